@@ -1,0 +1,112 @@
+# How folders become targets. Files are found, never listed: adding one needs no change here.
+
+# vexlin_module(<target> <folder>): an object library of all that the folder holds. C++ is compiled (but for
+# main.cpp), shaders are baked, QML types are registered and every other file becomes a resource.
+function(vexlin_module target folder)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
+    list(FILTER files EXCLUDE REGEX "/main\\.cpp$|\\.md$|/\\.[^/]*$")
+    set(code ${files})
+    list(FILTER code INCLUDE REGEX "\\.(cpp|h)$")
+    set(resources ${files})
+    list(FILTER resources EXCLUDE REGEX "\\.(cpp|h)$")
+    set(declarations ${files})
+    list(FILTER declarations INCLUDE REGEX "\\.(h|qml)$")
+
+    set(generated ${PROJECT_BINARY_DIR}/generated/${target})
+    add_library(${target} OBJECT ${code})
+    target_link_libraries(${target} PUBLIC vexlin_options)
+    target_precompile_headers(${target} REUSE_FROM ${VEXLIN_PCH})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    _vexlin_add_qml_types(${target} ${generated} "${declarations}")
+    if(resources)
+        _vexlin_add_resources(${target} ${generated} "${resources}")
+    endif()
+endfunction()
+
+# vexlin_layer(<name> [SINGLE_MODULE]): the shared library of src/<name>, with a module for each of its folders.
+# Siblings may call one another; a call to a layer declared later does not link.
+function(vexlin_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg SINGLE_MODULE "" "")
+    if(arg_SINGLE_MODULE)
+        set(folders src/${name})
+    else()
+        vexlin_subfolders(folders src/${name})
+    endif()
+    if(NOT folders)
+        add_library(vexlin_${name} INTERFACE)
+        target_link_libraries(vexlin_${name} INTERFACE ${VEXLIN_TOP_LAYER})
+        return()
+    endif()
+
+    add_library(vexlin_${name} SHARED)
+    target_link_libraries(vexlin_${name} PUBLIC vexlin_options ${VEXLIN_TOP_LAYER})
+    foreach(folder IN LISTS folders)
+        string(MAKE_C_IDENTIFIER ${folder} module)
+        vexlin_module(${module} ${folder})
+        target_sources(vexlin_${name} PRIVATE $<TARGET_OBJECTS:${module}>)
+        if(name STREQUAL "engine")
+            target_link_libraries(${module} PRIVATE Qt6::QuickPrivate)
+        endif()
+    endforeach()
+    set(VEXLIN_TOP_LAYER vexlin_${name} PARENT_SCOPE)
+endfunction()
+
+# vexlin_program(<name> MAIN <file> LINKS <target>...)
+function(vexlin_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" MAIN LINKS)
+    add_library(${name}_main OBJECT ${arg_MAIN})
+    target_link_libraries(${name}_main PUBLIC vexlin_options)
+    target_precompile_headers(${name}_main REUSE_FROM ${VEXLIN_PCH})
+    add_executable(${name})
+    target_link_libraries(${name} PRIVATE ${name}_main ${arg_LINKS})
+endfunction()
+
+# vexlin_subfolders(<result> <folder>): the folder's own folders, as paths from the project's root.
+function(vexlin_subfolders result folder)
+    file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*)
+    set(folders "")
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${entry})
+            list(APPEND folders ${entry})
+        endif()
+    endforeach()
+    set(${result} ${folders} PARENT_SCOPE)
+endfunction()
+
+function(_vexlin_add_qml_types target generated declarations)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/register_qml_types.py)
+    file(CONFIGURE OUTPUT ${generated}/declarations.txt CONTENT "${declarations}")
+    add_custom_command(OUTPUT ${generated}/QmlTypes.cpp
+        COMMAND ${PYTHON} ${script} ${PROJECT_SOURCE_DIR} ${generated}/declarations.txt ${generated}/QmlTypes.cpp
+        DEPENDS ${script} ${generated}/declarations.txt ${declarations}
+        COMMENT "Listing the QML types of ${target}" VERBATIM)
+    set_source_files_properties(${generated}/QmlTypes.cpp PROPERTIES SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${generated}/QmlTypes.cpp)
+endfunction()
+
+function(_vexlin_add_resources target generated resources)
+    set(entries "")
+    set(inputs "")
+    foreach(file IN LISTS resources)
+        file(RELATIVE_PATH alias ${PROJECT_SOURCE_DIR} ${file})
+        string(REGEX REPLACE "^src/" "" alias ${alias})
+        if(file MATCHES "\\.(frag|vert)$")
+            string(APPEND alias .qsb)
+            add_custom_command(OUTPUT ${generated}/${alias}
+                COMMAND Qt6::qsb --batchable --glsl "300 es,150" -o ${generated}/${alias} ${file}
+                DEPENDS ${file} COMMENT "Baking ${alias}" VERBATIM)
+            set(file ${generated}/${alias})
+        endif()
+        string(APPEND entries "  <file alias=\"${alias}\">${file}</file>\n")
+        list(APPEND inputs ${file})
+    endforeach()
+
+    file(CONFIGURE OUTPUT ${generated}/Resources.qrc CONTENT "<RCC><qresource>\n${entries}</qresource></RCC>\n" @ONLY)
+    add_custom_command(OUTPUT ${generated}/Resources.cpp
+        COMMAND Qt6::rcc --name ${target} --output ${generated}/Resources.cpp ${generated}/Resources.qrc
+        DEPENDS ${generated}/Resources.qrc ${inputs}
+        COMMENT "Packing the resources of ${target}" VERBATIM)
+    set_source_files_properties(${generated}/Resources.cpp PROPERTIES SKIP_AUTOGEN ON SKIP_PRECOMPILE_HEADERS ON)
+    target_sources(${target} PRIVATE ${generated}/Resources.cpp)
+endfunction()

@@ -1,0 +1,5 @@
+import Vexlin
+
+Probe {
+    kind: ProbeKind.Fancy
+}
