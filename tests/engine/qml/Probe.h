@@ -13,7 +13,7 @@ Q_ENUM_NS(Value)
 } // namespace ProbeKind
 
 /// A type that only the generated registration can make known to QML. "A brace in a comment: {"
-class Probe final : public QObject {
+class Probe : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Vexlin::Testing::ProbeKind::Value kind MEMBER kind)
