@@ -13,7 +13,7 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(CMAKE_AUTOGEN_PARALLEL 2)
 set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
 
-set(qt_modules Core Gui Network Qml Quick Quick3D Multimedia Sensors WebSockets HttpServer Sql)
+set(qt_modules Core Gui Network Qml Quick Multimedia Sensors WebSockets HttpServer Sql)
 set(QT_SKIP_AUTO_PLUGIN_INCLUSION ON)
 set(QT_SKIP_AUTO_QML_PLUGIN_INCLUSION ON)
 find_package(Qt6 6.4 REQUIRED COMPONENTS ${qt_modules} ShaderTools)
@@ -48,6 +48,8 @@ if(CCACHE)
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${CCACHE})
+    # By default CMake also names the header's source, in a form whose path ccache cannot make relative.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 # vexlin_precompiled_header(<target> <header>...): a precompiled header for other targets to reuse.
