@@ -1,0 +1,18 @@
+#include "sandbox/catalogue/Catalogue.h"
+
+#include "sandbox/catalogue/Seeding.h"
+
+#include <algorithm>
+
+namespace Vexlin::Sandbox {
+
+Catalogue BuildCatalogue(int cardCount) {
+    Catalogue catalogue;
+    Seeding::AddClubs(catalogue);
+    Seeding::AddSets(catalogue);
+    Seeding::AddPrizes(catalogue);
+    Seeding::AddArchive(catalogue, std::min(cardCount, Catalogue::MaxCardCount));
+    return catalogue;
+}
+
+} // namespace Vexlin::Sandbox
