@@ -1,0 +1,184 @@
+#include "engine/records/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Vexlin {
+namespace {
+
+enum class Rarity { Common, Rare };
+
+struct Identified {
+    RECORD(Identified);
+    FIELD(QString, Id, "id");
+};
+
+struct Layer {
+    RECORD(Layer);
+    FIELD(std::optional<int>, Level, "level");
+    FIELD(double, Depth, "depth");
+
+    static bool ReadsAsAbsent(const Value& wire) { return wire.IsInteger(); }
+};
+
+struct Card : Identified {
+    RECORD(Card, Identified);
+    FIELD(QString, Template, "template", "0");
+    FIELD(qint64, serial);
+    FIELD(int, Year, "year");
+    FIELD(bool, Locked, "locked");
+    FIELD(float, Boost, "boost", 1);
+    FIELD(Rarity, Tier, "tier");
+    FIELD(ByName<Rarity>, Label, "label");
+    FIELD(QStringList, Types, "types", "card");
+    FIELD(StringMap<Layer>, Layers, "layers");
+    FIELD(std::shared_ptr<Layer>, Front, "front");
+    SPARSE_FIELD(std::shared_ptr<Layer>, Back, "back");
+    COMPUTED_FIELD(Value, Options, "options");
+
+    int layerCount = -1;
+
+    void AfterParse() { layerCount = Layers.Count(); }
+};
+
+template <class T>
+struct Envelope : Identified {
+    RECORD(Envelope, Identified);
+    FIELD(int, status);
+    FIELD(T, data);
+};
+
+struct Query : PolymorphicRecord {
+    RECORD(Query);
+    FIELD(ValueMap, Filter, "filter");
+};
+
+struct PagedQuery : Query {
+    RECORD(PagedQuery, Query);
+    FIELD(int, Page, "page", 1);
+};
+
+struct Comment {
+    RECORD(Comment);
+    FIELD(QList<std::shared_ptr<Comment>>, Replies, "replies");
+};
+
+std::string ErrorOf(const QByteArray& json) {
+    try {
+        FromJson<Envelope<QList<Card>>>(json);
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(Json, RecordRoundTripsWithItsKeyOrder) {
+    const QByteArray json =
+        R"({"id":"e","status":200,"data":[{"id":"é\"\n","template":"",)"
+        R"("serial":9007199254740993,"year":-3,"locked":true,"boost":0.1,"tier":1,)"
+        R"("label":"Rare","types":[],"layers":{"z":{"level":0,"depth":0.3},)"
+        R"("a":{"level":null,"depth":2}},"front":null,"options":{"y":[1,{}],"x":null}}]})";
+    const auto envelope = FromJson<Envelope<QList<Card>>>(json);
+    EXPECT_EQ(ToJsonBytes(envelope).toStdString(), json.toStdString());
+    EXPECT_EQ(envelope.data[0].layerCount, 2);
+}
+
+TEST(Json, AbsentNullAndEmptyStayDistinct) {
+    EXPECT_EQ(FromJson<Card>(R"({"unknown":[1]})").Template, "0");
+    EXPECT_EQ(FromJson<Card>("{}").Types, QStringList{"card"});
+    EXPECT_TRUE(FromJson<Card>(R"({"template":null,"year":null})").Template.isNull());
+    EXPECT_FALSE(FromJson<Card>(R"({"template":""})").Template.isNull());
+    EXPECT_EQ(FromJson<Card>(R"({"front":3})").Front, nullptr);
+}
+
+TEST(Json, AcceptsTheServersLooseTyping) {
+    const Card card =
+        FromJson<Card>(R"({"id":12,"template":1.5,"year":-3.9,"locked":2,"tier":"Rare","label":1})");
+    EXPECT_EQ(card.Id, "12");
+    EXPECT_EQ(card.Template, "1.5");
+    EXPECT_EQ(card.Year, -3);
+    EXPECT_TRUE(card.Locked);
+    EXPECT_EQ(card.Tier, Rarity::Rare);
+    EXPECT_EQ(card.Label, Rarity::Rare);
+    EXPECT_EQ(FromJson<std::vector<bool>>(R"(["yEs","true","1","no","","2",0])"),
+              (std::vector{true, true, true, false, false, false, false}));
+}
+
+TEST(Json, ErrorsNameTheFieldOrTheOffset) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"", "offset 0"},
+        {"<html>", "offset 0"},
+        {R"({"data":[{"id":"a)", "offset 17"},
+        {"{} x", "offset 3"},
+        {QByteArray(100'000, '['), "offset 128"},
+        {"[]", "an object at $,"},
+        {R"({"data":[{},{"year":"1999"}]})", "$.data[1].year"},
+        {R"({"data":[{"year":3000000000}]})", "$.data[0].year"},
+        {R"({"data":[{"serial":1e300}]})", "$.data[0].serial"},
+        {R"({"data":[{"tier":"Epic"}]})", "$.data[0].tier"},
+        {R"({"data":[{"layers":{"top":{"depth":[]}}}]})", "$.data[0].layers.top.depth"},
+    };
+    for (const auto& [json, expected] : cases) {
+        EXPECT_THAT(ErrorOf(json), testing::HasSubstr(expected));
+    }
+}
+
+TEST(Json, PolymorphicRecordsActAsTheirOwnClass) {
+    PagedQuery paged;
+    paged.Filter = {{"id", ValueMap{{"has_any", QStringList{"a"}}}}};
+    const Query& query = paged;
+    EXPECT_EQ(ToJson(query), R"({"filter":{"id":{"has_any":["a"]}},"page":1})");
+    EXPECT_EQ(ToJson(ShallowCopyOf(query)), ToJson(paged));
+}
+
+TEST(Records, GiveFormBodiesAndSelectLists) {
+    const StringMap<QString> form = FormFields(Card{});
+    EXPECT_FALSE(form.Contains("Id"));
+    EXPECT_EQ(form.Keys().mid(0, 2), (QStringList{"Template", "serial"}));
+    EXPECT_EQ(form.At("Locked"), "False");
+    EXPECT_EQ(
+        ToJson(SelectFields<Card>()),
+        R"(["id","template","serial","year","locked","boost","tier","label","types","layers","front","back"])");
+}
+
+TEST(Records, DeepCloneKeepsSharingAndCyclesInsideTheCopy) {
+    Card card;
+    card.Front = card.Back = std::make_shared<Layer>(Layer{.Depth = 4});
+    const Card copy = DeepClone(card);
+    EXPECT_NE(copy.Front, card.Front);
+    EXPECT_EQ(copy.Front, copy.Back);
+    EXPECT_EQ(copy.Front->Depth, 4);
+
+    const auto comment = std::make_shared<Comment>();
+    comment->Replies = {comment};
+    const auto clone = DeepClone(comment);
+    EXPECT_NE(clone, comment);
+    EXPECT_EQ(clone->Replies[0], clone);
+}
+
+TEST(Value, CopiesAreIndependent) {
+    const Value original = ParseJson(R"({"a":1,"b":[1],"c":3})");
+    Value copy = original;
+    copy.AsMap()->Remove("a");
+    copy.AsMap()->Find("b")->AsList()->append(2);
+    EXPECT_EQ(copy.ToString(), R"({"b":[1,2],"c":3})");
+    EXPECT_EQ(copy["c"], 3.0);
+    EXPECT_EQ(original.ToString(), R"({"a":1,"b":[1],"c":3})");
+}
+
+TEST(Value, ConvertsOnlyWhatFits) {
+    EXPECT_EQ(Value(2.5).To<int>(), 2);
+    EXPECT_EQ(Value(" 2.5").To<float>(), 2.5F);
+    EXPECT_EQ(Value("2.5").TryTo<int>(), std::nullopt);
+    EXPECT_EQ(Value(3e9).TryTo<int>(), std::nullopt);
+    EXPECT_EQ(Value("yes").TryTo<bool>(), std::nullopt);
+    EXPECT_EQ(Value(1).To<Rarity>(), Rarity::Rare);
+    EXPECT_THROW(Value().To<QString>(), FormatError);
+
+    const Value boxed = Value::Box(Layer{.Depth = 2});
+    EXPECT_EQ(boxed.Unbox<Layer>()->Depth, 2);
+    EXPECT_EQ(boxed.Unbox<Card>(), nullptr);
+}
+
+} // namespace
+} // namespace Vexlin
