@@ -1,0 +1,241 @@
+#include "sandbox/art/CardPainter.h"
+
+#include "sandbox/art/Athlete.h"
+#include "sandbox/art/Backdrop.h"
+#include "sandbox/art/Foil.h"
+#include "sandbox/art/Logos.h"
+#include "sandbox/catalogue/Dice.h"
+
+namespace Vexlin::Sandbox::Art {
+namespace {
+
+constexpr QRectF Whole({}, CardSize);
+constexpr double Middle = CardSize.width() / 2;
+constexpr double BackMargin = 70;
+constexpr double BackWidth = CardSize.width() - 2 * BackMargin;
+
+/// The opening in the border through which the picture shows.
+QPainterPath Window() {
+    return Polygon(Symmetric({{0, 26},
+                              {304, 26},
+                              {342, 64},
+                              {342, 300},
+                              {332, 316},
+                              {332, 620},
+                              {342, 636},
+                              {342, 968},
+                              {312, 998}}))
+        .translated(Middle, 0);
+}
+
+QPainterPath Slanted(const QRectF& rect) {
+    const QPointF slant(rect.height() * 0.22, 0);
+    return Polygon({rect.topLeft() + slant, rect.topRight(), rect.bottomRight() - slant, rect.bottomLeft()});
+}
+
+} // namespace
+
+CardPainter::CardPainter(const Catalogue& catalogue, const Card& card)
+    : catalogue(catalogue), card(card), set(catalogue.sets.At(card.setId)),
+      team(catalogue.teams.At(card.teamId)), parallel(catalogue.parallels.At(card.parallelId)),
+      player(catalogue.players.Find(card.playerId)),
+      accent(parallel.finish == Finish::Paper ? QColor(team.secondColor) : Lighten(parallel.color, 0.45)),
+      foil(Foil(parallel, Whole.topLeft(), Whole.bottomRight())) {}
+
+void CardPainter::DrawFront(QPainter& painter, double moment) const {
+    DrawBackground(painter);
+    DrawSubject(painter, moment);
+    DrawFrame(painter);
+}
+
+void CardPainter::DrawBackground(QPainter& painter) const {
+    DrawBackdrop(painter, CardSize, {set.motif, GroundColor(parallel, team.color), accent, card.identifier});
+    Emboss(painter, CardSize, parallel, card.id);
+    if (player && set.motif == Motif::Shards) {
+        const QPainterPath number = Text(QString::number(player->number), {Middle, 600},
+                                         {Face::Headline, 560, Qt::AlignHCenter, 600});
+        painter.fillPath(number, Linear({0, 180}, {0, 600}, {Fade(Ink, 0.42), Fade(Ink, 0.1)}));
+        Stroke(painter, number.simplified(), Fade(accent, 0.6), 4);
+    }
+}
+
+void CardPainter::DrawSubject(QPainter& painter, double moment) const {
+    if (!player) {
+        WithHalo(painter, Ink, 30, [&](QPainter& sheet) {
+            Place(sheet, {Middle, 450}, 2.2, [&](QPainter&) { DrawCrest(sheet, team); });
+        });
+        return;
+    }
+    WithHalo(painter, Fade(Ink, 0.85), 44, [&](QPainter& shadowed) {
+        WithHalo(shadowed, Lighten(accent, 0.6), 11, [&](QPainter& sheet) {
+            Athlete(*player, team).Draw(sheet, ChoosePose(*player, set.id, moment));
+        });
+    });
+}
+
+void CardPainter::DrawFrame(QPainter& painter) const {
+    painter.fillRect(Whole, Linear({0, 740}, {0, 980}, {Fade(Ink, 0), Fade(Ink, 0.92)}));
+    painter.fillRect(Whole, Linear({0, 20}, {0, 170}, {Fade(Ink, 0.55), Fade(Ink, 0)}));
+    DrawTraits(painter);
+    DrawBorder(painter);
+    WithHalo(painter, Ink, 12, [&](QPainter& sheet) {
+        DrawHeader(sheet);
+        DrawNamePlate(sheet);
+    });
+    if (parallel.celebrated) {
+        Dice dice(card.id);
+        for (const double x : {34, 96, 650, 704}) {
+            Sparkle(painter, {x, dice.Between(170, 780)}, dice.Between(20, 44));
+        }
+    }
+}
+
+void CardPainter::DrawBorder(QPainter& painter) const {
+    const QPainterPath border = Box(Whole) - Window();
+    Stroke(painter, Window(), Fade(Ink, 0.55), 12);
+    painter.fillPath(border, foil);
+    Stroke(painter, Window(), Foil(parallel, Whole.topRight(), Whole.bottomLeft()), 4);
+    Stroke(painter, Chamfered(Whole.adjusted(12, 12, -12, -12), 44), Fade(Ink, 0.28), 1.6);
+    const QColor inlay = parallel.finish == Finish::Paper ? QColor(team.color) : Darken(parallel.color, 0.7);
+    for (const double side : {-1, 1}) {
+        const QPainterPath bar = Polygon({{350, 310}, {341, 324}, {341, 612}, {350, 626}});
+        painter.fillPath(QTransform(side, 0, 0, 1, Middle, 0).map(bar), inlay);
+    }
+}
+
+void CardPainter::DrawHeader(QPainter& painter) const {
+    Place(painter, {88, 88}, 0.24, [&](QPainter&) { DrawBrandMark(painter, White); });
+    painter.fillPath(Text(set.name, {126, 92}, {Face::Headline, 33, Qt::AlignLeft, 230}), White);
+    painter.fillPath(Text(QString::number(card.year), {122, 115}, {Face::Label, 17}), accent);
+}
+
+void CardPainter::DrawNamePlate(QPainter& painter) const {
+    const QPainterPath plate = Slanted({96, 832, 606, 112});
+    painter.fillPath(plate,
+                     Linear({96, 832}, {700, 944}, {Darken(team.color, 0.25), Darken(team.color, 0.85)}));
+    painter.fillPath(plate, Linear({0, 832}, {0, 890}, {Fade(White, 0.16), Fade(White, 0)}));
+    Stroke(painter, plate, Foil(parallel, {96, 800}, {702, 980}), 5);
+    painter.fillPath(Text(card.primaryName, {212, 868}, {Face::Label, 24, Qt::AlignLeft, 440}),
+                     Lighten(accent, 0.3));
+    painter.fillPath(Text(card.secondaryName, {206, 928}, {Face::Headline, 66, Qt::AlignLeft, 456}), White);
+    Place(painter, {118, 884}, 0.62, [&](QPainter&) {
+        if (player) {
+            DrawCrest(painter, team);
+        } else {
+            DrawLeagueLogo(painter, catalogue.leagues.At(team.leagueId));
+        }
+    });
+
+    const QString role = player ? catalogue.designations.At(card.designationId).name + "  ·  " + team.Name()
+                                : catalogue.leagues.At(team.leagueId).name;
+    painter.fillPath(Text(role, {204, 977}, {Face::Label, 17, Qt::AlignLeft, 460}), Fade(White, 0.85));
+    if (!Edition().isEmpty()) {
+        painter.fillPath(Slanted({484, 796, 226, 36}), Foil(parallel, {300, 700}, {1100, 900}));
+        painter.fillPath(Text(Edition(), {597, 821}, {Face::Label, 19, Qt::AlignHCenter, 190}), Ink);
+    }
+}
+
+void CardPainter::DrawTraits(QPainter& painter) const {
+    if (!card.upgrade) {
+        return;
+    }
+    for (const UpgradeLevel& level : set.upgradeLevels) {
+        for (const Trait& trait : level.traits) {
+            if (std::ranges::count(card.upgrade->layers, trait.layerDefinitionId,
+                                   &CardLayer::layerDefinitionId) > 0) {
+                DrawTraitLayer(painter, trait, level.level);
+            }
+        }
+    }
+}
+
+/// What sets the card apart from a base card; empty for one of those.
+QString CardPainter::Edition() const {
+    if (card.isAward) {
+        return "Award";
+    }
+    if (card.upgrade) {
+        return "Level " + QString(card.upgrade->level, 'I');
+    }
+    return card.limitedCount > 0 ? QString("%1 /%2").arg(parallel.name).arg(card.limitedCount) : QString();
+}
+
+void CardPainter::DrawBack(QPainter& painter) const {
+    DrawBackdrop(painter, CardSize, {set.motif, team.color, team.secondColor, card.identifier});
+    painter.fillRect(Whole, Linear({0, 0}, {0, 520}, {Fade(Ink, 0.45), Fade(Ink, 0.92)}));
+    DrawBackHeader(painter);
+    DrawStatistics(painter);
+    Paragraph(painter, card.biography, {BackMargin, 630, BackWidth, 210}, 30, Fade(White, 0.9));
+    DrawBackFooter(painter);
+    DrawBorder(painter);
+}
+
+void CardPainter::DrawBackHeader(QPainter& painter) const {
+    painter.fillPath(Slanted({BackMargin, 70, 170, 46}), foil);
+    painter.fillPath(Text(card.identifier, {BackMargin + 85, 102}, {Face::Label, 24, Qt::AlignHCenter, 136}),
+                     Ink);
+    Place(painter, {566, 164}, 0.8, [&](QPainter&) { DrawCrest(painter, team); });
+    painter.fillPath(Text(card.primaryName, {BackMargin, 270}, {Face::Label, 34, Qt::AlignLeft, 390}),
+                     accent);
+    painter.fillPath(
+        Text(card.secondaryName, {BackMargin, 356}, {Face::Headline, 90, Qt::AlignLeft, BackWidth}), White);
+    const QString role = player ? QString("No. %1  ·  %2  ·  %3")
+                                      .arg(player->number)
+                                      .arg(catalogue.designations.At(card.designationId).name, team.Name())
+                                : catalogue.leagues.At(team.leagueId).name;
+    painter.fillPath(Text(role, {BackMargin, 404}, {Face::Label, 21, Qt::AlignLeft, BackWidth}),
+                     Fade(White, 0.8));
+}
+
+void CardPainter::DrawStatistics(QPainter& painter) const {
+    constexpr double Gap = 12;
+    const auto statistics = Statistics();
+    const double pitch = (BackWidth + Gap) / statistics.size();
+    QRectF tile(BackMargin, 456, pitch - Gap, 150);
+    for (const auto& [label, value] : statistics) {
+        const double x = tile.center().x();
+        painter.fillPath(Chamfered(tile, 14), Fade(Darken(team.color, 0.45), 0.85));
+        Stroke(painter, Chamfered(tile, 14), Fade(accent, 0.5), 2);
+        painter.fillPath(Text(QString::number(value), {x, 540}, {Face::Headline, 56, Qt::AlignHCenter, 112}),
+                         White);
+        painter.fillPath(Text(label, {x, 580}, {Face::Label, 18, Qt::AlignHCenter}), accent);
+        tile.translate(pitch, 0);
+    }
+}
+
+/// A player's season, or the sum of a whole squad's.
+QList<std::pair<QString, int>> CardPainter::Statistics() const {
+    Player total;
+    for (const Player& member : catalogue.players) {
+        if (player ? &member == player : member.teamId == team.id) {
+            total.games = std::max(total.games, member.games);
+            total.goals += member.goals;
+            total.assists += member.assists;
+            total.points += member.points;
+        }
+    }
+    return {
+        {"Games", total.games}, {"Goals", total.goals}, {"Assists", total.assists}, {"Points", total.points}};
+}
+
+void CardPainter::DrawBackFooter(QPainter& painter) const {
+    painter.fillRect(QRectF(BackMargin, 862, BackWidth, 3), foil);
+    Place(painter, {BackMargin + 32, 926}, 0.26, [&](QPainter&) { DrawBrandMark(painter, White); });
+    painter.fillPath(Text(QString("%1 %2").arg(card.year).arg(set.name), {152, 922}, {Face::Headline, 30}),
+                     White);
+    painter.fillPath(Text(Edition().isEmpty() ? parallel.name : Edition(), {152, 952}, {Face::Label, 18}),
+                     accent);
+    Place(painter, {630, 926}, 0.32,
+          [&](QPainter&) { DrawLeagueLogo(painter, catalogue.leagues.At(team.leagueId)); });
+}
+
+void DrawTraitLayer(QPainter& painter, const Trait& trait, int level) {
+    const double inset = 22 + 14 * level;
+    const QPainterPath aura = Chamfered(Whole.adjusted(inset, inset + 84, -inset, -inset - 190), 40);
+    WithHalo(painter, trait.color, 20, [&](QPainter& sheet) {
+        Stroke(sheet, aura, Linear({0, 200}, {0, 800}, {Fade(trait.color, 0), trait.color}), 8);
+        Place(sheet, {788.0 - 72 * level, 96}, 0.28, [&](QPainter&) { DrawTraitGem(sheet, trait); });
+    });
+}
+
+} // namespace Vexlin::Sandbox::Art
