@@ -119,7 +119,8 @@ void Athlete::Draw(QPainter& painter, const Pose& pose) const {
     // The torso's own frame has the base of the neck at its origin and the spine running down.
     const QTransform torso =
         QTransform::fromTranslate(pose.hips.x(), pose.hips.y()).rotate(pose.lean).translate(0, -Spine);
-    DrawLeg(painter, torso.map(QPointF(-30, Spine)), pose.leftLeg);
+    Cel(painter, torso.map(Circle({0, Spine + 16}, 52)), Darken(shorts, 0.15), 12);
+DrawLeg(painter, torso.map(QPointF(-30, Spine)), pose.leftLeg);
     DrawLeg(painter, torso.map(QPointF(30, Spine)), pose.rightLeg);
     DrawArm(painter, torso.map(QPointF(72, 44)), pose.rightArm);
 

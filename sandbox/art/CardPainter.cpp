@@ -11,6 +11,7 @@ namespace {
 
 constexpr QRectF Whole({}, CardSize);
 constexpr double Middle = CardSize.width() / 2;
+constexpr double SubjectScale = 0.93;
 constexpr double BackMargin = 70;
 constexpr double BackWidth = CardSize.width() - 2 * BackMargin;
 
@@ -66,9 +67,10 @@ void CardPainter::DrawSubject(QPainter& painter, double moment) const {
         });
         return;
     }
-    WithHalo(painter, Fade(Ink, 0.85), 44, [&](QPainter& shadowed) {
-        WithHalo(shadowed, Lighten(accent, 0.6), 11, [&](QPainter& sheet) {
-            Athlete(*player, team).Draw(sheet, ChoosePose(*player, set.id, moment));
+    WithHalo(painter, Fade(Ink, 0.4), 36, [&](QPainter& shadowed) {
+        WithHalo(shadowed, Lighten(accent, 0.7), 13, [&](QPainter& sheet) {
+            Place(sheet, {Middle * (1 - SubjectScale), 34}, SubjectScale, [&](QPainter&) {
+Athlete(*player, team).Draw(sheet, ChoosePose(*player, set.id, moment)); });
         });
     });
 }
@@ -106,7 +108,7 @@ void CardPainter::DrawBorder(QPainter& painter) const {
 void CardPainter::DrawHeader(QPainter& painter) const {
     Place(painter, {88, 88}, 0.24, [&](QPainter&) { DrawBrandMark(painter, White); });
     painter.fillPath(Text(set.name, {126, 92}, {Face::Headline, 33, Qt::AlignLeft, 230}), White);
-    painter.fillPath(Text(QString::number(card.year), {122, 115}, {Face::Label, 17}), accent);
+    painter.fillPath(Text(QString::number(card.year), {122, 115}, {Face::Label, 17}), White);
 }
 
 void CardPainter::DrawNamePlate(QPainter& painter) const {
@@ -130,7 +132,7 @@ void CardPainter::DrawNamePlate(QPainter& painter) const {
                                 : catalogue.leagues.At(team.leagueId).name;
     painter.fillPath(Text(role, {204, 977}, {Face::Label, 17, Qt::AlignLeft, 460}), Fade(White, 0.85));
     if (!Edition().isEmpty()) {
-        painter.fillPath(Slanted({484, 796, 226, 36}), Foil(parallel, {300, 700}, {1100, 900}));
+        painter.fillPath(Slanted({484, 796, 226, 36}), Linear({484, 796}, {710, 832}, {Lighten(parallel.color, 0.8), Lighten(parallel.color, 0.45)}));
         painter.fillPath(Text(Edition(), {597, 821}, {Face::Label, 19, Qt::AlignHCenter, 190}), Ink);
     }
 }
