@@ -120,7 +120,7 @@ void Athlete::Draw(QPainter& painter, const Pose& pose) const {
     const QTransform torso =
         QTransform::fromTranslate(pose.hips.x(), pose.hips.y()).rotate(pose.lean).translate(0, -Spine);
     Cel(painter, torso.map(Circle({0, Spine + 16}, 52)), Darken(shorts, 0.15), 12);
-DrawLeg(painter, torso.map(QPointF(-30, Spine)), pose.leftLeg);
+    DrawLeg(painter, torso.map(QPointF(-30, Spine)), pose.leftLeg);
     DrawLeg(painter, torso.map(QPointF(30, Spine)), pose.rightLeg);
     DrawArm(painter, torso.map(QPointF(72, 44)), pose.rightArm);
 

@@ -70,7 +70,8 @@ void CardPainter::DrawSubject(QPainter& painter, double moment) const {
     WithHalo(painter, Fade(Ink, 0.4), 36, [&](QPainter& shadowed) {
         WithHalo(shadowed, Lighten(accent, 0.7), 13, [&](QPainter& sheet) {
             Place(sheet, {Middle * (1 - SubjectScale), 34}, SubjectScale, [&](QPainter&) {
-Athlete(*player, team).Draw(sheet, ChoosePose(*player, set.id, moment)); });
+                Athlete(*player, team).Draw(sheet, ChoosePose(*player, set.id, moment));
+            });
         });
     });
 }
@@ -132,7 +133,9 @@ void CardPainter::DrawNamePlate(QPainter& painter) const {
                                 : catalogue.leagues.At(team.leagueId).name;
     painter.fillPath(Text(role, {204, 977}, {Face::Label, 17, Qt::AlignLeft, 460}), Fade(White, 0.85));
     if (!Edition().isEmpty()) {
-        painter.fillPath(Slanted({484, 796, 226, 36}), Linear({484, 796}, {710, 832}, {Lighten(parallel.color, 0.8), Lighten(parallel.color, 0.45)}));
+        painter.fillPath(
+            Slanted({484, 796, 226, 36}),
+            Linear({484, 796}, {710, 832}, {Lighten(parallel.color, 0.8), Lighten(parallel.color, 0.45)}));
         painter.fillPath(Text(Edition(), {597, 821}, {Face::Label, 19, Qt::AlignHCenter, 190}), Ink);
     }
 }

@@ -55,7 +55,8 @@ void EmbossLava(QPainter& painter, const QRectF& area, Dice dice) {
 void EmbossGold(QPainter& painter, const QRectF& area, Dice dice) {
     constexpr int Cell = 92;
     const QColor leaf(0xFFD45E);
-painter.fillRect(area, Radial({area.center().x(), area.height() * 0.38}, area.height() * 0.55, {Fade(leaf, 0.7), Fade(0xE09A12, 0.3), Fade(0x140A00, 0.8)}));
+    painter.fillRect(area, Radial({area.center().x(), area.height() * 0.38}, area.height() * 0.55,
+                                  {Fade(leaf, 0.7), Fade(0xE09A12, 0.3), Fade(0x140A00, 0.8)}));
     for (int y = 0; y < area.height() + Cell; y += Cell) {
         for (int x = 0; x < area.width() + Cell; x += Cell) {
             for (int radius = 10; radius < Cell / 2 + 2; radius += 9) {
