@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <typeinfo>
+
+namespace Vexlin {
+
+/// The type and message of an exception, for a log line.
+QString DescribeException(const std::exception_ptr& error = std::current_exception());
+
+/// Logs an exception that nobody handled. A cancellation is no failure, and is dropped.
+void ReportException(const std::exception_ptr& error = std::current_exception());
+
+/// A type's name as the source spells it.
+QString TypeName(const std::type_info& type);
+
+/// Runs `action` and logs what escapes it. Every entry from Qt passes through here, so that no exception
+/// crosses Qt and the app goes on.
+template <class Action>
+void Guarded(Action&& action) noexcept {
+    try {
+        action();
+    } catch (...) {
+        ReportException();
+    }
+}
+
+namespace Detail {
+
+/// Calls a handler with the arguments, or without them if it takes none.
+template <class Handler, class... Args>
+void CallHandler(Handler& handler, Args&... args) {
+    if constexpr (std::is_invocable_v<Handler&, Args&...>) {
+        static_cast<void>(std::invoke(handler, args...));
+    } else {
+        static_cast<void>(std::invoke(handler));
+    }
+}
+
+} // namespace Detail
+
+/// QObject::connect behind the guard. The handler is a method of `owner` or a lambda.
+template <class Sender, class... Args, class Owner, class Handler>
+QMetaObject::Connection Connect(const std::type_identity_t<Sender>* sender, void (Sender::*signal)(Args...),
+                                Owner* owner, Handler handler) {
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+        return Connect(sender, signal, owner, std::bind_front(handler, owner));
+    } else {
+        return QObject::connect(sender, signal, owner, [handler](auto&&... args) mutable {
+            Guarded([&] { Detail::CallHandler(handler, args...); });
+        });
+    }
+}
+
+} // namespace Vexlin

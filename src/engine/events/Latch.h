@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace Vexlin {
+namespace Detail {
+class Latch;
+}
+
+/// Keeps a callback registered for as long as it exists.
+class [[nodiscard]] Registration {
+public:
+    Registration() = default;
+    Registration(Registration&& other) noexcept = default;
+    Registration& operator=(Registration&& other) noexcept;
+    ~Registration() { Reset(); }
+
+    /// Withdraws the callback now.
+    void Reset();
+
+private:
+    friend class Detail::Latch;
+
+    std::weak_ptr<Detail::Latch> latch;
+    std::uint64_t id = 0;
+};
+
+namespace Detail {
+
+/// Something that happens once: the end of a life, a cancellation, the completion of a task. Its callbacks
+/// run in the order they came, each behind the guard. Only `HasFired` may be used off the main thread.
+class Latch : public std::enable_shared_from_this<Latch> {
+public:
+    bool HasFired() const { return fired; }
+    bool HasCallbacks() const { return !callbacks.empty(); }
+
+    /// A callback that comes too late runs at once.
+    Registration Add(std::function<void()> callback);
+    void Fire();
+
+private:
+    friend class Vexlin::Registration;
+
+    std::atomic<bool> fired = false;
+    std::uint64_t lastId = 0;
+    std::map<std::uint64_t, std::function<void()>> callbacks;
+};
+
+} // namespace Detail
+} // namespace Vexlin

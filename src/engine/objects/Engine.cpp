@@ -1,0 +1,98 @@
+#include "engine/objects/Engine.h"
+
+#include "engine/objects/Application.h"
+#include "engine/objects/Lifecycle.h"
+#include "engine/objects/Scenes.h"
+#include "engine/qml/QmlTypes.h"
+#include "engine/tasks/Workers.h"
+#include "engine/time/AnimationDriver.h"
+#include "engine/time/FrameLoop.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace Vexlin {
+namespace {
+
+Engine* current = nullptr;
+
+Engine& Current() {
+    if (!current) {
+        throw EmptyReference("The engine");
+    }
+    return *current;
+}
+
+} // namespace
+
+void Engine::PrepareProcess() {
+    // The threaded render loop would bring an animation driver, and a thread, of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The web view is loaded on demand, which works only if this was set at launch.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+Engine::Engine() {
+    RegisterQmlTypes();
+    current = this;
+    Application::quitting = false;
+    animationDriver = std::make_unique<AnimationDriver>();
+    qml = std::make_unique<QQmlEngine>();
+    window = std::make_unique<PhoneWindow>();
+    qApp->installEventFilter(this);
+    Lifecycle::Install(this);
+    FrameLoop::Ending.Add(this, [this] { window->SettleLayouts(); });
+}
+
+Engine::~Engine() {
+    FrameLoop::Stop();
+    Application::quitting = true;
+    Application::Quitting.RaiseGuarded();
+    Detail::Coroutine::StopAll();
+    Scenes::DestroyAll();
+    // Again, for those that the scenes' last words began.
+    Detail::Coroutine::StopAll();
+    Detail::StopWorkers();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Lifetime::End(this);
+    window.reset();
+    qml.reset();
+    current = nullptr;
+}
+
+int Engine::Run() {
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [](Qt::ApplicationState state) { Application::SetFocused(state == Qt::ApplicationActive); });
+    connect(window.get(), &QWindow::windowStateChanged, this,
+            [](Qt::WindowState state) { Application::SetPaused(state == Qt::WindowMinimized); });
+    window->Open();
+    FrameLoop::Start();
+    return QGuiApplication::exec();
+}
+
+bool Engine::Exists() {
+    return current != nullptr;
+}
+
+QQmlEngine* Engine::Qml() {
+    return Current().qml.get();
+}
+
+PhoneWindow* Engine::Window() {
+    return Current().window.get();
+}
+
+QQuickItem* Engine::Stage() {
+    return Window()->Stage();
+}
+
+// Items that QML itself deletes (a Repeater's or a Loader's) end their life like any other.
+bool Engine::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && watched->isQuickItemType()) {
+        Lifecycle::End(watched);
+    }
+    return false;
+}
+
+} // namespace Vexlin

@@ -1,0 +1,274 @@
+#include "engine/objects/Lifecycle.h"
+
+#include "engine/objects/Application.h"
+#include "engine/objects/Component.h"
+#include "engine/time/FrameLoop.h"
+
+#include <QQuickItem>
+
+#include <utility>
+#include <vector>
+
+namespace Vexlin {
+namespace {
+
+/// The enabled behaviours, in the order they were enabled. One that stops leaves a gap until the frame ends.
+std::vector<Behaviour*> running;
+bool hasGaps = false;
+bool hasNewcomers = false;
+
+QList<Ref<Behaviour>> waitingForRefresh;
+QList<Ref<QObject>> doomed;
+
+QList<Ref<Behaviour>> BehavioursOf(QQuickItem* item) {
+    QList<Ref<Behaviour>> behaviours;
+    if (auto* const itself = dynamic_cast<Behaviour*>(item)) {
+        behaviours.append(itself);
+    }
+    for (Component* component : Lifecycle::ComponentsOf(item)) {
+        behaviours.append(component);
+    }
+    return behaviours;
+}
+
+void CollectTree(QQuickItem* item, QList<Ref<Behaviour>>& behaviours) {
+    behaviours += BehavioursOf(item);
+    for (QQuickItem* child : item->childItems()) {
+        CollectTree(child, behaviours);
+    }
+}
+
+} // namespace
+
+void Lifecycle::Install(QObject* engine) {
+    FrameLoop::Updating.Add(engine, [] { RunPhase(&Behaviour::Update); });
+    FrameLoop::LateUpdating.Add(engine, [] { RunPhase(&Behaviour::LateUpdate); });
+    FrameLoop::Ending.Add(engine, [] {
+        DestroyDoomed();
+        RefreshWaiting();
+        CloseGaps();
+    });
+    Application::FocusChanged.Add(engine, [](bool hasFocus) {
+        Broadcast([=](Behaviour& behaviour) { behaviour.OnApplicationFocus(hasFocus); });
+    });
+    Application::PauseChanged.Add(engine, [](bool isPaused) {
+        Broadcast([=](Behaviour& behaviour) { behaviour.OnApplicationPause(isPaused); });
+    });
+    Application::Quitting.Add(engine, [] { Broadcast(&Behaviour::OnApplicationQuit); });
+}
+
+int Lifecycle::NextInstanceId() {
+    static int lastId = 0;
+    return ++lastId;
+}
+
+QList<Component*> Lifecycle::ComponentsOf(const QObject* item) {
+    QList<Component*> components;
+    for (QObject* child : item->children()) {
+        if (auto* const component = qobject_cast<Component*>(child)) {
+            components.append(component);
+        }
+        if (!child->isQuickItemType() && !child->children().isEmpty()) {
+            components += ComponentsOf(child);
+        }
+    }
+    return components;
+}
+
+void Lifecycle::Refresh(Behaviour& behaviour) {
+    using enum Behaviour::LifeStage;
+    Behaviour::LifeNotes& notes = behaviour.lifeNotes;
+    if (notes.stage == Asleep && behaviour.IsActiveInTree()) {
+        notes.stage = Waking;
+        notes.wasActive = true;
+        Guarded([&] { behaviour.Awake(); });
+        notes.stage = Awake;
+    }
+    if (notes.stage != Awake) {
+        return;
+    }
+    const bool active = behaviour.IsActiveInTree();
+    if (std::exchange(notes.wasActive, active) && !active) {
+        behaviour.StopAllRoutines();
+    }
+    SetRunning(behaviour, behaviour.IsActiveAndEnabled());
+}
+
+void Lifecycle::RefreshTree(QQuickItem* root) {
+    QList<Ref<Behaviour>> behaviours;
+    CollectTree(root, behaviours);
+    for (const Ref<Behaviour>& behaviour : behaviours) {
+        if (behaviour) {
+            Refresh(*behaviour);
+        }
+    }
+}
+
+void Lifecycle::RefreshSoon(Behaviour& behaviour) {
+    if (!std::exchange(behaviour.lifeNotes.awaitsRefresh, true)) {
+        waitingForRefresh.append(&behaviour);
+    }
+}
+
+void Lifecycle::RefreshSoon(QQuickItem* item) {
+    for (const Ref<Behaviour>& behaviour : BehavioursOf(item)) {
+        if (behaviour && behaviour->lifeNotes.stage != Behaviour::LifeStage::Ended) {
+            RefreshSoon(*behaviour);
+        }
+    }
+}
+
+void Lifecycle::SetEnabledSoon(Behaviour& behaviour, bool enabled) {
+    behaviour.isEnabled = enabled;
+    RefreshSoon(behaviour);
+}
+
+void Lifecycle::RefreshWaiting() {
+    while (!waitingForRefresh.isEmpty()) {
+        QList<Ref<Behaviour>> batch = std::exchange(waitingForRefresh, {});
+        batch.removeIf([](const Ref<Behaviour>& behaviour) { return !behaviour; });
+        // QML completes objects backwards, but makes them, and so numbers them, in the order of declaration.
+        std::ranges::sort(batch, {}, [](const Ref<Behaviour>& behaviour) { return behaviour->instanceId; });
+        for (const Ref<Behaviour>& behaviour : batch) {
+            if (behaviour) {
+                behaviour->lifeNotes.awaitsRefresh = false;
+                Refresh(*behaviour);
+            }
+        }
+    }
+}
+
+void Lifecycle::SetRunning(Behaviour& behaviour, bool run) {
+    std::size_t& slot = behaviour.lifeNotes.runningSlot;
+    if (run == (slot != Behaviour::NotRunning)) {
+        return;
+    }
+    if (run) {
+        slot = running.size();
+        running.push_back(&behaviour);
+        hasNewcomers = true;
+        Guarded([&] { behaviour.OnEnable(); });
+    } else {
+        Forget(behaviour);
+        Guarded([&] { behaviour.OnDisable(); });
+    }
+}
+
+void Lifecycle::Forget(Behaviour& behaviour) {
+    const std::size_t slot = std::exchange(behaviour.lifeNotes.runningSlot, Behaviour::NotRunning);
+    if (slot != Behaviour::NotRunning) {
+        running[slot] = nullptr;
+        hasGaps = true;
+    }
+}
+
+void Lifecycle::CloseGaps() {
+    if (!std::exchange(hasGaps, false)) {
+        return;
+    }
+    std::erase(running, nullptr);
+    for (std::size_t slot = 0; slot < running.size(); ++slot) {
+        running[slot]->lifeNotes.runningSlot = slot;
+    }
+}
+
+void Lifecycle::RunPhase(void (Behaviour::*phase)()) {
+    RefreshWaiting();
+    StartNewcomers();
+    // Those enabled on the way wait for the next phase, so that none runs twice.
+    for (std::size_t slot = 0, count = running.size(); slot < count; ++slot) {
+        Behaviour* const behaviour = running[slot];
+        if (behaviour && behaviour->lifeNotes.started) {
+            Guarded([&] { (behaviour->*phase)(); });
+        }
+    }
+}
+
+void Lifecycle::StartNewcomers() {
+    if (!std::exchange(hasNewcomers, false)) {
+        return;
+    }
+    for (std::size_t slot = 0; slot < running.size(); ++slot) {
+        Behaviour* const behaviour = running[slot];
+        if (behaviour && !std::exchange(behaviour->lifeNotes.started, true)) {
+            Guarded([&] { behaviour->Start(); });
+        }
+    }
+}
+
+void Lifecycle::Broadcast(const std::function<void(Behaviour&)>& call) {
+    for (std::size_t slot = 0, count = running.size(); slot < count; ++slot) {
+        if (Behaviour* const behaviour = running[slot]) {
+            Guarded([&] { call(*behaviour); });
+        }
+    }
+}
+
+void Lifecycle::DestroyAtEndOfFrame(QObject* target) {
+    doomed.append(target);
+}
+
+bool Lifecycle::IsDoomed(const QObject* target) {
+    return std::ranges::any_of(doomed, [=](const Ref<QObject>& entry) { return entry.Get() == target; });
+}
+
+void Lifecycle::DestroyDoomed() {
+    while (!doomed.isEmpty()) {
+        const Ref<QObject> target = doomed.first();
+        if (target) {
+            End(target.Get());
+        }
+        delete target.Get();
+        doomed.removeFirst();
+    }
+}
+
+void Lifecycle::End(QObject* target) {
+    if (auto* const item = qobject_cast<QQuickItem*>(target)) {
+        EndItem(item);
+        return;
+    }
+    if (auto* const component = qobject_cast<Component*>(target)) {
+        EndBehaviour(*component);
+    }
+    // A scene's roots, or the components nested in a component.
+    const QList<Ref<QObject>> children(target->children().cbegin(), target->children().cend());
+    for (const Ref<QObject>& child : children) {
+        if (child && child->parent() == target) {
+            End(child.Get());
+        }
+    }
+    Lifetime::End(target);
+}
+
+void Lifecycle::EndBehaviour(Behaviour& behaviour) {
+    using enum Behaviour::LifeStage;
+    const auto stage = std::exchange(behaviour.lifeNotes.stage, Ended);
+    SetRunning(behaviour, false);
+    if (stage == Awake) {
+        Guarded([&] { behaviour.OnDestroy(); });
+    }
+    Lifetime::End(behaviour.asObject);
+}
+
+void Lifecycle::EndItem(QQuickItem* item) {
+    for (const Ref<Behaviour>& behaviour : BehavioursOf(item)) {
+        if (behaviour) {
+            EndBehaviour(*behaviour);
+        }
+    }
+    if (SceneObject* const object = SceneObject::Existing(item)) {
+        std::exchange(object->Destroyed, {}).RaiseGuarded();
+        Lifetime::End(object);
+    }
+    Lifetime::End(item);
+    // Listed only now, and checked again: an OnDestroy may rescue a child, by giving it back to its pool.
+    const QList<QQuickItem*> childItems = item->childItems();
+    for (const Ref<QQuickItem>& child : QList<Ref<QQuickItem>>(childItems.cbegin(), childItems.cend())) {
+        if (child && child->parentItem() == item) {
+            EndItem(child.Get());
+        }
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class QObject;
+class QQuickItem;
+
+namespace Vexlin {
+
+class Behaviour;
+class Component;
+
+/// The one place that calls the life cycle of behaviours, and that destroys objects. Only the engine uses it.
+class Lifecycle {
+public:
+    /// Joins the frame loop and the application's events, for as long as `engine` lives.
+    static void Install(QObject* engine);
+
+    static int NextInstanceId();
+
+    /// The components declared in an item or nested in those, in order.
+    static QList<Component*> ComponentsOf(const QObject* item);
+
+    /// Wakes, enables or disables behaviours to match their flags, now.
+    static void Refresh(Behaviour& behaviour);
+    static void RefreshTree(QQuickItem* root);
+
+    /// The same, at the next phase of the frame.
+    static void RefreshSoon(Behaviour& behaviour);
+    static void RefreshSoon(QQuickItem* item);
+    static void SetEnabledSoon(Behaviour& behaviour, bool enabled);
+
+    static void DestroyAtEndOfFrame(QObject* target);
+    static bool IsDoomed(const QObject* target);
+    static void DestroyDoomed();
+
+    /// Ends the life of an item, component or scene and of all below it, but leaves deleting it to the caller.
+    static void End(QObject* target);
+
+    /// Drops a behaviour that is being deleted.
+    static void Forget(Behaviour& behaviour);
+
+private:
+    static void RunPhase(void (Behaviour::*phase)());
+    static void RefreshWaiting();
+    static void StartNewcomers();
+    static void CloseGaps();
+    static void Broadcast(const std::function<void(Behaviour&)>& call);
+    static void SetRunning(Behaviour& behaviour, bool run);
+    static void EndBehaviour(Behaviour& behaviour);
+    static void EndItem(QQuickItem* item);
+};
+
+} // namespace Vexlin

@@ -1,0 +1,73 @@
+#include "engine/objects/PhoneWindow.h"
+
+#include <QQuickItem>
+#include <QScreen>
+#include <QtQuick/private/qquickwindow_p.h>
+
+namespace Vexlin {
+namespace {
+
+constexpr QSize SmallestSize{225, 400};
+constexpr double LargestShareOfScreen = 0.92;
+
+} // namespace
+
+PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
+    setTitle("Vexlin");
+    setColor(Qt::black);
+    setMinimumSize(SmallestSize);
+    stage->setTransformOrigin(QQuickItem::TopLeft);
+    SetSize(DefaultSize);
+}
+
+void PhoneWindow::SetSize(QSize size) {
+    resize(size);
+    contentItem()->setSize(size);
+    FitStage(size);
+}
+
+void PhoneWindow::Open() {
+    const QSize room = screen()->availableSize() * LargestShareOfScreen;
+    if (height() > room.height()) {
+        SetSize(size().scaled(room, Qt::KeepAspectRatio));
+    }
+    show();
+}
+
+void PhoneWindow::SettleLayouts() {
+    QQuickWindowPrivate* const window = QQuickWindowPrivate::get(this);
+    if (!window->itemsToPolish.isEmpty()) {
+        window->polishItems();
+    }
+}
+
+void PhoneWindow::SetDrawsChanges(bool draws) {
+    drawsChanges = draws;
+    update();
+}
+
+bool PhoneWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && !drawsChanges) {
+        return true;
+    }
+    return QQuickWindow::event(event);
+}
+
+void PhoneWindow::resizeEvent(QResizeEvent* event) {
+    QQuickWindow::resizeEvent(event);
+    FitStage(event->size());
+}
+
+void PhoneWindow::FitStage(QSizeF size) {
+    if (size.isEmpty()) {
+        return;
+    }
+    const double scale = std::min(size.width() / StageWidth, size.height() / MinimumStageHeight);
+    const double margin = std::round((size.width() - StageWidth * scale) / 2);
+    stage->setScale(scale);
+    stage->setX(margin);
+    stage->setSize({StageWidth, size.height() / scale});
+    stage->setClip(margin > 0);
+}
+
+} // namespace Vexlin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QQuickWindow>
+
+namespace Vexlin {
+
+/// The app's window. It opens phone-shaped and scales the stage to fit: always 1125 units wide and as high as
+/// the window's shape allows, with bars at the sides when the window is too wide for a phone.
+class PhoneWindow : public QQuickWindow {
+public:
+    static constexpr int StageWidth = 1125;
+    static constexpr int MinimumStageHeight = 2000;
+    static constexpr QSize DefaultSize{450, 974};
+
+    PhoneWindow();
+
+    /// The parent item of every scene's roots.
+    QQuickItem* Stage() const { return stage; }
+
+    /// Resizes the window and the stage at once, without waiting for the window system.
+    void SetSize(QSize size);
+
+    /// Shows the window, smaller than it is if the screen is too low.
+    void Open();
+
+    /// Lets Qt's layouts and positioners catch up, which they otherwise do only before drawing.
+    void SettleLayouts();
+
+    /// With this off, a picture is drawn only for `grabWindow`.
+    void SetDrawsChanges(bool draws);
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitStage(QSizeF size);
+
+    QQuickItem* stage;
+    bool drawsChanges = true;
+};
+
+} // namespace Vexlin

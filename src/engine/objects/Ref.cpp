@@ -1,0 +1,13 @@
+#include "engine/objects/Ref.h"
+
+#include "engine/events/Guard.h"
+
+namespace Vexlin {
+
+EmptyReference::EmptyReference(const QString& what)
+    : std::logic_error((what + " is empty or has been destroyed.").toStdString()) {}
+
+EmptyReference::EmptyReference(const std::type_info& pointerType)
+    : EmptyReference("A reference to " + TypeName(pointerType).chopped(1)) {}
+
+} // namespace Vexlin

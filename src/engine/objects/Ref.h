@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QObject>
+#include <QPointer>
+
+#include <concepts>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace Vexlin {
+
+/// Thrown where a null pointer would have crashed.
+class EmptyReference : public std::logic_error {
+public:
+    explicit EmptyReference(const QString& what);
+    explicit EmptyReference(const std::type_info& pointerType);
+};
+
+/// A weak reference to a QObject, or to an interface that one implements. It reads as empty once the object is
+/// destroyed, and throws EmptyReference when an empty one is dereferenced. `T` may be only declared.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    Ref(U* object) : guard(ObjectOf(object)), pointer(object) {}
+
+    template <class U>
+        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    Ref(const Ref<U>& other) : guard(other.guard), pointer(other.Get()) {}
+
+    /// The object, or null.
+    T* Get() const { return guard ? pointer : nullptr; }
+    explicit operator bool() const { return !guard.isNull(); }
+    T& operator*() const { return *operator->(); }
+
+    T* operator->() const {
+        if (!guard) {
+            throw EmptyReference(typeid(T*));
+        }
+        return pointer;
+    }
+
+    /// The same object as another type; empty if it is not one.
+    template <class U>
+    Ref<U> As() const {
+        return dynamic_cast<U*>(guard.data());
+    }
+
+    /// A reference keeps its identity after its object has gone, so that it can stay a key in a hash.
+    bool operator==(const Ref& other) const { return guard == other.guard && pointer == other.pointer; }
+    bool operator==(std::nullptr_t) const { return guard.isNull(); }
+    friend size_t qHash(const Ref& ref, size_t seed = 0) { return qHash(quintptr(ref.pointer), seed); }
+
+private:
+    template <class U>
+    friend class Ref;
+
+    template <class U>
+    static QObject* ObjectOf(U* object) {
+        return const_cast<QObject*>(dynamic_cast<const QObject*>(object));
+    }
+
+    QPointer<QObject> guard;
+    T* pointer = nullptr;
+};
+
+template <class T>
+Ref(T*) -> Ref<T>;
+
+} // namespace Vexlin

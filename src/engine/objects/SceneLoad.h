@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/objects/Scene.h"
+#include "engine/tasks/TaskCompletionSource.h"
+
+namespace Vexlin {
+
+/// A scene on its way in. The load goes on whether or not anybody keeps this.
+class SceneLoad {
+public:
+    /// The progress of a load that only waits to be activated.
+    static constexpr float ReadyProgress = 0.9F;
+
+    /// From 0 to 1. A load that failed is done, at 1.
+    float Progress() const { return IsDone() ? 1 : progress; }
+    bool IsDone() const { return finished.IsCompleted(); }
+
+    /// True at once if there is no such scene.
+    bool HasFailed() const { return failed; }
+
+    /// While this is false, the scene is compiled but none of its objects is made.
+    void SetAllowActivation(bool allow) { allowActivation = allow; }
+
+    /// Gives the scene, or an empty reference if the load failed.
+    Task<Ref<Scene>> Finished() const { return finished.GetTask(); }
+
+private:
+    friend class Scenes;
+
+    float progress = 0;
+    bool allowActivation = true;
+    bool failed = false;
+    TaskCompletionSource<Ref<Scene>> finished;
+};
+
+using SceneLoadPtr = std::shared_ptr<SceneLoad>;
+
+} // namespace Vexlin

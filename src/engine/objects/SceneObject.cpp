@@ -1,0 +1,215 @@
+#include "engine/objects/SceneObject.h"
+
+#include "engine/events/EngineLog.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/Lifecycle.h"
+#include "engine/objects/Scenes.h"
+#include "engine/tasks/Waits.h"
+
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace Vexlin {
+namespace {
+
+QQuickItem* FindPath(const QQuickItem* parent, const QStringList& names, qsizetype step) {
+    for (QQuickItem* child : parent->childItems()) {
+        QQuickItem* found = nullptr;
+        if (child->objectName() == names[step]) {
+            found = step + 1 == names.size() ? child : FindPath(child, names, step + 1);
+        } else if (child->objectName().isEmpty()) {
+            found = FindPath(child, names, step);
+        }
+        if (found) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem* FindNamed(const QQuickItem* parent, const QString& name) {
+    for (QQuickItem* child : parent->childItems()) {
+        if (QQuickItem* const found = child->objectName() == name ? child : FindNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QList<QQuickItem*> SiblingsOf(QQuickItem* item) {
+    return item->parentItem() ? item->parentItem()->childItems() : QList{item};
+}
+
+Task<> DestroyLater(Ref<QObject> target, Seconds delay) {
+    co_await DelayScaled(delay);
+    Destroy(target);
+}
+
+} // namespace
+
+SceneObject::SceneObject(QQuickItem* item) : QObject(item), item(item), instanceId(Lifecycle::NextInstanceId()) {
+    // What QML changes takes effect at the next phase of the frame: no component runs inside a binding.
+    const auto refreshSoon = [item] { Lifecycle::RefreshSoon(item); };
+    connect(item, &QQuickItem::visibleChanged, this, refreshSoon);
+    connect(item, &QQuickItem::windowChanged, this, refreshSoon);
+}
+
+SceneObject* SceneObject::Existing(const QQuickItem* item) {
+    return item->findChild<SceneObject*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+Ref<SceneObject> SceneObject::Of(const Ref<QObject>& itemOrComponent) {
+    for (QObject* candidate = itemOrComponent.Get(); candidate; candidate = candidate->parent()) {
+        if (auto* const item = qobject_cast<QQuickItem*>(candidate)) {
+            SceneObject* const existing = Existing(item);
+            return existing ? existing : new SceneObject(item);
+        }
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> SceneObject::Create(const QString& name, const Ref<QObject>& parent) {
+    const Ref<SceneObject> object = Of(new QQuickItem);
+    object->SetName(name);
+    object->SetParent(parent);
+    return object;
+}
+
+QString SceneObject::Name() const {
+    return item->objectName();
+}
+
+void SceneObject::SetName(const QString& name) {
+    item->setObjectName(name);
+}
+
+bool SceneObject::IsActive(const QQuickItem* item) {
+    return QQuickItemPrivate::get(item)->explicitVisible;
+}
+
+bool SceneObject::IsActiveInTree() const {
+    return item->isVisible() && item->window();
+}
+
+void SceneObject::SetActive(bool active) {
+    if (active != IsActive()) {
+        item->setVisible(active);
+        Lifecycle::RefreshTree(item);
+    }
+}
+
+Ref<SceneObject> SceneObject::Parent() const {
+    return item->parentItem() == Engine::Stage() ? nullptr : Of(item->parentItem());
+}
+
+Ref<SceneObject> SceneObject::Root() const {
+    const Ref<SceneObject> parent = Parent();
+    return parent ? parent->Root() : Of(item);
+}
+
+Ref<Scene> SceneObject::GetScene() const {
+    return qobject_cast<Scene*>(Root()->item->parent());
+}
+
+void SceneObject::SetParent(const Ref<QObject>& parent) {
+    const Ref<SceneObject> newParent = Of(parent);
+    if (!newParent) {
+        const Ref<Scene> scene = GetScene();
+        (scene ? scene : Scenes::Persistent())->Add(this);
+    } else if (newParent->IsChildOf(this)) {
+        EngineLog::Error(QString("\"%1\" cannot become a child of itself or of its descendant.").arg(Path()));
+    } else {
+        MoveTo(newParent->item, newParent->item);
+    }
+}
+
+void SceneObject::MoveTo(QQuickItem* parentItem, QObject* owner) {
+    item->setParent(owner);
+    item->setParentItem(parentItem);
+    Lifecycle::RefreshTree(item);
+}
+
+bool SceneObject::IsChildOf(const Ref<QObject>& ancestor) const {
+    const Ref<SceneObject> other = Of(ancestor);
+    return other && (other->item == item || other->item->isAncestorOf(item));
+}
+
+QList<Ref<SceneObject>> SceneObject::Children() const {
+    QList<Ref<SceneObject>> children;
+    for (QQuickItem* child : item->childItems()) {
+        children.append(Of(child));
+    }
+    return children;
+}
+
+int SceneObject::ChildCount() const {
+    return int(item->childItems().size());
+}
+
+Ref<SceneObject> SceneObject::Child(int index) const {
+    return Of(item->childItems().value(index));
+}
+
+Ref<SceneObject> SceneObject::Find(const QString& path) const {
+    const QStringList names = path.split('/', Qt::SkipEmptyParts);
+    return Of(names.isEmpty() ? item : FindPath(item, names, 0));
+}
+
+Ref<SceneObject> SceneObject::FindDescendant(const QString& name) const {
+    return Of(FindNamed(item, name));
+}
+
+QString SceneObject::Path() const {
+    QStringList names;
+    for (const QQuickItem* step = item; step && step != Engine::Stage(); step = step->parentItem()) {
+        if (!step->objectName().isEmpty()) {
+            names.prepend(step->objectName());
+        }
+    }
+    return names.join('/');
+}
+
+int SceneObject::SiblingIndex() const {
+    return int(SiblingsOf(item).indexOf(item));
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    const QList<QQuickItem*> siblings = SiblingsOf(item);
+    const qsizetype target = std::clamp<qsizetype>(index, 0, siblings.size() - 1);
+    const qsizetype current = siblings.indexOf(item);
+    if (target < current) {
+        item->stackBefore(siblings[target]);
+    } else if (target > current) {
+        item->stackAfter(siblings[target]);
+    }
+}
+
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+CancellationToken SceneObject::DestroyToken() const {
+    return CancellationToken(item);
+}
+
+void Destroy(const Ref<QObject>& target) {
+    if (const Ref<SceneObject> object = target.As<SceneObject>()) {
+        Lifecycle::DestroyAtEndOfFrame(object->Item());
+    } else if (target) {
+        Lifecycle::DestroyAtEndOfFrame(target.Get());
+    }
+}
+
+void Destroy(const Ref<QObject>& target, Seconds delay) {
+    DestroyLater(target, delay);
+}
+
+bool IsBeingDestroyed(const Ref<QObject>& target) {
+    for (QObject* step = target.Get(); step; step = step->parent()) {
+        if (Lifecycle::IsDoomed(step)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Vexlin

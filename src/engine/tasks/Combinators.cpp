@@ -1,0 +1,66 @@
+#include "engine/tasks/Combinators.h"
+
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/Waits.h"
+
+#include <vector>
+
+namespace Vexlin {
+
+Task<> WhenAll(QList<Task<>> tasks) {
+    for (const Task<>& task : tasks) {
+        if (task.IsRunning()) {
+            co_await WhenAny({task});
+        }
+    }
+    for (const Task<>& task : tasks) {
+        if (task.IsFaulted()) {
+            task.Result();
+        }
+    }
+    for (const Task<>& task : tasks) {
+        task.Result();
+    }
+}
+
+Task<int> WhenAny(QList<Task<>> tasks) {
+    if (tasks.isEmpty()) {
+        throw std::invalid_argument("WhenAny needs at least one task.");
+    }
+    const TaskCompletionSource<int> first;
+    std::vector<Registration> watches;
+    for (int index = 0; index < tasks.size(); ++index) {
+        if (tasks[index].IsCompleted()) {
+            co_return index;
+        }
+        watches.push_back(tasks[index].State()->Add([&first, index] { first.TrySetResult(index); }));
+    }
+    co_return co_await first.GetTask();
+}
+
+Task<> WhenCancelled(const CancellationToken& token) {
+    const auto state = std::make_shared<Detail::TaskState>();
+    state->FinishOn(token, Detail::TaskState::Status::Succeeded);
+    return Task<>(state);
+}
+
+Task<bool> UnlessCancelled(Task<> task) {
+    co_await WhenAny({task});
+    if (task.IsCancelled()) {
+        co_return false;
+    }
+    task.Result();
+    co_return true;
+}
+
+Task<bool> CompletesWithin(Task<> task, Seconds limit) {
+    const CancellationSource timer;
+    const bool inTime = co_await WhenAny(task, Delay(limit, timer.Token())) == 0;
+    timer.Cancel();
+    if (inTime) {
+        task.Result();
+    }
+    co_return inTime;
+}
+
+} // namespace Vexlin

@@ -1,0 +1,103 @@
+#include "engine/tasks/Waits.h"
+
+#include "engine/time/Clock.h"
+
+#include <utility>
+#include <vector>
+
+namespace Vexlin {
+namespace {
+
+using Detail::TaskState;
+
+// Sums of frame lengths must not miss a delay's end by a rounding error.
+constexpr double Tolerance = 1e-7;
+
+struct Wait {
+    std::shared_ptr<TaskState> state;
+    std::function<bool()> isDue;
+    /// A condition may refer to its waiter's frame, so it is never asked once the waiter has gone.
+    bool needsWaiter = false;
+    std::int64_t begunInFrame = Clock::FrameCount();
+};
+
+std::vector<Wait> waits;
+std::vector<std::shared_ptr<TaskState>> endOfFrameWaits;
+
+Task<> Begin(std::function<bool()> isDue, const CancellationToken& token, bool needsWaiter = false) {
+    const auto state = std::make_shared<TaskState>();
+    state->FinishOn(token, TaskState::Status::Cancelled);
+    waits.push_back({state, std::move(isDue), needsWaiter});
+    return Task<>(state);
+}
+
+Task<> BeginDelay(double (*now)(), Seconds duration, const CancellationToken& token) {
+    const double end = now() + duration.count() - Tolerance;
+    return Begin([now, end] { return now() >= end; }, token);
+}
+
+/// Resumes the waiters if the wait is over, and tells whether it goes on.
+bool Poll(const Wait& wait) {
+    if (wait.state->HasFired() || (wait.needsWaiter && !wait.state->HasCallbacks())) {
+        return false;
+    }
+    try {
+        if (wait.begunInFrame == Clock::FrameCount() || !wait.isDue()) {
+            return true;
+        }
+    } catch (...) {
+        wait.state->Fail(std::current_exception());
+    }
+    wait.state->Succeed();
+    return false;
+}
+
+} // namespace
+
+Task<> NextFrame(const CancellationToken& token) {
+    return Begin([] { return true; }, token);
+}
+
+Task<> EndOfFrame() {
+    return Task<>(endOfFrameWaits.emplace_back(std::make_shared<TaskState>()));
+}
+
+Task<> Delay(Seconds duration, const CancellationToken& token) {
+    return BeginDelay(&Clock::RealTime, duration, token);
+}
+
+Task<> DelayScaled(Seconds duration, const CancellationToken& token) {
+    return BeginDelay(&Clock::Time, duration, token);
+}
+
+WaitUntil::WaitUntil(std::function<bool()> condition, CancellationToken token)
+    : condition(std::move(condition)), token(std::move(token)) {}
+
+Detail::Awaiter<Task<>> WaitUntil::AwaitIn(Detail::Coroutine& coroutine) && {
+    if (!token.IsCancelled() && condition()) {
+        return {Task<>(), coroutine};
+    }
+    return {Begin(std::move(condition), token, true), coroutine};
+}
+
+WaitUntil WaitWhile(std::function<bool()> condition, const CancellationToken& token) {
+    return WaitUntil(std::not_fn(std::move(condition)), token);
+}
+
+// A waiter's next wait takes the place of the one that ended, so loops keep their order from frame to frame.
+void Detail::ResumeDueWaits() {
+    for (Wait& wait : std::exchange(waits, {})) {
+        if (Poll(wait)) {
+            waits.push_back(std::move(wait));
+        }
+        wait.state.reset();
+    }
+}
+
+void Detail::ResumeEndOfFrameWaits() {
+    for (const auto& state : std::exchange(endOfFrameWaits, {})) {
+        state->Succeed();
+    }
+}
+
+} // namespace Vexlin

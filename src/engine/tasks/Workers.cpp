@@ -1,0 +1,79 @@
+#include "engine/tasks/Workers.h"
+
+#include "engine/events/Guard.h"
+#include "engine/tasks/PendingWork.h"
+
+#include <QThreadPool>
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Vexlin {
+namespace {
+
+std::mutex postedMutex;
+std::vector<std::function<void()>> posted;
+
+std::vector<std::function<void()>> TakePosted() {
+    const std::scoped_lock lock(postedMutex);
+    return std::exchange(posted, {});
+}
+
+class Job : public QRunnable {
+public:
+    Job(std::shared_ptr<Detail::TaskState> state, std::function<void()> work)
+        : state(std::move(state)), work(std::move(work)) {}
+
+    // The state and the job's captures travel back, so that they are released on the main thread.
+    void run() override {
+        std::exception_ptr error;
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        PostToMainThread([state = std::move(state), work = std::move(work), error] {
+            if (error) {
+                state->Fail(error);
+            } else {
+                state->Succeed();
+            }
+        });
+    }
+
+private:
+    PendingWork pending{"worker job"};
+    std::shared_ptr<Detail::TaskState> state;
+    std::function<void()> work;
+};
+
+// Not Qt's global pool, which its image functions wait on from inside a job.
+QThreadPool& Pool() {
+    static QThreadPool pool;
+    return pool;
+}
+
+} // namespace
+
+void PostToMainThread(std::function<void()> action) {
+    const std::scoped_lock lock(postedMutex);
+    posted.push_back(std::move(action));
+}
+
+void Detail::StartJob(std::shared_ptr<TaskState> state, std::function<void()> job) {
+    Pool().start(new Job(std::move(state), std::move(job)));
+}
+
+void Detail::RunPostedActions() {
+    for (const auto& action : TakePosted()) {
+        Guarded(action);
+    }
+}
+
+void Detail::StopWorkers() {
+    Pool().waitForDone();
+    TakePosted();
+}
+
+} // namespace Vexlin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/tasks/Task.h"
+
+namespace Vexlin {
+
+/// Runs `action` on the main thread at the start of the next frame. Any thread may call this.
+void PostToMainThread(std::function<void()> action);
+
+namespace Detail {
+
+void StartJob(std::shared_ptr<TaskState> state, std::function<void()> job);
+void RunPostedActions();
+
+/// Waits for the jobs under way and drops what they would have delivered.
+void StopWorkers();
+
+} // namespace Detail
+
+/// Runs `job` on a worker thread; its result or exception arrives on the main thread, at the start of a frame.
+/// The job captures by value, since its caller may be gone before it ends, and touches no task, event or
+/// scene object.
+template <class Job, class Result = std::invoke_result_t<Job&>>
+Task<Result> RunOnWorker(Job job) {
+    const auto state = std::make_shared<Detail::TaskStateOf<Result>>();
+    if constexpr (std::is_void_v<Result>) {
+        Detail::StartJob(state, std::move(job));
+    } else {
+        Detail::StartJob(state, [job = std::move(job), &value = state->value]() mutable { value.emplace(job()); });
+    }
+    return Task<Result>(state);
+}
+
+} // namespace Vexlin
