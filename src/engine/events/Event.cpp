@@ -24,7 +24,8 @@ void EventBase::Clear() {
 }
 
 int EventBase::ListenerCount() const {
-    return int(std::ranges::count_if(listeners, [](const auto& listener) { return !listener->owner.HasEnded(); }));
+    return int(
+        std::ranges::count_if(listeners, [](const auto& listener) { return !listener->owner.HasEnded(); }));
 }
 
 Subscription EventBase::Append(const Lifetime& owner, const QByteArray& method, Call call) {

@@ -59,8 +59,8 @@ private:
 /// A list of listeners, called in the order they were added. Each names its owner and ends with it, and takes
 /// all of the event's arguments or none.
 ///
-/// A dispatch calls the listeners that were there when it began (but for those whose owner has gone), whatever
-/// happens to the list or to the event meanwhile.
+/// A dispatch calls the listeners that were there when it began (but for those whose owner has gone),
+/// whatever happens to the list or to the event meanwhile.
 template <class... Args>
 class Event : public Detail::EventBase {
 public:

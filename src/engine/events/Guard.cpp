@@ -2,10 +2,7 @@
 
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/OperationCancelled.h"
-
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
+#include "engine/text/TypeName.h"
 
 namespace Vexlin {
 
@@ -16,7 +13,7 @@ QString DescribeException(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
-        return TypeName(typeid(exception)) + ": " + QString::fromUtf8(exception.what());
+        return FullTypeName(typeid(exception)) + ": " + QString::fromUtf8(exception.what());
     } catch (...) {
         return "An exception of unknown type";
     }
@@ -26,12 +23,6 @@ void ReportException(const std::exception_ptr& error) {
     if (!IsCancellation(error)) {
         EngineLog::Write(EngineLog::Level::Exception, DescribeException(error));
     }
-}
-
-QString TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    return QString::fromUtf8(name ? name.get() : type.name());
 }
 
 } // namespace Vexlin

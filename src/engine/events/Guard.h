@@ -5,7 +5,6 @@
 
 #include <exception>
 #include <functional>
-#include <typeinfo>
 
 namespace Vexlin {
 
@@ -14,9 +13,6 @@ QString DescribeException(const std::exception_ptr& error = std::current_excepti
 
 /// Logs an exception that nobody handled. A cancellation is no failure, and is dropped.
 void ReportException(const std::exception_ptr& error = std::current_exception());
-
-/// A type's name as the source spells it.
-QString TypeName(const std::type_info& type);
 
 /// Runs `action` and logs what escapes it. Every entry from Qt passes through here, so that no exception
 /// crosses Qt and the app goes on.

@@ -19,30 +19,42 @@ public:                                                                         
 #define AUTHORED(Type, name, ...)                                                                            \
     Q_PROPERTY(Type name MEMBER name NOTIFY name##Changed)                                                   \
     VEXLIN_CHANGE_SIGNAL(name)                                                                               \
-    Type name { __VA_ARGS__ }
+    Type name {                                                                                              \
+        __VA_ARGS__                                                                                          \
+    }
 
-/// A reference: `AUTHORED_REF(Button, claimButton);`. QML may give the object itself, or any item or component
-/// of the scene object that has one. With `SceneObject` as the type, any item will do.
+/// A reference: `AUTHORED_REF(Button, claimButton);`. QML may give the object itself, or any item or
+/// component of the scene object that has one. With `SceneObject` as the type, any item will do.
 #define AUTHORED_REF(Type, name)                                                                             \
     Q_PROPERTY(QObject* name READ Read_##name WRITE Write_##name NOTIFY name##Changed)                       \
-    QObject* Read_##name() const { return name.Source(); }                                                   \
+    QObject* Read_##name() const {                                                                           \
+        return name.Source();                                                                                \
+    }                                                                                                        \
     void Write_##name(QObject* authored) {                                                                   \
         name.SetSource(authored);                                                                            \
         Q_EMIT name##Changed();                                                                              \
     }                                                                                                        \
     VEXLIN_CHANGE_SIGNAL(name)                                                                               \
-    ::Vexlin::AuthoredRef<Type> name { #name }
+    ::Vexlin::AuthoredRef<Type> name {                                                                       \
+        #name                                                                                                \
+    }
 
 /// A list of references: `AUTHORED_LIST(SceneObject, stars);`, given as `stars: [first, second]`.
 #define AUTHORED_LIST(Type, name)                                                                            \
     Q_PROPERTY(QQmlListProperty<QObject> name READ Read_##name CONSTANT)                                     \
-    QQmlListProperty<QObject> Read_##name() { return name.Property(this); }                                  \
-    ::Vexlin::AuthoredList<Type> name { #name }
+    QQmlListProperty<QObject> Read_##name() {                                                                \
+        return name.Property(this);                                                                          \
+    }                                                                                                        \
+    ::Vexlin::AuthoredList<Type> name {                                                                      \
+        #name                                                                                                \
+    }
 
 /// An ObjectTemplate: `AUTHORED_TEMPLATE(rowTemplate);`, given as `rowTemplate: MailItemTemplate {}`.
 #define AUTHORED_TEMPLATE(name)                                                                              \
     Q_PROPERTY(QQmlComponent* name READ Read_##name WRITE Write_##name NOTIFY name##Changed)                 \
-    QQmlComponent* Read_##name() const { return name.Source(); }                                             \
+    QQmlComponent* Read_##name() const {                                                                     \
+        return name.Source();                                                                                \
+    }                                                                                                        \
     void Write_##name(QQmlComponent* authored) {                                                             \
         name = ::Vexlin::ObjectTemplate(authored);                                                           \
         Q_EMIT name##Changed();                                                                              \
@@ -54,7 +66,9 @@ public:                                                                         
 /// `busy`, `IsBusy()`, `SetIsBusy()` and the signal `busyChanged`. It belongs in the public section.
 #define OBSERVABLE(Type, name, Name, ...)                                                                    \
     Q_PROPERTY(Type name READ Name WRITE Set##Name NOTIFY name##Changed)                                     \
-    const Type& Name() const { return name##Value; }                                                         \
+    const Type& Name() const {                                                                               \
+        return name##Value;                                                                                  \
+    }                                                                                                        \
     void Set##Name(const Type& newValue) {                                                                   \
         if (name##Value != newValue) {                                                                       \
             name##Value = newValue;                                                                          \

@@ -9,8 +9,9 @@ namespace Vexlin {
 /// The life cycle that components and scene items share. Derive from Component or from SceneItem.
 ///
 /// `Awake` runs once, when the object is first active in the tree, enabled or not. `OnEnable` and `OnDisable`
-/// follow "enabled, and active in the tree". `Start` runs once before the first `Update`. `OnDestroy` runs only
-/// after an `Awake`. Parents wake before children, and one object's components in the order they are declared.
+/// follow "enabled, and active in the tree". `Start` runs once before the first `Update`. `OnDestroy` runs
+/// only after an `Awake`. Parents wake before children, and one object's components in the order they are
+/// declared.
 class Behaviour : public ComponentLookup {
 public:
     /// The scene object that this belongs to.

@@ -86,7 +86,8 @@ private:
     template <class T>
     Ref<T> First(Reach reach) const {
         T* found = nullptr;
-        Visit(Item(), reach, [&](QObject* candidate) { return (found = dynamic_cast<T*>(candidate)) != nullptr; });
+        Visit(Item(), reach,
+              [&](QObject* candidate) { return (found = dynamic_cast<T*>(candidate)) != nullptr; });
         return found;
     }
 

@@ -36,7 +36,8 @@ public:
     static bool IsDoomed(const QObject* target);
     static void DestroyDoomed();
 
-    /// Ends the life of an item, component or scene and of all below it, but leaves deleting it to the caller.
+    /// Ends the life of an item, component or scene and of all below it, but leaves deleting it to the
+    /// caller.
     static void End(QObject* target);
 
     /// Drops a behaviour that is being deleted.

@@ -15,15 +15,18 @@ ObjectTemplate ObjectTemplate::Named(const QString& name) {
     return ObjectTemplate(QmlFiles::Compile(name));
 }
 
-QObject* ObjectTemplate::Create(const std::function<void(QObject*)>& place, const QVariantMap& properties) const {
+QObject* ObjectTemplate::Create(const std::function<void(QObject*)>& place,
+                                const QVariantMap& properties) const {
     if (!component) {
         throw EmptyReference("The object template");
     }
     QQmlContext* const context = component->creationContext();
-    QObject* const root =
-        component->isReady() ? component->beginCreate(context ? context : Engine::Qml()->rootContext()) : nullptr;
+    QObject* const root = component->isReady()
+                              ? component->beginCreate(context ? context : Engine::Qml()->rootContext())
+                              : nullptr;
     if (!root) {
-        const QString problem = "Cannot instantiate " + component->url().toString() + ": " + component->errorString();
+        const QString problem =
+            "Cannot instantiate " + component->url().toString() + ": " + component->errorString();
         throw std::runtime_error(problem.trimmed().toStdString());
     }
     if (!properties.isEmpty()) {
@@ -48,7 +51,8 @@ QObject* ObjectTemplate::InstantiateItem(const Ref<QObject>& parent, const QVari
     auto* const item = qobject_cast<QQuickItem*>(root);
     if (!item) {
         delete root;
-        throw std::runtime_error("The root of " + component->url().toString().toStdString() + " is not an item.");
+        throw std::runtime_error("The root of " + component->url().toString().toStdString() +
+                                 " is not an item.");
     }
     Lifecycle::RefreshTree(item);
     return item;

@@ -22,8 +22,8 @@ public:
     explicit operator bool() const { return !component.isNull(); }
     QQmlComponent* Source() const { return component; }
 
-    /// Makes an instance as the last child of `parent` (or as a root of the persistent scene) and gives it as a
-    /// `T`, which may be a component of its root. Its components wake inside the call, unless `properties`
+    /// Makes an instance as the last child of `parent` (or as a root of the persistent scene) and gives it as
+    /// a `T`, which may be a component of its root. Its components wake inside the call, unless `properties`
     /// (set on the root beforehand) holds `{"visible", false}`. Throws if the template is empty or broken.
     template <class T = SceneObject>
     Ref<T> Instantiate(const Ref<QObject>& parent = {}, const QVariantMap& properties = {}) const {

@@ -1,6 +1,6 @@
 #include "engine/objects/Ref.h"
 
-#include "engine/events/Guard.h"
+#include "engine/text/TypeName.h"
 
 namespace Vexlin {
 
@@ -8,6 +8,6 @@ EmptyReference::EmptyReference(const QString& what)
     : std::logic_error((what + " is empty or has been destroyed.").toStdString()) {}
 
 EmptyReference::EmptyReference(const std::type_info& pointerType)
-    : EmptyReference("A reference to " + TypeName(pointerType).chopped(1)) {}
+    : EmptyReference("A reference to " + FullTypeName(pointerType).chopped(1)) {}
 
 } // namespace Vexlin

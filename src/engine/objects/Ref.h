@@ -17,8 +17,8 @@ public:
     explicit EmptyReference(const std::type_info& pointerType);
 };
 
-/// A weak reference to a QObject, or to an interface that one implements. It reads as empty once the object is
-/// destroyed, and throws EmptyReference when an empty one is dereferenced. `T` may be only declared.
+/// A weak reference to a QObject, or to an interface that one implements. It reads as empty once the object
+/// is destroyed, and throws EmptyReference when an empty one is dereferenced. `T` may be only declared.
 template <class T>
 class Ref {
 public:

@@ -9,7 +9,8 @@
 namespace Vexlin {
 
 bool Scene::IsLoaded() const {
-    return std::ranges::any_of(Scenes::All(), [this](const Ref<Scene>& scene) { return scene.Get() == this; });
+    return std::ranges::any_of(Scenes::All(),
+                               [this](const Ref<Scene>& scene) { return scene.Get() == this; });
 }
 
 double Scene::TimeSinceLoad() const {

@@ -9,7 +9,8 @@
 
 namespace Vexlin {
 
-/// An item with a life cycle of its own: the base of widgets written in C++, and QML's plain `SceneObject {}`.
+/// An item with a life cycle of its own: the base of widgets written in C++, and QML's plain `SceneObject
+/// {}`.
 class SceneItem : public QQuickItem, public Behaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneObject)

@@ -46,7 +46,8 @@ Task<> DestroyLater(Ref<QObject> target, Seconds delay) {
 
 } // namespace
 
-SceneObject::SceneObject(QQuickItem* item) : QObject(item), item(item), instanceId(Lifecycle::NextInstanceId()) {
+SceneObject::SceneObject(QQuickItem* item)
+    : QObject(item), item(item), instanceId(Lifecycle::NextInstanceId()) {
     // What QML changes takes effect at the next phase of the frame: no component runs inside a binding.
     const auto refreshSoon = [item] { Lifecycle::RefreshSoon(item); };
     connect(item, &QQuickItem::visibleChanged, this, refreshSoon);

@@ -122,7 +122,8 @@ void Scenes::Register(Scene* scene, const QString& name) {
 }
 
 void Scenes::Merge(const Ref<Scene>& source, const Ref<Scene>& destination) {
-    if (source == destination || source == persistent || !loaded.contains(source) || !loaded.contains(destination)) {
+    if (source == destination || source == persistent || !loaded.contains(source) ||
+        !loaded.contains(destination)) {
         EngineLog::Error("Only a loaded scene can be merged, and only into another loaded scene.");
         return;
     }

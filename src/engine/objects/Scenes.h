@@ -7,7 +7,8 @@ namespace Vexlin {
 /// The loaded scenes. Loading always adds to them.
 ///
 /// The scene "Mail" is the file `MailScene.qml`, wherever it lies in the resources. "Vesk-Mail" is
-/// `VeskMailScene.qml` if that edition has its own, and otherwise the common one; it keeps the name asked for.
+/// `VeskMailScene.qml` if that edition has its own, and otherwise the common one; it keeps the name asked
+/// for.
 class Scenes {
 public:
     /// Raised after the scene's components have woken, and before they start.

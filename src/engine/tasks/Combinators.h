@@ -29,7 +29,8 @@ Task<> WhenAll(const Task<>& first, const Task<>& second, const std::derived_fro
 /// The index of the first task to end, however it ends. The others run on.
 Task<int> WhenAny(QList<Task<>> tasks);
 
-Task<int> WhenAny(const Task<>& first, const Task<>& second, const std::derived_from<Task<>> auto&... others) {
+Task<int> WhenAny(const Task<>& first, const Task<>& second,
+                  const std::derived_from<Task<>> auto&... others) {
     return WhenAny(QList<Task<>>{first, second, others...});
 }
 

@@ -12,7 +12,8 @@ namespace Vexlin::Detail {
 /// What the promise of every task and routine does: it starts at once, is bound to the life of the object
 /// whose member it is, and publishes its outcome after its locals are gone.
 ///
-/// A coroutine is stopped by destroying its frame where it waits, so its guards run and none of its code does.
+/// A coroutine is stopped by destroying its frame where it waits, so its guards run and none of its code
+/// does.
 class Coroutine {
 public:
     /// Stops every waiting coroutine, before the engine goes.

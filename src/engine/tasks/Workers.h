@@ -17,16 +17,17 @@ void StopWorkers();
 
 } // namespace Detail
 
-/// Runs `job` on a worker thread; its result or exception arrives on the main thread, at the start of a frame.
-/// The job captures by value, since its caller may be gone before it ends, and touches no task, event or
-/// scene object.
+/// Runs `job` on a worker thread; its result or exception arrives on the main thread, at the start of a
+/// frame. The job captures by value, since its caller may be gone before it ends, and touches no task, event
+/// or scene object.
 template <class Job, class Result = std::invoke_result_t<Job&>>
 Task<Result> RunOnWorker(Job job) {
     const auto state = std::make_shared<Detail::TaskStateOf<Result>>();
     if constexpr (std::is_void_v<Result>) {
         Detail::StartJob(state, std::move(job));
     } else {
-        Detail::StartJob(state, [job = std::move(job), &value = state->value]() mutable { value.emplace(job()); });
+        Detail::StartJob(state,
+                         [job = std::move(job), &value = state->value]() mutable { value.emplace(job()); });
     }
     return Task<Result>(state);
 }

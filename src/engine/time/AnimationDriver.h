@@ -15,8 +15,8 @@ protected:
     void start() override;
 
 private:
-    /// Never ends and changes nothing. Without it Qt would stop the driver whenever only pauses and timers are
-    /// left, and time those by the system's clock.
+    /// Never ends and changes nothing. Without it Qt would stop the driver whenever only pauses and timers
+    /// are left, and time those by the system's clock.
     class EndlessAnimation : public QAbstractAnimation {
         int duration() const override { return -1; }
         void updateCurrentTime(int) override {}

@@ -70,8 +70,8 @@ double Clock::RealTime() {
 }
 
 DateTime Clock::UtcNow() {
-    return DateTime::FromUnixTimeMilliseconds(stepped ? steppedEpochMilliseconds + SteppedMilliseconds()
-                                                      : QDateTime::currentMSecsSinceEpoch());
+    return DateTime::FromUnixMilliseconds(stepped ? steppedEpochMilliseconds + SteppedMilliseconds()
+                                                  : QDateTime::currentMSecsSinceEpoch());
 }
 
 DateTime Clock::Now() {
@@ -92,7 +92,7 @@ bool Clock::IsStepped() {
 }
 
 void Clock::SetUtcNow(const DateTime& utc) {
-    steppedEpochMilliseconds = utc.ToUnixTimeMilliseconds() - SteppedMilliseconds();
+    steppedEpochMilliseconds = utc.ToUnixMilliseconds() - SteppedMilliseconds();
 }
 
 void Clock::Advance(Seconds duration) {
