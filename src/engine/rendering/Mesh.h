@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QVector2D>
+#include <QVector3D>
+#include <QVector4D>
+
+#include <memory>
+
+namespace Vexlin {
+
+/// One corner of a mesh. Texture coordinates count from the picture's bottom left.
+struct MeshVertex {
+    QVector3D position;
+    QVector2D uv;
+    QVector3D normal{0, 0, -1};
+    QVector4D color{1, 1, 1, 1};
+};
+
+/// A box along the axes.
+struct Bounds {
+    QVector3D min;
+    QVector3D max;
+
+    QVector3D Center() const { return (min + max) / 2; }
+    QVector3D Size() const { return max - min; }
+    /// One of the eight corners, 0 to 7.
+    QVector3D Corner(int index) const;
+};
+
+class Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// Triangles that never change once made. Seen from its front, a triangle's corners run clockwise.
+class Mesh {
+public:
+    Mesh(QList<MeshVertex> vertices, QList<quint32> triangles);
+
+    static MeshPtr Create(QList<MeshVertex> vertices, QList<quint32> triangles);
+    /// Two triangles for every four vertices, which go bottom left, top left, top right, bottom right.
+    static MeshPtr FromQuads(QList<MeshVertex> vertices);
+    /// A rectangle in an item's coordinates (y down) that shows the part `uv` of a picture.
+    static MeshPtr ForItem(const QRectF& area, const QRectF& uv = {0, 0, 1, 1});
+
+    const QList<MeshVertex>& Vertices() const { return vertices; }
+    /// Indices into the vertices, three for each triangle.
+    const QList<quint32>& Triangles() const { return triangles; }
+    qsizetype TriangleCount() const { return triangles.size() / 3; }
+    const MeshVertex& Corner(qsizetype triangle, int corner) const;
+    const Bounds& GetBounds() const { return bounds; }
+
+private:
+    QList<MeshVertex> vertices;
+    QList<quint32> triangles;
+    Bounds bounds;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,90 @@
+#include "engine/rendering/Shader.h"
+
+#include "engine/rendering/ShaderProperties.h"
+
+#include <QDirIterator>
+#include <private/qshader_p.h>
+
+namespace Vexlin {
+namespace {
+
+const QString DefaultShaderName = "Unlit";
+const QString ErrorShaderName = "MissingShader";
+
+QHash<QString, QString> ListShaderFiles() {
+    QHash<QString, QString> files;
+    for (QDirIterator entry(":/", {"*.frag.qsb"}, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+        const QFileInfo file = entry.nextFileInfo();
+        if (!file.filePath().startsWith(":/qt-project.org")) {
+            files.insert(file.baseName(), file.filePath());
+        }
+    }
+    return files;
+}
+
+QShader ReadShader(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QShader::fromSerialized(file.readAll()) : QShader();
+}
+
+/// Zero for the types that no material can set.
+int ComponentCount(QShaderDescription::VariableType type) {
+    switch (type) {
+    case QShaderDescription::Float:
+        return 1;
+    case QShaderDescription::Vec2:
+        return 2;
+    case QShaderDescription::Vec3:
+        return 3;
+    case QShaderDescription::Vec4:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+Shader::Shader(QString name, const QString& file)
+    : name(std::move(name)), fragmentStage(std::make_unique<QShader>(ReadShader(file))) {
+    const QShaderDescription description = fragmentStage->description();
+    for (const auto& block : description.uniformBlocks()) {
+        for (const auto& member : block.members) {
+            uniforms.insert(QString::fromUtf8(member.name), {.offset = member.offset,
+                                                             .components = ComponentCount(member.type),
+                                                             .arrayLength = member.arrayDims.value(0, 1)});
+        }
+    }
+    for (const auto& sampler : description.combinedImageSamplers()) {
+        samplers.insert(sampler.binding, QString::fromUtf8(sampler.name));
+    }
+}
+
+Shader::~Shader() = default;
+
+const Shader& Shader::Find(const QString& name) {
+    static const QHash<QString, QString> files = ListShaderFiles();
+    static std::map<QString, std::unique_ptr<Shader>> shaders;
+    std::unique_ptr<Shader>& shader = shaders[name];
+    if (!shader) {
+        if (!files.contains(name)) {
+            qCritical().noquote() << "There is no shader named" << name;
+        }
+        shader.reset(new Shader(name, files.value(name, files.value(ErrorShaderName))));
+    }
+    return *shader;
+}
+
+const Shader& Shader::Default() {
+    return Find(DefaultShaderName);
+}
+
+bool Shader::HasProperty(const QString& property) const {
+    return uniforms.contains(property) || samplers.values().contains(property);
+}
+
+bool Shader::IsAnimated() const {
+    return uniforms.contains(ShaderProperties::Time);
+}
+
+} // namespace Vexlin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
+
+#include <QMatrix4x4>
+
+namespace Vexlin {
+
+/// A light as a shader gets it.
+struct SurfaceLight {
+    /// Where a point light stands (w is 1), or the direction towards a directional one (w is 0).
+    QVector4D position;
+    /// The colour times the intensity, with the range in w.
+    QVector4D color;
+};
+
+/// One mesh with one material: the unit of drawing, in 2D and in 3D.
+struct Surface {
+    static constexpr int MaxLights = 4;
+
+    MeshPtr mesh;
+    /// Without one, the main texture is drawn as it is.
+    const Material* material = nullptr;
+    MaterialPropertyBlock overrides;
+    /// Stands in for the material's main texture.
+    TexturePtr texture;
+    /// Multiplies the vertices' colours.
+    Color tint{1, 1, 1, 1};
+    /// From the mesh to the coordinates of the item that shows it. It may hold a perspective.
+    QMatrix4x4 toItem;
+
+    // What only a camera fills in.
+    bool hidesBackFaces = false;
+    QMatrix4x4 toWorld;
+    /// Its w is 1 under a camera.
+    QVector4D cameraPosition;
+    QList<SurfaceLight> lights;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,168 @@
+#include "engine/rendering/SurfaceMaterial.h"
+
+#include "engine/rendering/ShaderProperties.h"
+#include "engine/rendering/StencilMarks.h"
+#include "engine/time/Time.h"
+
+#include <QSGTexture>
+
+#include <cstring>
+
+namespace Vexlin {
+namespace {
+
+using Pipeline = QSGMaterialShader::GraphicsPipelineState;
+
+const QString VertexStageFile = ":/engine/rendering/shaders/Surface.vert.qsb";
+constexpr int StencilShapeBinding = 2;
+constexpr int ArrayStride = 16;
+
+/// The values of `_Cull`.
+enum CulledFaces { NoFaces, FrontFaces, BackFaces };
+
+/// What `Surface.glsl` does with the stencil's shape.
+enum StencilTest { Always, Inside, Outside, Never };
+
+const Material& MaterialOf(const Surface& surface) {
+    static const Material plain;
+    return surface.material ? *surface.material : plain;
+}
+
+QList<QVector4D> Scalar(float value) {
+    return {{value, 0, 0, 0}};
+}
+
+QList<QVector4D> LightValues(const QList<SurfaceLight>& lights, QVector4D SurfaceLight::* member) {
+    QList<QVector4D> result;
+    std::ranges::transform(lights, std::back_inserter(result), std::mem_fn(member));
+    return result;
+}
+
+StencilTest TestFor(int comparison, bool isMarked) {
+    if (comparison == StencilMarks::Equal) {
+        return isMarked ? Inside : Never;
+    }
+    return comparison == StencilMarks::NotEqual && isMarked ? Outside : Always;
+}
+
+} // namespace
+
+/// One for each shader; the renderer hands it the material of the node that is being drawn.
+class SurfaceMaterial::Program : public QSGMaterialShader {
+public:
+    explicit Program(const Shader& shader) {
+        setShaderFileName(VertexStage, VertexStageFile);
+        setShader(FragmentStage, shader.FragmentStage());
+        setFlag(UpdatesGraphicsPipelineState);
+    }
+
+    bool updateUniformData(RenderState& state, QSGMaterial* material, QSGMaterial*) override {
+        Of(material).WriteUniforms(*state.uniformData(), state.combinedMatrix(), state.opacity());
+        return true;
+    }
+
+    void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* material,
+                            QSGMaterial*) override {
+        *texture = Of(material).textures.value(binding)->SceneGraphTexture(Of(material).window);
+        (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+    }
+
+    bool updateGraphicsPipelineState(RenderState& state, GraphicsPipelineState* pipeline, QSGMaterial* material,
+                                     QSGMaterial*) override {
+        // Drawing into a texture turns the picture upside down, and with it the sense of every triangle.
+        const bool isUpsideDown = state.projectionMatrix()(1, 1) > 0;
+        Of(material).ConfigurePipeline(*pipeline, isUpsideDown != (Of(material).surface.toWorld.determinant() < 0));
+        return true;
+    }
+
+private:
+    static SurfaceMaterial& Of(QSGMaterial* material) { return *static_cast<SurfaceMaterial*>(material); }
+};
+
+SurfaceMaterial::SurfaceMaterial(const Surface& surface, QQuickWindow* window)
+    : shader(MaterialOf(surface).GetShader()), window(window), surface(surface), values(MaterialOf(surface)) {
+    setFlag(Blending | RequiresFullMatrix | NoBatching);
+    this->surface.material = nullptr;
+    values.Merge(surface.overrides);
+    if (surface.texture) {
+        values.SetTexture(ShaderProperties::MainTexture, surface.texture);
+    }
+    for (const auto& [binding, name] : shader.Samplers().asKeyValueRange()) {
+        const TexturePtr texture = values.GetTexture(name);
+        textures.insert(binding, texture ? texture : Texture::White());
+    }
+}
+
+QSGMaterialShader* SurfaceMaterial::createShader(QSGRendererInterface::RenderMode) const {
+    return new Program(shader);
+}
+
+void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToClipSpace, float opacity) {
+    block.fill(0);
+    for (auto uniform = shader.Uniforms().keyBegin(); uniform != shader.Uniforms().keyEnd(); ++uniform) {
+        Write(block, *uniform, values.GetVectorArray(*uniform));
+    }
+    const QMatrix4x4 toClipSpace = itemToClipSpace * surface.toItem;
+    Write(block, "toClipSpace", toClipSpace);
+    Write(block, "toWorld", surface.toWorld);
+    Write(block, "normalToWorld", surface.toWorld.inverted().transposed());
+    Write(block, "tint", {ToVector4D(surface.tint)});
+    Write(block, "cameraPosition", {surface.cameraPosition});
+    Write(block, "lightPositions", LightValues(surface.lights, &SurfaceLight::position));
+    Write(block, "lightColors", LightValues(surface.lights, &SurfaceLight::color));
+    Write(block, "opacity", Scalar(opacity));
+    Write(block, "blendMode", Scalar(static_cast<float>(Material::BlendOf(values))));
+    Write(block, ShaderProperties::Time, Scalar(static_cast<float>(Time::Now())));
+    ApplyStencil(block, toClipSpace);
+}
+
+void SurfaceMaterial::ApplyStencil(QByteArray& block, const QMatrix4x4& toClipSpace) {
+    const int reference = values.GetInt(ShaderProperties::StencilReference);
+    const std::optional<StencilMark> mark = StencilMarks::Find(reference);
+    const StencilTest test = TestFor(values.GetInt(ShaderProperties::StencilComparison), mark.has_value());
+    Write(block, "stencilTest", Scalar(test));
+    if (test == Inside || test == Outside) {
+        Write(block, "toStencilShape", mark->fromClipSpace * toClipSpace);
+        textures.insert(StencilShapeBinding, mark->shape);
+    }
+    if (values.GetInt(ShaderProperties::StencilOperation) == StencilMarks::Replace && surface.mesh) {
+        const TexturePtr picture = values.GetTexture(ShaderProperties::MainTexture);
+        const bool clipsAlpha = picture && values.GetInt(ShaderProperties::AlphaClip) != 0;
+        StencilMarks::Write(reference, *surface.mesh, toClipSpace, clipsAlpha ? picture : Texture::White());
+    }
+}
+
+void SurfaceMaterial::Write(QByteArray& block, const QString& name, const QList<QVector4D>& elements) const {
+    const Shader::Uniform uniform = shader.Uniforms().value(name);
+    const qsizetype count = std::min<qsizetype>(elements.size(), uniform.arrayLength);
+    for (qsizetype index = 0; index < count; ++index) {
+        std::memcpy(block.data() + uniform.offset + index * ArrayStride, &elements[index],
+                    uniform.components * sizeof(float));
+    }
+}
+
+void SurfaceMaterial::Write(QByteArray& block, const QString& name, const QMatrix4x4& matrix) const {
+    constexpr std::size_t MatrixBytes = 16 * sizeof(float);
+    if (shader.Uniforms().contains(name)) {
+        std::memcpy(block.data() + shader.Uniforms()[name].offset, matrix.constData(), MatrixBytes);
+    }
+}
+
+void SurfaceMaterial::ConfigurePipeline(Pipeline& pipeline, bool isMirrored) const {
+    // The shader shapes its output so that every other mode is Qt Quick's usual premultiplied blend.
+    const Material::BlendMode blend = Material::BlendOf(values);
+    if (blend == Material::BlendMode::Multiply || blend == Material::BlendMode::Multiply2X) {
+        pipeline.srcColor = Pipeline::DstColor;
+        pipeline.dstColor = blend == Material::BlendMode::Multiply ? Pipeline::Zero : Pipeline::SrcColor;
+    }
+    if (values.GetInt(ShaderProperties::ColorMask, 1) == 0) {
+        pipeline.colorWrite = {};
+    }
+    // Qt calls a triangle that runs clockwise a back face.
+    const int culled = values.GetInt(ShaderProperties::Cull, surface.hidesBackFaces ? BackFaces : NoFaces);
+    if (culled != NoFaces) {
+        pipeline.cullMode = (culled == BackFaces) != isMirrored ? Pipeline::CullFront : Pipeline::CullBack;
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,89 @@
+#include "engine/rendering/SurfaceNode.h"
+
+#include "engine/rendering/StencilMarks.h"
+#include "engine/rendering/SurfaceMaterial.h"
+
+#include <QQuickItem>
+#include <QSGDynamicTexture>
+
+namespace Vexlin {
+namespace {
+
+/// With three coordinates in a position the renderer takes a node to overlap all others, and keeps its order.
+const QSGGeometry::AttributeSet& VertexLayout() {
+    using Attribute = QSGGeometry::Attribute;
+    static const std::array attributes{
+        Attribute::create(0, 3, QSGGeometry::FloatType, true),
+        Attribute::create(1, 2, QSGGeometry::FloatType),
+        Attribute::create(2, 3, QSGGeometry::FloatType),
+        Attribute::create(3, 4, QSGGeometry::FloatType),
+    };
+    static const QSGGeometry::AttributeSet layout{attributes.size(), sizeof(MeshVertex), attributes.data()};
+    return layout;
+}
+
+} // namespace
+
+SurfaceNode::SurfaceNode(QQuickItem* item) : item(item) {
+    auto* geometry = new QSGGeometry(VertexLayout(), 0, 0, QSGGeometry::UnsignedIntType);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    setGeometry(geometry);
+    setFlags(OwnsGeometry | OwnsMaterial | UsePreprocess);
+}
+
+SurfaceNode* SurfaceNode::Update(QSGNode* old, QQuickItem* item, const Surface& surface) {
+    auto* node = old ? static_cast<SurfaceNode*>(old) : new SurfaceNode(item);
+    node->Show(surface);
+    return node;
+}
+
+void SurfaceNode::Show(const Surface& surface) {
+    ShowMesh(surface.mesh);
+    drawing = new SurfaceMaterial(surface, item->window());
+    setMaterial(drawing);
+    Watch(surface.material);
+}
+
+void SurfaceNode::preprocess() {
+    for (const TexturePtr& texture : drawing->Textures()) {
+        if (auto* drawn = qobject_cast<QSGDynamicTexture*>(texture->SceneGraphTexture(drawing->Window()))) {
+            drawn->updateTexture();
+        }
+    }
+    StencilMarks::Clear();
+    if (item && drawing->GetShader().IsAnimated()) {
+        item->update();
+    }
+}
+
+void SurfaceNode::ShowMesh(const MeshPtr& newMesh) {
+    if (std::exchange(mesh, newMesh) == newMesh) {
+        return;
+    }
+    geometry()->allocate(mesh ? mesh->Vertices().size() : 0, mesh ? mesh->Triangles().size() : 0);
+    if (mesh) {
+        std::ranges::copy(mesh->Vertices(), static_cast<MeshVertex*>(geometry()->vertexData()));
+        std::ranges::copy(mesh->Triangles(), geometry()->indexDataAsUInt());
+    }
+    markDirty(DirtyGeometry);
+}
+
+void SurfaceNode::Watch(const Material* source) {
+    watcher = std::make_unique<QObject>();
+    const auto updateItem = [this] {
+        if (item) {
+            item->update();
+        }
+    };
+    if (source) {
+        QObject::connect(source, &Material::Changed, watcher.get(), updateItem);
+        QObject::connect(source, &QObject::destroyed, watcher.get(), updateItem);
+    }
+    for (const TexturePtr& texture : drawing->Textures()) {
+        QObject::connect(texture.get(), &Texture::Changed, watcher.get(), updateItem);
+        // If this node is itself drawn into a texture, that one must follow within the same frame.
+        QObject::connect(texture.get(), &Texture::Redrawn, watcher.get(), [this] { markDirty(DirtyMaterial); });
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/tasks/Task.h"
+#include "engine/text/Color.h"
+
+#include <QImage>
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+
+class QQuickWindow;
+class QSGTexture;
+
+namespace Vexlin {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// What a shader reads outside a texture's edges.
+enum class TextureWrapMode { Repeat, Clamp, Mirror };
+
+/// A picture that images and meshes share. Its pixels stay readable, and go to the graphics device once, when
+/// they are first drawn. It lives for as long as anyone holds or draws it.
+class Texture : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Texture(const QImage& image);
+    ~Texture() override;
+
+    static TexturePtr FromImage(const QImage& image);
+    /// The picture in a PNG, JPEG or WebP file's bytes, or null when they hold none.
+    static TexturePtr Decode(const QByteArray& bytes);
+    /// The same, decoded on a worker thread.
+    static Task<TexturePtr> DecodeAsync(QByteArray bytes);
+    /// A picture that ships with the app, shared by all who ask. A broken one is logged and gives the
+    /// placeholder; an empty address gives null.
+    static TexturePtr Load(const QUrl& resource);
+    static TexturePtr White();
+    static TexturePtr Placeholder();
+
+    virtual QSize Size() const;
+    int Width() const { return Size().width(); }
+    int Height() const { return Size().height(); }
+    /// The memory that the pixels take, for caches with a budget.
+    qint64 ByteCost() const;
+
+    virtual QImage ToImage();
+    /// The colour at a pixel counted from the bottom left. Places outside follow the wrap modes.
+    Color GetPixel(int x, int y);
+    /// Replaces the pixels for everyone who shows this texture.
+    void SetImage(const QImage& image);
+
+    TextureWrapMode WrapModeU() const { return wrapU; }
+    TextureWrapMode WrapModeV() const { return wrapV; }
+    void SetWrapMode(TextureWrapMode mode) { SetWrapMode(mode, mode); }
+    void SetWrapMode(TextureWrapMode u, TextureWrapMode v);
+    /// Mipmaps keep a picture smooth when it is drawn small. They are not worth making anew for every frame.
+    bool HasMipmaps() const { return mipmaps; }
+    void SetMipmaps(bool enabled);
+
+    /// For `updatePaintNode`. The texture stays the owner, so the node must hold the `TexturePtr`.
+    virtual QSGTexture* SceneGraphTexture(QQuickWindow* window);
+
+signals:
+    /// The pixels, the size or the way of sampling changed.
+    void Changed();
+    /// The graphics device is about to draw new content into this texture.
+    void Redrawn();
+
+protected:
+    void ApplySampling(QSGTexture& target) const;
+
+private:
+    class Upload;
+
+    QImage pixels;
+    std::unique_ptr<Upload> upload;
+    TextureWrapMode wrapU = TextureWrapMode::Clamp;
+    TextureWrapMode wrapV = TextureWrapMode::Clamp;
+    bool mipmaps = true;
+};
+
+} // namespace Vexlin
