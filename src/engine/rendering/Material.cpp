@@ -8,7 +8,14 @@
 namespace Vexlin {
 namespace {
 
-enum BlendFactor { Zero = 0, One = 1, DestinationColor = 2, SourceColor = 3, SourceAlpha = 5, OneMinusSourceAlpha = 10 };
+enum BlendFactor {
+    Zero = 0,
+    One = 1,
+    DestinationColor = 2,
+    SourceColor = 3,
+    SourceAlpha = 5,
+    OneMinusSourceAlpha = 10
+};
 
 struct BlendFactors {
     Material::BlendMode mode;
@@ -25,14 +32,10 @@ constexpr std::array<BlendFactors, 6> KnownBlends{{
     {Material::BlendMode::Opaque, One, Zero},
 }};
 
-Color FromQColor(const QColor& color) {
-    return Color(color.redF(), color.greenF(), color.blueF(), color.alphaF());
-}
-
 } // namespace
 
 Material::Material(QObject* owner) : QObject(owner) {
-    SetMainColor(Color(1, 1, 1, 1));
+    SetMainColor(Color::White());
     SetVector(ShaderProperties::MainTextureTransform, {1, 1, 0, 0});
 }
 
@@ -123,7 +126,7 @@ void Material::SetDeclaredValue(const QMetaProperty& property) {
     const QVariant value = property.read(this);
     switch (value.typeId()) {
     case QMetaType::QColor:
-        return SetColor(name, FromQColor(value.value<QColor>()));
+        return SetColor(name, value.value<QColor>());
     case QMetaType::QUrl:
         return SetTexture(name, LoadTexture(value.toUrl()));
     case QMetaType::QVector2D:
@@ -135,15 +138,6 @@ void Material::SetDeclaredValue(const QMetaProperty& property) {
     default:
         return SetFloat(name, value.toFloat());
     }
-}
-
-QColor Material::AuthoredColor() const {
-    const Color color = MainColor();
-    return QColor::fromRgbF(color.r, color.g, color.b, std::clamp(color.a, 0.0f, 1.0f));
-}
-
-void Material::SetAuthoredColor(const QColor& color) {
-    SetMainColor(FromQColor(color));
 }
 
 void Material::SetAuthoredTexture(const QUrl& url) {

@@ -22,7 +22,7 @@ class Material : public QObject, public QQmlParserStatus, public MaterialPropert
     Q_PROPERTY(QString shader READ ShaderName WRITE SetShaderName NOTIFY Changed)
     Q_PROPERTY(BlendMode blend READ Blend WRITE SetBlend NOTIFY Changed)
     Q_PROPERTY(int renderQueue READ RenderQueue WRITE SetRenderQueue NOTIFY Changed)
-    Q_PROPERTY(QColor color READ AuthoredColor WRITE SetAuthoredColor NOTIFY Changed)
+    Q_PROPERTY(QColor color READ MainColor WRITE SetMainColor NOTIFY Changed)
     Q_PROPERTY(QUrl texture READ AuthoredTexture WRITE SetAuthoredTexture NOTIFY Changed)
 
 public:
@@ -70,8 +70,6 @@ private:
     void componentComplete() override;
     void OnValuesChanged() override { emit Changed(); }
     void SetDeclaredValue(const QMetaProperty& property);
-    QColor AuthoredColor() const;
-    void SetAuthoredColor(const QColor& color);
     QUrl AuthoredTexture() const { return authoredTexture; }
     void SetAuthoredTexture(const QUrl& url);
     TexturePtr LoadTexture(const QUrl& url) const;

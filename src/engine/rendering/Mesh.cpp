@@ -4,22 +4,15 @@ namespace Vexlin {
 namespace {
 
 Bounds Enclose(const QList<MeshVertex>& vertices) {
-    const QVector3D first = vertices.value(0).position;
+    const Vector3 first = vertices.value(0).position;
     Bounds bounds{first, first};
     for (const MeshVertex& vertex : vertices) {
-        for (int axis = 0; axis < 3; ++axis) {
-            bounds.min[axis] = std::min(bounds.min[axis], vertex.position[axis]);
-            bounds.max[axis] = std::max(bounds.max[axis], vertex.position[axis]);
-        }
+        bounds.Encapsulate(vertex.position);
     }
     return bounds;
 }
 
 } // namespace
-
-QVector3D Bounds::Corner(int index) const {
-    return {(index & 4 ? max : min).x(), (index & 2 ? max : min).y(), (index & 1 ? max : min).z()};
-}
 
 Mesh::Mesh(QList<MeshVertex> vertices, QList<quint32> triangles)
     : vertices(std::move(vertices)), triangles(std::move(triangles)), bounds(Enclose(this->vertices)) {}
@@ -38,10 +31,10 @@ MeshPtr Mesh::FromQuads(QList<MeshVertex> vertices) {
 
 MeshPtr Mesh::ForItem(const QRectF& area, const QRectF& uv) {
     return FromQuads({
-        {QVector3D(area.bottomLeft()), QVector2D(uv.topLeft())},
-        {QVector3D(area.topLeft()), QVector2D(uv.bottomLeft())},
-        {QVector3D(area.topRight()), QVector2D(uv.bottomRight())},
-        {QVector3D(area.bottomRight()), QVector2D(uv.topRight())},
+        {Vector3(Vector2(area.bottomLeft())), Vector2(uv.topLeft())},
+        {Vector3(Vector2(area.topLeft())), Vector2(uv.bottomLeft())},
+        {Vector3(Vector2(area.topRight())), Vector2(uv.bottomRight())},
+        {Vector3(Vector2(area.bottomRight())), Vector2(uv.topRight())},
     });
 }
 

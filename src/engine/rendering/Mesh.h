@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/geometry/Bounds.h"
+
 #include <QList>
 #include <QRectF>
-#include <QVector2D>
-#include <QVector3D>
 #include <QVector4D>
 
 #include <memory>
@@ -12,21 +12,10 @@ namespace Vexlin {
 
 /// One corner of a mesh. Texture coordinates count from the picture's bottom left.
 struct MeshVertex {
-    QVector3D position;
-    QVector2D uv;
-    QVector3D normal{0, 0, -1};
+    Vector3 position;
+    Vector2 uv;
+    Vector3 normal{0, 0, -1};
     QVector4D color{1, 1, 1, 1};
-};
-
-/// A box along the axes.
-struct Bounds {
-    QVector3D min;
-    QVector3D max;
-
-    QVector3D Center() const { return (min + max) / 2; }
-    QVector3D Size() const { return max - min; }
-    /// One of the eight corners, 0 to 7.
-    QVector3D Corner(int index) const;
 };
 
 class Mesh;

@@ -1,5 +1,6 @@
 #include "engine/rendering/Shader.h"
 
+#include "engine/events/EngineLog.h"
 #include "engine/rendering/ShaderProperties.h"
 
 #include <QDirIterator>
@@ -13,7 +14,8 @@ const QString ErrorShaderName = "MissingShader";
 
 QHash<QString, QString> ListShaderFiles() {
     QHash<QString, QString> files;
-    for (QDirIterator entry(":/", {"*.frag.qsb"}, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+    for (QDirIterator entry(":/", {"*.frag.qsb"}, QDir::Files, QDirIterator::Subdirectories);
+         entry.hasNext();) {
         const QFileInfo file = entry.nextFileInfo();
         if (!file.filePath().startsWith(":/qt-project.org")) {
             files.insert(file.baseName(), file.filePath());
@@ -68,7 +70,7 @@ const Shader& Shader::Find(const QString& name) {
     std::unique_ptr<Shader>& shader = shaders[name];
     if (!shader) {
         if (!files.contains(name)) {
-            qCritical().noquote() << "There is no shader named" << name;
+            EngineLog::Error("There is no shader named " + name);
         }
         shader.reset(new Shader(name, files.value(name, files.value(ErrorShaderName))));
     }

@@ -10,8 +10,8 @@ class QShader;
 
 namespace Vexlin {
 
-/// A surface shader: a `.frag` file anywhere in the tree that includes `Surface.glsl`, known by the file's name.
-/// The same shader draws on images and on meshes.
+/// A surface shader: a `.frag` file anywhere in the tree that includes `Surface.glsl`, known by the file's
+/// name. The same shader draws on images and on meshes.
 class Shader {
 public:
     /// Where a number, a vector or an array of them lies in the shader's block of uniforms.

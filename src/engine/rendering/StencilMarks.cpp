@@ -8,8 +8,8 @@ std::map<int, StencilMark>& Marks() {
     return marks;
 }
 
-/// The matrix that takes (1, 0, 0, 0), (0, 1, 0, 0) and (0, 0, 0, 1) to the corners of the mesh's first triangle,
-/// and leaves z alone.
+/// The matrix that takes (1, 0, 0, 0), (0, 1, 0, 0) and (0, 0, 0, 1) to the corners of the mesh's first
+/// triangle, and leaves z alone.
 QMatrix4x4 SpanFirstTriangle(const Mesh& mesh, const std::function<QVector4D(const MeshVertex&)>& place) {
     constexpr std::array Columns{0, 1, 3};
     QMatrix4x4 span;
@@ -32,9 +32,9 @@ void Write(int reference, const Mesh& mesh, const QMatrix4x4& toClipSpace, Textu
         return;
     }
     const QMatrix4x4 inTexture =
-        SpanFirstTriangle(mesh, [](const MeshVertex& vertex) { return QVector4D(vertex.uv, 0, 1); });
+        SpanFirstTriangle(mesh, [](const MeshVertex& vertex) { return QVector4D(vertex.uv.ToQt(), 0, 1); });
     const QMatrix4x4 inClipSpace = SpanFirstTriangle(
-        mesh, [&](const MeshVertex& vertex) { return toClipSpace * QVector4D(vertex.position, 1); });
+        mesh, [&](const MeshVertex& vertex) { return toClipSpace * QVector4D(vertex.position.ToQt(), 1); });
     Marks()[reference] = {inTexture * inClipSpace.inverted(), std::move(shape)};
 }
 

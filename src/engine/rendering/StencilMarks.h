@@ -17,8 +17,9 @@ struct StencilMark {
     TexturePtr shape;
 };
 
-/// Stands in for a stencil buffer, which Qt Quick keeps for its own clipping. It remembers, for each reference
-/// value, the last surface of this pass that wrote it; the surfaces drawn later use that one as a mask.
+/// Stands in for a stencil buffer, which Qt Quick keeps for its own clipping. It remembers, for each
+/// reference value, the last surface of this pass that wrote it; the surfaces drawn later use that one as a
+/// mask.
 namespace StencilMarks {
 
 /// The values of `_StencilComp` and `_StencilOp` that have an effect.

@@ -13,6 +13,8 @@ struct SurfaceLight {
     QVector4D position;
     /// The colour times the intensity, with the range in w.
     QVector4D color;
+
+    bool operator==(const SurfaceLight&) const = default;
 };
 
 /// One mesh with one material: the unit of drawing, in 2D and in 3D.
@@ -26,7 +28,7 @@ struct Surface {
     /// Stands in for the material's main texture.
     TexturePtr texture;
     /// Multiplies the vertices' colours.
-    Color tint{1, 1, 1, 1};
+    Color tint = Color::White();
     /// From the mesh to the coordinates of the item that shows it. It may hold a perspective.
     QMatrix4x4 toItem;
 

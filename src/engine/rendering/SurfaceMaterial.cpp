@@ -2,7 +2,7 @@
 
 #include "engine/rendering/ShaderProperties.h"
 #include "engine/rendering/StencilMarks.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 
 #include <QSGTexture>
 
@@ -67,11 +67,12 @@ public:
         (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
 
-    bool updateGraphicsPipelineState(RenderState& state, GraphicsPipelineState* pipeline, QSGMaterial* material,
-                                     QSGMaterial*) override {
+    bool updateGraphicsPipelineState(RenderState& state, GraphicsPipelineState* pipeline,
+                                     QSGMaterial* material, QSGMaterial*) override {
         // Drawing into a texture turns the picture upside down, and with it the sense of every triangle.
         const bool isUpsideDown = state.projectionMatrix()(1, 1) > 0;
-        Of(material).ConfigurePipeline(*pipeline, isUpsideDown != (Of(material).surface.toWorld.determinant() < 0));
+        Of(material).ConfigurePipeline(*pipeline,
+                                       isUpsideDown != (Of(material).surface.toWorld.determinant() < 0));
         return true;
     }
 
@@ -112,7 +113,7 @@ void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToC
     Write(block, "lightColors", LightValues(surface.lights, &SurfaceLight::color));
     Write(block, "opacity", Scalar(opacity));
     Write(block, "blendMode", Scalar(static_cast<float>(Material::BlendOf(values))));
-    Write(block, ShaderProperties::Time, Scalar(static_cast<float>(Time::Now())));
+    Write(block, ShaderProperties::Time, Scalar(static_cast<float>(Clock::Time())));
     ApplyStencil(block, toClipSpace);
 }
 

@@ -82,7 +82,8 @@ void SurfaceNode::Watch(const Material* source) {
     for (const TexturePtr& texture : drawing->Textures()) {
         QObject::connect(texture.get(), &Texture::Changed, watcher.get(), updateItem);
         // If this node is itself drawn into a texture, that one must follow within the same frame.
-        QObject::connect(texture.get(), &Texture::Redrawn, watcher.get(), [this] { markDirty(DirtyMaterial); });
+        QObject::connect(texture.get(), &Texture::Redrawn, watcher.get(),
+                         [this] { markDirty(DirtyMaterial); });
     }
 }
 

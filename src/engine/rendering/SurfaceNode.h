@@ -10,11 +10,12 @@ namespace Vexlin {
 
 class SurfaceMaterial;
 
-/// Draws a `Surface` in Qt Quick's scene graph. It asks its item for an update whenever the material or one of
-/// its textures changes, and in every frame while the shader is animated.
+/// Draws a `Surface` in Qt Quick's scene graph. It asks its item for an update whenever the material or one
+/// of its textures changes, and in every frame while the shader is animated.
 ///
 ///     QSGNode* Badge::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-///         return SurfaceNode::Update(old, this, {.mesh = Mesh::ForItem(boundingRect()), .material = material});
+///         return SurfaceNode::Update(old, this, {.mesh = Mesh::ForItem(boundingRect()), .material =
+///         material});
 ///     }
 class SurfaceNode : public QSGGeometryNode {
 public:

@@ -1,6 +1,7 @@
 #include "engine/rendering/Texture.h"
 
-#include "engine/tasks/Worker.h"
+#include "engine/events/EngineLog.h"
+#include "engine/tasks/Workers.h"
 
 #include <QQmlFile>
 #include <QQuickWindow>
@@ -85,7 +86,7 @@ TexturePtr Texture::Load(const QUrl& resource) {
     }
     const TexturePtr texture = TextureOrNull(QImage(QQmlFile::urlToLocalFileOrQrc(resource)));
     if (!texture) {
-        qCritical().noquote() << "Cannot load the texture" << resource.toString();
+        EngineLog::Error("Cannot load the texture " + resource.toString());
         return Placeholder();
     }
     loaded.insert(resource, texture);
@@ -117,11 +118,10 @@ QImage Texture::ToImage() {
 Color Texture::GetPixel(int x, int y) {
     const QImage image = ToImage();
     if (image.isNull()) {
-        return Color(0, 0, 0, 0);
+        return Color::Clear();
     }
     const int row = image.height() - 1 - Wrap(y, image.height(), wrapV);
-    const QColor pixel = image.pixelColor(Wrap(x, image.width(), wrapU), row);
-    return Color(pixel.redF(), pixel.greenF(), pixel.blueF(), pixel.alphaF());
+    return image.pixelColor(Wrap(x, image.width(), wrapU), row);
 }
 
 void Texture::SetImage(const QImage& image) {
