@@ -1,0 +1,230 @@
+#include "platform/http/HttpClient.h"
+
+#include "engine/events/EngineLog.h"
+#include "engine/tasks/PendingWork.h"
+#include "engine/tasks/Tasks.h"
+#include "platform/http/Reachability.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace Vexlin {
+namespace {
+
+constexpr int MaxRedirects = 10;
+constexpr int FirstErrorStatus = 400;
+constexpr std::array RedirectsToGet{301, 302, 303};
+constexpr std::array RedirectsAsItIs{307, 308};
+
+QString mappedDomain;
+QUrl mappedAddress;
+QList<QSslCertificate> trustedCertificates;
+
+QNetworkAccessManager& Manager() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    }
+    return *manager;
+}
+
+QList<QSslCertificate> ReadCertificates(const QString& path) {
+    if (path.isEmpty()) {
+        return {};
+    }
+    QFile file(path);
+    const auto certificates =
+        file.open(QIODevice::ReadOnly) ? QSslCertificate::fromDevice(&file) : QList<QSslCertificate>();
+    if (certificates.isEmpty()) {
+        EngineLog::Error("There is no certificate to trust in " + path);
+    }
+    return certificates;
+}
+
+HttpResponse Failure(const QString& url, const QString& error) {
+    return {.Error = error, .Url = url};
+}
+
+bool IsMapped(const QString& host) {
+    return !mappedDomain.isEmpty() && (host == mappedDomain || host.endsWith('.' + mappedDomain));
+}
+
+void ConnectAtMappedAddress(QNetworkRequest& request) {
+    QUrl url = request.url();
+    request.setRawHeader("Host", url.authority(QUrl::FullyEncoded).toLatin1());
+    request.setPeerVerifyName(url.host());
+    // HTTP/2 would name the address in place of the host.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    url.setHost(mappedAddress.host());
+    url.setPort(mappedAddress.port());
+    request.setUrl(url);
+}
+
+QNetworkRequest Translate(const HttpRequest& source) {
+    QNetworkRequest request{QUrl(source.Url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setSslConfiguration(HttpClient::SslConfiguration());
+    if (IsMapped(request.url().host())) {
+        ConnectAtMappedAddress(request);
+    }
+    for (const auto& [name, value] : source.Headers) {
+        // A line break would start another header, and Qt drops one whose value is null.
+        request.setRawHeader(name.toLatin1(),
+                             QByteArray("") + value.toUtf8().replace('\r', ' ').replace('\n', ' '));
+    }
+    if ((source.Method == "POST" || !source.Body.isEmpty()) && !request.hasRawHeader("Content-Type")) {
+        request.setRawHeader("Content-Type", "application/octet-stream");
+    }
+    return request;
+}
+
+QNetworkReply* Start(const HttpRequest& source) {
+    const QNetworkRequest request = Translate(source);
+    if (source.Method == "GET") {
+        return Manager().get(request);
+    }
+    if (source.Method == "HEAD") {
+        return Manager().head(request);
+    }
+    if (source.Method == "POST") {
+        return Manager().post(request, source.Body);
+    }
+    return Manager().sendCustomRequest(request, source.Method, source.Body);
+}
+
+HttpResponse Read(QNetworkReply& reply, const QString& url) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < FirstErrorStatus && reply.error() != QNetworkReply::NoError) {
+        return Failure(url, reply.errorString());
+    }
+    HttpResponse response{
+        .Result = HttpResponse::Outcome::Success, .Status = status, .Url = url, .Body = reply.readAll()};
+    for (const auto& [name, value] : reply.rawHeaderPairs()) {
+        response.Headers.Set(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
+    }
+    if (status >= FirstErrorStatus) {
+        const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        response.Result = HttpResponse::Outcome::HttpError;
+        response.Error = QString("HTTP %1 %2").arg(status).arg(reason).trimmed();
+    }
+    return response;
+}
+
+/// One request and its answer; nothing if `stop` is cancelled first.
+Task<std::optional<HttpResponse>> Exchange(HttpRequest request, CancellationToken stop) {
+    PendingWork work(HttpClient::WorkLabel + request.Method + ' ' + request.Url);
+    const QPointer<QNetworkReply> reply = Start(request);
+    const ScopeGuard release([reply] {
+        if (reply) {
+            reply->abort();
+            reply->deleteLater();
+        }
+    });
+
+    // Declared after the guard, so that the abort is no longer heard.
+    QObject listener;
+    const TaskCompletionSource<> finished;
+    Connect(reply.data(), &QNetworkReply::finished, &listener, [&work, finished] {
+        PostToMainThread([finished] { finished.TrySetResult(); });
+        work.Finish();
+    });
+    if (request.OnProgress) {
+        Connect(reply.data(), &QNetworkReply::downloadProgress, &listener, request.OnProgress);
+    }
+
+    co_await WhenAny(finished.GetTask(), WhenCancelled(stop));
+    co_return finished.IsCompleted() ? std::optional(Read(*reply, request.Url)) : std::nullopt;
+}
+
+bool IsWebAddress(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "https" || url.scheme() == "http");
+}
+
+bool IsAmong(int status, const auto& statuses) {
+    return std::ranges::find(statuses, status) != statuses.end();
+}
+
+bool IsRedirect(const HttpResponse& response) {
+    return (IsAmong(response.Status, RedirectsToGet) || IsAmong(response.Status, RedirectsAsItIs)) &&
+           !response.Header("Location").isEmpty();
+}
+
+/// Points the request at where the answer sends it. False if that would expose what it carries.
+bool Redirect(HttpRequest& request, const HttpResponse& response) {
+    const QUrl from(request.Url);
+    const QUrl to = from.resolved(QUrl(response.Header("Location")));
+    if (IsAmong(response.Status, RedirectsToGet) && request.Method != "HEAD") {
+        request.Method = "GET";
+        request.Body.clear();
+    }
+    const bool leavesHost = to.authority() != from.authority();
+    if (leavesHost) {
+        request.Headers.Clear();
+    }
+    request.Url = to.toString(QUrl::FullyEncoded);
+    const bool staysSecure = to.scheme() == from.scheme() || to.scheme() == "https";
+    return staysSecure && (!leavesHost || request.Body.isEmpty());
+}
+
+} // namespace
+
+void HttpClient::Configure(const HttpRouting& routing) {
+    mappedDomain = routing.MappedAddress.isEmpty() ? QString() : routing.MappedDomain.toLower();
+    mappedAddress = QUrl("//" + routing.MappedAddress);
+    trustedCertificates = ReadCertificates(routing.TrustedCertificate);
+}
+
+Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token) {
+    const CancellationSource stop = CancellationSource::Linked({token});
+    if (request.Timeout > Seconds::zero()) {
+        stop.CancelAfter(request.Timeout);
+    }
+    for (int redirects = 0; !stop.IsCancelled(); ++redirects) {
+        const bool isAddressValid = IsWebAddress(QUrl(request.Url));
+        if (!isAddressValid || Reachability::IsCutOff()) {
+            co_await UnlessCancelled(NextFrame(token));
+            co_return Failure(request.Url, isAddressValid ? "No internet connection" : "Malformed URL");
+        }
+        const std::optional<HttpResponse> response = co_await Exchange(request, stop.Token());
+        if (!response) {
+            break;
+        }
+        if (!IsRedirect(*response)) {
+            co_return *response;
+        }
+        if (redirects == MaxRedirects || !Redirect(request, *response)) {
+            co_return Failure(response->Url, "Redirect refused");
+        }
+    }
+    co_return Failure(request.Url, token.IsCancelled() ? "Request aborted" : "Request timeout");
+}
+
+Task<HttpResponse> HttpClient::Get(const QString& url, const CancellationToken& token, Seconds timeout) {
+    return Send({.Url = url, .Timeout = timeout}, token);
+}
+
+Task<HttpResponse> HttpClient::Head(const QString& url, const CancellationToken& token, Seconds timeout) {
+    return Send({.Url = url, .Method = "HEAD", .Timeout = timeout}, token);
+}
+
+QSslConfiguration HttpClient::SslConfiguration() {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!trustedCertificates.isEmpty()) {
+        static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+        configuration.setCaCertificates(system + trustedCertificates);
+    }
+    return configuration;
+}
+
+bool HttpClient::IsMappedToLoopback() {
+    return !mappedDomain.isEmpty() && QHostAddress(mappedAddress.host()).isLoopback();
+}
+
+} // namespace Vexlin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/records/OrderedMap.h"
+#include "engine/time/Seconds.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace Vexlin {
+
+/// Header values by name, in the order in which they are sent.
+using HttpHeaders = StringMap<QString>;
+
+/// All that the HTTP client needs for one transfer. It is a plain value, and can be sent any number of times.
+struct HttpRequest {
+    QString Url;
+    QByteArray Method = "GET";
+    HttpHeaders Headers;
+    QByteArray Body;
+
+    /// For the whole transfer, on the engine's clock; zero for no limit.
+    Seconds Timeout{0};
+
+    /// Told as the answer arrives. `total` is negative while the size is unknown.
+    std::function<void(qint64 received, qint64 total)> OnProgress;
+};
+
+} // namespace Vexlin
