@@ -4,7 +4,14 @@
 #include "engine/tasks/OperationCancelled.h"
 #include "engine/text/TypeName.h"
 
+#include <atomic>
+
 namespace Vexlin {
+namespace {
+
+std::atomic<void (*)(const std::exception_ptr&)> unhandledExceptionHandler = nullptr;
+
+} // namespace
 
 QString DescribeException(const std::exception_ptr& error) {
     if (!error) {
@@ -20,9 +27,17 @@ QString DescribeException(const std::exception_ptr& error) {
 }
 
 void ReportException(const std::exception_ptr& error) {
-    if (!IsCancellation(error)) {
-        EngineLog::Write(EngineLog::Level::Exception, DescribeException(error));
+    if (IsCancellation(error)) {
+        return;
     }
+    EngineLog::Write(EngineLog::Level::Exception, DescribeException(error));
+    if (const auto handler = unhandledExceptionHandler.load()) {
+        handler(error);
+    }
+}
+
+void SetUnhandledExceptionHandler(void (*handler)(const std::exception_ptr& error)) {
+    unhandledExceptionHandler = handler;
 }
 
 } // namespace Vexlin

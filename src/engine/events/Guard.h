@@ -14,6 +14,9 @@ QString DescribeException(const std::exception_ptr& error = std::current_excepti
 /// Logs an exception that nobody handled. A cancellation is no failure, and is dropped.
 void ReportException(const std::exception_ptr& error = std::current_exception());
 
+/// Also tells `handler` of every exception that is reported, on whichever thread that happens.
+void SetUnhandledExceptionHandler(void (*handler)(const std::exception_ptr& error));
+
 /// Runs `action` and logs what escapes it. Every entry from Qt passes through here, so that no exception
 /// crosses Qt and the app goes on.
 template <class Action>

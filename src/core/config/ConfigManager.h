@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/config/ConfigSection.h"
+#include "core/config/IConfig.h"
+#include "core/config/IniSettings.h"
+#include "engine/records/Value.h"
+#include "engine/text/Color.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace Vexlin {
+
+/// The one way to read a setting: a remote value wins over the edition's settings, which win over the
+/// default. Remote sources are asked anew on every read. `T` is a truth value, number, enumeration or
+/// QString.
+class ConfigManager {
+public:
+    /// Lets a remote source answer from now on. It must outlive every read; null adds none.
+    static void Initialize(const IConfig* remote);
+    static bool Initialized();
+
+    template <class T>
+    static std::optional<T> TryGet(ConfigSection section, const QString& key) {
+        T value{};
+        const bool isRemote =
+            ReadRemote(section, key, typeid(T), [&](const QString& text) { value = Value(text).To<T>(); });
+        return isRemote ? value : IniSettings::TryGet<T>(section, key);
+    }
+
+    template <class T>
+    static T Get(ConfigSection section, const QString& key, T defaultValue = {}) {
+        return TryGet<T>(section, key).value_or(defaultValue);
+    }
+
+    static QString Get(ConfigSection section, const QString& key, const char* defaultValue) {
+        return Get<QString>(section, key, defaultValue);
+    }
+
+    /// A remote list that is empty or "null" counts as an answer: the result is then empty, not the default.
+    template <class T>
+    static QList<T> GetArray(ConfigSection section, const QString& key, const QList<T>& defaultValues = {}) {
+        QList<T> values;
+        const bool isRemote = ReadRemote(section, key, typeid(QList<T>), [&](const QString& text) {
+            values.clear();
+            for (const Value& item : ParseRemoteArray(text)) {
+                values.append(item.To<T>());
+            }
+        });
+        return isRemote ? values : IniSettings::GetArray<T>(section, key, defaultValues);
+    }
+
+    /// Reads a list of three or four bytes: red, green, blue and alpha.
+    static std::optional<Color> TryGetColor(ConfigSection section, const QString& key);
+
+private:
+    /// Offers each source's text to `accept` until it takes one without throwing FormatError.
+    static bool ReadRemote(ConfigSection section, const QString& key, const std::type_info& type,
+                           const std::function<void(const QString&)>& accept);
+    static ValueList ParseRemoteArray(const QString& text);
+};
+
+} // namespace Vexlin
