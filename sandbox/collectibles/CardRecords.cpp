@@ -1,0 +1,145 @@
+#include "sandbox/collectibles/CardRecords.h"
+
+namespace Vexlin::Sandbox {
+namespace {
+
+constexpr double BaseCardValue = 10;
+
+Object DescribeOptions(const Card& card) {
+    Object details = Record({{"english", card.biography}});
+    if (card.hasVideo) {
+        Update(details, {{"video_title", card.internalName}, {"video_desc", card.biography}});
+    }
+    Object options = Record({
+        {"id", card.id},
+        {"identifier", card.identifier},
+        {"external_key", card.playerId},
+        {"details", details},
+        {"customizations", Array()},
+        {"is_award", card.isAward},
+        {"vfx_channels", Array()},
+    });
+    if (!card.upgrade) {
+        return options;
+    }
+    Object& layers = options["layers"].emplace_object();
+    for (const CardLayer& layer : card.upgrade->layers) {
+        layers[layer.name.toStdString()] = Record({{"depth", layer.level},
+                                                   {"layer_definition_id", layer.layerDefinitionId},
+                                                   {"level", layer.level},
+                                                   {"rarity", layer.rarity}});
+    }
+    return options;
+}
+
+Object DescribeSet(const Catalogue& catalogue, const Card& card) {
+    const CardSet& set = catalogue.sets.At(card.setId);
+    const Wave& wave = *std::ranges::find(set.waves, card.waveId, &Wave::id);
+    const Variant& variant = *std::ranges::find(wave.variants, card.variantId, &Variant::id);
+    return Record({{"set_id", set.id},
+                   {"set_name", set.name},
+                   {"wave_id", wave.id},
+                   {"wave_name", wave.name},
+                   {"variant_id", variant.id},
+                   {"variant_name", variant.name}});
+}
+
+Object DescribeUpgrade(const Card& card, const Upgrade& upgrade) {
+    return Record({
+        {"set_id", card.setId},
+        {"variant_id", upgrade.baseVariantId},
+        {"token_burn_value", upgrade.burnValue},
+        {"token_upgrade_cost", upgrade.upgradeCost},
+        {"level", upgrade.level},
+        {"is_final", upgrade.isFinal},
+        {"trait_streak", upgrade.isStreak},
+        {"layer_combination", ListOf(upgrade.layers, std::mem_fn(&CardLayer::layerDefinitionId))},
+    });
+}
+
+Object DescribeScores(const Catalogue& catalogue, const Card& card) {
+    Object scores = Record({{"id", card.id}, {"is_scoring", card.isScoring}, {"boost", card.boost}});
+    const Player* player = catalogue.players.Find(card.playerId);
+    if (card.isScoring && player) {
+        Update(scores, {{"points", player->points},
+                        {"avg_game_points", static_cast<double>(player->points) / std::max(1, player->games)},
+                        {"ranking", player->ranking},
+                        {"avg_game_ranking", player->ranking},
+                        {"games", Array()}});
+    }
+    return scores;
+}
+
+void AddOwnership(Object& record, const Call& call, const Card& card, const QString& ownerId) {
+    const Holding owned = Holdings(call, ownerId).Of(card.id);
+    const bool isOwn = ownerId == call.profileId;
+    Update(record, {
+        {"owned_count", owned.count},
+        {"my_owned_count", isOwn ? owned.count : Holdings(call, call.profileId).Of(card.id).count},
+        {"locked", owned.Has(Mark::Locked)},
+        {"favorited", owned.Has(Mark::Favorite)},
+        {"wishlisted", owned.Has(Mark::Wishlist)},
+        {"tradelisted", owned.Has(Mark::Tradelist)},
+        {"flagged", isOwn && owned.Has(Mark::Flagged)},
+    });
+}
+
+} // namespace
+
+const Card& RequireCard(const Call& call, const QString& cardId) {
+    const Card* card = call.world.catalogue.cards.Find(cardId);
+    if (!card) {
+        throw ApiError::NotFound(QString("There is no card \"%1\"").arg(cardId));
+    }
+    return *card;
+}
+
+double CollectionValue(const Catalogue& catalogue, const Card& card) {
+    return BaseCardValue * (1 + catalogue.parallels.At(card.parallelId).collectionValueBonus);
+}
+
+QStringList SearchFields(const Catalogue& catalogue, const Card& card) {
+    return {card.primaryName, card.secondaryName, catalogue.teams.At(card.teamId).Name(),
+            catalogue.sets.At(card.setId).name, catalogue.parallels.At(card.parallelId).name};
+}
+
+Object DescribeCard(const Call& call, const Card& card, const QString& ownerId) {
+    const Catalogue& catalogue = call.world.catalogue;
+    Object record = Record({
+        {"id", card.id},
+        {"mongo_id", card.id},
+        {"internal_name", card.internalName},
+        {"primary_name", card.primaryName},
+        {"secondary_name", card.secondaryName},
+        {"year", card.year},
+        {"image", card.id},
+        {"video", card.hasVideo ? card.id : QString()},
+        {"publish_status", "published"},
+        {"availability", card.availability},
+        {"limited_count", card.limitedCount},
+        {"printed_count", card.printedCount},
+        {"active_count", card.printedCount},
+        {"burned_count", 0},
+        {"collectible_type", "card"},
+        {"options", DescribeOptions(card)},
+        {"calculated_untradability", card.isAward},
+        {"calculated_boost", card.boost},
+        {"search_fields", SearchFields(catalogue, card)},
+        {"checklist_num", card.checklistNumber},
+        {"affiliation_id", card.teamId},
+        {"designation_id", card.designationId},
+        {"parallel_id", card.parallelId},
+        {"celebration_effects", Array()},
+        {"primary_template_id", card.frontDesignId},
+        {"secondary_template_id", card.backDesignId},
+        {"set_meta", DescribeSet(catalogue, card)},
+        {"scores", DescribeScores(catalogue, card)},
+    });
+    if (card.upgrade) {
+        record["upgrade_association"] = DescribeUpgrade(card, *card.upgrade);
+    }
+    AddOwnership(record, call, card, ownerId);
+    return record;
+}
+
+} // namespace Vexlin::Sandbox

@@ -1,0 +1,62 @@
+#include "sandbox/frame/Api.h"
+
+namespace Vexlin::Sandbox {
+
+Api& Api::Instance() {
+    static Api api;
+    return api;
+}
+
+Endpoint& Api::Get(const QString& address, Endpoint::Handler handler) {
+    return Add("GET", address, std::move(handler));
+}
+
+Endpoint& Api::Post(const QString& address, Endpoint::Handler handler) {
+    return Add("POST", address, std::move(handler));
+}
+
+Endpoint& Api::Delete(const QString& address, Endpoint::Handler handler) {
+    return Add("DELETE", address, std::move(handler));
+}
+
+Endpoint& Api::Add(const QString& method, const QString& address, Endpoint::Handler handler) {
+    const auto [entry, isNew] = endpoints.emplace(method + ' ' + address, Endpoint{std::move(handler)});
+    if (!isNew) {
+        qFatal("Two services answer %s", qPrintable(entry->first));
+    }
+    return entry->second;
+}
+
+void Api::Seed(const QString& name, Seeder seeder, SeedStage stage) {
+    if (!seeders.emplace(std::pair(stage, name), std::move(seeder)).second) {
+        qFatal("Two seeds are called %s", qPrintable(name));
+    }
+}
+
+void Api::OnNewProfile(ProfileHook hook) {
+    profileHooks.push_back(std::move(hook));
+}
+
+const Endpoint* Api::Find(const QString& method, const QString& address) const {
+    const auto entry = endpoints.find(method + ' ' + address);
+    return entry == endpoints.end() ? nullptr : &entry->second;
+}
+
+void Api::RunNewSeeds(Call& call) const {
+    Collection finished = call.Store("finished_seeds");
+    for (const auto& [stageAndName, seeder] : seeders) {
+        const QString id = call.app + '/' + stageAndName.second;
+        if (!finished.Find(id)) {
+            seeder(call);
+            finished.Put(Record({{"id", id}}));
+        }
+    }
+}
+
+void Api::AnnounceNewProfile(Call& call, const QString& profileId) const {
+    for (const ProfileHook& hook : profileHooks) {
+        hook(call, profileId);
+    }
+}
+
+} // namespace Vexlin::Sandbox

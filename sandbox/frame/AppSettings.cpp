@@ -1,0 +1,30 @@
+#include "sandbox/frame/AppSettings.h"
+
+#include "sandbox/frame/Address.h"
+
+namespace Vexlin::Sandbox {
+
+void WriteAppSettings(const World& world, quint16 port) {
+    const QString address = QString("127.0.0.1:%1").arg(port);
+    const QStringList lines{
+        "; Written by the sandbox each time it starts.",
+        "[API]",
+        "ServicesDomain = " + Domain::Services,
+        "GatewayDomain = " + Domain::Gateway,
+        "LegacyDomain = " + Domain::Legacy,
+        "AssetDomain = " + Domain::Assets,
+        "RemoteConfigUrl = https://" + Domain::Config + "/resources",
+        "SigningKey = " + QString(world.secrets.signingKey),
+        "MappedDomain = " + Domain::Root,
+        "MappedAddress = " + address,
+        "TrustedCertificate = " + world.secrets.certificatePath,
+        "",
+        "[WebSockets]",
+        "Enabled = true",
+        "url = wss://" + address + "/events",
+        "",
+    };
+    WriteOwnerOnly(world.options.dataFolder + "/app-settings.ini", lines.join('\n').toUtf8());
+}
+
+} // namespace Vexlin::Sandbox

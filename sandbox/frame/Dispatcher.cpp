@@ -1,0 +1,140 @@
+#include "sandbox/frame/Dispatcher.h"
+
+#include "sandbox/security/Signature.h"
+
+namespace Vexlin::Sandbox {
+namespace {
+
+const QStringList Editions{"zezezuve", "halcyra", "ostrel", "zarora", "soccer", "vesk",
+                           "brask",    "kestel",  "tavion", "lumaro", "quennel"};
+
+void AddFormFields(Object& body, QByteArray form) {
+    for (const QByteArray& pair : form.replace('+', ' ').split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        if (equals > 0) {
+            const QString key = QUrl::fromPercentEncoding(pair.left(equals));
+            body[key.toStdString()] = ToJson(QUrl::fromPercentEncoding(pair.mid(equals + 1)));
+        }
+    }
+}
+
+Object ReadBody(const HttpRequest& request, const Address& address) {
+    Object body;
+    if (address.family == Family::Legacy) {
+        AddFormFields(body, request.body);
+    } else if (!request.body.isEmpty()) {
+        body = ParseObject(request.body);
+    }
+    AddFormFields(body, request.query);
+    return body;
+}
+
+Json Wrap(Json payload, const Endpoint& endpoint) {
+    if (endpoint.isUnwrapped) {
+        payload.as_object()["status"] = HttpStatus::Ok;
+        return payload;
+    }
+    return Record({{"status", HttpStatus::Ok}, {"data", std::move(payload)}});
+}
+
+} // namespace
+
+HttpResponse Dispatcher::Answer(const HttpRequest& request, const Address& address) {
+    const Endpoint* endpoint = Api::Instance().Find(request.method, address.endpoint);
+    if (!endpoint) {
+        const QString message = "The sandbox has no endpoint " + request.method + ' ' + address.endpoint;
+        qWarning().noquote() << message;
+        return Refusal(address, {ErrorCode::NotImplemented, message, HttpStatus::NotFound});
+    }
+    try {
+        return {.status = HttpStatus::Ok, .body = Serialize(Run(request, address, *endpoint))};
+    } catch (const ApiError& error) {
+        return Refusal(address, error);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << address.endpoint << "failed:" << error.what();
+        return Refusal(address, {ErrorCode::InternalError, error.what(), HttpStatus::InternalError});
+    }
+}
+
+HttpResponse Dispatcher::Refusal(const Address& address, const ApiError& error) {
+    const char* message = error.what();
+    Object body = Record({{"status", error.status}});
+    if (address.IsOlderFamily()) {
+        Update(body, {{"status_code", error.status}, {"status_msg", message}, {"msg", message}});
+    } else {
+        const char* kind = error.status < HttpStatus::InternalError ? "client_error" : "server_error";
+        body["error"] = Record({
+            {"norka_code", error.code},
+            {"reason", message},
+            {"custom_message", message},
+            {"status_code",
+             Record({{"code_type", kind}, {"code", error.status}, {"title", "Error"}, {"message", message}})},
+        });
+    }
+    return {.status = error.status, .body = Serialize(body)};
+}
+
+Json Dispatcher::Run(const HttpRequest& request, const Address& address, const Endpoint& endpoint) {
+    Call call{world, request};
+    if (address.family == Family::Main) {
+        AdmitToMainFamily(call, endpoint);
+    } else if (address.IsOlderFamily()) {
+        AdmitToOlderFamily(call, endpoint);
+    }
+    if (!call.profileId.isEmpty()) {
+        world.latestProfileId = call.profileId;
+    }
+    call.body = ReadBody(request, address);
+
+    Json payload;
+    world.database.Transact([&] { payload = endpoint.handler(call); });
+    for (const auto& [profileId, event] : call.events) {
+        world.liveEvents.Send(profileId, Serialize(event));
+    }
+    return address.family == Family::Main ? Wrap(std::move(payload), endpoint) : payload;
+}
+
+void Dispatcher::AdmitToMainFamily(Call& call, const Endpoint& endpoint) {
+    VerifySignature(call.request, world.secrets.signingKey, world.clock.Now());
+    CheckGates(HttpStatus::Unauthorized);
+    EnterEdition(call, call.request.Header("X-NORKA-APP"));
+    if (endpoint.isPublic) {
+        return;
+    }
+    const Session session = world.tokens.Verify(call.request.Header(Tokens::Header), TokenKind::Session);
+    call.profileId = session.profileId;
+    EnterEdition(call, session.app);
+}
+
+// These families carry neither a signature nor a token: a header names the profile, and that is all.
+void Dispatcher::AdmitToOlderFamily(Call& call, const Endpoint& endpoint) {
+    CheckGates(HttpStatus::Unavailable);
+    EnterEdition(call, call.request.Header("NRK-APP-NAME"));
+    if (!endpoint.isPublic) {
+        call.profileId = TextAt(call.Store("profiles").At(call.request.Header("profile_id")), "id");
+    }
+}
+
+void Dispatcher::CheckGates(int maintenanceStatus) const {
+    if (world.underMaintenance) {
+        throw ApiError(ErrorCode::MaintenanceMode, "The service is under maintenance", maintenanceStatus);
+    }
+    if (world.updateRequired) {
+        throw ApiError(ErrorCode::ForceUpdate, "Please update the app", HttpStatus::Forbidden);
+    }
+}
+
+// Editions are seeded when first used, so that the sandbox starts at once.
+void Dispatcher::EnterEdition(Call& call, const QString& app) {
+    if (!Editions.contains(app)) {
+        throw ApiError::Invalid(QString("There is no edition \"%1\"").arg(app));
+    }
+    call.app = app;
+    if (!seededEditions.contains(app)) {
+        Call seeding{.world = world, .app = app};
+        world.database.Transact([&] { Api::Instance().RunNewSeeds(seeding); });
+        seededEditions.insert(app);
+    }
+}
+
+} // namespace Vexlin::Sandbox

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sandbox/catalogue/Catalogue.h"
+#include "sandbox/controls/Faults.h"
+#include "sandbox/controls/HeldAnswers.h"
+#include "sandbox/controls/RequestLog.h"
+#include "sandbox/events/LiveEvents.h"
+#include "sandbox/frame/Clock.h"
+#include "sandbox/frame/Options.h"
+#include "sandbox/security/Secrets.h"
+#include "sandbox/security/Tokens.h"
+#include "sandbox/storage/Database.h"
+
+namespace Vexlin::Sandbox {
+
+/// Everything that outlives a request. Only the database and the secrets outlive the process.
+struct World {
+    const Options options;
+    const Secrets secrets = Secrets::LoadOrCreate(options.dataFolder);
+    const Catalogue catalogue = BuildCatalogue(options.cardCount);
+    Database database{options.dataFolder + "/state.sqlite"};
+    Clock clock;
+    Tokens tokens{secrets.tokenSecret, database, clock};
+    LiveEvents liveEvents;
+
+    bool underMaintenance = false;
+    bool updateRequired = false;
+    Faults faults;
+    HeldAnswers heldAnswers{clock};
+    RequestLog requestLog;
+    QString latestProfileId; ///< Whom a control means when it names nobody.
+};
+
+} // namespace Vexlin::Sandbox

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Vexlin::Sandbox {
+
+/// The keys of one data folder, generated when it is first used.
+struct Secrets {
+    /// Creates the folder too.
+    static Secrets LoadOrCreate(const QString& dataFolder);
+
+    QByteArray signingKey; ///< Shared with the app, which signs its requests with it.
+    QByteArray tokenSecret;
+    QByteArray certificateKey;
+    QByteArray certificate;
+    QString certificatePath;
+};
+
+/// Replaces a file in one step with one that only its owner can read. Throws on failure.
+void WriteOwnerOnly(const QString& path, const QByteArray& content);
+
+} // namespace Vexlin::Sandbox
