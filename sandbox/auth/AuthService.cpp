@@ -8,6 +8,7 @@ namespace Vexlin::Sandbox {
 namespace {
 
 Json TokensFor(const Call& call, const Session& session) {
+    call.world.latestProfileId = session.profileId;
     return Record({
         {"profile_id", session.profileId},
         {"jwt", call.world.tokens.Issue(session, TokenKind::Session)},

@@ -27,8 +27,9 @@ void SortRows(std::vector<std::size_t>& rows, const Query::Sort& sort, const Que
     }
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t left, std::size_t right) {
-        return sort.ascending ? keys[left] < keys[right] : keys[right] < keys[left];
+    std::sort(order.begin(), order.end(), [&](std::size_t left, std::size_t right) {
+        const std::partial_ordering comparison = keys[left] <=> keys[right];
+        return comparison == 0 ? left < right : (comparison < 0) == sort.ascending;
     });
     for (std::size_t& position : order) {
         position = rows[position];

@@ -141,6 +141,7 @@ QMap<QByteArray, QByteArray> SandboxClient::HeadersFor(const QUrl& url) const {
 }
 
 void SandboxClient::Connect(const QString& host) {
+    socket.waitForReadyRead(0); // Without an event loop, this is what notices a closed connection.
     if (socket.state() == QAbstractSocket::ConnectedState) {
         return;
     }

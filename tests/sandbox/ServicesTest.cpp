@@ -1,0 +1,141 @@
+#include "tests/sandbox/SandboxTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class Services : public SandboxTest {
+protected:
+    SandboxAnswer Binder(const QString& name, std::string_view body) {
+        return client.Post("collectibles://collectible_binder/" + name, Parsed(body));
+    }
+
+    std::string Found(std::string_view body) {
+        const boost::json::value cards = Binder("find", body).At("/data/collectible_definitions");
+        std::string ids;
+        for (const boost::json::value& card : cards.as_array()) {
+            ids += (ids.empty() ? "" : " ") + std::string(card.at("id").as_string());
+        }
+        return ids;
+    }
+};
+
+TEST_F(Services, AGrantGivesEverythingOrNothing) {
+    client.RegisterGuest();
+    const boost::json::value trophy =
+        client.Get("control://records?collection=trophy_definitions").At("/records/0/id");
+    boost::json::object bundle = Parsed(R"({"coins":10,"xp":5,"collectibles":{"card-3":2},"packs":{"pack-premier":3},
+        "set_tokens":{"ascension":4},"customization_unlocks":{"user_title1":["t"]},"profile_tags_added":["new"]})");
+    bundle["trophies"] = boost::json::array{trophy, "no such trophy"};
+    EXPECT_ANY_THROW(sandbox.Grant(bundle));
+
+    bundle["trophies"].as_array().pop_back();
+    const SandboxAnswer redemption = sandbox.Grant(bundle);
+    EXPECT_EQ(redemption.At("/coins"), 10);
+    EXPECT_EQ(redemption.At("/user_profile/coins"), 5010);
+    EXPECT_EQ(redemption.At("/user_profile/tags/0"), "new");
+    EXPECT_EQ(redemption.At("/collectible_instances/1/collectible_definition/owned_count"), 2);
+    EXPECT_EQ(redemption.At("/pack_instance_ids").as_object().size(), 3u);
+    EXPECT_EQ(redemption.At("/trophy_instances/0/trophy_definition/id"), trophy);
+    EXPECT_EQ(redemption.At("/set_tokens/currency_bank"), 4);
+    EXPECT_EQ(redemption.At("/customization_instance/user_title1_unlocked/0"), "t");
+    EXPECT_TRUE(sandbox.Grant(bundle).At("/trophy_instances").as_array().empty());
+}
+
+TEST_F(Services, TheBinderFollowsModesMarksAndOrders) {
+    client.RegisterGuest();
+    sandbox.Grant(Parsed(R"({"collectibles":{"card-1":1,"card-2":3}})"));
+    sandbox.AdvanceClock(60);
+    sandbox.Grant(Parsed(R"({"collectibles":{"card-9":2}})"));
+    EXPECT_EQ(Binder("lock", R"({"preferences":{"card-2":true,"card-1":false}})").At("/data/count"), 1);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"mode":"mine","sorts":[{"duplicates":false}]})", "card-2 card-9 card-1"},
+        {R"({"mode":"mine","sorts":[{"acquired":false}],"page_count":1})", "card-9"},
+        {R"({"mode":"locked"})", "card-2"},
+        {R"({"mode":"unlocked","filter_fields":{"not_in":["card-1"]}})", "card-9"},
+        {R"({"mode":"all","filter_fields":{"need":true},"page":2,"page_count":2})", "card-5 card-6"},
+        {R"({"filter_fields":{"id":["card-7","x","card-3"]},"sorts":[{"ordered_ids":true}]})", "card-7 card-3"},
+        {R"({"mode":"mine","search":"premier pre-9"})", "card-9"},
+    };
+    for (const auto& [body, expected] : cases) {
+        EXPECT_EQ(Found(body), expected) << body;
+    }
+
+    const std::string guestId = client.profileId.toStdString();
+    client.SignIn();
+    const std::string theirs = R"({"profile_id":")" + guestId + R"(",)";
+    EXPECT_EQ(Found(theirs + R"("mode":"mine"})"), "card-1 card-2 card-9");
+    EXPECT_THAT(Found(theirs + R"("mode":"mine","filter_fields":{"they_need":true,"id":["card-1","card-2"]}})"), "");
+    EXPECT_EQ(Binder("find", theirs + R"("mode":"flagged"})").ErrorCode(), 403);
+}
+
+TEST_F(Services, EverythingTheBinderContextOffersCanBeAskedFor) {
+    client.SignIn();
+    const boost::json::value settings =
+        client.Get("collectibles://collectible_binder/context").At("/data/binder_settings");
+    const auto count = [&](boost::json::object request) {
+        request.insert({{"mode", "mine"}, {"page_count", 1}});
+        return Binder("find", serialize(request)).At("/data/total_count").to_number<int>();
+    };
+    const auto only = [](const boost::json::value& key, const boost::json::value& value) {
+        return boost::json::object{{key.as_string(), value}};
+    };
+    const int owned = count({});
+    EXPECT_GT(owned, 200);
+
+    for (const auto& [name, category] : settings.at("binder_categories").as_object()) {
+        const boost::json::array sorts(1, only(category.at("SORT_KEY"), true));
+        const boost::json::value page =
+            Binder("index", serialize(boost::json::object{{"mode", "mine"}, {"sorts", sorts}})).At("/data/index/0");
+        EXPECT_GT(count({{"filter_fields", only(category.at("FILTER_KEY"), page)}}), 0) << name;
+    }
+    for (const auto& [name, sort] : settings.at("binder_sorts").as_object()) {
+        for (const boost::json::value& option : sort.at("SORT_OPTIONS").as_array()) {
+            EXPECT_EQ(count({{"sorts", boost::json::array(1, only(option.at("SORT_KEY"), true))}}), owned) << name;
+        }
+    }
+    for (const auto& [name, filter] : settings.at("binder_filters").as_object()) {
+        const boost::json::value& option = filter.at("FILTER_OPTIONS").at(0).at("OPTION");
+        EXPECT_LT(count({{"filter_fields", only(filter.at("FILTER_KEY"), option)}}), owned) << name;
+    }
+}
+
+TEST_F(Services, ProfilesShowSocialListsAndKeepPrivateFieldsToTheirOwner) {
+    client.SignIn();
+    const SandboxAnswer own = client.Post("users://profiles/find_one_with_options", Parsed(R"({"with_social":true,
+        "filter_fields":{"id":"democollector-zezezuve"},"relationships":["following","ignored"]})"));
+    EXPECT_EQ(own.At("/data/profile/user/email"), "democollector@vexlin.test");
+    EXPECT_EQ(own.At("/data/profile/social_data/following").as_object().size(), 5u);
+    EXPECT_TRUE(own.At("/data/profile/social_data/followers").is_null());
+
+    const SandboxAnswer found =
+        client.Post("users://profiles/search_by_username", {{"user_name", "pack"}, {"page_count", 1}});
+    EXPECT_EQ(found.At("/data/count"), 2);
+    EXPECT_EQ(found.At("/data/profiles/0/user/user_name"), "PackRipper");
+    EXPECT_FALSE(found.body.contains("@"));
+
+    client.Get("users://profiles/active");
+    EXPECT_EQ(OwnProfile("/status"), "online");
+    client.Post("users://profiles/set_online_status", {{"online_status_preference", "offline_always"}});
+    EXPECT_EQ(OwnProfile("/status"), "offline");
+
+    client.Post("users://profile_preferences/set_preferences", Parsed(R"({"privacy":{"data_tracking":true}})"));
+    EXPECT_EQ(client.Post("users://profile_preferences/get_preferences")
+                  .At("/data/profile_preferences/privacy/data_tracking"),
+              true);
+}
+
+TEST_F(Services, TheOlderFamiliesReadFormsAndAnswerWithoutAnEnvelope) {
+    client.SignIn();
+    const SandboxAnswer fan = client.Send("POST", "legacy://profile/show", "awards=False&fan_name=FoilFinder");
+    const SandboxAnswer team = client.Post("gateway://cards/team", {{"team_id", fan.At("/fan/profile/fav_id")}});
+    EXPECT_TRUE(team.At("/rgb_color/r").is_number());
+
+    EXPECT_EQ(client.Send("POST", "legacy://fan/check_email", "email=foilfinder%40vexlin.test").At("/status_code"), 400);
+    client.Post("gateway://auth/fan/update_email", {{"email", "moved@example.test"}});
+    EXPECT_EQ(client.Get("gateway://auth/fan/personal_info").At("/email"), "moved@example.test");
+    EXPECT_EQ(OwnProfile("/user/verified"), false);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
