@@ -19,7 +19,8 @@ int ReadNumber(const QCommandLineParser& parser, const QCommandLineOption& optio
     bool isNumber = false;
     const int number = parser.value(option).toInt(&isNumber);
     if (!isNumber || number < 0 || number > largest) {
-        const QString message = QString("--%1 takes a number up to %2").arg(option.names().first()).arg(largest);
+        const QString message =
+            QString("--%1 takes a number up to %2").arg(option.names().first()).arg(largest);
         throw std::runtime_error(message.toStdString());
     }
     return number;

@@ -45,7 +45,8 @@ void AssetHost::Serve(const HttpRequest& request, Delivery deliver) {
         deliver(PlainText(HttpStatus::BadRequest, "Assets can only be read"));
         return;
     }
-    const Delivery unlessKnown = [deliver, knownTag = request.Header("If-None-Match")](HttpResponse response) {
+    const Delivery unlessKnown = [deliver,
+                                  knownTag = request.Header("If-None-Match")](HttpResponse response) {
         if (!knownTag.isEmpty() && knownTag == response.entityTag) {
             response.status = HttpStatus::NotModified;
         }

@@ -36,7 +36,8 @@ void RequireProviderToken(const QString& token) {
 Json SignIn(Call& call) {
     const QString authType = TextAt(call.body, "auth_type");
     const QString access = TextAt(call.body, "access");
-    const std::optional<Object> account = Accounts(call).FindByIdentity(authType, TextAt(call.body, "identifier"));
+    const std::optional<Object> account =
+        Accounts(call).FindByIdentity(authType, TextAt(call.body, "identifier"));
     if (!account) {
         throw ApiError(AuthError::NoUserForCredentials, "There is no such account");
     }
@@ -138,7 +139,8 @@ Json ValidateEmail(Call& call) {
 Json Exists(Call& call) {
     const std::optional<Object> account =
         Accounts(call).FindByIdentity(TextAt(call.body, "auth_type"), RequiredText(call.body, "identifier"));
-    return Record({{"exists", account.has_value()}, {"user_name", account ? account->at("user_name") : Json()}});
+    return Record(
+        {{"exists", account.has_value()}, {"user_name", account ? account->at("user_name") : Json()}});
 }
 
 const Service auth([](Api& api) {

@@ -42,12 +42,18 @@ const std::map<std::string_view, CardField> CardFields{
     {"is_award", Plain<&Card::isAward>},
     {"untradable", Plain<&Card::isAward>},
     {"upgradable", [](const Catalogue&, const Card& card) { return Json(card.upgrade.has_value()); }},
-    {"tags", [](const Catalogue&, const Card& card) { return ToJson(QStringList{card.setId, card.waveId, card.variantId}); }},
-    {"league_id", [](const Catalogue& all, const Card& card) { return ToJson(all.teams.At(card.teamId).leagueId); }},
-    {"league", [](const Catalogue& all, const Card& card) { return PlaceIn(all.leagues, all.teams.At(card.teamId).leagueId); }},
-    {"affiliation", [](const Catalogue& all, const Card& card) { return ToJson(all.teams.At(card.teamId).Name()); }},
-    {"parallel", [](const Catalogue& all, const Card& card) { return PlaceIn(all.parallels, card.parallelId); }},
-    {"designation", [](const Catalogue& all, const Card& card) { return PlaceIn(all.designations, card.designationId); }},
+    {"tags", [](const Catalogue&,
+                const Card& card) { return ToJson(QStringList{card.setId, card.waveId, card.variantId}); }},
+    {"league_id",
+     [](const Catalogue& all, const Card& card) { return ToJson(all.teams.At(card.teamId).leagueId); }},
+    {"league", [](const Catalogue& all,
+                  const Card& card) { return PlaceIn(all.leagues, all.teams.At(card.teamId).leagueId); }},
+    {"affiliation",
+     [](const Catalogue& all, const Card& card) { return ToJson(all.teams.At(card.teamId).Name()); }},
+    {"parallel",
+     [](const Catalogue& all, const Card& card) { return PlaceIn(all.parallels, card.parallelId); }},
+    {"designation",
+     [](const Catalogue& all, const Card& card) { return PlaceIn(all.designations, card.designationId); }},
 };
 
 const QHash<QString, Mark> MarkedModes{
@@ -83,7 +89,9 @@ BinderSearch::BinderSearch(const Call& call, const Object& request)
 
 Page BinderSearch::Find() const {
     const std::vector<std::size_t> matches = Matches();
-    const auto describe = [&](std::size_t row) { return query.Select(DescribeCard(call, *cards[row], ownerId)); };
+    const auto describe = [&](std::size_t row) {
+        return query.Select(DescribeCard(call, *cards[row], ownerId));
+    };
     return {ListOf(query.PageOf(matches), describe), static_cast<int>(matches.size())};
 }
 
@@ -141,7 +149,8 @@ bool BinderSearch::HasWords(const Card& card, const QStringList& words) const {
         return true;
     }
     const QString text = (SearchFields(catalogue, card) << card.identifier).join(' ');
-    return std::ranges::all_of(words, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+    return std::ranges::all_of(words,
+                               [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
 }
 
 std::vector<std::size_t> BinderSearch::Matches() const {

@@ -55,7 +55,9 @@ Object Label(const QString& english) {
 }
 
 Object Sort(const char* label, std::initializer_list<std::pair<const char*, bool>> keys) {
-    const auto option = [](const auto& key) { return Record({{"SORT_KEY", key.first}, {"OPTION", key.second}}); };
+    const auto option = [](const auto& key) {
+        return Record({{"SORT_KEY", key.first}, {"OPTION", key.second}});
+    };
     return Record({{"SORT_LABEL", Label(label)}, {"SORT_OPTIONS", ListOf(keys, option)}});
 }
 
@@ -95,7 +97,8 @@ Object Filters(const Catalogue& catalogue) {
 Object DescribeScreen(const Screen& screen) {
     const Array sorts = ListOf(Sorts(), [](const auto& sort) { return sort.key(); });
     const auto describe = [&](const Category& category) {
-        QStringList filters = screen.extraFilters + QStringList{"PARALLEL", "AVAILABILITY", "SCORING", "AWARD"};
+        QStringList filters =
+            screen.extraFilters + QStringList{"PARALLEL", "AVAILABILITY", "SCORING", "AWARD"};
         filters.removeAll(category.name);
         return Record({{"CATEGORY", category.name}, {"SORTS", sorts}, {"FILTERS", filters}});
     };
@@ -107,8 +110,8 @@ Object DescribeScreen(const Screen& screen) {
 Object BinderSettings(const Catalogue& catalogue) {
     Object categories;
     for (const Category& category : Categories) {
-        categories[category.name] =
-            Record({{"LABEL", category.label}, {"FILTER_KEY", category.field}, {"SORT_KEY", category.sortKey}});
+        categories[category.name] = Record(
+            {{"LABEL", category.label}, {"FILTER_KEY", category.field}, {"SORT_KEY", category.sortKey}});
     }
     Object screens;
     for (const Screen& screen : Screens) {

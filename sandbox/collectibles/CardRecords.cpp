@@ -73,15 +73,16 @@ Object DescribeScores(const Catalogue& catalogue, const Card& card) {
 void AddOwnership(Object& record, const Call& call, const Card& card, const QString& ownerId) {
     const Holding owned = Holdings(call, ownerId).Of(card.id);
     const bool isOwn = ownerId == call.profileId;
-    Update(record, {
-        {"owned_count", owned.count},
-        {"my_owned_count", isOwn ? owned.count : Holdings(call, call.profileId).Of(card.id).count},
-        {"locked", owned.Has(Mark::Locked)},
-        {"favorited", owned.Has(Mark::Favorite)},
-        {"wishlisted", owned.Has(Mark::Wishlist)},
-        {"tradelisted", owned.Has(Mark::Tradelist)},
-        {"flagged", isOwn && owned.Has(Mark::Flagged)},
-    });
+    Update(record,
+           {
+               {"owned_count", owned.count},
+               {"my_owned_count", isOwn ? owned.count : Holdings(call, call.profileId).Of(card.id).count},
+               {"locked", owned.Has(Mark::Locked)},
+               {"favorited", owned.Has(Mark::Favorite)},
+               {"wishlisted", owned.Has(Mark::Wishlist)},
+               {"tradelisted", owned.Has(Mark::Tradelist)},
+               {"flagged", isOwn && owned.Has(Mark::Flagged)},
+           });
 }
 
 } // namespace

@@ -15,7 +15,8 @@ Holding HoldingIn(const QVariantList& row) {
 
 Holding Holdings::Of(const QString& cardId) const {
     const auto rows = call.world.database.Run(
-        "SELECT count, marks, acquired_at FROM holdings WHERE profile_id = ? AND card_id = ?", {profileId, cardId});
+        "SELECT count, marks, acquired_at FROM holdings WHERE profile_id = ? AND card_id = ?",
+        {profileId, cardId});
     return rows.empty() ? Holding() : HoldingIn(rows.front());
 }
 
@@ -37,8 +38,9 @@ Holdings::Totals Holdings::Sum() const {
 }
 
 int Holdings::CountMarked(Mark mark) const {
-    const auto rows = call.world.database.Run("SELECT COUNT(*) FROM holdings WHERE profile_id = ? AND marks & ?",
-                                              {profileId, static_cast<int>(mark)});
+    const auto rows =
+        call.world.database.Run("SELECT COUNT(*) FROM holdings WHERE profile_id = ? AND marks & ?",
+                                {profileId, static_cast<int>(mark)});
     return rows.front().front().toInt();
 }
 

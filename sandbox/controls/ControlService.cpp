@@ -111,7 +111,8 @@ const Service controls([](Api& api) {
     api.Post("control://grant", GrantBundle);
     api.Post("control://push", PushEvent);
     api.Post("control://close_sockets", ThenStatus([](Call& call) { call.world.liveEvents.CloseAll(); }));
-    api.Post("control://fault", ThenStatus([](Call& call) { call.world.faults.Add(Fault::From(call.body)); }));
+    api.Post("control://fault",
+             ThenStatus([](Call& call) { call.world.faults.Add(Fault::From(call.body)); }));
     api.Post("control://clear_faults", ThenStatus([](Call& call) { call.world.faults.Clear(); }));
     api.Post("control://release", ThenStatus([](Call& call) { call.world.heldAnswers.ReleaseAll(); }));
 });

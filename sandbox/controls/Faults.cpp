@@ -41,7 +41,8 @@ Fault Fault::From(const Object& order) {
 }
 
 Fault Faults::Take(const QString& endpoint) {
-    const auto found = std::ranges::find_if(pending, [&](const Fault& fault) { return Covers(fault, endpoint); });
+    const auto found =
+        std::ranges::find_if(pending, [&](const Fault& fault) { return Covers(fault, endpoint); });
     if (found == pending.end()) {
         return {};
     }

@@ -9,7 +9,8 @@ constexpr std::size_t Capacity = 10'000;
 
 // By pattern, so that a malformed body gives nothing away either.
 QString WithoutSecrets(const QByteArray& body) {
-    static const QRegularExpression secret(R"re("(access|access_token|refresh_token)"\s*:\s*"(\\.|[^"\\])*"?)re");
+    static const QRegularExpression secret(
+        R"re("(access|access_token|refresh_token)"\s*:\s*"(\\.|[^"\\])*"?)re");
     return QString::fromUtf8(body).replace(secret, R"("\1":"hidden")");
 }
 
@@ -23,7 +24,8 @@ Object HeadersOf(const HttpRequest& request) {
 
 } // namespace
 
-int RequestLog::Add(const HttpRequest& request, const QString& endpoint, const QString& profileId, bool isKnown) {
+int RequestLog::Add(const HttpRequest& request, const QString& endpoint, const QString& profileId,
+                    bool isKnown) {
     if (const QString name = request.method + ' ' + endpoint; !isKnown && !unknownEndpoints.contains(name)) {
         unknownEndpoints.append(name);
     }

@@ -23,7 +23,9 @@ struct Call {
     }
 
     /// Sends an event to a profile's live sockets once the request has succeeded.
-    void Push(const QString& toProfileId, Object event) { events.emplace_back(toProfileId, std::move(event)); }
+    void Push(const QString& toProfileId, Object event) {
+        events.emplace_back(toProfileId, std::move(event));
+    }
 
     World& world;
     HttpRequest request;

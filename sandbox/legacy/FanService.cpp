@@ -74,8 +74,8 @@ Json ShowFan(Call& call) {
 
 Json UpdateSettings(Call& call) {
     Object settings = ObjectAt(Profiles(call).At(call.profileId), "fan_settings");
-    for (const auto& [field, key] :
-         {std::pair("EmailOn", "email_on"), std::pair("SoundOn", "sound_on"), std::pair("Language", "lang")}) {
+    for (const auto& [field, key] : {std::pair("EmailOn", "email_on"), std::pair("SoundOn", "sound_on"),
+                                     std::pair("Language", "lang")}) {
         if (call.body.contains(field)) {
             settings[key] = call.body[field];
         }

@@ -77,8 +77,9 @@ Query::Query(const Object& body)
 }
 
 Page Query::Run(const std::vector<Object>& records) const {
-    const std::vector<std::size_t> matches = Matches(
-        records.size(), [&](std::size_t row, std::string_view field) { return ValueAt(records[row], field); });
+    const std::vector<std::size_t> matches =
+        Matches(records.size(),
+                [&](std::size_t row, std::string_view field) { return ValueAt(records[row], field); });
     return {ListOf(PageOf(matches), [&](std::size_t row) { return Select(records[row]); }),
             static_cast<int>(matches.size())};
 }

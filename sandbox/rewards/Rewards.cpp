@@ -27,7 +27,8 @@ int Changed(int balance, int change) {
     return static_cast<int>(std::min<qint64>(sum, std::numeric_limits<int>::max()));
 }
 
-void AddTexts(Object& record, std::string_view key, const QStringList& added, const QStringList& removed = {}) {
+void AddTexts(Object& record, std::string_view key, const QStringList& added,
+              const QStringList& removed = {}) {
     QStringList texts = TextsAt(record, key) + added;
     texts.removeDuplicates();
     texts.removeIf([&](const QString& text) { return removed.contains(text); });
@@ -72,8 +73,10 @@ void GrantPacks(Call& call, const QString& profileId, const Object& counts, Obje
             throw ApiError::NotFound(QString("There is no pack \"%1\"").arg(packId));
         }
         for (int left = AmountAt(counts, entry.key(), MostItemsOfAKind); left > 0; --left) {
-            const Object instance = call.Store("pack_instances").Put(
-                Record({{"profile_id", profileId}, {"pack_definition_id", packId}, {"opened", false}}));
+            const Object instance =
+                call.Store("pack_instances")
+                    .Put(Record(
+                        {{"profile_id", profileId}, {"pack_definition_id", packId}, {"opened", false}}));
             instanceIds[instance.at("id").as_string()] = ToJson(packId);
         }
     }
@@ -117,8 +120,11 @@ Json GrantSetTokens(Call& call, const QString& profileId, const Object& amounts)
 
 void SeedTrophies(Call& call) {
     for (const Trophy& trophy : call.world.catalogue.trophies) {
-        call.Store("trophy_definitions").Put(Record(
-            {{"id", trophy.id}, {"display_name", trophy.name}, {"internal_name", trophy.name}, {"image", trophy.id}}));
+        call.Store("trophy_definitions")
+            .Put(Record({{"id", trophy.id},
+                         {"display_name", trophy.name},
+                         {"internal_name", trophy.name},
+                         {"image", trophy.id}}));
     }
 }
 
@@ -130,13 +136,14 @@ Object Grant(Call& call, const QString& profileId, const Object& bundle) {
     Object redemption;
     GrantCurrenciesAndTags(call, profileId, bundle, redemption);
     GrantPacks(call, profileId, ObjectAt(bundle, "packs"), redemption);
-    Update(redemption, {
-        {"collectible_instances", GrantCards(call, profileId, ObjectAt(bundle, "collectibles"))},
-        {"trophy_instances", GrantTrophies(call, profileId, TextsAt(bundle, "trophies"))},
-        {"set_tokens", GrantSetTokens(call, profileId, ObjectAt(bundle, "set_tokens"))},
-        {"customization_unlocks", ObjectAt(bundle, "customization_unlocks")},
-        {"customization_instance", Unlock(call, profileId, ObjectAt(bundle, "customization_unlocks"))},
-    });
+    Update(redemption,
+           {
+               {"collectible_instances", GrantCards(call, profileId, ObjectAt(bundle, "collectibles"))},
+               {"trophy_instances", GrantTrophies(call, profileId, TextsAt(bundle, "trophies"))},
+               {"set_tokens", GrantSetTokens(call, profileId, ObjectAt(bundle, "set_tokens"))},
+               {"customization_unlocks", ObjectAt(bundle, "customization_unlocks")},
+               {"customization_instance", Unlock(call, profileId, ObjectAt(bundle, "customization_unlocks"))},
+           });
     redemption["user_profile"] = Profiles(call).Describe(profileId);
     return redemption;
 }
@@ -157,10 +164,11 @@ void AddSetTokens(Call& call, const QString& profileId, const QString& setId, in
     if (!call.world.catalogue.sets.Find(setId)) {
         throw ApiError::NotFound(QString("There is no set \"%1\"").arg(setId));
     }
-    call.Store("set_tokens").Put(Record({{"id", QString(profileId + '/' + setId)},
-                                         {"profile_id", profileId},
-                                         {"collection_id", setId},
-                                         {"currency_bank", Changed(SetTokensOf(call, profileId, setId), amount)}}));
+    call.Store("set_tokens")
+        .Put(Record({{"id", QString(profileId + '/' + setId)},
+                     {"profile_id", profileId},
+                     {"collection_id", setId},
+                     {"currency_bank", Changed(SetTokensOf(call, profileId, setId), amount)}}));
 }
 
 } // namespace Vexlin::Sandbox

@@ -64,13 +64,15 @@ QByteArray CreateCertificateKey() {
 
 QByteArray CreateCertificate(const QByteArray& keyPem) {
     const Owned<BIO, BIO_free> keyReader(BIO_new_mem_buf(keyPem.constData(), keyPem.size()));
-    const Owned<EVP_PKEY, EVP_PKEY_free> key(PEM_read_bio_PrivateKey(keyReader.get(), nullptr, nullptr, nullptr));
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(
+        PEM_read_bio_PrivateKey(keyReader.get(), nullptr, nullptr, nullptr));
     const Owned<X509, X509_free> owner(X509_new());
     X509* certificate = owner.get();
     Require(key && certificate);
 
     Require(X509_set_version(certificate, X509_VERSION_3));
-    Require(ASN1_INTEGER_set_uint64(X509_get_serialNumber(certificate), QRandomGenerator::system()->generate64()));
+    Require(ASN1_INTEGER_set_uint64(X509_get_serialNumber(certificate),
+                                    QRandomGenerator::system()->generate64()));
     Require(X509_gmtime_adj(X509_getm_notBefore(certificate), -SecondsADay));
     Require(X509_gmtime_adj(X509_getm_notAfter(certificate), ValidDays * SecondsADay));
     Require(X509_set_pubkey(certificate, key.get()));

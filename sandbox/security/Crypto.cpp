@@ -20,8 +20,8 @@ unsigned char* BytesOf(QByteArray& bytes) {
 QByteArray Stretch(const QString& password, QByteArray salt, int rounds) {
     const QByteArray secret = password.toUtf8();
     QByteArray hash(HashSize, 0);
-    if (!PKCS5_PBKDF2_HMAC(secret.constData(), secret.size(), BytesOf(salt), salt.size(), rounds, EVP_sha256(),
-                           HashSize, BytesOf(hash))) {
+    if (!PKCS5_PBKDF2_HMAC(secret.constData(), secret.size(), BytesOf(salt), salt.size(), rounds,
+                           EVP_sha256(), HashSize, BytesOf(hash))) {
         throw std::runtime_error("Cannot hash a password");
     }
     return hash.toHex();
@@ -42,7 +42,8 @@ QByteArray HmacSha256(const QByteArray& key, const QByteArray& message) {
 }
 
 bool SecretsEqual(const QByteArray& left, const QByteArray& right) {
-    return left.size() == right.size() && CRYPTO_memcmp(left.constData(), right.constData(), left.size()) == 0;
+    return left.size() == right.size() &&
+           CRYPTO_memcmp(left.constData(), right.constData(), left.size()) == 0;
 }
 
 QString HashPassword(const QString& password) {

@@ -30,7 +30,8 @@ QString Tokens::Issue(const Session& session, TokenKind kind) const {
         {"generation", Generation(kind)},
         {"exp", clock.Now().toSecsSinceEpoch() + life.count()},
     });
-    const QByteArray content = Serialize(header).toBase64(Base64Url) + '.' + Serialize(claims).toBase64(Base64Url);
+    const QByteArray content =
+        Serialize(header).toBase64(Base64Url) + '.' + Serialize(claims).toBase64(Base64Url);
     return content + '.' + SignatureOf(content);
 }
 
@@ -54,7 +55,8 @@ Session Tokens::Verify(const QString& token, TokenKind kind) const {
         return *session;
     }
     const int code = kind == TokenKind::Session ? ErrorCode::JwtExpired : ErrorCode::RefreshJwtExpired;
-    throw ApiError(code, "The " + NameOf(kind) + " token is invalid or has expired", HttpStatus::Unauthorized);
+    throw ApiError(code, "The " + NameOf(kind) + " token is invalid or has expired",
+                   HttpStatus::Unauthorized);
 }
 
 void Tokens::ExpireAll(TokenKind kind) {

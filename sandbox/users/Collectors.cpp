@@ -98,15 +98,15 @@ void AddCollector(Call& call, const Collector& collector, const QString& passwor
     Dice dice(collector.name);
     Profiles(call).FindOrCreate(FindOrAddAccount(call, collector, passwordHash), profileId);
     Profiles(call).Change(profileId, {
-        {"created_at", call.Now().addDays(-dice.Roll(100, 900))},
-        {"active_at", call.Now().addSecs(-dice.Roll(0, 45) * 60)},
-        {"coins", collector.coins},
-        {"gems", collector.gems},
-        {"xp", collector.baseCardPercent * dice.Roll(80, 120)},
-        {"trader_rating", dice.Roll(35, 50) / 10.0},
-        {"trader_rating_count", dice.Roll(4, 160)},
-        {"favorite_team_id", dice.Pick(call.world.catalogue.teams).id},
-    });
+                                         {"created_at", call.Now().addDays(-dice.Roll(100, 900))},
+                                         {"active_at", call.Now().addSecs(-dice.Roll(0, 45) * 60)},
+                                         {"coins", collector.coins},
+                                         {"gems", collector.gems},
+                                         {"xp", collector.baseCardPercent * dice.Roll(80, 120)},
+                                         {"trader_rating", dice.Roll(35, 50) / 10.0},
+                                         {"trader_rating_count", dice.Roll(4, 160)},
+                                         {"favorite_team_id", dice.Pick(call.world.catalogue.teams).id},
+                                     });
     ChooseAvatar(call, profileId, dice);
     DealCards(call, collector);
 }

@@ -136,11 +136,12 @@ Json GetPreferences(Call& call) {
 
 Json SetPreferences(Call& call) {
     const Object& privacy = ObjectAt(call.body, "privacy");
-    Profiles(call).Change(call.profileId, {{"privacy", Record({
-                                                           {"data_tracking", FlagAt(privacy, "data_tracking")},
-                                                           {"personalized_ads", FlagAt(privacy, "personalized_ads")},
-                                                           {"version", TextAt(privacy, "version")},
-                                                       })}});
+    Profiles(call).Change(call.profileId,
+                          {{"privacy", Record({
+                                           {"data_tracking", FlagAt(privacy, "data_tracking")},
+                                           {"personalized_ads", FlagAt(privacy, "personalized_ads")},
+                                           {"version", TextAt(privacy, "version")},
+                                       })}});
     return GetPreferences(call);
 }
 

@@ -114,9 +114,9 @@ QString Profiles::StatusOf(const Object& profile) const {
     const QString id = TextAt(profile, "id");
     const QString preference = TextAt(profile, "online_status_preference");
     const QDateTime activeAt = TimeAt(profile, "active_at");
-    const bool isHidden = preference == "offline_always" ||
-                          (preference == "friends_only" && id != call.profileId &&
-                           !Relations(call).Has(id, Relation::Follows, call.profileId));
+    const bool isHidden =
+        preference == "offline_always" || (preference == "friends_only" && id != call.profileId &&
+                                           !Relations(call).Has(id, Relation::Follows, call.profileId));
     if (isHidden || !activeAt.isValid() || activeAt.secsTo(call.Now()) > AwaySeconds) {
         return "offline";
     }

@@ -23,7 +23,8 @@ bool Relations::Has(const QString& fromId, Relation relation, const QString& toI
 
 void Relations::Set(const QString& fromId, Relation relation, const QString& toId, bool holds) {
     if (holds) {
-        StoreOf(relation).Put(Record({{"id", KeyOf(fromId, toId)}, {"profile_id", fromId}, {"target_id", toId}}));
+        StoreOf(relation).Put(
+            Record({{"id", KeyOf(fromId, toId)}, {"profile_id", fromId}, {"target_id", toId}}));
     } else {
         StoreOf(relation).Remove(KeyOf(fromId, toId));
     }

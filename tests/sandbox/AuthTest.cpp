@@ -69,11 +69,17 @@ TEST_F(Auth, RefusesForgedAndMisusedTokens) {
 
 TEST_F(Auth, RegistrationNamesWhatIsWrong) {
     const std::tuple<const char*, boost::json::value, int> cases[] = {
-        {"auth_type", "carrier pigeon", 13900}, {"age_verification", false, 13903},
-        {"email", "DemoCollector@vexlin.test", 13904}, {"user_name", "democollector", 13905},
-        {"user_name", "no spaces", 13906}, {"email", "nowhere", 13908},
-        {"access", "Secret 123", 13909}, {"access", "SecretWord", 13910},
-        {"access", "SECRET123", 13911}, {"access", "secret123", 13912}, {"access", "Secret1", 13913},
+        {"auth_type", "carrier pigeon", 13900},
+        {"age_verification", false, 13903},
+        {"email", "DemoCollector@vexlin.test", 13904},
+        {"user_name", "democollector", 13905},
+        {"user_name", "no spaces", 13906},
+        {"email", "nowhere", 13908},
+        {"access", "Secret 123", 13909},
+        {"access", "SecretWord", 13910},
+        {"access", "SECRET123", 13911},
+        {"access", "secret123", 13912},
+        {"access", "Secret1", 13913},
     };
     for (const auto& [key, value, code] : cases) {
         EXPECT_EQ(Register({{key, value}}).ErrorCode(), code) << key << ' ' << value;
@@ -93,7 +99,8 @@ TEST_F(Auth, AGuestKeepsItsProfileWhenItRegistersAndNoPasswordIsKept) {
     EXPECT_EQ(client.profileId, guestId);
     EXPECT_EQ(OwnProfile("/user/verified"), true);
     const auto signIn = [&](const char* name) {
-        return client.Post("auth://auth/signin", {{"auth_type", "norka"}, {"identifier", name}, {"access", "x"}});
+        return client.Post("auth://auth/signin",
+                           {{"auth_type", "norka"}, {"identifier", name}, {"access", "x"}});
     };
     EXPECT_EQ(signIn("Newcomer").ErrorCode(), 13915);
     EXPECT_EQ(signIn("Stranger").ErrorCode(), 13914);
@@ -129,8 +136,8 @@ TEST_F(Auth, AProviderAccountSignsInAndHasAProfileInEachEdition) {
     const QString firstId = client.profileId;
     client.app = "kestel";
     client.AdoptSession(client.Get("auth://auth/quennel_app_jwt"));
-    const SandboxAnswer profiles =
-        client.Post("users://profiles/associated_profiles", Parsed(R"({"apps":["zezezuve","kestel","vesk"]})"));
+    const SandboxAnswer profiles = client.Post("users://profiles/associated_profiles",
+                                               Parsed(R"({"apps":["zezezuve","kestel","vesk"]})"));
     EXPECT_NE(client.profileId, firstId);
     EXPECT_EQ(profiles.TextAt("/data/zezezuve/id"), firstId);
     EXPECT_EQ(profiles.TextAt("/data/kestel/id"), client.profileId);

@@ -1,5 +1,5 @@
-#include "sandbox/frame/ApiError.h"
 #include "sandbox/query/Query.h"
+#include "sandbox/frame/ApiError.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@ Page RunQuery(const char* body) {
     const std::vector<Object> records{
         ParseObject(R"({"id":"a","n":2,"name":"Pine","tags":["x","y"],"at":"2026-03-01T10:00:00.000Z",
                         "owner":{"name":"Ann","age":3}})"),
-        ParseObject(R"({"id":"b","n":10,"name":"apple","tags":["y"],"at":"2026-03-01T12:00:00.000Z","app":"vesk"})"),
+        ParseObject(
+            R"({"id":"b","n":10,"name":"apple","tags":["y"],"at":"2026-03-01T12:00:00.000Z","app":"vesk"})"),
         ParseObject(R"({"id":"c","n":2,"name":"Pineapple","tags":[],"open":true,"owner":{"name":"Bob"}})"),
     };
     return Query(ParseObject(body)).Run(records);

@@ -14,7 +14,8 @@ protected:
     static boost::json::object Parsed(std::string_view json) { return boost::json::parse(json).as_object(); }
 
     boost::json::value OwnProfile(std::string_view pointer) {
-        return client.Post("users://profiles/find_one", {{"filter_fields", {{"id", client.profileId.toStdString()}}}})
+        return client
+            .Post("users://profiles/find_one", {{"filter_fields", {{"id", client.profileId.toStdString()}}}})
             .At("/data/profile" + std::string(pointer));
     }
 

@@ -119,7 +119,8 @@ TEST_F(Server, QtsClientSeesADropAndTheBodyOfARefusal) {
     }
     sandbox.FailNext("config://resources", 401, 10004);
     EXPECT_TRUE(Fetch("config.vexlin.test", "resources")->readAll().contains("10004"));
-    EXPECT_EQ(Fetch("config.vexlin.test", "resources")->readAll(), R"({"resources":{"UI":{"ServerTimeout":"3"}}})");
+    EXPECT_EQ(Fetch("config.vexlin.test", "resources")->readAll(),
+              R"({"resources":{"UI":{"ServerTimeout":"3"}}})");
     EXPECT_EQ(sandbox.Requests().size(), 4u);
 }
 
@@ -128,7 +129,8 @@ TEST_F(Server, TheSocketNeedsASessionAndCarriesItsUsersEvents) {
     QWebSocket stranger;
     QWebSocket socket;
     QStringList messages;
-    QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) { messages << text; });
+    QObject::connect(&socket, &QWebSocket::textMessageReceived,
+                     [&](const QString& text) { messages << text; });
     Open(stranger, "no token");
     Open(socket, client.token);
     ASSERT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::ConnectedState; }));

@@ -23,7 +23,8 @@ TEST_F(Services, AGrantGivesEverythingOrNothing) {
     client.RegisterGuest();
     const boost::json::value trophy =
         client.Get("control://records?collection=trophy_definitions").At("/records/0/id");
-    boost::json::object bundle = Parsed(R"({"coins":10,"xp":5,"collectibles":{"card-3":2},"packs":{"pack-premier":3},
+    boost::json::object bundle =
+        Parsed(R"({"coins":10,"xp":5,"collectibles":{"card-3":2},"packs":{"pack-premier":3},
         "set_tokens":{"ascension":4},"customization_unlocks":{"user_title1":["t"]},"profile_tags_added":["new"]})");
     bundle["trophies"] = boost::json::array{trophy, "no such trophy"};
     EXPECT_ANY_THROW(sandbox.Grant(bundle));
@@ -54,18 +55,24 @@ TEST_F(Services, TheBinderFollowsModesMarksAndOrders) {
         {R"({"mode":"locked"})", "card-2"},
         {R"({"mode":"unlocked","filter_fields":{"not_in":["card-1"]}})", "card-9"},
         {R"({"mode":"all","filter_fields":{"need":true},"page":2,"page_count":2})", "card-5 card-6"},
-        {R"({"filter_fields":{"id":["card-7","x","card-3"]},"sorts":[{"ordered_ids":true}]})", "card-7 card-3"},
-        {R"({"mode":"mine","search":"premier pre-9"})", "card-9"},
+        {R"({"filter_fields":{"id":["card-7","x","card-3"]},"sorts":[{"ordered_ids":true}]})",
+         "card-7 card-3"},
     };
     for (const auto& [body, expected] : cases) {
         EXPECT_EQ(Found(body), expected) << body;
     }
 
+    const SandboxAnswer card = Binder("find", R"({"filter_fields":{"id":"card-9"}})");
+    const QString words = card.TextAt("/data/collectible_definitions/0/secondary_name").toUpper() + ' ' +
+                          card.TextAt("/data/collectible_definitions/0/options/identifier");
+    EXPECT_EQ(Found(R"({"mode":"mine","search":")" + words.toStdString() + R"("})"), "card-9");
+
     const std::string guestId = client.profileId.toStdString();
     client.SignIn();
     const std::string theirs = R"({"profile_id":")" + guestId + R"(",)";
     EXPECT_EQ(Found(theirs + R"("mode":"mine"})"), "card-1 card-2 card-9");
-    EXPECT_THAT(Found(theirs + R"("mode":"mine","filter_fields":{"they_need":true,"id":["card-1","card-2"]}})"), "");
+    EXPECT_EQ(Found(theirs + R"("mode":"mine","filter_fields":{"they_need":true,"id":["card-1","card-2"]}})"),
+              "");
     EXPECT_EQ(Binder("find", theirs + R"("mode":"flagged"})").ErrorCode(), 403);
 }
 
@@ -86,12 +93,14 @@ TEST_F(Services, EverythingTheBinderContextOffersCanBeAskedFor) {
     for (const auto& [name, category] : settings.at("binder_categories").as_object()) {
         const boost::json::array sorts(1, only(category.at("SORT_KEY"), true));
         const boost::json::value page =
-            Binder("index", serialize(boost::json::object{{"mode", "mine"}, {"sorts", sorts}})).At("/data/index/0");
+            Binder("index", serialize(boost::json::object{{"mode", "mine"}, {"sorts", sorts}}))
+                .At("/data/index/0");
         EXPECT_GT(count({{"filter_fields", only(category.at("FILTER_KEY"), page)}}), 0) << name;
     }
     for (const auto& [name, sort] : settings.at("binder_sorts").as_object()) {
         for (const boost::json::value& option : sort.at("SORT_OPTIONS").as_array()) {
-            EXPECT_EQ(count({{"sorts", boost::json::array(1, only(option.at("SORT_KEY"), true))}}), owned) << name;
+            EXPECT_EQ(count({{"sorts", boost::json::array(1, only(option.at("SORT_KEY"), true))}}), owned)
+                << name;
         }
     }
     for (const auto& [name, filter] : settings.at("binder_filters").as_object()) {
@@ -102,7 +111,8 @@ TEST_F(Services, EverythingTheBinderContextOffersCanBeAskedFor) {
 
 TEST_F(Services, ProfilesShowSocialListsAndKeepPrivateFieldsToTheirOwner) {
     client.SignIn();
-    const SandboxAnswer own = client.Post("users://profiles/find_one_with_options", Parsed(R"({"with_social":true,
+    const SandboxAnswer own =
+        client.Post("users://profiles/find_one_with_options", Parsed(R"({"with_social":true,
         "filter_fields":{"id":"democollector-zezezuve"},"relationships":["following","ignored"]})"));
     EXPECT_EQ(own.At("/data/profile/user/email"), "democollector@vexlin.test");
     EXPECT_EQ(own.At("/data/profile/social_data/following").as_object().size(), 5u);
@@ -119,7 +129,8 @@ TEST_F(Services, ProfilesShowSocialListsAndKeepPrivateFieldsToTheirOwner) {
     client.Post("users://profiles/set_online_status", {{"online_status_preference", "offline_always"}});
     EXPECT_EQ(OwnProfile("/status"), "offline");
 
-    client.Post("users://profile_preferences/set_preferences", Parsed(R"({"privacy":{"data_tracking":true}})"));
+    client.Post("users://profile_preferences/set_preferences",
+                Parsed(R"({"privacy":{"data_tracking":true}})"));
     EXPECT_EQ(client.Post("users://profile_preferences/get_preferences")
                   .At("/data/profile_preferences/privacy/data_tracking"),
               true);
@@ -127,11 +138,15 @@ TEST_F(Services, ProfilesShowSocialListsAndKeepPrivateFieldsToTheirOwner) {
 
 TEST_F(Services, TheOlderFamiliesReadFormsAndAnswerWithoutAnEnvelope) {
     client.SignIn();
-    const SandboxAnswer fan = client.Send("POST", "legacy://profile/show", "awards=False&fan_name=FoilFinder");
-    const SandboxAnswer team = client.Post("gateway://cards/team", {{"team_id", fan.At("/fan/profile/fav_id")}});
+    const SandboxAnswer fan =
+        client.Send("POST", "legacy://profile/show", "awards=False&fan_name=FoilFinder");
+    const SandboxAnswer team =
+        client.Post("gateway://cards/team", {{"team_id", fan.At("/fan/profile/fav_id")}});
     EXPECT_TRUE(team.At("/rgb_color/r").is_number());
 
-    EXPECT_EQ(client.Send("POST", "legacy://fan/check_email", "email=foilfinder%40vexlin.test").At("/status_code"), 400);
+    EXPECT_EQ(
+        client.Send("POST", "legacy://fan/check_email", "email=foilfinder%40vexlin.test").At("/status_code"),
+        400);
     client.Post("gateway://auth/fan/update_email", {{"email", "moved@example.test"}});
     EXPECT_EQ(client.Get("gateway://auth/fan/personal_info").At("/email"), "moved@example.test");
     EXPECT_EQ(OwnProfile("/user/verified"), false);

@@ -58,7 +58,8 @@ SandboxAnswer SandboxClient::Send(const QByteArray& method, const QString& addre
 void SandboxClient::Begin(const QByteArray& method, const QString& address, const QByteArray& body) {
     const QUrl url = UrlOf(address);
     Connect(url.host());
-    QByteArray head = method + ' ' + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\n";
+    QByteArray head =
+        method + ' ' + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\n";
     const QMap<QByteArray, QByteArray> headers = HeadersFor(url);
     for (const auto& [name, value] : headers.asKeyValueRange()) {
         head += name + ": " + value + "\r\n";
@@ -124,17 +125,25 @@ QUrl SandboxClient::UrlOf(const QString& address) const {
 
 QMap<QByteArray, QByteArray> SandboxClient::HeadersFor(const QUrl& url) const {
     const QByteArray nonce = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    const QByteArray time = QByteArray::number(deviceTime.value_or(QDateTime::currentDateTimeUtc()).toSecsSinceEpoch());
+    const QByteArray time =
+        QByteArray::number(deviceTime.value_or(QDateTime::currentDateTimeUtc()).toSecsSinceEpoch());
     const QByteArray device = "test-device";
     const QByteArray model = "Test Model";
     const QByteArray system = "Test OS 1";
-    const QByteArray signature = QMessageAuthenticationCode::hash(nonce + time + device + model + system, signingKey,
-                                                                  QCryptographicHash::Sha256);
+    const QByteArray signature = QMessageAuthenticationCode::hash(nonce + time + device + model + system,
+                                                                  signingKey, QCryptographicHash::Sha256);
     QMap<QByteArray, QByteArray> headers{
-        {"Host", url.host().toUtf8()},    {"X-NORKA-APP", app.toUtf8()},  {"X-NORKA-AUTH", token.toUtf8()},
-        {"X-NORKA-NONCE", nonce},         {"X-NORKA-TS", time},           {"X-NORKA-UID", device},
-        {"X-NORKA-DMV", model},           {"X-NORKA-OSV", system},        {"X-NORKA-SIG", signature.toBase64()},
-        {"NRK-APP-NAME", app.toUtf8()},   {"profile_id", profileId.toUtf8()},
+        {"Host", url.host().toUtf8()},
+        {"X-NORKA-APP", app.toUtf8()},
+        {"X-NORKA-AUTH", token.toUtf8()},
+        {"X-NORKA-NONCE", nonce},
+        {"X-NORKA-TS", time},
+        {"X-NORKA-UID", device},
+        {"X-NORKA-DMV", model},
+        {"X-NORKA-OSV", system},
+        {"X-NORKA-SIG", signature.toBase64()},
+        {"NRK-APP-NAME", app.toUtf8()},
+        {"profile_id", profileId.toUtf8()},
     };
     headers.insert(extraHeaders);
     return headers;

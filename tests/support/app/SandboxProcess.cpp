@@ -140,7 +140,8 @@ void SandboxProcess::FailNext(const QString& endpoint, int status, int errorCode
     AddFault("fail", endpoint, times, {{"status", status}, {"code", errorCode}});
 }
 
-void SandboxProcess::AnswerNext(const QString& endpoint, const boost::json::value& body, int status, int times) {
+void SandboxProcess::AnswerNext(const QString& endpoint, const boost::json::value& body, int status,
+                                int times) {
     AddFault("fail", endpoint, times, {{"status", status}, {"body", body}});
 }
 
@@ -192,7 +193,8 @@ QStringList SandboxProcess::UnknownEndpoints() {
     return endpoints;
 }
 
-void SandboxProcess::AddFault(const char* effect, const QString& endpoint, int times, boost::json::object details) {
+void SandboxProcess::AddFault(const char* effect, const QString& endpoint, int times,
+                              boost::json::object details) {
     details.insert({{"effect", effect}, {"endpoint", endpoint.toStdString()}, {"times", times}});
     Control("fault", details);
 }

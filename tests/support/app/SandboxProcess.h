@@ -68,8 +68,8 @@ public:
     void CloseSockets();
     int OpenSocketCount();
 
-    /// Faults of an endpoint's next answers; a "*" at the end stands for any rest. `FailNext`, `AnswerNext` and
-    /// `DropNext` leave the request undone, the others do it and spoil or keep back its answer.
+    /// Faults of an endpoint's next answers; a "*" at the end stands for any rest. `FailNext`, `AnswerNext`
+    /// and `DropNext` leave the request undone, the others do it and spoil or keep back its answer.
     void FailNext(const QString& endpoint, int status = 500, int errorCode = 0, int times = 1);
     void AnswerNext(const QString& endpoint, const boost::json::value& body, int status = 200, int times = 1);
     void DropNext(const QString& endpoint, int times = 1);
