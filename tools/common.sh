@@ -37,7 +37,7 @@ build() {
         return
     fi
     # In a log, every hundredth step is progress enough, and a failed step's command line only hides its error.
-    "${command[@]}" | sed -uE '/^\[[0-9]*00\//b; /^(\[[0-9]+\/|env CCACHE|: && |-- )/d'
+    "${command[@]}" 2>&1 | sed -uE '/^\[[0-9]*00\//b; /^(\[[0-9]+\/|env CCACHE|: && |-- )/d'
 }
 
 # Starts an X server of this script's own, with software OpenGL, and points DISPLAY at it.

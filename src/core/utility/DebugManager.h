@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Vexlin {
+
+/// The app's debug switches. Debug mode survives restarts and makes some services log every successful call;
+/// the other switches are fixed for a build.
+class DebugManager {
+public:
+    static constexpr bool IsDebugBuild = false;
+    static constexpr bool TrimLogs = true;
+    static constexpr bool LogAllVELevels = false;
+    static constexpr bool LogAllVETags = false;
+    static constexpr bool LogWebRequestsHeaders = false;
+    static constexpr bool LogAnalytics = true;
+
+    static bool IsDebugMode();
+    static void SetIsDebugMode(bool isOn);
+    static bool IsDebugMenuVisible();
+
+    /// Components skip their clean-up once this is true, since the whole app is going away.
+    static bool ApplicationQuitting();
+};
+
+} // namespace Vexlin
