@@ -9,7 +9,8 @@
 namespace Vexlin::Sandbox {
 namespace {
 
-constexpr int PasswordRounds = 100'000;
+// Low for a real service, but every test pays it at least twice.
+constexpr int PasswordRounds = 20'000;
 constexpr int SaltSize = 16;
 constexpr int HashSize = 32;
 

@@ -143,6 +143,24 @@ TEST_F(Server, TheSocketNeedsASessionAndCarriesItsUsersEvents) {
 
     sandbox.CloseSockets();
     EXPECT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(Server, OutlivesClientsThatLeaveAndStopsCleanlyWithOthersWaiting) {
+    client.RegisterGuest();
+    QWebSocket socket;
+    Open(socket, client.token);
+    sandbox.HoldNext(Ping, SandboxProcess::Always);
+    {
+        SandboxClient impatient = sandbox.NewClient();
+        impatient.Begin("GET", Ping);
+        sandbox.NewClient().Begin("GET", "assets://images/players/card-2_lg.jpg");
+        ASSERT_TRUE(Eventually([&] { return sandbox.HeldAnswerCount() == 1; }));
+    }
+    EXPECT_TRUE(Eventually([&] { return sandbox.HeldAnswerCount() == 0; }));
+    sandbox.ReleaseAnswers();
+
+    client.Begin("GET", Ping);
+    ASSERT_TRUE(Eventually([&] { return sandbox.HeldAnswerCount() == 1 && sandbox.OpenSocketCount() == 1; }));
     EXPECT_TRUE(sandbox.Stop());
 }
 
