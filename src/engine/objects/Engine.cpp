@@ -1,5 +1,6 @@
 #include "engine/objects/Engine.h"
 
+#include "engine/input/PointerSystem.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Scenes.h"
@@ -42,6 +43,7 @@ Engine::Engine() {
     window = std::make_unique<PhoneWindow>();
     qApp->installEventFilter(this);
     Lifecycle::Install(this);
+    PointerSystem::Install();
     FrameLoop::Ending.Add(this, [this] { window->SettleLayouts(); });
 }
 

@@ -1,0 +1,132 @@
+#include "engine/controls/ImageMesh.h"
+
+namespace Vexlin {
+namespace {
+
+constexpr float QuarterTurn = 90;
+constexpr float HalfTurn = 180;
+constexpr int StepsPerCorner = 12;
+
+/// 0 is up and angles grow clockwise, with y down.
+Vector2 Heading(float degrees) {
+    const float radians = degrees * Maths::DegreesToRadians;
+    return {std::sin(radians), -std::cos(radians)};
+}
+
+Vector2 UvAt(Vector2 place, const QRectF& area, const Rect& uv) {
+    return uv.PointAt({(place.x - area.left()) / area.width(), (area.bottom() - place.y) / area.height()});
+}
+
+} // namespace
+
+ImageMesh ImageMesh::Box(const QRectF& area, const Rect& uv, float radius, float softness) {
+    ImageMesh mesh;
+    radius = std::min<float>({radius, float(area.width() / 2), float(area.height() / 2)});
+    if (radius <= softness / 2) {
+        mesh.AddQuad(area, uv);
+        return mesh;
+    }
+    const QRectF centres = area.adjusted(radius, radius, -radius, -radius);
+    Piece inner;
+    Piece outer;
+    float startAngle = 0;
+    for (const QPointF centre :
+         {centres.topRight(), centres.bottomRight(), centres.bottomLeft(), centres.topLeft()}) {
+        for (int step = 0; step <= StepsPerCorner; ++step) {
+            const Vector2 outwards = Heading(startAngle + QuarterTurn * step / StepsPerCorner);
+            const Vector2 solid = Vector2(centre) + outwards * (radius - softness / 2);
+            inner.push_back({solid, UvAt(solid, area, uv), 1});
+            outer.push_back({solid + outwards * softness, UvAt(solid, area, uv), 0});
+        }
+        startAngle += QuarterTurn;
+    }
+    for (std::size_t index = 0; index < inner.size(); ++index) {
+        const std::size_t next = (index + 1) % inner.size();
+        mesh.pieces.push_back({inner[index], outer[index], outer[next], inner[next]});
+    }
+    mesh.pieces.push_back(std::move(inner));
+    return mesh;
+}
+
+ImageMesh ImageMesh::Sliced(const QRectF& area, const Rect& uv, QMarginsF border, const QMarginsF& uvBorder) {
+    border *= std::min({1.0, area.width() / std::max(border.left() + border.right(), 1.0),
+                        area.height() / std::max(border.top() + border.bottom(), 1.0)});
+    const QRectF middle = area.marginsRemoved(border);
+    const std::array xs{area.left(), middle.left(), middle.right(), area.right()};
+    const std::array ys{area.top(), middle.top(), middle.bottom(), area.bottom()};
+    const std::array<qreal, 4> us{uv.XMin(), uv.XMin() + uvBorder.left(), uv.XMax() - uvBorder.right(),
+                                  uv.XMax()};
+    const std::array<qreal, 4> vs{uv.YMax(), uv.YMax() - uvBorder.top(), uv.YMin() + uvBorder.bottom(),
+                                  uv.YMin()};
+
+    ImageMesh mesh;
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            mesh.AddQuad({QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1])},
+                         Rect::FromMinMax({us[column], vs[row + 1]}, {us[column + 1], vs[row]}));
+        }
+    }
+    return mesh;
+}
+
+void ImageMesh::Keep(Vector2 point, Vector2 normal) {
+    for (Piece& piece : pieces) {
+        piece = Cut(piece, point, normal);
+    }
+}
+
+void ImageMesh::KeepSector(Vector2 centre, float startDegrees, float sweepDegrees) {
+    // Two cuts give a sector of at most half a turn, so a wider one is made of two.
+    ImageMesh rest;
+    if (sweepDegrees > HalfTurn) {
+        rest = *this;
+        rest.KeepSector(centre, startDegrees + HalfTurn, sweepDegrees - HalfTurn);
+    }
+    Keep(centre, Heading(startDegrees + QuarterTurn));
+    Keep(centre, Heading(startDegrees + std::min(sweepDegrees, HalfTurn) - QuarterTurn));
+    std::ranges::move(rest.pieces, std::back_inserter(pieces));
+}
+
+MeshPtr ImageMesh::Build() const {
+    QList<MeshVertex> vertices;
+    QList<quint32> triangles;
+    for (const Piece& piece : pieces) {
+        const auto first = static_cast<quint32>(vertices.size());
+        for (const Corner& corner : piece) {
+            vertices.append(
+                {.position = Vector3(corner.place), .uv = corner.uv, .color = {1, 1, 1, corner.alpha}});
+        }
+        for (quint32 index = 2; index < piece.size(); ++index) {
+            triangles << first << first + index - 1 << first + index;
+        }
+    }
+    return triangles.isEmpty() ? nullptr : Mesh::Create(vertices, triangles);
+}
+
+ImageMesh::Piece ImageMesh::Cut(const Piece& piece, Vector2 point, Vector2 normal) {
+    Piece kept;
+    for (std::size_t index = 0; index < piece.size(); ++index) {
+        const Corner& from = piece[index];
+        const Corner& to = piece[(index + 1) % piece.size()];
+        const float fromDepth = Vector2::Dot(from.place - point, normal);
+        const float toDepth = Vector2::Dot(to.place - point, normal);
+        if (fromDepth >= 0) {
+            kept.push_back(from);
+        }
+        if ((fromDepth >= 0) != (toDepth >= 0)) {
+            const float t = fromDepth / (fromDepth - toDepth);
+            kept.push_back({Vector2::Lerp(from.place, to.place, t), Vector2::Lerp(from.uv, to.uv, t),
+                            Maths::Lerp(from.alpha, to.alpha, t)});
+        }
+    }
+    return kept;
+}
+
+void ImageMesh::AddQuad(const QRectF& area, const Rect& uv) {
+    pieces.push_back({{Vector2(area.bottomLeft()), uv.Min()},
+                      {Vector2(area.topLeft()), {uv.XMin(), uv.YMax()}},
+                      {Vector2(area.topRight()), uv.Max()},
+                      {Vector2(area.bottomRight()), {uv.XMax(), uv.YMin()}}});
+}
+
+} // namespace Vexlin

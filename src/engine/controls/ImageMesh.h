@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/geometry/Rect.h"
+#include "engine/rendering/Mesh.h"
+
+#include <QMarginsF>
+
+#include <vector>
+
+namespace Vexlin {
+
+/// The outline of an image, as convex pieces that can be cut before they become a mesh. Places are in the
+/// item's own coordinates (y down); texture coordinates count from the bottom left.
+class ImageMesh {
+public:
+    /// `area` showing the part `uv` of a picture. With a radius, the corners are rounded and the edge is
+    /// softened over `softness` units.
+    static ImageMesh Box(const QRectF& area, const Rect& uv, float radius, float softness);
+
+    /// The same in nine slices, whose border is `border` units thick and shows `uvBorder` of the picture.
+    static ImageMesh Sliced(const QRectF& area, const Rect& uv, QMarginsF border, const QMarginsF& uvBorder);
+
+    /// Keeps what lies on the side of the line through `point` towards which `normal` points.
+    void Keep(Vector2 point, Vector2 normal);
+
+    /// Keeps the sector that starts in the direction `startDegrees` (0 is up) and sweeps clockwise.
+    void KeepSector(Vector2 centre, float startDegrees, float sweepDegrees);
+
+    MeshPtr Build() const;
+
+private:
+    struct Corner {
+        Vector2 place;
+        Vector2 uv;
+        float alpha = 1;
+    };
+    using Piece = std::vector<Corner>;
+
+    static Piece Cut(const Piece& piece, Vector2 point, Vector2 normal);
+    void AddQuad(const QRectF& area, const Rect& uv);
+
+    std::vector<Piece> pieces;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,94 @@
+#include "engine/controls/RawImage.h"
+
+#include "engine/rendering/SurfaceNode.h"
+
+#include <QQmlContext>
+
+namespace Vexlin {
+namespace {
+
+/// About one pixel of a phone-sized window.
+constexpr float EdgeSoftness = 2.5F;
+
+} // namespace
+
+RawImage::RawImage(QQuickItem* parent) : Graphic(parent) {
+    setFlag(ItemHasContents);
+    for (const auto signal : {&RawImage::fitChanged, &RawImage::radiusChanged, &RawImage::uvRectChanged}) {
+        connect(this, signal, this, &RawImage::Reshape);
+    }
+}
+
+void RawImage::SetTexture(const TexturePtr& value) {
+    if (std::exchange(texture, value) == value) {
+        return;
+    }
+    source.clear();
+    disconnect(textureWatch);
+    if (texture) {
+        textureWatch = connect(texture.get(), &Texture::Changed, this, &RawImage::Reshape);
+    }
+    Reshape();
+    Q_EMIT textureChanged();
+}
+
+void RawImage::SetSource(const QUrl& url) {
+    const QQmlContext* context = qmlContext(this);
+    SetTexture(Texture::Load(context && !url.isEmpty() ? context->resolvedUrl(url) : url));
+    source = url;
+    setImplicitSize(NativeSize().x, NativeSize().y);
+}
+
+void RawImage::SetNativeSize() {
+    if (texture) {
+        GetRectTransform()->SetSize(NativeSize());
+    }
+}
+
+ImageMesh RawImage::Outline(const QRectF& area, const Rect& uv) const {
+    return ImageMesh::Box(area, uv, Radius(), EdgeSoftness);
+}
+
+void RawImage::Reshape() {
+    mesh = nullptr;
+    update();
+}
+
+void RawImage::geometryChange(const QRectF& now, const QRectF& before) {
+    Graphic::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        Reshape();
+    }
+}
+
+QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (!mesh && !size().isEmpty()) {
+        mesh = BuildMesh();
+    }
+    if (!mesh || !IsEnabled() || (DrawnColor().a <= 0 && !GetMaterial())) {
+        delete old;
+        return nullptr;
+    }
+    return SurfaceNode::Update(
+        old, this, {.mesh = mesh, .material = GetMaterial().Get(), .texture = texture, .tint = DrawnColor()});
+}
+
+Vector2 RawImage::NativeSize() const {
+    return texture ? Vector2(texture->Width(), texture->Height()) * UvRect().Normalized().Size() : Vector2();
+}
+
+MeshPtr RawImage::BuildMesh() const {
+    QRectF area = boundingRect();
+    Rect uv = UvRect();
+    const QSizeF picture(NativeSize().x, NativeSize().y);
+    if (FitMode() == Fit::Contain && !picture.isEmpty()) {
+        area.setSize(picture.scaled(size(), Qt::KeepAspectRatio));
+        area.moveCenter(boundingRect().center());
+    } else if (FitMode() == Fit::Cover && !picture.isEmpty()) {
+        const Vector2 shown = uv.Size() * Vector2(size().scaled(picture, Qt::KeepAspectRatio)) / NativeSize();
+        uv = {uv.Center() - shown / 2, shown};
+    }
+    return Outline(area, uv).Build();
+}
+
+} // namespace Vexlin

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/controls/Graphic.h"
+#include "engine/controls/ImageMesh.h"
+#include "engine/rendering/Texture.h"
+
+namespace Vexlin {
+
+/// Shows a shared texture, or a plain box in its colour while it has none.
+class RawImage : public Graphic {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A picture that ships with the app.
+    Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY textureChanged)
+    Q_PROPERTY(bool hasTexture READ HasTexture NOTIFY textureChanged)
+
+public:
+    enum class Fit {
+        Stretch,
+        /// All of the picture, undistorted, in the middle.
+        Contain,
+        /// The middle of the picture, undistorted, over the whole item.
+        Cover,
+    };
+    Q_ENUM(Fit)
+
+    explicit RawImage(QQuickItem* parent = nullptr);
+
+    OBSERVABLE(Fit, fit, FitMode, Fit::Stretch);
+    /// Rounds the corners.
+    OBSERVABLE(float, radius, Radius, 0);
+    /// The part of the texture that is shown, from (0, 0) at its bottom left to (1, 1).
+    OBSERVABLE(Vexlin::Rect, uvRect, UvRect, Rect(0, 0, 1, 1));
+
+    const TexturePtr& GetTexture() const { return texture; }
+    void SetTexture(const TexturePtr& value);
+    bool HasTexture() const { return texture != nullptr; }
+
+    QUrl Source() const { return source; }
+    void SetSource(const QUrl& url);
+
+    /// Takes the size that the shown part of the texture has in pixels.
+    void SetNativeSize();
+
+Q_SIGNALS:
+    void textureChanged();
+
+protected:
+    /// The outline over `area`, which shows the part `uv` of the texture.
+    virtual ImageMesh Outline(const QRectF& area, const Rect& uv) const;
+
+    /// Has the outline made again before the next frame.
+    void Reshape();
+
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    Vector2 NativeSize() const;
+    MeshPtr BuildMesh() const;
+
+    TexturePtr texture;
+    QUrl source;
+    QMetaObject::Connection textureWatch;
+    MeshPtr mesh;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,59 @@
+#include "engine/geometry/Canvas.h"
+
+#include "engine/geometry/ScreenSpace.h"
+
+#include <private/qquickitem_p.h>
+
+namespace Vexlin {
+
+Canvas::Canvas(QQuickItem* parent) : UiElement(parent) {
+    connect(this, &Canvas::sortOrderChanged, this, &Canvas::ApplySortOrder);
+    connect(this, &Canvas::canvasEnabledChanged, this, &Canvas::ApplyEnabled);
+}
+
+Canvas* Canvas::Around(QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (auto* canvas = qobject_cast<Canvas*>(item)) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+bool Canvas::IsShown(QQuickItem* item) {
+    const Canvas* canvas = Around(item);
+    return !canvas || (canvas->CanvasEnabled() && IsShown(canvas->parentItem()));
+}
+
+void Canvas::componentComplete() {
+    UiElement::componentComplete();
+    if (!widthValid() && !heightValid() && !QQuickItemPrivate::get(this)->_anchors) {
+        GetRectTransform()->Stretch();
+    }
+    ApplySortOrder();
+}
+
+void Canvas::itemChange(ItemChange change, const ItemChangeData& data) {
+    UiElement::itemChange(change, data);
+    if (change == ItemSceneChange && data.window && isComponentComplete()) {
+        ApplySortOrder();
+    }
+}
+
+void Canvas::ApplySortOrder() {
+    setZ(SortOrder());
+    if (SortOrder() == 0 || Offscreen() || Around(parentItem()) || !window()) {
+        return;
+    }
+    // Qt sorts siblings only, so the scene's root takes the order of its canvas.
+    const QQuickItem* screen = ScreenSpace::RootOf(this);
+    for (QQuickItem* item = this; item != screen; item = item->parentItem()) {
+        item->setZ(SortOrder());
+    }
+}
+
+void Canvas::ApplyEnabled() {
+    QQuickItemPrivate::get(this)->setCulled(!CanvasEnabled());
+}
+
+} // namespace Vexlin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/geometry/UiElement.h"
+
+namespace Vexlin {
+
+/// A sheet of user interface. It fills its parent unless it is given a size or anchors. It takes the place of
+/// Qt's drawing `Canvas` in files that import `Vexlin`.
+class Canvas : public UiElement {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// A higher order is drawn over a lower one and gets the pointer first: among siblings, and among scenes
+    /// for the outermost canvases of a scene.
+    OBSERVABLE(int, sortOrder, SortOrder, 0);
+    /// A disabled canvas is neither drawn nor touched, but its objects stay active and go on updating.
+    OBSERVABLE(bool, canvasEnabled, CanvasEnabled, true);
+    /// Drawn into a texture. It is a screen of its own, which the pointer reaches only through a raycaster.
+    OBSERVABLE(bool, offscreen, Offscreen, false);
+
+    explicit Canvas(QQuickItem* parent = nullptr);
+
+    /// The nearest canvas that is `item` or holds it; null when there is none.
+    static Canvas* Around(QQuickItem* item);
+
+    /// Whether every canvas around `item` is enabled.
+    static bool IsShown(QQuickItem* item);
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void ApplySortOrder();
+    void ApplyEnabled();
+};
+
+} // namespace Vexlin

@@ -1,0 +1,121 @@
+#include "engine/geometry/LayoutElement.h"
+
+#include "engine/geometry/ItemAxes.h"
+#include "engine/geometry/LayoutGroup.h"
+
+#include <QtQml/qqml.h>
+
+namespace Vexlin {
+namespace {
+
+constexpr float Unset = -1;
+
+struct QtNames {
+    const char* min;
+    const char* preferred;
+    const char* fill;
+};
+
+QtNames NamesFor(Axis axis) {
+    return axis == Axis::Horizontal ? QtNames{"minimumWidth", "preferredWidth", "fillWidth"}
+                                    : QtNames{"minimumHeight", "preferredHeight", "fillHeight"};
+}
+
+/// Qt's layouts live in a plug-in, so their base class is found by its name.
+const QMetaObject* QtLayoutClassOf(const QQuickItem* item) {
+    const QMetaObject* type = item ? item->metaObject() : nullptr;
+    while (type && qstrcmp(type->className(), "QQuickLayout") != 0) {
+        type = type->superClass();
+    }
+    return type;
+}
+
+} // namespace
+
+LayoutElement::LayoutElement(QObject* parent) : Component(parent) {
+    for (const auto signal : {&LayoutElement::minWidthChanged, &LayoutElement::minHeightChanged,
+                              &LayoutElement::preferredWidthChanged, &LayoutElement::preferredHeightChanged,
+                              &LayoutElement::flexibleWidthChanged, &LayoutElement::flexibleHeightChanged,
+                              &LayoutElement::ignoreLayoutChanged}) {
+        connect(this, signal, this, &LayoutElement::Publish);
+    }
+}
+
+LayoutElement* LayoutElement::On(const QQuickItem* item) {
+    auto* element = item->findChild<LayoutElement*>(QString(), Qt::FindDirectChildrenOnly);
+    return element && element->IsEnabled() ? element : nullptr;
+}
+
+LayoutSizes LayoutElement::WishesOf(const QQuickItem* item, Axis axis) {
+    if (const LayoutElement* element = On(item)) {
+        return element->Wishes(axis);
+    }
+    const QObject* attached = QtWishesOf(item);
+    if (!attached) {
+        return {Unset, Unset, Unset};
+    }
+    const QtNames names = NamesFor(axis);
+    const float min = attached->property(names.min).toFloat();
+    return {min > 0 ? min : Unset, attached->property(names.preferred).toFloat(),
+            attached->property(names.fill).toBool() ? 1 : Unset};
+}
+
+QObject* LayoutElement::QtWishesOf(const QQuickItem* item) {
+    const auto found = std::ranges::find_if(
+        item->children(), [](const QObject* child) { return child->inherits("QQuickLayoutAttached"); });
+    return found == item->children().end() ? nullptr : *found;
+}
+
+void LayoutElement::OnEnable() {
+    Publish();
+}
+
+void LayoutElement::OnDisable() {
+    if (!IsEnabled()) {
+        Publish();
+    }
+}
+
+LayoutSizes LayoutElement::Wishes(Axis axis) const {
+    return axis == Axis::Horizontal ? LayoutSizes{MinWidth(), PreferredWidth(), FlexibleWidth()}
+                                    : LayoutSizes{MinHeight(), PreferredHeight(), FlexibleHeight()};
+}
+
+void LayoutElement::Publish() {
+    for (const Axis axis : BothAxes) {
+        const LayoutSizes wishes = IsEnabled() ? Wishes(axis) : LayoutSizes{Unset, Unset, Unset};
+        PublishToQtLayout(axis, wishes);
+        PublishAsImplicitSize(axis, wishes);
+    }
+    if (auto* group = qobject_cast<LayoutGroup*>(Item()->parentItem())) {
+        group->SetDirty();
+    }
+}
+
+void LayoutElement::PublishToQtLayout(Axis axis, const LayoutSizes& wishes) {
+    const QMetaObject* layoutClass = QtLayoutClassOf(Item()->parentItem());
+    if (!layoutClass) {
+        return;
+    }
+    QObject* attached =
+        qmlAttachedPropertiesObject(Item(), qmlAttachedPropertiesFunction(nullptr, layoutClass));
+    const QtNames names = NamesFor(axis);
+    if (wishes.min >= 0) {
+        attached->setProperty(names.min, wishes.min);
+    }
+    if (wishes.preferred >= 0) {
+        attached->setProperty(names.preferred, wishes.preferred);
+    }
+    if (wishes.flexible >= 0) {
+        attached->setProperty(names.fill, wishes.flexible > 0);
+    }
+}
+
+void LayoutElement::PublishAsImplicitSize(Axis axis, const LayoutSizes& wishes) {
+    if (static_cast<float>(ItemImplicitSize(Item(), axis)) == givenImplicitSize[axis]) {
+        givenImplicitSize[axis] = std::max({wishes.min, wishes.preferred, 0.0F});
+        SetItemImplicitSize(Item(), axis, givenImplicitSize[axis]);
+    }
+}
+
+} // namespace Vexlin

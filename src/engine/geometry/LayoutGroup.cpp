@@ -1,0 +1,214 @@
+#include "engine/geometry/LayoutGroup.h"
+
+#include "engine/geometry/ItemAxes.h"
+#include "engine/geometry/LayoutRebuilder.h"
+#include "engine/geometry/QtAnchors.h"
+
+#include <QScopedValueRollback>
+#include <private/qquickitem_p.h>
+
+namespace Vexlin {
+namespace {
+
+bool HasExplicitSize(const QQuickItem* item, Axis axis) {
+    const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
+    return axis == Axis::Horizontal ? state->widthValid() : state->heightValid();
+}
+
+} // namespace
+
+/// Hears of the changes to a child for which Qt has no signal.
+class LayoutGroup::ChildListener final : public QQuickItemChangeListener {
+public:
+    static constexpr auto Changes = QQuickItemPrivate::SiblingOrder | QQuickItemPrivate::Visibility;
+
+    explicit ChildListener(LayoutGroup& group) : group(group) {}
+
+    void itemSiblingOrderChanged(QQuickItem*) override { group.SetDirty(); }
+    void itemVisibilityChanged(QQuickItem*) override { group.SetDirty(); }
+
+private:
+    LayoutGroup& group;
+};
+
+LayoutGroup::LayoutGroup(QQuickItem* parent)
+    : UiElement(parent), childListener(std::make_unique<ChildListener>(*this)) {
+    for (const auto signal : {&LayoutGroup::leftPaddingChanged, &LayoutGroup::rightPaddingChanged,
+                              &LayoutGroup::topPaddingChanged, &LayoutGroup::bottomPaddingChanged,
+                              &LayoutGroup::childAlignmentChanged}) {
+        connect(this, signal, this, &LayoutGroup::SetDirty);
+    }
+}
+
+LayoutGroup::~LayoutGroup() {
+    // Qt detaches the children after this class is gone, and they report it.
+    for (QQuickItem* child : childItems()) {
+        Forget(child);
+    }
+}
+
+void LayoutGroup::SetPadding(float padding) {
+    SetLeftPadding(padding);
+    SetRightPadding(padding);
+    SetTopPadding(padding);
+    SetBottomPadding(padding);
+}
+
+void LayoutGroup::SetDirty() {
+    polish();
+}
+
+LayoutSizes LayoutGroup::SizesOf(const QQuickItem* item, Axis axis) {
+    const LayoutSizes wishes = LayoutElement::WishesOf(item, axis);
+    const auto* group = qobject_cast<const LayoutGroup*>(item);
+    const LayoutSizes inner = group ? group->Sizes(axis) : LayoutSizes{};
+
+    LayoutSizes result;
+    result.min = std::max(wishes.min, 0.0F);
+    result.flexible = wishes.flexible >= 0 ? wishes.flexible : inner.flexible;
+    result.preferred =
+        std::max(result.min, wishes.preferred >= 0 ? wishes.preferred : NaturalSize(item, axis));
+    if (wishes.min < 0 && result.flexible == 0) {
+        result.min = result.preferred;
+    }
+    return result;
+}
+
+float LayoutGroup::NaturalSize(const QQuickItem* item, Axis axis) {
+    const auto size = static_cast<float>(ItemSize(item, axis));
+    const auto* group = qobject_cast<const LayoutGroup*>(item->parentItem());
+    if (!group) {
+        return size;
+    }
+    const auto& sized = group->overrides[std::size_t(axis)];
+    const auto found = sized.find(item);
+    if (found == sized.end() || found->given != size) {
+        return size;
+    }
+    return found->own.value_or(static_cast<float>(ItemImplicitSize(item, axis)));
+}
+
+bool LayoutGroup::IsArranged(QQuickItem* item) {
+    const QQuickItem* parent = item->parentItem();
+    if (const auto* group = qobject_cast<const LayoutGroup*>(parent)) {
+        const LayoutElement* element = LayoutElement::On(item);
+        return group->IsEnabled() && !(element && element->IgnoreLayout()) && !QtAnchors::HoldsBothAxes(item);
+    }
+    return parent && (parent->inherits("QQuickLayout") || parent->inherits("QQuickBasePositioner"));
+}
+
+void LayoutGroup::SetChildAlongAxis(QQuickItem* child, Axis axis, float position, float size) {
+    const auto current = static_cast<float>(ItemSize(child, axis));
+    if (size != current) {
+        auto& sized = overrides[std::size_t(axis)];
+        if (!sized.contains(child) || sized[child].given != current) {
+            sized[child].own = HasExplicitSize(child, axis) ? std::optional(current) : std::nullopt;
+        }
+        sized[child].given = size;
+        SetItemSize(child, axis, size);
+    }
+    SetItemPosition(child, axis, position);
+}
+
+float LayoutGroup::Length(Axis axis) const {
+    return static_cast<float>(ItemSize(this, axis));
+}
+
+float LayoutGroup::StartPadding(Axis axis) const {
+    return axis == Axis::Horizontal ? LeftPadding() : TopPadding();
+}
+
+float LayoutGroup::TotalPadding(Axis axis) const {
+    return StartPadding(axis) + (axis == Axis::Horizontal ? RightPadding() : BottomPadding());
+}
+
+float LayoutGroup::AlignmentOn(Axis axis) const {
+    const bool horizontal = axis == Axis::Horizontal;
+    if (ChildAlignment().testFlag(horizontal ? Qt::AlignRight : Qt::AlignBottom)) {
+        return 1;
+    }
+    return ChildAlignment().testFlag(horizontal ? Qt::AlignHCenter : Qt::AlignVCenter) ? 0.5F : 0;
+}
+
+float LayoutGroup::StartOffset(Axis axis, float contentLength) const {
+    return StartPadding(axis) + (Length(axis) - TotalPadding(axis) - contentLength) * AlignmentOn(axis);
+}
+
+void LayoutGroup::OnEnable() {
+    SetDirty();
+}
+
+void LayoutGroup::OnDimensionsChange() {
+    OnChildChanged();
+}
+
+void LayoutGroup::componentComplete() {
+    UiElement::componentComplete();
+    SetDirty();
+}
+
+void LayoutGroup::itemChange(ItemChange change, const ItemChangeData& data) {
+    UiElement::itemChange(change, data);
+    if (change == ItemChildAddedChange) {
+        Watch(data.item);
+        SetDirty();
+    } else if (change == ItemChildRemovedChange) {
+        Forget(data.item);
+        SetDirty();
+    }
+}
+
+void LayoutGroup::updatePolish() {
+    if (IsEnabled() && isComponentComplete() && !inPass) {
+        Guarded([this] { RunPass(); });
+    }
+}
+
+bool LayoutGroup::TakesPart(QQuickItem* child) {
+    const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
+    return state->explicitVisible && !state->isTransparentForPositioner() && IsArranged(child);
+}
+
+void LayoutGroup::Watch(QQuickItem* child) {
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                              &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged}) {
+        connect(child, signal, this, &LayoutGroup::OnChildChanged);
+    }
+    QQuickItemPrivate::get(child)->addItemChangeListener(childListener.get(), ChildListener::Changes);
+}
+
+void LayoutGroup::Forget(QQuickItem* child) {
+    child->disconnect(this);
+    QQuickItemPrivate::get(child)->removeItemChangeListener(childListener.get(), ChildListener::Changes);
+    for (auto& sized : overrides) {
+        sized.remove(child);
+    }
+}
+
+void LayoutGroup::RunPass() {
+    const QScopedValueRollback guard(inPass, true);
+    laidOut.clear();
+    std::ranges::copy_if(childItems(), std::back_inserter(laidOut), TakesPart);
+    for (const QQuickItem* child : laidOut) {
+        if (const QObject* wishes = LayoutElement::QtWishesOf(child)) {
+            connect(wishes, SIGNAL(preferredWidthChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
+            connect(wishes, SIGNAL(preferredHeightChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
+        }
+    }
+    for (const Axis axis : BothAxes) {
+        // Heights depend on widths (text wraps), so the children settle before each measurement.
+        std::ranges::for_each(laidOut, LayoutRebuilder::Settle);
+        sizes[std::size_t(axis)] = Measure(axis);
+        SetItemImplicitSize(this, axis, Sizes(axis).preferred);
+        Arrange(axis);
+    }
+    std::ranges::for_each(laidOut, LayoutRebuilder::Settle);
+}
+
+void LayoutGroup::OnChildChanged() {
+    if (!inPass) {
+        SetDirty();
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/geometry/LayoutElement.h"
+#include "engine/geometry/UiElement.h"
+
+#include <vector>
+
+namespace Vexlin {
+
+/// The base of items that arrange their active children. A pass measures and arranges the widths, then the
+/// heights, and the preferred size becomes the group's implicit size. Positions run from the top left, as in
+/// Qt.
+///
+/// A child that is anchored to fill the group is left alone, which is how a group gets a background.
+class LayoutGroup : public UiElement {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(float padding READ LeftPadding WRITE SetPadding NOTIFY leftPaddingChanged)
+
+public:
+    OBSERVABLE(float, leftPadding, LeftPadding, 0);
+    OBSERVABLE(float, rightPadding, RightPadding, 0);
+    OBSERVABLE(float, topPadding, TopPadding, 0);
+    OBSERVABLE(float, bottomPadding, BottomPadding, 0);
+    /// Where the children sit when they do not fill the group.
+    OBSERVABLE(Qt::Alignment, childAlignment, ChildAlignment, Qt::AlignLeft | Qt::AlignTop);
+
+    explicit LayoutGroup(QQuickItem* parent = nullptr);
+    ~LayoutGroup() override;
+
+    /// Sets all four sides.
+    void SetPadding(float padding);
+
+    /// Asks for a pass before the next frame is drawn. `LayoutRebuilder` runs it at once.
+    void SetDirty();
+
+    /// The result of the last pass.
+    const LayoutSizes& Sizes(Axis axis) const { return sizes[std::size_t(axis)]; }
+
+    /// What `item` asks for: its wishes, and where it has none its own size, or that of its content if it is
+    /// flexible or has been sized by its group.
+    static LayoutSizes SizesOf(const QQuickItem* item, Axis axis);
+
+    /// Whether the parent of `item` places it: a layout group, or one of Qt's layouts or positioners.
+    static bool IsArranged(QQuickItem* item);
+
+protected:
+    /// What the group needs along the axis, padding included.
+    virtual LayoutSizes Measure(Axis axis) = 0;
+    /// Places the children along the axis.
+    virtual void Arrange(Axis axis) = 0;
+
+    /// The children that take part in the running pass.
+    const std::vector<QQuickItem*>& LaidOutChildren() const { return laidOut; }
+
+    void SetChildAlongAxis(QQuickItem* child, Axis axis, float position, float size);
+
+    float Length(Axis axis) const;
+    float StartPadding(Axis axis) const;
+    float TotalPadding(Axis axis) const;
+    /// 0, 0.5 or 1 for children aligned to the start, the middle or the end.
+    float AlignmentOn(Axis axis) const;
+    /// Where content of this length (without padding) starts.
+    float StartOffset(Axis axis, float contentLength) const;
+
+    void OnEnable() override;
+    void OnDimensionsChange() override;
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+
+private:
+    class ChildListener;
+
+    /// A size that the group gave a child, and the size that the child had chosen for itself before.
+    struct Override {
+        float given = 0;
+        std::optional<float> own;
+    };
+
+    static bool TakesPart(QQuickItem* child);
+    static float NaturalSize(const QQuickItem* item, Axis axis);
+    void Watch(QQuickItem* child);
+    void Forget(QQuickItem* child);
+    void RunPass();
+    Q_SLOT void OnChildChanged();
+
+    std::unique_ptr<ChildListener> childListener;
+    std::vector<QQuickItem*> laidOut;
+    std::array<LayoutSizes, 2> sizes;
+    std::array<QHash<const QQuickItem*, Override>, 2> overrides;
+    bool inPass = false;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,70 @@
+#include "engine/geometry/LayoutRebuilder.h"
+
+#include "engine/geometry/LayoutGroup.h"
+#include "engine/objects/Engine.h"
+
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+
+namespace Vexlin::LayoutRebuilder {
+namespace {
+
+/// Layouts that still disagree after this many rounds never will.
+constexpr int MaxRounds = 8;
+
+bool PolishIfAsked(QQuickItem* item) {
+    QQuickItemPrivate* state = QQuickItemPrivate::get(item);
+    if (!state->polishScheduled) {
+        return false;
+    }
+    state->polishScheduled = false;
+    if (item->window()) {
+        QQuickWindowPrivate::get(item->window())->itemsToPolish.removeOne(item);
+    }
+    state->updatePolish();
+    item->ensurePolished();
+    return true;
+}
+
+bool PolishTree(QQuickItem* item) {
+    bool polished = false;
+    for (QQuickItem* child : item->childItems()) {
+        polished |= QQuickItemPrivate::get(child)->explicitVisible && PolishTree(child);
+    }
+    return PolishIfAsked(item) || polished;
+}
+
+/// Inside an inactive object, Qt does not report that a child was shown or hidden.
+void AskAllLayouts(QQuickItem* item) {
+    if (qobject_cast<LayoutGroup*>(item) || item->inherits("QQuickBasePositioner")) {
+        item->polish();
+    }
+    std::ranges::for_each(item->childItems(), AskAllLayouts);
+}
+
+} // namespace
+
+void ForceRebuild(const Ref<QObject>& object) {
+    const Ref<SceneObject> root = SceneObject::Of(object);
+    if (!root) {
+        return;
+    }
+    QQuickItem* item = root->Item();
+    if (!item->isVisible()) {
+        AskAllLayouts(item);
+    }
+    Settle(item);
+}
+
+void ForceRebuildAll() {
+    Engine::Window()->SettleLayouts();
+}
+
+void Settle(QQuickItem* item) {
+    int round = 0;
+    while (round < MaxRounds && PolishTree(item)) {
+        ++round;
+    }
+}
+
+} // namespace Vexlin::LayoutRebuilder

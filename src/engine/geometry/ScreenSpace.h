@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/geometry/Rect.h"
+
+class QQuickItem;
+
+/// Screen space is in canvas units whatever the window's size, with its origin at the bottom left and y up.
+/// Pointer positions and the world positions of flat objects are given in it. An off-screen canvas is a
+/// screen of its own.
+namespace Vexlin::ScreenSpace {
+
+Vector2 Size();
+float Width();
+float Height();
+
+/// The item whose rectangle is the screen of `item`: the stage, or the off-screen canvas around it.
+const QQuickItem* RootOf(const QQuickItem* item);
+
+/// From and to an item's own Qt coordinates (origin top left, y down).
+Vector2 FromItem(const QQuickItem* item, QPointF point);
+QPointF ToItem(const QQuickItem* item, Vector2 screenPoint);
+
+/// From and to the window's pixels.
+Vector2 FromWindow(QPointF point);
+QPointF ToWindow(Vector2 screenPoint);
+
+/// Whether the clipping items around `item` leave nothing of it.
+bool IsClippedAway(const QQuickItem* item);
+
+} // namespace Vexlin::ScreenSpace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/input/PointerEventData.h"
+
+class QQuickItem;
+
+namespace Vexlin {
+
+/// An item that decides for itself whether it stops the pointer.
+class IRaycastTarget {
+public:
+    virtual ~IRaycastTarget() = default;
+    virtual bool IsRaycastTarget() const = 0;
+};
+
+/// Answers what lies under a point, in the order in which things are drawn.
+///
+/// The pointer is stopped by objects with a handler, by graphics that are raycast targets, by a Qt
+/// `Rectangle` that can be seen, and by Qt's own input items. It passes through other items, and through all
+/// that is inactive, clipped, on a disabled canvas, inside a canvas group that does not block, or inside a
+/// plain item with `enabled: false`.
+namespace HitTest {
+
+/// Everything at `event.position` on the screen, front to back. Raycasters may change the event's position.
+RaycastResults All(PointerEventData& event);
+RaycastResults All(Vector2 screenPoint);
+
+/// What a press at this point would land on; empty for nothing.
+Ref<SceneObject> Topmost(Vector2 screenPoint);
+
+/// The flat objects at a point of the screen of `root`, from `root` downwards.
+RaycastResults Within(QQuickItem* root, Vector2 screenPoint);
+
+/// Whether the object is, or lies inside, an item that takes its input from Qt: a web view, say.
+bool UsesQtInput(const Ref<SceneObject>& object);
+
+} // namespace HitTest
+} // namespace Vexlin

@@ -1,0 +1,42 @@
+#include "engine/input/PointerEvents.h"
+
+namespace Vexlin::PointerEvents {
+namespace {
+
+bool IsReceiver(QObject* candidate) {
+    const auto* behaviour = dynamic_cast<Behaviour*>(candidate);
+    return behaviour && dynamic_cast<IEventHandler*>(candidate) && behaviour->IsActiveAndEnabled();
+}
+
+} // namespace
+
+std::vector<QPointer<QObject>> ReceiversOn(QQuickItem* item) {
+    std::vector<QPointer<QObject>> receivers;
+    if (IsReceiver(item)) {
+        receivers.emplace_back(item);
+    }
+    for (QObject* child : item->children()) {
+        if (!child->isQuickItemType() && IsReceiver(child)) {
+            receivers.emplace_back(child);
+        }
+    }
+    return receivers;
+}
+
+std::vector<QPointer<QObject>> Receivers(const Ref<QObject>& object) {
+    const Ref<SceneObject> owner = SceneObject::Of(object);
+    return owner ? ReceiversOn(owner->Item()) : std::vector<QPointer<QObject>>();
+}
+
+void HandDragOver(PointerEventData& event, const Ref<QObject>& target) {
+    const Ref<SceneObject> before = std::exchange(event.pointerDrag, SceneObject::Of(target));
+    if (event.dragging) {
+        Send(before, &IEndDragHandler::OnEndDrag, event);
+    }
+    Send(event.pointerDrag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, event);
+    if (event.dragging) {
+        Send(event.pointerDrag, &IBeginDragHandler::OnBeginDrag, event);
+    }
+}
+
+} // namespace Vexlin::PointerEvents

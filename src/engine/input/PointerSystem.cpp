@@ -1,0 +1,121 @@
+#include "engine/input/PointerSystem.h"
+
+#include "engine/input/HitTest.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/input/WindowInput.h"
+#include "engine/objects/Engine.h"
+#include "engine/time/FrameLoop.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+namespace Vexlin {
+
+using namespace PointerEvents;
+using Kind = PointerSample::Kind;
+
+PointerSystem& PointerSystem::Instance() {
+    static QPointer<PointerSystem> instance;
+    if (!instance) {
+        instance = new PointerSystem(Engine::Window());
+        Engine::Window()->installEventFilter(new WindowInput(*instance));
+        FrameLoop::Started.Add(instance.get(), &PointerSystem::BeginFrame);
+    }
+    return *instance;
+}
+
+void PointerSystem::Install() {
+    Instance();
+}
+
+void PointerSystem::Post(const PointerSample& sample) {
+    // A mouse reports many times in a frame. Handlers get one movement, from which they can tell the speed.
+    const auto last = std::find_if(samples.rbegin(), samples.rend(),
+                                   [&](const PointerSample& waiting) { return waiting.id == sample.id; });
+    if (sample.kind == Kind::Move && last != samples.rend() && last->kind == Kind::Move) {
+        *last = sample;
+    } else {
+        samples.push_back(sample);
+    }
+}
+
+bool PointerSystem::HandleKey(QKeyEvent& key) {
+    auto* handler = HandlerOn<IKeyHandler>(selected);
+    if (handler && handler->OnKey(key)) {
+        return true;
+    }
+    const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+    backPending |= isBack && !key.isAutoRepeat();
+    return isBack;
+}
+
+void PointerSystem::SetSelected(const Ref<QObject>& target) {
+    const Ref<SceneObject> object = SceneObject::Of(target);
+    if (selecting || object == selected) {
+        return;
+    }
+    const QScopedValueRollback guard(selecting, true);
+    PointerEventData event{.position = lastPosition};
+    Send(std::exchange(selected, object), &IDeselectHandler::OnDeselect, event);
+    Send(selected, &ISelectHandler::OnSelect, event);
+}
+
+void PointerSystem::BeginFrame() {
+    backPressed = std::exchange(backPending, false);
+    scrollDelta = {};
+    std::erase_if(pointers, std::mem_fn(&Pointer::HasEnded));
+    std::ranges::for_each(pointers, &Pointer::BeginFrame);
+    DeliverSamples();
+}
+
+void PointerSystem::DeliverSamples() {
+    while (!samples.empty()) {
+        const PointerSample sample = samples.front();
+        const Pointer* pointer = FindHeld(sample.id);
+        // Code that polls must see every touch begin, so what follows a press waits for the next frame.
+        if (pointer && pointer->WentDownThisFrame()) {
+            return;
+        }
+        samples.pop_front();
+        Deliver(sample);
+    }
+}
+
+void PointerSystem::Deliver(const PointerSample& sample) {
+    lastPosition = sample.position;
+    Pointer* pointer = FindHeld(sample.id);
+    if (sample.kind == Kind::Scroll) {
+        Scroll(sample);
+    } else if (sample.kind == Kind::Press) {
+        if (pointer) {
+            pointer->Cancel();
+        }
+        pointers.emplace_back(sample.id, sample.button).Press(sample.position);
+    } else if (pointer && sample.kind == Kind::Move) {
+        pointer->Move(sample.position);
+    } else if (pointer && sample.kind == Kind::Release) {
+        pointer->Release(sample.position);
+    } else if (pointer) {
+        pointer->Cancel();
+    }
+}
+
+void PointerSystem::Scroll(const PointerSample& sample) {
+    scrollDelta += sample.scrollDelta;
+    PointerEventData event{.position = sample.position, .scrollDelta = sample.scrollDelta};
+    const bool sideways = std::abs(sample.scrollDelta.x) > std::abs(sample.scrollDelta.y);
+    const Ref<SceneObject> nearest = FindHandler<IScrollHandler>(HitTest::Topmost(sample.position));
+    const Ref<SceneObject> alongAxis =
+        Pointer::DragHandlerAlong(nearest, sideways ? Axis::Horizontal : Axis::Vertical);
+    if (!Bubble(alongAxis, &IScrollHandler::OnScroll, event)) {
+        Send(nearest, &IScrollHandler::OnScroll, event);
+    }
+}
+
+Pointer* PointerSystem::FindHeld(int id) {
+    const auto found = std::ranges::find_if(
+        pointers, [id](const Pointer& pointer) { return pointer.Id() == id && !pointer.HasEnded(); });
+    return found == pointers.end() ? nullptr : &*found;
+}
+
+} // namespace Vexlin

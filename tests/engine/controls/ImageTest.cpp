@@ -1,0 +1,85 @@
+#include "engine/controls/Image.h"
+
+#include "engine/controls/InputField.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+#include <QPainter>
+
+namespace Vexlin::Testing {
+namespace {
+
+class ImageTest : public ToolkitTest {
+protected:
+    /// 200 by 100: red in the top half and blue in the bottom half, with a green stripe down the left edge.
+    static TexturePtr Flag() {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 200, 50, Qt::red);
+        painter.fillRect(0, 0, 20, 100, Qt::green);
+        painter.end();
+        return Texture::FromImage(image);
+    }
+};
+
+TEST_F(ImageTest, DrawsItsSpriteFittedFilledSlicedAndTinted) {
+    struct Probe {
+        float x, y;
+        QColor color;
+    };
+    const QColor none = Qt::black;
+    const std::vector<std::pair<QString, std::vector<Probe>>> cases{
+        {"", {{20, 20, Qt::green}, {380, 20, Qt::red}, {380, 380, Qt::blue}}},
+        {"color: 'yellow'", {{380, 20, Qt::red}, {380, 380, none}}},
+        {"fit: Image.Contain", {{200, 80, none}, {200, 120, Qt::red}, {200, 320, none}}},
+        {"fit: Image.Cover; radius: 100", {{10, 120, Qt::red}, {10, 10, none}, {390, 390, none}}},
+        {"uvRect: Qt.rect(0.5, 0, 0.5, 0.4)", {{20, 20, Qt::blue}}},
+        {"sliceBorder: 30", {{10, 100, Qt::green}, {32, 100, Qt::red}}},
+        {"fillAmount: 0.25", {{90, 20, Qt::red}, {110, 20, none}}},
+        {"fillAmount: 0.25; fillMethod: Image.FromBottom", {{200, 310, Qt::blue}, {200, 290, none}}},
+        {"fillAmount: 0.625; fillMethod: Image.Clockwise; radius: 200",
+         {{300, 100, Qt::red}, {160, 330, Qt::blue}, {80, 240, none}, {150, 100, none}}},
+    };
+    for (const auto& [settings, probes] : cases) {
+        Destroy(root);
+        Show("Image { objectName: 'image'; width: 400; height: 400; " + settings + " }");
+        Named<Image>("image")->SetTexture(Flag());
+        const QImage picture = Grab();
+        for (const Probe& probe : probes) {
+            EXPECT_EQ(ColorAt(picture, At(probe.x, probe.y)).name(), probe.color.name())
+                << settings.toStdString() << " at " << probe.x << ", " << probe.y;
+        }
+    }
+}
+
+TEST_F(ImageTest, MasksCutTheirChildrenToAShape) {
+    Show(R"(
+        Mask { width: 400; height: 400; radius: 200; Image { anchors.fill: parent; color: "red" } }
+        Mask { x: 500; width: 400; height: 400; shape: half
+               Item { id: half; anchors.fill: parent; Rectangle { width: 200; height: 400 } }
+               Image { anchors.fill: parent; color: "blue" } }
+        InputField { objectName: "field"; x: 48; y: 500; width: 900; height: 132; text: "Collector"
+                     leftPadding: 36; font.pixelSize: 48; Image { anchors.fill: parent; radius: 36; color: "#334" } })");
+    Named<InputField>("field")->Activate();
+    const QImage picture = Screenshot("toolkit/masks");
+    EXPECT_EQ(ColorAt(picture, At(200, 30)), Qt::red);
+    EXPECT_EQ(ColorAt(picture, At(30, 30)), Qt::black);
+    EXPECT_EQ(ColorAt(picture, At(600, 200)), Qt::blue);
+    EXPECT_EQ(ColorAt(picture, At(800, 200)), Qt::black);
+}
+
+TEST_F(ImageTest, ReportsWhenItLeavesAndEntersItsClip) {
+    Show("Item { width: 400; height: 400; clip: true; Image { objectName: 'marker'; width: 10; height: 10 } "
+         "}");
+    const Ref<Image> marker = Named<Image>("marker");
+    QList<bool> reports;
+    marker->CullStateChanged().Add(marker.Get(), [&](bool culled) { reports << culled; });
+    for (const int y : {395, 401, 900, -5}) {
+        marker->setY(y);
+        StepFrames();
+    }
+    EXPECT_EQ(reports, QList({true, false}));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

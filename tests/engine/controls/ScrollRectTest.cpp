@@ -1,0 +1,139 @@
+#include "engine/controls/ScrollRect.h"
+
+#include "engine/controls/Button.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+#include <QThread>
+
+namespace Vexlin::Testing {
+namespace {
+
+class ScrollRectTest : public ToolkitTest {
+protected:
+    /// A list 1000 high with 3000 of content, which is one large button, inside a pager of two pages.
+    void ShowList(const QString& settings = {}) {
+        Show(R"(ScrollRect { objectName: "pager"; width: 1000; height: 1000; horizontal: true; vertical: false
+            Item { width: 2000
+                ScrollRect { objectName: "list"; width: 1000; height: 1000; verticalScrollbar: bar; )" +
+             settings + R"(
+                    VerticalLayoutGroup { Button { objectName: "row"; height: 3000 } } } } }
+            Scrollbar { id: bar; objectName: "bar"; x: 1050; width: 50; height: 900 })");
+        list = Named<ScrollRect>("list");
+        pager = Named<ScrollRect>("pager");
+        clicks = 0;
+        Named<Button>("row")->Clicked.Add(list.Get(), [this] { ++clicks; });
+    }
+
+    float Offset() const { return list->Content()->AnchoredPosition().y; }
+
+    Ref<ScrollRect> list;
+    Ref<ScrollRect> pager;
+    int clicks = 0;
+};
+
+TEST_F(ScrollRectTest, EachDragGoesToTheScrollerOfItsDirectionAndNeverClicks) {
+    ShowList();
+    hands.Drag(At(500, 900), At(480, 400), 10);
+    EXPECT_NEAR(Offset(), 450, 0.1);
+    EXPECT_EQ(pager->HorizontalNormalizedPosition(), 0);
+
+    hands.Drag(At(900, 500), At(400, 480), 10);
+    EXPECT_NEAR(Offset(), 450, 0.1);
+    EXPECT_NEAR(pager->HorizontalNormalizedPosition(), 0.45, 0.001);
+    EXPECT_EQ(clicks, 0);
+
+    hands.Tap(At(100, 500));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollRectTest, AFlingCoastsPastTheEndAndSpringsBackTheSameWayEveryTime) {
+    const auto fling = [this] {
+        ShowList();
+        hands.Fling(At(500, 900), At(500, 100));
+        std::vector<float> offsets;
+        EXPECT_TRUE(StepUntil([&] {
+            offsets.push_back(Offset());
+            return !list->IsMoving();
+        }));
+        return offsets;
+    };
+    const std::vector<float> offsets = fling();
+    EXPECT_GT(std::ranges::max(offsets), 2020);
+    EXPECT_NEAR(offsets.back(), 2000, 0.01);
+    EXPECT_LT(offsets.size(), 120);
+    EXPECT_EQ(fling(), offsets);
+}
+
+TEST_F(ScrollRectTest, ATapCatchesAFlyingListWithoutClicking) {
+    ShowList();
+    hands.Fling(At(500, 900), At(500, 600));
+    hands.Tap(At(500, 500));
+    EXPECT_FALSE(list->IsMoving());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScrollRectTest, TheEndsResistAPullUnlessTheyAreClamped) {
+    ShowList();
+    hands.Press(At(500, 100));
+    hands.MoveTo(At(500, 150));
+    hands.MoveTo(At(500, 650), 5);
+    EXPECT_NEAR(Offset(), -200, 0.1);
+    EXPECT_GT(list->VerticalNormalizedPosition(), 1);
+    hands.MoveTo(At(500, 50), 3);
+    EXPECT_NEAR(Offset(), 100, 0.1);
+    hands.Release();
+
+    ShowList("movementType: ScrollRect.Clamped");
+    hands.Fling(At(500, 100), At(500, 900));
+    EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(ScrollRectTest, CodeTheWheelAndTheBarAllMoveItAndReportOnce) {
+    ShowList();
+    QList<float> reported;
+    list->ValueChanged.Add(list.Get(), [&](Vector2 position) { reported << position.y; });
+    list->SetVerticalNormalizedPosition(0.25);
+    StepFrames(3);
+    EXPECT_EQ(Offset(), 1500);
+    EXPECT_EQ(reported, QList{0.25F});
+    EXPECT_NEAR(Named<Scrollbar>("bar")->HandleStart(), 450, 0.01);
+
+    hands.Drag(At(1075, 500), At(1075, 200));
+    EXPECT_NEAR(Offset(), 500, 0.1);
+
+    hands.TurnWheel(At(500, 500), {0, 9});
+    EXPECT_NEAR(Offset(), 0, 0.01);
+}
+
+TEST_F(ScrollRectTest, ContentThatShrinksComesBackToTheTop) {
+    ShowList();
+    list->SetVerticalNormalizedPosition(0);
+    Named("row")->Item()->setHeight(300);
+    StepTime(2s);
+    EXPECT_NEAR(Offset(), 0, 0.01);
+    EXPECT_EQ(list->VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(ScrollRectTest, AStillScreenDrawsNoFrames) {
+    ShowList();
+    Instantiate("InputField { width: 500; height: 100; Image { anchors.fill: parent; radius: 20 } }", root);
+    hands.Fling(At(500, 900), At(500, 700));
+    hands.Tap(At(100, 50));
+    ASSERT_TRUE(StepUntil([this] { return !list->IsMoving(); }));
+    ShowWindow();
+    Engine::Window()->SetDrawsChanges(true);
+    int frames = 0;
+    QObject::connect(Engine::Window(), &QQuickWindow::afterRendering, list.Get(), [&] { ++frames; });
+    const auto framesDrawnInAWhile = [&] {
+        for (int step = 0; step < 20; ++step) {
+            StepFrames();
+            QThread::msleep(10);
+        }
+        return std::exchange(frames, 0);
+    };
+    EXPECT_GT(framesDrawnInAWhile(), 0);
+    EXPECT_EQ(framesDrawnInAWhile(), 0);
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,102 @@
+#include "engine/geometry/Canvas.h"
+#include "engine/geometry/LayoutElement.h"
+#include "engine/geometry/LayoutRebuilder.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using LayoutTest = ToolkitTest;
+
+TEST_F(LayoutTest, ARowSharesWhatIsLeftAndSkipsInactiveChildrenAndBackgrounds) {
+    Show(R"(HorizontalLayoutGroup { objectName: "row"; width: 1000; padding: 20; spacing: 10
+        Rectangle { objectName: "background"; anchors.fill: parent }
+        Item { objectName: "icon"; width: 100; height: 100 }
+        Item { objectName: "wide"; height: 40; LayoutElement { flexibleWidth: 3 } }
+        Item { objectName: "narrow"; height: 40; LayoutElement { preferredWidth: 40; flexibleWidth: 1 } } })");
+    EXPECT_EQ(PlaceOf("background"), Rect(0, 0, 1000, 140));
+    EXPECT_EQ(PlaceOf("wide"), Rect(130, 50, 600, 40));
+    EXPECT_EQ(PlaceOf("narrow"), Rect(740, 50, 240, 40));
+
+    Named("icon")->SetActive(false);
+    Named("narrow")->SetAsFirstSibling();
+    Named("row")->Item()->setWidth(490);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("row"), Rect(0, 0, 490, 80));
+    EXPECT_EQ(PlaceOf("narrow"), Rect(20, 20, 140, 40));
+    EXPECT_EQ(PlaceOf("wide"), Rect(170, 20, 300, 40));
+}
+
+TEST_F(LayoutTest, ARebuildGivesAFreshRowItsHeightAtOnce) {
+    for (const QString active : {"true", "false"}) {
+        root = Instantiate(R"(import QtQuick as Quick; import QtQuick.Layouts
+        Rectangle { width: 400; visible: )" +
+                           active + R"(
+            ContentSizeFitter { content: column }
+            VerticalLayoutGroup { id: column; width: parent.width; padding: 10
+                Column { Item { width: 1; height: 30 } Item { objectName: "extra"; width: 1; height: 5 } }
+                ColumnLayout { Item { objectName: "sized"; LayoutElement { minHeight: 20 } } }
+                HorizontalLayoutGroup {
+                    Item { width: 280; height: 1 }
+                    Quick.Text { objectName: "text"; Layout.fillWidth: true; wrapMode: Quick.Text.Wrap
+                                 font.pixelSize: 40; lineHeight: 50; lineHeightMode: Quick.Text.FixedHeight } } } })");
+        root->SetActive(true);
+        Named("text")->Item()->setProperty("text", "one two six");
+        Named("extra")->SetActive(false);
+        Named<LayoutElement>("sized")->SetMinHeight(70);
+        LayoutRebuilder::ForceRebuild(root);
+        EXPECT_EQ(root->Item()->height(), 10 + 30 + 70 + 3 * 50 + 10);
+    }
+}
+
+TEST_F(LayoutTest, GridsWrapByWidthOrByTheirConstraint) {
+    struct Case {
+        const char* settings;
+        Vector2 fifthCell;
+        float height;
+    };
+    for (const Case& example : {
+             Case{"", {110, 60}, 110},
+             Case{"childAlignment: Qt.AlignHCenter; startCorner: Qt.BottomRightCorner", {125, 0}, 110},
+             Case{"constraint: GridLayoutGroup.FixedColumnCount; constraintCount: 2", {0, 120}, 170},
+             Case{"constraint: GridLayoutGroup.FixedRowCount; startAxis: Qt.Vertical", {220, 0}, 110},
+         }) {
+        SCOPED_TRACE(example.settings);
+        Show(QString(R"(GridLayoutGroup { objectName: "grid"; width: 350; cellSize: Qt.vector2d(100, 50)
+            spacing: Qt.size(10, 10); Repeater { model: 5; Item { objectName: "cell" + index } } %1 })")
+                 .arg(example.settings));
+        EXPECT_EQ(PlaceOf("cell4"), Rect(example.fifthCell, {100, 50}));
+        EXPECT_EQ(PlaceOf("grid").height, example.height);
+    }
+}
+
+TEST_F(LayoutTest, AspectFittersFollowTheirParent) {
+    Show(R"(Item { objectName: "frame"; width: 400; height: 200
+        Item { objectName: "inside"; AspectRatioFitter { mode: AspectRatioFitter.FitInParent } }
+        Item { objectName: "around"; AspectRatioFitter { mode: AspectRatioFitter.EnvelopeParent } }
+        Item { objectName: "banner"; width: parent.width; AspectRatioFitter { aspectRatio: 4 } } })");
+    EXPECT_EQ(PlaceOf("inside"), Rect(100, 0, 200, 200));
+    EXPECT_EQ(PlaceOf("around"), Rect(0, -100, 400, 400));
+
+    Named("frame")->Item()->setSize({100, 300});
+    EXPECT_EQ(PlaceOf("inside"), Rect(0, 100, 100, 100));
+    EXPECT_EQ(PlaceOf("around"), Rect(-100, 0, 300, 300));
+    EXPECT_EQ(PlaceOf("banner"), Rect(0, 0, 100, 25));
+}
+
+TEST_F(LayoutTest, CanvasesSortAcrossScenesAndHideWithoutDeactivating) {
+    root = Instantiate(R"(Item { anchors.fill: parent
+        Canvas { objectName: "popup"; sortOrder: 5; Rectangle { anchors.fill: parent; color: "red" } } })");
+    Instantiate("Canvas { Rectangle { anchors.fill: parent; color: 'blue' } }");
+    EXPECT_EQ(ColorAt(Grab(), At(500, 500)), Qt::red);
+
+    Named<Canvas>("popup")->SetCanvasEnabled(false);
+    EXPECT_EQ(ColorAt(Grab(), At(500, 500)), Qt::blue);
+    EXPECT_TRUE(Named("popup")->IsActiveInTree());
+
+    Named<Canvas>("popup")->SetCanvasEnabled(true);
+    EXPECT_EQ(ColorAt(Grab(), At(500, 500)), Qt::red);
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,117 @@
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class RectTransformTest : public ToolkitTest {
+protected:
+    /// Puts an item called "box" into a frame of 400 by 200.
+    Ref<RectTransform> Box(const QString& properties) {
+        Show(
+            "Item { objectName: 'frame'; x: 100; y: 50; width: 400; height: 200; Item { objectName: 'box'; " +
+            properties + " } } Item { objectName: 'other'; width: 1000; height: 1000 }");
+        return Named<RectTransform>("box");
+    }
+};
+
+TEST_F(RectTransformTest, PlacesByAnchorsPivotAndSizeDeltaThroughResizeAndReparenting) {
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
+        Rect inFrame, inLargerFrame, inOther;
+    };
+    const std::array cases{
+        Case{{0.5, 0.5},
+             {0.5, 0.5},
+             {0.5, 0.5},
+             {10, 20},
+             {100, 40},
+             {160, 60, 100, 40},
+             {360, 160, 100, 40},
+             {460, 460, 100, 40}},
+        Case{{0, 1},
+             {1, 1},
+             {0.5, 1},
+             {0, -30},
+             {-20, 50},
+             {10, 30, 380, 50},
+             {10, 30, 780, 50},
+             {10, 30, 980, 50}},
+        Case{{0.25, 0},
+             {0.75, 0.5},
+             {0.25, 0},
+             {0, 10},
+             {40, 0},
+             {90, 90, 240, 100},
+             {190, 190, 440, 200},
+             {240, 490, 540, 500}},
+    };
+    for (const Case& example : cases) {
+        const Ref<RectTransform> box = Box("width: 7; height: 9");
+        box->SetAnchors(example.anchorMin, example.anchorMax);
+        box->SetPivot(example.pivot);
+        box->SetAnchoredPosition(example.position);
+        box->SetSizeDelta(example.sizeDelta);
+        EXPECT_EQ(PlaceOf("box"), example.inFrame);
+
+        Named("frame")->Item()->setSize({800, 400});
+        EXPECT_EQ(PlaceOf("box"), example.inLargerFrame);
+
+        box->Object()->SetParent(Named("other"));
+        EXPECT_EQ(PlaceOf("box"), example.inOther);
+        EXPECT_EQ(box->AnchoredPosition(), example.position);
+    }
+}
+
+TEST_F(RectTransformTest, ReadsQtAnchorsAndTakesThemOverOneAxisAtATime) {
+    const Ref<RectTransform> box = Box(
+        "anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 } height: 50");
+    EXPECT_EQ(box->AnchorMin(), Vector2(0, 0));
+    EXPECT_EQ(box->AnchorMax(), Vector2(1, 0));
+    EXPECT_EQ(box->OffsetMin(), Vector2(10, 10));
+    EXPECT_EQ(box->OffsetMax(), Vector2(-10, 60));
+
+    box->SetAnchoredPosition(Axis::Vertical, 100);
+    box->Object()->SetParent(Named("other"));
+    EXPECT_EQ(PlaceOf("box"), Rect(10, 875, 980, 50));
+}
+
+TEST_F(RectTransformTest, ASizeThatCodeLeavesAloneFollowsItsContentAroundThePivot) {
+    const Ref<RectTransform> box = Box("width: 100; implicitHeight: 40; transformOrigin: Item.Bottom");
+    int resizes = 0;
+    box->Resized.Add(box.Get(), [&] { ++resizes; });
+    box->SetAnchoredPosition({0, 0});
+    EXPECT_EQ(resizes, 0);
+
+    box->Item()->setImplicitHeight(70);
+    EXPECT_EQ(PlaceOf("box"), Rect(150, 30, 100, 70));
+    EXPECT_EQ(box->SizeDelta(), Vector2(100, 70));
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(RectTransformTest, ConvertsBetweenSpacesWhateverTheWindowSize) {
+    const Ref<RectTransform> box = Box("width: 100; height: 40");
+    Engine::Window()->SetSize({225, 500});
+    box->SetPosition(At(300, 100));
+    EXPECT_EQ(box->LocalPosition(), Vector2(0, 50));
+    EXPECT_EQ(box->ScreenRect(), Rect(At(250, 120), {100, 40}));
+    EXPECT_EQ(ScreenSpace::FromWindow({60, 20}), At(300, 100));
+
+    box->SetLocalScale({2, 1});
+    box->SetRotation(90);
+    EXPECT_LT(Vector2::Distance(box->LocalToScreen({50, 0}), At(300, 0)), 0.01);
+    EXPECT_TRUE(box->ContainsScreenPoint(At(315, 190)));
+    EXPECT_FALSE(box->ContainsScreenPoint(At(325, 100)));
+}
+
+TEST(MathsTest, SmoothDampArrivesWithoutOvershooting) {
+    float value = 100;
+    float velocity = -2000;
+    for (int frame = 0; frame < 60; ++frame) {
+        value = Maths::SmoothDamp(value, 10, velocity, 0.2F, 1.0F / 60);
+        ASSERT_GE(value, 10);
+    }
+    EXPECT_NEAR(value, 10, 0.1);
+}
+
+} // namespace
+} // namespace Vexlin::Testing

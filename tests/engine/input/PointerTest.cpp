@@ -1,0 +1,197 @@
+#include "engine/controls/Button.h"
+#include "engine/input/GraphicRaycaster.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/input/Raycaster.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+/// Notes the presses on its object.
+class TapRecorder : public Component,
+                    public IPointerEnterHandler,
+                    public IPointerExitHandler,
+                    public IPointerDownHandler,
+                    public IPointerUpHandler,
+                    public IPointerClickHandler {
+public:
+    explicit TapRecorder(QStringList& log) : log(log) {}
+
+    void OnPointerEnter(PointerEventData&) override { log << "enter"; }
+    void OnPointerExit(PointerEventData&) override { log << "exit"; }
+    void OnPointerDown(PointerEventData&) override { log << "down"; }
+    void OnPointerUp(PointerEventData&) override { log << "up"; }
+    void OnPointerClick(PointerEventData&) override { log << "click"; }
+
+    QStringList& log;
+};
+
+/// Notes the drags on its object.
+class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    explicit DragRecorder(QStringList& log) : log(log) {}
+
+    void OnBeginDrag(PointerEventData&) override { log << "begin " + Name(); }
+    void OnEndDrag(PointerEventData& event) override {
+        log << QString("end %1 %2").arg(Name()).arg(event.delta.x);
+    }
+    void OnDrag(PointerEventData& event) override {
+        log << "drag " + Name();
+        if (heir) {
+            PointerEvents::HandDragOver(event, heir);
+        }
+    }
+
+    QStringList& log;
+    Ref<SceneObject> heir;
+};
+
+/// Shows an off-screen canvas at half its size on its own object, as a card shows its face.
+class FaceRaycaster : public Raycaster {
+public:
+    explicit FaceRaycaster(const Ref<GraphicRaycaster>& face) : face(face) {}
+
+    QQuickItem* Surface() const override { return Item(); }
+    void Raycast(PointerEventData& event, RaycastResults& results) override {
+        event.position = (event.position - RectTransform::Of(this)->ScreenRect().Min()) * 2;
+        face->Raycast(event, results);
+    }
+
+    Ref<GraphicRaycaster> face;
+};
+
+class PointerTest : public ToolkitTest {
+protected:
+    QString Heard() { return std::exchange(log, {}).join(", "); }
+
+    QStringList log;
+};
+
+TEST_F(PointerTest, EventsBubbleToTheNearestHandlerAndADragCancelsTheClick) {
+    Show(R"(Item { objectName: "list"; anchors.fill: parent
+        Item { objectName: "row"; width: 500; height: 200; Rectangle { anchors.fill: parent } } })");
+    Named("row")->AddComponent<TapRecorder>(log);
+    hands.Fling(At(100, 100), At(100, 300), 1);
+    EXPECT_EQ(Heard(), "enter, down, exit, up");
+
+    Named("list")->AddComponent<DragRecorder>(log);
+    hands.Fling(At(100, 100), At(110, 100), 1);
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+
+    hands.Fling(At(100, 100), At(200, 100), 2);
+    EXPECT_EQ(Heard(), "enter, down, begin list, up, drag list, drag list, end list 50, exit");
+
+    hands.Drag(At(700, 100), At(800, 100), 1);
+    EXPECT_EQ(Heard(), "begin list, drag list, end list 0");
+}
+
+TEST_F(PointerTest, ADragCanBeHandedOver) {
+    Show("Item { objectName: 'first'; anchors.fill: parent } Item { objectName: 'second' }");
+    Named("second")->AddComponent<DragRecorder>(log);
+    Named("first")->AddComponent<DragRecorder>(log)->heir = Named("second");
+    hands.Fling(At(100, 100), At(200, 100), 2);
+    EXPECT_EQ(Heard(), "begin first, drag first, end first 50, begin second, drag second, end second 50");
+}
+
+TEST_F(PointerTest, WhatStopsThePointerAndWhatLetsItThrough) {
+    const std::vector<std::pair<QString, bool>> covers{
+        {"Rectangle { %1 }", true},
+        {"Image { %1; color: 'transparent' }", true},
+        {"Button { %1; interactable: false }", true},
+        {"Item { width: 1; height: 1; Rectangle { %1 } }", true},
+        {"Item { rotation: 180; x: -300; width: 600; height: 200; Rectangle { %1 } }", true},
+        {"Item { %1 }", false},
+        {"Rectangle { %1; color: 'transparent' }", false},
+        {"Item { opacity: 0; Rectangle { %1 } }", false},
+        {"Rectangle { %1; enabled: false }", false},
+        {"Rectangle { %1; z: -1 }", false},
+        {"Image { %1; raycastTarget: false }", false},
+        {"Image { %1; visible: false }", false},
+        {"Item { width: 1; height: 1; clip: true; Rectangle { %1 } }", false},
+        {"Canvas { canvasEnabled: false; Rectangle { %1 } }", false},
+        {"Canvas { offscreen: true; Rectangle { %1 } }", false},
+        {"Item { CanvasGroup { blocksRaycasts: false } Rectangle { %1 } }", false},
+        {"Item { GraphicRaycaster { enabled: false } Rectangle { %1 } }", false},
+    };
+    for (const auto& [cover, stops] : covers) {
+        Show("Button { objectName: 'button'; anchors.fill: parent }" + cover.arg("width: 200; height: 200"));
+        EXPECT_EQ(HitTest::Topmost(At(150, 100)) != Named("button"), stops) << cover.toStdString();
+    }
+}
+
+TEST_F(PointerTest, AnObjectMayGoInTheMiddleOfAGesture) {
+    Show("Item { objectName: 'target'; anchors.fill: parent }");
+    Named("target")->AddComponent<TapRecorder>(log);
+    Named("target")->AddComponent<DragRecorder>(log);
+    hands.Press(At(100, 100));
+    hands.MoveTo(At(200, 100));
+    Destroy(root);
+    StepFrames();
+    log.clear();
+    hands.MoveTo(At(300, 100));
+    hands.Release();
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(PointerTest, ARaycasterLeadsThePointerOntoAnOffscreenCanvasUnlessItIsCovered) {
+    Show(R"(Canvas { objectName: "face"; offscreen: true; width: 800; height: 800; GraphicRaycaster {}
+                     Item { objectName: "button"; x: 600; y: 600; width: 100; height: 100 } }
+            Item { objectName: "card"; x: 100; y: 1000; width: 400; height: 400 }
+            Rectangle { objectName: "popup"; anchors.fill: parent; visible: false })");
+    Named("card")->AddComponent<FaceRaycaster>(Named<GraphicRaycaster>("face"));
+    Named("button")->AddComponent<TapRecorder>(log);
+    hands.Tap(At(425, 1325));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+
+    Named("popup")->SetActive(true);
+    hands.Tap(At(425, 1325));
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(PointerTest, PollingSeesEachFingerThroughItsPhases) {
+    const auto phases = [] {
+        QList<TouchPhase> result;
+        std::ranges::transform(Input::Touches(), std::back_inserter(result), &Touch::phase);
+        return result;
+    };
+    hands.Touch({{QEventPoint::Pressed, {100, 100}}});
+    EXPECT_TRUE(Input::PointerWentDown());
+    hands.Touch({{QEventPoint::Updated, {150, 100}}, {QEventPoint::Pressed, {500, 500}}});
+    EXPECT_EQ(phases(), QList({TouchPhase::Moved, TouchPhase::Began}));
+    EXPECT_EQ(Input::Touches()[0].deltaPosition, Vector2(50, 0));
+    hands.Touch({{QEventPoint::Released, {150, 100}}, {QEventPoint::Stationary, {500, 500}}});
+    EXPECT_EQ(phases(), QList({TouchPhase::Ended, TouchPhase::Stationary}));
+    EXPECT_TRUE(Input::PointerWentUp());
+    StepFrames();
+    EXPECT_EQ(Input::TouchCount(), 1);
+}
+
+TEST_F(PointerTest, ADesktopPinchesWithControlAndGoesBackWithEscape) {
+    const auto gap = [] {
+        return Vector2::Distance(Input::Touches().at(0).position, Input::Touches().at(1).position);
+    };
+    hands.Press({600, 600}, Qt::LeftButton, Qt::ControlModifier);
+    const float before = gap();
+    hands.MoveTo({700, 600});
+    EXPECT_NEAR(gap(), before + 200, 0.01);
+    hands.Release();
+
+    hands.PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(Input::BackPressed());
+    EXPECT_EQ(Input::TouchCount(), 0);
+    StepFrames();
+    EXPECT_FALSE(Input::BackPressed());
+}
+
+TEST_F(PointerTest, QtsOwnInputItemsGetWhatLandsOnThem) {
+    Show(R"(MouseArea { objectName: "area"; property int taps; anchors.fill: parent; onClicked: ++taps }
+            Button { width: 200; height: 200 })");
+    ShowWindow();
+    hands.Tap(At(100, 100));
+    hands.Tap(At(500, 500));
+    EXPECT_EQ(Named("area")->Item()->property("taps"), 1);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
