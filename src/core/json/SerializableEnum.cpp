@@ -2,29 +2,17 @@
 
 #include "core/logging/VELog.h"
 #include "engine/text/Format.h"
+#include "platform/crashes/CrashReporter.h"
 
 #include <algorithm>
 
 namespace Vexlin {
 
-namespace {
-
-std::function<void(const std::exception_ptr&)> crashReporter;
-
-} // namespace
-
-void SerializableEnumFailures::SetReporter(std::function<void(const std::exception_ptr&)> reporter) {
-    crashReporter = std::move(reporter);
-}
-
-qint64 SerializableEnumFailures::Substitute(const QString& text, const std::type_info& type,
-                                            const EnumTable& table) {
+qint64 SubstituteEnumerator(const QString& text, const std::type_info& type, const EnumTable& table) {
     const QString message =
         Format("Failure to deserialize value '{0}' for enum {1}", text, FullTypeName(type));
     VELog::LogError(message);
-    if (crashReporter) {
-        crashReporter(std::make_exception_ptr(FormatError(message)));
-    }
+    CrashReporter::Report(FormatError(message));
     // Negative enumerators come last, so that "unknown = -1" is not what stands in.
     const auto first = std::ranges::min_element(table.Entries(), {}, [](const EnumTable::Entry& entry) {
         return static_cast<quint64>(entry.number);

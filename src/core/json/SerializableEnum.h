@@ -5,20 +5,10 @@
 
 #include <QString>
 
-#include <exception>
-#include <functional>
-
 namespace Vexlin {
 
-/// What happens to a text that names no enumerator.
-class SerializableEnumFailures {
-public:
-    /// Lets the crash reporter hear of them too. It may be called on a worker.
-    static void SetReporter(std::function<void(const std::exception_ptr&)> reporter);
-
-    /// Logs and reports the text, and gives the number that stands in for it.
-    static qint64 Substitute(const QString& text, const std::type_info& type, const EnumTable& table);
-};
+/// Logs and reports a text that names no enumerator, and gives the number that stands in for it.
+qint64 SubstituteEnumerator(const QString& text, const std::type_info& type, const EnumTable& table);
 
 /// An enumeration whose text form is its name in lower case, and which is read in any letter case. A text
 /// that it does not know never fails the caller: it is logged, and the first enumerator stands in.
@@ -33,7 +23,7 @@ public:
         if (const std::optional<E> value = ParseEnum<E>(text, Qt::CaseInsensitive)) {
             return *value;
         }
-        return static_cast<E>(SerializableEnumFailures::Substitute(text, typeid(E), EnumTableOf<E>()));
+        return static_cast<E>(SubstituteEnumerator(text, typeid(E), EnumTableOf<E>()));
     }
 
     E EnumValue() const { return raw; }

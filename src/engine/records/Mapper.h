@@ -100,7 +100,8 @@ void ReadNullable(const JsonCursor& source, T& target) {
         }
     }
     if constexpr (IsA<T, std::optional>) {
-        Read(source, target.emplace());
+        // A plain emplace() is refused for a record nested in the one that holds it.
+        Read(source, target.emplace(Content()));
     } else {
         const auto content = std::make_shared<Content>();
         Read(source, *content);

@@ -18,7 +18,7 @@
 //         FIELD(int, SortKey, "sort_key", 1);
 //     };
 //
-// Each FIELD declares its member and a tiny nested type that links to the previous field's. Nothing is
+// Each FIELD declares its member and one overload of VisitField, which calls the previous field's. Nothing is
 // instantiated until a source file that includes Json.h reads or writes the record.
 
 // clang-format off
@@ -30,35 +30,34 @@
         return ::Vexlin::Records::OperationsIfPolymorphic(this);                                             \
     }                                                                                                        \
     _Pragma("clang diagnostic pop")                                                                          \
-    static ::Vexlin::Records::FirstField<__VA_ARGS__> LastField(::Vexlin::Records::Rank<0>);                 \
+    static void VisitField(::Vexlin::Records::Rank<0>, auto& record, auto& visitor) {                        \
+        ::Vexlin::Records::VisitBase<__VA_ARGS__>(record, visitor);                                          \
+    }                                                                                                        \
+    static constexpr int RecordStart = __COUNTER__;                                                          \
     using RecordType = Type
 // clang-format on
 
 /// FIELD(Type, Name[, "wire key"[, initial value]]). The key defaults to the name, the value to zero or
 /// empty.
-#define FIELD(Type, Name, ...) RECORD_FIELD(Plain, Type, Name, __VA_ARGS__)
+#define FIELD(Type, Name, ...) RECORD_FIELD(__COUNTER__, Plain, Type, Name, __VA_ARGS__)
 
 /// A field that the server computes, and that a select list must therefore not name.
-#define COMPUTED_FIELD(Type, Name, ...) RECORD_FIELD(Computed, Type, Name, __VA_ARGS__)
+#define COMPUTED_FIELD(Type, Name, ...) RECORD_FIELD(__COUNTER__, Computed, Type, Name, __VA_ARGS__)
 
 /// A field that is left out, instead of being written as null, while it has no value.
-#define SPARSE_FIELD(Type, Name, ...) RECORD_FIELD(Sparse, Type, Name, __VA_ARGS__)
+#define SPARSE_FIELD(Type, Name, ...) RECORD_FIELD(__COUNTER__, Sparse, Type, Name, __VA_ARGS__)
 
 #define RECORD_FIELD_KEY(Key, ...) Key
 #define RECORD_FIELD_INITIAL(Key, ...) __VA_ARGS__
 
-#define RECORD_FIELD(Role, Type, Name, ...)                                                                  \
-    struct Name##Field_ {                                                                                    \
-        using Previous = decltype(LastField(::Vexlin::Records::LastRank{}));                                 \
-        static constexpr int Position = Previous::Position + 1;                                              \
-        static void Visit(auto& record, auto& visitor) {                                                     \
-            Previous::Visit(record, visitor);                                                                \
-            visitor({u"" #Name, u"" RECORD_FIELD_KEY(__VA_ARGS__ __VA_OPT__(, ) #Name, ),                    \
-                     ::Vexlin::Records::FieldRole::Role},                                                    \
-                    record.Name);                                                                            \
-        }                                                                                                    \
-    };                                                                                                       \
-    static Name##Field_ LastField(::Vexlin::Records::Rank<Name##Field_::Position>);                          \
+#define RECORD_FIELD(Counter, Role, Type, Name, ...)                                                         \
+    template <class Self>                                                                                    \
+    static void VisitField(::Vexlin::Records::Rank<Counter - RecordStart>, Self& record, auto& visitor) {    \
+        Self::VisitField(::Vexlin::Records::Rank<Counter - RecordStart - 1>{}, record, visitor);             \
+        visitor({u"" #Name, u"" RECORD_FIELD_KEY(__VA_ARGS__ __VA_OPT__(, ) #Name, ),                        \
+                 ::Vexlin::Records::FieldRole::Role},                                                        \
+                record.Name);                                                                                \
+    }                                                                                                        \
     Type Name {                                                                                              \
         RECORD_FIELD_INITIAL(__VA_ARGS__ __VA_OPT__(, ))                                                     \
     }
@@ -80,35 +79,32 @@ struct FieldInfo {
     FieldRole role;
 };
 
-/// Overload resolution prefers the nearest base, so a call with LastRank finds the field declared last.
+/// Counts the fields of records that are nested between a record's own as well.
+constexpr int MaxFields = 200;
+
+/// A field's place in its record. Overload resolution prefers the nearest base, so a call with a rank finds
+/// the last field at or before that place.
 template <int N>
+    requires(N <= MaxFields)
 struct Rank : Rank<N - 1> {};
 
 template <>
 struct Rank<0> {};
-
-constexpr int MaxFields = 96;
-using LastRank = Rank<MaxFields>;
 
 /// Calls `visitor(FieldInfo, member)` for each field in declaration order, those of the base first.
 template <class T, class Visitor>
 void VisitFields(T& record, Visitor& visitor) {
     using Declared = typename T::RecordType;
     std::conditional_t<std::is_const_v<T>, const Declared, Declared>& declared = record;
-    decltype(Declared::LastField(LastRank{}))::Visit(declared, visitor);
+    Declared::VisitField(Rank<MaxFields>{}, declared, visitor);
 }
 
-template <class Base = void>
-struct FirstField {
-    static constexpr int Position = 0;
-
-    template <class T, class Visitor>
-    static void Visit(T& record, Visitor& visitor) {
-        if constexpr (!std::is_void_v<Base>) {
-            VisitFields<std::conditional_t<std::is_const_v<T>, const Base, Base>>(record, visitor);
-        }
+template <class Base = void, class T, class Visitor>
+void VisitBase(T& record, Visitor& visitor) {
+    if constexpr (!std::is_void_v<Base>) {
+        VisitFields<std::conditional_t<std::is_const_v<T>, const Base, Base>>(record, visitor);
     }
-};
+}
 
 } // namespace Records
 

@@ -1,6 +1,10 @@
 #include "core/json/CSVStringList.h"
 #include "core/json/SerializableEnum.h"
+#include "platform/crashes/CrashReporter.h"
+#include "platform/storage/DataFolder.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <QFile>
 
 namespace Vexlin {
 namespace {
@@ -23,11 +27,9 @@ TEST_F(WireTypes, RoundTripInsideARecord) {
 }
 
 TEST_F(WireTypes, AnUnknownNameIsReportedAndTheFirstValueStandsIn) {
-    int reports = 0;
-    SerializableEnumFailures::SetReporter([&](const std::exception_ptr&) { ++reports; });
     ExpectProblem("Failure to deserialize value 'fax' for enum");
     EXPECT_EQ(FromJson<User>(R"({"auth":"fax"})").Auth, AuthType::Guest);
-    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(QFile::exists(DataFolder::File(CrashReporter::FileName)));
 }
 
 } // namespace
