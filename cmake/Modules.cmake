@@ -19,6 +19,11 @@ function(vexlin_module target folder)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
 
     _vexlin_add_qml_types(${target} ${generated} "${declarations}")
+    # AUTOMOC watches only the headers that it saw on its last run, so a new one has to make it run again.
+    set(moc_stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    if(${generated}/declarations.txt IS_NEWER_THAN ${moc_stamp})
+        file(REMOVE ${moc_stamp})
+    endif()
     if(resources)
         _vexlin_add_resources(${target} ${generated} "${resources}")
     endif()
