@@ -18,6 +18,16 @@ namespace Detail {
 template <class T>
 concept Method = std::is_member_function_pointer_v<T>;
 
+/// Calls a handler with the arguments, or without them if it takes none.
+template <class Handler, class... Args>
+void CallHandler(Handler& handler, Args&... args) {
+    if constexpr (std::is_invocable_v<Handler&, Args&...>) {
+        static_cast<void>(std::invoke(handler, args...));
+    } else {
+        static_cast<void>(std::invoke(handler));
+    }
+}
+
 /// All of an event that does not depend on its arguments.
 class EventBase {
 public:

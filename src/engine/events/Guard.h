@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <concepts>
 #include <exception>
 #include <functional>
 
@@ -30,15 +31,17 @@ void Guarded(Action&& action) noexcept {
 
 namespace Detail {
 
-/// Calls a handler with the arguments, or without them if it takes none.
-template <class Handler, class... Args>
-void CallHandler(Handler& handler, Args&... args) {
-    if constexpr (std::is_invocable_v<Handler&, Args&...>) {
-        static_cast<void>(std::invoke(handler, args...));
-    } else {
-        static_cast<void>(std::invoke(handler));
+/// Accepts only what its handler accepts, so that Qt leaves off the arguments that the handler does not take.
+template <class Handler>
+struct GuardedHandler {
+    template <class... Args>
+        requires std::invocable<Handler&, Args...>
+    void operator()(Args&&... args) {
+        Guarded([&] { handler(std::forward<Args>(args)...); });
     }
-}
+
+    Handler handler;
+};
 
 } // namespace Detail
 
@@ -49,9 +52,7 @@ QMetaObject::Connection Connect(const std::type_identity_t<Sender>* sender, void
     if constexpr (std::is_member_function_pointer_v<Handler>) {
         return Connect(sender, signal, owner, std::bind_front(handler, owner));
     } else {
-        return QObject::connect(sender, signal, owner, [handler](auto&&... args) mutable {
-            Guarded([&] { Detail::CallHandler(handler, args...); });
-        });
+        return QObject::connect(sender, signal, owner, Detail::GuardedHandler<Handler>{std::move(handler)});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <QQuickItem>
+#include <QtQml/private/qqmldata_p.h>
 
 #include <utility>
 #include <vector>
@@ -218,7 +219,11 @@ void Lifecycle::DestroyDoomed() {
         if (target) {
             End(target.Get());
         }
-        delete target.Get();
+        if (target) {
+            // Silences the bindings below, which would otherwise run again as their siblings go.
+            QQmlData::markAsDeleted(target.Get());
+            delete target.Get();
+        }
         doomed.removeFirst();
     }
 }

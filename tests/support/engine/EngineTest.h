@@ -8,6 +8,10 @@
 namespace Vexlin::Testing {
 
 /// The fixture for tests that need frames, time or scene objects.
-class EngineTest : public testing::Test, public TestEngine {};
+class EngineTest : public testing::Test, public TestEngine {
+protected:
+    // Now, while the members that their guards may use are still there.
+    void TearDown() override { Detail::Coroutine::StopAll(); }
+};
 
 } // namespace Vexlin::Testing

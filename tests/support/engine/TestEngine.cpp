@@ -19,6 +19,8 @@ constexpr Seconds Negligible = 1us;
 
 void HandleEvents() {
     QCoreApplication::processEvents();
+    // What those posted in turn: an animation takes two rounds to start.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,0 +1,151 @@
+#include "engine/objects/Application.h"
+#include "tests/engine/objects/Witness.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class LifeCycle : public EngineTest {
+protected:
+    /// A started parent "a" with a child "b".
+    void MakeFamily() {
+        parent = Instantiate<Witness>(R"(Item { Witness { label: "a" } Item { Witness { label: "b" } } })");
+        child = parent->Object()->Child(0)->GetComponent<Witness>();
+        StepFrames();
+        Witness::TakeNotes();
+    }
+
+    static void When(const Ref<Witness>& witness, const QString& step, const std::function<void()>& action) {
+        witness->Noted.Add(Lifetime::Forever(), [=](const QString& what) {
+            if (what == step) {
+                action();
+            }
+        });
+    }
+
+    Ref<Witness> parent;
+    Ref<Witness> child;
+};
+
+TEST_F(LifeCycle, RunsParentsFirstAndSkipsTheInactiveAndDisabled) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        SceneObject {
+            Rectangle { Witness { label: "child" } }
+            Witness { label: "root" }
+            Witness { label: "off"; enabled: false }
+            Item { visible: false; Witness { label: "hidden" } }
+        })");
+    EXPECT_EQ(Witness::TakeNotes(), "root.Awake root.OnEnable off.Awake child.Awake child.OnEnable");
+
+    StepFrames();
+    EXPECT_EQ(Witness::TakeNotes(),
+              "root.Start child.Start root.Update child.Update root.LateUpdate child.LateUpdate");
+
+    Application::SetPaused(true);
+    EXPECT_EQ(Witness::TakeNotes(), "root.Paused child.Paused");
+
+    Destroy(root);
+    EXPECT_TRUE(IsBeingDestroyed(root->Child(0)));
+    StepFrames();
+    EXPECT_TRUE(Witness::TakeNotes().endsWith(
+        "child.LateUpdate root.OnDisable root.OnDestroy off.OnDestroy child.OnDisable child.OnDestroy"));
+    EXPECT_FALSE(root);
+    EXPECT_THROW(root->Name(), EmptyReference);
+}
+
+TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
+    MakeFamily();
+    const Routine routine = child->Tick();
+    const Routine detached = child->Tick().Detach();
+    const Task<> task = child->Wait(Delay(1s));
+
+    parent->SetActive(false);
+    EXPECT_EQ(Witness::TakeNotes(), "a.OnDisable b.OnDisable");
+    EXPECT_TRUE(child->IsActive());
+    EXPECT_FALSE(child->IsActiveInTree());
+    EXPECT_TRUE(routine.IsCancelled());
+
+    StepTime(1s);
+    EXPECT_EQ(Witness::TakeNotes(), "b.Resumed b.Guard");
+    EXPECT_EQ(child->ticks, 60);
+
+    child->Object()->SetParent({});
+    EXPECT_EQ(Witness::TakeNotes(), "b.OnEnable");
+}
+
+TEST_F(LifeCycle, FollowsWhatQmlShowsMakesAndDeletes) {
+    const Ref<QQuickItem> root = Instantiate<QQuickItem>(R"(
+        Item {
+            id: root
+            property int rows: 0
+            Item { visible: root.rows > 0; Item { Witness { label: "bound" } } }
+            Repeater { model: root.rows; WitnessItem { Witness { label: "row" } } }
+        })");
+
+    root->setProperty("rows", 1);
+    EXPECT_EQ(Witness::TakeNotes(), "");
+    StepFrames();
+    EXPECT_TRUE(Witness::TakeNotes().startsWith("bound.Awake bound.OnEnable row.Awake row.OnEnable"));
+    EXPECT_EQ(WitnessItem::living, 1);
+
+    root->setProperty("rows", 0);
+    StepFrames();
+    EXPECT_EQ(Witness::TakeNotes(), "row.OnDisable row.OnDestroy bound.OnDisable");
+    EXPECT_EQ(WitnessItem::living, 0);
+}
+
+TEST_F(LifeCycle, DestructionInTheMiddleOfAnAwaitRunsGuardsAndCancelsWaiters) {
+    MakeFamily();
+    const TaskCompletionSource<> answer;
+    const Task<> waiting = child->Wait(answer.GetTask());
+    const Task<bool> outsider = UnlessCancelled(waiting);
+    const CancellationToken token = child->Object()->DestroyToken();
+
+    Destroy(child->Object());
+    StepFrames();
+    answer.TrySetResult();
+
+    EXPECT_TRUE(Witness::TakeNotes().endsWith("b.OnDisable b.OnDestroy b.Guard"));
+    EXPECT_FALSE(outsider.Result());
+    EXPECT_TRUE(token.IsCancelled());
+}
+
+TEST_F(LifeCycle, ObjectsCanBeDestroyedInsideTheirOwnAndTheirParentsCallbacks) {
+    MakeFamily();
+    When(child, "Update", [&] { Destroy(child); });
+    When(parent, "LateUpdate", [&] { Destroy(child->Object()); });
+    When(child, "OnDestroy", [&] { Destroy(parent->Object()); });
+    When(parent, "OnDestroy", [&] { Destroy(parent->Object()); });
+
+    StepFrames();
+
+    EXPECT_EQ(Witness::TakeNotes(),
+              "a.Update b.Update a.LateUpdate b.LateUpdate b.OnDisable b.OnDestroy a.OnDisable a.OnDestroy");
+    EXPECT_FALSE(parent);
+}
+
+TEST_F(LifeCycle, AChildGivenBackToItsPoolInOnDestroySurvives) {
+    MakeFamily();
+    const Ref<SceneObject> pool = SceneObject::Create("Pool");
+    When(parent, "OnDestroy", [&] { child->Object()->SetParent(pool); });
+
+    Destroy(parent->Object());
+    StepFrames();
+
+    EXPECT_FALSE(parent);
+    EXPECT_EQ(child->Object()->Parent(), pool);
+    EXPECT_FALSE(child->DestroyToken().IsCancelled());
+}
+
+TEST_F(LifeCycle, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
+    MakeFamily();
+    When(parent, "Update", [&] { parent->partner->Label(); });
+
+    ExpectProblem("The authored field \"partner\" is empty");
+    StepFrames();
+
+    EXPECT_EQ(Witness::TakeNotes(), "a.Update b.Update a.LateUpdate b.LateUpdate");
+}
+
+} // namespace
+} // namespace Vexlin::Testing

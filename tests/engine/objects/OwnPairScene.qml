@@ -1,0 +1,7 @@
+import QtQuick
+import Vexlin
+
+SceneObject {
+    objectName: "Only"
+    Witness { label: "own" }
+}

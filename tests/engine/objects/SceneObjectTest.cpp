@@ -1,0 +1,142 @@
+#include "tests/engine/objects/Witness.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using Objects = EngineTest;
+
+template <class List>
+QString Labels(const List& list) {
+    QString labels;
+    for (const auto& entry : list) {
+        labels += entry->Label();
+    }
+    return labels;
+}
+
+QString ChildNames(const Ref<SceneObject>& parent) {
+    QString names;
+    for (const Ref<SceneObject>& child : parent->Children()) {
+        names += child->Name();
+    }
+    return names;
+}
+
+TEST_F(Objects, AreFoundByPathTypeAndInterface) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        Item {
+            objectName: "Canvas"
+            Witness { label: "a" }
+            Column {
+                Item { objectName: "Header"; visible: false
+                    WitnessItem { objectName: "Title"; Witness { label: "b" } }
+                }
+            }
+            Item { Witness { label: "c" } }
+        })");
+    const Ref<SceneObject> title = root->Find("Header/Title");
+
+    EXPECT_EQ(title->Path(), "Canvas/Header/Title");
+    EXPECT_EQ(root->FindDescendant("Title"), title);
+    EXPECT_FALSE(root->Find("Title"));
+    EXPECT_EQ(title->GetComponent<WitnessItem>().Get(), title->Item());
+    EXPECT_EQ(Labels(root->GetComponentsInChildren<ILabelled>()), "ac");
+    EXPECT_EQ(Labels(root->GetComponentsInChildren<ILabelled>(Inactive::Include)), "abc");
+    EXPECT_EQ(Labels(title->GetComponentsInParent<Witness>()), "ba");
+    EXPECT_FALSE(root->Parent());
+}
+
+TEST_F(Objects, KeepTheirOrderAndRefuseACycle) {
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    const Ref<SceneObject> a = SceneObject::Create("a", root);
+    const Ref<SceneObject> b = SceneObject::Create("b", root);
+    const Ref<SceneObject> c = SceneObject::Create("c", root);
+
+    c->SetAsFirstSibling();
+    EXPECT_EQ(ChildNames(root), "cab");
+    c->SetSiblingIndex(1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(ChildNames(root), "cba");
+    EXPECT_EQ(b->SiblingIndex(), 1);
+
+    ExpectProblem("cannot become a child");
+    root->SetParent(b);
+    EXPECT_EQ(b->Root(), root);
+}
+
+TEST_F(Objects, TakeComponentsAtRunTime) {
+    const Ref<SceneObject> object = SceneObject::Create("Host");
+    const Ref<Witness> added = object->AddComponent<Witness>();
+    EXPECT_EQ(Witness::TakeNotes(), ".Awake .OnEnable");
+    EXPECT_EQ(object->GetOrAddComponent<Witness>(), added);
+    EXPECT_NE(added->InstanceId(), object->InstanceId());
+
+    const QHash<Ref<Witness>, int> byReference{{added, 1}};
+    Destroy(added, 1s);
+    StepTime(1s);
+
+    EXPECT_FALSE(object->GetComponent<Witness>());
+    EXPECT_TRUE(byReference.contains(added));
+}
+
+TEST_F(Objects, AuthoredFieldsResolveToWhatTheirTypeAsksFor) {
+    const Ref<Witness> witness = Instantiate<Witness>(R"(
+        Item {
+            width: main.score * main.speed
+            Witness {
+                id: main
+                speed: 2
+                partner: box
+                panel: inBox
+                others: [inBox, box]
+                rowTemplate: Item { width: parent.width; Witness { label: main.label + "row" } }
+            }
+            Rectangle { id: box; objectName: "Box"; width: 70; Witness { id: inBox; label: "b"; partner: bare } }
+            Item { id: bare }
+        })");
+
+    EXPECT_EQ(witness->partner->Label(), "b");
+    EXPECT_EQ(witness->panel->Name(), "Box");
+    EXPECT_EQ(Labels(witness->others), "bb");
+    EXPECT_FALSE(witness->others[2]);
+    witness->SetScore(5);
+    EXPECT_EQ(witness->Item()->width(), 10);
+
+    const Ref<Witness> row = witness->rowTemplate.Instantiate<Witness>(witness->panel);
+    EXPECT_EQ(row->Label(), "row");
+    EXPECT_EQ(row->Item()->width(), 70);
+
+    Witness::TakeNotes();
+    witness->rowTemplate.Instantiate(witness, {{"visible", false}});
+    EXPECT_EQ(Witness::TakeNotes(), "");
+
+    ExpectProblem("The authored field \"partner\" needs a Vexlin::Testing::Witness");
+    EXPECT_FALSE(witness->partner->partner);
+}
+
+TEST_F(Objects, AComponentDeclaredInAFieldBelongsToTheSameObject) {
+    const Ref<Witness> outer = Instantiate<Witness>(
+        R"(Item { Witness { label: "a"; others: [Witness { label: "b" }, Witness { label: "c" }] } })");
+
+    EXPECT_EQ(Labels(outer->GetComponents<Witness>()), "abc");
+    EXPECT_EQ(Witness::TakeNotes(), "a.Awake a.OnEnable b.Awake b.OnEnable c.Awake c.OnEnable");
+}
+
+TEST_F(Objects, TheStageIsScaledToTheWindow) {
+    Instantiate(R"(Rectangle { anchors.fill: parent; color: "red"
+                               Rectangle { x: 1000; width: 125; height: 125; color: "blue" } })");
+
+    const QImage picture = Screenshot("engine/stage");
+    EXPECT_EQ(picture.size(), PhoneWindow::DefaultSize);
+    EXPECT_EQ(picture.pixelColor(398, 10), QColor("red"));
+    EXPECT_EQ(picture.pixelColor(402, 10), QColor("blue"));
+    EXPECT_EQ(picture.pixelColor(10, 973), QColor("red"));
+
+    Engine::Window()->SetSize({1000, 800});
+    EXPECT_EQ(Engine::Stage()->size(), QSizeF(1125, 2000));
+    EXPECT_EQ(Engine::Stage()->x(), 275);
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,77 @@
+#include "tests/engine/objects/Witness.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class SceneLoading : public EngineTest {
+protected:
+    SceneLoading() {
+        Scenes::Loaded.Add(Lifetime::Forever(), [this](const Ref<Scene>& scene) { news << "+" + scene->Name(); });
+        Scenes::Unloaded.Add(Lifetime::Forever(), [this](const QString& name) { news << "-" + name; });
+        Scenes::LoadFailed.Add(Lifetime::Forever(), [this](const QString& name) { news << "!" + name; });
+    }
+
+    QStringList news;
+};
+
+TEST_F(SceneLoading, AnEditionsOwnSceneWinsOverTheCommonOne) {
+    const Ref<Scene> own = Await(Scenes::LoadAsync("Own-Pair")->Finished());
+    const Ref<Scene> common = Await(Scenes::LoadAsync("Other-Pair")->Finished());
+
+    EXPECT_EQ(own->FindComponent<Witness>()->Label(), "own");
+    EXPECT_EQ(common->FindComponent<Witness>()->Label(), "common");
+    EXPECT_EQ(common->Find("Second/Follower")->GetScene(), Scenes::Find("Other-Pair"));
+    EXPECT_EQ(news, (QStringList{"+Own-Pair", "+Other-Pair"}));
+}
+
+TEST_F(SceneLoading, ActivationCanBeHeldBack) {
+    const SceneLoadPtr load = Scenes::LoadAsync("Pair");
+    load->SetAllowActivation(false);
+    StepFrames(5);
+    EXPECT_EQ(load->Progress(), SceneLoad::ReadyProgress);
+    EXPECT_FALSE(Scenes::IsLoaded("Pair"));
+    EXPECT_EQ(Witness::TakeNotes(), "");
+
+    load->SetAllowActivation(true);
+    StepFrames();
+
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(Witness::TakeNotes(), "common.Awake common.OnEnable common.Start common.Update common.LateUpdate");
+}
+
+TEST_F(SceneLoading, AFailedLoadIsReportedAndEnds) {
+    ExpectProblem("\"Missing\" could not be loaded");
+    ExpectProblem("NoSuchType is not a type");
+
+    EXPECT_TRUE(Scenes::LoadAsync("Missing")->HasFailed());
+    const SceneLoadPtr broken = Scenes::LoadAsync("Broken");
+    broken->SetAllowActivation(false);
+
+    EXPECT_FALSE(Await(broken->Finished()));
+    EXPECT_TRUE(broken->HasFailed());
+    EXPECT_EQ(news, (QStringList{"!Missing", "!Broken"}));
+}
+
+TEST_F(SceneLoading, MergedObjectsKeepTheirBindingsAndGoWithTheirNewScene) {
+    const Ref<Scene> instance = Scenes::Create("Instance");
+    Scenes::Merge(Scenes::Load("Pair"), instance);
+    EXPECT_FALSE(Scenes::IsLoaded("Pair"));
+    StepFrames();
+
+    const Ref<SceneObject> follower = instance->Find("Second/Follower");
+    instance->Find("First")->Item()->setWidth(40);
+    EXPECT_EQ(follower->Item()->width(), 40);
+
+    const Task<> unloading = Scenes::Unload("Instance");
+    EXPECT_FALSE(Scenes::IsLoaded("Instance"));
+    EXPECT_TRUE(Scenes::Unload("Instance").IsSucceeded());
+    Await(unloading);
+
+    EXPECT_FALSE(follower);
+    EXPECT_TRUE(Witness::TakeNotes().endsWith("common.OnDestroy"));
+    EXPECT_EQ(news, (QStringList{"+Pair", "-Instance"}));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/objects/SceneItem.h"
+#include "engine/tasks/Tasks.h"
+
+namespace Vexlin::Testing {
+
+class NeverDefined;
+
+class ILabelled {
+public:
+    virtual QString Label() const = 0;
+
+protected:
+    ~ILabelled() = default;
+};
+
+/// Writes down its life cycle, and lets a test act inside it.
+class Witness : public Component, public ILabelled {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// What has happened since the last call, as "a.Awake a.OnEnable".
+    static QString TakeNotes() { return std::exchange(notes, {}).join(' '); }
+
+    QString Label() const override { return label; }
+    float Speed() const { return speed; }
+
+    Task<> Wait(Task<> task) {
+        const ScopeGuard guard([this] { Note("Guard"); });
+        co_await task;
+        Note("Resumed");
+    }
+
+    Routine Tick() {
+        for (;;) {
+            co_await NextFrame();
+            ++ticks;
+        }
+    }
+
+    Event<QString> Noted;
+    int ticks = 0;
+
+    OBSERVABLE(int, score, Score, 3);
+    AUTHORED(QString, label);
+    AUTHORED_REF(Witness, partner);
+    AUTHORED_REF(SceneObject, panel);
+    AUTHORED_REF(NeverDefined, onlyDeclared);
+    AUTHORED_LIST(ILabelled, others);
+    AUTHORED_TEMPLATE(rowTemplate);
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool isPaused) override { Note(isPaused ? "Paused" : "Unpaused"); }
+
+private:
+    void Note(const QString& what) {
+        notes << label + "." + what;
+        Noted.Raise(what);
+    }
+
+    static inline QStringList notes;
+
+    AUTHORED(float, speed, 1.5F);
+};
+
+/// An item that counts its own life cycle.
+class WitnessItem : public SceneItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline int living = 0;
+
+protected:
+    void Awake() override { ++living; }
+    void OnDestroy() override { --living; }
+};
+
+} // namespace Vexlin::Testing

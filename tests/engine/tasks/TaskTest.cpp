@@ -1,0 +1,186 @@
+#include "engine/tasks/Tasks.h"
+#include "engine/time/Clock.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <QThread>
+
+namespace Vexlin::Testing {
+namespace {
+
+class Tasks : public EngineTest {
+protected:
+    Task<> NoteResult(Task<int> task, QString name) { notes << name + QString::number(co_await task); }
+
+    Routine Count(QString name, Seconds pause) {
+        const ScopeGuard guard([=, this] { notes << name + " ended"; });
+        for (;;) {
+            co_await Delay(pause);
+            notes << name;
+        }
+    }
+
+    Routine CountNested() { co_await Count("inner", 0s); }
+
+    Routine StopSelf() {
+        co_await NextFrame();
+        routine.Stop();
+        notes << "still running";
+        co_await Task<>::Completed();
+        notes << "too late";
+    }
+
+    QStringList notes;
+    Routine routine;
+};
+
+Task<int> FailAfter(Seconds delay) {
+    co_await Delay(delay);
+    throw std::runtime_error("went wrong");
+}
+
+Task<int> GiveAfter(Seconds delay, int value) {
+    co_await Delay(delay);
+    co_return value;
+}
+
+class Poller : public LifetimeOwner {
+public:
+    Task<> Outer() {
+        try {
+            co_await Poll();
+        } catch (...) {
+            ADD_FAILURE() << "Resumed without its owner.";
+        }
+    }
+
+    Task<> Poll() { co_await WaitUntil([this] { return *ready; }); }
+
+    std::unique_ptr<bool> ready = std::make_unique<bool>(false);
+};
+
+struct SharedModel : std::enable_shared_from_this<SharedModel> {
+    Task<int> Read() {
+        co_await NextFrame();
+        co_return value;
+    }
+
+    int value = 5;
+};
+
+TEST_F(Tasks, WaitersResumeInsideTheCompletingCallAndTheFirstOutcomeHolds) {
+    const TaskCompletionSource<int> source;
+    NoteResult(source.GetTask(), "a");
+    NoteResult(source.GetTask(), "b");
+    EXPECT_TRUE(notes.isEmpty());
+
+    EXPECT_TRUE(source.TrySetResult(1));
+    EXPECT_EQ(notes, (QStringList{"a1", "b1"}));
+
+    EXPECT_FALSE(source.TrySetResult(2));
+    EXPECT_FALSE(source.TrySetCancelled());
+    NoteResult(source.GetTask(), "late");
+    EXPECT_EQ(notes.last(), "late1");
+}
+
+TEST_F(Tasks, AForgottenSourceCancelsItsWaiters) {
+    const Task<> waiter = NoteResult(TaskCompletionSource<int>().GetTask(), "never");
+
+    EXPECT_TRUE(waiter.IsCancelled());
+}
+
+TEST_F(Tasks, AFailureReachesTheWaiterOrElseTheLog) {
+    EXPECT_THROW(Await(NoteResult(FailAfter(1s), "never")), std::runtime_error);
+    EXPECT_FALSE(WasLogged("went wrong"));
+
+    ExpectProblem("went wrong");
+    FailAfter(1s);
+    StepTime(1s);
+    EXPECT_TRUE(WasLogged("went wrong"));
+}
+
+TEST_F(Tasks, ShortDelaysTurnOnceAFrameInTheOrderTheyBegan) {
+    const Routine first = Count("a", 1ms);
+    Count("b", 0s);
+    EXPECT_TRUE(notes.isEmpty());
+
+    StepFrames(2);
+    first.Stop();
+    StepFrames();
+
+    EXPECT_EQ(notes, (QStringList{"a", "b", "a", "b", "a ended", "b"}));
+}
+
+TEST_F(Tasks, StoppingARoutineStopsTheNestedOneAndWorksFromInside) {
+    const Routine outer = CountNested();
+    outer.Stop();
+    routine = StopSelf();
+    StepFrames(2);
+
+    EXPECT_EQ(notes, (QStringList{"inner ended", "still running"}));
+    EXPECT_TRUE(outer.IsCancelled());
+    EXPECT_TRUE(routine.IsCancelled());
+}
+
+TEST_F(Tasks, APlainOwnerTakesItsCoroutinesWithItAndASharedOneIsKeptAlive) {
+    auto poller = std::make_unique<Poller>();
+    const Task<> polling = poller->Outer();
+    StepFrames();
+    poller.reset();
+    EXPECT_TRUE(polling.IsCancelled());
+
+    EXPECT_EQ(Await(std::make_shared<SharedModel>()->Read()), 5);
+}
+
+TEST_F(Tasks, WhenAllWaitsForEveryTaskBeforeItFails) {
+    EXPECT_EQ(Await(WhenAll(QList{GiveAfter(2s, 1), GiveAfter(1s, 2)})), (QList{1, 2}));
+    EXPECT_TRUE(WhenAll(QList<Task<>>()).IsSucceeded());
+
+    const Task<int> slow = GiveAfter(3s, 1);
+    EXPECT_THROW(Await(WhenAll(FailAfter(1s), slow, NextFrame())), std::runtime_error);
+    EXPECT_TRUE(slow.IsSucceeded());
+}
+
+TEST_F(Tasks, RacesAndTimeOuts) {
+    EXPECT_EQ(Await(WhenAny(Delay(2s), GiveAfter(1s, 0))), 1);
+    EXPECT_TRUE(Await(CompletesWithin(Delay(1s), 2s)));
+    EXPECT_FALSE(Await(CompletesWithin(Delay(3s), 2s)));
+
+    const CancellationSource source;
+    source.CancelAfter(2s);
+    EXPECT_EQ(Await(WithCancellation(GiveAfter(1s, 4), source.Token())), 4);
+    EXPECT_THROW(Await(WithCancellation(GiveAfter(5s, 4), source.Token())), OperationCancelled);
+}
+
+TEST_F(Tasks, ALinkedTokenEndsADelayAtOnce) {
+    CancellationSource parent;
+    const CancellationToken middle = CancellationSource::Linked({parent.Token(), {}}).Token();
+    const Task<bool> waited = UnlessCancelled(Delay(1h, CancellationSource::Linked({middle}).Token()));
+    const CancellationSource sibling = CancellationSource::Linked({parent.Token()});
+
+    sibling.Cancel();
+    EXPECT_TRUE(waited.IsRunning());
+    const CancellationToken renewed = parent.Renew();
+
+    EXPECT_FALSE(waited.Result());
+    EXPECT_FALSE(renewed.IsCancelled());
+    EXPECT_TRUE(Delay(1h, middle).IsCancelled());
+    EXPECT_TRUE(CancellationSource::Linked({middle}).IsCancelled());
+}
+
+TEST_F(Tasks, AWorkerJobDeliversInTheNextFrame) {
+    const Task<QThread*> job = RunOnWorker([] {
+        QThread::msleep(20);
+        return QThread::currentThread();
+    });
+    const Task<> failing = RunOnWorker([] { throw std::runtime_error("went wrong"); });
+    Settle();
+    EXPECT_TRUE(job.IsRunning());
+
+    StepFrames();
+
+    EXPECT_NE(job.Result(), QThread::currentThread());
+    EXPECT_THROW(failing.Result(), std::runtime_error);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
