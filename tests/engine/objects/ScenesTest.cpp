@@ -7,7 +7,8 @@ namespace {
 class SceneLoading : public EngineTest {
 protected:
     SceneLoading() {
-        Scenes::Loaded.Add(Lifetime::Forever(), [this](const Ref<Scene>& scene) { news << "+" + scene->Name(); });
+        Scenes::Loaded.Add(Lifetime::Forever(),
+                           [this](const Ref<Scene>& scene) { news << "+" + scene->Name(); });
         Scenes::Unloaded.Add(Lifetime::Forever(), [this](const QString& name) { news << "-" + name; });
         Scenes::LoadFailed.Add(Lifetime::Forever(), [this](const QString& name) { news << "!" + name; });
     }
@@ -37,7 +38,8 @@ TEST_F(SceneLoading, ActivationCanBeHeldBack) {
     StepFrames();
 
     EXPECT_TRUE(load->IsDone());
-    EXPECT_EQ(Witness::TakeNotes(), "common.Awake common.OnEnable common.Start common.Update common.LateUpdate");
+    EXPECT_EQ(Witness::TakeNotes(),
+              "common.Awake common.OnEnable common.Start common.Update common.LateUpdate");
 }
 
 TEST_F(SceneLoading, AFailedLoadIsReportedAndEnds) {

@@ -53,7 +53,9 @@ public:
         }
     }
 
-    Task<> Poll() { co_await WaitUntil([this] { return *ready; }); }
+    Task<> Poll() {
+        co_await WaitUntil([this] { return *ready; });
+    }
 
     std::unique_ptr<bool> ready = std::make_unique<bool>(false);
 };

@@ -1,5 +1,5 @@
-#include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
+#include "engine/tasks/Tasks.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QQuickItem>
