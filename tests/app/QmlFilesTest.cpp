@@ -39,8 +39,15 @@ TEST_F(EveryQmlFile, LoadsWithoutAWarning) {
 
     for (const QString& name : FileNamesInTheTree()) {
         SCOPED_TRACE(qPrintable(name));
+        const ObjectTemplate file = ObjectTemplate::Named(name);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file.Source()->errorString(), "");
+        // A file in lower case is no type, but a fragment that only works inside its own control.
+        if (name.front().isLower()) {
+            continue;
+        }
         Ref<QObject> root;
-        EXPECT_NO_THROW(root = ObjectTemplate::Named(name).Create(place));
+        EXPECT_NO_THROW(root = file.Create(place));
         StepFrames();
         Destroy(root);
         StepFrames();
