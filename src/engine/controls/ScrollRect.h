@@ -37,6 +37,7 @@ public:
     Event<Vector2> ValueChanged;
 
     Ref<RectTransform> Content() const { return content; }
+    /// Anchors it for the directions that scroll now, at its start.
     void SetContent(const Ref<QObject>& object);
     /// The scroll rect itself, unless another is named.
     Ref<RectTransform> Viewport() const;

@@ -6,11 +6,12 @@ namespace Vexlin {
 
 Selectable::Selectable(QQuickItem* parent) : UiElement(parent) {
     Connect(this, &Selectable::interactableChanged, this, &Selectable::OnInteractableChanged);
+    Connect(this, &QQuickItem::enabledChanged, this, &Selectable::OnInteractableChanged);
     Connect(this, &Selectable::colorsChanged, this, [this] { ShowState(); });
 }
 
 bool Selectable::IsInteractable() const {
-    return Interactable() && CanvasGroup::AllowsInteraction(this);
+    return Interactable() && QQuickItem::isEnabled() && CanvasGroup::AllowsInteraction(this);
 }
 
 SelectionState Selectable::CurrentState() const {

@@ -33,7 +33,7 @@ public:
     OBSERVABLE(Transition, transition, TransitionMode, Transition::ColorTint);
     OBSERVABLE(Vexlin::ColorBlock, colors, Colors, ColorBlock());
 
-    /// The own flag, and that of every canvas group around the control.
+    /// The own flag, Qt's `enabled`, and the flag of every canvas group around the control.
     bool IsInteractable() const;
     bool IsPressed() const { return CurrentState() == SelectionState::Pressed; }
     SelectionState CurrentState() const;

@@ -15,6 +15,17 @@ bool HasExplicitSize(const QQuickItem* item, Axis axis) {
     return axis == Axis::Horizontal ? state->widthValid() : state->heightValid();
 }
 
+std::optional<float> ShareFor(Qt::Alignment alignment, Axis axis) {
+    const bool horizontal = axis == Axis::Horizontal;
+    if (alignment.testFlag(horizontal ? Qt::AlignRight : Qt::AlignBottom)) {
+        return 1;
+    }
+    if (alignment.testFlag(horizontal ? Qt::AlignHCenter : Qt::AlignVCenter)) {
+        return 0.5F;
+    }
+    return alignment.testFlag(horizontal ? Qt::AlignLeft : Qt::AlignTop) ? std::optional(0.0F) : std::nullopt;
+}
+
 } // namespace
 
 /// Hears of the changes to a child for which Qt has no signal.
@@ -123,11 +134,12 @@ float LayoutGroup::TotalPadding(Axis axis) const {
 }
 
 float LayoutGroup::AlignmentOn(Axis axis) const {
-    const bool horizontal = axis == Axis::Horizontal;
-    if (ChildAlignment().testFlag(horizontal ? Qt::AlignRight : Qt::AlignBottom)) {
-        return 1;
-    }
-    return ChildAlignment().testFlag(horizontal ? Qt::AlignHCenter : Qt::AlignVCenter) ? 0.5F : 0;
+    return ShareFor(ChildAlignment(), axis).value_or(0);
+}
+
+std::optional<float> LayoutGroup::OwnAlignment(const QQuickItem* child, Axis axis) {
+    const QObject* wishes = LayoutElement::QtWishesOf(child);
+    return wishes ? ShareFor(wishes->property("alignment").value<Qt::Alignment>(), axis) : std::nullopt;
 }
 
 float LayoutGroup::StartOffset(Axis axis, float contentLength) const {
@@ -159,9 +171,18 @@ void LayoutGroup::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void LayoutGroup::updatePolish() {
-    if (IsEnabled() && isComponentComplete() && !inPass) {
-        Guarded([this] { RunPass(); });
+    if (!IsEnabled() || !isComponentComplete() || inPass) {
+        return;
     }
+    const QScopedValueRollback guard(inPass, true);
+    Guarded([this] {
+        CollectChildren();
+        RunPass();
+        // Now and then a width follows from a height, as that of a square in a row does.
+        if (Measure(Axis::Horizontal).preferred != Sizes(Axis::Horizontal).preferred) {
+            RunPass();
+        }
+    });
 }
 
 bool LayoutGroup::TakesPart(QQuickItem* child) {
@@ -185,8 +206,7 @@ void LayoutGroup::Forget(QQuickItem* child) {
     }
 }
 
-void LayoutGroup::RunPass() {
-    const QScopedValueRollback guard(inPass, true);
+void LayoutGroup::CollectChildren() {
     laidOut.clear();
     std::ranges::copy_if(childItems(), std::back_inserter(laidOut), TakesPart);
     for (const QQuickItem* child : laidOut) {
@@ -195,6 +215,9 @@ void LayoutGroup::RunPass() {
             connect(wishes, SIGNAL(preferredHeightChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
         }
     }
+}
+
+void LayoutGroup::RunPass() {
     for (const Axis axis : BothAxes) {
         // Heights depend on widths (text wraps), so the children settle before each measurement.
         std::ranges::for_each(laidOut, LayoutRebuilder::Settle);

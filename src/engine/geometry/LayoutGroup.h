@@ -60,6 +60,8 @@ protected:
     float TotalPadding(Axis axis) const;
     /// 0, 0.5 or 1 for children aligned to the start, the middle or the end.
     float AlignmentOn(Axis axis) const;
+    /// The same for a child with a `Layout.alignment` along the axis.
+    static std::optional<float> OwnAlignment(const QQuickItem* child, Axis axis);
     /// Where content of this length (without padding) starts.
     float StartOffset(Axis axis, float contentLength) const;
 
@@ -82,6 +84,7 @@ private:
     static float NaturalSize(const QQuickItem* item, Axis axis);
     void Watch(QQuickItem* child);
     void Forget(QQuickItem* child);
+    void CollectChildren();
     void RunPass();
     Q_SLOT void OnChildChanged();
 

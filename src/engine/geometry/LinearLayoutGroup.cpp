@@ -1,5 +1,7 @@
 #include "engine/geometry/LinearLayoutGroup.h"
 
+#include "engine/geometry/QtAnchors.h"
+
 namespace Vexlin {
 
 LinearLayoutGroup::LinearLayoutGroup(Axis direction, QQuickItem* parent)
@@ -68,19 +70,15 @@ void LinearLayoutGroup::ArrangeAcross() {
     const Axis axis = OtherAxis(direction);
     const float room = Length(axis) - TotalPadding(axis);
     for (QQuickItem* child : LaidOutChildren()) {
-        const LayoutSizes sizes = ChildSizes(child, axis);
+        if (QtAnchors::Read(child, axis)) {
+            continue;
+        }
+        const std::optional<float> ownAlignment = OwnAlignment(child, axis);
+        const LayoutSizes sizes = ownAlignment ? SizesOf(child, axis) : ChildSizes(child, axis);
         const float size = Maths::Clamp(room, sizes.min, sizes.flexible > 0 ? room : sizes.preferred);
-        SetChildAlongAxis(child, axis, StartOffset(axis, size), size);
+        const float start = StartPadding(axis) + (room - size) * ownAlignment.value_or(AlignmentOn(axis));
+        SetChildAlongAxis(child, axis, start, size);
     }
-}
-
-HorizontalLayoutGroup::HorizontalLayoutGroup(QQuickItem* parent)
-    : LinearLayoutGroup(Axis::Horizontal, parent) {
-    SetChildAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-VerticalLayoutGroup::VerticalLayoutGroup(QQuickItem* parent) : LinearLayoutGroup(Axis::Vertical, parent) {
-    SetExpandWidth(true);
 }
 
 } // namespace Vexlin

@@ -5,6 +5,7 @@
 namespace Vexlin {
 
 /// Children in a line. Each gets its preferred length, and the flexible ones share what is left or missing.
+/// Across the line, a child with anchors or a `Layout.alignment` keeps its own size and place.
 class LinearLayoutGroup : public LayoutGroup {
     Q_OBJECT
     QML_ANONYMOUS
@@ -28,24 +29,6 @@ private:
     void ArrangeAcross();
 
     Axis direction;
-};
-
-/// A row. Its children keep their own heights and are centred vertically, unless told otherwise.
-class HorizontalLayoutGroup : public LinearLayoutGroup {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    explicit HorizontalLayoutGroup(QQuickItem* parent = nullptr);
-};
-
-/// A column. Its children are as wide as the group, unless `expandWidth` is turned off.
-class VerticalLayoutGroup : public LinearLayoutGroup {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    explicit VerticalLayoutGroup(QQuickItem* parent = nullptr);
 };
 
 } // namespace Vexlin

@@ -243,6 +243,14 @@ void RectTransform::SetPosition(Vector2 screenPoint) {
     }
 }
 
+void RectTransform::SetParentKeepingPlace(const Ref<QObject>& parent) {
+    const Vector2 position = Position();
+    const Vector2 size = Size();
+    Object()->SetParent(parent);
+    SetSize(size);
+    SetPosition(position);
+}
+
 Vector2 RectTransform::LocalScale() const {
     return (distortion ? distortion->stretch : Vector2::One()) * static_cast<float>(item->scale());
 }

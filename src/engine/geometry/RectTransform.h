@@ -85,6 +85,9 @@ public:
     Vector2 Position() const;
     void SetPosition(Vector2 screenPoint);
 
+    /// Unlike `SceneObject::SetParent`, this keeps the pivot's place on the screen and the size.
+    void SetParentKeepingPlace(const Ref<QObject>& parent);
+
     Vector2 LocalScale() const;
     void SetLocalScale(Vector2 scale);
 

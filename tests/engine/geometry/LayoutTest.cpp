@@ -27,6 +27,37 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftAndSkipsInactiveChildrenAndBackgrounds) {
     EXPECT_EQ(PlaceOf("wide"), Rect(170, 20, 300, 40));
 }
 
+TEST_F(LayoutTest, AColumnStretchesItsChildrenUnlessTheyPlaceThemselves) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    VerticalLayoutGroup { width: 500; padding: 50
+        Item { objectName: "plain"; height: 10 }
+        Item { objectName: "anchored"; width: 100; height: 10; anchors.horizontalCenter: parent.horizontalCenter }
+        Item { objectName: "aligned"; width: 100; height: 10; Layout.alignment: Qt.AlignRight }
+        HorizontalLayoutGroup { height: 80; expandHeight: true
+            Item { AspectRatioFitter { mode: AspectRatioFitter.HeightControlsWidth } }
+            Item { objectName: "afterSquare"; width: 10 } } })");
+    StepFrames();
+    EXPECT_EQ(PlaceOf("plain"), Rect(50, 50, 400, 10));
+    EXPECT_EQ(PlaceOf("anchored"), Rect(200, 60, 100, 10));
+    EXPECT_EQ(PlaceOf("aligned"), Rect(350, 70, 100, 10));
+    EXPECT_EQ(PlaceOf("afterSquare"), Rect(80, 0, 10, 80));
+}
+
+TEST_F(LayoutTest, AGrowingChildPushesTheLayoutsAroundItWithinTheFrame) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    VerticalLayoutGroup { width: 500
+        ColumnLayout { spacing: 0
+            Rectangle { Layout.fillWidth: true; implicitHeight: inner.height
+                VerticalLayoutGroup { id: inner; anchors { left: parent.left; right: parent.right }
+                    Item { objectName: "spacer"; LayoutElement { preferredHeight: 10 } } } } }
+        Item { objectName: "last"; height: 10 } })");
+    StepFrames();
+    Named<LayoutElement>("spacer")->SetPreferredHeight(300);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("spacer"), Rect(0, 0, 500, 300));
+    EXPECT_EQ(PlaceOf("last").y, 300);
+}
+
 TEST_F(LayoutTest, ARebuildGivesAFreshRowItsHeightAtOnce) {
     for (const QString active : {"true", "false"}) {
         root = Instantiate(R"(import QtQuick as Quick; import QtQuick.Layouts

@@ -73,6 +73,9 @@ TEST_F(RectTransformTest, ReadsQtAnchorsAndTakesThemOverOneAxisAtATime) {
     box->SetAnchoredPosition(Axis::Vertical, 100);
     box->Object()->SetParent(Named("other"));
     EXPECT_EQ(PlaceOf("box"), Rect(10, 875, 980, 50));
+
+    box->SetParentKeepingPlace(Named("frame"));
+    EXPECT_EQ(PlaceOf("box"), Rect(-90, 825, 980, 50));
 }
 
 TEST_F(RectTransformTest, ASizeThatCodeLeavesAloneFollowsItsContentAroundThePivot) {

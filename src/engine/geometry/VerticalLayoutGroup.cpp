@@ -1,0 +1,9 @@
+#include "engine/geometry/VerticalLayoutGroup.h"
+
+namespace Vexlin {
+
+VerticalLayoutGroup::VerticalLayoutGroup(QQuickItem* parent) : LinearLayoutGroup(Axis::Vertical, parent) {
+    SetExpandWidth(true);
+}
+
+} // namespace Vexlin
