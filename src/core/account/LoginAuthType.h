@@ -3,6 +3,6 @@
 namespace Vexlin {
 
 /// How an account signs in. On the wire it is the name in lower case.
-enum class LoginAuthType { Unknown = -1, Norka, Facebook, Twitter, Google, Apple, Anonymous };
+enum class LoginAuthType { Unknown = -1, Norka, Facebook, Twitter, Google, Apple, Anonymous, GDPR };
 
 } // namespace Vexlin

@@ -1,8 +1,10 @@
 #include "core/config/LaunchOptions.h"
 
+#include "core/config/Deployment.h"
 #include "core/config/GameConfig.h"
 #include "core/config/IniSettings.h"
 #include "engine/text/Format.h"
+#include "platform/http/HttpClient.h"
 #include "platform/storage/DataFolder.h"
 
 #include <QCommandLineParser>
@@ -88,6 +90,8 @@ void LaunchOptions::Apply() const {
     }
     CurrentOptions() = *this;
     IniSettings::LoadData();
+    HttpClient::Configure(
+        {Deployment::MappedDomain(), Deployment::MappedAddress(), Deployment::TrustedCertificate()});
 }
 
 QString LaunchOptions::PackagedSettingsFile() const {

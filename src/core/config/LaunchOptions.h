@@ -31,8 +31,8 @@ struct LaunchOptions {
     /// The options of this run: the defaults until others are applied.
     static const LaunchOptions& Current();
 
-    /// Makes these the options of this run, opens the edition's data folder and loads its settings. Call it
-    /// before anything reads GameConfig. Throws LaunchError.
+    /// Makes these the options of this run, opens the edition's data folder, loads its settings and points
+    /// the HTTP client at their deployment. Call it before anything reads GameConfig. Throws LaunchError.
     void Apply() const;
 
     QString PackagedSettingsFile() const;

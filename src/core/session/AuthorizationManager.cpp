@@ -1,0 +1,294 @@
+#include "core/session/AuthorizationManager.h"
+
+#include "core/account/AccountSummary.h"
+#include "core/config/ConfigManager.h"
+#include "core/config/GameConfig.h"
+#include "core/localization/I2Loc.h"
+#include "core/logging/VELog.h"
+#include "core/network/NetworkUtility.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthErrorTerms.h"
+#include "core/session/AuthorizationService.h"
+#include "core/session/DiscoveryManager.h"
+#include "core/session/SessionPorts.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/text/Format.h"
+
+namespace Vexlin {
+namespace {
+
+using namespace NorkaPlayerPrefs;
+
+constexpr Seconds PopupPollInterval = 50ms;
+
+void SetServerErrorPopupEnabled(bool isEnabled) {
+    if (SessionPorts::Popups) {
+        SessionPorts::Popups->SetServerErrorPopupEnabled(isEnabled);
+    }
+}
+
+void SetFocusReported(bool isReported) {
+    if (const auto discovery = DiscoveryManager::Instance()) {
+        discovery->SetDiscoveryManagerStatus(isReported);
+    }
+}
+
+void StoreUnlessEmpty(auto& record, const QString& value) {
+    if (!value.isEmpty()) {
+        record.SetValue(value);
+    }
+}
+
+/// Takes the tokens of a sign-in or registration, or shows why there are none.
+AuthResult AdoptTokens(const JwtResponse& answer) {
+    if (answer && answer->Error) {
+        AuthorizationManager::HandleAuthError(*answer->Error);
+        return {false, answer->Error};
+    }
+    return {answer && AuthorizationManager::UpdateJwt(answer->Data, true), {}};
+}
+
+Task<bool> FetchProfileAndPreferences() {
+    const std::shared_ptr<ISessionProfile> profiles = SessionPorts::Profile;
+    if (!profiles) {
+        co_return true;
+    }
+    const Task<bool> profile = profiles->FetchBundleCurrentProfile();
+    const Task<bool> preferences = profiles->GetPreferences();
+    co_await WhenAll(profile, preferences);
+    if (!profile.Result() || preferences.Result()) {
+        co_return profile.Result();
+    }
+    VELog::Log("Updating profile preferences again");
+    co_return co_await profiles->GetPreferences();
+}
+
+/// Fetches as much of a restored session's profile as the settings ask for.
+Task<bool> ResumeProfile(QString profileId) {
+    if (ConfigManager::Get(ConfigSection::Config, "FetchProfilePreferencesOnStartup", false)) {
+        co_return co_await FetchProfileAndPreferences();
+    }
+    const std::shared_ptr<ISessionProfile> profiles = SessionPorts::Profile;
+    if (!profiles) {
+        co_return true;
+    }
+    profiles->SetCurrentProfileId(profileId);
+    if (ConfigManager::Get(ConfigSection::Config, "FetchProfileOnStartup", false)) {
+        co_return co_await profiles->FetchBundleCurrentProfile();
+    }
+    co_return true;
+}
+
+void ReturnToSignIn() {
+    SessionPorts::Popups->ClearAllPopups();
+    SetServerErrorPopupEnabled(true);
+    if (SessionPorts::OpenSignIn) {
+        SessionPorts::OpenSignIn();
+    }
+}
+
+} // namespace
+
+bool AuthorizationManager::IsLoggedIn() {
+    return !p_Name.Value().isEmpty() && !p_DrovelToken.Value().isEmpty();
+}
+
+bool AuthorizationManager::UpdateJwt(const std::optional<JwtData>& jwtData, bool updatePlayerPrefs) {
+    if (!jwtData) {
+        VELog::LogError("Trying to update JWT with invalid JwtData");
+        return false;
+    }
+    if (jwtData->Jwt == jwt && jwtData->JwtRefreshToken == refreshJwt) {
+        return true;
+    }
+    VELog::Log(Format("Updating JWT! GameConfig.App='{0}', jwtData='{1}', updatePlayerPrefs='{2}'",
+                      GameConfig::App(), jwtData->ToString(), updatePlayerPrefs));
+    jwt = jwtData->Jwt;
+    refreshJwt = jwtData->JwtRefreshToken;
+    if (updatePlayerPrefs) {
+        StoreUnlessEmpty(p_DrovelProfileId, jwtData->ProfileId);
+        StoreUnlessEmpty(p_DrovelToken, jwt);
+        StoreUnlessEmpty(p_DrovelRefreshToken, refreshJwt);
+        PlayerPrefs::Save();
+    }
+    return true;
+}
+
+Task<bool> AuthorizationManager::StartupAsync() {
+    if (!NetworkUtility::IsInternetReachable()) {
+        co_return false;
+    }
+    SetServerErrorPopupEnabled(true);
+    if (SessionPorts::InitializeNavigation) {
+        SessionPorts::InitializeNavigation();
+    }
+    if (p_DrovelToken.Value().isEmpty()) {
+        co_await WaitForLoginFlow();
+    } else if (!co_await RestoreSession()) {
+        co_return false;
+    }
+    SetServerErrorPopupEnabled(false);
+    co_return !p_DrovelToken.Value().isEmpty();
+}
+
+Task<bool> AuthorizationManager::RestoreSession() {
+    jwt = p_DrovelToken;
+    const AuthResult relogin = co_await Relogin();
+    if (!relogin.Error) {
+        co_return relogin.Success;
+    }
+    if (relogin.Error->NorkaCode == ErrorCodes::REFRESH_JWT_EXPIRED) {
+        VELog::LogWarning("AuthorizationManager:REFRESH_JWT_EXPIRED");
+        co_await JwtExpired();
+    } else {
+        HandleAuthError(*relogin.Error);
+    }
+    co_return true;
+}
+
+Task<bool> AuthorizationManager::WaitForLoginFlow() {
+    return nextSignIn.GetTask();
+}
+
+void AuthorizationManager::CompleteLoginFlow() {
+    std::exchange(nextSignIn, {}).TrySetResult(true);
+    SignedIn.RaiseGuarded();
+}
+
+Task<AuthResult> AuthorizationManager::SignIn(AuthorizationData::DrovelLoginRequest request) {
+    return FinishSignIn(AuthorizationService::Instance()->SignIn(std::move(request)));
+}
+
+Task<bool> AuthorizationManager::RegisterGuest() {
+    co_return (co_await FinishSignIn(AuthorizationService::Instance()->RegisterGuest())).Success;
+}
+
+Task<AuthResult> AuthorizationManager::FinishSignIn(Task<JwtResponse> call) {
+    AuthResult result = AdoptTokens(co_await call);
+    if (result.Success) {
+        result.Success = co_await FetchProfileAndPreferences();
+        CompleteLoginFlow();
+    }
+    co_return result;
+}
+
+Task<AuthResult>
+AuthorizationManager::RegisterUser(const AuthorizationData::DrovelRegisterUserRequest& request) {
+    const auto body = ShallowCopyOf(request);
+    if (const std::optional<AccountSummary> guest = AccountSummary::Current()) {
+        body->ProfileId = guest->ProfileId;
+    }
+    return FinishRegistration(AuthorizationService::Instance()->RegisterUser(*body));
+}
+
+Task<AuthResult> AuthorizationManager::FinishRegistration(Task<JwtResponse> call) {
+    const AuthResult result = AdoptTokens(co_await call);
+    if (!result.Success) {
+        co_return result;
+    }
+    const std::shared_ptr<ISessionProfile> profiles = SessionPorts::Profile;
+    if (profiles && co_await profiles->FetchBundleCurrentProfile()) {
+        co_await profiles->GetPreferences();
+    }
+    CompleteLoginFlow();
+    co_return result;
+}
+
+Task<AuthResult> AuthorizationManager::Relogin() {
+    VELog::Log("Relogin");
+    const JwtRefreshResult refresh =
+        co_await AuthorizationService::Instance()->GroupedRefreshJwtAsync(jwt, p_DrovelRefreshToken);
+    if (!refresh.Succeeded()) {
+        co_return {false, refresh.Data ? refresh.Data->Error : std::nullopt};
+    }
+    const JwtData tokens = *refresh.Data->Data;
+    UpdateJwt(tokens, true);
+    co_return {co_await ResumeProfile(tokens.ProfileId), {}};
+}
+
+Task<> AuthorizationManager::JwtExpired() {
+    VELog::Log("AuthorizationManager:JwtExpired");
+    while (IsLoggedIn() && !SessionPorts::Popups) {
+        co_await Delay(PopupPollInterval);
+    }
+    if (!IsLoggedIn()) {
+        co_return;
+    }
+    SessionPorts::Popups->ClearAllPopups();
+    // The ended session's other requests are about to fail, and need no popups of their own.
+    SetServerErrorPopupEnabled(false);
+    SessionPorts::Popups->ShowNotice(I2Loc::Get("Profiles/RELOGIN_DUE_TO_INACTIVITY"),
+                                     I2Loc::Get("Common/Ok"), &ReturnToSignIn);
+    HasJwtExpired = true;
+    co_await LogOutCurrentUser();
+}
+
+Task<> AuthorizationManager::LogOutCurrentUser() {
+    jwt.clear();
+    refreshJwt.clear();
+    p_Name.Clear();
+    p_DrovelProfileId.Clear();
+    p_DrovelToken.Clear();
+    p_DrovelRefreshToken.Clear();
+    SetFocusReported(false);
+    SignedOut.RaiseGuarded();
+    co_await WaitForLoginFlow();
+    SetFocusReported(true);
+}
+
+Task<AuthorizationManager::ValidationResponse>
+AuthorizationManager::ValidateUsername(const QString& username) {
+    return AuthorizationService::Instance()->ValidateUsername({.Username = username});
+}
+
+Task<AuthorizationManager::ValidationResponse> AuthorizationManager::ValidateEmail(QString email) {
+    const ValidationResponse answer =
+        co_await AuthorizationService::Instance()->ValidateEmail({.Email = email});
+    if (answer && answer->Error) {
+        HandleAuthError(*answer->Error);
+        co_return nullptr;
+    }
+    co_return answer;
+}
+
+Task<bool> AuthorizationManager::SendVerificationEmail() {
+    return AuthorizationService::Instance()->SendVerificationEmail();
+}
+
+Task<UserExistsResult> AuthorizationManager::CheckIfUserExists(QString authType, QString identifier,
+                                                               std::optional<int> timeout, QString access) {
+    AuthorizationData::UserExistsWithAccessRequest withAccess;
+    withAccess.AuthType = authType;
+    withAccess.Identifier = identifier;
+    withAccess.Access = access;
+    const AuthorizationData::UserExistsRequest withoutAccess = withAccess;
+
+    const auto answer = co_await AuthorizationService::Instance()->CheckIfUserExists(
+        access.isEmpty() ? withoutAccess : withAccess, timeout);
+    if (answer && answer->Data) {
+        co_return {true, answer->Data->UserExists, answer->Data->UserName};
+    }
+    if (SessionPorts::Popups) {
+        SessionPorts::Popups->DisplayServerErrorPopup();
+    }
+    co_return {};
+}
+
+void AuthorizationManager::HandleAuthError(const Error& error) {
+    const QString term = TermForAuthError(error);
+    if (term.isEmpty()) {
+        VELog::LogWarning(
+            Format("Unhandled Norka Error Code={0}. Showing generic error popup.", error.NorkaCode));
+        if (SessionPorts::Popups) {
+            SessionPorts::Popups->DisplayServerErrorPopup(error);
+        }
+        return;
+    }
+    const QString message = I2Loc::Get(term);
+    VELog::LogError(message);
+    if (SessionPorts::Popups) {
+        SessionPorts::Popups->ShowMessage(I2Loc::Get("Common/Error"), message);
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Vexlin {
+
+/// How far start-up has come, for the code below the start-up sequence. Only the sequence writes it.
+struct StartupProgress {
+    /// True once the step that restores the session, or waits for a sign-in, has finished.
+    static inline bool PreAuthStartupCompleted = false;
+};
+
+} // namespace Vexlin
