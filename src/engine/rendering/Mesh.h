@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QVector4D>
 
+#include <array>
 #include <memory>
 
 namespace Vexlin {
@@ -24,10 +25,13 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 /// Triangles that never change once made. Seen from its front, a triangle's corners run clockwise.
 class Mesh {
 public:
+    /// The texture coordinates of a quad, in the order that `FromQuads` takes its vertices.
+    static constexpr std::array<Vector2, 4> QuadCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
     Mesh(QList<MeshVertex> vertices, QList<quint32> triangles);
 
     static MeshPtr Create(QList<MeshVertex> vertices, QList<quint32> triangles);
-    /// Two triangles for every four vertices, which go bottom left, top left, top right, bottom right.
+    /// Two triangles for every four vertices.
     static MeshPtr FromQuads(QList<MeshVertex> vertices);
     /// A rectangle in an item's coordinates (y down) that shows the part `uv` of a picture.
     static MeshPtr ForItem(const QRectF& area, const QRectF& uv = {0, 0, 1, 1});

@@ -8,7 +8,6 @@ namespace {
 constexpr int StepsPerCorner = 8;
 constexpr int SphereCells = 24;
 constexpr Vector2 Middle{0.5, 0.5};
-constexpr std::array<Vector2, 4> QuadCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 
 using VertexAt = std::function<MeshVertex(Vector2 uv)>;
 
@@ -17,7 +16,7 @@ QList<MeshVertex> Sheet(int columns, int rows, const VertexAt& vertexAt) {
     QList<MeshVertex> vertices;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            for (const Vector2 corner : QuadCorners) {
+            for (const Vector2 corner : Mesh::QuadCorners) {
                 vertices.append(vertexAt((Vector2(column, row) + corner) / Vector2(columns, rows)));
             }
         }

@@ -1,0 +1,208 @@
+#include "engine/space/Camera.h"
+
+#include "engine/geometry/ScreenSpace.h"
+#include "engine/objects/Engine.h"
+#include "engine/space/Light.h"
+#include "engine/space/Transform.h"
+#include "engine/time/FrameLoop.h"
+
+#include <private/qquickitem_p.h>
+
+namespace Vexlin {
+namespace {
+
+/// Depths are squeezed between two whole z values, which canvases use for their sort orders.
+constexpr double DepthToZ = 0.001;
+constexpr double BetweenOrders = 0.5;
+
+int antiAliasing = 0;
+
+/// Smoothing needs a texture of its own between the view and the screen.
+void ApplyAntiAliasing(QQuickItem& view, int samples) {
+    QQuickItemLayer* layer = QQuickItemPrivate::get(&view)->layer();
+    const QSizeF pixels = view.mapRectToScene(view.boundingRect()).size() * Engine::Window()->devicePixelRatio();
+    layer->setSize(pixels.toSize());
+    layer->setSamples(samples);
+    layer->setSmooth(true);
+    layer->setEnabled(samples > 1);
+}
+
+} // namespace
+
+Camera::Camera(QObject* parent)
+    : Component(parent), view(std::make_unique<SurfaceItem>([this] { return shot.Surfaces(); })) {
+    view->setClip(true);
+}
+
+void Camera::SetAntiAliasing(int samples) {
+    antiAliasing = samples;
+}
+
+void Camera::SetTargetTexture(RenderTexturePtr texture) {
+    if (target != texture && FeedsTarget()) {
+        target->SetSource(nullptr);
+    }
+    target = std::move(texture);
+    if (target) {
+        target->SetSource(PictureSource());
+    }
+    Render();
+}
+
+void Camera::Render() {
+    PlaceView();
+    ConfigureTarget();
+    if (!IsDrawing() || canvas) {
+        return;
+    }
+    CameraShot latest = TakeShot();
+    if (latest != shot) {
+        shot = std::move(latest);
+        view->update();
+    }
+}
+
+Vector2 Camera::PictureSize() const {
+    if (canvas) {
+        return Vector2(canvas->Item()->size());
+    }
+    return Vector2::Max(Vector2(target ? QSizeF(target->Size()) : ScreenArea()->size()), Vector2::One());
+}
+
+float Camera::Aspect() const {
+    return PictureSize().x / PictureSize().y;
+}
+
+bool Camera::Sees(const QQuickItem* item) const {
+    return IsInWorld(item) && RenderLayer::IsInMask(Transform::LayerOf(item), CullingMask());
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
+    const Vector3 local = CameraToWorld().inverted().map(point.ToQt());
+    return Vector3((local.XY() / HalfSizeAt(local.z) + Vector2::One()) / 2, local.z);
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
+    const Vector3 local((point.XY() * 2 - Vector2::One()) * HalfSizeAt(point.z), point.z);
+    return CameraToWorld().map(local.ToQt());
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
+    if (target || canvas) {
+        return Vector3(point.XY() / PictureSize(), point.z);
+    }
+    const Vector2 share = Vector2(ScreenSpace::ToItem(ScreenArea(), point.XY())) / PictureSize();
+    return {share.x, 1 - share.y, point.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
+    if (target || canvas) {
+        return Vector3(point.XY() * PictureSize(), point.z);
+    }
+    const Vector2 inArea = Vector2(point.x, 1 - point.y) * PictureSize();
+    return Vector3(ScreenSpace::FromItem(ScreenArea(), inArea.ToPoint()), point.z);
+}
+
+Ray Camera::ScreenPointToRay(Vector2 point) const {
+    const Vector3 origin = ScreenToWorldPoint(Vector3(point, NearClipPlane()));
+    const Vector3 far = ScreenToWorldPoint(Vector3(point, FarClipPlane()));
+    return {origin, (far - origin).Normalized()};
+}
+
+void Camera::Awake() {
+    FrameLoop::Ending.Add(this, &Camera::Render);
+}
+
+bool Camera::IsDrawing() const {
+    return IsActiveAndEnabled() && (!target || FeedsTarget());
+}
+
+QQuickItem* Camera::PictureSource() const {
+    return canvas ? canvas->Item() : view.get();
+}
+
+/// A texture that went back to the pool may have another camera by now.
+bool Camera::FeedsTarget() const {
+    return target && target->Source() == PictureSource();
+}
+
+bool Camera::IsInWorld(const QQuickItem* item) const {
+    return !world || world->Item() == item || world->Item()->isAncestorOf(item);
+}
+
+QQuickItem* Camera::ScreenArea() const {
+    return viewport ? viewport->Item() : Engine::Stage();
+}
+
+QMatrix4x4 Camera::CameraToWorld() const {
+    // A camera takes its object's place and rotation, but not its scale.
+    QMatrix4x4 matrix = Transform::LocalToWorldOf(Item());
+    for (int axis = 0; axis < 3; ++axis) {
+        matrix.setColumn(axis, matrix.column(axis).normalized());
+    }
+    return matrix;
+}
+
+Vector2 Camera::HalfSizeAt(float distance) const {
+    const float halfHeight =
+        Orthographic() ? OrthographicSize() : distance * std::tan(FieldOfView() / 2 * Maths::DegreesToRadians);
+    return {halfHeight * Aspect(), halfHeight};
+}
+
+QMatrix4x4 Camera::Projection() const {
+    const Vector2 halfSize = HalfSizeAt(1);
+    QMatrix4x4 projection;
+    projection.scale(1 / halfSize.x, 1 / halfSize.y);
+    if (!Orthographic()) {
+        projection.setRow(3, {0, 0, 1, 0});
+    }
+    return projection;
+}
+
+void Camera::PlaceView() {
+    const bool isOnScreen = !target && !canvas;
+    view->setParentItem(isOnScreen ? ScreenArea() : Engine::Window()->contentItem());
+    view->setVisible(isOnScreen && IsActiveAndEnabled());
+    view->setSize({PictureSize().x, PictureSize().y});
+    view->setZ((viewport ? BetweenOrders : SortOrder() - BetweenOrders) + Depth() * DepthToZ);
+    ApplyAntiAliasing(*view, view->isVisible() ? antiAliasing : 0);
+}
+
+void Camera::ConfigureTarget() {
+    if (FeedsTarget()) {
+        target->SetLive(IsActiveAndEnabled());
+        target->SetRecursive(!ClearsTarget());
+    }
+}
+
+CameraShot Camera::TakeShot() const {
+    CameraShot result{.size = view->size(),
+                      .cameraToWorld = CameraToWorld(),
+                      .projection = Projection(),
+                      .nearPlane = NearClipPlane(),
+                      .farPlane = FarClipPlane(),
+                      .background = BackgroundColor(),
+                      .underlay = ClearsTarget() ? nullptr : target,
+                      .sky = sky};
+    for (Renderer* renderer : EnabledList<Renderer>::All()) {
+        const QQuickItem* item = renderer->Item();
+        if (Sees(item)) {
+            result.subjects.push_back(
+                {renderer, renderer->Revision(), Transform::LocalToWorldOf(item), LightsOn(Transform::LayerOf(item))});
+        }
+    }
+    return result;
+}
+
+QList<SurfaceLight> Camera::LightsOn(int layer) const {
+    QList<SurfaceLight> lights;
+    for (const Light* light : EnabledList<Light>::All()) {
+        if (lights.size() < Surface::MaxLights && IsInWorld(light->Item()) &&
+            RenderLayer::IsInMask(layer, light->CullingMask())) {
+            lights.append(light->ForSurfaces());
+        }
+    }
+    return lights;
+}
+
+} // namespace Vexlin

@@ -1,0 +1,26 @@
+#include "engine/space/Physics.h"
+
+#include "engine/space/Transform.h"
+
+namespace Vexlin::Physics {
+
+QList<RaycastHit> RaycastAll(const Ray& ray, int layerMask) {
+    QList<RaycastHit> hits;
+    for (Collider* collider : EnabledList<Collider>::All()) {
+        if (!RenderLayer::IsInMask(Transform::LayerOf(collider->Item()), layerMask)) {
+            continue;
+        }
+        if (const std::optional<RaycastHit> hit = collider->Raycast(ray)) {
+            hits.append(*hit);
+        }
+    }
+    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    return hits;
+}
+
+std::optional<RaycastHit> Raycast(const Ray& ray, int layerMask) {
+    const QList<RaycastHit> hits = RaycastAll(ray, layerMask);
+    return hits.isEmpty() ? std::nullopt : std::optional(hits.first());
+}
+
+} // namespace Vexlin::Physics

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/input/Raycaster.h"
+#include "engine/space/Camera.h"
+#include "engine/space/Collider.h"
+
+namespace Vexlin {
+
+/// Lets the pointer hit the colliders that its object's camera sees.
+class PhysicsRaycaster : public Raycaster {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Narrows the camera's layers down further.
+    OBSERVABLE(int, eventMask, EventMask, RenderLayer::Everything);
+
+    using Raycaster::Raycaster;
+
+    Ref<Camera> EventCamera() const { return GetComponent<Camera>(); }
+
+    void Raycast(PointerEventData& event, RaycastResults& results) override;
+    QQuickItem* Surface() const override;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/objects/Authored.h"
+#include "engine/objects/Component.h"
+#include "engine/rendering/Surface.h"
+#include "engine/space/EnabledList.h"
+
+namespace Vexlin {
+
+/// Something that cameras draw while it is enabled: once for each of its material slots.
+class Renderer : public Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    AUTHORED_LIST(Material, materials);
+
+public:
+    using Component::Component;
+
+    int MaterialCount() const { return std::max(static_cast<int>(materials.size()), 1); }
+    /// The material in a slot, which other renderers may use too. Empty for a slot that does not exist.
+    Ref<Material> SharedMaterial(int slot = 0) const;
+    /// The material in a slot, to change for this renderer alone. One that was not declared in this renderer is
+    /// first replaced by a copy.
+    Ref<Material> GetMaterial(int slot = 0);
+    QList<Ref<Material>> GetMaterials();
+    void SetMaterial(const Ref<Material>& material, int slot = 0);
+
+    /// Values that override the materials on this renderer: in every slot, or in one, which then goes first.
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int slot = EverySlot);
+    MaterialPropertyBlock GetPropertyBlock(int slot = EverySlot) const { return blocks.value(slot); }
+
+    /// What to draw for a camera that stands as given.
+    std::vector<Surface> Surfaces(const QMatrix4x4& cameraToWorld) const;
+    /// Grows whenever the picture changes, other than by moving or through a material's values.
+    quint64 Revision() const { return revision; }
+    void MarkChanged() { ++revision; }
+
+protected:
+    /// A surface with only its mesh, its `toWorld` and its `hidesBackFaces` filled in.
+    virtual Surface Geometry(const QMatrix4x4& cameraToWorld) const = 0;
+    /// Fills the first slot while that is empty.
+    virtual Material& DefaultMaterial() const;
+
+    void OnEnable() override { entry.Join(); }
+    void OnDisable() override { entry.Leave(); }
+
+private:
+    static constexpr int EverySlot = -1;
+
+    QHash<int, MaterialPropertyBlock> blocks;
+    quint64 revision = 0;
+    EnabledList<Renderer>::Entry entry{this};
+};
+
+} // namespace Vexlin

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/geometry/Quaternion.h"
+#include "engine/objects/Authored.h"
+#include "engine/objects/Component.h"
+
+#include <QMatrix4x4>
+
+namespace Vexlin {
+
+/// An object's place in space: x right, y up, z away from the viewer. It is relative to the nearest object above
+/// that has a transform; an item's own x, y, rotation and scale play no part.
+class Transform : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Vexlin::Vector3 localEulerAngles READ AuthoredAngles WRITE SetLocalEulerAngles NOTIFY rotationChanged)
+    Q_PROPERTY(int layer READ Layer WRITE SetLayer)
+
+public:
+    OBSERVABLE(Vexlin::Vector3, localPosition, LocalPosition);
+    OBSERVABLE(Vexlin::Vector3, localScale, LocalScale, Vector3::One());
+
+    using Component::Component;
+
+    /// The transform of an object, given as itself, its item or a component. One is added if it has none.
+    static Ref<Transform> Of(const Ref<QObject>& object);
+    /// These two work for any item, and add nothing.
+    static QMatrix4x4 LocalToWorldOf(const QQuickItem* item);
+    static int LayerOf(const QQuickItem* item);
+
+    Quaternion LocalRotation() const { return localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 angles);
+    /// No offset, no rotation and a scale of 1.
+    void ResetLocal();
+
+    Vector3 Position() const { return TransformPoint({}); }
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const { return ParentRotation() * localRotation; }
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    /// The length in the world of each of the object's axes.
+    Vector3 WorldScale() const;
+
+    Vector3 Right() const { return TransformDirection(Vector3::Right()); }
+    Vector3 Up() const { return TransformDirection(Vector3::Up()); }
+    Vector3 Forward() const { return TransformDirection(Vector3::Forward()); }
+
+    /// Turns about the object's own axes.
+    void Rotate(Vector3 angles) { SetLocalRotation(localRotation * Quaternion::Euler(angles)); }
+    void Rotate(Vector3 axis, float angle) { SetLocalRotation(localRotation * Quaternion::AngleAxis(angle, axis)); }
+    void LookAt(Vector3 target, Vector3 up = Vector3::Up());
+    /// Moves under another object without moving in the world. `SceneObject::SetParent` keeps the local values.
+    void SetParentKeepingPlace(const Ref<QObject>& parent);
+
+    QMatrix4x4 LocalToWorld() const { return LocalToWorldOf(Item()); }
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().map(local.ToQt()); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return LocalToWorld().inverted().map(world.ToQt()); }
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(Rotation()) * world; }
+
+    /// See `RenderLayer`. An object that was given none is on its parent's layer.
+    int Layer() const { return LayerOf(Item()); }
+    void SetLayer(int layer) { ownLayer = layer; }
+
+signals:
+    void rotationChanged();
+
+private:
+    static const Transform* AtOrAbove(const QQuickItem* item);
+    const Transform* Parent() const { return AtOrAbove(Item()->parentItem()); }
+    Quaternion ParentRotation() const;
+    Vector3 AuthoredAngles() const { return authoredAngles.value_or(LocalEulerAngles()); }
+
+    Quaternion localRotation;
+    /// QML reads back what it wrote, so that it can animate through any angle.
+    std::optional<Vector3> authoredAngles;
+    std::optional<int> ownLayer;
+};
+
+} // namespace Vexlin
