@@ -1,0 +1,122 @@
+#include "engine/rendering/ShaderProperties.h"
+#include "engine/rendering/StencilMarks.h"
+#include "engine/rendering/SurfaceItem.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/Pixels.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class MaterialTest : public EngineTest {
+protected:
+    static constexpr QRectF Square{0, 0, 1000, 1000};
+    static constexpr QPointF Middle{500, 500};
+
+    MaterialTest() { Instantiate(R"(Rectangle { width: 1125; height: 1125; color: "#404040" })"); }
+
+    /// Draws a rectangle with the material, over all that is there.
+    QQuickItem& Show(const Ref<Material>& material, QRectF area = Square) {
+        auto* item = new SurfaceItem([=] { return std::vector<Surface>{{Mesh::ForItem(area), material.Get()}}; });
+        SceneObject::Of(item)->SetParent({});
+        return *item;
+    }
+
+    Ref<Material> Author(const QString& body) {
+        return TemplateFrom("Material {" + body + "}").CreateAsset<Material>(Engine::Stage());
+    }
+
+    /// Opaque red on the left, and transparent on the right.
+    static TexturePtr HalfRed() {
+        QImage image(64, 1, QImage::Format_ARGB32);
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixelColor(x, 0, x < image.width() / 2 ? Qt::red : Qt::transparent);
+        }
+        return Texture::FromImage(image);
+    }
+};
+
+TEST_F(MaterialTest, BlendFactorsAndFadingReachTheScreen) {
+    struct Case {
+        int source;
+        int destination;
+        const char* color;
+        const char* halfFaded;
+    };
+    const Ref<Material> material = Author(R"(color: "#c08000")");
+    QQuickItem& item = Show(material);
+    for (const Case& blend : {Case{5, 10, "#c08000", "#806020"}, Case{1, 1, "#ffc040", "#a08040"},
+                              Case{2, 0, "#302000", "#383020"}, Case{2, 3, "#604000", "#504020"}}) {
+        material->SetInt(ShaderProperties::SourceBlend, blend.source);
+        material->SetInt(ShaderProperties::DestinationBlend, blend.destination);
+        item.setOpacity(1);
+        EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike(blend.color));
+        item.setOpacity(0.5);
+        EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike(blend.halfFaded));
+    }
+}
+
+TEST_F(MaterialTest, PropertiesKeywordsAndTimeReachTheShaderAndCopiesGoTheirOwnWay) {
+    const Ref<Material> foil = Author(R"(shader: "TestFoil"; property color _Sheen: "lime"; property real _Intensity)");
+    Show(foil);
+    StepTime(0.5s);
+    EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike("#404040"));
+
+    foil->setProperty("_Intensity", 1);
+    EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike("lime"));
+    StepTime(0.3s);
+    EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike("#404040"));
+    EXPECT_THAT(ColorAt(Grab(), {800, 500}), LooksLike("lime"));
+
+    const Ref<Material> copy = foil->Copy(foil.Get());
+    copy->EnableKeyword("_SOLID");
+    copy->SetColor("_Sheen", Color(0, 0, 1));
+    Show(copy, {0, 0, 1000, 100});
+    EXPECT_THAT(ColorAt(Grab(), {100, 50}), LooksLike("blue"));
+    EXPECT_THAT(ColorAt(Grab(), {800, 500}), LooksLike("lime"));
+    EXPECT_TRUE(foil->HasProperty("_SOLID"));
+    EXPECT_FALSE(foil->HasProperty("_Unknown"));
+}
+
+TEST_F(MaterialTest, ATiledTextureFollowsItsWrapMode) {
+    const Ref<Material> material = Author("property vector4d _MainTex_ST: Qt.vector4d(2, 1, 0, 0)");
+    material->SetMainTexture(HalfRed());
+    Show(material);
+    for (const auto& [mode, third, fourth] : {std::tuple(TextureWrapMode::Clamp, "#404040", "#404040"),
+                                              std::tuple(TextureWrapMode::Repeat, "red", "#404040"),
+                                              std::tuple(TextureWrapMode::Mirror, "#404040", "red")}) {
+        material->MainTexture()->SetWrapMode(mode);
+        const QImage picture = Grab();
+        EXPECT_THAT(ColorAt(picture, {625, 500}), LooksLike(third));
+        EXPECT_THAT(ColorAt(picture, {875, 500}), LooksLike(fourth));
+    }
+}
+
+TEST_F(MaterialTest, AStencilKeepsLaterSurfacesInsideOrOutsideTheMarkedShape) {
+    const Ref<Material> marker = Author("property int _Stencil: 1; property int _StencilOp: 2;"
+                                        "property int _ColorMask: 0; property bool _UseUIAlphaClip: true");
+    marker->SetMainTexture(HalfRed());
+    const Ref<Material> masked = Author(R"(color: "blue"; property int _Stencil: 1; property int _StencilComp: 3)");
+    Show(marker, {200, 200, 600, 300});
+    Show(masked);
+    const auto colors = [this] {
+        const QImage picture = Grab();
+        return std::array{ColorAt(picture, {300, 300}), ColorAt(picture, {700, 300}), ColorAt(picture, {300, 700})};
+    };
+
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("blue"), LooksLike("#404040"), LooksLike("#404040")));
+    masked->SetInt(ShaderProperties::StencilComparison, StencilMarks::NotEqual);
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("blue"), LooksLike("blue")));
+}
+
+TEST_F(MaterialTest, AnUnknownShaderIsReportedAndDrawnMagenta) {
+    ExpectProblem("There is no shader named Shimmer");
+    const Ref<Material> material = Author(R"(shader: "Shimmer")");
+    Show(material);
+    EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike("magenta"));
+
+    delete material.Get();
+    EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike("white"));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,176 @@
+#include "engine/space/Camera.h"
+#include "engine/space/Light.h"
+#include "engine/space/MeshRenderer.h"
+#include "engine/space/Transform.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/Pixels.h"
+
+#include <QThread>
+
+namespace Vexlin::Testing {
+namespace {
+
+class CameraTest : public EngineTest {
+protected:
+    /// Builds the objects beside a camera named "Eye", which looks at the origin from 5 units away.
+    void Build(const QString& objects, const QString& cameraSettings = {}) {
+        root = Instantiate(QString(R"(Item {
+            SpaceObject { objectName: "Eye"; localPosition: Qt.vector3d(0, 0, -5); Camera { %1 } }
+            %2
+        })").arg(cameraSettings, objects));
+        camera = Find<Camera>("Eye");
+    }
+
+    template <class T>
+    Ref<T> Find(const QString& name) {
+        return root->FindDescendant(name)->GetComponent<T>();
+    }
+
+    /// What is drawn, after a frame, where the camera says that a point of the world is.
+    QColor ColorOf(Vector3 point = {}) {
+        StepFrames();
+        const Vector3 onScreen = camera->WorldToScreenPoint(point);
+        return ColorAt(Grab(), {onScreen.x, Engine::Stage()->height() - onScreen.y});
+    }
+
+    Ref<SceneObject> root;
+    Ref<Camera> camera;
+};
+
+TEST_F(CameraTest, DrawsByQueueAndThenFromFarToNear) {
+    Build(R"(
+        MeshObject { objectName: "Near"; materials: Material { color: "red" } }
+        MeshObject { objectName: "Far"; localPosition: Qt.vector3d(0, 0, 1); materials: Material { color: "blue" } }
+        MeshObject { localPosition: Qt.vector3d(0, 0, -6); materials: Material { color: "lime" } }
+    )");
+    EXPECT_THAT(ColorOf(), LooksLike("red"));
+
+    Find<MeshRenderer>("Far")->GetMaterial()->SetRenderQueue(Material::DefaultRenderQueue + 1);
+    EXPECT_THAT(ColorOf(), LooksLike("blue"));
+
+    camera->SetFarClipPlane(5.5);
+    EXPECT_THAT(ColorOf(), LooksLike("red"));
+}
+
+TEST_F(CameraTest, OwnMaterialsAndPropertyBlocksLeaveOtherRenderersAlone) {
+    Build(R"(
+        Material { id: paper; color: "red" }
+        MeshObject { objectName: "Top"; localPosition: Qt.vector3d(0, 2, 0); materials: paper }
+        MeshObject { objectName: "Middle"; materials: paper }
+        MeshObject { localPosition: Qt.vector3d(0, -2, 0); materials: paper }
+    )");
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color(0, 0, 1));
+    ColorOf();
+
+    Find<MeshRenderer>("Top")->GetMaterial()->SetMainColor(Color(0, 1, 0));
+    Find<MeshRenderer>("Middle")->SetPropertyBlock(block, 0);
+
+    EXPECT_THAT(ColorOf({0, 2, 0}), LooksLike("lime"));
+    EXPECT_THAT(ColorOf({0, 0, 0}), LooksLike("blue"));
+    EXPECT_THAT(ColorOf({0, -2, 0}), LooksLike("red"));
+}
+
+TEST_F(CameraTest, CamerasStackByDepthSeeTheirLayersAndLieUnderOrOverCanvases) {
+    Build(R"(
+        SpaceObject {
+            objectName: "Second"; localPosition: Qt.vector3d(0, 0, -5)
+            Camera { depth: 1; cullingMask: 1 << RenderLayer.Foreground }
+        }
+        MeshObject { materials: Material { color: "red" } }
+        MeshObject { renderLayer: RenderLayer.Foreground; materials: Material { color: "blue" } }
+    )", "cullingMask: 1");
+    EXPECT_THAT(ColorOf(), LooksLike("blue"));
+    camera->SetDepth(1.01F);
+    EXPECT_THAT(ColorOf(), LooksLike("red"));
+    camera->SetEnabled(false);
+    EXPECT_THAT(ColorOf(), LooksLike("blue"));
+
+    Instantiate(R"(Rectangle { width: 1125; height: 2400; color: "white" })");
+    EXPECT_THAT(ColorOf(), LooksLike("white"));
+    Find<Camera>("Second")->SetSortOrder(1);
+    EXPECT_THAT(ColorOf(), LooksLike("blue"));
+}
+
+TEST_F(CameraTest, ProjectsWhereItDrawsInsideAViewport) {
+    Build(R"(
+        Rectangle { id: frame; x: 200; y: 300; width: 800; height: 400; color: "white" }
+        MeshObject {
+            shape: MeshFilter.Sphere; size: Qt.vector3d(0.4, 0.4, 0.4); localPosition: Qt.vector3d(3, 1, 2)
+            materials: Material { color: "red" }
+        }
+    )", R"(viewport: frame; backgroundColor: "blue")");
+    const Vector3 ball(3, 1, 2);
+
+    for (const bool orthographic : {false, true}) {
+        camera->SetOrthographic(orthographic);
+        EXPECT_THAT(ColorOf(ball), LooksLike("red"));
+        EXPECT_THAT(ColorOf({}), LooksLike("blue"));
+        const Vector3 onScreen = camera->WorldToScreenPoint(ball);
+        const Ray ray = camera->ScreenPointToRay(onScreen.XY());
+        EXPECT_LT(Vector3::Distance(ray.GetPoint(Vector3::Distance(ray.origin, ball)), ball), 0.01);
+        EXPECT_GT(onScreen.x, 600);
+        EXPECT_GT(onScreen.y, Engine::Stage()->height() - 500);
+    }
+    EXPECT_THAT(ColorAt(Grab(), {100, 500}), LooksLike("black"));
+}
+
+TEST_F(CameraTest, LightsShadeTheirLayersAndTheSkyLiesBehind) {
+    Build(R"(
+        SpaceObject { objectName: "Lamp"; localPosition: Qt.vector3d(0, 0, -2); Light { color: "red"; range: 4 } }
+        MeshObject { shape: MeshFilter.Box; materials: Material { shader: "Lit" } }
+    )", R"(sky: Material { color: "blue" })");
+    const Ref<Light> lamp = Find<Light>("Lamp");
+    EXPECT_THAT(ColorOf({0, 2, 0}), LooksLike("blue"));
+    EXPECT_THAT(ColorOf(), LooksLike("red"));
+
+    Transform::Of(lamp)->Rotate({60, 0, 0});
+    EXPECT_THAT(ColorOf(), LooksLike("#800000"));
+    lamp->SetLightKind(Light::Kind::Point);
+    EXPECT_THAT(ColorOf(), LooksLike("#640000"));
+    lamp->SetCullingMask(0);
+    EXPECT_THAT(ColorOf(), LooksLike("black"));
+}
+
+TEST_F(CameraTest, ATargetThatIsNotClearedKeepsEveryStroke) {
+    Build(R"(MeshObject { objectName: "Brush"; materials: Material { color: "red" } })",
+          "orthographic: true; orthographicSize: 2; clearsTarget: false");
+    const RenderTexturePtr mask = RenderTexture::GetTemporary(40, 40);
+    camera->SetTargetTexture(mask);
+    for (const Vector3 place : {Vector3(-1, 1, 0), Vector3(1, 1, 0)}) {
+        Find<Transform>("Brush")->SetLocalPosition(place);
+        EXPECT_THAT(ColorOf(), LooksLike("black"));
+    }
+    camera->SetEnabled(false);
+    Find<Transform>("Brush")->SetLocalPosition({1, -1, 0});
+    StepFrames();
+
+    EXPECT_THAT(mask->GetPixel(10, 30), LooksLike("red"));
+    EXPECT_THAT(mask->GetPixel(30, 30), LooksLike("red"));
+    EXPECT_EQ(mask->GetPixel(10, 10).a, 0);
+    EXPECT_EQ(mask->GetPixel(30, 10).a, 0);
+}
+
+TEST_F(CameraTest, AStillSceneDrawsNoFrames) {
+    Build(R"(MeshObject { objectName: "Quad" })");
+    int frames = 0;
+    QObject::connect(Engine::Window(), &QQuickWindow::afterRendering, root.Get(), [&] { ++frames; });
+    const auto framesWithin = [&](int steps) {
+        frames = 0;
+        for (int step = 0; step < steps; ++step) {
+            StepFrames();
+            QThread::msleep(8);
+        }
+        return frames;
+    };
+    ShowWindow();
+    Engine::Window()->SetDrawsChanges(true);
+    framesWithin(10);
+
+    EXPECT_EQ(framesWithin(10), 0);
+    Find<Transform>("Quad")->Rotate({0, 10, 0});
+    EXPECT_GT(framesWithin(10), 0);
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,75 @@
+#include "engine/space/Physics.h"
+#include "engine/space/Transform.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using TransformTest = EngineTest;
+
+MATCHER_P3(IsAt, x, y, z, "") {
+    *result_listener << "which is " << arg.x << ", " << arg.y << ", " << arg.z;
+    return Vector3::Distance(arg, Vector3(x, y, z)) < 0.01;
+}
+
+TEST(QuaternionTest, TurnsLeftHandedAboutZThenXThenY) {
+    EXPECT_THAT(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), IsAt(1, 0, 0));
+    EXPECT_THAT(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), IsAt(0, -1, 0));
+    EXPECT_THAT(Quaternion::Euler(90, 90, 90) * Vector3::Right(), IsAt(1, 0, 0));
+    EXPECT_THAT(Quaternion::Euler(-10, 200, 30).EulerAngles(), IsAt(350, 200, 30));
+    EXPECT_THAT(Quaternion::LookRotation(Vector3::Left()).EulerAngles(), IsAt(0, 270, 0));
+}
+
+TEST(QuaternionTest, AnUnclampedSlerpTakesTheShorterArcAndOvershoots) {
+    const Quaternion back = Quaternion::Euler(0, 181, 0);
+
+    EXPECT_THAT(Quaternion::SlerpUnclamped(back, {}, 0.5F).EulerAngles(), IsAt(0, 270.5, 0));
+    EXPECT_THAT(Quaternion::SlerpUnclamped(back, {}, 1.1F).EulerAngles(), IsAt(0, 17.9, 0));
+    EXPECT_THAT(Quaternion::Slerp(back, {}, 1.1F).EulerAngles(), IsAt(0, 0, 0));
+    EXPECT_THAT(Quaternion::SlerpUnclamped(back, back, 2).EulerAngles(), IsAt(0, 181, 0));
+}
+
+TEST_F(TransformTest, PlacesAddUpThroughPlainItemsAndSurviveAMove) {
+    const Ref<SceneObject> root = Instantiate(R"(SpaceObject {
+        localPosition: Qt.vector3d(10, 0, 0); localEulerAngles: Qt.vector3d(0, 90, 0)
+        localScale: Qt.vector3d(2, 2, 2); renderLayer: RenderLayer.Foreground
+        Item { x: 300; SpaceObject { objectName: "Child"; localPosition: Qt.vector3d(0, 1, 3) } }
+    })");
+    const Ref<Transform> child = Transform::Of(root->Find("Child"));
+
+    EXPECT_THAT(child->Position(), IsAt(16, 2, 0));
+    EXPECT_THAT(child->InverseTransformPoint({18, 2, 0}), IsAt(0, 0, 1));
+    EXPECT_EQ(child->Layer(), RenderLayer::Foreground);
+
+    child->SetParentKeepingPlace({});
+    EXPECT_THAT(child->LocalPosition(), IsAt(16, 2, 0));
+    EXPECT_THAT(child->Forward(), IsAt(1, 0, 0));
+    EXPECT_THAT(child->LocalScale(), IsAt(2, 2, 2));
+}
+
+TEST_F(TransformTest, RaysReportPointNormalAndTexturePlaceNearestFirst) {
+    const Ref<SceneObject> root = Instantiate(R"(Item {
+        SpaceObject { objectName: "Box"; BoxCollider { center: Qt.vector3d(0, 0, 10); size: Qt.vector3d(4, 4, 2) } }
+        MeshObject {
+            objectName: "Quad"; size: Qt.vector3d(4, 2, 0); localEulerAngles: Qt.vector3d(0, 60, 0)
+            MeshCollider {}
+        }
+        SpaceObject { renderLayer: RenderLayer.IgnoreRaycast; BoxCollider { size: Qt.vector3d(3, 3, 3) } }
+    })");
+    const Ray ray{{0.5, 0.5, -5}, Vector3::Forward()};
+
+    const QList<RaycastHit> hits = Physics::RaycastAll(ray);
+
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_THAT(hits[0].point, IsAt(0.5, 0.5, -0.866));
+    EXPECT_THAT(hits[0].normal, IsAt(-0.866, 0, -0.5));
+    EXPECT_THAT(Vector3(hits[0].textureCoord), IsAt(0.75, 0.75, 0));
+    EXPECT_FLOAT_EQ(hits[1].distance, 14);
+
+    Transform::Of(root->Find("Quad"))->Rotate({0, 180, 0});
+    root->Find("Box")->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+} // namespace
+} // namespace Vexlin::Testing
