@@ -1,5 +1,6 @@
 #include "engine/space/CameraShot.h"
 
+#include "engine/records/StableSort.h"
 #include "engine/rendering/MeshShapes.h"
 
 namespace Vexlin {
@@ -50,7 +51,7 @@ std::vector<Surface> CameraShot::Surfaces() const {
             queued.push_back({queue, -(nearest + farthest), std::move(surface)});
         }
     }
-    std::ranges::stable_sort(queued, {}, [](const QueuedSurface& entry) { return std::pair(entry.queue, entry.nearness); });
+    StableSort(queued, {}, [](const QueuedSurface& entry) { return std::pair(entry.queue, entry.nearness); });
 
     std::vector<Surface> surfaces = Backdrop();
     for (QueuedSurface& entry : queued) {

@@ -1,5 +1,6 @@
 #include "engine/space/Physics.h"
 
+#include "engine/records/StableSort.h"
 #include "engine/space/Transform.h"
 
 namespace Vexlin::Physics {
@@ -14,7 +15,7 @@ QList<RaycastHit> RaycastAll(const Ray& ray, int layerMask) {
             hits.append(*hit);
         }
     }
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    StableSort(hits, {}, &RaycastHit::distance);
     return hits;
 }
 

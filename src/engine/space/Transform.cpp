@@ -84,7 +84,7 @@ void Transform::SetParentKeepingPlace(const Ref<QObject>& parent) {
 
 const Transform* Transform::AtOrAbove(const QQuickItem* item) {
     for (; item; item = item->parentItem()) {
-        if (const auto* transform = item->findChild<Transform*>(Qt::FindDirectChildrenOnly)) {
+        if (const auto* transform = item->findChild<Transform*>(QString(), Qt::FindDirectChildrenOnly)) {
             return transform;
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/timeline/TimelineDirector.h"
 
+#include "engine/records/StableSort.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 
@@ -101,7 +102,7 @@ void TimelineDirector::Advance() {
 void TimelineDirector::AnnounceMarkers(double from, double to) {
     QList<Ref<TimelineMarker>> passed = markers;
     passed.removeIf([&](const Ref<TimelineMarker>& marker) { return marker->Time() < from || marker->Time() >= to; });
-    std::ranges::stable_sort(passed, {}, [](const Ref<TimelineMarker>& marker) { return marker->Time(); });
+    StableSort(passed, {}, [](const Ref<TimelineMarker>& marker) { return marker->Time(); });
     const int interruptionsBefore = interruptions;
     for (const Ref<TimelineMarker>& marker : passed) {
         if (interruptions == interruptionsBefore) {
