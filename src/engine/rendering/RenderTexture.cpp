@@ -169,7 +169,7 @@ void RenderTexture::DrawLayer() {
     }
     layer->updateTexture();
     if (readBack) {
-        readBack = layer->toImage();
+        readBack = layer->toImage().mirrored();
     }
     if (live && recursive) {
         RequestFrame();
