@@ -89,6 +89,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     stage = Stage::Idle;
     wantsToPlay = false;
+    framesShown = 0;
     fetching.Cancel();
     opening.Finish();
     player.reset();
@@ -99,9 +100,14 @@ double VideoPlayer::Time() const {
 }
 
 void VideoPlayer::SetTime(double seconds) {
-    if (IsPrepared()) {
-        player->setPosition(qRound64(std::clamp(seconds, 0.0, Length()) * MillisecondsPerSecond));
+    if (!IsPrepared()) {
+        return;
     }
+    // A player that has run out shows no frames until it is paused.
+    if (!wantsToPlay) {
+        player->pause();
+    }
+    player->setPosition(qRound64(std::clamp(seconds, 0.0, Length()) * MillisecondsPerSecond));
 }
 
 double VideoPlayer::Length() const {
@@ -149,12 +155,28 @@ void VideoPlayer::Open(const QUrl& file) {
 }
 
 void VideoPlayer::OnStatusChanged() {
-    const QMediaPlayer::MediaStatus status = player->mediaStatus();
-    if (status == QMediaPlayer::EndOfMedia && IsPlaying()) {
+    if (player->mediaStatus() == QMediaPlayer::EndOfMedia && IsPlaying()) {
         ReachEnd();
-    } else if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) &&
-               !player->hasVideo()) {
+    } else {
+        FinishPreparing();
+    }
+}
+
+/// The first frame and the file's description arrive in either order.
+void VideoPlayer::FinishPreparing() {
+    const QMediaPlayer::MediaStatus status = player->mediaStatus();
+    if (stage != Stage::Preparing || (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia)) {
+        return;
+    }
+    if (!player->hasVideo()) {
         Fail("The file holds no video");
+    } else if (framesShown > 0) {
+        stage = Stage::Prepared;
+        opening.Finish();
+        if (wantsToPlay) {
+            Play();
+        }
+        Prepared.Raise();
     }
 }
 
@@ -166,14 +188,7 @@ void VideoPlayer::ShowFrame(const QVideoFrame& frame) {
         target->SetImage(frame.toImage());
     }
     ++framesShown;
-    if (stage == Stage::Preparing) {
-        stage = Stage::Prepared;
-        opening.Finish();
-        if (wantsToPlay) {
-            Play();
-        }
-        Prepared.Raise();
-    }
+    FinishPreparing();
 }
 
 void VideoPlayer::ReachEnd() {

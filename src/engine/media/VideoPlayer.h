@@ -60,7 +60,7 @@ public:
     void Stop();
     bool IsPlaying() const { return IsPrepared() && wantsToPlay; }
 
-    /// Counts the frames that have reached the texture.
+    /// Counts the frames of this video that have reached the texture.
     qint64 FramesShown() const { return framesShown; }
     /// In seconds, like the length.
     double Time() const;
@@ -77,6 +77,7 @@ private:
     Task<> Fetch(CancellationToken token);
     void Open(const QUrl& file);
     void OnStatusChanged();
+    void FinishPreparing();
     void ShowFrame(const QVideoFrame& frame);
     void ReachEnd();
     void Fail(const QString& message);

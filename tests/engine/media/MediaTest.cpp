@@ -63,7 +63,7 @@ protected:
         return StepUntil([&] {
             QThread::msleep(10);
             return condition();
-        });
+        }, 10s);
     }
 
     QColor Picture() { return ColorAt(Grab(), {200, 150}); }
