@@ -16,7 +16,8 @@ function(vexlin_module target folder)
     add_library(${target} OBJECT ${code})
     target_link_libraries(${target} PUBLIC vexlin_options)
     target_precompile_headers(${target} REUSE_FROM ${VEXLIN_PCH})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Without the dependency, moc overlooks a new header until an older file changes.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${generated}/declarations.txt)
 
     _vexlin_add_qml_types(${target} ${generated} "${declarations}")
     # AUTOMOC watches only the headers that it saw on its last run, so a new one has to make it run again.

@@ -9,6 +9,7 @@ namespace Vexlin {
 Canvas::Canvas(QQuickItem* parent) : UiElement(parent) {
     connect(this, &Canvas::sortOrderChanged, this, &Canvas::ApplySortOrder);
     connect(this, &Canvas::canvasEnabledChanged, this, &Canvas::ApplyEnabled);
+    connect(this, &Canvas::offscreenChanged, this, &Canvas::ApplyEnabled);
 }
 
 Canvas* Canvas::Around(QQuickItem* item) {
@@ -53,7 +54,7 @@ void Canvas::ApplySortOrder() {
 }
 
 void Canvas::ApplyEnabled() {
-    QQuickItemPrivate::get(this)->setCulled(!CanvasEnabled());
+    QQuickItemPrivate::get(this)->setCulled(!CanvasEnabled() || Offscreen());
 }
 
 } // namespace Vexlin

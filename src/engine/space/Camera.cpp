@@ -77,6 +77,13 @@ bool Camera::Sees(const QQuickItem* item) const {
     return IsInWorld(item) && RenderLayer::IsInMask(Transform::LayerOf(item), CullingMask());
 }
 
+QQuickItem* Camera::PointerSurface() const {
+    if (view->isVisible()) {
+        return view.get();
+    }
+    return viewport ? viewport->Item() : nullptr;
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
     const Vector3 local = CameraToWorld().inverted().map(point.ToQt());
     return Vector3((local.XY() / HalfSizeAt(local.z) + Vector2::One()) / 2, local.z);

@@ -62,8 +62,8 @@ public:
     float Aspect() const;
     /// Whether the object is on a layer, and in the world, that this camera sees.
     bool Sees(const QQuickItem* item) const;
-    /// The item that shows the picture.
-    QQuickItem* View() const { return view.get(); }
+    /// For a `Raycaster`: the item that shows the picture, or the viewport while none is shown.
+    QQuickItem* PointerSurface() const;
 
     // A viewport point runs from (0, 0) at the picture's bottom left to (1, 1). A screen point is in `ScreenSpace`,
     // or in the picture's own units when that is drawn into a texture. In both, z is the distance ahead.

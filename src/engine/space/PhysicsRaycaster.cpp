@@ -18,7 +18,7 @@ void PhysicsRaycaster::Raycast(PointerEventData& event, RaycastResults& results)
 
 QQuickItem* PhysicsRaycaster::Surface() const {
     const Ref<Camera> camera = EventCamera();
-    return camera ? camera->View() : nullptr;
+    return camera ? camera->PointerSurface() : nullptr;
 }
 
 } // namespace Vexlin

@@ -1,0 +1,130 @@
+#include "engine/controls/Button.h"
+#include "engine/input/GraphicRaycaster.h"
+#include "engine/input/HitTest.h"
+#include "engine/input/Raycaster.h"
+#include "engine/space/Camera.h"
+#include "engine/space/MeshRenderer.h"
+#include "engine/space/Physics.h"
+#include "engine/space/Transform.h"
+#include "tests/support/engine/Pixels.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+/// Leads the pointer from the mesh of its object into the canvas on it.
+class FaceRaycaster : public Raycaster {
+public:
+    explicit FaceRaycaster(Ref<Camera> eye) : eye(std::move(eye)) {}
+
+    void Raycast(PointerEventData& event, RaycastResults& results) override {
+        const std::optional<RaycastHit> hit = Physics::Raycast(eye->ScreenPointToRay(event.position));
+        if (hit && hit->collider->Object() == Object()) {
+            event.position = hit->textureCoord * GetComponent<Camera>()->PictureSize();
+            GetComponentInChildren<GraphicRaycaster>()->Raycast(event, results);
+        }
+    }
+
+    QQuickItem* Surface() const override { return eye->PointerSurface(); }
+    int Priority() const override { return 1; }
+
+private:
+    Ref<Camera> eye;
+};
+
+/// The parameter is the number of samples for smoothing edges, which puts one more texture in the way.
+class ThickCardTest : public ToolkitTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr Vector3 Centre{0, 0, -0.1};
+    static constexpr Vector3 TopLeftButton{-0.7, 1.15, -0.1};
+    static constexpr Vector3 RightEdge{1.15, 0, 0};
+    static constexpr Vector3 Sparks{0, 2.25, 0};
+
+    ThickCardTest() {
+        Camera::SetAntiAliasing(GetParam());
+        root = ObjectTemplate::Named("ThickCardScene").Instantiate();
+        card = Named<Transform>("Card");
+        Named<Camera>("Front")->SetTargetTexture(face);
+        Named<MeshRenderer>("Front")->GetMaterial()->SetMainTexture(face);
+        Turn(40);
+    }
+
+    void Turn(float angle) {
+        card->SetLocalEulerAngles({0, angle, 0});
+        StepFrames();
+    }
+
+    Vector2 OnScreen(Vector3 onCard) const {
+        return Named<Camera>("Eye")->WorldToScreenPoint(card->TransformPoint(onCard)).XY();
+    }
+
+    QColor ColorOf(Vector3 onCard) { return ColorAt(Grab(), OnScreen(onCard)); }
+
+    Ref<Transform> card;
+    RenderTexturePtr face = RenderTexture::GetTemporary(736, 1024);
+};
+
+TEST_P(ThickCardTest, ShowsItsLiveFaceItsEdgeAndItsBack) {
+    const QImage picture = Screenshot(QString("thick-card-%1").arg(GetParam()));
+    EXPECT_THAT(ColorAt(picture, OnScreen(Centre)), LooksLike("red"));
+    EXPECT_THAT(ColorAt(picture, OnScreen(TopLeftButton)), LooksLike("yellow"));
+    EXPECT_THAT(ColorAt(picture, OnScreen(RightEdge)), LooksLike("lime"));
+    EXPECT_THAT(ColorAt(picture, At(20, 20)), LooksLike("#101828"));
+    EXPECT_GT(ColorAt(picture, OnScreen(Sparks)).red(), 200);
+
+    Named("Paper")->Item()->setProperty("color", QColor("cyan"));
+    EXPECT_THAT(ColorOf(Centre), LooksLike("cyan"));
+
+    Turn(160);
+    EXPECT_THAT(ColorOf(Centre), LooksLike("blue"));
+}
+
+TEST_P(ThickCardTest, FoilMovesAcrossTheFaceUnlessItsQueueIsLower) {
+    const Ref<Material> foil = Named<MeshRenderer>("Front")->GetMaterial(1);
+    StepTime(0.5s);
+    EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
+
+    foil->SetFloat("_Intensity", 1);
+    EXPECT_THAT(ColorOf(Centre), LooksLike("white"));
+    StepTime(0.3s);
+    EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
+
+    StepTime(0.7s);
+    foil->SetRenderQueue(2500);
+    EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
+}
+
+TEST_P(ThickCardTest, ATapOnTheTurnedCardReachesTheButtonOnItsFace) {
+    EXPECT_EQ(HitTest::Topmost(OnScreen(Centre)), Named("Front"));
+    Named("Front")->AddComponent<FaceRaycaster>(Named<Camera>("Eye"));
+    int clicks = 0;
+    Named<Button>("Favourite")->Clicked.Add(root.Get(), [&] { ++clicks; });
+
+    hands.Tap(OnScreen(Centre));
+    EXPECT_EQ(clicks, 0);
+    hands.Tap(OnScreen(TopLeftButton));
+    EXPECT_EQ(clicks, 1);
+
+    Turn(180);
+    hands.Tap(OnScreen(TopLeftButton));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_P(ThickCardTest, GoesAwayInAnyOrder) {
+    Grab();
+    RenderTexture::ReleaseTemporary(face);
+    StepFrames();
+    EXPECT_THAT(ColorOf(Centre), LooksLike("#101828"));
+
+    Named<Camera>("Front")->SetTargetTexture(RenderTexture::GetTemporary(736, 1024));
+    EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
+
+    Destroy(root);
+    StepFrames();
+    EXPECT_THAT(ColorAt(Grab(), ScreenSpace::Size() / 2), LooksLike("black"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ThickCardTest, testing::Values(0, 4));
+
+} // namespace
+} // namespace Vexlin::Testing
