@@ -10,6 +10,19 @@
 namespace Vexlin::Testing {
 namespace {
 
+/// Counts the frames that the window asks for, and not those that another window uncovering it causes.
+class FrameRequests : public QObject {
+public:
+    FrameRequests() { Engine::Window()->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+
+    int count = 0;
+};
+
 class CameraTest : public EngineTest {
 protected:
     /// Builds the objects beside a camera named "Eye", which looks at the origin from 5 units away.
@@ -151,25 +164,36 @@ TEST_F(CameraTest, ATargetThatIsNotClearedKeepsEveryStroke) {
     EXPECT_EQ(mask->GetPixel(30, 10).a, 0);
 }
 
-TEST_F(CameraTest, AStillSceneDrawsNoFrames) {
-    Build(R"(MeshObject { objectName: "Quad" })");
-    int frames = 0;
-    QObject::connect(Engine::Window(), &QQuickWindow::afterRendering, root.Get(), [&] { ++frames; });
-    const auto framesWithin = [&](int steps) {
-        frames = 0;
-        for (int step = 0; step < steps; ++step) {
+TEST_F(CameraTest, FramesAreAskedForOnlyWhileSomethingMoves) {
+    Build(R"(
+        MeshObject { objectName: "Quad"; Camera { canvas: face } }
+        Canvas { id: face; width: 64; height: 64; offscreen: true; Rectangle { width: 32; height: 32 } })");
+    const Ref<Material> material = Find<MeshRenderer>("Quad")->GetMaterial();
+    const RenderTexturePtr face = RenderTexture::Create(64, 64);
+    Find<Camera>("Quad")->SetTargetTexture(face);
+    material->SetMainTexture(face);
+    ShowWindow();
+    Engine::Window()->SetDrawsChanges(true);
+    FrameRequests requests;
+    const auto asksForFrames = [&] {
+        requests.count = 0;
+        for (int step = 0; step < 5; ++step) {
             StepFrames();
             QThread::msleep(8);
         }
-        return frames;
+        return requests.count > 0;
     };
-    ShowWindow();
-    Engine::Window()->SetDrawsChanges(true);
-    framesWithin(10);
 
-    EXPECT_EQ(framesWithin(10), 0);
+    asksForFrames();
+    EXPECT_FALSE(asksForFrames());
+
     Find<Transform>("Quad")->Rotate({0, 10, 0});
-    EXPECT_GT(framesWithin(10), 0);
+    EXPECT_TRUE(asksForFrames());
+    EXPECT_FALSE(asksForFrames());
+
+    material->SetShaderName("TestFoil");
+    asksForFrames();
+    EXPECT_TRUE(asksForFrames());
 }
 
 } // namespace
