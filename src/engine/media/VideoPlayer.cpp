@@ -165,7 +165,8 @@ void VideoPlayer::OnStatusChanged() {
 /// The first frame and the file's description arrive in either order.
 void VideoPlayer::FinishPreparing() {
     const QMediaPlayer::MediaStatus status = player->mediaStatus();
-    if (stage != Stage::Preparing || (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia)) {
+    if (stage != Stage::Preparing ||
+        (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia)) {
         return;
     }
     if (!player->hasVideo()) {

@@ -31,8 +31,8 @@ Q_ENUM_NS(Alignment)
 
 } // namespace Particles
 
-/// All that shapes a system's particles. A `Vector2` is a range, from which each particle draws its own value.
-/// Times are in seconds and angles in degrees.
+/// All that shapes a system's particles. A `Vector2` is a range, from which each particle draws its own
+/// value. Times are in seconds and angles in degrees.
 struct ParticleSettings {
     /// One pass of emission.
     float duration = 5;

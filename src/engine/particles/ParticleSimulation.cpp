@@ -51,8 +51,10 @@ MeshPtr ParticleSimulation::BuildMesh(const QMatrix4x4& facing) const {
     for (const Particle& particle : particles) {
         const auto age = static_cast<float>(now - particle.birthTime);
         const float progress = age / particle.lifetime;
-        const auto size = static_cast<float>(particle.size * EvaluateEvenKeys(settings.sizeOverLifetime, progress, 1.0));
-        const Quaternion turn = Quaternion::AngleAxis(particle.rotation + particle.spin * age, Vector3::Forward());
+        const auto size =
+            static_cast<float>(particle.size * EvaluateEvenKeys(settings.sizeOverLifetime, progress, 1.0));
+        const Quaternion turn =
+            Quaternion::AngleAxis(particle.rotation + particle.spin * age, Vector3::Forward());
         const QVector4D color = ToVector4D(particle.color * settings.colorOverLifetime.Evaluate(progress));
         const Vector3 center = PositionOf(particle);
         for (const Vector2 uv : Mesh::QuadCorners) {
@@ -68,7 +70,8 @@ std::vector<double> ParticleSimulation::BirthsBetween(double from, double to) co
     to = settings.looping ? to : std::min(to, pass);
     std::vector<double> births;
     if (settings.rate > 0) {
-        for (double index = std::max(std::ceil(from * settings.rate), 1.0); index < to * settings.rate; ++index) {
+        for (double index = std::max(std::ceil(from * settings.rate), 1.0); index < to * settings.rate;
+             ++index) {
             births.push_back(index / settings.rate);
         }
     }
@@ -85,7 +88,8 @@ std::vector<double> ParticleSimulation::BirthsBetween(double from, double to) co
 }
 
 void ParticleSimulation::RemoveDead() {
-    std::erase_if(particles, [this](const Particle& particle) { return now - particle.birthTime >= particle.lifetime; });
+    std::erase_if(particles,
+                  [this](const Particle& particle) { return now - particle.birthTime >= particle.lifetime; });
 }
 
 void ParticleSimulation::Spawn(const ParticleOrigin& origin) {
@@ -130,7 +134,8 @@ std::pair<Vector3, Vector3> ParticleSimulation::DrawFromShape(const MeshPtr& mes
 
 std::pair<Vector3, Vector3> ParticleSimulation::DrawFromMesh(const Mesh& mesh) {
     const qsizetype triangle = std::uniform_int_distribution<qsizetype>(0, mesh.TriangleCount() - 1)(random);
-    const Vector3 onEdge = Vector3::Lerp(mesh.Corner(triangle, 1).position, mesh.Corner(triangle, 2).position, Draw());
+    const Vector3 onEdge =
+        Vector3::Lerp(mesh.Corner(triangle, 1).position, mesh.Corner(triangle, 2).position, Draw());
     const MeshVertex& first = mesh.Corner(triangle, 0);
     return {Vector3::Lerp(first.position, onEdge, std::sqrt(Draw())), first.normal};
 }

@@ -9,8 +9,8 @@
 
 namespace Vexlin {
 
-/// A particle as it was born. Where it is later follows from its age alone, so the result does not depend on the
-/// steps in which time passed.
+/// A particle as it was born. Where it is later follows from its age alone, so the result does not depend on
+/// the steps in which time passed.
 struct Particle {
     double birthTime = 0;
     float lifetime = 0;

@@ -33,7 +33,8 @@ Ref<ParticleSystem> ParticleSystem::Copy(const Ref<QObject>& parent) const {
         copy->SetMaterial(SharedMaterial(slot), slot);
     }
     for (const Ref<SceneObject>& child : Object()->Children()) {
-        if (const Ref<ParticleSystem> below = child->GetComponent<ParticleSystem>(); below && child != object) {
+        if (const Ref<ParticleSystem> below = child->GetComponent<ParticleSystem>();
+            below && child != object) {
             below->Copy(object);
         }
     }

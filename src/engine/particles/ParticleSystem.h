@@ -6,8 +6,8 @@
 namespace Vexlin {
 
 /// Particles in space, which it draws itself with its material (soft dots if it has none). Its settings are
-/// public members that may change at any time. Playing, pausing, stopping, clearing and simulating also reach the
-/// systems on the objects below.
+/// public members that may change at any time. Playing, pausing, stopping, clearing and simulating also reach
+/// the systems on the objects below.
 class ParticleSystem : public Renderer, public ParticleSettings {
     Q_OBJECT
     QML_ELEMENT
@@ -43,8 +43,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
 public:
     using Renderer::Renderer;
 
-    /// A new object under `parent` with this one's local place and settings, and copies of the systems below it.
-    /// It shares the materials, and is active if this object is.
+    /// A new object under `parent` with this one's local place and settings, and copies of the systems below
+    /// it. It shares the materials, and is active if this object is.
     Ref<ParticleSystem> Copy(const Ref<QObject>& parent) const;
 
     /// Resumes a paused system, and restarts one that has stopped emitting.
@@ -55,7 +55,8 @@ public:
     Q_INVOKABLE void Clear();
     /// Starts afresh, skips to a time and pauses there.
     void Simulate(float seconds);
-    /// Lets particles out at once, from the shape, or from the same shape around a point of the object's own space.
+    /// Lets particles out at once, from the shape, or from the same shape around a point of the object's own
+    /// space.
     Q_INVOKABLE void Emit(int count) { Emit(count, Vector3::Zero()); }
     void Emit(int count, Vector3 position);
 
@@ -93,7 +94,9 @@ private:
     QVariant AuthoredStartColor() const { return startColor.ToVariant(); }
     void AuthorStartColor(const QVariant& value) { startColor = ColorGradient::FromVariant(value); }
     QVariant AuthoredColorOverLifetime() const { return colorOverLifetime.ToVariant(); }
-    void AuthorColorOverLifetime(const QVariant& value) { colorOverLifetime = ColorGradient::FromVariant(value); }
+    void AuthorColorOverLifetime(const QVariant& value) {
+        colorOverLifetime = ColorGradient::FromVariant(value);
+    }
 
     ParticleSimulation simulation{*this};
     State state = State::Stopped;

@@ -20,7 +20,8 @@ int antiAliasing = 0;
 /// Smoothing needs a texture of its own between the view and the screen.
 void ApplyAntiAliasing(QQuickItem& view, int samples) {
     QQuickItemLayer* layer = QQuickItemPrivate::get(&view)->layer();
-    const QSizeF pixels = view.mapRectToScene(view.boundingRect()).size() * Engine::Window()->devicePixelRatio();
+    const QSizeF pixels =
+        view.mapRectToScene(view.boundingRect()).size() * Engine::Window()->devicePixelRatio();
     layer->setSize(pixels.toSize());
     layer->setSamples(samples);
     layer->setSmooth(true);
@@ -151,8 +152,9 @@ QMatrix4x4 Camera::CameraToWorld() const {
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {
-    const float halfHeight =
-        Orthographic() ? OrthographicSize() : distance * std::tan(FieldOfView() / 2 * Maths::DegreesToRadians);
+    const float halfHeight = Orthographic()
+                                 ? OrthographicSize()
+                                 : distance * std::tan(FieldOfView() / 2 * Maths::DegreesToRadians);
     return {halfHeight * Aspect(), halfHeight};
 }
 
@@ -194,8 +196,8 @@ CameraShot Camera::TakeShot() const {
     for (Renderer* renderer : EnabledList<Renderer>::All()) {
         const QQuickItem* item = renderer->Item();
         if (Sees(item)) {
-            result.subjects.push_back(
-                {renderer, renderer->Revision(), Transform::LocalToWorldOf(item), LightsOn(Transform::LayerOf(item))});
+            result.subjects.push_back({renderer, renderer->Revision(), Transform::LocalToWorldOf(item),
+                                       LightsOn(Transform::LayerOf(item))});
         }
     }
     return result;

@@ -10,13 +10,14 @@
 
 namespace Vexlin {
 
-/// Looks along its object's forward axis, and draws what it sees onto the screen or into a texture. A disabled
-/// camera draws nothing, but still projects points and casts rays.
+/// Looks along its object's forward axis, and draws what it sees onto the screen or into a texture. A
+/// disabled camera draws nothing, but still projects points and casts rays.
 class Camera : public Component {
     Q_OBJECT
     QML_ELEMENT
 
-    /// The item that the picture fills, and so its place among the flat things. Without one it fills the screen.
+    /// The item that the picture fills, and so its place among the flat things. Without one it fills the
+    /// screen.
     AUTHORED_REF(SceneObject, viewport);
     /// Limits what is seen, lit and hit to the objects below this one.
     AUTHORED_REF(SceneObject, world);
@@ -38,14 +39,16 @@ public:
     OBSERVABLE(float, depth, Depth, 0);
     /// A full-screen picture lies under the canvases of this order and over those of a lower one.
     OBSERVABLE(int, sortOrder, SortOrder, 0);
-    OBSERVABLE(int, cullingMask, CullingMask, RenderLayer::Everything & ~RenderLayer::MaskOf(RenderLayer::Paint));
+    OBSERVABLE(int, cullingMask, CullingMask,
+               RenderLayer::Everything & ~RenderLayer::MaskOf(RenderLayer::Paint));
     OBSERVABLE(QColor, backgroundColor, BackgroundColor, Qt::transparent);
     /// When false, every frame is painted over the target texture's last picture.
     OBSERVABLE(bool, clearsTarget, ClearsTarget, true);
 
     explicit Camera(QObject* parent = nullptr);
 
-    /// The samples a pixel with which all cameras smooth their edges. Below 2 they draw straight to the screen.
+    /// The samples a pixel with which all cameras smooth their edges. Below 2 they draw straight to the
+    /// screen.
     static void SetAntiAliasing(int samples);
 
     Ref<SceneObject> Viewport() const { return viewport; }
@@ -65,14 +68,19 @@ public:
     /// For a `Raycaster`: the item that shows the picture, or the viewport while none is shown.
     QQuickItem* PointerSurface() const;
 
-    // A viewport point runs from (0, 0) at the picture's bottom left to (1, 1). A screen point is in `ScreenSpace`,
-    // or in the picture's own units when that is drawn into a texture. In both, z is the distance ahead.
+    // A viewport point runs from (0, 0) at the picture's bottom left to (1, 1). A screen point is in
+    // `ScreenSpace`, or in the picture's own units when that is drawn into a texture. In both, z is the
+    // distance ahead.
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 ViewportToWorldPoint(Vector3 point) const;
     Vector3 ScreenToViewportPoint(Vector3 point) const;
     Vector3 ViewportToScreenPoint(Vector3 point) const;
-    Vector3 WorldToScreenPoint(Vector3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
-    Vector3 ScreenToWorldPoint(Vector3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+    Vector3 WorldToScreenPoint(Vector3 point) const {
+        return ViewportToScreenPoint(WorldToViewportPoint(point));
+    }
+    Vector3 ScreenToWorldPoint(Vector3 point) const {
+        return ViewportToWorldPoint(ScreenToViewportPoint(point));
+    }
     /// It starts on the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
 

@@ -39,15 +39,18 @@ std::vector<Surface> CameraShot::Surfaces() const {
     const QMatrix4x4 worldToItem = WorldToItem();
     std::vector<QueuedSurface> queued;
     for (const Subject& subject : subjects) {
-        for (Surface& surface : subject.renderer ? subject.renderer->Surfaces(cameraToWorld) : std::vector<Surface>()) {
-            const auto [nearest, farthest] = DepthRange(surface.mesh->GetBounds(), worldToCamera * surface.toWorld);
+        for (Surface& surface :
+             subject.renderer ? subject.renderer->Surfaces(cameraToWorld) : std::vector<Surface>()) {
+            const auto [nearest, farthest] =
+                DepthRange(surface.mesh->GetBounds(), worldToCamera * surface.toWorld);
             if (farthest < nearPlane || nearest > farPlane) {
                 continue;
             }
             surface.toItem = worldToItem * surface.toWorld;
             surface.cameraPosition = cameraToWorld.column(3);
             surface.lights = subject.lights;
-            const int queue = surface.material ? surface.material->RenderQueue() : Material::DefaultRenderQueue;
+            const int queue =
+                surface.material ? surface.material->RenderQueue() : Material::DefaultRenderQueue;
             queued.push_back({queue, -(nearest + farthest), std::move(surface)});
         }
     }
@@ -72,8 +75,10 @@ std::vector<Surface> CameraShot::Backdrop() const {
         QMatrix4x4 aroundCamera;
         aroundCamera.translate(cameraToWorld.column(3).toVector3D());
         aroundCamera.scale(farPlane);
-        surfaces.push_back(
-            {.mesh = dome, .material = sky.Get(), .toItem = WorldToItem() * aroundCamera, .toWorld = aroundCamera});
+        surfaces.push_back({.mesh = dome,
+                            .material = sky.Get(),
+                            .toItem = WorldToItem() * aroundCamera,
+                            .toWorld = aroundCamera});
     }
     return surfaces;
 }

@@ -11,7 +11,8 @@ constexpr int GridCells = 32;
 } // namespace
 
 MeshFilter::MeshFilter(QObject* parent) : Component(parent) {
-    for (const auto changed : {&MeshFilter::shapeChanged, &MeshFilter::sizeChanged, &MeshFilter::cornerRadiusChanged}) {
+    for (const auto changed :
+         {&MeshFilter::shapeChanged, &MeshFilter::sizeChanged, &MeshFilter::cornerRadiusChanged}) {
         connect(this, changed, this, [this] { SetMesh(nullptr); });
     }
 }

@@ -6,7 +6,8 @@
 
 namespace Vexlin {
 
-/// The mesh of an object, for its renderer and its collider: one of the `MeshShapes`, or any mesh set from code.
+/// The mesh of an object, for its renderer and its collider: one of the `MeshShapes`, or any mesh set from
+/// code.
 class MeshFilter : public Component {
     Q_OBJECT
     QML_ELEMENT

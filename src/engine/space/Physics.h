@@ -6,7 +6,8 @@
 /// Ray casts against all enabled colliders. They need no drawn frame.
 namespace Vexlin::Physics {
 
-inline constexpr int DefaultLayers = RenderLayer::Everything & ~RenderLayer::MaskOf(RenderLayer::IgnoreRaycast);
+inline constexpr int DefaultLayers =
+    RenderLayer::Everything & ~RenderLayer::MaskOf(RenderLayer::IgnoreRaycast);
 
 /// One hit for each collider in the way, the nearest first.
 QList<RaycastHit> RaycastAll(const Ray& ray, int layerMask = DefaultLayers);

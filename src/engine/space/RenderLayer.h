@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// Every object in space is on one of 32 layers. Cameras, lights and ray casts take a mask with a bit for each
-/// layer that they see: `cullingMask: 1 << RenderLayer.Paint`.
+/// Every object in space is on one of 32 layers. Cameras, lights and ray casts take a mask with a bit for
+/// each layer that they see: `cullingMask: 1 << RenderLayer.Paint`.
 namespace Vexlin::RenderLayer {
 
 Q_NAMESPACE

@@ -20,8 +20,8 @@ public:
     int MaterialCount() const { return std::max(static_cast<int>(materials.size()), 1); }
     /// The material in a slot, which other renderers may use too. Empty for a slot that does not exist.
     Ref<Material> SharedMaterial(int slot = 0) const;
-    /// The material in a slot, to change for this renderer alone. One that was not declared in this renderer is
-    /// first replaced by a copy.
+    /// The material in a slot, to change for this renderer alone. One that was not declared in this renderer
+    /// is first replaced by a copy.
     Ref<Material> GetMaterial(int slot = 0);
     QList<Ref<Material>> GetMaterials();
     void SetMaterial(const Ref<Material>& material, int slot = 0);

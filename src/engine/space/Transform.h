@@ -8,12 +8,13 @@
 
 namespace Vexlin {
 
-/// An object's place in space: x right, y up, z away from the viewer. It is relative to the nearest object above
-/// that has a transform; an item's own x, y, rotation and scale play no part.
+/// An object's place in space: x right, y up, z away from the viewer. It is relative to the nearest object
+/// above that has a transform; an item's own x, y, rotation and scale play no part.
 class Transform : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Vexlin::Vector3 localEulerAngles READ AuthoredAngles WRITE SetLocalEulerAngles NOTIFY rotationChanged)
+    Q_PROPERTY(
+        Vexlin::Vector3 localEulerAngles READ AuthoredAngles WRITE SetLocalEulerAngles NOTIFY rotationChanged)
     Q_PROPERTY(int layer READ Layer WRITE SetLayer)
 
 public:
@@ -49,9 +50,12 @@ public:
 
     /// Turns about the object's own axes.
     void Rotate(Vector3 angles) { SetLocalRotation(localRotation * Quaternion::Euler(angles)); }
-    void Rotate(Vector3 axis, float angle) { SetLocalRotation(localRotation * Quaternion::AngleAxis(angle, axis)); }
+    void Rotate(Vector3 axis, float angle) {
+        SetLocalRotation(localRotation * Quaternion::AngleAxis(angle, axis));
+    }
     void LookAt(Vector3 target, Vector3 up = Vector3::Up());
-    /// Moves under another object without moving in the world. `SceneObject::SetParent` keeps the local values.
+    /// Moves under another object without moving in the world. `SceneObject::SetParent` keeps the local
+    /// values.
     void SetParentKeepingPlace(const Ref<QObject>& parent);
 
     QMatrix4x4 LocalToWorld() const { return LocalToWorldOf(Item()); }

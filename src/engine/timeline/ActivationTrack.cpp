@@ -7,7 +7,8 @@ class ActivationMixer : public TimelineBehaviour {
 public:
     void ProcessFrame(const TimelineFrame& frame) override {
         if (const Ref<SceneObject> object = frame.Binding<SceneObject>()) {
-            object->SetActive(std::ranges::any_of(frame.inputs, [](const TimelineInput& input) { return input.weight > 0; }));
+            object->SetActive(std::ranges::any_of(
+                frame.inputs, [](const TimelineInput& input) { return input.weight > 0; }));
         }
     }
 };

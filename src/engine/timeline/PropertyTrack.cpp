@@ -76,7 +76,8 @@ public:
         }
         hasFailed = !QQmlProperty::write(frame.binding.Get(), propertyName, value);
         if (hasFailed) {
-            EngineLog::Error(QString("A timeline cannot set the property \"%1\" of its object.").arg(propertyName));
+            EngineLog::Error(
+                QString("A timeline cannot set the property \"%1\" of its object.").arg(propertyName));
         }
     }
 

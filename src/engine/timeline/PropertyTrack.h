@@ -4,8 +4,8 @@
 
 namespace Vexlin {
 
-/// Animates one QML property of the bound object with `PropertyClip`s. Before the first clip it holds that one's
-/// start, and after a clip its end; a stop leaves the value as it is.
+/// Animates one QML property of the bound object with `PropertyClip`s. Before the first clip it holds that
+/// one's start, and after a clip its end; a stop leaves the value as it is.
 class PropertyTrack : public TimelineTrack {
     Q_OBJECT
     QML_ELEMENT

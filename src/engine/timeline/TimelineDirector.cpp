@@ -101,7 +101,8 @@ void TimelineDirector::Advance() {
 
 void TimelineDirector::AnnounceMarkers(double from, double to) {
     QList<Ref<TimelineMarker>> passed = markers;
-    passed.removeIf([&](const Ref<TimelineMarker>& marker) { return marker->Time() < from || marker->Time() >= to; });
+    passed.removeIf(
+        [&](const Ref<TimelineMarker>& marker) { return marker->Time() < from || marker->Time() >= to; });
     StableSort(passed, {}, [](const Ref<TimelineMarker>& marker) { return marker->Time(); });
     const int interruptionsBefore = interruptions;
     for (const Ref<TimelineMarker>& marker : passed) {

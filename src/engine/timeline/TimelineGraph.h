@@ -4,8 +4,8 @@
 
 namespace Vexlin {
 
-/// One run of a timeline: the behaviours of its tracks and clips, from the first evaluation to the stop. Any of
-/// them may stop it in the middle of a frame.
+/// One run of a timeline: the behaviours of its tracks and clips, from the first evaluation to the stop. Any
+/// of them may stop it in the middle of a frame.
 class TimelineGraph {
 public:
     explicit TimelineGraph(const QList<Ref<TimelineTrack>>& tracks);

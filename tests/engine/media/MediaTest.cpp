@@ -60,10 +60,12 @@ protected:
 
     /// Video runs in real time.
     bool WaitFor(const std::function<bool()>& condition) {
-        return StepUntil([&] {
-            QThread::msleep(10);
-            return condition();
-        }, 10s);
+        return StepUntil(
+            [&] {
+                QThread::msleep(10);
+                return condition();
+            },
+            10s);
     }
 
     QColor Picture() { return ColorAt(Grab(), {200, 150}); }
@@ -104,9 +106,11 @@ TEST_F(VideoTest, APackagedClipLoopsAndTheEngineEndsWhileItPlays) {
 TEST_F(VideoTest, WhatCannotBePlayedGivesOneErrorAndThePlaceholder) {
     AllowProblem("Warning:");
     AllowProblem("Error:");
-    const QString localFile = QUrl::fromLocalFile(QFileInfo(Folder + "red-then-blue.mp4").absoluteFilePath()).toString();
-    for (const QString& address : {QString("https://videos.test/missing.mp4"), QString("https://videos.test/MediaTest.cpp"),
-                                   QString("https://videos.test/beep.wav"), localFile}) {
+    const QString localFile =
+        QUrl::fromLocalFile(QFileInfo(Folder + "red-then-blue.mp4").absoluteFilePath()).toString();
+    for (const QString& address :
+         {QString("https://videos.test/missing.mp4"), QString("https://videos.test/MediaTest.cpp"),
+          QString("https://videos.test/beep.wav"), localFile}) {
         events.clear();
         player->SetUrl(address);
         player->Play();

@@ -8,7 +8,8 @@ namespace {
 class ParticleSystemTest : public EngineTest {
 protected:
     Ref<ParticleSystem> Build(const QString& settings, const QString& below = {}) {
-        return Instantiate<ParticleSystem>(QString("SpaceObject { ParticleSystem { %1 } %2 }").arg(settings, below));
+        return Instantiate<ParticleSystem>(
+            QString("SpaceObject { ParticleSystem { %1 } %2 }").arg(settings, below));
     }
 
     static QList<Vector3> Positions(const Ref<ParticleSystem>& system) {
@@ -62,8 +63,9 @@ TEST_F(ParticleSystemTest, PauseStopAndClearReachTheSystemsBelow) {
 }
 
 TEST_F(ParticleSystemTest, EmitsFromTheSurfaceOfAnotherObjectsMesh) {
-    const Ref<ParticleSystem> system = Build("shape: Particles.Mesh; shapeRenderer: plate; rate: 0",
-                                             "MeshObject { id: plate; localPosition: Qt.vector3d(10, 0, 2) }");
+    const Ref<ParticleSystem> system =
+        Build("shape: Particles.Mesh; shapeRenderer: plate; rate: 0",
+              "MeshObject { id: plate; localPosition: Qt.vector3d(10, 0, 2) }");
     system->Emit(50);
 
     Bounds covered{Positions(system)[0], Positions(system)[0]};

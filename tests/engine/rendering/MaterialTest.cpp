@@ -16,7 +16,8 @@ protected:
 
     /// Draws a rectangle with the material, over all that is there.
     QQuickItem& Show(const Ref<Material>& material, QRectF area = Square) {
-        auto* item = new SurfaceItem([=] { return std::vector<Surface>{{Mesh::ForItem(area), material.Get()}}; });
+        auto* item =
+            new SurfaceItem([=] { return std::vector<Surface>{{Mesh::ForItem(area), material.Get()}}; });
         SceneObject::Of(item)->SetParent({});
         return *item;
     }
@@ -56,7 +57,8 @@ TEST_F(MaterialTest, BlendFactorsAndFadingReachTheScreen) {
 }
 
 TEST_F(MaterialTest, PropertiesKeywordsAndTimeReachTheShaderAndCopiesGoTheirOwnWay) {
-    const Ref<Material> foil = Author(R"(shader: "TestFoil"; property color _Sheen: "lime"; property real _Intensity)");
+    const Ref<Material> foil =
+        Author(R"(shader: "TestFoil"; property color _Sheen: "lime"; property real _Intensity)");
     Show(foil);
     StepTime(0.5s);
     EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike("#404040"));
@@ -95,15 +97,18 @@ TEST_F(MaterialTest, AStencilKeepsLaterSurfacesInsideOrOutsideTheMarkedShape) {
     const Ref<Material> marker = Author("property int _Stencil: 1; property int _StencilOp: 2;"
                                         "property int _ColorMask: 0; property bool _UseUIAlphaClip: true");
     marker->SetMainTexture(HalfRed());
-    const Ref<Material> masked = Author(R"(color: "blue"; property int _Stencil: 1; property int _StencilComp: 3)");
+    const Ref<Material> masked =
+        Author(R"(color: "blue"; property int _Stencil: 1; property int _StencilComp: 3)");
     Show(marker, {200, 200, 600, 300});
     Show(masked);
     const auto colors = [this] {
         const QImage picture = Grab();
-        return std::array{ColorAt(picture, {300, 300}), ColorAt(picture, {700, 300}), ColorAt(picture, {300, 700})};
+        return std::array{ColorAt(picture, {300, 300}), ColorAt(picture, {700, 300}),
+                          ColorAt(picture, {300, 700})};
     };
 
-    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("blue"), LooksLike("#404040"), LooksLike("#404040")));
+    EXPECT_THAT(colors(),
+                testing::ElementsAre(LooksLike("blue"), LooksLike("#404040"), LooksLike("#404040")));
     masked->SetInt(ShaderProperties::StencilComparison, StencilMarks::NotEqual);
     EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("blue"), LooksLike("blue")));
 }

@@ -30,7 +30,8 @@ protected:
         root = Instantiate(QString(R"(Item {
             SpaceObject { objectName: "Eye"; localPosition: Qt.vector3d(0, 0, -5); Camera { %1 } }
             %2
-        })").arg(cameraSettings, objects));
+        })")
+                               .arg(cameraSettings, objects));
         camera = Find<Camera>("Eye");
     }
 
@@ -92,7 +93,8 @@ TEST_F(CameraTest, CamerasStackByDepthSeeTheirLayersAndLieUnderOrOverCanvases) {
         }
         MeshObject { materials: Material { color: "red" } }
         MeshObject { renderLayer: RenderLayer.Foreground; materials: Material { color: "blue" } }
-    )", "cullingMask: 1");
+    )",
+          "cullingMask: 1");
     EXPECT_THAT(ColorOf(), LooksLike("blue"));
     camera->SetDepth(1.01F);
     EXPECT_THAT(ColorOf(), LooksLike("red"));
@@ -112,7 +114,8 @@ TEST_F(CameraTest, ProjectsWhereItDrawsInsideAViewport) {
             shape: MeshFilter.Sphere; size: Qt.vector3d(0.4, 0.4, 0.4); localPosition: Qt.vector3d(3, 1, 2)
             materials: Material { color: "red" }
         }
-    )", R"(viewport: frame; backgroundColor: "blue")");
+    )",
+          R"(viewport: frame; backgroundColor: "blue")");
     const Vector3 ball(3, 1, 2);
 
     for (const bool orthographic : {false, true}) {
@@ -132,7 +135,8 @@ TEST_F(CameraTest, LightsShadeTheirLayersAndTheSkyLiesBehind) {
     Build(R"(
         SpaceObject { objectName: "Lamp"; localPosition: Qt.vector3d(0, 0, -2); Light { color: "red"; range: 4 } }
         MeshObject { shape: MeshFilter.Box; materials: Material { shader: "Lit" } }
-    )", R"(sky: Material { color: "blue" })");
+    )",
+          R"(sky: Material { color: "blue" })");
     const Ref<Light> lamp = Find<Light>("Lamp");
     EXPECT_THAT(ColorOf({0, 2, 0}), LooksLike("blue"));
     EXPECT_THAT(ColorOf(), LooksLike("red"));

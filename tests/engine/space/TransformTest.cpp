@@ -1,5 +1,5 @@
-#include "engine/space/Physics.h"
 #include "engine/space/Transform.h"
+#include "engine/space/Physics.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin::Testing {

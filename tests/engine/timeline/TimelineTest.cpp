@@ -22,11 +22,15 @@ private:
 QStringList notes;
 
 class RecordedTrack : public TimelineTrack {
-    std::unique_ptr<TimelineBehaviour> CreateMixer() override { return std::make_unique<Recorder>(notes, "mixer"); }
+    std::unique_ptr<TimelineBehaviour> CreateMixer() override {
+        return std::make_unique<Recorder>(notes, "mixer");
+    }
 };
 
 class RecordedClip : public TimelineClip {
-    std::unique_ptr<TimelineBehaviour> CreateBehaviour() override { return std::make_unique<Recorder>(notes, "clip"); }
+    std::unique_ptr<TimelineBehaviour> CreateBehaviour() override {
+        return std::make_unique<Recorder>(notes, "clip");
+    }
 };
 
 class TimelineTest : public EngineTest {
@@ -76,12 +80,15 @@ TEST_F(TimelineTest, ClipsEaseAndCrossFade) {
         TimelineClip { start: 1; duration: 3; easeIn: 1 }
         TimelineClip { start: 3; duration: 2 }
         TimelineClip { start: 5; duration: 1 }
-    })")->Tracks()[0];
-    const std::map<double, std::array<float, 3>> weights{{0.5, {0, 0, 0}},   {1.5, {0.5, 0, 0}}, {2.5, {1, 0, 0}},
-                                                         {3.5, {0.5, 0.5, 0}}, {5, {0, 0, 1}},     {6, {0, 0, 1}}};
+    })")
+                                         ->Tracks()[0];
+    const std::map<double, std::array<float, 3>> weights{{0.5, {0, 0, 0}}, {1.5, {0.5, 0, 0}},
+                                                         {2.5, {1, 0, 0}}, {3.5, {0.5, 0.5, 0}},
+                                                         {5, {0, 0, 1}},   {6, {0, 0, 1}}};
     for (const auto& [time, expected] : weights) {
         for (int index = 0; index < 3; ++index) {
-            EXPECT_FLOAT_EQ(track->WeightOf(*track->Clips()[index], time, 6), expected[index]) << "at " << time;
+            EXPECT_FLOAT_EQ(track->WeightOf(*track->Clips()[index], time, 6), expected[index])
+                << "at " << time;
         }
     }
 }
@@ -96,7 +103,8 @@ TEST_F(TimelineTest, CustomTracksHearOfPlayingPausingAndStopping) {
     StepTime(1.5s);
     director->SetActive(false);
 
-    EXPECT_EQ(notes.join(", "), "mixer plays, clip plays, clip pauses, mixer pauses, clip stops, mixer stops");
+    EXPECT_EQ(notes.join(", "),
+              "mixer plays, clip plays, clip pauses, mixer pauses, clip stops, mixer stops");
 }
 
 TEST_F(TimelineTest, MarkersFireOncePerPassInOrderUntilOneStopsTheDirector) {
