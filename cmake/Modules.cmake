@@ -16,8 +16,7 @@ function(vexlin_module target folder)
     add_library(${target} OBJECT ${code})
     target_link_libraries(${target} PUBLIC vexlin_options)
     target_precompile_headers(${target} REUSE_FROM ${VEXLIN_PCH})
-    # Without the dependency, moc overlooks a new header until an older file changes.
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${generated}/declarations.txt)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
 
     _vexlin_add_qml_types(${target} ${generated} "${declarations}")
     # AUTOMOC watches only the headers that it saw on its last run, so a new one has to make it run again.

@@ -1,3 +1,4 @@
+#include "core/caching/VideoCache.h"
 #include "core/config/LaunchOptions.h"
 #include "core/logging/VELog.h"
 #include "engine/objects/Engine.h"
@@ -14,6 +15,7 @@ int Run(int& argc, char** argv) {
     Vexlin::Engine::PrepareProcess();
     const QGuiApplication application(argc, argv);
     Vexlin::VELog::Initialize();
+    Vexlin::VideoCache::Install();
     Vexlin::Engine engine;
     return engine.Run();
 }

@@ -93,6 +93,7 @@ void VideoPlayer::Stop() {
     fetching.Cancel();
     opening.Finish();
     player.reset();
+    discardFile = nullptr;
 }
 
 double VideoPlayer::Time() const {
@@ -134,6 +135,7 @@ Task<> VideoPlayer::Fetch(CancellationToken token) {
     if (download.filePath.isEmpty()) {
         Fail(download.error);
     } else {
+        discardFile = download.discard;
         Open(QUrl::fromLocalFile(download.filePath));
     }
 }
@@ -202,6 +204,9 @@ void VideoPlayer::ReachEnd() {
 
 void VideoPlayer::Fail(const QString& message) {
     if (!IsPrepared()) {
+        if (discardFile) {
+            Guarded(discardFile);
+        }
         Stop();
         if (target) {
             target->SetImage(Texture::Placeholder()->ToImage());

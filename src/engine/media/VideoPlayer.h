@@ -12,6 +12,8 @@ namespace Vexlin {
 struct VideoDownload {
     QString filePath;
     QString error;
+    /// Called when the file proves unplayable, so that the next attempt fetches it again.
+    std::function<void()> discard;
 };
 
 /// Plays a video into a texture. It runs in real time, also under a stepped clock.
@@ -91,6 +93,7 @@ private:
     qint64 framesShown = 0;
     CancellationSource fetching;
     PendingWork opening;
+    std::function<void()> discardFile;
     std::unique_ptr<QMediaPlayer> player;
 };
 

@@ -46,7 +46,6 @@ TEST_F(TextureTest, AnItemIsReadBackUprightAndReturnsToTheScreen) {
         width: 400; height: 400; color: "blue"
         Rectangle { width: 200; height: 200; color: "red" }
     })");
-    ShowWindow();
 
     const QImage picture = RenderTexture::Capture(flag->Item(), {40, 40});
 

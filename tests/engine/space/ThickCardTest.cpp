@@ -43,6 +43,7 @@ protected:
     ThickCardTest() {
         Camera::SetAntiAliasing(GetParam());
         root = ObjectTemplate::Named("ThickCardScene").Instantiate();
+        face->SetMipmaps(true);
         card = Named<Transform>("Card");
         Named<Camera>("Front")->SetTargetTexture(face);
         Named<MeshRenderer>("Front")->GetMaterial()->SetMainTexture(face);
