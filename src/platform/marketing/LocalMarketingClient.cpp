@@ -1,0 +1,78 @@
+#include "platform/marketing/LocalMarketingClient.h"
+
+#include "engine/records/Json.h"
+#include "engine/tasks/Tasks.h"
+#include "platform/device/Device.h"
+#include "platform/http/HttpClient.h"
+
+namespace Vexlin {
+namespace {
+
+constexpr Seconds FetchTimeout = 15s;
+
+struct ResourcesAnswer {
+    RECORD(ResourcesAnswer);
+    FIELD(StringMap<MarketingClient::Resource>, resources);
+};
+
+} // namespace
+
+void LocalMarketingClient::Init(const Configuration& configuration) {
+    isInitialized = true;
+    SendEvent("client.session_start", {{"app_id", configuration.AppId},
+                                       {"app_store", configuration.AppStore},
+                                       {"region", configuration.Region}});
+}
+
+void LocalMarketingClient::SetPushNotificationsEnabled(bool isEnabled) {
+    SendEvent("client.push_notifications", {{"enabled", isEnabled}});
+}
+
+Task<std::optional<MarketingClient::IdentifyFailure>> LocalMarketingClient::Identify(QString id) {
+    userId = id;
+    SendEvent("client.identify", {{"user_id", id}});
+    co_return std::nullopt;
+}
+
+QString LocalMarketingClient::UserId() const {
+    return userId.isEmpty() ? Device::Id() : userId;
+}
+
+void LocalMarketingClient::SendEvent(const QString& name, const ValueMap& parameters) {
+    events.SendEvent(name, parameters);
+}
+
+void LocalMarketingClient::Iap(const IapReport& report) {
+    ValueMap rewards;
+    for (const IapReward& reward : report.Rewards) {
+        rewards.Set(reward.Name, ValueMap{{"type", reward.Kind}, {"amount", reward.Amount}});
+    }
+    // The receipt and its signature prove the purchase, and so stay out of a plain file.
+    SendEvent("client.iap", {{"product_id", report.ProductId},
+                             {"cost", report.ProductPrice},
+                             {"currency", report.Currency},
+                             {"rewards", rewards}});
+}
+
+void LocalMarketingClient::Purchase(const QString& item, const QString& currency, qint64 cost, int quantity) {
+    SendEvent("client.purchase",
+              {{"item", item}, {"currency", currency}, {"cost", cost}, {"quantity", quantity}});
+}
+
+void LocalMarketingClient::CurrencyGiven(const QString& currency, qint64 amount) {
+    SendEvent("client.currency_given", {{"currency", currency}, {"amount", amount}});
+}
+
+Task<> LocalMarketingClient::FetchResources() {
+    if (resourcesUrl.isEmpty()) {
+        co_return;
+    }
+    const HttpResponse response = co_await HttpClient::Get(resourcesUrl, {}, FetchTimeout);
+    const auto answer = response.IsSuccess() ? TryFromJson<ResourcesAnswer>(response.Body) : std::nullopt;
+    if (answer) {
+        resources = answer->resources;
+        ResourcesUpdated.Raise();
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,71 @@
+#include "core/marketing/SwrveManager.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/ConfigManager.h"
+#include "core/config/LaunchOptions.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/time/Clock.h"
+#include "tests/support/app/SandboxProcess.h"
+#include "tests/support/app/TrackedEvents.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <QTemporaryDir>
+
+namespace Vexlin::Testing {
+namespace {
+
+class RemoteConfiguration : public EngineTest {
+protected:
+    RemoteConfiguration() {
+        LaunchOptions::Parse(
+            {"vexlin", "--data-dir", dataFolder.path(), "--settings", sandbox.SettingsPath()})
+            .Apply();
+        manager = Instantiate<SwrveManager>("Item { SwrveManager {} }");
+        ConfigManager::Initialize(manager.Get());
+    }
+
+    static int Patience() { return ConfigManager::Get(ConfigSection::UI, "TestPatience", 20); }
+
+    QTemporaryDir dataFolder;
+    SandboxProcess sandbox;
+    Ref<SwrveManager> manager;
+};
+
+} // namespace
+
+TEST_F(RemoteConfiguration, WinsOnceItHasArrived) {
+    sandbox.SetRemoteConfig("UI", "TestPatience", "5");
+    int readyCount = 0;
+    SwrveManager::OnSwrveReady.Add(Lifetime::Forever(), [&] { ++readyCount; });
+    EXPECT_EQ(Patience(), 20);
+    EXPECT_FALSE(AnalyticsManager::Initialised());
+
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    StepFrames(3);
+
+    EXPECT_EQ(Patience(), 5);
+    EXPECT_EQ(readyCount, 1);
+    EXPECT_TRUE(AnalyticsManager::Initialised());
+}
+
+TEST_F(RemoteConfiguration, StartUpGivesUpOnItAfterAboutASecond) {
+    sandbox.DropNext("config://resources", 5);
+    const double start = Clock::RealTime();
+
+    EXPECT_FALSE(Await(manager->StartupAsync()));
+
+    EXPECT_NEAR(Clock::RealTime() - start, 1.15, 0.25);
+    EXPECT_EQ(Patience(), 20);
+}
+
+TEST_F(RemoteConfiguration, TheUserIsNamedOnceAProfileIsKnown) {
+    Await(manager->StartupAsync());
+    NorkaPlayerPrefs::p_ProfileId.SetValue("p7");
+    StepFrames();
+
+    EXPECT_EQ(manager->GetUserId(), "p7");
+    EXPECT_EQ(TrackedEvents(FileAnalyticsSink::Marketing).Count("client.identify"), 1);
+}
+
+} // namespace Vexlin::Testing
