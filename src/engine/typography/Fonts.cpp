@@ -1,0 +1,61 @@
+#include "engine/typography/Fonts.h"
+
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
+
+namespace Vexlin::Fonts {
+namespace {
+
+// The icons lie in Unicode's private use area.
+constexpr char16_t FirstIcon = 0xE000;
+constexpr char16_t LastIcon = 0xF8FF;
+
+QFont Scalable(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QHash<quint32, QChar> CharactersByGlyph() {
+    QString characters;
+    for (char16_t code = FirstIcon; code <= LastIcon; ++code) {
+        characters.append(QChar(code));
+    }
+    const QList<quint32> glyphs = QRawFont::fromFont(Icons()).glyphIndexesForString(characters);
+    QHash<quint32, QChar> found;
+    for (qsizetype index = 0; index < glyphs.size(); ++index) {
+        found.insert(glyphs[index], characters[index]);
+    }
+    found.remove(0);
+    return found;
+}
+
+} // namespace
+
+QFont Text(int pixelSize) {
+    return Scalable(TextFamily, pixelSize);
+}
+
+QFont Icons(int pixelSize) {
+    return Scalable(IconFamily, pixelSize);
+}
+
+// The font holds each name as a ligature, so it is its own table of names.
+QString IconCharacter(const QString& name) {
+    static const QHash<quint32, QChar> characters = CharactersByGlyph();
+    QTextLayout layout(name, Icons());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1) {
+        return {};
+    }
+    const auto found = characters.constFind(runs.first().glyphIndexes().first());
+    return found == characters.cend() ? QString() : QString(*found);
+}
+
+} // namespace Vexlin::Fonts

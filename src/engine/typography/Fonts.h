@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+/// The two typefaces of the app: Inter for words, and the Material icon font for symbols.
+namespace Vexlin::Fonts {
+
+inline constexpr auto TextFamily = "Inter";
+inline constexpr auto IconFamily = "Material Icons";
+inline constexpr int DefaultSize = 44;
+
+QFont Text(int pixelSize = DefaultSize);
+QFont Icons(int pixelSize = DefaultSize);
+
+/// The character of the icon font that has this name ("lock", "swap_horiz"); empty if there is none.
+QString IconCharacter(const QString& name);
+
+} // namespace Vexlin::Fonts

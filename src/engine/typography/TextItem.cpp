@@ -1,0 +1,179 @@
+#include "engine/typography/TextItem.h"
+
+#include "engine/geometry/ScreenSpace.h"
+#include "engine/typography/TextNode.h"
+
+#include <QFontInfo>
+
+namespace Vexlin {
+namespace {
+
+constexpr QChar Ellipsis{0x2026};
+
+} // namespace
+
+TextItem::TextItem(QQuickItem* parent) : Graphic(parent) {
+    setFlag(ItemHasContents);
+    SetRaycastTarget(false);
+    for (const auto signal : {&TextItem::textChanged, &TextItem::richTextChanged}) {
+        connect(this, signal, this, &TextItem::Reparse);
+    }
+    for (const auto signal :
+         {&TextItem::fontChanged, &TextItem::lineHeightChanged, &TextItem::autoSizeChanged,
+          &TextItem::fontSizeMaxChanged, &TextItem::paddingChanged, &TextItem::leftPaddingChanged,
+          &TextItem::rightPaddingChanged}) {
+        connect(this, signal, this, &TextItem::Remeasure);
+    }
+    for (const auto signal :
+         {&TextItem::horizontalAlignmentChanged, &TextItem::verticalAlignmentChanged,
+          &TextItem::wrapModeChanged, &TextItem::elideChanged, &TextItem::maximumLineCountChanged,
+          &TextItem::fontSizeMinChanged, &TextItem::topPaddingChanged, &TextItem::bottomPaddingChanged}) {
+        connect(this, signal, this, &TextItem::Relayout);
+    }
+    for (const auto signal : {&TextItem::styleChanged, &TextItem::styleColorChanged}) {
+        connect(this, signal, this, &TextItem::update);
+    }
+}
+
+void TextItem::SetTextWithEvent(const QString& text) {
+    SetText(text);
+    OnTextChange.Raise(this, text);
+}
+
+int TextItem::FontSize() const {
+    return Font().pixelSize() > 0 ? Font().pixelSize() : QFontInfo(Font()).pixelSize();
+}
+
+void TextItem::SetFontSize(int size) {
+    QFont font = Font();
+    font.setPixelSize(std::max(size, 1));
+    SetFont(font);
+}
+
+QRectF TextItem::ContentRect() const {
+    QRectF bounds;
+    for (const TextPiece& piece : layout.Pieces()) {
+        bounds |= piece.bounds;
+    }
+    return bounds.translated(ContentOrigin());
+}
+
+QSizeF TextItem::PreferredSize(qreal width) const {
+    const QSizeF size = LayOut(width, TextFrame::Unlimited).Size().grownBy(Margins());
+    return {std::ceil(size.width()), std::ceil(size.height())};
+}
+
+std::optional<TextLink> TextItem::LinkAt(Vector2 screenPoint) const {
+    const QPointF point = ScreenSpace::ToItem(this, screenPoint) - ContentOrigin();
+    for (const TextPiece& piece : layout.Pieces()) {
+        if (piece.style.link >= 0 && piece.bounds.contains(point)) {
+            return content.links[piece.style.link];
+        }
+    }
+    return std::nullopt;
+}
+
+QList<QRectF> TextItem::LinkRects(int linkIndex) const {
+    QList<QRectF> rects;
+    for (const TextPiece& piece : layout.Pieces()) {
+        if (piece.style.link == linkIndex) {
+            rects.append(piece.bounds.translated(ContentOrigin()));
+        }
+    }
+    return rects;
+}
+
+void TextItem::componentComplete() {
+    Graphic::componentComplete();
+    Remeasure();
+}
+
+void TextItem::geometryChange(const QRectF& now, const QRectF& before) {
+    if (now.size() != before.size()) {
+        Relayout();
+    }
+    Graphic::geometryChange(now, before);
+}
+
+QSGNode* TextItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    delete oldNode;
+    if (!IsEnabled() || content.text.isEmpty()) {
+        return nullptr;
+    }
+    auto* const node = new TextNode(*this, ContentOrigin());
+    node->Add(layout.Pieces(), GetColor(), Tint());
+    return node;
+}
+
+void TextItem::Reparse() {
+    content = IsRichText() ? RichText::Parse(Text()) : RichText::Plain(Text());
+    Remeasure();
+}
+
+void TextItem::Remeasure() {
+    if (isComponentComplete()) {
+        setImplicitWidth(PreferredSize().width());
+        Relayout();
+    }
+}
+
+// The implicit height never depends on the height, or a layout that hands it back would shrink the text for
+// ever.
+void TextItem::Relayout() {
+    if (!isComponentComplete()) {
+        return;
+    }
+    const bool awaitsWidth = width() <= 0;
+    const qreal room = awaitsWidth ? TextFrame::Unlimited : width();
+    const TextLayout unbounded = LayOut(room, TextFrame::Unlimited, &truncated);
+    const qreal wantedHeight = std::ceil(unbounded.Size().grownBy(Margins()).height());
+    const bool isSqueezed = heightValid() && height() > 0 && height() < wantedHeight;
+    layout = isSqueezed ? LayOut(room, height(), &truncated) : unbounded;
+
+    setImplicitHeight(wantedHeight);
+    setBaselineOffset(ContentOrigin().y() + layout.FirstBaseline());
+    update();
+    Q_EMIT laidOut();
+}
+
+TextLayout TextItem::LayOut(qreal width, qreal height, bool* wasCut) const {
+    const QSizeF room = QSizeF(width, height).shrunkBy(Margins()).expandedTo({0, 0});
+    TextFrame frame{.font = Font(),
+                    .width = room.width(),
+                    .height = room.height(),
+                    .lineHeight = LineHeight(),
+                    .wrapMode = QTextOption::WrapMode(Wrapping()),
+                    .alignment = Qt::AlignmentFlag(HorizontalAlignment())};
+    if (MaximumLineCount() > 0) {
+        frame.maximumLineCount = MaximumLineCount();
+    }
+    frame.font.setHintingPreference(QFont::PreferNoHinting);
+    frame.font.setPixelSize(AutoSize() && FontSizeMax() > 0 ? FontSizeMax() : FontSize());
+    if (AutoSize()) {
+        frame.font.setPixelSize(TextLayout::FittingFontSize(content, frame, FontSizeMin()));
+    }
+
+    const TextLayout whole(content, frame);
+    const bool elides = Elide() == ElideRight;
+    const bool cuts = elides ? !whole.Fits() : whole.LineCount() > frame.maximumLineCount;
+    if (wasCut) {
+        *wasCut = cuts;
+    }
+    return cuts ? whole.Truncated(elides ? QString(Ellipsis) : QString()) : whole;
+}
+
+QMarginsF TextItem::Margins() const {
+    const auto side = [this](qreal own) { return own < 0 ? Padding() : own; };
+    return {side(LeftPadding()), side(TopPadding()), side(RightPadding()), side(BottomPadding())};
+}
+
+QPointF TextItem::ContentOrigin() const {
+    const QMarginsF margins = Margins();
+    const qreal spare = height() - margins.top() - margins.bottom() - ContentHeight();
+    const qreal shareAbove = VerticalAlignment() == AlignTop      ? 0
+                             : VerticalAlignment() == AlignBottom ? 1
+                                                                  : 0.5;
+    return {margins.left(), margins.top() + spare * shareAbove};
+}
+
+} // namespace Vexlin

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "engine/controls/Graphic.h"
+#include "engine/typography/Fonts.h"
+#include "engine/typography/TextLayout.h"
+
+namespace Vexlin {
+
+/// Text in the app's rich-text dialect, white Inter by default. In files that import `Vexlin` it takes the
+/// place of Qt's `Text`, whose markup can load addresses, and it is used in the same way. Its implicit size
+/// and its measurements are up to date as soon as anything is set.
+class TextItem : public Graphic {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Text)
+    Q_PROPERTY(int fontSize READ FontSize WRITE SetFontSize NOTIFY fontChanged)
+    Q_PROPERTY(int fittedFontSize READ FittedFontSize NOTIFY laidOut)
+    Q_PROPERTY(qreal contentWidth READ ContentWidth NOTIFY laidOut)
+    Q_PROPERTY(qreal contentHeight READ ContentHeight NOTIFY laidOut)
+    Q_PROPERTY(int lineCount READ LineCount NOTIFY laidOut)
+    Q_PROPERTY(bool truncated READ IsTruncated NOTIFY laidOut)
+
+public:
+    // The values are Qt's, so they also suit `TextInput`.
+    enum HAlignment {
+        AlignLeft = Qt::AlignLeft,
+        AlignRight = Qt::AlignRight,
+        AlignHCenter = Qt::AlignHCenter,
+        AlignJustify = Qt::AlignJustify
+    };
+    enum VAlignment {
+        AlignTop = Qt::AlignTop,
+        AlignBottom = Qt::AlignBottom,
+        AlignVCenter = Qt::AlignVCenter
+    };
+    enum WrapMode {
+        NoWrap = QTextOption::NoWrap,
+        WordWrap = QTextOption::WordWrap,
+        WrapAnywhere = QTextOption::WrapAnywhere,
+        Wrap = QTextOption::WrapAtWordBoundaryOrAnywhere
+    };
+    enum ElideMode { ElideRight = Qt::ElideRight, ElideNone = Qt::ElideNone };
+    enum Effect { Normal, Outline, Raised, Sunken };
+    Q_ENUM(HAlignment)
+    Q_ENUM(VAlignment)
+    Q_ENUM(WrapMode)
+    Q_ENUM(ElideMode)
+    Q_ENUM(Effect)
+
+    /// Raised by `SetTextWithEvent`, with the item and its new text.
+    static inline Event<Ref<TextItem>, QString> OnTextChange;
+
+    explicit TextItem(QQuickItem* parent = nullptr);
+
+    OBSERVABLE(QString, text, Text);
+    /// When false, tags show as they are written.
+    OBSERVABLE(bool, richText, IsRichText, true);
+    OBSERVABLE(QFont, font, Font, Fonts::Text());
+    OBSERVABLE(HAlignment, horizontalAlignment, HorizontalAlignment, AlignLeft);
+    OBSERVABLE(VAlignment, verticalAlignment, VerticalAlignment, AlignTop);
+    OBSERVABLE(WrapMode, wrapMode, Wrapping, NoWrap);
+    OBSERVABLE(ElideMode, elide, Elide, ElideNone);
+    /// 0 for no limit.
+    OBSERVABLE(int, maximumLineCount, MaximumLineCount, 0);
+    /// A multiple of the font's own.
+    OBSERVABLE(qreal, lineHeight, LineHeight, 1);
+    OBSERVABLE(Effect, style, Style, Normal);
+    OBSERVABLE(QColor, styleColor, StyleColor, Qt::black);
+
+    /// Shrinks the font from `fontSizeMax` (or its own size) as far as `fontSizeMin`, until the text fits.
+    OBSERVABLE(bool, autoSize, AutoSize, false);
+    OBSERVABLE(int, fontSizeMin, FontSizeMin, 24);
+    OBSERVABLE(int, fontSizeMax, FontSizeMax, 0);
+
+    /// A side that is negative takes `padding`.
+    OBSERVABLE(qreal, padding, Padding, 0);
+    OBSERVABLE(qreal, leftPadding, LeftPadding, -1);
+    OBSERVABLE(qreal, topPadding, TopPadding, -1);
+    OBSERVABLE(qreal, rightPadding, RightPadding, -1);
+    OBSERVABLE(qreal, bottomPadding, BottomPadding, -1);
+
+    /// Sets the text and tells those who mirror it.
+    void SetTextWithEvent(const QString& text);
+
+    /// The text without its tags, whole even if it is elided.
+    const QString& PlainText() const { return content.text; }
+
+    /// The same as `font.pixelSize`.
+    int FontSize() const;
+    void SetFontSize(int size);
+    /// The size in use, after auto-sizing.
+    int FittedFontSize() const { return layout.Frame().font.pixelSize(); }
+
+    qreal ContentWidth() const { return layout.Size().width(); }
+    qreal ContentHeight() const { return layout.Size().height(); }
+    int LineCount() const { return layout.LineCount(); }
+    bool IsTruncated() const { return truncated; }
+    /// Where the words are, in the item's coordinates.
+    QRectF ContentRect() const;
+
+    /// The size that the text would like if the item were that wide, padding included.
+    QSizeF PreferredSize(qreal width = TextFrame::Unlimited) const;
+
+    const QList<TextLink>& Links() const { return content.links; }
+    /// The link at a point of screen space, such as a pointer event's position.
+    std::optional<TextLink> LinkAt(Vector2 screenPoint) const;
+    /// Where a link is shown, line by line, in the item's coordinates.
+    QList<QRectF> LinkRects(int linkIndex) const;
+
+Q_SIGNALS:
+    void laidOut();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+private:
+    void Reparse();
+    void Remeasure();
+    void Relayout();
+    TextLayout LayOut(qreal width, qreal height, bool* wasCut = nullptr) const;
+    QMarginsF Margins() const;
+    QPointF ContentOrigin() const;
+
+    RichText content;
+    TextLayout layout;
+    bool truncated = false;
+};
+
+} // namespace Vexlin

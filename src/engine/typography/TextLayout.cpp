@@ -1,0 +1,170 @@
+#include "engine/typography/TextLayout.h"
+
+#include "engine/typography/Fonts.h"
+
+namespace Vexlin {
+namespace {
+
+/// Wider than any line, and still within Qt's fixed-point numbers.
+constexpr qreal EndlessLine = 1'000'000;
+/// Sizes pass through floats and fixed-point numbers, and must still fit themselves.
+constexpr qreal Slack = 0.5;
+constexpr int LargestFontSize = 1000;
+/// Icons stand on the baseline; this share of their size lower, they are centred on the capitals.
+constexpr qreal IconDrop = 0.14;
+
+} // namespace
+
+TextLayout::TextLayout(const RichText& content, const TextFrame& frame)
+    : content(content), frame(frame),
+      layout(std::make_shared<QTextLayout>(QString(content.text).replace('\n', QChar::LineSeparator),
+                                           frame.font)) {
+    QTextOption option(std::isinf(frame.width) ? Qt::AlignLeft : frame.alignment);
+    option.setWrapMode(frame.wrapMode);
+    option.setUseDesignMetrics(true);
+    layout->setTextOption(option);
+    layout->setFormats(Formats());
+    layout->setCacheEnabled(true);
+    BreakLines();
+}
+
+int TextLayout::FittingFontSize(const RichText& content, TextFrame frame, int smallest) {
+    if (frame.wrapMode == QTextOption::WrapAtWordBoundaryOrAnywhere) {
+        frame.wrapMode = QTextOption::WordWrap;
+    }
+    int largest = frame.font.pixelSize();
+    smallest = std::clamp(smallest, 1, largest);
+    // The full size is tried first, since it usually fits.
+    for (int tried = largest; smallest < largest; tried = (smallest + largest + 1) / 2) {
+        frame.font.setPixelSize(tried);
+        if (const TextLayout layout(content, frame);
+            layout.Fits() && layout.size.height() <= frame.height + Slack) {
+            smallest = tried;
+        } else {
+            largest = tried - 1;
+        }
+    }
+    return smallest;
+}
+
+TextLayout TextLayout::Truncated(const QString& ending) const {
+    const int overflowing = FirstOverflowingLine();
+    if (overflowing == LineCount()) {
+        return *this;
+    }
+    // A line that is only too wide is cut itself; one that is too low goes, and the line above is cut.
+    const QTextLine first = layout->lineAt(overflowing);
+    const bool isTooLow =
+        overflowing >= frame.maximumLineCount || first.rect().bottom() > frame.height + Slack;
+    const QTextLine last = layout->lineAt(isTooLow ? std::max(overflowing - 1, 0) : overflowing);
+    const qreal right = last.naturalTextRect().left() + std::min(frame.width, last.naturalTextWidth());
+
+    for (int length = last.xToCursor(right);; length = layout->previousCursorPosition(length)) {
+        while (length > last.textStart() && content.text[length - 1].isSpace()) {
+            --length;
+        }
+        const TextLayout cut(content.Truncated(length, ending), frame);
+        if (cut.Fits() || length <= last.textStart()) {
+            return cut;
+        }
+    }
+}
+
+QList<TextPiece> TextLayout::Pieces() const {
+    QList<TextPiece> pieces;
+    for (int index = 0; index < LineCount(); ++index) {
+        const QTextLine line = layout->lineAt(index);
+        int lineEnd = line.textStart() + line.textLength();
+        while (lineEnd > line.textStart() && content.text[lineEnd - 1].isSpace()) {
+            --lineEnd;
+        }
+        for (const TextSpan& span : content.spans) {
+            const int start = std::max(span.start, line.textStart());
+            const int end = std::min(span.End(), lineEnd);
+            if (start < end) {
+                pieces.append(PieceOf(line, start, end, span.style));
+            }
+        }
+    }
+    return pieces;
+}
+
+QFont TextLayout::FontOf(const TextStyle& style) const {
+    const int pixelSize =
+        std::clamp(qRound(style.size.For(float(frame.font.pixelSize()))), 1, LargestFontSize);
+    if (style.isIcon) {
+        return Fonts::Icons(pixelSize);
+    }
+    QFont font = frame.font;
+    font.setPixelSize(pixelSize);
+    if (style.bold) {
+        font.setWeight(std::max(font.weight(), QFont::Bold));
+    }
+    if (style.italic) {
+        font.setItalic(true);
+    }
+    if (style.usesTextFamily) {
+        font.setFamily(Fonts::TextFamily);
+    }
+    return font;
+}
+
+// Only fonts become formats. Colours are applied when drawing, so that they never move a glyph.
+QList<QTextLayout::FormatRange> TextLayout::Formats() const {
+    QList<QTextLayout::FormatRange> formats;
+    for (const TextSpan& span : content.spans) {
+        if (const QFont font = FontOf(span.style); font != frame.font) {
+            formats.append({.start = span.start, .length = span.length});
+            formats.last().format.setFont(font);
+        }
+    }
+    return formats;
+}
+
+void TextLayout::BreakLines() {
+    qreal top = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(std::min(frame.width, EndlessLine));
+        line.setPosition({0, top});
+        size = size.expandedTo({line.naturalTextWidth(), top + line.height()});
+        top += Advance(line);
+    }
+    layout->endLayout();
+}
+
+qreal TextLayout::Advance(const QTextLine& line) const {
+    const int lastCharacter = line.textStart() + line.textLength() - 1;
+    const auto span = std::ranges::upper_bound(content.spans, lastCharacter, {}, &TextSpan::End);
+    if (span != content.spans.end() && span->style.lineHeight) {
+        return span->style.lineHeight->For(float(line.height()));
+    }
+    return line.height() * frame.lineHeight;
+}
+
+int TextLayout::FirstOverflowingLine() const {
+    for (int index = 0; index < LineCount(); ++index) {
+        const QTextLine line = layout->lineAt(index);
+        const bool isTooLow = index >= frame.maximumLineCount || line.rect().bottom() > frame.height + Slack;
+        // The first line is shown however low the frame is.
+        if ((index > 0 && isTooLow) || line.naturalTextWidth() > frame.width + Slack) {
+            return index;
+        }
+    }
+    return LineCount();
+}
+
+TextPiece TextLayout::PieceOf(const QTextLine& line, int start, int end, const TextStyle& style) const {
+    const qreal fontSize = FontOf(style).pixelSize();
+    const qreal shift = (style.isIcon ? IconDrop * fontSize : 0) - style.rise.For(float(fontSize));
+    const QRectF bounds(QPointF(line.cursorToX(start), line.y()),
+                        QPointF(line.cursorToX(end), line.y() + line.height()));
+    return {.style = style,
+            .bounds = bounds.normalized(),
+            .baseline = line.y() + line.ascent() + shift,
+            .fontSize = fontSize,
+            .glyphs = line.glyphRuns(start, end - start),
+            .glyphOrigin = {0, shift}};
+}
+
+} // namespace Vexlin

@@ -1,0 +1,114 @@
+#include "engine/typography/TextItem.h"
+
+#include "engine/geometry/ScreenSpace.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin {
+namespace {
+
+class TextItemTest : public Testing::EngineTest {
+protected:
+    Ref<TextItem> Make(const QString& properties) {
+        return Instantiate<TextItem>("Text { text: 'Collect them all and trade the rest'; " + properties +
+                                     " }");
+    }
+};
+
+TEST_F(TextItemTest, ImplicitSizeFollowsTextAndWidthAtOnce) {
+    const Ref<TextItem> text = Make("wrapMode: Text.Wrap; padding: 10");
+    const QSizeF oneLine = text->size();
+    EXPECT_EQ(text->LineCount(), 1);
+
+    text->setWidth(oneLine.width() * 0.6);
+    EXPECT_EQ(text->LineCount(), 2);
+    EXPECT_NEAR(text->height(), 2 * oneLine.height() - 20, 1);
+    EXPECT_EQ(text->implicitWidth(), oneLine.width());
+
+    text->SetText("<b>Short</b>");
+    EXPECT_EQ(text->height(), oneLine.height());
+}
+
+TEST_F(TextItemTest, ElidesToItsWidthHeightOrLineLimit) {
+    const QList<std::pair<QString, int>> cases{{"", 1},
+                                               {"horizontalAlignment: Text.AlignRight", 1},
+                                               {"wrapMode: Text.Wrap; maximumLineCount: 2", 2},
+                                               {"wrapMode: Text.Wrap; height: 120", 2},
+                                               {"wrapMode: Text.Wrap; height: 10", 1}};
+    for (const auto& [properties, lines] : cases) {
+        SCOPED_TRACE(qPrintable(properties));
+        const Ref<TextItem> text = Make("width: 250; elide: Text.ElideRight; " + properties);
+        EXPECT_TRUE(text->IsTruncated());
+        EXPECT_EQ(text->LineCount(), lines);
+        EXPECT_LE(text->ContentWidth(), 251);
+        EXPECT_GT(text->ContentWidth(), 150);
+    }
+}
+
+TEST_F(TextItemTest, AutoSizeTakesTheLargestSizeThatFits) {
+    const Ref<TextItem> text = Make("width: 500; height: 200; autoSize: true; fontSize: 80; fontSizeMin: 20");
+    const int fitted = text->FittedFontSize();
+    EXPECT_LE(text->ContentWidth(), 501);
+    EXPECT_GT(Make(QString("fontSize: %1").arg(fitted + 1))->ContentWidth(), 500);
+
+    text->SetText("Hi");
+    EXPECT_EQ(text->FittedFontSize(), 80);
+    text->setHeight(50);
+    EXPECT_LE(text->ContentHeight(), 51);
+    text->setWidth(5);
+    EXPECT_EQ(text->FittedFontSize(), 20);
+}
+
+TEST_F(TextItemTest, FindsTheLinkUnderAPoint) {
+    const Ref<TextItem> text =
+        Make("x: 100; y: 300; width: 400; height: 400; wrapMode: Text.Wrap;"
+             "horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignBottom");
+    text->SetText("Read <link=\"https://a.test/?a=b\">the <b>long</b> terms of use</link> now");
+    const QList<QRectF> rects = text->LinkRects(0);
+    const auto linkAt = [&](QPointF point) { return text->LinkAt(ScreenSpace::FromItem(text.Get(), point)); };
+
+    ASSERT_GT(rects.last().top(), rects.first().top());
+    EXPECT_EQ(linkAt(rects.last().center()).value().id, "https://a.test/?a=b");
+    EXPECT_EQ(linkAt(rects.first().center()).value().text, "the long terms of use");
+    EXPECT_FALSE(linkAt({rects.first().left() - 40, rects.first().center().y()}));
+}
+
+TEST_F(TextItemTest, AnnouncesOnlyTextsSetWithTheEvent) {
+    const Ref<TextItem> text = Make("");
+    QStringList heard;
+    TextItem::OnTextChange.Add(text.Get(),
+                               [&](const Ref<TextItem>& item, const QString&) { heard += item->Text(); });
+    text->SetText("quiet");
+    text->SetTextWithEvent("loud");
+    EXPECT_EQ(heard, QStringList{"loud"});
+}
+
+TEST_F(TextItemTest, DrawsEachPieceWhereItMeasuredIt) {
+    const Ref<SceneObject> page = Instantiate(R"(Column { x: 48; y: 48; spacing: 30
+        component Line: Text { width: 1029; wrapMode: Text.Wrap }
+        Line { text: "Plain, <link=red><#FF0000><size=90>HHHH</size></color></link> and plain" }
+        Line { text: "<b>Bold</b> <i>italic</i> <u>under</u> <s>struck</s> <mark=#3355FF80>marked</mark> "
+                     + "<alpha=#66>faint<alpha=#FF> x<voffset=0.4em><size=60%>2</size></voffset> <img src=a>" }
+        Line { text: "<sprite=3187 color=#FF8000> Locked, or <sprite name=swap_horiz> traded"; color: "#8cf" }
+        Line { text: "Centred and cut off. ".repeat(9); maximumLineCount: 2; elide: Text.ElideRight
+               horizontalAlignment: Text.AlignHCenter; font.weight: Font.DemiBold }
+        Line { text: "<line-height=70%>Tight\nlines"; style: Text.Outline; styleColor: "blue"; fontSize: 80 }
+        Text { text: Markup.icon("mail"); font.family: Markup.iconFamily; fontSize: 96 }
+    })");
+    StepFrames();
+    const QImage picture = Screenshot("typography/dialect");
+
+    const Ref<TextItem> first = page->GetComponentInChildren<TextItem>();
+    QRect red;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            red |= pixel.red() > 200 && pixel.green() < 30 ? QRect(x, y, 1, 1) : QRect();
+        }
+    }
+    const QRectF measured = first->mapRectToScene(first->LinkRects(0).first());
+    EXPECT_TRUE(measured.contains(red));
+    EXPECT_GT(red.width(), measured.width() * 0.85);
+}
+
+} // namespace
+} // namespace Vexlin
