@@ -23,11 +23,13 @@ constexpr std::array RedirectsAsItIs{307, 308};
 QString mappedDomain;
 QUrl mappedAddress;
 QList<QSslCertificate> trustedCertificates;
+QNetworkAccessManager* manager = nullptr;
 
 QNetworkAccessManager& Manager() {
-    static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = new QNetworkAccessManager();
+        // Its thread must end while the application is still whole.
+        qAddPostRoutine([] { delete std::exchange(manager, nullptr); });
     }
     return *manager;
 }
@@ -178,6 +180,10 @@ void HttpClient::Configure(const HttpRouting& routing) {
     mappedDomain = routing.MappedAddress.isEmpty() ? QString() : routing.MappedDomain.toLower();
     mappedAddress = QUrl("//" + routing.MappedAddress);
     trustedCertificates = ReadCertificates(routing.TrustedCertificate);
+    if (manager) {
+        // A kept connection would go on with the trust that it began with.
+        manager->clearConnectionCache();
+    }
 }
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token) {

@@ -15,7 +15,7 @@ public:
     /// How the PendingWork label of each transfer begins; its method and address follow.
     static constexpr auto WorkLabel = "HTTP ";
 
-    /// Applies to the transfers that start from now on.
+    /// Call it while no transfer is under way.
     static void Configure(const HttpRouting& routing);
 
     /// Ends at the start of a frame, or at once when the token is cancelled, which aborts the transfer. A

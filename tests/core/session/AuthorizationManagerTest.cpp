@@ -1,0 +1,129 @@
+#include "core/session/AuthorizationManager.h"
+
+#include "core/account/AccountSummary.h"
+#include "core/localization/I2Loc.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/startup/StartupProgress.h"
+#include "platform/device/Device.h"
+#include "platform/http/Reachability.h"
+#include "tests/core/session/SessionTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class AuthorizationManagerTest : public SessionTest {
+protected:
+    /// Forgets all that is not stored, and starts up.
+    Task<bool> Restart() {
+        AuthorizationManager::SetJwt({});
+        AuthorizationManager::SetRefreshJwt({});
+        StartupProgress::PreAuthStartupCompleted = false;
+        session = AuthorizationManager::Create();
+        return session->StartupAsync();
+    }
+
+    AuthResult SignInWith(const QString& password) {
+        return Await(
+            session->SignIn({.Identifier = "DemoCollector", .AuthType = "norka", .Access = password}));
+    }
+
+    SingletonRef<AuthorizationManager> session = AuthorizationManager::Instance();
+};
+
+TEST_F(AuthorizationManagerTest, AFirstRunWaitsForASignInAndTheNextRenewsIt) {
+    const Task<bool> firstRun = session->StartupAsync();
+    const Task<bool> otherWaiter = session->WaitForLoginFlow();
+    StepTime(1s);
+    EXPECT_FALSE(firstRun.IsCompleted());
+
+    around->preferenceFailures = 1;
+    const QString profileId = SignInAsGuest();
+    EXPECT_TRUE(firstRun.Result() && otherWaiter.Result());
+    EXPECT_EQ(around->TakeCalls(), "profile preferences preferences");
+    const QStringList tokens{NorkaPlayerPrefs::p_DrovelToken, NorkaPlayerPrefs::p_DrovelRefreshToken};
+
+    EXPECT_TRUE(Await(Restart()));
+    EXPECT_EQ(sandbox.Requests(Refresh).size(), 1u);
+    EXPECT_EQ(NorkaPlayerPrefs::p_DrovelProfileId.Value(), profileId);
+    EXPECT_FALSE(around->showsServerErrors);
+    EXPECT_TRUE(WasLogged("Updating JWT!"));
+    for (const QString& token :
+         tokens + QStringList{AuthorizationManager::Jwt(), AuthorizationManager::RefreshJwt()}) {
+        EXPECT_FALSE(WasLogged(token));
+    }
+}
+
+TEST_F(AuthorizationManagerTest, StartUpFailsQuietlyWithoutAnAnswerAndKeepsTheSession) {
+    SignInAsGuest();
+    Reachability::Override(NetworkReachability::NotReachable);
+    EXPECT_FALSE(Await(Restart()));
+    Reachability::Override({});
+    sandbox.Kill();
+    EXPECT_FALSE(Await(Restart()));
+    EXPECT_TRUE(AuthorizationManager::IsLoggedIn());
+    EXPECT_TRUE(around->popups.isEmpty());
+}
+
+TEST_F(AuthorizationManagerTest, ASessionThatRanOutIsEndedAndStartUpWaitsForTheNext) {
+    SignInAsGuest();
+    around->calls.clear();
+    sandbox.ExpireRefreshToken();
+    const Task<bool> startup = Restart();
+    ASSERT_TRUE(StepUntil([] { return !AuthorizationManager::IsLoggedIn(); }));
+
+    EXPECT_EQ(around->popups, QStringList{I2Loc::Get("Profiles/RELOGIN_DUE_TO_INACTIVITY")});
+    EXPECT_TRUE(session->HasJwtExpired);
+    EXPECT_FALSE(NorkaPlayerPrefs::p_DrovelRefreshToken.Exists() || around->showsServerErrors ||
+                 startup.IsCompleted());
+    around->confirm();
+    EXPECT_EQ(around->TakeCalls(), "sign-in screen");
+    SignInAs();
+    EXPECT_TRUE(startup.Result());
+}
+
+TEST_F(AuthorizationManagerTest, EachRefusedSignInShowsOnePopupAndReleasesNobody) {
+    const QStringList expected{I2Loc::Get("Error/AUTH_INVALID_CREDENTIALS"),
+                               I2Loc::Get("Profiles/TOO_MANY_LOGIN_ATTEMPTS"), "server error"};
+    ExpectProblem(expected[0]);
+    ExpectProblem(expected[1]);
+    ExpectProblem("invalid JwtData");
+    const Task<bool> flow = session->WaitForLoginFlow();
+
+    EXPECT_EQ(SignInWith("Wrong1234").Error.value().NorkaCode, 13915);
+    for (const int status : {429, 500}) {
+        sandbox.FailNext("auth://auth/signin", status, 10003);
+        EXPECT_FALSE(SignInWith("Collect2026").Success);
+    }
+    sandbox.AnswerNext("auth://auth/signin", {{"status", 200}});
+    EXPECT_FALSE(SignInWith("Collect2026").Success) << "an answer without tokens is no session";
+
+    EXPECT_EQ(around->popups, expected);
+    EXPECT_FALSE(flow.IsCompleted());
+    EXPECT_EQ(sandbox.Requests("auth://auth/signin").at(0).Json().at("app_lang"),
+              Device::Language().toStdString().c_str());
+}
+
+TEST_F(AuthorizationManagerTest, AGuestBecomesAnAccountAndKeepsItsProfile) {
+    const QString guestId = SignInAsGuest();
+    AccountSummary::Source = [&] { return AccountSummary{.ProfileId = guestId}; };
+    EXPECT_TRUE(Await(session->ValidateUsername("Newcomer"))->Data.value().IsValid);
+    EXPECT_TRUE(Await(session->ValidateEmail("new@example.test"))->Data.value().IsValid);
+
+    AuthorizationData::DrovelRegisterFacebookUserRequest request;
+    request.Username = "Newcomer";
+    request.AuthType = AuthorizationData::FACEBOOK_AUTH;
+    request.Access = "fb-1";
+    request.AccessToken = "provider-token";
+    request.Email = "new@example.test";
+    request.AgeVerification = true;
+    EXPECT_TRUE(Await(session->RegisterUser(request)).Success);
+
+    EXPECT_TRUE(sandbox.Requests("auth://auth/register_user").at(0).body.contains("access_token"));
+    EXPECT_EQ(NorkaPlayerPrefs::p_DrovelProfileId.Value(), guestId);
+    EXPECT_TRUE(Await(session->CheckIfUserExists("facebook", "fb-1")).UserExists);
+    EXPECT_FALSE(sandbox.Requests("auth://auth/exists").at(0).body.contains("access"));
+    EXPECT_TRUE(Await(session->SendVerificationEmail()));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,81 @@
+#include "platform/http/HttpClient.h"
+
+#include "platform/http/Reachability.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace Vexlin::Testing {
+namespace {
+
+/// Stands behind every host under "test", and gives its scripted answers in turn.
+class HttpClientTest : public EngineTest {
+protected:
+    HttpClientTest() {
+        server.listen(QHostAddress::LocalHost);
+        HttpClient::Configure({"test", "127.0.0.1:" + QString::number(server.serverPort()), {}});
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* const socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Answer(*socket); });
+        });
+    }
+
+    void Answer(QTcpSocket& socket) {
+        const QByteArray head = socket.readAll().toLower();
+        if (head.contains(" http/1.1\r\n")) {
+            heads.append(head);
+            socket.write("HTTP/1.1 " + answers.takeFirst());
+            socket.disconnectFromHost();
+        }
+    }
+
+    static QByteArray Redirect(const QByteArray& status, const QByteArray& location) {
+        return status + " Moved\r\nConnection: close\r\nContent-Length: 0\r\nLocation: " + location +
+               "\r\n\r\n";
+    }
+
+    QByteArrayList answers;
+    QByteArrayList heads;
+    QTcpServer server;
+};
+
+TEST_F(HttpClientTest, HeadersFollowARedirectOnlyWithinTheHost) {
+    answers = {Redirect("302", "/next"), Redirect("307", "http://other.test/last"),
+               "200 OK\r\nETag: abc\r\nContent-Length: 2\r\n\r\nhi"};
+    const HttpResponse response =
+        Await(HttpClient::Send({.Url = "http://one.test/", .Headers = {{"X-Auth", "secret"}}}));
+
+    EXPECT_EQ(response.Body, "hi");
+    EXPECT_EQ(response.Header("etag"), "abc");
+    EXPECT_EQ(response.Url, "http://other.test/last");
+    ASSERT_EQ(heads.size(), 3);
+    EXPECT_TRUE(heads[1].contains("host: one.test") && heads[1].contains("secret"));
+    EXPECT_TRUE(heads[2].contains("host: other.test") && !heads[2].contains("secret"));
+}
+
+TEST_F(HttpClientTest, ABodyNeverFollowsARedirectToAnotherHost) {
+    answers = {Redirect("307", "http://other.test/")};
+    const HttpResponse response =
+        Await(HttpClient::Send({.Url = "http://one.test/", .Method = "POST", .Body = "secret"}));
+
+    EXPECT_EQ(response.Result, HttpResponse::Outcome::NetworkError);
+    EXPECT_EQ(heads.size(), 1);
+}
+
+TEST_F(HttpClientTest, WhatIsNotAWholeWebAnswerIsANetworkError) {
+    answers = {"200 OK\r\nContent-Length: 100\r\n\r\nhalf"};
+    const HttpResponse cutShort = Await(HttpClient::Get("http://one.test/"));
+    const HttpResponse file = Await(HttpClient::Get("file:///etc/passwd"));
+    Reachability::Override(NetworkReachability::NotReachable);
+    const HttpResponse offline = Await(HttpClient::Get("http://one.test/"));
+
+    for (const HttpResponse& response : {cutShort, file, offline}) {
+        EXPECT_EQ(response.Result, HttpResponse::Outcome::NetworkError) << response.Url.toStdString();
+        EXPECT_TRUE(response.Body.isEmpty() && !response.Error.isEmpty());
+    }
+    EXPECT_EQ(heads.size(), 1);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
