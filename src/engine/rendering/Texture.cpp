@@ -49,6 +49,8 @@ QSGTexture::WrapMode SceneGraphWrapMode(TextureWrapMode mode) {
     return mode == TextureWrapMode::Mirror ? QSGTexture::MirroredRepeat : QSGTexture::Repeat;
 }
 
+QHash<QString, std::function<TexturePtr(const QUrl&)>> schemeLoaders;
+
 } // namespace
 
 /// The copy on the graphics device. It keeps the shared image, so that mipmaps can be switched at any time.
@@ -81,6 +83,9 @@ TexturePtr Texture::Load(const QUrl& resource) {
     if (resource.isEmpty()) {
         return nullptr;
     }
+    if (const auto loader = schemeLoaders.value(resource.scheme())) {
+        return loader(resource);
+    }
     if (TexturePtr shared = loaded.value(resource).lock()) {
         return shared;
     }
@@ -91,6 +96,10 @@ TexturePtr Texture::Load(const QUrl& resource) {
     }
     loaded.insert(resource, texture);
     return texture;
+}
+
+void Texture::AddScheme(const QString& scheme, std::function<TexturePtr(const QUrl&)> loader) {
+    schemeLoaders.insert(scheme, std::move(loader));
 }
 
 TexturePtr Texture::White() {

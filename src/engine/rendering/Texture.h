@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QQuickWindow;
@@ -37,6 +38,8 @@ public:
     /// A picture that ships with the app, shared by all who ask. A broken one is logged and gives the
     /// placeholder; an empty address gives null.
     static TexturePtr Load(const QUrl& resource);
+    /// Has `Load` ask `loader` for the addresses of one scheme, such as "icon".
+    static void AddScheme(const QString& scheme, std::function<TexturePtr(const QUrl&)> loader);
     static TexturePtr White();
     static TexturePtr Placeholder();
 

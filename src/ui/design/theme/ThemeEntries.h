@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/design/tables/TablesManager.h"
+
+#include <QQmlPropertyMap>
+
+namespace Vexlin {
+
+/// Gives `map` a property for each variant of the records `recordId`. A later table overrides an earlier one, as
+/// it does in a look-up.
+template <class TInfo, class ToValue>
+void AddThemeEntries(QQmlPropertyMap& map, const QString& recordId, ToValue toValue) {
+    const TablesManager* tables = TablesManager::Instance();
+    if (!tables) {
+        return;
+    }
+    QVariantHash entries;
+    for (const auto* record : tables->GetRecords<VariantRecord<TInfo>>()) {
+        if (record->Id != recordId) {
+            continue;
+        }
+        for (const TInfo& variant : record->variants) {
+            entries.insert(variant.Id, QVariant::fromValue(std::invoke(toValue, variant)));
+        }
+    }
+    map.insert(entries);
+}
+
+} // namespace Vexlin
