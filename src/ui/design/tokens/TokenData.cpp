@@ -12,7 +12,7 @@ IconTokenData FromAddress(const QString& address) {
 } // namespace
 
 IconTokenData IconTokenData::Named(const QString& name) {
-    return {{Icons::RecordId, name}};
+    return {{Icons::RecordId, name}, std::nullopt};
 }
 
 void IconTokenData::AcceptAddresses() {
@@ -21,9 +21,9 @@ void IconTokenData::AcceptAddresses() {
     }
 }
 
-float ExtendedIconTokenData::Dimension() const {
+float IconSizes::Dimension(Size size) {
     static constexpr std::array<float, 5> sizeDimensions = {0, 32, 48, 64, 80};
-    return sizeDimensions.at(static_cast<std::size_t>(IconSize));
+    return sizeDimensions.at(static_cast<std::size_t>(size));
 }
 
 } // namespace Vexlin

@@ -3,6 +3,9 @@
 #include "ui/design/tables/IdGenerator.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // Tokens name a value of the design tables. In QML: `tint.type: "theme"; tint.variant: "accent"`.
 namespace Vexlin {
@@ -43,6 +46,18 @@ struct PrefabCustomElementData : SaffelData {
     Q_GADGET
 };
 
+namespace IconSizes {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum class Size { Unspecified, Sm, Md, Lg, Xl };
+Q_ENUM_NS(Size)
+
+/// The edge's length in canvas units; 0 for `Unspecified`.
+float Dimension(Size size);
+
+} // namespace IconSizes
+
 /// QML gives one as `Icons.mail`, C++ as `IconTokenData::Named("mail")`.
 struct IconTokenData : SaffelData {
     Q_GADGET
@@ -52,27 +67,19 @@ public:
 
     /// Lets QML assign an icon's address to a property of this type.
     static void AcceptAddresses();
+
+    /// Without one, the icon is shown at the size of the one before it.
+    std::optional<IconSizes::Size> IconSize;
+
+    bool operator==(const IconTokenData&) const = default;
 };
 
-/// An icon together with the size at which it is shown.
+/// An icon that brings its own size.
 struct ExtendedIconTokenData : IconTokenData {
-    Q_GADGET
-    Q_PROPERTY(Size size MEMBER IconSize)
+    using Size = IconSizes::Size;
 
-public:
-    enum class Size { Unspecified, Sm, Md, Lg, Xl };
-    Q_ENUM(Size)
-
-    ExtendedIconTokenData() = default;
-    ExtendedIconTokenData(const QString& type, const QString& variant, Size size)
-        : IconTokenData{{type, variant}}, IconSize(size) {}
-
-    Size IconSize = Size::Md;
-
-    /// The edge's length in canvas units; 0 for `Unspecified`.
-    float Dimension() const;
-
-    bool operator==(const ExtendedIconTokenData&) const = default;
+    ExtendedIconTokenData(const QString& type, const QString& variant, Size size = Size::Md)
+        : IconTokenData{{type, variant}, size} {}
 };
 
 struct AlphaColorTokenData {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/utility/Check.h"
+#include "ui/design/components/GenericComponentView.h"
+#include "ui/design/components/SliderView.h"
+
+namespace Vexlin {
+
+/// The text slots of a design slider.
+class SliderComponentView : public GenericComponentView {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void Awake() override {
+        GenericComponentView::Awake();
+        if (!Check(this, assetView, "assetView")) {
+            assetView = GetComponent<SliderView>();
+        }
+    }
+
+private:
+    AUTHORED_REF(SliderView, assetView);
+};
+
+} // namespace Vexlin

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// The inside of a row: an optional icon, a title over an optional detail, and then its children.
+HStack {
+    id: row
+
+    property alias icon: tile.icon
+    property alias iconColor: tile.color
+    property alias text: title.text
+    property alias detail: second.text
+    property bool pressed: false
+    readonly property alias label: title
+    readonly property alias detailLabel: second
+    readonly property alias image: tile.image
+    readonly property real rowHeight: Math.max(Theme.rowHeight, implicitHeight)
+
+    anchors.fill: parent
+    spacing: Theme.gap + Theme.gapSmall
+    padding: Theme.padding
+    topPadding: Theme.gap
+    bottomPadding: Theme.gap
+
+    PressTint { pressed: row.pressed; radius: Theme.radius; anchors.margins: Theme.gapSmall }
+    IconTile { id: tile; size: Theme.compactHeight; visible: image.hasTexture }
+    VStack {
+        spacing: Theme.gapTiny
+        Layout.fillWidth: true
+
+        Label { id: title; textStyle: Theme.bodyStrong; singleLine: true; Accessible.ignored: true }
+        CaptionLabel { id: second; visible: text !== ""; Accessible.ignored: true }
+    }
+}

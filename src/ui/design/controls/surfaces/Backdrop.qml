@@ -1,0 +1,23 @@
+import QtQuick
+import Vexlin
+
+// The background of a screen: near black, lit faintly from above in the edition's colour.
+Rectangle {
+    id: backdrop
+
+    property color glowColor: Theme.accent
+    property real glowStrength: Theme.tintOpacity
+
+    anchors.fill: parent
+    color: Theme.background
+
+    RawImage {
+        width: parent.width
+        height: Math.min(parent.height, parent.width * 0.9)
+        source: Theme.glowImage
+        // The lower half of the glow, without its far left and right.
+        uvRect: Qt.rect(0.22, 0, 0.56, 0.5)
+        color: Theme.alpha(backdrop.glowColor, backdrop.glowStrength)
+        raycastTarget: false
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Vexlin
+
+// Text in one of the theme's styles. It shows its `term`, or else whatever `text` it is given.
+Text {
+    property string term
+    property var args: []
+    property var textStyle: Theme.body
+    property bool centered: false
+    // One line that ends in an ellipsis, instead of wrapping.
+    property bool singleLine: false
+
+    text: term ? Loc.get(term, args) : ""
+    color: Theme.text
+    font.family: textStyle.font.family
+    font.weight: textStyle.font.weight
+    font.letterSpacing: textStyle.font.letterSpacing
+    fontSize: textStyle.size
+    fontSizeMin: textStyle.minSize
+    lineHeight: singleLine ? 1 : 1.1
+    horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    verticalAlignment: singleLine ? Text.AlignVCenter : Text.AlignTop
+    wrapMode: singleLine ? Text.NoWrap : Text.Wrap
+    elide: singleLine ? Text.ElideRight : Text.ElideNone
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,12 @@
+#include "ui/design/tokens/ImageCustomElementController.h"
+
+namespace Vexlin {
+
+void ImageCustomElementController::ApplyTemplate(const ImageRecord& record) {
+    if (image) {
+        image->SetActive(true);
+        image->SetSprite(record.Image());
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,13 @@
+#include "ui/design/tokens/TypographyTokenController.h"
+
+namespace Vexlin {
+
+void TypographyTokenController::ApplyTemplate(const TypographyRecord& record) {
+    if (text) {
+        text->SetFont(record.Font());
+        text->SetFontSizeMin(qRound(record.MinSize()));
+        text->SetFontSizeMax(qRound(record.MaxSize()));
+    }
+}
+
+} // namespace Vexlin

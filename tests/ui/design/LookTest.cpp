@@ -1,0 +1,78 @@
+#include "tests/support/app/Settings.h"
+#include "tests/support/engine/EngineTest.h"
+#include "ui/design/components/SliderPresenter.h"
+#include "ui/design/components/ToggleButtonPresenter.h"
+#include "ui/design/theme/Theme.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace Vexlin::Testing {
+namespace {
+
+constexpr int PageCount = 4;
+constexpr double ReadableContrast = 4.5;
+
+double Luminance(const QColor& color) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double Contrast(const QString& role, const QString& otherRole) {
+    const auto [dark, light] =
+        std::minmax({Luminance(Theme::ColorOf(role)), Luminance(Theme::ColorOf(otherRole))});
+    return (light + 0.05) / (dark + 0.05);
+}
+
+class LookTest : public EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    LookTest() { UseSettings("", GetParam()); }
+
+    static void FillIn(const Ref<SceneObject>& sheet) {
+        const auto slider = sheet->GetComponentInChildren<SliderPresenter>();
+        slider->SetText(0, StringAndParams::Raw("Copies owned"));
+        slider->SetRange(0, 20, true);
+        slider->SetValue(6);
+        slider->SetMark(15);
+        slider->SetMarkVisible(true);
+        sheet->GetComponentInChildren<ToggleButtonPresenter>()->SetText(0, StringAndParams::Raw("Duplicates only"));
+    }
+
+    /// The window is one page wide, so the sheet is slid past it.
+    QImage Photograph(const Ref<SceneObject>& sheet) {
+        const QSize page = Grab().size();
+        QImage picture(page.width() * PageCount, page.height(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        for (int index = 0; index < PageCount; ++index) {
+            sheet->Item()->setX(-index * sheet->Item()->width() / PageCount);
+            StepFrames();
+            painter.drawImage(index * page.width(), 0, Grab());
+        }
+        return picture;
+    }
+};
+
+TEST_P(LookTest, DrawsEveryControlReadably) {
+    for (const char* ground : {"background", "surface", "raised"}) {
+        for (const char* ink : {"text", "textSecondary", "textMuted", "accent", "danger", "success", "epic"}) {
+            EXPECT_GE(Contrast(ink, ground), ReadableContrast) << ink << " on " << ground;
+        }
+    }
+    EXPECT_GE(Contrast("textOnAccent", "accent"), ReadableContrast);
+    EXPECT_GE(Contrast("accentLight", "accentSoft"), ReadableContrast);
+
+    const auto sheet = Instantiate("import \"qrc:/tests/ui/design\"\nControlSheet {}");
+    FillIn(sheet);
+    StepTime(0.5s);
+
+    QDir().mkpath(VEXLIN_BUILD_DIR "/screenshots");
+    EXPECT_TRUE(Photograph(sheet).save(QString(VEXLIN_BUILD_DIR "/screenshots/design-%1.png").arg(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LookTest,
+                         testing::Values("Zezezuve", "Halcyra", "Zarora", "Soccer", "Vesk", "Brask", "Tavion",
+                                         "Lumaro", "Quennel"),
+                         [](const auto& edition) { return edition.param; });
+
+} // namespace
+} // namespace Vexlin::Testing
