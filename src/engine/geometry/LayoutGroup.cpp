@@ -44,9 +44,7 @@ private:
 
 LayoutGroup::LayoutGroup(QQuickItem* parent)
     : UiElement(parent), childListener(std::make_unique<ChildListener>(*this)) {
-    for (const auto signal : {&LayoutGroup::leftPaddingChanged, &LayoutGroup::rightPaddingChanged,
-                              &LayoutGroup::topPaddingChanged, &LayoutGroup::bottomPaddingChanged,
-                              &LayoutGroup::childAlignmentChanged}) {
+    for (const auto signal : {&LayoutGroup::paddingChanged, &LayoutGroup::childAlignmentChanged}) {
         connect(this, signal, this, &LayoutGroup::SetDirty);
     }
 }
@@ -58,11 +56,10 @@ LayoutGroup::~LayoutGroup() {
     }
 }
 
-void LayoutGroup::SetPadding(float padding) {
-    SetLeftPadding(padding);
-    SetRightPadding(padding);
-    SetTopPadding(padding);
-    SetBottomPadding(padding);
+void LayoutGroup::SetSide(std::optional<float>& side, float value) {
+    if (std::exchange(side, value) != value) {
+        Q_EMIT paddingChanged();
+    }
 }
 
 void LayoutGroup::SetDirty() {

@@ -15,21 +15,28 @@ namespace Vexlin {
 class LayoutGroup : public UiElement {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(float padding READ LeftPadding WRITE SetPadding NOTIFY leftPaddingChanged)
+    Q_PROPERTY(float leftPadding READ LeftPadding WRITE SetLeftPadding NOTIFY paddingChanged)
+    Q_PROPERTY(float rightPadding READ RightPadding WRITE SetRightPadding NOTIFY paddingChanged)
+    Q_PROPERTY(float topPadding READ TopPadding WRITE SetTopPadding NOTIFY paddingChanged)
+    Q_PROPERTY(float bottomPadding READ BottomPadding WRITE SetBottomPadding NOTIFY paddingChanged)
 
 public:
-    OBSERVABLE(float, leftPadding, LeftPadding, 0);
-    OBSERVABLE(float, rightPadding, RightPadding, 0);
-    OBSERVABLE(float, topPadding, TopPadding, 0);
-    OBSERVABLE(float, bottomPadding, BottomPadding, 0);
+    /// For the sides that have no padding of their own.
+    OBSERVABLE(float, padding, Padding, 0);
     /// Where the children sit when they do not fill the group.
     OBSERVABLE(Qt::Alignment, childAlignment, ChildAlignment, Qt::AlignLeft | Qt::AlignTop);
 
     explicit LayoutGroup(QQuickItem* parent = nullptr);
     ~LayoutGroup() override;
 
-    /// Sets all four sides.
-    void SetPadding(float padding);
+    float LeftPadding() const { return leftPadding.value_or(Padding()); }
+    float RightPadding() const { return rightPadding.value_or(Padding()); }
+    float TopPadding() const { return topPadding.value_or(Padding()); }
+    float BottomPadding() const { return bottomPadding.value_or(Padding()); }
+    void SetLeftPadding(float value) { SetSide(leftPadding, value); }
+    void SetRightPadding(float value) { SetSide(rightPadding, value); }
+    void SetTopPadding(float value) { SetSide(topPadding, value); }
+    void SetBottomPadding(float value) { SetSide(bottomPadding, value); }
 
     /// Asks for a pass before the next frame is drawn. `LayoutRebuilder` runs it at once.
     void SetDirty();
@@ -82,6 +89,7 @@ private:
 
     static bool TakesPart(QQuickItem* child);
     static float NaturalSize(const QQuickItem* item, Axis axis);
+    void SetSide(std::optional<float>& side, float value);
     void Watch(QQuickItem* child);
     void Forget(QQuickItem* child);
     void CollectChildren();
@@ -92,6 +100,10 @@ private:
     std::vector<QQuickItem*> laidOut;
     std::array<LayoutSizes, 2> sizes;
     std::array<QHash<const QQuickItem*, Override>, 2> overrides;
+    std::optional<float> leftPadding;
+    std::optional<float> rightPadding;
+    std::optional<float> topPadding;
+    std::optional<float> bottomPadding;
     bool inPass = false;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/support/app/Settings.h"
+#include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
 #include "ui/design/components/SliderPresenter.h"
 #include "ui/design/components/ToggleButtonPresenter.h"
@@ -14,7 +14,9 @@ constexpr int PageCount = 4;
 constexpr double ReadableContrast = 4.5;
 
 double Luminance(const QColor& color) {
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
@@ -35,7 +37,8 @@ protected:
         slider->SetValue(6);
         slider->SetMark(15);
         slider->SetMarkVisible(true);
-        sheet->GetComponentInChildren<ToggleButtonPresenter>()->SetText(0, StringAndParams::Raw("Duplicates only"));
+        sheet->GetComponentInChildren<ToggleButtonPresenter>()->SetText(
+            0, StringAndParams::Raw("Duplicates only"));
     }
 
     /// The window is one page wide, so the sheet is slid past it.
@@ -54,7 +57,8 @@ protected:
 
 TEST_P(LookTest, DrawsEveryControlReadably) {
     for (const char* ground : {"background", "surface", "raised"}) {
-        for (const char* ink : {"text", "textSecondary", "textMuted", "accent", "danger", "success", "epic"}) {
+        for (const char* ink :
+             {"text", "textSecondary", "textMuted", "accent", "danger", "success", "epic"}) {
             EXPECT_GE(Contrast(ink, ground), ReadableContrast) << ink << " on " << ground;
         }
     }
@@ -66,7 +70,8 @@ TEST_P(LookTest, DrawsEveryControlReadably) {
     StepTime(0.5s);
 
     QDir().mkpath(VEXLIN_BUILD_DIR "/screenshots");
-    EXPECT_TRUE(Photograph(sheet).save(QString(VEXLIN_BUILD_DIR "/screenshots/design-%1.png").arg(GetParam())));
+    EXPECT_TRUE(
+        Photograph(sheet).save(QString(VEXLIN_BUILD_DIR "/screenshots/design-%1.png").arg(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LookTest,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/localization/StringAndParams.h"
-#include "engine/typography/TextItem.h"
 #include "engine/objects/Component.h"
+#include "engine/typography/TextItem.h"
 
 namespace Vexlin {
 

@@ -6,8 +6,8 @@
 
 namespace Vexlin {
 
-/// The side of a design control that faces screens. Its states go to the view `TView`, and its texts through the
-/// controller `TController`. An operation whose piece is missing does nothing.
+/// The side of a design control that faces screens. Its states go to the view `TView`, and its texts through
+/// the controller `TController`. An operation whose piece is missing does nothing.
 template <class TController, class TView>
 class InteractableSaffelAssetPresenter : public InteractableSaffelAsset {
 public:
@@ -76,7 +76,8 @@ protected:
         return found ? found->View() : nullptr;
     }
 
-    /// Screens set up controls that have not woken yet, so the pieces are looked for as soon as they are built.
+    /// Screens set up controls that have not woken yet, so the pieces are looked for as soon as they are
+    /// built.
     void componentComplete() override {
         GatherReferences();
         InteractableSaffelAsset::componentComplete();

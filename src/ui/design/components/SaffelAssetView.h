@@ -5,9 +5,11 @@
 
 namespace Vexlin {
 
-/// The side of a design control that faces the pointer. A subclass owns the toolkit's control, which reports the
-/// ordinary clicks.
-class SaffelAssetView : public InteractableSaffelAsset, public IPointerClickHandler, public IPointerDownHandler {
+/// The side of a design control that faces the pointer. A subclass owns the toolkit's control, which reports
+/// the ordinary clicks.
+class SaffelAssetView : public InteractableSaffelAsset,
+                        public IPointerClickHandler,
+                        public IPointerDownHandler {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -39,7 +39,8 @@ private:
     /// Set while the view itself changes the slider.
     bool toggling = false;
     bool toggled = false;
-    /// The slider lies inside the button, so a touch that moved it also ends in a click, which must not undo it.
+    /// The slider lies inside the button, so a touch that moved it also ends in a click, which must not undo
+    /// it.
     bool flippedByThisTouch = false;
 };
 

@@ -7,7 +7,8 @@
 
 namespace Vexlin {
 
-/// What every entry of the design tables has: the id by which tokens refer to it, and a label for its authors.
+/// What every entry of the design tables has: the id by which tokens refer to it, and a label for its
+/// authors.
 struct BaseRecord {
     RECORD(BaseRecord);
     FIELD(QString, Id, "id", IdGenerator::InvalidId);

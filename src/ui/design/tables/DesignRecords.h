@@ -7,8 +7,8 @@
 
 #include <QFont>
 
-// The kinds of value in the design tables. Their assets ship with the app, so a record holds an asset's address
-// or name, and whoever loads the asset shares it for as long as they keep it.
+// The kinds of value in the design tables. Their assets ship with the app, so a record holds an asset's
+// address or name, and whoever loads the asset shares it for as long as they keep it.
 namespace Vexlin {
 
 struct AlphaRecord : BaseRecord {

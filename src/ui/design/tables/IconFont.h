@@ -2,7 +2,8 @@
 
 #include "engine/rendering/Texture.h"
 
-/// Turns glyphs of the Material icon font into pictures, so that an icon is tinted and swapped like any sprite.
+/// Turns glyphs of the Material icon font into pictures, so that an icon is tinted and swapped like any
+/// sprite.
 namespace Vexlin::IconFont {
 
 /// The white picture of a glyph such as "shopping_bag". It is null for an empty name, and for an unknown one,

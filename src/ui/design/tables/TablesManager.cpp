@@ -85,7 +85,8 @@ QList<const BaseTable*> TablesManager::Serving(const std::type_info& tableType,
         return {};
     }
     const BaseTable* first = tables.first();
-    if (std::ranges::any_of(tables, [&](const BaseTable* table) { return typeid(*table) != typeid(*first); })) {
+    if (std::ranges::any_of(tables,
+                            [&](const BaseTable* table) { return typeid(*table) != typeid(*first); })) {
         WarnOfNoTable(recordType,
                       "because TablesManager has several tables of different types with this type of record");
         return {};

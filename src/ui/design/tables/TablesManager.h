@@ -6,8 +6,8 @@
 
 namespace Vexlin {
 
-/// The design tables of an edition, in search order. A look-up gives null when it finds nothing; what it finds
-/// lives as long as the manager.
+/// The design tables of an edition, in search order. A look-up gives null when it finds nothing; what it
+/// finds lives as long as the manager.
 class TablesManager final : public ScriptableObjectTable<BaseTableRecord> {
 public:
     using ScriptableObjectTable::ScriptableObjectTable;

@@ -5,8 +5,8 @@
 
 namespace Vexlin {
 
-/// The edition's look, for QML: `Theme.accent`, `Theme.margin`, `Theme.title`. It has a property for each variant
-/// of the "theme" records in the design tables.
+/// The edition's look, for QML: `Theme.accent`, `Theme.margin`, `Theme.title`. It has a property for each
+/// variant of the "theme" records in the design tables.
 class Theme : public QQmlPropertyMap {
     Q_OBJECT
     QML_ELEMENT

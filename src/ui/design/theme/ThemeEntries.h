@@ -6,8 +6,8 @@
 
 namespace Vexlin {
 
-/// Gives `map` a property for each variant of the records `recordId`. A later table overrides an earlier one, as
-/// it does in a look-up.
+/// Gives `map` a property for each variant of the records `recordId`. A later table overrides an earlier one,
+/// as it does in a look-up.
 template <class TInfo, class ToValue>
 void AddThemeEntries(QQmlPropertyMap& map, const QString& recordId, ToValue toValue) {
     const TablesManager* tables = TablesManager::Instance();

@@ -25,8 +25,8 @@ protected:
     void ReportMissingValue() const;
 };
 
-/// Looks up the record `V` that a token `TD` names, and has its subclass apply it. Until the first token comes,
-/// the target keeps its authored look.
+/// Looks up the record `V` that a token `TD` names, and has its subclass apply it. Until the first token
+/// comes, the target keeps its authored look.
 template <class V, class TD>
 class TokenController : public SaffelControllerBase, public ISaffelTokenController<TD> {
 public:

@@ -17,8 +17,7 @@ InputField {
     height: multiLine ? Math.max(implicitHeight, 2.5 * Theme.buttonHeight) : Theme.buttonHeight
     leftPadding: glyph.visible ? glyph.x + glyph.width + Theme.gap : Theme.padding
     rightPadding: Math.max(Theme.padding, extras.width + Theme.gap)
-    topPadding: multiLine ? firstLineMiddle - hint.implicitHeight / 2 : 0
-    bottomPadding: topPadding
+    verticalPadding: multiLine ? firstLineMiddle - hint.implicitHeight / 2 : 0
     font: Theme.body.font
     color: Theme.text
     placeholder: hint
