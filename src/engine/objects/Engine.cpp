@@ -30,6 +30,8 @@ Engine& Current() {
 void Engine::PrepareProcess() {
     // The threaded render loop would bring an animation driver, and a thread, of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Text is scaled, faded and drawn into textures, where smoothing by subpixels leaves coloured fringes.
+    qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     // The web view is loaded on demand, which works only if this was set at launch.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }

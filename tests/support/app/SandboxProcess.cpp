@@ -45,7 +45,8 @@ boost::json::value SandboxRequest::Json() const {
     return boost::json::parse(body.toStdString());
 }
 
-SandboxProcess::SandboxProcess(QStringList extraArguments) : extraArguments(std::move(extraArguments)) {
+SandboxProcess::SandboxProcess(QStringList extraArguments)
+    : ownFolder(std::in_place), folder(ownFolder->path()), extraArguments(std::move(extraArguments)) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setChildProcessModifier([parent = getpid()] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -54,6 +55,10 @@ SandboxProcess::SandboxProcess(QStringList extraArguments) : extraArguments(std:
         }
     });
     Start();
+}
+
+SandboxProcess::SandboxProcess(const QString& dataFolder, quint16 port) : folder(dataFolder), port(port) {
+    controls.emplace(DataFolder(), port);
 }
 
 SandboxProcess::~SandboxProcess() {
@@ -124,6 +129,10 @@ void SandboxProcess::AdvanceClock(double seconds) {
     Control("clock", {{"advance", seconds}});
 }
 
+QDateTime SandboxProcess::Now() {
+    return QDateTime::fromString(TextOf(Status("/now")), Qt::ISODateWithMs);
+}
+
 int SandboxProcess::PushEvent(const boost::json::value& event) {
     return Control("push", {{"event", event}}).At("/sockets").to_number<int>();
 }
@@ -154,10 +163,12 @@ void SandboxProcess::GarbleNext(const QString& endpoint, int times) {
 }
 
 void SandboxProcess::DelayNext(const QString& endpoint, double seconds, int times) {
+    keepsAnswersBack = true;
     AddFault("delay", endpoint, times, {{"seconds", seconds}});
 }
 
 void SandboxProcess::HoldNext(const QString& endpoint, int times) {
+    keepsAnswersBack = true;
     AddFault("hold", endpoint, times);
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/app/SandboxClient.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,9 +30,11 @@ public:
     static constexpr int Always = 0;
 
     explicit SandboxProcess(QStringList extraArguments = {});
+    /// Works the controls of a sandbox that another process owns.
+    SandboxProcess(const QString& dataFolder, quint16 port);
     ~SandboxProcess();
 
-    QString DataFolder() const { return folder.path(); }
+    QString DataFolder() const { return folder.absolutePath(); }
     QString SettingsPath() const { return folder.filePath("app-settings.ini"); }
     QString CertificatePath() const { return folder.filePath("certificate.pem"); }
     quint16 Port() const { return port; }
@@ -42,6 +45,8 @@ public:
     /// Asks it to end, and returns whether it did so cleanly.
     bool Stop();
     void Kill();
+
+    bool IsRunning() const { return !ownFolder || process.state() == QProcess::Running; }
 
     /// Starts it again after `Stop` or `Kill`, on the same folder and port.
     void Start();
@@ -62,6 +67,7 @@ public:
     /// Stops the clock at this time; from then on only the test moves it.
     void SetClock(const QDateTime& time);
     void AdvanceClock(double seconds);
+    QDateTime Now();
 
     /// Sends to every open socket, and returns how many there are. A text is sent as it is.
     int PushEvent(const boost::json::value& event);
@@ -84,6 +90,8 @@ public:
 
     /// The delayed and held answers that a client still waits for.
     int HeldAnswerCount();
+    /// Whether `DelayNext` or `HoldNext` was ever called. Unlike the count, this costs no request.
+    bool KeepsAnswersBack() const { return keepsAnswersBack; }
 
     /// What was asked for that the sandbox lacks, such as "POST store://refund".
     QStringList UnknownEndpoints();
@@ -92,10 +100,12 @@ private:
     void AddFault(const char* effect, const QString& endpoint, int times, boost::json::object details = {});
     boost::json::value Status(std::string_view pointer);
 
-    QTemporaryDir folder;
+    std::optional<QTemporaryDir> ownFolder;
+    QDir folder;
     QStringList extraArguments;
     QProcess process;
     quint16 port = 0;
+    bool keepsAnswersBack = false;
     std::optional<SandboxClient> controls;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/support/app/ServerTest.h"
+#include "tests/support/app/SandboxTest.h"
 
 #include "core/network/validation/ValidationManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
@@ -6,7 +6,7 @@
 #include "core/startup/StartupProgress.h"
 #include "engine/time/Clock.h"
 #include "platform/http/HttpClient.h"
-#include "tests/support/app/TestSettings.h"
+#include "tests/support/app/ChildRun.h"
 
 #include <QFile>
 
@@ -23,26 +23,41 @@ QString ReadFile(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+SandboxProcess OpenSandbox() {
+    const std::optional<ChildRun> run = ChildRun::Current();
+    return run ? SandboxProcess(run->sandboxFolder, run->sandboxPort) : SandboxProcess();
+}
+
 } // namespace
 
-ServerTest::ServerTest(const QString& settings, const QString& edition) {
-    UseSettings(ReadFile(sandbox.SettingsPath()) + settings, edition);
-    sandbox.SetClock(QDateTime::fromSecsSinceEpoch(Clock::UtcNow().ToUnixSeconds(), Qt::UTC));
+SandboxTest::SandboxTest() : sandbox(OpenSandbox()) {
+    if (ChildRun::Current()) {
+        Clock::SetUtcNow(DateTime::FromQDateTime(sandbox.Now()));
+    } else {
+        sandbox.SetClock(QDateTime::fromSecsSinceEpoch(Clock::UtcNow().ToUnixSeconds(), Qt::UTC));
+    }
+}
+
+QString SandboxTest::SandboxSettings() const {
+    return ReadFile(sandbox.SettingsPath());
+}
+
+void SandboxTest::PrepareSession() {
     ValidationManager::Create()->StartupAsync();
     AuthorizationManager::Create();
 }
 
-QString ServerTest::SignInAsGuest() {
+QString SandboxTest::SignInAsGuest() {
     return FinishSignIn(Await(AuthorizationManager::Instance()->RegisterGuest()));
 }
 
-QString ServerTest::SignInAs(const QString& userName) {
+QString SandboxTest::SignInAs(const QString& userName) {
     const AuthorizationData::DrovelLoginRequest request{
         .Identifier = userName, .AuthType = AuthorizationData::NORKA_AUTH, .Access = SeededPassword};
     return FinishSignIn(Await(AuthorizationManager::Instance()->SignIn(request)).Success);
 }
 
-QString ServerTest::FinishSignIn(bool succeeded) {
+QString SandboxTest::FinishSignIn(bool succeeded) {
     if (!succeeded) {
         throw std::runtime_error("The sandbox refused the sign-in.");
     }
@@ -50,19 +65,18 @@ QString ServerTest::FinishSignIn(bool succeeded) {
     return NorkaPlayerPrefs::p_DrovelProfileId;
 }
 
-void ServerTest::StepUntilHeld(int count) {
-    expectsHeldAnswers = true;
+void SandboxTest::StepUntilHeld(int count) {
     if (!StepUntil([&] { return sandbox.HeldAnswerCount() >= count; })) {
         throw std::runtime_error("The sandbox never had the answers to keep back.");
     }
 }
 
-QStringList ServerTest::AwaitedWork() {
+QStringList SandboxTest::AwaitedWork() {
     const QStringList work = EngineTest::AwaitedWork();
     const bool isAllTransfers = std::ranges::all_of(
         work, [](const QString& label) { return label.startsWith(HttpClient::WorkLabel); });
-    const bool isAllHeld =
-        !work.isEmpty() && isAllTransfers && expectsHeldAnswers && work.size() <= sandbox.HeldAnswerCount();
+    const bool isAllHeld = !work.isEmpty() && isAllTransfers && sandbox.KeepsAnswersBack() &&
+                           sandbox.IsRunning() && work.size() <= sandbox.HeldAnswerCount();
     return isAllHeld ? QStringList() : work;
 }
 

@@ -1,0 +1,46 @@
+#include "app/App.h"
+
+#include "core/caching/VideoCache.h"
+#include "core/config/IniSettings.h"
+#include "core/config/SceneNames.h"
+#include "core/logging/VELog.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/Scenes.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/ProtectedStorage.h"
+
+namespace Vexlin {
+namespace {
+
+ProtectedStorage::Store SecretStore() {
+    const bool wantsFile = IniSettings::Get<QString>(ConfigSection::Config, "SecretStore") == "File";
+    return wantsFile ? ProtectedStorage::Store::File : ProtectedStorage::Store::Keyring;
+}
+
+} // namespace
+
+App::App(const LaunchOptions& options) {
+    options.Apply();
+    VELog::Initialize();
+    ProtectedStorage::Open(SecretStore());
+    VideoCache::Install();
+}
+
+App::~App() {
+    Guarded(PlayerPrefs::Save);
+    Guarded(ProtectedStorage::Close);
+}
+
+int App::Run() {
+    Engine engine;
+    Boot();
+    return engine.Run();
+}
+
+void App::Boot() {
+    if (Scenes::Exists(SceneNames::Boot())) {
+        Scenes::Load(SceneNames::Boot());
+    }
+}
+
+} // namespace Vexlin

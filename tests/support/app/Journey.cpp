@@ -1,0 +1,142 @@
+#include "tests/support/app/Journey.h"
+
+#include "core/localization/I2Loc.h"
+#include "core/localization/LocalizationManager.h"
+#include "engine/objects/Application.h"
+#include "engine/time/Clock.h"
+#include "platform/device/Device.h"
+#include "tests/support/app/ChildRun.h"
+
+#include <QFile>
+
+namespace Vexlin::Testing {
+namespace {
+
+/// Moving the sandbox's clock takes a request, which is too slow for every frame.
+constexpr Seconds SandboxLag = 250ms;
+constexpr auto JourneySettings = "\n[Config]\nSecretStore = File\n";
+
+void WriteFile(const QString& path, const QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        throw std::runtime_error("Cannot write " + path.toStdString());
+    }
+}
+
+/// Goes on to the fixture's destruction. GoogleTest takes this exception for one that it has already
+/// reported.
+[[noreturn]] void LeaveTestBody() {
+    throw testing::AssertionException(
+        {testing::TestPartResult::kSuccess, __FILE__, __LINE__, "The run is over."});
+}
+
+} // namespace
+
+Journey::Journey() : User(static_cast<TestEngine&>(*this)), sandboxTime(Clock::RealTime()) {
+    Device::Override().language = "English";
+    Device::Override().openUrl = [this](const QString& url) { openedUrls.append(url); };
+    FrameLoop::Started.Add(&listener, [this] { KeepSandboxInTime(SandboxLag); });
+}
+
+Journey::~Journey() {
+    Guarded([this] { Conclude(); });
+    Device::Override().openUrl = [](const QString&) {};
+}
+
+void Journey::Launch(const JourneySetup& setup) {
+    Install(setup);
+    app->Boot();
+    StepFrames();
+}
+
+void Journey::LaunchBare(const JourneySetup& setup) {
+    Install(setup);
+    LocalizationManager::Instance()->Init();
+    PrepareSession();
+}
+
+Ref<SceneObject> Journey::Show(const QString& items) {
+    if (!app) {
+        LaunchBare();
+    }
+    const Ref<SceneObject> canvas = Instantiate("Canvas { " + items + " }");
+    StepFrames();
+    return canvas;
+}
+
+Ref<Scene> Journey::ShowScene(const QString& name) {
+    if (!app) {
+        LaunchBare();
+    }
+    const Ref<Scene> scene = Scenes::Load(name);
+    StepFrames();
+    return scene;
+}
+
+void Journey::EarlierRun(const std::function<void()>& story, Ending ending) {
+    if (app) {
+        throw std::logic_error("Earlier runs come before the launch.");
+    }
+    const ChildRun run{++runCount, DataRoot(), sandbox.DataFolder(), sandbox.Port()};
+    if (!ChildRun::Current()) {
+        if (!run.Execute()) {
+            throw std::runtime_error("The earlier run " + std::to_string(run.number) + " failed; see above.");
+        }
+        Clock::SetUtcNow(DateTime::FromQDateTime(sandbox.Now()));
+    } else if (ChildRun::Current()->number == run.number) {
+        story();
+        if (ending == Ending::Kill) {
+            Conclude();
+            std::fflush(nullptr);
+            ownFolder.remove();
+            std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+        LeaveTestBody();
+    }
+}
+
+void Journey::LeaveFor(Seconds duration) {
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    StepTime(duration, duration);
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    StepFrames();
+}
+
+QString Journey::DataRoot() const {
+    return ChildRun::Current() ? ChildRun::Current()->dataFolder : ownFolder.path();
+}
+
+void Journey::Install(const JourneySetup& setup) {
+    if (app) {
+        throw std::logic_error("A process launches the app once; use EarlierRun for a restart.");
+    }
+    const QString settingsFile = DataRoot() + "/settings.ini";
+    WriteFile(settingsFile, SandboxSettings() + JourneySettings + setup.settings);
+    app.emplace(LaunchOptions{.edition = setup.edition,
+                              .dataFolder = DataRoot(),
+                              .settingsFile = settingsFile,
+                              .deepLink = setup.deepLink});
+    I2Loc::Instance()->TermMissing.Add(
+        &listener, [](const QString& term) { EngineLog::Error("Missing term: " + term); });
+}
+
+void Journey::KeepSandboxInTime(Seconds allowedLag) {
+    const double now = Clock::RealTime();
+    if (now - sandboxTime > allowedLag.count() && sandbox.IsRunning()) {
+        sandbox.AdvanceClock(now - std::exchange(sandboxTime, now));
+    }
+}
+
+void Journey::Conclude() {
+    KeepSandboxInTime(0s);
+    if (ChildRun::Current() || !sandbox.IsRunning()) {
+        return;
+    }
+    for (const QString& endpoint : sandbox.UnknownEndpoints()) {
+        EngineLog::Error("The sandbox lacks the endpoint " + endpoint);
+    }
+}
+
+} // namespace Vexlin::Testing

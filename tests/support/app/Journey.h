@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/App.h"
+#include "tests/support/app/SandboxTest.h"
+#include "tests/support/app/TrackedEvents.h"
+#include "tests/support/app/User.h"
+
+namespace Vexlin::Testing {
+
+struct JourneySetup {
+    QString edition = "Zezezuve";
+    /// Settings text, laid over the edition's and the sandbox's own.
+    QString settings;
+    QString deepLink;
+};
+
+/// The app and its data folder. As a journey's first base, they outlive its engine.
+struct InstalledApp {
+    QTemporaryDir ownFolder;
+    std::optional<App> app;
+};
+
+/// The fixture that drives the real app, with a fresh data folder, against a sandbox of its own whose clock
+/// keeps pace. User has its actions. Besides what LogWatch reports, it fails on a missing term and on a
+/// request for an endpoint that the sandbox lacks. See docs/journeys.md.
+class Journey : private InstalledApp, public SandboxTest, public User {
+protected:
+    enum class Ending { Quit, Kill };
+
+    Journey();
+    ~Journey() override;
+
+    /// Starts the app as the program does.
+    void Launch(const JourneySetup& setup = {});
+
+    /// Starts it without its first scene, and so without start-up: there are settings, texts and a request
+    /// pipeline, and `SignInAs` gives a session. `Show` and `ShowScene` do this if the test has not.
+    void LaunchBare(const JourneySetup& setup = {});
+
+    /// Puts QML items on a canvas that fills the screen, and gives that canvas.
+    Ref<SceneObject> Show(const QString& items);
+    Ref<Scene> ShowScene(const QString& name);
+
+    /// Plays `story`, which launches the app, in a process of its own on this journey's data folder and
+    /// sandbox. That process runs the test from its start: what comes before the last call of this must be
+    /// safe to repeat.
+    void EarlierRun(const std::function<void()>& story, Ending ending = Ending::Quit);
+
+    /// Sends the app to the background, and brings it back after a while.
+    void LeaveFor(Seconds duration);
+
+    std::vector<SandboxRequest> Requests(const QString& endpoint = {}) { return sandbox.Requests(endpoint); }
+    TrackedEvents Analytics() const { return TrackedEvents(); }
+
+    /// The addresses that the app handed to the system.
+    QStringList openedUrls;
+
+private:
+    QString DataRoot() const;
+    void Install(const JourneySetup& setup);
+    void KeepSandboxInTime(Seconds allowedLag);
+    void Conclude();
+
+    /// The engine's real time, as the sandbox last heard it.
+    double sandboxTime;
+    int runCount = 0;
+    QObject listener;
+};
+
+} // namespace Vexlin::Testing
