@@ -41,6 +41,8 @@ public:
     void SetContent(const Ref<QObject>& object);
     /// The scroll rect itself, unless another is named.
     Ref<RectTransform> Viewport() const;
+    /// Empty when the axis has none.
+    Ref<Scrollbar> ScrollbarFor(Axis axis) const;
 
     /// 0 to 1 from left to right and from bottom to top, so the top of a list is at y = 1; beyond that while
     /// the content is pulled past an end. Content that fits is at its start.
@@ -102,7 +104,6 @@ private:
     void Coast(Axis axis, float seconds);
     void TrackSpeed(float seconds);
     void Announce();
-    Ref<Scrollbar> ScrollbarFor(Axis axis) const;
 
     AUTHORED_REF(RectTransform, content);
     AUTHORED_REF(RectTransform, viewport);

@@ -35,6 +35,8 @@ public:
 
     QQuickItem* Item() const { return item; }
     Ref<SceneObject> Object() const { return SceneObject::Of(item); }
+    /// Whether code has taken the axis over from QML.
+    bool IsPlacedByCode(Axis axis) const { return owned[std::size_t(axis)].has_value(); }
 
     /// Shares of the parent, from (0, 0) at its bottom left to (1, 1). Changing an anchor or the pivot keeps
     /// the anchored position and the size delta, and so moves the item.

@@ -1,0 +1,65 @@
+#include "ui/widgets/buttons/ComplexToggle.h"
+
+#include "engine/typography/TextItem.h"
+#include "ui/enhanceables/Enhanceable.h"
+#include "ui/utility/GraphicLists.h"
+
+namespace Vexlin {
+
+namespace {
+
+constexpr float TintSeconds = 0.1F;
+
+} // namespace
+
+void ComplexToggle::SetTitle(const QString& text) {
+    title = text;
+    if (titleText) {
+        titleText->SetText(text);
+    }
+}
+
+void ComplexToggle::SetBody(const QString& text) {
+    if (bodyText) {
+        bodyText->SetText(text);
+    }
+}
+
+void ComplexToggle::SetColor(std::optional<Color> color) {
+    if (colorGraphic) {
+        colorGraphic->SetColor(color.value_or(Color::White()));
+    }
+}
+
+void ComplexToggle::SetCheckboxVisibility(bool visible) {
+    if (checkbox) {
+        checkbox->SetActive(visible);
+    }
+}
+
+void ComplexToggle::SetInteractable(bool interactable, bool instant) {
+    CrossFadeAll(colorTintGraphicTargets, interactable ? Color::White() : Color(disabledColor),
+                 instant ? 0 : TintSeconds);
+    SetInteractable(interactable);
+    DoStateTransition(CurrentState(), instant);
+}
+
+void ComplexToggle::UpdateState() {
+    SetAllActive(onObjects, IsOn());
+    SetAllActive(offObjects, !IsOn());
+    if (enhanceable) {
+        enhanceable->Enhance(IsOn() ? 1 : 0);
+    }
+}
+
+void ComplexToggle::Awake() {
+    Toggle::Awake();
+    ValueChanged.Add(this, &ComplexToggle::UpdateState);
+}
+
+void ComplexToggle::OnEnable() {
+    Toggle::OnEnable();
+    UpdateState();
+}
+
+} // namespace Vexlin

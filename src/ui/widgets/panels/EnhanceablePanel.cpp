@@ -1,0 +1,56 @@
+#include "ui/widgets/panels/EnhanceablePanel.h"
+
+namespace Vexlin {
+
+void EnhanceablePanel::Reset() {
+    minimized = true;
+    Q_EMIT minimizedChanged();
+    controller->Reset();
+}
+
+void EnhanceablePanel::SetToggleButton(const Ref<Button>& button) {
+    if (toggleButton) {
+        toggleButton->Clicked.Remove(this, &EnhanceablePanel::Toggle);
+    }
+    toggleButton = button;
+    toggleButton->Clicked.Add(this, &EnhanceablePanel::Toggle);
+}
+
+void EnhanceablePanel::ChangeButtonVisibility(bool showButton) {
+    if (toggleButtonImage) {
+        toggleButtonImage->SetActive(showButton);
+    }
+    for (const Ref<Button>& button : Buttons()) {
+        button->SetInteractable(showButton);
+    }
+}
+
+void EnhanceablePanel::Awake() {
+    for (const Ref<Button>& button : Buttons()) {
+        if (!button->Clicked.Contains(this, &EnhanceablePanel::Toggle)) {
+            button->Clicked.Add(this, &EnhanceablePanel::Toggle);
+        }
+    }
+    SetState(minimized);
+}
+
+void EnhanceablePanel::SetState(bool isMinimized) {
+    minimized = isMinimized;
+    Q_EMIT minimizedChanged();
+    if (isMinimized) {
+        OnMinimize.Raise();
+        controller->Minimize([complete = OnMinimizeComplete] { complete.Raise(); });
+    } else {
+        OnMaximize.Raise();
+        controller->Maximize([complete = OnMaximizeComplete] { complete.Raise(); });
+    }
+}
+
+QList<Ref<Button>> EnhanceablePanel::Buttons() const {
+    QList<Ref<Button>> buttons = toggleButtons;
+    buttons.prepend(toggleButton.GetRef());
+    buttons.removeAll(nullptr);
+    return buttons;
+}
+
+} // namespace Vexlin
