@@ -1,6 +1,7 @@
 #include "core/localization/TextHighlights.h"
 
 #include "engine/text/Format.h"
+#include "engine/typography/TextItem.h"
 
 #include <QRegularExpression>
 
@@ -37,6 +38,11 @@ QString HighlightText(const QString& text, const QString& textToHighlight, Color
     const QString pattern =
         "<alpha=#FF><color=#" + rgb + "><mark=#" + rgb + "FF>{0}</mark></color><alpha=#00>";
     return "<alpha=#00>" + MarkText(text, textToHighlight, pattern);
+}
+
+void SetTextWithHighlights(TextItem& item, const QString& text, const QString& textToHighlight,
+                           Color highlightColor) {
+    item.SetText(HighlightText(text, textToHighlight, highlightColor));
 }
 
 QString MarkText(const QString& text, const QString& textToHighlight, const QString& pattern) {

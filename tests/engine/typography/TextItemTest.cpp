@@ -28,6 +28,22 @@ TEST_F(TextItemTest, ImplicitSizeFollowsTextAndWidthAtOnce) {
     EXPECT_EQ(text->height(), oneLine.height());
 }
 
+TEST_F(TextItemTest, WrapsInQtLayoutsWithoutShrinkingOrLooping) {
+    const Ref<SceneObject> column = Instantiate(R"(import QtQuick.Layouts
+        ColumnLayout { width: 400; spacing: 0
+            Text { Layout.fillWidth: true; wrapMode: Text.Wrap; autoSize: true; text: "Short" }
+            Text { Layout.fillWidth: true; elide: Text.ElideRight; text: "Collect them all and trade the rest" }
+        })");
+    const QList<Ref<TextItem>> texts = column->GetComponentsInChildren<TextItem>();
+    StepFrames();
+    texts[0]->SetText(texts[1]->Text());
+    StepFrames(2);
+    EXPECT_EQ(texts[0]->FittedFontSize(), Fonts::DefaultSize);
+    EXPECT_EQ(texts[0]->LineCount(), 2);
+    EXPECT_NEAR(texts[1]->y(), texts[0]->ContentHeight(), 1);
+    EXPECT_TRUE(texts[1]->IsTruncated());
+}
+
 TEST_F(TextItemTest, ElidesToItsWidthHeightOrLineLimit) {
     const QList<std::pair<QString, int>> cases{{"", 1},
                                                {"horizontalAlignment: Text.AlignRight", 1},
