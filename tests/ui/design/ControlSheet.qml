@@ -118,7 +118,7 @@ Row {
         Notice { text: "Locked cards are never offered in a trade." }
     }
     Page {
-        Item { height: 620; EmptyState { icon: Icons.mail; detail: "Gifts and news will arrive here." } }
+        Item { height: 560; EmptyState { icon: Icons.mail; detail: "Gifts and news will arrive here." } }
         Divider {}
         Item { height: 760; FailedState {} }
         Divider {}
@@ -127,7 +127,7 @@ Row {
             spacing: 21
 
             Repeater {
-                model: Icons.keys().sort().filter((name, index) => index % 2 === 0).slice(0, 72)
+                model: Icons.keys().sort().filter((name, index) => index % 2 === 0).slice(0, 60)
 
                 Icon { source: Icons[modelData]; tint: Theme.textSecondary }
             }
@@ -135,7 +135,7 @@ Row {
     }
     Page {
         Item {
-            height: 900
+            height: 880
 
             DialogPanel {
                 IconTile { icon: Icons.trade; size: 180; round: true }
@@ -159,8 +159,8 @@ Row {
                 RadioButton { text: "Rarity" }
                 CheckBox { text: "Owned" }
             }
-            DesignSlider { objectName: "Slider" }
-            DesignToggle { objectName: "Toggle" }
+            DesignSlider {}
+            DesignToggle { padding: 0 }
             HStack {
                 Switch { text: "Sound"; isOn: true }
                 Switch { text: "Music" }

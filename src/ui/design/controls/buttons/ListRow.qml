@@ -7,6 +7,7 @@ DesignButton {
 
     default property alias items: extras.data
     property alias icon: row.icon
+    property alias padding: row.padding
     property alias iconColor: row.iconColor
     property string detailTerm
     property string detail: detailTerm ? Loc.get(detailTerm) : ""

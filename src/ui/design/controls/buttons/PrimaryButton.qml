@@ -4,6 +4,6 @@ import Vexlin
 // The one action that a screen is about.
 PillButton {
     color: Theme.accent
-    topColor: Theme.accentLight
+    topColor: Qt.tint(Theme.accent, Theme.alpha(Theme.accentLight, 0.6))
     textColor: Theme.textOnAccent
 }

@@ -17,10 +17,10 @@ HStack {
     readonly property real rowHeight: Math.max(Theme.rowHeight, implicitHeight)
 
     anchors.fill: parent
-    spacing: Theme.gap + Theme.gapSmall
+    spacing: Theme.gapMedium
     padding: Theme.padding
-    topPadding: Theme.gap
-    bottomPadding: Theme.gap
+    topPadding: Theme.gap + Theme.gapTiny
+    bottomPadding: topPadding
 
     PressTint { pressed: row.pressed; radius: Theme.radius; anchors.margins: Theme.gapSmall }
     IconTile { id: tile; size: Theme.compactHeight; visible: image.hasTexture }

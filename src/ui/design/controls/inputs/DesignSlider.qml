@@ -7,7 +7,8 @@ VStack {
 
     property string term
 
-    spacing: 0
+    // The track's touch area is much higher than its picture.
+    spacing: -Theme.gapSmall
 
     SliderPresenter {}
     SliderView {
@@ -33,6 +34,7 @@ VStack {
 
         Rectangle {
             id: mark
+            objectName: "Mark"
 
             parent: track.travel
             anchors.top: parent.top

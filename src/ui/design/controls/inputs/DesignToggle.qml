@@ -9,6 +9,7 @@ Button {
     property string term
     property string detailTerm
     property alias icon: row.icon
+    property alias padding: row.padding
     readonly property bool isOn: lever.value > 0
 
     implicitWidth: row.implicitWidth

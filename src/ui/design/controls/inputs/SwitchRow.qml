@@ -6,6 +6,7 @@ NamedToggle {
     id: control
 
     property alias icon: row.icon
+    property alias padding: row.padding
     property alias iconColor: row.iconColor
     property string detailTerm
     property string detail: detailTerm ? Loc.get(detailTerm) : ""

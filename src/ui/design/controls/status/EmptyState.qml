@@ -30,5 +30,5 @@ VStack {
         }
     }
     HeadingLabel { id: title; term: "Design/EMPTY_TITLE"; centered: true }
-    Label { id: second; color: Theme.textSecondary; centered: true; visible: text !== "" }
+    Label { id: second; color: Theme.textSecondary; centered: true; bottomPadding: Theme.gap; visible: text !== "" }
 }

@@ -8,7 +8,7 @@ VStack {
 
     anchors.centerIn: parent
     width: 840
-    spacing: Theme.gap + Theme.gapSmall
+    spacing: Theme.gapMedium
 
     Spinner { size: Theme.touchTarget }
     CaptionLabel { id: words; term: "Design/LOADING"; centered: true }

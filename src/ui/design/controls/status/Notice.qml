@@ -12,7 +12,7 @@ HStack {
     property color color: Theme.info
     readonly property alias label: words
 
-    padding: Theme.gap + Theme.gapSmall
+    padding: Theme.gapMedium
 
     Plate {
         radius: Theme.radius

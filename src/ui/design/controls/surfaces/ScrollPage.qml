@@ -10,5 +10,5 @@ ScrollRect {
 
     anchors.fill: parent
     content: column
-    data: VStack { id: column; padding: Theme.margin }
+    data: VStack { id: column; padding: Theme.margin; spacing: Theme.gapMedium }
 }

@@ -12,7 +12,7 @@ Panel {
     Accessible.role: Accessible.Dialog
 
     Item {
-        height: Theme.gap + Theme.gapSmall
+        height: Theme.gapMedium
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter

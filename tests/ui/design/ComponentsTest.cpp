@@ -1,0 +1,156 @@
+#include "core/localization/StringTables.h"
+#include "engine/controls/InputField.h"
+#include "tests/ui/design/DesignTest.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/design/components/SliderPresenter.h"
+#include "ui/design/components/ToggleButtonPresenter.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class ComponentsTest : public DesignTest {
+protected:
+    /// Shows one control, and notes its three common events.
+    template <class Presenter>
+    Ref<Presenter> ShowControl(const QString& type, const QString& properties = {}) {
+        Show(type + R"( { objectName: "Control"; width: 1000; )" + properties + " }");
+        const auto presenter = Named<Presenter>("Control");
+        presenter->OnPressed.Add(presenter.Get(), [this] { heard << "pressed"; });
+        presenter->OnClick.Add(presenter.Get(), [this] { heard << "click"; });
+        presenter->OnDisabledClick.Add(presenter.Get(), [this] { heard << "disabled"; });
+        return presenter;
+    }
+
+    QString Heard() { return std::exchange(heard, {}).join(' '); }
+
+    QString ShownTexts() const {
+        QStringList shown;
+        for (const auto& text : root->GetComponentsInChildren<TextItem>()) {
+            shown << text->Text();
+        }
+        return shown.join('|');
+    }
+
+    /// A point on the middle line of an item, at a share of its width.
+    static Vector2 Along(const Ref<QObject>& item, float share) {
+        const Rect area = RectTransform::Of(item)->ScreenRect();
+        return {area.x + area.width * share, area.Center().y};
+    }
+
+    QStringList heard;
+};
+
+TEST_F(ComponentsTest, AButtonAndItsPresenterAgreeOnWhatATapMeans) {
+    const auto presenter = ShowControl<ButtonPresenter>("PrimaryButton", "interactable: false");
+    const auto button = Named<Button>("Control");
+
+    hands.Tap(button);
+    EXPECT_EQ(Heard(), "pressed disabled");
+    hands.Press(Hands::CentreOf(button), Qt::RightButton);
+    hands.Release();
+    EXPECT_EQ(Heard(), "");
+
+    presenter->SetInteractable(true);
+    presenter->OnClick.Add(presenter.Get(), [&] { button->SetInteractable(false); });
+    hands.Tap(button);
+    EXPECT_EQ(Heard(), "pressed click");
+    EXPECT_FALSE(presenter->IsInteractable());
+
+    presenter->RemoveAllListeners();
+    presenter->ForceClick();
+    hands.Tap(button);
+    EXPECT_EQ(Heard(), "pressed disabled");
+}
+
+TEST_F(ComponentsTest, AButtonTakesItsStatesAndSlotsBeforeItWakes) {
+    const auto presenter = ShowControl<ButtonPresenter>("SecondaryButton", R"(
+        visible: false; term: "Common/Ok"; trailingIcon: Icons.check; showOnHighlight: [dot]
+        Item { id: dot; objectName: "Dot"; visible: false })");
+
+    presenter->SetInteractable(false);
+    presenter->SetHighlighted(true);
+    presenter->SetText(0, "Common/Cancel");
+    presenter->SetIcons({ExtendedIconTokenData("icon", "gift", ExtendedIconTokenData::Size::Lg)});
+    presenter->SetActive(true);
+    StepFrames(2);
+
+    EXPECT_FALSE(Named<Button>("Control")->IsInteractable());
+    EXPECT_TRUE(Named("Dot")->IsActive());
+    EXPECT_EQ(ShownTexts(), "Cancel");
+    EXPECT_EQ(presenter->IconControllers()[0]->Item()->size(), QSizeF(64, 64));
+    EXPECT_FALSE(presenter->IconControllers()[1]->IsActive());
+}
+
+TEST_F(ComponentsTest, TextsFollowTheLanguageUnlessTheyAreRawOrCleared) {
+    const auto row = ShowControl<ButtonPresenter>("ListRow", R"(term: "Common/Ok"; detailTerm: "Common/Error")");
+    row->SetTexts({"Common/Cancel", {}, StringAndParams::Raw("Common/Ok")});
+    row->SetText(3, "Common/Ok");
+    EXPECT_EQ(ShownTexts(), "Cancel|Common/Ok");
+
+    LANGUAGE
+
+    EXPECT_EQ(ShownTexts(), "Abbrechen|Common/Ok");
+}
+
+TEST_F(ComponentsTest, ASliderReportsOnlyTheUsersChanges) {
+    const auto presenter = ShowControl<SliderPresenter>("DesignSlider");
+    const auto slider = root->GetComponentInChildren<Slider>();
+    QList<float> values;
+    presenter->OnValueChanged.Add(presenter.Get(), [&](float value) { values << value; });
+
+    presenter->SetRange(1, 10, false);
+    presenter->SetValue(2.5F);
+    EXPECT_EQ(ShownTexts(), "|2.5|1|10");
+
+    presenter->SetRange(0, 10, true);
+    presenter->SetRangeVisible(false);
+    hands.Tap(Along(slider, 0.99F));
+    EXPECT_EQ(values, QList<float>{10});
+    EXPECT_EQ(ShownTexts(), "|10");
+    EXPECT_EQ(presenter->GetValue(), 2.5F);
+
+    const auto mark = RectTransform::Of(root->FindDescendant("Mark"));
+    for (const auto& [value, anchor] : {std::pair{5.5F, 0.6F}, {4.5F, 0.4F}, {20.0F, 1.0F}}) {
+        presenter->SetMark(value);
+        EXPECT_FLOAT_EQ(mark->AnchorMin().x, anchor) << value;
+    }
+}
+
+TEST_F(ComponentsTest, AToggleFlipsOnceForATapOrADrag) {
+    const auto presenter = ShowControl<ToggleButtonPresenter>("DesignToggle");
+    const auto lever = root->GetComponentInChildren<Slider>();
+    presenter->OnToggle.Add(presenter.Get(), [this](bool on) { heard << (on ? "on" : "off"); });
+
+    presenter->SetToggled(true);
+    EXPECT_EQ(Heard(), "");
+    hands.Drag(Along(lever, 0.9F), Along(lever, 0.1F));
+    EXPECT_EQ(Heard(), "click off");
+    hands.Tap(Along(lever, 0.9F));
+    EXPECT_EQ(Heard(), "click on");
+    hands.Tap(Along(lever, 0.9F));
+    EXPECT_EQ(Heard(), "click off");
+    hands.Tap(Along(presenter, 0.2F));
+    EXPECT_EQ(Heard(), "click on");
+
+    presenter->SetInteractable(false);
+    hands.Tap(Along(lever, 0.1F));
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(ComponentsTest, ATextFieldTakesTypingAndTurnsRedWithAnError) {
+    Show(R"(TextField { objectName: "Name"; width: 1000; term: "Common/Ok"; hintTerm: "Common/Continue" })");
+    const auto box = root->GetComponentInChildren<InputField>();
+    const auto error = Resolve<TextItem>(Named("Name")->Item()->property("errorLabel").value<QObject*>());
+
+    hands.Tap(box);
+    hands.Type("Mira");
+    EXPECT_EQ(box->GetText(), "Mira");
+    EXPECT_EQ(ShownTexts(), "OK|Continue");
+
+    error->SetText("Taken");
+    EXPECT_TRUE(box->property("invalid").toBool());
+    EXPECT_EQ(ShownTexts(), "OK|Taken");
+}
+
+} // namespace
+} // namespace Vexlin::Testing
