@@ -87,7 +87,8 @@ TEST_F(ComponentsTest, TextsFollowTheLanguageUnlessTheyAreRawOrCleared) {
     row->SetText(3, "Common/Ok");
     EXPECT_EQ(ShownTexts(), "Cancel|Common/Ok");
 
-    LANGUAGE
+    StringTables::Instance()->AddTable("German", "[Common]\nCancel = Abbrechen\nError = Fehler");
+    StringTables::Instance()->SetCurrentLanguage("German");
 
     EXPECT_EQ(ShownTexts(), "Abbrechen|Common/Ok");
 }

@@ -37,7 +37,7 @@ Row {
         InputBox { icon: Icons.search; placeholderLabel.text: "Search players and teams"; radius: height / 2 }
         CheckBox { text: "Keep me signed in"; isOn: true }
         PrimaryButton { text: "Sign in" }
-        SecondaryButton { text: "Create an account"; icon: Icons.follow }
+        SecondaryButton { objectName: "Held"; text: "Create an account"; icon: Icons.follow }
         HStack {
             ClaimButton { text: "Claim"; icon: Icons.gift; Layout.fillWidth: true }
             DangerButton { text: "Delete"; Layout.fillWidth: true }
@@ -109,7 +109,7 @@ Row {
         RowGroup {
             ListRow { icon: Icons.person; text: "Profile"; detail: "Name, avatar and showcase" }
             Divider { inset: Theme.padding }
-            ListRow { icon: Icons.globe; text: "Language"; value: "English" }
+            ListRow { objectName: "Held"; icon: Icons.globe; text: "Language"; value: "English" }
             Divider { inset: Theme.padding }
             ListRow { icon: Icons.mail; text: "Inbox"; StatusTag { text: "3"; filled: true } }
             Divider { inset: Theme.padding }
@@ -120,7 +120,7 @@ Row {
     Page {
         Item { height: 560; EmptyState { icon: Icons.mail; detail: "Gifts and news will arrive here." } }
         Divider {}
-        Item { height: 760; FailedState {} }
+        Item { height: 760; FailedState { retryButton.objectName: "Held" } }
         Divider {}
         Item { height: 300; LoadingState {} }
         Flow {
@@ -156,7 +156,7 @@ Row {
                 spacing: Theme.gapLarge
 
                 RadioButton { text: "Newest"; isOn: true }
-                RadioButton { text: "Rarity" }
+                RadioButton { objectName: "Held"; text: "Rarity" }
                 CheckBox { text: "Owned" }
             }
             DesignSlider {}

@@ -1,5 +1,5 @@
 #include "tests/support/app/TestSettings.h"
-#include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/ToolkitTest.h"
 #include "ui/design/components/SliderPresenter.h"
 #include "ui/design/components/ToggleButtonPresenter.h"
 #include "ui/design/theme/Theme.h"
@@ -26,7 +26,7 @@ double Contrast(const QString& role, const QString& otherRole) {
     return (light + 0.05) / (dark + 0.05);
 }
 
-class LookTest : public EngineTest, public testing::WithParamInterface<const char*> {
+class LookTest : public ToolkitTest, public testing::WithParamInterface<const char*> {
 protected:
     LookTest() { UseSettings("", GetParam()); }
 
@@ -41,15 +41,17 @@ protected:
             0, StringAndParams::Raw("Duplicates only"));
     }
 
-    /// The window is one page wide, so the sheet is slid past it.
+    /// The window is one page wide, so the sheet is slid past it. One control on each page is held down.
     QImage Photograph(const Ref<SceneObject>& sheet) {
         const QSize page = Grab().size();
         QImage picture(page.width() * PageCount, page.height(), QImage::Format_RGB32);
         QPainter painter(&picture);
         for (int index = 0; index < PageCount; ++index) {
             sheet->Item()->setX(-index * sheet->Item()->width() / PageCount);
-            StepFrames();
+            hands.Press(Hands::CentreOf(sheet->Child(index)->FindDescendant("Held")));
+            StepTime(0.2s);
             painter.drawImage(index * page.width(), 0, Grab());
+            hands.Release();
         }
         return picture;
     }

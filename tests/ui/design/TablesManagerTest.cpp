@@ -16,7 +16,7 @@ protected:
     static BaseTableRecord Colors(const QString& table, const QStringList& variantIds) {
         ColorVariantRecord record{{"X", table}, {}};
         for (const QString& id : variantIds) {
-            record.variants.append({{id, table}, {}});
+            record.variants.append(ColorRecord{{id, table}, {}});
         }
         return Entry<ColorVariantTable>(table, {record});
     }
@@ -47,10 +47,14 @@ TEST_F(TablesManagerTest, FindsNothingWithoutOneClassOfTable) {
     EXPECT_NE((tables.GetRecord<IconTypeTable, TypeRecord>("T")), nullptr);
     EXPECT_EQ((tables.GetRecord<TypographyTypeTable, TypeRecord>("T")), nullptr);
     EXPECT_TRUE(tables.GetRecords<AlphaRecord>().isEmpty());
+    EXPECT_EQ(tables.GetRecord<AlphaRecord>("A"), nullptr);
+    EXPECT_EQ(LogLines().filter("has several tables of different types").size(), 1);
+    EXPECT_EQ(LogLines().filter("this table is not added").size(), 1);
 }
 
 TEST_F(TablesManagerTest, ReportsAnEditionWithoutTablesAndAnswersNothing) {
     UseSettings("[Application]\nBundleName = Unknown");
+    AllowProblem("Cannot set current app");
     ExpectProblem("TablesManager doesn't exists!");
 
     EXPECT_EQ(TablesManager::Find<IconRecord>("icon", "mail"), nullptr);

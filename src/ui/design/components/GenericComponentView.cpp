@@ -10,11 +10,7 @@ void GenericComponentView::SetText(int index, const StringAndParams& text) {
         return;
     }
     const QString shown = text.ToLocalizedString();
-    if (shown.isEmpty()) {
-        stringAndParamsMap.remove(index);
-    } else {
-        stringAndParamsMap.insert(index, text);
-    }
+    stringAndParamsMap.insert(index, text);
     slot->SetText(shown);
     slot->SetActive(!shown.isEmpty());
 }
@@ -36,10 +32,9 @@ void GenericComponentView::Awake() {
 }
 
 void GenericComponentView::OnLanguageChanged() {
+    // Raw and empty texts too: the label's authored term has just been shown again in their place.
     for (const int index : stringAndParamsMap.keys()) {
-        if (const StringAndParams kept = stringAndParamsMap.value(index); !kept.IsRaw()) {
-            SetText(index, kept);
-        }
+        SetText(index, stringAndParamsMap.value(index));
     }
 }
 

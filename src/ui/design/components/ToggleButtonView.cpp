@@ -33,7 +33,7 @@ void ToggleButtonView::Awake() {
 }
 
 void ToggleButtonView::LateUpdate() {
-    flippedByThisTouch = flippedByThisTouch && Input::TouchCount() > 0;
+    flippedByThisTouch = flippedByThisTouch && Input::PointerIsHeld();
 }
 
 void ToggleButtonView::GatherReferences() {

@@ -20,7 +20,7 @@ HStack {
     spacing: Theme.gapMedium
     padding: Theme.padding
     topPadding: Theme.gap + Theme.gapTiny
-    bottomPadding: topPadding
+    bottomPadding: Theme.gap + Theme.gapTiny
 
     PressTint { pressed: row.pressed; radius: Theme.radius; anchors.margins: Theme.gapSmall }
     IconTile { id: tile; size: Theme.compactHeight; visible: image.hasTexture }
