@@ -82,7 +82,8 @@ TEST_F(ComponentsTest, AButtonTakesItsStatesAndSlotsBeforeItWakes) {
 }
 
 TEST_F(ComponentsTest, TextsFollowTheLanguageUnlessTheyAreRawOrCleared) {
-    const auto row = ShowControl<ButtonPresenter>("ListRow", R"(term: "Common/Ok"; detailTerm: "Common/Error")");
+    const auto row =
+        ShowControl<ButtonPresenter>("ListRow", R"(term: "Common/Ok"; detailTerm: "Common/Error")");
     row->SetTexts({"Common/Cancel", {}, StringAndParams::Raw("Common/Ok")});
     row->SetText(3, "Common/Ok");
     EXPECT_EQ(ShownTexts(), "Cancel|Common/Ok");

@@ -1,6 +1,6 @@
+#include "ui/design/tables/TablesManager.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
-#include "ui/design/tables/TablesManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -41,7 +41,8 @@ TEST_F(TablesManagerTest, FindsRecordsInTheFirstTableAndVariantsInTheLast) {
 
 TEST_F(TablesManagerTest, FindsNothingWithoutOneClassOfTable) {
     const TypeRecord type{{"T", {}}};
-    const TablesManager tables({Entry<IconTypeTable>("icons", {type}), Entry<TypographyTypeTable>("fonts", {})});
+    const TablesManager tables(
+        {Entry<IconTypeTable>("icons", {type}), Entry<TypographyTypeTable>("fonts", {})});
 
     EXPECT_EQ(tables.GetRecord<TypeRecord>("T"), nullptr);
     EXPECT_NE((tables.GetRecord<IconTypeTable, TypeRecord>("T")), nullptr);
@@ -85,7 +86,8 @@ TEST_F(TablesManagerTest, EverythingThatTheShippedTablesNameExists) {
     expectAll(AllVariants<GenericComponentRecord>(), &GenericComponentRecord::View);
     expectAll(AllVariants<AlphaReferenceRecord>(), &AlphaReferenceRecord::Alpha);
     expectAll(AllVariants<ColorReferenceRecord>(), &ColorReferenceRecord::GetColor);
-    expectAll(AllVariants<ColorRecord>(), [](const ColorRecord& record) { return Color::TryParse(record.color); });
+    expectAll(AllVariants<ColorRecord>(),
+              [](const ColorRecord& record) { return Color::TryParse(record.color); });
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 namespace Vexlin::IconFont {
 namespace {
 
-/// Six pixels for each step of the font's 24-step grid, so that straight edges stay sharp.
-constexpr int Edge = 144;
+/// The font's 24-step grid times a power of two, so that straight edges stay sharp in every mipmap.
+constexpr int Edge = 192;
 
 QImage Paint(const QString& character) {
     QImage image(Edge, Edge, QImage::Format_ARGB32_Premultiplied);
