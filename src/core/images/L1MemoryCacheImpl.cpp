@@ -1,0 +1,50 @@
+#include "core/images/L1MemoryCacheImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vexlin {
+
+TexturePtr L1MemoryCacheImpl::GetFromCache(const QString& url) {
+    const TextureRef* entry = cache[url];
+    return entry ? entry->Texture : nullptr;
+}
+
+bool L1MemoryCacheImpl::SaveToCache(const QString& url, const TexturePtr& newTexture) {
+    if (!newTexture || url.isEmpty()) {
+        return false;
+    }
+    if (const TextureRef* entry = cache[url]) {
+        return entry->Texture == newTexture;
+    }
+    // A texture that was lent out for another address with the same content comes back to its own entry.
+    return Holds(newTexture) || cache.TryPut(url, {newTexture}, &TextureRef::IsUnused);
+}
+
+int L1MemoryCacheImpl::Clear() {
+    const int count = CurrentCount();
+    cache.Purge();
+    return count;
+}
+
+L1MemoryCacheImpl::Removal L1MemoryCacheImpl::RemoveUnused(float percentage) {
+    const int unused = CurrentCount() - ActiveCount();
+    const float share = percentage > 0 ? std::min(percentage, 1.0F) : 0;
+    const auto removed = static_cast<int>(std::ceil(static_cast<float>(unused) * share));
+    for (int index = 0; index < removed; ++index) {
+        cache.Evict([](const QString&, const TextureRef& entry) { return entry.IsUnused(); });
+    }
+    return {removed, unused};
+}
+
+int L1MemoryCacheImpl::ActiveCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(cache.Items(), [](const auto& item) { return !item.Value.IsUnused(); }));
+}
+
+bool L1MemoryCacheImpl::Holds(const TexturePtr& texture) const {
+    return std::ranges::any_of(cache.Items(),
+                               [&](const auto& item) { return item.Value.Texture == texture; });
+}
+
+} // namespace Vexlin

@@ -1,0 +1,23 @@
+#include "core/images/L2MemoryCacheImpl.h"
+
+namespace Vexlin {
+
+TexturePtr L2MemoryCacheImpl::GetFromCache(const QString& url) {
+    const ByteArrayRef* entry = cache[url];
+    return entry ? Texture::Decode(entry->Bytes) : nullptr;
+}
+
+bool L2MemoryCacheImpl::SaveToCache(const QString& url, const QByteArray& bytes) {
+    if (bytes.isEmpty() || url.isEmpty() || cache[url]) {
+        return false;
+    }
+    return cache.TryPut(url, {bytes});
+}
+
+int L2MemoryCacheImpl::Clear() {
+    const int count = CurrentCount();
+    cache.Purge();
+    return count;
+}
+
+} // namespace Vexlin

@@ -1,0 +1,169 @@
+#include "core/images/LRUDiskCache.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/marketing/SwrveManager.h"
+#include "core/prefs/AppSettings.h"
+#include "engine/events/EngineLog.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/text/Format.h"
+#include "engine/time/Clock.h"
+#include "platform/storage/DataFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+namespace Vexlin::Caching {
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+/// A purge goes down to this share of the limit, so that the next few files fit.
+constexpr double PurgeTarget = 0.9;
+
+QFileInfoList FilesOldestFirst(const QString& folder) {
+    QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Unsorted);
+    std::ranges::sort(files, {}, [](const QFileInfo& file) { return file.lastRead(); });
+    return files;
+}
+
+/// The file appears whole or not at all.
+bool WriteFile(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+} // namespace
+
+LRUDiskCache::LRUDiskCache(const QString& name, CacheMode cacheMode) : directoryPath(DataFolder::File(name)) {
+    QDir().mkpath(directoryPath);
+    Measure();
+    ChangeMode(cacheMode);
+    SwrveManager::OnSwrveReady.Add(this, &LRUDiskCache::OnSwrveInitialized);
+}
+
+qint64 LRUDiskCache::HighCacheModeSize() {
+    return ConfigManager::Get(ConfigSection::Cache, "HighCacheModeSize", 2000) * MiB;
+}
+
+qint64 LRUDiskCache::MediumCacheModeSize() {
+    return ConfigManager::Get(ConfigSection::Cache, "MediumCacheModeSize", 1000) * MiB;
+}
+
+void LRUDiskCache::OnSwrveInitialized() {
+    ChangeMode(AppSettings::GetValueForSetting<CacheMode>(AppSettings::CACHE_MODE_KEY));
+    SwrveManager::OnSwrveReady.RemoveAll(this);
+}
+
+void LRUDiskCache::ChangeMode(CacheMode mode) {
+    maxSize = mode == CacheMode::High ? HighCacheModeSize() : MediumCacheModeSize();
+    StopCurrentPurge();
+    ClearSpace();
+}
+
+void LRUDiskCache::Add(const QString& key, const QByteArray& data) {
+    const QString path = GetPath(key);
+    if (pathsBeingWritten.contains(path) || QFile::exists(path) || data.size() > maxSize ||
+        purge.IsRunning()) {
+        return;
+    }
+    if (availableDiskSpace - data.size() < DefaultUnwritableSpace || totalSize > maxSize) {
+        ClearSpace();
+        return;
+    }
+    Write(path, data);
+}
+
+Task<> LRUDiskCache::Write(QString path, QByteArray data) {
+    pathsBeingWritten.insert(path);
+    AdjustTotalSize(data.size());
+    if (!co_await RunOnWorker([path, data] { return WriteFile(path, data); })) {
+        AdjustTotalSize(-data.size());
+    }
+    pathsBeingWritten.remove(path);
+}
+
+Task<QByteArray> LRUDiskCache::Read(const QString& key) const {
+    return RunOnWorker([path = GetPath(key), now = Clock::UtcNow().ToQDateTime()] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return QByteArray();
+        }
+        QByteArray bytes = file.readAll();
+        // Most file systems note a read once a day at best, and the purge goes by it.
+        file.setFileTime(now, QFileDevice::FileAccessTime);
+        return bytes;
+    });
+}
+
+Task<bool> LRUDiskCache::Remove(QString key) {
+    const QFileInfo file(GetPath(key));
+    if (!file.exists()) {
+        co_return false;
+    }
+    co_await DeleteFile(file);
+    co_return true;
+}
+
+Task<> LRUDiskCache::Empty() {
+    StopCurrentPurge();
+    co_await DiskCacheManager::DeleteDirectory(directoryPath);
+    Measure();
+}
+
+bool LRUDiskCache::IsFileInCache(const QString& key) const {
+    return QFile::exists(GetPath(key));
+}
+
+QString LRUDiskCache::GetPath(const QString& key) const {
+    return directoryPath + '/' + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+void LRUDiskCache::ClearSpace() {
+    const qint64 shortfall = DefaultUnwritableSpace - availableDiskSpace;
+    const qint64 room = shortfall > 0 ? std::min(totalSize - shortfall, maxSize) : maxSize;
+    const auto desiredSize = static_cast<qint64>(std::max(0.0, PurgeTarget * static_cast<double>(room)));
+    if (totalSize > desiredSize) {
+        purge = Purge(desiredSize, purgeCancellationTokenSource.Renew());
+    }
+}
+
+Task<> LRUDiskCache::Purge(qint64 desiredSize, CancellationToken token) {
+    EngineLog::Error(Format("Deleting files. Current total file size (MB){0}", totalSize / MiB));
+    const QFileInfoList files =
+        co_await RunOnWorker([folder = directoryPath] { return FilesOldestFirst(folder); });
+    for (const QFileInfo& file : files) {
+        if (totalSize < desiredSize || token.IsCancelled()) {
+            break;
+        }
+        co_await DeleteFile(file);
+    }
+    EngineLog::Error(Format("Updated total file size (MB){0}", totalSize / MiB));
+}
+
+void LRUDiskCache::StopCurrentPurge() {
+    purgeCancellationTokenSource.Cancel();
+}
+
+Task<> LRUDiskCache::DeleteFile(QFileInfo file) {
+    const qint64 size = file.size();
+    if (co_await RunOnWorker([path = file.filePath()] { return QFile::remove(path); })) {
+        AdjustTotalSize(-size);
+    }
+}
+
+void LRUDiskCache::AdjustTotalSize(qint64 bytes) {
+    totalSize += bytes;
+    availableDiskSpace -= bytes;
+}
+
+void LRUDiskCache::Measure() {
+    totalSize = 0;
+    for (const QFileInfo& file : QDir(directoryPath).entryInfoList(QDir::Files, QDir::Unsorted)) {
+        totalSize += file.size();
+    }
+    availableDiskSpace = QStorageInfo(directoryPath).bytesAvailable();
+}
+
+} // namespace Vexlin::Caching

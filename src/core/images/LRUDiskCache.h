@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/prefs/AppSettingsPlayerPref.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace Vexlin::Caching {
+
+/// A folder with one file for each key. When it outgrows its limit, or the device runs short of space, the
+/// files that were read longest ago are deleted. Files are written and deleted on worker threads.
+class LRUDiskCache : public LifetimeOwner {
+public:
+    /// What has to stay free on the device.
+    static constexpr qint64 DefaultUnwritableSpace = 300 * 1024 * 1024;
+
+    /// `name` is a folder inside the data folder.
+    LRUDiskCache(const QString& name, CacheMode cacheMode);
+
+    void ChangeMode(CacheMode mode);
+
+    /// Does nothing when the key has a file, during a purge, or when there is no room.
+    void Add(const QString& key, const QByteArray& data);
+
+    /// Empty when the file cannot be read.
+    Task<QByteArray> Read(const QString& key) const;
+
+    /// Ends once the file is gone, and tells whether there was one.
+    Task<bool> Remove(QString key);
+
+    /// Deletes everything.
+    Task<> Empty();
+
+    bool IsFileInCache(const QString& key) const;
+
+    /// The file is named by a digest of the key, so any text is a safe key.
+    QString GetPath(const QString& key) const;
+
+    qint64 TotalSize() const { return totalSize; }
+
+    static qint64 HighCacheModeSize();
+    static qint64 MediumCacheModeSize();
+
+private:
+    void OnSwrveInitialized();
+    Task<> Write(QString path, QByteArray data);
+    void ClearSpace();
+    Task<> Purge(qint64 desiredSize, CancellationToken token);
+    void StopCurrentPurge();
+    Task<> DeleteFile(QFileInfo file);
+    void AdjustTotalSize(qint64 bytes);
+    void Measure();
+
+    QString directoryPath;
+    qint64 maxSize = 0;
+    qint64 totalSize = 0;
+    qint64 availableDiskSpace = 0;
+    QSet<QString> pathsBeingWritten;
+    CancellationSource purgeCancellationTokenSource;
+    Task<> purge;
+};
+
+} // namespace Vexlin::Caching

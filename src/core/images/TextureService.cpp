@@ -1,0 +1,223 @@
+#include "core/images/TextureService.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "engine/events/EngineLog.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/text/Format.h"
+#include "platform/http/HttpClient.h"
+
+#include <QRegularExpression>
+
+namespace Vexlin {
+namespace {
+
+constexpr auto ETAG = "ETag";
+constexpr auto UnknownError = "Unknown error";
+
+QString HashOf(const HttpResponse& response) {
+    static const QRegularExpression OuterQuotes(R"(^"+|"+$)");
+    return response.Header(ETAG).remove(OuterQuotes);
+}
+
+Caching::LRUDiskCache& DiskCache() {
+    return DiskCacheManager::Instance()->TextureDiskCache();
+}
+
+void SaveToCaches(const QString& url, const QByteArray& bytes) {
+    if (!MemoryCacheManager::Instance()->SaveToCache(url, bytes)) {
+        EngineLog::Warning(
+            Format("TextureService.DownloadFromServer() Failed to SaveToCache! url={0} imageName={1}", url,
+                   url.section('/', -1)));
+    }
+    DiskCache().Add(url, bytes);
+}
+
+} // namespace
+
+Task<TextureResult> TextureService::FetchTextureAsync(QString url, CancellationToken cancellationToken,
+                                                      bool enableCaching, bool useHash) {
+    if (url.isEmpty()) {
+        co_return TextureResult::Failure("Invalid URL");
+    }
+    if (cancellationToken.IsCancelled()) {
+        co_return TextureResult::Cancelled();
+    }
+    if (!enableCaching || !ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true)) {
+        co_return co_await InternalFetchTextureAsync(url, cancellationToken, enableCaching, useHash);
+    }
+    if (const ActiveTexture active = activeTextures.value(url)) {
+        if (const TexturePtr shared = active->texture.lock()) {
+            ++active->refCount;
+            co_return {shared};
+        }
+    }
+    co_return co_await JoinSharedFetch(url, cancellationToken, useHash);
+}
+
+Task<TextureResult> TextureService::FetchHashedTextureAsync(const QString& url,
+                                                            const CancellationToken& cancellationToken) {
+    return FetchTextureAsync(url, cancellationToken, true, true);
+}
+
+void TextureService::FreeTexture(const QString& url, const TexturePtr& texture, bool cacheTexture) {
+    if (url.isEmpty() || !texture) {
+        return;
+    }
+    if (const ActiveTexture active = activeTextures.value(url); active && active->texture.lock() == texture) {
+        if (--active->refCount > 0) {
+            return;
+        }
+        Forget(url, active);
+    }
+    if (cacheTexture) {
+        MemoryCacheManager::Instance()->SaveToCache(url, texture);
+    }
+}
+
+Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationToken token, bool useHash) {
+    ActiveTexture active = activeTextures.value(url);
+    const bool isFirst = !active || !active->fetch.IsRunning();
+    if (isFirst) {
+        active = std::make_shared<ActiveTextureInfo>();
+        activeTextures.insert(url, active);
+    }
+    const Task<TextureResult> fetch = isFirst ? InitFetchingAsync(url, active, useHash) : active->fetch;
+    if (fetch.IsRunning()) {
+        active->fetch = fetch;
+        ++active->waiters;
+        co_await UnlessCancelled(WithCancellation(fetch, token));
+        --active->waiters;
+    }
+
+    if (token.IsCancelled()) {
+        if (active->waiters == 0 && fetch.IsRunning()) {
+            Forget(url, active);
+            active->cancellationTokenSource.Cancel();
+        }
+        co_return TextureResult::Cancelled();
+    }
+    const TextureResult result = fetch.Result();
+    if (result.Texture) {
+        ++active->refCount;
+    } else if (!isFirst && active->endedWithSeveralWaiters) {
+        // Those who only joined get an attempt of their own.
+        co_return co_await InternalFetchTextureAsync(url, token, true, useHash);
+    }
+    co_return result;
+}
+
+Task<TextureResult> TextureService::InitFetchingAsync(QString url, ActiveTexture active, bool useHash) {
+    const TextureResult result =
+        co_await InternalFetchTextureAsync(url, active->cancellationTokenSource.Token(), true, useHash);
+    active->texture = result.Texture;
+    active->fetch = {};
+    active->endedWithSeveralWaiters = active->waiters > 1;
+    if (!result.Texture) {
+        Forget(url, active);
+    }
+    co_return result;
+}
+
+void TextureService::Forget(const QString& url, const ActiveTexture& active) {
+    if (activeTextures.value(url) == active) {
+        activeTextures.remove(url);
+    }
+}
+
+Task<TextureResult> TextureService::InternalFetchTextureAsync(QString url, CancellationToken token,
+                                                              bool enableCaching, bool useHash) {
+    TexturePtr cached;
+    if (enableCaching) {
+        cached = MemoryCacheManager::Instance()->FetchTexture(url);
+        if (!cached && useHash) {
+            cached = co_await FetchSameContent(url, token);
+        }
+        if (!cached && !token.IsCancelled()) {
+            cached = co_await ReadFromDisk(url);
+        }
+    }
+    if (token.IsCancelled()) {
+        co_return TextureResult::Cancelled();
+    }
+    if (cached) {
+        co_return {cached};
+    }
+    co_return co_await DownloadFromServer(url, token, enableCaching, useHash);
+}
+
+Task<TexturePtr> TextureService::FetchSameContent(QString url, CancellationToken token) {
+    if (!invertedHashMap.contains(url)) {
+        co_await FetchHash(url, token);
+    }
+    for (const QString& twin : hashMap.value(invertedHashMap.value(url))) {
+        if (twin == url) {
+            continue;
+        }
+        if (const TexturePtr texture = MemoryCacheManager::Instance()->FetchTexture(twin)) {
+            ++hashedTextureFoundCount;
+            co_return texture;
+        }
+    }
+    co_return nullptr;
+}
+
+Task<TexturePtr> TextureService::ReadFromDisk(QString url) {
+    if (!DiskCache().IsFileInCache(url)) {
+        co_return nullptr;
+    }
+    const QByteArray bytes = co_await DiskCache().Read(url);
+    const TexturePtr texture = co_await Texture::DecodeAsync(bytes);
+    if (!texture) {
+        co_await DiskCache().Remove(url);
+    }
+    co_return texture;
+}
+
+Task<TextureResult> TextureService::DownloadFromServer(QString url, CancellationToken token, bool cacheResult,
+                                                       bool saveHash) {
+    const HttpResponse response = co_await HttpClient::Get(url, token);
+    TexturePtr texture;
+    if (response.IsSuccess()) {
+        texture = co_await Texture::DecodeAsync(response.Body);
+    }
+    if (const QString hash = HashOf(response); saveHash && (texture || !hash.isEmpty())) {
+        AddHash(url, hash);
+    }
+    if (texture && cacheResult) {
+        SaveToCaches(url, response.Body);
+    }
+
+    if (token.IsCancelled()) {
+        co_return TextureResult::Cancelled();
+    }
+    if (!response.IsSuccess()) {
+        co_return TextureResult::Failure(response.Error);
+    }
+    if (!texture) {
+        EngineLog::Error(
+            Format("TextureService fetch '{0}' failed because of an error: '{1}'", url, UnknownError));
+        co_return TextureResult::Failure(UnknownError);
+    }
+    co_return {texture};
+}
+
+Task<> TextureService::FetchHash(QString url, CancellationToken token) {
+    const HttpResponse response = co_await HttpClient::Head(url, token);
+    if (response.IsSuccess()) {
+        AddHash(url, HashOf(response));
+    }
+}
+
+void TextureService::AddHash(const QString& url, const QString& hash) {
+    if (const auto earlier = hashMap.find(invertedHashMap.value(url)); earlier != hashMap.end()) {
+        earlier->remove(url);
+    }
+    if (!hash.isEmpty()) {
+        hashMap[hash].insert(url);
+    }
+    invertedHashMap.insert(url, hash);
+}
+
+} // namespace Vexlin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/images/TextureResult.h"
+#include "core/network/Service.h"
+#include "engine/tasks/Cancellation.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace Vexlin {
+
+/// Turns an image's address into a texture: from memory, from another address with the same content, from
+/// disk, or else from the server. All who ask for one address share one download and one texture.
+///
+/// Features go through TextureManager, which limits how many fetches run at once.
+class TextureService : public Service<TextureService> {
+public:
+    /// With `useHash`, the server is first asked for the image's ETag, in case that content is in memory.
+    Task<TextureResult> FetchTextureAsync(QString url, CancellationToken cancellationToken,
+                                          bool enableCaching, bool useHash = false);
+    Task<TextureResult> FetchHashedTextureAsync(const QString& url,
+                                                const CancellationToken& cancellationToken);
+
+    /// Gives a texture back. With `cacheTexture`, the last holder leaves it in the memory cache.
+    void FreeTexture(const QString& url, const TexturePtr& texture, bool cacheTexture);
+
+    qsizetype TextureHashCount() const { return hashMap.size(); }
+    qsizetype HashedTextureCount() const { return invertedHashMap.size(); }
+    int HashedTextureFoundCount() const { return hashedTextureFoundCount; }
+
+private:
+    /// The fetch that the callers of one address share, and then the texture that they share.
+    struct ActiveTextureInfo {
+        /// Weak, so that a holder who never gives it back does not keep it for the rest of the run.
+        std::weak_ptr<Texture> texture;
+        int refCount = 0;
+        Task<TextureResult> fetch;
+        CancellationSource cancellationTokenSource;
+        int waiters = 0;
+        bool endedWithSeveralWaiters = false;
+    };
+    using ActiveTexture = std::shared_ptr<ActiveTextureInfo>;
+
+    Task<TextureResult> JoinSharedFetch(QString url, CancellationToken token, bool useHash);
+    Task<TextureResult> InitFetchingAsync(QString url, ActiveTexture active, bool useHash);
+    void Forget(const QString& url, const ActiveTexture& active);
+
+    Task<TextureResult> InternalFetchTextureAsync(QString url, CancellationToken token, bool enableCaching,
+                                                  bool useHash);
+    Task<TexturePtr> FetchSameContent(QString url, CancellationToken token);
+    Task<TexturePtr> ReadFromDisk(QString url);
+    Task<TextureResult> DownloadFromServer(QString url, CancellationToken token, bool cacheResult,
+                                           bool saveHash);
+    Task<> FetchHash(QString url, CancellationToken token);
+    void AddHash(const QString& url, const QString& hash);
+
+    QHash<QString, ActiveTexture> activeTextures;
+    /// The addresses that carry the content with a hash.
+    QHash<QString, QSet<QString>> hashMap;
+    /// The hash of an address; empty when the server has none for it.
+    QHash<QString, QString> invertedHashMap;
+    int hashedTextureFoundCount = 0;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,57 @@
+#include "core/images/LRUDiskCache.h"
+
+#include "platform/storage/DataFolder.h"
+#include "tests/support/app/TestSettings.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <QDir>
+
+namespace Vexlin {
+namespace {
+
+using ImageDiskCache = Testing::EngineTest;
+
+TEST_F(ImageDiskCache, KeepsEveryKeyApartAndInsideItsFolder) {
+    Caching::LRUDiskCache cache("Images", CacheMode::Medium);
+    const QStringList keys = {"https://a.test/1/card.png", "https://a.test/2/card.png", "https://a.test/.."};
+    for (const QString& key : keys) {
+        cache.Add(key, key.toUtf8());
+        cache.Add(key, "never overwritten");
+    }
+    StepFrames(2);
+
+    for (const QString& key : keys) {
+        EXPECT_EQ(Await(cache.Read(key)), key.toUtf8());
+    }
+    EXPECT_EQ(QDir(DataFolder::File("Images")).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(cache.TotalSize(), keys.join("").size());
+
+    Await(cache.Empty());
+    EXPECT_EQ(cache.TotalSize(), 0);
+    EXPECT_FALSE(cache.IsFileInCache(keys[0]));
+}
+
+TEST_F(ImageDiskCache, ASmallerModePurgesWhatWasReadLongestAgo) {
+    Testing::UseSettings("[Cache]\nMediumCacheModeSize = 1\nHighCacheModeSize = 2");
+    Caching::LRUDiskCache cache("Images", CacheMode::High);
+    for (const char* key : {"a", "b", "c"}) {
+        cache.Add(key, QByteArray(400'000, 'x'));
+    }
+    StepFrames(2);
+    for (const char* key : {"b", "c", "a"}) {
+        Await(cache.Read(key));
+        StepTime(2s);
+    }
+
+    ExpectProblem("total file size");
+    cache.ChangeMode(CacheMode::Medium);
+    cache.Add("during the purge", "x");
+    StepFrames(5);
+
+    EXPECT_FALSE(cache.IsFileInCache("b"));
+    EXPECT_FALSE(cache.IsFileInCache("during the purge"));
+    EXPECT_EQ(cache.TotalSize(), 800'000);
+}
+
+} // namespace
+} // namespace Vexlin

@@ -1,0 +1,118 @@
+#include "core/images/TextureService.h"
+
+#include "core/config/URLs.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "tests/support/app/ServerTest.h"
+
+namespace Vexlin {
+namespace {
+
+constexpr auto Images = "assets://images/news/opening_t.jpg";
+
+class TextureServiceTest : public Testing::ServerTest {
+protected:
+    TextureServiceTest() {
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+    }
+
+    Task<TextureResult> Fetch(const CancellationToken& token = {}) {
+        return service.FetchTextureAsync(url, token, true);
+    }
+
+    QString Methods() {
+        QStringList methods;
+        for (const Testing::SandboxRequest& request : sandbox.Requests(Images)) {
+            methods.append(request.method);
+        }
+        return methods.join(' ');
+    }
+
+    static const L1MemoryCacheImpl& L1() { return MemoryCacheManager::Instance()->L1Cache(); }
+
+    TextureService& service = *TextureService::Instance();
+    const QString url = URLs::GetNewsThumbnailImageSqrUrl("opening");
+};
+
+TEST_F(TextureServiceTest, SharesOneDownloadAndCachesItAfterTheLastHolder) {
+    {
+        const auto first = Fetch();
+        const TexturePtr texture = Await(Fetch()).Texture;
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(first.Result().Texture, texture);
+
+        service.FreeTexture(url, texture, true);
+        EXPECT_EQ(L1().CurrentCount(), 0);
+        service.FreeTexture(url, texture, true);
+        EXPECT_EQ(Fetch().Result().Texture, texture);
+    }
+    EXPECT_EQ(L1().CurrentCount(), 1);
+    EXPECT_EQ(L1().ActiveCount(), 0);
+
+    StepFrames(2);
+    MemoryCacheManager::Instance()->Clear(1);
+    EXPECT_TRUE(Await(Fetch()).Texture);
+    EXPECT_EQ(Methods(), "GET");
+}
+
+TEST_F(TextureServiceTest, AbortsTheDownloadOnlyWhenEveryCallerHasCancelled) {
+    const CancellationSource first;
+    const CancellationSource second;
+    sandbox.HoldNext(Images);
+    const auto firstFetch = Fetch(first.Token());
+    const auto secondFetch = Fetch(second.Token());
+    StepUntilHeld();
+
+    first.Cancel();
+    EXPECT_EQ(firstFetch.Result().Error, "Cancelled");
+    EXPECT_TRUE(secondFetch.IsRunning());
+    second.Cancel();
+    EXPECT_EQ(secondFetch.Result().Error, "Cancelled");
+
+    const CancellationSource third;
+    Fetch(third.Token());
+    const auto survivor = Fetch();
+    third.Cancel();
+    EXPECT_TRUE(Await(survivor).Texture);
+    EXPECT_EQ(Methods(), "GET GET");
+}
+
+TEST_F(TextureServiceTest, ThoseWhoJoinedAFailedFetchTryAgain) {
+    sandbox.FailNext(Images);
+    const auto first = Fetch();
+    EXPECT_TRUE(Await(Fetch()).Texture);
+    EXPECT_FALSE(first.Result().Texture);
+    EXPECT_FALSE(first.Result().Error.isEmpty());
+}
+
+TEST_F(TextureServiceTest, NeverKeepsWhatIsNoImage) {
+    Caching::LRUDiskCache& disk = DiskCacheManager::Instance()->TextureDiskCache();
+    disk.Add(url, "half a file");
+    StepFrames(2);
+    sandbox.AnswerNext(Images, "no image either");
+    ExpectProblem("TextureService fetch");
+    EXPECT_EQ(Await(Fetch()).Error, "Unknown error");
+    StepFrames(2);
+    EXPECT_FALSE(disk.IsFileInCache(url));
+
+    EXPECT_TRUE(Await(Fetch()).Texture);
+    StepFrames(2);
+    EXPECT_TRUE(Texture::Decode(Await(disk.Read(url))));
+}
+
+TEST_F(TextureServiceTest, TheSameContentUnderAnotherAddressCostsOnlyAHead) {
+    service.FreeTexture(url, Await(service.FetchHashedTextureAsync(url, {})).Texture, true);
+    const QString twin = url + "?copy";
+    for (int round = 0; round < 2; ++round) {
+        service.FreeTexture(twin, Await(service.FetchHashedTextureAsync(twin, {})).Texture, true);
+    }
+
+    EXPECT_EQ(Methods(), "HEAD GET HEAD");
+    EXPECT_EQ(service.HashedTextureFoundCount(), 2);
+    EXPECT_EQ(L1().CurrentCount(), 1);
+    EXPECT_EQ(L1().ActiveCount(), 0);
+}
+
+} // namespace
+} // namespace Vexlin
