@@ -1,0 +1,342 @@
+#include "ui/navigation/NavigationManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/localization/I2Loc.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
+#include "engine/events/EngineLog.h"
+#include "engine/geometry/Canvas.h"
+#include "engine/objects/Scenes.h"
+#include "engine/space/Camera.h"
+#include "engine/tasks/Tasks.h"
+#include "ui/layout/data/IInitializer.h"
+#include "ui/navigation/NavigationPorts.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/TransitionNames.h"
+#include "ui/navigation/routing/NavigationLog.h"
+#include "ui/navigation/transitions/TransitionManager.h"
+
+namespace Vexlin {
+namespace {
+
+constexpr int DefaultSceneLimit = 6;
+
+QString SceneOf(const UrlBuilderPtr& url) {
+    return url ? url->Scene() : QString();
+}
+
+} // namespace
+
+void NavigationManager::Awake() {
+    MonoBehaviourSingleton::Awake();
+    activator.Failed.Add(this, &NavigationManager::AbandonNavigation);
+}
+
+// Start-up and deep links
+
+Task<bool> NavigationManager::StartupAsync() {
+    co_return true;
+}
+
+void NavigationManager::Initialize() {
+    navigationStack.KeepLoaded(SceneNames::Home());
+    const bool isSignedIn = AuthorizationManager::IsLoggedIn();
+    NorkaPlayerPrefs::FtueCompleted.SetValue(isSignedIn);
+    if (!isSignedIn) {
+        Navigator::Url()->NavigateToUrl(Navigator::FTUEMain);
+    }
+}
+
+Task<> NavigationManager::PostStartupNavigateAsync(QList<Task<>> pendingTasks) {
+    canUseDeeplink = true;
+    gate.SetPendingTasks(pendingTasks);
+    if (co_await NavigateToDeepLink()) {
+        co_return;
+    }
+    // The home screen alone does not wait.
+    gate.SetPendingTasks({});
+    gate.SetPendingTasks(pendingTasks);
+}
+
+void NavigationManager::SetDeepLink(const QString& deepLink, DeepLinkSource source) {
+    deepLinkAndSourceType = {deepLink, source};
+    if (canUseDeeplink) {
+        NavigateToDeepLink();
+    } else {
+        EngineLog::Info(Format("Pending {0} deeplink navigation: '{1}'", source, deepLink));
+    }
+}
+
+Task<bool> NavigationManager::NavigateToDeepLink() {
+    const std::optional<PendingDeepLink> pending = std::exchange(deepLinkAndSourceType, std::nullopt);
+    if (!pending) {
+        co_return false;
+    }
+    if (!NorkaPlayerPrefs::FtueCompleted.Value()) {
+        EngineLog::Warning(
+            Format("Ignored {0} deeplink navigation because of FTUE: '{1}'", pending->source, pending->link));
+        co_return false;
+    }
+    if (!NavigationPorts::FollowDeepLink) {
+        co_return false;
+    }
+    co_return co_await NavigationPorts::FollowDeepLink(pending->link, pending->source);
+}
+
+// Going forward
+
+bool NavigationManager::Navigate(const UrlBuilderPtr& url, const UrlBuilderPtr& previousUrl) {
+    if (!MayOverlap(url->SceneName() + " navigation failed because already navigating")) {
+        return false;
+    }
+    RunNavigation(url, previousUrl);
+    return true;
+}
+
+bool NavigationManager::MayOverlap(const QString& complaint) const {
+    if (!Navigating()) {
+        return true;
+    }
+    if (!ConfigManager::Get(ConfigSection::Config, "SimultaneousSceneTransitions", true)) {
+        VELog::LogError(complaint);
+        return false;
+    }
+    VELog::LogWarning(complaint);
+    return true;
+}
+
+ScopeGuard NavigationManager::CountRoutine() {
+    ++runningRoutines;
+    return ScopeGuard([manager = Ref<NavigationManager>(this)] {
+        if (manager) {
+            --manager->runningRoutines;
+        }
+    });
+}
+
+Task<> NavigationManager::RunNavigation(UrlBuilderPtr url, UrlBuilderPtr previousUrl) {
+    const ScopeGuard running = CountRoutine();
+    LogNavigation("Navigate", url);
+    // A log file that cannot be written is no reason to stay on this screen.
+    Guarded([&] { VELog::Log(url->Url(), VELog::c_AllTag, true); });
+
+    PlayTransition(url);
+    if (!TransitionManager::IsReadyForUIChange()) {
+        LogNavigation("EnableSceneObject WAIT", url);
+        co_await WaitUntil(&TransitionManager::IsReadyForUIChange);
+        LogNavigation("EnableSceneObject CONTINUE", url);
+    }
+
+    BeginNavigatingEvent.RaiseGuarded(url);
+    const Task<> cleanUp = CleanUpCurrentScene(url, previousUrl ? previousUrl : navigationStack.Top());
+    navigationStack.Push(url);
+    mostRecentlyNavigatedToUrl = url;
+    mostRecentlyViewedUrl = url;
+    activator.Open(url);
+    co_await cleanUp;
+}
+
+void NavigationManager::PlayTransition(const UrlBuilderPtr& url) const {
+    const bool isNewScene = url->Scene() != GetMostRecentlyNavigatedToSceneName();
+    const bool staysInLayout = url->IsMiddleLayoutScene() && mostRecentlyNavigatedToUrl &&
+                               mostRecentlyNavigatedToUrl->IsMiddleLayoutScene();
+    if (isNewScene && !staysInLayout) {
+        TransitionManager::Begin();
+    }
+}
+
+Task<> NavigationManager::CleanUpCurrentScene(UrlBuilderPtr destinationUrl, UrlBuilderPtr previousUrl) {
+    if (!previousUrl) {
+        co_return;
+    }
+    const QString previousScene = previousUrl->Scene();
+    const bool unloads = previousUrl->destroyOnTransitionOutFinished && navigationStack.Remove(previousUrl);
+    if (previousScene != destinationUrl->Scene()) {
+        SetSceneCamerasAndCanvases(previousScene, false);
+    }
+    if (unloads) {
+        Scenes::Unload(previousScene);
+    }
+    EnforceMaxSceneLimit();
+}
+
+void NavigationManager::EnforceMaxSceneLimit() {
+    navigationStack.Trim(ConfigManager::Get(ConfigSection::UI, "NavSceneLimit", DefaultSceneLimit));
+}
+
+void NavigationManager::AbandonNavigation(const UrlBuilderPtr& url) {
+    LogNavigation("Abandoning", url);
+    const bool wasCurrent = navigationStack.Top() == url;
+    navigationStack.Remove(url);
+    if (!wasCurrent) {
+        return;
+    }
+    const UrlBuilderPtr below = navigationStack.Top();
+    mostRecentlyNavigatedToUrl = below;
+    mostRecentlyViewedUrl = below;
+    if (below) {
+        activator.Open(below);
+    } else {
+        TransitionManager::EndLoop();
+    }
+}
+
+// Going back
+
+void NavigationManager::NavigateBack(const QString& transitionIn, const QString& transitionOut) {
+    TryNavigateBackAsync(transitionIn, transitionOut);
+}
+
+Task<bool> NavigationManager::TryNavigateBackAsync(QString transitionIn, QString transitionOut) {
+    if (!co_await InitNavigation() || !MayOverlap("Navigation back failed because already navigating")) {
+        co_return false;
+    }
+    if (!CanNavigateBack()) {
+        co_return true;
+    }
+    if (!co_await TryHaltAsync()) {
+        co_return false;
+    }
+    latestBackNavigation = RunBackNavigation(latestBackNavigation, transitionIn, transitionOut);
+    co_return true;
+}
+
+Task<> NavigationManager::RunBackNavigation(Task<> earlier, QString transitionIn, QString transitionOut) {
+    const ScopeGuard running = CountRoutine();
+    const UrlBuilderPtr asked = navigationStack.Top();
+    co_await WaitUntil([&] { return earlier.IsCompleted(); });
+
+    // Another screen may have come on top meanwhile, and it has a say too.
+    if (navigationStack.Top() != asked && CanNavigateBack() && !co_await TryHaltAsync()) {
+        co_return;
+    }
+    if (!CanNavigateBack()) {
+        co_return;
+    }
+    PrepareBackTransitions(transitionIn, transitionOut);
+    const UrlBuilderPtr closeUrl = navigationStack.Top();
+    const UrlBuilderPtr target = navigationStack.BelowTop();
+    closeUrl->destroyOnTransitionOutFinished = true;
+    navigationStack.Remove(target);
+    co_await RunNavigation(target, closeUrl);
+}
+
+void NavigationManager::PrepareBackTransitions(const QString& transitionIn, const QString& transitionOut) {
+    using namespace TransitionNames;
+    const UrlBuilderPtr closeUrl = navigationStack.Top();
+    const UrlBuilderPtr target = navigationStack.BelowTop();
+    const bool isAnimated = closeUrl->LoadTransitionAnimation() != InNoAnimation;
+    if (closeUrl->IsMiddleLayoutScene()) {
+        PopMiddleSceneTitle();
+        const QString usual = isAnimated ? OutBack : OutNoAnimation;
+        closeUrl->UpdateTransitionOutAnimation(transitionOut.isEmpty() ? usual : transitionOut);
+    }
+    if (target->IsMiddleLayoutScene()) {
+        const QString usual = isAnimated ? InBack : InNoAnimation;
+        target->UpdateTransitionInAnimation(transitionIn.isEmpty() ? usual : transitionIn);
+    }
+}
+
+Task<bool> NavigationManager::TryHaltAsync() {
+    const UrlBuilderPtr current = navigationStack.Top();
+    const Ref<SceneObject> screen = current ? current->GetGameObject() : nullptr;
+    const Ref<IEditableInitializer> editor = screen ? screen->GetComponent<IEditableInitializer>() : nullptr;
+    return editor ? editor->TryHaltAsync() : Task<bool>::Completed(true);
+}
+
+// The back stack and its titles
+
+QString NavigationManager::CurrentURL() const {
+    return AnyValidSceneLoaded() ? navigationStack.Top()->Url() : QString();
+}
+
+QString NavigationManager::CurrentSceneName() const {
+    return AnyValidSceneLoaded() ? navigationStack.Top()->Scene() : SceneNames::HomeMenu();
+}
+
+QString NavigationManager::GetMostRecentlyNavigatedToSceneName() const {
+    return SceneOf(mostRecentlyNavigatedToUrl);
+}
+
+QString NavigationManager::GetMostRecentlyViewedSceneName() const {
+    return SceneOf(mostRecentlyViewedUrl);
+}
+
+void NavigationManager::RemoveCurrentUrlFromStack() {
+    if (const UrlBuilderPtr current = navigationStack.Top()) {
+        current->destroyOnTransitionOutFinished = true;
+    }
+}
+
+void NavigationManager::SetPreviousUrlAnimationOut(const QString& transitionOut) {
+    if (const UrlBuilderPtr current = navigationStack.Top(); current && current->IsMiddleLayoutScene()) {
+        current->UpdateTransitionOutAnimation(transitionOut);
+    }
+}
+
+void NavigationManager::SwapMiddleSceneTitle(const QString& name) {
+    if (navigationStack.titles.isEmpty()) {
+        VELog::LogWarning("Trying to swap scene name with an empty stack");
+        return;
+    }
+    navigationStack.titles.last() = name;
+}
+
+void NavigationManager::PopMiddleSceneTitle() {
+    if (navigationStack.titles.isEmpty()) {
+        VELog::LogWarning("Trying to pop scene name with an empty stack");
+    }
+    RemoveTopMiddleSceneTitle();
+}
+
+void NavigationManager::RemoveTopMiddleSceneTitle() {
+    if (!navigationStack.titles.isEmpty()) {
+        navigationStack.titles.removeLast();
+    }
+}
+
+QString NavigationManager::GetMiddleSceneTitle() const {
+    const QString title = navigationStack.titles.value(navigationStack.titles.size() - 1);
+    return title.isEmpty() ? I2Loc::Get("Common/Back") : title;
+}
+
+// Locks
+
+void NavigationManager::LockNavigation(const IDeepLinkLockable* holder) {
+    if (deepLinkLockList.isEmpty()) {
+        NavigationLockedEvent.Raise();
+    }
+    deepLinkLockList.append(holder);
+}
+
+void NavigationManager::UnlockNavigation(const IDeepLinkLockable* holder) {
+    deepLinkLockList.removeOne(holder);
+    if (deepLinkLockList.isEmpty()) {
+        NavigationUnlockedEvent.Raise();
+    }
+}
+
+// Bars and scenes
+
+void NavigationManager::SetNavVisible(bool visible) {
+    NavVisibilityChanged.Raise(visible);
+}
+
+void NavigationManager::SetSceneCamerasAndCanvases(const QString& sceneName, bool enable) {
+    const Ref<Scene> scene = Scenes::Find(sceneName);
+    if (!scene) {
+        return;
+    }
+    const bool isMiddleLayout = sceneName.contains(SceneNames::MiddleLayoutContainer());
+    for (const Ref<SceneObject>& root : scene->Roots()) {
+        if (root->GetComponent<Camera>() || (!isMiddleLayout && root->GetComponent<Canvas>())) {
+            root->SetActive(enable);
+        }
+    }
+}
+
+Ref<Scene> NavigationManager::GetCurrentLayoutScene() {
+    return Instance() ? Scenes::Find(Instance()->CurrentSceneName()) : nullptr;
+}
+
+} // namespace Vexlin

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "core/startup/IStartupSystemAsync.h"
+#include "core/startup/MonoBehaviourSingleton.h"
+#include "ui/navigation/DeepLinkSource.h"
+#include "ui/navigation/IDeepLinkLockable.h"
+#include "ui/navigation/routing/BackStack.h"
+#include "ui/navigation/routing/ReadinessGate.h"
+#include "ui/navigation/routing/SceneActivator.h"
+
+namespace Vexlin {
+
+/// The app's one router: every change of screen passes through it. Features open screens through Navigator.
+class NavigationManager : public MonoBehaviourSingleton<NavigationManager>, public IStartupSystemAsync {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    // Each comes with the destination.
+    static inline Event<UrlBuilderPtr> BeginNavigatingEvent;
+    static inline Event<UrlBuilderPtr> FinishedNavigatingEvent;
+    /// Halfway through the transition between two middle-layout screens.
+    static inline Event<UrlBuilderPtr> NavigationInTheMiddleEvent;
+
+    static inline Event<> NavigationLockedEvent;
+    static inline Event<> NavigationUnlockedEvent;
+    static inline Event<bool> NavVisibilityChanged;
+
+    // Start-up and deep links
+
+    Task<bool> StartupAsync() override;
+
+    /// Opens the first-time pages if nobody is signed in.
+    void Initialize();
+
+    /// Follows the pending deep link, or else opens the home screen. Later requests wait for `pendingTasks`.
+    Task<> PostStartupNavigateAsync(QList<Task<>> pendingTasks);
+
+    /// Ends when navigation may go on, which is at once unless start-up tasks are still running.
+    Task<bool> InitNavigation() { return gate.Pass(); }
+
+    /// Follows a link at once, or keeps it (and only it) until start-up has ended.
+    void SetDeepLink(const QString& deepLink, DeepLinkSource source);
+
+    // Changing the screen
+
+    /// False if it is refused because another navigation is running.
+    bool Navigate(const UrlBuilderPtr& url, const UrlBuilderPtr& previousUrl = {});
+
+    /// True, and nothing happens, if there is no screen below. A transition left empty takes its default.
+    Task<bool> TryNavigateBackAsync(QString transitionIn = {}, QString transitionOut = {});
+    void NavigateBack(const QString& transitionIn = {}, const QString& transitionOut = {});
+
+    /// Asks the current screen whether it may be left.
+    Task<bool> TryHaltAsync();
+
+    bool Navigating() const { return runningRoutines > 0; }
+
+    // The back stack
+
+    bool CanNavigateBack() const { return navigationStack.Size() > 1; }
+    bool AnyValidSceneLoaded() const { return navigationStack.Size() > 0; }
+    QString CurrentURL() const;
+    QString CurrentSceneName() const;
+    QString GetMostRecentlyNavigatedToSceneName() const;
+    /// The latest destination, or the tab selected since.
+    QString GetMostRecentlyViewedSceneName() const;
+
+    void ClearNavigationStack() { navigationStack.Clear(); }
+    /// Takes effect when the current screen has been left.
+    void RemoveCurrentUrlFromStack();
+    void SetPreviousUrlAnimationOut(const QString& transitionOut);
+
+    // The titles of the middle-layout screens
+
+    void AddMiddleSceneTitle(const QString& name) { navigationStack.titles.append(name); }
+    void SwapMiddleSceneTitle(const QString& name);
+    void PopMiddleSceneTitle();
+    void RemoveTopMiddleSceneTitle();
+    void ClearMiddleSceneTitles() { navigationStack.titles.clear(); }
+    /// The caption of the next screen's back button.
+    QString GetMiddleSceneTitle() const;
+
+    // Locks, which hold back deep links and toasters. A holder may take several.
+
+    static void LockNavigation(const IDeepLinkLockable* holder);
+    static void UnlockNavigation(const IDeepLinkLockable* holder);
+    static bool NavigationLocked() { return !deepLinkLockList.isEmpty(); }
+
+    // Bars and scenes
+
+    static void ShowNavButton() { SetNavVisible(true); }
+    static void HideNavButton() { SetNavVisible(false); }
+
+    /// Shows or hides a loaded scene.
+    static void SetSceneCamerasAndCanvases(const QString& sceneName, bool enable);
+    /// The scene of the current screen.
+    static Ref<Scene> GetCurrentLayoutScene();
+
+protected:
+    void Awake() override;
+
+private:
+    struct PendingDeepLink {
+        QString link;
+        DeepLinkSource source;
+    };
+
+    static void SetNavVisible(bool visible);
+
+    Task<bool> NavigateToDeepLink();
+    void OnTabSelected(const UrlBuilderPtr& url) { mostRecentlyViewedUrl = url; }
+
+    bool MayOverlap(const QString& complaint) const;
+    ScopeGuard CountRoutine();
+    Task<> RunNavigation(UrlBuilderPtr url, UrlBuilderPtr previousUrl);
+    void PlayTransition(const UrlBuilderPtr& url) const;
+    Task<> CleanUpCurrentScene(UrlBuilderPtr destinationUrl, UrlBuilderPtr previousUrl);
+    void EnforceMaxSceneLimit();
+    void AbandonNavigation(const UrlBuilderPtr& url);
+
+    Task<> RunBackNavigation(Task<> earlier, QString transitionIn, QString transitionOut);
+    void PrepareBackTransitions(const QString& transitionIn, const QString& transitionOut);
+
+    static inline QList<const IDeepLinkLockable*> deepLinkLockList;
+
+    BackStack navigationStack;
+    ReadinessGate gate;
+    SceneActivator activator;
+
+    UrlBuilderPtr mostRecentlyNavigatedToUrl;
+    UrlBuilderPtr mostRecentlyViewedUrl;
+    int runningRoutines = 0;
+    /// Back navigations run one after another: each waits for this, and takes its place.
+    Task<> latestBackNavigation;
+
+    bool canUseDeeplink = false;
+    std::optional<PendingDeepLink> deepLinkAndSourceType;
+};
+
+} // namespace Vexlin

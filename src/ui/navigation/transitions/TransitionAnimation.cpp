@@ -1,0 +1,40 @@
+#include "ui/navigation/transitions/TransitionAnimation.h"
+
+#include "core/logging/VELog.h"
+#include "engine/animation/Animator.h"
+#include "engine/tasks/Tasks.h"
+
+namespace Vexlin {
+
+void TransitionAnimation::Awake() {
+    animationController = GetComponent<Animator>();
+    if (!animationController) {
+        VELog::LogWarning("No animation controller found for TransitionAnimation=" + Name());
+    }
+}
+
+void TransitionAnimation::Begin() {
+    endLoopCoroutine.Stop();
+    if (animationController) {
+        animationController->ResetTrigger(EndTrigger);
+        animationController->SetTrigger(StartTrigger);
+    }
+}
+
+void TransitionAnimation::EndLoop() {
+    endLoopCoroutine.Stop();
+    endLoopCoroutine = EndLoopNextFrame();
+}
+
+bool TransitionAnimation::IsInLoop() const {
+    return !animationController || animationController->GetCurrentStateInfo().IsName(TransitionLoopStateName);
+}
+
+Routine TransitionAnimation::EndLoopNextFrame() {
+    co_await NextFrame();
+    if (animationController) {
+        animationController->SetTrigger(EndTrigger);
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/tasks/Routine.h"
+
+namespace Vexlin {
+
+class Animator;
+
+/// One full-screen transition. The animator on its object covers the screen on "Start", stays in the state
+/// "TransitionLoop", and uncovers it on "EndLoop".
+class TransitionAnimation : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr auto StartTrigger = "Start";
+    static constexpr auto EndTrigger = "EndLoop";
+    static constexpr auto TransitionLoopStateName = "TransitionLoop";
+
+    void Begin();
+    void EndLoop();
+
+    /// One without an animator is always in its loop.
+    bool IsInLoop() const;
+
+protected:
+    void Awake() override;
+
+private:
+    Routine EndLoopNextFrame();
+
+    Ref<Animator> animationController;
+    Routine endLoopCoroutine;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/startup/MonoBehaviourSingleton.h"
+#include "ui/navigation/transitions/TransitionAnimation.h"
+
+namespace Vexlin {
+
+/// Covers the screen with one of its transitions, picked at random, while scenes change underneath.
+class TransitionManager : public MonoBehaviourSingleton<TransitionManager> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Does nothing while a transition plays, or before the transition scene is loaded.
+    static void Begin();
+    /// Lets the transition uncover the screen.
+    static void EndLoop();
+
+    /// False only while a transition has yet to cover the screen.
+    static bool IsReadyForUIChange();
+
+    /// No value before the first transition.
+    static std::optional<bool> IsPlaying();
+
+private:
+    AUTHORED_LIST(TransitionAnimation, transitions);
+    Ref<TransitionAnimation> currentAnimation;
+    std::optional<bool> playing;
+};
+
+} // namespace Vexlin
