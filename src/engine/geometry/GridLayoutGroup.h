@@ -37,12 +37,13 @@ protected:
     /// Where cell `index` starts, from the group's top left.
     virtual Vector2 CellPosition(int index, const Shape& shape) const;
 
+    /// How many cells a line has room for.
+    int CellsPerLine() const;
     Axis MainAxis() const;
     /// Whether the cells run against the axis, from the right or from the bottom.
     bool IsMirrored(Axis axis) const;
 
 private:
-    int CellsPerLine() const;
     Shape CurrentShape() const;
     float LengthOf(int cells, Axis axis) const;
 };
