@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/wiring/Wiring.h"
 #include "core/caching/VideoCache.h"
 #include "core/config/IniSettings.h"
 #include "core/config/SceneNames.h"
@@ -24,6 +25,7 @@ App::App(const LaunchOptions& options) {
     VELog::Initialize();
     ProtectedStorage::Open(SecretStore());
     VideoCache::Install();
+    Wiring::ConnectAll();
 }
 
 App::~App() {
@@ -38,9 +40,7 @@ int App::Run() {
 }
 
 void App::Boot() {
-    if (Scenes::Exists(SceneNames::Boot())) {
-        Scenes::Load(SceneNames::Boot());
-    }
+    Scenes::Load(SceneNames::Boot());
 }
 
 } // namespace Vexlin

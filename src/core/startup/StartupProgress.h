@@ -6,6 +6,8 @@ namespace Vexlin {
 struct StartupProgress {
     /// True once the step that restores the session, or waits for a sign-in, has finished.
     static inline bool PreAuthStartupCompleted = false;
+    /// True from the last phase of start-up, when the first screen is on its way.
+    static inline bool IsStarted = false;
 };
 
 } // namespace Vexlin

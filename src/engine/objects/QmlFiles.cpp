@@ -1,6 +1,8 @@
 #include "engine/objects/QmlFiles.h"
 
 #include "engine/objects/Engine.h"
+#include "engine/tasks/PendingWork.h"
+#include "engine/tasks/TaskCompletionSource.h"
 
 #include <QDirIterator>
 #include <QQmlEngine>
@@ -28,15 +30,26 @@ const QMap<QString, QUrl>& QmlFiles::All() {
 }
 
 QQmlComponent* QmlFiles::Compile(const QString& name, QQmlComponent::CompilationMode mode) {
-    if (!All().contains(name)) {
-        return nullptr;
-    }
-    static QHash<QString, QPointer<QQmlComponent>> compiled;
-    const QQmlComponent* const known = compiled.value(name);
+    return All().contains(name) ? CompileAt(All().value(name), mode) : nullptr;
+}
+
+QQmlComponent* QmlFiles::CompileAt(const QUrl& url, QQmlComponent::CompilationMode mode) {
+    static QHash<QUrl, QPointer<QQmlComponent>> compiled;
+    const QQmlComponent* const known = compiled.value(url);
     if (!known || (known->isLoading() && mode == QQmlComponent::PreferSynchronous)) {
-        compiled.insert(name, new QQmlComponent(Engine::Qml(), All().value(name), mode, Engine::Qml()));
+        compiled.insert(url, new QQmlComponent(Engine::Qml(), url, mode, Engine::Qml()));
     }
-    return compiled.value(name);
+    return compiled.value(url);
+}
+
+Task<> QmlFiles::WhenCompiled(QQmlComponent* file) {
+    if (!file->isLoading()) {
+        co_return;
+    }
+    const PendingWork pending("compiling " + file->url().toString());
+    const TaskCompletionSource<> compiled;
+    QObject::connect(file, &QQmlComponent::statusChanged, [compiled] { compiled.TrySetResult(); });
+    co_await compiled.GetTask();
 }
 
 } // namespace Vexlin

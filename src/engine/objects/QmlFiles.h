@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tasks/Task.h"
+
 #include <QMap>
 #include <QQmlComponent>
 #include <QUrl>
@@ -15,6 +17,11 @@ public:
     /// still be loading.
     static QQmlComponent* Compile(const QString& name,
                                   QQmlComponent::CompilationMode mode = QQmlComponent::PreferSynchronous);
+    /// The same for a file at any address, such as one of a content bundle.
+    static QQmlComponent* CompileAt(const QUrl& url, QQmlComponent::CompilationMode mode);
+
+    /// Ends when the file is no longer loading, whether it compiled or not.
+    static Task<> WhenCompiled(QQmlComponent* file);
 };
 
 } // namespace Vexlin

@@ -5,7 +5,6 @@
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/QmlFiles.h"
 #include "engine/tasks/Combinators.h"
-#include "engine/tasks/PendingWork.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
@@ -36,16 +35,6 @@ Scene* PlaceOnStage(QObject* root) {
     return scene;
 }
 
-Task<> WhenCompiled(QQmlComponent* file, QString name) {
-    if (!file->isLoading()) {
-        co_return;
-    }
-    const PendingWork pending("compiling the scene " + name);
-    const TaskCompletionSource<> compiled;
-    QObject::connect(file, &QQmlComponent::statusChanged, [compiled] { compiled.TrySetResult(); });
-    co_await compiled.GetTask();
-}
-
 /// Resumes at the start of the next frame, so that a new scene has started before it is first drawn.
 Task<> StartOfFrame() {
     const TaskCompletionSource<> started;
@@ -70,7 +59,7 @@ SceneLoadPtr Scenes::LoadAsync(const QString& name) {
 Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
     QQmlComponent* const file = QmlFiles::Compile(FileOf(name), QQmlComponent::Asynchronous);
     if (file) {
-        co_await WhenCompiled(file, name);
+        co_await QmlFiles::WhenCompiled(file);
         do {
             co_await StartOfFrame();
             load->progress = SceneLoad::ReadyProgress;

@@ -12,6 +12,7 @@
 namespace Vexlin {
 namespace {
 
+WorkerPriority workerPriority = WorkerPriority::Normal;
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 
@@ -54,7 +55,29 @@ QThreadPool& Pool() {
     return pool;
 }
 
+QThread::Priority ThreadPriorityOf(WorkerPriority priority) {
+    switch (priority) {
+    case WorkerPriority::Low:
+        return QThread::LowestPriority;
+    case WorkerPriority::BelowNormal:
+        return QThread::LowPriority;
+    case WorkerPriority::High:
+        return QThread::HighPriority;
+    default:
+        return QThread::NormalPriority;
+    }
+}
+
 } // namespace
+
+WorkerPriority GetWorkerPriority() {
+    return workerPriority;
+}
+
+void SetWorkerPriority(WorkerPriority priority) {
+    workerPriority = priority;
+    Pool().setThreadPriority(ThreadPriorityOf(priority));
+}
 
 void PostToMainThread(std::function<void()> action) {
     const std::scoped_lock lock(postedMutex);

@@ -7,6 +7,13 @@ namespace Vexlin {
 /// Runs `action` on the main thread at the start of the next frame. Any thread may call this.
 void PostToMainThread(std::function<void()> action);
 
+/// How eagerly workers load, compared with the main thread.
+enum class WorkerPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
+WorkerPriority GetWorkerPriority();
+/// Applies to the worker threads that start from now on, as far as the system lets it.
+void SetWorkerPriority(WorkerPriority priority);
+
 namespace Detail {
 
 void StartJob(std::shared_ptr<TaskState> state, std::function<void()> job);

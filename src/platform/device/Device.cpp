@@ -65,6 +65,20 @@ Device::VendorServices Device::Services() {
     return Override().services.value_or(VendorServices::Google);
 }
 
+void Device::Vibrate() {
+    if (Override().vibrate) {
+        Override().vibrate();
+    }
+}
+
+bool Device::KeepsScreenAwake() {
+    return keepsScreenAwake;
+}
+
+void Device::SetKeepsScreenAwake(bool keepsAwake) {
+    keepsScreenAwake = keepsAwake;
+}
+
 void Device::OpenUrl(const QString& url) {
     if (Override().openUrl) {
         Override().openUrl(url);

@@ -30,6 +30,13 @@ public:
     /// Hands a web or mail address to the system.
     static void OpenUrl(const QString& url);
 
+    /// The default buzz. A desktop has no motor, and stays still.
+    static void Vibrate();
+
+    /// Whether the screen is held awake, whatever the system's sleep setting is.
+    static bool KeepsScreenAwake();
+    static void SetKeepsScreenAwake(bool keepsAwake);
+
     /// What to report or do instead of asking the system.
     struct Overrides {
         int memoryMegabytes = 0;
@@ -37,8 +44,12 @@ public:
         QString language;
         std::optional<VendorServices> services;
         std::function<void(const QString& url)> openUrl;
+        std::function<void()> vibrate;
     };
     static Overrides& Override();
+
+private:
+    static inline bool keepsScreenAwake = false;
 };
 
 } // namespace Vexlin

@@ -1,0 +1,48 @@
+import QtQuick
+import Vexlin
+
+// The first scene. It lasts the whole run, and holds the managers that start-up expects to find awake.
+SceneObject {
+    objectName: "Boot"
+    anchors.fill: parent
+
+    StartupManager {}
+    StartupSequence { splashScreenImage: bootImage }
+
+    SwrveManager {}
+    AddressablesManager { downloadLabel: "boot" }
+    AssetManager {}
+    AudioSource {}
+    SoundManager {}
+    PerformanceManager {}
+    QualityManager {
+        performanceProfiles: [
+            QualityProfile { name: "Poor"; targetFrameRate: 30; qualityLevel: 0 },
+            QualityProfile { name: "Low"; targetFrameRate: 60; qualityLevel: 1 },
+            QualityProfile { name: "Medium"; targetFrameRate: 60; qualityLevel: 2 },
+            QualityProfile { name: "Good"; targetFrameRate: 60; qualityLevel: 3; postProcessing: QualityProfile.TwoXMultiSampling },
+            QualityProfile { name: "Full"; targetFrameRate: 60; qualityLevel: 4; postProcessing: QualityProfile.FourXMultiSampling }
+        ]
+        shadowPresets: [
+            ShadowQSettingsValues { name: "None"; quality: 0; cascades: 0; distance: 0 },
+            ShadowQSettingsValues { name: "Near"; quality: 2; cascades: 1; distance: 20 }
+        ]
+    }
+
+    // The picture that shows until the splash screen takes it over.
+    Canvas {
+        objectName: "BootCanvas"
+
+        Backdrop {}
+        RawImage {
+            id: bootImage
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.34 - height / 2
+            width: 2200
+            height: width
+            source: "qrc:/ui/splash/rays.png"
+            color: Theme.alpha(Theme.accent, 0.5)
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#include "app/startup/StartupTable.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/assets/AddressablesManager.h"
+#include "core/assets/TextureManager.h"
+#include "core/feedback/VibrationManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "core/marketing/SwrveManager.h"
+#include "core/memory/MemoryManager.h"
+#include "core/network/validation/ValidationManager.h"
+#include "core/prefs/AppSettings.h"
+#include "core/session/AuthorizationManager.h"
+#include "core/session/DiscoveryManager.h"
+#include "core/startup/AsyncOperationManager.h"
+#include "core/utility/SystemUtils.h"
+#include "ui/navigation/BackButtonManager.h"
+#include "ui/splash/AddressablesDownloadManager.h"
+
+namespace Vexlin {
+
+std::vector<StartupRow> StartupTable() {
+    using Step = StartupStep;
+    return {
+        // Behind the boot image.
+        Created<SystemUtils>(Step::Foundation), InBootScene<SwrveManager>(Step::Configuration).Share(3),
+        Created<AppSettings>(Step::Configuration), Created<ValidationManager>(Step::Validation),
+
+        // Beside the steps that follow.
+        Created<AddressablesDownloadManager>(Step::BundleDownload).Share(5),
+        InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
+
+        // What needs no session.
+        NewComponent<AnalyticsManager>(Step::Navigation), Created<MemoryManager>(Step::PreAuthorization),
+        Created<MemoryCacheManager>(Step::PreAuthorization),
+        Created<DiskCacheManager>(Step::PreAuthorization),
+        NewComponent<BackButtonManager>(Step::PreAuthorization),
+        Created<AsyncOperationManager>(Step::PreAuthorization),
+        Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
+
+        // The session. A first run waits here for the user to sign in.
+        Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
+
+        // What the first screen needs.
+        Created<DiscoveryManager>(Step::Base).Major().Share(2),
+
+        // What may still be starting when the first screen opens.
+    };
+}
+
+} // namespace Vexlin

@@ -1,0 +1,95 @@
+#include "core/assets/TextureManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/images/TextureService.h"
+#include "core/logging/ConsoleLog.h"
+#include "core/memory/DeviceMemoryLevel.h"
+#include "core/memory/MemoryManager.h"
+#include "core/performance/QualityManager.h"
+#include "engine/tasks/Tasks.h"
+
+namespace Vexlin {
+namespace {
+
+constexpr ConsoleLog Log("TextureManager");
+constexpr Seconds CleanUpPollInterval = 500ms;
+
+} // namespace
+
+Task<bool> TextureManager::StartupAsync() {
+    maxActiveRequests = std::max(DetermineMaxNumRequests(), 1);
+    co_await NextFrame();
+    co_return true;
+}
+
+int TextureManager::DetermineMaxNumRequests() {
+    switch (GetDeviceMemoryLevel()) {
+    case DeviceMemoryLevel::Low:
+        return ConfigManager::Get(ConfigSection::Cache, "LowDeviceMaxRequest", 2);
+    case DeviceMemoryLevel::MedLow:
+        return ConfigManager::Get(ConfigSection::Cache, "MedLowDeviceMaxRequest", 4);
+    case DeviceMemoryLevel::Med:
+        return ConfigManager::Get(ConfigSection::Cache, "MedDeviceMaxRequest", 6);
+    default:
+        return ConfigManager::Get(ConfigSection::Cache, "HighDeviceMaxRequest", 8);
+    }
+}
+
+Task<TextureResult> TextureManager::FetchTextureAsync(QString url, CancellationToken token,
+                                                      bool enableCaching, bool checkHash) {
+    if (currentRequestCount >= maxActiveRequests) {
+        co_await WaitForRequestAvailability();
+    }
+    TextureResult result;
+    if (!token.IsCancelled()) {
+        result = co_await FetchTextureFromServiceAsync(url, token, enableCaching || checkHash, checkHash);
+    }
+    GrabNextRequestFromQueue();
+    co_return result;
+}
+
+Task<TextureResult> TextureManager::FetchHashedTextureAsync(const QString& url,
+                                                            const CancellationToken& token) {
+    return FetchTextureAsync(url, token, true, true);
+}
+
+void TextureManager::FreeTexture(const QString& url, const TexturePtr& texture, bool cacheTexture) {
+    TextureService::Instance()->FreeTexture(url, texture, cacheTexture);
+}
+
+Task<TextureResult> TextureManager::FetchTextureFromServiceAsync(QString url, CancellationToken token,
+                                                                 bool enableCaching, bool checkHash) {
+    ++currentRequestCount;
+    const ScopeGuard freeSlot([this] { --currentRequestCount; });
+    try {
+        const TextureResult result =
+            co_await TextureService::Instance()->FetchTextureAsync(url, token, enableCaching, checkHash);
+        QualityManager::SetTextureMipmaps(result.Texture);
+        co_return result;
+    } catch (const std::exception& exception) {
+        if (token.IsCancelled()) {
+            co_return TextureResult::Cancelled();
+        }
+        const QString error =
+            Format("TextureManager failed to fetch '{0}' texture because of an exception: {1}", url,
+                   exception.what());
+        Log.Error("{0}", error);
+        co_return TextureResult::Failure(error);
+    }
+}
+
+Task<> TextureManager::WaitForRequestAvailability() {
+    requestQueue.enqueue({});
+    return requestQueue.last().GetTask();
+}
+
+Task<> TextureManager::GrabNextRequestFromQueue() {
+    while (MemoryManager::CleaningUp()) {
+        co_await Delay(CleanUpPollInterval);
+    }
+    if (!requestQueue.isEmpty()) {
+        requestQueue.dequeue().TrySetResult();
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/images/TextureResult.h"
+#include "core/startup/IStartupSystemAsync.h"
+#include "core/startup/StartupSingleton.h"
+#include "engine/tasks/TaskCompletionSource.h"
+
+#include <QQueue>
+
+namespace Vexlin {
+
+/// The gate through which remote pictures are fetched. It runs only as many fetches at once as the device's
+/// memory allows, and serves the others in the order they came.
+class TextureManager : public StartupSingleton<TextureManager>, public IStartupSystemAsync {
+public:
+    Task<bool> StartupAsync() override;
+
+    /// The texture is the caller's until it is given to `FreeTexture` with the same address.
+    Task<TextureResult> FetchTextureAsync(QString url, CancellationToken token = {},
+                                          bool enableCaching = true, bool checkHash = false);
+    /// Cached, and shared with other addresses that have the same content.
+    Task<TextureResult> FetchHashedTextureAsync(const QString& url, const CancellationToken& token = {});
+    void FreeTexture(const QString& url, const TexturePtr& texture, bool cacheTexture = true);
+
+private:
+    static int DetermineMaxNumRequests();
+    Task<TextureResult> FetchTextureFromServiceAsync(QString url, CancellationToken token, bool enableCaching,
+                                                     bool checkHash);
+    Task<> WaitForRequestAvailability();
+    Task<> GrabNextRequestFromQueue();
+
+    QQueue<TaskCompletionSource<>> requestQueue;
+    int maxActiveRequests = 2;
+    int currentRequestCount = 0;
+};
+
+} // namespace Vexlin

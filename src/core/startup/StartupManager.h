@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/startup/MonoBehaviourSingleton.h"
+#include "core/startup/StartupLoadingBar.h"
+#include "core/startup/StartupProgress.h"
+#include "core/startup/SystemInfo.h"
+
+namespace Vexlin {
+
+/// How often, and how far apart, a failed step is run again before the user is asked.
+struct StartupRetries {
+    int Attempts = 0;
+    Seconds Delay{0};
+};
+
+/// Keeps the registry of start-up systems and runs them in numbered steps: with retries, a try-again popup,
+/// and a pause while the maintenance screen shows. Which systems there are is the business of the app's
+/// start-up table.
+class StartupManager : public MonoBehaviourSingleton<StartupManager> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static bool IsStarted() { return StartupProgress::IsStarted; }
+    static bool PreAuthStartupCompleted() { return StartupProgress::PreAuthStartupCompleted; }
+
+    /// Seconds since the manager woke; 0 before that.
+    static float StartupTime();
+    /// When it woke: in seconds since the process started, and by the calendar.
+    static float InitTime() { return initTime.value_or(0); }
+    static DateTime InitUtcDateTime() { return initUtcDateTime; }
+    static DateTime InitDateTime() { return initDateTime; }
+
+    /// Starts nothing: the next step run picks the system up.
+    void RegisterSystem(SystemInfo system);
+    QList<SystemInfoPtr> FailedSystems() const;
+    /// "A, B, C"
+    static QString NamesOf(const QList<SystemInfoPtr>& systems);
+
+    /// One step run. It ends when all its systems have run and every critical one has succeeded.
+    Task<> StartupRegisteredSystemsAsync(StartupRetries retries = {});
+    /// The same, with the wait logged under the names of the systems.
+    Task<> AwaitStartupRegisteredSystemsAsync(StartupRetries retries = {});
+
+    Task<> DelayIfMaintenanceModeAsync();
+
+    // These time and log what they wrap. They catch nothing.
+    Task<> AwaitTask(Task<> task, QString name);
+    void Exec(const std::function<void()>& action, const QString& name, float loadingProgress = 0);
+    Task<> ExecTaskAsync(std::function<Task<>()> start, QString name, float loadingProgress = 0);
+    Task<> AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name);
+    Task<bool> TryExecTaskAsync(std::function<Task<bool>()> start, QString name);
+
+    /// Waits for the tasks, and for the maintenance screen both before and after.
+    Task<> AwaitPendingTasks(QList<Task<>> tasks);
+
+    StartupLoadingBar& LoadingBar() { return loadingBar; }
+
+protected:
+    void Awake() override;
+
+private:
+    QList<SystemInfoPtr> GetSystemsToStartup(int step, int attempt) const;
+    Task<bool> TryStartupRegisteredSystemsAsync(QList<SystemInfoPtr> systems);
+    Task<> AskToTryAgain();
+
+    Task<> RunSystem(SystemInfoPtr system);
+    Task<> AwaitPendingTasksOf(SystemInfoPtr system);
+    Task<bool> StartQuietly(SystemInfoPtr system);
+
+    static inline std::optional<float> initTime;
+    static inline DateTime initUtcDateTime;
+    static inline DateTime initDateTime;
+
+    QList<SystemInfoPtr> registeredSystems;
+    /// Those of the step runs under way, which no other run may select.
+    QList<SystemInfoPtr> startingSystems;
+    int currentSystemsStartupStep = 1;
+    StartupLoadingBar loadingBar;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneLoad.h"
+
+#include <QStringList>
+
+namespace Vexlin {
+
+class StartupManager;
+
+/// Scenes that start-up loads side by side, each adding its share to the loading bar.
+class StartupSceneGroup : public std::enable_shared_from_this<StartupSceneGroup> {
+public:
+    struct Options {
+        /// For the log.
+        QString Label;
+        QStringList Scenes;
+        float ProgressPerScene = 0;
+        /// The scenes are only compiled, until `ActivateAsync`.
+        bool HoldsActivation = false;
+    };
+
+    /// The edition's scenes that a key of the section [Scenes] lists; none when the key is absent.
+    static QStringList Configured(const QString& key);
+
+    StartupSceneGroup(const Ref<StartupManager>& manager, Options options);
+
+    /// True when every scene has loaded. One that fails is logged, and does not stop the others.
+    Task<bool> LoadAsync(QList<Task<>> pendingTasks = {});
+    Task<bool> ActivateAsync();
+
+private:
+    Task<bool> LoadStartupScenesAsync();
+    Task<bool> LoadSceneAsync(QString scene);
+    void AdvanceBar(float fraction) const;
+
+    Ref<StartupManager> manager;
+    Options options;
+    QList<SceneLoadPtr> loads;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/events/Event.h"
+
+#include <QtGlobal>
+
+#include <optional>
+
+namespace Vexlin {
+
+/// How short of memory the system is.
+enum class MemoryUsage { Unknown, Low, Medium, High, Critical };
+
+/// The process's memory, as the system sees it.
+class SystemMemory {
+public:
+    /// The system's warning. A desktop sends none; tests raise it.
+    static inline Event<MemoryUsage> UsageChanged;
+
+    /// The bytes that the app has allocated and not yet freed.
+    static qint64 AllocatedBytes();
+    /// Reports this instead of asking the allocator; no value asks it again.
+    static void OverrideAllocatedBytes(std::optional<qint64> bytes) { overridden = bytes; }
+
+    /// Hands freed memory back to the system.
+    static void ReturnFreedMemory();
+
+private:
+    static inline std::optional<qint64> overridden;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,143 @@
+#include "ui/splash/SplashScreenController.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/localization/I2Loc.h"
+#include "engine/animation/Animator.h"
+#include "engine/controls/RawImage.h"
+#include "engine/events/EngineLog.h"
+#include "engine/geometry/AspectRatioFitter.h"
+#include "engine/geometry/Canvas.h"
+#include "engine/time/Clock.h"
+#include "engine/typography/TextItem.h"
+#include "platform/device/Device.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/loading/LoadingBar.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/BackButtonManager.h"
+#include "ui/utility/UIUtility.h"
+
+namespace Vexlin {
+namespace {
+
+constexpr auto PROGRESS_PARAMETER = "progress";
+
+void KeepScreenAwake(bool keepsAwake) {
+    if (Device::KeepsScreenAwake() != keepsAwake) {
+        Device::SetKeepsScreenAwake(keepsAwake);
+        EngineLog::Info(keepsAwake ? "Screen Sleep Timeout disabled" : "Screen Sleep Timeout enabled");
+    }
+}
+
+} // namespace
+
+void SplashScreenController::Awake() {
+    MonoBehaviourSingleton::Awake();
+    confirmationButton->OnClick.Add(this, &SplashScreenController::OnConfirmed);
+    if (!status) {
+        ShowWidgets(UIState::Default);
+        loadingBar->SetActive(false);
+        loadingBar->SetPercent(0);
+    }
+}
+
+void SplashScreenController::Update() {
+    if (animator) {
+        animationProgress =
+            std::min(animationProgress + Clock::DeltaTime() * transitionSpeed, completionPercent);
+        animator->SetFloat(PROGRESS_PARAMETER, animationProgress);
+    }
+}
+
+void SplashScreenController::Init(float percentage, const TexturePtr& splashScreenTexture) {
+    // The download may have found this screen first, and its prompt must stay.
+    if (!status) {
+        SetStatus(UIState::Default);
+    }
+    SetProgress(percentage);
+    if (!splashScreenTexture || !splashScreenImage || splashScreenImage->HasTexture()) {
+        return;
+    }
+    splashScreenImage->SetTexture(splashScreenTexture);
+    splashScreenImage->SetActive(true);
+    if (const Ref<AspectRatioFitter> fitter = splashScreenImage->GetComponent<AspectRatioFitter>()) {
+        const QSizeF size = splashScreenTexture->Size();
+        fitter->SetAspectRatio(size.height() < 1 ? 1 : static_cast<float>(size.width() / size.height()));
+    }
+}
+
+void SplashScreenController::Hide() {
+    if (canvas) {
+        canvas->SetCanvasEnabled(false);
+    }
+}
+
+void SplashScreenController::SetProgress(float percentage) {
+    completionPercent = std::clamp(percentage / 100, 0.0F, 1.0F);
+    loadingBar->SetPercent(completionPercent);
+}
+
+void SplashScreenController::IncrementDownloadingBar(float fraction, qint64 totalBytes) {
+    completionPercent = std::clamp(fraction, 0.0F, 1.0F);
+    const bool showsBytes = ConfigManager::Get(ConfigSection::UI, "ShowSplashDownloadedBytes", true);
+    downloadingBar->SetDownloadPercent(completionPercent, showsBytes ? totalBytes : 0);
+}
+
+void SplashScreenController::ShowDownloadConfirmation(const std::function<void()>& buttonAction,
+                                                      qint64 size) {
+    SetButtonAction(buttonAction);
+    SetStatus(UIState::DownloadPrompt, size);
+}
+
+void SplashScreenController::ShowRetryConfirmation(const std::function<void()>& buttonAction) {
+    SetButtonAction(buttonAction);
+    SetStatus(UIState::DownloadError);
+}
+
+void SplashScreenController::SetButtonAction(const std::function<void()>& action) {
+    confirmAction = action;
+    BackButtonManager::AddHandler(this, &SplashScreenController::BackButtonAction);
+}
+
+void SplashScreenController::OnConfirmed() {
+    if (const std::function<void()> action = std::exchange(confirmAction, {})) {
+        BackButtonManager::RemoveHandler(this, &SplashScreenController::BackButtonAction);
+        action();
+    }
+}
+
+bool SplashScreenController::BackButtonAction() {
+    OnConfirmed();
+    return true;
+}
+
+void SplashScreenController::SetStatus(UIState state, qint64 totalBytes) {
+    KeepScreenAwake(state == UIState::Downloading);
+    status = state;
+    ShowWidgets(state);
+    if (state == UIState::DownloadPrompt) {
+        dowloadPromptText->SetText(
+            I2Loc::Get("Common/CONNECT_TO_WIFI", {UIUtility::BytesToString(totalBytes)}));
+        confirmationButton->SetText(0, "Common/Continue");
+    } else if (state == UIState::DownloadError) {
+        downloadErrorText->SetText(
+            UIUtility::ProcessHyperlinks(I2Loc::Get("Common/DOWNLOAD_FAIL"), hyperlinkTemplate));
+        confirmationButton->SetText(0, "Error/Try Again");
+    }
+}
+
+void SplashScreenController::ShowWidgets(UIState state) {
+    const bool showsMessage = state == UIState::DownloadPrompt || state == UIState::DownloadError;
+    loadingBar->SetActive(!showsMessage);
+    downloadingBar->SetActive(state == UIState::Downloading);
+    dowloadPromptText->SetActive(state == UIState::DownloadPrompt);
+    downloadErrorText->SetActive(state == UIState::DownloadError);
+    if (downloadDarken) {
+        downloadDarken->SetActive(state == UIState::DownloadPrompt);
+    }
+    confirmationButton->SetActive(showsMessage);
+    confirmationButton->SetInteractable(showsMessage);
+    ToggleGameObjects(gameObjectsToHideOnDownloading, state != UIState::Downloading);
+    ToggleGameObjects(gameObjectsToShowOnMessage, showsMessage);
+}
+
+} // namespace Vexlin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/rendering/Texture.h"
+
+namespace Vexlin {
+
+class Animator;
+class ButtonPresenter;
+class Canvas;
+class LoadingBar;
+class RawImage;
+class TextItem;
+
+/// The screen that shows while the app starts: its loading bar, and the prompt, progress and failure of the
+/// content download.
+class SplashScreenController : public MonoBehaviourSingleton<SplashScreenController> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum class UIState { Default, DownloadPrepare, DownloadPrompt, DownloadError, Downloading };
+
+    /// Takes over the boot image's picture, unless the splash has one of its own.
+    void Init(float percentage, const TexturePtr& splashScreenTexture);
+    void Hide();
+
+    UIState Status() const { return status.value_or(UIState::Default); }
+    void SetStatus(UIState state, qint64 totalBytes = 0);
+
+    /// From 0 to 100.
+    void SetProgress(float percentage);
+    /// From 0 to 1.
+    void IncrementDownloadingBar(float fraction, qint64 totalBytes);
+
+    // The back key presses the button too.
+    void ShowDownloadConfirmation(const std::function<void()>& buttonAction, qint64 size);
+    void ShowRetryConfirmation(const std::function<void()>& buttonAction);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ShowWidgets(UIState state);
+    void SetButtonAction(const std::function<void()>& action);
+    void OnConfirmed();
+    bool BackButtonAction();
+
+    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_REF(RawImage, splashScreenImage);
+    /// Its parameter "progress" follows the bar, by at most `transitionSpeed` a second.
+    AUTHORED_REF(Animator, animator);
+    AUTHORED(float, transitionSpeed, 0.5F);
+
+    AUTHORED_REF(LoadingBar, loadingBar);
+    AUTHORED_REF(LoadingBar, downloadingBar);
+    AUTHORED_REF(TextItem, downloadErrorText);
+    AUTHORED_REF(TextItem, dowloadPromptText);
+    AUTHORED_REF(SceneObject, downloadDarken);
+    AUTHORED_REF(ButtonPresenter, confirmationButton);
+    AUTHORED(QString, hyperlinkTemplate, "<#01CFFF><u>{0}</u></color>");
+    AUTHORED_LIST(SceneObject, gameObjectsToHideOnDownloading);
+    AUTHORED_LIST(SceneObject, gameObjectsToShowOnMessage);
+
+    float animationProgress = 0;
+    float completionPercent = 0;
+    std::optional<UIState> status;
+    std::function<void()> confirmAction;
+};
+
+} // namespace Vexlin
