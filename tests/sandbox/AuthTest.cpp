@@ -1,4 +1,4 @@
-#include "tests/sandbox/SandboxTest.h"
+#include "tests/sandbox/ClientTest.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -8,7 +8,7 @@ using testing::Not;
 
 constexpr auto Opened = "discovery://on_app_opened";
 
-class Auth : public SandboxTest {
+class Auth : public ClientTest {
 protected:
     SandboxAnswer Register(const boost::json::object& changes = {}) {
         boost::json::object body = Parsed(R"({"user_name":"Newcomer","auth_type":"norka","access":"Secret123",

@@ -1,4 +1,4 @@
-#include "tests/sandbox/SandboxTest.h"
+#include "tests/sandbox/ClientTest.h"
 
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
@@ -10,7 +10,7 @@ namespace {
 
 constexpr auto Ping = "discovery://maintenance_mode";
 
-class Server : public SandboxTest {
+class Server : public ClientTest {
 protected:
     static bool Eventually(const std::function<bool()>& holds) {
         const QDeadlineTimer deadline(std::chrono::seconds(20));

@@ -1,9 +1,9 @@
-#include "tests/sandbox/SandboxTest.h"
+#include "tests/sandbox/ClientTest.h"
 
 namespace Vexlin::Testing {
 namespace {
 
-class Services : public SandboxTest {
+class Services : public ClientTest {
 protected:
     SandboxAnswer Binder(const QString& name, std::string_view body) {
         return client.Post("collectibles://collectible_binder/" + name, Parsed(body));

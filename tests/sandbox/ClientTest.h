@@ -9,7 +9,7 @@
 namespace Vexlin::Testing {
 
 /// A running sandbox and a client that has not signed in yet.
-class SandboxTest : public testing::Test {
+class ClientTest : public testing::Test {
 protected:
     static boost::json::object Parsed(std::string_view json) { return boost::json::parse(json).as_object(); }
 
