@@ -35,18 +35,4 @@ bool SequenceActionChain::Iterate() {
     return SequenceAction::Iterate();
 }
 
-void SequenceActionChain::CancelInternal() {
-    // Every child lands in its end state, the ones that have not started too; those are never started.
-    for (const Ref<SequenceAction>& step : QList(actions.Items())) {
-        step->Cancel();
-    }
-}
-
-void SequenceActionChain::Cleanup() {
-    for (const Ref<SequenceAction>& step : QList(actions.Items())) {
-        step->Cleanup();
-    }
-    SequenceAction::Cleanup();
-}
-
 } // namespace Vexlin

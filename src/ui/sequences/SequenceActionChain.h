@@ -1,33 +1,29 @@
 #pragma once
 
-#include "ui/sequences/SequenceAction.h"
+#include "ui/sequences/SequenceActionComposite.h"
 
 namespace Vexlin {
 
-/// Runs its children one after another. A child that fails with false does not stop it; a cancel does.
-class SequenceActionChain : public SequenceAction {
+/// Runs its children one after another. A child that ends with false does not stop it; a cancel does, and
+/// the children after the running one never start.
+class SequenceActionChain : public SequenceActionComposite {
     Q_OBJECT
     QML_ELEMENT
-    Q_CLASSINFO("DefaultProperty", "actions")
 
 public:
-    using SequenceAction::SequenceAction;
+    using SequenceActionComposite::SequenceActionComposite;
 
     bool Iterate() override;
-    void Cleanup() override;
 
     /// For chains built at run time.
     void SetActions(const QList<Ref<SequenceAction>>& steps) { actions = steps; }
-    const QList<Ref<SequenceAction>>& Actions() const { return actions; }
 
 protected:
     Task<bool> ExecuteInternal() override;
-    void CancelInternal() override;
 
 private:
     /// With it, a tap skips the whole chain instead of going to the running child.
     AUTHORED(bool, skipAllOnIterate, false);
-    AUTHORED_LIST(SequenceAction, actions);
 
     Ref<SequenceAction> activeAction;
 };

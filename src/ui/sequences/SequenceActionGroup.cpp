@@ -33,17 +33,4 @@ bool SequenceActionGroup::Iterate() {
     return SequenceAction::Iterate();
 }
 
-void SequenceActionGroup::CancelInternal() {
-    for (const Ref<SequenceAction>& step : QList(actions.Items())) {
-        step->Cancel();
-    }
-}
-
-void SequenceActionGroup::Cleanup() {
-    for (const Ref<SequenceAction>& step : QList(actions.Items())) {
-        step->Cleanup();
-    }
-    SequenceAction::Cleanup();
-}
-
 } // namespace Vexlin
