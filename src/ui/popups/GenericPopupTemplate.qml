@@ -19,6 +19,8 @@ Button {
     visible: false
 
     PopupPanel {
+        id: panelLogic
+
         title: heading
         message: body
         confirmText: confirm ? confirm.label : null
@@ -48,7 +50,7 @@ Button {
         Label { id: body; objectName: "Message"; centered: true; color: Theme.textSecondary; Layout.fillWidth: true }
         HStack {
             // A passive popup has no answers.
-            visible: (cancel && cancel.visible) || (confirm && confirm.visible)
+            visible: !panelLogic.passive
             spacing: Theme.gap
             Layout.fillWidth: true
 
