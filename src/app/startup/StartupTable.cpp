@@ -15,6 +15,7 @@
 #include "core/session/DiscoveryManager.h"
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
+#include "core/visuals/AdjustableVisualManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/splash/AddressablesDownloadManager.h"
 
@@ -32,8 +33,8 @@ std::vector<StartupRow> StartupTable() {
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
 
         // What needs no session.
-        NewComponent<AnalyticsManager>(Step::Navigation), Created<MemoryManager>(Step::PreAuthorization),
-        Created<MemoryCacheManager>(Step::PreAuthorization),
+        NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
+        Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),

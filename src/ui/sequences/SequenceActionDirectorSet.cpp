@@ -14,8 +14,9 @@ Task<bool> SequenceActionDirectorSet::ExecuteInternal() {
     if (!IsCancelled()) {
         // A keyed run also ends with the timeline, in case its event lies in the last frame and never fires.
         const QList<DirectorTimelineEventCallback> events =
-            timelineEventKey.isEmpty() ? QList<DirectorTimelineEventCallback>{}
-                                       : QList{DirectorTimelineEventCallback{timelineEventKey, CompletionCallback()}};
+            timelineEventKey.isEmpty()
+                ? QList<DirectorTimelineEventCallback>{}
+                : QList{DirectorTimelineEventCallback{timelineEventKey, CompletionCallback()}};
         directorSet->Play(0, CompletionCallback(), events);
         const Task<bool> completion = completionSource->GetTask();
         result = co_await completion;
