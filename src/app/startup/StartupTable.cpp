@@ -8,6 +8,7 @@
 #include "core/images/MemoryCacheManager.h"
 #include "core/marketing/SwrveManager.h"
 #include "core/memory/MemoryManager.h"
+#include "core/motion/GyroscopeManager.h"
 #include "core/network/validation/ValidationManager.h"
 #include "core/prefs/AppSettings.h"
 #include "core/session/AuthorizationManager.h"
@@ -42,7 +43,7 @@ std::vector<StartupRow> StartupTable() {
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
 
         // What the first screen needs.
-        Created<DiscoveryManager>(Step::Base).Major().Share(2),
+        Created<DiscoveryManager>(Step::Base).Major().Share(2), NewComponent<GyroscopeManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
     };
