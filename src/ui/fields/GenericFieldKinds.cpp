@@ -21,7 +21,8 @@ void PropertyFieldEvaluatorGroupSetter::Cleanup() {
 Task<TaskOutcome> EvaluatorGroupWrapperPropertyField::SetValue(Value value) {
     const std::shared_ptr<IPropertyFieldWrapper> wrapper = value.AsObject<IPropertyFieldWrapper>();
     if (!wrapper) {
-        return Task<TaskOutcome>::Completed(TaskOutcome::Failure("Invalid EvaluatorGroupWrapperPropertyField data"));
+        return Task<TaskOutcome>::Completed(
+            TaskOutcome::Failure("Invalid EvaluatorGroupWrapperPropertyField data"));
     }
     if (!propertyEvaluator) {
         return Task<TaskOutcome>::Completed(TaskOutcome::Failure(Label() + " has no evaluator group"));

@@ -41,7 +41,8 @@ public:
     Task<TaskOutcome> SetValue(Value value) override {
         const PropertyFieldModelPtr model = value.AsObject<IPropertyFieldModel>();
         if (!model) {
-            return Task<TaskOutcome>::Completed(TaskOutcome::Failure("Trying to load a prefab without a model"));
+            return Task<TaskOutcome>::Completed(
+                TaskOutcome::Failure("Trying to load a prefab without a model"));
         }
         const QString key = Read(*model, KeyMapType()).ToString();
         const Value restrictor = Read(*model, KeyRestrictorType());
@@ -134,8 +135,10 @@ protected:
     virtual void ApplyValue(const DV& value) = 0;
 
     /// The flag, negated when `invert` is set; none without a model or a boolean.
-    static std::optional<bool> IsEqual(const PropertyFieldModelPtr& model, const QString& property, bool invert) {
-        const std::optional<qint64> key = model ? model->PropertyKeys().Parse(property, Qt::CaseSensitive) : std::nullopt;
+    static std::optional<bool> IsEqual(const PropertyFieldModelPtr& model, const QString& property,
+                                       bool invert) {
+        const std::optional<qint64> key =
+            model ? model->PropertyKeys().Parse(property, Qt::CaseSensitive) : std::nullopt;
         const Value flag = key ? model->GetPropertyFieldValue(*key) : Value();
         if (!flag.IsBool()) {
             return std::nullopt;

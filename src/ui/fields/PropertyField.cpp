@@ -35,7 +35,8 @@ QString PropertyField::Warn(const QString& message) const {
 }
 
 TaskOutcome PropertyField::WrongValue(const Value& value, const char* expected) const {
-    return TaskOutcome::Failure(Label() + " expected " + expected + " but was given [" + value.ToString() + "]");
+    return TaskOutcome::Failure(Label() + " expected " + expected + " but was given [" + value.ToString() +
+                                "]");
 }
 
 } // namespace Vexlin::Fields

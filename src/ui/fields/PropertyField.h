@@ -9,8 +9,8 @@
 
 namespace Vexlin::Fields {
 
-/// Turns one model value into a visible change (a text, a colour, a sprite, a video...) and reports whether it
-/// could. A field with a `key` binds itself to that key of the nearest evaluator group above it, so that a
+/// Turns one model value into a visible change (a text, a colour, a sprite, a video...) and reports whether
+/// it could. A field with a `key` binds itself to that key of the nearest evaluator group above it, so that a
 /// label takes one line:
 ///
 /// ```qml

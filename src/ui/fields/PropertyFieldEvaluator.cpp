@@ -6,7 +6,8 @@
 
 namespace Vexlin::Fields {
 
-PropertyFieldEvaluator::PropertyFieldEvaluator(const QString& key, const Ref<PropertyField>& field, QObject* owner)
+PropertyFieldEvaluator::PropertyFieldEvaluator(const QString& key, const Ref<PropertyField>& field,
+                                               QObject* owner)
     : QObject(owner), key(key) {
     propertyField = field;
 }
@@ -22,8 +23,8 @@ Task<TaskOutcome> PropertyFieldEvaluator::Evaluate(PropertyFieldModelPtr model) 
         co_return TaskOutcome::Success();
     }
     if (!model) {
-        const QString text =
-            field->Name() + " " + FullTypeName(typeid(*this)) + " could not setup property field because model is null";
+        const QString text = field->Name() + " " + FullTypeName(typeid(*this)) +
+                             " could not setup property field because model is null";
         EngineLog::Warning(text);
         co_return TaskOutcome::Failure(text);
     }
@@ -31,8 +32,8 @@ Task<TaskOutcome> PropertyFieldEvaluator::Evaluate(PropertyFieldModelPtr model) 
     if (!property) {
         const PropertyField& target = *field;
         const IPropertyFieldModel& source = *model;
-        const QString text = "'" + field->Name() + "' " + TypeName(typeid(target)) + " could not find key [" + key +
-                             "] in " + TypeName(typeid(source));
+        const QString text = "'" + field->Name() + "' " + TypeName(typeid(target)) + " could not find key [" +
+                             key + "] in " + TypeName(typeid(source));
         EngineLog::Warning(text);
         co_return TaskOutcome::Failure(text);
     }
@@ -47,7 +48,8 @@ void PropertyFieldEvaluator::Cleanup() {
 }
 
 QString PropertyFieldEvaluator::GeMeta(const PropertyFieldModelPtr& model) const {
-    const std::optional<qint64> property = model ? model->PropertyKeys().Parse(key, Qt::CaseSensitive) : std::nullopt;
+    const std::optional<qint64> property =
+        model ? model->PropertyKeys().Parse(key, Qt::CaseSensitive) : std::nullopt;
     return property ? model->PropertyFieldMeta(*property) : QString();
 }
 

@@ -50,8 +50,8 @@ Task<TaskOutcome> PropertyFieldEvaluatorGroup::AwaitLoading() {
     if (loadingTasks.isEmpty()) {
         return Task<TaskOutcome>::Completed(TaskOutcome::Success());
     }
-    return TaskUtility::WhenAll(loadingTasks,
-                                cancellationTokenSource ? cancellationTokenSource->Token() : CancellationToken());
+    return TaskUtility::WhenAll(loadingTasks, cancellationTokenSource ? cancellationTokenSource->Token()
+                                                                      : CancellationToken());
 }
 
 void PropertyFieldEvaluatorGroup::Cleanup() {

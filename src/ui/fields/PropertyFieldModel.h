@@ -29,7 +29,9 @@ public:
     virtual QString PropertyFieldMeta(KT /*key*/) const { return {}; }
 
     const EnumTable& PropertyKeys() const final { return EnumTableOf<KT>(); }
-    Value GetPropertyFieldValue(qint64 key) const final { return GetPropertyFieldValue(static_cast<KT>(key)); }
+    Value GetPropertyFieldValue(qint64 key) const final {
+        return GetPropertyFieldValue(static_cast<KT>(key));
+    }
     QString PropertyFieldMeta(qint64 key) const final { return PropertyFieldMeta(static_cast<KT>(key)); }
 };
 

@@ -72,8 +72,8 @@ Task<> TemplateControllerBase::AwaitLoadingInternal(CancellationToken token) {
     }
     bool outcome = CheckForLoadingErrors(loadResult, "loading");
     if (outcome) {
-        const PhaseOutcome postResult =
-            loadingView ? co_await loadingView->AwaitPostLoading() : PhaseOutcome{false, {"The view is gone"}};
+        const PhaseOutcome postResult = loadingView ? co_await loadingView->AwaitPostLoading()
+                                                    : PhaseOutcome{false, {"The view is gone"}};
         if (token.IsCancelled()) {
             co_return;
         }
@@ -93,7 +93,8 @@ void TemplateControllerBase::SetLoadingState(bool isLoading) {
 }
 
 bool TemplateControllerBase::CheckForLoadingErrors(const PhaseOutcome& results, const QString& loadingType) {
-    const bool anyText = std::ranges::any_of(results.errors, [](const QString& text) { return !text.isEmpty(); });
+    const bool anyText =
+        std::ranges::any_of(results.errors, [](const QString& text) { return !text.isEmpty(); });
     if (results.success && !anyText) {
         return true;
     }
@@ -138,9 +139,8 @@ void TemplateErrorLog::LogError(const QString& error) {
     const bool created = !logStack.contains(frame);
     logStack[frame].append(error);
     if (created) {
-        MonoEventSender::SendEvent(Lifetime::Forever(), [this, frame] {
-            EngineLog::Error(logStack.take(frame).join("; \n\n"));
-        });
+        MonoEventSender::SendEvent(Lifetime::Forever(),
+                                   [this, frame] { EngineLog::Error(logStack.take(frame).join("; \n\n")); });
     }
 }
 

@@ -19,7 +19,8 @@ void ResetAndStretch(const Ref<QObject>& component) {
 }
 
 void PlaceAtOrigin(const Ref<QObject>& component) {
-    TransformState::Place(SceneObject::Of(component), Vector3::Zero(), Quaternion::Identity(), Vector3::One());
+    TransformState::Place(SceneObject::Of(component), Vector3::Zero(), Quaternion::Identity(),
+                          Vector3::One());
 }
 
 QString TextOf(const std::shared_ptr<ValueObject>& object) {
@@ -39,7 +40,8 @@ QString TemplateFactoryBase::ClassName() const {
 void TemplateFactoryBase::Awake() {
     for (const Ref<SubTemplatePair>& pair : defaultSubTemplates) {
         if (defaultSubTemplateMap.Contains(pair->typeKey)) {
-            EngineLog::Warning(ClassName() + " found multiple default sub-templates for [" + pair->typeKey + "]!");
+            EngineLog::Warning(ClassName() + " found multiple default sub-templates for [" + pair->typeKey +
+                               "]!");
         }
         defaultSubTemplateMap.Set(pair->typeKey, pair->templateId);
     }
@@ -96,9 +98,10 @@ void TemplateFactoryBase::ExtractTemplates(TemplateType type, const QList<Ref<Te
     for (const Ref<Template>& record : records) {
         TemplateMap& map = templates[int(type)];
         if (record->templateId.isEmpty() || map.Contains(record->templateId)) {
-            EngineLog::Error(Format("{0}>{1}>{2}[{3}] found duplicate templates! Overwriting... TemplateType={4} "
-                                    "id='{5}'",
-                                    ClassName(), "templates", type, record->templateId, type, record->templateId));
+            EngineLog::Error(
+                Format("{0}>{1}>{2}[{3}] found duplicate templates! Overwriting... TemplateType={4} "
+                       "id='{5}'",
+                       ClassName(), "templates", type, record->templateId, type, record->templateId));
         }
         map.Set(record->templateId, record);
     }
@@ -135,7 +138,8 @@ Ref<TemplateControllerBase> TemplateFactoryBase::Create(const TemplatableModelPt
     return {};
 }
 
-Ref<TemplateControllerBase> TemplateFactoryBase::CreateItem(TemplateType type, const TemplatableModelPtr& model,
+Ref<TemplateControllerBase> TemplateFactoryBase::CreateItem(TemplateType type,
+                                                            const TemplatableModelPtr& model,
                                                             const CreationDataPtr& creationData,
                                                             const Ref<QObject>& parent) {
     const bool flat = type == TemplateType::UITemplate;
@@ -149,7 +153,8 @@ Ref<TemplateControllerBase> TemplateFactoryBase::CreateItem(TemplateType type, c
     if (templateId.isEmpty()) {
         templateId = flat ? defaultUiTemplateId : defaultMeshTemplateId;
     }
-    const Ref<TemplateView> view = GetOrCreateView(type, templateId, model, creationData, controller->ViewRoot());
+    const Ref<TemplateView> view =
+        GetOrCreateView(type, templateId, model, creationData, controller->ViewRoot());
     if (!view) {
         // Nothing may hold a controller without a view: it goes back to its pool.
         if (!controllerPool->ReleaseObject(controller)) {
@@ -164,9 +169,11 @@ Ref<TemplateControllerBase> TemplateFactoryBase::CreateItem(TemplateType type, c
     return controller;
 }
 
-Ref<TemplateControllerBase> TemplateFactoryBase::GetOrCreateController(const TemplateReference& controllerTemplate,
-                                                                       const Ref<QObject>& parent) {
-    const ObjectTemplate objectTemplate = controllerTemplate.IsEmpty() ? ObjectTemplate() : controllerTemplate.Asset();
+Ref<TemplateControllerBase>
+TemplateFactoryBase::GetOrCreateController(const TemplateReference& controllerTemplate,
+                                           const Ref<QObject>& parent) {
+    const ObjectTemplate objectTemplate =
+        controllerTemplate.IsEmpty() ? ObjectTemplate() : controllerTemplate.Asset();
     if (!objectTemplate) {
         EngineLog::Error(ClassName() + " has no controller template for this presentation type!");
         return {};
@@ -191,7 +198,8 @@ Ref<T> TemplateFactoryBase::Copy(const ObjectTemplate& objectTemplate, const Ref
     const Ref<SceneObject> copy = objectTemplate.Instantiate(parent);
     const Ref<T> component = copy->GetComponent<T>();
     if (!component) {
-        EngineLog::Error(Format("{0} could not use '{1}': it has no {2}", ClassName(), copy->Name(), TypeName<T>()));
+        EngineLog::Error(
+            Format("{0} could not use '{1}': it has no {2}", ClassName(), copy->Name(), TypeName<T>()));
         Vexlin::Destroy(copy);
         return {};
     }
@@ -205,7 +213,8 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(TemplateType type, const 
                                                        const Ref<QObject>& parent) {
     const auto map = templates.constFind(int(type));
     if (map != templates.constEnd()) {
-        const QString defaultId = type == TemplateType::UITemplate ? defaultUiTemplateId : defaultMeshTemplateId;
+        const QString defaultId =
+            type == TemplateType::UITemplate ? defaultUiTemplateId : defaultMeshTemplateId;
         return GetOrCreateView(*map, templateId, defaultId, model, creationData, parent);
     }
     EngineLog::Error(Format("{0}.CreateView() : unable to locate template type! type={1}, templateId='{2}'",
@@ -213,14 +222,16 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(TemplateType type, const 
     return {};
 }
 
-Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const QString& subTemplateKey, const QString& templateId,
+Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const QString& subTemplateKey,
+                                                       const QString& templateId,
                                                        const TemplatableModelPtr& model,
                                                        const CreationDataPtr& creationData,
                                                        const Ref<QObject>& parent) {
     if (subTemplateKey.isEmpty()) {
-        EngineLog::Error(ClassName() +
-                         ".CreateView() : failed to generate template, no subTemplate key given! subTemplateKey=" +
-                         subTemplateKey);
+        EngineLog::Error(
+            ClassName() +
+            ".CreateView() : failed to generate template, no subTemplate key given! subTemplateKey=" +
+            subTemplateKey);
         return {};
     }
     const TemplateMap* map = subTemplates.Find(subTemplateKey);
@@ -233,14 +244,16 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const QString& subTemplat
                            parent);
 }
 
-Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const TemplateMap& dictionary, const QString& templateId,
-                                                       const QString& defaultId, const TemplatableModelPtr& model,
+Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const TemplateMap& dictionary,
+                                                       const QString& templateId, const QString& defaultId,
+                                                       const TemplatableModelPtr& model,
                                                        const CreationDataPtr& creationData,
                                                        const Ref<QObject>& parent) {
     if (!creationData || !model || templateId.isEmpty()) {
-        EngineLog::Error(Format("{0}.CreateView() : failed to generate template, invalid data! templateId='{1}', "
-                                "model={2}, creationData={3}",
-                                ClassName(), templateId, TextOf(model), TextOf(creationData)));
+        EngineLog::Error(
+            Format("{0}.CreateView() : failed to generate template, invalid data! templateId='{1}', "
+                   "model={2}, creationData={3}",
+                   ClassName(), templateId, TextOf(model), TextOf(creationData)));
         return {};
     }
     if (const Ref<Template>* record = dictionary.Find(templateId); record && *record) {
@@ -248,17 +261,19 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const TemplateMap& dictio
     }
     if (const Ref<Template>* fallback = defaultId.isEmpty() ? nullptr : dictionary.Find(defaultId);
         fallback && *fallback) {
-        EngineLog::Error(ClassName() + ".CreateView() : unable to locate template and fallback used instead! "
-                                       "templateId='" +
+        EngineLog::Error(ClassName() +
+                         ".CreateView() : unable to locate template and fallback used instead! "
+                         "templateId='" +
                          templateId + "', defaultId='" + defaultId + "'");
         return GetOrCreateView(**fallback, model, creationData, parent);
     }
-    EngineLog::Error(ClassName() + ".CreateView() : unable to locate fallback template! templateId='" + templateId +
-                     "', defaultId='" + defaultId + "'");
+    EngineLog::Error(ClassName() + ".CreateView() : unable to locate fallback template! templateId='" +
+                     templateId + "', defaultId='" + defaultId + "'");
     return {};
 }
 
-Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const Template& record, const TemplatableModelPtr& model,
+Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const Template& record,
+                                                       const TemplatableModelPtr& model,
                                                        const CreationDataPtr& creationData,
                                                        const Ref<QObject>& parent) {
     const bool small = creationData->Size == TemplateSize::Small;
@@ -267,10 +282,11 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const Template& record, c
     const ObjectTemplate asset = reference.IsEmpty() ? ObjectTemplate() : reference.Asset();
     if (!asset) {
         if (!reference.IsEmpty()) {
-            EngineLog::Error(Format("{0}.GetOrCreateView() : unable to locate {1} template '{2}' with ID={3} and "
-                                    "ModelID={4}, IsDone={5}",
-                                    ClassName(), creationData->Size, reference.RuntimeKey(), record.templateId,
-                                    model->Id(), reference.IsDone()));
+            EngineLog::Error(
+                Format("{0}.GetOrCreateView() : unable to locate {1} template '{2}' with ID={3} and "
+                       "ModelID={4}, IsDone={5}",
+                       ClassName(), creationData->Size, reference.RuntimeKey(), record.templateId,
+                       model->Id(), reference.IsDone()));
         } else {
             EngineLog::Error(Format("{0}.GetOrCreateView() : unable to locate {1} template with ID={2} and "
                                     "ModelID={3}",
@@ -344,8 +360,8 @@ bool TemplateFactoryBase::RemoveView(const Ref<TemplateView>& view) {
     return true;
 }
 
-std::optional<Ref<TemplateView>> TemplateFactoryBase::ReleaseController(
-    const Ref<TemplateControllerBase>& controller) {
+std::optional<Ref<TemplateView>>
+TemplateFactoryBase::ReleaseController(const Ref<TemplateControllerBase>& controller) {
     if (DebugManager::ApplicationQuitting() || !controller || !controllerViewMap.Contains(controller)) {
         return std::nullopt;
     }
@@ -393,22 +409,22 @@ void TemplateFactoryBase::OnViewDestroyed(Ref<TemplateView> view) {
                 viewPool->DeleteObject(view);
             }
             EngineLog::Warning(ClassName() + " automatically removed from the pool unexpectedly destroyed '" +
-                               viewName + " view and its controller='" + controllerName + "', modelId='" + modelId +
-                               "'");
+                               viewName + " view and its controller='" + controllerName + "', modelId='" +
+                               modelId + "'");
             return;
         }
     }
     if (!RemoveView(view) || !viewPool || !viewPool->DeleteObject(view)) {
         return;
     }
-    EngineLog::Warning(ClassName() + " automatically removed from the pool unexpectedly destroyed '" + viewName +
-                       "' view");
+    EngineLog::Warning(ClassName() + " automatically removed from the pool unexpectedly destroyed '" +
+                       viewName + "' view");
 }
 
 int TemplateFactoryBase::ClearViewPool(float percentageToClear) {
     const int cleared = viewPool ? viewPool->Clear(percentageToClear) : 0;
-    EngineLog::Warning(
-        Format("{0} controller pool count is {1}", ClassName(), controllerPool ? controllerPool->Count() : 0));
+    EngineLog::Warning(Format("{0} controller pool count is {1}", ClassName(),
+                              controllerPool ? controllerPool->Count() : 0));
     return cleared;
 }
 
@@ -427,25 +443,30 @@ Task<bool> TemplateFactoryBase::LoadTemplatesAsync(CancellationToken cancellatio
         }
     }
     if (commonTemplateGroup) {
-        loads.append(commonTemplateGroup->LoadTemplatesAsync(className + ">commonTemplateGroup", cancellationToken));
+        loads.append(
+            commonTemplateGroup->LoadTemplatesAsync(className + ">commonTemplateGroup", cancellationToken));
     }
     if (loads.isEmpty()) {
         co_return true;
     }
-    EngineLog::Info(Format("[Addressables] Starting LoadTemplatesAsync({0}), count={1}", className, loads.size()));
+    EngineLog::Info(
+        Format("[Addressables] Starting LoadTemplatesAsync({0}), count={1}", className, loads.size()));
     const QList<bool> results = co_await WhenAll(loads);
     EngineLog::Info(Format("[Addressables] Finished LoadTemplatesAsync({0}), count={1}, "
                            "elapsed=<color=orange>{2}</color>",
                            className, loads.size(), Clock::RealTime() - started));
-    co_return !cancellationToken.IsCancelled() && std::ranges::all_of(results, [](bool loaded) { return loaded; });
+    co_return !cancellationToken.IsCancelled() &&
+        std::ranges::all_of(results, [](bool loaded) { return loaded; });
 }
 
-void TemplateFactoryBase::ConfigAddAppTemplate(GameConfig::AppName appName, const Ref<TemplateGroup>& templateGroup) {
+void TemplateFactoryBase::ConfigAddAppTemplate(GameConfig::AppName appName,
+                                               const Ref<TemplateGroup>& templateGroup) {
     for (const Ref<AppTemplateGroup>& entry : appTemplateGroups) {
         if (entry->App() == appName) {
-            EngineLog::Error(Format("{0} attempting to add app template for app={1} but it has already been added! "
-                                    "Only add 1 per app",
-                                    ClassName(), appName));
+            EngineLog::Error(
+                Format("{0} attempting to add app template for app={1} but it has already been added! "
+                       "Only add 1 per app",
+                       ClassName(), appName));
             return;
         }
     }

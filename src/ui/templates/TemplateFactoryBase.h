@@ -126,8 +126,8 @@ public:
     static Ref<typename Traits::Factory> Instance() { return instance; }
 
     template <class TController = Controller>
-    Ref<TController> Create(const std::shared_ptr<Model>& model, const std::shared_ptr<CreationData>& creationData,
-                            const Ref<QObject>& parent) {
+    Ref<TController> Create(const std::shared_ptr<Model>& model,
+                            const std::shared_ptr<CreationData>& creationData, const Ref<QObject>& parent) {
         const Ref<TemplateControllerBase> made = TemplateFactoryBase::Create(model, creationData, parent);
         const Ref<TController> controller = made.template As<TController>();
         if (made && !controller) {
@@ -139,7 +139,8 @@ public:
     template <class TView = SubView>
     Ref<TView> GetOrCreateView(const QString& subTemplateKey, const QString& templateId,
                                const std::shared_ptr<Model>& model,
-                               const std::shared_ptr<CreationData>& creationData, const Ref<QObject>& parent) {
+                               const std::shared_ptr<CreationData>& creationData,
+                               const Ref<QObject>& parent) {
         const Ref<TemplateView> made =
             TemplateFactoryBase::GetOrCreateView(subTemplateKey, templateId, model, creationData, parent);
         const Ref<TView> view = made.template As<TView>();

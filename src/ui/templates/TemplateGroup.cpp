@@ -34,20 +34,21 @@ Task<bool> SubTemplateGroup::LoadTemplates(QString parentStr, CancellationToken 
     try {
         QList<Task<bool>> loads;
         for (const Ref<Template>& record : templates) {
-            loads.append(LoadView(record->normalView, token,
-                                  parentStr + "[" + record->templateId + "][normalView]"));
+            loads.append(
+                LoadView(record->normalView, token, parentStr + "[" + record->templateId + "][normalView]"));
         }
         for (const Ref<Template>& record : templates) {
-            loads.append(LoadView(record->smallView, token, parentStr + "[" + record->templateId + "][smallView]"));
+            loads.append(
+                LoadView(record->smallView, token, parentStr + "[" + record->templateId + "][smallView]"));
         }
         if (loads.isEmpty()) {
             co_return true;
         }
-        EngineLog::Info(Format("[Addressables] Awaiting {0} {1}.LoadTemplates, count={2}", parentStr, className,
-                               loads.size()));
+        EngineLog::Info(Format("[Addressables] Awaiting {0} {1}.LoadTemplates, count={2}", parentStr,
+                               className, loads.size()));
         const bool allLoaded = co_await AllLoaded(loads);
-        EngineLog::Info(Format("[Addressables] Awaited {0} {1}.LoadTemplates, count={2}", parentStr, className,
-                               loads.size()));
+        EngineLog::Info(Format("[Addressables] Awaited {0} {1}.LoadTemplates, count={2}", parentStr,
+                               className, loads.size()));
         co_return !token.IsCancelled() && allLoaded;
     } catch (const std::exception& error) {
         EngineLog::Error(Format("[Addressables] {0} {1}.LoadTemplates exception={2}", parentStr, className,
@@ -63,12 +64,14 @@ Task<bool> TemplateGroup::LoadTemplatesAsync(QString parentStr, CancellationToke
         QList<Task<bool>> loads;
         const auto addViews = [&](const AuthoredList<Template>& records, const QString& arrayName) {
             for (const Ref<Template>& record : records) {
-                loads.append(LoadView(record->normalView, token,
-                                      parentStr + ">" + arrayName + "[" + record->templateId + "]>normalView"));
+                loads.append(
+                    LoadView(record->normalView, token,
+                             parentStr + ">" + arrayName + "[" + record->templateId + "]>normalView"));
             }
             for (const Ref<Template>& record : records) {
-                loads.append(LoadView(record->smallView, token,
-                                      parentStr + ">" + arrayName + "[" + record->templateId + "]>smallView"));
+                loads.append(
+                    LoadView(record->smallView, token,
+                             parentStr + ">" + arrayName + "[" + record->templateId + "]>smallView"));
             }
         };
         addViews(uiTemplates, "uiTemplates");

@@ -14,7 +14,8 @@ namespace Vexlin::Templates {
 enum class TemplateType { UITemplate = 0, MeshTemplate = 1 };
 enum class TemplateSize { Small = 0, Normal = 1 };
 
-/// How an item is to be built. New creation data asks for a small flat item; families add options of their own.
+/// How an item is to be built. New creation data asks for a small flat item; families add options of their
+/// own.
 class TemplateCreationData : public virtual ValueObject {
 public:
     TemplateType Type = TemplateType::UITemplate;

@@ -29,9 +29,7 @@ protected:
         card->values.Set("Rarity", "Epic");
     }
 
-    Ref<ProbeField> Field(const QString& path) const {
-        return root->Find(path)->GetComponent<ProbeField>();
-    }
+    Ref<ProbeField> Field(const QString& path) const { return root->Find(path)->GetComponent<ProbeField>(); }
 
     Ref<SceneObject> root;
     Ref<PropertyFieldEvaluatorGroup> group;
@@ -63,8 +61,10 @@ TEST_F(EvaluatorGroupTest, JoinsTheTextsOfFailedBindingsInOrder) {
     Field("Title")->error = "no name";
     EXPECT_EQ(group->Evaluate(card).Result(), TaskOutcome::Failure(", no rarity, no name"));
 
-    ExpectProblem("Rarity Vexlin::Fields::PropertyFieldEvaluator could not setup property field because model is null");
-    ExpectProblem("Vexlin::Fields::PropertyFieldEvaluator could not setup property field because model is null");
+    ExpectProblem(
+        "Rarity Vexlin::Fields::PropertyFieldEvaluator could not setup property field because model is null");
+    ExpectProblem(
+        "Vexlin::Fields::PropertyFieldEvaluator could not setup property field because model is null");
     Field("Whole")->succeed = true;
     const TaskOutcome nullModel = group->Evaluate(nullptr).Result();
     EXPECT_FALSE(nullModel.success);
@@ -174,11 +174,13 @@ TEST_F(EvaluatorGroupTest, NestedGroupsEvaluateTheNestedModel) {
     EXPECT_TRUE(nested->GetComponent<PropertyFieldEvaluatorGroup>()->Evaluate(card).Result().success);
     EXPECT_EQ(backName->shown, Value("Back side"));
 
-    const Ref<EvaluatorGroupWrapperPropertyField> wrapper = nested->GetComponent<EvaluatorGroupWrapperPropertyField>();
+    const Ref<EvaluatorGroupWrapperPropertyField> wrapper =
+        nested->GetComponent<EvaluatorGroupWrapperPropertyField>();
     backCard->values.Set("Name", "Wrapped");
     EXPECT_TRUE(wrapper->SetValue(std::make_shared<BackWrapper>(backCard)).Result().success);
     EXPECT_EQ(backName->shown, Value("Wrapped"));
-    EXPECT_EQ(wrapper->SetValue("text").Result(), TaskOutcome::Failure("Invalid EvaluatorGroupWrapperPropertyField data"));
+    EXPECT_EQ(wrapper->SetValue("text").Result(),
+              TaskOutcome::Failure("Invalid EvaluatorGroupWrapperPropertyField data"));
 }
 
 } // namespace

@@ -7,7 +7,6 @@ namespace Vexlin::Testing {
 
 using namespace Fields;
 
-
 /// A card-like model with a few keys.
 enum class ProbeKey { Name, Rarity, IsFoil, IsGraded, Points, Back };
 

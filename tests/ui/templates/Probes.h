@@ -11,7 +11,8 @@ using namespace Templates;
 /// A card-like model with a template id of its choice.
 class ProbeModel : public ITemplatableModel {
 public:
-    explicit ProbeModel(QString id, QString templateId = {}) : id(std::move(id)), templateId(std::move(templateId)) {}
+    explicit ProbeModel(QString id, QString templateId = {})
+        : id(std::move(id)), templateId(std::move(templateId)) {}
 
     QString Id() const override { return id; }
     QString Name() const override { return "Card " + id; }

@@ -34,9 +34,11 @@ protected:
             view.AddLoadingTasks(loading);
             view.AddPostLoadingTasks(postLoading);
         };
-        const Ref<ProbeController> controller =
-            factory->Create(std::make_shared<ProbeModel>(id), std::make_shared<TemplateCreationData>(), parent);
-        controller->OnLoadComplete(Lifetime::Forever(), [this](bool success, Ref<TemplateControllerBase>) { reports.append(success); });
+        const Ref<ProbeController> controller = factory->Create(
+            std::make_shared<ProbeModel>(id), std::make_shared<TemplateCreationData>(), parent);
+        controller->OnLoadComplete(Lifetime::Forever(), [this](bool success, Ref<TemplateControllerBase>) {
+            reports.append(success);
+        });
         return controller;
     }
 
@@ -44,7 +46,10 @@ protected:
         return Task<TaskOutcome>::Completed({success, error});
     }
 
-    static Task<TaskOutcome> Throws() { throw std::runtime_error("texture decoder crashed"); co_return {}; }
+    static Task<TaskOutcome> Throws() {
+        throw std::runtime_error("texture decoder crashed");
+        co_return {};
+    }
 
     Ref<ProbeFactory> factory;
     Ref<SceneObject> parent;

@@ -79,7 +79,8 @@ TEST_F(TemplateFactoryTest, ShowsTheIndicatorUntilTheViewHasLoadedAndReportsOnce
     EXPECT_FALSE(card->FinishedLoading());
 
     QList<bool> reports;
-    card->OnLoadComplete(Lifetime::Forever(), [&](bool success, Ref<TemplateControllerBase>) { reports.append(success); });
+    card->OnLoadComplete(Lifetime::Forever(),
+                         [&](bool success, Ref<TemplateControllerBase>) { reports.append(success); });
     art.TrySetResult(TaskOutcome::Success());
     EXPECT_EQ(reports, QList<bool>{true});
     EXPECT_TRUE(card->LoadedSuccessfully());
@@ -87,7 +88,8 @@ TEST_F(TemplateFactoryTest, ShowsTheIndicatorUntilTheViewHasLoadedAndReportsOnce
     EXPECT_EQ(card->LoadingTask().Result(), (PhaseOutcome{true, {}}));
 
     // A listener that comes late is told at once.
-    card->OnLoadComplete(Lifetime::Forever(), [&](bool success, Ref<TemplateControllerBase>) { reports.append(success); });
+    card->OnLoadComplete(Lifetime::Forever(),
+                         [&](bool success, Ref<TemplateControllerBase>) { reports.append(success); });
     EXPECT_EQ(reports, (QList<bool>{true, true}));
     EXPECT_TRUE(card->GetView()->Object()->IsChildOf(card->ViewRoot()));
     EXPECT_EQ(card->GetView()->Object()->SiblingIndex(), 0);
