@@ -17,6 +17,9 @@
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
 #include "ui/navigation/BackButtonManager.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
 #include "ui/splash/AddressablesDownloadManager.h"
 
 namespace Vexlin {
@@ -34,6 +37,9 @@ std::vector<StartupRow> StartupTable() {
 
         // What needs no session.
         NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
+        NewComponent<NavigationManager>(Step::Navigation), NewComponent<AnalyticsManager>(Step::Navigation),
+        NewComponent<DeepLinkManager>(Step::DeepLinks),
+        NewComponent<SingularDeeplinkManager>(Step::Attribution),
         Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
