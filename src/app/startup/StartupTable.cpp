@@ -15,7 +15,11 @@
 #include "core/session/DiscoveryManager.h"
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
+#include "core/visuals/AdjustableVisualManager.h"
 #include "ui/navigation/BackButtonManager.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
 #include "ui/splash/AddressablesDownloadManager.h"
 
 namespace Vexlin {
@@ -32,8 +36,11 @@ std::vector<StartupRow> StartupTable() {
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
 
         // What needs no session.
-        NewComponent<AnalyticsManager>(Step::Navigation), Created<MemoryManager>(Step::PreAuthorization),
-        Created<MemoryCacheManager>(Step::PreAuthorization),
+        NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
+        NewComponent<NavigationManager>(Step::Navigation), NewComponent<AnalyticsManager>(Step::Navigation),
+        NewComponent<DeepLinkManager>(Step::DeepLinks),
+        NewComponent<SingularDeeplinkManager>(Step::Attribution),
+        Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
