@@ -48,15 +48,20 @@ Canvas {
 
         NumberAnimation on rotation { from: 0; to: 360; duration: 120000; loops: Animation.Infinite; running: rays.visible }
     }
-    ParticleImage {
+    Item {
         anchors.centerIn: hand
-        rate: 14
-        shape: Particles.Circle
-        startLifetime: Qt.vector2d(3, 5)
-        startSpeed: Qt.vector2d(120, 260)
-        startSize: Qt.vector2d(8, 26)
-        startColor: [Theme.accentLight, Theme.gold]
-        colorOverLifetime: [Theme.white, Theme.white, Theme.alpha(Theme.white, 0)]
+        width: 1
+        height: 1
+
+        ParticleImage {
+            rate: 14
+            shape: Particles.Circle
+            startLifetime: Qt.vector2d(3, 5)
+            startSpeed: Qt.vector2d(120, 260)
+            startSize: Qt.vector2d(8, 26)
+            startColor: [Theme.accentLight, Theme.gold]
+            colorOverLifetime: [Theme.white, Theme.white, Theme.alpha(Theme.white, 0)]
+        }
     }
 
     Item {

@@ -1,8 +1,11 @@
 #include "ui/widgets/buttons/ComplexToggle.h"
 
+#include "core/config/URLs.h"
+#include "engine/controls/RawImage.h"
 #include "engine/typography/TextItem.h"
 #include "ui/enhanceables/Enhanceable.h"
 #include "ui/utility/GraphicLists.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
 
 namespace Vexlin {
 
@@ -29,6 +32,14 @@ void ComplexToggle::SetColor(std::optional<Color> color) {
     if (colorGraphic) {
         colorGraphic->SetColor(color.value_or(Color::White()));
     }
+}
+
+void ComplexToggle::SetIcon(const QString& icon) {
+    if (!iconImage || !textureFetch) {
+        return;
+    }
+    textureFetch->Init(URLs::GetSetCollectionImageUrl(icon), iconImage);
+    textureFetch->Fetch();
 }
 
 void ComplexToggle::SetCheckboxVisibility(bool visible) {
@@ -60,6 +71,13 @@ void ComplexToggle::Awake() {
 void ComplexToggle::OnEnable() {
     Toggle::OnEnable();
     UpdateState();
+}
+
+void ComplexToggle::OnDestroy() {
+    if (textureFetch) {
+        textureFetch->Cleanup();
+    }
+    Toggle::OnDestroy();
 }
 
 } // namespace Vexlin

@@ -9,7 +9,9 @@ namespace Vexlin {
 
 class Enhanceable;
 class Graphic;
+class RawImage;
 class TextItem;
+class TextureFetchAsync;
 
 /// A toggle with a title, a body, an icon, a colour and objects for each state. All of them are optional.
 class ComplexToggle : public Toggle {
@@ -22,6 +24,8 @@ public:
     void SetBody(const QString& text);
     /// White without one.
     void SetColor(std::optional<Color> color);
+    /// Downloads the picture of a set, by its image name.
+    void SetIcon(const QString& icon);
     void SetCheckboxVisibility(bool visible);
 
     using Toggle::SetInteractable;
@@ -33,6 +37,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     AUTHORED_REF(TextItem, titleText);
@@ -42,6 +47,8 @@ private:
     AUTHORED_REF(Enhanceable, enhanceable);
     AUTHORED_REF(SceneObject, checkbox);
     AUTHORED_REF(Graphic, colorGraphic);
+    AUTHORED_REF(RawImage, iconImage);
+    AUTHORED_REF(TextureFetchAsync, textureFetch);
     AUTHORED(QColor, disabledColor, Color(0.5F, 0.5F, 0.5F).ToQColor());
     AUTHORED_LIST(Graphic, colorTintGraphicTargets);
     QString title;
