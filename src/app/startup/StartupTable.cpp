@@ -19,6 +19,7 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
+#include "ui/navigation/device/SceneConfig.h"
 #include "ui/splash/AddressablesDownloadManager.h"
 
 namespace Vexlin {
@@ -41,6 +42,7 @@ std::vector<StartupRow> StartupTable() {
         Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
+        NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
         Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
 
