@@ -52,8 +52,8 @@ protected:
 TEST_F(BadgesTest, AnItemShowsUpToThreeAndHidesAtNothing) {
     const Ref<SceneObject> holder = MakeBadge();
     const Ref<RoosterItem> item = holder->GetComponentInChildren<RoosterItem>();
-    const std::vector<std::pair<int, QString>> cases = {
-        {0, "hidden"}, {1, "1"}, {3, "3"}, {4, "3+"}, {12, "3+"}, {-2, "hidden"}};
+    const std::vector<std::pair<int, QString>> cases = {{0, "hidden"}, {1, "1"},   {3, "3"},
+                                                        {4, "3+"},     {12, "3+"}, {-2, "hidden"}};
     for (const auto& [count, shown] : cases) {
         item->SetRoosterCount(count);
         EXPECT_EQ(Shown(holder), shown) << count;

@@ -93,7 +93,9 @@ TEST_F(MetersTest, AGraphKeepsItsRangeInTheWindow) {
     StepFrames(1);
 
     EXPECT_FLOAT_EQ(RectTransform::Of(holder->Find("axis"))->AnchoredPosition().y, -100);
-    const auto height = [&](int index) { return RectTransform::Of(graph->Bars()[index]->Object())->Height(); };
+    const auto height = [&](int index) {
+        return RectTransform::Of(graph->Bars()[index]->Object())->Height();
+    };
     EXPECT_FLOAT_EQ(height(0), 3 + 400);
     EXPECT_FLOAT_EQ(height(1), 200 + 3);
     EXPECT_FLOAT_EQ(RectTransform::Of(graph->Bars()[1]->Object())->Pivot().y, 1);

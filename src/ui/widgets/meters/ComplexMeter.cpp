@@ -31,8 +31,9 @@ void ComplexMeter::SetCount(int currentCount, int totalCount, const QString& suf
     if (!count) {
         return;
     }
-    count->SetText(suffixText.isEmpty() ? QString("%1 / %2").arg(currentCount).arg(totalCount)
-                                        : QString("%1 / %2 %3").arg(currentCount).arg(totalCount).arg(suffixText));
+    count->SetText(suffixText.isEmpty()
+                       ? QString("%1 / %2").arg(currentCount).arg(totalCount)
+                       : QString("%1 / %2 %3").arg(currentCount).arg(totalCount).arg(suffixText));
 }
 
 void ComplexMeter::SetPercentComplete(float percent, const QString& formatLocKey) {

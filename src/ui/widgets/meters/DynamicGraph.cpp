@@ -59,7 +59,8 @@ void DynamicGraph::Generate(const QList<float>& values) {
         return;
     }
     for (auto index = values.size() - 1; index >= 0; --index) {
-        const Ref<DynamicGraphBar> bar = barTemplate.Instantiate<DynamicGraphBar>(barParent ? barParent.GetRef() : Object());
+        const Ref<DynamicGraphBar> bar =
+            barTemplate.Instantiate<DynamicGraphBar>(barParent ? barParent.GetRef() : Object());
         bar->SetActive(true);
         const float value = values[index];
         if (value > 0) {

@@ -41,7 +41,8 @@ void TimerView::StartTimer(DateTime EndDate, const QString& prefixText, const QS
 
 void TimerView::StartTimer(TimeSpan remainingTime, const QString& prefixText, const QString& completedText,
                            const QString& suffixText, std::function<void()> completedCb) {
-    StartTimer(Clock::UtcNow() + remainingTime, prefixText, completedText, suffixText, std::move(completedCb));
+    StartTimer(Clock::UtcNow() + remainingTime, prefixText, completedText, suffixText,
+               std::move(completedCb));
 }
 
 void TimerView::StartTimer() {

@@ -18,7 +18,8 @@ class TimerView : public Component {
 public:
     void SetTextMeshProUGUI(const Ref<TextItem>& text);
     /// A still time. `formatText` takes the span's hours, minutes and seconds as its three arguments.
-    void SetStaticTime(TimeSpan remainingTime, const QString& prefixText = {}, const QString& formatText = {});
+    void SetStaticTime(TimeSpan remainingTime, const QString& prefixText = {},
+                       const QString& formatText = {});
 
     void StartTimer(DateTime EndDate, const QString& prefixText = {}, const QString& completedText = {},
                     const QString& suffixText = {}, std::function<void()> completedCb = {});
