@@ -8,13 +8,18 @@
 #include "core/images/MemoryCacheManager.h"
 #include "core/marketing/SwrveManager.h"
 #include "core/memory/MemoryManager.h"
+#include "core/motion/GyroscopeManager.h"
 #include "core/network/validation/ValidationManager.h"
 #include "core/prefs/AppSettings.h"
 #include "core/session/AuthorizationManager.h"
 #include "core/session/DiscoveryManager.h"
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
+#include "core/visuals/AdjustableVisualManager.h"
 #include "ui/navigation/BackButtonManager.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
 #include "ui/splash/AddressablesDownloadManager.h"
 
 namespace Vexlin {
@@ -31,8 +36,11 @@ std::vector<StartupRow> StartupTable() {
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
 
         // What needs no session.
-        NewComponent<AnalyticsManager>(Step::Navigation), Created<MemoryManager>(Step::PreAuthorization),
-        Created<MemoryCacheManager>(Step::PreAuthorization),
+        NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
+        NewComponent<NavigationManager>(Step::Navigation), NewComponent<AnalyticsManager>(Step::Navigation),
+        NewComponent<DeepLinkManager>(Step::DeepLinks),
+        NewComponent<SingularDeeplinkManager>(Step::Attribution),
+        Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
@@ -42,7 +50,7 @@ std::vector<StartupRow> StartupTable() {
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
 
         // What the first screen needs.
-        Created<DiscoveryManager>(Step::Base).Major().Share(2),
+        Created<DiscoveryManager>(Step::Base).Major().Share(2), NewComponent<GyroscopeManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
     };

@@ -16,6 +16,8 @@ struct StartupPorts {
     /// No value before the maintenance gate has started; true while its screen shows.
     static inline std::function<std::optional<bool>()> ShowingMaintenanceMode;
     static inline std::function<void()> InitMaintenanceMode;
+    /// True while the screen that asks for a newer version shows.
+    static inline std::function<bool()> ShowingForceUpdate;
 
     /// Ends when the user has confirmed the popup. Gives an empty task while there is no popup manager.
     static inline std::function<Task<>()> DisplayTryAgainServerErrorPopup;

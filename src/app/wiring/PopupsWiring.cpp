@@ -1,0 +1,76 @@
+#include "app/wiring/Wiring.h"
+#include "core/session/SessionPorts.h"
+#include "core/startup/StartupPorts.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Vexlin {
+namespace {
+
+/// The session's popups, shown by the popup manager while there is one.
+class SessionPopups : public ISessionPopups {
+public:
+    void SetServerErrorPopupEnabled(bool isEnabled) override {
+        if (const Ref<PopupManager> manager = PopupManager::Instance()) {
+            manager->SetIsServerErrorPopupEnabled(isEnabled);
+        }
+    }
+
+    void ClearAllPopups() override {
+        if (const Ref<PopupManager> manager = PopupManager::Instance()) {
+            manager->ClearAllPopups();
+        }
+    }
+
+    void ShowMessage(const QString& title, const QString& message) override {
+        if (const Ref<PopupManager> manager = PopupManager::Instance()) {
+            manager->Instantiate(message, title);
+        }
+    }
+
+    void ShowNotice(const QString& message, const QString& confirmText,
+                    std::function<void()> onConfirm) override {
+        if (const Ref<PopupManager> manager = PopupManager::Instance()) {
+            manager->Instantiate(message, {}, confirmText, {}, std::move(onConfirm));
+        }
+    }
+
+    void DisplayServerErrorPopup() override {
+        if (const Ref<PopupManager> manager = PopupManager::Instance()) {
+            manager->DisplayServerErrorPopup();
+        }
+    }
+
+    void DisplayServerErrorPopup(const Error& error) override {
+        if (const Ref<PopupManager> manager = PopupManager::Instance()) {
+            manager->DisplayServerErrorPopup(&error);
+        }
+    }
+
+    void DisplayServerErrorPopup(const ResponseInfoBase& result, const QString& description) override {
+        if (const Ref<PopupManager> manager = PopupManager::Instance()) {
+            manager->DisplayServerErrorPopup(result, description);
+        }
+    }
+};
+
+/// Ends when the user confirms; cancelled if the popup is refused or cleared away unanswered.
+Task<> DisplayTryAgainServerErrorPopup() {
+    const Ref<PopupManager> manager = PopupManager::Instance();
+    if (!manager) {
+        return {};
+    }
+    const TaskCompletionSource<> confirmed;
+    manager->DisplayTryAgainServerErrorPopup([confirmed] { confirmed.TrySetResult(); });
+    return confirmed.GetTask();
+}
+
+const Wiring popups([] {
+    PopupManager::Available.Add(Lifetime::Forever(), [](bool available) {
+        SessionPorts::Popups = available ? std::make_shared<SessionPopups>() : nullptr;
+    });
+    StartupPorts::DisplayTryAgainServerErrorPopup = &DisplayTryAgainServerErrorPopup;
+});
+
+} // namespace
+} // namespace Vexlin

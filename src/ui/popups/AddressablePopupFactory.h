@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/assets/VexlinAssetReference.h"
+#include "ui/popups/PopupFactory.h"
+
+namespace Vexlin {
+
+/// A factory whose templates are assets, loaded when a popup is made and released when it is destroyed.
+class AddressablePopupFactory : public PopupFactory {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Ref<PopupPanel> InstantiateBlueButtons(const Ref<QObject>& parent) override;
+    Ref<PopupPanel> InstantiateFTUEPopup(const Ref<QObject>& parent) override;
+    Ref<PopupPanel> InstantiateNotEnoughGemsPopup(const Ref<QObject>& parent) override;
+    /// Only a popup whose template is named can be made.
+    bool HasNotEnoughGemsPopup() const override { return !notEnoughGemsPopup.IsEmpty(); }
+
+protected:
+    Ref<SceneObject> CreateObject(const QMetaObject& popupClass, const Ref<QObject>& parent) override;
+
+private:
+    Ref<SceneObject> InstantiateAsset(const TemplateReference& reference, const QByteArray& popupClass,
+                                      const Ref<QObject>& parent) const;
+
+    AUTHORED_ASSET(ObjectTemplate, configurablePopup);
+    AUTHORED_ASSET(ObjectTemplate, genericPopup);
+    AUTHORED_ASSET(ObjectTemplate, blueButtonsPopup);
+    AUTHORED_ASSET(ObjectTemplate, ftuePopup);
+    AUTHORED_ASSET(ObjectTemplate, commentEntryPopup);
+    AUTHORED_ASSET(ObjectTemplate, notEnoughGemsPopup);
+};
+
+} // namespace Vexlin

@@ -1,0 +1,17 @@
+#include "ui/popups/PopupFactory.h"
+
+#include <QHash>
+
+namespace Vexlin {
+
+const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
+    // One row for each popup class; the factories declare a field of that name.
+    static const QHash<QByteArray, const char*> fields{
+        {"Vexlin::PopupWindow", "configurablePopup"},
+        {"Vexlin::PopupPanel", "genericPopup"},
+        {"Vexlin::CommentEntryPopup", "commentEntryPopup"},
+    };
+    return fields.value(popupClass.className(), nullptr);
+}
+
+} // namespace Vexlin

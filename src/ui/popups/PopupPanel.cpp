@@ -1,0 +1,174 @@
+#include "ui/popups/PopupPanel.h"
+
+#include "core/logging/VELog.h"
+#include "engine/controls/Button.h"
+#include "engine/input/PointerSystem.h"
+#include "engine/text/Format.h"
+#include "engine/typography/TextItem.h"
+#include "ui/widgets/buttons/BackButtonTrigger.h"
+
+namespace Vexlin {
+
+void PopupPanel::SetTitle(const QString& text) {
+    if (text.isEmpty()) {
+        return DestroyObjectOf(title.GetRef());
+    }
+    if (title) {
+        title->SetText(text);
+    }
+}
+
+void PopupPanel::SetMessage(const QString& text) {
+    if (text.isEmpty()) {
+        return DestroyObjectOf(message.GetRef());
+    }
+    if (message) {
+        message->SetText(text);
+    }
+}
+
+void PopupPanel::SetConfirmText(const QString& text) {
+    if (passive) {
+        return DestroyConfirmButtonOBJ();
+    }
+    if (text.isEmpty()) {
+        VELog::LogError("You must set confirm text if popup is not passive!");
+        return;
+    }
+    if (confirmText) {
+        confirmText->SetText(text);
+    }
+}
+
+void PopupPanel::SetCancelText(const QString& text, bool reactOnEscape) {
+    const bool removed = text.isEmpty() || passive;
+    if (removed) {
+        DestroyObjectOf(cancelButton.GetRef());
+    } else {
+        if (cancelText) {
+            cancelText->SetText(text);
+        }
+        if (!reactOnEscape) {
+            if (cancelBackButtonTrigger) {
+                SetBackTrigger(cancelBackButtonTrigger.GetRef(), false);
+            } else {
+                VELog::LogError(
+                    Format("{0} failed to configure the cancel button to not respond to the escape "
+                           "button because '{1}' is null!",
+                           Name(), "cancelBackButtonTrigger"));
+            }
+        }
+    }
+    // Exactly one answer takes the back key, the cancel button by preference.
+    SetBackTrigger(confirmBackButtonTrigger.GetRef(), removed || !reactOnEscape);
+}
+
+void PopupPanel::SetDateText(const QString& text) {
+    if (!text.isEmpty() && dateText) {
+        dateText->SetText(text);
+    }
+}
+
+void PopupPanel::SetPassive(bool passiveValue) {
+    passive = passiveValue;
+    Q_EMIT passiveChanged();
+    if (passive) {
+        SetConfirmText({});
+        SetCancelText({});
+    }
+    if (fullscreenDismissButton) {
+        fullscreenDismissButton->SetEnabled(passive);
+    }
+}
+
+void PopupPanel::SetFullscreenDismissHandler(PopupCallback fullscreenDismissCallback) {
+    if (fullscreenDismissButton) {
+        fullscreenDismissButton->Clicked.Add(
+            this, [this, fullscreenDismissCallback] { Answer(fullscreenDismissCallback); });
+    }
+}
+
+void PopupPanel::SetConfirmCallback(PopupCallback confirmCallback) {
+    if (confirmButton && !IsBeingDestroyed(confirmButton.GetRef())) {
+        confirmButton->Clicked.Add(this, [this, confirmCallback] { Answer(confirmCallback); });
+    }
+}
+
+void PopupPanel::SetCancelCallback(PopupCallback cancelCallback, bool forceAddCancel) {
+    if (cancelCallback && !HasCancelButton() && !forceAddCancel) {
+        VELog::LogError("You cannot apply a callback to the cancel button unless you assign some text!");
+        return;
+    }
+    if (HasCancelButton()) {
+        cancelButton->Clicked.Add(this, [this, cancelCallback] { Answer(cancelCallback); });
+    }
+}
+
+void PopupPanel::DestroyConfirmButtonOBJ() {
+    DestroyObjectOf(confirmButton.GetRef());
+}
+
+void PopupPanel::Destroy() {
+    if (!IsBeingDestroyed(this)) {
+        ::Vexlin::Destroy(Object());
+    }
+}
+
+void PopupPanel::Awake() {
+    if (fullscreenDismissButton) {
+        fullscreenDismissButton->SetTransitionMode(Selectable::Transition::None);
+        fullscreenDismissButton->SetEnabled(passive);
+    }
+}
+
+void PopupPanel::Start() {
+    Ref<QObject> selected;
+    if (confirmButton && !IsBeingDestroyed(confirmButton.GetRef())) {
+        selected = confirmButton.GetRef();
+    } else if (fullscreenDismissButton) {
+        selected = fullscreenDismissButton.GetRef();
+    }
+    PointerSystem::Instance().SetSelected(selected);
+}
+
+void PopupPanel::OnDestroy() {
+    for (const Ref<Button>& button :
+         {confirmButton.GetRef(), cancelButton.GetRef(), fullscreenDismissButton.GetRef()}) {
+        if (button) {
+            button->Clicked.RemoveAll(this);
+        }
+    }
+}
+
+void PopupPanel::Answer(const PopupCallback& callback) {
+    if (answered) {
+        return;
+    }
+    answered = true;
+    // Closing first keeps the popup from answering again, even if the callback opens another.
+    Destroy();
+    callback();
+}
+
+void PopupPanel::DestroyObjectOf(const Ref<QObject>& part) {
+    const Ref<SceneObject> object = part ? SceneObject::Of(part) : nullptr;
+    if (!object) {
+        return;
+    }
+    // Gone from sight and from the back key at once; the object itself goes at the end of the frame.
+    object->SetActive(false);
+    ::Vexlin::Destroy(object);
+}
+
+void PopupPanel::SetBackTrigger(const Ref<BackButtonTrigger>& trigger, bool answersBack) const {
+    if (trigger && !IsBeingDestroyed(trigger)) {
+        trigger->SetAnswersBack(answersBack);
+        trigger->SetEnabled(answersBack);
+    }
+}
+
+bool PopupPanel::HasCancelButton() const {
+    return cancelButton && !IsBeingDestroyed(cancelButton.GetRef());
+}
+
+} // namespace Vexlin

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "ui/popups/PopupData.h"
+
+namespace Vexlin {
+
+class BackButtonTrigger;
+class Button;
+class TextItem;
+
+/// The generic popup: a title, a message and up to two answers, or a passive notice that closes by itself.
+/// Each answer runs its callback and then closes the popup; the manager fills it from a PopupData.
+class PopupPanel : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// An empty text removes its object.
+    void SetTitle(const QString& text);
+    void SetMessage(const QString& text);
+    void SetConfirmText(const QString& text);
+    void SetCancelText(const QString& text, bool reactOnEscape = true);
+    void SetDateText(const QString& text);
+
+    bool IsPassive() const { return passive; }
+    /// A passive popup loses both answers and closes when tapped anywhere.
+    void SetPassive(bool passiveValue);
+    void SetFullscreenDismissHandler(PopupCallback fullscreenDismissCallback);
+
+    void SetConfirmCallback(PopupCallback confirmCallback);
+    /// A cancel callback needs a cancel button, unless `forceAddCancel`.
+    void SetCancelCallback(PopupCallback cancelCallback, bool forceAddCancel = false);
+    void DestroyConfirmButtonOBJ();
+
+    /// Closes the popup, at the end of the frame.
+    void Destroy();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Runs a button's callback once and closes the popup. Further presses of any answer do nothing.
+    void Answer(const PopupCallback& callback);
+
+private:
+    static void DestroyObjectOf(const Ref<QObject>& part);
+    void SetBackTrigger(const Ref<BackButtonTrigger>& trigger, bool answersBack) const;
+    bool HasCancelButton() const;
+
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(TextItem, message);
+    AUTHORED_REF(TextItem, confirmText);
+    AUTHORED_REF(TextItem, cancelText);
+    AUTHORED_REF(TextItem, dateText);
+    AUTHORED_REF(Button, confirmButton);
+    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REF(BackButtonTrigger, confirmBackButtonTrigger);
+    AUTHORED_REF(BackButtonTrigger, cancelBackButtonTrigger);
+    AUTHORED_REF(Button, fullscreenDismissButton);
+    AUTHORED(bool, passive, false);
+
+    /// Set once an answer was given.
+    bool answered = false;
+};
+
+} // namespace Vexlin

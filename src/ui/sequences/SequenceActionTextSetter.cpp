@@ -1,0 +1,25 @@
+#include "ui/sequences/SequenceActionTextSetter.h"
+
+#include "engine/tasks/Tasks.h"
+#include "engine/typography/TextItem.h"
+
+namespace Vexlin {
+
+void SequenceActionTextSetter::Init(const QString& text) {
+    if (textField) {
+        textField->SetText(text);
+    }
+}
+
+Task<bool> SequenceActionTextSetter::ExecuteInternal() {
+    SetTargetText();
+    co_return true;
+}
+
+void SequenceActionTextSetter::SetTargetText() {
+    if (textField && !targetText.isEmpty()) {
+        textField->SetText(targetText);
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/sequences/SequenceAction.h"
+
+#include <functional>
+
+namespace Vexlin {
+
+/// Calls back the code that owns it, as the tree reaches it.
+class SequenceActionTrigger : public SequenceAction {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using SequenceAction::SequenceAction;
+
+    void SetCallback(std::function<void()> callback) { Callback = std::move(callback); }
+
+protected:
+    Task<bool> ExecuteInternal() override;
+    void OnDestroy() override { Callback = nullptr; }
+
+private:
+    std::function<void()> Callback;
+};
+
+} // namespace Vexlin
