@@ -38,19 +38,12 @@ void ActivityPip::SetPipTypes(const QList<ActivityType>& types, bool refresh) {
 }
 
 Task<> ActivityPip::UpdateCount() {
-    if (cancellationTokenSource) {
-        cancellationTokenSource->Cancel();
-    }
+    const CancellationToken token = RoosterItem::Renew(cancellationTokenSource);
     if (!roosterItem) {
         co_return;
     }
-    const CancellationToken token = cancellationTokenSource.emplace().Token();
     const std::optional<int> count = co_await GetRoosterCount(token);
-    // A newer update has the say.
-    if (token.IsCancelled()) {
-        co_return;
-    }
-    Show(count.value_or(0));
+    roosterItem->ShowCount(count, token);
 }
 
 Task<std::optional<int>> ActivityPip::GetRoosterCount(CancellationToken token) {

@@ -42,19 +42,12 @@ void ActivityRooster::SetRoosterType(ActivityType type, bool refresh) {
 }
 
 Task<> ActivityRooster::UpdateCount() {
-    if (cancellationTokenSource) {
-        cancellationTokenSource->Cancel();
-    }
+    const CancellationToken token = RoosterItem::Renew(cancellationTokenSource);
     if (!roosterItem) {
         co_return;
     }
-    const CancellationToken token = cancellationTokenSource.emplace().Token();
     const std::optional<int> count = co_await GetRoosterCount(token);
-    // A newer update has the say; a cancelled request has no count, and would hide the badge.
-    if (token.IsCancelled()) {
-        co_return;
-    }
-    roosterItem->SetRoosterCount(count.value_or(0));
+    roosterItem->ShowCount(count, token);
 }
 
 void ActivityRooster::OnCountChanged(ActivityType type, std::optional<int> count) {

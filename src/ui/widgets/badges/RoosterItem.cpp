@@ -16,4 +16,17 @@ void RoosterItem::SetRoosterCount(int count) {
     numberText->SetText(count <= MAX_COUNT ? QString::number(count) : QString("%1+").arg(MAX_COUNT));
 }
 
+void RoosterItem::ShowCount(std::optional<int> count, const CancellationToken& request) {
+    if (!request.IsCancelled()) {
+        SetRoosterCount(count.value_or(0));
+    }
+}
+
+CancellationToken RoosterItem::Renew(std::optional<CancellationSource>& request) {
+    if (request) {
+        request->Cancel();
+    }
+    return request.emplace().Token();
+}
+
 } // namespace Vexlin

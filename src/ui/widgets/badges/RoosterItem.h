@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/tasks/Cancellation.h"
+
+#include <optional>
 
 namespace Vexlin {
 
@@ -15,6 +18,11 @@ public:
     static constexpr int MAX_COUNT = 3;
 
     void SetRoosterCount(int count);
+    /// The count of a finished request: none shows as 0, and that of a request that a newer one replaced is
+    /// dropped, since its cancelled request has no count and would hide the badge.
+    void ShowCount(std::optional<int> count, const CancellationToken& request);
+    /// Cancels the request before, and gives the new one's token.
+    static CancellationToken Renew(std::optional<CancellationSource>& request);
     /// What hides at 0: `hideOverride`, or else the badge's own object.
     Ref<SceneObject> ObjectToHide() const;
 
