@@ -16,6 +16,9 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/profile/business/PersonalInfoManager.h"
+#include "features/profile/business/ProfileManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -48,8 +51,12 @@ std::vector<StartupRow> StartupTable() {
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
+        Created<Profile::ProfileManager>(Step::Profile).Critical().After(Step::Authorization),
 
         // What the first screen needs.
+        Created<DiscoveryManager>(Step::Base).Major().Share(2),
+        Created<Customization::CustomizationManager>(Step::Base).Major(),
+        Created<Profile::PersonalInfoManager>(Step::Base),
         Created<DiscoveryManager>(Step::Base).Major().Share(2), NewComponent<GyroscopeManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
