@@ -22,7 +22,8 @@ Ref<Tab> TabBar::AddTab(int index) {
 }
 
 void TabBar::Init(int startTab, const QList<FeatureState>& tabStates, const QStringList& tabTitles,
-                  const QList<Sprite>& tabIcons, const QList<ActivityType>& activityType, bool highlight) {
+                  const QList<Sprite>& tabIcons, const QList<std::optional<ActivityType>>& activityType,
+                  bool highlight) {
     highlightTabs = highlight;
     if (tabs.isEmpty() && tab) {
         AddTab(0);
@@ -51,8 +52,7 @@ void TabBar::Init(int startTab, const QList<FeatureState>& tabStates, const QStr
         const FeatureState state = index < tabStates.size() ? tabStates[index] : FeatureState::On;
         item->SetTitle(tabTitles[index]);
         item->SetIcon(index < tabIcons.size() ? tabIcons[index] : Sprite());
-        item->SetActivityType(index < activityType.size() ? std::optional(activityType[index])
-                                                          : std::nullopt);
+        item->SetActivityType(activityType.value(index));
         item->SetActive(state != FeatureState::Off);
         EnableTab(index, popupEnabled && state == FeatureState::On, popupEnabled);
     }

@@ -25,7 +25,7 @@ public:
 
     /// The lists beside the titles may be empty, and are otherwise as long as the titles.
     void Init(int startTab, const QList<FeatureState>& tabStates, const QStringList& tabTitles,
-              const QList<Sprite>& tabIcons = {}, const QList<ActivityType>& activityType = {},
+              const QList<Sprite>& tabIcons = {}, const QList<std::optional<ActivityType>>& activityType = {},
               bool highlightTabs = false);
     void EnableTab(int index, bool enabled, bool enableDeactivatedButtonPopup);
     /// As a press on the tab does: `tabClicked`, then `tabSelected`.
