@@ -7,7 +7,11 @@
 namespace Vexlin {
 
 QString FullTypeName(const std::type_info& type) {
-    return QString::fromStdString(boost::core::demangle(type.name()));
+    // QML makes its objects as a wrapper class around the registered one, which is the one meant.
+    static const QString qmlWrapper = "QQmlPrivate::QQmlElement<";
+    const QString name = QString::fromStdString(boost::core::demangle(type.name()));
+    return name.startsWith(qmlWrapper) && name.endsWith('>') ? name.sliced(qmlWrapper.size()).chopped(1)
+                                                             : name;
 }
 
 QString TypeName(const std::type_info& type) {

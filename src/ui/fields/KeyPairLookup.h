@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/events/EngineLog.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace Vexlin::Fields {
+
+/// The dictionary of a map field, built from its authored key pairs on first use. The first pair of a key
+/// wins; a repeated one is reported once, when the dictionary is built.
+template <class T>
+class KeyPairLookup {
+public:
+    using Pairs = QList<std::pair<QString, T>>;
+
+    template <class MakePairs>
+    const QHash<QString, T>& Get(MakePairs&& makePairs) {
+        if (!lookup) {
+            lookup.emplace();
+            for (auto& [key, value] : makePairs()) {
+                if (lookup->contains(key)) {
+                    EngineLog::Warning("Multiple keys found: " + key);
+                    continue;
+                }
+                lookup->insert(key, std::move(value));
+            }
+        }
+        return *lookup;
+    }
+
+    void Drop() { lookup.reset(); }
+
+private:
+    std::optional<QHash<QString, T>> lookup;
+};
+
+/// Reads the authored pairs of a list whose entries have `key` and `value`.
+template <class T, class List>
+QList<std::pair<QString, T>> PairsOf(const List& pairs) {
+    QList<std::pair<QString, T>> read;
+    for (const auto& pair : pairs) {
+        read.append({pair->key, T(pair->value)});
+    }
+    return read;
+}
+
+} // namespace Vexlin::Fields

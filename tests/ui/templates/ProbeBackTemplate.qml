@@ -1,0 +1,7 @@
+import QtQuick
+import Vexlin
+
+Item {
+    objectName: "ProbeBack"
+    ProbeView {}
+}
