@@ -7,6 +7,8 @@
 #include "core/logging/VELog.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Scenes.h"
+#include "platform/links/LinkActivation.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/ProtectedStorage.h"
 
@@ -22,6 +24,12 @@ ProtectedStorage::Store SecretStore() {
 
 App::App(const LaunchOptions& options) {
     options.Apply();
+    // Two runs on one data folder would overwrite each other's preferences.
+    handedOver = LinkActivation::HandOverToRunningApp(DataFolder::Path(), options.deepLink);
+    if (handedOver) {
+        return;
+    }
+    LinkActivation::Listen(DataFolder::Path(), options.deepLink);
     VELog::Initialize();
     ProtectedStorage::Open(SecretStore());
     VideoCache::Install();
@@ -29,11 +37,18 @@ App::App(const LaunchOptions& options) {
 }
 
 App::~App() {
+    if (handedOver) {
+        return;
+    }
+    LinkActivation::StopListening();
     Guarded(PlayerPrefs::Save);
     Guarded(ProtectedStorage::Close);
 }
 
 int App::Run() {
+    if (handedOver) {
+        return 0;
+    }
     Engine engine;
     Boot();
     return engine.Run();

@@ -8,7 +8,8 @@ namespace Vexlin {
 /// this. It must outlive the engine, whose scenes may still save something as they go.
 class App {
 public:
-    /// Needs a QGuiApplication. Throws LaunchError.
+    /// Needs a QGuiApplication. Throws LaunchError. When the app already runs on the same data folder, it
+    /// hands this launch's link over, and Run returns at once.
     explicit App(const LaunchOptions& options);
     App(const App&) = delete;
     ~App();
@@ -18,6 +19,12 @@ public:
 
     /// Loads the first scene, which starts everything else, into an engine that already exists.
     void Boot();
+
+    /// True when another run already had this data folder, and took this launch's link instead.
+    bool HandedOver() const { return handedOver; }
+
+private:
+    bool handedOver = false;
 };
 
 } // namespace Vexlin

@@ -15,7 +15,15 @@
 #include "core/session/DiscoveryManager.h"
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
+#include "core/visuals/AdjustableVisualManager.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/profile/business/PersonalInfoManager.h"
+#include "features/profile/business/ProfileManager.h"
 #include "ui/navigation/BackButtonManager.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
+#include "ui/navigation/device/SceneConfig.h"
 #include "ui/splash/AddressablesDownloadManager.h"
 
 namespace Vexlin {
@@ -32,18 +40,24 @@ std::vector<StartupRow> StartupTable() {
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
 
         // What needs no session.
-        NewComponent<AnalyticsManager>(Step::Navigation), Created<MemoryManager>(Step::PreAuthorization),
-        Created<MemoryCacheManager>(Step::PreAuthorization),
+        NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
+        NewComponent<NavigationManager>(Step::Navigation), NewComponent<DeepLinkManager>(Step::DeepLinks),
+        NewComponent<SingularDeeplinkManager>(Step::Attribution),
+        Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
+        NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
         Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
+        Created<Profile::ProfileManager>(Step::Profile).Critical().After(Step::Authorization),
 
         // What the first screen needs.
-        Created<DiscoveryManager>(Step::Base).Major().Share(2), NewComponent<GyroscopeManager>(Step::Base),
+        Created<DiscoveryManager>(Step::Base).Major().Share(2),
+        Created<Customization::CustomizationManager>(Step::Base).Major(),
+        Created<Profile::PersonalInfoManager>(Step::Base), NewComponent<GyroscopeManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
     };

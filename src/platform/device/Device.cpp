@@ -2,8 +2,10 @@
 
 #include "platform/storage/DataFolder.h"
 
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -77,6 +79,17 @@ bool Device::KeepsScreenAwake() {
 
 void Device::SetKeepsScreenAwake(bool keepsAwake) {
     keepsScreenAwake = keepsAwake;
+}
+
+void Device::SetClipboardText(const QString& text) {
+    if (QClipboard* const clipboard = QGuiApplication::clipboard()) {
+        clipboard->setText(text);
+    }
+}
+
+QString Device::ClipboardText() {
+    const QClipboard* const clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
 }
 
 void Device::OpenUrl(const QString& url) {

@@ -30,6 +30,10 @@ public:
     /// Hands a web or mail address to the system.
     static void OpenUrl(const QString& url);
 
+    /// Puts text on the system clipboard.
+    static void SetClipboardText(const QString& text);
+    static QString ClipboardText();
+
     /// The default buzz. A desktop has no motor, and stays still.
     static void Vibrate();
 

@@ -1,6 +1,8 @@
 #include "ui/navigation/NavigationManager.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
@@ -9,10 +11,12 @@
 #include "engine/objects/Scenes.h"
 #include "engine/space/Camera.h"
 #include "engine/tasks/Tasks.h"
+#include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/TransitionNames.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include "ui/navigation/routing/NavigationLog.h"
 #include "ui/navigation/transitions/TransitionManager.h"
 
@@ -77,10 +81,7 @@ Task<bool> NavigationManager::NavigateToDeepLink() {
             Format("Ignored {0} deeplink navigation because of FTUE: '{1}'", pending->source, pending->link));
         co_return false;
     }
-    if (!NavigationPorts::FollowDeepLink) {
-        co_return false;
-    }
-    co_return co_await NavigationPorts::FollowDeepLink(pending->link, pending->source);
+    co_return co_await DeepLinkManager::Navigate(pending->link, pending->source);
 }
 
 // Going forward
@@ -244,6 +245,62 @@ Task<bool> NavigationManager::TryHaltAsync() {
     return editor ? editor->TryHaltAsync() : Task<bool>::Completed(true);
 }
 
+// Home and the shortcuts
+
+void NavigationManager::NavigateHome(bool force) {
+    if (force) {
+        ForceNavigateHome();
+    } else {
+        TryNavigateHomeAsync();
+    }
+}
+
+Task<bool> NavigationManager::TryNavigateHomeAsync() {
+    const bool mayLeave = co_await TryHaltAsync();
+    if (mayLeave) {
+        ForceNavigateHome();
+    }
+    co_return mayLeave;
+}
+
+void NavigationManager::ForceNavigateHome() {
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetHomeScreen(),
+                                    {.clearStack = true, .transitionIn = TransitionNames::InScale});
+}
+
+void NavigationManager::NavigateToStandalone(const LayoutTemplateDataPtr& data) {
+    using namespace TransitionNames;
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, data,
+                                    {.transitionIn = InClear, .transitionOut = OutClear});
+}
+
+void NavigationManager::NavigateToArticles(bool clearStack) {
+    if (GameConfig::HasArticlesInMailFor(GameConfig::Bundle())) {
+        NavigateToMail(LayoutDefinitions::MailTabs::Articles, clearStack);
+        return;
+    }
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArticlesScreen({}),
+                                    {.clearStack = clearStack});
+}
+
+void NavigationManager::NavigateToMail(LayoutDefinitions::MailTabs startingTab, bool clearStack) {
+    using Tab = LayoutDefinitions::MailTabs;
+    const bool offersArticles = GameConfig::HasArticlesInMailFor(GameConfig::Bundle()) &&
+                                FeatureStateSettings::GetFeatureState("News") == FeatureState::On;
+    QList<Tab> tabs;
+    if (offersArticles) {
+        tabs.append(Tab::Articles);
+    }
+    tabs.append({Tab::Threads, Tab::Inbox});
+    if (startingTab == Tab::Articles || startingTab == Tab::Default) {
+        startingTab = offersArticles ? Tab::Articles : Tab::Threads;
+    }
+    const auto index = static_cast<int>(tabs.indexOf(startingTab));
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetMailScreen(index, tabs),
+                                    {.clearStack = clearStack});
+}
+
 // The back stack and its titles
 
 QString NavigationManager::CurrentURL() const {
@@ -319,7 +376,17 @@ void NavigationManager::UnlockNavigation(const IDeepLinkLockable* holder) {
 // Bars and scenes
 
 void NavigationManager::SetNavVisible(bool visible) {
+    if (const Ref<LayoutTemplate> layout = LayoutTemplate::Instance()) {
+        layout->SetPanelVisible(PanelType::Bottom, visible, DisplayMode::Full);
+    }
     NavVisibilityChanged.Raise(visible);
+}
+
+void NavigationManager::SetTopSectionDisplayMode(DisplayMode mode) {
+    if (const Ref<LayoutTemplate> layout = LayoutTemplate::Instance()) {
+        layout->SetPanelDisplayMode(PanelType::Top, mode);
+    }
+    DisplayModeChanged.Raise(mode);
 }
 
 void NavigationManager::SetSceneCamerasAndCanvases(const QString& sceneName, bool enable) {

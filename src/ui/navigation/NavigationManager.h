@@ -2,6 +2,7 @@
 
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/DeepLinkSource.h"
 #include "ui/navigation/IDeepLinkLockable.h"
 #include "ui/navigation/routing/BackStack.h"
@@ -25,6 +26,8 @@ public:
     static inline Event<> NavigationLockedEvent;
     static inline Event<> NavigationUnlockedEvent;
     static inline Event<bool> NavVisibilityChanged;
+    /// The top bar's mode has been set.
+    static inline Event<DisplayMode> DisplayModeChanged;
 
     // Start-up and deep links
 
@@ -53,6 +56,18 @@ public:
 
     /// Asks the current screen whether it may be left.
     Task<bool> TryHaltAsync();
+
+    // Home and the shortcuts
+
+    /// Forced: at once. Otherwise only if the current screen agrees.
+    void NavigateHome(bool force);
+    /// False, and nothing happens, if the current screen refuses to be left.
+    Task<bool> TryNavigateHomeAsync();
+    /// Opens the home screen on a cleared stack.
+    void ForceNavigateHome();
+    void NavigateToMail(LayoutDefinitions::MailTabs startingTab, bool clearStack);
+    void NavigateToArticles(bool clearStack);
+    void NavigateToStandalone(const LayoutTemplateDataPtr& data);
 
     bool Navigating() const { return runningRoutines > 0; }
 
@@ -89,8 +104,10 @@ public:
 
     // Bars and scenes
 
+    /// Shows or hides the bottom bar.
     static void ShowNavButton() { SetNavVisible(true); }
     static void HideNavButton() { SetNavVisible(false); }
+    static void SetTopSectionDisplayMode(DisplayMode mode);
 
     /// Shows or hides a loaded scene.
     static void SetSceneCamerasAndCanvases(const QString& sceneName, bool enable);

@@ -2,17 +2,21 @@
 
 #include "engine/records/Value.h"
 #include "engine/tasks/Task.h"
-#include "ui/navigation/DeepLinkSource.h"
 
 namespace Vexlin {
 
+class LayoutTemplateTopSection;
+
 /// What navigation calls in the layers above it. Each owner fills its port in; an empty one is left out.
 struct NavigationPorts {
-    /// Answers whether the link opened a screen.
-    static inline std::function<Task<bool>(const QString& link, DeepLinkSource source)> FollowDeepLink;
+    /// Shows the sign-up popup for a guest or an unverified user, and answers whether it did.
+    static inline std::function<bool(const QString& featureName)> ShowGuestPopup;
 
-    /// Shows a profile in the top bar: by its id if there is one, else the model, which may be null.
-    static inline std::function<void(const QString& profileId, const Value& profile)> SetProfileHeader;
+    /// Offers text to the system's share sheet.
+    static inline std::function<void(const QString& text)> ShareText;
+
+    /// Shows the profile that a screen's top bar names, by its id if it has one, else the user's own.
+    static inline std::function<void(const LayoutTemplateTopSection& topSection)> SetProfileHeader;
 };
 
 } // namespace Vexlin

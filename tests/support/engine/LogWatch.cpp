@@ -12,6 +12,11 @@ bool IsAboutPlatform(const QMessageLogContext& context, const QString& message) 
     return QByteArrayView(context.category).startsWith("qt.qpa") || message.startsWith("QStandardPaths");
 }
 
+/// What Qt's web engine says of its own types each time it is imported.
+bool IsAboutWebEngine(const QString& message) {
+    return message.startsWith("QWebEngine") && message.endsWith("You should not use it as a QML type.");
+}
+
 } // namespace
 
 LogWatch::LogWatch() {
@@ -48,7 +53,8 @@ QStringList LogWatch::LogLines() const {
 }
 
 void LogWatch::OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const bool isProblem = type != QtDebugMsg && type != QtInfoMsg && !IsAboutPlatform(context, message);
+    const bool isProblem = type != QtDebugMsg && type != QtInfoMsg && !IsAboutPlatform(context, message) &&
+                           !IsAboutWebEngine(message);
     EngineLog::Print(isProblem ? EngineLog::Level::Warning : EngineLog::Level::Info, message);
     current->Note(message, isProblem);
 }

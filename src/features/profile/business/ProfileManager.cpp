@@ -1,0 +1,329 @@
+#include "features/profile/business/ProfileManager.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/logging/VELog.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/SessionPorts.h"
+#include "engine/text/Format.h"
+#include "features/profile/business/ProfileEvents.h"
+#include "platform/crashes/CrashReporter.h"
+
+namespace Vexlin::Profile {
+namespace {
+
+constexpr quint32 ViewCacheSeconds = 300;
+constexpr quint32 ViewCacheSize = 1;
+
+ProfileService& Server() {
+    return *ProfileService::Instance();
+}
+
+} // namespace
+
+ProfileManager::ProfileManager()
+    : social(std::make_unique<SocialManager>()),
+      otherUserProfileViewCache(ViewCacheSeconds, ViewCacheSize, std::nullopt) {}
+
+ProfileManager::~ProfileManager() = default;
+
+ProfileModelPtr ProfileManager::Current() const {
+    return profiles.value(GameConfig::App());
+}
+
+QString ProfileManager::ProfileId() const {
+    const ProfileModelPtr current = Current();
+    return current && !current->Id().isEmpty() ? current->Id() : profileId;
+}
+
+Task<bool> ProfileManager::StartupAsync() {
+    social = std::make_unique<SocialManager>();
+    if (Current()) {
+        co_return true;
+    }
+    co_return co_await FetchBundleCurrentProfile();
+}
+
+Task<bool> ProfileManager::FetchBundleCurrentProfile() {
+    const ProfileService::ProfilePtr record =
+        co_await FetchProfileData(NorkaPlayerPrefs::p_DrovelProfileId.Value(), true);
+    if (!record) {
+        co_return false;
+    }
+    SetProfile(GameConfig::App(), record);
+    TriggerProfileUpdate(true);
+    NorkaPlayerPrefs::norkaUserId.SetValue(record->User ? record->User->UserId : QString());
+    NorkaPlayerPrefs::p_Name.SetValue(record->User ? record->User->Username : QString());
+    NorkaPlayerPrefs::p_ProfileId.SetValue(record->Id);
+    if (const ProfileModelPtr current = Current()) {
+        current->CheckForGDPRRevoke();
+    }
+    co_return true;
+}
+
+void ProfileManager::SetProfile(GameConfig::AppName app, const ProfileService::ProfilePtr& profileData) {
+    VELog::Log(Format("Setting new profile for app={0} profileData={1}", app,
+                      profileData ? profileData->Id : QString("null")));
+    profiles.insert(app, std::make_shared<ProfileModel>(profileData));
+    if (Current()) {
+        UpdateCurrentPreferences(currentPreferences);
+    }
+}
+
+void ProfileManager::UpdateCurrentPreferences(const ProfilePreferencesPtr& dto) {
+    const ProfileModelPtr current = Current();
+    if (!current) {
+        currentPreferences = dto;
+        return;
+    }
+    current->UpdatePreferences(dto);
+    currentPreferences = nullptr;
+}
+
+Task<bool> ProfileManager::GetPreferences() {
+    const ProfileService::PreferencesResult result = co_await Server().GetPreferences();
+    if (result.Success) {
+        UpdateCurrentPreferences(result.Preferences);
+    }
+    co_return result.Success;
+}
+
+Task<bool> ProfileManager::SetPreferences(PrivacyPreferences privacy) {
+    const ProfileService::PreferencesResult result = co_await Server().SetPreferences(privacy);
+    if (result.Success && Current()) {
+        Current()->UpdatePreferences(result.Preferences);
+    }
+    co_return result.Success;
+}
+
+Task<bool> ProfileManager::RefreshCurrentProfile(bool triggerProfileUpdateEvent, bool withSocial,
+                                                 bool pullAgainToUpdateCollectionScore) {
+    const ProfileModelPtr current = Current();
+    if (!current) {
+        co_return false;
+    }
+    const ProfileService::ProfilePtr record = co_await FetchProfileData(current->Id(), withSocial);
+    if (record) {
+        UpdateCurrentUserProfile(record, triggerProfileUpdateEvent, pullAgainToUpdateCollectionScore);
+    }
+    co_return record != nullptr;
+}
+
+void ProfileManager::UpdateCurrentUserProfile(ProfileService::ProfilePtr profileData,
+                                              bool triggerProfileUpdateEvent,
+                                              bool pullAgainToUpdateCollectionScore) {
+    if (profileData && Current()) {
+        Current()->Update(profileData);
+        TriggerProfileUpdate(triggerProfileUpdateEvent);
+    }
+    if (triggerProfileUpdateEvent && pullAgainToUpdateCollectionScore) {
+        // The collection score arrives only with a second read, which checks the account again itself.
+        RefreshCurrentProfile(true, false, false);
+        return;
+    }
+    if (const ProfileModelPtr current = Current()) {
+        current->CheckForGDPRRevoke();
+    }
+}
+
+void ProfileManager::TriggerProfileUpdate(bool triggerProfileUpdateEvent) {
+    if (!triggerProfileUpdateEvent || !Current()) {
+        return;
+    }
+    auto updated = EventFactory::Create<ProfileHeaderUpdatedEvent>({ProfileViewModel(Current().get())});
+    updated.shouldAnimate = true;
+    GlobalEventDispatcher::Dispatcher().Dispatch(updated);
+}
+
+Task<bool> ProfileManager::FetchAssociatedProfiles() {
+    const auto associated = co_await Server().FetchAssociatedProfiles(GameConfig::SupportedApps());
+    if (!associated) {
+        co_return false;
+    }
+    QHash<GameConfig::AppName, ProfileModelPtr> found;
+    for (auto entry = associated->cbegin(); entry != associated->cend(); ++entry) {
+        found.insert(entry.key(),
+                     std::make_shared<ProfileModel>(std::make_shared<const ProfileData>(entry.value())));
+    }
+    // Every feature reads the current profile; an answer without it must not take it away.
+    if (!found.contains(GameConfig::App()) && Current()) {
+        found.insert(GameConfig::App(), Current());
+    }
+    profiles = std::move(found);
+    co_return true;
+}
+
+void ProfileManager::SetProfileStatusAsActive(const CancellationToken& token) {
+    Server().SetProfileStatusAsActive(token);
+}
+
+void ProfileManager::SetProfileHeader(const ProfileViewModel& profileViewModel) {
+    // By id: every guest has the same name.
+    const bool isOwn = !profileViewModel.Id.isEmpty() && profileViewModel.Id == ProfileId();
+    auto shown =
+        EventFactory::Create<ProfileHeaderUpdatedEvent>({isOwn ? ProfileViewModel::Own() : profileViewModel});
+    shown.shouldAnimate = false;
+    GlobalEventDispatcher::Dispatcher().Dispatch(shown);
+}
+
+void ProfileManager::SetProfileHeader(const QString& id) {
+    ShowProfileHeader(id);
+}
+
+Task<> ProfileManager::ShowProfileHeader(QString id) {
+    SetProfileHeader(co_await GetProfileWithId(id));
+}
+
+std::optional<ProfileViewModel> ProfileManager::TryGetProfileWithIdFromCache(const QString& id) {
+    if (id.isEmpty()) {
+        return std::nullopt;
+    }
+    if (Current() && id == Current()->Id()) {
+        return ProfileViewModel::Own();
+    }
+    return otherUserProfileViewCache.TryGetValue(id);
+}
+
+Task<ProfileViewModel> ProfileManager::GetProfileWithId(QString id) {
+    if (std::optional<ProfileViewModel> cached = TryGetProfileWithIdFromCache(id)) {
+        co_return *cached;
+    }
+    const ProfileModelPtr model = co_await FetchProfileWithStatus(id, true, false);
+    const ProfileViewModel view(model.get());
+    if (model && !id.isEmpty()) {
+        otherUserProfileViewCache.Add(id, view);
+    }
+    co_return view;
+}
+
+ProfileModelPtr ProfileManager::CreateProfile(const ProfileService::ProfilePtr& profileData) {
+    return profileData ? std::make_shared<ProfileModel>(profileData) : nullptr;
+}
+
+QList<ProfileModelPtr>
+ProfileManager::CreateProfileModelsFromData(const ProfileService::Profiles& profileData) {
+    QList<ProfileModelPtr> models;
+    if (!profileData) {
+        return models;
+    }
+    for (const ProfileData& record : *profileData) {
+        models.append(std::make_shared<ProfileModel>(std::make_shared<const ProfileData>(record)));
+    }
+    return models;
+}
+
+Task<ProfileService::ProfilePtr> ProfileManager::FetchProfileData(QString profileId, bool withSocial) {
+    ProfileService::ProfilePtr record = withSocial ? co_await Server().FetchProfileWithSocial(profileId)
+                                                   : co_await Server().FetchProfile(profileId);
+    if (record) {
+        co_return record;
+    }
+    VELog::LogError("Something went wrong when fetching profile");
+    CrashReporter::Report(std::runtime_error("Something went wrong when fetching profile: "));
+    if (SessionPorts::Popups) {
+        SessionPorts::Popups->DisplayServerErrorPopup();
+    }
+    co_return nullptr;
+}
+
+Task<ProfileModelPtr> ProfileManager::FetchProfile(QString profileId, bool withSocial) {
+    const ProfileModelPtr model = CreateProfile(co_await FetchProfileData(profileId, withSocial));
+    if (withSocial) {
+        CacheView(model, true);
+    }
+    co_return model;
+}
+
+Task<ProfileService::ProfilePtr> ProfileManager::FetchProfileWithStatusData(QString profileId,
+                                                                            bool withSocial) {
+    return Server().FetchProfileWithStatus(profileId, withSocial);
+}
+
+Task<ProfileModelPtr> ProfileManager::FetchProfileWithStatus(QString profileId, bool withSocial,
+                                                             bool updateLocalProfile) {
+    const ProfileService::ProfilePtr record = co_await FetchProfileWithStatusData(profileId, withSocial);
+    const ProfileModelPtr model = CreateProfile(record);
+    if (!model) {
+        co_return nullptr;
+    }
+    if (withSocial) {
+        CacheView(model, false);
+    }
+    if (updateLocalProfile && Current() && record->Id == Current()->Id()) {
+        Current()->Update(record);
+    }
+    co_return model;
+}
+
+void ProfileManager::CacheView(const ProfileModelPtr& model, bool onlyIfCached) {
+    if (!model || model->Id().isEmpty()) {
+        return;
+    }
+    if (!onlyIfCached || otherUserProfileViewCache.ContainsKey(model->Id())) {
+        otherUserProfileViewCache.Add(model->Id(), ProfileViewModel(model.get()));
+    }
+}
+
+Task<ProfileService::Profiles> ProfileManager::FetchProfilesData(PagedRequest request) {
+    return Server().FetchProfiles(request);
+}
+
+Task<QList<ProfileModelPtr>> ProfileManager::FetchProfiles(PagedRequest request) {
+    co_return CreateProfileModelsFromData(co_await FetchProfilesData(request));
+}
+
+Task<ProfileService::Profiles>
+ProfileManager::FetchProfilesWithStatusData(PagedRequest request, bool withRelationships, bool withSocial) {
+    return Server().FetchProfilesWithStatus(request, withRelationships, withSocial);
+}
+
+Task<QList<ProfileModelPtr>>
+ProfileManager::FetchProfilesWithStatus(PagedRequest request, bool withRelationships, bool withSocial) {
+    co_return CreateProfileModelsFromData(
+        co_await FetchProfilesWithStatusData(request, withRelationships, withSocial));
+}
+
+Task<ProfileService::Profiles>
+ProfileManager::FetchProfilesWithSocialData(ProfileService::ProfilesSocialFollowingRequest request) {
+    return Server().FetchProfilesWithSocial(request);
+}
+
+Task<QList<ProfileModelPtr>>
+ProfileManager::FetchProfilesWithSocial(ProfileService::ProfilesSocialFollowingRequest request) {
+    const QList<ProfileModelPtr> models =
+        CreateProfileModelsFromData(co_await FetchProfilesWithSocialData(request));
+    for (const ProfileModelPtr& model : models) {
+        CacheView(model, true);
+    }
+    co_return models;
+}
+
+Task<QList<ProfileModelPtr>> ProfileManager::SearchProfiles(ProfileService::ProfileSearchRequest request) {
+    co_return (co_await SearchProfilesWithCount(request)).first;
+}
+
+Task<std::pair<QList<ProfileModelPtr>, int>>
+ProfileManager::SearchProfilesWithCount(ProfileService::ProfileSearchRequest request) {
+    const auto found = co_await Server().SearchProfiles(request);
+    if (!found) {
+        co_return {};
+    }
+    co_return {CreateProfileModelsFromData(found->ProfileData), found->TotalCount};
+}
+
+Task<bool> ProfileManager::SetStatusPreference(QString preference) {
+    const bool success = co_await Server().SetProfileStatusPreference(preference);
+    if (success) {
+        AnalyticsManager::TrackEventMetadata("profile.online_status.changed",
+                                             {{"online_status", preference}});
+        AnalyticsManager::TrackEvent("profile.online_status.changed");
+    }
+    co_return success;
+}
+
+int ProfileManager::StatusPreferenceIndex() const {
+    const ProfileModelPtr current = Current();
+    return current ? static_cast<int>(StatusPreferenceOrder.indexOf(current->StatusPreference())) : -1;
+}
+
+} // namespace Vexlin::Profile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/tasks/Routine.h"
+
+namespace Vexlin {
+
+class WebViewGUI;
+class WebViewObject;
+
+/// The in-app browser: a full-screen web view below a toolbar. `WebBrowserView::Launch(url)` opens a web
+/// address, or a page that the app carries, by its plain name.
+class WebBrowserView : public MonoBehaviourSingleton<WebBrowserView> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The toolbar's height, which the page lies below.
+    static constexpr int ToolbarHeight = 240;
+    /// Where the app's own pages are packaged.
+    static constexpr auto PagesFolder = ":/ui/navigation/web/pages/";
+
+    /// Opens the browser, if its scene is loaded.
+    static void Launch(const QString& url);
+    void LaunchURL(const QString& url);
+
+    /// The address most recently launched.
+    static QString URL() { return url; }
+
+    /// The web view that a close has replaced.
+    void SetWebViewObject(WebViewObject* view);
+
+    /// A plain page name of letters, digits, "-" and "_", with or without ".html".
+    static bool IsPageName(const QString& name);
+
+private:
+    Routine OpenUrl(QString address);
+    void OnLoaded(const QString& address);
+    void LoadPackagedPage(const QString& name);
+
+    AUTHORED_REF(WebViewObject, webViewObject);
+    AUTHORED_REF(WebViewGUI, webViewGUI);
+    Routine opening;
+
+    static inline QString url;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,154 @@
+#include "features/profile/business/ProfileManager.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "features/profile/business/ProfileEvents.h"
+#include "tests/core/session/SessionTest.h"
+
+#include <boost/json/parse.hpp>
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Profile;
+
+class ProfileManagerTest : public ServerTest, public LifetimeOwner {
+protected:
+    ProfileManagerTest() {
+        SessionPorts::Popups = around;
+        GlobalEventDispatcher::Dispatcher().AddListener<ProfileHeaderUpdatedEvent>(
+            this, [this](const ProfileHeaderUpdatedEvent& event) { headers.append(event); });
+    }
+
+    /// Signs in and loads the own profile, as a sign-in does.
+    ProfileModelPtr SignInAndLoad(const QString& userName = "DemoCollector") {
+        SignInAs(userName);
+        EXPECT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
+        headers.clear();
+        return profiles->Current();
+    }
+
+    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
+    SingletonRef<ProfileManager> profiles = ProfileManager::Create();
+    QList<ProfileHeaderUpdatedEvent> headers;
+};
+
+TEST_F(ProfileManagerTest, LoadsTheOwnProfileWithItsListsAndRemembersWhoItIs) {
+    const ProfileModelPtr own = SignInAndLoad();
+    ASSERT_TRUE(own);
+    const auto requests = sandbox.Requests(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Json(),
+              boost::json::parse(
+                  QString(R"({"id":"%1","following":true,"ignored":true})").arg(own->Id()).toStdString()));
+    EXPECT_EQ(own->Username(), "DemoCollector");
+    EXPECT_EQ(own->FollowingCount, 5);
+    EXPECT_EQ(own->Following.Keys().size(), 5);
+    EXPECT_EQ(NorkaPlayerPrefs::p_Name.Value(), "DemoCollector");
+    EXPECT_EQ(NorkaPlayerPrefs::p_ProfileId.Value(), own->Id());
+    EXPECT_EQ(profiles->ProfileId(), own->Id());
+    EXPECT_TRUE(Await(profiles->StartupAsync()));
+    EXPECT_EQ(sandbox.Requests(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT).size(), 1u);
+}
+
+TEST_F(ProfileManagerTest, PreferencesApplyInEitherOrderOfTheTwoSignInCalls) {
+    SignInAs();
+    EXPECT_TRUE(Await(profiles->GetPreferences()));
+    EXPECT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
+    EXPECT_TRUE(profiles->Current()->HasPreferences());
+
+    EXPECT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
+    EXPECT_FALSE(profiles->Current()->HasPreferences());
+    EXPECT_TRUE(Await(profiles->SetPreferences({.DataTracking = true, .Version = "2"})));
+    EXPECT_TRUE(profiles->Current()->PrivacyPreferences()->DataTracking);
+}
+
+TEST_F(ProfileManagerTest, KeepsTheViewOfOneOtherUserForFiveMinutes) {
+    const ProfileModelPtr own = SignInAndLoad();
+    const QStringList others =
+        QStringList{"foilfinder", "packripper"}.replaceInStrings(QRegularExpression("$"), "-zezezuve");
+    const auto fetches = [&] { return sandbox.Requests(ProfileService::FETCH_PROFILE_WITH_STATUS).size(); };
+    EXPECT_EQ(Await(profiles->GetProfileWithId(others[0])).Username(), "FoilFinder");
+    Await(profiles->GetProfileWithId(others[1]));
+    Await(profiles->GetProfileWithId(others[0]));
+    EXPECT_EQ(fetches(), 3u);
+    Await(profiles->GetProfileWithId(others[0]));
+    EXPECT_EQ(fetches(), 3u);
+
+    StepTime(301s, 10s);
+    Await(profiles->GetProfileWithId(others[0]));
+    EXPECT_EQ(fetches(), 4u);
+
+    const ProfileViewModel ownView = Await(profiles->GetProfileWithId(own->Id()));
+    EXPECT_EQ(ownView.Status, "offline");
+    EXPECT_EQ(fetches(), 4u);
+}
+
+TEST_F(ProfileManagerTest, AnUpdateFromTheServerAnimatesTheHeaderOnceOrTwice) {
+    const ProfileModelPtr own = SignInAndLoad();
+    auto richer = std::make_shared<ProfileData>(*own->Data());
+    richer->Coins += 250;
+    profiles->UpdateCurrentUserProfile(richer, true, false);
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_TRUE(headers[0].shouldAnimate);
+    EXPECT_EQ(headers[0].model.profileViewModel.Coins, richer->Coins);
+
+    profiles->UpdateCurrentUserProfile(richer, false, true);
+    EXPECT_EQ(headers.size(), 1);
+    profiles->UpdateCurrentUserProfile(richer, true, true);
+    ASSERT_TRUE(StepUntil([&] { return headers.size() == 3; }));
+    EXPECT_EQ(sandbox.Requests(ProfileService::FETCH_PROFILE_ENDPOINT).size(), 1u);
+}
+
+TEST_F(ProfileManagerTest, TheHeaderTellsTheOwnProfileByIdNotByName) {
+    SignInAsGuest();
+    ASSERT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
+    headers.clear();
+    ProfileViewModel otherGuest("someone-else", "Guest", 5, 0, 0, 0, 0, false, false, "online");
+    profiles->SetProfileHeader(otherGuest);
+    profiles->SetProfileHeader(ProfileViewModel(profiles->Current().get()));
+    ASSERT_EQ(headers.size(), 2);
+    EXPECT_EQ(headers[0].model.profileViewModel.Id, "someone-else");
+    EXPECT_EQ(headers[1].model.profileViewModel.Status, "offline");
+    EXPECT_FALSE(headers[1].shouldAnimate);
+}
+
+TEST_F(ProfileManagerTest, ARefusedStatusPreferenceIsAFailure) {
+    SignInAndLoad();
+    EXPECT_TRUE(Await(profiles->SetStatusPreference(ProfileManager::STATUS_OFFLINE_ALWAYS)));
+    sandbox.FailNext(ProfileService::SET_PROFILE_STATUS_PREFERENCE, 400, 10001);
+    EXPECT_FALSE(Await(profiles->SetStatusPreference(ProfileManager::STATUS_NORMAL)));
+    EXPECT_EQ(
+        Await(ProfileManager::Instance()->FetchProfileData(profiles->ProfileId(), false))->StatusPreference,
+        "offline_always");
+}
+
+TEST_F(ProfileManagerTest, AssociatedProfilesSkipUnknownEditionsAndKeepTheCurrentProfile) {
+    const ProfileModelPtr own = SignInAndLoad();
+    sandbox.AnswerNext(ProfileService::FETCH_ASSOCIATED_PROFILES_EP,
+                       boost::json::parse(R"({"status":200,"data":{"mars":{"id":"m"},"halcyra":{"id":"h"},
+                                              "vesk":null}})"));
+    EXPECT_TRUE(Await(profiles->FetchAssociatedProfiles()));
+    EXPECT_TRUE(profiles->HasProfileForApp(GameConfig::AppName::Halcyra));
+    EXPECT_FALSE(profiles->HasProfileForApp(GameConfig::AppName::Vesk));
+    EXPECT_EQ(profiles->Current(), own);
+    const auto body = sandbox.Requests(ProfileService::FETCH_ASSOCIATED_PROFILES_EP)[0].Json();
+    EXPECT_EQ(body.at("apps"), body.at("filter_fields").at("apps"));
+
+    ExpectProblem("Server returned null when pulling associated profiles");
+    sandbox.FailNext(ProfileService::FETCH_ASSOCIATED_PROFILES_EP);
+    EXPECT_FALSE(Await(profiles->FetchAssociatedProfiles()));
+    EXPECT_TRUE(profiles->HasProfileForApp(GameConfig::AppName::Halcyra));
+}
+
+TEST_F(ProfileManagerTest, AMissingProfileShowsTheServerErrorAndFailsStartUp) {
+    SignInAs();
+    sandbox.FailNext(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    ExpectProblem("Something went wrong when fetching profile");
+    ExpectProblem("Server returned null data on Profile find_one_with_social");
+    EXPECT_FALSE(Await(profiles->StartupAsync()));
+    EXPECT_EQ(around->popups, QStringList{"server error"});
+    EXPECT_FALSE(profiles->Current());
+}
+
+} // namespace
+} // namespace Vexlin::Testing
