@@ -11,6 +11,7 @@
 #include "engine/objects/Scenes.h"
 #include "engine/space/Camera.h"
 #include "engine/tasks/Tasks.h"
+#include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
@@ -375,7 +376,17 @@ void NavigationManager::UnlockNavigation(const IDeepLinkLockable* holder) {
 // Bars and scenes
 
 void NavigationManager::SetNavVisible(bool visible) {
+    if (const Ref<LayoutTemplate> layout = LayoutTemplate::Instance()) {
+        layout->SetPanelVisible(PanelType::Bottom, visible, DisplayMode::Full);
+    }
     NavVisibilityChanged.Raise(visible);
+}
+
+void NavigationManager::SetTopSectionDisplayMode(DisplayMode mode) {
+    if (const Ref<LayoutTemplate> layout = LayoutTemplate::Instance()) {
+        layout->SetPanelDisplayMode(PanelType::Top, mode);
+    }
+    DisplayModeChanged.Raise(mode);
 }
 
 void NavigationManager::SetSceneCamerasAndCanvases(const QString& sceneName, bool enable) {
