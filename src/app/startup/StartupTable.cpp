@@ -24,6 +24,7 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
+#include "ui/navigation/device/SceneConfig.h"
 #include "ui/splash/AddressablesDownloadManager.h"
 
 namespace Vexlin {
@@ -41,12 +42,12 @@ std::vector<StartupRow> StartupTable() {
 
         // What needs no session.
         NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
-        NewComponent<NavigationManager>(Step::Navigation), NewComponent<AnalyticsManager>(Step::Navigation),
-        NewComponent<DeepLinkManager>(Step::DeepLinks),
+        NewComponent<NavigationManager>(Step::Navigation), NewComponent<DeepLinkManager>(Step::DeepLinks),
         NewComponent<SingularDeeplinkManager>(Step::Attribution),
         Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
+        NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
         Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
@@ -58,8 +59,7 @@ std::vector<StartupRow> StartupTable() {
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
-        Created<Profile::PersonalInfoManager>(Step::Base),
-        Created<DiscoveryManager>(Step::Base).Major().Share(2), NewComponent<GyroscopeManager>(Step::Base),
+        Created<Profile::PersonalInfoManager>(Step::Base), NewComponent<GyroscopeManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
     };

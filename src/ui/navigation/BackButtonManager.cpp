@@ -3,6 +3,7 @@
 #include "core/logging/VELog.h"
 #include "engine/input/Input.h"
 #include "engine/tasks/Tasks.h"
+#include "ui/loading/LoadingManager.h"
 
 namespace Vexlin {
 
@@ -19,7 +20,8 @@ Task<bool> BackButtonManager::StartupAsync() {
 }
 
 void BackButtonManager::Update() {
-    if (Input::BackPressed() && isBackEnabled) {
+    // Nothing under a full-screen loading screen may be acted on.
+    if (Input::BackPressed() && isBackEnabled && !LoadingManager::IsFullScreenLoadingScreenDisplayed()) {
         OfferPress();
     }
 }

@@ -26,6 +26,8 @@ public:
     static inline Event<> NavigationLockedEvent;
     static inline Event<> NavigationUnlockedEvent;
     static inline Event<bool> NavVisibilityChanged;
+    /// The top bar's mode has been set.
+    static inline Event<DisplayMode> DisplayModeChanged;
 
     // Start-up and deep links
 
@@ -102,8 +104,10 @@ public:
 
     // Bars and scenes
 
+    /// Shows or hides the bottom bar.
     static void ShowNavButton() { SetNavVisible(true); }
     static void HideNavButton() { SetNavVisible(false); }
+    static void SetTopSectionDisplayMode(DisplayMode mode);
 
     /// Shows or hides a loaded scene.
     static void SetSceneCamerasAndCanvases(const QString& sceneName, bool enable);

@@ -5,19 +5,18 @@
 
 namespace Vexlin {
 
+class LayoutTemplateTopSection;
+
 /// What navigation calls in the layers above it. Each owner fills its port in; an empty one is left out.
 struct NavigationPorts {
-    /// Closes every popup, for a link from outside that replaces what the user was doing.
-    static inline std::function<void()> ClearAllPopups;
-
     /// Shows the sign-up popup for a guest or an unverified user, and answers whether it did.
     static inline std::function<bool(const QString& featureName)> ShowGuestPopup;
 
     /// Offers text to the system's share sheet.
     static inline std::function<void(const QString& text)> ShareText;
 
-    /// Shows a profile in the top bar: by its id if there is one, else the model, which may be null.
-    static inline std::function<void(const QString& profileId, const Value& profile)> SetProfileHeader;
+    /// Shows the profile that a screen's top bar names, by its id if it has one, else the user's own.
+    static inline std::function<void(const LayoutTemplateTopSection& topSection)> SetProfileHeader;
 };
 
 } // namespace Vexlin

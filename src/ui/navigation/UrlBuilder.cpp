@@ -1,12 +1,17 @@
 #include "ui/navigation/UrlBuilder.h"
 
+#include "core/config/ConfigManager.h"
+#include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "core/config/SceneNames.h"
 #include "core/logging/VELog.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 #include "ui/layout/data/IInitializer.h"
+#include "ui/layout/data/LayoutTemplateData.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/TransitionNames.h"
 
@@ -29,15 +34,46 @@ void Choose(QString& name, const QString& requested, const QString& fallback) {
     }
 }
 
+constexpr auto ProfileHeaderOnTransitionStartKey = "SetTopSectionProfileHeaderOnTransitionStart";
+
+bool SetsProfileHeaderOnArrival() {
+    return ConfigManager::Get(ConfigSection::UI, ProfileHeaderOnTransitionStartKey, false);
+}
+
+/// Data that is not a screen layout always counts as enabled.
+bool HasEnabledTab(const Value& initializerData) {
+    const auto layout = initializerData.AsObject<LayoutTemplateData>();
+    if (!layout) {
+        return true;
+    }
+    if (!layout->middleSection) {
+        return false;
+    }
+    for (const LayoutTemplateMiddleSection::TabList& tabs : layout->middleSection->initializationData) {
+        for (const LayoutTemplateMiddleSection::InitializationData& tab : tabs) {
+            if (tab.featureKey.isEmpty() ||
+                FeatureStateSettings::GetFeatureState(tab.featureKey) == FeatureState::On) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 UrlBuilder::UrlBuilder() {
     NavigationManager::FinishedNavigatingEvent.Add(this, &UrlBuilder::HandleFinishedNavigatingEvent);
+    NavigationManager::NavigationInTheMiddleEvent.Add(this, &UrlBuilder::HandleNavigationInTheMiddleEvent);
 }
 
 Task<> UrlBuilder::NavigateToUrl(QString screenUrl, Value initializerData, NavigateOptions options) {
     const UrlBuilderPtr self = shared_from_this();
     if (!co_await NavigationManager::Instance()->InitNavigation()) {
+        co_return;
+    }
+    // Checked first, so that a screen whose tabs are all switched off leaves the titles and the stack alone.
+    if (!HasEnabledTab(initializerData)) {
         co_return;
     }
     SetUrl(screenUrl);
@@ -119,6 +155,29 @@ void UrlBuilder::SetBottomSectionVisiblity(bool visible) {
     UpdateBottomSection();
 }
 
+void UrlBuilder::UpdateTopSection() const {
+    NavigationManager::SetTopSectionDisplayMode(topSectionDisplayMode);
+}
+
+void UrlBuilder::ResetFullScreen() {
+    const bool hasUpdatedBar = GameConfig::HasUpdatedProfileBarFor(GameConfig::Bundle());
+    topSectionDisplayMode = hasUpdatedBar ? DisplayMode::Small : DisplayMode::Full;
+    showBottomSection = true;
+    UpdateBottomSection();
+    UpdateTopSection();
+}
+
+void UrlBuilder::SetTopSectionMode(const LayoutTemplateTopSection& data) {
+    isTopSectionInitialized = true;
+    topSectionDisplayMode = data.GetDisplayMode();
+}
+
+void UrlBuilder::SetTopSectionProfileHeader(const LayoutTemplateTopSection& data) {
+    if (NavigationPorts::SetProfileHeader) {
+        NavigationPorts::SetProfileHeader(data);
+    }
+}
+
 void UrlBuilder::SetMiddleSectionInitialized() {
     middleSectionPending = false;
     MiddleSectionInitialized.Raise(shared_from_this());
@@ -198,9 +257,43 @@ void UrlBuilder::Arrive() {
         return;
     }
     if (const Ref<IInitializer> initializer = gameObject->GetComponent<IInitializer>()) {
-        initializer->Initialize(savedInitializationData);
+        const auto layout = savedInitializationData.AsObject<LayoutTemplateData>();
+        if (IsMiddleLayoutScene() && layout && layout->middleSection) {
+            InitializeMiddleSection(initializer, *layout);
+        } else {
+            initializer->Initialize(savedInitializationData);
+        }
     }
     RunCallback();
+}
+
+void UrlBuilder::InitializeMiddleSection(const Ref<IInitializer>& initializer, LayoutTemplateData& layout) {
+    const LayoutTemplateMiddleSectionPtr middle = layout.middleSection;
+    middle->transitionInAnimationName = transitionAnimationInName;
+    middleSectionPending = true;
+    middle->InitializedCallback = [self = weak_from_this()] {
+        if (const UrlBuilderPtr url = self.lock()) {
+            url->SetMiddleSectionInitialized();
+        }
+    };
+    initializer->Initialize(middle);
+    showBottomSection = layout.bottomSection.visible;
+    UpdateBottomSection();
+    SetTopSectionMode(layout.topSection);
+    if (SetsProfileHeaderOnArrival()) {
+        SetTopSectionProfileHeader(layout.topSection);
+    }
+    UpdateTopSection();
+}
+
+void UrlBuilder::HandleNavigationInTheMiddleEvent(const UrlBuilderPtr& reached) {
+    if (SetsProfileHeaderOnArrival() || !reached || reached->Url() != url || !IsMiddleLayoutScene()) {
+        return;
+    }
+    if (const auto layout = savedInitializationData.AsObject<LayoutTemplateData>()) {
+        SetTopSectionProfileHeader(layout->topSection);
+    }
+    UpdateTopSection();
 }
 
 void UrlBuilder::RunCallback() {

@@ -3,12 +3,15 @@
 #include "engine/objects/Scene.h"
 #include "engine/records/Value.h"
 #include "engine/tasks/Task.h"
+#include "ui/layout/data/LayoutModes.h"
 
 #include <QUuid>
 
 namespace Vexlin {
 
 class IInitializer;
+class LayoutTemplateData;
+class LayoutTemplateTopSection;
 class UrlBuilder;
 using UrlBuilderPtr = std::shared_ptr<UrlBuilder>;
 
@@ -94,6 +97,14 @@ public:
 
     void UpdateBottomSection() const;
     void SetBottomSectionVisiblity(bool visible);
+    void UpdateTopSection() const;
+    /// The bars as a screen without a layout of its own has them.
+    void ResetFullScreen();
+    void SetTopSectionMode(const LayoutTemplateTopSection& data);
+    /// Shows the profile that the screen names in the top bar, or the user's own.
+    static void SetTopSectionProfileHeader(const LayoutTemplateTopSection& data);
+    /// Set once any screen has applied its top bar.
+    static bool IsTopSectionInitialized() { return isTopSectionInitialized; }
 
     /// Raised once, when the first tab of a middle-layout screen is up.
     Event<UrlBuilderPtr> MiddleSectionInitialized;
@@ -115,7 +126,9 @@ private:
     void StartNavigation(bool fullScreen, const UrlBuilderPtr& previousUrl);
 
     void HandleFinishedNavigatingEvent(const UrlBuilderPtr& reached);
+    void HandleNavigationInTheMiddleEvent(const UrlBuilderPtr& reached);
     void Arrive();
+    void InitializeMiddleSection(const Ref<IInitializer>& initializer, LayoutTemplateData& layout);
     void RunCallback();
     void WarnOfMissingObject(const QString& operation) const;
 
@@ -131,6 +144,8 @@ private:
     bool clearStackBeforeNavigating = false;
     bool removeFromStackBeforeNavigating = false;
     bool showBottomSection = false;
+    DisplayMode topSectionDisplayMode = DisplayMode::Full;
+    static inline bool isTopSectionInitialized = false;
 
     QString transitionAnimationInName;
     QString transitionAnimationOutName;

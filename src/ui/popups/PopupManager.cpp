@@ -10,6 +10,7 @@
 #include "engine/typography/RichText.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupPanel.h"
+#include "ui/popups/comments/CommentEntryPopup.h"
 #include "ui/popups/trays/PopupWindow.h"
 #include "ui/utility/UIUtility.h"
 
@@ -160,6 +161,19 @@ void PopupManager::ShowConfigurablePopup(const PopupWindowData& data) {
         window->SetActive(true);
         window->Init(data);
     }
+}
+
+Ref<CommentEntryPopup>
+PopupManager::InstantiateCommentEntry(const QString& title, OwnedCallback<QString> onSubmit,
+                                      PopupCallback onCancel, const QString& startingText,
+                                      DateTime submitAvailabilityDate, bool setInputFieldActive) {
+    const Ref<CommentEntryPopup> popup = Instantiate<CommentEntryPopup>();
+    if (popup) {
+        popup->SetActive(true);
+        popup->Init(title, std::move(onSubmit), std::move(onCancel), startingText, submitAvailabilityDate,
+                    setInputFieldActive);
+    }
+    return popup;
 }
 
 Ref<PopupPanel> PopupManager::TradesLockedPopup() {

@@ -3,6 +3,7 @@
 #include "core/config/CurrencyType.h"
 #include "core/network/ResponseInfo.h"
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/text/DateTime.h"
 #include "ui/popups/PopupData.h"
 #include "ui/popups/PopupFactory.h"
 
@@ -10,6 +11,7 @@
 
 namespace Vexlin {
 
+class CommentEntryPopup;
 class PopupPanel;
 class PopupWindow;
 struct PopupWindowData;
@@ -111,6 +113,11 @@ public:
 
     // Typed popups.
     void ShowConfigurablePopup(const PopupWindowData& data);
+    Ref<CommentEntryPopup> InstantiateCommentEntry(const QString& title, OwnedCallback<QString> onSubmit,
+                                                   PopupCallback onCancel = {},
+                                                   const QString& startingText = {},
+                                                   DateTime submitAvailabilityDate = DateTime::MinValue(),
+                                                   bool setInputFieldActive = true);
     /// "Coming soon" while trading is switched off; none while it is on.
     static Ref<PopupPanel> TradesLockedPopup();
     void DisplayFollowSuccessPopup(const QString& fanName);

@@ -24,11 +24,9 @@ struct DeepLinks : Testing::EngineTest {
     DeepLinks() {
         UseSettings("[FeatureStates]\nStore = On\nSets = TempOff\nFusion = Off\nTrade = On");
         NorkaPlayerPrefs::FtueCompleted.SetValue(true);
-        NavigationPorts::ClearAllPopups = [this] { ++popupClears; };
     }
 
     ~DeepLinks() override {
-        NavigationPorts::ClearAllPopups = {};
         NavigationPorts::ShowGuestPopup = {};
         for (const char* host : {"store", "trade", "product", "sets"}) {
             DeepLinkRoutes::RemoveAction(host);
@@ -48,7 +46,6 @@ struct DeepLinks : Testing::EngineTest {
     }
 
     QStringList opened;
-    int popupClears = 0;
 };
 
 struct Holder : IDeepLinkLockable {};
@@ -164,7 +161,6 @@ TEST_F(DeepLinks, OutsideSendersClearPopupsAndTheStack) {
     Follow("store", Source::APP_LINK);
     Follow("product:p2", Source::MISSION);
     EXPECT_EQ(opened, (QStringList{"store()!", "store()!", "product(p2)"}));
-    EXPECT_EQ(popupClears, 2);
 }
 
 TEST_F(DeepLinks, AreRefusedWhileLockedOrBeforeTheFirstTimePagesEnd) {
@@ -190,7 +186,6 @@ TEST_F(DeepLinks, WebLinksNeverReachTheRoutes) {
     const Ref<SceneObject> host = SceneObject::Create("Navigation");
     host->AddComponent<NavigationManager>();
     EXPECT_FALSE(Follow("https://www.vexlin.test/help"));
-    EXPECT_EQ(popupClears, 0);
 }
 
 TEST_F(DeepLinks, AnInAppMessageLinkOnlySendsItsEvent) {

@@ -1,5 +1,7 @@
 #include "ui/design/components/ButtonComponentView.h"
 
+#include "ui/widgets/badges/ActivityPip.h"
+
 namespace Vexlin {
 
 void ButtonComponentView::SetIcon(int index, const std::optional<IconTokenData>& icon) {
@@ -11,6 +13,18 @@ void ButtonComponentView::SetIcon(int index, const std::optional<IconTokenData>&
 void ButtonComponentView::SetIcons(const QList<IconTokenData>& list) {
     for (int index = 0; index < icons.size(); ++index) {
         SetIcon(index, index < list.size() ? std::optional(list[index]) : std::nullopt);
+    }
+}
+
+void ButtonComponentView::UpdatePip() {
+    if (activityPip) {
+        activityPip->Refresh();
+    }
+}
+
+void ButtonComponentView::SetRoosterTypes(const QList<ActivityType>& types) {
+    if (activityPip) {
+        activityPip->SetPipTypes(types, false);
     }
 }
 

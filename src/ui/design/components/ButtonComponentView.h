@@ -4,8 +4,11 @@
 #include "ui/design/tokens/ColorTokenController.h"
 #include "ui/design/tokens/IconTokenController.h"
 #include "ui/design/tokens/ImageCustomElementController.h"
+#include "ui/widgets/badges/ActivityType.h"
 
 namespace Vexlin {
+
+class ActivityPip;
 
 /// The slots of a design button: texts, icons, images and colours.
 class ButtonComponentView : public GenericComponentView {
@@ -18,6 +21,10 @@ public:
     /// Slots beyond the list are hidden.
     void SetIcons(const QList<IconTokenData>& list);
 
+    /// Asks the badge for its counts again.
+    void UpdatePip();
+    void SetRoosterTypes(const QList<ActivityType>& types);
+
     QList<Ref<IconTokenController>> IconControllers() const { return icons; }
     QList<Ref<ImageCustomElementController>> ImageControllers() const { return images; }
     QList<Ref<ColorTokenController>> TextColorControllers() const { return textColors; }
@@ -28,6 +35,7 @@ private:
     AUTHORED_LIST(ImageCustomElementController, images);
     AUTHORED_LIST(ColorTokenController, textColors);
     AUTHORED_LIST(ColorTokenController, imageColors);
+    AUTHORED_REF(ActivityPip, activityPip);
 };
 
 } // namespace Vexlin

@@ -14,6 +14,18 @@ void ButtonPresenter::SetIcons(const QList<IconTokenData>& icons) {
     }
 }
 
+void ButtonPresenter::UpdateRooster() {
+    if (const auto component = ComponentView()) {
+        component->UpdatePip();
+    }
+}
+
+void ButtonPresenter::SetRoosterTypes(const QList<ActivityType>& types) {
+    if (const auto component = ComponentView()) {
+        component->SetRoosterTypes(types);
+    }
+}
+
 QList<Ref<IconTokenController>> ButtonPresenter::IconControllers() {
     const auto component = ComponentView();
     return component ? component->IconControllers() : QList<Ref<IconTokenController>>();

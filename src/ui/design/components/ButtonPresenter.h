@@ -15,6 +15,9 @@ public:
     void SetIcon(int index, const std::optional<IconTokenData>& icon);
     /// Slots beyond the list are hidden.
     void SetIcons(const QList<IconTokenData>& icons);
+    /// The badge of the button, if it has one, counts again.
+    void UpdateRooster();
+    void SetRoosterTypes(const QList<ActivityType>& types);
 
     QList<Ref<IconTokenController>> IconControllers();
     QList<Ref<ImageCustomElementController>> ImageControllers();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/design/tokens/TokenData.h"
+#include "ui/widgets/badges/ActivityType.h"
 
 #include <QList>
 
@@ -30,6 +31,8 @@ struct ButtonComponentData : GenericComponentData {
 
     QList<IconData> icons;
     QList<ImageData> images;
+    /// What the button's badge counts.
+    QList<ActivityType> activityTypes;
     bool forceRefreshPip = false;
 };
 

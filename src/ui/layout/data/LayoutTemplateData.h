@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/activity/ActivityType.h"
 #include "core/config/FeatureState.h"
 #include "engine/records/Value.h"
 #include "ui/layout/data/LayoutModes.h"
 #include "ui/navigation/UrlBuilder.h"
+#include "ui/widgets/badges/ActivityType.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +12,7 @@
 
 namespace Vexlin {
 
-class ProfileViewModel;
+struct ProfileViewModel;
 using ProfileViewModelPtr = std::shared_ptr<ProfileViewModel>;
 
 /// The header of the middle container: its kind, its title, its buttons and, once the screen is being built,

@@ -8,9 +8,9 @@
 #include "engine/text/Format.h"
 #include "platform/links/LinkActivation.h"
 #include "ui/navigation/NavigationManager.h"
-#include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/deeplinks/DeepLinkRoutes.h"
 #include "ui/navigation/web/WebBrowserView.h"
+#include "ui/popups/PopupManager.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -195,8 +195,9 @@ Task<bool> DeepLinkManager::Navigate(QString link, DeepLinkSource deepLinkSource
     }
 
     const bool clearStack = ClearsEverything(parsed.host, deepLinkSource);
-    if (clearStack && NavigationPorts::ClearAllPopups) {
-        NavigationPorts::ClearAllPopups();
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    if (clearStack && popups) {
+        popups->ClearAllPopups();
     }
     if (co_await DeepLinkRoutes::ProcessDeepLink(parsed.host, parsed.args, clearStack)) {
         co_return true;

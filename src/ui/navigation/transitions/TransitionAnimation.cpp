@@ -1,5 +1,6 @@
 #include "ui/navigation/transitions/TransitionAnimation.h"
 
+#include "core/feedback/SoundManager.h"
 #include "core/logging/VELog.h"
 #include "engine/animation/Animator.h"
 #include "engine/tasks/Tasks.h"
@@ -28,6 +29,14 @@ void TransitionAnimation::EndLoop() {
 
 bool TransitionAnimation::IsInLoop() const {
     return !animationController || animationController->GetCurrentStateInfo().IsName(TransitionLoopStateName);
+}
+
+void TransitionAnimation::PlayTransitionInSound() {
+    Guarded([&] { SoundManager::Play(AudioClip::Load(transitionInSoundEffect)); });
+}
+
+void TransitionAnimation::PlayTransitionOutSound() {
+    Guarded([&] { SoundManager::Play(AudioClip::Load(transitionOutSoundEffect)); });
 }
 
 Routine TransitionAnimation::EndLoopNextFrame() {

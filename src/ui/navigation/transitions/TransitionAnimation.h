@@ -24,11 +24,18 @@ public:
     /// One without an animator is always in its loop.
     bool IsInLoop() const;
 
+    // For the events of the transition's clips.
+    Q_INVOKABLE void PlayTransitionInSound();
+    Q_INVOKABLE void PlayTransitionOutSound();
+
 protected:
     void Awake() override;
 
 private:
     Routine EndLoopNextFrame();
+
+    AUTHORED(QUrl, transitionInSoundEffect);
+    AUTHORED(QUrl, transitionOutSoundEffect);
 
     Ref<Animator> animationController;
     Routine endLoopCoroutine;

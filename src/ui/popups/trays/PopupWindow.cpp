@@ -94,6 +94,10 @@ void PopupWindow::AddButton(const PopupButtonData& data) {
         trigger->SetAnswersBack(data.TriggerOnBack);
         trigger->SetEnabled(data.TriggerOnBack);
     }
+    // A shared button takes its words as its own property; another shows them in its first text.
+    if (copy->Item()->setProperty("text", data.DisplayText)) {
+        return buttons.append(button);
+    }
     if (const Ref<TextItem> label = copy->GetComponentInChildren<TextItem>()) {
         label->SetText(data.DisplayText);
         SceneObject::Of(label)->SetActive(!data.DisplayText.isEmpty());
@@ -104,7 +108,7 @@ void PopupWindow::AddButton(const PopupButtonData& data) {
 ObjectTemplate PopupWindow::TemplateOf(PopupButtonData::Style style) const {
     const auto TemplateAt = [this](qsizetype index) {
         const bool exists = index >= 0 && index < buttonTemplates.size();
-        return exists ? ObjectTemplate(qobject_cast<QQmlComponent*>(buttonTemplates[index].value<QObject*>()))
+        return exists ? ObjectTemplate(qvariant_cast<QQmlComponent*>(buttonTemplates[index]))
                       : ObjectTemplate();
     };
     const ObjectTemplate own = TemplateAt(static_cast<qsizetype>(style));

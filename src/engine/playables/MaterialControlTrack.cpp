@@ -1,0 +1,89 @@
+#include "engine/playables/MaterialControlTrack.h"
+
+#include "engine/controls/Graphic.h"
+#include "engine/events/EngineLog.h"
+#include "engine/playables/ColorBlend.h"
+#include "engine/space/Renderer.h"
+#include "engine/text/EnumNames.h"
+#include "engine/text/Format.h"
+
+namespace Vexlin {
+namespace {
+
+class MaterialControlMixer : public TimelineBehaviour {
+public:
+    explicit MaterialControlMixer(const MaterialControlTrack& track) : track(&track) {}
+
+    void ProcessFrame(const TimelineFrame& frame) override {
+        const Ref<Material> material = MaterialOf(frame);
+        if (!material) {
+            return;
+        }
+        const QString& name = track->propertyName;
+        const bool isFloat = track->propertyType == MaterialControlTrack::PropertyType::Float;
+        if (!adjustedMaterial) {
+            if (!material->HasProperty(name)) {
+                EngineLog::Error(Format("Cant find property ({0}) of type ({1}) on material", name,
+                                        EnumName(track->propertyType)));
+                return;
+            }
+            // The first frame only notes what the material had.
+            adjustedMaterial = material;
+            defaultFloatValue = material->GetFloat(name);
+            defaultColor = material->GetColor(name);
+            return;
+        }
+        float value = 0;
+        Color color;
+        float totalWeight = 0;
+        for (const TimelineInput& input : frame.inputs) {
+            const auto* clip = static_cast<const MaterialControlClip*>(input.clip);
+            value += input.weight * clip->floatValue;
+            color = color + Color(clip->colorValue) * input.weight;
+            totalWeight += input.weight;
+        }
+        if (isFloat) {
+            // The easing shapes the blended value itself.
+            material->SetFloat(name, Ease::Get(value + (1 - totalWeight) * defaultFloatValue, track->easing));
+        } else {
+            material->SetColor(name,
+                               BlendTowards(color, defaultColor, Ease::Get(1 - totalWeight, track->easing)));
+        }
+    }
+
+    void OnStop() override {
+        if (!adjustedMaterial) {
+            return;
+        }
+        if (track->propertyType == MaterialControlTrack::PropertyType::Float) {
+            adjustedMaterial->SetFloat(track->propertyName, defaultFloatValue);
+        } else {
+            adjustedMaterial->SetColor(track->propertyName, defaultColor);
+        }
+        adjustedMaterial = {};
+    }
+
+private:
+    static Ref<Material> MaterialOf(const TimelineFrame& frame) {
+        if (const Ref<Graphic> image = frame.Binding<Graphic>()) {
+            return image->GetMaterial();
+        }
+        if (const Ref<Renderer> renderer = frame.Binding<Renderer>()) {
+            return renderer->GetMaterial();
+        }
+        return {};
+    }
+
+    const MaterialControlTrack* track;
+    Ref<Material> adjustedMaterial;
+    float defaultFloatValue = 0;
+    Color defaultColor = Color::White();
+};
+
+} // namespace
+
+std::unique_ptr<TimelineBehaviour> MaterialControlTrack::CreateMixer() {
+    return std::make_unique<MaterialControlMixer>(*this);
+}
+
+} // namespace Vexlin

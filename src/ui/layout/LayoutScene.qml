@@ -1,0 +1,44 @@
+import QtQuick
+import Vexlin
+
+// The three stacked windows that the profile bar, the screens and the bottom bar are laid over.
+Canvas {
+    objectName: "LayoutCanvas"
+
+    LayoutTemplate {
+        templateWindows: [topWindow, middleWindow, bottomWindow]
+        windowLayouts: [topLayout, middleLayout, bottomLayout]
+        displayModeSizes: [
+            DisplayModeSize { size: [520, 250, 0] },
+            DisplayModeSize { size: [0, 0, 0] },
+            DisplayModeSize { size: [228, 228, 0] }
+        ]
+        canvasGroups: [topGroup, middleGroup, bottomGroup]
+    }
+
+    VerticalLayoutGroup {
+        anchors.fill: parent
+
+        Item {
+            id: topWindow
+            objectName: "TopWindow"
+            LayoutWindow {}
+            LayoutElement { id: topLayout; minHeight: 0 }
+            CanvasGroup { id: topGroup }
+        }
+        Item {
+            id: middleWindow
+            objectName: "MiddleWindow"
+            LayoutWindow {}
+            LayoutElement { id: middleLayout; flexibleHeight: 1 }
+            CanvasGroup { id: middleGroup }
+        }
+        Item {
+            id: bottomWindow
+            objectName: "BottomWindow"
+            LayoutWindow {}
+            LayoutElement { id: bottomLayout; minHeight: 0 }
+            CanvasGroup { id: bottomGroup }
+        }
+    }
+}

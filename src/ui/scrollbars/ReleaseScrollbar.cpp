@@ -1,0 +1,93 @@
+#include "ui/scrollbars/ReleaseScrollbar.h"
+
+#include "engine/geometry/Maths.h"
+
+namespace Vexlin {
+
+void ReleaseScrollbar::Awake() {
+    if (dragMarker) {
+        dragMarker->Object()->SetActive(false);
+    }
+    if (dragHandle) {
+        dragHandle->SetAnchors(BarAxis(), 0.5F, 0.5F);
+    }
+    SizeHandle();
+}
+
+float ReleaseScrollbar::TrackLength() const {
+    const Ref<RectTransform> track = dragWindow ? dragWindow.GetRef() : GetRectTransform();
+    return track->Size()[BarAxis()];
+}
+
+float ReleaseScrollbar::HandleLength() const {
+    return dragHandle ? dragHandle->Size()[BarAxis()] : 0;
+}
+
+void ReleaseScrollbar::SetDragHandleSize(float share) {
+    dragIndicatorScale = Maths::Clamp01(share);
+    SizeHandle();
+}
+
+void ReleaseScrollbar::SizeHandle() {
+    if (!dragHandle) {
+        return;
+    }
+    dragHandle->SetSize(BarAxis(), std::max(minDragIndicatorSize, TrackLength() * dragIndicatorScale));
+    PlaceHandle(normalizedPosition);
+}
+
+void ReleaseScrollbar::SetNormalizedPosition(float position) {
+    if (!dragging) {
+        PlaceHandle(position);
+    }
+}
+
+void ReleaseScrollbar::PlaceHandle(float position) {
+    normalizedPosition = Maths::Clamp01(std::isfinite(position) ? position : normalizedPosition);
+    if (dragHandle) {
+        dragHandle->SetAnchoredPosition(BarAxis(),
+                                        (TrackLength() - HandleLength()) * (normalizedPosition - 0.5F));
+    }
+    Q_EMIT positionChanged();
+}
+
+float ReleaseScrollbar::PositionAt(Vector2 screenPoint) const {
+    const Ref<RectTransform> track = dragWindow ? dragWindow.GetRef() : GetRectTransform();
+    const Axis axis = BarAxis();
+    const float length = TrackLength();
+    const float travel = length - HandleLength();
+    if (travel <= 0) {
+        // A handle as long as the track has nowhere to go.
+        return normalizedPosition;
+    }
+    const float fromCentre =
+        track->ScreenToLocal(screenPoint)[axis] + track->Pivot()[axis] * length - length / 2;
+    return Maths::Clamp01((fromCentre + travel / 2) / travel);
+}
+
+void ReleaseScrollbar::HandlePointer(const PointerEventData& event) {
+    dragging = true;
+    PlaceHandle(PositionAt(event.position));
+}
+
+void ReleaseScrollbar::OnPointerDown(PointerEventData& event) {
+    if (dragMarker && dragHandle) {
+        dragMarker->Object()->SetActive(true);
+        dragMarker->SetSize(dragHandle->Size());
+        dragMarker->SetAnchors(dragHandle->AnchorMin(), dragHandle->AnchorMax());
+        dragMarker->SetAnchoredPosition(dragHandle->AnchoredPosition());
+    }
+    HandlePointer(event);
+}
+
+void ReleaseScrollbar::OnPointerUp(PointerEventData& event) {
+    if (dragMarker) {
+        dragMarker->Object()->SetActive(false);
+    }
+    HandlePointer(event);
+    dragging = false;
+    Q_EMIT positionChanged();
+    OnValueChanged.Raise(normalizedPosition);
+}
+
+} // namespace Vexlin

@@ -1,0 +1,125 @@
+#include "ui/layout/LayoutTemplate.h"
+
+#include "engine/geometry/CanvasGroup.h"
+#include "engine/geometry/LayoutElement.h"
+#include "tests/support/app/TestSettings.h"
+#include "tests/support/engine/ToolkitTest.h"
+#include "ui/layout/panels/LayoutTemplatePanel.h"
+#include "ui/layout/panels/LayoutWindow.h"
+
+#include <QQuickItem>
+
+namespace Vexlin::Testing {
+namespace {
+
+/// A template of three windows in a column, as the layout scene has them.
+constexpr auto Template = R"(
+    LayoutTemplate {
+        templateWindows: [top, middle, bottom]
+        windowLayouts: [topLayout, null, bottomLayout]
+        displayModeSizes: [DisplayModeSize { size: [500, 200, 0] }, DisplayModeSize {}, DisplayModeSize { size: [300] }]
+        canvasGroups: [null, null, bottomGroup]
+    }
+    VerticalLayoutGroup { anchors.fill: parent
+        Item { id: top; objectName: "top"; LayoutWindow {} LayoutElement { id: topLayout; minHeight: 500 } }
+        Item { id: middle; objectName: "middle"; LayoutWindow {} LayoutElement { flexibleHeight: 1 } }
+        Item { id: bottom; objectName: "bottom"; LayoutWindow {} LayoutElement { id: bottomLayout; minHeight: 300 }
+            CanvasGroup { id: bottomGroup } } }
+)";
+
+struct Listener : LifetimeOwner {
+    void OnResized(const Ref<RectTransform>& /*window*/) { ++calls; }
+
+    int calls = 0;
+};
+
+struct Panels : ToolkitTest {
+    Panels() {
+        Show(Template);
+        StepFrames();
+    }
+
+    Ref<LayoutTemplate> Layout() const { return LayoutTemplate::Instance(); }
+    float ScreenHeight() const { return RectTransform::Of(root)->Height(); }
+    Ref<LayoutElement> ElementOf(const QString& name) const { return Named<LayoutElement>(name); }
+};
+
+TEST_F(Panels, AHeightEasesOverAFifthOfASecondAndTheNewestRequestWins) {
+    Layout()->SetPanelDisplayMode(PanelType::Top, DisplayMode::Small);
+    EXPECT_EQ(ElementOf("top")->MinHeight(), 500);
+    StepTime(0.1s);
+    const float halfway = ElementOf("top")->MinHeight();
+    EXPECT_GT(halfway, 200);
+    EXPECT_LT(halfway, 500);
+
+    // Starts from where the first one got to.
+    Layout()->SetPanelDisplayMode(PanelType::Top, DisplayMode::Full);
+    StepFrames();
+    EXPECT_GT(ElementOf("top")->MinHeight(), halfway);
+    StepTime(0.3s);
+    EXPECT_EQ(ElementOf("top")->MinHeight(), 500);
+}
+
+TEST_F(Panels, HidingAPanelFadesItOutAndShowingBringsItBack) {
+    Layout()->SetPanelVisible(PanelType::Bottom, false, DisplayMode::Full);
+    StepTime(0.3s);
+    EXPECT_EQ(ElementOf("bottom")->MinHeight(), 0);
+    EXPECT_EQ(Named<CanvasGroup>("bottom")->Alpha(), 0);
+    EXPECT_EQ(PlaceOf("middle").height, ScreenHeight() - 500);
+
+    Layout()->SetPanelVisible(PanelType::Bottom, true, DisplayMode::Full);
+    StepTime(0.3s);
+    EXPECT_EQ(ElementOf("bottom")->MinHeight(), 300);
+    EXPECT_EQ(Named<CanvasGroup>("bottom")->Alpha(), 1);
+}
+
+TEST_F(Panels, AModeWithoutAHeightOrAPanelWithoutALayoutChangesNothing) {
+    Layout()->SetPanelDisplayMode(PanelType::Bottom, DisplayMode::Small);
+    Layout()->SetPanelDisplayMode(PanelType::Middle, DisplayMode::Hidden);
+    Layout()->SetPanelVisible(PanelType::Middle, false, DisplayMode::Full);
+    StepTime(0.3s);
+    EXPECT_EQ(ElementOf("bottom")->MinHeight(), 300);
+    EXPECT_EQ(PlaceOf("middle").height, ScreenHeight() - 800);
+}
+
+TEST_F(Panels, WithoutAResizeTimeTheHeightChangesInsideTheCall) {
+    Layout()->setProperty("resizeTime", 0);
+    Layout()->SetPanelDisplayMode(PanelType::Top, DisplayMode::Hidden);
+    EXPECT_EQ(ElementOf("top")->MinHeight(), 0);
+}
+
+TEST_F(Panels, APanelFollowsItsWindowAndHearsOfItsChangesOnceAFrame) {
+    const Ref<QObject> bar = Instantiate<QObject>(
+        R"(Canvas { Item { objectName: "bar"; width: 10; height: 10; LayoutTemplatePanel { panelType: LayoutModes.Bottom } } })");
+    const Ref<QObject> tray = Instantiate<QObject>(
+        R"(Canvas { Item { objectName: "tray"; width: 10; height: 10; FloatingLayoutTemplatePanel {} } })");
+    StepFrames(2);
+    const auto placeOf = [](const Ref<QObject>& canvas, const QString& name) {
+        return RectTransform::Of(SceneObject::Of(canvas)->FindDescendant(name))->ScreenRect();
+    };
+    EXPECT_EQ(placeOf(bar, "bar"), Named<LayoutWindow>("bottom")->GetRectTransform()->ScreenRect());
+    // A tray reaches from the top of the middle window down to the bottom of the screen.
+    EXPECT_EQ(placeOf(tray, "tray").height, ScreenHeight() - 500);
+    EXPECT_EQ(placeOf(tray, "tray").y, 0);
+
+    Listener listener;
+    Layout()->RegisterForPanelResize(PanelType::Middle, &listener, &Listener::OnResized);
+    Layout()->SetPanelVisible(PanelType::Bottom, false, DisplayMode::Full);
+    StepTime(0.3s);
+    EXPECT_EQ(placeOf(bar, "bar").height, 0);
+    EXPECT_EQ(placeOf(tray, "tray").height, ScreenHeight() - 500);
+    EXPECT_GE(listener.calls, 1);
+    const int during = listener.calls;
+    StepFrames(3);
+    EXPECT_EQ(listener.calls, during);
+}
+
+TEST_F(Panels, NewNavigationIsOffUnlessConfigured) {
+    EXPECT_FALSE(LayoutTemplate::IsNewNavigation());
+    EXPECT_EQ(LayoutTemplate::NewNavigationTopSectionHiddenOverride(), DisplayMode::Hidden);
+    UseSettings("[UI]\nNewNavigation = true");
+    EXPECT_EQ(LayoutTemplate::NewNavigationTopSectionHiddenOverride(), DisplayMode::Small);
+}
+
+} // namespace
+} // namespace Vexlin::Testing

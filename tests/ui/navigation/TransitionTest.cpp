@@ -1,0 +1,64 @@
+#include "ui/navigation/transitions/TransitionManager.h"
+
+#include "core/feedback/SoundManager.h"
+#include "engine/media/AudioClip.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin {
+namespace {
+
+struct Transitions : Testing::EngineTest {
+    Transitions() {
+        AudioSource::ClipStarted.Add(
+            &listener, [this](const AudioClipPtr& clip) { sounds.append(clip->Source().fileName()); });
+        Instantiate("Item { SoundManager {} AudioSource {} }");
+        scene = Await(Scenes::LoadAsync("Transition")->Finished());
+        StepFrames();
+    }
+
+    /// The transitions whose object shows.
+    int Showing() const {
+        int count = 0;
+        for (const char* name : {"Curtain", "Rise"}) {
+            count += scene->Find("TransitionCanvas/" + QString(name) + "/Art")->Item()->isVisible() ? 1 : 0;
+        }
+        return count;
+    }
+
+    QObject listener;
+    QStringList sounds;
+    Ref<Scene> scene;
+};
+
+TEST_F(Transitions, CoverTheScreenUntilTheirLoopIsReachedAndUncoverItWhenTold) {
+    EXPECT_FALSE(TransitionManager::IsPlaying());
+    EXPECT_TRUE(TransitionManager::IsReadyForUIChange());
+
+    TransitionManager::Begin();
+    EXPECT_EQ(TransitionManager::IsPlaying(), true);
+    StepFrames();
+    EXPECT_FALSE(TransitionManager::IsReadyForUIChange());
+    EXPECT_EQ(Showing(), 1);
+    EXPECT_TRUE(StepUntil(&TransitionManager::IsReadyForUIChange, 1s));
+    Screenshot("navigation/transition-covering");
+
+    // A second start while one plays changes nothing.
+    TransitionManager::Begin();
+    EXPECT_TRUE(TransitionManager::IsReadyForUIChange());
+
+    TransitionManager::EndLoop();
+    EXPECT_EQ(TransitionManager::IsPlaying(), false);
+    StepTime(1s);
+    EXPECT_EQ(Showing(), 0);
+    EXPECT_EQ(sounds, (QStringList{"transition_in.wav", "transition_out.wav"}));
+}
+
+TEST_F(Transitions, EndingBeforeAnyBeganOnlyMarksThemStopped) {
+    TransitionManager::EndLoop();
+    EXPECT_EQ(TransitionManager::IsPlaying(), false);
+    StepFrames(3);
+    EXPECT_EQ(Showing(), 0);
+}
+
+} // namespace
+} // namespace Vexlin

@@ -1,0 +1,255 @@
+#include "ui/scroll/SnapScrollView.h"
+
+#include "tests/support/engine/ToolkitTest.h"
+#include "ui/scrollbars/AdaptiveNotchedScrollbar.h"
+#include "ui/scrollbars/NotchedScrollbarPip.h"
+#include "ui/scrollbars/ReleaseScrollbar.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using Transition = SnapScrollView::TransitionType;
+
+/// A carousel 1125 wide whose cells are 300 wide, 350 apart, with a pip for each item.
+class SnapScrollViewTest : public ToolkitTest {
+protected:
+    void ShowCarousel(const QString& settings = {}) {
+        Show(R"(
+            SnapScrollView { objectName: "carousel"; width: 1125; height: 600; spacing: 50; scrollbar: pips; )" +
+             settings + R"(
+                cellTemplate: Component { SnapScrollCell {
+                    width: 300; height: 500; touchShield: shield
+                    Rectangle { anchors.fill: parent; color: "#335" }
+                    Item { anchors.fill: parent; TouchShield { id: shield; shieldButton: face } Button { id: face; anchors.fill: parent } }
+                } }
+            }
+            Row { y: 700; AdaptiveNotchedScrollbar { id: pips; scrollbar: track
+                pipTemplate: Component { Item { width: 40; height: 40; NotchedScrollbarPip { selectedRoot: dot }
+                    Rectangle { id: dot; anchors.fill: parent; color: "white" } } } } }
+            ReleaseScrollbar { id: track; objectName: "track"; direction: ReleaseScrollbar.Horizontal; y: 800; width: 1000; height: 40
+                dragHandle: handle; Item { id: handle; height: 40 } })");
+        carousel = Named<SnapScrollView>("carousel");
+        carousel->CellAdded.Add(carousel.Get(), [this](const Ref<SnapScrollCell>&, int index) {
+            log << "+" + QString::number(index);
+        });
+        carousel->CellRemoved.Add(carousel.Get(), [this](const Ref<SnapScrollCell>&, int index) {
+            log << "-" + QString::number(index);
+        });
+        carousel->CellSelected.Add(carousel.Get(), [this](const Ref<SnapScrollCell>&, int index, int) {
+            log << "selected " + QString::number(index);
+        });
+        carousel->CellDeselected.Add(carousel.Get(), [this](const Ref<SnapScrollCell>&, int index, int) {
+            log << "deselected " + QString::number(index);
+        });
+    }
+
+    /// The item each cell shows, from offset -2 to +2; -1 for none.
+    QList<int> Items() const {
+        QList<int> items;
+        for (int offset = -2; offset <= 2; ++offset) {
+            items << carousel->GetCellByOffset(offset)->Index().value_or(-1);
+        }
+        return items;
+    }
+
+    Vector2 CentreOfOffset(int offset) const {
+        return Hands::CentreOf(carousel->GetCellByOffset(offset)->Object());
+    }
+
+    void Settle() {
+        ASSERT_TRUE(
+            StepUntil([this] { return carousel->GetDragState() == SnapScrollView::DragState::Idle; }));
+    }
+
+    Ref<SnapScrollView> carousel;
+    QStringList log;
+};
+
+TEST_F(SnapScrollViewTest, TheRingShowsTheNeighboursOfTheCentredItem) {
+    struct Case {
+        int items;
+        int start;
+        bool wrap;
+        QList<int> shown;
+    };
+    const QList<Case> cases{
+        {3, 0, true, {1, 2, 0, 1, 2}},
+        {10, 9, true, {7, 8, 9, 0, 1}},
+        // With fewer items than cells, every cell still shows one of them.
+        {1, 0, true, {0, 0, 0, 0, 0}},
+        {2, 1, true, {1, 0, 1, 0, 1}},
+        {10, 0, false, {-1, -1, 0, 1, 2}},
+        {0, 0, true, {-1, -1, -1, -1, -1}},
+    };
+    for (const Case& test : cases) {
+        ShowCarousel();
+        carousel->Init(test.items, test.start, test.wrap, false);
+        EXPECT_EQ(Items(), test.shown) << test.items << " items from " << test.start;
+        EXPECT_EQ(carousel->CellCount(), 5);
+    }
+}
+
+TEST_F(SnapScrollViewTest, AFlickCentresTheNextItemAndThePipFollows) {
+    ShowCarousel();
+    carousel->Init(10, 0, true, false);
+    StepFrames();
+    const Ref<AdaptiveNotchedScrollbar> pips =
+        Named<SceneObject>("carousel")->Parent()->GetComponentInChildren<AdaptiveNotchedScrollbar>();
+    ASSERT_TRUE(pips);
+    EXPECT_EQ(pips->PipCount(), 10);
+
+    // Less than half a step, but fast.
+    hands.Fling(At(700, 300), At(580, 300), 6);
+    Settle();
+    EXPECT_EQ(carousel->ItemIndex(), 1);
+    EXPECT_EQ(carousel->GetCurrentNormalizedPosition(), 0);
+    const auto selected = root->GetComponentsInChildren<NotchedScrollbarPip>();
+    ASSERT_EQ(selected.size(), 10);
+    EXPECT_TRUE(selected[1]->IsSelected());
+    EXPECT_FALSE(selected[0]->IsSelected());
+
+    // The same distance slowly springs back.
+    hands.Drag(At(700, 300), At(580, 300), 30);
+    Settle();
+    EXPECT_EQ(carousel->ItemIndex(), 1);
+}
+
+TEST_F(SnapScrollViewTest, TappingASideCellCentresIt) {
+    ShowCarousel();
+    carousel->Init(10, 4, true, false);
+    StepFrames();
+    log.clear();
+    hands.Tap(CentreOfOffset(1));
+    EXPECT_EQ(carousel->ItemIndex(), 5);
+    EXPECT_TRUE(log.contains("selected 5"));
+    EXPECT_TRUE(log.contains("deselected 4"));
+    EXPECT_LT(log.indexOf("deselected 4"), log.indexOf("selected 5"));
+
+    // The centred cell's shield is off, so a tap there reaches the cell itself and jumps nowhere.
+    hands.Tap(CentreOfOffset(0));
+    EXPECT_EQ(carousel->ItemIndex(), 5);
+}
+
+TEST_F(SnapScrollViewTest, WithoutWrappingTheEndsHold) {
+    ShowCarousel("allowWrapping: false");
+    carousel->Init(10, 0, false, false);
+    StepFrames();
+    hands.Drag(At(400, 300), At(700, 300), 20);
+    EXPECT_EQ(carousel->GetCurrentNormalizedPosition(), 0);
+    Settle();
+    EXPECT_EQ(carousel->ItemIndex(), 0);
+
+    hands.Drag(At(700, 300), At(450, 300), 20);
+    Settle();
+    EXPECT_EQ(carousel->ItemIndex(), 1);
+}
+
+TEST_F(SnapScrollViewTest, AGlideStopsAfterOneItemAndSnaps) {
+    ShowCarousel("useInertia: true");
+    carousel->Init(10, 0, true, false);
+    StepFrames();
+    QList<int> centred;
+    carousel->ScrolledEvent.Add(carousel.Get(), [&](float, int index, Transition) { centred << index; });
+    hands.Fling(At(1000, 300), At(200, 300), 4);
+    Settle();
+    EXPECT_LE(carousel->ItemIndex(), 4);
+    EXPECT_GE(carousel->ItemIndex(), 1);
+    EXPECT_EQ(carousel->GetCurrentNormalizedPosition(), 0);
+}
+
+TEST_F(SnapScrollViewTest, JumpsStayInsideTheRing) {
+    ShowCarousel();
+    carousel->Init(10, 7, true, false);
+    carousel->JumpToIndex(1);
+    EXPECT_EQ(carousel->ItemIndex(), 1);
+    EXPECT_EQ(Items(), (QList{9, 0, 1, 2, 3}));
+    EXPECT_GE(carousel->GetCellIndexByOffset(0), 0);
+    EXPECT_LT(carousel->GetCellIndexByOffset(0), 5);
+
+    ExpectProblem("Attempting to jump to an invalid index!");
+    carousel->JumpToIndex(10);
+    EXPECT_EQ(carousel->ItemIndex(), 1);
+
+    ShowCarousel("viewportExtension: 1");
+    carousel->Init(10, 3, true, false);
+    carousel->JumpToIndex(4);
+    EXPECT_EQ(carousel->ItemIndex(), 3);
+    carousel->JumpToIndex(6);
+    EXPECT_EQ(carousel->ItemIndex(), 5);
+
+    ShowCarousel("viewportSize: 2");
+    carousel->Init(10, 3, true, false);
+    carousel->JumpToIndex(6);
+    EXPECT_EQ(carousel->ItemIndex(), 3);
+}
+
+TEST_F(SnapScrollViewTest, ADoubledListShowsTheRealIndices) {
+    ShowCarousel();
+    QList<int> shown;
+    carousel->CellAdded.Add(carousel.Get(),
+                            [&](const Ref<SnapScrollCell>& cell, int) { shown << *cell->DisplayIndex(); });
+    carousel->InitWithDisplayInfo(3, 0, true, false);
+    EXPECT_EQ(carousel->ItemCount(), 6);
+    for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+        EXPECT_EQ(*cell->DisplayIndex(), *cell->Index() % 3);
+    }
+
+    // Emptied and filled again, it counts items as they are.
+    carousel->Clear();
+    carousel->InitWithDisplayInfo(0, 0, true, false);
+    carousel->Init(4, 0, true, false);
+    EXPECT_EQ(Items(), (QList{2, 3, 0, 1, 2}));
+}
+
+TEST_F(SnapScrollViewTest, KeepingThePlaceInAShorterListKeepsAnItemItHas) {
+    ShowCarousel();
+    carousel->Init(10, 8, true, false);
+    carousel->Init(3, 0, true, true);
+    EXPECT_EQ(carousel->ItemIndex(), 2);
+    EXPECT_EQ(Items()[2], 2);
+}
+
+TEST_F(SnapScrollViewTest, ClearGivesEveryItemUpWithoutDeselecting) {
+    ShowCarousel();
+    carousel->Init(3, 0, true, false);
+    log.clear();
+    carousel->Clear();
+    EXPECT_EQ(log.filter("-").size(), 5);
+    EXPECT_TRUE(log.filter("selected").isEmpty());
+    EXPECT_EQ(carousel->ItemIndex(), -1);
+    for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+        EXPECT_FALSE(cell->IsActive());
+    }
+}
+
+TEST_F(SnapScrollViewTest, HandlersAddedAfterTheFirstInitAreNotCalledByTheCells) {
+    ShowCarousel();
+    carousel->Init(10, 0, true, false);
+    int late = 0;
+    carousel->CellAdded.Add(carousel.Get(), [&] { ++late; });
+    carousel->JumpToIndex(5);
+    EXPECT_EQ(late, 0);
+}
+
+TEST_F(SnapScrollViewTest, ManyItemsTurnThePipsIntoAHandle) {
+    ShowCarousel();
+    carousel->Init(20, 0, true, false);
+    const Ref<AdaptiveNotchedScrollbar> pips = root->GetComponentInChildren<AdaptiveNotchedScrollbar>();
+    EXPECT_EQ(pips->PipCount(), 20);
+    EXPECT_FALSE(Named("track")->IsActive());
+
+    carousel->Init(21, 0, true, false);
+    StepFrames();
+    EXPECT_EQ(pips->PipCount(), 0);
+    ASSERT_TRUE(Named("track")->IsActive());
+    const Ref<ReleaseScrollbar> track = Named<ReleaseScrollbar>("track");
+    EXPECT_NEAR(Named("track")->Item()->childItems().first()->width(), 1000.0 / 21, 0.01);
+
+    // Lifting at 52% of the way picks item 10 and snaps the handle half-way.
+    hands.Tap(At(520, 820));
+    EXPECT_EQ(carousel->ItemIndex(), 10);
+    EXPECT_NEAR(track->NormalizedPosition(), 0.5, 0.001);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
