@@ -45,7 +45,6 @@ SceneObject {
     SpaceObject {
         localPosition: Qt.vector3d(0, 0, -9)
         Camera { viewport: stage; world: fan }
-        Light {}
     }
     SpaceObject {
         id: fan
@@ -63,7 +62,7 @@ SceneObject {
 
                 MeshObject {
                     shape: MeshFilter.CardFront; size: Qt.vector3d(2.2, 3.1, 0.06); cornerRadius: 0.14
-                    materials: Material { shader: "Lit"; color: Qt.lighter(model.cardColor, 1 + 0.12 * index) }
+                    materials: Material { color: Qt.lighter(model.cardColor, 1 + 0.12 * index) }
                 }
                 MeshObject {
                     shape: MeshFilter.CardBack; size: Qt.vector3d(2.2, 3.1, 0.06); cornerRadius: 0.14
@@ -71,7 +70,7 @@ SceneObject {
                 }
                 MeshObject {
                     shape: MeshFilter.CardEdge; size: Qt.vector3d(2.2, 3.1, 0.06); cornerRadius: 0.14
-                    materials: Material { shader: "Lit"; color: Theme.gold }
+                    materials: Material { color: Theme.gold }
                 }
             }
         }

@@ -27,12 +27,12 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: parent.height * 0.5
     }
-    Logo { id: welcomeLogo; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapHuge } }
 
     VStack {
         anchors { left: parent.left; right: parent.right; top: anchorPoint.bottom; margins: Theme.margin }
         spacing: Theme.gapMedium
 
+        Logo { id: welcomeLogo; size: 160; Layout.alignment: Qt.AlignHCenter }
         DisplayLabel { id: heading; centered: true }
         Label { id: text; centered: true; color: Theme.textSecondary }
         Divider { id: divider; inset: Theme.gapHuge }

@@ -28,6 +28,7 @@ Canvas {
                 KeyFTUEModelPair { key: "collect"; color: Theme.gold; group: FTUEModelTemplate { cardCount: 5; spread: 8; cardColor: Theme.gold } }
                 KeyFTUEModelPair { key: "play"; color: Theme.success; group: FTUEModelTemplate { cardCount: 2; spread: 20; cardColor: Theme.success } }
                 KeyFTUEModelPair { key: "trade"; color: Theme.info; group: FTUEModelTemplate { cardCount: 2; spread: 35; cardColor: Theme.info } }
+                KeyFTUEModelPair { key: "login"; color: Theme.accent }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "features/ftue/presentation/FTUEViewStateController.h"
 
 #include "core/session/AuthorizationManager.h"
+#include "core/startup/StartupProgress.h"
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "features/ftue/presentation/FTUESceneController.h"
@@ -130,13 +131,13 @@ Task<> FTUEViewStateController::HandleGuestPressed() {
         AnalyticsManager::TrackRegistrationEvent("FTUE.Continue_As_Guest");
         co_return;
     }
+    const bool startedBefore = StartupProgress::IsStarted;
     if (!co_await session->RegisterGuest()) {
         co_return;
     }
     AnalyticsManager::TrackRegistrationEvent("FTUE.Continue_As_Guest");
-    // The overlay stays until the home screen is up: start-up opens it on a first run, this screen after an
-    // expired session.
-    loading.Detach();
+    // Start-up opens the home screen on a first run, this screen after an expired session.
+    Login::LoginNavigation::KeepUntilHome(loading, startedBefore);
     if (session->HasJwtExpired) {
         Login::LoginNavigation::NavigateHome();
     }

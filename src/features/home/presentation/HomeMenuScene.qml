@@ -15,7 +15,16 @@ Canvas {
         anchors.fill: parent
         content: column
 
-        PullRefreshPanel { id: pull; scrollRect: list }
+        PullRefreshPanel {
+            id: pull
+
+            scrollRect: list
+            pullWindow: pullDepth
+            meterRoot: meter
+            meter: meter.fill
+            activatedRoot: armed
+        }
+        Item { id: pullDepth; width: 1; height: 360; visible: false }
 
         VStack {
             id: column
@@ -24,14 +33,16 @@ Canvas {
             padding: Theme.margin
             spacing: Theme.gapLarge
 
-            Item {
-                implicitHeight: Theme.barHeight * pull.pull
-                Layout.fillWidth: true
-                visible: pull.pull > 0 || pull.refreshing
-                Spinner { anchors.centerIn: parent; size: Theme.iconLarge; opacity: pull.refreshing ? 1 : pull.pull }
-            }
             ProfileHeaderTemplate { objectName: "ProfileHeader"; Layout.fillWidth: true }
             Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
         }
+    }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
+        height: Theme.touchTarget
+
+        ProgressBar { id: meter; anchors.centerIn: parent; width: 320; visible: false }
+        Spinner { id: armed; anchors.centerIn: parent; size: Theme.iconLarge; visible: false }
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/navigation/BackButtonManager.h"
-#include "ui/scroll/PullRefreshPanel.h"
+#include "ui/scrolltools/PullRefreshPanel.h"
 
 namespace Vexlin::Home {
 namespace {
@@ -36,9 +36,7 @@ Task<> HomeScreenController::BecomeActive() {
 }
 
 Task<> HomeScreenController::RefreshBeginning() {
-    refreshPanel->SetRefreshing(true);
     co_await RefreshHomeScreen();
-    refreshPanel->SetRefreshing(false);
     GlobalEventDispatcher::Dispatcher().Dispatch(HomeScreenRefreshedEvent());
 }
 

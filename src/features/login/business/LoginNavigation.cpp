@@ -2,6 +2,7 @@
 
 #include "core/localization/I2Loc.h"
 #include "core/session/AuthorizationManager.h"
+#include "core/startup/StartupProgress.h"
 #include "engine/tasks/Tasks.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -41,6 +42,15 @@ void LoginNavigation::NavigateHome() {
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain, LayoutDefinitions::GetHomeScreen(),
         {.callback = releaseSignIn, .clearStack = true, .transitionIn = TransitionNames::InScale});
+}
+
+void LoginNavigation::KeepUntilHome(LoadingGuard& loading, bool startedBefore) {
+    // A first run's start-up may have opened the home screen inside the sign-in already.
+    if (!startedBefore && StartupProgress::IsStarted) {
+        loading.Hide();
+        return;
+    }
+    loading.Detach();
 }
 
 bool LoginNavigationHandler::ShowGuestPopup(const QString& feature) {

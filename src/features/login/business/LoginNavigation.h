@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/login/business/LoginTypes.h"
+#include "ui/loading/LoadingGuard.h"
 
 namespace Vexlin::Login {
 
@@ -10,6 +11,9 @@ struct LoginNavigation {
     static void OpenLogin(ViewState viewState);
     /// The home screen on a cleared stack. Its arrival ends the overlay request that a sign-in left standing.
     static void NavigateHome();
+    /// After a sign-in, keeps the overlay until the home screen is up, which start-up or the exit flow opens
+    /// and which ends it. `startedBefore` says whether start-up was over when the sign-in began.
+    static void KeepUntilHome(LoadingGuard& loading, bool startedBefore);
 };
 
 /// The gate before what needs a registered account with a verified address.

@@ -4,7 +4,9 @@
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "core/network/NetworkUtility.h"
+#include "core/startup/StartupProgress.h"
 #include "engine/tasks/Tasks.h"
+#include "features/login/business/LoginNavigation.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -57,11 +59,14 @@ Task<LoginType> ProviderLoginManager::DecideAsync(bool signup, std::shared_ptr<L
     if (!Library()) {
         co_return LoginType::None;
     }
+    // The provider's own sign-in shows over the app, which the overlay would otherwise cover.
+    callerLoading->Hide();
     const ProviderAnswer answer = co_await Library()->Login();
     if (ReportProviderFailure(answer)) {
         co_return LoginType::None;
     }
     identity = *answer.Identity;
+    LoadingGuard checking = LoadingManager::ShowFullScreenLoadingScreen();
 
     const QString timeoutKey = Source() + "LoginRequestsTimeoutSec";
     const int timeout = ConfigManager::Get(ConfigSection::UI, timeoutKey, DefaultLoginRequestsTimeout);
@@ -135,7 +140,7 @@ Task<LoginType> ProviderLoginManager::SignIn() {
     }
     const AuthorizationData::DrovelLoginRequest request{
         .Identifier = identity.UserId, .AuthType = AuthWord(), .Access = identity.Token};
-    // Left standing on success: the login scene's hand-over ends it.
+    const bool startedBefore = StartupProgress::IsStarted;
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     const AuthResult result = co_await AuthorizationManager::Instance()->SignIn(request);
     // A sign-in can fail without an error, when the profile did not load.
@@ -147,7 +152,7 @@ Task<LoginType> ProviderLoginManager::SignIn() {
     if (!result.Success) {
         co_return LoginType::None;
     }
-    loading.Detach();
+    LoginNavigation::KeepUntilHome(loading, startedBefore);
     co_return LoginType::Existing;
 }
 

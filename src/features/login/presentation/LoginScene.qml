@@ -51,10 +51,11 @@ Canvas {
                 hidePasswordImage: hiddenIcon
             }
             TitleLabel { term: "Login/SIGN_IN_TITLE"; centered: true }
-            TextField { id: username; term: "Login/USERNAME"; icon: Icons.person; placeholderTerm: "Login/USERNAME_HINT" }
+            TextField { id: username; field.objectName: "Username"; term: "Login/USERNAME"; icon: Icons.person; placeholderTerm: "Login/USERNAME_HINT" }
             TextField {
                 id: password
 
+                field.objectName: "Password"
                 term: "Login/PASSWORD"
                 icon: Icons.lock
                 placeholderTerm: "Login/PASSWORD_HINT"
@@ -125,10 +126,10 @@ Canvas {
             }
             TitleLabel { id: createTitle; term: "Login/CREATE_ACCOUNT"; centered: true }
             TitleLabel { id: nameTitle; term: "Login/CHOOSE_USERNAME"; centered: true }
-            TextField { id: newName; term: "Login/USERNAME"; icon: Icons.person; hintTerm: "Login/USERNAME_RULES" }
-            TextField { id: email; term: "Login/EMAIL"; icon: Icons.mail }
-            TextField { id: newPassword; term: "Login/PASSWORD"; icon: Icons.lock; hintTerm: "Login/PASSWORD_RULES" }
-            TextField { id: confirm; term: "Login/CONFIRM_PASSWORD"; icon: Icons.lock }
+            TextField { id: newName; field.objectName: "NewUsername"; term: "Login/USERNAME"; icon: Icons.person; hintTerm: "Login/USERNAME_RULES" }
+            TextField { id: email; field.objectName: "Email"; term: "Login/EMAIL"; icon: Icons.mail }
+            TextField { id: newPassword; field.objectName: "NewPassword"; term: "Login/PASSWORD"; icon: Icons.lock; hintTerm: "Login/PASSWORD_RULES" }
+            TextField { id: confirm; field.objectName: "ConfirmPassword"; term: "Login/CONFIRM_PASSWORD"; icon: Icons.lock }
             HStack {
                 spacing: Theme.gap
                 CheckBox { id: terms; objectName: "Terms"; Accessible.name: Loc.get("Login/ACCEPT_TERMS") }

@@ -1,8 +1,10 @@
 #include "features/login/presentation/SigninController.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/startup/StartupProgress.h"
 #include "engine/controls/InputField.h"
 #include "engine/tasks/Tasks.h"
+#include "features/login/business/LoginNavigation.h"
 #include "features/login/business/LoginUtils.h"
 #include "features/login/business/NorkaLoginManager.h"
 #include "features/login/business/ProviderLoginManager.h"
@@ -82,14 +84,14 @@ Task<> SigninController::HandleNorkaSigninClicked() {
         co_return;
     }
     const LoginStart start = LoginStart::Now();
+    const bool startedBefore = StartupProgress::IsStarted;
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     if (!co_await NorkaLoginManager::SigninNorkaAuth(username, password)) {
         loading.Hide();
         OnExit.Raise(AuthType::Norka, LoginType::None);
         co_return;
     }
-    // The exit flow, or start-up, ends it once the next screen is there.
-    loading.Detach();
+    LoginNavigation::KeepUntilHome(loading, startedBefore);
     OnExit.Raise(AuthType::Norka, start.Existing());
 }
 

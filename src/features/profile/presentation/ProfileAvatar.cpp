@@ -1,9 +1,10 @@
 #include "features/profile/presentation/ProfileAvatar.h"
 
 #include "core/config/URLs.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/RawImage.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
-#include "ui/design/components/ButtonPresenter.h"
 #include "ui/widgets/images/TextureFetchAsync.h"
 
 namespace Vexlin::Profile {
@@ -24,7 +25,7 @@ void ProfileAvatar::Initialize(const Customization::ProfileCustomizationPtr& cus
 
 void Avatar::Awake() {
     if (button) {
-        button->OnClick.Add(this, [this] {
+        button->Clicked.Add(this, [this] {
             if (OnClick) {
                 OnClick();
             }

@@ -4,7 +4,7 @@
 #include "features/customization/data/ProfileCustomization.h"
 
 namespace Vexlin {
-class ButtonPresenter;
+class Button;
 class RawImage;
 class TextItem;
 class TextureFetchAsync;
@@ -59,7 +59,7 @@ private:
     AUTHORED_REF(RawImage, image);
     AUTHORED_REF(TextureFetchAsync, textureFetch);
     AUTHORED_REF(TextItem, nameText);
-    AUTHORED_REF(ButtonPresenter, button);
+    AUTHORED_REF(Button, button);
 
     CancellationSource load;
 };

@@ -52,10 +52,31 @@ Panel {
                 anchors { right: parent.right; bottom: parent.bottom }
                 width: 40; height: 40; radius: 20
                 color: Theme.surface
-                visible: online.visible || away.visible
+                opacity: dot.shown ? 1 : 0
                 ProfileStatusIndicator { id: dot; onlineImage: online; awayImage: away }
                 Rectangle { id: online; anchors.centerIn: parent; width: 28; height: 28; radius: 14; color: Theme.success }
                 Rectangle { id: away; anchors.centerIn: parent; width: 28; height: 28; radius: 14; color: Theme.warning }
+            }
+            Label {
+                id: burstText
+
+                objectName: "CoinGain"
+                anchors { left: parent.right; leftMargin: 420; bottom: parent.bottom }
+                textStyle: Theme.bodyStrong
+                color: Theme.gold
+                opacity: 0
+
+                ProfileCelebration { id: coinBurst; animator: burstAnimator; textField: burstText }
+                Animator {
+                    id: burstAnimator
+
+                    AnimationClip {
+                        name: "Play"; trigger: "play"; duration: 1.2; next: "Rest"
+                        Keyframes { target: burstText; opacity: [0, 1, 1, 0]; times: [0, 0.15, 0.7, 1]; offsetY: [0, -40] }
+                        onEnded: coinBurst.AnimationComplete()
+                    }
+                    AnimationClip { name: "Rest"; initial: true; opacity: 0 }
+                }
             }
         }
         VStack {
@@ -73,9 +94,10 @@ Panel {
                     padding: 0
                     textColor: Theme.text
                     label.textStyle: Theme.heading
-                    Layout.fillWidth: true
+                    Layout.maximumWidth: 560
                 }
                 Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
+                Spacer {}
             }
             CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
             HStack {
@@ -92,25 +114,4 @@ Panel {
         SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
     }
 
-    Label {
-        id: burstText
-
-        objectName: "CoinGain"
-        anchors { right: parent.right; top: parent.top; margins: Theme.gap }
-        textStyle: Theme.bodyStrong
-        color: Theme.gold
-        opacity: 0
-
-        ProfileCelebration { id: coinBurst; animator: burstAnimator; textField: burstText }
-        Animator {
-            id: burstAnimator
-
-            AnimationClip {
-                name: "Play"; trigger: "play"; duration: 1.2; next: "Rest"
-                Keyframes { target: burstText; opacity: [0, 1, 1, 0]; times: [0, 0.15, 0.7, 1]; offsetY: [0, -40] }
-                onEnded: coinBurst.AnimationComplete()
-            }
-            AnimationClip { name: "Rest"; initial: true; opacity: 0 }
-        }
-    }
 }

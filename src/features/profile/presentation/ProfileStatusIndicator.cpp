@@ -16,6 +16,7 @@ OnlineStatus ProfileStatusIndicator::InitStatus(const QString& status) {
 void ProfileStatusIndicator::InitStatus(OnlineStatus status) {
     onlineImage->SetActive(status == OnlineStatus::Online);
     awayImage->SetActive(status == OnlineStatus::Away);
+    SetShown(status != OnlineStatus::Offline);
 }
 
 } // namespace Vexlin::Profile

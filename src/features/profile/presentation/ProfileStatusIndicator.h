@@ -17,6 +17,9 @@ public:
     OnlineStatus InitStatus(const QString& status);
     void InitStatus(OnlineStatus status);
 
+    /// Whether either image shows, for a frame around the dot.
+    OBSERVABLE(bool, shown, Shown, false);
+
 protected:
     void Awake() override { InitStatus(OnlineStatus::Offline); }
 
