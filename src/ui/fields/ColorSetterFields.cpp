@@ -3,6 +3,7 @@
 #include "engine/controls/Graphic.h"
 #include "engine/particles/ParticleImage.h"
 #include "engine/space/Light.h"
+#include "ui/sequences/SequenceActionColorSetterTransition.h"
 
 #include <cmath>
 
@@ -18,13 +19,18 @@ Color StartColorOf(const ParticleSystem& system) {
     return system.startColor.colors.isEmpty() ? Color::White() : system.startColor.colors.first();
 }
 
-void ApplyToSetters(const QList<Ref<ColorPropertyFieldSetter>>& setters, Color color) {
+} // namespace
+
+void HandOver(const Ref<SequenceActionColorSetterTransition>& transition,
+              const QList<Ref<ColorPropertyFieldSetter>>& setters, Color color) {
+    if (transition) {
+        transition->Init(color, setters);
+        return;
+    }
     for (const Ref<ColorPropertyFieldSetter>& setter : setters) {
         setter->ApplyColor(color);
     }
 }
-
-} // namespace
 
 Color ToByteColor(Color color) {
     return {ToByteChannel(color.r), ToByteChannel(color.g), ToByteChannel(color.b), ToByteChannel(color.a)};
@@ -102,7 +108,7 @@ Task<TaskOutcome> ColorSetterPropertyField::SetValue(Value value) {
 }
 
 void ColorSetterPropertyField::ApplyColor(Color color) {
-    ApplyToSetters(colorSetters, color);
+    HandOver(transition, colorSetters, color);
 }
 
 Task<TaskOutcome> ColorSetterMapPropertyField::SetValue(Value value) {
@@ -116,7 +122,7 @@ Task<TaskOutcome> ColorSetterMapPropertyField::SetValue(Value value) {
 }
 
 void ColorSetterMapPropertyField::ApplyColor(Color color) {
-    ApplyToSetters(colorSetters, color);
+    HandOver(transition, colorSetters, color);
 }
 
 } // namespace Vexlin::Fields

@@ -8,6 +8,7 @@
 
 namespace Vexlin {
 class Graphic;
+class SequenceActionColorSetterTransition;
 class Light;
 class ParticleImage;
 class ParticleSystem;
@@ -43,7 +44,8 @@ public:
     AUTHORED_LIST(ParticleImage, particleImages);
 };
 
-/// Tints its setters with the colour the value is, or spells ("#RRGGBB" and the like).
+/// Tints its setters with the colour the value is, or spells ("#RRGGBB" and the like). With a `transition`,
+/// the colour goes to that step instead, which blends the setters towards it when its sequence plays.
 class ColorSetterPropertyField : public PropertyField {
     Q_OBJECT
     QML_ELEMENT
@@ -55,10 +57,12 @@ public:
     void ApplyColor(Color color);
 
 private:
+    AUTHORED_REF(SequenceActionColorSetterTransition, transition);
     AUTHORED_LIST(ColorPropertyFieldSetter, colorSetters);
 };
 
-/// Tints its setters with the colour that the value's key maps to, else `defaultColor`.
+/// Tints its setters with the colour that the value's key maps to, else `defaultColor`; with a `transition`,
+/// when its sequence plays.
 class ColorSetterMapPropertyField : public PropertyField {
     Q_OBJECT
     QML_ELEMENT
@@ -70,11 +74,16 @@ public:
     void ApplyColor(Color color);
 
 private:
+    AUTHORED_REF(SequenceActionColorSetterTransition, transition);
     AUTHORED(QColor, defaultColor, Qt::white);
     AUTHORED_LIST(ColorPropertyFieldSetter, colorSetters);
     AUTHORED_LIST(KeyColorPair, keyPairs);
     KeyPairLookup<QColor> lookup;
 };
+
+/// Hands the colour to the transition when there is one, else tints the setters at once.
+void HandOver(const Ref<SequenceActionColorSetterTransition>& transition,
+              const QList<Ref<ColorPropertyFieldSetter>>& setters, Color color);
 
 /// A colour with the 8-bit channels that the maps and the field boundary use: each channel clamped and
 /// rounded to the nearest step, halves to even.

@@ -1,7 +1,10 @@
 #include "ui/fields/SequenceFields.h"
 
+#include "core/utility/ProgressValue.h"
 #include "engine/events/EngineLog.h"
 #include "ui/sequences/SequenceActionIncrementCountTransition.h"
+#include "ui/sequences/SequenceActionMeterProgress.h"
+#include "ui/sequences/SequenceActionPropertyFieldEvaluator.h"
 #include "ui/sequences/SequenceActionToggle.h"
 
 #include <limits>
@@ -52,6 +55,32 @@ Task<TaskOutcome> SequenceActionTogglePropertyField::SetValue(Value value) {
     }
     actionToggle->SetIsActive(value.To<bool>() != invert);
     return Done();
+}
+
+Task<TaskOutcome> MeterProgressPropertyField::SetValue(Value value) {
+    const ProgressValue* progress = value.Unbox<ProgressValue>();
+    if (!progress) {
+        return Done(TaskOutcome::Failure("Value is not a ProgressValue!"));
+    }
+    if (!meterProgressAction) {
+        return Done(TaskOutcome::Failure(Label() + " has no meter step"));
+    }
+    meterProgressAction->Init(*progress);
+    return Done();
+}
+
+Task<TaskOutcome> SequenceActionEvaluatorPropertyField::SetValue(Value value) {
+    if (!evaluatorAction) {
+        return Done(TaskOutcome::Failure(Label() + " has no model step"));
+    }
+    return evaluatorAction->Init(value.AsObject<IPropertyFieldModel>());
+}
+
+void SequenceActionEvaluatorPropertyField::Cleanup() {
+    // The field's own description stays: only the step lets go of its model.
+    if (evaluatorAction) {
+        evaluatorAction->Cleanup();
+    }
 }
 
 } // namespace Vexlin::Fields

@@ -4,6 +4,8 @@
 
 namespace Vexlin {
 class SequenceActionIncrementCountTransition;
+class SequenceActionMeterProgress;
+class SequenceActionPropertyFieldEvaluator;
 class SequenceActionToggle;
 } // namespace Vexlin
 
@@ -36,6 +38,38 @@ public:
 private:
     AUTHORED_REF(SequenceActionToggle, actionToggle);
     AUTHORED(bool, invert, false);
+};
+
+/// Gives a meter step its progress, a boxed `ProgressValue`; the meter shows where it starts at once.
+class MeterProgressPropertyField : public PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+
+private:
+    AUTHORED_REF(SequenceActionMeterProgress, meterProgressAction);
+};
+
+/// Hands the model its value carries to a model-bound step, which shows it at once or when it runs.
+class SequenceActionEvaluatorPropertyField : public PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+    void Cleanup() override;
+
+protected:
+    void OnDestroy() override { Cleanup(); }
+
+private:
+    AUTHORED_REF(SequenceActionPropertyFieldEvaluator, evaluatorAction);
 };
 
 } // namespace Vexlin::Fields

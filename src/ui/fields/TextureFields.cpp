@@ -135,12 +135,15 @@ void TextureFetchAsyncPropertyField::SetTextures(const TexturePtr& texture, bool
 }
 
 Task<TaskOutcome> TextureFetchAsyncPropertyField::SetValue(Value value) {
+    if (!textureFetchAsync) {
+        co_return TaskOutcome::Failure(Label() + " has no texture fetch");
+    }
     const ImageAddress address = ImageAddress::Of(value);
     TextureResult result = TextureResult::Failure("No URL or default");
     if (!address.url.isEmpty()) {
         textureFetchAsync->Init(address.url, rawImage);
         result = co_await textureFetchAsync->FetchAsync(address.caching);
-    } else if (textureFetchAsync) {
+    } else {
         // No address: the fetch of an earlier value must not land after the default.
         textureFetchAsync->Cleanup();
     }
@@ -164,6 +167,9 @@ void TextureFetchAsyncPropertyField::Cleanup() {
 }
 
 Task<TaskOutcome> MaterialTextureFetchPropertyField::SetValue(Value value) {
+    if (!textureFetchAsync) {
+        co_return TaskOutcome::Failure(Label() + " has no texture fetch");
+    }
     const ImageAddress address = ImageAddress::Of(value);
     textureFetchAsync->Init(address.url);
     const TextureResult result = co_await textureFetchAsync->FetchAsync(address.caching);

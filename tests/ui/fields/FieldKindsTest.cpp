@@ -11,6 +11,8 @@
 #include "ui/fields/MotionFields.h"
 #include "ui/fields/SequenceFields.h"
 #include "ui/fields/ToggleFields.h"
+#include "ui/sequences/SequenceActionColorSetterTransition.h"
+#include "ui/sequences/SequenceActionMeterProgress.h"
 #include "ui/sequences/SequenceActionToggle.h"
 
 namespace Vexlin::Testing {
@@ -280,6 +282,46 @@ TEST_F(FieldKindsTest, SequenceFieldsPrepareTheirSteps) {
     EXPECT_EQ(root->Find("Label")->GetComponent<TextItem>()->Text(), "0");
     ExpectProblem("Unsupported numeric type!");
     EXPECT_TRUE(count->SetValue(2.5).Result().success);
+
+    const auto meter = Make<MeterProgressPropertyField>(R"(
+        MeterProgressPropertyField { meterProgressAction: step }
+        SequenceActionMeterProgress { id: step; meter: meter }
+        ComplexMeter { id: meter; count: label }
+        Text { id: label; objectName: "Label" })");
+    EXPECT_TRUE(meter->SetValue(Value::Box(ProgressValue{.Total = 10, .Current = 7, .Previous = 4}))
+                    .Result()
+                    .success);
+    EXPECT_EQ(root->Find("Label")->GetComponent<TextItem>()->Text(), "4 / 10");
+    EXPECT_EQ(meter->SetValue(7).Result(), TaskOutcome::Failure("Value is not a ProgressValue!"));
+}
+
+TEST_F(FieldKindsTest, AModelBoundStepShowsTheNestedModel) {
+    const auto field = Make<SequenceActionEvaluatorPropertyField>(R"(
+        SequenceActionEvaluatorPropertyField { evaluatorAction: step }
+        SequenceActionPropertyFieldEvaluator { id: step; propertyEvaluator: group }
+        Item { objectName: "Step"; PropertyFieldEvaluatorGroup { id: group } ProbeField { key: "Name" } })");
+    const auto card = std::make_shared<ProbeCardModel>();
+    card->values.Set("Name", "Aria Vance");
+    EXPECT_EQ(field->SetValue(card).Result(), TaskOutcome::Success());
+    EXPECT_EQ(root->Find("Step")->GetComponent<ProbeField>()->shown, Value("Aria Vance"));
+}
+
+TEST_F(FieldKindsTest, AColourWithATransitionWaitsForTheSequence) {
+    const auto field = Make<ColorSetterMapPropertyField>(R"(
+        ColorSetterMapPropertyField {
+            transition: blend
+            colorSetters: [ColorPropertyFieldSetter { graphics: [paint] }]
+            keyPairs: [KeyColorPair { key: "gold"; color: "#ffcc00" }]
+        }
+        SequenceActionColorSetterTransition { id: blend; duration: 1 }
+        RawImage { id: paint; objectName: "Paint"; color: "black" })");
+    const Ref<Graphic> paint = root->Find("Paint")->GetComponent<Graphic>();
+    EXPECT_TRUE(field->SetValue("gold").Result().success);
+    EXPECT_EQ(paint->GetColor(), Color::Black());
+    const Task<bool> run = root->GetComponent<SequenceActionColorSetterTransition>()->Execute();
+    StepTime(1.5s);
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_EQ(paint->GetColor(), Color(QColor("#ffcc00")));
 }
 
 } // namespace

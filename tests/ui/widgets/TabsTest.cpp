@@ -2,6 +2,7 @@
 #include "engine/typography/TextItem.h"
 #include "tests/support/app/Journey.h"
 #include "tests/support/engine/ToolkitTest.h"
+#include "tests/ui/widgets/StateNote.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/tabs/BaseTabItem.h"
 #include "ui/widgets/tabs/Tab.h"
@@ -86,6 +87,8 @@ TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
             defaultButton: Button {
                 id: tab; width: 200; height: 120
                 BaseTabItem { tabButton: tab; depressedDetection: tab; textObject: label }
+                BaseTabVisualButton {}
+                StateNote {}
                 ButtonDepressedDetection {}
                 Text { id: label }
             }
@@ -117,6 +120,8 @@ TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
     hands.Release();
     StepFrames(1);
     EXPECT_EQ(states, QList<State>({State::Highlighted, State::Depressed, State::Highlighted}));
+    EXPECT_EQ(first->GetComponent<Testing::StateNote>()->notes,
+              QStringList({"Interactable", "Highlighted", "Depressed", "Highlighted"}));
 
     strip->TabClicked(0);
     EXPECT_TRUE(clicks.isEmpty());
