@@ -39,6 +39,9 @@ void RecycleScrollView::Init() {
         if (cellWindow) {
             cellWindow->SetPivot(ContentPivot);
             cellWindow->SetAnchors(area->AnchorMin(), area->AnchorMax());
+            // Across the list the window spans the content, whatever QML gave it.
+            cellWindow->SetSizeDelta(Axis::Horizontal, 0);
+            cellWindow->SetAnchoredPosition(Axis::Horizontal, 0);
             cellWindow->SetSize(Axis::Vertical, 0);
             cellWindow->SetAnchoredPosition(Axis::Vertical, 0);
         }
