@@ -101,11 +101,11 @@ void RecycleScrollView::ReleaseAll() {
     }
 }
 
-std::optional<VisibleItemRange> RecycleScrollView::VisibleItemIndices() const {
+std::optional<ItemIndexRange> RecycleScrollView::VisibleItemIndices() const {
     if (visibleCells.isEmpty()) {
         return std::nullopt;
     }
-    return VisibleItemRange{topIndex, topIndex + int(visibleCells.size())};
+    return ItemIndexRange{topIndex, topIndex + int(visibleCells.size())};
 }
 
 // Adding rows.
@@ -395,25 +395,6 @@ void RecycleScrollView::Update() {
         validated = true;
         CheckIfCanAddCell();
     }
-}
-
-void RecycleScrollView::OnBeginDrag(PointerEventData& event) {
-    if (event.IsPrimary() && IsActiveAndEnabled()) {
-        dragging = true;
-    }
-    ScrollRect::OnBeginDrag(event);
-}
-
-void RecycleScrollView::OnEndDrag(PointerEventData& event) {
-    if (event.IsPrimary()) {
-        dragging = false;
-    }
-    ScrollRect::OnEndDrag(event);
-}
-
-void RecycleScrollView::OnDisable() {
-    dragging = false;
-    ScrollRect::OnDisable();
 }
 
 // Measurements.
