@@ -166,6 +166,8 @@ Task<bool> AuthorizationManager::RegisterGuest() {
 Task<AuthResult> AuthorizationManager::FinishSignIn(Task<JwtResponse> call) {
     AuthResult result = AdoptTokens(co_await call);
     if (result.Success) {
+        // A new session: screens report their errors themselves again.
+        HasJwtExpired = false;
         result.Success = co_await FetchProfileAndPreferences();
         CompleteLoginFlow();
     }
@@ -186,6 +188,7 @@ Task<AuthResult> AuthorizationManager::FinishRegistration(Task<JwtResponse> call
     if (!result.Success) {
         co_return result;
     }
+    HasJwtExpired = false;
     const std::shared_ptr<ISessionProfile> profiles = SessionPorts::Profile;
     if (profiles && co_await profiles->FetchBundleCurrentProfile()) {
         co_await profiles->GetPreferences();

@@ -19,11 +19,9 @@ void AdjustableObjectToggleAction::Apply() {
 }
 
 void AdjustableParticlesAction::Apply() {
+    // A system passes each of these on to the systems below it.
     for (const Ref<ParticleSystem>& target : targets) {
-        for (const Ref<ParticleSystem>& system :
-             target->GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
-            Apply(*system);
-        }
+        Apply(*target);
     }
 }
 

@@ -39,12 +39,12 @@ private:
     std::optional<QHash<QString, T>> lookup;
 };
 
-/// Reads the authored pairs of a list whose entries have `key` and `value`.
-template <class T, class List>
-QList<std::pair<QString, T>> PairsOf(const List& pairs) {
+/// Reads the authored pairs of a list: each entry's `key`, and the member that holds its value.
+template <class T, class List, class Member>
+QList<std::pair<QString, T>> PairsOf(const List& pairs, Member value) {
     QList<std::pair<QString, T>> read;
     for (const auto& pair : pairs) {
-        read.append({pair->key, T(pair->value)});
+        read.append({pair->key, T((*pair).*value)});
     }
     return read;
 }

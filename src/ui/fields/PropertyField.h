@@ -35,14 +35,18 @@ public:
 
     const QString& Key() const { return key; }
 
-protected:
     /// "'Name' TypeName", as warnings begin.
     QString Label() const;
     /// Logs a warning that begins with the label, and returns it.
     QString Warn(const QString& message) const;
 
+protected:
     /// A field whose value is of the wrong kind fails alone, with this text.
     TaskOutcome WrongValue(const Value& value, const char* expected) const;
+
+    static Task<TaskOutcome> Done(const TaskOutcome& outcome = TaskOutcome::Success()) {
+        return Task<TaskOutcome>::Completed(outcome);
+    }
 
 private:
     /// The model property this field shows; empty for a field that an evaluator or a group feeds.

@@ -12,6 +12,7 @@
 #include "engine/space/Camera.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/layout/LayoutTemplate.h"
+#include "ui/layout/container/LayoutContainer.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
@@ -398,6 +399,17 @@ void NavigationManager::SetSceneCamerasAndCanvases(const QString& sceneName, boo
     for (const Ref<SceneObject>& root : scene->Roots()) {
         if (root->GetComponent<Camera>() || (!isMiddleLayout && root->GetComponent<Canvas>())) {
             root->SetActive(enable);
+        }
+    }
+    if (!isMiddleLayout) {
+        return;
+    }
+    // A middle container stays active, so that its tabs keep their state, and only stops drawing.
+    for (const Ref<LayoutContainer>& container : scene->FindComponents<LayoutContainer>(Inactive::Include)) {
+        if (enable) {
+            container->ShowContainer();
+        } else {
+            container->HideContainer();
         }
     }
 }

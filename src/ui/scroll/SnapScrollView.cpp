@@ -310,7 +310,8 @@ void SnapScrollView::Update() {
 
 void SnapScrollView::OnBeginDrag(PointerEventData& event) {
     dragging = true;
-    Drag(event, false);
+    // The drag event that follows in the same move brings the same step, so the strip stays under the finger.
+    dragState = DragState::Dragging;
 }
 
 void SnapScrollView::OnDrag(PointerEventData& event) {

@@ -195,7 +195,14 @@ TemplateFactoryBase::GetOrCreateController(const TemplateReference& controllerTe
 
 template <class T>
 Ref<T> TemplateFactoryBase::Copy(const ObjectTemplate& objectTemplate, const Ref<QObject>& parent) {
-    const Ref<SceneObject> copy = objectTemplate.Instantiate(parent);
+    Ref<SceneObject> copy;
+    try {
+        copy = objectTemplate.Instantiate(parent);
+    } catch (const std::exception& error) {
+        EngineLog::Error(
+            Format("{0} could not copy a template: {1}", ClassName(), QString::fromUtf8(error.what())));
+        return {};
+    }
     const Ref<T> component = copy->GetComponent<T>();
     if (!component) {
         EngineLog::Error(

@@ -79,6 +79,7 @@ TEST_F(AuthorizationManagerTest, ASessionThatRanOutIsEndedAndStartUpWaitsForTheN
     EXPECT_EQ(around->TakeCalls(), "sign-in screen");
     SignInAs();
     EXPECT_TRUE(startup.Result());
+    EXPECT_FALSE(session->HasJwtExpired);
 }
 
 TEST_F(AuthorizationManagerTest, EachRefusedSignInShowsOnePopupAndReleasesNobody) {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// Every shared control, on four phone-sized pages.
+// Every shared control, on five phone-sized pages.
 Row {
     component Page: Item {
         default property alias items: page.items
@@ -167,6 +167,30 @@ Row {
                 ValueSlider { value: 0.4; Layout.fillWidth: true }
             }
             InputBox { multiLine: true; text: "Looking for the last two Midnight Legends. Happy to add coins." }
+        }
+    }
+    Page {
+        SectionHeader { text: "Trades" }
+        TabRowTemplate { objectName: "Tabs"; Layout.fillWidth: true }
+        TabStripTemplate { objectName: "Strip"; Layout.fillWidth: true }
+        Panel {
+            MeterTemplate { objectName: "Progress"; text: "Midnight Legends" }
+            MeterTemplate { objectName: "Complete"; text: "Rookie Class" }
+            SteppedMeterTemplate { objectName: "Steps"; stepCount: 5; Layout.fillWidth: true }
+            TimerTemplate { objectName: "Timer" }
+        }
+        Panel {
+            HStack {
+                HeadingLabel { text: "Points this week"; Layout.fillWidth: true }
+                RatingStarsTemplate { objectName: "Rating" }
+            }
+            GraphTemplate { objectName: "Graph"; Layout.fillWidth: true }
+        }
+        Item {
+            implicitHeight: greeting.implicitHeight + 2 * Theme.gapLarge
+
+            FloatingSparklesTemplate { objectName: "Sparkles"; anchors.fill: parent }
+            GreetingTransitionTemplate { id: greeting; anchors.centerIn: parent }
         }
     }
 }

@@ -1,8 +1,18 @@
+#include "core/account/AccountSummary.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/design/components/SliderPresenter.h"
 #include "ui/design/components/ToggleButtonPresenter.h"
 #include "ui/design/theme/Theme.h"
+#include "ui/widgets/badges/ActivityCountSource.h"
+#include "ui/widgets/meters/ComplexMeter.h"
+#include "ui/widgets/meters/DynamicGraph.h"
+#include "ui/widgets/meters/SteppedMeter.h"
+#include "ui/widgets/meters/TimerView.h"
+#include "ui/widgets/tabs/BaseTabItem.h"
+#include "ui/widgets/tabs/TabBar.h"
+#include "ui/widgets/tabs/TabBarController.h"
+#include "ui/widgets/text/RatingStars.h"
 
 #include <QDir>
 #include <QPainter>
@@ -10,7 +20,7 @@
 namespace Vexlin::Testing {
 namespace {
 
-constexpr int PageCount = 4;
+constexpr int PageCount = 5;
 constexpr double ReadableContrast = 4.5;
 
 double Luminance(const QColor& color) {
@@ -26,9 +36,48 @@ double Contrast(const QString& role, const QString& otherRole) {
     return (light + 0.05) / (dark + 0.05);
 }
 
+/// The counts that the sheet's badges show.
+class SheetCounts : public ActivityCountSource {
+public:
+    Task<std::optional<int>> GetRoosterCount(ActivityType type, bool, CancellationToken) override {
+        return Task<std::optional<int>>::Completed(type == ActivityType::Trade ? 4 : 1);
+    }
+};
+
 class LookTest : public ToolkitTest, public testing::WithParamInterface<const char*> {
 protected:
-    LookTest() { UseSettings("", GetParam()); }
+    LookTest() {
+        UseSettings("", GetParam());
+        AccountSummary::Source = [] { return AccountSummary{.Username = "DemoCollector"}; };
+    }
+    ~LookTest() override { AccountSummary::Source = nullptr; }
+
+    /// The tabs, meters and graphs of the last page.
+    static void FillInWidgets(const Ref<SceneObject>& sheet) {
+        sheet->FindDescendant("Tabs")->GetComponent<TabBar>()->Init(
+            0, {FeatureState::On, FeatureState::On, FeatureState::TempOff}, {"Offers", "Sent", "History"}, {},
+            {ActivityType::Trade, ActivityType::Claim, ActivityType::Mail}, true);
+
+        const auto strip = sheet->FindDescendant("Strip")->GetComponentInChildren<TabBarController>();
+        const QStringList filters = {"All", "Rookies", "Veterans", "Signed", "Locked", "Duplicates"};
+        for (const QString& filter : filters) {
+            strip->AddButton(filter, [](int) {});
+        }
+        for (int index = 0; index < filters.size(); ++index) {
+            strip->SetInteractivityOfTab(index, filters[index] != "Locked");
+        }
+        strip->HighlightTab(0);
+        strip->SetCounterOfTab(5, 12);
+        strip->GetTabItem(1)->Object()->SetName("Held");
+
+        sheet->FindDescendant("Progress")->GetComponent<CompletableComplexMeter>()->SetProgress(8, 12);
+        sheet->FindDescendant("Complete")->GetComponent<CompletableComplexMeter>()->SetProgress(12, 12);
+        sheet->FindDescendant("Steps")->GetComponent<SteppedMeter>()->SetValue(0.6F);
+        sheet->FindDescendant("Timer")->GetComponentInChildren<TimerView>()->StartTimer(
+            TimeSpan::FromSeconds(272), "Ends in");
+        sheet->FindDescendant("Rating")->GetComponent<RatingStars>()->SetRatingCount(3.5F, 128);
+        sheet->FindDescendant("Graph")->GetComponent<DynamicGraph>()->Generate({12, -4, 8, 0, 15, -9, 6, 10});
+    }
 
     static void FillIn(const Ref<SceneObject>& sheet) {
         const auto slider = sheet->GetComponentInChildren<SliderPresenter>();
@@ -67,9 +116,13 @@ TEST_P(LookTest, DrawsEveryControlReadably) {
     EXPECT_GE(Contrast("textOnAccent", "accent"), ReadableContrast);
     EXPECT_GE(Contrast("accentLight", "accentSoft"), ReadableContrast);
 
+    const SheetCounts counts;
     const auto sheet = Instantiate("import \"qrc:/tests/ui/design\"\nControlSheet {}");
     FillIn(sheet);
-    StepTime(0.5s);
+    StepFrames(2);
+    FillInWidgets(sheet);
+    // Long enough for the sparkles to show.
+    StepTime(2s);
 
     QDir().mkpath(VEXLIN_BUILD_DIR "/screenshots");
     EXPECT_TRUE(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/fields/PropertyFieldEvaluatorGroup.h"
 #include "ui/templates/TemplateFactoryBase.h"
 
 #include <functional>
@@ -8,17 +9,24 @@ namespace Vexlin::Testing {
 
 using namespace Templates;
 
+enum class ProbeProperty { Name, Rarity, IsFoil, Art };
+
 /// A card-like model with a template id of its choice.
-class ProbeModel : public ITemplatableModel {
+class ProbeModel : public ITemplatableModel, public Fields::PropertyFieldModel<ProbeProperty> {
 public:
     explicit ProbeModel(QString id, QString templateId = {})
         : id(std::move(id)), templateId(std::move(templateId)) {}
 
     QString Id() const override { return id; }
-    QString Name() const override { return "Card " + id; }
+    QString Name() const override { return name.isEmpty() ? "Card " + id : name; }
     QString UITemplateId() const override { return templateId; }
     QString MeshTemplateId() const override { return templateId; }
+    Value GetPropertyFieldValue(ProbeProperty key) const override {
+        return key == ProbeProperty::Name ? Value(Name()) : values.Get(EnumName(key));
+    }
 
+    StringMap<Value> values;
+    QString name;
     QString id;
     QString templateId;
 };
@@ -35,6 +43,11 @@ public:
     void Build(const TemplatableModelPtr& model, const CreationDataPtr& creationData) override {
         TemplateView::Build(model, creationData);
         shownName = model->Name();
+        // Views that carry bindings wait for them, as the item views do.
+        if (const Ref<Fields::PropertyFieldEvaluatorGroup> group =
+                GetComponent<Fields::PropertyFieldEvaluatorGroup>()) {
+            AddLoadingTasks(group->Evaluate(std::dynamic_pointer_cast<Fields::IPropertyFieldModel>(model)));
+        }
         if (onBuild) {
             onBuild(*this);
         }
@@ -42,6 +55,10 @@ public:
 
     void Cleanup() override {
         TemplateView::Cleanup();
+        if (const Ref<Fields::PropertyFieldEvaluatorGroup> group =
+                GetComponent<Fields::PropertyFieldEvaluatorGroup>()) {
+            group->Cleanup();
+        }
         shownName.clear();
     }
 

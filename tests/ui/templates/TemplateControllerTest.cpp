@@ -104,6 +104,19 @@ TEST_F(TemplateControllerTest, ALoadAbandonedByANewOneReportsNothing) {
     EXPECT_TRUE(item->LoadedSuccessfully());
 }
 
+TEST_F(TemplateControllerTest, ARecycledViewStartsItsNextBuildWithNoOldTasks) {
+    TaskCompletionSource<TaskOutcome> art;
+    TaskCompletionSource<TaskOutcome> foil;
+    const Ref<ProbeController> first = Load("1", {art.GetTask()}, {foil.GetTask()});
+    const Ref<ProbeView> view = first->GetView();
+    factory->Destroy(first);
+    EXPECT_TRUE(view->PostLoadingTasks().isEmpty());
+
+    const Ref<ProbeController> second = Load("2", {});
+    EXPECT_EQ(second->GetView(), view);
+    EXPECT_TRUE(second->LoadedSuccessfully());
+}
+
 TEST_F(TemplateControllerTest, LogsTheFailuresOfOneFrameAsOneError) {
     ExpectProblem("1 : 'Card 1' error: \n\t");
     Load("1", {Done(false, "no art")});

@@ -16,7 +16,8 @@ constexpr auto FactoryQml = R"(
                 uiTemplates: [
                     Template { templateId: "card"; normalView: "ProbeCardTemplate"; smallView: "ProbeSmallTemplate" },
                     Template { templateId: "foil"; normalView: "ProbeFoilTemplate" },
-                    Template { templateId: "broken"; normalView: "ProbeBrokenTemplate" }
+                    Template { templateId: "broken"; normalView: "ProbeBrokenTemplate" },
+                    Template { templateId: "art"; normalView: "ProbeArtTemplate" }
                 ]
                 subTemplates: [
                     SubTemplateGroup {
@@ -35,6 +36,10 @@ constexpr auto FactoryQml = R"(
             ]
         }
         Item { objectName: "List" }
+        Row {
+            x: 40; y: 40; spacing: 40
+            Repeater { model: 2; Item { objectName: "Cell" + index; width: 500; height: 700 } }
+        }
     })";
 
 class TemplateFactoryTest : public EngineTest {
@@ -218,17 +223,73 @@ TEST_F(TemplateFactoryTest, BuildsSubViewsByKeyWithTheirDefaults) {
     EXPECT_FALSE(factory->GetOrCreateView("", "back", model, creationData, list));
 }
 
+TEST_F(TemplateFactoryTest, BuildsMeshItemsFromTheirOwnRootAndTakesEditionGroupsOnce) {
+    ExpectProblem("ProbeFactory found multiple default sub-templates for [Back]!");
+    const Ref<SceneObject> meshRoot = Instantiate(R"(
+        SceneObject {
+            ProbeFactory {
+                defaultMeshTemplateId: "card"
+                defaultSubTemplates: [SubTemplatePair { typeKey: "Back"; templateId: "a" }, SubTemplatePair { typeKey: "Back"; templateId: "b" }]
+                commonTemplateGroup: TemplateGroup {
+                    meshControllerRoot: "ProbeControllerTemplate"
+                    meshTemplates: [Template { templateId: "card"; normalView: "ProbeFoilTemplate" }]
+                }
+            }
+        })",
+                                                  list);
+    const Ref<ProbeFactory> meshFactory = meshRoot->GetComponent<ProbeFactory>();
+    auto mesh = std::make_shared<TemplateCreationData>();
+    mesh->Type = TemplateType::MeshTemplate;
+    const Ref<ProbeController> item = meshFactory->Create(std::make_shared<ProbeModel>("1"), mesh, list);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(ViewName(item).startsWith("ProbeFoil"));
+
+    const Ref<TemplateGroup> extra = factory->findChild<TemplateGroup*>();
+    ExpectProblem(
+        "attempting to add app template for app=Ostrel but it has already been added! Only add 1 per app");
+    factory->ConfigAddAppTemplate(GameConfig::AppName::Ostrel, extra);
+    factory->ConfigAddAppTemplate(GameConfig::AppName::Vesk, extra);
+    Await(factory->LoadTemplatesAsync({}));
+    EXPECT_TRUE(WasLogged("[Addressables] Starting LoadTemplatesAsync(ProbeFactory), count=3"));
+}
+
 TEST_F(TemplateFactoryTest, PreloadsEveryEditionsGroups) {
     // Two looks have no small view, which counts as a failed load; their items still work.
     EXPECT_FALSE(Await(factory->LoadTemplatesAsync({})));
     EXPECT_TRUE(WasLogged("[Addressables] Starting LoadTemplatesAsync(ProbeFactory), count=2"));
-    // The common group: three looks, of which two have no small view, and a sub-template group of one.
-    EXPECT_TRUE(WasLogged("ProbeFactory>commonTemplateGroup LoadTemplatesAsync(TemplateGroup), count=7"));
+    // The common group: four looks, of which three have no small view, and a sub-template group of one.
+    EXPECT_TRUE(WasLogged("ProbeFactory>commonTemplateGroup LoadTemplatesAsync(TemplateGroup), count=9"));
     EXPECT_TRUE(WasLogged("[Addressables] Awaiting ProbeFactory>commonTemplateGroup>subTemplates[Back] "
                           "SubTemplateGroup.LoadTemplates, count=2"));
     CancellationSource cancelled;
     cancelled.Cancel();
     EXPECT_FALSE(Await(factory->LoadTemplatesAsync(cancelled.Token())));
+}
+
+TEST_F(TemplateFactoryTest, AnItemShowsItsModelThroughItsFieldsAndForgetsItWhenRecycled) {
+    StepFrames();
+    const auto Card = [&](const QString& name, const QString& cell, const QString& rarity, bool foil) {
+        auto model = std::make_shared<ProbeModel>(name, "art");
+        model->name = name;
+        model->values.Set("Rarity", rarity);
+        model->values.Set("IsFoil", foil);
+        model->values.Set("Art", Value());
+        auto creationData = std::make_shared<TemplateCreationData>();
+        creationData->Size = TemplateSize::Normal;
+        return factory->Create(model, creationData, root->FindDescendant(cell));
+    };
+    const Ref<ProbeController> epic = Card("Aria Vance", "Cell0", "epic", true);
+    const Ref<ProbeController> plain = Card("Jon Okafor", "Cell1", "", false);
+    EXPECT_TRUE(epic->LoadedSuccessfully());
+    EXPECT_TRUE(plain->LoadedSuccessfully());
+    EXPECT_TRUE(epic->GetView()->Object()->Find("Foil")->IsActive());
+    Screenshot("templates/items");
+
+    factory->Destroy(epic);
+    const Ref<ProbeController> reused = Card("Mila Brandt", "Cell0", "rare", false);
+    EXPECT_EQ(reused, epic);
+    EXPECT_FALSE(reused->GetView()->Object()->Find("Foil")->IsActive());
+    Screenshot("templates/items-recycled");
 }
 
 } // namespace

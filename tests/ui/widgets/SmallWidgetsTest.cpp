@@ -2,7 +2,9 @@
 #include "engine/typography/TextItem.h"
 #include "platform/device/Device.h"
 #include "tests/support/engine/ToolkitTest.h"
+#include "tests/ui/widgets/StateNote.h"
 #include "ui/widgets/art/RandomizedFloatingGraphic.h"
+#include "ui/widgets/panels/EnhanceablePanel.h"
 #include "ui/widgets/text/LinkOpener.h"
 #include "ui/widgets/text/RatingStars.h"
 #include "ui/widgets/text/TextBlock.h"
@@ -135,6 +137,19 @@ TEST_F(SmallWidgetsTest, ATextBlockWritesItsPrefixAndHidesAtNothing) {
     EXPECT_EQ(field->Text(), "");
     block->SetText("4", "Owned: ");
     EXPECT_EQ(field->Text(), "Owned: 4");
+}
+
+TEST_F(SmallWidgetsTest, APanelTellsItsFieldsEachState) {
+    const Ref<SceneObject> holder = Instantiate(R"(Item {
+        TransitionEnhanceable { id: level }
+        EnhanceablePanel { controller: level; statePropertyFields: [note] }
+        StateNote { id: note }
+    })");
+    const Ref<EnhanceablePanel> panel = holder->GetComponent<EnhanceablePanel>();
+    panel->Maximize();
+    panel->Toggle();
+    EXPECT_EQ(holder->GetComponent<Testing::StateNote>()->notes,
+              QStringList({"Minimized", "Maximized", "Minimized"}));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
-#include "tests/support/app/TestSettings.h"
+#include "tests/support/app/Journey.h"
 #include "tests/support/engine/ToolkitTest.h"
+#include "tests/ui/widgets/StateNote.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/widgets/tabs/BaseTabItem.h"
-#include "ui/widgets/tabs/DeactivatedButtonPopup.h"
 #include "ui/widgets/tabs/Tab.h"
 #include "ui/widgets/tabs/TabBar.h"
 #include "ui/widgets/tabs/TabBarController.h"
@@ -13,45 +13,31 @@ namespace Vexlin {
 namespace {
 
 using State = BaseTabItem::TabState;
+using Testing::Locator;
 
-class TabsTest : public Testing::ToolkitTest {
+using TabsTest = Testing::ToolkitTest;
+
+/// A row of tabs on the bare app, with its popups.
+class TabBarTest : public Testing::Journey {
 protected:
-    TabsTest() {
-        Testing::UseSettings("");
-        DeactivatedButtonPopup::ShowPopup = [this](const QString& message, const QString& confirm) {
-            popups.append(message + " | " + confirm);
-        };
-    }
-    ~TabsTest() override { DeactivatedButtonPopup::ShowPopup = nullptr; }
-
     Ref<TabBar> ShowBar() {
-        Show(R"(Item {
-            objectName: "Bar"; width: 320; height: 100
-            TabBar {
-                spacing: 10
-                tab: Item {
-                    Tab { button: button; deactivatedButtonPopup: button; rightAlignmentDetails: [end] }
-                    Button {
-                        id: button; anchors.fill: parent
-                        ButtonDepressedDetection {}
-                        DeactivatedButtonPopup {}
-                    }
-                    Item { id: end }
-                }
-            }
+        LaunchBare();
+        Show("Item { BackButtonManager {} }");
+        ShowScene("Popup");
+        const Ref<SceneObject> row = Show(R"(Item {
+            anchors.fill: parent
+            TabRowTemplate { objectName: "Tabs"; width: 900; anchors.centerIn: parent }
         })");
-        return Named("Bar")->GetComponent<TabBar>();
+        return row->FindDescendant("Tabs")->GetComponent<TabBar>();
     }
-
-    QStringList popups;
 };
 
-TEST_F(TabsTest, ABarShowsItsTabsByFeatureState) {
+TEST_F(TabBarTest, ABarShowsItsTabsByFeatureState) {
     const Ref<TabBar> bar = ShowBar();
     QList<int> events;
     bar->tabClicked.Add(Lifetime::Forever(), [&](int index) { events.append(10 + index); });
     bar->tabSelected.Add(Lifetime::Forever(), [&](int index) { events.append(index); });
-    bar->Init(0, {FeatureState::On, FeatureState::Off, FeatureState::TempOff}, {"Cards", "Sets", "Packs"});
+    bar->Init(0, {FeatureState::On, FeatureState::Off, FeatureState::TempOff}, {"Offers", "Sent", "History"});
     StepFrames(1);
     EXPECT_EQ(events, QList<int>({0}));
 
@@ -60,34 +46,43 @@ TEST_F(TabsTest, ABarShowsItsTabsByFeatureState) {
     EXPECT_EQ(tabs[0]->Name(), "Tab0");
     EXPECT_FALSE(tabs[1]->IsActive());
     for (int index = 0; index < 3; ++index) {
-        EXPECT_FLOAT_EQ(RectTransform::Of(tabs[index]->Object())->AnchoredPosition().x, -110 + 110 * index);
-        EXPECT_FLOAT_EQ(RectTransform::Of(tabs[index]->Object())->Width(), 100);
+        EXPECT_FLOAT_EQ(RectTransform::Of(tabs[index]->Object())->AnchoredPosition().x, -300 + 300 * index);
+        EXPECT_FLOAT_EQ(RectTransform::Of(tabs[index]->Object())->Width(), 300);
     }
     EXPECT_TRUE(tabs[0]->GetButton()->Interactable());
     EXPECT_FALSE(tabs[2]->GetButton()->Interactable());
     EXPECT_EQ(tabs[2]->Alignment(), Tab::AlignmentOptions::Right);
 
     hands.Tap(tabs[2]->GetButton());
-    StepFrames(2);
-    EXPECT_EQ(popups, QStringList({I2Loc::Get("Common/FEATURE_DISABLED_POPUP") + " | " +
-                                   I2Loc::Get("Common/Confirm")}));
+    WaitFor(Locator::Term("Common/FEATURE_DISABLED_POPUP"));
+    EXPECT_TRUE(Sees(Locator::Term("Common/Confirm")));
+    Screenshot("widgets/paused-tab");
+    Tap(Locator::Term("Common/Confirm"));
+    WaitUntilGone(Locator::Term("Common/FEATURE_DISABLED_POPUP"));
+
     hands.Tap(tabs[0]->GetButton());
     StepFrames(2);
     EXPECT_EQ(events, QList<int>({0, 10, 0}));
 
     // Fewer titles hide what is left over; the last of the list still ends the row.
-    bar->Init(1, {FeatureState::On, FeatureState::TempOff}, {"Cards", "Sets"});
+    bar->Init(1, {FeatureState::On, FeatureState::TempOff}, {"Offers", "Sent"});
     EXPECT_FALSE(tabs[2]->IsActive());
     EXPECT_FALSE(tabs[1]->GetButton()->Interactable());
     EXPECT_EQ(tabs[2]->Alignment(), Tab::AlignmentOptions::Right);
-    EXPECT_FLOAT_EQ(RectTransform::Of(tabs[1]->Object())->Width(), 155);
+    EXPECT_FLOAT_EQ(RectTransform::Of(tabs[1]->Object())->Width(), 450);
+
+    // Lists shorter than the titles leave the other tabs plain.
+    bar->Init(0, {FeatureState::TempOff, FeatureState::On}, {"Offers", "Sent", "History"}, {Sprite()},
+              {ActivityType::Trade});
+    EXPECT_TRUE(tabs[2]->IsActive());
+    EXPECT_TRUE(tabs[2]->GetButton()->Interactable());
 
     // With one usable tab there is nothing to switch to, and nothing to explain.
-    bar->Init(0, {FeatureState::On, FeatureState::Off}, {"Cards", "Sets"});
+    bar->Init(0, {FeatureState::On, FeatureState::Off}, {"Offers", "Sent"});
     EXPECT_FALSE(tabs[0]->GetButton()->Interactable());
     hands.Tap(tabs[0]->GetButton());
-    StepFrames(2);
-    EXPECT_EQ(popups.size(), 1);
+    StepFrames(5);
+    EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown());
 }
 
 TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
@@ -98,6 +93,8 @@ TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
             defaultButton: Button {
                 id: tab; width: 200; height: 120
                 BaseTabItem { tabButton: tab; depressedDetection: tab; textObject: label }
+                BaseTabVisualButton {}
+                StateNote {}
                 ButtonDepressedDetection {}
                 Text { id: label }
             }
@@ -129,6 +126,8 @@ TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
     hands.Release();
     StepFrames(1);
     EXPECT_EQ(states, QList<State>({State::Highlighted, State::Depressed, State::Highlighted}));
+    EXPECT_EQ(first->GetComponent<Testing::StateNote>()->notes,
+              QStringList({"Interactable", "Highlighted", "Depressed", "Highlighted"}));
 
     strip->TabClicked(0);
     EXPECT_TRUE(clicks.isEmpty());

@@ -13,9 +13,28 @@ class RectTransformAttach : public QObject {
     QML_ELEMENT
 
 public:
+    using Location = RectLocation::Type;
+
     void Attach(const Rect& attachTo) const;
     /// Also keeps the item inside `bounds`.
     void Attach(const Rect& attachTo, const Rect& bounds) const;
+
+    Ref<RectTransform> Element() const { return rectTransform; }
+    void SetElement(const Ref<RectTransform>& element) { rectTransform = element; }
+    Location AttachLocation() const { return attachLocation; }
+    Location OffsetLocation() const { return offsetLocation; }
+    Vector2 Offset() const { return offset; }
+    /// Attaches point `offsetAt` of the item to point `attachAt` of the rectangle, pushed outward by
+    /// `outward`.
+    void SetPlacement(Location attachAt, Location offsetAt, Vector2 outward) {
+        attachLocation = attachAt;
+        offsetLocation = offsetAt;
+        offset = outward;
+    }
+    void SetSizeMatching(bool width, bool height) {
+        matchWidth = width;
+        matchHeight = height;
+    }
 
 private:
     AUTHORED_REF(RectTransform, rectTransform);

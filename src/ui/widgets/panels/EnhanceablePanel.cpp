@@ -1,5 +1,7 @@
 #include "ui/widgets/panels/EnhanceablePanel.h"
 
+#include "ui/fields/PropertyField.h"
+
 namespace Vexlin {
 
 void EnhanceablePanel::Reset() {
@@ -37,6 +39,11 @@ void EnhanceablePanel::Awake() {
 void EnhanceablePanel::SetState(bool isMinimized) {
     minimized = isMinimized;
     Q_EMIT minimizedChanged();
+    for (const Ref<Fields::PropertyField>& field : statePropertyFields) {
+        if (field) {
+            field->SetValue(QString(isMinimized ? "Minimized" : "Maximized"));
+        }
+    }
     if (isMinimized) {
         OnMinimize.Raise();
         controller->Minimize([complete = OnMinimizeComplete] { complete.Raise(); });

@@ -5,6 +5,10 @@
 
 namespace Vexlin {
 
+namespace Fields {
+class PropertyField;
+}
+
 /// Turns buttons into a switch that minimizes and maximizes an enhanceable.
 class EnhanceablePanel : public Component {
     Q_OBJECT
@@ -40,6 +44,8 @@ private:
     AUTHORED_REF(SceneObject, toggleButtonImage);
     AUTHORED_LIST(Button, toggleButtons);
     AUTHORED(bool, minimized, true);
+    /// Told "Minimized" or "Maximized" at each change, for looks that follow the state.
+    AUTHORED_LIST(Vexlin::Fields::PropertyField, statePropertyFields);
 };
 
 } // namespace Vexlin

@@ -2,7 +2,7 @@ import QtQuick
 import Vexlin
 
 // A search button at the right end of a bar, from which the field unfolds. Code holds it as an
-// `EnhanceableSearchbar` or an `EnhanceablePanel`, and its `box` as a `Searchbar`.
+// `EnhanceableSearchbar` or an `EnhanceablePanel`, and its `box.searchbar` as a `Searchbar`.
 SceneObject {
     id: control
 
@@ -17,7 +17,7 @@ SceneObject {
 
     TransitionEnhanceable { id: opening; transitionTime: Theme.smooth / 1000 }
     EnhanceablePanel { id: panel; controller: opening; toggleButton: toggle }
-    EnhanceableSearchbar { id: folding; searchbar: box; enhanceablePanel: panel }
+    EnhanceableSearchbar { id: folding; searchbar: box.searchbar; enhanceablePanel: panel }
 
     SearchBox {
         id: box

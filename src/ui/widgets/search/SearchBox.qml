@@ -1,12 +1,13 @@
 import QtQuick
 import Vexlin
 
-// The search field. Code holds it as a `Searchbar`.
+// The search field. Code holds its `searchbar`.
 InputBox {
     id: control
 
     property alias resetValueOnEscape: search.resetValueOnEscape
     property alias setValueOnEscape: search.setValueOnEscape
+    readonly property alias searchbar: search
 
     placeholderTerm: "Search/PLACEHOLDER"
     radius: height / 2

@@ -6,8 +6,12 @@ namespace Vexlin {
 
 class BaseTabItem;
 
-/// Turns the state of a tab button into the name of its look ("Highlighted", "Depressed"...), to which the
-/// button's template binds what it shows.
+namespace Fields {
+class PropertyField;
+}
+
+/// Turns the state of a tab button into the name of its look ("Highlighted", "Depressed"...), which the
+/// property fields on its object are given, and to which the button's template may bind what it shows.
 class BaseTabVisualButton : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +24,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Apply(const QString& state);
+
     AUTHORED_REF(BaseTabItem, myBaseTabItem);
+    QList<Ref<Fields::PropertyField>> visualPropertyFields;
 };
 
 } // namespace Vexlin

@@ -1,6 +1,7 @@
 #include "ui/widgets/tabs/DeactivatedButtonPopup.h"
 
 #include "core/localization/I2Loc.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/widgets/buttons/ButtonDepressedDetectionBase.h"
 
 namespace Vexlin {
@@ -22,8 +23,8 @@ void DeactivatedButtonPopup::OnDestroy() {
 
 void DeactivatedButtonPopup::SetMessage(const QString& text) {
     messageText = text;
-    message = I2Loc::Get(text.isEmpty() ? FEATURE_DISABLED_POPUP : text);
-    confirmText = I2Loc::Get("Common/Confirm");
+    myPopupData.message = I2Loc::Get(text.isEmpty() ? FEATURE_DISABLED_POPUP : text);
+    myPopupData.confirmText = I2Loc::Get("Common/Confirm");
 }
 
 void DeactivatedButtonPopup::SpawnPopUp() {
@@ -31,8 +32,8 @@ void DeactivatedButtonPopup::SpawnPopUp() {
         return;
     }
     SetMessage(messageText);
-    if (ShowPopup) {
-        ShowPopup(message, confirmText);
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->Instantiate(myPopupData);
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
-
-#include <functional>
+#include "ui/popups/PopupData.h"
 
 namespace Vexlin {
 
@@ -16,16 +15,12 @@ class DeactivatedButtonPopup : public Component {
 public:
     static constexpr auto FEATURE_DISABLED_POPUP = "Common/FEATURE_DISABLED_POPUP";
 
-    /// Shows a message with one button to close it. Whoever owns the app's popups fills this in.
-    static inline std::function<void(const QString& message, const QString& confirmText)> ShowPopup;
-
     /// A term; empty for the general "this is not available" text.
     void SetMessage(const QString& text);
     /// Only while this is enabled.
     void SpawnPopUp();
 
-    const QString& Message() const { return message; }
-    const QString& ConfirmText() const { return confirmText; }
+    const PopupData& GetPopupData() const { return myPopupData; }
 
 protected:
     void Awake() override;
@@ -35,8 +30,7 @@ private:
     AUTHORED(QString, messageText);
     AUTHORED_REF(ButtonDepressedDetectionBase, myButtonDetection);
 
-    QString message;
-    QString confirmText;
+    PopupData myPopupData;
 };
 
 } // namespace Vexlin

@@ -1,0 +1,50 @@
+#include "ui/fields/MotionFields.h"
+
+#include "engine/animation/Animator.h"
+#include "ui/enhanceables/Enhanceable.h"
+
+namespace Vexlin::Fields {
+
+Task<TaskOutcome> AnimatorTriggerPropertyField::SetValue(Value value) {
+    const QString key = value.ToString();
+    const QHash<QString, QString>& map =
+        lookup.Get([this] { return PairsOf<QString>(keyPairs, &KeyStringPair::value); });
+    if (!key.isEmpty() && map.contains(key)) {
+        SetTrigger(map.value(key));
+        return Done();
+    }
+    if (defaultValue.isEmpty()) {
+        return Done(TaskOutcome::Failure());
+    }
+    SetTrigger(defaultValue);
+    return Done();
+}
+
+void AnimatorTriggerPropertyField::SetTrigger(const QString& trigger) {
+    if (!IsActiveInTree()) {
+        enableTrigger = trigger;
+        return;
+    }
+    enableTrigger.clear();
+    if (animator) {
+        animator->SetTrigger(trigger);
+    }
+}
+
+void AnimatorTriggerPropertyField::OnEnable() {
+    if (!enableTrigger.isEmpty() && animator) {
+        animator->SetTrigger(std::exchange(enableTrigger, {}));
+    }
+}
+
+Task<TaskOutcome> EnhanceableValueMapPropertyField::SetValue(Value value) {
+    const QString key = value.ToString();
+    const QHash<QString, float>& map =
+        lookup.Get([this] { return PairsOf<float>(keyPairs, &KeyFloatPair::value); });
+    if (enhanceable) {
+        enhanceable->Enhance(!key.isEmpty() && map.contains(key) ? map.value(key) : defaultValue);
+    }
+    return Done();
+}
+
+} // namespace Vexlin::Fields

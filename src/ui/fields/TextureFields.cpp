@@ -1,0 +1,190 @@
+#include "ui/fields/TextureFields.h"
+
+#include "core/assets/TextureManager.h"
+#include "engine/controls/RawImage.h"
+#include "engine/events/EngineLog.h"
+#include "engine/rendering/Material.h"
+#include "engine/space/Renderer.h"
+#include "engine/tasks/Tasks.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
+
+namespace Vexlin::Fields {
+
+namespace {
+
+TexturePtr LoadDefault(const QUrl& address) {
+    return address.isEmpty() ? nullptr : Texture::Load(address);
+}
+
+/// "'Name' Kind error - ...", for a fetch that brought no picture.
+QString FetchError(const PropertyField& field, const QString& url, const QString& error) {
+    if (error.isEmpty()) {
+        return field.Label() + " error - Could not load '" + url + "' texture because of an unknown error";
+    }
+    return field.Label() + " error - " + error;
+}
+
+} // namespace
+
+ImageAddress ImageAddress::Of(const Value& value) {
+    if (value.IsText()) {
+        return {value.ToString()};
+    }
+    const ValueList* pair = value.AsList();
+    if (pair && pair->size() == 2 && pair->at(0).IsText() && pair->at(1).IsBool()) {
+        return {pair->at(0).ToString(), pair->at(1).To<bool>()};
+    }
+    return {};
+}
+
+void TexturePropertyFieldSetter::SetTexture(const TexturePtr& texture) {
+    if (rawImage) {
+        rawImage->SetTexture(texture);
+        return;
+    }
+    if (!meshRenderer) {
+        EngineLog::Error("Nothing to set the texture on!");
+        return;
+    }
+    if (materialIndex < 0 || materialIndex >= meshRenderer->MaterialCount()) {
+        EngineLog::Error("Invalid material index!");
+        return;
+    }
+    meshRenderer->GetMaterial(materialIndex)->SetMainTexture(texture);
+}
+
+void TextureFetchPropertyField::SetTextures(const TexturePtr& texture) {
+    for (const Ref<TexturePropertyFieldSetter>& setter : textureSetters) {
+        setter->SetTexture(texture);
+    }
+}
+
+void TextureFetchPropertyField::Cleanup() {
+    if (cancellationTokenSource) {
+        cancellationTokenSource->Cancel();
+    }
+    // Nothing may go on showing a picture that has been given back.
+    if (loadedTexture) {
+        SetTextures(nullptr);
+    }
+    if (!url.isEmpty() && loadedTexture) {
+        TextureManager::Instance()->FreeTexture(url, loadedTexture, true);
+    }
+    loadedTexture = nullptr;
+    PropertyField::Cleanup();
+}
+
+Task<TaskOutcome> TextureFetchPropertyField::SetValue(Value value) {
+    Cleanup();
+    url = value.ToString();
+    if (url.isEmpty()) {
+        return Download(url, {});
+    }
+    cancellationTokenSource.emplace();
+    return Download(url, cancellationTokenSource->Token());
+}
+
+Task<TaskOutcome> TextureFetchPropertyField::Download(QString address, CancellationToken token) {
+    QString error;
+    if (!address.isEmpty()) {
+        const TextureResult result =
+            checkHash ? co_await TextureManager::Instance()->FetchHashedTextureAsync(address, token)
+                      : co_await TextureManager::Instance()->FetchTextureAsync(address, token, true);
+        if (token.IsCancelled()) {
+            // A newer value or a clean-up has taken over; the picture is still owed back.
+            if (result.Texture) {
+                TextureManager::Instance()->FreeTexture(address, result.Texture, true);
+            }
+            co_return TaskOutcome::Failure();
+        }
+        loadedTexture = result.Texture;
+        if (loadedTexture) {
+            SetTextures(loadedTexture);
+            co_return TaskOutcome::Success();
+        }
+        error = result.Error;
+    }
+    if (const TexturePtr fallback = LoadDefault(defaultTexture)) {
+        SetTextures(fallback);
+        co_return TaskOutcome{true, error.isEmpty()
+                                        ? "Invalid texture URL [" + address + "], using default texture"
+                                        : "Invalid texture URL [" + address +
+                                              "], using default texture, error: '" + error + "'"};
+    }
+    co_return TaskOutcome::Failure(error.isEmpty()
+                                       ? "Invalid texture URL [" + address + "] and no default specified"
+                                       : "Failed to fetch texture at URL [" + address +
+                                             "] and no default specified, error: '" + error + "'");
+}
+
+void TextureFetchAsyncPropertyField::SetTextures(const TexturePtr& texture, bool includingMain) {
+    if (includingMain && rawImage) {
+        rawImage->SetTexture(texture);
+    }
+    for (const Ref<RawImage>& image : additionalRawImages) {
+        if (image) {
+            image->SetTexture(texture);
+        }
+    }
+    for (const Ref<RendererIndexedMaterial>& entry : renderers) {
+        const Ref<Renderer> renderer = entry->renderer;
+        if (renderer && entry->materialIndex >= 0 && entry->materialIndex < renderer->MaterialCount()) {
+            renderer->GetMaterial(entry->materialIndex)->SetTexture(shaderProperty, texture);
+        }
+    }
+}
+
+Task<TaskOutcome> TextureFetchAsyncPropertyField::SetValue(Value value) {
+    if (!textureFetchAsync) {
+        co_return TaskOutcome::Failure(Label() + " has no texture fetch");
+    }
+    const ImageAddress address = ImageAddress::Of(value);
+    TextureResult result = TextureResult::Failure("No URL or default");
+    if (!address.url.isEmpty()) {
+        textureFetchAsync->Init(address.url, rawImage);
+        result = co_await textureFetchAsync->FetchAsync(address.caching);
+    } else {
+        // No address: the fetch of an earlier value must not land after the default.
+        textureFetchAsync->Cleanup();
+    }
+    if (result.Texture) {
+        SetTextures(result.Texture, false);
+        co_return TaskOutcome::Success();
+    }
+    if (const TexturePtr fallback = LoadDefault(defaultTexture)) {
+        SetTextures(fallback, true);
+        co_return TaskOutcome::Success();
+    }
+    co_return TaskOutcome::Failure(FetchError(*this, address.url, result.Error));
+}
+
+void TextureFetchAsyncPropertyField::Cleanup() {
+    if (textureFetchAsync) {
+        textureFetchAsync->Cleanup();
+    }
+    SetTextures(nullptr, false);
+    PropertyField::Cleanup();
+}
+
+Task<TaskOutcome> MaterialTextureFetchPropertyField::SetValue(Value value) {
+    if (!textureFetchAsync) {
+        co_return TaskOutcome::Failure(Label() + " has no texture fetch");
+    }
+    const ImageAddress address = ImageAddress::Of(value);
+    textureFetchAsync->Init(address.url);
+    const TextureResult result = co_await textureFetchAsync->FetchAsync(address.caching);
+    if (result.Texture && material) {
+        material->SetTexture(shaderPropertyName, result.Texture);
+        co_return TaskOutcome::Success();
+    }
+    co_return TaskOutcome::Failure(FetchError(*this, address.url, result.Error));
+}
+
+void MaterialTextureFetchPropertyField::Cleanup() {
+    if (textureFetchAsync) {
+        textureFetchAsync->Cleanup();
+    }
+    PropertyField::Cleanup();
+}
+
+} // namespace Vexlin::Fields

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ui/fields/PropertyField.h"
+
+#include "engine/rendering/ShaderProperties.h"
+#include "engine/rendering/Texture.h"
+#include "engine/tasks/Cancellation.h"
+
+#include <QUrl>
+
+#include <optional>
+
+namespace Vexlin {
+class Material;
+class RawImage;
+class Renderer;
+class TextureFetchAsync;
+} // namespace Vexlin
+
+namespace Vexlin::Fields {
+
+/// Where a downloaded picture goes: a raw image, or else one material slot of a renderer.
+class TexturePropertyFieldSetter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    /// An empty texture takes the picture away.
+    void SetTexture(const TexturePtr& texture);
+
+    AUTHORED_REF(RawImage, rawImage);
+    AUTHORED_REF(Renderer, meshRenderer);
+    AUTHORED(int, materialIndex, 0);
+};
+
+/// A renderer and the slot of its material list that takes a picture.
+class RendererIndexedMaterial : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    AUTHORED_REF(Renderer, renderer);
+    AUTHORED(int, materialIndex, 0);
+};
+
+/// Downloads the picture at the value's address and hands it to its setters, or `defaultTexture` when there
+/// is no address or the download fails. It owns what it downloaded until the next value or `Cleanup`.
+class TextureFetchPropertyField : public PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+    /// Takes the picture off the setters, cancels the download under way and gives the picture back.
+    void Cleanup() override;
+
+private:
+    Task<TaskOutcome> Download(QString address, CancellationToken token);
+    void SetTextures(const TexturePtr& texture);
+
+    /// A picture that ships with the app; empty for none.
+    AUTHORED(QUrl, defaultTexture);
+    AUTHORED(bool, checkHash, false);
+    AUTHORED_LIST(TexturePropertyFieldSetter, textureSetters);
+
+    std::optional<CancellationSource> cancellationTokenSource;
+    QString url;
+    TexturePtr loadedTexture;
+};
+
+/// Fetches the picture at the value's address through a texture fetch, which shows it in `rawImage` and owns
+/// it, and copies it to further images and renderer materials.
+class TextureFetchAsyncPropertyField : public PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+    void Cleanup() override;
+
+private:
+    void SetTextures(const TexturePtr& texture, bool includingMain);
+
+    AUTHORED(QUrl, defaultTexture);
+    AUTHORED_REF(RawImage, rawImage);
+    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
+    AUTHORED_LIST(RawImage, additionalRawImages);
+    AUTHORED(QString, shaderProperty, ShaderProperties::MainTexture);
+    AUTHORED_LIST(RendererIndexedMaterial, renderers);
+};
+
+/// Fetches the picture at the value's address into one texture property of a material.
+class MaterialTextureFetchPropertyField : public PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+    void Cleanup() override;
+
+private:
+    AUTHORED_REF(Material, material);
+    AUTHORED(QString, shaderPropertyName, ShaderProperties::MainTexture);
+    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
+};
+
+/// An image address, with whether to cache it: a text, or a list of a text and a flag.
+struct ImageAddress {
+    QString url;
+    bool caching = true;
+
+    /// No address for any other value.
+    static ImageAddress Of(const Value& value);
+};
+
+} // namespace Vexlin::Fields

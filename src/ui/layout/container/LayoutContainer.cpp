@@ -1,0 +1,427 @@
+#include "ui/layout/container/LayoutContainer.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/FeatureStateSettings.h"
+#include "core/localization/I2Loc.h"
+#include "engine/events/EngineLog.h"
+#include "engine/geometry/Canvas.h"
+#include "engine/geometry/CanvasGroup.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/typography/TextItem.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/enhanceables/Enhanceable.h"
+#include "ui/layout/LayoutTemplate.h"
+#include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
+#include "ui/layout/panels/LayoutWindow.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/loading/LoadingScreen.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/widgets/badges/ActivityRooster.h"
+#include "ui/widgets/tabs/TabBar.h"
+
+namespace Vexlin {
+namespace {
+
+/// A screen that lists the home scene among its tabs is the home screen, which has nowhere to go back to.
+constexpr auto HomeSceneName = "HomeMenu";
+
+void Show(const Ref<SceneObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+void SetText(const Ref<TextItem>& label, const QString& text) {
+    if (label) {
+        label->SetTextWithEvent(text);
+    }
+}
+
+} // namespace
+
+void LayoutContainer::EmitTabSelectedEvent(const UrlBuilderPtr& urlBuilder) {
+    if (TabSelectedEvent.HasListeners()) {
+        TabSelectedEvent.Raise(urlBuilder);
+    }
+}
+
+LayoutTemplateMiddleSectionPtr LayoutContainer::TemplateData() const {
+    return templateManager ? templateManager->TemplateData() : nullptr;
+}
+
+void LayoutContainer::Awake() {
+    TransitionLayoutContainer::Awake();
+    templateManager = GetComponent<MiddleLayoutTemplateInitializer>();
+    if (templateManager) {
+        templateManager->InitializeMiddleLayoutContainer.Add(this, &LayoutContainer::Init);
+        templateManager->MiddleCanvasLoaded.Add(this, &LayoutContainer::AddContent);
+    }
+    if (contentWindow) {
+        contentWindow->WindowResized.Add(this, &LayoutContainer::OnContentResized);
+    }
+    Show(headerRoot, false);
+    for (const Ref<SceneObject>& frame : frames) {
+        Show(frame, false);
+    }
+    Show(titleBar, false);
+    if (tabBar) {
+        Show(tabBar->Object(), false);
+        tabBar->tabSelected.Add(this, &LayoutContainer::OnTabSelected);
+        tabBar->tabClicked.Add(this, &LayoutContainer::OnTabClicked);
+    }
+    Show(standaloneRoot, false);
+    if (standaloneButton) {
+        standaloneButton->OnClick.Add(this, &LayoutContainer::OnHandleStandaloneBack);
+    }
+    Show(actionButtonRoot, false);
+    if (actionButton) {
+        actionButton->OnClick.Add(this, &LayoutContainer::OnActionButtonClicked);
+    }
+    Show(backButtonBar, false);
+    if (backButton) {
+        backButton->OnClick.Add(this, &LayoutContainer::OnBack);
+    }
+    ShowBadge(std::nullopt);
+    if (settingsButton) {
+        switch (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SETTINGS)) {
+        case FeatureState::TempOff:
+            settingsButton->SetInteractable(false);
+            break;
+        case FeatureState::Off:
+            settingsButtonEnabled = false;
+            break;
+        case FeatureState::On:
+            settingsButton->OnClick.Add(this, &LayoutContainer::OnSettingsClicked);
+            break;
+        }
+    }
+}
+
+void LayoutContainer::Start() {
+    if (const Ref<LayoutTemplate> layout = LayoutTemplate::Instance()) {
+        RefreshPanelSize(layout->RegisterForPanelResize(panelType, this, &LayoutContainer::RefreshPanelSize));
+    }
+}
+
+void LayoutContainer::Init(const LayoutContainerData& data) {
+    showBackButton = data.showBackButton && !data.sceneNames.contains(HomeSceneName);
+    if (data.actionType != LayoutActionType::None && data.ActionCallback) {
+        ActionButtonClickedEvent.Add(this, data.ActionCallback);
+    }
+    SetUpBackButton(data);
+    if (settingsButton) {
+        Show(settingsButton->Object(), data.showSettingsButton && settingsButtonEnabled);
+    }
+    ShowLoading();
+    activeCanvasIndex = data.startingTab;
+    switch (data.headerMode) {
+    case HeaderMode::Default:
+        SetUpDefaultHeader(data, false);
+        break;
+    case HeaderMode::Title:
+        SetUpDefaultHeader(data, true);
+        break;
+    case HeaderMode::Tabs:
+        SetUpTabsHeader(data);
+        break;
+    case HeaderMode::Standalone:
+        SetUpStandaloneHeader(data);
+        break;
+    }
+    for (const Ref<SceneObject>& frame : frames) {
+        Show(frame, data.showFrame);
+    }
+    analyticsEventTracker = data.analyticsEventTracker;
+}
+
+void LayoutContainer::SetUpBackButton(const LayoutContainerData& data) {
+    showHomeBack = false;
+    if (showBackButton) {
+        const Ref<NavigationManager> navigation = NavigationManager::Instance();
+        const bool canGoBack = navigation && navigation->CanNavigateBack();
+        showHomeBack = !canGoBack;
+        // This screen's own title is not pushed yet, so the label names the screen below.
+        SetText(backText, canGoBack ? navigation->GetMiddleSceneTitle() : I2Loc::Get("NavMenu/HOME"));
+    }
+    Show(backButtonBar, showBackButton);
+}
+
+void LayoutContainer::UpdateBackButton(bool canNavBack) {
+    if (!showBackButton) {
+        return;
+    }
+    // Once there is nothing left below, the button goes home, and stays so.
+    if (!canNavBack && !showHomeBack) {
+        showHomeBack = true;
+        SetText(backText, I2Loc::Get("NavMenu/HOME"));
+    }
+    Show(backButtonBar, true);
+}
+
+void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool titleLine) {
+    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+        navigation->AddMiddleSceneTitle(data.title);
+    }
+    Show(headerRoot, titleLine);
+    Show(titleBar, titleLine);
+    if (tabBar) {
+        Show(tabBar->Object(), false);
+    }
+    Show(standaloneRoot, false);
+    Show(actionButtonRoot, false);
+    ShowBadge(titleLine ? data.activity : std::nullopt);
+    if (titleLine) {
+        SetText(titleText, data.showTitle ? data.title : QString());
+    }
+}
+
+void LayoutContainer::SetUpTabsHeader(const LayoutContainerData& data) {
+    ShowBadge(std::nullopt);
+    const auto count = data.tabIndices.size();
+    GrowSlots(count);
+    sortedTitles.clear();
+    sortedTooltipKeys.clear();
+    sortedTabStates.clear();
+    sortedTabActivities.clear();
+    for (qsizetype position = 0; position < count; ++position) {
+        const int tab = data.tabIndices[position];
+        sortedTitles.append(data.tabTitles.value(tab));
+        sortedTooltipKeys.append(data.sceneNames.value(tab));
+        sortedTabStates.append(data.tabStates.value(tab, FeatureState::Off));
+        sortedTabActivities.append(data.tabActivities.value(tab));
+    }
+    // The first tab that is On, from the wanted one onwards; the wanted one when none is.
+    int start = data.startingTab;
+    const auto states = data.tabStates.size();
+    for (qsizetype step = 0; step < states; ++step) {
+        const auto candidate = static_cast<int>((data.startingTab + step) % states);
+        if (candidate >= 0 && data.tabStates[candidate] == FeatureState::On) {
+            start = candidate;
+            break;
+        }
+    }
+    activeCanvasIndex = start;
+    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+        navigation->AddMiddleSceneTitle(sortedTitles.value(start));
+    }
+    Show(headerRoot, true);
+    Show(titleBar, false);
+    Show(standaloneRoot, false);
+    Show(actionButtonRoot, false);
+    if (!tabBar) {
+        OnTabSelected(start);
+        return;
+    }
+    Show(tabBar->Object(), true);
+    // The bar ends by selecting the start tab, which shows the loading screen until its canvas arrives.
+    tabBar->Init(start, sortedTabStates, sortedTitles, {}, sortedTabActivities, data.highlightTabs);
+}
+
+void LayoutContainer::SetUpStandaloneHeader(const LayoutContainerData& data) {
+    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+        // No title, so that the next screen's back button reads "Back".
+        navigation->AddMiddleSceneTitle({});
+    }
+    Show(standaloneRoot, true);
+    Show(headerRoot, false);
+    Show(titleBar, false);
+    if (tabBar) {
+        Show(tabBar->Object(), false);
+    }
+    Show(actionButtonRoot, data.actionType != LayoutActionType::None);
+    for (const Ref<ActionType>& action : actionTypes) {
+        if (action && action->actionType == data.actionType) {
+            if (actionButton && !action->iconData.IsEmpty()) {
+                actionButton->SetIcon(0, action->iconData);
+            }
+            break;
+        }
+    }
+    SetText(standaloneText, data.showTitle ? data.title : QString());
+}
+
+void LayoutContainer::ShowBadge(std::optional<ActivityType> activity) {
+    if (!activityRooster) {
+        return;
+    }
+    if (activity) {
+        activityRooster->SetRoosterType(*activity, false);
+    }
+    Show(activityRooster->Object(), activity.has_value());
+}
+
+void LayoutContainer::GrowSlots(qsizetype count) {
+    while (panelUrls.size() < count) {
+        panels.append(nullptr);
+        panelCanvas.append(nullptr);
+        panelUrls.append(nullptr);
+    }
+}
+
+void LayoutContainer::ShowLoading() {
+    if (loadingScreen) {
+        loadingScreen->Show({}, true, true);
+    }
+}
+
+void LayoutContainer::HideLoading() {
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+}
+
+void LayoutContainer::AddContent(const Ref<Canvas>& canvas, const UrlBuilderPtr& url, int index) {
+    if (index < 0) {
+        return;
+    }
+    GrowSlots(index + 1);
+    panelCanvas[index] = canvas;
+    panelUrls[index] = url;
+    SetCanvasVisible(canvas, index == activeCanvasIndex);
+    if (index == activeCanvasIndex) {
+        HideLoading();
+        TabSelectedEvent.Raise(url);
+    }
+    const Ref<LayoutPanel> panel = canvas ? canvas->GetComponentInChildren<LayoutPanel>() : nullptr;
+    if (!panel) {
+        EngineLog::Warning("Trying to content to the layout that is not a LayoutPanel!");
+        return;
+    }
+    panels[index] = panel;
+    panel->RefreshPanelSize(contentWindow ? contentWindow->GetRectTransform() : nullptr);
+}
+
+void LayoutContainer::SetCanvasVisible(const Ref<Canvas>& canvas, bool visible) {
+    if (!canvas || (canvas->CanvasEnabled() == visible && canvas->Object()->IsActive() == visible)) {
+        return;
+    }
+    canvas->SetCanvasEnabled(visible);
+    SetCanvasInteractable(canvas, visible);
+    if (visible && !panelUrls.isEmpty()) {
+        if (const UrlBuilderPtr selected = panelUrls.value(activeCanvasIndex)) {
+            TabSelectedEvent.Raise(selected);
+        }
+    }
+}
+
+void LayoutContainer::SetCanvasInteractable(const Ref<Canvas>& canvas, bool interactable) {
+    if (!canvas) {
+        return;
+    }
+    if (const Ref<CanvasGroup> group = canvas->Object()->GetComponent<CanvasGroup>()) {
+        group->SetInteractable(interactable);
+        group->SetBlocksRaycasts(interactable);
+    }
+}
+
+void LayoutContainer::SetContainerNotInteractable() {
+    for (const Ref<Canvas>& canvas : panelCanvas) {
+        SetCanvasInteractable(canvas, false);
+    }
+    SetCanvasInteractable(containerCanvas, false);
+}
+
+void LayoutContainer::HideContainer() {
+    for (const Ref<Canvas>& canvas : panelCanvas) {
+        SetCanvasVisible(canvas, false);
+    }
+    SetCanvasVisible(containerCanvas, false);
+}
+
+void LayoutContainer::ShowContainer() {
+    // The selected tab's slot stays empty until its scene has arrived.
+    if (const Ref<Canvas> selected = panelCanvas.value(activeCanvasIndex)) {
+        // Off and on again, so that its components run their enable steps anew.
+        selected->Object()->SetActive(false);
+        selected->Object()->SetActive(true);
+        SetCanvasVisible(selected, true);
+    }
+    SetCanvasVisible(containerCanvas, true);
+}
+
+void LayoutContainer::SetInspectModeState(bool inspectModeActive) {
+    if (inspectModeEnhanceable) {
+        inspectModeEnhanceable->Enhance(inspectModeActive ? 1 : 0);
+    }
+}
+
+void LayoutContainer::OnTransitionOut() {
+    TransitionLayoutContainer::OnTransitionOut();
+    if (templateManager) {
+        templateManager->TransitionOutFeatures();
+    }
+}
+
+void LayoutContainer::OnTabSelected(int index) {
+    activeCanvasIndex = index;
+    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+        navigation->SwapMiddleSceneTitle(sortedTitles.value(index));
+    }
+    for (qsizetype position = 0; position < panelCanvas.size(); ++position) {
+        const Ref<Canvas> canvas = panelCanvas[position];
+        if (position != index) {
+            SetCanvasVisible(canvas, false);
+        } else if (canvas) {
+            SetCanvasVisible(canvas, true);
+            TabSelectedEvent.Raise(panelUrls[position]);
+            HideLoading();
+        }
+    }
+    if (!panelCanvas.value(index)) {
+        ShowLoading();
+    }
+}
+
+void LayoutContainer::OnTabClicked(int index) {
+    if (const UrlBuilderPtr url = panelUrls.value(index)) {
+        TabClickedEvent.Raise(url);
+    }
+}
+
+void LayoutContainer::OnContentResized(const Ref<RectTransform>& panelRT) {
+    for (const Ref<LayoutPanel>& panel : panels) {
+        if (panel) {
+            panel->RefreshPanelSize(panelRT);
+        }
+    }
+}
+
+Task<> LayoutContainer::OnBack() {
+    if (!backButton) {
+        co_return;
+    }
+    backButton->SetInteractable(false);
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    const bool left = showHomeBack && navigation ? co_await navigation->TryNavigateHomeAsync()
+                                                 : co_await Navigator::TryNavigateBackAsync();
+    if (!left) {
+        backButton->SetInteractable(true);
+    }
+}
+
+Task<> LayoutContainer::OnHandleStandaloneBack() {
+    standaloneButton->SetInteractable(false);
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    const bool left = !navigation || navigation->CanNavigateBack()
+                          ? co_await Navigator::TryNavigateBackAsync()
+                          : co_await navigation->TryNavigateHomeAsync();
+    if (!left) {
+        standaloneButton->SetInteractable(true);
+    }
+}
+
+void LayoutContainer::OnSettingsClicked() {
+    if (LayoutTemplate::IsNewNavigation()) {
+        if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+            navigation->NavigateToStandalone(LayoutDefinitions::GetSettingsStandalone());
+        }
+    } else {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetSettingsScreen());
+    }
+    if (!analyticsEventTracker.isEmpty()) {
+        AnalyticsManager::TrackEvent(analyticsEventTracker);
+    }
+}
+
+} // namespace Vexlin

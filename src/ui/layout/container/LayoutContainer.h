@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/config/FeatureState.h"
+#include "ui/design/tokens/TokenData.h"
+#include "ui/layout/container/TransitionLayoutContainer.h"
+#include "ui/layout/data/LayoutTemplateData.h"
+
+namespace Vexlin {
+
+class ActivityRooster;
+class ButtonPresenter;
+class Canvas;
+class Enhanceable;
+class LayoutWindow;
+class LoadingScreen;
+class MiddleLayoutTemplateInitializer;
+class TabBar;
+class TextItem;
+
+/// The icon of a standalone bar's action button, per kind of action.
+class ActionType : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    AUTHORED(Vexlin::LayoutModes::LayoutActionType, actionType, LayoutActionType::None);
+    AUTHORED(Vexlin::IconTokenData, iconData);
+};
+
+/// The frame of a screen of the middle container: its header (a title line, a tab bar or a standalone bar),
+/// the back and settings buttons, and a loading screen until the selected tab's content has arrived. It keeps
+/// exactly the selected tab's canvas enabled.
+class LayoutContainer : public TransitionLayoutContainer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Raised by every container, the hidden ones below included, with the tab's navigation target.
+    static inline Event<UrlBuilderPtr> TabSelectedEvent;
+    static inline Event<UrlBuilderPtr> TabClickedEvent;
+    /// Carries the standalone screen's action callback.
+    Event<> ActionButtonClickedEvent;
+
+    /// Announces a screen that is shown outside a middle container, as a scene popup's.
+    static void EmitTabSelectedEvent(const UrlBuilderPtr& urlBuilder);
+
+    LayoutTemplateMiddleSectionPtr TemplateData() const;
+
+    /// Sets up the header; the initializer calls it once the container's scene has been merged.
+    void Init(const LayoutContainerData& data);
+    /// Takes a tab's canvas; only the selected tab's is enabled.
+    void AddContent(const Ref<Canvas>& canvas, const UrlBuilderPtr& url, int index);
+    /// A container shown again turns its back button into a home button once nothing is left below.
+    void UpdateBackButton(bool canNavBack);
+
+    void SetCanvasVisible(const Ref<Canvas>& canvas, bool visible);
+    static void SetCanvasInteractable(const Ref<Canvas>& canvas, bool interactable);
+    void SetContainerNotInteractable();
+    /// Another screen covers this one, or uncovers it.
+    void HideContainer();
+    void ShowContainer();
+    void SetInspectModeState(bool inspectModeActive);
+
+    void OnTransitionOut() override;
+
+    // What the tab bar reports.
+    void OnTabSelected(int index);
+    void OnTabClicked(int index);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void SetUpBackButton(const LayoutContainerData& data);
+    void SetUpDefaultHeader(const LayoutContainerData& data, bool titleLine);
+    void SetUpTabsHeader(const LayoutContainerData& data);
+    void ShowBadge(std::optional<ActivityType> activity);
+    void SetUpStandaloneHeader(const LayoutContainerData& data);
+    void GrowSlots(qsizetype count);
+    void ShowLoading();
+    void HideLoading();
+
+    Task<> OnBack();
+    Task<> OnHandleStandaloneBack();
+    void OnSettingsClicked();
+    void OnActionButtonClicked() { ActionButtonClickedEvent.Raise(); }
+    void OnContentResized(const Ref<RectTransform>& panelRT);
+
+    AUTHORED(Vexlin::LayoutModes::PanelType, panelType, PanelType::Bottom);
+    AUTHORED_REF(LoadingScreen, loadingScreen);
+    AUTHORED_REF(Canvas, containerCanvas);
+    AUTHORED_REF(LayoutWindow, contentWindow);
+    AUTHORED_LIST(SceneObject, frames);
+    AUTHORED_REF(SceneObject, headerRoot);
+    AUTHORED_REF(SceneObject, titleBar);
+    AUTHORED_REF(TextItem, titleText);
+    AUTHORED_REF(ActivityRooster, activityRooster);
+    AUTHORED_REF(TabBar, tabBar);
+    AUTHORED_REF(SceneObject, standaloneRoot);
+    AUTHORED_REF(TextItem, standaloneText);
+    AUTHORED_REF(ButtonPresenter, standaloneButton);
+    AUTHORED_REF(SceneObject, actionButtonRoot);
+    AUTHORED_REF(ButtonPresenter, actionButton);
+    AUTHORED_LIST(ActionType, actionTypes);
+    AUTHORED_REF(SceneObject, backButtonBar);
+    AUTHORED_REF(ButtonPresenter, backButton);
+    AUTHORED_REF(TextItem, backText);
+    AUTHORED_REF(ButtonPresenter, settingsButton);
+    AUTHORED_REF(Enhanceable, inspectModeEnhanceable);
+
+    // Per tab position.
+    QStringList sortedTitles;
+    QStringList sortedTooltipKeys;
+    QList<FeatureState> sortedTabStates;
+    QList<std::optional<ActivityType>> sortedTabActivities;
+    QList<Ref<LayoutPanel>> panels;
+    QList<Ref<Canvas>> panelCanvas;
+    QList<UrlBuilderPtr> panelUrls;
+
+    Ref<MiddleLayoutTemplateInitializer> templateManager;
+    int activeCanvasIndex = 0;
+    bool showHomeBack = false;
+    bool showBackButton = false;
+    bool settingsButtonEnabled = true;
+    QString analyticsEventTracker;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,182 @@
+import QtQuick
+import Vexlin
+
+// The frame of every screen of the screen table. Each screen gets a fresh copy; the screen's tabs come from
+// their own scenes and are laid over the content window.
+Canvas {
+    id: canvas
+
+    objectName: "Canvas"
+    sortOrder: -10
+
+    Item {
+        id: container
+
+        objectName: "MiddleContainer"
+        anchors.fill: parent
+
+        LayoutContainer {
+            panelType: LayoutModes.Middle
+            transitionAnimator: animator
+            transitionTrigger: relay
+            loadingScreen: loading
+            containerCanvas: canvas
+            contentWindow: content
+            frames: [frame]
+            headerRoot: header
+            titleBar: titleLine
+            titleText: title
+            activityRooster: titleBadge.rooster
+            tabBar: tabs
+            standaloneRoot: standalone
+            standaloneText: standaloneTitle
+            standaloneButton: standaloneBack
+            actionButtonRoot: action
+            actionButton: action
+            actionTypes: [
+                ActionType { actionType: LayoutModes.Settings; iconData.type: "icon"; iconData.variant: "settings" },
+                ActionType { actionType: LayoutModes.Options; iconData.type: "icon"; iconData.variant: "moreVertical" }
+            ]
+            backButtonBar: backBar
+            backButton: back
+            backText: back.label
+            settingsButton: settings
+        }
+        MiddleLayoutTemplateInitializer {}
+
+        AnimationEventTrigger { id: relay }
+        ContainerTransitions { id: animator; relay: relay }
+
+        Backdrop {}
+
+        VerticalLayoutGroup {
+            anchors.fill: parent
+
+            // Where this screen goes back to, and the way to the settings.
+            Item {
+                id: backBar
+
+                objectName: "BackBar"
+                height: Theme.touchTarget
+
+                TextButton {
+                    id: back
+
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gapSmall }
+                    width: Math.min(implicitWidth, parent.width - settings.width - Theme.margin)
+                    icon: Icons.back
+                    text: ""
+                    textColor: Theme.text
+                    compact: true
+                    padding: Theme.gap
+                }
+            }
+
+            Item {
+                id: standalone
+
+                objectName: "StandaloneBar"
+                height: Theme.barHeight
+
+                IconButton {
+                    id: standaloneBack
+
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gapSmall }
+                    icon: Icons.back
+                    term: "Common/Back"
+                }
+                TitleLabel {
+                    id: standaloneTitle
+
+                    anchors { left: standaloneBack.right; right: action.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gapSmall }
+                    singleLine: true
+                }
+                IconButton {
+                    id: action
+
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    icon: Icons.more
+                    term: "Common/Options"
+                }
+            }
+
+            Item {
+                id: header
+
+                objectName: "Header"
+                height: titleLine.visible || tabRow.visible ? Theme.barHeight : 0
+
+                Item {
+                    id: titleLine
+
+                    objectName: "TitleBar"
+                    anchors.fill: parent
+
+                    TitleLabel {
+                        id: title
+
+                        anchors { left: parent.left; right: titleBadge.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.margin; rightMargin: Theme.gapSmall }
+                        singleLine: true
+                    }
+                    ActivityBadgeTemplate {
+                        id: titleBadge
+
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
+                    }
+                }
+                Item {
+                    id: tabRow
+
+                    objectName: "TabBar"
+                    anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+
+                    TabBar { id: tabs; tab: LayoutTabTemplate {} }
+                }
+            }
+
+            Item {
+                id: content
+
+                objectName: "Content"
+                LayoutWindow {}
+                LayoutElement { flexibleHeight: 1 }
+            }
+        }
+
+        IconButton {
+            id: settings
+
+            anchors { right: parent.right; top: parent.top; rightMargin: Theme.gapSmall }
+            icon: Icons.settings
+            term: "NavMenu/SETTINGS"
+            visible: false
+        }
+
+        Divider {
+            id: frame
+
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            visible: false
+        }
+
+        Item {
+            id: loading
+
+            objectName: "Loading"
+            anchors.fill: parent
+            anchors.topMargin: content.y
+            visible: false
+
+            LoadingScreen { overlay: loadingScrim; loadAnimation: spinner; optionalLoadingTextBox: words; optionalLoadingText: words }
+
+            Item { id: loadingScrim; anchors.fill: parent }
+            Spinner { id: spinner; anchors.centerIn: parent }
+            Label {
+                id: words
+
+                anchors { top: spinner.bottom; left: parent.left; right: parent.right; margins: Theme.margin }
+                centered: true
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "ui/layout/container/TransitionLayoutContainer.h"
+
+#include "core/config/GameConfig.h"
+#include "engine/animation/AnimationEventTrigger.h"
+#include "engine/animation/Animator.h"
+
+namespace Vexlin {
+namespace {
+
+/// The editions whose "no animation" entrance reports its end at once.
+bool CompletesUnanimatedAtOnce() {
+    using Bundle = GameConfig::BundleName;
+    const Bundle bundle = GameConfig::Bundle();
+    return bundle == Bundle::Zezezuve || bundle == Bundle::Zarora || bundle == Bundle::Soccer;
+}
+
+} // namespace
+
+bool TransitionLayoutContainer::IsAnimated(const QString& animationName) {
+    return !animationName.isEmpty() && animationName != TRANSITION_IN_NO_ANIMATION &&
+           animationName != TRANSITION_OUT_NO_ANIMATION;
+}
+
+void TransitionLayoutContainer::Awake() {
+    if (transitionTrigger) {
+        transitionTrigger->trigger.Add(this, &TransitionLayoutContainer::TriggerTransitionComplete);
+        transitionTrigger->stringTrigger.Add(this, &TransitionLayoutContainer::TriggerTransitionInTheMiddle);
+    }
+}
+
+void TransitionLayoutContainer::PlayTransition(const QString& animName, std::function<void()> animCompleteCb,
+                                               std::function<void()> animInTheMiddleCb) {
+    transitionCompleteEvent = std::move(animCompleteCb);
+    transitionInTheMiddleEvent = std::move(animInTheMiddleCb);
+    const bool hasClearEntrance = transitionAnimator && transitionAnimator->HasState(TRANSITION_IN_CLEAR);
+    if (animName == TRANSITION_IN_NO_ANIMATION) {
+        if (CompletesUnanimatedAtOnce() || !hasClearEntrance) {
+            TriggerTransitionComplete();
+        }
+        if (hasClearEntrance) {
+            // Shown from its end elsewhere, where that end still reports it.
+            transitionAnimator->Play(TRANSITION_IN_CLEAR, ANIM_LAYER, CompletesUnanimatedAtOnce() ? 0 : 1);
+        }
+        return;
+    }
+    const bool unanimated = animName == TRANSITION_OUT_NO_ANIMATION;
+    const QString state = unanimated ? TRANSITION_OUT_CLEAR : animName;
+    if (!transitionAnimator || !transitionAnimator->HasState(state)) {
+        // Nothing would ever report the end, and whoever waits for it would wait for good.
+        TriggerTransitionComplete();
+        return;
+    }
+    transitionAnimator->Play(state, ANIM_LAYER, unanimated ? 1 : 0);
+}
+
+void TransitionLayoutContainer::TriggerTransitionComplete() {
+    TriggerTransitionInTheMiddle(TRANSITION_IN_THE_MIDDLE_TRIGGER);
+    if (const auto complete = std::exchange(transitionCompleteEvent, nullptr)) {
+        complete();
+    }
+}
+
+void TransitionLayoutContainer::TriggerTransitionInTheMiddle(const QString& /*parameter*/) {
+    if (const auto middle = std::exchange(transitionInTheMiddleEvent, nullptr)) {
+        middle();
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// How far the user has come with something: "8 / 12" over a bar, with the share beside it, and a check mark
+// once it is complete.
+VStack {
+    id: meter
+
+    property alias term: title.term
+    property alias text: title.text
+    readonly property alias controller: controller
+
+    spacing: Theme.gapSmall
+
+    CompletableComplexMeter {
+        id: controller
+        meter: bar.fill
+        count: count
+        percentComplete: percent
+        meterBorder: percent
+        completionCheckMark: done
+    }
+
+    HStack {
+        Label { id: title; textStyle: Theme.bodyStrong; singleLine: true; Layout.fillWidth: true }
+        Label { id: count; textStyle: Theme.caption; color: Theme.textSecondary; singleLine: true }
+        Label { id: percent; textStyle: Theme.captionStrong; color: Theme.accentLight; singleLine: true }
+        Icon { id: done; source: Icons.checkCircle; tint: Theme.success; size: Theme.iconMedium; visible: false }
+    }
+    ProgressBar { id: bar; Layout.fillWidth: true }
+}

@@ -1,0 +1,115 @@
+#include "ui/fields/TextureFields.h"
+#include "core/assets/TextureManager.h"
+#include "core/config/URLs.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "engine/controls/RawImage.h"
+#include "tests/support/app/ServerTest.h"
+
+namespace Vexlin::Testing {
+using namespace Fields;
+
+namespace {
+
+constexpr auto Images = "assets://images/news/opening_t.jpg";
+constexpr auto Fallback = "qrc:/ui/design/images/card.png";
+
+class TextureFieldsTest : public ServerTest {
+protected:
+    TextureFieldsTest() {
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+        Await(TextureManager::Create()->StartupAsync());
+    }
+
+    Ref<TextureFetchPropertyField> MakeField(bool withDefault) {
+        root = Instantiate(QString(R"(
+            SceneObject {
+                objectName: "Art"
+                TextureFetchPropertyField {
+                    defaultTexture: "%1"
+                    textureSetters: [TexturePropertyFieldSetter { rawImage: front }, TexturePropertyFieldSetter { rawImage: back }]
+                }
+                RawImage { id: front; objectName: "Front" }
+                RawImage { id: back; objectName: "Back" }
+            })")
+                               .arg(withDefault ? Fallback : ""));
+        return root->GetComponent<TextureFetchPropertyField>();
+    }
+
+    TexturePtr Shown(const QString& name) const {
+        return root->Find(name)->GetComponent<RawImage>()->GetTexture();
+    }
+
+    static bool NobodyHoldsIt() { return MemoryCacheManager::Instance()->L1Cache().ActiveCount() == 0; }
+
+    Ref<SceneObject> root;
+    const QString url = URLs::GetNewsThumbnailImageSqrUrl("opening");
+};
+
+TEST_F(TextureFieldsTest, ShowsTheDownloadAndTakesItAwayWhenCleanedUp) {
+    const Ref<TextureFetchPropertyField> field = MakeField(false);
+    EXPECT_EQ(Await(field->SetValue(url)), TaskOutcome::Success());
+    ASSERT_TRUE(Shown("Front"));
+    EXPECT_EQ(Shown("Back"), Shown("Front"));
+
+    // A failed next download must not leave this card's art behind.
+    sandbox.FailNext(Images, 404);
+    const TaskOutcome failed = Await(field->SetValue(url + "?v=2"));
+    EXPECT_FALSE(failed.success);
+    EXPECT_TRUE(failed.error.startsWith("Failed to fetch texture at URL [" + url +
+                                        "?v=2] and no default specified, error: '"))
+        << failed.error.toStdString();
+    EXPECT_FALSE(Shown("Front"));
+    EXPECT_TRUE(NobodyHoldsIt());
+}
+
+TEST_F(TextureFieldsTest, FallsBackToTheDefaultPicture) {
+    const Ref<TextureFetchPropertyField> field = MakeField(true);
+    EXPECT_EQ(Await(field->SetValue(Value())),
+              (TaskOutcome{true, "Invalid texture URL [], using default texture"}));
+    EXPECT_EQ(Shown("Front"), Texture::Load(QUrl(Fallback)));
+    EXPECT_EQ(Await(MakeField(false)->SetValue("")),
+              TaskOutcome::Failure("Invalid texture URL [] and no default specified"));
+}
+
+TEST_F(TextureFieldsTest, ASupersededDownloadTouchesNothingAndIsGivenBack) {
+    const Ref<TextureFetchPropertyField> field = MakeField(false);
+    sandbox.HoldNext(Images);
+    const Task<TaskOutcome> first = field->SetValue(url);
+    StepUntilHeld();
+    const Task<TaskOutcome> second = field->SetValue(url + "?v=2");
+    sandbox.ReleaseAnswers();
+    EXPECT_EQ(Await(first), TaskOutcome::Failure());
+    EXPECT_EQ(Await(second), TaskOutcome::Success());
+    EXPECT_TRUE(Shown("Front"));
+    field->Cleanup();
+    EXPECT_FALSE(Shown("Front"));
+    EXPECT_TRUE(NobodyHoldsIt());
+}
+
+TEST_F(TextureFieldsTest, TheFetchComponentKindCopiesThePictureToItsOtherTargets) {
+    root = Instantiate(QString(R"(
+        SceneObject {
+            objectName: "Logo"
+            TextureFetchAsyncPropertyField {
+                rawImage: main; textureFetchAsync: fetch; additionalRawImages: [copy]
+                defaultTexture: "%1"
+            }
+            RawImage { id: main; objectName: "Main"; TextureFetchAsync { id: fetch } }
+            RawImage { id: copy; objectName: "Copy" }
+        })")
+                           .arg(Fallback));
+    const Ref<TextureFetchAsyncPropertyField> field = root->GetComponent<TextureFetchAsyncPropertyField>();
+    EXPECT_EQ(Await(field->SetValue(ValueList{url, false})), TaskOutcome::Success());
+    ASSERT_TRUE(Shown("Main"));
+    EXPECT_EQ(Shown("Copy"), Shown("Main"));
+
+    // A value that is no address shows the default everywhere.
+    EXPECT_EQ(Await(field->SetValue(42)), TaskOutcome::Success());
+    EXPECT_EQ(Shown("Main"), Texture::Load(QUrl(Fallback)));
+    EXPECT_EQ(Shown("Copy"), Texture::Load(QUrl(Fallback)));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,163 @@
+#include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
+
+#include "core/config/SceneNames.h"
+#include "engine/geometry/Canvas.h"
+#include "engine/objects/Scenes.h"
+#include "tests/support/app/TestSettings.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/ui/layout/TabProbe.h"
+#include "ui/layout/container/LayoutContainer.h"
+#include "ui/loading/LoadingScreen.h"
+#include "ui/navigation/Navigator.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using Entry = LayoutTemplateMiddleSection::InitializationData;
+
+Entry Tab(const QString& probe, int tabIndex, const QString& featureKey = {}) {
+    Entry entry(Navigator::Url()->SetUrl("LayoutProbe" + probe + "/Canvas/Screen"), {}, {}, featureKey,
+                std::nullopt);
+    entry.SetTitle("Tab " + probe);
+    entry.initializationData = tabIndex * 10;
+    entry.tabIndex = tabIndex;
+    return entry;
+}
+
+struct MiddleContainer : EngineTest {
+    MiddleContainer() {
+        UseSettings("[FeatureStates]\nOffFeature = Off");
+        const Ref<Scene> loaded = Await(Scenes::LoadAsync(SceneNames::MiddleLayoutContainer())->Finished());
+        object = loaded->Find("Canvas/MiddleContainer");
+        StepFrames();
+        LayoutContainer::TabSelectedEvent.Add(
+            &listener, [this](const UrlBuilderPtr& url) { selected.append(url->SceneName()); });
+    }
+
+    ~MiddleContainer() override { LayoutContainer::TabSelectedEvent.RemoveAll(&listener); }
+
+    /// Opens a screen of the three probe scenes, on the tab given.
+    LayoutTemplateMiddleSectionPtr Open(int startingTab, HeaderMode header = HeaderMode::Tabs) {
+        QList<LayoutTemplateMiddleSection::TabList> tabs{{Tab("A", 0)}, {Tab("B", 1)}, {Tab("C", 2)}};
+        auto section = std::make_shared<LayoutTemplateMiddleSection>(
+            tabs, LayoutContainerData(header, true, true, {}, true, std::nullopt), startingTab, 0);
+        section->InitializedCallback = [this] { ++initialized; };
+        section->transitionInAnimationName = "In_Forward";
+        Initializer()->Initialize(section);
+        return section;
+    }
+
+    Ref<MiddleLayoutTemplateInitializer> Initializer() const {
+        return object->GetComponent<MiddleLayoutTemplateInitializer>();
+    }
+    Ref<Canvas> CanvasOf(const QString& probe) const {
+        const Ref<Scene> instance = Scenes::Find(object->GetScene()->Name());
+        const Ref<SceneObject> screen = instance ? instance->Find(probe) : nullptr;
+        return screen ? Ref<Canvas>(Canvas::Around(screen->Item())) : nullptr;
+    }
+    bool LoadingShows() const { return object->Find("Loading")->IsActive(); }
+
+    Ref<SceneObject> object;
+    QObject listener;
+    QStringList selected;
+    int initialized = 0;
+};
+
+TEST_F(MiddleContainer, LoadsTheOpeningTabFirstThenTheOthersInTurnAndShowsOnlyTheOpeningOne) {
+    Open(2);
+    EXPECT_TRUE(MiddleLayoutTemplateInitializer::scenesLoading);
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+
+    EXPECT_EQ(TabProbe::TakeNotes(), "C.Initialize(20) A.Initialize(0) B.Initialize(10)");
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(object->GetScene()->Name(), SceneNames::MiddleLayoutContainer() + "0");
+    const QList<Ref<Canvas>> tabs = object->GetScene()->FindComponents<Canvas>(Inactive::Include);
+    int enabled = 0;
+    for (const Ref<Canvas>& canvas : tabs) {
+        enabled += canvas->Object()->Name() == "Canvas" && canvas->CanvasEnabled() ? 1 : 0;
+    }
+    // The container's own canvas and the opening tab's.
+    EXPECT_EQ(enabled, 2);
+    EXPECT_FALSE(LoadingShows());
+    EXPECT_EQ(selected.value(0), "LayoutProbeC");
+
+    // The next screen's container is ready, and hidden.
+    EXPECT_TRUE(Scenes::Find(SceneNames::MiddleLayoutContainer()));
+    Screenshot("layout/tabs");
+}
+
+TEST_F(MiddleContainer, SelectingATabShowsItsCanvasAndClickingItIsAnnounced) {
+    Open(0);
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+    QStringList clicked;
+    LayoutContainer::TabClickedEvent.Add(
+        &listener, [&clicked](const UrlBuilderPtr& url) { clicked.append(url->SceneName()); });
+    const Ref<LayoutContainer> container = object->GetComponent<LayoutContainer>();
+    selected.clear();
+    container->OnTabClicked(1);
+    container->OnTabSelected(1);
+    EXPECT_EQ(clicked, QStringList{"LayoutProbeB"});
+    EXPECT_TRUE(selected.contains("LayoutProbeB"));
+    LayoutContainer::TabClickedEvent.RemoveAll(&listener);
+
+    // Covered and uncovered, only the selected tab comes back.
+    container->HideContainer();
+    container->ShowContainer();
+    int enabled = 0;
+    for (const Ref<Canvas>& canvas : object->GetScene()->FindComponents<Canvas>(Inactive::Include)) {
+        enabled += canvas->CanvasEnabled() ? 1 : 0;
+    }
+    EXPECT_EQ(enabled, 2);
+}
+
+TEST_F(MiddleContainer, ShowingABuiltContainerAgainLoadsNothing) {
+    const LayoutTemplateMiddleSectionPtr section = Open(0, HeaderMode::Default);
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+    TabProbe::TakeNotes();
+    section->transitionInAnimationName = "In_Back";
+    Initializer()->Initialize(section);
+    StepFrames(5);
+    EXPECT_EQ(TabProbe::TakeNotes(), "");
+    EXPECT_FALSE(MiddleLayoutTemplateInitializer::scenesLoading);
+    EXPECT_EQ(initialized, 1);
+    Screenshot("layout/default");
+}
+
+TEST_F(MiddleContainer, AskEveryTabBeforeLeavingAndStopsAtTheFirstRefusal) {
+    Open(0);
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+    TabProbe::TakeNotes();
+    EXPECT_TRUE(Await(Initializer()->TryHaltAsync()));
+    EXPECT_EQ(TabProbe::TakeNotes(), "A.TryHalt B.TryHalt C.TryHalt");
+
+    for (const Ref<TabProbe>& probe : object->GetScene()->FindComponents<TabProbe>(Inactive::Include)) {
+        probe->mayLeave = probe->label != "B";
+    }
+    EXPECT_FALSE(Await(Initializer()->TryHaltAsync()));
+    EXPECT_EQ(TabProbe::TakeNotes(), "A.TryHalt B.TryHalt");
+
+    object->GetComponent<LayoutContainer>()->OnTransitionOut();
+    EXPECT_EQ(TabProbe::TakeNotes(), "A.TransitionOut B.TransitionOut C.TransitionOut");
+}
+
+TEST_F(MiddleContainer, ATabWhoseSceneIsMissingLeavesTheOthersAndNavigationFree) {
+    QList<LayoutTemplateMiddleSection::TabList> tabs{{Tab("A", 0)}, {Tab("Missing", 1)}};
+    auto section = std::make_shared<LayoutTemplateMiddleSection>(
+        tabs, LayoutContainerData(HeaderMode::Tabs, true, true, {}, true, std::nullopt), 1, 0);
+    ExpectProblem("LayoutProbeMissing");
+    Initializer()->Initialize(section);
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+    EXPECT_EQ(TabProbe::TakeNotes(), "A.Initialize(0)");
+    // The wanted tab never came, so its loading screen stays.
+    EXPECT_TRUE(LoadingShows());
+}
+
+TEST_F(MiddleContainer, AContainerDestroyedWhileItIsBuiltFreesNavigation) {
+    Open(0);
+    StepFrames();
+    Scenes::Unload(object->GetScene());
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,135 @@
+#include "ui/scroll/AutoScrollView.h"
+
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class AutoScrollViewTest : public ToolkitTest {
+protected:
+    /// A view 1000 by 1000 of cells 300 wide and 200 high.
+    void ShowView(const QString& settings, int items) {
+        Show(R"(AutoScrollView { objectName: "view"; width: 1000; height: 1000; )" + settings + R"(
+                cellTemplate: Component { AutoScrollCell { width: 300; height: 200 } }
+                Item {} })");
+        view = Named<AutoScrollView>("view");
+        view->CellAdded.Add(view.Get(), [this](const Ref<AutoScrollCell>&, int index) {
+            events << "added " + QString::number(index);
+        });
+        view->CellRemoved.Add(view.Get(), [this](const Ref<AutoScrollCell>&, int index) {
+            events << "removed " + QString::number(index);
+        });
+        view->CellActivated.Add(view.Get(), [this](const Ref<AutoScrollCell>&, int index) {
+            events << "activated " + QString::number(index);
+        });
+        view->CellDeactivated.Add(view.Get(), [this](const Ref<AutoScrollCell>&, int index) {
+            events << "deactivated " + QString::number(index);
+        });
+        view->Init(items);
+        StepFrames();
+    }
+
+    int ActiveCells() const {
+        return int(std::ranges::count_if(view->Cells(),
+                                         [](const Ref<AutoScrollCell>& cell) { return cell->IsActive(); }));
+    }
+
+    Ref<AutoScrollView> view;
+    QStringList events;
+};
+
+TEST_F(AutoScrollViewTest, ThePoolHoldsTheVisibleRowsAndAMargin) {
+    struct Case {
+        QString settings;
+        int columns;
+        int cells;
+    };
+    const QList<Case> cases{
+        {"layout: AutoScrollView.VerticalList", 1, 6},
+        {"layout: AutoScrollView.VerticalGrid; spacing: Qt.vector2d(20, 0)", 3, 18},
+        {"layout: AutoScrollView.VerticalGrid; spacing: Qt.vector2d(800, 0)", 1, 6},
+        {"layout: AutoScrollView.HorizontalGrid", 5, 25},
+    };
+    for (const Case& test : cases) {
+        ShowView(test.settings, 100000);
+        EXPECT_EQ(view->PersistentColumnCount(), test.columns) << test.settings.toStdString();
+        EXPECT_EQ(view->Cells().size(), test.cells) << test.settings.toStdString();
+    }
+}
+
+TEST_F(AutoScrollViewTest, AShortLastRowLeavesItsOtherCellsEmpty) {
+    ShowView("layout: AutoScrollView.VerticalGrid; spacing: Qt.vector2d(20, 10)", 10);
+    EXPECT_EQ(view->Content()->Height(), 4 * 210 - 10);
+    EXPECT_EQ(ActiveCells(), 10);
+    EXPECT_EQ(events.filter("added").size(), 10);
+}
+
+TEST_F(AutoScrollViewTest, ScrollingHandsCellsOverFromOneItemToAnother) {
+    ShowView("layout: AutoScrollView.VerticalList", 500);
+    events.clear();
+    view->ScrollToIndex(2);
+    EXPECT_EQ(view->VisibleItemIndices()->First, 2);
+    EXPECT_EQ(view->VisibleItemIndices()->Last, 7);
+    EXPECT_EQ(events, (QStringList{"deactivated 0", "removed 0", "activated 6", "added 6", "deactivated 1",
+                                   "removed 1", "activated 7", "added 7"}));
+
+    // Placing a cell again on its own item says nothing.
+    events.clear();
+    view->ScrollToIndex(2);
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(AutoScrollViewTest, PositionsAreClampedAndShortContentDoesNotMove) {
+    ShowView("layout: AutoScrollView.VerticalList", 500);
+    view->ScrollToPosition(-0.5F);
+    EXPECT_EQ(view->VerticalNormalizedPosition(), 0);
+    view->ScrollToPosition(1.7F);
+    EXPECT_EQ(view->VerticalNormalizedPosition(), 1);
+
+    ShowView("layout: AutoScrollView.VerticalList", 3);
+    float reported = -1;
+    view->ScrolledEvent.Add(view.Get(), [&](float position) { reported = position; });
+    view->ScrollToIndex(2);
+    EXPECT_EQ(view->Content()->AnchoredPosition().y, 0);
+    EXPECT_EQ(reported, 1);
+}
+
+TEST_F(AutoScrollViewTest, ClearEmptiesEveryCell) {
+    ShowView("layout: AutoScrollView.VerticalList", 500);
+    events.clear();
+    view->Clear();
+    EXPECT_EQ(events.filter("removed").size(), 6);
+    EXPECT_EQ(ActiveCells(), 0);
+}
+
+TEST_F(AutoScrollViewTest, AHundredThousandCardsScrollWithTheSameCells) {
+    ShowView("layout: AutoScrollView.VerticalGrid; spacing: Qt.vector2d(20, 20)", 100000);
+    const qsizetype cells = view->Cells().size();
+    hands.Fling(At(500, 900), At(500, 100), 4);
+    StepTime(2s);
+    view->ScrollToPosition(0);
+    StepFrames();
+    EXPECT_EQ(view->Cells().size(), cells);
+    EXPECT_GE(view->VisibleItemIndices()->Last, 99999);
+
+    view->SmoothScrollToIndex(99999);
+    StepTime(1s);
+    EXPECT_NEAR(view->VerticalNormalizedPosition(), 0, 0.001);
+}
+
+TEST_F(AutoScrollViewTest, ASmoothScrollRunsOverTheDriversAndEndsAtTheListsEnd) {
+    ShowView("layout: AutoScrollView.HorizontalList", 50);
+    view->SetupEnhanceables();
+    ExpectProblem("Enhanceables already assigned. Aborting.");
+    view->SetupEnhanceables();
+    bool completed = false;
+    view->SmoothScrollToIndex(49, [&] { completed = true; });
+    StepTime(0.2s);
+    EXPECT_FALSE(completed);
+    StepTime(1s);
+    EXPECT_TRUE(completed);
+    EXPECT_NEAR(view->HorizontalNormalizedPosition(), 1, 0.001);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
