@@ -3,10 +3,16 @@
 #include "engine/controls/Button.h"
 #include "engine/media/AudioSource.h"
 #include "engine/typography/TextItem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/controls/RawImage.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/art/AlphaChecker.h"
+#include "ui/art/AnimatorTriggers.h"
 #include "ui/art/AudioButton.h"
 #include "ui/art/SceneEventSequence.h"
 #include "ui/art/TextTyper.h"
+#include <QImage>
 
 namespace Vexlin::Testing {
 namespace {
@@ -89,6 +95,88 @@ TEST_F(ArtComponentsTest, AnAudioButtonIsSilentWhileSoundEffectsAreOff) {
     AppSettings::SetValueForSetting(AppSettings::SOUND_EFFECT_ENABLED, Value(false));
     button->Clicked.Raise();
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(ArtComponentsTest, AnAlphaCheckerFindsATranslucentPixelAndKeepsItsYes) {
+    const Ref<SceneObject> root = Instantiate(R"(SceneObject {
+        RawImage { id: art; objectName: "Art" }
+        UiGraphicAlphaChecker { imageList: [art] }
+        UiGraphicAlphaChecker { objectName: "Empty" } })");
+    const Ref<AlphaChecker> checker = root->GetComponent<UiGraphicAlphaChecker>();
+    const Ref<RawImage> art = root->Find("Art")->GetComponent<RawImage>();
+    QImage picture(4, 4, QImage::Format_RGBA8888);
+    picture.fill(Qt::white);
+    art->SetTexture(Texture::FromImage(picture));
+    EXPECT_FALSE(checker->Check());
+
+    picture.setPixelColor(2, 3, QColor(255, 255, 255, 254));
+    art->SetTexture(Texture::FromImage(picture));
+    EXPECT_TRUE(checker->Check());
+    EXPECT_EQ(checker->GetTextures().size(), 1);
+    picture.fill(Qt::white);
+    art->SetTexture(Texture::FromImage(picture));
+    EXPECT_TRUE(checker->Check()) << "a yes is kept";
+    checker->ResetCheck();
+    EXPECT_FALSE(checker->Check());
+}
+
+TEST_F(ArtComponentsTest, TriggerRandomizersHonourLoopCountsAndPlayEveryTriggerOnce) {
+    const Ref<SceneObject> root = Instantiate(R"(SceneObject {
+        property QtObject looped: TriggerRandomizer {
+            triggers: [TriggerData { key: "A"; loopCount: 2 }, TriggerData { key: "B"; loopCount: 2 }]
+        }
+        property QtObject all: TriggerRandomizer {
+            randomizationMode: TriggerRandomizer.PlayAll
+            triggers: [TriggerData { key: "A" }, TriggerData { key: "B" }, TriggerData { key: "C" }]
+        }
+        property QtObject single: TriggerRandomizer {
+            randomizationMode: TriggerRandomizer.DoNotRepeatLast; triggers: [TriggerData { key: "A" }]
+        }
+        Animator { AnimationClip { name: "Idle"; initial: true } AnimationClip { name: "A"; trigger: "A" } AnimationClip { name: "B"; trigger: "B" } AnimationClip { name: "C"; trigger: "C" } } })");
+    const Ref<Animator> animator = root->GetComponent<Animator>();
+    const auto fired = [&](const char* randomizer) {
+        auto* chooser =
+            qobject_cast<TriggerRandomizer*>(root->Item()->property(randomizer).value<QObject*>());
+        animator->Play("Idle");
+        chooser->OnStateEnter(animator.Get());
+        StepFrames(1);
+        return animator->GetCurrentStateInfo().name;
+    };
+    for (int pair = 0; pair < 5; ++pair) {
+        const QString first = fired("looped");
+        EXPECT_EQ(fired("looped"), first) << "a loop count of 2 fires it twice";
+    }
+    for (int group = 0; group < 4; ++group) {
+        QSet<QString> names;
+        for (int draw = 0; draw < 3; ++draw) {
+            names.insert(fired("all"));
+        }
+        EXPECT_EQ(names.size(), 3);
+    }
+    EXPECT_EQ(fired("single"), "A");
+    EXPECT_EQ(fired("single"), "A") << "one trigger has no other to choose";
+}
+
+TEST_F(ArtComponentsTest, ARandomizedGroupWithoutRepeatsTriggersEachAnimatorOncePerCycle) {
+    const Ref<SceneObject> root = Instantiate(R"(SceneObject {
+        Animator { id: a; AnimationClip { name: "Idle"; initial: true } AnimationClip { name: "Go"; trigger: "Go" } }
+        Animator { id: b; AnimationClip { name: "Idle"; initial: true } AnimationClip { name: "Go"; trigger: "Go" } }
+        RandomizedAnimatorGroup {
+            repeat: false; trigger: "Go"; triggerTimeMinMax: Qt.vector2d(0.5, 0.5)
+            animatorData: [RandomizedAnimatorData { animator: a }, RandomizedAnimatorData { animator: b }]
+        } })");
+    StepTime(0.6s);
+    int triggered = 0;
+    for (const Ref<Animator>& animator : root->GetComponents<Animator>()) {
+        triggered += animator->GetCurrentStateInfo().IsName("Go") ? 1 : 0;
+    }
+    EXPECT_EQ(triggered, 1);
+    StepTime(2s);
+    triggered = 0;
+    for (const Ref<Animator>& animator : root->GetComponents<Animator>()) {
+        triggered += animator->GetCurrentStateInfo().IsName("Go") ? 1 : 0;
+    }
+    EXPECT_EQ(triggered, 2);
 }
 
 } // namespace

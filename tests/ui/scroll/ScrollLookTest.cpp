@@ -6,6 +6,7 @@
 #include "ui/scroll/SnapScrollView.h"
 #include "ui/scrollbars/PreviewScrollbar.h"
 #include "ui/scrolltools/PullRefreshPanel.h"
+#include "ui/scrolltools/ScrollJumpButton.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -65,6 +66,15 @@ TEST_F(ScrollLookTest, ACarouselOverAListThatIsPulled) {
     StepTime(0.5s);
     Screenshot("scroll/jump-button");
     hands.Release();
+    StepTime(1s);
+
+    // The owner takes the list back up when the button is tapped.
+    const Ref<ScrollJumpButton> jump = Named<ScrollJumpButton>("jump");
+    jump->JumpClicked.Add(list.Get(), [&] { list->ScrollContentToCell(0); });
+    hands.Tap(Hands::CentreOf(Named("jump")));
+    StepTime(1s);
+    EXPECT_EQ(list->TopIndex(), 0);
+    EXPECT_NEAR(list->Content()->AnchoredPosition().y, 0, 0.5);
 }
 
 TEST_F(ScrollLookTest, AGridOfManyCardsWithItsHandleAndCategories) {

@@ -43,6 +43,8 @@ Item {
         id: face
 
         anchors.fill: parent
+        // Hidden, it lets taps through to the list.
+        enabled: look.visible
         icon: Icons.arrowUp
         filled: true
         term: "Scroll/BACK_TO_TOP"
