@@ -44,6 +44,8 @@ public:
 
     /// Of the running edition; null before the user's profile has loaded.
     ProfileModelPtr Current() const;
+    /// The same, from anywhere: also null before start-up has made the manager.
+    static ProfileModelPtr CurrentProfile() { return Instance() ? Instance()->Current() : nullptr; }
     /// Empty without a current profile.
     QString ProfileId() const;
     bool HasProfileForApp(GameConfig::AppName appName) const { return profiles.contains(appName); }
