@@ -106,6 +106,7 @@ void PopupManager::FillPopup(const Ref<PopupPanel>& popup, const PopupData& popu
         popup->SetCancelText(cancelLabel, popupData.cancelButtonReactsOnEscape);
         popup->SetConfirmCallback(popupData.confirmCallback);
         popup->SetCancelCallback(popupData.cancelCallback, false);
+        popup->AddSendEmailHandlers(popupData.sendEmailCallbacks);
     }
     popup->SetActive(true);
 }
