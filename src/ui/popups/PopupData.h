@@ -27,6 +27,9 @@ struct PopupDataBase {
     float duration = 0;
 };
 
+/// Answers whether it dealt with the tapped e-mail address.
+using SendEmailHandler = std::function<bool(const QString& emailAddress)>;
+
 /// A popup's texts and what its buttons do.
 struct PopupData : PopupDataBase {
     PopupCallback confirmCallback;
@@ -36,6 +39,8 @@ struct PopupData : PopupDataBase {
     PopupCallback fullscreenDismissCallback;
     /// A passive popup's, when its time is up and it is still open.
     PopupCallback timoutCallback;
+    /// Asked in turn when an e-mail address in the message is tapped.
+    QList<SendEmailHandler> sendEmailCallbacks;
     /// Whether the back key presses the cancel button rather than the confirm button.
     bool cancelButtonReactsOnEscape = true;
     /// Called with the link after a deep-link button was pressed.

@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
 #include "ui/widgets/buttons/BackButtonTrigger.h"
+#include "ui/widgets/text/LinkOpener.h"
 
 namespace Vexlin {
 
@@ -108,6 +109,23 @@ void PopupPanel::DestroyConfirmButtonOBJ() {
     DestroyObjectOf(confirmButton.GetRef());
 }
 
+void PopupPanel::AddSendEmailHandler(const SendEmailHandler& handler) {
+    if (handler && linkOpener) {
+        sendEmailHandlerQueue.append(handler);
+    }
+}
+
+void PopupPanel::AddSendEmailHandlers(const QList<SendEmailHandler>& handlers) {
+    for (const SendEmailHandler& handler : handlers) {
+        AddSendEmailHandler(handler);
+    }
+}
+
+bool PopupPanel::TryProcessSendEmail(const QString& emailAddress) const {
+    return std::ranges::any_of(sendEmailHandlerQueue,
+                               [&](const SendEmailHandler& handler) { return handler(emailAddress); });
+}
+
 void PopupPanel::Destroy() {
     if (!IsBeingDestroyed(this)) {
         ::Vexlin::Destroy(Object());
@@ -118,6 +136,11 @@ void PopupPanel::Awake() {
     if (fullscreenDismissButton) {
         fullscreenDismissButton->SetTransitionMode(Selectable::Transition::None);
         fullscreenDismissButton->SetEnabled(passive);
+    }
+    linkOpener = message ? SceneObject::Of(message.GetRef())->GetComponent<LinkOpener>() : nullptr;
+    if (linkOpener) {
+        linkOpenerHandler = linkOpener->AddSendEmailHandler(
+            [this](const QString& address) { return TryProcessSendEmail(address); });
     }
 }
 
@@ -132,6 +155,10 @@ void PopupPanel::Start() {
 }
 
 void PopupPanel::OnDestroy() {
+    if (linkOpener) {
+        linkOpener->RemoveSendEmailHandler(linkOpenerHandler);
+    }
+    sendEmailHandlerQueue.clear();
     for (const Ref<Button>& button :
          {confirmButton.GetRef(), cancelButton.GetRef(), fullscreenDismissButton.GetRef()}) {
         if (button) {

@@ -7,6 +7,7 @@ namespace Vexlin {
 
 class BackButtonTrigger;
 class Button;
+class LinkOpener;
 class TextItem;
 
 /// The generic popup: a title, a message and up to two answers, or a passive notice that closes by itself.
@@ -32,6 +33,12 @@ public:
     /// A cancel callback needs a cancel button, unless `forceAddCancel`.
     void SetCancelCallback(PopupCallback cancelCallback, bool forceAddCancel = false);
     void DestroyConfirmButtonOBJ();
+
+    /// Only a message that can open links asks them.
+    void AddSendEmailHandler(const SendEmailHandler& handler);
+    void AddSendEmailHandlers(const QList<SendEmailHandler>& handlers);
+    /// Asks the handlers in turn; false when none took the address, which the link then handles itself.
+    bool TryProcessSendEmail(const QString& emailAddress) const;
 
     /// Closes the popup, at the end of the frame.
     void Destroy();
@@ -61,6 +68,9 @@ private:
     AUTHORED_REF(Button, fullscreenDismissButton);
     AUTHORED(bool, passive, false);
 
+    Ref<LinkOpener> linkOpener;
+    int linkOpenerHandler = 0;
+    QList<SendEmailHandler> sendEmailHandlerQueue;
     /// Set once an answer was given.
     bool answered = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/widgets/text/LinkOpener.h"
 
+#include "engine/input/PointerEvents.h"
 #include "engine/typography/TextItem.h"
 #include "platform/device/Device.h"
 #include "platform/device/EmailUtility.h"
@@ -73,7 +74,11 @@ void LinkOpener::OnPointerClick(PointerEventData& event) {
         return;
     }
     if (const std::optional<TextLink> link = text->LinkAt(event.position); link && !link->id.isEmpty()) {
-        Open(link->id);
+        return Open(link->id);
+    }
+    // A tap beside the links belongs to whatever holds the text, such as a popup that closes when tapped.
+    if (const Ref<SceneObject> holder = Object()->Parent()) {
+        PointerEvents::Bubble(holder, &IPointerClickHandler::OnPointerClick, event);
     }
 }
 
