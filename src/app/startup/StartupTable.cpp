@@ -17,6 +17,7 @@
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/navigation/BackButtonManager.h"
@@ -49,6 +50,7 @@ std::vector<StartupRow> StartupTable() {
         NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
         Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
+        Created<FTUE::FTUEManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),

@@ -8,22 +8,30 @@ namespace {
 
 using Profile::ProfileManager;
 
-/// The session's view of the profile manager. Start-up makes the manager together with the session, before
-/// either can be asked for a profile.
+/// The session's view of the profile manager. Where no manager was made (a launch without start-up), the
+/// session goes on as it does without this port.
 class SessionProfile : public ISessionProfile {
 public:
     void SetCurrentProfileId(const QString& profileId) override {
-        ProfileManager::Instance()->SetProfileId(profileId);
+        if (const auto manager = ProfileManager::Instance()) {
+            manager->SetProfileId(profileId);
+        }
     }
 
     Task<bool> FetchBundleCurrentProfile() override {
-        return ProfileManager::Instance()->FetchBundleCurrentProfile();
+        const auto manager = ProfileManager::Instance();
+        return manager ? manager->FetchBundleCurrentProfile() : Task<bool>::Completed(true);
     }
 
-    Task<bool> GetPreferences() override { return ProfileManager::Instance()->GetPreferences(); }
+    Task<bool> GetPreferences() override {
+        const auto manager = ProfileManager::Instance();
+        return manager ? manager->GetPreferences() : Task<bool>::Completed(true);
+    }
 
     void SetProfileStatusAsActive(const CancellationToken& token) override {
-        ProfileManager::Instance()->SetProfileStatusAsActive(token);
+        if (const auto manager = ProfileManager::Instance()) {
+            manager->SetProfileStatusAsActive(token);
+        }
     }
 };
 

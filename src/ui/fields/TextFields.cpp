@@ -1,6 +1,7 @@
 #include "ui/fields/TextFields.h"
 
 #include "engine/typography/TextItem.h"
+#include "ui/art/TextTyper.h"
 #include "ui/fields/MapFields.h"
 #include "ui/fields/PropertyFieldModel.h"
 #include "ui/utility/UIUtility.h"
@@ -82,8 +83,12 @@ Task<TaskOutcome> SplitLineTextPropertyField::SetValue(Value value) {
     if (!singleLineTextField || !line1TextField || !line2TextField) {
         return Done(TaskOutcome::Failure(Label() + " needs a single-line text and two line texts"));
     }
-    UIUtility::SetSplitLineText(value.ToString(), singleLineMaxCharacters, line2Longer, singleLineTextField,
-                                line1TextField, line2TextField);
+    const QStringList lines =
+        UIUtility::SetSplitLineText(value.ToString(), singleLineMaxCharacters, line2Longer,
+                                    singleLineTextField, line1TextField, line2TextField);
+    if (textTyper) {
+        textTyper->SetText(lines);
+    }
     return Done();
 }
 

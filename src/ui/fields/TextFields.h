@@ -6,7 +6,8 @@
 
 namespace Vexlin {
 class TextItem;
-}
+class TextTyper;
+} // namespace Vexlin
 
 namespace Vexlin::Fields {
 
@@ -58,7 +59,8 @@ private:
     AUTHORED_LIST(TextItem, textFields);
 };
 
-/// Shows a text on one line, or over two when it is longer than `singleLineMaxCharacters`.
+/// Shows a text on one line, or over two when it is longer than `singleLineMaxCharacters`, and hands the
+/// lines to a text typer when there is one.
 class SplitLineTextPropertyField : public PropertyField {
     Q_OBJECT
     QML_ELEMENT
@@ -75,6 +77,7 @@ private:
     AUTHORED(int, singleLineMaxCharacters, 0);
     /// Whether the second line is the longer one.
     AUTHORED(bool, line2Longer, false);
+    AUTHORED_REF(TextTyper, textTyper);
 };
 
 /// Fed the whole model: joins several of its text properties into one line.

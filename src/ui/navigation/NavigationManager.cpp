@@ -60,6 +60,7 @@ Task<> NavigationManager::PostStartupNavigateAsync(QList<Task<>> pendingTasks) {
     }
     // The home screen alone does not wait.
     gate.SetPendingTasks({});
+    ForceNavigateHome();
     gate.SetPendingTasks(pendingTasks);
 }
 

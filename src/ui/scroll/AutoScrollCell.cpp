@@ -25,8 +25,6 @@ void AutoScrollCell::AttachObject(const Ref<SceneObject>& object) {
         return;
     }
     object->SetParent(attach->Object());
-    const Ref<RectTransform> rect = RectTransform::Of(object);
-    rect->SetAnchoredPosition({});
 }
 
 Ref<RectTransform> AutoScrollCell::GetAttachPoint() const {

@@ -26,7 +26,7 @@ public:
     int Index() const { return index; }
     /// Shows or hides the cell and, when the item changes, reports the old one gone and the new one come.
     void SetState(bool active, int itemIndex);
-    /// Parents the object to the attach point; it takes its place there.
+    /// Parents the object to the attach point, keeping its local placement rather than its place on screen.
     void AttachObject(const Ref<SceneObject>& object);
     Ref<RectTransform> GetAttachPoint() const;
     void Highlight();

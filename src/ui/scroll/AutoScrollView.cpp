@@ -226,12 +226,12 @@ void AutoScrollView::OnCellRemoved(const Ref<AutoScrollCell>& cell, int index) {
     CellRemoved.Raise(cell, index);
 }
 
-std::optional<AutoScrollItemRange> AutoScrollView::VisibleItemIndices() const {
+std::optional<ItemIndexRange> AutoScrollView::VisibleItemIndices() const {
     if (visibleRowCount < 1) {
         return std::nullopt;
     }
     const int first = firstVisibleRowIndex * columnCount;
-    return AutoScrollItemRange{first, first + visibleRowCount * columnCount - 1};
+    return ItemIndexRange{first, first + visibleRowCount * columnCount - 1};
 }
 
 // Scrolling.
@@ -266,7 +266,11 @@ void AutoScrollView::ScrollToPosition(float position) {
     TriggerScrolledEvent();
 }
 
-void AutoScrollView::ClampNormalizedPosition() {
+void AutoScrollView::ScrollContentTo(float offset) {
+    if (ContentLength() > ViewportLength()) {
+        StopMovement();
+        Content()->SetAnchoredPosition(ScrollAxis(), IsVertical() ? offset : -offset);
+    }
     const Vector2 position = NormalizedPosition();
     SetNormalizedPosition({Maths::Clamp01(position.x), Maths::Clamp01(position.y)});
     CheckForReposition(true);
@@ -277,16 +281,7 @@ void AutoScrollView::ScrollToIndex(int index, bool highlightCell) {
     if (!Content() || columnCount < 1) {
         return;
     }
-    const int row = index / columnCount;
-    if (ContentLength() > ViewportLength()) {
-        StopMovement();
-        if (IsVertical()) {
-            Content()->SetAnchoredPosition(Axis::Vertical, float(row) * totalSpacing.y);
-        } else {
-            Content()->SetAnchoredPosition(Axis::Horizontal, -float(row) * totalSpacing.x);
-        }
-    }
-    ClampNormalizedPosition();
+    ScrollContentTo(float(index / columnCount) * Pitch());
     const int cellsInUse = visibleRowCount * columnCount;
     if (highlightCell && cellsInUse > 0 && index >= 0 && index % cellsInUse < cells.size()) {
         cells[index % cellsInUse]->Highlight();
@@ -297,18 +292,7 @@ void AutoScrollView::ScrollEndToIndex(int index) {
     if (!Content() || columnCount < 1) {
         return;
     }
-    const int row = index / columnCount;
-    if (ContentLength() > ViewportLength()) {
-        StopMovement();
-        if (IsVertical()) {
-            Content()->SetAnchoredPosition(Axis::Vertical,
-                                           float(row + 1) * totalSpacing.y - ViewportLength());
-        } else {
-            Content()->SetAnchoredPosition(Axis::Horizontal,
-                                           -(float(row + 1) * totalSpacing.x - ViewportLength()));
-        }
-    }
-    ClampNormalizedPosition();
+    ScrollContentTo(float(index / columnCount + 1) * Pitch() - ViewportLength());
 }
 
 void AutoScrollView::SmoothScrollToIndex(int index, std::function<void()> onScrollCompleted) {
@@ -352,7 +336,7 @@ Routine AutoScrollView::SmoothScrollRepositionRoutine() {
             co_await NextFrame();
             co_return;
         }
-        if (dragging) {
+        if (Dragging()) {
             SmoothScrollInterruptedEvent.Raise();
             co_await NextFrame();
         }
@@ -415,22 +399,7 @@ void AutoScrollView::Update() {
     CheckForReposition(ForceRepositionOnDirty);
 }
 
-void AutoScrollView::OnBeginDrag(PointerEventData& event) {
-    if (event.IsPrimary() && IsActiveAndEnabled()) {
-        dragging = true;
-    }
-    ScrollRect::OnBeginDrag(event);
-}
-
-void AutoScrollView::OnEndDrag(PointerEventData& event) {
-    if (event.IsPrimary()) {
-        dragging = false;
-    }
-    ScrollRect::OnEndDrag(event);
-}
-
 void AutoScrollView::OnDisable() {
-    dragging = false;
     smoothScrollRoutine.Stop();
     ScrollRect::OnDisable();
 }

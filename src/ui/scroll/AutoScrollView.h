@@ -12,12 +12,6 @@ class ReleaseScrollbar;
 class RectTransformEnhanceable;
 class TransitionEnhanceable;
 
-/// The first and the last item of the rows that have cells; not limited by the item count.
-struct AutoScrollItemRange {
-    int First = 0;
-    int Last = 0;
-};
-
 /// A list or grid of any number of items drawn with a few pooled cells: only the rows that fit the viewport
 /// and a margin have cells, and scrolling moves the same cells on and gives them other items. The owner fills
 /// a cell in `CellAdded` and clears it in `CellRemoved`.
@@ -63,15 +57,14 @@ public:
     /// Makes the two drivers of smooth scrolling.
     void SetupEnhanceables();
 
-    bool Dragging() const override { return dragging; }
+    /// A drag with the primary button.
+    bool Dragging() const override { return IsDragging(); }
     int ItemCount() const { return itemCount; }
-    std::optional<AutoScrollItemRange> VisibleItemIndices() const;
+    /// The first and the last item of the rows that have cells, not limited by the item count.
+    std::optional<ItemIndexRange> VisibleItemIndices() const;
     int MaxVisibleItemCount() const { return visibleRowCount < 1 ? 0 : visibleRowCount * columnCount; }
     int PersistentColumnCount() const { return columnCount; }
     const QList<Ref<AutoScrollCell>>& Cells() const { return cells; }
-
-    void OnBeginDrag(PointerEventData& event) override;
-    void OnEndDrag(PointerEventData& event) override;
 
 protected:
     void Awake() override;
@@ -99,7 +92,8 @@ private:
     void OnScrolled();
     void OnCellAdded(const Ref<AutoScrollCell>& cell, int index);
     void OnCellRemoved(const Ref<AutoScrollCell>& cell, int index);
-    void ClampNormalizedPosition();
+    /// Puts the content at a scroll offset, when it is longer than the viewport, then back within its range.
+    void ScrollContentTo(float offset);
     Routine SmoothScrollRepositionRoutine();
 
     AUTHORED_TEMPLATE(cellTemplate);
@@ -122,7 +116,6 @@ private:
     int columnCount = 1;
     int firstVisibleRowIndex = 0;
     int visibleRowCount = 0;
-    bool dragging = false;
     bool cellsInit = false;
     bool dirty = false;
     bool initialized = false;

@@ -39,6 +39,9 @@ void RecycleScrollView::Init() {
         if (cellWindow) {
             cellWindow->SetPivot(ContentPivot);
             cellWindow->SetAnchors(area->AnchorMin(), area->AnchorMax());
+            // Across the list the window spans the content, whatever QML gave it.
+            cellWindow->SetSizeDelta(Axis::Horizontal, 0);
+            cellWindow->SetAnchoredPosition(Axis::Horizontal, 0);
             cellWindow->SetSize(Axis::Vertical, 0);
             cellWindow->SetAnchoredPosition(Axis::Vertical, 0);
         }
@@ -98,11 +101,11 @@ void RecycleScrollView::ReleaseAll() {
     }
 }
 
-std::optional<VisibleItemRange> RecycleScrollView::VisibleItemIndices() const {
+std::optional<ItemIndexRange> RecycleScrollView::VisibleItemIndices() const {
     if (visibleCells.isEmpty()) {
         return std::nullopt;
     }
-    return VisibleItemRange{topIndex, topIndex + int(visibleCells.size())};
+    return ItemIndexRange{topIndex, topIndex + int(visibleCells.size())};
 }
 
 // Adding rows.
@@ -392,25 +395,6 @@ void RecycleScrollView::Update() {
         validated = true;
         CheckIfCanAddCell();
     }
-}
-
-void RecycleScrollView::OnBeginDrag(PointerEventData& event) {
-    if (event.IsPrimary() && IsActiveAndEnabled()) {
-        dragging = true;
-    }
-    ScrollRect::OnBeginDrag(event);
-}
-
-void RecycleScrollView::OnEndDrag(PointerEventData& event) {
-    if (event.IsPrimary()) {
-        dragging = false;
-    }
-    ScrollRect::OnEndDrag(event);
-}
-
-void RecycleScrollView::OnDisable() {
-    dragging = false;
-    ScrollRect::OnDisable();
 }
 
 // Measurements.

@@ -7,12 +7,6 @@
 
 namespace Vexlin {
 
-/// The first and one past the last item that have living rows.
-struct VisibleItemRange {
-    int First = 0;
-    int Last = 0;
-};
-
 /// A vertical list of rows of any height, of which only those near the viewport exist.
 ///
 /// It never knows how many items there are. Whenever its rows do not reach `bufferSize` beyond an edge of the
@@ -56,18 +50,15 @@ public:
 
     const QList<Ref<RecycleScrollCell>>& GetVisibleCells() const { return visibleCells; }
     /// Empty while no row lives. `Last` is one past the last living item.
-    std::optional<VisibleItemRange> VisibleItemIndices() const;
+    std::optional<ItemIndexRange> VisibleItemIndices() const;
     int TopIndex() const { return topIndex; }
     int CellCount() const { return cellCount; }
-    bool Dragging() const override { return dragging; }
-
-    void OnBeginDrag(PointerEventData& event) override;
-    void OnEndDrag(PointerEventData& event) override;
+    /// A drag with the primary button.
+    bool Dragging() const override { return IsDragging(); }
 
 protected:
     void Awake() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
     /// Pivot of the content and of the rows, and the normalized position of the top.
@@ -123,7 +114,6 @@ private:
     bool removeCellBeforeAdd = false;
     bool initialized = false;
     bool validated = false;
-    bool dragging = false;
 
     /// An adding check is under way; answers given inside it make it look again instead of nesting.
     bool checking = false;

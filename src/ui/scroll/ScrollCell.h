@@ -38,6 +38,12 @@ private:
     AUTHORED_REF(LoadingScreenController, loadingScreen);
 };
 
+/// The items that have cells, from `First` to `Last`; each view says whether `Last` has one itself.
+struct ItemIndexRange {
+    int First = 0;
+    int Last = 0;
+};
+
 /// What every scroll view tells the owner of its cells.
 template <class Cell>
 class IBaseScrollView {

@@ -12,7 +12,8 @@ VStack {
 
     LoadingBar { fill: bar.fill; percent: number }
     HStack {
-        CaptionLabel { id: title; Layout.fillWidth: true; singleLine: true }
+        // It shrinks to fit beside a long count of bytes.
+        CaptionLabel { id: title; Layout.fillWidth: true; singleLine: true; autoSize: true }
         Label { id: number; textStyle: Theme.captionStrong; singleLine: true }
     }
     ProgressBar { id: bar; implicitHeight: 14 }

@@ -92,8 +92,18 @@ Canvas {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.gapHuge }
         spacing: Theme.gapLarge
 
+        // Something to read while the content comes down.
+        TipPanel { visible: downloading.visible }
         SplashProgress { id: downloading; term: "Splash/DOWNLOADING" }
-        SplashProgress { id: loading; term: "Splash/LOADING"; bottomPadding: Theme.gapHuge }
+        SplashProgress { id: loading; term: "Splash/LOADING" }
+        CaptionLabel {
+            id: copyright
+            color: Theme.textMuted
+            centered: true
+            bottomPadding: Theme.gapLarge
+
+            CopyrightComponent { copyrightText: copyright }
+        }
         Panel {
             id: message
 

@@ -121,7 +121,8 @@ TEST_P(LookTest, DrawsEveryControlReadably) {
     FillIn(sheet);
     StepFrames(2);
     FillInWidgets(sheet);
-    StepTime(0.5s);
+    // Long enough for the sparkles to show.
+    StepTime(2s);
 
     QDir().mkpath(VEXLIN_BUILD_DIR "/screenshots");
     EXPECT_TRUE(

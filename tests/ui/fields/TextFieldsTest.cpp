@@ -2,6 +2,7 @@
 #include "engine/typography/TextItem.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/fields/FieldProbes.h"
+#include "ui/art/TextTyper.h"
 #include "ui/fields/TextTemplateField.h"
 
 namespace Vexlin::Testing {
@@ -72,6 +73,22 @@ TEST_F(TextFieldsTest, ASplitterSpreadsPartsAndKeepsEmptyOnes) {
     EXPECT_TRUE(field->SetValue("One").Result().success);
     EXPECT_EQ(Texts(), (QStringList{"One", "", "Away"}));
     EXPECT_FALSE(field->SetValue(Value()).Result().success);
+}
+
+TEST_F(TextFieldsTest, ASplitLineFieldUsesTwoLinesForALongTextAndReadiesTheTyper) {
+    const auto field = Make<SplitLineTextPropertyField>(R"(
+        SplitLineTextPropertyField {
+            singleLineTextField: a; line1TextField: b; line2TextField: c
+            singleLineMaxCharacters: 12
+            textTyper: typer
+        }
+        TextTyper { id: typer; textFieldGroups: [TextFieldGroup { textFields: [a] }, TextFieldGroup { textFields: [b, c] }] })");
+    EXPECT_TRUE(field->SetValue("Legendary pull of the week").Result().success);
+    EXPECT_FALSE(root->Find("A")->IsActive());
+    EXPECT_TRUE(root->Find("B")->IsActive());
+    EXPECT_EQ(root->GetComponent<TextTyper>()->GroupIndex(), 1);
+    EXPECT_TRUE(field->SetValue("Short").Result().success);
+    EXPECT_EQ(root->GetComponent<TextTyper>()->GroupIndex(), 0);
 }
 
 TEST_F(TextFieldsTest, AMultiLineFieldJoinsTextPropertiesOfTheModel) {

@@ -248,5 +248,46 @@ TEST_F(RecycleScrollViewTest, AFirstRowThatGrowsAboveTheViewportKeepsTheRestInPl
     EXPECT_NEAR(RowSpans()[1].first, secondTop, 0.01);
 }
 
+TEST_F(RecycleScrollViewTest, APagedOwnerShowsTheLoadingRowWhileItFetches) {
+    count = 0;
+    Show(
+        R"(RecycleScrollView { objectName: "list"; width: 1000; height: 1000; cellWindow: window; loadingCell: loading
+            cellTemplate: Component { RecycleScrollCell { anchors.left: parent.left; anchors.right: parent.right; height: 100 } }
+            Item { Item { id: window; RecycleScrollCell { id: loading; objectName: "loading"; anchors.left: parent.left; anchors.right: parent.right; height: 150 } } } })");
+    list = Named<RecycleScrollView>("list");
+    // Pages of 8 arrive a second after they are asked for, up to 20 items.
+    int loaded = 0;
+    bool fetching = false;
+    list->CanAddCell.Add(list.Get(), [&](int index) {
+        if (index < loaded) {
+            list->AddCell(index);
+        } else if (!fetching && index < 20) {
+            fetching = true;
+            list->ShowLoading();
+        }
+    });
+    Start();
+    EXPECT_EQ(Indices(), std::nullopt);
+    EXPECT_TRUE(Named("loading")->IsActive());
+    EXPECT_EQ(list->Content()->Height(), 150);
+
+    const auto arrive = [&] {
+        loaded = std::min(loaded + 8, 20);
+        fetching = false;
+        list->HideLoading();
+        list->AddCell(list->VisibleItemIndices() ? list->VisibleItemIndices()->Last : 0);
+    };
+    arrive();
+    EXPECT_EQ(Indices(), std::pair(0, 8));
+    EXPECT_TRUE(Named("loading")->IsActive());
+    EXPECT_EQ(list->Content()->Height(), 950);
+    EXPECT_NEAR(RectTransform::Of(Named("loading"))->AnchoredPosition().y, -800, 0.01);
+
+    arrive();
+    EXPECT_EQ(Indices(), std::pair(0, 12));
+    EXPECT_FALSE(Named("loading")->IsActive());
+    EXPECT_EQ(list->Content()->Height(), 1200);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

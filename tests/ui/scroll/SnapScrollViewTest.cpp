@@ -251,5 +251,26 @@ TEST_F(SnapScrollViewTest, ManyItemsTurnThePipsIntoAHandle) {
     EXPECT_NEAR(track->NormalizedPosition(), 0.5, 0.001);
 }
 
+TEST_F(SnapScrollViewTest, AnAdaptedViewportMakesRoomForAnEvenCount) {
+    Show(R"(Item { objectName: "frame"; width: 1125; height: 600
+            SnapScrollView { objectName: "carousel"; anchors.fill: parent; viewport: area; viewportSize: 3; adaptViewportSize: true; spacing: 50
+                cellTemplate: Component { SnapScrollCell { width: 300; height: 500 } }
+                Item { id: area; objectName: "area"; anchors.fill: parent } } })");
+    carousel = Named<SnapScrollView>("carousel");
+    const Ref<RectTransform> area = RectTransform::Of(Named("area"));
+    const Vector2 place = area->AnchoredPosition();
+    const Vector2 size = area->SizeDelta();
+    carousel->Init(2, 0, false, false);
+    EXPECT_NEAR(area->AnchoredPosition().x, place.x - 175, 0.01);
+    EXPECT_NEAR(area->SizeDelta().x, size.x - 350, 0.01);
+    // Two items in a view of three: the first is centred and the second stands after it.
+    EXPECT_EQ(carousel->ItemIndex(), 0);
+    EXPECT_FALSE(carousel->IncrementIndex());
+
+    carousel->Init(3, 0, false, false);
+    EXPECT_NEAR(area->AnchoredPosition().x, place.x, 0.01);
+    EXPECT_EQ(carousel->ItemIndex(), 1);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

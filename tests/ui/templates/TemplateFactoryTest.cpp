@@ -223,6 +223,36 @@ TEST_F(TemplateFactoryTest, BuildsSubViewsByKeyWithTheirDefaults) {
     EXPECT_FALSE(factory->GetOrCreateView("", "back", model, creationData, list));
 }
 
+TEST_F(TemplateFactoryTest, BuildsMeshItemsFromTheirOwnRootAndTakesEditionGroupsOnce) {
+    ExpectProblem("ProbeFactory found multiple default sub-templates for [Back]!");
+    const Ref<SceneObject> meshRoot = Instantiate(R"(
+        SceneObject {
+            ProbeFactory {
+                defaultMeshTemplateId: "card"
+                defaultSubTemplates: [SubTemplatePair { typeKey: "Back"; templateId: "a" }, SubTemplatePair { typeKey: "Back"; templateId: "b" }]
+                commonTemplateGroup: TemplateGroup {
+                    meshControllerRoot: "ProbeControllerTemplate"
+                    meshTemplates: [Template { templateId: "card"; normalView: "ProbeFoilTemplate" }]
+                }
+            }
+        })",
+                                                  list);
+    const Ref<ProbeFactory> meshFactory = meshRoot->GetComponent<ProbeFactory>();
+    auto mesh = std::make_shared<TemplateCreationData>();
+    mesh->Type = TemplateType::MeshTemplate;
+    const Ref<ProbeController> item = meshFactory->Create(std::make_shared<ProbeModel>("1"), mesh, list);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(ViewName(item).startsWith("ProbeFoil"));
+
+    const Ref<TemplateGroup> extra = factory->findChild<TemplateGroup*>();
+    ExpectProblem(
+        "attempting to add app template for app=Ostrel but it has already been added! Only add 1 per app");
+    factory->ConfigAddAppTemplate(GameConfig::AppName::Ostrel, extra);
+    factory->ConfigAddAppTemplate(GameConfig::AppName::Vesk, extra);
+    Await(factory->LoadTemplatesAsync({}));
+    EXPECT_TRUE(WasLogged("[Addressables] Starting LoadTemplatesAsync(ProbeFactory), count=3"));
+}
+
 TEST_F(TemplateFactoryTest, PreloadsEveryEditionsGroups) {
     // Two looks have no small view, which counts as a failed load; their items still work.
     EXPECT_FALSE(Await(factory->LoadTemplatesAsync({})));

@@ -27,7 +27,8 @@ TEST_F(SmallWidgetsTest, AFloatingGraphicWaitsBlinksAndStaysInItsViewport) {
     const Ref<RandomizedFloatingGraphic> sparkle =
         holder->GetComponentInChildren<RandomizedFloatingGraphic>();
     const QQuickItem* item = sparkle->Item();
-    const auto alpha = [&] { return static_cast<float>(item->opacity()); };
+    const Ref<Image> image = holder->GetComponentInChildren<Image>();
+    const auto alpha = [&] { return image->GetColor().a; };
 
     const QList<std::pair<Seconds, State>> steps = {
         {0.5s, State::Spawn}, {0.55s, State::Show}, {0.5s, State::Hide}, {0.5s, State::Spawn}};
@@ -37,9 +38,30 @@ TEST_F(SmallWidgetsTest, AFloatingGraphicWaitsBlinksAndStaysInItsViewport) {
         EXPECT_LE(std::abs(item->x() + 10 - 50), 40.01);
         EXPECT_LE(std::abs(item->y() + 5 - 30), 25.01);
     }
+    EXPECT_FLOAT_EQ(alpha(), 0);
     sparkle->StopRandomize();
     EXPECT_FALSE(sparkle->IsRandomizing());
     EXPECT_FLOAT_EQ(alpha(), 1);
+}
+
+TEST_F(SmallWidgetsTest, AFloatingGraphicFadesOutFirstAndWaitsLongerOnce) {
+    const Ref<SceneObject> holder = Instantiate(R"(Image {
+        id: sparkle
+        RandomizedFloatingGraphic { graphic: sparkle; randomizePosition: false; startFadeTime: 2; startDelayTime: 3 }
+    })");
+    const Ref<RandomizedFloatingGraphic> glint = holder->GetComponent<RandomizedFloatingGraphic>();
+    StepTime(1s);
+    EXPECT_EQ(glint->CurrentState(), State::Hide);
+    EXPECT_NEAR(holder->GetComponent<Image>()->GetColor().a, 0.75, 0.05);
+    // 2 s of fading, then 1 s of waiting and 3 more before the first appearance only.
+    StepTime(4.5s);
+    EXPECT_EQ(glint->CurrentState(), State::Spawn);
+    StepTime(0.7s);
+    EXPECT_EQ(glint->CurrentState(), State::Show);
+    StepTime(1.5s);
+    EXPECT_EQ(glint->CurrentState(), State::Spawn);
+    StepTime(0.6s);
+    EXPECT_EQ(glint->CurrentState(), State::Show);
 }
 
 TEST_F(SmallWidgetsTest, AFloatingGraphicWithoutAnyTimeStillLetsFramesEnd) {

@@ -71,6 +71,12 @@ TEST_F(TabBarTest, ABarShowsItsTabsByFeatureState) {
     EXPECT_EQ(tabs[2]->Alignment(), Tab::AlignmentOptions::Right);
     EXPECT_FLOAT_EQ(RectTransform::Of(tabs[1]->Object())->Width(), 450);
 
+    // Lists shorter than the titles leave the other tabs plain.
+    bar->Init(0, {FeatureState::TempOff, FeatureState::On}, {"Offers", "Sent", "History"}, {Sprite()},
+              {ActivityType::Trade});
+    EXPECT_TRUE(tabs[2]->IsActive());
+    EXPECT_TRUE(tabs[2]->GetButton()->Interactable());
+
     // With one usable tab there is nothing to switch to, and nothing to explain.
     bar->Init(0, {FeatureState::On, FeatureState::Off}, {"Offers", "Sent"});
     EXPECT_FALSE(tabs[0]->GetButton()->Interactable());

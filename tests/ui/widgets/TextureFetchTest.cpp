@@ -98,6 +98,7 @@ TEST_F(TextureFetchTest, AFailedDownloadKeepsThePlaceholderAndSaysWhy) {
 TEST_F(TextureFetchTest, WithoutAPlaceholderTheImageStaysInvisibleUntilThePictureComes) {
     const Ref<TextureFetchAsync> fetch = MakeFetch(false);
     const Ref<RawImage> image = fetch->Target();
+    EXPECT_EQ(image->GetColor().a, 0);
     EXPECT_EQ(Await(fetch->FetchAsync(true)).Error, QString());
     EXPECT_EQ(image->GetColor().a, 0);
 

@@ -35,7 +35,8 @@ void TextureFetchAsync::Awake() {
     if (!rawImage) {
         rawImage = GetComponent<RawImage>();
     }
-    if (rawImage && !rawImage->HasTexture() && HasPlaceholderSource()) {
+    // The loader always exists, so an image without a picture shows the placeholder, or nothing at all.
+    if (rawImage && !rawImage->HasTexture()) {
         SetNotLoaded();
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Vexlin
 
-// One bar of a graph: blue above the zero line, red below, brighter while it is selected.
+// One bar of a graph: in the accent above the zero line, muted below, outlined while it is selected.
 Button {
     id: column
 
@@ -17,8 +17,8 @@ Button {
         id: fill
         anchors { left: parent.left; right: parent.right }
         radius: Theme.radiusSmall / 2
-        // Code hangs a negative bar from its top.
-        color: transformOrigin === Item.TopLeft ? Theme.danger : Theme.accent
+        // Code hangs a negative bar from its top. Losses are muted, as red may be an edition's accent.
+        color: transformOrigin === Item.TopLeft ? Theme.textMuted : Theme.accent
 
         Rectangle { id: plain; anchors.fill: parent; radius: parent.radius; color: Theme.alpha(Theme.background, 0.25) }
         Rectangle { id: chosen; anchors.fill: parent; radius: parent.radius; color: "transparent"; border.color: Theme.text; border.width: Theme.hairline; visible: false }

@@ -1,0 +1,54 @@
+import QtQuick
+import Vexlin
+
+// The first-time pages, which everyone who is not signed in swipes through.
+Canvas {
+    objectName: "FTUECanvas"
+
+    Backdrop {}
+    Glow { anchors.centerIn: parent; anchors.verticalCenterOffset: -420; size: 1400; color: models.tint }
+
+    Item {
+        objectName: "Scripts"
+        anchors.fill: parent
+
+        FTUEViewStateController {
+            scrollView: pager
+            pageRow: row
+            pageTemplate: FTUEPageTemplate {}
+            skipButton: skip
+            sceneController: models
+        }
+        FTUESceneController {
+            id: models
+
+            sceneRoot: pager
+            modelGroups: KeyFTUEModelMap {
+                KeyFTUEModelPair { key: "welcome"; color: Theme.accent; group: FTUEModelTemplate { cardCount: 3 } }
+                KeyFTUEModelPair { key: "collect"; color: Theme.gold; group: FTUEModelTemplate { cardCount: 5; spread: 8; cardColor: Theme.gold } }
+                KeyFTUEModelPair { key: "play"; color: Theme.success; group: FTUEModelTemplate { cardCount: 2; spread: 20; cardColor: Theme.success } }
+                KeyFTUEModelPair { key: "trade"; color: Theme.info; group: FTUEModelTemplate { cardCount: 2; spread: 35; cardColor: Theme.info } }
+                KeyFTUEModelPair { key: "login"; color: Theme.accent }
+            }
+        }
+    }
+
+    PageScrollRect {
+        id: pager
+
+        anchors.fill: parent
+        horizontal: true
+        vertical: false
+        content: row
+
+        Row { id: row; height: pager.height }
+    }
+
+    TextButton {
+        id: skip
+
+        objectName: "Skip"
+        anchors { right: parent.right; top: parent.top; margins: Theme.gap }
+        term: "FTUE/SKIP"
+    }
+}

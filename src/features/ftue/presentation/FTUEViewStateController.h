@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "features/ftue/business/FTUEManager.h"
+
+namespace Vexlin {
+class ButtonPresenter;
+class PageScrollRect;
+} // namespace Vexlin
+
+namespace Vexlin::FTUE {
+
+class FTUESceneController;
+class PageView;
+
+/// The first-time pages: a swipeable introduction that ends on the choice between signing in, signing up
+/// and playing as a guest.
+class FTUEViewStateController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Initialize(const QList<Page>& pages);
+    void HandleSigninPressed();
+    void HandleSignUpPressed();
+    Task<> HandleGuestPressed();
+    void HandleSkipPressed();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void AddCell(int index);
+    void HandleCellSelected(int index);
+    bool QuitOnBack();
+
+    AUTHORED_REF(PageScrollRect, scrollView);
+    AUTHORED_REF(SceneObject, pageRow);
+    AUTHORED_TEMPLATE(pageTemplate);
+    AUTHORED_REF(ButtonPresenter, skipButton);
+    AUTHORED_REF(FTUESceneController, sceneController);
+
+    QList<Page> pageList;
+    QList<Ref<PageView>> cells;
+    int currentPage = -1;
+};
+
+} // namespace Vexlin::FTUE

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "features/ftue/business/FTUEManager.h"
+
+namespace Vexlin {
+class ButtonPresenter;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::FTUE {
+
+class IconsController;
+
+/// One first-time page: its texts and icons, and on the last page the ways in.
+class PageView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+    using Callback = std::function<void()>;
+
+    void Init(const Page& page, Callback onLoginPressed, Callback onSignUpPressed, Callback onGuestPressed);
+    /// Where the page's model is placed.
+    Ref<SceneObject> ModelAnchor() const { return modelAnchor; }
+
+protected:
+    void Awake() override;
+
+private:
+    static void SetText(const Ref<TextItem>& field, const Ref<SceneObject>& root, const QString& text);
+
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(TextItem, body);
+    AUTHORED_REF(SceneObject, titleRoot);
+    AUTHORED_REF(SceneObject, bodyRoot);
+    AUTHORED_REF(IconsController, iconsController);
+    AUTHORED_LIST(SceneObject, firstPageObjects);
+    AUTHORED_LIST(SceneObject, loginSelectionObjects);
+    AUTHORED_REF(ButtonPresenter, loginButton);
+    AUTHORED_REF(ButtonPresenter, signUpButton);
+    AUTHORED_REF(ButtonPresenter, guestButton);
+    AUTHORED_REF(SceneObject, modelAnchor);
+
+    Callback onLoginPressed;
+    Callback onSignUpPressed;
+    Callback onGuestPressed;
+};
+
+} // namespace Vexlin::FTUE

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/events/IEvent.h"
+#include "engine/objects/Component.h"
+
+namespace Vexlin {
+class PullRefreshPanel;
+} // namespace Vexlin
+
+namespace Vexlin::Home {
+
+/// The home screen: brings the account up to date each time the screen shows and on pull-to-refresh, makes
+/// the back key quit, and reports the visit. Its modules show and fetch what they need themselves.
+class HomeScreenController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// After a pull-to-refresh pass.
+    struct HomeScreenRefreshedEvent : IEvent {};
+    /// Raised by modules once their cards are shown.
+    struct HomeScreenLoadedEvent : IEvent {};
+
+    using Component::Component;
+
+    Task<> RefreshHomeScreen();
+    Task<> RefreshBeginning();
+    bool OnQuit();
+
+protected:
+    void OnEnable() override { BecomeActive(); }
+    void OnDisable() override;
+
+private:
+    Task<> BecomeActive();
+
+    AUTHORED_REF(PullRefreshPanel, refreshPanel);
+};
+
+} // namespace Vexlin::Home

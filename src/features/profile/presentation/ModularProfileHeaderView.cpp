@@ -1,0 +1,169 @@
+#include "features/profile/presentation/ModularProfileHeaderView.h"
+
+#include "core/config/FeatureStateSettings.h"
+#include "core/localization/I2Loc.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/typography/TextItem.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileStatusIndicator.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Vexlin::Profile {
+namespace {
+
+struct StatusLook {
+    const char* term;
+    const char* status;
+};
+
+StatusLook LookOf(const QString& preference) {
+    if (preference == ProfileManager::STATUS_AWAY_ALWAYS) {
+        return {"ProfileMenu/STATUS_AWAY", ProfileManager::STATUS_AWAY};
+    }
+    if (preference == ProfileManager::STATUS_OFFLINE_ALWAYS) {
+        return {"ProfileMenu/STATUS_OFFLINE", ProfileManager::STATUS_OFFLINE};
+    }
+    if (preference == ProfileManager::STATUS_FRIENDS_ONLY) {
+        return {"ProfileMenu/STATUS_FOLLOWING_ONLY", ProfileManager::STATUS_ONLINE};
+    }
+    return {"ProfileMenu/STATUS_ONLINE", ProfileManager::STATUS_ONLINE};
+}
+
+} // namespace
+
+void ModularProfileHeaderView::Awake() {
+    ProfileHeaderView::Awake();
+    if (followButton) {
+        followButton->OnClick.Add(this, [this] { ToggleFollowing(); });
+    }
+}
+
+void ModularProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, bool animate) {
+    if (userTitle) {
+        userTitle->SetText({});
+    }
+    ProfileHeaderView::SetProfile(data, animate);
+    SetProfilePageView(profileDetailActive, data);
+}
+
+void ModularProfileHeaderView::InitAsEmpty() {
+    if (userTitle) {
+        userTitle->SetText({});
+    }
+    SetTitles(false);
+    ProfileHeaderView::InitAsEmpty();
+}
+
+void ModularProfileHeaderView::SetCustomization(const Customization::ProfileCustomizationPtr& customization,
+                                                bool animate) {
+    ProfileHeaderView::SetCustomization(customization, animate);
+    if (!customization) {
+        return;
+    }
+    const auto& first = customization->UserTitle1Definition;
+    const auto& second = customization->UserTitle2Definition;
+    SetTitles(first || second);
+    if (userTitle && (first || second)) {
+        userTitle->SetText((first ? first->Title() : QString()) + " " +
+                           (second ? second->Title() : QString()));
+    }
+    profileCustomization = customization;
+}
+
+void ModularProfileHeaderView::SetTitles(bool on) {
+    if (userTitle) {
+        userTitle->Object()->SetActive(on);
+    }
+}
+
+void ModularProfileHeaderView::ToggleFollowingImage(bool show) {
+    ProfileHeaderView::ToggleFollowingImage(show);
+}
+
+void ModularProfileHeaderView::SetProfilePageView(bool profileView,
+                                                  const std::optional<ProfileViewModel>& data) {
+    profileDetailActive = profileView;
+    const std::optional<ProfileViewModel>& shown = data ? data : profileData;
+    if (!shown) {
+        return;
+    }
+    const bool isLocal = IsOwnProfile();
+    const bool isLocalPage = isLocal && profileView;
+    for (const Ref<SceneObject>& object :
+         {profileHeaderOutline.Get(), customizeIcon.Get(), onlineStatusPanel.Get()}) {
+        if (object) {
+            object->SetActive(isLocalPage);
+        }
+    }
+    if (currencyPanel) {
+        currencyPanel->SetActive(isLocal && !profileView);
+    }
+    if (isLocalPage) {
+        FillStatusBar();
+    }
+    SetMailButtonVisibility(isLocal && !profileView);
+    if (statusIndicator) {
+        statusIndicator->Object()->SetActive(data && !isLocal);
+    }
+    if (otherUser) {
+        otherUser->SetActive(!isLocal);
+    }
+    if (!isLocal) {
+        SetFollowImage();
+        if (followButton) {
+            followButton->SetText(0, shown->Following ? "Social/FOLLOWING" : "Social/FOLLOW");
+        }
+    }
+}
+
+void ModularProfileHeaderView::FillStatusBar() {
+    if (!onlineStatusPanel) {
+        return;
+    }
+    if (FeatureStateSettings::GetFeatureState("OnlineStatusIndicator") != FeatureState::On) {
+        onlineStatusPanel->SetActive(false);
+        return;
+    }
+    const ProfileModelPtr own = ProfileManager::Instance()->Current();
+    const StatusLook look = LookOf(own ? own->StatusPreference() : QString());
+    if (onlineStatusText) {
+        onlineStatusText->SetText(I2Loc::Get(look.term));
+    }
+    if (infoBarOnlineStatusIndicator) {
+        infoBarOnlineStatusIndicator->Object()->SetActive(true);
+        infoBarOnlineStatusIndicator->InitStatus(look.status);
+    }
+}
+
+Task<> ModularProfileHeaderView::ToggleFollowing() {
+    if (!profileData || !followButton) {
+        SetFollowImage();
+        co_return;
+    }
+    ProfileViewModel shown = *profileData;
+    const bool follow = !shown.Following;
+    LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+    const auto result = co_await ProfileManager::Instance()->Social().Follow(shown.Id, follow);
+    loading.Hide();
+    if (result.Success) {
+        shown.Following = follow;
+        const ProfileModelPtr own = ProfileManager::Instance()->Current();
+        if (follow) {
+            own->Follow(shown.Id);
+            ++shown.FollowerCount;
+            PopupManager::Instance()->DisplayFollowSuccessPopup(shown.Username());
+        } else {
+            own->Unfollow(shown.Id);
+            --shown.FollowerCount;
+            PopupManager::Instance()->DisplayUnfollowSuccessPopup(shown.Username());
+        }
+        if (shown.Following && shown.Ignored) {
+            shown.Ignored = false;
+        }
+    }
+    SetProfile(shown, false);
+}
+
+} // namespace Vexlin::Profile

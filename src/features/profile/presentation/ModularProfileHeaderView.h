@@ -1,0 +1,50 @@
+#pragma once
+
+#include "features/profile/presentation/ProfileHeaderView.h"
+
+namespace Vexlin::Profile {
+
+/// The newer top-section header: the plain one with the user's titles under the name, an outline and the
+/// own status on the profile page, and a follow button for other users.
+class ModularProfileHeaderView : public ProfileHeaderView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ProfileHeaderView::ProfileHeaderView;
+
+    void SetProfile(const std::optional<ProfileViewModel>& data, bool animate) override;
+    void InitAsEmpty() override;
+    void ToggleFollowingImage(bool show) override;
+    /// The own profile page's look, for `data` or the profile shown.
+    void SetProfilePageView(bool profileView, const std::optional<ProfileViewModel>& data = {});
+    Task<> ToggleFollowing();
+
+    const Customization::ProfileCustomizationPtr& GetProfileCustomization() const {
+        return profileCustomization;
+    }
+
+protected:
+    void Awake() override;
+    void FetchCustomization(bool animate) override { ProfileHeaderView::FetchCustomization(animate); }
+    void SetCustomization(const Customization::ProfileCustomizationPtr& customization, bool animate) override;
+
+private:
+    void SetTitles(bool on);
+    void FillStatusBar();
+
+    AUTHORED_REF(TextItem, userTitle);
+    AUTHORED_REF(SceneObject, userNameRoot);
+    AUTHORED_REF(SceneObject, customizeIcon);
+    AUTHORED_REF(SceneObject, onlineStatusPanel);
+    AUTHORED_REF(TextItem, onlineStatusText);
+    AUTHORED_REF(ProfileStatusIndicator, infoBarOnlineStatusIndicator);
+    AUTHORED_REF(SceneObject, profileHeaderOutline);
+    AUTHORED_REF(SceneObject, otherUser);
+    AUTHORED_REF(ButtonPresenter, followButton);
+
+    bool profileDetailActive = false;
+    Customization::ProfileCustomizationPtr profileCustomization;
+};
+
+} // namespace Vexlin::Profile

@@ -1,0 +1,53 @@
+#include "features/profile/presentation/ProfileHeaderController.h"
+
+#include "core/config/FeatureStateSettings.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/profile/business/ProfileEvents.h"
+#include "features/profile/presentation/ProfileHeaderView.h"
+
+namespace Vexlin::Profile {
+
+void ProfileHeaderController::Awake() {
+    if (!view) {
+        view = GetComponent<ProfileHeaderView>();
+    }
+}
+
+void ProfileHeaderController::OnEnable() {
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    bus.AddListener(this, &ProfileHeaderController::HandleHeaderUpdated);
+    bus.AddListener(this, &ProfileHeaderController::HandleCustomizationUpdated);
+    bus.AddListener(this, &ProfileHeaderController::HandleProfileUpdatedEvent);
+    ShowOwnProfile(false);
+    view->SetMailButtonVisibility(FeatureStateSettings::GetFeatureState("Inbox") != FeatureState::Off);
+}
+
+void ProfileHeaderController::OnDisable() {
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    bus.RemoveListener(this, &ProfileHeaderController::HandleHeaderUpdated);
+    bus.RemoveListener(this, &ProfileHeaderController::HandleCustomizationUpdated);
+    bus.RemoveListener(this, &ProfileHeaderController::HandleProfileUpdatedEvent);
+}
+
+void ProfileHeaderController::ShowOwnProfile(bool animate) {
+    const ProfileViewModel own = ProfileViewModel::Own();
+    view->SetProfile(own.Id.isEmpty() ? std::nullopt : std::optional(own), animate);
+}
+
+void ProfileHeaderController::HandleHeaderUpdated(const ProfileHeaderUpdatedEvent& event) {
+    view->SetProfile(event.model.profileViewModel, event.shouldAnimate);
+}
+
+void ProfileHeaderController::HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) {
+    ShowOwnProfile(true);
+}
+
+void ProfileHeaderController::HandleCustomizationUpdated(
+    const Customization::ProfileCustomizationUpdatedEvent&) {
+    if (view->IsOwnProfile()) {
+        ShowOwnProfile(true);
+    }
+}
+
+} // namespace Vexlin::Profile

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+
+namespace Vexlin::Customization {
+struct ProfileCustomizationUpdatedEvent;
+} // namespace Vexlin::Customization
+
+namespace Vexlin::Profile {
+
+class ProfileHeaderView;
+struct ProfileDataUpdatedEvent;
+struct ProfileHeaderUpdatedEvent;
+
+/// Keeps the top section's header on the signed-in user, and on whoever the profile manager puts there.
+class ProfileHeaderController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent& event);
+    void ShowOwnProfile(bool animate);
+
+    AUTHORED_REF(ProfileHeaderView, view);
+
+private:
+    void HandleHeaderUpdated(const ProfileHeaderUpdatedEvent& event);
+    void HandleCustomizationUpdated(const Customization::ProfileCustomizationUpdatedEvent& event);
+};
+
+} // namespace Vexlin::Profile

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// The top section's header: avatar, name and titles, online dot, coins, gems and collection score.
+Panel {
+    id: header
+
+    property alias view: headerView
+
+    padding: Theme.padding
+
+    ModularProfileHeaderView {
+        id: headerView
+
+        userName: name.label
+        userTitle: titles
+        openProfileMenuButton: name
+        followingImage: followingBadge
+        statusIndicator: dot
+        nullProfileNameTerm: "Profiles/NO_PROFILE"
+        coinRoot: coins
+        coinAmount: coins.label
+        gemRoot: gems
+        gemAmount: gems.label
+        collectionScoreRoot: score
+        collectionScore: score.label
+        tradeScoreRoot: rating
+        tradeScore: rating.label
+        avatar: avatarLogic
+        coinCelebration: coinBurst
+        currencyPanel: currencies
+        otherUser: follow
+        followButton: follow
+    }
+    ProfileHeaderController { view: headerView }
+
+    HStack {
+        spacing: Theme.gap
+        Layout.fillWidth: true
+
+        Item {
+            implicitWidth: 176
+            implicitHeight: 176
+
+            Avatar { id: avatarLogic; image: picture; textureFetch: fetch; button: avatarButton }
+            TextureFetchAsync { id: fetch }
+            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.control }
+            RawImage { id: picture; anchors.fill: parent; radius: width / 2 }
+            Button { id: avatarButton; anchors.fill: parent; Accessible.name: Loc.get("Profiles/AVATAR") }
+            Rectangle {
+                anchors { right: parent.right; bottom: parent.bottom }
+                width: 40; height: 40; radius: 20
+                color: Theme.surface
+                opacity: dot.shown ? 1 : 0
+                ProfileStatusIndicator { id: dot; onlineImage: online; awayImage: away }
+                Rectangle { id: online; anchors.centerIn: parent; width: 28; height: 28; radius: 14; color: Theme.success }
+                Rectangle { id: away; anchors.centerIn: parent; width: 28; height: 28; radius: 14; color: Theme.warning }
+            }
+            Label {
+                id: burstText
+
+                objectName: "CoinGain"
+                anchors { left: parent.right; leftMargin: 420; bottom: parent.bottom }
+                textStyle: Theme.bodyStrong
+                color: Theme.gold
+                opacity: 0
+
+                ProfileCelebration { id: coinBurst; animator: burstAnimator; textField: burstText }
+                Animator {
+                    id: burstAnimator
+
+                    AnimationClip {
+                        name: "Play"; trigger: "play"; duration: 1.2; next: "Rest"
+                        Keyframes { target: burstText; opacity: [0, 1, 1, 0]; times: [0, 0.15, 0.7, 1]; offsetY: [0, -40] }
+                        onEnded: coinBurst.AnimationComplete()
+                    }
+                    AnimationClip { name: "Rest"; initial: true; opacity: 0 }
+                }
+            }
+        }
+        VStack {
+            spacing: Theme.gapTiny
+            Layout.fillWidth: true
+
+            HStack {
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
+
+                TextButton {
+                    id: name
+
+                    objectName: "ProfileName"
+                    padding: 0
+                    textColor: Theme.text
+                    label.textStyle: Theme.heading
+                    Layout.maximumWidth: 560
+                }
+                Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
+                Spacer {}
+            }
+            CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
+            HStack {
+                id: currencies
+
+                spacing: Theme.gapLarge
+
+                IconLabel { id: coins; objectName: "Coins"; icon: Icons.coin; iconColor: Theme.gold }
+                IconLabel { id: gems; objectName: "Gems"; icon: Icons.gem; iconColor: Theme.gem }
+                IconLabel { id: score; objectName: "CollectionScore"; icon: Icons.leaderboard; iconColor: Theme.accent }
+            }
+            IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }
+        }
+        SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
+    }
+
+}

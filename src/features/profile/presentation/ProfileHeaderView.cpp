@@ -1,0 +1,354 @@
+#include "features/profile/presentation/ProfileHeaderView.h"
+
+#include "core/config/FeatureStateSettings.h"
+#include "core/localization/I2Loc.h"
+#include "core/localization/TextHighlights.h"
+#include "core/logging/VELog.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/typography/TextItem.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/login/business/LoginNavigation.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileAvatar.h"
+#include "features/profile/presentation/ProfileCelebration.h"
+#include "features/profile/presentation/ProfileStatusIndicator.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/utility/UIUtility.h"
+
+namespace Vexlin::Profile {
+namespace {
+
+constexpr float NullNameOpacity = 0.3F;
+
+bool IsOn(const char* feature) {
+    return FeatureStateSettings::GetFeatureState(feature) == FeatureState::On;
+}
+
+QString OwnProfileId() {
+    const auto manager = ProfileManager::Instance();
+    return manager ? manager->ProfileId() : QString();
+}
+
+} // namespace
+
+void ProfileHeaderView::Awake() {
+    if (openProfileMenuButton) {
+        openProfileMenuButton->OnClick.Add(this, [this] { OpenProfileMenu(); });
+    }
+    if (mailButton) {
+        mailButton->OnClick.Add(this, [this] {
+            OnMailButtonClicked.Raise();
+            AnalyticsManager::TrackEvent("Inbox.clicked");
+        });
+    }
+    if (avatar) {
+        avatar->OnClick = [this] { HandleAvatarClicked(); };
+    }
+}
+
+bool ProfileHeaderView::IsOwnProfile() const {
+    return profileData && !profileData->Id.isEmpty() && profileData->Id == OwnProfileId();
+}
+
+void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, bool animate) {
+    loads.Cancel();
+    if (!data || data->Id.isEmpty()) {
+        VELog::LogWarning("Trying to initialize with no profile data!");
+        profileData.reset();
+        InitAsEmpty();
+        return;
+    }
+    SetUserName(data->Username());
+    if (userName) {
+        userName->setOpacity(1);
+    }
+    if (collectionScore) {
+        collectionScore->Object()->SetActive(true);
+    }
+    const std::optional<ProfileViewModel> previous = profileData;
+    const auto known = [](int count) { return count != UnknownCount; };
+    const auto startOf = [&](int ProfileViewModel::* count, int now) {
+        return previous && known((*previous).*count) ? (*previous).*count : now;
+    };
+    const Counter coins{coinAmount, coinRoot, coinCelebration, CURRENCY_DECIMAL_COUNT};
+    const Counter gems{gemAmount, gemRoot, gemCelebration, CURRENCY_DECIMAL_COUNT};
+    const Counter score{collectionScore, collectionScoreRoot, collectionScoreCelebration,
+                        COLLECTION_SCORE_DECIMAL_COUNT};
+    if (animate) {
+        AnimateValueChange(coins, known(data->Coins), startOf(&ProfileViewModel::Coins, data->Coins),
+                           data->Coins);
+        AnimateValueChange(gems, known(data->Gems), startOf(&ProfileViewModel::Gems, data->Gems), data->Gems);
+        AnimateValueChange(score, true, previous ? previous->CollectionScore : data->CollectionScore,
+                           data->CollectionScore);
+    } else {
+        ShowValue(coins, known(data->Coins), data->Coins);
+        ShowValue(gems, known(data->Gems), data->Gems);
+        ShowValue(score, true, data->CollectionScore);
+    }
+    profileData = data;
+
+    const bool hasName = !data->Username().isEmpty();
+    const bool isOwn = !hasName || IsOwnProfile();
+    if (tradeScoreRoot) {
+        tradeScoreRoot->SetActive(hasName && !isOwn);
+    }
+    if (hasName) {
+        if (mailRoot) {
+            mailRoot->SetActive(isOwn && FeatureStateSettings::GetFeatureState("Inbox") != FeatureState::Off);
+        }
+        if (tradeScore) {
+            tradeScore->SetText(I2Loc::Get(
+                "Profiles/TRADE_RATING",
+                {UIUtility::FormatRoundedNumber(data->TradeScore, 1, false), data->TradeRatingCount}));
+        }
+        if (coinRoot) {
+            coinRoot->SetActive(isOwn && known(data->Coins));
+        }
+        if (gemRoot) {
+            gemRoot->SetActive(isOwn && known(data->Gems));
+        }
+    }
+    if (progressionsRoot) {
+        progressionsRoot->SetActive(isOwn);
+    }
+    if (data->Id == OwnProfileId()) {
+        ToggleFollowingImage(false);
+    } else {
+        SetFollowImage();
+    }
+    const CancellationToken token = loads.Renew();
+    if (data->AvatarId.isEmpty()) {
+        FetchCustomization(animate);
+    } else {
+        FetchAvatarAsync(data->AvatarId, animate, token);
+    }
+    if (statusIndicator && !data->Status.isEmpty() && IsOn("OnlineStatusIndicator")) {
+        statusIndicator->InitStatus(data->Status);
+    }
+}
+
+void ProfileHeaderView::ShowValue(const Counter& counter, bool known, double value) {
+    if (!counter.text) {
+        return;
+    }
+    counter.text->SetText(known ? UIUtility::FormatNumber(value, counter.decimals) : QString());
+    if (counter.root) {
+        counter.root->SetActive(known);
+    }
+}
+
+void ProfileHeaderView::AnimateValueChange(const Counter& counter, bool known, double start, double end) {
+    if (!counter.text || !known) {
+        ShowValue(counter, false, 0);
+        return;
+    }
+    if (counter.root) {
+        counter.root->SetActive(true);
+    }
+    if (qFuzzyCompare(start + 1, end + 1)) {
+        counter.text->SetText(UIUtility::FormatNumber(end, counter.decimals));
+        return;
+    }
+    const Ref<TextItem> text = counter.text;
+    const int decimals = counter.decimals;
+    const auto show = [text, decimals](double value) {
+        if (text) {
+            text->SetText(UIUtility::FormatNumber(value, decimals));
+        }
+    };
+    // Held so that they end with the view.
+    counts.append(decimals == 0
+                      ? UIUtility::CountOverTime(static_cast<int>(start), static_cast<int>(end),
+                                                 COUNT_OVER_TIME, [show](int value) { show(value); })
+                      : UIUtility::CountOverTime(static_cast<float>(start), static_cast<float>(end),
+                                                 COUNT_OVER_TIME, [show](float value) { show(value); }));
+    if (end > start && counter.celebration) {
+        counter.celebration->Play("+" + UIUtility::FormatRoundedNumber(end - start, decimals));
+    }
+}
+
+void ProfileHeaderView::SetUserName(const QString& name) {
+    if (!userName) {
+        return;
+    }
+    if (textToHighlight.isEmpty()) {
+        userName->SetText(name);
+        return;
+    }
+    TextHighlights::SetTextWithHighlights(*userName, name, textToHighlight, Color(highlightColor));
+}
+
+void ProfileHeaderView::SetTextToHighlight(const QString& text, const QColor& color) {
+    if (!profileData || profileData->Username().isEmpty()) {
+        return;
+    }
+    textToHighlight = text;
+    highlightColor = color;
+    SetUserName(profileData->Username());
+}
+
+void ProfileHeaderView::InitAsEmpty() {
+    for (const Ref<TextItem>& text :
+         {userName.Get(), coinAmount.Get(), gemAmount.Get(), collectionScore.Get()}) {
+        if (text) {
+            text->SetText({});
+        }
+    }
+    for (const Ref<SceneObject>& object :
+         {tradeScoreRoot.Get(), collectionScoreRoot.Get(), followingImage.Get()}) {
+        if (object) {
+            object->SetActive(false);
+        }
+    }
+    if (statusIndicator) {
+        statusIndicator->Object()->SetActive(false);
+    }
+    SetHeaderInteractibility(false);
+    const QString nullName = nullProfileNameTerm.isEmpty() ? QString() : I2Loc::Get(nullProfileNameTerm);
+    if (userName && !nullName.isEmpty() && nullName != "-") {
+        userName->SetText(nullName);
+        userName->setOpacity(NullNameOpacity);
+    }
+}
+
+void ProfileHeaderView::SetDisplayMode(DisplayMode mode) {
+    if (fullExpansion) {
+        fullExpansion->SetActive(mode == DisplayMode::Full);
+    }
+    Object()->SetActive(mode != DisplayMode::Hidden);
+}
+
+void ProfileHeaderView::ToggleFollowingImage(bool show) {
+    if (followingImage) {
+        followingImage->SetActive(show);
+    }
+}
+
+void ProfileHeaderView::SetFollowImage() {
+    ToggleFollowingImage(profileData && profileData->Following);
+}
+
+void ProfileHeaderView::SetMailButtonVisibility(bool show) {
+    if (mailRoot) {
+        mailRoot->SetActive(show);
+    }
+}
+
+void ProfileHeaderView::SetHeaderInteractibility(bool interactable) {
+    if (openProfileMenuButton) {
+        openProfileMenuButton->SetInteractable(interactable);
+    }
+}
+
+void ProfileHeaderView::Cleanup() {
+    loads.Cancel();
+    for (const Routine& count : std::exchange(counts, {})) {
+        count.Stop();
+    }
+    if (avatar) {
+        avatar->Cleanup();
+    }
+    avatarDefinition = nullptr;
+    profileData.reset();
+    textToHighlight.clear();
+}
+
+Task<> ProfileHeaderView::FetchAvatarAsync(QString avatarId, bool animate, CancellationToken token) {
+    if (!avatar) {
+        co_return;
+    }
+    const auto options =
+        co_await Customization::CustomizationManager::Instance()->FetchOptionsAsync(avatarId, token);
+    const auto definition =
+        options ? options->Get<Customization::AvatarCustomizationDefinition>(avatarId) : nullptr;
+    if (!definition) {
+        FetchCustomization(animate);
+        co_return;
+    }
+    ShowAvatar(definition, animate);
+}
+
+void ProfileHeaderView::FetchCustomization(bool animate) {
+    if (avatar) {
+        avatar->ShowEmpty();
+    }
+    if (!profileData) {
+        VELog::LogWarning("Failed to fetch customization!");
+        avatarDefinition = nullptr;
+        return;
+    }
+    const QString id = profileData->Id;
+    const CancellationToken token = loads.Token();
+    Customization::CustomizationManager::Instance()->FetchCustomization(
+        id,
+        [this, id, token, animate](bool ok, Customization::ProfileCustomizationPtr customization) {
+            if (token.IsCancelled() || !profileData || profileData->Id != id) {
+                return;
+            }
+            if (!ok || !customization) {
+                VELog::LogError("Failed to fetch customization!");
+                SetCustomization(nullptr, animate);
+                return;
+            }
+            SetCustomization(customization, animate);
+        },
+        false, token);
+}
+
+void ProfileHeaderView::SetCustomization(const Customization::ProfileCustomizationPtr& customization,
+                                         bool animate) {
+    if (!avatar) {
+        return;
+    }
+    if (!customization || !customization->AvatarDefinition) {
+        avatar->ShowEmpty();
+        avatarDefinition = nullptr;
+        return;
+    }
+    ShowAvatar(customization->AvatarDefinition, animate);
+}
+
+void ProfileHeaderView::ShowAvatar(const Customization::AvatarDefinitionPtr& definition, bool animate) {
+    const bool isNew = !avatarDefinition || avatarDefinition->Id() != definition->Id();
+    avatar->Initialize(definition);
+    if (animate && avatarCelebration && isNew) {
+        avatarCelebration->Play();
+    }
+    avatarDefinition = definition;
+}
+
+void ProfileHeaderView::HandleAvatarClicked() {
+    // Nothing to show before the avatar has loaded.
+    if (!avatarDefinition) {
+        return;
+    }
+    OnAvatarClicked.Raise(profileData ? profileData->Id : QString(), avatarDefinition);
+}
+
+Task<> ProfileHeaderView::OpenProfileMenu() {
+    if (!profileData || !OpenProfileScreen) {
+        co_return;
+    }
+    const bool isOwn = IsOwnProfile();
+    if (!guestCanOpenProfileMenu && !isOwn &&
+        Login::LoginNavigationHandler::ShowGuestPopup("profile.viewed_profile")) {
+        co_return;
+    }
+    if (isOwn) {
+        OpenProfileScreen(*profileData, true);
+        co_return;
+    }
+    SetHeaderInteractibility(false);
+    LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+    const ProfileModelPtr model =
+        co_await ProfileManager::Instance()->FetchProfileWithStatus(profileData->Id, true, false);
+    loading.Hide();
+    SetHeaderInteractibility(true);
+    // A failed fetch keeps the user where they are, rather than opening an empty profile.
+    if (model) {
+        OpenProfileScreen(ProfileViewModel(model.get()), false);
+    }
+}
+
+} // namespace Vexlin::Profile

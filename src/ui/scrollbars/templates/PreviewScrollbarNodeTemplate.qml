@@ -1,0 +1,25 @@
+import QtQuick
+import Vexlin
+
+// One stop of a preview bar: its short name, lit while the finger is over it.
+Item {
+    PreviewScrollbarNode { text: name; highlight: lit }
+
+    Rectangle {
+        id: lit
+
+        anchors { fill: parent; margins: Theme.gapTiny }
+        radius: Theme.radiusSmall
+        color: Theme.accentSoft
+        visible: false
+    }
+
+    OverlineLabel {
+        id: name
+
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        centered: true
+        singleLine: true
+        color: Theme.textSecondary
+    }
+}
