@@ -49,7 +49,6 @@ Button {
         TitleLabel { id: heading; objectName: "Title"; centered: true; Layout.fillWidth: true }
         Label {
             id: body
-
             objectName: "Message"
             centered: true
             color: Theme.textSecondary

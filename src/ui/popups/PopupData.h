@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 namespace Vexlin {
@@ -27,9 +29,6 @@ struct PopupDataBase {
     float duration = 0;
 };
 
-/// Answers whether it dealt with the tapped e-mail address.
-using SendEmailHandler = std::function<bool(const QString& emailAddress)>;
-
 /// A popup's texts and what its buttons do.
 struct PopupData : PopupDataBase {
     PopupCallback confirmCallback;
@@ -39,12 +38,13 @@ struct PopupData : PopupDataBase {
     PopupCallback fullscreenDismissCallback;
     /// A passive popup's, when its time is up and it is still open.
     PopupCallback timoutCallback;
-    /// Asked in turn when an e-mail address in the message is tapped.
-    QList<SendEmailHandler> sendEmailCallbacks;
     /// Whether the back key presses the cancel button rather than the confirm button.
     bool cancelButtonReactsOnEscape = true;
     /// Called with the link after a deep-link button was pressed.
     OwnedCallback<QString> DeeplinkCallback;
+    /// Each is given a mail address tapped in the message, and answers whether it dealt with it. When none
+    /// does, the mail program opens.
+    QList<std::function<bool(const QString& emailAddress)>> sendEmailCallbacks;
 };
 
 } // namespace Vexlin

@@ -109,9 +109,35 @@ void PopupPanel::DestroyConfirmButtonOBJ() {
     DestroyObjectOf(confirmButton.GetRef());
 }
 
-void PopupPanel::AddSendEmailHandler(const SendEmailHandler& handler) {
-    if (handler && linkOpener) {
-        sendEmailHandlerQueue.append(handler);
+void PopupPanel::Destroy() {
+    if (!IsBeingDestroyed(this)) {
+        ::Vexlin::Destroy(Object());
+    }
+}
+
+void PopupPanel::Awake() {
+    if (fullscreenDismissButton) {
+        fullscreenDismissButton->SetTransitionMode(Selectable::Transition::None);
+        fullscreenDismissButton->SetEnabled(passive);
+    }
+    FindLinkOpener();
+}
+
+/// The manager fills a popup before it first shows, and so before it wakes.
+bool PopupPanel::FindLinkOpener() {
+    if (!linkOpener && message) {
+        linkOpener = message->GetComponent<LinkOpener>();
+        if (linkOpener) {
+            linkOpener->AddSendEmailHandler(
+                [this](const QString& address) { return TryProcessSendEmail(address); });
+        }
+    }
+    return bool(linkOpener);
+}
+
+void PopupPanel::AddSendEmailHandler(SendEmailHandler handler) {
+    if (handler && FindLinkOpener()) {
+        sendEmailHandlerQueue.append(std::move(handler));
     }
 }
 
@@ -126,24 +152,6 @@ bool PopupPanel::TryProcessSendEmail(const QString& emailAddress) const {
                                [&](const SendEmailHandler& handler) { return handler(emailAddress); });
 }
 
-void PopupPanel::Destroy() {
-    if (!IsBeingDestroyed(this)) {
-        ::Vexlin::Destroy(Object());
-    }
-}
-
-void PopupPanel::Awake() {
-    if (fullscreenDismissButton) {
-        fullscreenDismissButton->SetTransitionMode(Selectable::Transition::None);
-        fullscreenDismissButton->SetEnabled(passive);
-    }
-    linkOpener = message ? SceneObject::Of(message.GetRef())->GetComponent<LinkOpener>() : nullptr;
-    if (linkOpener) {
-        linkOpenerHandler = linkOpener->AddSendEmailHandler(
-            [this](const QString& address) { return TryProcessSendEmail(address); });
-    }
-}
-
 void PopupPanel::Start() {
     Ref<QObject> selected;
     if (confirmButton && !IsBeingDestroyed(confirmButton.GetRef())) {
@@ -155,10 +163,6 @@ void PopupPanel::Start() {
 }
 
 void PopupPanel::OnDestroy() {
-    if (linkOpener) {
-        linkOpener->RemoveSendEmailHandler(linkOpenerHandler);
-    }
-    sendEmailHandlerQueue.clear();
     for (const Ref<Button>& button :
          {confirmButton.GetRef(), cancelButton.GetRef(), fullscreenDismissButton.GetRef()}) {
         if (button) {

@@ -34,10 +34,11 @@ public:
     void SetCancelCallback(PopupCallback cancelCallback, bool forceAddCancel = false);
     void DestroyConfirmButtonOBJ();
 
-    /// Only a message that can open links asks them.
-    void AddSendEmailHandler(const SendEmailHandler& handler);
+    using SendEmailHandler = std::function<bool(const QString& emailAddress)>;
+    /// Asked, in order, about a mail address tapped in the message. Ignored when the message has no links.
+    void AddSendEmailHandler(SendEmailHandler handler);
     void AddSendEmailHandlers(const QList<SendEmailHandler>& handlers);
-    /// Asks the handlers in turn; false when none took the address, which the link then handles itself.
+    /// Whether one of the handlers dealt with the address.
     bool TryProcessSendEmail(const QString& emailAddress) const;
 
     /// Closes the popup, at the end of the frame.
@@ -55,6 +56,7 @@ private:
     static void DestroyObjectOf(const Ref<QObject>& part);
     void SetBackTrigger(const Ref<BackButtonTrigger>& trigger, bool answersBack) const;
     bool HasCancelButton() const;
+    bool FindLinkOpener();
 
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(TextItem, message);
@@ -68,11 +70,11 @@ private:
     AUTHORED_REF(Button, fullscreenDismissButton);
     AUTHORED(bool, passive, false);
 
-    Ref<LinkOpener> linkOpener;
-    int linkOpenerHandler = 0;
-    QList<SendEmailHandler> sendEmailHandlerQueue;
     /// Set once an answer was given.
     bool answered = false;
+    /// The one on the message, which opens its links.
+    Ref<LinkOpener> linkOpener;
+    QList<SendEmailHandler> sendEmailHandlerQueue;
 };
 
 } // namespace Vexlin

@@ -74,11 +74,12 @@ void LinkOpener::OnPointerClick(PointerEventData& event) {
         return;
     }
     if (const std::optional<TextLink> link = text->LinkAt(event.position); link && !link->id.isEmpty()) {
-        return Open(link->id);
+        Open(link->id);
+        return;
     }
-    // A tap beside the links belongs to whatever holds the text, such as a popup that closes when tapped.
-    if (const Ref<SceneObject> holder = Object()->Parent()) {
-        PointerEvents::Bubble(holder, &IPointerClickHandler::OnPointerClick, event);
+    // A tap beside the links is the surroundings' own, such as a notice that closes when tapped.
+    if (const Ref<SceneObject> parent = Object()->Parent()) {
+        PointerEvents::Bubble(parent, &IPointerClickHandler::OnPointerClick, event);
     }
 }
 
