@@ -10,6 +10,18 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::PopupWindow", "configurablePopup"},
         {"Vexlin::PopupPanel", "genericPopup"},
         {"Vexlin::CommentEntryPopup", "commentEntryPopup"},
+        {"Vexlin::ContestRestrictedPopup", "contestRestrictedPopup"},
+        {"Vexlin::ButtonListPopup", "buttonListPopup"},
+        {"Vexlin::ButtonListWithImagePopup", "buttonListWithImagePopup"},
+        {"Vexlin::AttachWindowPopup", "attachWindowPopup"},
+        {"Vexlin::InputFieldPopup", "inputFieldPopup"},
+        {"Vexlin::CommunityGuidelinesPopup", "communityGuidelinesPopup"},
+        {"Vexlin::MailItemPopup", "mailPopup"},
+        {"Vexlin::CraftingRequirementsPopup", "craftingRequirementsPopup"},
+        {"Vexlin::SignupGiveawaysBonusPopup", "signupGiveawaysBonusPopup"},
+        {"Vexlin::GeneratingImagePopup", "generatingImagePopup"},
+        {"Vexlin::MenuPopup", "menuPopup"},
+        {"Vexlin::EarnCurrencyPopup", "earnCurrencyPopup"},
     };
     return fields.value(popupClass.className(), nullptr);
 }
