@@ -27,6 +27,9 @@ Address Address::Of(const HttpRequest& request) {
     if (domain == Domain::Assets) {
         return {Family::Assets, "assets://" + request.path};
     }
+    if (request.host == Domain::Web) {
+        return {Family::Web, "web://" + request.path};
+    }
     if (request.host == Domain::Config) {
         return {Family::Config, "config://" + request.path};
     }

@@ -1,5 +1,7 @@
 #include "sandbox/frame/Server.h"
 
+#include "sandbox/web/WebPages.h"
+
 #include <QHttpServerRequest>
 #include <QMetaEnum>
 #include <QSslConfiguration>
@@ -84,7 +86,8 @@ void Server::Serve(const HttpRequest& request, const Responder& responder) {
     }
 
     const bool isAsset = address.family == Family::Assets;
-    const bool isKnown = isAsset || Api::Instance().Find(request.method, address.endpoint);
+    const bool isWebPage = address.family == Family::Web;
+    const bool isKnown = isAsset || isWebPage || Api::Instance().Find(request.method, address.endpoint);
     const int logId = world.requestLog.Add(request, address.endpoint, ProfileOf(request), isKnown);
     const Fault fault = world.faults.Take(address.endpoint);
     const auto deliver = [this, fault, responder, logId](HttpResponse response) {
@@ -97,6 +100,8 @@ void Server::Serve(const HttpRequest& request, const Responder& responder) {
         deliver(OrderedFailure(fault, address));
     } else if (isAsset) {
         assetHost.Serve(request, deliver);
+    } else if (isWebPage) {
+        deliver(ServeWebPage(request));
     } else {
         deliver(dispatcher.Answer(request, address));
     }

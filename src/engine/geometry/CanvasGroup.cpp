@@ -1,12 +1,13 @@
 #include "engine/geometry/CanvasGroup.h"
 
 #include "engine/geometry/Maths.h"
+#include "engine/objects/SafeCast.h"
 
 namespace Vexlin {
 namespace {
 
 void NotifyTree(QQuickItem* item) {
-    if (auto* listener = dynamic_cast<ICanvasGroupListener*>(item)) {
+    if (auto* listener = SafeCast<ICanvasGroupListener>(item)) {
         listener->OnCanvasGroupChanged();
     }
     for (QQuickItem* child : item->childItems()) {

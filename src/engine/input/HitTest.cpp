@@ -8,6 +8,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/input/Raycaster.h"
 #include "engine/objects/Engine.h"
+#include "engine/objects/SafeCast.h"
 
 #include <private/qquickitem_p.h>
 #include <private/qquickrectangle_p.h>
@@ -34,7 +35,7 @@ bool IsSeenRectangle(QQuickItem* item) {
 }
 
 bool StopsPointer(QQuickItem* item) {
-    if (const auto* target = dynamic_cast<IRaycastTarget*>(item)) {
+    if (const auto* target = SafeCast<IRaycastTarget>(item)) {
         return target->IsRaycastTarget();
     }
     return IsSeenRectangle(item) || !PointerEvents::ReceiversOn(item).empty() || IsQtInputItem(item);

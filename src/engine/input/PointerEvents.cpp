@@ -1,11 +1,13 @@
 #include "engine/input/PointerEvents.h"
 
+#include "engine/objects/SafeCast.h"
+
 namespace Vexlin::PointerEvents {
 namespace {
 
 bool IsReceiver(QObject* candidate) {
-    const auto* behaviour = dynamic_cast<Behaviour*>(candidate);
-    return behaviour && dynamic_cast<IEventHandler*>(candidate) && behaviour->IsActiveAndEnabled();
+    const auto* behaviour = SafeCast<const Behaviour>(candidate);
+    return behaviour && SafeCast<IEventHandler>(candidate) && behaviour->IsActiveAndEnabled();
 }
 
 } // namespace

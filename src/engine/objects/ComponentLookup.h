@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Ref.h"
+#include "engine/objects/SafeCast.h"
 
 #include <QList>
 
@@ -86,8 +87,7 @@ private:
     template <class T>
     Ref<T> First(Reach reach) const {
         T* found = nullptr;
-        Visit(Item(), reach,
-              [&](QObject* candidate) { return (found = dynamic_cast<T*>(candidate)) != nullptr; });
+        Visit(Item(), reach, [&](QObject* candidate) { return (found = SafeCast<T>(candidate)) != nullptr; });
         return found;
     }
 
@@ -95,7 +95,7 @@ private:
     QList<Ref<T>> All(Reach reach) const {
         QList<Ref<T>> found;
         Visit(Item(), reach, [&](QObject* candidate) {
-            if (T* const match = dynamic_cast<T*>(candidate)) {
+            if (T* const match = SafeCast<T>(candidate)) {
                 found.append(match);
             }
             return false;

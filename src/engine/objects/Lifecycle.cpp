@@ -2,6 +2,7 @@
 
 #include "engine/objects/Application.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/SafeCast.h"
 #include "engine/time/FrameLoop.h"
 
 #include <QQuickItem>
@@ -23,7 +24,7 @@ QList<Ref<QObject>> doomed;
 
 QList<Ref<Behaviour>> BehavioursOf(QQuickItem* item) {
     QList<Ref<Behaviour>> behaviours;
-    if (auto* const itself = dynamic_cast<Behaviour*>(item)) {
+    if (auto* const itself = SafeCast<Behaviour>(item)) {
         behaviours.append(itself);
     }
     for (Component* component : Lifecycle::ComponentsOf(item)) {

@@ -2,6 +2,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/objects/ComponentLookup.h"
+#include "engine/objects/SafeCast.h"
 #include "engine/tasks/Cancellation.h"
 
 namespace Vexlin {
@@ -104,7 +105,7 @@ bool IsBeingDestroyed(const Ref<QObject>& target);
 /// static `Of` (as SceneObject has) is asked through that.
 template <class T>
 Ref<T> Resolve(QObject* source) {
-    if (T* const itself = dynamic_cast<T*>(source); itself || !source) {
+    if (T* const itself = SafeCast<T>(source); itself || !source) {
         return itself;
     }
     if constexpr (requires { Ref<T>(T::Of(source)); }) {

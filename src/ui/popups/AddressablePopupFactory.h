@@ -30,6 +30,21 @@ private:
     AUTHORED_ASSET(ObjectTemplate, ftuePopup);
     AUTHORED_ASSET(ObjectTemplate, commentEntryPopup);
     AUTHORED_ASSET(ObjectTemplate, notEnoughGemsPopup);
+    AUTHORED_ASSET(ObjectTemplate, contestRestrictedPopup);
+    AUTHORED_ASSET(ObjectTemplate, buttonListPopup);
+    AUTHORED_ASSET(ObjectTemplate, buttonListWithImagePopup);
+    AUTHORED_ASSET(ObjectTemplate, attachWindowPopup);
+    AUTHORED_ASSET(ObjectTemplate, inputFieldPopup);
+    AUTHORED_ASSET(ObjectTemplate, communityGuidelinesPopup);
+    AUTHORED_ASSET(ObjectTemplate, mailPopup);
+    AUTHORED_ASSET(ObjectTemplate, craftingRequirementsPopup);
+    AUTHORED_ASSET(ObjectTemplate, signupGiveawaysBonusPopup);
+    AUTHORED_ASSET(ObjectTemplate, generatingImagePopup);
+    AUTHORED_ASSET(ObjectTemplate, menuPopup);
+    AUTHORED_ASSET(ObjectTemplate, earnCurrencyPopup);
+    AUTHORED_ASSET(ObjectTemplate, dropdownPopup);
+    AUTHORED_ASSET(ObjectTemplate, toggleListPopup);
+    AUTHORED_ASSET(ObjectTemplate, toggleGroupListPopup);
 };
 
 } // namespace Vexlin

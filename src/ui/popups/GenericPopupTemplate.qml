@@ -47,7 +47,15 @@ Button {
             Layout.alignment: Qt.AlignHCenter
         }
         TitleLabel { id: heading; objectName: "Title"; centered: true; Layout.fillWidth: true }
-        Label { id: body; objectName: "Message"; centered: true; color: Theme.textSecondary; Layout.fillWidth: true }
+        Label {
+            id: body
+            objectName: "Message"
+            centered: true
+            color: Theme.textSecondary
+            Layout.fillWidth: true
+
+            LinkOpener {}
+        }
         HStack {
             // A passive popup has no answers.
             visible: !panelLogic.passive

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 namespace Vexlin {
@@ -40,6 +42,9 @@ struct PopupData : PopupDataBase {
     bool cancelButtonReactsOnEscape = true;
     /// Called with the link after a deep-link button was pressed.
     OwnedCallback<QString> DeeplinkCallback;
+    /// Each is given a mail address tapped in the message, and answers whether it dealt with it. When none
+    /// does, the mail program opens.
+    QList<std::function<bool(const QString& emailAddress)>> sendEmailCallbacks;
 };
 
 } // namespace Vexlin

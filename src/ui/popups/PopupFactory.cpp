@@ -10,6 +10,21 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::PopupWindow", "configurablePopup"},
         {"Vexlin::PopupPanel", "genericPopup"},
         {"Vexlin::CommentEntryPopup", "commentEntryPopup"},
+        {"Vexlin::ContestRestrictedPopup", "contestRestrictedPopup"},
+        {"Vexlin::ButtonListPopup", "buttonListPopup"},
+        {"Vexlin::ButtonListWithImagePopup", "buttonListWithImagePopup"},
+        {"Vexlin::AttachWindowPopup", "attachWindowPopup"},
+        {"Vexlin::InputFieldPopup", "inputFieldPopup"},
+        {"Vexlin::CommunityGuidelinesPopup", "communityGuidelinesPopup"},
+        {"Vexlin::MailItemPopup", "mailPopup"},
+        {"Vexlin::CraftingRequirementsPopup", "craftingRequirementsPopup"},
+        {"Vexlin::SignupGiveawaysBonusPopup", "signupGiveawaysBonusPopup"},
+        {"Vexlin::GeneratingImagePopup", "generatingImagePopup"},
+        {"Vexlin::MenuPopup", "menuPopup"},
+        {"Vexlin::EarnCurrencyPopup", "earnCurrencyPopup"},
+        {"Vexlin::DropdownPopup", "dropdownPopup"},
+        {"Vexlin::ToggleListPopup", "toggleListPopup"},
+        {"Vexlin::ToggleGroupListPopup", "toggleGroupListPopup"},
     };
     return fields.value(popupClass.className(), nullptr);
 }

@@ -1,17 +1,12 @@
 #include "ui/popups/PopupManager.h"
 
-#include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
-#include "core/localization/StringAndParams.h"
 #include "core/startup/StartupManager.h"
 #include "core/startup/StartupPorts.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
-#include "engine/typography/RichText.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupPanel.h"
-#include "ui/popups/comments/CommentEntryPopup.h"
-#include "ui/popups/trays/PopupWindow.h"
 #include "ui/utility/UIUtility.h"
 
 namespace Vexlin {
@@ -106,6 +101,9 @@ void PopupManager::FillPopup(const Ref<PopupPanel>& popup, const PopupData& popu
         popup->SetCancelText(cancelLabel, popupData.cancelButtonReactsOnEscape);
         popup->SetConfirmCallback(popupData.confirmCallback);
         popup->SetCancelCallback(popupData.cancelCallback, false);
+        if (processLinks) {
+            popup->AddSendEmailHandlers(popupData.sendEmailCallbacks);
+        }
     }
     popup->SetActive(true);
 }
@@ -154,57 +152,6 @@ void PopupManager::HideSwrveScrim() {
     if (swrveScrim) {
         swrveScrim->SetActive(false);
     }
-}
-
-void PopupManager::ShowConfigurablePopup(const PopupWindowData& data) {
-    if (const Ref<PopupWindow> window = Instantiate<PopupWindow>()) {
-        window->SetActive(true);
-        window->Init(data);
-    }
-}
-
-Ref<CommentEntryPopup>
-PopupManager::InstantiateCommentEntry(const QString& title, OwnedCallback<QString> onSubmit,
-                                      PopupCallback onCancel, const QString& startingText,
-                                      DateTime submitAvailabilityDate, bool setInputFieldActive) {
-    const Ref<CommentEntryPopup> popup = Instantiate<CommentEntryPopup>();
-    if (popup) {
-        popup->SetActive(true);
-        popup->Init(title, std::move(onSubmit), std::move(onCancel), startingText, submitAvailabilityDate,
-                    setInputFieldActive);
-    }
-    return popup;
-}
-
-Ref<PopupPanel> PopupManager::TradesLockedPopup() {
-    const Ref<PopupManager> manager = Instance();
-    if (!manager ||
-        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_TRADE) == FeatureState::On) {
-        return nullptr;
-    }
-    PopupData data;
-    data.message = I2Loc::Get("Common/Coming Soon");
-    return manager->InstantiateImmediate(data);
-}
-
-void PopupManager::DisplayFollowSuccessPopup(const QString& fanName) {
-    ShowSocialNotice("Social/NOW_FOLLOWING", fanName);
-}
-
-void PopupManager::DisplayUnfollowSuccessPopup(const QString& fanName) {
-    ShowSocialNotice("Social/NO_LONGER_FOLLOWING", fanName);
-}
-
-void PopupManager::DisplayBlockSuccessPopup(bool blocked, const QString& fanName) {
-    ShowSocialNotice(blocked ? "Social/BLOCKED_USER" : "Social/UNBLOCKED_USER", fanName);
-}
-
-void PopupManager::ShowSocialNotice(const QString& term, const QString& fanName) {
-    PopupData data;
-    // Another user's name is plain text, never markup.
-    data.message = StringAndParams(term, {RichText::Escape(fanName)}).ToLocalizedString();
-    data.duration = SocialNoticeDuration;
-    InstantiatePopupAsync(data);
 }
 
 void PopupManager::Awake() {

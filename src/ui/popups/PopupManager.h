@@ -3,6 +3,7 @@
 #include "core/config/CurrencyType.h"
 #include "core/network/ResponseInfo.h"
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/geometry/Vector2.h"
 #include "engine/text/DateTime.h"
 #include "ui/popups/PopupData.h"
 #include "ui/popups/PopupFactory.h"
@@ -11,7 +12,29 @@
 
 namespace Vexlin {
 
+class AttachWindowPopup;
+class ButtonListPopup;
+class ButtonListWithImagePopup;
 class CommentEntryPopup;
+class CommunityGuidelinesPopup;
+class DropdownPopup;
+class EarnCurrencyPopup;
+class ToggleGroupListPopup;
+class ToggleListPopup;
+class GeneratingImagePopup;
+class InputFieldPopup;
+class MailItemPopup;
+class MenuPopup;
+class RectTransform;
+class SignupGiveawaysBonusPopup;
+struct ButtonListWithImageData;
+struct CommunityGuidelinesPopupData;
+struct CraftingRequirementsPopupData;
+struct DropdownPopupData;
+struct ToggleGroupListPopupData;
+struct InputFieldPopupData;
+struct MailItemPopupData;
+struct MenuEntry;
 class PopupPanel;
 class PopupWindow;
 struct PopupWindowData;
@@ -113,6 +136,45 @@ public:
 
     // Typed popups.
     void ShowConfigurablePopup(const PopupWindowData& data);
+    /// False, and nothing shown, once the user has silenced it.
+    bool InstantiateContestRestrictedPopup(PopupCallback onAccept = {}, PopupCallback onCancel = {});
+    Ref<ButtonListPopup> InstantiateButtonListPopup(const QStringList& options,
+                                                    OwnedCallback<int> acceptCallback,
+                                                    PopupCallback cancelCallback, int index = -1);
+    Ref<ButtonListWithImagePopup> InstantiateButtonListWithImagePopup(const ButtonListWithImageData& data);
+    Ref<AttachWindowPopup>
+    InstantiateAttachWindowPopup(const Ref<RectTransform>& objectToAttach, float timeToResize = 0,
+                                 std::function<void(const Ref<RectTransform>&)> exitCb = {});
+    /// Shows a copy of the template, which goes when the window closes.
+    Ref<AttachWindowPopup> InstantiateAttachPrefabWindowPopup(const ObjectTemplate& objectToInstantiate,
+                                                              float timeToResize = 0);
+    Ref<InputFieldPopup> InstantiateInputFieldPopup(const InputFieldPopupData& popupData);
+    Ref<CommunityGuidelinesPopup>
+    InstantiateCommunityGuidelinesPopup(const CommunityGuidelinesPopupData& popupData);
+    /// The standard guidelines popup; accepting it is remembered.
+    Ref<CommunityGuidelinesPopup> InstantiateCommunityGuidelinesPopup(PopupCallback confirmCallback,
+                                                                      PopupCallback cancellCallback);
+    Ref<MailItemPopup> InstantiateMailPopup(const MailItemPopupData& popupData);
+    void InstantiateCraftingRequirementsPopup(const CraftingRequirementsPopupData& data);
+    Ref<GeneratingImagePopup> InstantiateGeneratingImagePopup();
+    Ref<SignupGiveawaysBonusPopup> InstantiateSignupGiveawaysBonusPopup();
+    /// Without a menu the cancel callback runs at once.
+    Ref<MenuPopup> InstantiateMenuPopup(const QList<MenuEntry>& buttons, std::optional<Vector2> screenPoint,
+                                        OwnedCallback<int> acceptCallback, PopupCallback cancelCallback);
+    Ref<DropdownPopup> InstantiateDropdownPopup(const DropdownPopupData& data,
+                                                OwnedCallback<DropdownPopupData> acceptedCallback = {},
+                                                PopupCallback cancelCallback = {});
+    Ref<ToggleListPopup>
+    InstantiateToggleListPopup(const QString& title, const QList<std::pair<QString, bool>>& options,
+                               const QStringList& buttons, OwnedCallback<QList<bool>> acceptCallback,
+                               OwnedCallback<int> buttonClickCallback, PopupCallback cancelCallback);
+    void
+    InstantiateToggleGroupListPopup(const ToggleGroupListPopupData& data,
+                                    std::function<void(const ToggleGroupListPopupData&, bool)> acceptCallback,
+                                    PopupCallback cancelCallback);
+    Ref<EarnCurrencyPopup> InstantiateFreeCurrencyPopup(std::function<void()> watchVideoCallback,
+                                                        std::function<void()> playAppsCallback,
+                                                        std::function<void()> cancelCallback);
     Ref<CommentEntryPopup> InstantiateCommentEntry(const QString& title, OwnedCallback<QString> onSubmit,
                                                    PopupCallback onCancel = {},
                                                    const QString& startingText = {},

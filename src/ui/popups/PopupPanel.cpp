@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
 #include "ui/widgets/buttons/BackButtonTrigger.h"
+#include "ui/widgets/text/LinkOpener.h"
 
 namespace Vexlin {
 
@@ -119,6 +120,36 @@ void PopupPanel::Awake() {
         fullscreenDismissButton->SetTransitionMode(Selectable::Transition::None);
         fullscreenDismissButton->SetEnabled(passive);
     }
+    FindLinkOpener();
+}
+
+/// The manager fills a popup before it first shows, and so before it wakes.
+bool PopupPanel::FindLinkOpener() {
+    if (!linkOpener && message) {
+        linkOpener = message->GetComponent<LinkOpener>();
+        if (linkOpener) {
+            linkOpener->AddSendEmailHandler(
+                [this](const QString& address) { return TryProcessSendEmail(address); });
+        }
+    }
+    return bool(linkOpener);
+}
+
+void PopupPanel::AddSendEmailHandler(SendEmailHandler handler) {
+    if (handler && FindLinkOpener()) {
+        sendEmailHandlerQueue.append(std::move(handler));
+    }
+}
+
+void PopupPanel::AddSendEmailHandlers(const QList<SendEmailHandler>& handlers) {
+    for (const SendEmailHandler& handler : handlers) {
+        AddSendEmailHandler(handler);
+    }
+}
+
+bool PopupPanel::TryProcessSendEmail(const QString& emailAddress) const {
+    return std::ranges::any_of(sendEmailHandlerQueue,
+                               [&](const SendEmailHandler& handler) { return handler(emailAddress); });
 }
 
 void PopupPanel::Start() {

@@ -7,6 +7,7 @@ namespace Vexlin {
 
 class BackButtonTrigger;
 class Button;
+class LinkOpener;
 class TextItem;
 
 /// The generic popup: a title, a message and up to two answers, or a passive notice that closes by itself.
@@ -33,6 +34,13 @@ public:
     void SetCancelCallback(PopupCallback cancelCallback, bool forceAddCancel = false);
     void DestroyConfirmButtonOBJ();
 
+    using SendEmailHandler = std::function<bool(const QString& emailAddress)>;
+    /// Asked, in order, about a mail address tapped in the message. Ignored when the message has no links.
+    void AddSendEmailHandler(SendEmailHandler handler);
+    void AddSendEmailHandlers(const QList<SendEmailHandler>& handlers);
+    /// Whether one of the handlers dealt with the address.
+    bool TryProcessSendEmail(const QString& emailAddress) const;
+
     /// Closes the popup, at the end of the frame.
     void Destroy();
 
@@ -48,6 +56,7 @@ private:
     static void DestroyObjectOf(const Ref<QObject>& part);
     void SetBackTrigger(const Ref<BackButtonTrigger>& trigger, bool answersBack) const;
     bool HasCancelButton() const;
+    bool FindLinkOpener();
 
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(TextItem, message);
@@ -63,6 +72,9 @@ private:
 
     /// Set once an answer was given.
     bool answered = false;
+    /// The one on the message, which opens its links.
+    Ref<LinkOpener> linkOpener;
+    QList<SendEmailHandler> sendEmailHandlerQueue;
 };
 
 } // namespace Vexlin

@@ -21,6 +21,21 @@ Canvas {
         ftuePopup: "FtuePopupTemplate"
         commentEntryPopup: "CommentEntryPopupTemplate"
         notEnoughGemsPopup: "NotEnoughGemsPopupTemplate"
+        contestRestrictedPopup: "ContestRestrictedPopupTemplate"
+        buttonListPopup: "ButtonListPopupTemplate"
+        buttonListWithImagePopup: "ButtonListWithImagePopupTemplate"
+        attachWindowPopup: "AttachWindowPopupTemplate"
+        inputFieldPopup: "InputFieldPopupTemplate"
+        communityGuidelinesPopup: "CommunityGuidelinesPopupTemplate"
+        mailPopup: "MailItemPopupTemplate"
+        craftingRequirementsPopup: "CraftingRequirementsPopupTemplate"
+        signupGiveawaysBonusPopup: "SignupGiveawaysBonusPopupTemplate"
+        generatingImagePopup: "GeneratingImagePopupTemplate"
+        menuPopup: "MenuPopupTemplate"
+        earnCurrencyPopup: "EarnCurrencyPopupTemplate"
+        dropdownPopup: "DropdownPopupTemplate"
+        toggleListPopup: "ToggleListPopupTemplate"
+        toggleGroupListPopup: "ToggleGroupListPopupTemplate"
     }
 
     // Behind a message of the marketing service.

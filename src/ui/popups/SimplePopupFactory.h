@@ -27,6 +27,21 @@ private:
     AUTHORED_TEMPLATE(ftuePopup);
     AUTHORED_TEMPLATE(commentEntryPopup);
     AUTHORED_TEMPLATE(notEnoughGemsPopup);
+    AUTHORED_TEMPLATE(contestRestrictedPopup);
+    AUTHORED_TEMPLATE(buttonListPopup);
+    AUTHORED_TEMPLATE(buttonListWithImagePopup);
+    AUTHORED_TEMPLATE(attachWindowPopup);
+    AUTHORED_TEMPLATE(inputFieldPopup);
+    AUTHORED_TEMPLATE(communityGuidelinesPopup);
+    AUTHORED_TEMPLATE(mailPopup);
+    AUTHORED_TEMPLATE(craftingRequirementsPopup);
+    AUTHORED_TEMPLATE(signupGiveawaysBonusPopup);
+    AUTHORED_TEMPLATE(generatingImagePopup);
+    AUTHORED_TEMPLATE(menuPopup);
+    AUTHORED_TEMPLATE(earnCurrencyPopup);
+    AUTHORED_TEMPLATE(dropdownPopup);
+    AUTHORED_TEMPLATE(toggleListPopup);
+    AUTHORED_TEMPLATE(toggleGroupListPopup);
 };
 
 } // namespace Vexlin

@@ -130,6 +130,10 @@ Ref<TemplateControllerBase> TemplateFactoryBase::Create(const TemplatableModelPt
         EngineLog::Error(ClassName() + " failed to generate template, creationData is null!");
         return {};
     }
+    if (!controllerPool || !viewPool) {
+        EngineLog::Error(ClassName() + " failed to generate template, the factory has not woken yet!");
+        return {};
+    }
     switch (creationData->Type) {
     case TemplateType::UITemplate:
     case TemplateType::MeshTemplate:
@@ -242,7 +246,7 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const QString& subTemplat
         return {};
     }
     const TemplateMap* map = subTemplates.Find(subTemplateKey);
-    if (!map) {
+    if (!map || !viewPool) {
         EngineLog::Error(ClassName() + ".CreateView() : unable to locate sub-template! subTemplateKey=" +
                          subTemplateKey + ", templateId='" + templateId + "'");
         return {};

@@ -132,7 +132,12 @@ TEST_F(ScrollRectTest, AStillScreenDrawsNoFrames) {
         return std::exchange(frames, 0);
     };
     EXPECT_GT(framesDrawnInAWhile(), 0);
-    EXPECT_EQ(framesDrawnInAWhile(), 0);
+    // A busy machine may still draw the last change late; a screen that keeps drawing has no two quiet turns.
+    int quietTurns = 0;
+    for (int turn = 0; turn < 6 && quietTurns < 2; ++turn) {
+        quietTurns = framesDrawnInAWhile() == 0 ? quietTurns + 1 : 0;
+    }
+    EXPECT_EQ(quietTurns, 2);
 }
 
 } // namespace

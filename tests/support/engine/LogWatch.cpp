@@ -12,9 +12,10 @@ bool IsAboutPlatform(const QMessageLogContext& context, const QString& message) 
     return QByteArrayView(context.category).startsWith("qt.qpa") || message.startsWith("QStandardPaths");
 }
 
-/// What Qt's web engine says of its own types each time it is imported.
+/// What Qt's web engine says of its own types each time it is imported, and of its own scripts.
 bool IsAboutWebEngine(const QString& message) {
-    return message.startsWith("QWebEngine") && message.endsWith("You should not use it as a QML type.");
+    return (message.startsWith("QWebEngine") && message.endsWith("You should not use it as a QML type.")) ||
+           message.startsWith("crbug/");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "core/startup/StartupPorts.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
+#include "platform/device/Device.h"
 #include "tests/ui/popups/PopupsTest.h"
 #include "ui/popups/PopupPanel.h"
+#include "ui/widgets/text/LinkOpener.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -76,6 +78,26 @@ TEST_F(PopupManagerTest, APassiveNoticeHasNoButtonsAndClosesByItself) {
     WaitUntilGone("Link copied");
     StepTime(6s);
     EXPECT_EQ(Heard(), "tapped");
+}
+
+TEST_F(PopupManagerTest, AMailAddressInTheMessageGoesToTheHandlersAndThenToTheMailProgram) {
+    Open();
+    QStringList opened;
+    Device::Override().openUrl = [&](const QString& url) { opened << url; };
+    PopupData data;
+    data.message = "Write to help@vexlin.test or fan@vexlin.test";
+    data.sendEmailCallbacks = {[this](const QString& address) {
+        heard << address;
+        return address.startsWith("help@");
+    }};
+    manager->Instantiate(data);
+
+    const auto links = Find<LinkOpener>(*data.message);
+    links->Open("help@vexlin.test");
+    links->Open("fan@vexlin.test");
+    EXPECT_EQ(Heard(), "help@vexlin.test fan@vexlin.test");
+    EXPECT_EQ(opened, QStringList({"mailto:fan@vexlin.test?subject=&body="}));
+    Device::Override().openUrl = nullptr;
 }
 
 TEST_F(PopupManagerTest, NothingOpensWhileTheMaintenanceScreenIsUp) {

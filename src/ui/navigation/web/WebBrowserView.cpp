@@ -71,10 +71,6 @@ void WebBrowserView::LaunchURL(const QString& address) {
     webViewGUI->Init();
 }
 
-void WebBrowserView::SetWebViewObject(WebViewObject* view) {
-    webViewObject = view;
-}
-
 bool WebBrowserView::IsPageName(const QString& name) {
     static const QRegularExpression plainName(R"(^[A-Za-z0-9_-]+(\.html)?$)");
     return plainName.match(name).hasMatch();

@@ -13,10 +13,12 @@ class WebViewObject;
 class WebBrowserView : public MonoBehaviourSingleton<WebBrowserView> {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(int toolbarHeight READ GetToolbarHeight CONSTANT)
 
 public:
     /// The toolbar's height, which the page lies below.
     static constexpr int ToolbarHeight = 240;
+    static int GetToolbarHeight() { return ToolbarHeight; }
     /// Where the app's own pages are packaged.
     static constexpr auto PagesFolder = ":/ui/navigation/web/pages/";
 
@@ -26,9 +28,6 @@ public:
 
     /// The address most recently launched.
     static QString URL() { return url; }
-
-    /// The web view that a close has replaced.
-    void SetWebViewObject(WebViewObject* view);
 
     /// A plain page name of letters, digits, "-" and "_", with or without ".html".
     static bool IsPageName(const QString& name);

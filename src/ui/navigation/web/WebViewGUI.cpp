@@ -24,12 +24,6 @@ void WebViewGUI::Awake() {
     artRoot->SetActive(false);
 }
 
-void WebViewGUI::OnDestroy() {
-    if (artRoot) {
-        artRoot->SetActive(false);
-    }
-}
-
 void WebViewGUI::Init() {
     BackButtonManager::AddHandler(this, &WebViewGUI::OnBack);
     SetExtrasShelfOpen(false);
@@ -59,14 +53,9 @@ void WebViewGUI::LateUpdate() {
 }
 
 void WebViewGUI::Close() {
-    // A fresh web view, so that the next page starts without this one's history.
+    // A fresh page next time, so that it starts without this one's history.
     if (webViewObjectComponent) {
-        Destroy(webViewObjectComponent.Get());
-    }
-    const Ref<WebViewObject> fresh = webViewObject->AddComponent<WebViewObject>();
-    webViewObjectComponent = fresh;
-    if (const Ref<WebBrowserView> browser = WebBrowserView::Instance()) {
-        browser->SetWebViewObject(fresh.Get());
+        webViewObjectComponent->Reset();
     }
     SetExtrasShelfOpen(false);
     artRoot->SetActive(false);

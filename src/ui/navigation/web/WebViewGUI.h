@@ -24,7 +24,6 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void Close();
@@ -46,7 +45,6 @@ private:
     AUTHORED_REF(Button, shareButton);
     AUTHORED_REF(Button, openInBrowserButton);
     AUTHORED_REF(Button, refreshButton);
-    AUTHORED_REF(SceneObject, webViewObject);
     AUTHORED_REF(WebViewObject, webViewObjectComponent);
     AUTHORED_REF(SceneObject, artRoot);
 

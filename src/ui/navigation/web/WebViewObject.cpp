@@ -36,7 +36,8 @@ void PrepareWebEngine() {
     }
     QStringList flags;
     if (!Deployment::MappedDomain().isEmpty() && !Deployment::MappedAddress().isEmpty()) {
-        flags.append(QString("--host-resolver-rules=MAP *.%1 %2")
+        // Quoted, as the rule holds blanks.
+        flags.append(QString(R"(--host-resolver-rules="MAP *.%1 %2")")
                          .arg(Deployment::MappedDomain(), Deployment::MappedAddress()));
     }
     if (const QByteArray hash = TrustedKeyHash(); !hash.isEmpty()) {
@@ -152,10 +153,16 @@ void WebViewObject::Notify(const Callback& callback, const QString& text) {
     });
 }
 
-void WebViewObject::OnDestroy() {
+void WebViewObject::Reset() {
     if (page) {
         Destroy(page.Get());
     }
+    page = nullptr;
+    visible = false;
+}
+
+void WebViewObject::OnDestroy() {
+    Reset();
 }
 
 } // namespace Vexlin

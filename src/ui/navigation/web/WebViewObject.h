@@ -26,6 +26,8 @@ public:
     static constexpr auto CallbackScheme = "vexlin-webview";
 
     void Init(Callbacks callbacks);
+    /// Drops the page, with its history; the next Init makes a new one.
+    void Reset();
     void SetMargins(int left, int top, int right, int bottom);
     void SetVisibility(bool visible);
     bool GetVisibility() const;

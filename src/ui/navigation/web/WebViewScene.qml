@@ -6,7 +6,7 @@ Canvas {
     objectName: "WebViewCanvas"
     sortOrder: 700
 
-    WebBrowserView { webViewObject: view; webViewGUI: toolbar }
+    WebBrowserView { id: browser; webViewObject: view; webViewGUI: toolbar }
     WebViewGUI {
         id: toolbar
 
@@ -19,7 +19,6 @@ Canvas {
         shareButton: share
         openInBrowserButton: openInBrowser
         refreshButton: refresh
-        webViewObject: page
         webViewObjectComponent: view
         artRoot: art
     }
@@ -44,7 +43,7 @@ Canvas {
         Rectangle {
             objectName: "WebToolbar"
             anchors { top: parent.top; left: parent.left; right: parent.right }
-            height: WebBrowserView.ToolbarHeight
+            height: browser.toolbarHeight
             color: Theme.surface
 
             HStack {
@@ -66,16 +65,16 @@ Canvas {
             id: shelf
 
             objectName: "WebExtras"
-            anchors { top: parent.top; right: parent.right; topMargin: WebBrowserView.ToolbarHeight - Theme.gapSmall; rightMargin: Theme.gap }
-            width: 640
+            anchors { top: parent.top; right: parent.right; topMargin: browser.toolbarHeight - Theme.gapSmall; rightMargin: Theme.gap }
+            width: 760
             color: Theme.raised
             padding: 0
             visible: false
 
-            ListRow { id: copyLink; icon: Icons.copy; term: "WebView/COPY_LINK" }
-            ListRow { id: share; icon: Icons.share; term: "WebView/SHARE" }
-            ListRow { id: openInBrowser; icon: Icons.openExternal; term: "WebView/OPEN_IN_BROWSER" }
-            ListRow { id: refresh; icon: Icons.refresh; term: "WebView/REFRESH" }
+            ListRow { id: copyLink; chevron: false; icon: Icons.copy; term: "WebView/COPY_LINK" }
+            ListRow { id: share; chevron: false; icon: Icons.share; term: "WebView/SHARE" }
+            ListRow { id: openInBrowser; chevron: false; icon: Icons.openExternal; term: "WebView/OPEN_IN_BROWSER" }
+            ListRow { id: refresh; chevron: false; icon: Icons.refresh; term: "WebView/REFRESH" }
         }
     }
 }

@@ -18,6 +18,8 @@ WebEngineView {
     anchors.topMargin: marginTop
     anchors.rightMargin: marginRight
     anchors.bottomMargin: marginBottom
+    // The stage is as many units wide as a phone has dots, and a phone shows a page at three dots to its pixel.
+    zoomFactor: 3
     // Opaque, so that nothing of the screen behind shows through a page without a background of its own.
     backgroundColor: Theme.white
 

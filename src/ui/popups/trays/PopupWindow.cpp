@@ -3,6 +3,7 @@
 #include "engine/controls/Button.h"
 #include "engine/objects/ObjectTemplate.h"
 #include "engine/typography/TextItem.h"
+#include "ui/popups/ButtonLabel.h"
 #include "ui/widgets/buttons/BackButtonTrigger.h"
 
 #include <QQmlComponent>
@@ -94,14 +95,7 @@ void PopupWindow::AddButton(const PopupButtonData& data) {
         trigger->SetAnswersBack(data.TriggerOnBack);
         trigger->SetEnabled(data.TriggerOnBack);
     }
-    // A shared button takes its words as its own property; another shows them in its first text.
-    if (copy->Item()->setProperty("text", data.DisplayText)) {
-        return buttons.append(button);
-    }
-    if (const Ref<TextItem> label = copy->GetComponentInChildren<TextItem>()) {
-        label->SetText(data.DisplayText);
-        SceneObject::Of(label)->SetActive(!data.DisplayText.isEmpty());
-    }
+    SetButtonLabel(copy, data.DisplayText);
     buttons.append(button);
 }
 

@@ -3,6 +3,7 @@
 #include "core/localization/StringAndParams.h"
 #include "engine/controls/Image.h"
 #include "engine/geometry/RectTransform.h"
+#include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
 #include "ui/utility/UIUtility.h"
 

@@ -8,6 +8,8 @@ namespace Vexlin {
 namespace {
 
 constexpr ConsoleLog Log("TabBarController");
+constexpr auto ReturningNull = "Index : {0} is out of range!! Returning Null!!";
+constexpr auto ReturningFalse = "Index : {0} is out of range!! Returning False!!";
 
 } // namespace
 
@@ -15,9 +17,9 @@ bool TabBarController::IsValid(int index) const {
     return index >= 0 && index < tabs.size() && tabs[index];
 }
 
-Ref<BaseTabItem> TabBarController::Checked(int index, const char* returning) const {
+Ref<BaseTabItem> TabBarController::Checked(int index, const char* outOfRange) const {
     if (!IsValid(index)) {
-        Log.Error("Index : {0} is out of range!! Returning {1}!!", index, returning);
+        Log.Error(outOfRange, index);
         return {};
     }
     return tabs[index];
@@ -86,25 +88,25 @@ void TabBarController::DisableTab(int index) {
 }
 
 void TabBarController::SetInteractivityOfTab(int index, bool state) {
-    if (const Ref<BaseTabItem> button = Checked(index, "Null")) {
+    if (const Ref<BaseTabItem> button = Checked(index, ReturningNull)) {
         button->SetInteractable(state);
         button->SetActive(state || !button->HideIfEmpty());
     }
 }
 
 void TabBarController::SetCounterOfTab(int index, std::optional<int> counter) {
-    if (const Ref<BaseTabItem> button = Checked(index, "Null")) {
+    if (const Ref<BaseTabItem> button = Checked(index, ReturningNull)) {
         button->SetCounter(counter);
     }
 }
 
 bool TabBarController::GetnteractivityOfTab(int index) {
-    const Ref<BaseTabItem> button = Checked(index, "False");
+    const Ref<BaseTabItem> button = Checked(index, ReturningFalse);
     return button && button->IsInteractable();
 }
 
 Ref<BaseTabItem> TabBarController::GetTabItem(int index) {
-    return Checked(index, "Null");
+    return Checked(index, ReturningNull);
 }
 
 } // namespace Vexlin

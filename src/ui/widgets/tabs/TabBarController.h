@@ -36,8 +36,8 @@ public:
 
 private:
     bool IsValid(int index) const;
-    /// The button, or null with the error logged.
-    Ref<BaseTabItem> Checked(int index, const char* returning) const;
+    /// The button, or null with `outOfRange` logged.
+    Ref<BaseTabItem> Checked(int index, const char* outOfRange) const;
 
     AUTHORED_REF(ScrollRect, scrollRect);
     AUTHORED_REF(SceneObject, content);

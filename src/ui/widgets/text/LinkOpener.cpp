@@ -1,5 +1,6 @@
 #include "ui/widgets/text/LinkOpener.h"
 
+#include "engine/input/PointerEvents.h"
 #include "engine/typography/TextItem.h"
 #include "platform/device/Device.h"
 #include "platform/device/EmailUtility.h"
@@ -74,6 +75,11 @@ void LinkOpener::OnPointerClick(PointerEventData& event) {
     }
     if (const std::optional<TextLink> link = text->LinkAt(event.position); link && !link->id.isEmpty()) {
         Open(link->id);
+        return;
+    }
+    // A tap beside the links is the surroundings' own, such as a notice that closes when tapped.
+    if (const Ref<SceneObject> parent = Object()->Parent()) {
+        PointerEvents::Bubble(parent, &IPointerClickHandler::OnPointerClick, event);
     }
 }
 

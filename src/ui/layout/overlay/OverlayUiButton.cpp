@@ -1,0 +1,56 @@
+#include "ui/layout/overlay/OverlayUiButton.h"
+
+#include "engine/controls/Button.h"
+#include "engine/controls/Image.h"
+#include "engine/typography/TextItem.h"
+#include "ui/layout/overlay/OverlayUiManager.h"
+
+namespace Vexlin {
+
+void OverlayUiButton::Awake() {
+    if (button) {
+        button->Clicked.Add(this, &OverlayUiButton::OnClicked);
+    }
+}
+
+void OverlayUiButton::Init(const Sprite& imageSprite, const Sprite& iconSprite, const QString& buttonText,
+                           bool interactable, std::function<void()> onClickCb, bool doCloseOnClick) {
+    if (text) {
+        text->SetText(buttonText);
+    }
+    SetIcon(image, imageSprite);
+    SetIcon(icon, iconSprite);
+    onClick = std::move(onClickCb);
+    closeOnClick = doCloseOnClick;
+    if (button) {
+        button->SetInteractable(interactable);
+    }
+}
+
+void OverlayUiButton::SetIcon(const Ref<Image>& target, const Sprite& sprite) {
+    if (target) {
+        target->SetSprite(sprite);
+        target->SetActive(bool(sprite));
+    }
+}
+
+void OverlayUiButton::OnClicked() {
+    if (onClick) {
+        onClick();
+    }
+    // Closing destroys this button, which is safe here: destruction waits for the end of the frame.
+    if (closeOnClick) {
+        if (const Ref<OverlayUiManager> overlay = OverlayUiManager::Instance()) {
+            overlay->Close();
+        }
+    }
+}
+
+void OverlayUiButton::OnDestroy() {
+    if (icon) {
+        icon->SetSprite({});
+    }
+    onClick = nullptr;
+}
+
+} // namespace Vexlin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/controls/Sprite.h"
+#include "engine/objects/Component.h"
+
+namespace Vexlin {
+
+class Button;
+class Image;
+class TextItem;
+
+/// One button beside an item that the overlay lifts.
+class OverlayUiButton : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Init(const Sprite& image, const Sprite& icon, const QString& buttonText, bool interactable,
+              std::function<void()> onClickCb, bool doCloseOnClick);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnClicked();
+    static void SetIcon(const Ref<Image>& target, const Sprite& sprite);
+
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(TextItem, text);
+    AUTHORED_REF(Image, image);
+    AUTHORED_REF(Image, icon);
+
+    std::function<void()> onClick;
+    bool closeOnClick = false;
+};
+
+} // namespace Vexlin

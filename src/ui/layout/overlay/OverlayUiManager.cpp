@@ -1,0 +1,35 @@
+#include "ui/layout/overlay/OverlayUiManager.h"
+
+#include "core/utility/Check.h"
+#include "engine/geometry/Canvas.h"
+#include "ui/layout/overlay/OverlayUiPanel.h"
+
+namespace Vexlin {
+
+void OverlayUiManager::Awake() {
+    MonoBehaviourSingleton::Awake();
+    Check(this, panel, "panel");
+    Check(this, canvas, "canvas");
+    // The app starts with the overlay hidden.
+    Close();
+}
+
+void OverlayUiManager::Show(const OverlayUiPanelData& data) {
+    if (canvas) {
+        canvas->SetCanvasEnabled(true);
+    }
+    if (panel) {
+        panel->Show(data);
+    }
+}
+
+void OverlayUiManager::Close() {
+    if (canvas) {
+        canvas->SetCanvasEnabled(false);
+    }
+    if (panel) {
+        panel->Close();
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+
+namespace Vexlin {
+
+class Button;
+class RawImage;
+class TextItem;
+
+/// A labelled button of a popup that reports itself when pressed.
+class PopupButton : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Event<Ref<PopupButton>> Clicked;
+
+    virtual void Show(const QString& name, bool interactable);
+    virtual void Hide();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+    virtual void OnButtonClicked();
+
+private:
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(TextItem, text);
+};
+
+/// The same with an icon before the label.
+class PopupIconButton : public PopupButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Event<Ref<PopupIconButton>> Clicked;
+
+    void Show(const QString& name, bool interactable) override;
+    void Show(const QUrl& iconSource, const QString& name, bool interactable);
+    /// No icon hides the picture.
+    void SetIcon(const QUrl& iconSource);
+    void Hide() override;
+
+protected:
+    void Awake() override;
+    void OnButtonClicked() override;
+
+private:
+    AUTHORED_REF(RawImage, icon);
+};
+
+} // namespace Vexlin

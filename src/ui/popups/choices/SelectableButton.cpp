@@ -1,0 +1,53 @@
+#include "ui/popups/choices/SelectableButton.h"
+
+#include "engine/controls/Button.h"
+#include "engine/controls/RawImage.h"
+#include "engine/typography/TextItem.h"
+
+namespace Vexlin {
+
+void SelectableButton::SetButtonText(const QString& text) {
+    if (buttonText) {
+        buttonText->SetText(text);
+    }
+}
+
+void SelectableButton::SetButtonDescriptionText(const QString& text) {
+    if (!descriptionText) {
+        return;
+    }
+    SceneObject::Of(descriptionText.GetRef())->SetActive(!text.isEmpty());
+    descriptionText->SetText(text);
+}
+
+void SelectableButton::SetButtonImage(const QUrl& image) {
+    if (!buttonImage) {
+        return;
+    }
+    buttonImage->Object()->SetActive(!image.isEmpty());
+    buttonImage->SetSource(image);
+}
+
+void SelectableButton::ToggleButtonSelectedImage(bool selected) {
+    if (buttonSelectedImage) {
+        buttonSelectedImage->SetActive(selected);
+    }
+}
+
+void SelectableButton::Start() {
+    if (button) {
+        button->Clicked.Add(this, &SelectableButton::OnClicked);
+    }
+}
+
+void SelectableButton::OnDestroy() {
+    if (button) {
+        button->Clicked.Remove(this, &SelectableButton::OnClicked);
+    }
+}
+
+void SelectableButton::OnClicked() {
+    OnButtonClick.Raise(buttonNum);
+}
+
+} // namespace Vexlin

@@ -1,0 +1,236 @@
+#include "ui/popups/comments/InputFieldPopup.h"
+
+#include "core/config/ConfigManager.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/InputField.h"
+#include "engine/typography/TextItem.h"
+#include "ui/navigation/web/WebBrowserView.h"
+
+namespace Vexlin {
+namespace {
+
+void SetOrRemove(const Ref<TextItem>& text, const QString& words) {
+    if (!text) {
+        return;
+    }
+    if (words.isEmpty()) {
+        const Ref<SceneObject> object = SceneObject::Of(text.Get());
+        object->SetActive(false);
+        return Destroy(object);
+    }
+    text->SetText(words);
+}
+
+void SetLabel(const Ref<TextItem>& text, const QString& words) {
+    if (text) {
+        text->SetText(words);
+    }
+}
+
+} // namespace
+
+void InputFieldPopup::SetText(const QString& text) {
+    if (inputField) {
+        inputField->SetText(text);
+    }
+}
+
+void InputFieldPopup::SetCharacterLimit(int limit) {
+    if (inputField) {
+        inputField->SetCharacterLimit(limit);
+    }
+}
+
+void InputFieldPopup::SetTitle(const QString& text) {
+    SetOrRemove(titleText.GetRef(), text);
+}
+
+void InputFieldPopup::SetMessage(const QString& text) {
+    SetOrRemove(descriptionText.GetRef(), text);
+}
+
+void InputFieldPopup::SetConfirmText(const QString& text) {
+    SetLabel(confirmButtonText.GetRef(), text);
+}
+
+void InputFieldPopup::SetCancelText(const QString& text) {
+    SetLabel(cancelButtonText.GetRef(), text);
+}
+
+void InputFieldPopup::SetPlaceholderText(const QString& text) {
+    SetLabel(placeHolderText.GetRef(), text);
+}
+
+void InputFieldPopup::ShowWarningText(const QString& text) {
+    if (warningRoot) {
+        warningRoot->SetActive(true);
+    }
+    SetLabel(warningText.GetRef(), text);
+}
+
+void InputFieldPopup::HideWarningText() {
+    if (warningRoot) {
+        warningRoot->SetActive(false);
+    }
+    SetLabel(warningText.GetRef(), {});
+}
+
+void InputFieldPopup::SetConfirmCallback(OwnedCallback<QString> callback) {
+    if (callback) {
+        confirmEvent.append(std::move(callback));
+    }
+}
+
+void InputFieldPopup::SetCancelCallback(PopupCallback callback) {
+    if (callback) {
+        cancelEvent.append(std::move(callback));
+    }
+}
+
+void InputFieldPopup::Close() {
+    closed = true;
+    if (!IsBeingDestroyed(this)) {
+        Destroy(Object());
+    }
+}
+
+void InputFieldPopup::Awake() {
+    VirtualKeyboardResponsivePopup::Awake();
+    if (confirmButton) {
+        confirmButton->Clicked.Add(this, &InputFieldPopup::OnAccept);
+    }
+    if (cancelButton) {
+        cancelButton->Clicked.Add(this, &InputFieldPopup::OnCancel);
+    }
+    if (inputField) {
+        inputField->ValueChanged.Add(this, [this] { HideWarningText(); });
+        inputField->Deselected.Add(this, [this] { OnKeyboardClose(); });
+    }
+}
+
+void InputFieldPopup::Start() {
+    if (inputField) {
+        inputField->Activate();
+    }
+}
+
+void InputFieldPopup::LateUpdate() {
+    if (inputField && inputField->IsEditing()) {
+        OnKeyboardOpen();
+    }
+}
+
+void InputFieldPopup::OnDestroy() {
+    for (const Ref<Button>& button : {confirmButton.GetRef(), cancelButton.GetRef()}) {
+        if (button) {
+            button->Clicked.RemoveAll(this);
+        }
+    }
+    if (inputField) {
+        inputField->ValueChanged.RemoveAll(this);
+        inputField->Deselected.RemoveAll(this);
+    }
+}
+
+void InputFieldPopup::OnAccept() {
+    const QString text = inputField ? inputField->GetText() : QString();
+    for (const OwnedCallback<QString>& callback : QList(confirmEvent)) {
+        callback(text);
+    }
+}
+
+void InputFieldPopup::OnCancel() {
+    if (closed) {
+        return;
+    }
+    Close();
+    for (const PopupCallback& callback : QList(cancelEvent)) {
+        callback();
+    }
+}
+
+void CommunityGuidelinesPopup::SetTitle(const QString& text) {
+    SetOrRemove(titleText.GetRef(), text);
+}
+
+void CommunityGuidelinesPopup::SetMessage(const QString& text) {
+    SetOrRemove(descriptionText.GetRef(), text);
+}
+
+void CommunityGuidelinesPopup::SetConfirmText(const QString& text) {
+    SetLabel(confirmButtonText.GetRef(), text);
+}
+
+void CommunityGuidelinesPopup::SetCancelText(const QString& text) {
+    SetLabel(cancelButtonText.GetRef(), text);
+}
+
+void CommunityGuidelinesPopup::SetCommunityGuidelinesText(const QString& text) {
+    SetLabel(communityGuidelinesButtonText.GetRef(), text);
+}
+
+void CommunityGuidelinesPopup::SetConfirmCallback(PopupCallback callback) {
+    if (callback) {
+        confirmEvent.append(std::move(callback));
+    }
+}
+
+void CommunityGuidelinesPopup::SetCancelCallback(PopupCallback callback) {
+    if (callback) {
+        cancelEvent.append(std::move(callback));
+    }
+}
+
+void CommunityGuidelinesPopup::Close() {
+    closed = true;
+    if (!IsBeingDestroyed(this)) {
+        Destroy(Object());
+    }
+}
+
+void CommunityGuidelinesPopup::Awake() {
+    if (confirmButton) {
+        confirmButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnAccept);
+    }
+    if (cancelButton) {
+        cancelButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnDecline);
+    }
+    if (communityGuidelinesButton) {
+        communityGuidelinesButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnViewPolicy);
+    }
+}
+
+void CommunityGuidelinesPopup::OnDestroy() {
+    for (const Ref<Button>& button :
+         {confirmButton.GetRef(), cancelButton.GetRef(), communityGuidelinesButton.GetRef()}) {
+        if (button) {
+            button->Clicked.RemoveAll(this);
+        }
+    }
+}
+
+void CommunityGuidelinesPopup::OnAccept() {
+    if (closed) {
+        return;
+    }
+    Close();
+    for (const PopupCallback& callback : QList(confirmEvent)) {
+        callback();
+    }
+}
+
+void CommunityGuidelinesPopup::OnDecline() {
+    if (closed) {
+        return;
+    }
+    Close();
+    for (const PopupCallback& callback : QList(cancelEvent)) {
+        callback();
+    }
+}
+
+void CommunityGuidelinesPopup::OnViewPolicy() {
+    WebBrowserView::Launch(ConfigManager::Get<QString>(ConfigSection::URLs, GUIDELINES_URL, QString()));
+}
+
+} // namespace Vexlin

@@ -1,0 +1,57 @@
+#include "ui/popups/info/ContestRestrictedPopup.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/Toggle.h"
+
+namespace Vexlin {
+
+void ContestRestrictedPopup::Init(PopupCallback accept, PopupCallback cancel) {
+    onAccept = std::move(accept);
+    onCancel = std::move(cancel);
+}
+
+void ContestRestrictedPopup::Awake() {
+    if (cancelButton) {
+        cancelButton->Clicked.Add(this, &ContestRestrictedPopup::OnCancel);
+    }
+    if (acceptButton) {
+        acceptButton->Clicked.Add(this, &ContestRestrictedPopup::OnAccept);
+    }
+}
+
+void ContestRestrictedPopup::OnDestroy() {
+    for (const Ref<Button>& button : {cancelButton.GetRef(), acceptButton.GetRef()}) {
+        if (button) {
+            button->Clicked.RemoveAll(this);
+        }
+    }
+}
+
+void ContestRestrictedPopup::OnAccept() {
+    if (closed) {
+        return;
+    }
+    if (muteToggle && muteToggle->IsOn()) {
+        NorkaPlayerPrefs::MuteContestRestrictedPopup.SetValue(true);
+        AnalyticsManager::TrackEvent("contests.mute_restricted_popup");
+    }
+    Close();
+    onAccept();
+}
+
+void ContestRestrictedPopup::OnCancel() {
+    if (closed) {
+        return;
+    }
+    Close();
+    onCancel();
+}
+
+void ContestRestrictedPopup::Close() {
+    closed = true;
+    Destroy(Object());
+}
+
+} // namespace Vexlin

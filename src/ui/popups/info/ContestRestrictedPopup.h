@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "ui/popups/PopupCallback.h"
+
+namespace Vexlin {
+
+class Button;
+class Toggle;
+
+/// Warns before a restricted contest is entered, with a switch that silences the warning for good.
+class ContestRestrictedPopup : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Init(PopupCallback accept = {}, PopupCallback cancel = {});
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnAccept();
+    void OnCancel();
+    void Close();
+
+    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REF(Button, acceptButton);
+    AUTHORED_REF(Toggle, muteToggle);
+
+    PopupCallback onAccept;
+    PopupCallback onCancel;
+    bool closed = false;
+};
+
+} // namespace Vexlin

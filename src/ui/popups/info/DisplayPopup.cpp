@@ -1,0 +1,90 @@
+#include "ui/popups/info/DisplayPopup.h"
+
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+
+namespace Vexlin {
+
+void DisplayPopup::Close() {
+    Destroy(Object());
+}
+
+void DisplayPopup::Awake() {
+    if (exitButton) {
+        exitButton->Clicked.Add(this, &DisplayPopup::Close);
+    }
+}
+
+void DisplayPopup::OnDestroy() {
+    if (exitButton) {
+        exitButton->Clicked.Remove(this, &DisplayPopup::Close);
+    }
+}
+
+void EarnCurrencyPopup::Initialize(std::function<void()> watchVideoCallback,
+                                   std::function<void()> playAppsCallback,
+                                   std::function<void()> cancelCallback, const QString& headerText,
+                                   const QString& bodyText) {
+    for (auto [event, callback] :
+         {std::pair{&WatchVideoEvent, watchVideoCallback}, std::pair{&PlayAppsEvent, playAppsCallback},
+          std::pair{&CancelEvent, cancelCallback}}) {
+        if (callback) {
+            event->Add(this, std::move(callback));
+        }
+    }
+    // Without texts the template's own stand.
+    if (popupHeader && !headerText.isEmpty()) {
+        popupHeader->SetText(headerText);
+    }
+    if (popupBody && !bodyText.isEmpty()) {
+        popupBody->SetText(bodyText);
+    }
+}
+
+void EarnCurrencyPopup::OnWatchVideo() {
+    Run(WatchVideoEvent);
+}
+
+void EarnCurrencyPopup::OnPlayApps() {
+    Run(PlayAppsEvent);
+}
+
+void EarnCurrencyPopup::OnCancel() {
+    Run(CancelEvent);
+}
+
+void EarnCurrencyPopup::Close() {
+    closed = true;
+    Destroy(Object());
+}
+
+void EarnCurrencyPopup::Awake() {
+    if (playAppsButton) {
+        playAppsButton->Clicked.Add(this, &EarnCurrencyPopup::OnPlayApps);
+    }
+    if (watchVideoButton) {
+        watchVideoButton->Clicked.Add(this, &EarnCurrencyPopup::OnWatchVideo);
+    }
+    if (cancelButton) {
+        cancelButton->Clicked.Add(this, &EarnCurrencyPopup::OnCancel);
+    }
+}
+
+void EarnCurrencyPopup::OnDestroy() {
+    for (const Ref<Button>& button :
+         {playAppsButton.GetRef(), watchVideoButton.GetRef(), cancelButton.GetRef()}) {
+        if (button) {
+            button->Clicked.RemoveAll(this);
+        }
+    }
+}
+
+void EarnCurrencyPopup::Run(const Event<>& event) {
+    if (closed) {
+        return;
+    }
+    Close();
+    event.Raise();
+}
+
+} // namespace Vexlin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+
+namespace Vexlin {
+
+class Button;
+class TextItem;
+
+/// A plain display that its exit button closes.
+class DisplayPopup : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Close();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    AUTHORED_REF(Button, exitButton);
+};
+
+/// Offers ways to earn currency: watch a video, play apps, or neither.
+class EarnCurrencyPopup : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Event<> PlayAppsEvent;
+    Event<> WatchVideoEvent;
+    Event<> CancelEvent;
+
+    /// The callbacks add to those given before.
+    void Initialize(std::function<void()> watchVideoCallback, std::function<void()> playAppsCallback,
+                    std::function<void()> cancelCallback, const QString& headerText, const QString& bodyText);
+    void OnWatchVideo();
+    void OnPlayApps();
+    void OnCancel();
+    void Close();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Run(const Event<>& event);
+
+    AUTHORED_REF(Button, playAppsButton);
+    AUTHORED_REF(Button, watchVideoButton);
+    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REF(TextItem, popupHeader);
+    AUTHORED_REF(TextItem, popupBody);
+    bool closed = false;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,69 @@
+#include "core/localization/I2Loc.h"
+#include "features/login/business/LoginNavigation.h"
+#include "features/profile/business/ProfileManager.h"
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using Login::LoginNavigationHandler;
+using GuestGate = Journey;
+
+QString Term(const char* term) {
+    return I2Loc::Get(term);
+}
+
+TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
+    Launch();
+    Tap("Skip");
+    Tap(Term("FTUE/CONTINUE_AS_GUEST"));
+    WaitFor(Term("Common/Guest"));
+    const QString guestId = Profile::ProfileManager::Instance()->ProfileId();
+
+    EXPECT_TRUE(LoginNavigationHandler::ShowGuestPopup("attempt_to_go_to_trade_section"));
+    WaitFor(Term("Profiles/GUEST_POPUP_WARNING_TITLE"));
+    Screenshot("guest-gate/warning");
+    Tap(Term("Common/Continue"));
+    Tap(Term("Login/NORKA_SIGN_UP"));
+    Type("NewUsername", "DemoCollector");
+    PressEnter();
+    WaitFor(Term("Profiles/USERNAME_NOT_AVAILABLE"));
+    Type("NewUsername", "NewFan1");
+    PressEnter();
+    WaitUntilGone(Term("Profiles/USERNAME_NOT_AVAILABLE"));
+    Type("Email", "newfan1@vexlin.test");
+    PressEnter();
+    Type("NewPassword", "Abcdefg1");
+    PressEnter();
+    Type("ConfirmPassword", "Abcdefg1");
+    PressEnter();
+    Tap("Terms");
+    Screenshot("guest-gate/form");
+    Tap("CreateAccount");
+    WaitFor("ProfileHeader");
+    WaitFor("NEWFAN1");
+    const auto body = Requests("auth://auth/register_user").back().Json();
+    EXPECT_EQ(body.at("profile_id").as_string(), guestId.toStdString());
+    EXPECT_EQ(body.at("user_name"), "NEWFAN1");
+    EXPECT_EQ(Profile::ProfileManager::Instance()->ProfileId(), guestId);
+
+    EXPECT_TRUE(LoginNavigationHandler::ShowGuestPopup("following_button_clicked_profile"));
+    WaitFor(Term("Profiles/Must Validate Email"));
+    Tap(Term("Profiles/CHECK_VERIFY"));
+    WaitFor(I2Loc::Get("Profiles/VERIFY_FAIL_WITH_EMAIL", {"newfan1@vexlin.test"}));
+    Screenshot("guest-gate/not-verified");
+    Tap(Term("Common/Resend Email"));
+    WaitFor(I2Loc::Get("Settings/VERIFICATION_SENT_SUCCESS", {"newfan1@vexlin.test"}));
+    EXPECT_EQ(Requests("auth://auth/send_email_verification").size(), 1u);
+    StepTime(3s);
+
+    sandbox.VerifyEmail();
+    EXPECT_TRUE(LoginNavigationHandler::ShowGuestPopup("following_button_clicked_profile"));
+    Tap(Term("Profiles/CHECK_VERIFY"));
+    WaitFor(Term("Profiles/VERIFY_SUCCESS"));
+    StepTime(2s);
+    EXPECT_FALSE(LoginNavigationHandler::ShowGuestPopup("following_button_clicked_profile"));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

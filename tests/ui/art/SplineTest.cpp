@@ -1,0 +1,40 @@
+#include "ui/art/Spline.h"
+#include "engine/space/Transform.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class SplineTest : public EngineTest {};
+
+TEST_F(SplineTest, ASplineSamplesItsPiecesAndIsReadByLength) {
+    const Ref<Spline> spline = Instantiate<Spline>(R"(SceneObject {
+        SpaceObject { id: a }
+        SpaceObject { id: b; localPosition: Qt.vector3d(10, 0, 0) }
+        SpaceObject { id: c; localPosition: Qt.vector3d(10, 10, 0) }
+        Spline { controlPoints: [a, b, c]; numberOfPoints: 2 } })");
+    EXPECT_EQ(spline->GetPoint(0.5F), Vector3()) << "nothing before it is built";
+    spline->UpdateSpline();
+    EXPECT_EQ(spline->Points(), (QList<Vector3>{{0, 0, 0}, {5, 0, 0}, {10, 5, 0}, {10, 10, 0}}));
+    EXPECT_EQ(spline->GetPoint(2), Vector3(10, 10, 0));
+    const Vector3 half = spline->GetPoint(0.5F);
+    const float length = spline->Distances().last();
+    EXPECT_NEAR(Vector3::Distance(half, {5, 0, 0}) + 5, length / 2, 1e-3);
+}
+
+TEST_F(SplineTest, ABoundsScalerFillsItsBoxAxisByAxis) {
+    const Ref<SceneObject> root = Instantiate(R"(SceneObject {
+        SpaceObject { id: box; BoxCollider { id: collider; size: Qt.vector3d(4, 2, 3) } }
+        SpaceObject { objectName: "Filler"; BoundsScaler { bounds: collider; xType: BoundsScaler.Stretch; yType: BoundsScaler.Uniform; zType: BoundsScaler.UniformExclusive } }
+        SpaceObject { objectName: "Left"; localScale: Qt.vector3d(2, 1, 1); BoundsScaler { bounds: collider; pivot: Qt.vector3d(0, 0.5, 0.5) } } })");
+    const Ref<SceneObject> filler = root->Find("Filler");
+    filler->GetComponent<BoundsScaler>()->Attach();
+    EXPECT_EQ(filler->GetComponent<Transform>()->LocalScale(), Vector3(4, 2, 2));
+    const Ref<SceneObject> left = root->Find("Left");
+    left->GetComponent<BoundsScaler>()->Attach();
+    EXPECT_FLOAT_EQ(left->GetComponent<Transform>()->Position().x, -1.5F)
+        << "(4 - 1) × (0 - 0.5): None leaves a scale of 1";
+}
+
+} // namespace
+} // namespace Vexlin::Testing

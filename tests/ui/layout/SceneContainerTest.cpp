@@ -1,0 +1,80 @@
+#include "ui/layout/hosting/SceneContainer.h"
+#include "engine/objects/Scenes.h"
+#include "engine/space/Camera.h"
+#include "tests/support/engine/ToolkitTest.h"
+#include "tests/ui/layout/TabProbe.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+struct HostedScreen : ToolkitTest {
+    HostedScreen() {
+        Show(R"(Item { anchors.fill: parent
+            SpaceObject { objectName: "PopupCamera"; Camera { id: popupCamera; depth: 10 } }
+            Item { id: trayArea; y: 1000; width: 1125; height: 500; Item { objectName: "Tray"; anchors.fill: parent } }
+            Item { objectName: "Host"; anchors.fill: trayArea
+                SceneContainer {
+                    canvasCamera: popupCamera; root: host; layoutContainer: transitions; layoutGroup: column
+                    bottomPanel: bottom; loadingScreenController: loading }
+                LoadingScreenController { id: loading }
+                TransitionLayoutContainer { id: transitions }
+                Item { id: host; objectName: "Content"; anchors.fill: parent }
+                VerticalLayoutGroup { id: column; Item { LayoutElement { id: bottom } } } }
+            SpaceObject { objectName: "Meshes" } })");
+        container = Named("Host")->GetComponent<SceneContainer>();
+    }
+
+    Task<bool> Load(const QString& scene = "HostedProbe") {
+        return container->LoadScene(scene, scene + "/Canvas/Screen", "In_No_Animation", 7, Named("Meshes"),
+                                    RectTransform::Of(Named("Tray")), false);
+    }
+
+    Ref<Camera> CameraOf(const QString& name) const { return Named(name)->GetComponent<Camera>(); }
+
+    Ref<SceneContainer> container;
+};
+
+TEST_F(HostedScreen, HostsTheScreenInTheTrayAndItsCamerasAboveThePopupsOwn) {
+    const Task<bool> hosting = Load();
+    ASSERT_TRUE(StepUntil([&] { return bool(root->FindDescendant("Stage")); }));
+    EXPECT_EQ(TabProbe::TakeNotes(), "Hosted.Initialize(7)");
+    EXPECT_TRUE(Named("Content")->FindDescendant("Screen"));
+    EXPECT_FALSE(Scenes::Find("Zezezuve-HostedProbe"));
+
+    EXPECT_EQ(CameraOf("Near")->Depth(), 10);
+    EXPECT_EQ(CameraOf("Far")->Depth(), 12);
+    // Made for the whole screen, the 3D content keeps its size in a panel of 500.
+    container->SetMeshCamerasEnabled(true);
+    const float screenHeight = RectTransform::Of(root)->Height();
+    EXPECT_FLOAT_EQ(CameraOf("Near")->FieldOfView(), 30 * screenHeight / 500);
+
+    // A hide with nothing to play is over at once, and hides the hosted canvas.
+    const Task<> hidden = container->SetVisibleAsync(false, "Out_No_Animation");
+    EXPECT_TRUE(hidden.IsCompleted());
+    EXPECT_FALSE(CameraOf("Near")->IsEnabled());
+
+    EXPECT_FALSE(hosting.IsCompleted());
+    container->Reset();
+    EXPECT_TRUE(hosting.Result());
+    StepFrames();
+    EXPECT_FALSE(root->FindDescendant("Stage"));
+}
+
+TEST_F(HostedScreen, AMissingSceneHostsNothingAndACancelledTokenCompletesTheScreen) {
+    ExpectProblem("Missing");
+    EXPECT_FALSE(Await(Load("Missing")));
+
+    CancellationSource caller;
+    int completed = 0;
+    container->Completed.Add(Lifetime::Forever(), [&completed] { ++completed; });
+    const Task<bool> hosting = container->LoadScene("HostedProbe", "HostedProbe/Canvas/Screen", {}, {}, {},
+                                                    RectTransform::Of(Named("Tray")), true, caller.Token());
+    ASSERT_TRUE(StepUntil([&] { return bool(root->FindDescendant("Stage")); }));
+    caller.Cancel();
+    EXPECT_EQ(completed, 1);
+    container->Reset();
+    EXPECT_TRUE(hosting.Result());
+}
+
+} // namespace
+} // namespace Vexlin::Testing
