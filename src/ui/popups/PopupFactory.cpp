@@ -22,6 +22,9 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::GeneratingImagePopup", "generatingImagePopup"},
         {"Vexlin::MenuPopup", "menuPopup"},
         {"Vexlin::EarnCurrencyPopup", "earnCurrencyPopup"},
+        {"Vexlin::DropdownPopup", "dropdownPopup"},
+        {"Vexlin::ToggleListPopup", "toggleListPopup"},
+        {"Vexlin::ToggleGroupListPopup", "toggleGroupListPopup"},
     };
     return fields.value(popupClass.className(), nullptr);
 }

@@ -17,7 +17,10 @@ class ButtonListPopup;
 class ButtonListWithImagePopup;
 class CommentEntryPopup;
 class CommunityGuidelinesPopup;
+class DropdownPopup;
 class EarnCurrencyPopup;
+class ToggleGroupListPopup;
+class ToggleListPopup;
 class GeneratingImagePopup;
 class InputFieldPopup;
 class MailItemPopup;
@@ -27,6 +30,8 @@ class SignupGiveawaysBonusPopup;
 struct ButtonListWithImageData;
 struct CommunityGuidelinesPopupData;
 struct CraftingRequirementsPopupData;
+struct DropdownPopupData;
+struct ToggleGroupListPopupData;
 struct InputFieldPopupData;
 struct MailItemPopupData;
 struct MenuEntry;
@@ -156,6 +161,17 @@ public:
     /// Without a menu the cancel callback runs at once.
     Ref<MenuPopup> InstantiateMenuPopup(const QList<MenuEntry>& buttons, std::optional<Vector2> screenPoint,
                                         OwnedCallback<int> acceptCallback, PopupCallback cancelCallback);
+    Ref<DropdownPopup> InstantiateDropdownPopup(const DropdownPopupData& data,
+                                                OwnedCallback<DropdownPopupData> acceptedCallback = {},
+                                                PopupCallback cancelCallback = {});
+    Ref<ToggleListPopup>
+    InstantiateToggleListPopup(const QString& title, const QList<std::pair<QString, bool>>& options,
+                               const QStringList& buttons, OwnedCallback<QList<bool>> acceptCallback,
+                               OwnedCallback<int> buttonClickCallback, PopupCallback cancelCallback);
+    void
+    InstantiateToggleGroupListPopup(const ToggleGroupListPopupData& data,
+                                    std::function<void(const ToggleGroupListPopupData&, bool)> acceptCallback,
+                                    PopupCallback cancelCallback);
     Ref<EarnCurrencyPopup> InstantiateFreeCurrencyPopup(std::function<void()> watchVideoCallback,
                                                         std::function<void()> playAppsCallback,
                                                         std::function<void()> cancelCallback);

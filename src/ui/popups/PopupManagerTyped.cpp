@@ -10,7 +10,9 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPanel.h"
 #include "ui/popups/choices/ButtonListWithImagePopup.h"
+#include "ui/popups/choices/DropdownPopup.h"
 #include "ui/popups/choices/MenuPopup.h"
+#include "ui/popups/choices/ToggleListPopup.h"
 #include "ui/popups/comments/CommentEntryPopup.h"
 #include "ui/popups/comments/InputFieldPopup.h"
 #include "ui/popups/info/AttachWindowPopup.h"
@@ -241,6 +243,41 @@ Ref<MenuPopup> PopupManager::InstantiateMenuPopup(const QList<MenuEntry>& button
     }
     popup->Initialize(buttons, screenPoint, std::move(acceptCallback), std::move(cancelCallback));
     return popup;
+}
+
+Ref<DropdownPopup> PopupManager::InstantiateDropdownPopup(const DropdownPopupData& data,
+                                                          OwnedCallback<DropdownPopupData> acceptedCallback,
+                                                          PopupCallback cancelCallback) {
+    const Ref<DropdownPopup> popup = Instantiate<DropdownPopup>();
+    if (popup) {
+        popup->Initialize(data, std::move(acceptedCallback), std::move(cancelCallback));
+        popup->SetActive(true);
+    }
+    return popup;
+}
+
+Ref<ToggleListPopup> PopupManager::InstantiateToggleListPopup(const QString& title,
+                                                              const QList<std::pair<QString, bool>>& options,
+                                                              const QStringList& buttons,
+                                                              OwnedCallback<QList<bool>> acceptCallback,
+                                                              OwnedCallback<int> buttonClickCallback,
+                                                              PopupCallback cancelCallback) {
+    const Ref<ToggleListPopup> popup = Instantiate<ToggleListPopup>();
+    if (popup) {
+        popup->Initialize(title, options, buttons, std::move(acceptCallback), std::move(buttonClickCallback),
+                          std::move(cancelCallback));
+        popup->SetActive(true);
+    }
+    return popup;
+}
+
+void PopupManager::InstantiateToggleGroupListPopup(
+    const ToggleGroupListPopupData& data,
+    std::function<void(const ToggleGroupListPopupData&, bool)> acceptCallback, PopupCallback cancelCallback) {
+    if (const Ref<ToggleGroupListPopup> popup = Instantiate<ToggleGroupListPopup>()) {
+        popup->Initialize(data, std::move(acceptCallback), std::move(cancelCallback));
+        popup->SetActive(true);
+    }
 }
 
 Ref<EarnCurrencyPopup> PopupManager::InstantiateFreeCurrencyPopup(std::function<void()> watchVideoCallback,

@@ -33,6 +33,9 @@ Canvas {
         generatingImagePopup: "GeneratingImagePopupTemplate"
         menuPopup: "MenuPopupTemplate"
         earnCurrencyPopup: "EarnCurrencyPopupTemplate"
+        dropdownPopup: "DropdownPopupTemplate"
+        toggleListPopup: "ToggleListPopupTemplate"
+        toggleGroupListPopup: "ToggleGroupListPopupTemplate"
     }
 
     // Behind a message of the marketing service.

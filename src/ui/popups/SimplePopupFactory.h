@@ -39,6 +39,9 @@ private:
     AUTHORED_TEMPLATE(generatingImagePopup);
     AUTHORED_TEMPLATE(menuPopup);
     AUTHORED_TEMPLATE(earnCurrencyPopup);
+    AUTHORED_TEMPLATE(dropdownPopup);
+    AUTHORED_TEMPLATE(toggleListPopup);
+    AUTHORED_TEMPLATE(toggleGroupListPopup);
 };
 
 } // namespace Vexlin

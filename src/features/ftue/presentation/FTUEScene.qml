@@ -6,6 +6,32 @@ Canvas {
     objectName: "FTUECanvas"
 
     Backdrop {}
+
+    // Slowly turning rays behind the cards: ambient decoration, which users can switch off.
+    Item {
+        anchors.fill: parent
+
+        AdjustableVisualController { type: AdjustableVisuals.Ambient; activationGroups: [ambient] }
+        AdjustableVisualElement {
+            id: ambient
+
+            activateActions: AdjustableObjectToggleAction { targets: [rays] }
+            deactivateActions: AdjustableObjectToggleAction { action: AdjustableObjectToggleAction.Hide; targets: [rays] }
+        }
+        Image {
+            id: rays
+
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -420
+            width: 2000
+            height: width
+            source: "qrc:/ui/splash/rays.png"
+            color: Theme.alpha(models.tint, 0.3)
+            raycastTarget: false
+
+            RectSpinner { rotationTime: 4 }
+        }
+    }
     Glow { anchors.centerIn: parent; anchors.verticalCenterOffset: -420; size: 1400; color: models.tint }
 
     Item {

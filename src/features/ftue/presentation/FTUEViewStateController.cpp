@@ -123,8 +123,7 @@ void FTUEViewStateController::HandleSignUpPressed() {
 Task<> FTUEViewStateController::HandleGuestPressed() {
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     const auto session = AuthorizationManager::Instance();
-    const auto profiles = Profile::ProfileManager::Instance();
-    const bool hasSession = AuthorizationManager::IsLoggedIn() || (profiles && profiles->Current());
+    const bool hasSession = AuthorizationManager::IsLoggedIn() || Profile::ProfileManager::CurrentProfile();
     if (!session->HasJwtExpired && hasSession) {
         loading.Detach();
         Login::LoginNavigation::NavigateHome();
