@@ -113,6 +113,7 @@ Item {
             PointTracerTransitionController { transition: path; bounce: true; playOnAwake: true }
 
             SceneObject {
+                objectName: "Burst"
                 anchors.centerIn: parent
 
                 ParticleImage {
@@ -122,7 +123,9 @@ Item {
                     startColor: [Theme.gold, Theme.accentLight]; colorOverLifetime: ["white", "#00ffffff"]
                 }
                 ParticleEffect { id: burst; emitter: sparks }
-                CompositeEffect { effects: [burst]; playOnAwake: true }
+                AudioSource {}
+                SoundEffect { id: chime; clip: "qrc:/ui/effects/sounds/reveal_chime.wav" }
+                CompositeEffect { effects: [burst, chime]; playOnAwake: true }
             }
         }
     }
