@@ -36,5 +36,39 @@ TEST_F(SplineTest, ABoundsScalerFillsItsBoxAxisByAxis) {
         << "(4 - 1) × (0 - 0.5): None leaves a scale of 1";
 }
 
+TEST_F(SplineTest, AFollowerTravelsTheSplineAndShowsItsEnd) {
+    const Ref<SceneObject> root = Instantiate(R"(SceneObject {
+        id: root
+        property int ended: 0
+        SpaceObject { id: a }
+        SpaceObject { id: b; localPosition: Qt.vector3d(10, 0, 0) }
+        SpaceObject { id: c; localPosition: Qt.vector3d(10, 10, 0) }
+        SpaceObject { id: spark; objectName: "Spark" }
+        SpaceObject { id: finish; objectName: "Finish" }
+        Spline { id: path; controlPoints: [a, b, c] }
+        SceneObject {
+            objectName: "Follower"; visible: false
+            ParticleSplineFollower { spline: path; duration: 3; followObject: spark; endObject: finish; onEndJourney: root.ended += 1 }
+        } })");
+    const Ref<Transform> spark = root->Find("Spark")->GetComponent<Transform>();
+    root->Find("Follower")->SetActive(true);
+    EXPECT_FALSE(root->Find("Finish")->IsActive());
+    StepTime(1.5s);
+    EXPECT_GT(spark->Position().x, 1);
+    EXPECT_LT(spark->Position().y, 9);
+    root->Find("Follower")->SetActive(false);
+    const Vector3 stopped = spark->Position();
+    StepTime(2s);
+    EXPECT_EQ(spark->Position(), stopped) << "disabling stops the journey where it is";
+
+    root->Find("Follower")->SetActive(true);
+    StepFrames(1);
+    EXPECT_LT(spark->Position().x, 1) << "enabling starts again from the beginning";
+    StepTime(3.1s);
+    EXPECT_EQ(spark->Position(), Vector3(10, 10, 0));
+    EXPECT_TRUE(root->Find("Finish")->IsActive());
+    EXPECT_EQ(root->Item()->property("ended").toInt(), 1);
+}
+
 } // namespace
 } // namespace Vexlin::Testing
