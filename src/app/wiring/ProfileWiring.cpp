@@ -36,8 +36,7 @@ public:
 };
 
 std::optional<AccountSummary> CurrentAccount() {
-    const auto manager = ProfileManager::Instance();
-    const Profile::ProfileModelPtr current = manager ? manager->Current() : nullptr;
+    const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
     if (!current) {
         return std::nullopt;
     }

@@ -39,6 +39,14 @@ Task<ServerResult<T>> Post(const QString& endpoint, const TRequest& request,
     return Call<T>(endpoint, HttpVerb::Post, request, token, timeout);
 }
 
+/// The answer as it came, for a caller that tells an answer without an envelope from one without a payload.
+template <class T = void, class TRequest>
+Task<ResponseInfo<Response<T>>> PostForAnswer(const QString& endpoint, const TRequest& request,
+                                              const CancellationToken& token = {}) {
+    return NetworkUtility::CreatePostWebRequest<Response<T>>(endpoint, request, Server::Drovel)
+        .SendAsync(token);
+}
+
 /// A POST without a body.
 template <class T = void>
 Task<ServerResult<T>> Post(const QString& endpoint, const CancellationToken& token = {}) {

@@ -15,7 +15,10 @@ class AnimatorTriggerGroup : public Component {
 public:
     using Component::Component;
 
-    Q_INVOKABLE void Play(int index);
+    void Play(int index);
+    Q_INVOKABLE void play(int index) {
+        Guarded([&] { Play(index); });
+    }
     void SetTriggers(const QStringList& names) { triggers = names; }
 
 private:

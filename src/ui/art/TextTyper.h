@@ -27,8 +27,14 @@ public:
     using Component::Component;
 
     void SetText(const QStringList& text);
-    Q_INVOKABLE void Type();
-    Q_INVOKABLE void Stop();
+    void Type();
+    void Stop();
+    Q_INVOKABLE void type() {
+        Guarded([&] { Type(); });
+    }
+    Q_INVOKABLE void stop() {
+        Guarded([&] { Stop(); });
+    }
     void ClearTextFields();
     /// The number of lines − 1; −1 before the first text.
     int GroupIndex() const { return textCharacters ? int(textCharacters->size()) - 1 : -1; }

@@ -13,7 +13,9 @@
 #include "engine/tasks/Tasks.h"
 #include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/container/LayoutContainer.h"
+#include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/data/IInitializer.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/TransitionNames.h"
@@ -40,6 +42,7 @@ void NavigationManager::Awake() {
 // Start-up and deep links
 
 Task<bool> NavigationManager::StartupAsync() {
+    LayoutContainer::TabSelectedEvent.Add(this, &NavigationManager::OnTabSelected);
     co_return true;
 }
 
@@ -49,6 +52,44 @@ void NavigationManager::Initialize() {
     NorkaPlayerPrefs::FtueCompleted.SetValue(isSignedIn);
     if (!isSignedIn) {
         Navigator::Url()->NavigateToUrl(Navigator::FTUEMain);
+    }
+    StartLayoutQueue();
+}
+
+// The layout queue
+
+void NavigationManager::AddToQueue(const UrlBuilderPtr& url) {
+    layoutSceneQueue.append(url);
+}
+
+void NavigationManager::StartLayoutQueue() {
+    if (!layoutQueueDrain.IsRunning()) {
+        layoutQueueDrain = CheckLayoutQueue();
+    }
+}
+
+bool NavigationManager::MiddleLayoutIsReady() {
+    return !MiddleLayoutTemplateInitializer::scenesLoading &&
+           !LoadingManager::IsFullScreenLoadingScreenDisplayed();
+}
+
+Task<> NavigationManager::CheckLayoutQueue() {
+    while (true) {
+        co_await WaitUntil(&NavigationManager::MiddleLayoutIsReady);
+        if (layoutSceneQueue.isEmpty()) {
+            co_await EndOfFrame();
+            continue;
+        }
+        // The request keeps what its caller gave it: data, flags, transitions and callback.
+        const UrlBuilderPtr url = layoutSceneQueue.takeFirst();
+        url->NavigateFromQueue();
+        if (layoutSceneQueue.isEmpty()) {
+            TransitionManager::EndLoop();
+        }
+        // A screen that is built already starts no loading, so its navigation ending will do.
+        co_await WaitUntil(
+            [this] { return MiddleLayoutTemplateInitializer::scenesLoading || !Navigating(); });
+        co_await EndOfFrame();
     }
 }
 
@@ -62,6 +103,7 @@ Task<> NavigationManager::PostStartupNavigateAsync(QList<Task<>> pendingTasks) {
     gate.SetPendingTasks({});
     ForceNavigateHome();
     gate.SetPendingTasks(pendingTasks);
+    StartLayoutQueue();
 }
 
 void NavigationManager::SetDeepLink(const QString& deepLink, DeepLinkSource source) {
@@ -154,6 +196,10 @@ Task<> NavigationManager::CleanUpCurrentScene(UrlBuilderPtr destinationUrl, UrlB
     }
     const QString previousScene = previousUrl->Scene();
     const bool unloads = previousUrl->destroyOnTransitionOutFinished && navigationStack.Remove(previousUrl);
+    const QString middleLayout = SceneNames::MiddleLayoutContainer();
+    if (previousScene.contains(middleLayout) && destinationUrl->Scene().contains(middleLayout)) {
+        co_await PlayMiddleLayoutNavigateTransition(previousUrl, destinationUrl);
+    }
     if (previousScene != destinationUrl->Scene()) {
         SetSceneCamerasAndCanvases(previousScene, false);
     }
@@ -161,6 +207,27 @@ Task<> NavigationManager::CleanUpCurrentScene(UrlBuilderPtr destinationUrl, UrlB
         Scenes::Unload(previousScene);
     }
     EnforceMaxSceneLimit();
+}
+
+Task<> NavigationManager::PlayMiddleLayoutNavigateTransition(UrlBuilderPtr url,
+                                                             UrlBuilderPtr destinationUrl) {
+    const Ref<LayoutContainer> container = FindMiddleLayoutContainer(url->Scene());
+    if (!container) {
+        co_return;
+    }
+    if (ConfigManager::Get(ConfigSection::UI, "SetContainerNotInteractableOnNavigating", true)) {
+        container->SetContainerNotInteractable();
+    }
+    const bool enteredWithout = destinationUrl->LoadTransitionAnimation() == TransitionNames::InNoAnimation;
+    const QString animation =
+        enteredWithout ? QString(TransitionNames::OutNoAnimation) : url->GetTransitionOutAnimation();
+    container->OnTransitionOut();
+    const auto finished = std::make_shared<bool>(false);
+    container->PlayTransition(
+        animation, [finished] { *finished = true; },
+        [destinationUrl] { NavigationInTheMiddleEvent.RaiseGuarded(destinationUrl); });
+    // A container that goes meanwhile ends its transition with it.
+    co_await WaitUntil([finished, container] { return *finished || !container; });
 }
 
 void NavigationManager::EnforceMaxSceneLimit() {
@@ -207,6 +274,10 @@ Task<bool> NavigationManager::TryNavigateBackAsync(QString transitionIn, QString
 Task<> NavigationManager::RunBackNavigation(Task<> earlier, QString transitionIn, QString transitionOut) {
     const ScopeGuard running = CountRoutine();
     const UrlBuilderPtr asked = navigationStack.Top();
+    if (asked && asked->IsMiddleLayoutScene()) {
+        co_await WaitUntil(
+            [this] { return !MiddleLayoutTemplateInitializer::scenesLoading && layoutSceneQueue.isEmpty(); });
+    }
     co_await WaitUntil([&] { return earlier.IsCompleted(); });
 
     // Another screen may have come on top meanwhile, and it has a say too.
@@ -378,6 +449,7 @@ void NavigationManager::UnlockNavigation(const IDeepLinkLockable* holder) {
 // Bars and scenes
 
 void NavigationManager::SetNavVisible(bool visible) {
+    navVisible = visible;
     if (const Ref<LayoutTemplate> layout = LayoutTemplate::Instance()) {
         layout->SetPanelVisible(PanelType::Bottom, visible, DisplayMode::Full);
     }
@@ -413,6 +485,24 @@ void NavigationManager::SetSceneCamerasAndCanvases(const QString& sceneName, boo
             container->HideContainer();
         }
     }
+}
+
+Ref<LayoutContainer> NavigationManager::FindMiddleLayoutContainer(const QString& sceneName) {
+    const Ref<Scene> scene = Scenes::Find(sceneName);
+    if (!scene) {
+        return nullptr;
+    }
+    for (const Ref<SceneObject>& root : scene->Roots()) {
+        if (const Ref<LayoutContainer> container = root->GetComponentInChildren<LayoutContainer>()) {
+            return container;
+        }
+    }
+    return nullptr;
+}
+
+Ref<LayoutContainer> NavigationManager::GetCurrentMiddleLayoutContainer() const {
+    const QString current = CurrentSceneName();
+    return current.isEmpty() ? nullptr : FindMiddleLayoutContainer(current);
 }
 
 Ref<Scene> NavigationManager::GetCurrentLayoutScene() {

@@ -11,6 +11,8 @@
 
 namespace Vexlin {
 
+class LayoutContainer;
+
 /// The app's one router: every change of screen passes through it. Features open screens through Navigator.
 class NavigationManager : public MonoBehaviourSingleton<NavigationManager>, public IStartupSystemAsync {
     Q_OBJECT
@@ -41,6 +43,9 @@ public:
 
     /// Ends when navigation may go on, which is at once unless start-up tasks are still running.
     Task<bool> InitNavigation() { return gate.Pass(); }
+
+    /// Holds a middle-layout request until the screen being built is up.
+    void AddToQueue(const UrlBuilderPtr& url);
 
     /// Follows a link at once, or keeps it (and only it) until start-up has ended.
     void SetDeepLink(const QString& deepLink, DeepLinkSource source);
@@ -108,11 +113,16 @@ public:
     static void ShowNavButton() { SetNavVisible(true); }
     static void HideNavButton() { SetNavVisible(false); }
     static void SetTopSectionDisplayMode(DisplayMode mode);
+    /// Whether the bottom bar was last shown.
+    static bool IsNavVisible() { return navVisible; }
 
     /// Shows or hides a loaded scene.
     static void SetSceneCamerasAndCanvases(const QString& sceneName, bool enable);
     /// The scene of the current screen.
     static Ref<Scene> GetCurrentLayoutScene();
+    /// The middle container of a scene, or of the current screen's; empty when it has none.
+    static Ref<LayoutContainer> FindMiddleLayoutContainer(const QString& sceneName);
+    Ref<LayoutContainer> GetCurrentMiddleLayoutContainer() const;
 
 protected:
     void Awake() override;
@@ -126,6 +136,9 @@ private:
     static void SetNavVisible(bool visible);
 
     Task<bool> NavigateToDeepLink();
+    void StartLayoutQueue();
+    static bool MiddleLayoutIsReady();
+    Task<> CheckLayoutQueue();
     void OnTabSelected(const UrlBuilderPtr& url) { mostRecentlyViewedUrl = url; }
 
     bool MayOverlap(const QString& complaint) const;
@@ -133,6 +146,8 @@ private:
     Task<> RunNavigation(UrlBuilderPtr url, UrlBuilderPtr previousUrl);
     void PlayTransition(const UrlBuilderPtr& url) const;
     Task<> CleanUpCurrentScene(UrlBuilderPtr destinationUrl, UrlBuilderPtr previousUrl);
+    /// The screen being left plays its container's out transition, which announces the middle.
+    Task<> PlayMiddleLayoutNavigateTransition(UrlBuilderPtr url, UrlBuilderPtr destinationUrl);
     void EnforceMaxSceneLimit();
     void AbandonNavigation(const UrlBuilderPtr& url);
 
@@ -140,8 +155,11 @@ private:
     void PrepareBackTransitions(const QString& transitionIn, const QString& transitionOut);
 
     static inline QList<const IDeepLinkLockable*> deepLinkLockList;
+    static inline bool navVisible = false;
 
     BackStack navigationStack;
+    QList<UrlBuilderPtr> layoutSceneQueue;
+    Task<> layoutQueueDrain;
     ReadinessGate gate;
     SceneActivator activator;
 

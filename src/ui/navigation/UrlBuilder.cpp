@@ -8,12 +8,14 @@
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
+#include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/layout/data/LayoutTemplateData.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/TransitionNames.h"
+#include "ui/navigation/transitions/TransitionManager.h"
 
 namespace Vexlin {
 namespace {
@@ -81,6 +83,9 @@ Task<> UrlBuilder::NavigateToUrl(QString screenUrl, Value initializerData, Navig
     finishedNavCb = options.callback;
     ApplyStackOptions(options);
     ChooseTransitions(options);
+    if (WaitsForLayout()) {
+        co_return;
+    }
     StartNavigation(false, nullptr);
 }
 
@@ -225,6 +230,15 @@ void UrlBuilder::ChooseTransitions(const NavigateOptions& options) {
     }
 }
 
+bool UrlBuilder::WaitsForLayout() {
+    if (!IsMiddleLayoutScene() || !MiddleLayoutTemplateInitializer::scenesLoading) {
+        return false;
+    }
+    NavigationManager::Instance()->AddToQueue(shared_from_this());
+    TransitionManager::Begin();
+    return true;
+}
+
 void UrlBuilder::SaveData(const Value& data) {
     if (!data.IsNull()) {
         savedInitializationData = data;
@@ -255,6 +269,10 @@ void UrlBuilder::Arrive() {
     if (!gameObject) {
         WarnOfMissingObject("Navigate");
         return;
+    }
+    // Each middle-layout screen is built into a scene of its own, which this entry returns to.
+    if (IsMiddleLayoutScene() && !scene.back().isDigit()) {
+        Rebuild(url, scene + QString::number(MiddleLayoutTemplateInitializer::sceneCounter));
     }
     if (const Ref<IInitializer> initializer = gameObject->GetComponent<IInitializer>()) {
         const auto layout = savedInitializationData.AsObject<LayoutTemplateData>();

@@ -122,6 +122,8 @@ private:
     void Rebuild(QString screenUrl, const QString& newScene = {});
     void ApplyStackOptions(const NavigateOptions& options);
     void ChooseTransitions(const NavigateOptions& options);
+    /// Queues a middle-layout request while another middle-layout screen is being built.
+    bool WaitsForLayout();
     void SaveData(const Value& data);
     void StartNavigation(bool fullScreen, const UrlBuilderPtr& previousUrl);
 

@@ -1,7 +1,7 @@
 #include "features/customization/data/CustomizationService.h"
 
 #include "core/config/GameConfig.h"
-#include "core/network/NetworkUtility.h"
+#include "core/network/Drovel.h"
 #include "engine/tasks/OperationCancelled.h"
 
 namespace Vexlin::Customization {
@@ -43,9 +43,7 @@ struct SelectMultipleCustomizationsRequest {
 template <class T>
 Task<std::shared_ptr<T>> Send(const char* operation, const char* endpoint, auto request,
                               CancellationToken token) {
-    const auto answer =
-        co_await NetworkUtility::CreatePostWebRequest<Response<T>>(endpoint, request, Server::Drovel)
-            .SendAsync(token);
+    const auto answer = co_await Drovel::PostForAnswer<T>(endpoint, request, token);
     if (answer.IsCancelled || token.IsCancelled()) {
         throw OperationCancelled();
     }

@@ -17,11 +17,6 @@ namespace {
 constexpr float VerifiedNoticeSeconds = 1;
 constexpr float SentNoticeSeconds = 2.25F;
 
-Profile::ProfileModelPtr CurrentProfile() {
-    const auto profiles = Profile::ProfileManager::Instance();
-    return profiles ? profiles->Current() : nullptr;
-}
-
 void TrackGateEvent(const QString& event, const QString& feature) {
     AnalyticsManager::TrackEventMetadata(event, {{"feature", feature}});
     AnalyticsManager::TrackEvent(event);
@@ -54,7 +49,7 @@ void LoginNavigation::KeepUntilHome(LoadingGuard& loading, bool startedBefore) {
 }
 
 bool LoginNavigationHandler::ShowGuestPopup(const QString& feature) {
-    const Profile::ProfileModelPtr current = CurrentProfile();
+    const Profile::ProfileModelPtr current = Profile::ProfileManager::CurrentProfile();
     if (!current || current->IsGuest()) {
         TryShowGuestWarningUpdated(feature);
         return true;
@@ -89,7 +84,7 @@ Task<> LoginNavigationHandler::InstantiateVerificationResultPopup() {
     const bool refreshed =
         co_await Profile::ProfileManager::Instance()->RefreshCurrentProfile(true, false, true);
     loading.Hide();
-    const Profile::ProfileModelPtr current = CurrentProfile();
+    const Profile::ProfileModelPtr current = Profile::ProfileManager::CurrentProfile();
     if (!refreshed || !current) {
         co_return;
     }
@@ -106,7 +101,7 @@ Task<> LoginNavigationHandler::InstantiateVerificationResultPopup() {
 }
 
 void LoginNavigationHandler::SendVerificationConfirm() {
-    const Profile::ProfileModelPtr current = CurrentProfile();
+    const Profile::ProfileModelPtr current = Profile::ProfileManager::CurrentProfile();
     SendVerificationEmail(current ? current->Email() : QString());
 }
 

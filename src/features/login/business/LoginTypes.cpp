@@ -6,10 +6,9 @@
 namespace Vexlin::Login {
 
 LoginStart LoginStart::Now() {
-    const auto profiles = Profile::ProfileManager::Instance();
+    const Profile::ProfileModelPtr current = Profile::ProfileManager::CurrentProfile();
     const auto session = AuthorizationManager::Instance();
-    return {.wasGuest = profiles && profiles->Current() && profiles->Current()->IsGuest(),
-            .wasExpired = session && session->HasJwtExpired};
+    return {.wasGuest = current && current->IsGuest(), .wasExpired = session && session->HasJwtExpired};
 }
 
 LoginType LoginStart::Existing() const {

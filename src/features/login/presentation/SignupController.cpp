@@ -22,11 +22,6 @@ namespace {
 
 constexpr int UsernameLimit = 32;
 
-Profile::ProfileModelPtr CurrentProfile() {
-    const auto profiles = Profile::ProfileManager::Instance();
-    return profiles ? profiles->Current() : nullptr;
-}
-
 /// The analytics name of a provider's new account.
 QString CreatedEvent(AuthType provider) {
     return "registration." + EnumName(provider).toLower() + "_account_created";
@@ -99,7 +94,7 @@ void SignupController::Reset() {
     passwordConfirmErrorText->SetText(I2Loc::Get("Profiles/PASSWORDS_DO_NOT_MATCH"));
     passwordConfirmErrorText->Object()->SetActive(false);
     tosToggle->SetIsOnWithoutNotify(false);
-    const Profile::ProfileModelPtr current = CurrentProfile();
+    const Profile::ProfileModelPtr current = Profile::ProfileManager::CurrentProfile();
     emailToggle->SetIsOnWithoutNotify(current && current->EmailOn);
     signUpButton->SetInteractable(false);
 }
@@ -157,7 +152,7 @@ Task<> SignupController::HandleSignupAsync() {
         co_return;
     }
     const bool wantsEmails = emailToggle->IsOn();
-    if (const Profile::ProfileModelPtr current = CurrentProfile()) {
+    if (const Profile::ProfileModelPtr current = Profile::ProfileManager::CurrentProfile()) {
         current->EmailOn = wantsEmails;
     }
     AppSettings::SetValueForSetting("RECEIVE_EMAILS_KEY", wantsEmails);

@@ -8,6 +8,8 @@
 #include "engine/text/Format.h"
 #include "features/profile/business/ProfileEvents.h"
 #include "platform/crashes/CrashReporter.h"
+#include "ui/design/components/InteractableSaffelAsset.h"
+#include "ui/widgets/buttons/ButtonDepressedDetection.h"
 
 namespace Vexlin::Profile {
 namespace {
@@ -319,6 +321,16 @@ Task<bool> ProfileManager::SetStatusPreference(QString preference) {
         AnalyticsManager::TrackEvent("profile.online_status.changed");
     }
     co_return success;
+}
+
+void ProfileManager::ToggleProfileHeaderCurrencyButton(bool toggle) {
+    if (!ProfileHeaderCurrencyButton) {
+        return;
+    }
+    ProfileHeaderCurrencyButton->SetInteractable(toggle);
+    if (const auto pressed = ProfileHeaderCurrencyButton->GetComponent<ButtonDepressedDetection>()) {
+        pressed->SetShouldInvoke(toggle);
+    }
 }
 
 int ProfileManager::StatusPreferenceIndex() const {

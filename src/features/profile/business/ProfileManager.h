@@ -7,6 +7,10 @@
 #include "features/profile/business/SocialManager.h"
 #include "features/profile/data/ProfileService.h"
 
+namespace Vexlin {
+class InteractableSaffelAsset;
+} // namespace Vexlin
+
 namespace Vexlin::Profile {
 
 enum class OnlineStatus { Online, Away, Offline };
@@ -40,6 +44,8 @@ public:
 
     /// Of the running edition; null before the user's profile has loaded.
     ProfileModelPtr Current() const;
+    /// The same, from anywhere: also null before start-up has made the manager.
+    static ProfileModelPtr CurrentProfile() { return Instance() ? Instance()->Current() : nullptr; }
     /// Empty without a current profile.
     QString ProfileId() const;
     bool HasProfileForApp(GameConfig::AppName appName) const { return profiles.contains(appName); }
@@ -69,6 +75,11 @@ public:
     /// Shows that profile in the bar, or the own one for the own id.
     void SetProfileHeader(const ProfileViewModel& profileViewModel);
     void SetProfileHeader(const QString& id);
+
+    /// The control of the header or bar that opens the currency store, which the store switches off while
+    /// it is open.
+    Ref<InteractableSaffelAsset> ProfileHeaderCurrencyButton;
+    void ToggleProfileHeaderCurrencyButton(bool toggle);
 
     // Other users
 

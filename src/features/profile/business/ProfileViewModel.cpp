@@ -10,9 +10,8 @@ ProfileViewModel::ProfileViewModel(const ProfileModel* profile) {
         VELog::LogError("Cannot initialize ProfileViewModel with null data!");
         return;
     }
-    const auto manager = ProfileManager::Instance();
-    const ProfileModelPtr current = manager ? manager->Current() : nullptr;
-    if (current && manager->ProfileId() != profile->Id()) {
+    const ProfileModelPtr current = ProfileManager::CurrentProfile();
+    if (current && ProfileManager::Instance()->ProfileId() != profile->Id()) {
         Following = current->Following.Find(profile->Id()) != nullptr;
         Ignored = current->IgnoredUsers.Find(profile->Id()) != nullptr;
     }
@@ -38,8 +37,7 @@ ProfileViewModel::ProfileViewModel(QString id, QString username, int coins, int 
       username(std::move(username)) {}
 
 ProfileViewModel ProfileViewModel::Own() {
-    const auto manager = ProfileManager::Instance();
-    const ProfileModelPtr current = manager ? manager->Current() : nullptr;
+    const ProfileModelPtr current = ProfileManager::CurrentProfile();
     if (!current) {
         return {};
     }

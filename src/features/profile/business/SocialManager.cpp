@@ -12,11 +12,6 @@
 namespace Vexlin::Profile {
 namespace {
 
-ProfileModelPtr CurrentProfile() {
-    const auto manager = ProfileManager::Instance();
-    return manager ? manager->Current() : nullptr;
-}
-
 void AppendModels(QList<ProfileModelPtr>& models, const std::optional<ProfileMap>& profiles) {
     if (!profiles) {
         return;
@@ -63,7 +58,7 @@ void SocialManager::HandleError(const std::optional<Error>& error, bool follow) 
 Task<bool> SocialManager::SetIgnored(QString profileID, bool ignore) {
     // Kept to undo a refused change: blocking also drops the profile from both follow lists.
     std::optional<ProfileModel> before;
-    if (const ProfileModelPtr current = CurrentProfile()) {
+    if (const ProfileModelPtr current = ProfileManager::CurrentProfile()) {
         before.emplace(*current);
         if (ignore) {
             current->AddIgnoredUser(profileID);
@@ -77,7 +72,7 @@ Task<bool> SocialManager::SetIgnored(QString profileID, bool ignore) {
         GlobalEventDispatcher::Dispatcher().Dispatch(IgnoreEvent(profileID, ignore));
         co_return true;
     }
-    const ProfileModelPtr current = CurrentProfile();
+    const ProfileModelPtr current = ProfileManager::CurrentProfile();
     if (before && current && current->Id() == before->Id()) {
         current->IgnoredUsers = before->IgnoredUsers;
         current->Following = before->Following;

@@ -1,7 +1,7 @@
 #include "features/profile/data/ProfileService.h"
 
 #include "core/logging/VELog.h"
-#include "core/network/NetworkUtility.h"
+#include "core/network/Drovel.h"
 #include "core/session/SessionPorts.h"
 
 namespace Vexlin::Profile {
@@ -75,13 +75,6 @@ struct ProfilePreferencesResponse {
 
 using AssociatedProfiles = StringMap<std::shared_ptr<ProfileData>>;
 
-template <class T>
-Task<ResponseInfo<Response<T>>> Post(const char* endpoint, const auto& request,
-                                     CancellationToken token = {}) {
-    return NetworkUtility::CreatePostWebRequest<Response<T>>(endpoint, request, Server::Drovel)
-        .SendAsync(token);
-}
-
 /// The payload of an envelope, or nothing with a line in the log.
 template <class T>
 std::optional<T> DataOf(const ResponseInfo<Response<T>>& answer, const QString& operation) {
@@ -97,12 +90,12 @@ std::optional<T> DataOf(const ResponseInfo<Response<T>>& answer, const QString& 
 }
 
 Task<ProfileService::ProfilePtr> ReadProfile(const char* endpoint, auto request, QString operation) {
-    const auto data = DataOf(co_await Post<ProfileResponse>(endpoint, request), operation);
+    const auto data = DataOf(co_await Drovel::PostForAnswer<ProfileResponse>(endpoint, request), operation);
     co_return data ? data->ProfileData : nullptr;
 }
 
 Task<ProfileService::Profiles> ReadProfiles(const char* endpoint, auto request, QString operation) {
-    const auto data = DataOf(co_await Post<ProfilesResponse>(endpoint, request), operation);
+    const auto data = DataOf(co_await Drovel::PostForAnswer<ProfilesResponse>(endpoint, request), operation);
     if (data && !data->ProfilesData) {
         VELog::LogError("Server returned null data on " + operation);
     }
@@ -118,7 +111,7 @@ void ShowServerError(const ResponseInfoBase& answer, const QString& description)
 }
 
 Task<ProfileService::PreferencesResult> ReadPreferences(const char* endpoint, auto request) {
-    const auto answer = co_await Post<ProfilePreferencesResponse>(endpoint, request);
+    const auto answer = co_await Drovel::PostForAnswer<ProfilePreferencesResponse>(endpoint, request);
     if (answer.Response && answer.Response->Data) {
         co_return {true, answer.Response->Data->PreferencesDto};
     }
@@ -179,8 +172,9 @@ ProfileService::FetchProfilesWithStatus(PagedRequest request, bool withRelations
 
 Task<std::optional<ProfileService::ProfileSearchResponseData>>
 ProfileService::SearchProfiles(ProfileSearchRequest request) {
-    co_return DataOf(co_await Post<ProfileSearchResponseData>(PROFILE_SEARCH_ENDPOINT, request),
-                     "Profile search");
+    co_return DataOf(
+        co_await Drovel::PostForAnswer<ProfileSearchResponseData>(PROFILE_SEARCH_ENDPOINT, request),
+        "Profile search");
 }
 
 Task<std::optional<QHash<GameConfig::AppName, ProfileData>>>
@@ -190,7 +184,8 @@ ProfileService::FetchAssociatedProfiles(QList<GameConfig::AppName> apps) {
         request.Apps.append(EnumName(app).toLower());
     }
     request.AddFilter("apps", request.Apps);
-    const auto answer = co_await Post<AssociatedProfiles>(FETCH_ASSOCIATED_PROFILES_EP, request);
+    const auto answer =
+        co_await Drovel::PostForAnswer<AssociatedProfiles>(FETCH_ASSOCIATED_PROFILES_EP, request);
     if (!answer.Response || !answer.Response->Data) {
         VELog::LogError("Server returned null when pulling associated profiles");
         co_return std::nullopt;
@@ -213,7 +208,8 @@ void ProfileService::SetProfileStatusAsActive(const CancellationToken& token) {
 Task<bool> ProfileService::SetProfileStatusPreference(QString preference) {
     StatusPreferenceRequest request;
     request.StatusPreference = preference;
-    const auto answer = co_await Post<ProfileResponse>(SET_PROFILE_STATUS_PREFERENCE, request);
+    const auto answer =
+        co_await Drovel::PostForAnswer<ProfileResponse>(SET_PROFILE_STATUS_PREFERENCE, request);
     // An envelope with an error is a refusal, though it came back.
     co_return answer.Response && !answer.Response->Error;
 }
@@ -221,9 +217,7 @@ Task<bool> ProfileService::SetProfileStatusPreference(QString preference) {
 Task<bool> ProfileService::PostEmailOptInChoiceAsync(std::optional<bool> isEmailOptedIn) {
     EmailOptInRequest request;
     request.EmailOptIn = isEmailOptedIn;
-    const auto answer = co_await NetworkUtility::CreatePostWebRequest<Response<>>(POST_EMAIL_OPT_IN_ENDPOINT,
-                                                                                  request, Server::Drovel)
-                            .SendAsync();
+    const auto answer = co_await Drovel::PostForAnswer(POST_EMAIL_OPT_IN_ENDPOINT, request);
     if (answer.Response && !answer.Response->Error) {
         co_return true;
     }

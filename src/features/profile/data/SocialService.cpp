@@ -1,7 +1,7 @@
 #include "features/profile/data/SocialService.h"
 
 #include "core/logging/VELog.h"
-#include "core/network/NetworkUtility.h"
+#include "core/network/Drovel.h"
 
 namespace Vexlin::Profile {
 namespace {
@@ -18,11 +18,6 @@ struct SocialIgnoreRequest {
     FIELD(bool, Ignore, "ignore");
 };
 
-template <class T>
-Task<ResponseInfo<Response<T>>> Post(const char* endpoint, const auto& request) {
-    return NetworkUtility::CreatePostWebRequest<Response<T>>(endpoint, request, Server::Drovel).SendAsync();
-}
-
 QString ReasonOf(const Error& error) {
     return error.Reason;
 }
@@ -30,7 +25,7 @@ QString ReasonOf(const Error& error) {
 /// A list is used whenever it came, even beside an error.
 Task<SocialService::SocialPtr> ReadList(const char* endpoint, auto request, QString missing,
                                         QString refused) {
-    const auto answer = co_await Post<SocialData>(endpoint, request);
+    const auto answer = co_await Drovel::PostForAnswer<SocialData>(endpoint, request);
     if (!answer.Response || !answer.Response->Data) {
         VELog::LogError(missing);
         co_return nullptr;
@@ -69,7 +64,7 @@ SocialService::SearchProfilesWithSocialData(SocialProfileSearchRequest request) 
 }
 
 Task<SocialService::FollowResult> SocialService::SetFollowing(QString profileId, bool follow) {
-    const auto answer = co_await Post<std::optional<bool>>(
+    const auto answer = co_await Drovel::PostForAnswer<std::optional<bool>>(
         FOLLOW_SOCIAL_ENDPOINT, SocialFollowRequest{.ProfileId = profileId, .follow = follow});
     if (!answer.Response) {
         VELog::LogError("Problem (un)following user!");
@@ -83,7 +78,7 @@ Task<SocialService::FollowResult> SocialService::SetFollowing(QString profileId,
 }
 
 Task<bool> SocialService::SetIgnored(QString profileId, bool ignored) {
-    const auto answer = co_await Post<std::optional<bool>>(
+    const auto answer = co_await Drovel::PostForAnswer<std::optional<bool>>(
         IGNORE_SOCIAL_ENDPOINT, SocialIgnoreRequest{.ProfileId = profileId, .Ignore = ignored});
     if (!answer.Response) {
         VELog::LogError("Problem (un)ignoring user!");

@@ -78,10 +78,6 @@ void ModularProfileHeaderView::SetTitles(bool on) {
     }
 }
 
-void ModularProfileHeaderView::ToggleFollowingImage(bool show) {
-    ProfileHeaderView::ToggleFollowingImage(show);
-}
-
 void ModularProfileHeaderView::SetProfilePageView(bool profileView,
                                                   const std::optional<ProfileViewModel>& data) {
     profileDetailActive = profileView;

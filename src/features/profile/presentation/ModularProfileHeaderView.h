@@ -15,7 +15,6 @@ public:
 
     void SetProfile(const std::optional<ProfileViewModel>& data, bool animate) override;
     void InitAsEmpty() override;
-    void ToggleFollowingImage(bool show) override;
     /// The own profile page's look, for `data` or the profile shown.
     void SetProfilePageView(bool profileView, const std::optional<ProfileViewModel>& data = {});
     Task<> ToggleFollowing();
@@ -26,7 +25,6 @@ public:
 
 protected:
     void Awake() override;
-    void FetchCustomization(bool animate) override { ProfileHeaderView::FetchCustomization(animate); }
     void SetCustomization(const Customization::ProfileCustomizationPtr& customization, bool animate) override;
 
 private:

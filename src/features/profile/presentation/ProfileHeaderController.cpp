@@ -5,12 +5,31 @@
 #include "features/customization/business/CustomizationManager.h"
 #include "features/profile/business/ProfileEvents.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
+#include "ui/layout/container/LayoutContainer.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
 
 namespace Vexlin::Profile {
 
 void ProfileHeaderController::Awake() {
     if (!view) {
         view = GetComponent<ProfileHeaderView>();
+    }
+    NavigationManager::DisplayModeChanged.Add(this, [this](DisplayMode mode) { view->SetDisplayMode(mode); });
+    LayoutContainer::TabSelectedEvent.Add(this, [this](const UrlBuilderPtr& url) { HandleTabSelected(url); });
+    view->OnMailButtonClicked.Add(this, &ProfileHeaderController::HandleMailButtonClicked);
+}
+
+void ProfileHeaderController::HandleTabSelected(const UrlBuilderPtr& url) {
+    const QString address = url ? url->Url() : QString();
+    view->SetHeaderInteractibility(!address.contains(Navigator::ProfileDetail));
+    isMailScene = Navigator::isMailScene(address);
+    view->HandleMailInteractibility(isMailScene);
+}
+
+void ProfileHeaderController::HandleMailButtonClicked() {
+    if (!isMailScene && NavigationManager::Instance()) {
+        NavigationManager::Instance()->NavigateToMail(LayoutDefinitions::MailTabs::Default, false);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/objects/Component.h"
 
+namespace Vexlin {
+class UrlBuilder;
+} // namespace Vexlin
+
 namespace Vexlin::Customization {
 struct ProfileCustomizationUpdatedEvent;
 } // namespace Vexlin::Customization
@@ -26,6 +30,8 @@ protected:
     void OnDisable() override;
 
     virtual void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent& event);
+    /// With the URL of the tab that is now selected.
+    virtual void HandleTabSelected(const std::shared_ptr<UrlBuilder>& url);
     void ShowOwnProfile(bool animate);
 
     AUTHORED_REF(ProfileHeaderView, view);
@@ -33,6 +39,9 @@ protected:
 private:
     void HandleHeaderUpdated(const ProfileHeaderUpdatedEvent& event);
     void HandleCustomizationUpdated(const Customization::ProfileCustomizationUpdatedEvent& event);
+    void HandleMailButtonClicked();
+
+    bool isMailScene = false;
 };
 
 } // namespace Vexlin::Profile

@@ -32,8 +32,10 @@ Panel {
         currencyPanel: currencies
         otherUser: follow
         followButton: follow
+        mailButton: mailButton
+        mailRoot: mail
     }
-    ProfileHeaderController { view: headerView }
+    ModularProfileHeaderController { view: headerView }
 
     HStack {
         spacing: Theme.gap
@@ -112,6 +114,14 @@ Panel {
             IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }
         }
         SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
+        Item {
+            id: mail
+
+            implicitWidth: Theme.touchTarget
+            implicitHeight: Theme.touchTarget
+
+            IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
+        }
     }
 
 }

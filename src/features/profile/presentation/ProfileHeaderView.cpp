@@ -20,6 +20,7 @@ namespace Vexlin::Profile {
 namespace {
 
 constexpr float NullNameOpacity = 0.3F;
+constexpr float GreyedOutOpacity = 0.5F;
 
 bool IsOn(const char* feature) {
     return FeatureStateSettings::GetFeatureState(feature) == FeatureState::On;
@@ -239,6 +240,15 @@ void ProfileHeaderView::SetHeaderInteractibility(bool interactable) {
     if (openProfileMenuButton) {
         openProfileMenuButton->SetInteractable(interactable);
     }
+}
+
+void ProfileHeaderView::HandleMailInteractibility(bool isMailScene) {
+    if (!mailButton) {
+        return;
+    }
+    const bool hasMail = IsOn("Inbox") || IsOn("News") || IsOn("Threads");
+    mailButton->SetInteractable(hasMail && !isMailScene);
+    mailButton->Object()->Item()->setOpacity(hasMail ? 1 : GreyedOutOpacity);
 }
 
 void ProfileHeaderView::Cleanup() {

@@ -47,6 +47,9 @@ public:
     void SetTextToHighlight(const QString& text, const QColor& color);
     void SetMailButtonVisibility(bool show);
     void SetHeaderInteractibility(bool interactable);
+    /// The mail button does nothing while the mail screen is shown, and greys out without any of its
+    /// features.
+    void HandleMailInteractibility(bool isMailScene);
     void Cleanup();
 
     const std::optional<ProfileViewModel>& ProfileData() const { return profileData; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/profile/presentation/ProfileHeaderController.h"
+
+namespace Vexlin::Profile {
+
+class ModularProfileHeaderView;
+
+/// Keeps the modular header current, and gives it the profile page's look while the profile or the follow
+/// lists are the selected tab.
+class ModularProfileHeaderController : public ProfileHeaderController {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ProfileHeaderController::ProfileHeaderController;
+
+protected:
+    void Awake() override;
+    void HandleTabSelected(const std::shared_ptr<UrlBuilder>& url) override;
+    /// The modular header shows whatever profile it was given, and does not go back to the own one.
+    void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) override {}
+
+private:
+    Ref<ModularProfileHeaderView> modularHeaderView;
+};
+
+} // namespace Vexlin::Profile

@@ -1,0 +1,60 @@
+#include "core/localization/I2Loc.h"
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin {
+namespace {
+
+struct BottomBar : Testing::Journey {
+    void StartAsGuest(const QString& settings = {}) {
+        Launch({.settings = settings});
+        Tap("Skip");
+        Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
+        WaitFor("ProfileHeader");
+        WaitFor(Term("NavBar/HOME"));
+        StepTime(1s);
+    }
+
+    static QString Term(const char* term) { return I2Loc::Get(term); }
+};
+
+TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
+    StartAsGuest();
+    Screenshot("navigation/bottom-bar-home");
+    // Every other feature is off here, and the panel of further features would be empty.
+    EXPECT_FALSE(Sees(Term("NavBar/STORE")));
+    EXPECT_FALSE(Sees(Term("NavBar/MORE")));
+
+    // A second press soon after the first is ignored; one after the screen is up and a pause opens it again.
+    Tap(Term("NavBar/HOME"));
+    StepTime(0.2s);
+    Tap(Term("NavBar/HOME"));
+    StepTime(2s);
+    EXPECT_EQ(Analytics().Count("nav_menu.home.Clicked"), 1);
+    Tap(Term("NavBar/HOME"));
+    WaitFor("ProfileHeader");
+    StepTime(2s);
+    EXPECT_EQ(Analytics().Count("nav_menu.home.Clicked"), 2);
+    EXPECT_TRUE(Find<QQuickItem>(Term("NavBar/HOME"))->property("highlighted").toBool());
+}
+
+TEST_F(BottomBar, OpensThePanelOfFurtherFeaturesWhereAnInertOneIsDimmed) {
+    StartAsGuest("[FeatureStates]\nMissions = TempOff\nCampaigns = TempOff\nFusion = TempOff\n");
+    Tap(Term("NavBar/MORE"));
+    WaitFor(Term("NavBar/QUESTS"));
+    StepTime(0.5s);
+    Screenshot("navigation/bottom-bar-more");
+    EXPECT_TRUE(Sees(Term("NavBar/CRAFTING")));
+    EXPECT_FALSE(Sees(Term("NavBar/MISSIONS")));
+    EXPECT_FALSE(Sees(Term("NavBar/TRADE")));
+    EXPECT_EQ(Analytics().Count("nav_menu.Clicked"), 1);
+
+    // An inert button does nothing, and a press outside the panel closes it.
+    hands.Tap(Find<QQuickItem>(Term("NavBar/QUESTS")));
+    StepTime(0.5s);
+    EXPECT_EQ(Analytics().Count("nav_menu.quests.Clicked"), 0);
+    Tap("Guest");
+    WaitUntilGone(Term("NavBar/QUESTS"));
+}
+
+} // namespace
+} // namespace Vexlin
