@@ -20,6 +20,7 @@
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "ui/layout/layered/LayeredSceneManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -50,6 +51,7 @@ std::vector<StartupRow> StartupTable() {
         NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
         Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
+        Created<LayeredSceneManager>(Step::PreAuthorization),
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.

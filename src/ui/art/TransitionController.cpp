@@ -134,15 +134,14 @@ void RandomizedTransitionController::Update() {
 }
 
 void RandomizedTransitionController::CheckForActivation() {
-    if (timer > 0 || activationPool.isEmpty()) {
+    // Without directions to choose from there is nothing to play.
+    if (timer > 0 || activationPool.isEmpty() || states.isEmpty()) {
         return;
     }
     const Ref<TransitionController> chosen =
         activationPool.takeAt(Random::Range(0, int(activationPool.size())));
     activatedPool.append({chosen, repeatDelay});
-    // Without directions to choose from, it plays forwards.
-    const bool invert = !states.isEmpty() && states[Random::Range(0, int(states.size()))];
-    chosen->Play(invert);
+    chosen->Play(states[Random::Range(0, int(states.size()))]);
     RandomizeTimer();
 }
 

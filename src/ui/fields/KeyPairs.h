@@ -82,6 +82,17 @@ public:
     AUTHORED(QVariant, gradient);
 };
 
+class KeyStringArrayPair : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    AUTHORED(QString, key);
+    AUTHORED(QStringList, value);
+};
+
 class KeyGameObjectArrayPair : public QObject {
     Q_OBJECT
     QML_ELEMENT

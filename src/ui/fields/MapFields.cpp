@@ -3,6 +3,7 @@
 #include "engine/controls/Image.h"
 #include "engine/particles/ParticleImage.h"
 #include "engine/space/Renderer.h"
+#include "ui/art/MaterialAdjustor.h"
 
 namespace Vexlin::Fields {
 
@@ -125,6 +126,24 @@ Task<TaskOutcome> ParticleImageColorMapPropertyField::SetValue(Value value) {
             emitter->startColor = gradient;
             emitter->Clear();
             emitter->Play();
+        }
+    }
+    return Done();
+}
+
+QList<std::pair<QString, QList<Ref<MaterialAdjustor>>>> MaterialAdjustorMapPropertyField::KeyPairs() const {
+    return PairsOf<QList<Ref<MaterialAdjustor>>>(keyPairs, &KeyMaterialAdjustorPair::value);
+}
+
+Task<TaskOutcome> MaterialAdjustorMapPropertyField::SetMapValue(Value value) {
+    if (value.IsNull()) {
+        return Done(WrongValue(value, "a key"));
+    }
+    const QHash<QString, QList<Ref<MaterialAdjustor>>>& map = Lookup();
+    const auto found = map.constFind(value.ToString());
+    for (const Ref<MaterialAdjustor>& adjustor : found != map.constEnd() ? *found : defaultValue.Items()) {
+        if (adjustor) {
+            adjustor->UpdateMaterial();
         }
     }
     return Done();

@@ -7,8 +7,11 @@
 #include "engine/controls/Sprite.h"
 #include "engine/particles/ColorGradient.h"
 
+#include "ui/fields/GenericFieldKinds.h"
+
 namespace Vexlin {
 class Graphic;
+class MaterialAdjustor;
 class Image;
 class ParticleImage;
 class Renderer;
@@ -119,6 +122,36 @@ private:
     AUTHORED_LIST(ParticleImage, particleImages);
     AUTHORED_LIST(KeyGradientPair, keyPairs);
     KeyPairLookup<QVariant> lookup;
+};
+
+/// The adjustors that a key refreshes.
+class KeyMaterialAdjustorPair : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    AUTHORED(QString, key);
+    AUTHORED_LIST(MaterialAdjustor, value);
+};
+
+/// Refreshes the materials of the adjustors that the value's key maps to, else those of `defaultValue`. The
+/// dictionary is rebuilt after each `Cleanup`.
+class MaterialAdjustorMapPropertyField : public GenericMapPropertyField<QList<Ref<MaterialAdjustor>>> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using GenericMapPropertyField::GenericMapPropertyField;
+
+protected:
+    Task<TaskOutcome> SetMapValue(Value value) override;
+    QList<std::pair<QString, QList<Ref<MaterialAdjustor>>>> KeyPairs() const override;
+
+private:
+    AUTHORED_LIST(MaterialAdjustor, defaultValue);
+    AUTHORED_LIST(KeyMaterialAdjustorPair, keyPairs);
 };
 
 /// The warning of a map that has neither the key nor a default, in the form the kinds share.

@@ -1,6 +1,7 @@
 #include "ui/fields/MotionFields.h"
 
 #include "engine/animation/Animator.h"
+#include "ui/art/AnimatorTriggers.h"
 #include "ui/enhanceables/Enhanceable.h"
 
 namespace Vexlin::Fields {
@@ -35,6 +36,17 @@ void AnimatorTriggerPropertyField::OnEnable() {
     if (!enableTrigger.isEmpty() && animator) {
         animator->SetTrigger(std::exchange(enableTrigger, {}));
     }
+}
+
+Task<TaskOutcome> AnimatorTriggerGroupMapPropertyField::SetValue(Value value) {
+    const QString key = value.ToString();
+    const QHash<QString, QStringList>& map =
+        lookup.Get([this] { return PairsOf<QStringList>(keyPairs, &KeyStringArrayPair::value); });
+    if (animatorTriggerGroup) {
+        animatorTriggerGroup->SetTriggers(!key.isEmpty() && map.contains(key) ? map.value(key)
+                                                                              : defaultValues);
+    }
+    return Done();
 }
 
 Task<TaskOutcome> EnhanceableValueMapPropertyField::SetValue(Value value) {

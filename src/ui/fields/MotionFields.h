@@ -6,6 +6,7 @@
 
 namespace Vexlin {
 class Animator;
+class AnimatorTriggerGroup;
 class Enhanceable;
 } // namespace Vexlin
 
@@ -33,6 +34,24 @@ private:
     AUTHORED_LIST(KeyStringPair, keyPairs);
     KeyPairLookup<QString> lookup;
     QString enableTrigger;
+};
+
+/// Gives a trigger group the trigger list that the value's key maps to, else `defaultValues`; the group fires
+/// one of them later, by index.
+class AnimatorTriggerGroupMapPropertyField : public PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+
+private:
+    AUTHORED_REF(AnimatorTriggerGroup, animatorTriggerGroup);
+    AUTHORED(QStringList, defaultValues);
+    AUTHORED_LIST(KeyStringArrayPair, keyPairs);
+    KeyPairLookup<QStringList> lookup;
 };
 
 /// Sets an enhanceable's level to the number that the value's key maps to, else `defaultValue`.

@@ -196,6 +196,10 @@ Task<> NavigationManager::CleanUpCurrentScene(UrlBuilderPtr destinationUrl, UrlB
     }
     const QString previousScene = previousUrl->Scene();
     const bool unloads = previousUrl->destroyOnTransitionOutFinished && navigationStack.Remove(previousUrl);
+    const QString middleLayout = SceneNames::MiddleLayoutContainer();
+    if (previousScene.contains(middleLayout) && destinationUrl->Scene().contains(middleLayout)) {
+        co_await PlayMiddleLayoutNavigateTransition(previousUrl, destinationUrl);
+    }
     if (previousScene != destinationUrl->Scene()) {
         SetSceneCamerasAndCanvases(previousScene, false);
     }
@@ -203,6 +207,27 @@ Task<> NavigationManager::CleanUpCurrentScene(UrlBuilderPtr destinationUrl, UrlB
         Scenes::Unload(previousScene);
     }
     EnforceMaxSceneLimit();
+}
+
+Task<> NavigationManager::PlayMiddleLayoutNavigateTransition(UrlBuilderPtr url,
+                                                             UrlBuilderPtr destinationUrl) {
+    const Ref<LayoutContainer> container = FindMiddleLayoutContainer(url->Scene());
+    if (!container) {
+        co_return;
+    }
+    if (ConfigManager::Get(ConfigSection::UI, "SetContainerNotInteractableOnNavigating", true)) {
+        container->SetContainerNotInteractable();
+    }
+    const bool enteredWithout = destinationUrl->LoadTransitionAnimation() == TransitionNames::InNoAnimation;
+    const QString animation =
+        enteredWithout ? QString(TransitionNames::OutNoAnimation) : url->GetTransitionOutAnimation();
+    container->OnTransitionOut();
+    const auto finished = std::make_shared<bool>(false);
+    container->PlayTransition(
+        animation, [finished] { *finished = true; },
+        [destinationUrl] { NavigationInTheMiddleEvent.RaiseGuarded(destinationUrl); });
+    // A container that goes meanwhile ends its transition with it.
+    co_await WaitUntil([finished, container] { return *finished || !container; });
 }
 
 void NavigationManager::EnforceMaxSceneLimit() {

@@ -146,6 +146,8 @@ private:
     Task<> RunNavigation(UrlBuilderPtr url, UrlBuilderPtr previousUrl);
     void PlayTransition(const UrlBuilderPtr& url) const;
     Task<> CleanUpCurrentScene(UrlBuilderPtr destinationUrl, UrlBuilderPtr previousUrl);
+    /// The screen being left plays its container's out transition, which announces the middle.
+    Task<> PlayMiddleLayoutNavigateTransition(UrlBuilderPtr url, UrlBuilderPtr destinationUrl);
     void EnforceMaxSceneLimit();
     void AbandonNavigation(const UrlBuilderPtr& url);
 

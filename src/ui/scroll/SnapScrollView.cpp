@@ -84,9 +84,10 @@ void SnapScrollView::Init(int numItems, int startIndex, bool wrap, bool maintain
         const int start = startIndex == 0 ? startShift : startIndex;
         cellIndex = Modulo(start, CellCount());
         itemIndex = std::min(std::max(start, 0), itemCount - 1);
-    } else if (itemIndex >= itemCount) {
-        // A shorter list cannot keep an item that it no longer has.
-        itemIndex = itemCount - 1;
+    } else {
+        // The kept item must be one that the new list has: a shorter list, or a filled one after an empty
+        // one, would otherwise centre an item that does not exist.
+        itemIndex = HasItems() ? std::clamp(itemIndex, 0, itemCount - 1) : -1;
     }
     AdaptViewport();
 

@@ -34,7 +34,7 @@ void PreviewScrollbar::Init(int numNodes, const QList<PreviewNodeData>& nodeData
 }
 
 void PreviewScrollbar::PlaceNodes() {
-    const int count = std::min(displayedNodeCount, int(nodes.size()));
+    const int count = PlacedNodeCount();
     const float steps = UsesEndValues() ? float(count - 1) : float(count);
     const float shift = UsesEndValues() ? -1 / (2 * float(count - 1)) : 0;
     for (int i = 0; i < count; ++i) {
@@ -69,13 +69,13 @@ void PreviewScrollbar::PlaceIndicator(float x) {
 }
 
 void PreviewScrollbar::MoveIndicatorTo(int index) {
-    if (index >= 0 && index < std::min(displayedNodeCount, int(nodes.size()))) {
+    if (index >= 0 && index < PlacedNodeCount()) {
         PlaceIndicator(nodes[index]->GetRectTransform()->LocalPosition().x);
     }
 }
 
 void PreviewScrollbar::Highlight(int index, bool force) {
-    if (index < 0 || index >= std::min(displayedNodeCount, int(nodes.size()))) {
+    if (index < 0 || index >= PlacedNodeCount()) {
         return;
     }
     if (index == highlightedIndex && !force) {
@@ -107,7 +107,7 @@ void PreviewScrollbar::Highlight(int index, bool force) {
 }
 
 int PreviewScrollbar::NodeAt(Vector2 screenPoint) {
-    const int count = std::min(displayedNodeCount, int(nodes.size()));
+    const int count = PlacedNodeCount();
     if (count < 1) {
         return -1;
     }
@@ -140,7 +140,7 @@ void PreviewScrollbar::OnPointerUp(PointerEventData& event) {
 }
 
 void PreviewScrollbar::SetValue(int index, bool silent) {
-    if (index < 0 || index >= std::min(displayedNodeCount, int(nodes.size()))) {
+    if (index < 0 || index >= PlacedNodeCount()) {
         return;
     }
     MoveIndicatorTo(index);

@@ -45,8 +45,10 @@ protected:
 
 private:
     Ref<RectTransform> Strip() const;
+    /// The nodes that stand on the strip: no more than were made, as a bar without a node template has none.
+    int PlacedNodeCount() const { return std::min(displayedNodeCount, int(nodes.size())); }
     /// End values need two nodes to stand on the two ends.
-    bool UsesEndValues() const { return useEndValues && displayedNodeCount > 1; }
+    bool UsesEndValues() const { return useEndValues && PlacedNodeCount() > 1; }
     void PlaceNodes();
     void SizeIndicator();
     void PlaceIndicator(float x);

@@ -12,15 +12,16 @@ namespace Vexlin::Templates {
 
 namespace {
 
-void ResetAndStretch(const Ref<QObject>& component) {
+/// A flat item covers its parent; a 3D one sits at its parent's origin, unscaled and unturned.
+void Place(const Ref<QObject>& component, TemplateType type) {
+    if (type == TemplateType::MeshTemplate) {
+        TransformState::Place(SceneObject::Of(component), Vector3::Zero(), Quaternion::Identity(),
+                              Vector3::One());
+        return;
+    }
     const Ref<RectTransform> rect = RectTransform::Of(component);
     RectTransformExtensions::ResetRect(rect);
     rect->Stretch();
-}
-
-void PlaceAtOrigin(const Ref<QObject>& component) {
-    TransformState::Place(SceneObject::Of(component), Vector3::Zero(), Quaternion::Identity(),
-                          Vector3::One());
 }
 
 QString TextOf(const std::shared_ptr<ValueObject>& object) {
@@ -152,7 +153,7 @@ Ref<TemplateControllerBase> TemplateFactoryBase::CreateItem(TemplateType type,
     if (!controller) {
         return {};
     }
-    flat ? ResetAndStretch(controller) : PlaceAtOrigin(controller);
+    Place(controller, type);
     QString templateId = flat ? model->UITemplateId() : model->MeshTemplateId();
     if (templateId.isEmpty()) {
         templateId = flat ? defaultUiTemplateId : defaultMeshTemplateId;
@@ -168,7 +169,7 @@ Ref<TemplateControllerBase> TemplateFactoryBase::CreateItem(TemplateType type,
     }
     view->Object()->SetAsFirstSibling();
     controllerViewMap.Set(controller, view);
-    flat ? ResetAndStretch(view) : PlaceAtOrigin(view);
+    Place(view, type);
     controller->Initialize(view, model, creationData);
     return controller;
 }

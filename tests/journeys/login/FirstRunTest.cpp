@@ -16,6 +16,10 @@ TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
     WaitFor(Term("FTUE/FLOW1_PAGE1_TITLE"));
     StepTime(2s);
     Screenshot("first-run/welcome");
+    Swipe(Term("FTUE/FLOW1_PAGE1_BODY"), Direction::Left);
+    WaitFor(Term("FTUE/FLOW1_PAGE2_TITLE"));
+    StepTime(1s);
+    EXPECT_EQ(Analytics().Count("FTUE.Page2.Viewed"), 1);
     Tap("Skip");
     WaitFor(Term("FTUE/CONTINUE_AS_GUEST"));
     WaitUntilGone("Skip");
@@ -35,7 +39,7 @@ TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
     StepTime(1.5s);
     EXPECT_EQ(TextOf("Coins"), "5.2K");
     EXPECT_EQ(Requests("auth://auth/register_guest").size(), 1u);
-    EXPECT_EQ(Analytics().Count("FTUE.Page1.Skip"), 1);
+    EXPECT_EQ(Analytics().Count("FTUE.Page2.Skip"), 1);
 }
 
 TEST_F(FirstRun, SignsInWithAPasswordAndARestartSkipsThePages) {
@@ -89,6 +93,39 @@ TEST_F(FirstRun, SignsUpWithAStandInGoogleAccount) {
     const auto body = Requests("auth://auth/register_user").back().Json();
     EXPECT_EQ(body.at("auth_type"), "google");
     EXPECT_EQ(body.at("user_name"), "NEWFAN1");
+}
+
+TEST_F(FirstRun, SignsInAgainAfterTheSessionRanOutAndAKnownFacebookUserSignsIn) {
+    Launch();
+    Tap("Skip");
+    Tap(Term("FTUE/SIGN_IN"));
+    Tap(Term("Login/FACEBOOK_SIGN_IN"));
+    Tap("FacebookFan");
+    WaitFor(I2Loc::Get("Error/AUTH_USER_FOUND", {"FacebookFan"}));
+    Screenshot("first-run/facebook-user-found");
+    Tap(Term("Common/Login"));
+    WaitFor("ProfileHeader");
+    WaitFor("FacebookFan");
+    const auto existence = Requests("auth://auth/exists").back().Json();
+    EXPECT_EQ(existence.at("identifier"), "fb-1001");
+    EXPECT_TRUE(existence.as_object().contains("access"));
+
+    sandbox.ExpireRefreshToken();
+    ExpectProblem("Server returned null data on Profile find_one");
+    ExpectProblem("Something went wrong when fetching profile");
+    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
+    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
+    Tap(Term("Common/Ok"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    EXPECT_FALSE(Sees("Back"));
+    EXPECT_FALSE(Sees("Close"));
+    Type("Username", "DemoCollector");
+    Type("Password", "Collect2026");
+    Tap("SignIn");
+    WaitFor("DemoCollector");
+    WaitUntilGone(Term("Login/SIGN_IN_TITLE"));
+    StepTime(1s);
+    Screenshot("first-run/signed-in-again");
 }
 
 } // namespace

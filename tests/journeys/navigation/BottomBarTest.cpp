@@ -24,11 +24,17 @@ TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
     EXPECT_FALSE(Sees(Term("NavBar/STORE")));
     EXPECT_FALSE(Sees(Term("NavBar/MORE")));
 
+    // A second press soon after the first is ignored; one after the screen is up and a pause opens it again.
     Tap(Term("NavBar/HOME"));
     StepTime(0.2s);
     Tap(Term("NavBar/HOME"));
     StepTime(2s);
     EXPECT_EQ(Analytics().Count("nav_menu.home.Clicked"), 1);
+    Tap(Term("NavBar/HOME"));
+    WaitFor("ProfileHeader");
+    StepTime(2s);
+    EXPECT_EQ(Analytics().Count("nav_menu.home.Clicked"), 2);
+    EXPECT_TRUE(Find<QQuickItem>(Term("NavBar/HOME"))->property("highlighted").toBool());
 }
 
 TEST_F(BottomBar, OpensThePanelOfFurtherFeaturesWhereAnInertOneIsDimmed) {

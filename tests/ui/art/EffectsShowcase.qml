@@ -94,5 +94,39 @@ Item {
         }
 
         VideoPanelTemplate { id: video; width: parent.width; height: width * 9 / 16 }
+
+        // A glint that runs to and fro along a path, and a burst of sparks that a composite effect plays.
+        SceneObject {
+            width: parent.width
+            height: 300
+
+            Item { id: p0; x: 80; y: 240 }
+            Item { id: p1; x: parent.width / 2; y: 40 }
+            Item { id: p2; x: parent.width - 80; y: 240 }
+            Icon { id: glint; width: 80; height: 80; size: 80; source: Icons.sparkle; color: Theme.gold }
+            PointTracerTransition {
+                id: path
+                rectTransform: glint; points: [p0, p1, p2]; speed: 900; cornerAngleInfluence: 60
+                defaultData: FloatTransitionData {}
+                fillData: [FloatTransitionData { time: 1; value: 1; easeType: Ease.SineInOut }]
+            }
+            PointTracerTransitionController { transition: path; bounce: true; playOnAwake: true }
+
+            SceneObject {
+                objectName: "Burst"
+                anchors.centerIn: parent
+
+                ParticleImage {
+                    id: sparks
+                    playOnAwake: false; looping: false; rate: 0; burstCount: 40; shape: Particles.Circle
+                    startSpeed: Qt.vector2d(200, 500); startSize: Qt.vector2d(14, 30); gravity: Qt.vector3d(0, -600, 0)
+                    startColor: [Theme.gold, Theme.accentLight]; colorOverLifetime: ["white", "#00ffffff"]
+                }
+                ParticleEffect { id: burst; emitter: sparks }
+                AudioSource {}
+                SoundEffect { id: chime; clip: "qrc:/ui/effects/sounds/reveal_chime.wav" }
+                CompositeEffect { effects: [burst, chime]; playOnAwake: true }
+            }
+        }
     }
 }

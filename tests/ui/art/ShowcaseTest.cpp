@@ -1,4 +1,7 @@
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/objects/Engine.h"
 #include "tests/support/engine/EngineTest.h"
 #include "ui/art/MaterialAdjustor.h"
 #include "ui/art/TextTyper.h"
@@ -16,6 +19,9 @@ class ShowcaseTest : public EngineTest {};
 
 TEST_F(ShowcaseTest, StepsArtShadersAndTheVideoPanelLookRightTogether) {
     ShowWindow();
+    QStringList sounds;
+    AudioSource::ClipStarted.Add(Engine::Stage(),
+                                 [&](const AudioClipPtr& clip) { sounds << clip->Source().fileName(); });
     const Ref<SceneObject> sheet = Instantiate("import \"qrc:/tests/ui/art\"\nEffectsShowcase {}");
     for (const Ref<MaterialAdjustor>& adjustor : sheet->GetComponentsInChildren<MaterialAdjustor>()) {
         adjustor->UpdateMaterial();
@@ -43,6 +49,7 @@ TEST_F(ShowcaseTest, StepsArtShadersAndTheVideoPanelLookRightTogether) {
         5s));
     StepTime(1.5s);
     Screenshot("effects/showcase");
+    EXPECT_EQ(sounds, QStringList{"reveal_chime.wav"}) << "the burst's composite effect played its sound";
 }
 
 } // namespace

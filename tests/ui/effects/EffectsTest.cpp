@@ -146,5 +146,25 @@ TEST_F(EffectsTest, AnInstantiatedEffectLivesAsLongAsItsOwnEffect) {
     EXPECT_FALSE(root->Find("Holder/Copy"));
 }
 
+TEST_F(EffectsTest, ASoundFadeRisesWhenPlayedAndFallsToSilenceWhenStopped) {
+    Build(
+        QString(
+            R"(SceneObject { objectName: "Hum"; AudioSource { volume: 0.8 } SoundFadeEffect { clip: "%1"; fadeOutDuration: 0.2; fadeInDuration: 0.2 } })")
+            .arg(Chime));
+    const Ref<SoundFadeEffect> hum = Effect<SoundFadeEffect>("Hum");
+    const Ref<AudioSource> source = root->Find("Hum")->GetComponent<AudioSource>();
+    hum->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(source->Volume(), 0) << "it starts silent";
+    StepTime(0.1s);
+    EXPECT_NEAR(source->Volume(), 0.4, 0.1);
+    StepTime(0.15s);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.8F) << "up to the source's own volume";
+    hum->Stop();
+    StepTime(0.3s);
+    EXPECT_FLOAT_EQ(source->Volume(), 0);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -5,6 +5,7 @@
 #include "engine/typography/TextItem.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/fields/FieldProbes.h"
+#include "ui/art/AnimatorTriggers.h"
 #include "ui/enhanceables/Enhanceable.h"
 #include "ui/fields/ColorSetterFields.h"
 #include "ui/fields/MapFields.h"
@@ -231,6 +232,41 @@ TEST_F(FieldKindsTest, ATriggerWaitsWhileItsObjectIsHidden) {
     StepFrames(2);
     EXPECT_EQ(animator->GetCurrentStateInfo().name, "Dulled");
     static_cast<void>(field);
+}
+
+TEST_F(FieldKindsTest, ATriggerGroupTakesTheMappedTriggerList) {
+    const auto field = Make<AnimatorTriggerGroupMapPropertyField>(R"(
+        AnimatorTriggerGroupMapPropertyField {
+            animatorTriggerGroup: group
+            defaultValues: ["Idle"]
+            keyPairs: [KeyStringArrayPair { key: "win"; value: ["Cheer", "Confetti"] }]
+        }
+        AnimatorTriggerGroup { id: group })");
+    const Ref<AnimatorTriggerGroup> group = root->GetComponent<AnimatorTriggerGroup>();
+    EXPECT_TRUE(field->SetValue("win").Result().success);
+    EXPECT_EQ(group->property("triggers").toStringList(), (QStringList{"Cheer", "Confetti"}));
+    EXPECT_TRUE(field->SetValue(Value()).Result().success);
+    EXPECT_EQ(group->property("triggers").toStringList(), QStringList{"Idle"});
+}
+
+TEST_F(FieldKindsTest, AMaterialAdjustorMapRefreshesOnlyTheChosenAdjustors) {
+    const auto field = Make<MaterialAdjustorMapPropertyField>(R"(
+        MaterialAdjustorMapPropertyField {
+            defaultValue: [plain]
+            keyPairs: [KeyMaterialAdjustorPair { key: "gold"; value: [shine] }]
+        }
+        RawImage { id: goldPaint; objectName: "Gold"; UiGradientMaterialAdjustor { id: shine; graphics: [goldPaint]; assignedShader: "UiGradient" } }
+        RawImage { id: plainPaint; objectName: "Plain"; UiGradientMaterialAdjustor { id: plain; graphics: [plainPaint]; assignedShader: "UiGradient" } })");
+    const auto material = [&](const QString& name) {
+        return root->Find(name)->GetComponent<Graphic>()->GetMaterial();
+    };
+    const Ref<Material> goldBefore = material("Gold");
+    const Ref<Material> plainBefore = material("Plain");
+    EXPECT_TRUE(field->SetValue("gold").Result().success);
+    EXPECT_NE(material("Gold"), goldBefore);
+    EXPECT_EQ(material("Plain"), plainBefore);
+    EXPECT_TRUE(field->SetValue("silver").Result().success);
+    EXPECT_NE(material("Plain"), plainBefore);
 }
 
 TEST_F(FieldKindsTest, AnEnhanceableTakesTheMappedLevel) {

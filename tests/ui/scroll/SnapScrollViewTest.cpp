@@ -207,6 +207,12 @@ TEST_F(SnapScrollViewTest, KeepingThePlaceInAShorterListKeepsAnItemItHas) {
     carousel->Init(3, 0, true, true);
     EXPECT_EQ(carousel->ItemIndex(), 2);
     EXPECT_EQ(Items()[2], 2);
+
+    // Filled again after being emptied, it centres the first item rather than the empty list's none.
+    carousel->Clear();
+    carousel->Init(4, 0, false, true);
+    EXPECT_EQ(carousel->ItemIndex(), 0);
+    EXPECT_EQ(Items(), (QList{-1, -1, 0, 1, 2}));
 }
 
 TEST_F(SnapScrollViewTest, ClearGivesEveryItemUpWithoutDeselecting) {

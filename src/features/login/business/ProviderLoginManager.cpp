@@ -74,7 +74,7 @@ Task<LoginType> ProviderLoginManager::DecideAsync(bool signup, std::shared_ptr<L
     const QString access = provider == Provider::Facebook ? identity.Token : QString();
     const UserExistsResult exists = co_await AuthorizationManager::Instance()->CheckIfUserExists(
         AuthWord(), identity.UserId, timeout, access);
-    callerLoading->Hide();
+    checking.Hide();
 
     if (!exists.Success) {
         co_return LoginType::None;

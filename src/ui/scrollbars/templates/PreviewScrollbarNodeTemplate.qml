@@ -9,7 +9,8 @@ Item {
         id: lit
 
         anchors { fill: parent; margins: Theme.gapTiny }
-        radius: Theme.radiusSmall
+        // The indicator's own shape, so that the two nest when it stands on the lit stop.
+        radius: height / 2
         color: Theme.accentSoft
         visible: false
     }
