@@ -64,12 +64,14 @@ Task<> HistoryNavigator::GoHome() {
     if (!navigation || !co_await navigation->TryHaltAsync()) {
         co_return;
     }
-    const double delay = ConfigManager::Get(ConfigSection::UI, "NavigationButtonsDelaySec", DefaultButtonsDelay);
+    const double delay =
+        ConfigManager::Get(ConfigSection::UI, "NavigationButtonsDelaySec", DefaultButtonsDelay);
     if (processingTime > 0 && Clock::RealTime() - processingTime < delay) {
         co_return;
     }
     const UrlBuilderPtr url = Navigator::Url();
-    url->MiddleSectionInitialized.Add(this, [this](const UrlBuilderPtr&) { processingTime = Clock::RealTime(); });
+    url->MiddleSectionInitialized.Add(this,
+                                      [this](const UrlBuilderPtr&) { processingTime = Clock::RealTime(); });
     processingTime = Clock::RealTime() + PendingGuard;
     url->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetHomeScreen(),
                        {.clearStack = true, .transitionIn = TransitionNames::InScale});
