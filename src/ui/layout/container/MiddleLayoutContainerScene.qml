@@ -49,6 +49,7 @@ Canvas {
             backButton: back
             backText: back.label
             settingsButton: settings
+            tooltipHintTrigger: hint
         }
         MiddleLayoutTemplateInitializer {}
 
@@ -61,13 +62,13 @@ Canvas {
             // Where this screen goes back to, and the way to the settings.
             Item {
                 objectName: "TopRow"
-                height: backBar.visible || settings.visible ? Theme.touchTarget : 0
+                height: backBar.visible || info.visible || settings.visible ? Theme.touchTarget : 0
 
                 Item {
                     id: backBar
 
                     objectName: "BackBar"
-                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: settings.left }
+                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: info.left }
 
                     TextButton {
                         id: back
@@ -80,6 +81,15 @@ Canvas {
                         compact: true
                         padding: Theme.gap
                     }
+                }
+                // The selected tab's hint; it hides itself for a tab without one.
+                IconButton {
+                    id: info
+
+                    anchors { right: settings.visible ? settings.left : parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    icon: Icons.help
+                    term: "Common/Info"
+                    TooltipHintTrigger { id: hint; button: info; root: info }
                 }
                 IconButton {
                     id: settings
