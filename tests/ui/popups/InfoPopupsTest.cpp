@@ -167,5 +167,15 @@ TEST_F(InfoPopupsTest, AnAttachedElementMovesIntoTheWindowAndBack) {
     EXPECT_NEAR(feed->ScreenRect().Center().y, before.Center().y, 1);
 }
 
+TEST_F(InfoPopupsTest, TheTheatreModeSaysWhenItIsLeft) {
+    Open();
+    manager->InstantiateTheaterModePopup(Note("left"));
+    WaitFor("ExitTheater");
+    Screenshot("popups/theater-mode");
+    PressBack();
+    WaitUntilGone("ExitTheater");
+    EXPECT_EQ(Heard(), "left");
+}
+
 } // namespace
 } // namespace Vexlin::Testing
