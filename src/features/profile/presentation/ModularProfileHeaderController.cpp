@@ -1,5 +1,7 @@
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 
+#include "engine/tasks/Tasks.h"
+#include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
 #include "ui/navigation/Navigator.h"
 
@@ -8,6 +10,37 @@ namespace Vexlin::Profile {
 void ModularProfileHeaderController::Awake() {
     ProfileHeaderController::Awake();
     modularHeaderView = qobject_cast<ModularProfileHeaderView*>(view.Get());
+    if (modularHeaderView) {
+        modularHeaderView->OnOnlineStatusButtonClicked.Add(
+            this, &ModularProfileHeaderController::HandleOnlineStatusButtonClicked);
+    }
+}
+
+void ModularProfileHeaderController::HandleOnlineStatusButtonClicked() {
+    ProfileManager& profiles = *ProfileManager::Instance();
+    profiles.HandleOnlineStatusButtonClicked(
+        modularHeaderView->StatusPopupSprites(), OwnedCallback<int>(Lifetime(this), [this](int row) {
+            ProfileManager& manager = *ProfileManager::Instance();
+            const QString preference = manager.StatusPreferenceOrder.value(row);
+            const ProfileModelPtr own = manager.Current();
+            if (preference.isEmpty() || !own) {
+                return;
+            }
+            const QString previous = own->StatusPreference();
+            own->SetStatusPreference(preference);
+            modularHeaderView->SetProfile(modularHeaderView->ProfileData(), false);
+            SetStatusPreference(preference, previous);
+        }));
+}
+
+Task<> ModularProfileHeaderController::SetStatusPreference(QString preference, QString previous) {
+    // The server's refusal puts the user's status back, rather than letting them believe in the new one.
+    if (!co_await ProfileManager::Instance()->SetStatusPreference(preference)) {
+        if (const ProfileModelPtr own = ProfileManager::CurrentProfile()) {
+            own->SetStatusPreference(previous);
+        }
+        modularHeaderView->SetProfile(modularHeaderView->ProfileData(), false);
+    }
 }
 
 void ModularProfileHeaderController::HandleTabSelected(const std::shared_ptr<UrlBuilder>& url) {

@@ -22,6 +22,9 @@ protected:
     void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) override {}
 
 private:
+    void HandleOnlineStatusButtonClicked();
+    Task<> SetStatusPreference(QString preference, QString previous);
+
     Ref<ModularProfileHeaderView> modularHeaderView;
 };
 
