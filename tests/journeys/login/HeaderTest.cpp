@@ -1,5 +1,6 @@
 #include "core/localization/I2Loc.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ModularProfileHeaderController.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
 #include "tests/support/app/Journey.h"
 
@@ -33,6 +34,13 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     Tap(I2Loc::Get("Social/FOLLOW"));
     WaitFor(I2Loc::Get("Social/NOW_FOLLOWING", {"LastPackLuck"}));
     EXPECT_TRUE(ProfileManager::Instance()->Current()->Following.Find("lastpackluck-zezezuve"));
+    StepTime(3s);
+
+    const auto header = Find<Profile::ModularProfileHeaderController>("ProfileHeader");
+    Await(header->OnIgnoreUser());
+    WaitFor(I2Loc::Get("Social/BLOCKED_USER", {"LastPackLuck"}));
+    EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("lastpackluck-zezezuve"));
+    EXPECT_FALSE(ProfileManager::Instance()->Current()->Following.Find("lastpackluck-zezezuve"));
     StepTime(3s);
 
     ProfileManager::Instance()->SetProfileHeader(Profile::ProfileViewModel::Own());

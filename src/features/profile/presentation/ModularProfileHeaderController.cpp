@@ -1,9 +1,12 @@
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "engine/tasks/Tasks.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Profile {
 
@@ -31,6 +34,30 @@ void ModularProfileHeaderController::HandleOnlineStatusButtonClicked() {
             modularHeaderView->SetProfile(modularHeaderView->ProfileData(), false);
             SetStatusPreference(preference, previous);
         }));
+}
+
+Task<> ModularProfileHeaderController::OnIgnoreUser() {
+    if (!modularHeaderView || !modularHeaderView->ProfileData()) {
+        co_return;
+    }
+    ProfileViewModel shown = *modularHeaderView->ProfileData();
+    const bool ignore = !shown.Ignored;
+    LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+    const bool done = co_await ProfileManager::Instance()->Social().SetIgnored(shown.Id, ignore);
+    loading.Hide();
+    if (done) {
+        shown.Ignored = ignore;
+        PopupManager::Instance()->DisplayBlockSuccessPopup(ignore, shown.Username());
+        if (ignore && shown.Following) {
+            shown.Following = false;
+            --shown.FollowerCount;
+        }
+        const QString event = ignore ? "other_profile.block" : "other_profile.unblock";
+        AnalyticsManager::TrackEventMetadata(event, {{"profile_id", shown.Id}});
+        AnalyticsManager::TrackEvent(event);
+    }
+    ProfileManager::Instance()->SetProfileHeader(shown);
+    modularHeaderView->SetProfile(shown, false);
 }
 
 Task<> ModularProfileHeaderController::SetStatusPreference(QString preference, QString previous) {

@@ -23,6 +23,12 @@ protected:
 
 private:
     void HandleOnlineStatusButtonClicked();
+
+public:
+    /// Blocks the user shown, or unblocks a blocked one. For the options of the action menu.
+    Task<> OnIgnoreUser();
+
+private:
     Task<> SetStatusPreference(QString preference, QString previous);
 
     Ref<ModularProfileHeaderView> modularHeaderView;
