@@ -22,6 +22,15 @@ protected:
     void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) override {}
 
 private:
+    void HandleOnlineStatusButtonClicked();
+
+public:
+    /// Blocks the user shown, or unblocks a blocked one. For the options of the action menu.
+    Task<> OnIgnoreUser();
+
+private:
+    Task<> SetStatusPreference(QString preference, QString previous);
+
     Ref<ModularProfileHeaderView> modularHeaderView;
 };
 
