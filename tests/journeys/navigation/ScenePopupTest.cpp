@@ -3,6 +3,7 @@
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/popups/ScenePopupController.h"
 
 namespace Vexlin {
@@ -26,11 +27,12 @@ TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed)
     const QString popupScene = SceneNames::PopupLayoutContainer() + "0";
     EXPECT_TRUE(Scenes::IsLoaded(popupScene));
 
-    EXPECT_TRUE(Await(NavigationManager::Instance()->ClosePopup()));
+    EXPECT_TRUE(Await(Navigator::ClosePopup()));
     StepTime(1s);
-    EXPECT_FALSE(NavigationManager::Instance()->IsPopupVisible());
+    EXPECT_FALSE(Navigator::IsPopupVisible());
     EXPECT_FALSE(Scenes::IsLoaded(popupScene));
-    EXPECT_FALSE(Await(NavigationManager::Instance()->ClosePopup()));
+    EXPECT_FALSE(Await(Navigator::ClosePopup()));
+    EXPECT_TRUE(Navigator::NavigatePopupBack());
 }
 
 } // namespace
