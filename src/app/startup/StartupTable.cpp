@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/assets/AddressablesManager.h"
 #include "core/assets/TextureManager.h"
+#include "core/crashes/CrashlyticsManager.h"
 #include "core/feedback/VibrationManager.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
@@ -21,6 +22,7 @@
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/layout/layered/LayeredSceneManager.h"
+#include "ui/messaging/FirebaseMessagingManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -34,23 +36,31 @@ std::vector<StartupRow> StartupTable() {
     using Step = StartupStep;
     return {
         // Behind the boot image.
-        Created<SystemUtils>(Step::Foundation), InBootScene<SwrveManager>(Step::Configuration).Share(3),
-        Created<AppSettings>(Step::Configuration), Created<ValidationManager>(Step::Validation),
+        Created<SystemUtils>(Step::Foundation),
+        InBootScene<SwrveManager>(Step::Configuration).Share(3),
+        Created<AppSettings>(Step::Configuration),
+        Created<ValidationManager>(Step::Validation),
 
         // Beside the steps that follow.
         Created<AddressablesDownloadManager>(Step::BundleDownload).Share(5),
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
 
         // What needs no session.
-        NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
-        NewComponent<NavigationManager>(Step::Navigation), NewComponent<DeepLinkManager>(Step::DeepLinks),
+        NewComponent<AnalyticsManager>(Step::Navigation),
+        Created<AppTrackingTransparencyManager>(Step::Navigation),
+        Created<AdjustableVisualManager>(Step::Navigation),
+        NewComponent<NavigationManager>(Step::Navigation),
+        NewComponent<DeepLinkManager>(Step::DeepLinks),
         NewComponent<SingularDeeplinkManager>(Step::Attribution),
-        Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
+        Created<MemoryManager>(Step::PreAuthorization),
+        Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
+        Created<VexlinExceptionReporter>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
-        Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
+        Created<TextureManager>(Step::PreAuthorization),
+        Created<VibrationManager>(Step::PreAuthorization),
         Created<LayeredSceneManager>(Step::PreAuthorization),
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
 
@@ -61,9 +71,14 @@ std::vector<StartupRow> StartupTable() {
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
-        Created<Profile::PersonalInfoManager>(Step::Base), NewComponent<GyroscopeManager>(Step::Base),
+        Created<Profile::PersonalInfoManager>(Step::Base),
+        NewComponent<GyroscopeManager>(Step::Base),
+        Created<CrashlyticsManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
+
+        // Once the guide lets notifications in.
+        Created<FirebaseMessagingManager>(Step::Notifications),
     };
 }
 
