@@ -167,6 +167,15 @@ TEST_F(InfoPopupsTest, AnAttachedElementMovesIntoTheWindowAndBack) {
     EXPECT_NEAR(feed->ScreenRect().Center().y, before.Center().y, 1);
 }
 
+TEST_F(InfoPopupsTest, ADisplayClosesByItsButton) {
+    Open();
+    Show(R"(DisplayPopupTemplate { Label { term: "Tooltips/STORE_BODY" } })");
+    WaitFor(Locator::Term("Tooltips/STORE_BODY"));
+    Screenshot("popups/display");
+    PressBack();
+    WaitUntilGone(Locator::Term("Tooltips/STORE_BODY"));
+}
+
 TEST_F(InfoPopupsTest, TheTheatreModeSaysWhenItIsLeft) {
     Open();
     manager->InstantiateTheaterModePopup(Note("left"));
