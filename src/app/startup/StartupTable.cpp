@@ -16,6 +16,8 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/collectibles/business/CollectibleManager.h"
+#include "features/contests/business/RubricManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
@@ -60,10 +62,12 @@ std::vector<StartupRow> StartupTable() {
 
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
+        Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base), NewComponent<GyroscopeManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
+        Created<Rubric::RubricManager>(Step::Secondary),
     };
 }
 
