@@ -400,11 +400,15 @@ CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId,
         }
         return map;
     };
+    // The hits are taken now: storing what comes back may trim them from the cache.
+    CollectibleMap held;
     const auto missingOf = [&](const QStringList& wanted) {
         QStringList missing;
         for (const QString& id : wanted) {
             if (!fresh(id)) {
                 missing.append(id);
+            } else if (const auto card = cache->TryGetValue({prefix, id})) {
+                held.Set(id, *card);
             }
         }
         return missing;
@@ -471,10 +475,8 @@ CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId,
     for (const QString& id : *answerIds) {
         if (const auto* card = received.Find(id)) {
             answer.Set(id, *card);
-        } else if (cache) {
-            if (const auto held = cache->TryGetValue({prefix, id})) {
-                answer.Set(id, *held);
-            }
+        } else if (const auto* kept = held.Find(id)) {
+            answer.Set(id, *kept);
         }
     }
     co_return {answer, listCount};
@@ -490,23 +492,20 @@ CollectibleManager::GetGroupedCollectiblesByIdAsync(QStringList collectibleIdLis
     }
     CollectibleCache* const cache = GetCache(cacheTag);
     QStringList missing;
+    CollectibleMap held;
     if (cache && !cacheTag.isEmpty()) {
         for (const QString& id : distinct) {
             if (!cache->MarkUsUsed({QString(""), id}, FreshnessMarginSeconds)) {
                 missing.append(id);
+            } else if (const auto card = cache->TryGetValue({QString(""), id})) {
+                held.Set(id, *card);
             }
         }
     } else {
         missing = collectibleIdList;
     }
     if (missing.isEmpty()) {
-        CollectibleMap map;
-        for (const QString& id : distinct) {
-            if (const auto card = cache->TryGetValue({QString(""), id})) {
-                map.Set(id, *card);
-            }
-        }
-        co_return map;
+        co_return held;
     }
     TaskCompletionSource<std::optional<CollectibleMap>> answered;
     const QString profileId = CurrentProfileId();
@@ -520,7 +519,7 @@ CollectibleManager::GetGroupedCollectiblesByIdAsync(QStringList collectibleIdLis
     const auto runner = [this, profileId](CardRequests::Group members, CardRequests::Close close) {
         ExecuteGroupedGetCollectiblesRequestsAsync(std::move(members), profileId, std::move(close));
     };
-    NetworkUtility::GroupAndExecuteAtEndOfFrame(PendingCardRequest{collectibleIdList, missing, cacheTag, token},
+    NetworkUtility::GroupAndExecuteAtEndOfFrame(PendingCardRequest{collectibleIdList, missing, cacheTag, token, held},
                                                 getCollectiblesRequestStack, isIncluded, runner,
                                                 [answered](std::optional<CollectibleMap> map) {
                                                     answered.TrySetResult(std::move(map));
@@ -567,8 +566,10 @@ Task<> CollectibleManager::ExecuteGroupedGetCollectiblesRequestsAsync(CardReques
             for (const QString& id : Distinct(member.Ids)) {
                 if (const auto* card = result->Find(id)) {
                     map.Set(id, *card);
-                } else if (const auto held = cache->TryGetValue({QString(""), id})) {
-                    map.Set(id, *held);
+                } else if (const auto* kept = member.Held.Find(id)) {
+                    map.Set(id, *kept);
+                } else if (const auto stored = cache->TryGetValue({QString(""), id})) {
+                    map.Set(id, *stored);
                 }
             }
             callback(map);

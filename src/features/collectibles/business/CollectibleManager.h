@@ -160,6 +160,8 @@ private:
         QStringList MissingIds;
         QString CacheTag;
         CancellationToken Token;
+        /// The ids that were fresh in the cache when asked, so that storing the answer cannot lose them.
+        CollectibleMap Held;
     };
     struct PendingLayerRequest {
         QStringList Ids;
