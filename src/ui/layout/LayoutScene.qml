@@ -4,12 +4,16 @@ import Vexlin
 // The three stacked windows that the profile bar, the screens and the bottom bar are laid over.
 Canvas {
     objectName: "LayoutCanvas"
+    sortOrder: -20
+
+    // Behind every panel, so that one that nothing fills is never bare.
+    Backdrop {}
 
     LayoutTemplate {
         templateWindows: [topWindow, middleWindow, bottomWindow]
         windowLayouts: [topLayout, middleLayout, bottomLayout]
         displayModeSizes: [
-            DisplayModeSize { size: [520, 250, 0] },
+            DisplayModeSize { size: [520, 340, 0] },
             DisplayModeSize { size: [0, 0, 0] },
             DisplayModeSize { size: [228, 228, 0] }
         ]

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/records/Value.h"
+#include "engine/tasks/Task.h"
+#include "ui/layout/hosting/ScenePopupData.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,6 +14,17 @@ namespace Vexlin {
 struct PopupPorts {
     /// Opens the store of currency on a page, such as "do_not_change_gems".
     static inline std::function<void(const QString& page)> OpenCurrencyStore;
+
+    /// Shows the object at `url` of a scene in a scene popup, and hands it `initializationData`.
+    static inline std::function<Task<>(const ScenePopupData& data, const QString& sceneName,
+                                       const QString& url, const Value& initializationData)>
+        ShowScenePopup;
+    /// Closes the scene popup on top.
+    static inline std::function<Task<>()> ClosePopup;
+    /// Tells the scene popup that its text input gained or lost the keyboard.
+    static inline std::function<void(bool selected)> PopupKeyboardSelected;
+    /// Opens the user's own profile on a screen of its own.
+    static inline std::function<void()> OpenOwnProfile;
 };
 
 } // namespace Vexlin

@@ -1,4 +1,7 @@
 #include "ui/art/Spline.h"
+#include "engine/geometry/RectTransform.h"
+#include "engine/space/BoxCollider.h"
+#include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -68,6 +71,31 @@ TEST_F(SplineTest, AFollowerTravelsTheSplineAndShowsItsEnd) {
     EXPECT_EQ(spark->Position(), Vector3(10, 10, 0));
     EXPECT_TRUE(root->Find("Finish")->IsActive());
     EXPECT_EQ(root->Item()->property("ended").toInt(), 1);
+}
+
+TEST_F(SplineTest, AMeshTrackerPutsItsMarkerOnTheBoxsScreenCornerAndKeepsItInside) {
+    const Ref<SceneObject> root = Instantiate(R"(Item {
+        width: 1125; height: 2000
+        SpaceObject { objectName: "Eye"; localPosition: Qt.vector3d(0, 0, -5); Camera { id: eye } }
+        SpaceObject { objectName: "Box"; BoxCollider { size: Qt.vector3d(2, 2, 0.1) } }
+        Item { id: space; objectName: "Space"; anchors.fill: parent; Item { id: marker; objectName: "Marker" } }
+        SceneObject { objectName: "Tracker"; MeshTracker { meshCamera: eye; root: space; marker: marker; anchor: MeshTracker.UpperRight; clampX: true } } })");
+    const Ref<MeshTracker> tracker = root->Find("Tracker")->GetComponent<MeshTracker>();
+    const Ref<BoxCollider> box = root->Find("Box")->GetComponent<BoxCollider>();
+    const Ref<Camera> eye = root->Find("Eye")->GetComponent<Camera>();
+    const Ref<RectTransform> space = RectTransform::Of(root->Find("Space"));
+    const Ref<RectTransform> marker = RectTransform::Of(root->Find("Space/Marker"));
+    StepFrames(1);
+    tracker->SetCollider(box);
+    const Vector3 corner = eye->WorldToScreenPoint({1, 1, -0.05F});
+    const Vector2 expected = space->ScreenToLocal({corner.x, corner.y});
+    EXPECT_NEAR(marker->LocalPosition().x, expected.x, 2);
+    EXPECT_NEAR(marker->LocalPosition().y, expected.y, 2);
+
+    root->Find("Box")->GetComponent<Transform>()->SetPosition({100, 0, 0});
+    StepFrames(1);
+    EXPECT_NEAR(marker->LocalPosition().x, space->Width() * (1 - space->Pivot().x), 1e-3)
+        << "held at the right edge";
 }
 
 } // namespace

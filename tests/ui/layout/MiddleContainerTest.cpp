@@ -105,7 +105,7 @@ TEST_F(MiddleContainer, SelectingATabShowsItsCanvasAndClickingItIsAnnounced) {
     container->ShowContainer();
     int enabled = 0;
     for (const Ref<Canvas>& canvas : object->GetScene()->FindComponents<Canvas>(Inactive::Include)) {
-        enabled += canvas->CanvasEnabled() ? 1 : 0;
+        enabled += canvas->Object()->Name() == "Canvas" && canvas->CanvasEnabled() ? 1 : 0;
     }
     EXPECT_EQ(enabled, 2);
 }

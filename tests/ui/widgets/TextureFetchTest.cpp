@@ -1,11 +1,14 @@
 #include "ui/widgets/images/TextureFetchAsync.h"
 
 #include "core/assets/TextureManager.h"
+#include "core/config/SceneNames.h"
 #include "core/config/URLs.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "engine/controls/RawImage.h"
+#include "engine/objects/Scenes.h"
 #include "tests/support/app/ServerTest.h"
+#include "ui/loading/LoadingScreenController.h"
 
 namespace Vexlin {
 namespace {
@@ -133,6 +136,26 @@ TEST_F(TextureFetchTest, GivesBackWhatItFetchedWhereverItWent) {
     EXPECT_TRUE(Await(bare->FetchAsync(true)).Texture);
     bare->Cleanup();
     EXPECT_TRUE(GivenBack());
+}
+
+TEST_F(TextureFetchTest, PutAwayWhileFetchingItTakesItsLoadingOverlayWithIt) {
+    ASSERT_TRUE(Scenes::Load(SceneNames::LoadingScene));
+    const Ref<SceneObject> image = Instantiate(R"(RawImage { width: 100; height: 100
+        TextureFetchAsync { loadingScreen: loading }
+        LoadingScreenController { id: loading } })");
+    const Ref<TextureFetchAsync> fetch = image->GetComponent<TextureFetchAsync>();
+    const Ref<LoadingScreenController> loading = image->GetComponent<LoadingScreenController>();
+    fetch->Init(url, {});
+    sandbox.HoldNext(Images);
+    const auto pending = fetch->FetchAsync(true);
+    StepUntilHeld();
+    EXPECT_TRUE(loading->IsLoading());
+
+    fetch->Cleanup();
+    EXPECT_FALSE(loading->IsLoading());
+    sandbox.ReleaseAnswers();
+    EXPECT_FALSE(Await(pending).Texture);
+    EXPECT_FALSE(loading->IsLoading());
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 import QtQuick
 import Vexlin
 
-// The model behind a first-time page: a fan of cards in space that swings in when its page is selected.
-SceneObject {
+// The model over a first-time page: a fan of cards in space that swings in when its page is selected.
+SpaceObject {
     id: model
 
     property color cardColor: Theme.accent
     property int cardCount: 3
     property real spread: 14
-
-    anchors.fill: parent
 
     FTUEModelGroup { directorSetMap: sets }
     DirectorSetMap {
@@ -41,11 +39,6 @@ SceneObject {
         DirectorSet {}
     }
 
-    Item { id: stage; anchors.fill: parent }
-    SpaceObject {
-        localPosition: Qt.vector3d(0, 0, -9)
-        Camera { viewport: stage; world: fan }
-    }
     SpaceObject {
         id: fan
 

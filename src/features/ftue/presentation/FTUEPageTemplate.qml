@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// One first-time page: a model over its title, text and feature icons; the last page offers the ways in.
-Item {
+// One first-time page: its title, text and feature icons under the model that hangs over it; the last page
+// offers the ways in.
+SnapScrollCell {
     id: page
 
     width: 1125
-    height: parent ? parent.height : 2000
+    height: 2000
 
     PageView {
         title: heading
@@ -18,18 +19,11 @@ Item {
         loginButton: signIn
         signUpButton: signUp
         guestButton: guest
-        modelAnchor: anchorPoint
-    }
-
-    Item {
-        id: anchorPoint
-
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: parent.height * 0.5
     }
 
     VStack {
-        anchors { left: parent.left; right: parent.right; top: anchorPoint.bottom; margins: Theme.margin }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+        anchors.topMargin: page.height * 0.48
         spacing: Theme.gapMedium
 
         Logo { id: welcomeLogo; size: 160; Layout.alignment: Qt.AlignHCenter }

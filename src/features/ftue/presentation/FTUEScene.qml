@@ -40,15 +40,14 @@ Canvas {
 
         FTUEViewStateController {
             scrollView: pager
-            pageRow: row
-            pageTemplate: FTUEPageTemplate {}
             skipButton: skip
             sceneController: models
         }
         FTUESceneController {
             id: models
 
-            sceneRoot: pager
+            sceneRoot: space
+            modelRig: rig
             modelGroups: KeyFTUEModelMap {
                 KeyFTUEModelPair { key: "welcome"; color: Theme.accent; group: FTUEModelTemplate { cardCount: 3 } }
                 KeyFTUEModelPair { key: "collect"; color: Theme.gold; group: FTUEModelTemplate { cardCount: 5; spread: 8; cardColor: Theme.gold } }
@@ -59,15 +58,31 @@ Canvas {
         }
     }
 
-    PageScrollRect {
+    Item {
+        id: stage
+
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: parent.height * 0.5
+    }
+    SpaceObject {
+        localPosition: Qt.vector3d(0, 0, -9)
+        Camera { viewport: stage; world: space }
+    }
+    SpaceObject {
+        id: space
+
+        GameObjectPool { id: points; poolObject: Component { SpaceObject {} } }
+        SnapScrollModelRig { id: rig; snapScrollView: pager; attachPointPool: points; root: space; spacing: 7; backstep: 2; rotateAngle: 25 }
+    }
+
+    SnapScrollView {
         id: pager
 
+        objectName: "Pages"
         anchors.fill: parent
-        horizontal: true
-        vertical: false
-        content: row
-
-        Row { id: row; height: pager.height }
+        allowWrapping: false
+        outsideCellCount: 1
+        cellTemplate: FTUEPageTemplate { height: pager.height }
     }
 
     TextButton {

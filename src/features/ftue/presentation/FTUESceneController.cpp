@@ -2,6 +2,7 @@
 
 #include "core/logging/VELog.h"
 #include "features/ftue/presentation/FTUEModelGroup.h"
+#include "ui/scroll/SnapScrollModelRig.h"
 
 namespace Vexlin::FTUE {
 namespace {
@@ -13,6 +14,30 @@ QColor Mix(const QColor& from, const QColor& to, float amount) {
 }
 
 } // namespace
+
+void FTUESceneController::Awake() {
+    modelRig->AttachPointAdded = [this](const Ref<SceneObject>& point, int index) {
+        AttachPointAdded(point, index);
+    };
+    modelRig->AttachPointRemoved = [this](const Ref<SceneObject>&, int index) { AttachPointRemoved(index); };
+    modelRig->AttachPointSelected = [this](const Ref<SceneObject>&, int index) {
+        AttachPointSelected(index);
+    };
+    modelRig->AttachPointDeselected = [this](const Ref<SceneObject>&, int index) {
+        AttachPointDeselected(index);
+    };
+    modelRig->ScrolledEvent = [this](float position, int index) { Scrolled(position, index); };
+}
+
+void FTUESceneController::OnDestroy() {
+    if (modelRig) {
+        modelRig->AttachPointAdded = {};
+        modelRig->AttachPointRemoved = {};
+        modelRig->AttachPointSelected = {};
+        modelRig->AttachPointDeselected = {};
+        modelRig->ScrolledEvent = {};
+    }
+}
 
 void FTUESceneController::Init(const QStringList& ids) {
     modelIds = ids;

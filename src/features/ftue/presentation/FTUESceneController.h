@@ -2,13 +2,17 @@
 
 #include "engine/objects/Component.h"
 
+namespace Vexlin {
+class SnapScrollModelRig;
+} // namespace Vexlin
+
 namespace Vexlin::FTUE {
 
 class FTUEModelGroup;
 class KeyFTUEModelMap;
 
-/// Places each first-time page's 3D model at the page, plays the one that is selected, and tints the scene
-/// between the colours of the pages as the list moves.
+/// Hangs each first-time page's 3D model on the point that the model rig keeps for the page, plays the one
+/// that is selected, and tints the scene between the colours of the pages as the list moves.
 class FTUESceneController : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -30,10 +34,15 @@ public:
     /// The colour between the pages' that the scene wears now.
     OBSERVABLE(QColor, tint, Tint);
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     std::optional<QColor> ColorAt(int index);
 
     AUTHORED_REF(SceneObject, sceneRoot);
+    AUTHORED_REF(SnapScrollModelRig, modelRig);
     AUTHORED_REF(KeyFTUEModelMap, modelGroups);
 
     QStringList modelIds;

@@ -11,7 +11,7 @@
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/BackButtonManager.h"
-#include "ui/scroll/PageScrollRect.h"
+#include "ui/scroll/SnapScrollView.h"
 
 namespace Vexlin::FTUE {
 namespace {
@@ -29,12 +29,10 @@ void TrackAt(const QStringList& events, int index) {
 } // namespace
 
 void FTUEViewStateController::Awake() {
-    scrollView->PageSelected.Add(this, &FTUEViewStateController::HandleCellSelected);
+    scrollView->CellAdded.Add(this, &FTUEViewStateController::HandleCellAdded);
+    scrollView->CellSelected.Add(
+        this, [this](const Ref<SnapScrollCell>&, int index, int) { HandleCellSelected(index); });
     skipButton->OnClick.Add(this, &FTUEViewStateController::HandleSkipPressed);
-    if (sceneController) {
-        scrollView->Scrolled.Add(
-            this, [this](float position, int index) { sceneController->Scrolled(position, index); });
-    }
 }
 
 void FTUEViewStateController::Start() {
@@ -71,29 +69,19 @@ void FTUEViewStateController::Initialize(const QList<Page>& pages) {
         }
         sceneController->Init(ids);
     }
-    scrollView->SetPageCount(static_cast<int>(pageList.size()));
-    for (int index = 0; index < pageList.size(); ++index) {
-        AddCell(index);
-    }
-    scrollView->JumpToPage(0);
+    scrollView->Init(static_cast<int>(pageList.size()), 0, false, false);
 }
 
-void FTUEViewStateController::AddCell(int index) {
-    const Ref<PageView> cell = pageTemplate.Instantiate<PageView>(pageRow);
-    cell->Init(
+void FTUEViewStateController::HandleCellAdded(const Ref<SnapScrollCell>& cell, int index) {
+    if (index < 0 || index >= pageList.size()) {
+        return;
+    }
+    cell->GetComponent<PageView>()->Init(
         pageList[index], [this] { HandleSigninPressed(); }, [this] { HandleSignUpPressed(); },
         [this] { HandleGuestPressed(); });
-    cells.append(cell);
-    if (sceneController) {
-        sceneController->AttachPointAdded(cell->ModelAnchor(), index);
-    }
 }
 
 void FTUEViewStateController::HandleCellSelected(int index) {
-    if (sceneController && currentPage != index) {
-        sceneController->AttachPointDeselected(currentPage);
-        sceneController->AttachPointSelected(index);
-    }
     currentPage = index;
     TrackAt(ViewedEvents, index);
     const bool isLoginSelection =
@@ -103,7 +91,7 @@ void FTUEViewStateController::HandleCellSelected(int index) {
 
 void FTUEViewStateController::HandleSkipPressed() {
     TrackAt(SkipEvents, currentPage);
-    scrollView->JumpToPage(static_cast<int>(pageList.size()) - 1);
+    scrollView->JumpToIndex(static_cast<int>(pageList.size()) - 1);
 }
 
 void FTUEViewStateController::HandleSigninPressed() {

@@ -5,7 +5,8 @@
 
 namespace Vexlin {
 class ButtonPresenter;
-class PageScrollRect;
+class SnapScrollCell;
+class SnapScrollView;
 } // namespace Vexlin
 
 namespace Vexlin::FTUE {
@@ -35,18 +36,15 @@ protected:
     void OnDisable() override;
 
 private:
-    void AddCell(int index);
+    void HandleCellAdded(const Ref<SnapScrollCell>& cell, int index);
     void HandleCellSelected(int index);
     bool QuitOnBack();
 
-    AUTHORED_REF(PageScrollRect, scrollView);
-    AUTHORED_REF(SceneObject, pageRow);
-    AUTHORED_TEMPLATE(pageTemplate);
+    AUTHORED_REF(SnapScrollView, scrollView);
     AUTHORED_REF(ButtonPresenter, skipButton);
     AUTHORED_REF(FTUESceneController, sceneController);
 
     QList<Page> pageList;
-    QList<Ref<PageView>> cells;
     int currentPage = -1;
 };
 

@@ -22,8 +22,6 @@ public:
     using Callback = std::function<void()>;
 
     void Init(const Page& page, Callback onLoginPressed, Callback onSignUpPressed, Callback onGuestPressed);
-    /// Where the page's model is placed.
-    Ref<SceneObject> ModelAnchor() const { return modelAnchor; }
 
 protected:
     void Awake() override;
@@ -41,7 +39,6 @@ private:
     AUTHORED_REF(ButtonPresenter, loginButton);
     AUTHORED_REF(ButtonPresenter, signUpButton);
     AUTHORED_REF(ButtonPresenter, guestButton);
-    AUTHORED_REF(SceneObject, modelAnchor);
 
     Callback onLoginPressed;
     Callback onSignUpPressed;

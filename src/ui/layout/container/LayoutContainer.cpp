@@ -17,6 +17,7 @@
 #include "ui/loading/LoadingScreen.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/popups/tooltips/TooltipTrigger.h"
 #include "ui/widgets/badges/ActivityRooster.h"
 #include "ui/widgets/tabs/TabBar.h"
 
@@ -163,6 +164,9 @@ void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool t
     if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
         navigation->AddMiddleSceneTitle(data.title);
     }
+    if (data.showTooltip) {
+        SetTooltip(data.sceneNames.value(0), data.title);
+    }
     Show(headerRoot, titleLine);
     Show(titleBar, titleLine);
     if (tabBar) {
@@ -204,6 +208,9 @@ void LayoutContainer::SetUpTabsHeader(const LayoutContainerData& data) {
     activeCanvasIndex = start;
     if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
         navigation->AddMiddleSceneTitle(sortedTitles.value(start));
+    }
+    if (data.showTooltip) {
+        SetTooltip(sortedTooltipKeys.value(start), sortedTitles.value(start));
     }
     Show(headerRoot, true);
     Show(titleBar, false);
@@ -249,6 +256,12 @@ void LayoutContainer::ShowBadge(std::optional<ActivityType> activity) {
         activityRooster->SetRoosterType(*activity, false);
     }
     Show(activityRooster->Object(), activity.has_value());
+}
+
+void LayoutContainer::SetTooltip(const QString& key, const QString& title) {
+    if (tooltipHintTrigger) {
+        tooltipHintTrigger->SetKey(key, title);
+    }
 }
 
 void LayoutContainer::GrowSlots(qsizetype count) {
@@ -358,6 +371,7 @@ void LayoutContainer::OnTabSelected(int index) {
     if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
         navigation->SwapMiddleSceneTitle(sortedTitles.value(index));
     }
+    SetTooltip(sortedTooltipKeys.value(index), sortedTitles.value(index));
     for (qsizetype position = 0; position < panelCanvas.size(); ++position) {
         const Ref<Canvas> canvas = panelCanvas[position];
         if (position != index) {

@@ -15,6 +15,7 @@ class LayoutWindow;
 class LoadingScreen;
 class MiddleLayoutTemplateInitializer;
 class TabBar;
+class TooltipHintTrigger;
 class TextItem;
 
 /// The icon of a standalone bar's action button, per kind of action.
@@ -76,6 +77,7 @@ private:
     void SetUpDefaultHeader(const LayoutContainerData& data, bool titleLine);
     void SetUpTabsHeader(const LayoutContainerData& data);
     void ShowBadge(std::optional<ActivityType> activity);
+    void SetTooltip(const QString& key, const QString& title);
     void SetUpStandaloneHeader(const LayoutContainerData& data);
     void GrowSlots(qsizetype count);
     void ShowLoading();
@@ -106,6 +108,7 @@ private:
     AUTHORED_REF(SceneObject, backButtonBar);
     AUTHORED_REF(ButtonPresenter, backButton);
     AUTHORED_REF(TextItem, backText);
+    AUTHORED_REF(TooltipHintTrigger, tooltipHintTrigger);
     AUTHORED_REF(ButtonPresenter, settingsButton);
     AUTHORED_REF(Enhanceable, inspectModeEnhanceable);
 

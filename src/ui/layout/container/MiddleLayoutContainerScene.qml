@@ -2,12 +2,20 @@ import QtQuick
 import Vexlin
 
 // The frame of every screen of the screen table. Each screen gets a fresh copy; the screen's tabs come from
-// their own scenes and are laid over the content window.
+// their own scenes and are laid over the content window, between the backdrop and the frame.
+Scene {
+Canvas {
+    objectName: "Backdrop"
+    sortOrder: -10
+
+    Backdrop {}
+}
+
 Canvas {
     id: canvas
 
     objectName: "Canvas"
-    sortOrder: -10
+    sortOrder: 5
 
     Item {
         id: container
@@ -41,34 +49,62 @@ Canvas {
             backButton: back
             backText: back.label
             settingsButton: settings
+            tooltipHintTrigger: hint
         }
         MiddleLayoutTemplateInitializer {}
 
         AnimationEventTrigger { id: relay }
         ContainerTransitions { id: animator; relay: relay }
 
-        Backdrop {}
-
         VerticalLayoutGroup {
             anchors.fill: parent
 
             // Where this screen goes back to, and the way to the settings.
             Item {
-                id: backBar
+                objectName: "TopRow"
+                height: backBar.visible || info.visible || settings.visible ? Theme.touchTarget : 0
 
-                objectName: "BackBar"
-                height: Theme.touchTarget
+                Item {
+                    id: backBar
 
-                TextButton {
-                    id: back
+                    objectName: "BackBar"
+                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: info.left }
 
-                    anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gapSmall }
-                    width: Math.min(implicitWidth, parent.width - settings.width - Theme.margin)
-                    icon: Icons.back
-                    text: ""
-                    textColor: Theme.text
-                    compact: true
-                    padding: Theme.gap
+                    TextButton {
+                        id: back
+
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gapSmall }
+                        width: Math.min(implicitWidth, parent.width - Theme.gapSmall)
+                        icon: Icons.back
+                        text: ""
+                        textColor: Theme.text
+                        compact: true
+                        padding: Theme.gap
+                    }
+                }
+                // The selected tab's hint; it hides itself for a tab without one.
+                IconButton {
+                    id: info
+
+                    anchors { right: settings.visible ? settings.left : parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    icon: Icons.help
+                    term: "Common/Info"
+                    TooltipHintTrigger { id: hint; button: info; root: info; animator: pulse }
+                    // Draws the eye to the hint after a while without a touch.
+                    Animator {
+                        id: pulse
+
+                        AnimationClip { name: "Idle"; initial: true; duration: 0; scale: 1 }
+                        AnimationClip { name: "Highlight"; duration: 0.9; scale: [1, 1.25, 1, 1.15, 1]; next: "Idle" }
+                    }
+                }
+                IconButton {
+                    id: settings
+
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    icon: Icons.settings
+                    term: "NavMenu/SETTINGS"
+                    visible: false
                 }
             }
 
@@ -143,15 +179,6 @@ Canvas {
             }
         }
 
-        IconButton {
-            id: settings
-
-            anchors { right: parent.right; top: parent.top; rightMargin: Theme.gapSmall }
-            icon: Icons.settings
-            term: "NavMenu/SETTINGS"
-            visible: false
-        }
-
         Divider {
             id: frame
 
@@ -179,4 +206,5 @@ Canvas {
             }
         }
     }
+}
 }

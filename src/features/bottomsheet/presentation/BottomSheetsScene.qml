@@ -1,0 +1,25 @@
+import QtQuick
+import Vexlin
+
+// Builds the standard bottom sheets, which open as scene popups of the bottom-sheet scene.
+SceneObject {
+    objectName: "BottomSheets"
+
+    BottomSheetFactory {
+        forwardIcon: Icons.chevronRight
+        linkIcon: Icons.link
+        checkmarkIcon: Icons.checkCircle
+        profileIcon: Icons.person
+        mailIcon: Icons.mail
+        bellIcon: Icons.bell
+        settingsIcon: Icons.settings
+        reportIcon: Icons.flag
+        blockIcon: Icons.block
+        onlineStatusIcon: Icons.circle
+        awayStatusIcon: Icons.clock
+        invisibleStatusIcon: Icons.eyeOff
+        followingOnlyStatusIcon: Icons.following
+        playToEarnIcon: Icons.arcade
+        playIcon: Icons.playCircle
+    }
+}

@@ -1,0 +1,67 @@
+#include "core/localization/I2Loc.h"
+#include "tests/support/app/Journey.h"
+#include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+
+namespace Vexlin {
+namespace {
+
+using Entry = LayoutTemplateMiddleSection::InitializationData;
+
+struct ScreenFrame : Testing::Journey {
+    void StartAsGuest(const QString& settings = {}) {
+        Launch({.settings = settings});
+        Tap("Skip");
+        Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
+        WaitFor("ProfileHeader");
+        StepTime(1s);
+    }
+
+    /// A screen of two tabs, each a scene of this test with its name in the middle.
+    static LayoutTemplateDataPtr TwoTabs(int startingTab) {
+        QList<LayoutTemplateMiddleSection::TabList> tabs;
+        for (const QString& name : {"Cards", "Sets"}) {
+            Entry tab(Navigator::Url()->SetUrl("Frame" + name + "/Canvas/Screen"), {}, {}, {}, std::nullopt);
+            tab.SetTitle(name);
+            tab.tabIndex = static_cast<int>(tabs.size());
+            tabs.append({tab});
+        }
+        auto middle = std::make_shared<LayoutTemplateMiddleSection>(
+            tabs, LayoutContainerData(HeaderMode::Tabs, true, true, {}, true, std::nullopt), startingTab, 0);
+        return std::make_shared<LayoutTemplateData>(LayoutTemplateTopSection(DisplayMode::Small), middle,
+                                                    LayoutTemplateBottomSection(true));
+    }
+
+    static QString Term(const char* term) { return I2Loc::Get(term); }
+};
+
+TEST_F(ScreenFrame, HomeHasTheSettingsButtonAndNoWayBack) {
+    StartAsGuest("[FeatureStates]\nSettings = On\n");
+    EXPECT_TRUE(Sees(Term("NavMenu/SETTINGS")));
+    EXPECT_FALSE(Sees("BackBar"));
+    Screenshot("layout/home-frame");
+}
+
+TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {
+    StartAsGuest();
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, TwoTabs(1));
+    WaitFor("Sets screen");
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+    StepTime(1s);
+    EXPECT_FALSE(Sees("Cards screen"));
+    EXPECT_TRUE(Sees(Term("NavMenu/HOME")));
+    Screenshot("layout/tabs-in-app");
+
+    Tap("Cards");
+    WaitFor("Cards screen");
+    EXPECT_FALSE(Sees("Sets screen"));
+    EXPECT_EQ(Analytics().Count("FrameCards.TabClicked"), 1);
+
+    Tap(Term("NavMenu/HOME"));
+    WaitUntilGone("Cards screen");
+    WaitFor("ProfileHeader");
+}
+
+} // namespace
+} // namespace Vexlin
