@@ -1,5 +1,5 @@
-#include "core/events/GlobalEventDispatcher.h"
 #include "features/collectibles/business/CollectibleManager.h"
+#include "core/events/GlobalEventDispatcher.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/core/session/SessionTest.h"
 
@@ -84,12 +84,15 @@ TEST_F(CollectibleManagerTest, AnAnswerKeepsEveryCardWhenTheCacheIsSmallerThanIt
     cache->SetMaxCountDelta(1);
     const QStringList six{"card-1", "card-2", "card-3", "card-4", "card-5", "card-6"};
     EXPECT_EQ(Ids(Await(manager->GetCollectiblesByIdAsync(six, profileId, Tag, {}, true))), six);
-    EXPECT_EQ(LastFind().at("filter_fields"), boost::json::parse(R"({"id": ["card-4", "card-5", "card-6"]})"));
+    EXPECT_EQ(LastFind().at("filter_fields"),
+              boost::json::parse(R"({"id": ["card-4", "card-5", "card-6"]})"));
 
-    const auto slice = Await(manager->GetCollectiblesByIdAsync(six, profileId, Tag, {}, 2, 2, QString(), true));
+    const auto slice =
+        Await(manager->GetCollectiblesByIdAsync(six, profileId, Tag, {}, 2, 2, QString(), true));
     EXPECT_EQ(Ids(slice.first), (QStringList{"card-3", "card-4"}));
     EXPECT_EQ(slice.second, 6);
-    const auto pastTheEnd = Await(manager->GetCollectiblesByIdAsync(six, profileId, Tag, {}, 9, 2, QString(), true));
+    const auto pastTheEnd =
+        Await(manager->GetCollectiblesByIdAsync(six, profileId, Tag, {}, 9, 2, QString(), true));
     EXPECT_EQ(Ids(pastTheEnd.first), QStringList{});
 }
 
@@ -119,7 +122,8 @@ TEST_F(CollectibleManagerTest, AFailedFindIsSentOnceMoreThenShowsOnePopup) {
 
     CancellationSource cancel;
     sandbox.FailNext(Find, 400, 10001, 2);
-    const auto cancelled = manager->GetCollectiblesByIdAsync({"card-1"}, profileId, {}, cancel.Token(), false);
+    const auto cancelled =
+        manager->GetCollectiblesByIdAsync({"card-1"}, profileId, {}, cancel.Token(), false);
     StepFrames(1);
     cancel.Cancel();
     EXPECT_FALSE(Await(cancelled));
@@ -165,14 +169,16 @@ TEST_F(CollectibleManagerTest, MarksAreSetAndFoundByModeAndARefusedOneSaysSo) {
     EXPECT_TRUE(ids.contains("card-1"));
 
     sandbox.FailNext(CollectibleService::SetFavoriteEndpoint);
-    const auto refused = Await(manager->SetFavoritePreferences({.CollectibleIdsAndStatus = {{"card-1", true}}}));
+    const auto refused =
+        Await(manager->SetFavoritePreferences({.CollectibleIdsAndStatus = {{"card-1", true}}}));
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->Failed);
     EXPECT_EQ(refused->RemainingCount, 0);
 }
 
 TEST_F(CollectibleManagerTest, AnUpgradeablesIndexAsksForUnlockedCardsInTheCategorysOrder) {
-    const auto index = Await(manager->GetIndices({}, "year", "upgradeables", profileId, std::nullopt, QString()));
+    const auto index =
+        Await(manager->GetIndices({}, "year", "upgradeables", profileId, std::nullopt, QString()));
     EXPECT_TRUE(index);
     const auto body = sandbox.Requests(CollectibleService::BinderIndexEndpoint).back().Json().as_object();
     EXPECT_EQ(body.at("mode"), "unlocked");

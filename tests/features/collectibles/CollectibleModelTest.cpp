@@ -76,7 +76,8 @@ TEST_F(CollectibleModelTest, AContextWithARepeatedIdFailsAndLeavesTheTablesWhole
     EXPECT_FALSE(manager->GetParallel("p"));
     EXPECT_TRUE(manager->GetDesignation("d1"));
     EXPECT_FALSE(manager->InitializeBinderSettings(Load(R"({"context": {}})")));
-    EXPECT_TRUE(manager->InitializeBinderSettings(Load(R"({"context": {"parallels": []}, "binder_settings": {}})")));
+    EXPECT_TRUE(
+        manager->InitializeBinderSettings(Load(R"({"context": {"parallels": []}, "binder_settings": {}})")));
     EXPECT_EQ(manager->Parallels()->Count(), 0);
 }
 
@@ -94,7 +95,8 @@ TEST_F(CollectibleModelTest, BindsNamesColoursAndAddresses) {
     EXPECT_EQ(Text(card, Property::Designation_Abbreviation), "GK");
     EXPECT_TRUE(Text(card, Property::Image_FrontNormal).endsWith("/c1_lg.jpg"));
     EXPECT_TRUE(Text(card, Property::Image_BackSmall_PNG).endsWith("/c1_bdc_s.png"));
-    EXPECT_TRUE(Text(card, Property::Team_ImageSmall_OverLight).endsWith("/logo-color-lightbg-small-owls%20fc.png"));
+    EXPECT_TRUE(
+        Text(card, Property::Team_ImageSmall_OverLight).endsWith("/logo-color-lightbg-small-owls%20fc.png"));
     EXPECT_TRUE(Text(card, Property::League_Image).endsWith("/logo-color-qzv-2017.png"));
     EXPECT_TRUE(Text(card, Property::Designation_ImagePrimary).endsWith("/primary/gk.png"));
     EXPECT_TRUE(card->GetPropertyFieldValue(Property::Designation_ImageSecondary).IsNull());
@@ -106,11 +108,16 @@ TEST_F(CollectibleModelTest, BindsNamesColoursAndAddresses) {
 }
 
 TEST_F(CollectibleModelTest, RefusesServerNamesThatClimbOutOfTheirFolder) {
-    EXPECT_TRUE(Card(R"({"id": "c", "image": "../../secret"})")->GetPropertyFieldValue(Property::Image_FrontNormal).IsNull());
-    EXPECT_TRUE(Text(Card(R"({"id": "c", "image": "2024/a%2F"})"), Property::Image_FrontNormal).endsWith("/2024/a%2F_lg.jpg"));
+    EXPECT_TRUE(Card(R"({"id": "c", "image": "../../secret"})")
+                    ->GetPropertyFieldValue(Property::Image_FrontNormal)
+                    .IsNull());
+    EXPECT_TRUE(Text(Card(R"({"id": "c", "image": "2024/a%2F"})"), Property::Image_FrontNormal)
+                    .endsWith("/2024/a%2F_lg.jpg"));
     manager->InitializeBinderSettings(Load(R"({"context": {"affiliations": [{"id": "t", "league_id": "l2"}],
         "leagues": [{"id": "l2", "short_name": "../up"}]}, "binder_settings": {}})"));
-    EXPECT_TRUE(Card(R"({"id": "c", "affiliation_id": "t"})")->GetPropertyFieldValue(Property::League_Image).IsNull());
+    EXPECT_TRUE(Card(R"({"id": "c", "affiliation_id": "t"})")
+                    ->GetPropertyFieldValue(Property::League_Image)
+                    .IsNull());
 }
 
 TEST_F(CollectibleModelTest, NamesAndBoostsReadAsTheCardDetailShowsThem) {
@@ -119,7 +126,8 @@ TEST_F(CollectibleModelTest, NamesAndBoostsReadAsTheCardDetailShowsThem) {
         const char* secondary;
         const char* full;
     };
-    for (const Case& c : {Case{"", "Smith", "Smith"}, Case{"Ann", "", "Ann"}, Case{"Ann", "Smith", "Ann Smith"}}) {
+    for (const Case& c :
+         {Case{"", "Smith", "Smith"}, Case{"Ann", "", "Ann"}, Case{"Ann", "Smith", "Ann Smith"}}) {
         const auto card = Card(QString(R"({"id": "c", "primary_name": "%1", "secondary_name": "%2"})")
                                    .arg(c.primary, c.secondary));
         EXPECT_EQ(card->FullName(), c.full);
@@ -177,7 +185,8 @@ TEST_F(CollectibleModelTest, LayerTypesAndSubTemplatesComeFromTheFrontDesign) {
     EXPECT_EQ(parallax->LayerEffectTemplateTypes(),
               (LayerTemplateTypes{LayerTemplateType::Award, LayerTemplateType::Parallax}));
 
-    const auto unknown = Card(R"({"id": "c", "primary_template_id": "nope", "secondary_template_id": "nope"})");
+    const auto unknown =
+        Card(R"({"id": "c", "primary_template_id": "nope", "secondary_template_id": "nope"})");
     const auto subTemplates = unknown->SubTemplates();
     EXPECT_EQ(subTemplates.Keys(), (QStringList{"front", "back"}));
     EXPECT_EQ(subTemplates.Get("front").SubTemplateKey, "UIFront");
@@ -207,7 +216,8 @@ TEST_F(CollectibleModelTest, SortsAwardsAndKnownParallelsFirstWhateverTheCountsS
 }
 
 TEST_F(CollectibleModelTest, ScoresAreBoostedAndGamesEvaluatedOnEveryAsk) {
-    const auto card = Card(R"({"id": "s", "calculated_boost": 1.5, "scores": {"is_scoring": true, "points": 10,
+    const auto card =
+        Card(R"({"id": "s", "calculated_boost": 1.5, "scores": {"is_scoring": true, "points": 10,
         "avg_game_points": 2, "games": [{"game_key": "g1", "game_at": "2026-12-01T18:00:00Z", "game_points": 4},
                                         {"game_key": "g2", "game_at": "soon"}]}})");
     EXPECT_EQ(Text(card, Property::Scoring_SeasonPoints_Signed), "+15");
@@ -220,7 +230,8 @@ TEST_F(CollectibleModelTest, ScoresAreBoostedAndGamesEvaluatedOnEveryAsk) {
     EXPECT_TRUE(games[1]->GameTime().IsMinValue());
     EXPECT_FALSE(games[0]->GetDefaultEvaluatedStats());
 
-    const EvaluatedStats stats(StringMap<float>{{"goal", 2}, {"card", 1}}, StringMap<float>{{"goal", 1.5F}}, 1.2F);
+    const EvaluatedStats stats(StringMap<float>{{"goal", 2}, {"card", 1}}, StringMap<float>{{"goal", 1.5F}},
+                               1.2F);
     ASSERT_EQ(stats.stats.size(), 2);
     EXPECT_FLOAT_EQ(stats.stats[0].baseScore, 3);
     EXPECT_FLOAT_EQ(stats.stats[0].evaluatedScore, 3.6F);

@@ -23,7 +23,8 @@ std::shared_ptr<const LeagueDTO> AffiliationModel::League() const {
     return manager ? manager->GetLeague(LeagueId()) : nullptr;
 }
 
-std::optional<CollectibleLayerModel> LayerDefinitionModel::GetLayerModel(const CollectibleModel& model) const {
+std::optional<CollectibleLayerModel>
+LayerDefinitionModel::GetLayerModel(const CollectibleModel& model) const {
     if (!model.Layers()) {
         return std::nullopt;
     }

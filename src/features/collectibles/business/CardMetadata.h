@@ -16,7 +16,8 @@ QString HexColorOf(int color);
 /// A variant tier of cards, with its place in the server's order.
 class ParallelModel {
 public:
-    ParallelModel(ParallelDTO parallelDto, int sortIndex) : dto(std::move(parallelDto)), SortIndex(sortIndex) {}
+    ParallelModel(ParallelDTO parallelDto, int sortIndex)
+        : dto(std::move(parallelDto)), SortIndex(sortIndex) {}
 
     QString Id() const { return dto.Id; }
     QString Name() const { return dto.Name; }

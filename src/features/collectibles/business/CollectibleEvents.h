@@ -17,7 +17,8 @@ struct CollectiblePropertyUpdatedModel {
 /// Raised by the card screens once the server has taken a mark and the model shows it. Listeners subscribe
 /// to the kind of mark they show.
 struct CollectiblePropertyUpdatedEvent : IEvent {
-    explicit CollectiblePropertyUpdatedEvent(CollectiblePropertyUpdatedModel model) : Model(std::move(model)) {}
+    explicit CollectiblePropertyUpdatedEvent(CollectiblePropertyUpdatedModel model)
+        : Model(std::move(model)) {}
     CollectiblePropertyUpdatedModel Model;
 };
 

@@ -5,11 +5,11 @@
 #include "core/memory/DeviceMemoryLevel.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/geometry/Random.h"
+#include "engine/tasks/OperationCancelled.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "engine/text/Format.h"
 #include "features/collectibles/business/UpgradeConfigPort.h"
 #include "features/profile/business/ProfileManager.h"
-#include "engine/tasks/OperationCancelled.h"
-#include "engine/tasks/TaskCompletionSource.h"
 
 #include <QSet>
 
@@ -22,8 +22,10 @@ constexpr auto ManagerName = "CollectibleManager";
 constexpr auto NoIdsError = "{0} failed to fetch collectibles because 'collectibleIdList' is null";
 constexpr auto InvalidRequest = "Invalid request data";
 constexpr auto Cancelled = "Cancelled";
-constexpr auto UnknownLayerError = "Failed to fetch upgradeable layer definitions because of an unknown error";
-constexpr auto UnknownVariantError = "Failed to fetch upgradeable set variant config because of an unknown error";
+constexpr auto UnknownLayerError =
+    "Failed to fetch upgradeable layer definitions because of an unknown error";
+constexpr auto UnknownVariantError =
+    "Failed to fetch upgradeable set variant config because of an unknown error";
 constexpr auto MissingLayersError = "Failed to fetch some needed upgradeable layer definitions";
 
 QString CurrentProfileId() {
@@ -147,7 +149,8 @@ Task<bool> CollectibleManager::InitializeBinderSettings() {
     co_return InitializeBinderSettings(co_await CollectibleService::Instance()->GetBinderContextAsync());
 }
 
-bool CollectibleManager::InitializeBinderSettings(const std::shared_ptr<const BinderContextData>& binderContextData) {
+bool CollectibleManager::InitializeBinderSettings(
+    const std::shared_ptr<const BinderContextData>& binderContextData) {
     if (!binderContextData || !binderContextData->binderSettingsDto || !binderContextData->contextDto) {
         return false;
     }
@@ -155,7 +158,8 @@ bool CollectibleManager::InitializeBinderSettings(const std::shared_ptr<const Bi
     // Every table is built aside first, so that a context with a repeated id leaves the old tables whole.
     try {
         auto builtParallels = BuildParallels(context.Parallels.value_or(QList<ParallelDTO>{}));
-        auto [builtTeams, builtKeys] = BuildAffiliations(context.Affiliations.value_or(QList<AffiliationDTO>{}));
+        auto [builtTeams, builtKeys] =
+            BuildAffiliations(context.Affiliations.value_or(QList<AffiliationDTO>{}));
         auto builtDesignations = TableOf(context.Designations);
         auto builtLeagues = TableOf(context.Leagues);
         auto builtTemplates = TableOf(context.Templates);
@@ -251,7 +255,8 @@ CollectibleManager::GetScreenBinderSettingsDTOFor(const QString& screen) const {
     return settings;
 }
 
-// ---- Caches ------------------------------------------------------------------------------------------------
+// ---- Caches
+// ------------------------------------------------------------------------------------------------
 
 QString CollectibleManager::OwnerPrefix(const QString& profileId) {
     return profileId == CurrentProfileId() ? QString("") : profileId;
@@ -320,7 +325,8 @@ int CollectibleManager::ClearPool(float percentageToClear) {
 void CollectibleManager::OnRedemptionAcquired(const RedemptionAcquiredEvent& event) {
     QStringList ids;
     for (const CollectibleInstanceModel& card : event.Collectibles) {
-        ids.append(card.collectibleDefinitionDto ? card.collectibleDefinitionDto->Id : card.CollectibleDefinitionId);
+        ids.append(card.collectibleDefinitionDto ? card.collectibleDefinitionDto->Id
+                                                 : card.CollectibleDefinitionId);
     }
     RemoveCollectiblesFromCache(ids);
 }
@@ -333,29 +339,31 @@ void CollectibleManager::OnCollectiblesUpgrading(const CollectiblesUpgradingEven
     RemoveCollectiblesFromCache(event.CollectibleIdList.Keys());
 }
 
-// ---- Cards by id -------------------------------------------------------------------------------------------
+// ---- Cards by id
+// -------------------------------------------------------------------------------------------
 
 Task<std::optional<CollectibleManager::CollectibleMap>>
-CollectibleManager::GetCollectiblesByIdAsync(QStringList collectibleIdList, QString profileId, QString cacheTag,
-                                             CancellationToken token, bool keepOrder) {
+CollectibleManager::GetCollectiblesByIdAsync(QStringList collectibleIdList, QString profileId,
+                                             QString cacheTag, CancellationToken token, bool keepOrder) {
     return GetCollectiblesByIdAsync(std::move(collectibleIdList), std::move(profileId), std::move(cacheTag),
                                     std::move(token), 1, 0, keepOrder);
 }
 
 Task<std::optional<CollectibleManager::CollectibleMap>>
 CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId, QString cacheTag,
-                                             CancellationToken token, int page, int pageCount, bool keepOrder) {
-    const auto answer = co_await GetCollectiblesByIdAsync(std::move(ids), std::move(profileId),
-                                                          std::move(cacheTag), std::move(token), page, pageCount,
-                                                          QString(), keepOrder);
+                                             CancellationToken token, int page, int pageCount,
+                                             bool keepOrder) {
+    const auto answer =
+        co_await GetCollectiblesByIdAsync(std::move(ids), std::move(profileId), std::move(cacheTag),
+                                          std::move(token), page, pageCount, QString(), keepOrder);
     co_return answer.first;
 }
 
 Task<std::pair<std::optional<CollectibleManager::CollectibleMap>, int>>
 CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId, QString cacheTag,
                                              CancellationToken token, QString search, bool keepOrder) {
-    return GetCollectiblesByIdAsync(std::move(ids), std::move(profileId), std::move(cacheTag), std::move(token), 1,
-                                    0, std::move(search), keepOrder);
+    return GetCollectiblesByIdAsync(std::move(ids), std::move(profileId), std::move(cacheTag),
+                                    std::move(token), 1, 0, std::move(search), keepOrder);
 }
 
 Task<std::pair<std::optional<CollectibleManager::CollectibleMap>, int>>
@@ -366,8 +374,9 @@ CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId,
     if (keepOrder) {
         sorts = ValueList{ValueMap{{CollectibleService::ORDERED_IDS_SORT_KEY, true}}};
     }
-    return GetCollectiblesByIdAsync(std::move(ids), std::move(profileId), std::move(cacheTag), std::move(token),
-                                    page, pageCount, std::move(search), std::move(sorts), std::nullopt);
+    return GetCollectiblesByIdAsync(std::move(ids), std::move(profileId), std::move(cacheTag),
+                                    std::move(token), page, pageCount, std::move(search), std::move(sorts),
+                                    std::nullopt);
 }
 
 Task<std::pair<std::optional<CollectibleManager::CollectibleMap>, int>>
@@ -384,13 +393,15 @@ CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId,
     const QString prefix = OwnerPrefix(profileId);
     const int listCount = static_cast<int>(ids.size());
     const bool ordered = IsOrderedRequest(sorts);
-    const bool listPath = search.isEmpty() && (!filter || filter->IsEmpty()) &&
-                          (!sorts || sorts->isEmpty() || ordered);
+    const bool listPath =
+        search.isEmpty() && (!filter || filter->IsEmpty()) && (!sorts || sorts->isEmpty() || ordered);
 
     std::optional<QStringList> answerIds;
     QStringList toFetch = ids;
     int fetchPage = page;
-    const auto fresh = [&](const QString& id) { return cache->MarkUsUsed({prefix, id}, FreshnessMarginSeconds); };
+    const auto fresh = [&](const QString& id) {
+        return cache->MarkUsUsed({prefix, id}, FreshnessMarginSeconds);
+    };
     const auto answerFromCache = [&](const QStringList& answer) {
         CollectibleMap map;
         for (const QString& id : answer) {
@@ -519,11 +530,10 @@ CollectibleManager::GetGroupedCollectiblesByIdAsync(QStringList collectibleIdLis
     const auto runner = [this, profileId](CardRequests::Group members, CardRequests::Close close) {
         ExecuteGroupedGetCollectiblesRequestsAsync(std::move(members), profileId, std::move(close));
     };
-    NetworkUtility::GroupAndExecuteAtEndOfFrame(PendingCardRequest{collectibleIdList, missing, cacheTag, token, held},
-                                                getCollectiblesRequestStack, isIncluded, runner,
-                                                [answered](std::optional<CollectibleMap> map) {
-                                                    answered.TrySetResult(std::move(map));
-                                                });
+    NetworkUtility::GroupAndExecuteAtEndOfFrame(
+        PendingCardRequest{collectibleIdList, missing, cacheTag, token, held}, getCollectiblesRequestStack,
+        isIncluded, runner,
+        [answered](std::optional<CollectibleMap> map) { answered.TrySetResult(std::move(map)); });
     co_return co_await answered.GetTask();
 }
 
@@ -534,8 +544,8 @@ Task<> CollectibleManager::ExecuteGroupedGetCollectiblesRequestsAsync(CardReques
     for (const auto& member : *members) {
         missing += member.RequestData.MissingIds;
     }
-    const auto [result, total] = co_await GetCollectiblesByIdAsync(Distinct(missing), profileId, QString(), {},
-                                                                   1, 0, QString(), std::nullopt, std::nullopt);
+    const auto [result, total] = co_await GetCollectiblesByIdAsync(
+        Distinct(missing), profileId, QString(), {}, 1, 0, QString(), std::nullopt, std::nullopt);
     onCompleted();
     const bool usable = result || members->size() == 1;
     for (const auto& [member, callback] : *members) {
@@ -579,15 +589,17 @@ Task<> CollectibleManager::ExecuteGroupedGetCollectiblesRequestsAsync(CardReques
 
 Task<> CollectibleManager::DeliverAlone(PendingCardRequest member, QString profileId,
                                         CardRequests::Callback callback) {
-    const auto answer = co_await GetCollectiblesByIdAsync(member.Ids, profileId, member.CacheTag, member.Token, 1,
-                                                          0, QString(), std::nullopt, std::nullopt);
+    const auto answer = co_await GetCollectiblesByIdAsync(
+        member.Ids, profileId, member.CacheTag, member.Token, 1, 0, QString(), std::nullopt, std::nullopt);
     callback(member.Token.IsCancelled() ? std::nullopt : answer.first);
 }
 
-// ---- Searches ----------------------------------------------------------------------------------------------
+// ---- Searches
+// ----------------------------------------------------------------------------------------------
 
 QList<CollectibleModelPtr> CollectibleManager::CreateCollectibleModelsFromData(
-    const QList<std::shared_ptr<UnopenableCollectibleDefinitionDTO>>& records, const QString& ownerProfileId) {
+    const QList<std::shared_ptr<UnopenableCollectibleDefinitionDTO>>& records,
+    const QString& ownerProfileId) {
     QList<CollectibleModelPtr> cards;
     for (const auto& record : records) {
         if (record) {
@@ -615,21 +627,22 @@ CollectibleManager::ReadPage(Task<CollectibleService::BinderDataPtr> fetch, QStr
     if (!data) {
         co_return CardPage{.Failed = true};
     }
-    const auto records = data->Collectibles.value_or(QList<std::shared_ptr<UnopenableCollectibleDefinitionDTO>>{});
+    const auto records =
+        data->Collectibles.value_or(QList<std::shared_ptr<UnopenableCollectibleDefinitionDTO>>{});
     co_return CardPage{CreateCollectibleModelsFromData(records, ownerProfileId), data->TotalCount, false};
 }
 
 Task<std::optional<CollectibleManager::CardPage>>
 CollectibleManager::GetCollectiblesAsync(CollectibleFindRequest findRequest, CancellationToken token) {
     const QString owner = findRequest.ProfileId;
-    return ReadPage(CollectibleService::Instance()->GetCollectiblesAsync(std::move(findRequest), token), owner,
-                    token);
+    return ReadPage(CollectibleService::Instance()->GetCollectiblesAsync(std::move(findRequest), token),
+                    owner, token);
 }
 
 Task<std::optional<CollectibleManager::CardPage>>
 CollectibleManager::GetCollectiblesAsync(std::optional<ValueMap> filter, std::optional<ValueList> sort,
-                                         QString mode, QString search, QString profileId, int page, int pageCount,
-                                         CancellationToken token) {
+                                         QString mode, QString search, QString profileId, int page,
+                                         int pageCount, CancellationToken token) {
     CollectibleFindRequest request;
     request.Page = page;
     request.PageCount = pageCount;
@@ -645,7 +658,8 @@ Task<std::optional<CollectibleManager::CardPage>>
 CollectibleManager::GetCollectiblesWithCount(CollectibleFindRequest request, CancellationToken token) {
     const CancellationToken linked = request.GetCorrelatedToken(token);
     const QString owner = request.ProfileId;
-    return ReadPage(CollectibleService::Instance()->GetCollectiblesAsync(std::move(request), linked), owner, linked);
+    return ReadPage(CollectibleService::Instance()->GetCollectiblesAsync(std::move(request), linked), owner,
+                    linked);
 }
 
 Task<std::optional<CollectibleManager::CardPage>>
@@ -653,8 +667,9 @@ CollectibleManager::GetUpgradeableCollectiblesWithCount(UpgradeableCollectiblesF
                                                         CancellationToken token) {
     const CancellationToken linked = request.GetCorrelatedToken(token);
     const QString owner = request.ProfileId;
-    return ReadPage(CollectibleService::Instance()->GetUpgradeableCollectiblesAsync(std::move(request), linked),
-                    owner, linked);
+    return ReadPage(
+        CollectibleService::Instance()->GetUpgradeableCollectiblesAsync(std::move(request), linked), owner,
+        linked);
 }
 
 Task<std::optional<CollectibleManager::CardPage>>
@@ -666,8 +681,8 @@ CollectibleManager::GetCollectiblesByIdAndProfileAsync(QStringList entityIdList,
                     profileId, token);
 }
 
-Task<std::optional<CollectibleManager::CardPage>> CollectibleManager::GetRecentlyCollectedAsync(CancellationToken token,
-                                                                                               int count) {
+Task<std::optional<CollectibleManager::CardPage>>
+CollectibleManager::GetRecentlyCollectedAsync(CancellationToken token, int count) {
     return ReadPage(CollectibleService::Instance()->GetRecentlyCollectedAsync(token, count),
                     NorkaPlayerPrefs::p_ProfileId.Value(), token);
 }
@@ -680,8 +695,9 @@ CollectibleManager::GetRandomFavoriteCollectibles(QString ownerProfileId, int nu
     }
     std::optional<CardPage> favourites;
     try {
-        favourites = co_await ReadPage(CollectibleService::Instance()->GetFavoriteCollectibles(ownerProfileId, token),
-                                       ownerProfileId, token);
+        favourites =
+            co_await ReadPage(CollectibleService::Instance()->GetFavoriteCollectibles(ownerProfileId, token),
+                              ownerProfileId, token);
     } catch (const OperationCancelled&) {
         co_return std::nullopt;
     } catch (const std::exception& error) {
@@ -703,18 +719,17 @@ CollectibleManager::GetRandomFavoriteCollectibles(QString ownerProfileId, int nu
     co_return picked;
 }
 
-Task<std::optional<QStringList>> CollectibleManager::GetIndices(CancellationToken cancellationToken,
-                                                                QString categoryName, QString mode,
-                                                                QString profileId, std::optional<ValueMap> filter,
-                                                                QString searchText) {
+Task<std::optional<QStringList>>
+CollectibleManager::GetIndices(CancellationToken cancellationToken, QString categoryName, QString mode,
+                               QString profileId, std::optional<ValueMap> filter, QString searchText) {
     if (mode == CollectionMode::UPGRADEABLES) {
         return CollectibleService::Instance()->GetUpgradeablesIndices(
             std::move(cancellationToken), std::move(categoryName), std::move(profileId), std::move(filter),
             std::move(searchText));
     }
     return CollectibleService::Instance()->GetIndices(std::move(cancellationToken), std::move(categoryName),
-                                                      std::move(mode), std::move(profileId), std::move(filter),
-                                                      std::move(searchText));
+                                                      std::move(mode), std::move(profileId),
+                                                      std::move(filter), std::move(searchText));
 }
 
 Task<std::shared_ptr<const CollectiblePreferenceData>>
@@ -744,19 +759,22 @@ CollectibleManager::SetFlaggedPreferences(CollectiblePreferenceRequestData reque
 
 } // namespace Vexlin::Collectibles
 
-// ---- Layer definitions -------------------------------------------------------------------------------------
+// ---- Layer definitions
+// -------------------------------------------------------------------------------------
 
 namespace Vexlin::Collectibles {
 
 Cache<QString, LayerDefinitionModelPtr>& CollectibleManager::DefinitionsCache() {
     if (!definitionsCache) {
         const quint32 size = DefinitionsCacheSize();
-        definitionsCache = std::make_unique<Cache<QString, LayerDefinitionModelPtr>>(std::nullopt, size, size / 100);
+        definitionsCache =
+            std::make_unique<Cache<QString, LayerDefinitionModelPtr>>(std::nullopt, size, size / 100);
     }
     return *definitionsCache;
 }
 
-bool CollectibleManager::TryGetLayerDefinitions(const QStringList& definitionIds, LayerDefinitionMap& definitions) {
+bool CollectibleManager::TryGetLayerDefinitions(const QStringList& definitionIds,
+                                                LayerDefinitionMap& definitions) {
     LayerDefinitionMap found;
     for (const QString& id : definitionIds) {
         const auto definition = DefinitionsCache().TryGetValue(id, FreshnessMarginSeconds);
@@ -775,7 +793,8 @@ CollectibleManager::GetLayerDefinitions(const QStringList& definitionIds) {
     return TryGetLayerDefinitions(definitionIds, definitions) ? std::optional(definitions) : std::nullopt;
 }
 
-bool CollectibleManager::TryGetLayerDefinitions(const QString& variantId, int level, LayerDefinitionMap& definitions,
+bool CollectibleManager::TryGetLayerDefinitions(const QString& variantId, int level,
+                                                LayerDefinitionMap& definitions,
                                                 UpgradeFiltersModelPtr& variantConfig) {
     if (variantId.isEmpty() || level < 0 || !UpgradeConfigPort::Source) {
         return false;
@@ -800,11 +819,12 @@ bool CollectibleManager::TryGetLayerDefinitions(const QString& variantId, int le
     return true;
 }
 
-std::optional<CollectibleManager::LayerDefinitionMap> CollectibleManager::GetLayerDefinitions(const QString& variantId,
-                                                                                             int level) {
+std::optional<CollectibleManager::LayerDefinitionMap>
+CollectibleManager::GetLayerDefinitions(const QString& variantId, int level) {
     LayerDefinitionMap definitions;
     UpgradeFiltersModelPtr config;
-    return TryGetLayerDefinitions(variantId, level, definitions, config) ? std::optional(definitions) : std::nullopt;
+    return TryGetLayerDefinitions(variantId, level, definitions, config) ? std::optional(definitions)
+                                                                         : std::nullopt;
 }
 
 Task<CollectibleManager::LayerDefinitionsAnswer>
@@ -825,7 +845,8 @@ CollectibleManager::GetLayerDefinitionsAsync(QStringList definitionIds, Cancella
     if (toFetch.isEmpty()) {
         co_return {answer, ""};
     }
-    const auto [records, error] = co_await CollectibleService::Instance()->FetchLayerDefinitionsAsync(toFetch, token);
+    const auto [records, error] =
+        co_await CollectibleService::Instance()->FetchLayerDefinitionsAsync(toFetch, token);
     if (token.IsCancelled()) {
         co_return {std::nullopt, Cancelled};
     }
@@ -916,12 +937,15 @@ CollectibleManager::GetGroupedLayerDefinitionsAsync(QString variantId, int level
     }
     const auto& [config, configError] = configAnswer;
     if (!config) {
-        co_return {{std::nullopt, nullptr}, configError.isEmpty() ? QString(UnknownVariantError) : configError};
+        co_return {{std::nullopt, nullptr},
+                   configError.isEmpty() ? QString(UnknownVariantError) : configError};
     }
     // Every level at once, so that later synchronous look-ups of any level of the variant succeed.
     QStringList needed;
-    for (const UpgradeFiltersData::Level& entry : config->Levels().value_or(QList<UpgradeFiltersData::Level>{})) {
-        for (const UpgradeFiltersData::Option& option : entry.Options.value_or(QList<UpgradeFiltersData::Option>{})) {
+    for (const UpgradeFiltersData::Level& entry :
+         config->Levels().value_or(QList<UpgradeFiltersData::Level>{})) {
+        for (const UpgradeFiltersData::Option& option :
+             entry.Options.value_or(QList<UpgradeFiltersData::Option>{})) {
             // An option without a definition draws nothing, whether or not others had to be fetched.
             if (!option.LayerDefinitionId.isEmpty()) {
                 needed.append(option.LayerDefinitionId);

@@ -10,8 +10,8 @@
 namespace Vexlin::Collectibles {
 
 /// The one long-lived owner of card data. It loads the card metadata at start-up, turns server records into
-/// `CollectibleModel`s, answers look-ups by id (those of one frame share one request) from caches named by the
-/// caller, and holds the layer definitions of upgraded cards.
+/// `CollectibleModel`s, answers look-ups by id (those of one frame share one request) from caches named by
+/// the caller, and holds the layer definitions of upgraded cards.
 class CollectibleManager : public StartupSingleton<CollectibleManager>, public IStartupSystemAsync {
 public:
     using CollectibleMap = StringMap<CollectibleModelPtr>;
@@ -70,9 +70,9 @@ public:
     const std::optional<StringMap<AffiliationModelPtr>>& Affiliations() const { return affiliations; }
 
     // Cards by id. A page count of 0 means all ids on one page.
-    Task<std::optional<CollectibleMap>> GetCollectiblesByIdAsync(QStringList collectibleIdList, QString profileId,
-                                                                 QString cacheTag, CancellationToken token,
-                                                                 bool keepOrder);
+    Task<std::optional<CollectibleMap>> GetCollectiblesByIdAsync(QStringList collectibleIdList,
+                                                                 QString profileId, QString cacheTag,
+                                                                 CancellationToken token, bool keepOrder);
     Task<std::optional<CollectibleMap>> GetCollectiblesByIdAsync(QStringList ids, QString profileId,
                                                                  QString cacheTag, CancellationToken token,
                                                                  int page, int pageCount, bool keepOrder);
@@ -106,21 +106,23 @@ public:
     Task<std::optional<CardPage>> GetCollectiblesAsync(CollectibleFindRequest findRequest,
                                                        CancellationToken token = {});
     Task<std::optional<CardPage>> GetCollectiblesAsync(std::optional<ValueMap> filter,
-                                                       std::optional<ValueList> sort, QString mode, QString search,
-                                                       QString profileId, int page, int pageCount,
-                                                       CancellationToken token = {});
+                                                       std::optional<ValueList> sort, QString mode,
+                                                       QString search, QString profileId, int page,
+                                                       int pageCount, CancellationToken token = {});
     Task<std::optional<CardPage>> GetCollectiblesWithCount(CollectibleFindRequest request,
                                                            CancellationToken token = {});
-    Task<std::optional<CardPage>> GetUpgradeableCollectiblesWithCount(UpgradeableCollectiblesFindRequest request,
-                                                                      CancellationToken token = {});
-    Task<std::optional<CardPage>> GetCollectiblesByIdAndProfileAsync(QStringList entityIdList, QString profileId,
+    Task<std::optional<CardPage>>
+    GetUpgradeableCollectiblesWithCount(UpgradeableCollectiblesFindRequest request,
+                                        CancellationToken token = {});
+    Task<std::optional<CardPage>> GetCollectiblesByIdAndProfileAsync(QStringList entityIdList,
+                                                                     QString profileId,
                                                                      CancellationToken token = {});
     Task<std::optional<CardPage>> GetRecentlyCollectedAsync(CancellationToken token, int count);
     Task<std::optional<CardPage>> GetRandomFavoriteCollectibles(QString ownerProfileId, int numCollectibles,
                                                                 CancellationToken token = {});
     Task<std::optional<QStringList>> GetIndices(CancellationToken cancellationToken, QString categoryName,
-                                                QString mode, QString profileId, std::optional<ValueMap> filter,
-                                                QString searchText);
+                                                QString mode, QString profileId,
+                                                std::optional<ValueMap> filter, QString searchText);
 
     // The five marks. A refused one answers `Failed`.
     Task<std::shared_ptr<const CollectiblePreferenceData>>
@@ -138,8 +140,8 @@ public:
     CreateCollectibleModelsFromData(const QList<std::shared_ptr<UnopenableCollectibleDefinitionDTO>>& records,
                                     const QString& ownerProfileId);
     /// For the stored profile id; null for no records.
-    static std::optional<QList<CollectibleModelPtr>>
-    ConvertCollectiblesDataToModel(const std::optional<QList<std::shared_ptr<UnopenableCollectibleDefinitionDTO>>>& records);
+    static std::optional<QList<CollectibleModelPtr>> ConvertCollectiblesDataToModel(
+        const std::optional<QList<std::shared_ptr<UnopenableCollectibleDefinitionDTO>>>& records);
 
     // Layer definitions.
     Cache<QString, LayerDefinitionModelPtr>& DefinitionsCache();
@@ -148,7 +150,8 @@ public:
     bool TryGetLayerDefinitions(const QString& variantId, int level, LayerDefinitionMap& definitions,
                                 UpgradeFiltersModelPtr& variantConfig);
     std::optional<LayerDefinitionMap> GetLayerDefinitions(const QString& variantId, int level);
-    Task<LayerDefinitionsAnswer> GetLayerDefinitionsAsync(QStringList definitionIds, CancellationToken token = {});
+    Task<LayerDefinitionsAnswer> GetLayerDefinitionsAsync(QStringList definitionIds,
+                                                          CancellationToken token = {});
     Task<LayerDefinitionsAnswer> GetGroupedLayerDefinitionsAsync(QStringList definitionIds,
                                                                  CancellationToken token = {});
     Task<VariantLayerDefinitionsAnswer> GetGroupedLayerDefinitionsAsync(QString variantId, int level,
@@ -176,8 +179,8 @@ private:
                                                           LayerRequests::Close onCompleted);
     Task<> DeliverAlone(PendingCardRequest member, QString profileId, CardRequests::Callback callback);
     Task<> DeliverLayersAlone(PendingLayerRequest member, LayerRequests::Callback callback);
-    Task<std::optional<CardPage>> ReadPage(Task<CollectibleService::BinderDataPtr> fetch, QString ownerProfileId,
-                                           CancellationToken token);
+    Task<std::optional<CardPage>> ReadPage(Task<CollectibleService::BinderDataPtr> fetch,
+                                           QString ownerProfileId, CancellationToken token);
 
     /// The owner part of a cache key: empty for the signed-in user.
     static QString OwnerPrefix(const QString& profileId);

@@ -21,7 +21,7 @@ constexpr int StreakBonus = 1000;
 constexpr int FinalBonus = 100;
 
 const QList<Color> RarityColors{
-    Color::FromBytes(44, 85, 62),   Color::FromBytes(38, 54, 86),  Color::FromBytes(77, 30, 41),
+    Color::FromBytes(44, 85, 62),  Color::FromBytes(38, 54, 86),  Color::FromBytes(77, 30, 41),
     Color::FromBytes(122, 84, 18), Color::FromBytes(0, 134, 146), Color::FromBytes(131, 17, 191),
 };
 
@@ -108,10 +108,12 @@ QString BaseCollectibleModel::FormatBoost(float value) {
 
 const QHash<QString, LayerTemplateType>& CollectibleModel::FrontTemplateTypeLookupDictionary() {
     static const QHash<QString, LayerTemplateType> table{
-        {"36", LayerTemplateType::Motion},  {"53", LayerTemplateType::Motion},  {"56", LayerTemplateType::Motion},
-        {"57", LayerTemplateType::Motion},  {"2022", LayerTemplateType::Motion}, {"5", LayerTemplateType::Parallax},
-        {"35", LayerTemplateType::Tilt},    {"54", LayerTemplateType::Tilt},    {"202", LayerTemplateType::Video},
-        {"203", LayerTemplateType::Video},  {"204", LayerTemplateType::Video},  {"205", LayerTemplateType::Video},
+        {"36", LayerTemplateType::Motion},   {"53", LayerTemplateType::Motion},
+        {"56", LayerTemplateType::Motion},   {"57", LayerTemplateType::Motion},
+        {"2022", LayerTemplateType::Motion}, {"5", LayerTemplateType::Parallax},
+        {"35", LayerTemplateType::Tilt},     {"54", LayerTemplateType::Tilt},
+        {"202", LayerTemplateType::Video},   {"203", LayerTemplateType::Video},
+        {"204", LayerTemplateType::Video},   {"205", LayerTemplateType::Video},
     };
     return table;
 }
@@ -131,7 +133,8 @@ CollectibleModel::CollectibleModel(std::shared_ptr<const UnopenableCollectibleDe
 }
 
 std::shared_ptr<const DesignationDTO> CollectibleModel::Designation() const {
-    return dto->DesignationId.isEmpty() || !Metadata() ? nullptr : Metadata()->GetDesignation(dto->DesignationId);
+    return dto->DesignationId.isEmpty() || !Metadata() ? nullptr
+                                                       : Metadata()->GetDesignation(dto->DesignationId);
 }
 
 ParallelModelPtr CollectibleModel::Parallel() const {
@@ -265,14 +268,16 @@ QString CollectibleModel::TeamImageUrl(const char* prefix) const {
     if (!team) {
         return {};
     }
-    return URLs::TEAM_IMAGE_URL() + prefix + QString::fromUtf8(QUrl::toPercentEncoding(team->Image())) + ".png";
+    return URLs::TEAM_IMAGE_URL() + prefix + QString::fromUtf8(QUrl::toPercentEncoding(team->Image())) +
+           ".png";
 }
 
 QString CollectibleModel::DesignationImageUrl(const char* folder, const QString& image) const {
     if (image.isEmpty()) {
         return {};
     }
-    return URLs::DESIGNATION_IMAGE_URL() + folder + QString::fromUtf8(QUrl::toPercentEncoding(image)) + ".png";
+    return URLs::DESIGNATION_IMAGE_URL() + folder + QString::fromUtf8(QUrl::toPercentEncoding(image)) +
+           ".png";
 }
 
 Value CollectibleModel::GetPropertyFieldValue(Property key) const {
@@ -602,7 +607,8 @@ QList<int> CollectibleModel::GetUpgradeTraitRarities() const {
     if (!Layers()) {
         return rarities;
     }
-    for (qsizetype position = 1; position < Layers()->size() && Layers()->at(position).Rarity >= 1; ++position) {
+    for (qsizetype position = 1; position < Layers()->size() && Layers()->at(position).Rarity >= 1;
+         ++position) {
         rarities.append(Layers()->at(position).Rarity);
     }
     return rarities;
@@ -669,7 +675,8 @@ void CollectibleModel::SortByParallelAwardsFirst(QList<CollectibleModelPtr>& car
             qsizetype a = left;
             qsizetype b = middle;
             for (qsizetype out = left; out < right; ++out) {
-                const bool takeRight = b < right && (a >= middle || CompareByParallelAwardsFirst(*cards[b], *cards[a]) < 0);
+                const bool takeRight =
+                    b < right && (a >= middle || CompareByParallelAwardsFirst(*cards[b], *cards[a]) < 0);
                 merged[out] = takeRight ? cards[b++] : cards[a++];
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/collectibles/business/CollectibleModelProperty.h"
 #include "features/collectibles/business/CardMetadata.h"
+#include "features/collectibles/business/CollectibleModelProperty.h"
 #include "features/collectibles/business/CollectibleVfx.h"
 #include "features/collectibles/business/LayerTemplateType.h"
 #include "features/collectibles/business/ScoreModel.h"
@@ -204,7 +204,8 @@ using CollectibleModelPtr = std::shared_ptr<CollectibleModel>;
 /// A collectible that opens into others.
 class CollectibleContainerModel : public BaseCollectibleModel {
 public:
-    CollectibleContainerModel(std::shared_ptr<const OpenableCollectibleDefinitionDTO> dto, QString ownerProfileId)
+    CollectibleContainerModel(std::shared_ptr<const OpenableCollectibleDefinitionDTO> dto,
+                              QString ownerProfileId)
         : BaseCollectibleModel(dto, std::move(ownerProfileId)), openableDto(std::move(dto)) {}
 
     std::shared_ptr<const OpenableCollectibleDefinitionDTO> openableDto;

@@ -4,7 +4,8 @@ namespace Vexlin::Collectibles {
 
 void VfxManager::Initialize(const QList<CollectibleVfxDefinitionDTO>& definitions) {
     for (const CollectibleVfxDefinitionDTO& definition : definitions) {
-        definitionMap.insert(definition.id, std::make_shared<const CollectibleVfxDefinitionModel>(definition));
+        definitionMap.insert(definition.id,
+                             std::make_shared<const CollectibleVfxDefinitionModel>(definition));
     }
 }
 

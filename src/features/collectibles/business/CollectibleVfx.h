@@ -25,7 +25,9 @@ using CollectibleVfxDefinitionModelPtr = std::shared_ptr<const CollectibleVfxDef
 class VfxManager : public Singleton<VfxManager> {
 public:
     void Initialize(const QList<CollectibleVfxDefinitionDTO>& definitions);
-    CollectibleVfxDefinitionModelPtr TryGetDefinition(const QString& id) const { return definitionMap.value(id); }
+    CollectibleVfxDefinitionModelPtr TryGetDefinition(const QString& id) const {
+        return definitionMap.value(id);
+    }
 
 private:
     QHash<QString, CollectibleVfxDefinitionModelPtr> definitionMap;

@@ -34,7 +34,8 @@ EvaluatedStatsPtr StatEvaluator::EvaluateDefault(const GameModel& gameModel) {
     return EvaluateDefault(gameModel.Stats(), gameModel.CalculatedBoost());
 }
 
-EvaluatedStatsPtr StatEvaluator::EvaluateDefault(const std::optional<GameStats>& stats, float calculatedBoost) {
+EvaluatedStatsPtr StatEvaluator::EvaluateDefault(const std::optional<GameStats>& stats,
+                                                 float calculatedBoost) {
     if (!stats || stats->IsEmpty()) {
         return nullptr;
     }
@@ -55,8 +56,8 @@ EvaluatedStatsPtr StatEvaluator::EvaluateDefault(const std::optional<GameStats>&
     return evaluated;
 }
 
-ScoreModel::ScoreModel(std::shared_ptr<const ScoresDTO> scoreDto, std::shared_ptr<const DesignationDTO> designation,
-                       float calculatedBoost)
+ScoreModel::ScoreModel(std::shared_ptr<const ScoresDTO> scoreDto,
+                       std::shared_ptr<const DesignationDTO> designation, float calculatedBoost)
     : scoreDto(std::move(scoreDto)), designation(std::move(designation)), calculatedBoost(calculatedBoost) {
     if (!this->scoreDto || !this->scoreDto->Games) {
         return;

@@ -5,7 +5,8 @@
 
 namespace Vexlin::Collectibles {
 
-/// One scored statistic of a game: how often it happened, what the rubric gives for it, and the boosted score.
+/// One scored statistic of a game: how often it happened, what the rubric gives for it, and the boosted
+/// score.
 class Stat {
 public:
     Stat(QString name, float count, float baselineValue, float calculatedBoost)
@@ -46,7 +47,8 @@ using GameStats = StringMap<std::optional<StringMap<float>>>;
 class GameModel : public ValueObject {
 public:
     GameModel(GamesDTO gameDto, std::shared_ptr<const DesignationDTO> designation, float calculatedBoost)
-        : gameDto(std::move(gameDto)), designation(std::move(designation)), calculatedBoost(calculatedBoost) {}
+        : gameDto(std::move(gameDto)), designation(std::move(designation)), calculatedBoost(calculatedBoost) {
+    }
 
     QString Id() const { return gameDto.Id; }
     QString Status() const { return gameDto.Status; }

@@ -91,8 +91,8 @@ Task<std::shared_ptr<const BinderContextData>> CollectibleService::GetBinderCont
 }
 
 template <class TAnswer>
-Task<std::optional<TAnswer>> CollectibleService::ProcessRetryRequest(Sender<TAnswer> send,
-                                                                     CancellationToken token, QString dataName) {
+Task<std::optional<TAnswer>>
+CollectibleService::ProcessRetryRequest(Sender<TAnswer> send, CancellationToken token, QString dataName) {
     try {
         TAnswer answer = co_await send(token);
         if (IsCancelled(token) || !answer) {
@@ -106,9 +106,11 @@ Task<std::optional<TAnswer>> CollectibleService::ProcessRetryRequest(Sender<TAns
             }
             return candidate.Envelope != nullptr && NeedsRetry(candidate.Envelope->HttpStatusCode);
         };
-        int count = ConfigManager::Get<int>(ConfigSection::Config, "RetryFetchCollectiblesOnBadRequestCount", 1);
+        int count =
+            ConfigManager::Get<int>(ConfigSection::Config, "RetryFetchCollectiblesOnBadRequestCount", 1);
         while (count > 0 && needsRetry(answer)) {
-            const int delayMs = ConfigManager::Get<int>(ConfigSection::Config, "RetryFetchCollectiblesDelay", 100);
+            const int delayMs =
+                ConfigManager::Get<int>(ConfigSection::Config, "RetryFetchCollectiblesDelay", 100);
             if (delayMs >= 1) {
                 co_await Delay(Seconds(delayMs / 1000.0), token);
             }
@@ -140,16 +142,16 @@ CollectibleService::ProcessCollectiblesRequest(Sender<BinderAnswer> send, Cancel
 
 Task<std::optional<CollectibleService::BinderAnswer>>
 CollectibleService::FetchCollectiblesAsync(CollectibleFindRequest findRequest, CancellationToken token) {
-    return ProcessCollectiblesRequest(Poster<CollectibleBinderData>(BinderFindEndpoint, std::move(findRequest)),
-                                      std::move(token));
+    return ProcessCollectiblesRequest(
+        Poster<CollectibleBinderData>(BinderFindEndpoint, std::move(findRequest)), std::move(token));
 }
 
 Task<std::optional<CollectibleService::BinderAnswer>>
 CollectibleService::FetchUpgradeableCollectiblesAsync(UpgradeableCollectiblesFindRequest findRequest,
                                                       CancellationToken token) {
     findRequest.FilterFields->Set(UPGRADABLE_FILTER_KEY, true);
-    return ProcessCollectiblesRequest(Poster<CollectibleBinderData>(BinderFindEndpoint, std::move(findRequest)),
-                                      std::move(token));
+    return ProcessCollectiblesRequest(
+        Poster<CollectibleBinderData>(BinderFindEndpoint, std::move(findRequest)), std::move(token));
 }
 
 Task<std::optional<CollectibleService::BinderAnswer>>
@@ -170,14 +172,15 @@ CollectibleService::ReadCollectibles(Task<std::optional<BinderAnswer>> fetch, Ca
         co_return nullptr;
     }
     if (!answer || Failed(*answer) || !answer->Response->Data) {
-        ShowServerError(answer.value_or(BinderAnswer{}), Describe("{0} failed to retrieve binder collectibles"));
+        ShowServerError(answer.value_or(BinderAnswer{}),
+                        Describe("{0} failed to retrieve binder collectibles"));
         co_return nullptr;
     }
     co_return std::make_shared<const CollectibleBinderData>(*answer->Response->Data);
 }
 
-Task<CollectibleService::BinderDataPtr> CollectibleService::GetCollectiblesAsync(CollectibleFindRequest findRequest,
-                                                                                  CancellationToken token) {
+Task<CollectibleService::BinderDataPtr>
+CollectibleService::GetCollectiblesAsync(CollectibleFindRequest findRequest, CancellationToken token) {
     return ReadCollectibles(FetchCollectiblesAsync(std::move(findRequest), token), token);
 }
 
@@ -188,12 +191,12 @@ CollectibleService::GetUpgradeableCollectiblesAsync(UpgradeableCollectiblesFindR
 }
 
 Task<CollectibleService::BinderDataPtr> CollectibleService::GetRecentlyCollectedAsync(CancellationToken token,
-                                                                                       int count) {
+                                                                                      int count) {
     return ReadCollectibles(FetchRecentlyCollectedAsync(token, count), token);
 }
 
 Task<CollectibleService::BinderDataPtr> CollectibleService::GetFavoriteCollectibles(QString ownerProfileId,
-                                                                                     CancellationToken token) {
+                                                                                    CancellationToken token) {
     CollectibleFindRequest request;
     request.Page = 1;
     request.PageCount = DefaultPageCount;
@@ -203,30 +206,30 @@ Task<CollectibleService::BinderDataPtr> CollectibleService::GetFavoriteCollectib
 }
 
 Task<CollectibleService::BinderDataPtr>
-CollectibleService::GetCollectiblesByIdAndFilterAsync(QStringList entityIdList, QString profileId, QString filterId,
-                                                      CancellationToken token, QString search, bool keepOrder) {
-    return GetCollectiblesByIdAndFilterAsync(std::move(entityIdList), std::move(profileId), std::move(filterId),
-                                             std::move(token), 1, 0, std::move(search), keepOrder);
+CollectibleService::GetCollectiblesByIdAndFilterAsync(QStringList entityIdList, QString profileId,
+                                                      QString filterId, CancellationToken token,
+                                                      QString search, bool keepOrder) {
+    return GetCollectiblesByIdAndFilterAsync(std::move(entityIdList), std::move(profileId),
+                                             std::move(filterId), std::move(token), 1, 0, std::move(search),
+                                             keepOrder);
 }
 
 Task<CollectibleService::BinderDataPtr>
-CollectibleService::GetCollectiblesByIdAndFilterAsync(QStringList entityIdList, QString profileId, QString filterId,
-                                                      CancellationToken token, int page, int pageCount,
-                                                      QString search, bool keepOrder) {
+CollectibleService::GetCollectiblesByIdAndFilterAsync(QStringList entityIdList, QString profileId,
+                                                      QString filterId, CancellationToken token, int page,
+                                                      int pageCount, QString search, bool keepOrder) {
     std::optional<ValueList> sorts;
     if (keepOrder) {
         sorts = ValueList{ValueMap{{ORDERED_IDS_SORT_KEY, true}}};
     }
-    return GetCollectiblesByIdAndFilterAsync(std::move(entityIdList), std::move(profileId), std::move(filterId),
-                                             std::move(token), page, pageCount, std::move(search),
-                                             std::move(sorts), std::nullopt);
+    return GetCollectiblesByIdAndFilterAsync(std::move(entityIdList), std::move(profileId),
+                                             std::move(filterId), std::move(token), page, pageCount,
+                                             std::move(search), std::move(sorts), std::nullopt);
 }
 
-Task<CollectibleService::BinderDataPtr>
-CollectibleService::GetCollectiblesByIdAndFilterAsync(QStringList entityIdList, QString profileId, QString filterId,
-                                                      CancellationToken token, int page, int pageCount,
-                                                      QString search, std::optional<ValueList> sorts,
-                                                      std::optional<ValueMap> filter) {
+Task<CollectibleService::BinderDataPtr> CollectibleService::GetCollectiblesByIdAndFilterAsync(
+    QStringList entityIdList, QString profileId, QString filterId, CancellationToken token, int page,
+    int pageCount, QString search, std::optional<ValueList> sorts, std::optional<ValueMap> filter) {
     CollectibleFindRequest request;
     request.Page = page;
     request.PageCount = pageCount >= 1 ? pageCount : static_cast<int>(entityIdList.size());
@@ -248,7 +251,8 @@ CollectibleService::GetCollectiblesByIdAndFilterAsync(QStringList entityIdList, 
 }
 
 Task<std::optional<QStringList>> CollectibleService::SendIndexRequest(CollectibleIndexRequestData request,
-                                                                      QString categoryName, CancellationToken token) {
+                                                                      QString categoryName,
+                                                                      CancellationToken token) {
     if (!categoryName.isEmpty()) {
         request.Sorts = std::make_shared<ValueList>(ValueList{ValueMap{{categoryName, true}}});
     }
@@ -268,7 +272,8 @@ Task<std::optional<QStringList>> CollectibleService::SendIndexRequest(Collectibl
 
 Task<std::optional<QStringList>> CollectibleService::GetIndices(CancellationToken token, QString categoryName,
                                                                 QString mode, QString profileId,
-                                                                std::optional<ValueMap> filter, QString searchText) {
+                                                                std::optional<ValueMap> filter,
+                                                                QString searchText) {
     CollectibleIndexRequestData request;
     request.FilterFields = std::make_shared<ValueMap>(filter.value_or(ValueMap{}));
     request.mode = mode;
@@ -277,16 +282,16 @@ Task<std::optional<QStringList>> CollectibleService::GetIndices(CancellationToke
     return SendIndexRequest(std::move(request), std::move(categoryName), std::move(token));
 }
 
-Task<std::optional<QStringList>> CollectibleService::GetUpgradeablesIndices(CancellationToken token,
-                                                                            QString categoryName, QString profileId,
-                                                                            std::optional<ValueMap> filter,
-                                                                            QString searchText) {
+Task<std::optional<QStringList>>
+CollectibleService::GetUpgradeablesIndices(CancellationToken token, QString categoryName, QString profileId,
+                                           std::optional<ValueMap> filter, QString searchText) {
     return GetIndices(std::move(token), std::move(categoryName), "unlocked", std::move(profileId),
                       std::move(filter), std::move(searchText));
 }
 
 Task<std::shared_ptr<const CollectiblePreferenceData>>
-CollectibleService::SetCollectiblePreferences(CollectiblePreferenceRequestData requestData, QString endpoint) {
+CollectibleService::SetCollectiblePreferences(CollectiblePreferenceRequestData requestData,
+                                              QString endpoint) {
     const auto answer = co_await Poster<CollectiblePreferenceData>(endpoint, requestData)({});
     if (Failed(answer)) {
         ShowServerError(answer, Describe("{0} failed to retrieve preferences"));

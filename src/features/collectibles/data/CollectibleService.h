@@ -63,7 +63,8 @@ public:
     Task<std::shared_ptr<const BinderContextData>> GetBinderContextAsync();
 
     // Null after a failure, with the popup shown, or after the token was cancelled, without it.
-    Task<BinderDataPtr> GetCollectiblesAsync(CollectibleFindRequest findRequest, CancellationToken token = {});
+    Task<BinderDataPtr> GetCollectiblesAsync(CollectibleFindRequest findRequest,
+                                             CancellationToken token = {});
     Task<BinderDataPtr> GetUpgradeableCollectiblesAsync(UpgradeableCollectiblesFindRequest findRequest,
                                                         CancellationToken token = {});
     Task<BinderDataPtr> GetRecentlyCollectedAsync(CancellationToken token, int count);
@@ -73,7 +74,8 @@ public:
     Task<std::optional<BinderAnswer>> FetchCollectiblesAsync(CollectibleFindRequest findRequest,
                                                              CancellationToken token = {});
     Task<std::optional<BinderAnswer>>
-    FetchUpgradeableCollectiblesAsync(UpgradeableCollectiblesFindRequest findRequest, CancellationToken token = {});
+    FetchUpgradeableCollectiblesAsync(UpgradeableCollectiblesFindRequest findRequest,
+                                      CancellationToken token = {});
     Task<std::optional<BinderAnswer>> FetchRecentlyCollectedAsync(CancellationToken token, int count);
 
     /// The cards of the ids, matched against the field `filterId` ("id"); the order of the list when asked.
@@ -129,8 +131,8 @@ private:
     Task<std::optional<TAnswer>> ProcessRetryRequest(Sender<TAnswer> send, CancellationToken token,
                                                      QString dataName);
     Task<BinderDataPtr> ReadCollectibles(Task<std::optional<BinderAnswer>> fetch, CancellationToken token);
-    Task<std::optional<QStringList>> SendIndexRequest(CollectibleIndexRequestData request, QString categoryName,
-                                                      CancellationToken token);
+    Task<std::optional<QStringList>> SendIndexRequest(CollectibleIndexRequestData request,
+                                                      QString categoryName, CancellationToken token);
 
     /// The select list of the layer definitions, made once.
     static const ValueList& fetchLayerDefinitions();
