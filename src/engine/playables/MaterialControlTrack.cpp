@@ -49,8 +49,7 @@ public:
             // The easing shapes the blended value itself.
             material->SetFloat(name, Ease::Get(value + (1 - totalWeight) * defaultFloatValue, easing));
         } else {
-            material->SetColor(name,
-                               BlendTowards(color, defaultColor, Ease::Get(1 - totalWeight, easing)));
+            material->SetColor(name, BlendTowards(color, defaultColor, Ease::Get(1 - totalWeight, easing)));
         }
     }
 
