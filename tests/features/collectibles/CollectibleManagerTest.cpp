@@ -1,5 +1,6 @@
 #include "features/collectibles/business/CollectibleManager.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "features/contests/business/RubricManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/core/session/SessionTest.h"
 
@@ -183,6 +184,62 @@ TEST_F(CollectibleManagerTest, AnUpgradeablesIndexAsksForUnlockedCardsInTheCateg
     const auto body = sandbox.Requests(CollectibleService::BinderIndexEndpoint).back().Json().as_object();
     EXPECT_EQ(body.at("mode"), "unlocked");
     EXPECT_EQ(body.at("sorts"), boost::json::parse(R"([{"year": true}])"));
+}
+
+TEST_F(CollectibleManagerTest, LayerDefinitionsAreFetchedOnceThenAnsweredAtOnce) {
+    UpgradeableCollectiblesFindRequest request;
+    request.ProfileId = profileId;
+    const auto page = Await(manager->GetUpgradeableCollectiblesWithCount(request));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(sandbox.Requests(Find).back().Json().at("filter_fields").at("upgradable"), true);
+    const auto upgraded =
+        std::ranges::find_if(page->Cards, [](const auto& card) { return card->CurrentUpgradeLevel() >= 2; });
+    ASSERT_NE(upgraded, page->Cards.end());
+    const QStringList layers = (*upgraded)->GetUpgradeAssociation()->LayerCombination;
+    ASSERT_GE(layers.size(), 2);
+    EXPECT_FALSE((*upgraded)->UpgradeLayerDefinitions());
+
+    const auto first = manager->GetGroupedLayerDefinitionsAsync(layers.mid(0, 1));
+    const auto second = manager->GetGroupedLayerDefinitionsAsync(layers);
+    const auto [firstMap, firstError] = Await(first);
+    const auto [secondMap, secondError] = Await(second);
+    EXPECT_EQ(sandbox.Requests(CollectibleService::LayerDefinitionsEndpoint).size(), 1u);
+    ASSERT_TRUE(firstMap && secondMap);
+    EXPECT_EQ(firstMap->Keys(), layers.mid(0, 1));
+    EXPECT_EQ(secondMap->Keys(), layers);
+    EXPECT_TRUE(secondError.isNull());
+
+    const auto definitions = (*upgraded)->UpgradeLayerDefinitions();
+    ASSERT_TRUE(definitions);
+    EXPECT_EQ(definitions->Keys(), layers);
+    EXPECT_EQ(Await(manager->GetGroupedLayerDefinitionsAsync(layers)).second, "");
+    EXPECT_EQ(Await(manager->GetLayerDefinitionsAsync({""})).second, "Invalid request data");
+    EXPECT_EQ(sandbox.Requests(CollectibleService::LayerDefinitionsEndpoint).size(), 1u);
+    const auto select =
+        sandbox.Requests(CollectibleService::LayerDefinitionsEndpoint)[0].Json().at("select_fields");
+    EXPECT_EQ(select, boost::json::parse(R"(["id", "tag", "template", "upgrade_exclusive", "components"])"));
+}
+
+TEST_F(CollectibleManagerTest, AScoringCardsGamesAreWeighedByTheDefaultRubric) {
+    const auto rubrics = Rubric::RubricManager::Create();
+    EXPECT_TRUE(Await(rubrics->GetRubrics()));
+    CollectibleFindRequest request;
+    request.ProfileId = profileId;
+    request.FilterFields->Set(CollectibleService::IS_SCORING_FILTER_KEY, true);
+    const auto page = Await(manager->GetCollectiblesWithCount(request));
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->Cards.isEmpty());
+    const CollectibleModelPtr card = page->Cards.first();
+    ASSERT_FALSE(card->Scores().GameModels().isEmpty());
+    const GameModelPtr game = card->Scores().GameModels().first();
+    const EvaluatedStatsPtr stats = game->GetDefaultEvaluatedStats();
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->stats.size(), 3);
+    EXPECT_EQ(stats->stats[0].name, "goal");
+    EXPECT_FLOAT_EQ(stats->stats[0].baselineValue, 3);
+    EXPECT_FLOAT_EQ(stats->stats[0].evaluatedScore, stats->stats[0].count * 3 * card->CalculatedBoost());
+    EXPECT_NE(game->GetDefaultEvaluatedStats(), stats);
+    EXPECT_FALSE(game->GameTime().IsMinValue());
 }
 
 } // namespace
