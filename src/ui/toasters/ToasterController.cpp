@@ -32,6 +32,10 @@ void ToasterController::Awake() {
         view->OnClearAll = [this] { OnClearAll(); };
         view->HideClearAll(true);
     }
+}
+
+// After every wake-up, so that the manager has counted what hides toasters from the start.
+void ToasterController::Start() {
     if (const Ref<ToasterManager> manager = ToasterManager::Instance()) {
         SetState(manager->GetCurrentState());
     }

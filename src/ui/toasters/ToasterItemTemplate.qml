@@ -36,7 +36,7 @@ Item {
     Animator {
         id: motion
 
-        AnimationClip { name: "Show"; duration: 0.3; target: card; opacity: [0, 0.8]; scale: [0.9, 0.94]; offsetY: [Theme.gapHuge, Theme.gapMedium] }
+        AnimationClip { name: "Show"; duration: 0.3; target: card; opacity: [0, 1]; scale: [0.9, 0.94]; offsetY: [Theme.gapHuge, Theme.gapMedium] }
         AnimationClip { name: "Activate"; duration: 0.3; target: card; opacity: 1; scale: 1; offsetY: 0 }
         AnimationClip {
             name: "Hide"

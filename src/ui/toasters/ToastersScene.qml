@@ -52,6 +52,13 @@ Canvas {
             height: childrenRect.height
         }
 
+        Animator {
+            id: clearAllMotion
+
+            AnimationClip { name: "Show"; target: clearAllSlot; duration: 0.2; opacity: 1 }
+            AnimationClip { name: "Hide"; target: clearAllSlot; duration: 0.2; opacity: 0 }
+            AnimationClip { name: "HideImmediate"; target: clearAllSlot; duration: 0; opacity: 0 }
+        }
         Item {
             id: clearAllSlot
 
@@ -59,16 +66,9 @@ Canvas {
             width: clearAll.implicitWidth
             height: clearAll.implicitHeight
             opacity: 0
-            visible: opacity > 0
 
-            Animator {
-                id: clearAllMotion
-
-                AnimationClip { name: "Show"; duration: 0.2; opacity: 1 }
-                AnimationClip { name: "Hide"; duration: 0.2; opacity: 0 }
-                AnimationClip { name: "HideImmediate"; duration: 0; opacity: 0 }
-            }
-            SecondaryButton { id: clearAll; objectName: "ToasterClearAll"; anchors.fill: parent; compact: true; term: "Notifications/TOASTER_CLEAR_ALL"; icon: Icons.checkAll }
+            // Faded out, it lets taps through to the screen.
+            SecondaryButton { id: clearAll; objectName: "ToasterClearAll"; anchors.fill: parent; enabled: clearAllSlot.opacity > 0.5; compact: true; term: "Notifications/TOASTER_CLEAR_ALL"; icon: Icons.checkAll }
         }
     }
 }
