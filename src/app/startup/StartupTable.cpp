@@ -16,6 +16,8 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/collectibles/business/CollectibleManager.h"
+#include "features/contests/business/RubricManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
@@ -39,6 +41,9 @@ std::vector<StartupRow> StartupTable() {
         // Behind the boot image.
         Created<SystemUtils>(Step::Foundation), InBootScene<SwrveManager>(Step::Configuration).Share(3),
         Created<AppSettings>(Step::Configuration), Created<ForceUpdateManager>(Step::Configuration),
+        Created<SystemUtils>(Step::Foundation),
+        InBootScene<SwrveManager>(Step::Configuration).Share(3),
+        Created<AppSettings>(Step::Configuration),
         Created<ValidationManager>(Step::Validation),
 
         // Beside the steps that follow.
@@ -47,15 +52,19 @@ std::vector<StartupRow> StartupTable() {
         Created<MaintenanceModeManager>(Step::Maintenance).Critical(),
 
         // What needs no session.
-        NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
-        NewComponent<NavigationManager>(Step::Navigation), NewComponent<DeepLinkManager>(Step::DeepLinks),
+        NewComponent<AnalyticsManager>(Step::Navigation),
+        Created<AdjustableVisualManager>(Step::Navigation),
+        NewComponent<NavigationManager>(Step::Navigation),
+        NewComponent<DeepLinkManager>(Step::DeepLinks),
         NewComponent<SingularDeeplinkManager>(Step::Attribution),
-        Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
+        Created<MemoryManager>(Step::PreAuthorization),
+        Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
-        Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
+        Created<TextureManager>(Step::PreAuthorization),
+        Created<VibrationManager>(Step::PreAuthorization),
         Created<LayeredSceneManager>(Step::PreAuthorization),
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
 
@@ -66,10 +75,13 @@ std::vector<StartupRow> StartupTable() {
 
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
+        Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
-        Created<Profile::PersonalInfoManager>(Step::Base), NewComponent<GyroscopeManager>(Step::Base),
+        Created<Profile::PersonalInfoManager>(Step::Base),
+        NewComponent<GyroscopeManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
+        Created<Rubric::RubricManager>(Step::Secondary),
     };
 }
 

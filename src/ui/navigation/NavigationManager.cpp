@@ -4,6 +4,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
+#include "core/memory/MemoryManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
 #include "engine/events/EngineLog.h"
@@ -15,11 +16,13 @@
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/data/IInitializer.h"
+#include "ui/layout/panels/LayoutPanel.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/TransitionNames.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/navigation/popups/ScenePopupController.h"
 #include "ui/navigation/routing/NavigationLog.h"
 #include "ui/navigation/transitions/TransitionManager.h"
 
@@ -37,6 +40,8 @@ QString SceneOf(const UrlBuilderPtr& url) {
 void NavigationManager::Awake() {
     MonoBehaviourSingleton::Awake();
     activator.Failed.Add(this, &NavigationManager::AbandonNavigation);
+    // What a screen that has gone held is no longer needed.
+    Scenes::Unloaded.Add(this, [](const QString&) { MemoryManager::UnloadUnusedAssets(); });
 }
 
 // Start-up and deep links
@@ -446,6 +451,143 @@ void NavigationManager::UnlockNavigation(const IDeepLinkLockable* holder) {
     }
 }
 
+// Scene popups
+
+Task<> NavigationManager::ShowScenePopupAsync(ScenePopupData data, LayoutTemplateDataPtr layoutTemplateData) {
+    return ShowScenePopupAsync(data, [data, layoutTemplateData](const Ref<ScenePopupController>& popup) {
+        return popup->Show(data, layoutTemplateData);
+    });
+}
+
+Task<> NavigationManager::ShowScenePopupAsync(ScenePopupData data, QString sceneName, QString url,
+                                              Value initializationData) {
+    return ShowScenePopupAsync(
+        data, [data, sceneName, url, initializationData](const Ref<ScenePopupController>& popup) {
+            return popup->Show(data, sceneName, url, initializationData);
+        });
+}
+
+Task<> NavigationManager::ShowScenePopupAsync(ScenePopupData data, PopupShow showPopupTask) {
+    if (!co_await InitNavigation()) {
+        co_return;
+    }
+    const Ref<Scene> screen = GetCurrentLayoutScene();
+    if (!screen) {
+        co_return;
+    }
+    const QString screenScene = screen->Name();
+    if (const auto registered = scenePopupControllers.find(screenScene);
+        registered != scenePopupControllers.end()) {
+        ++registered->second.Count;
+    } else {
+        const auto [popup, popupScene] = co_await LoadScenePopupControllerAsync(data.CancellationToken);
+        if (!popup) {
+            if (popupScene) {
+                Scenes::Unload(popupScene);
+            }
+            co_return;
+        }
+        // Another request for this screen may have loaded its popup meanwhile: both share the first.
+        if (const auto first = scenePopupControllers.find(screenScene);
+            first != scenePopupControllers.end()) {
+            Scenes::Unload(popupScene);
+            ++first->second.Count;
+        } else {
+            scenePopupControllers[screenScene] = {popup, popupScene, 1};
+        }
+    }
+    // However the show ends, it no longer holds the popup.
+    const ScopeGuard ended([screenScene] { EndPopupRequest(screenScene); });
+    if (const Ref<ScenePopupController> popup = PopupOf(screenScene)) {
+        co_await showPopupTask(popup);
+    }
+}
+
+void NavigationManager::EndPopupRequest(const QString& screenScene) {
+    const auto registered = scenePopupControllers.find(screenScene);
+    if (registered == scenePopupControllers.end() || --registered->second.Count > 0) {
+        return;
+    }
+    const Ref<Scene> popupScene = registered->second.PopupScene;
+    scenePopupControllers.erase(registered);
+    if (popupScene) {
+        Scenes::Unload(popupScene);
+    }
+}
+
+Task<NavigationManager::LoadedPopup>
+NavigationManager::LoadScenePopupControllerAsync(std::optional<CancellationToken> cancellationToken) {
+    const Ref<Scene> popupScene = co_await LoadScenePopupCoroutine();
+    if (cancellationToken && cancellationToken->IsCancelled()) {
+        co_return LoadedPopup{nullptr, popupScene};
+    }
+    if (!popupScene) {
+        co_return LoadedPopup{nullptr, nullptr};
+    }
+    for (const Ref<SceneObject>& root : popupScene->Roots()) {
+        if (const Ref<ScenePopupController> popup =
+                root->GetComponentInChildren<ScenePopupController>(Inactive::Include)) {
+            co_return LoadedPopup{popup, popupScene};
+        }
+    }
+    co_return LoadedPopup{nullptr, popupScene};
+}
+
+Task<Ref<Scene>> NavigationManager::LoadScenePopupCoroutine() {
+    const LoadingGuard loading =
+        LoadingManager::ShowFullScreenLoadingScreen({.ShowOverlay = false, .ShowAnimation = false});
+    const QString containerScene = SceneNames::PopupLayoutContainer();
+    const Ref<Scene> loaded = co_await Scenes::LoadAsync(containerScene)->Finished();
+    if (!loaded) {
+        co_return nullptr;
+    }
+    const Ref<Scene> popupScene = Scenes::Create(containerScene + QString::number(popupSceneCounter++));
+    Scenes::Merge(loaded, popupScene);
+    co_return popupScene;
+}
+
+Ref<ScenePopupController> NavigationManager::PopupOf(const QString& sceneName) {
+    const auto registered = scenePopupControllers.find(sceneName);
+    return registered == scenePopupControllers.end() ? nullptr : registered->second.Popup;
+}
+
+std::optional<NavigationManager::PopupInfo> NavigationManager::CurrentPopup() const {
+    const Ref<Scene> screen = GetCurrentLayoutScene();
+    const auto registered = screen ? scenePopupControllers.find(screen->Name()) : scenePopupControllers.end();
+    return registered == scenePopupControllers.end() ? std::nullopt : std::optional(registered->second);
+}
+
+Task<bool> NavigationManager::ClosePopup() {
+    const std::optional<PopupInfo> current = CurrentPopup();
+    if (!current || !current->Popup) {
+        co_return false;
+    }
+    co_return co_await current->Popup->Close();
+}
+
+Task<bool> NavigationManager::NavigatePopupBack() {
+    const std::optional<PopupInfo> current = CurrentPopup();
+    if (!current || !current->Popup) {
+        co_return false;
+    }
+    co_return co_await current->Popup->NavigateBack();
+}
+
+bool NavigationManager::IsPopupVisible() const {
+    return CurrentPopup().has_value();
+}
+
+bool NavigationManager::PopupKeyboardSelected(bool isSelected) {
+    const std::optional<PopupInfo> current = CurrentPopup();
+    if (!current) {
+        return false;
+    }
+    if (current->Popup) {
+        current->Popup->OnKeyboardSelected(isSelected);
+    }
+    return true;
+}
+
 // Bars and scenes
 
 void NavigationManager::SetNavVisible(bool visible) {
@@ -485,6 +627,10 @@ void NavigationManager::SetSceneCamerasAndCanvases(const QString& sceneName, boo
             container->HideContainer();
         }
     }
+    // A screen's popup comes and goes with it.
+    if (const Ref<ScenePopupController> popup = PopupOf(sceneName)) {
+        popup->SetVisible(enable);
+    }
 }
 
 Ref<LayoutContainer> NavigationManager::FindMiddleLayoutContainer(const QString& sceneName) {
@@ -495,6 +641,21 @@ Ref<LayoutContainer> NavigationManager::FindMiddleLayoutContainer(const QString&
     for (const Ref<SceneObject>& root : scene->Roots()) {
         if (const Ref<LayoutContainer> container = root->GetComponentInChildren<LayoutContainer>()) {
             return container;
+        }
+    }
+    return nullptr;
+}
+
+Ref<LayoutPanel> NavigationManager::FindSceneLayoutPanel(const QString& sceneName) {
+    const Ref<Scene> scene = Scenes::Find(sceneName);
+    if (!scene) {
+        return nullptr;
+    }
+    for (const Ref<SceneObject>& root : scene->Roots()) {
+        const Ref<LayoutPanel> panel = root->GetComponentInChildren<LayoutPanel>();
+        // Only a plain panel counts, not a container or a tray built on one.
+        if (panel && panel->metaObject() == &LayoutPanel::staticMetaObject) {
+            return panel;
         }
     }
     return nullptr;

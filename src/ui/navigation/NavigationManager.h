@@ -2,6 +2,7 @@
 
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "ui/layout/hosting/ScenePopupData.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/DeepLinkSource.h"
 #include "ui/navigation/IDeepLinkLockable.h"
@@ -12,6 +13,8 @@
 namespace Vexlin {
 
 class LayoutContainer;
+class LayoutPanel;
+class ScenePopupController;
 
 /// The app's one router: every change of screen passes through it. Features open screens through Navigator.
 class NavigationManager : public MonoBehaviourSingleton<NavigationManager>, public IStartupSystemAsync {
@@ -107,6 +110,21 @@ public:
     static void UnlockNavigation(const IDeepLinkLockable* holder);
     static bool NavigationLocked() { return !deepLinkLockList.isEmpty(); }
 
+    // Scene popups: whole screens in a floating tray over the current screen, with a back stack of their own
+
+    /// One step of a show; it ends when the request has ended.
+    using PopupShow = std::function<Task<bool>(const Ref<ScenePopupController>& popup)>;
+    Task<> ShowScenePopupAsync(ScenePopupData data, LayoutTemplateDataPtr layoutTemplateData);
+    Task<> ShowScenePopupAsync(ScenePopupData data, QString sceneName, QString url, Value initializationData);
+    Task<> ShowScenePopupAsync(ScenePopupData data, PopupShow showPopupTask);
+    /// False without a popup on the current screen.
+    Task<bool> ClosePopup();
+    Task<bool> NavigatePopupBack();
+    bool IsPopupVisible() const;
+    bool PopupKeyboardSelected(bool isSelected);
+    /// The popup of a screen's scene, if it has one.
+    static Ref<ScenePopupController> PopupOf(const QString& sceneName);
+
     // Bars and scenes
 
     /// Shows or hides the bottom bar.
@@ -122,6 +140,8 @@ public:
     static Ref<Scene> GetCurrentLayoutScene();
     /// The middle container of a scene, or of the current screen's; empty when it has none.
     static Ref<LayoutContainer> FindMiddleLayoutContainer(const QString& sceneName);
+    /// The first plain layout panel of a scene's roots.
+    static Ref<LayoutPanel> FindSceneLayoutPanel(const QString& sceneName);
     Ref<LayoutContainer> GetCurrentMiddleLayoutContainer() const;
 
 protected:
@@ -153,6 +173,21 @@ private:
 
     Task<> RunBackNavigation(Task<> earlier, QString transitionIn, QString transitionOut);
     void PrepareBackTransitions(const QString& transitionIn, const QString& transitionOut);
+
+    struct PopupInfo {
+        Ref<ScenePopupController> Popup;
+        Ref<Scene> PopupScene;
+        int Count = 0;
+    };
+    using LoadedPopup = std::pair<Ref<ScenePopupController>, Ref<Scene>>;
+    Task<LoadedPopup> LoadScenePopupControllerAsync(std::optional<CancellationToken> cancellationToken);
+    Task<Ref<Scene>> LoadScenePopupCoroutine();
+    std::optional<PopupInfo> CurrentPopup() const;
+    static void EndPopupRequest(const QString& screenScene);
+
+    /// By the name of the screen's scene.
+    static inline std::map<QString, PopupInfo> scenePopupControllers;
+    int popupSceneCounter = 0;
 
     static inline QList<const IDeepLinkLockable*> deepLinkLockList;
     static inline bool navVisible = false;

@@ -12,6 +12,9 @@ struct NavigationPorts {
     /// Shows the sign-up popup for a guest or an unverified user, and answers whether it did.
     static inline std::function<bool(const QString& featureName)> ShowGuestPopup;
 
+    /// Switches the multi-edition build back to its own edition.
+    static inline std::function<Task<>()> SwitchToDefaultApp;
+
     /// Offers text to the system's share sheet.
     static inline std::function<void(const QString& text)> ShareText;
 

@@ -13,6 +13,36 @@ void Navigator::NavigateBack(const QString& transitionIn, const QString& transit
     TryNavigateBackAsync(transitionIn, transitionOut);
 }
 
+Task<> Navigator::ShowScenePopupAsync(const ScenePopupData& data,
+                                      const LayoutTemplateDataPtr& layoutTemplateData) {
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    return navigation ? navigation->ShowScenePopupAsync(data, layoutTemplateData) : Task<>::Completed();
+}
+
+Task<> Navigator::ShowScenePopupAsync(const ScenePopupData& data, const QString& sceneName,
+                                      const QString& url, const Value& initializationData) {
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    return navigation ? navigation->ShowScenePopupAsync(data, sceneName, url, initializationData)
+                      : Task<>::Completed();
+}
+
+bool Navigator::IsPopupVisible() {
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    return navigation && navigation->IsPopupVisible();
+}
+
+Task<bool> Navigator::ClosePopup() {
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    return navigation ? navigation->ClosePopup() : Task<bool>::Completed(false);
+}
+
+bool Navigator::NavigatePopupBack() {
+    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+        navigation->NavigatePopupBack();
+    }
+    return true;
+}
+
 bool Navigator::isMailScene(const QString& url) {
     return url.contains(NotificationsMain) || url.contains(ThreadsInbox) ||
            (GameConfig::HasArticlesInMailFor(GameConfig::Bundle()) && url.contains(Articles));

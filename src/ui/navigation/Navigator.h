@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/layout/data/LayoutTemplateData.h"
+#include "ui/layout/hosting/ScenePopupData.h"
 #include "ui/navigation/FullScreenUrls.h"
 #include "ui/navigation/ScreenUrls.h"
 
@@ -18,6 +20,17 @@ public:
     static Task<bool> TryNavigateBackAsync(const QString& transitionIn = {},
                                            const QString& transitionOut = {});
     static void NavigateBack(const QString& transitionIn = {}, const QString& transitionOut = {});
+
+    // Scene popups over the current screen
+
+    static Task<> ShowScenePopupAsync(const ScenePopupData& data,
+                                      const LayoutTemplateDataPtr& layoutTemplateData);
+    static Task<> ShowScenePopupAsync(const ScenePopupData& data, const QString& sceneName,
+                                      const QString& url, const Value& initializationData);
+    static bool IsPopupVisible();
+    static Task<bool> ClosePopup();
+    /// Starts going back in the popup, and answers true at once.
+    static bool NavigatePopupBack();
 
     static bool isMailScene(const QString& url);
     static std::optional<UrlBuilderSettings> GetUrlBuilderSettings(const QString& url);

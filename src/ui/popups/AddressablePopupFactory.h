@@ -42,6 +42,7 @@ private:
     AUTHORED_ASSET(ObjectTemplate, generatingImagePopup);
     AUTHORED_ASSET(ObjectTemplate, menuPopup);
     AUTHORED_ASSET(ObjectTemplate, earnCurrencyPopup);
+    AUTHORED_ASSET(ObjectTemplate, theaterModePopup);
     AUTHORED_ASSET(ObjectTemplate, dropdownPopup);
     AUTHORED_ASSET(ObjectTemplate, toggleListPopup);
     AUTHORED_ASSET(ObjectTemplate, toggleGroupListPopup);

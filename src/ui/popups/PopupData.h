@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/navigation/deeplinks/DeeplinkDTO.h"
 #include "ui/popups/PopupCallback.h"
 
 #include <QList>
@@ -40,8 +41,23 @@ struct PopupData : PopupDataBase {
     PopupCallback timoutCallback;
     /// Whether the back key presses the cancel button rather than the confirm button.
     bool cancelButtonReactsOnEscape = true;
+    /// The popup's deep-link buttons.
+    std::optional<QList<DeeplinkModel>> deeplinkModels;
     /// Called with the link after a deep-link button was pressed.
     OwnedCallback<QString> DeeplinkCallback;
+
+    /// Takes the links that a server sent, in order; without a list nothing changes.
+    void PopulateDeeplinkModels(const std::optional<QList<DeeplinkDTO>>& deeplinkDtos,
+                                OwnedCallback<QString> deepLinkLocationCallback) {
+        if (!deeplinkDtos) {
+            return;
+        }
+        deeplinkModels.emplace();
+        for (const DeeplinkDTO& dto : *deeplinkDtos) {
+            deeplinkModels->append(DeeplinkModel(std::make_shared<const DeeplinkDTO>(dto)));
+        }
+        DeeplinkCallback = std::move(deepLinkLocationCallback);
+    }
     /// Each is given a mail address tapped in the message, and answers whether it dealt with it. When none
     /// does, the mail program opens.
     QList<std::function<bool(const QString& emailAddress)>> sendEmailCallbacks;

@@ -22,6 +22,7 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::GeneratingImagePopup", "generatingImagePopup"},
         {"Vexlin::MenuPopup", "menuPopup"},
         {"Vexlin::EarnCurrencyPopup", "earnCurrencyPopup"},
+        {"Vexlin::TheaterModePopup", "theaterModePopup"},
         {"Vexlin::DropdownPopup", "dropdownPopup"},
         {"Vexlin::ToggleListPopup", "toggleListPopup"},
         {"Vexlin::ToggleGroupListPopup", "toggleGroupListPopup"},

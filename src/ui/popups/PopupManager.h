@@ -20,6 +20,7 @@ class CommunityGuidelinesPopup;
 class DropdownPopup;
 class EarnCurrencyPopup;
 class ToggleGroupListPopup;
+class TheaterModePopup;
 class ToggleListPopup;
 class GeneratingImagePopup;
 class InputFieldPopup;
@@ -172,6 +173,7 @@ public:
     InstantiateToggleGroupListPopup(const ToggleGroupListPopupData& data,
                                     std::function<void(const ToggleGroupListPopupData&, bool)> acceptCallback,
                                     PopupCallback cancelCallback);
+    Ref<TheaterModePopup> InstantiateTheaterModePopup(std::function<void()> exitCb = {});
     Ref<EarnCurrencyPopup> InstantiateFreeCurrencyPopup(std::function<void()> watchVideoCallback,
                                                         std::function<void()> playAppsCallback,
                                                         std::function<void()> cancelCallback);

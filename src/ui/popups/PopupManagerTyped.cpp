@@ -280,6 +280,15 @@ void PopupManager::InstantiateToggleGroupListPopup(
     }
 }
 
+Ref<TheaterModePopup> PopupManager::InstantiateTheaterModePopup(std::function<void()> exitCb) {
+    const Ref<TheaterModePopup> popup = Instantiate<TheaterModePopup>();
+    if (popup) {
+        popup->SetActive(true);
+        popup->Initialize(std::move(exitCb));
+    }
+    return popup;
+}
+
 Ref<EarnCurrencyPopup> PopupManager::InstantiateFreeCurrencyPopup(std::function<void()> watchVideoCallback,
                                                                   std::function<void()> playAppsCallback,
                                                                   std::function<void()> cancelCallback) {

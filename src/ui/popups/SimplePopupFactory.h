@@ -39,6 +39,7 @@ private:
     AUTHORED_TEMPLATE(generatingImagePopup);
     AUTHORED_TEMPLATE(menuPopup);
     AUTHORED_TEMPLATE(earnCurrencyPopup);
+    AUTHORED_TEMPLATE(theaterModePopup);
     AUTHORED_TEMPLATE(dropdownPopup);
     AUTHORED_TEMPLATE(toggleListPopup);
     AUTHORED_TEMPLATE(toggleGroupListPopup);

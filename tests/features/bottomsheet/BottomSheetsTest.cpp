@@ -2,6 +2,7 @@
 #include "core/localization/I2Loc.h"
 #include "engine/objects/Scenes.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
+#include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/popups/PopupManager.h"
@@ -19,6 +20,10 @@ protected:
         Show("Item { BackButtonManager {} }");
         ShowScene("Popup");
         ShowScene("BottomSheets");
+        ShowSheetsByHand();
+    }
+
+    void ShowSheetsByHand() {
         factory = BottomSheetFactory::Instance();
         ASSERT_TRUE(factory);
         PopupPorts::ShowScenePopup = [this](const ScenePopupData& data, const QString& sceneName,
@@ -96,6 +101,33 @@ TEST_F(BottomSheetsTest, TheStatusSheetSavesOnlyAChangedChoice) {
     Tap(Locator::Term("Common/SAVE"));
     StepFrames();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
+    Launch();
+    Tap("Skip");
+    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
+    WaitFor(I2Loc::Get("Common/Guest"));
+    ShowSheetsByHand();
+    const auto current = Profile::ProfileManager::Instance()->Current();
+    ASSERT_TRUE(current);
+    const QString before = current->StatusPreference();
+
+    factory->ShowOnlineStatusBottomSheet([](int) {});
+    WaitFor(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
+    EXPECT_FALSE(Usable(I2Loc::Get("Common/SAVE")));
+    Tap(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
+    Tap(Locator::Term("ProfileMenu/STATUS_ONLINE"));
+    EXPECT_EQ(Usable(I2Loc::Get("Common/SAVE")), before != "normal");
+    Tap(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
+    Tap(Locator::Term("Common/SAVE"));
+    EXPECT_EQ(current->StatusPreference(), "away_always");
+    WaitUntilTrue("the status is sent",
+                  [this] { return !Requests("users://profiles/set_online_status").empty(); });
+    const auto body = Requests("users://profiles/set_online_status").front().Json().as_object();
+    EXPECT_EQ(body.at("online_status_preference").as_string(), "away_always");
+    StepFrames(5);
+    EXPECT_EQ(current->StatusPreference(), "away_always");
 }
 
 TEST_F(BottomSheetsTest, TheOtherSheetsShowTheirWords) {

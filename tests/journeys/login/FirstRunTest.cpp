@@ -1,4 +1,6 @@
+#include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "features/home/presentation/HomeScreenController.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
 
@@ -31,6 +33,15 @@ TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
     Screenshot("first-run/home-as-guest");
     EXPECT_EQ(Requests("users://customization_instances/find_create").size(), 1u);
     EXPECT_FALSE(Requests("assets://images/avatars/avatar-comets.png").empty());
+
+    // Pulling the list down brings the account up to date again.
+    int refreshes = 0;
+    const QObject watcher;
+    GlobalEventDispatcher::Dispatcher().AddListener<Home::HomeScreenController::HomeScreenRefreshedEvent>(
+        &watcher, [&] { ++refreshes; });
+    Drag(Term("Home/PULL_TO_REFRESH"), {0, -1600});
+    StepTime(1s);
+    EXPECT_EQ(refreshes, 1);
 
     // A reward counts the coins up, and says by how much.
     sandbox.Grant({{"coins", 250}});

@@ -1,5 +1,7 @@
 #include "core/localization/I2Loc.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ModularProfileHeaderController.h"
+#include "features/profile/presentation/ModularProfileHeaderView.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin::Testing {
@@ -34,9 +36,53 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     EXPECT_TRUE(ProfileManager::Instance()->Current()->Following.Find("lastpackluck-zezezuve"));
     StepTime(3s);
 
+    const auto header = Find<Profile::ModularProfileHeaderController>("ProfileHeader");
+    Await(header->OnIgnoreUser());
+    WaitFor(I2Loc::Get("Social/BLOCKED_USER", {"LastPackLuck"}));
+    EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("lastpackluck-zezezuve"));
+    EXPECT_FALSE(ProfileManager::Instance()->Current()->Following.Find("lastpackluck-zezezuve"));
+    StepTime(3s);
+
     ProfileManager::Instance()->SetProfileHeader(Profile::ProfileViewModel::Own());
     WaitFor("DemoCollector");
     EXPECT_TRUE(Sees("Coins"));
+
+    // This edition offers the profile's options in a sheet.
+    StepTime(1s);
+    Tap(I2Loc::Get("Profiles/AVATAR"));
+    WaitFor(I2Loc::Get("NavMenu/MY_PROFILE"));
+}
+
+TEST_F(Header, LetsTheUserChooseAnOnlineStatusAndPutsItBackWhenRefused) {
+    Launch();
+    Tap("Skip");
+    Tap(I2Loc::Get("FTUE/SIGN_IN"));
+    Type("Username", "DemoCollector");
+    Type("Password", "Collect2026");
+    Tap("SignIn");
+    const Ref<Profile::ModularProfileHeaderView> header =
+        Find<Profile::ModularProfileHeaderView>("ProfileHeader");
+    // As on the user's own profile page.
+    header->SetProfilePageView(true);
+    Tap(I2Loc::Get("ProfileMenu/STATUS_ONLINE"));
+    Tap(I2Loc::Get("ProfileMenu/STATUS_INVISIBLE"));
+    Screenshot("header/status-chooser");
+    Tap("Save");
+    WaitUntilGone("Save");
+    StepTime(1s);
+    EXPECT_EQ(TextOf("OnlineStatus"), I2Loc::Get("ProfileMenu/STATUS_OFFLINE"));
+    ASSERT_FALSE(Requests("users://profiles/set_online_status").empty());
+    EXPECT_EQ(Requests("users://profiles/set_online_status").back().Json().at("online_status_preference"),
+              "offline_always");
+
+    sandbox.FailNext("users://profiles/set_online_status", 400, 10001);
+    Tap("OnlineStatus");
+    Tap(I2Loc::Get("ProfileMenu/STATUS_APPEAR_AWAY"));
+    Tap("Save");
+    WaitUntilGone("Save");
+    StepTime(1s);
+    EXPECT_EQ(TextOf("OnlineStatus"), I2Loc::Get("ProfileMenu/STATUS_OFFLINE"));
+    EXPECT_EQ(ProfileManager::Instance()->Current()->StatusPreference(), "offline_always");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/localization/I2Loc.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
 namespace {
@@ -54,6 +55,26 @@ TEST_F(BottomBar, OpensThePanelOfFurtherFeaturesWhereAnInertOneIsDimmed) {
     EXPECT_EQ(Analytics().Count("nav_menu.quests.Clicked"), 0);
     Tap("Guest");
     WaitUntilGone(Term("NavBar/QUESTS"));
+}
+
+TEST_F(BottomBar, TheMenuDimsAComingFeatureAndTheBackKeyClosesIt) {
+    StartAsGuest("[FeatureStates]\nMissions = TempOff\n");
+    Tap(Term("NavMenu/MENU"));
+    WaitFor(Term("NavMenu/MISSIONS"));
+    StepTime(0.5s);
+    Screenshot("navigation/menu");
+    EXPECT_FALSE(Sees(Term("NavMenu/STORE")));
+    EXPECT_FALSE(Find<QQuickItem>(Term("NavMenu/MISSIONS"))->property("usable").toBool());
+    EXPECT_EQ(Analytics().Count("nav_menu.Clicked"), 1);
+    EXPECT_FALSE(Await(DeepLinkManager::Navigate("missions", DeepLinkSource::TOASTER)));
+
+    PressBack();
+    WaitUntilGone(Term("NavMenu/MISSIONS"));
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/HOME"));
+    WaitUntilGone(Term("NavMenu/MISSIONS"));
+    StepTime(2s);
+    EXPECT_EQ(Analytics().Count("nav_menu.home.Clicked"), 1);
 }
 
 } // namespace

@@ -114,20 +114,23 @@ TEST_F(EffectsTest, ARandomEffectAvoidsRepeatsAndStopsTheOneThatPlayed) {
     const auto director = [&](const QString& name) {
         return root->Find(name)->GetComponent<TimelineDirector>();
     };
-    for (int round = 0; round < 4; ++round) {
-        QSet<QString> seen;
-        for (int draw = 0; draw < 3; ++draw) {
-            any->Play();
-            QStringList playing = names;
-            playing.removeIf([&](const QString& name) { return !director(name)->IsPlaying(); });
-            ASSERT_EQ(playing.size(), 1);
-            seen.insert(playing[0]);
-            any->Stop();
-            EXPECT_FALSE(director(playing[0])->IsPlaying()) << "the stop reaches the child that played";
-        }
-        // The tries of a draw may all hit played ones, and the fallback may then repeat.
-        EXPECT_GE(seen.size(), 2);
+    QSet<QString> seen;
+    int repeats = 0;
+    QString last;
+    for (int draw = 0; draw < 12; ++draw) {
+        any->Play();
+        QStringList playing = names;
+        playing.removeIf([&](const QString& name) { return !director(name)->IsPlaying(); });
+        ASSERT_EQ(playing.size(), 1);
+        seen.insert(playing[0]);
+        repeats += playing[0] == last ? 1 : 0;
+        last = playing[0];
+        any->Stop();
+        EXPECT_FALSE(director(playing[0])->IsPlaying()) << "the stop reaches the child that played";
     }
+    // The tries of a draw may all hit played ones, and the fallback may then repeat, but seldom.
+    EXPECT_EQ(seen.size(), 3);
+    EXPECT_LE(repeats, 3);
 }
 
 TEST_F(EffectsTest, AnInstantiatedEffectLivesAsLongAsItsOwnEffect) {

@@ -1,4 +1,6 @@
 #include "engine/controls/Image.h"
+#include "engine/geometry/HorizontalLayoutGroup.h"
+#include "engine/typography/TextItem.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/enhanceables/EnhanceableJunction.h"
 #include "ui/enhanceables/TransitionEnhanceable.h"
@@ -106,6 +108,67 @@ TEST_F(EnhanceablesTest, AJunctionShowsTheLevelOnlyOnItsChosenState) {
     junction->SetLevel(0);
     EXPECT_FLOAT_EQ(Named<Image>("b")->GetColor().a, 0.5F);
     EXPECT_FLOAT_EQ(Named<Image>("a")->GetColor().a, untouched);
+}
+
+TEST_F(EnhanceablesTest, EachKindShowsTheLevelOnItsOwnProperty) {
+    Show(R"(Item {
+        Item { objectName: "kinds"
+            Enhanceable { id: leader }
+            EnableToggleEnhanceable { synchronizer: leader; component: above }
+            EnableToggleEnhanceable { synchronizer: leader; component: exactlyOne; enabledAtExactValue: true }
+            EnableToggleEnhanceable { synchronizer: leader; component: belowOne; enabledAtMin: true }
+            EnableToggleEnhanceable { synchronizer: leader; component: exactlyNought; enabledAtMin: true
+                enabledAtExactValue: true }
+            ActiveToggleEnhanceable { synchronizer: leader; toggleObject: atRest; activeAtMin: true }
+            TextEnhanceable { synchronizer: leader; text: caption; minTerm: "Common/Confirm"; maxTerm: "Tips/NEXT" }
+            LayoutGroupEnhanceable { synchronizer: leader; layoutElement: row
+                LayoutGroupEnhanceableData { property: LayoutGroupEnhanceableData.Spacing; maxValue: 7.9 }
+                LayoutGroupEnhanceableData { property: LayoutGroupEnhanceableData.PaddingLeft; maxValue: -2.5 } }
+            ColorEnhanceable { synchronizer: leader; maskableGraphic: tinted
+                minColor: "black"; maxColor: "white" }
+            AlphaEnhanceable { synchronizer: leader; maskableGraphic: faded
+                EnhanceableValue { minValue: 0.2; maxValue: 0.6 } }
+        }
+        // Components that are only switched on and off.
+        Item { objectName: "switched"
+            Enhanceable { id: above }
+            Enhanceable { id: exactlyOne }
+            Enhanceable { id: belowOne }
+            Enhanceable { id: exactlyNought } }
+        Item { id: atRest; objectName: "atRest" }
+        Text { id: caption; objectName: "caption" }
+        HorizontalLayoutGroup { id: row; objectName: "row" }
+        Image { id: tinted; objectName: "tinted" }
+        Image { id: faded; objectName: "faded" } })");
+    const Ref<SceneObject> kinds = Named("kinds");
+    const Ref<Enhanceable> leader = kinds->GetComponent<Enhanceable>();
+    const auto enabled = [&] {
+        QList<bool> flags;
+        for (const Ref<Enhanceable>& target : Named("switched")->GetComponents<Enhanceable>()) {
+            flags << target->IsEnabled();
+        }
+        return flags;
+    };
+
+    // Above, exactly one, below one, exactly nought.
+    const QList<std::pair<float, QList<bool>>> levels = {
+        {0, {false, false, true, true}},
+        {0.999F, {true, false, true, false}},
+        {1, {true, true, false, false}},
+    };
+    for (const auto& [level, flags] : levels) {
+        leader->SetLevel(level);
+        EXPECT_EQ(enabled(), flags) << level;
+        EXPECT_EQ(Named("atRest")->IsActive(), level == 0) << level;
+        EXPECT_EQ(Named<TextItem>("caption")->Text(), level > 0 ? "Next tip" : "Got it") << level;
+    }
+    EXPECT_FLOAT_EQ(Named<HorizontalLayoutGroup>("row")->Spacing(), 7);
+    EXPECT_FLOAT_EQ(Named<HorizontalLayoutGroup>("row")->LeftPadding(), -2);
+
+    // Overshot, a colour stays between its ends and an opacity does not.
+    leader->SetLevel(1.5F);
+    EXPECT_EQ(Named<Image>("tinted")->GetColor(), Color(1, 1, 1, 1));
+    EXPECT_FLOAT_EQ(Named<Image>("faded")->GetColor().a, 0.8F);
 }
 
 } // namespace

@@ -118,5 +118,15 @@ TEST_F(Frame, ThePageBarRaisesWhatIsHeardAndShowsOneDot) {
     EXPECT_EQ(Named<TextItem>("Label")->GetColor(), Color(QColor("grey")));
 }
 
+TEST_F(Frame, ThePageBarTemplateShowsItsButtonsAndTheCurrentDot) {
+    Show(R"(Backdrop {} NavigationPanelViewTemplate { objectName: "Bar"; y: 300; width: parent.width })");
+    const Ref<NavigationPanelView> bar = Named("Bar")->GetComponent<NavigationPanelView>();
+    bar->ShowDot(1);
+    bar->SetBackButtonText("Sets");
+    bar->HandleNextButtonEnabledLogic(false);
+    StepFrames();
+    Screenshot("layout/page-bar");
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -5,9 +5,11 @@
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/navigation/HaltingScreen.h"
+#include "ui/design/components/ButtonPresenter.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/TransitionNames.h"
+#include "ui/navigation/bars/HistoryNavigator.h"
 #include "ui/navigation/transitions/TransitionManager.h"
 
 namespace Vexlin {
@@ -161,6 +163,31 @@ TEST_F(Navigation, AScreenWhoseSceneCannotLoadIsDroppedAndUncovered) {
     EXPECT_EQ(Current(), "Red");
     EXPECT_NE(TransitionManager::IsPlaying(), true);
     EXPECT_FALSE(manager->Navigating());
+}
+
+TEST_F(Navigation, TheHistoryButtonGoesBackWhileThereIsABehindAndHomeOtherwise) {
+    const Ref<HistoryNavigator> history = Instantiate<HistoryNavigator>("HistoryNavigatorTemplate {}");
+    StepFrames();
+    const auto shown = [&] {
+        return QString(history->BackButton()->Object()->IsActive() ? "back" : "") +
+               (history->HomeButton()->Object()->IsActive() ? "home" : "");
+    };
+    EXPECT_EQ(shown(), "home");
+    Open("Red");
+    Open("Blue");
+    EXPECT_EQ(shown(), "back");
+
+    // Inert while a screen change runs.
+    const UrlBuilderPtr elsewhere = Navigator::Url()->SetUrl("Elsewhere/Canvas");
+    NavigationManager::BeginNavigatingEvent.Raise(elsewhere);
+    EXPECT_FALSE(history->BackButton()->IsInteractable());
+    NavigationManager::FinishedNavigatingEvent.Raise(elsewhere);
+
+    history->BackButton()->ForceClick();
+    StepFrames(5);
+    EXPECT_EQ(Current(), "Red");
+    EXPECT_EQ(shown(), "home");
+    EXPECT_TRUE(history->HomeButton()->IsInteractable());
 }
 
 } // namespace

@@ -167,5 +167,24 @@ TEST_F(InfoPopupsTest, AnAttachedElementMovesIntoTheWindowAndBack) {
     EXPECT_NEAR(feed->ScreenRect().Center().y, before.Center().y, 1);
 }
 
+TEST_F(InfoPopupsTest, ADisplayClosesByItsButton) {
+    Open();
+    Show(R"(DisplayPopupTemplate { Label { term: "Tooltips/STORE_BODY" } })");
+    WaitFor(Locator::Term("Tooltips/STORE_BODY"));
+    Screenshot("popups/display");
+    PressBack();
+    WaitUntilGone(Locator::Term("Tooltips/STORE_BODY"));
+}
+
+TEST_F(InfoPopupsTest, TheTheatreModeSaysWhenItIsLeft) {
+    Open();
+    manager->InstantiateTheaterModePopup(Note("left"));
+    WaitFor("ExitTheater");
+    Screenshot("popups/theater-mode");
+    PressBack();
+    WaitUntilGone("ExitTheater");
+    EXPECT_EQ(Heard(), "left");
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -9,11 +9,18 @@ Canvas {
     HomeScreenController { refreshPanel: pull }
     Backdrop {}
 
-    ScrollRect {
+    ScrollPage {
         id: list
 
-        anchors.fill: parent
-        content: column
+        spacing: Theme.gapLarge
+
+        ProfileHeaderTemplate { objectName: "ProfileHeader"; Layout.fillWidth: true }
+        Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
+    }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
+        height: Theme.touchTarget
 
         PullRefreshPanel {
             id: pull
@@ -24,24 +31,7 @@ Canvas {
             meter: meter.fill
             activatedRoot: armed
         }
-        Item { id: pullDepth; width: 1; height: 360; visible: false }
-
-        VStack {
-            id: column
-
-            width: list.width
-            padding: Theme.margin
-            spacing: Theme.gapLarge
-
-            ProfileHeaderTemplate { objectName: "ProfileHeader"; Layout.fillWidth: true }
-            Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
-        }
-    }
-
-    Item {
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
-        height: Theme.touchTarget
-
+        Item { id: pullDepth; width: 1; height: 240; visible: false }
         ProgressBar { id: meter; anchors.centerIn: parent; width: 320; visible: false }
         Spinner { id: armed; anchors.centerIn: parent; size: Theme.iconLarge; visible: false }
     }

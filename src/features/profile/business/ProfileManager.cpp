@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/SessionPorts.h"
@@ -9,6 +10,8 @@
 #include "features/profile/business/ProfileEvents.h"
 #include "platform/crashes/CrashReporter.h"
 #include "ui/design/components/InteractableSaffelAsset.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/choices/ButtonListWithImagePopup.h"
 #include "ui/widgets/buttons/ButtonDepressedDetection.h"
 
 namespace Vexlin::Profile {
@@ -331,6 +334,22 @@ void ProfileManager::ToggleProfileHeaderCurrencyButton(bool toggle) {
     if (const auto pressed = ProfileHeaderCurrencyButton->GetComponent<ButtonDepressedDetection>()) {
         pressed->SetShouldInvoke(toggle);
     }
+}
+
+void ProfileManager::HandleOnlineStatusButtonClicked(const QList<QUrl>& statusPopupSprites,
+                                                     OwnedCallback<int> cb) {
+    ButtonListWithImageData chooser;
+    chooser.StartingIndex = StatusPreferenceIndex();
+    chooser.OnSave = std::move(cb);
+    chooser.ButtonImages = statusPopupSprites;
+    chooser.ButtonTexts = {
+        I2Loc::Get("ProfileMenu/STATUS_ONLINE"), I2Loc::Get("ProfileMenu/STATUS_APPEAR_AWAY"),
+        I2Loc::Get("ProfileMenu/STATUS_INVISIBLE"), I2Loc::Get("ProfileMenu/STATUS_FOLLOWING_ONLY")};
+    chooser.ButtonDescriptions = {{},
+                                  {},
+                                  I2Loc::Get("ProfileMenu/STATUS_INVISIBLE_DESCRIPTION"),
+                                  I2Loc::Get("ProfileMenu/STATUS_FOLLOWING_ONLY_DESCRIPTION")};
+    PopupManager::Instance()->InstantiateButtonListWithImagePopup(chooser);
 }
 
 int ProfileManager::StatusPreferenceIndex() const {

@@ -6,6 +6,7 @@
 #include "features/profile/business/ProfileViewModel.h"
 #include "features/profile/business/SocialManager.h"
 #include "features/profile/data/ProfileService.h"
+#include "ui/popups/PopupCallback.h"
 
 namespace Vexlin {
 class InteractableSaffelAsset;
@@ -114,6 +115,9 @@ public:
     Task<bool> SetStatusPreference(QString preference);
     /// The chooser's row of the current preference; -1 for none of them.
     int StatusPreferenceIndex() const;
+    /// Opens the status chooser, whose rows follow StatusPreferenceOrder with these pictures; `cb` gets the
+    /// row chosen.
+    void HandleOnlineStatusButtonClicked(const QList<QUrl>& statusPopupSprites, OwnedCallback<int> cb);
     Task<bool> GetPreferences();
     Task<bool> SetPreferences(PrivacyPreferences privacy);
     /// Gives the preferences to the current profile, or keeps them until there is one.

@@ -1,13 +1,84 @@
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 
+#include "core/analytics/AnalyticsManager.h"
+#include "engine/tasks/Tasks.h"
+#include "features/bottomsheet/presentation/BottomSheetFactory.h"
+#include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Profile {
 
 void ModularProfileHeaderController::Awake() {
     ProfileHeaderController::Awake();
     modularHeaderView = qobject_cast<ModularProfileHeaderView*>(view.Get());
+    if (modularHeaderView) {
+        modularHeaderView->OnOnlineStatusButtonClicked.Add(
+            this, &ModularProfileHeaderController::HandleOnlineStatusButtonClicked);
+    }
+}
+
+void ModularProfileHeaderController::HandleOnlineStatusButtonClicked() {
+    ProfileManager& profiles = *ProfileManager::Instance();
+    profiles.HandleOnlineStatusButtonClicked(
+        modularHeaderView->StatusPopupSprites(), OwnedCallback<int>(Lifetime(this), [this](int row) {
+            ProfileManager& manager = *ProfileManager::Instance();
+            const QString preference = manager.StatusPreferenceOrder.value(row);
+            const ProfileModelPtr own = manager.Current();
+            if (preference.isEmpty() || !own) {
+                return;
+            }
+            const QString previous = own->StatusPreference();
+            own->SetStatusPreference(preference);
+            modularHeaderView->SetProfile(modularHeaderView->ProfileData(), false);
+            SetStatusPreference(preference, previous);
+        }));
+}
+
+Task<> ModularProfileHeaderController::OnIgnoreUser() {
+    if (!modularHeaderView || !modularHeaderView->ProfileData()) {
+        co_return;
+    }
+    ProfileViewModel shown = *modularHeaderView->ProfileData();
+    const bool ignore = !shown.Ignored;
+    LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+    const bool done = co_await ProfileManager::Instance()->Social().SetIgnored(shown.Id, ignore);
+    loading.Hide();
+    if (done) {
+        shown.Ignored = ignore;
+        PopupManager::Instance()->DisplayBlockSuccessPopup(ignore, shown.Username());
+        if (ignore && shown.Following) {
+            shown.Following = false;
+            --shown.FollowerCount;
+        }
+        const QString event = ignore ? "other_profile.block" : "other_profile.unblock";
+        AnalyticsManager::TrackEventMetadata(event, {{"profile_id", shown.Id}});
+        AnalyticsManager::TrackEvent(event);
+    }
+    ProfileManager::Instance()->SetProfileHeader(shown);
+    modularHeaderView->SetProfile(shown, false);
+}
+
+void ModularProfileHeaderController::OnReportUser() {
+    const auto sheets = BottomSheetFactory::Instance();
+    if (!modularHeaderView || !modularHeaderView->ProfileData() || !sheets ||
+        !GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+        return;
+    }
+    sheets->ShowReportBlockUserBottomSheet(
+        std::make_shared<ProfileViewModel>(*modularHeaderView->ProfileData()), {});
+}
+
+Task<> ModularProfileHeaderController::SetStatusPreference(QString preference, QString previous) {
+    // The server's refusal puts the user's status back, rather than letting them believe in the new one.
+    if (!co_await ProfileManager::Instance()->SetStatusPreference(preference)) {
+        if (const ProfileModelPtr own = ProfileManager::CurrentProfile()) {
+            own->SetStatusPreference(previous);
+        }
+        modularHeaderView->SetProfile(modularHeaderView->ProfileData(), false);
+    }
 }
 
 void ModularProfileHeaderController::HandleTabSelected(const std::shared_ptr<UrlBuilder>& url) {

@@ -22,6 +22,17 @@ protected:
     void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) override {}
 
 private:
+    void HandleOnlineStatusButtonClicked();
+
+public:
+    /// Blocks the user shown, or unblocks a blocked one. For the options of the action menu.
+    Task<> OnIgnoreUser();
+    /// Opens the report of the user shown, where the edition reports in a bottom sheet.
+    void OnReportUser();
+
+private:
+    Task<> SetStatusPreference(QString preference, QString previous);
+
     Ref<ModularProfileHeaderView> modularHeaderView;
 };
 

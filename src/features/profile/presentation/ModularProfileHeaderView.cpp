@@ -38,6 +38,9 @@ void ModularProfileHeaderView::Awake() {
     if (followButton) {
         followButton->OnClick.Add(this, [this] { ToggleFollowing(); });
     }
+    if (onlineStatusButton) {
+        onlineStatusButton->OnClick.Add(this, [this] { OnOnlineStatusButtonClicked.Raise(); });
+    }
 }
 
 void ModularProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, bool animate) {

@@ -22,6 +22,9 @@ public:
     const Customization::ProfileCustomizationPtr& GetProfileCustomization() const {
         return profileCustomization;
     }
+    const QList<QUrl>& StatusPopupSprites() const { return statusPopupSprites; }
+
+    Event<> OnOnlineStatusButtonClicked;
 
 protected:
     void Awake() override;
@@ -40,6 +43,9 @@ private:
     AUTHORED_REF(SceneObject, profileHeaderOutline);
     AUTHORED_REF(SceneObject, otherUser);
     AUTHORED_REF(ButtonPresenter, followButton);
+    AUTHORED_REF(ButtonPresenter, onlineStatusButton);
+    /// The pictures of the status chooser's four rows.
+    AUTHORED(QList<QUrl>, statusPopupSprites);
 
     bool profileDetailActive = false;
     Customization::ProfileCustomizationPtr profileCustomization;

@@ -2,8 +2,11 @@
 
 #include "core/config/FeatureStateSettings.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileEvents.h"
+#include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/navigation/NavigationManager.h"
@@ -18,6 +21,27 @@ void ProfileHeaderController::Awake() {
     NavigationManager::DisplayModeChanged.Add(this, [this](DisplayMode mode) { view->SetDisplayMode(mode); });
     LayoutContainer::TabSelectedEvent.Add(this, [this](const UrlBuilderPtr& url) { HandleTabSelected(url); });
     view->OnMailButtonClicked.Add(this, &ProfileHeaderController::HandleMailButtonClicked);
+    view->OnAvatarClicked.Add(
+        this, [this](const QString& id, const Customization::AvatarDefinitionPtr& definition) {
+            HandleAvatarClicked(id, definition);
+        });
+}
+
+void ProfileHeaderController::HandleAvatarClicked(const QString& profileId,
+                                                  const Customization::AvatarDefinitionPtr& definition) {
+    if (GameConfig::HasBottomSheetFor(GameConfig::Bundle()) && BottomSheetFactory::Instance()) {
+        BottomSheetFactory::Instance()->ShowMoreOptionsBottomSheetAsync();
+        return;
+    }
+    if (profileId == ProfileManager::Instance()->ProfileId()) {
+        AnalyticsManager::TrackEvent("profile.avatar.clicked");
+    } else {
+        AnalyticsManager::TrackEventMetadata(
+            "opp.avatar.clicked", {{"other_user_profile_id", profileId}, {"avatar_id", definition->Id()}});
+        AnalyticsManager::TrackEvent("opp.avatar.clicked");
+    }
+    // The avatar's detail popup, which comes with the avatar pickers, opens past this gate.
+    Login::LoginNavigationHandler::ShowGuestPopup("profile_registration_button_clicked");
 }
 
 void ProfileHeaderController::HandleTabSelected(const UrlBuilderPtr& url) {

@@ -7,7 +7,9 @@ class UrlBuilder;
 } // namespace Vexlin
 
 namespace Vexlin::Customization {
+class AvatarCustomizationDefinition;
 struct ProfileCustomizationUpdatedEvent;
+using AvatarDefinitionPtr = std::shared_ptr<const AvatarCustomizationDefinition>;
 } // namespace Vexlin::Customization
 
 namespace Vexlin::Profile {
@@ -32,6 +34,8 @@ protected:
     virtual void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent& event);
     /// With the URL of the tab that is now selected.
     virtual void HandleTabSelected(const std::shared_ptr<UrlBuilder>& url);
+    virtual void HandleAvatarClicked(const QString& profileId,
+                                     const Customization::AvatarDefinitionPtr& definition);
     void ShowOwnProfile(bool animate);
 
     AUTHORED_REF(ProfileHeaderView, view);

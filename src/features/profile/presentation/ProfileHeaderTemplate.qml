@@ -34,6 +34,11 @@ Panel {
         followButton: follow
         mailButton: mailButton
         mailRoot: mail
+        onlineStatusPanel: statusBar
+        onlineStatusText: statusButton.label
+        infoBarOnlineStatusIndicator: barDot
+        onlineStatusButton: statusButton
+        statusPopupSprites: [Icons.circle, Icons.clock, Icons.offline, Icons.people]
     }
     ModularProfileHeaderController { view: headerView }
 
@@ -112,6 +117,23 @@ Panel {
                 IconLabel { id: score; objectName: "CollectionScore"; icon: Icons.leaderboard; iconColor: Theme.accent }
             }
             IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }
+            HStack {
+                id: statusBar
+
+                spacing: Theme.gapSmall
+                visible: false
+
+                Item {
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    Layout.alignment: Qt.AlignVCenter
+
+                    ProfileStatusIndicator { id: barDot; onlineImage: barOnline; awayImage: barAway }
+                    Rectangle { id: barOnline; anchors.fill: parent; radius: 14; color: Theme.success }
+                    Rectangle { id: barAway; anchors.fill: parent; radius: 14; color: Theme.warning }
+                }
+                TextButton { id: statusButton; objectName: "OnlineStatus"; padding: 0; trailingIcon: Icons.dropDown }
+            }
         }
         SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
         Item {

@@ -89,7 +89,14 @@ Canvas {
                     anchors { right: settings.visible ? settings.left : parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
                     icon: Icons.help
                     term: "Common/Info"
-                    TooltipHintTrigger { id: hint; button: info; root: info }
+                    TooltipHintTrigger { id: hint; button: info; root: info; animator: pulse }
+                    // Draws the eye to the hint after a while without a touch.
+                    Animator {
+                        id: pulse
+
+                        AnimationClip { name: "Idle"; initial: true; duration: 0; scale: 1 }
+                        AnimationClip { name: "Highlight"; duration: 0.9; scale: [1, 1.25, 1, 1.15, 1]; next: "Idle" }
+                    }
                 }
                 IconButton {
                     id: settings

@@ -98,7 +98,7 @@ Task<bool> SceneContainer::LoadScene(QString sceneName, QString url, QString ani
 Routine SceneContainer::ShowLoadingAfterDelay(CancellationToken token) {
     co_await Delay(LoadingOverlayDelay, token);
     if (loadingScreenController) {
-        loadingScreenController->Show(objectsToShowOnNavigation.isEmpty());
+        loadingScreenController->Show(true);
     }
 }
 

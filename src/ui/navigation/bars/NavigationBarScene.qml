@@ -1,10 +1,41 @@
 import QtQuick
+import QtQuick.Layouts
 import Vexlin
 
-// The bottom bar under the screens, with its panel of further features above it.
+// The bottom bar under the screens, with its panel of further features above it, and the navigation menu
+// that its menu button opens over the whole screen.
 Canvas {
     objectName: "NavigationBarCanvas"
     sortOrder: 10
+
+    NavMenuToggle { id: toggle; toggleNavMenuButton: menu; backgroundButton: scrim; navMenu: drawer; animator: drawerMotion }
+    NavMenuView {
+        id: menuView
+
+        navMenuToggle: toggle
+        newTradeButton: tradeEntry.button
+        newsButton: newsEntry.button
+        homeButton: homeEntry.button
+        collectionButton: collectionEntry.button
+        storeButton: storeEntry.button
+        craftingButton: craftingEntry.button
+        awardsButton: awardsEntry.button
+        claimButton: arcadeEntry.button
+        missionsButton: missionsEntry.button
+        contestsButton: contestsEntry.button
+        campaignButton: campaignsEntry.button
+        collectorTimelineButton: timelineEntry.button
+        settingsButton: settingsEntry.button
+        profileButton: profileEntry.button
+        progressionButton: progressionEntry.button
+    }
+    NavMenuController {
+        navMenuView: menuView
+        navMenuButtons: [homeEntry.custom, profileEntry.custom, collectionEntry.custom, storeEntry.custom,
+            tradeEntry.custom, craftingEntry.custom, awardsEntry.custom, contestsEntry.custom,
+            campaignsEntry.custom, missionsEntry.custom, progressionEntry.custom, arcadeEntry.custom,
+            newsEntry.custom, timelineEntry.custom, settingsEntry.custom]
+    }
 
     Item {
         objectName: "NavigationBar"
@@ -81,6 +112,7 @@ Canvas {
                     NavigationBarButton { id: store; icon: Icons.store; term: "NavBar/STORE" }
                     NavigationBarButton { id: collection; icon: Icons.collection; term: "NavBar/COLLECTION" }
                     NavigationBarButton { id: more; icon: Icons.more; term: "NavBar/MORE" }
+                    NavigationBarButton { id: menu; icon: Icons.menu; term: "NavMenu/MENU" }
                 }
                 Rectangle {
                     id: indicator
@@ -93,6 +125,66 @@ Canvas {
                     color: Theme.accent
                     visible: false
                 }
+            }
+        }
+    }
+
+    // The menu, over every screen while it is open.
+    Item {
+        id: drawer
+
+        objectName: "NavMenu"
+        anchors.fill: parent
+        visible: false
+
+        Animator {
+            id: drawerMotion
+
+            AnimationClip {
+                name: "Open"; duration: 0.22
+                Keyframes { target: drawerScrim; opacity: [0, 1] }
+                Keyframes { target: drawerPanel; offsetX: [120, 0]; opacity: [0, 1] }
+            }
+            AnimationClip { name: "Close"; duration: 0 }
+        }
+        DesignButton {
+            id: scrim
+
+            anchors.fill: parent
+            term: "Common/Close"
+
+            Scrim { id: drawerScrim }
+        }
+        Panel {
+            id: drawerPanel
+
+            objectName: "NavMenuPanel"
+            anchors { right: parent.right; top: parent.top; margins: Theme.gap; topMargin: Theme.gapHuge }
+            width: 820
+            color: Theme.raised
+            padding: Theme.gapSmall
+
+            // Only the entries, which the controller puts in its order.
+            VStack {
+                spacing: 0
+                padding: 0
+                Layout.fillWidth: true
+
+                NavMenuEntry { id: homeEntry; icon: Icons.home; term: "NavMenu/HOME" }
+                NavMenuEntry { id: profileEntry; icon: Icons.person; term: "NavMenu/PROFILE"; feature: "Profile" }
+                NavMenuEntry { id: collectionEntry; icon: Icons.collection; term: "NavMenu/COLLECTION"; feature: "Collection" }
+                NavMenuEntry { id: storeEntry; icon: Icons.store; term: "NavMenu/STORE"; feature: "Store" }
+                NavMenuEntry { id: tradeEntry; icon: Icons.trade; term: "NavMenu/TRADE"; feature: "Trade" }
+                NavMenuEntry { id: craftingEntry; icon: Icons.craft; term: "NavMenu/CRAFTING"; feature: "Fusion" }
+                NavMenuEntry { id: awardsEntry; icon: Icons.award; term: "NavMenu/AWARDS"; feature: "Awards" }
+                NavMenuEntry { id: contestsEntry; icon: Icons.contest; term: "NavMenu/CONTESTS"; feature: "Contests" }
+                NavMenuEntry { id: campaignsEntry; icon: Icons.campaign; term: "NavMenu/CAMPAIGNS"; feature: "Campaigns" }
+                NavMenuEntry { id: missionsEntry; icon: Icons.mission; term: "NavMenu/MISSIONS"; feature: "Missions" }
+                NavMenuEntry { id: progressionEntry; icon: Icons.vip; term: "NavMenu/PROGRESSION"; feature: "Progressions" }
+                NavMenuEntry { id: arcadeEntry; icon: Icons.wheel; term: "NavMenu/ARCADE"; feature: "Spin" }
+                NavMenuEntry { id: newsEntry; icon: Icons.news; term: "NavMenu/NEWS"; feature: "News" }
+                NavMenuEntry { id: timelineEntry; icon: Icons.timeline; term: "NavMenu/TIMELINE"; feature: "CollectorTimeline" }
+                NavMenuEntry { id: settingsEntry; icon: Icons.settings; term: "NavMenu/SETTINGS"; feature: "Settings" }
             }
         }
     }

@@ -87,4 +87,34 @@ void EarnCurrencyPopup::Run(const Event<>& event) {
     event.Raise();
 }
 
+void TheaterModePopup::OnExit() {
+    if (closed) {
+        return;
+    }
+    if (exitButton) {
+        exitButton->Object()->SetActive(false);
+    }
+    if (exitEvent) {
+        exitEvent();
+    }
+    Close();
+}
+
+void TheaterModePopup::Close() {
+    closed = true;
+    Destroy(Object());
+}
+
+void TheaterModePopup::Awake() {
+    if (exitButton) {
+        exitButton->Clicked.Add(this, &TheaterModePopup::OnExit);
+    }
+}
+
+void TheaterModePopup::OnDestroy() {
+    if (exitButton) {
+        exitButton->Clicked.Remove(this, &TheaterModePopup::OnExit);
+    }
+}
+
 } // namespace Vexlin

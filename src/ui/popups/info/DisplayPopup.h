@@ -56,4 +56,24 @@ private:
     bool closed = false;
 };
 
+/// Holds only the button that leaves a theatre mode, and says when it is pressed.
+class TheaterModePopup : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Initialize(std::function<void()> exitCb) { exitEvent = std::move(exitCb); }
+    void OnExit();
+    void Close();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    AUTHORED_REF(Button, exitButton);
+    std::function<void()> exitEvent;
+    bool closed = false;
+};
+
 } // namespace Vexlin

@@ -4,6 +4,7 @@
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
 #include "engine/text/EnumNames.h"
+#include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
 #include "ui/popups/tooltips/TooltipManager.h"
 
@@ -59,7 +60,7 @@ void TooltipButtonBlock::Init(TooltipBlockData* data) {
         buttonsTypes.emplace();
         for (const Ref<TooltipButtonBlockTemplatePair>& pair : overrideButtonTemplates) {
             if (buttonsTypes->contains(pair->style)) {
-                EngineLog::Warning(QString("Multiple keys found! [%1]").arg(EnumName(pair->style)));
+                EngineLog::Warning(Format("Multiple keys found! [{0}]", EnumName(pair->style)));
             }
             buttonsTypes->insert(pair->style, pair->buttonBlock);
         }

@@ -5,6 +5,7 @@
 #include "engine/events/EngineLog.h"
 #include "engine/input/Input.h"
 #include "engine/text/EnumNames.h"
+#include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "ui/popups/tooltips/TooltipBlueprint.h"
 #include "ui/popups/tooltips/TooltipManager.h"
@@ -125,7 +126,7 @@ void TooltipToggle::OnEnable() {
     case TooltipManager::Mode::None:
         break;
     }
-    EngineLog::Warning(QString("Invalid type [%1]").arg(EnumName(tooltipType)));
+    EngineLog::Warning(Format("Invalid type [{0}]", EnumName(tooltipType)));
 }
 
 void TooltipToggle::OnDisable() {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ui/layout/data/LayoutTemplateData.h"
+#include "ui/layout/hosting/FloatingPopupControllerBase.h"
+#include "ui/layout/hosting/ScenePopupData.h"
+
+namespace Vexlin {
+
+class ButtonPresenter;
+class Canvas;
+class FloatingLayoutTemplatePanel;
+class LayoutElement;
+class SceneContainer;
+class TextItem;
+class VirtualKeyboardResponsivePopup;
+
+/// A floating tray over the current screen in which whole screens are shown as pages: a page hides the one
+/// below it, back or a finished page returns to the one below, and the tray closes with its last page.
+class ScenePopupController : public FloatingPopupControllerBase {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Shows the first screen of a layout's first tab as a page.
+    virtual Task<bool> Show(ScenePopupData data, LayoutTemplateDataPtr layoutTemplateData);
+    /// Ends true once the page has been released, false when its scene did not load.
+    virtual Task<bool> Show(ScenePopupData data, QString sceneName, QString url, Value initializationData);
+    /// Finishes the top page; false without one.
+    virtual Task<bool> NavigateBack();
+
+    /// Follows the visibility of the screen that the popup belongs to.
+    void SetVisible(bool visible);
+    void OnKeyboardSelected(bool isSelected);
+
+    /// The current screen's content area, which the tray fits itself to.
+    static Ref<RectTransform> GetCurrentLayoutContainer();
+
+    int PageCount() const { return int(pages.size()); }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnClosed() override;
+    void OnMaximizeSelected() override;
+    void OnMinimizeSelected() override;
+    void OnEnhanced(float level) override;
+    void OnDragged() override;
+
+private:
+    struct Page {
+        Ref<SceneContainer> container;
+        ScenePopupData data;
+        bool wasMaximized = false;
+        bool failedToLoad = false;
+    };
+
+    void OnContainerCompleted(const Ref<SceneContainer>& container) { OnContainerCompletedAsync(container); }
+    Task<bool> OnContainerCompletedAsync(Ref<SceneContainer> container);
+    Task<> ShowBackContainerAsync(ScenePopupData data, ScenePopupData lastData, Ref<SceneContainer> container,
+                                  bool forceMaximized);
+    Task<> HideCurrentContainerAsync(QString animationName, bool unload, CancellationToken token);
+    Ref<RectTransform> Init(const ScenePopupData* data, const ScenePopupData* lastData, bool initialization);
+    Ref<SceneContainer> TakeContainer();
+    bool ReleaseContainer(const Ref<SceneContainer>& container);
+    Page* Find(const Ref<SceneContainer>& container);
+    void OnBackEnabled(bool enabled);
+    void RebuildTopLayout();
+
+    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_REF(SceneObject, backButtonRoot);
+    AUTHORED_REF(ButtonPresenter, backButton);
+    AUTHORED_REF(SceneObject, closeButtonRoot);
+    AUTHORED_REF(ButtonPresenter, closeButton);
+    AUTHORED_REF(TextItem, titleText);
+    AUTHORED_REF(LayoutElement, uiContentLayoutElement);
+    AUTHORED_REF(SceneObject, meshContentRoot);
+    AUTHORED_REF(SceneObject, interactionBlocker);
+    AUTHORED_REF(FloatingLayoutTemplatePanel, floatingLayoutTemplatePanel);
+    AUTHORED_TEMPLATE(containerTemplate);
+    AUTHORED_REF(VirtualKeyboardResponsivePopup, virtualKeyboardResponsivePopup);
+
+    Ref<Scene> currentLayoutScene;
+    bool watchesLayoutScene = false;
+    bool maximized = false;
+    /// The page stack; the last is the top.
+    QList<Page> pages;
+    /// Containers of finished pages, kept for the next ones.
+    QList<Ref<SceneContainer>> freeContainers;
+};
+
+} // namespace Vexlin
