@@ -39,8 +39,10 @@ std::vector<StartupRow> StartupTable() {
     using Step = StartupStep;
     return {
         // Behind the boot image.
-        Created<SystemUtils>(Step::Foundation), InBootScene<SwrveManager>(Step::Configuration).Share(3),
-        Created<AppSettings>(Step::Configuration), Created<ForceUpdateManager>(Step::Configuration),
+        Created<SystemUtils>(Step::Foundation),
+        InBootScene<SwrveManager>(Step::Configuration).Share(3),
+        Created<AppSettings>(Step::Configuration),
+        Created<ForceUpdateManager>(Step::Configuration),
         Created<SystemUtils>(Step::Foundation),
         InBootScene<SwrveManager>(Step::Configuration).Share(3),
         Created<AppSettings>(Step::Configuration),

@@ -40,67 +40,66 @@ private:
     WebSocketCampaignRequirementBaseDTO requirement;
 };
 
-class WebSocketCampaignRequirementStartedModel : public WebSocketCampaignRequirementBaseModel,
-                                                 public IToaster {
+/// A campaign event as a toaster: titled by its campaign, leading to its link.
+template <class Model>
+class CampaignToaster : public Model, public IToaster {
 public:
-    using WebSocketCampaignRequirementBaseModel::WebSocketCampaignRequirementBaseModel;
+    using Model::Model;
 
-    QString Title() const override { return BaseData().CampaignTitle; }
-    QString Body() const override;
-    QString Deeplink() const override { return BaseData().Deeplink; }
-    ToasterKinds::PanelType Panel() const override { return ToasterKinds::PanelType::Standard; }
-    ToasterKinds::IconType Icon() const override { return ToasterKinds::IconType::None; }
+    QString Title() const override { return this->BaseData().CampaignTitle; }
+    QString Deeplink() const override { return this->BaseData().Deeplink; }
     std::optional<ActivityType> IncreasedActivity() const override { return std::nullopt; }
-    QStringList AnalyticsData() const override { return GenerateAnalyticsData(); }
+    QStringList AnalyticsData() const override { return this->GenerateAnalyticsData(); }
 };
 
-class WebSocketCampaignRequirementCompletedModel : public WebSocketCampaignRequirementBaseModel,
-                                                   public IToaster {
+class WebSocketCampaignRequirementStartedModel
+    : public CampaignToaster<WebSocketCampaignRequirementBaseModel> {
 public:
-    using WebSocketCampaignRequirementBaseModel::WebSocketCampaignRequirementBaseModel;
+    using CampaignToaster::CampaignToaster;
 
-    QString Title() const override { return BaseData().CampaignTitle; }
     QString Body() const override;
-    QString Deeplink() const override { return BaseData().Deeplink; }
+    ToasterKinds::PanelType Panel() const override { return ToasterKinds::PanelType::Standard; }
+    ToasterKinds::IconType Icon() const override { return ToasterKinds::IconType::None; }
+};
+
+class WebSocketCampaignRequirementCompletedModel
+    : public CampaignToaster<WebSocketCampaignRequirementBaseModel> {
+public:
+    using CampaignToaster::CampaignToaster;
+
+    QString Body() const override;
     ToasterKinds::PanelType Panel() const override { return ToasterKinds::PanelType::Standard; }
     ToasterKinds::IconType Icon() const override {
         return ToasterKinds::IconType::CampaignRequirementComplete;
     }
     std::optional<ActivityType> IncreasedActivity() const override { return ActivityType::Campaigns; }
-    QStringList AnalyticsData() const override { return GenerateAnalyticsData(); }
 };
 
-class WebSocketCampaignTierCompletedModel : public WebSocketCampaignBaseModel, public IToaster {
+class WebSocketCampaignTierCompletedModel : public CampaignToaster<WebSocketCampaignBaseModel> {
 public:
     explicit WebSocketCampaignTierCompletedModel(WebSocketCampaignTierCompletedDTO data)
-        : WebSocketCampaignBaseModel(data), tier(std::move(data)) {}
+        : CampaignToaster(data), tier(std::move(data)) {}
 
     const WebSocketCampaignTierCompletedDTO& TierData() const { return tier; }
     QStringList GenerateAnalyticsData() const override;
 
-    QString Title() const override { return BaseData().CampaignTitle; }
     QString Body() const override;
-    QString Deeplink() const override { return BaseData().Deeplink; }
     ToasterKinds::PanelType Panel() const override { return ToasterKinds::PanelType::CTA; }
     ToasterKinds::IconType Icon() const override { return ToasterKinds::IconType::CampaignTierComplete; }
     std::optional<ActivityType> IncreasedActivity() const override { return ActivityType::Campaigns; }
-    QStringList AnalyticsData() const override { return GenerateAnalyticsData(); }
 
 private:
     WebSocketCampaignTierCompletedDTO tier;
 };
 
-class WebSocketCampaignJoinedModel : public WebSocketCampaignBaseModel, public IToaster {
+class WebSocketCampaignJoinedModel : public CampaignToaster<WebSocketCampaignBaseModel> {
 public:
-    using WebSocketCampaignBaseModel::WebSocketCampaignBaseModel;
+    using CampaignToaster::CampaignToaster;
 
     QString Title() const override;
     QString Body() const override;
-    QString Deeplink() const override { return BaseData().Deeplink; }
     ToasterKinds::PanelType Panel() const override { return ToasterKinds::PanelType::CTA; }
     ToasterKinds::IconType Icon() const override { return ToasterKinds::IconType::None; }
-    std::optional<ActivityType> IncreasedActivity() const override { return std::nullopt; }
-    QStringList AnalyticsData() const override { return GenerateAnalyticsData(); }
 };
 
 /// The campaign news of one message, by kind, and all of it as toasters.

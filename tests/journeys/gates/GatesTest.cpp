@@ -15,21 +15,10 @@ QString Term(const char* term) {
     return I2Loc::Get(term);
 }
 
-class Gates : public Journey {
-protected:
-    void SignIn() {
-        Launch();
-        Tap("Skip");
-        Tap(Term("FTUE/SIGN_IN"));
-        Type("Username", "DemoCollector");
-        Type("Password", "Collect2026");
-        Tap("SignIn");
-        WaitFor("Seasoned Collector");
-    }
-};
+using Gates = Journey;
 
 TEST_F(Gates, MaintenanceCoversTheAppPollsEveryHalfMinuteAndGoesHomeWhenItEnds) {
-    SignIn();
+    LaunchSignedIn();
     sandbox.SetMaintenance(true);
     ExpectProblem("Under maintenance");
     const auto answer = Await(Drovel::Get("users://profiles/active"));
@@ -62,7 +51,7 @@ TEST_F(Gates, MaintenanceCoversTheAppPollsEveryHalfMinuteAndGoesHomeWhenItEnds) 
 }
 
 TEST_F(Gates, AnOutageOfAnOlderBackEndAsksTheMainOneOnce) {
-    SignIn();
+    LaunchSignedIn();
     const size_t before = sandbox.Requests(MaintenanceModeManager::MaintenanceModeEndpoint).size();
     auto request = NetworkUtility::CreatePostWebRequest<Response<>>(
         "profile/show", FanProfileData::RequestData("DemoCollector"), Server::Legacy);
@@ -74,7 +63,7 @@ TEST_F(Gates, AnOutageOfAnOlderBackEndAsksTheMainOneOnce) {
 }
 
 TEST_F(Gates, AnUpdateDemandShowsAScreenThatCannotBeClosedAndLeadsToTheStore) {
-    SignIn();
+    LaunchSignedIn();
     sandbox.SetForceUpdate(true);
     ExpectProblem("Please update the app");
     for (int ask = 0; ask < 3; ++ask) {

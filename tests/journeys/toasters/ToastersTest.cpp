@@ -35,12 +35,7 @@ json::value Progress() {
 class Toasters : public Journey {
 protected:
     void SignIn() {
-        Launch();
-        Tap("Skip");
-        Tap(I2Loc::Get("FTUE/SIGN_IN"));
-        Type("Username", "DemoCollector");
-        Type("Password", "Collect2026");
-        Tap("SignIn");
+        LaunchSignedIn();
         WaitFor("Seasoned Collector");
         WaitUntilTrue("the socket is open", [this] { return sandbox.OpenSocketCount() == 1; });
     }
