@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "core/startup/StartupManager.h"
 #include "core/startup/StartupPorts.h"
 #include "ui/gates/ForceUpdateManager.h"
 #include "ui/gates/MaintenanceModeManager.h"
@@ -6,9 +7,12 @@
 namespace Vexlin {
 namespace {
 
+// Until the gate has asked the server, start-up assumes the worst. Without start-up there is no gate.
 std::optional<bool> ShowingMaintenanceMode() {
-    const auto gate = MaintenanceModeManager::Instance();
-    return gate ? gate->ShowingMaintenanceMode() : std::nullopt;
+    if (const auto gate = MaintenanceModeManager::Instance()) {
+        return gate->ShowingMaintenanceMode();
+    }
+    return StartupManager::Instance() ? std::nullopt : std::optional(false);
 }
 
 void InitMaintenanceMode() {
