@@ -217,6 +217,10 @@ QString CollectibleModel::BoostDisplay() const {
     return Format("{0:F1}", CalculatedBoost());
 }
 
+QString CollectibleModel::PropertyFieldMeta(Property key) const {
+    return EnumName(key) + "[" + Id() + ": " + FullName() + "]";
+}
+
 QString CollectibleModel::ToString() const {
     return "Id=" + Id() + "PrimaryTemplateId=" + dto->PrimaryTemplateId;
 }

@@ -103,6 +103,8 @@ public:
 
     // The display and template contracts.
     Value GetPropertyFieldValue(Property key) const override;
+    /// The key and the card, for the messages of the fields that show it.
+    QString PropertyFieldMeta(Property key) const override;
     QString Id() const override { return BaseCollectibleModel::Id(); }
     QString Name() const override { return dto->InternalName; }
     QString UITemplateId() const override;
