@@ -17,10 +17,14 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/collectibles/business/CollectibleManager.h"
+#include "features/contests/business/RubricManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "ui/gates/ForceUpdateManager.h"
+#include "ui/gates/MaintenanceModeManager.h"
 #include "ui/layout/layered/LayeredSceneManager.h"
 #include "ui/messaging/FirebaseMessagingManager.h"
 #include "ui/navigation/BackButtonManager.h"
@@ -29,6 +33,7 @@
 #include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
 #include "ui/navigation/device/SceneConfig.h"
 #include "ui/splash/AddressablesDownloadManager.h"
+#include "ui/toasters/WebSocketManager.h"
 
 namespace Vexlin {
 
@@ -39,11 +44,16 @@ std::vector<StartupRow> StartupTable() {
         Created<SystemUtils>(Step::Foundation),
         InBootScene<SwrveManager>(Step::Configuration).Share(3),
         Created<AppSettings>(Step::Configuration),
+        Created<ForceUpdateManager>(Step::Configuration),
+        Created<SystemUtils>(Step::Foundation),
+        InBootScene<SwrveManager>(Step::Configuration).Share(3),
+        Created<AppSettings>(Step::Configuration),
         Created<ValidationManager>(Step::Validation),
 
         // Beside the steps that follow.
         Created<AddressablesDownloadManager>(Step::BundleDownload).Share(5),
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
+        Created<MaintenanceModeManager>(Step::Maintenance).Critical(),
 
         // What needs no session.
         NewComponent<AnalyticsManager>(Step::Navigation),
@@ -67,9 +77,11 @@ std::vector<StartupRow> StartupTable() {
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
         Created<Profile::ProfileManager>(Step::Profile).Critical().After(Step::Authorization),
+        NewComponent<WebSocketManager>(Step::Socket),
 
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
+        Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<GyroscopeManager>(Step::Base),
@@ -79,6 +91,9 @@ std::vector<StartupRow> StartupTable() {
 
         // Once the guide lets notifications in.
         Created<FirebaseMessagingManager>(Step::Notifications),
+
+        // What may still be starting when the first screen opens.
+        Created<Rubric::RubricManager>(Step::Secondary),
     };
 }
 
