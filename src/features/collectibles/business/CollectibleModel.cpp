@@ -464,6 +464,10 @@ Value CollectibleModel::GetPropertyFieldValue(Property key) const {
     return {};
 }
 
+QString CollectibleModel::PropertyFieldMeta(Property key) const {
+    return EnumName(key) + "[" + Id() + ": " + FullName() + "]";
+}
+
 const std::optional<QList<CollectibleLayerModel>>& CollectibleModel::Layers() const {
     if (!layerModels) {
         std::optional<QList<CollectibleLayerModel>> built;

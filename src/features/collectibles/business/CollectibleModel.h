@@ -102,7 +102,11 @@ public:
     CollectibleModel(std::shared_ptr<const UnopenableCollectibleDefinitionDTO> data, QString ownerProfileId);
 
     // The display and template contracts.
+    using PropertyFieldModel::GetPropertyFieldValue;
+    using PropertyFieldModel::PropertyFieldMeta;
     Value GetPropertyFieldValue(Property key) const override;
+    /// The key's name and the card, as "Name_Full[c1: Ace]", for the warnings of a binding.
+    QString PropertyFieldMeta(Property key) const override;
     QString Id() const override { return BaseCollectibleModel::Id(); }
     QString Name() const override { return dto->InternalName; }
     QString UITemplateId() const override;
