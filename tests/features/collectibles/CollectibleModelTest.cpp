@@ -106,6 +106,7 @@ TEST_F(CollectibleModelTest, BindsNamesColoursAndAddresses) {
     EXPECT_EQ(card->UITemplateId(), "CardUi");
     EXPECT_EQ(card->PrimaryTemplateId(), "57");
     EXPECT_EQ(card->ToString(), "Id=c1PrimaryTemplateId=7");
+    EXPECT_EQ(card->PropertyFieldMeta(Property::Team_Color), "Team_Color[c1: Ann Smith]");
 }
 
 TEST_F(CollectibleModelTest, RefusesServerNamesThatClimbOutOfTheirFolder) {

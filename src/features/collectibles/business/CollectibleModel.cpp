@@ -217,6 +217,10 @@ QString CollectibleModel::BoostDisplay() const {
     return Format("{0:F1}", CalculatedBoost());
 }
 
+QString CollectibleModel::PropertyFieldMeta(Property key) const {
+    return EnumName(key) + "[" + Id() + ": " + FullName() + "]";
+}
+
 QString CollectibleModel::ToString() const {
     return "Id=" + Id() + "PrimaryTemplateId=" + dto->PrimaryTemplateId;
 }
@@ -462,10 +466,6 @@ Value CollectibleModel::GetPropertyFieldValue(Property key) const {
         return ColorText(CurrentUpgradeTraitColor());
     }
     return {};
-}
-
-QString CollectibleModel::PropertyFieldMeta(Property key) const {
-    return EnumName(key) + "[" + Id() + ": " + FullName() + "]";
 }
 
 const std::optional<QList<CollectibleLayerModel>>& CollectibleModel::Layers() const {

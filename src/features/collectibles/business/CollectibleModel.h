@@ -105,7 +105,7 @@ public:
     using PropertyFieldModel::GetPropertyFieldValue;
     using PropertyFieldModel::PropertyFieldMeta;
     Value GetPropertyFieldValue(Property key) const override;
-    /// The key's name and the card, as "Name_Full[c1: Ace]", for the warnings of a binding.
+    /// The key's name and the card, as "Name_Full[c1: Ace]", for the messages of the fields that show it.
     QString PropertyFieldMeta(Property key) const override;
     QString Id() const override { return BaseCollectibleModel::Id(); }
     QString Name() const override { return dto->InternalName; }
