@@ -22,6 +22,8 @@
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "ui/gates/ForceUpdateManager.h"
+#include "ui/gates/MaintenanceModeManager.h"
 #include "ui/layout/layered/LayeredSceneManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
@@ -29,6 +31,7 @@
 #include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
 #include "ui/navigation/device/SceneConfig.h"
 #include "ui/splash/AddressablesDownloadManager.h"
+#include "ui/toasters/WebSocketManager.h"
 
 namespace Vexlin {
 
@@ -39,11 +42,16 @@ std::vector<StartupRow> StartupTable() {
         Created<SystemUtils>(Step::Foundation),
         InBootScene<SwrveManager>(Step::Configuration).Share(3),
         Created<AppSettings>(Step::Configuration),
+        Created<ForceUpdateManager>(Step::Configuration),
+        Created<SystemUtils>(Step::Foundation),
+        InBootScene<SwrveManager>(Step::Configuration).Share(3),
+        Created<AppSettings>(Step::Configuration),
         Created<ValidationManager>(Step::Validation),
 
         // Beside the steps that follow.
         Created<AddressablesDownloadManager>(Step::BundleDownload).Share(5),
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
+        Created<MaintenanceModeManager>(Step::Maintenance).Critical(),
 
         // What needs no session.
         NewComponent<AnalyticsManager>(Step::Navigation),
@@ -65,6 +73,7 @@ std::vector<StartupRow> StartupTable() {
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
         Created<Profile::ProfileManager>(Step::Profile).Critical().After(Step::Authorization),
+        NewComponent<WebSocketManager>(Step::Socket),
 
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
