@@ -1,9 +1,34 @@
 #include "sandbox/collectibles/CardRecords.h"
 
+#include "sandbox/catalogue/Dice.h"
+
+#include <QDateTime>
+
 namespace Vexlin::Sandbox {
 namespace {
 
 constexpr double BaseCardValue = 10;
+constexpr int RecentGameCount = 3;
+constexpr int PaintedEvery = 10;
+
+/// Awards shine, and every tenth card of a checklist can be painted with a finger.
+Array DescribeEffects(const Card& card) {
+    Array effects;
+    const auto add = [&](const char* definitionId) {
+        effects.push_back(
+            Record({{"id", definitionId}, {"mask", Record({{"primary", card.id}})}, {"options", Object()}}));
+    };
+    if (card.isAward) {
+        add("vfx-shine");
+    }
+    if (card.checklistNumber % PaintedEvery == 0) {
+        add("vfx-touchpaint");
+    }
+    if (effects.empty()) {
+        return Array();
+    }
+    return Array{Record({{"channel", 0}, {"vfx_data", effects}})};
+}
 
 Object DescribeOptions(const Card& card) {
     Object details = Record({{"english", card.biography}});
@@ -17,7 +42,7 @@ Object DescribeOptions(const Card& card) {
         {"details", details},
         {"customizations", Array()},
         {"is_award", card.isAward},
-        {"vfx_channels", Array()},
+        {"vfx_channels", DescribeEffects(card)},
     });
     if (!card.upgrade) {
         return options;
@@ -57,6 +82,36 @@ Object DescribeUpgrade(const Card& card, const Upgrade& upgrade) {
     });
 }
 
+/// The player's latest games, the same for every ask: each with its score and what the player did in it,
+/// counted under the player's designation as the rubrics of the contests service weigh it.
+Array DescribeGames(const Catalogue& catalogue, const Player& player) {
+    const QDateTime seasonStart(QDate(2026, 9, 5), QTime(18, 0), Qt::UTC);
+    Dice dice(player.id);
+    Array games;
+    const int shown = std::min(player.games, RecentGameCount);
+    for (int index = 0; index < shown; ++index) {
+        const Team& opponent = catalogue.teams[dice.Roll(0, static_cast<int>(catalogue.teams.size()) - 1)];
+        const int goals = dice.Roll(0, 2);
+        const int assists = dice.Roll(0, 2);
+        const int shots = goals + dice.Roll(0, 4);
+        Object counts = Record({{"goal", goals}, {"assist", assists}, {"shot", shots}});
+        Object stats;
+        stats[player.designationId.toStdString()] = counts;
+        games.push_back(Record({
+            {"game_key", QString("%1-game-%2").arg(player.id).arg(index + 1)},
+            {"game_at", seasonStart.addDays(7 * index).toString(Qt::ISODate)},
+            {"status", "final"},
+            {"home", catalogue.teams.At(player.teamId).Name()},
+            {"home_score", goals + dice.Roll(0, 2)},
+            {"away", opponent.Name()},
+            {"away_score", dice.Roll(0, 3)},
+            {"game_points", goals * GoalPoints + assists * AssistPoints + shots * ShotPoints},
+            {"stats", stats},
+        }));
+    }
+    return games;
+}
+
 Object DescribeScores(const Catalogue& catalogue, const Card& card) {
     Object scores = Record({{"id", card.id}, {"is_scoring", card.isScoring}, {"boost", card.boost}});
     const Player* player = catalogue.players.Find(card.playerId);
@@ -65,7 +120,7 @@ Object DescribeScores(const Catalogue& catalogue, const Card& card) {
                         {"avg_game_points", static_cast<double>(player->points) / std::max(1, player->games)},
                         {"ranking", player->ranking},
                         {"avg_game_ranking", player->ranking},
-                        {"games", Array()}});
+                        {"games", DescribeGames(catalogue, *player)}});
     }
     return scores;
 }

@@ -4,6 +4,11 @@
 
 namespace Vexlin::Sandbox {
 
+// What the default scoring rubric gives for one of each statistic, whatever the designation.
+inline constexpr double GoalPoints = 3;
+inline constexpr double AssistPoints = 2;
+inline constexpr double ShotPoints = 0.5;
+
 /// Refuses the request when the catalogue has no such card.
 const Card& RequireCard(const Call& call, const QString& cardId);
 

@@ -16,10 +16,14 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/collectibles/business/CollectibleManager.h"
+#include "features/contests/business/RubricManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "ui/gates/ForceUpdateManager.h"
+#include "ui/gates/MaintenanceModeManager.h"
 #include "ui/layout/layered/LayeredSceneManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
@@ -27,6 +31,7 @@
 #include "ui/navigation/deeplinks/SingularDeeplinkManager.h"
 #include "ui/navigation/device/SceneConfig.h"
 #include "ui/splash/AddressablesDownloadManager.h"
+#include "ui/toasters/WebSocketManager.h"
 
 namespace Vexlin {
 
@@ -34,36 +39,51 @@ std::vector<StartupRow> StartupTable() {
     using Step = StartupStep;
     return {
         // Behind the boot image.
-        Created<SystemUtils>(Step::Foundation), InBootScene<SwrveManager>(Step::Configuration).Share(3),
-        Created<AppSettings>(Step::Configuration), Created<ValidationManager>(Step::Validation),
+        Created<SystemUtils>(Step::Foundation),
+        InBootScene<SwrveManager>(Step::Configuration).Share(3),
+        Created<AppSettings>(Step::Configuration),
+        Created<ForceUpdateManager>(Step::Configuration),
+        Created<SystemUtils>(Step::Foundation),
+        InBootScene<SwrveManager>(Step::Configuration).Share(3),
+        Created<AppSettings>(Step::Configuration),
+        Created<ValidationManager>(Step::Validation),
 
         // Beside the steps that follow.
         Created<AddressablesDownloadManager>(Step::BundleDownload).Share(5),
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
+        Created<MaintenanceModeManager>(Step::Maintenance).Critical(),
 
         // What needs no session.
-        NewComponent<AnalyticsManager>(Step::Navigation), Created<AdjustableVisualManager>(Step::Navigation),
-        NewComponent<NavigationManager>(Step::Navigation), NewComponent<DeepLinkManager>(Step::DeepLinks),
+        NewComponent<AnalyticsManager>(Step::Navigation),
+        Created<AdjustableVisualManager>(Step::Navigation),
+        NewComponent<NavigationManager>(Step::Navigation),
+        NewComponent<DeepLinkManager>(Step::DeepLinks),
         NewComponent<SingularDeeplinkManager>(Step::Attribution),
-        Created<MemoryManager>(Step::PreAuthorization), Created<MemoryCacheManager>(Step::PreAuthorization),
+        Created<MemoryManager>(Step::PreAuthorization),
+        Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
-        Created<TextureManager>(Step::PreAuthorization), Created<VibrationManager>(Step::PreAuthorization),
+        Created<TextureManager>(Step::PreAuthorization),
+        Created<VibrationManager>(Step::PreAuthorization),
         Created<LayeredSceneManager>(Step::PreAuthorization),
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
         Created<Profile::ProfileManager>(Step::Profile).Critical().After(Step::Authorization),
+        NewComponent<WebSocketManager>(Step::Socket),
 
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
+        Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
-        Created<Profile::PersonalInfoManager>(Step::Base), NewComponent<GyroscopeManager>(Step::Base),
+        Created<Profile::PersonalInfoManager>(Step::Base),
+        NewComponent<GyroscopeManager>(Step::Base),
 
         // What may still be starting when the first screen opens.
+        Created<Rubric::RubricManager>(Step::Secondary),
     };
 }
 

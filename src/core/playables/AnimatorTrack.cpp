@@ -57,14 +57,15 @@ private:
 
 class AnimatorStateControlBehavior : public TimelineBehaviour {
 public:
-    explicit AnimatorStateControlBehavior(const AnimatorStateControlClip& clip) : clip(&clip) {}
+    explicit AnimatorStateControlBehavior(AnimatorStateControlClip& clip) : clip(&clip) {}
 
     void OnPlay() override { isActive = false; }
     void OnPause() override { isActive = false; }
 
     void ProcessFrame(const TimelineFrame& frame) override {
         const Ref<Animator> animator = frame.Binding<Animator>();
-        if (!animator || std::exchange(isActive, true)) {
+        // A clip removed while its timeline plays acts no more.
+        if (!animator || !clip || std::exchange(isActive, true)) {
             return;
         }
         Perform(*animator);
@@ -101,7 +102,7 @@ private:
         }
     }
 
-    const AnimatorStateControlClip* clip;
+    Ref<AnimatorStateControlClip> clip;
     bool isActive = false;
 };
 

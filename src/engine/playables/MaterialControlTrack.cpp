@@ -12,19 +12,22 @@ namespace {
 
 class MaterialControlMixer : public TimelineBehaviour {
 public:
-    explicit MaterialControlMixer(const MaterialControlTrack& track) : track(&track) {}
+    // The settings are copied: the mixer restores the material when its graph stops, which may be after the
+    // track itself has gone.
+    explicit MaterialControlMixer(const MaterialControlTrack& track)
+        : propertyName(track.propertyName), propertyType(track.propertyType), easing(track.easing) {}
 
     void ProcessFrame(const TimelineFrame& frame) override {
         const Ref<Material> material = MaterialOf(frame);
         if (!material) {
             return;
         }
-        const QString& name = track->propertyName;
-        const bool isFloat = track->propertyType == MaterialControlTrack::PropertyType::Float;
+        const QString& name = propertyName;
+        const bool isFloat = propertyType == MaterialControlTrack::PropertyType::Float;
         if (!adjustedMaterial) {
             if (!material->HasProperty(name)) {
                 EngineLog::Error(Format("Cant find property ({0}) of type ({1}) on material", name,
-                                        EnumName(track->propertyType)));
+                                        EnumName(propertyType)));
                 return;
             }
             // The first frame only notes what the material had.
@@ -44,10 +47,9 @@ public:
         }
         if (isFloat) {
             // The easing shapes the blended value itself.
-            material->SetFloat(name, Ease::Get(value + (1 - totalWeight) * defaultFloatValue, track->easing));
+            material->SetFloat(name, Ease::Get(value + (1 - totalWeight) * defaultFloatValue, easing));
         } else {
-            material->SetColor(name,
-                               BlendTowards(color, defaultColor, Ease::Get(1 - totalWeight, track->easing)));
+            material->SetColor(name, BlendTowards(color, defaultColor, Ease::Get(1 - totalWeight, easing)));
         }
     }
 
@@ -55,10 +57,10 @@ public:
         if (!adjustedMaterial) {
             return;
         }
-        if (track->propertyType == MaterialControlTrack::PropertyType::Float) {
-            adjustedMaterial->SetFloat(track->propertyName, defaultFloatValue);
+        if (propertyType == MaterialControlTrack::PropertyType::Float) {
+            adjustedMaterial->SetFloat(propertyName, defaultFloatValue);
         } else {
-            adjustedMaterial->SetColor(track->propertyName, defaultColor);
+            adjustedMaterial->SetColor(propertyName, defaultColor);
         }
         adjustedMaterial = {};
     }
@@ -74,7 +76,9 @@ private:
         return {};
     }
 
-    const MaterialControlTrack* track;
+    QString propertyName;
+    MaterialControlTrack::PropertyType propertyType;
+    Ease::Type easing;
     Ref<Material> adjustedMaterial;
     float defaultFloatValue = 0;
     Color defaultColor = Color::White();

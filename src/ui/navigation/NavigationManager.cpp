@@ -4,6 +4,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
+#include "core/memory/MemoryManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
 #include "engine/events/EngineLog.h"
@@ -39,6 +40,8 @@ QString SceneOf(const UrlBuilderPtr& url) {
 void NavigationManager::Awake() {
     MonoBehaviourSingleton::Awake();
     activator.Failed.Add(this, &NavigationManager::AbandonNavigation);
+    // What a screen that has gone held is no longer needed.
+    Scenes::Unloaded.Add(this, [](const QString&) { MemoryManager::UnloadUnusedAssets(); });
 }
 
 // Start-up and deep links

@@ -84,6 +84,16 @@ TEST_F(BlendingTracksTest, StoppingPutsBackWhatTheTracksChanged) {
     EXPECT_NEAR(Bound<MeshRenderer>(3)->GetMaterial()->GetFloat("_Gloss"), 0.2, 1e-6);
 }
 
+TEST_F(BlendingTracksTest, AMaterialIsPutBackEvenWhenItsTrackWentFirst) {
+    const Ref<Material> material = Bound<MeshRenderer>(3)->GetMaterial();
+    director->Play();
+    StepTime(1.5s);
+    Destroy(director->Tracks()[3]);
+    StepFrames(1);
+    director->Stop();
+    EXPECT_NEAR(material->GetFloat("_Gloss"), 0.2, 1e-6);
+}
+
 TEST_F(BlendingTracksTest, AMissingMaterialPropertyIsReportedEveryFrame) {
     const Ref<TimelineDirector> other = Instantiate<TimelineDirector>(R"(SceneObject {
         Image { id: image; material: Material {} }

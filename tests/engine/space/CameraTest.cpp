@@ -1,6 +1,7 @@
 #include "engine/space/Camera.h"
 #include "engine/space/Light.h"
 #include "engine/space/MeshRenderer.h"
+#include "engine/space/SpriteRenderer.h"
 #include "engine/space/Transform.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
@@ -198,6 +199,23 @@ TEST_F(CameraTest, FramesAreAskedForOnlyWhileSomethingMoves) {
     material->SetShaderName("TestFoil");
     asksForFrames();
     EXPECT_TRUE(asksForFrames());
+}
+
+TEST_F(CameraTest, ASpriteRendererDrawsItsPartOfThePictureAtItsSize) {
+    Build(R"(SpaceObject { objectName: "Sprite"; SpriteRenderer { size: Qt.vector2d(2, 1) } })");
+    QImage picture(8, 1, QImage::Format_RGBA8888);
+    picture.fill(Qt::red);
+    for (int x = 4; x < 8; ++x) {
+        picture.setPixelColor(x, 0, Qt::blue);
+    }
+    const Ref<SpriteRenderer> sprite = Find<SpriteRenderer>("Sprite");
+    sprite->SetSprite({Texture::FromImage(picture), Rect(0.5F, 0, 0.5F, 1)});
+    EXPECT_THAT(ColorOf({0.6F, 0, 0}), LooksLike("blue")) << "the right half of the picture, over all of it";
+    EXPECT_THAT(ColorOf({-0.6F, 0, 0}), LooksLike("blue"));
+    EXPECT_THAT(ColorOf({0, 0.8F, 0}), ::testing::Not(LooksLike("blue"))) << "one unit high";
+
+    sprite->SetSize({2, 2});
+    EXPECT_THAT(ColorOf({0, 0.8F, 0}), LooksLike("blue"));
 }
 
 } // namespace

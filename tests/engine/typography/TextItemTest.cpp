@@ -126,5 +126,61 @@ TEST_F(TextItemTest, DrawsEachPieceWhereItMeasuredIt) {
     EXPECT_GT(red.width(), measured.width() * 0.85);
 }
 
+TEST_F(TextItemTest, AGradientTextIsTintedFromCornerToCornerAndShowsItsPreset) {
+    const Ref<SceneObject> page = Instantiate(R"(Column { x: 48; y: 48; spacing: 30
+        component Line: GradientText { text: "HHHHHHH"; fontSize: 200; font.weight: Font.Black; enableVertexGradient: true
+            colorGradient: VertexGradient { topLeft: "red"; bottomLeft: "red"; topRight: "blue"; bottomRight: "blue" } }
+        Line { objectName: "Own" }
+        Line { objectName: "Preset"; colorGradientPreset: TextGradientPreset {
+            topLeft: "lime"; topRight: "lime"; bottomLeft: "lime"; bottomRight: "lime" } }
+        Line { objectName: "Off"; enableVertexGradient: false }
+        Line { objectName: "Down"; colorGradient: VertexGradient {
+            topLeft: "red"; topRight: "red"; bottomLeft: "blue"; bottomRight: "blue" } }
+    })");
+    StepFrames();
+    const QImage picture = Screenshot("typography/gradient");
+
+    // The ink of a line, from left to right: the average colour of each bright column.
+    const auto inkOf = [&](const QString& name) {
+        const Ref<TextItem> line = page->FindDescendant(name)->GetComponent<TextItem>();
+        const QRect area = line->mapRectToScene(line->ContentRect()).toRect();
+        QList<QColor> columns;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (std::max({pixel.red(), pixel.green(), pixel.blue()}) > 150) {
+                    columns.append(pixel);
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    const QList<QColor> own = inkOf("Own");
+    ASSERT_GT(own.size(), 100);
+    EXPECT_GT(own.first().red(), own.first().blue());
+    EXPECT_GT(own.last().blue(), own.last().red());
+    for (const QColor ink : inkOf("Preset")) {
+        EXPECT_GT(ink.green(), std::max(ink.red(), ink.blue()));
+    }
+    const Ref<TextItem> down = page->FindDescendant("Down")->GetComponent<TextItem>();
+    const QRect column = down->mapRectToScene(down->ContentRect()).toRect();
+    int x = column.left();
+    const auto brightAt = [&](int y) { return picture.pixelColor(x, y).value() > 60; };
+    for (; x < column.right() && !brightAt(column.center().y()); ++x) {
+    }
+    x += 2;
+    int top = column.top();
+    int bottom = column.bottom();
+    for (; top < bottom && !brightAt(top); ++top) {
+    }
+    for (; bottom > top && !brightAt(bottom); --bottom) {
+    }
+    EXPECT_GT(picture.pixelColor(x, top).red(), picture.pixelColor(x, top).blue()) << "red at the top";
+    EXPECT_GT(picture.pixelColor(x, bottom).blue(), picture.pixelColor(x, bottom).red()) << "blue below";
+    const QColor plain = inkOf("Off").first();
+    EXPECT_LT(std::abs(plain.red() - plain.blue()), 20) << "off: untinted";
+}
+
 } // namespace
 } // namespace Vexlin

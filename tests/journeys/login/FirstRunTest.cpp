@@ -1,5 +1,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "core/session/SessionPorts.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "features/home/presentation/HomeScreenController.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
@@ -137,6 +139,34 @@ TEST_F(FirstRun, SignsInAgainAfterTheSessionRanOutAndAKnownFacebookUserSignsIn) 
     WaitUntilGone(Term("Login/SIGN_IN_TITLE"));
     StepTime(1s);
     Screenshot("first-run/signed-in-again");
+}
+
+TEST_F(FirstRun, AHomePassThatEndsAfterTheVisitBindsNothing) {
+    Launch();
+    Tap("Skip");
+    Tap(Term("FTUE/CONTINUE_AS_GUEST"));
+    WaitFor(Term("Home/PULL_TO_REFRESH"));
+    TaskCompletionSource<> accountUpdate;
+    SessionPorts::AutoJoinProgressions = [accountUpdate] { return accountUpdate.GetTask(); };
+    const Ref<SceneObject> home =
+        Find(Term("Home/PULL_TO_REFRESH"))->GetComponentInParent<Home::HomeScreenController>()->Object();
+    for (int visit = 0; visit < 2; ++visit) {
+        home->SetActive(false);
+        StepFrames();
+        home->SetActive(true);
+        StepFrames();
+    }
+    accountUpdate.TrySetResult();
+    StepFrames(2);
+
+    int refreshes = 0;
+    const QObject watcher;
+    GlobalEventDispatcher::Dispatcher().AddListener<Home::HomeScreenController::HomeScreenRefreshedEvent>(
+        &watcher, [&] { ++refreshes; });
+    Drag(Term("Home/PULL_TO_REFRESH"), {0, -1600});
+    StepTime(1s);
+    EXPECT_EQ(refreshes, 1);
+    SessionPorts::AutoJoinProgressions = {};
 }
 
 } // namespace

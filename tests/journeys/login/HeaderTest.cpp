@@ -47,6 +47,11 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     ProfileManager::Instance()->SetProfileHeader(Profile::ProfileViewModel::Own());
     WaitFor("DemoCollector");
     EXPECT_TRUE(Sees("Coins"));
+
+    // This edition offers the profile's options in a sheet.
+    StepTime(1s);
+    Tap(I2Loc::Get("Profiles/AVATAR"));
+    WaitFor(I2Loc::Get("NavMenu/MY_PROFILE"));
 }
 
 TEST_F(Header, LetsTheUserChooseAnOnlineStatusAndPutsItBackWhenRefused) {

@@ -35,5 +35,49 @@ TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed)
     EXPECT_TRUE(Navigator::NavigatePopupBack());
 }
 
+TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
+    Launch();
+    Tap("Skip");
+    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
+    WaitFor("ProfileHeader");
+    StepTime(1s);
+    const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
+    StepFrames();
+
+    QStringList completed;
+    const auto page = [&](const QString& name) {
+        ScenePopupData data;
+        data.ShowCloseButton = true;
+        data.TitleText = name;
+        data.OnComplete = [&completed, name](bool result, GeneralResponseCode code, const QString&) {
+            completed.append(name + (result && code == GeneralResponseCode::SUCCESS ? " done" : " failed"));
+        };
+        return data;
+    };
+    const Value blocks = Value::Box(sheets->GetReportUserCompleteData());
+    Navigator::ShowScenePopupAsync(page("First"), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
+                                   blocks);
+    WaitFor("First");
+    EXPECT_FALSE(Sees("Back"));
+    Navigator::ShowScenePopupAsync(page("Second"), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
+                                   blocks);
+    WaitFor("Second");
+    WaitFor("Back");
+    StepTime(1s);
+    Screenshot("navigation/scene-popup-second-page");
+
+    Tap("Back");
+    WaitFor("First");
+    StepTime(1s);
+    EXPECT_EQ(completed, QStringList{"Second done"});
+    EXPECT_FALSE(Sees("Back"));
+
+    Tap("Close");
+    StepTime(1.5s);
+    EXPECT_EQ(completed, (QStringList{"Second done", "First done"}));
+    EXPECT_FALSE(Navigator::IsPopupVisible());
+    EXPECT_FALSE(Scenes::IsLoaded(SceneNames::PopupLayoutContainer() + "0"));
+}
+
 } // namespace
 } // namespace Vexlin

@@ -49,6 +49,16 @@ void Journey::Launch(const JourneySetup& setup) {
     StepFrames();
 }
 
+void Journey::LaunchSignedIn(const QString& username) {
+    Launch();
+    Tap("Skip");
+    Tap(I2Loc::Get("FTUE/SIGN_IN"));
+    Type("Username", username);
+    Type("Password", "Collect2026");
+    Tap("SignIn");
+    WaitFor("ProfileHeader");
+}
+
 void Journey::LaunchBare(const JourneySetup& setup) {
     Install(setup);
     LocalizationManager::Instance()->Init();

@@ -33,6 +33,10 @@ protected:
     /// Starts the app as the program does.
     void Launch(const JourneySetup& setup = {});
 
+    /// Starts the app, passes the first-run pages and signs in with the sandbox's password, through the
+    /// screens; ends on the home screen.
+    void LaunchSignedIn(const QString& username = "DemoCollector");
+
     /// Starts it without its first scene, and so without start-up: there are settings, texts and a request
     /// pipeline, and `SignInAs` gives a session. `Show` and `ShowScene` do this if the test has not.
     void LaunchBare(const JourneySetup& setup = {});

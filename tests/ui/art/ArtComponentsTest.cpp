@@ -73,6 +73,12 @@ TEST_F(ArtComponentsTest, AnEventSequenceFiresByTimeAndEqualTimesInReverseOrder)
     EXPECT_EQ(root->Item()->property("fired").toStringList(), QStringList({"B", "C", "A"}));
     EXPECT_FALSE(sequence->IsPlaying());
 
+    const Ref<SceneEventSequence> empty =
+        Instantiate<SceneEventSequence>("SceneObject { SceneEventSequence {} }");
+    empty->Play();
+    StepFrames(2);
+    EXPECT_FALSE(empty->IsPlaying()) << "without keys it has nothing to wait for";
+
     root->SetActive(false);
     sequence->Play();
     StepTime(2s);

@@ -2,8 +2,10 @@
 #include "engine/geometry/RectTransform.h"
 #include "engine/space/BoxCollider.h"
 #include "engine/space/Camera.h"
+#include "engine/space/SpriteRenderer.h"
 #include "engine/space/Transform.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/art/RectMeshController.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -96,6 +98,52 @@ TEST_F(SplineTest, AMeshTrackerPutsItsMarkerOnTheBoxsScreenCornerAndKeepsItInsid
     StepFrames(1);
     EXPECT_NEAR(marker->LocalPosition().x, space->Width() * (1 - space->Pivot().x), 1e-3)
         << "held at the right edge";
+}
+
+TEST_F(SplineTest, ASavedLayoutComparesPlacementAndSizeAndFitsAMeshToItsRectangle) {
+    RectTransformState saved;
+    saved.position = {1, 2, 0};
+    RectTransformState other = saved;
+    other.anchorMin = {0.5F, 0.5F};
+    EXPECT_TRUE(saved.Compare(other)) << "anchors do not count";
+    other.position.x += 0.001F;
+    EXPECT_FALSE(saved.Compare(other));
+    other = saved;
+    other.rectScale = 0.2F;
+    EXPECT_FALSE(saved.Compare(other));
+
+    const Ref<SceneObject> mesh = Instantiate(R"(SpaceObject { localPosition: Qt.vector3d(1, 5, 3) })");
+    saved.rect = Rect(0, 0, 200, 100);
+    saved.scale = {1, 2, 1};
+    saved.SetMesh(Transform::Of(mesh));
+    EXPECT_EQ(Transform::Of(mesh)->LocalScale(), Vector3(20, 2, 10));
+    EXPECT_EQ(Transform::Of(mesh)->LocalPosition(), Vector3(20, 5, 6)) << "z grows with the y scale";
+    EXPECT_EQ(saved.scale, Vector3(20, 2, 10));
+}
+
+TEST_F(SplineTest, LayoutFollowersFitAMeshWhenAskedAndKeepASpriteAtTheRectanglesSize) {
+    const Ref<SceneObject> root = Instantiate(R"(Item {
+        width: 1125; height: 2000
+        Item { id: frame; objectName: "Frame"; width: 200; height: 100 }
+        SpaceObject { id: stand
+            SpaceObject {
+                objectName: "Mesh"; localPosition: Qt.vector3d(1, 5, 3)
+                RectMeshController { parentTransform: stand; rectTransform: frame }
+                SpriteRenderer { id: sprite }
+                RectSpriteRendererController { rectTransform: frame; sprite: sprite } } } })");
+    const Ref<Transform> mesh = Transform::Of(root->FindDescendant("Mesh"));
+    StepFrames(2);
+    EXPECT_EQ(mesh->LocalScale(), Vector3::One()) << "a frame's own update does not fit";
+    EXPECT_EQ(root->FindDescendant("Mesh")->GetComponent<SpriteRenderer>()->Size(), Vector2(200, 100));
+
+    root->FindDescendant("Mesh")->GetComponent<RectMeshController>()->UpdateRect(true);
+    EXPECT_EQ(mesh->LocalScale(), Vector3(20, 1, 10));
+    EXPECT_EQ(mesh->LocalPosition(), Vector3(20, 5, 3));
+
+    RectTransform::Of(root->FindDescendant("Frame"))->SetSize({300, 50});
+    StepFrames(1);
+    EXPECT_EQ(mesh->LocalScale(), Vector3(20, 1, 10));
+    EXPECT_EQ(root->FindDescendant("Mesh")->GetComponent<SpriteRenderer>()->Size(), Vector2(300, 50));
 }
 
 } // namespace

@@ -107,5 +107,33 @@ TEST_F(TransitionsTest, ARandomizedControllerPlaysEachOnceAndWaitsOutTheRepeatDe
     EXPECT_LT(plays, 2 * 20) << "two short runs within the first seconds, then none";
 }
 
+TEST_F(TransitionsTest, EmptyPathsStatesAndKeysOfNoLengthDoNothingOrLandAtOnce) {
+    const Ref<SceneObject> root = Instantiate(R"(SceneObject {
+        Image { id: image }
+        GraphicAlphaTransition { graphic: image; defaultData: FloatTransitionData { value: 0.1 }
+            fillData: [FloatTransitionData { time: 0; value: 0.6 }] }
+        Item { id: mover; objectName: "Mover"; x: 30 }
+        Item { id: p0; x: 80 }
+        PointTracerTransition { id: lonely; rectTransform: mover; points: [p0]; defaultData: FloatTransitionData {}
+            fillData: [FloatTransitionData { time: 1; value: 1 }] }
+        PointTracerTransitionController { id: controller; transition: lonely }
+        RandomizedTransitionController { transitionControllers: [controller]; states: []; displayMinMax: Qt.vector2d(1, 1) } })");
+    const Ref<GraphicAlphaTransition> fade = root->GetComponent<GraphicAlphaTransition>();
+    fade->Init(0);
+    fade->Process(0);
+    EXPECT_NEAR(root->GetComponentInChildren<Graphic>()->GetColor().a, 0.6, 1e-5)
+        << "a key of no length is reached";
+
+    const Ref<RectTransform> mover = RectTransform::Of(root->Find("Mover"));
+    const Vector2 before = mover->LocalPosition();
+    const Ref<PointTracerTransition> tracer = root->GetComponent<PointTracerTransition>();
+    tracer->Init(false);
+    tracer->Process(0.5F);
+    EXPECT_EQ(mover->LocalPosition(), before) << "one point is no path";
+
+    StepTime(3s);
+    EXPECT_FALSE(root->GetComponent<PointTracerTransitionController>()->IsPlaying()) << "no states, no plays";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -188,6 +188,21 @@ TEST_F(DeepLinks, WebLinksNeverReachTheRoutes) {
     EXPECT_FALSE(Follow("https://www.vexlin.test/help"));
 }
 
+TEST_F(DeepLinks, EmptyHugeOrMalformedLinksOpenNothing) {
+    Record("store");
+    for (const QString& link : {QString(), QString("   "), QString(":::"), QString(100000, 'x'),
+                                "st%re" + QString(":%").repeated(5000), QString("\u0000store")}) {
+        EXPECT_FALSE(Follow(link)) << link.left(20).toStdString();
+    }
+    EXPECT_EQ(opened.size(), 0);
+    // Odd arguments are the route's to judge.
+    EXPECT_TRUE(Follow("store" + QString(":%").repeated(5000)));
+    for (const QString& url :
+         {GameConfig::URLScheme() + "://" + QString(100000, '%'), QString(100000, '/')}) {
+        DeepLinkManager::ExtractDeepLink(url);
+    }
+}
+
 TEST_F(DeepLinks, AnInAppMessageLinkOnlySendsItsEvent) {
     EXPECT_FALSE(Await(DeepLinkRoutes::ProcessDeepLink("iam", {"iam.offer_seen"}, false)));
     EXPECT_FALSE(Await(DeepLinkRoutes::ProcessDeepLink("iam", {}, false)));

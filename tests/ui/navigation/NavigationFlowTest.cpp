@@ -7,9 +7,11 @@
 #include "tests/ui/navigation/HaltingScreen.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/TransitionNames.h"
 #include "ui/navigation/bars/HistoryNavigator.h"
+#include "ui/navigation/routing/ReadinessGate.h"
 #include "ui/navigation/transitions/TransitionManager.h"
 
 namespace Vexlin {
@@ -188,6 +190,28 @@ TEST_F(Navigation, TheHistoryButtonGoesBackWhileThereIsABehindAndHomeOtherwise) 
     EXPECT_EQ(Current(), "Red");
     EXPECT_EQ(shown(), "home");
     EXPECT_TRUE(history->HomeButton()->IsInteractable());
+}
+
+TEST_F(Navigation, RequestsWaitBehindOneLoadingScreenForTheLastStartUpTasks) {
+    Await(Scenes::LoadAsync("Loading")->Finished());
+    StepFrames();
+    ReadinessGate gate;
+    TaskCompletionSource<> secondary;
+    gate.SetPendingTasks({secondary.GetTask(), Task<>()});
+    const Task<bool> first = gate.Pass();
+    const Task<bool> second = gate.Pass();
+    StepFrames(3);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_TRUE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    EXPECT_TRUE(NavigationManager::NavigationLocked());
+    EXPECT_EQ(LogLines().count("Waiting for pending tasks to be completed to init navigation..."), 1);
+
+    secondary.TrySetResult();
+    EXPECT_TRUE(Await(first));
+    EXPECT_TRUE(Await(second));
+    StepFrames(2);
+    EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    EXPECT_TRUE(Await(gate.Pass()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/geometry/LayoutElement.h"
 #include "tests/ui/popups/PopupsTest.h"
+#include "ui/navigation/NavigationManager.h"
 #include "ui/popups/trays/FloatingPopupController.h"
 #include "ui/popups/trays/PopupTray.h"
 #include "ui/popups/trays/PopupWindowData.h"
@@ -88,6 +89,21 @@ TEST_F(TraysTest, AFixedTrayShowsAtOnceAndItsHandleTogglesIt) {
     StepTime(1s);
     EXPECT_TRUE(Sees("Tray content"));
     EXPECT_EQ(Heard(), "maximize-selected maximized minimize-selected");
+}
+
+TEST_F(TraysTest, ANavigationClosesOnlyATrayThatIsOpen) {
+    LaunchBare();
+    ShowTray("hideOnNavigation: true");
+    NavigationManager::BeginNavigatingEvent.Raise(nullptr);
+    StepFrames();
+    EXPECT_EQ(Heard(), "");
+
+    controller->Show();
+    StepTime(1s);
+    NavigationManager::BeginNavigatingEvent.Raise(nullptr);
+    StepTime(1s);
+    EXPECT_FALSE(Sees("Tray content"));
+    EXPECT_EQ(Heard(), "close-selected closed");
 }
 
 TEST_F(TraysTest, ATrayWithoutAControllerClosesAtOnceWithFalse) {

@@ -20,17 +20,26 @@ Task<> AccountUpdate(const std::function<Task<>()>& update) {
 } // namespace
 
 Task<> HomeScreenController::RefreshHomeScreen() {
+    const CancellationToken thisVisit = visit.Token();
     co_await WhenAll(
         {AccountUpdate(SessionPorts::AutoJoinProgressions), AccountUpdate(SessionPorts::AutoJoinCampaigns)});
+    if (thisVisit.IsCancelled()) {
+        co_return;
+    }
     BackButtonManager::AppendHandler(this, &HomeScreenController::OnQuit);
     if (NorkaPlayerPrefs::FtueCompleted.Value()) {
         AnalyticsManager::TrackEvent("home.view");
     }
 }
 
-Task<> HomeScreenController::BecomeActive() {
+void HomeScreenController::OnEnable() {
+    BecomeActive(visit.Renew());
+}
+
+Task<> HomeScreenController::BecomeActive(CancellationToken thisVisit) {
     co_await RefreshHomeScreen();
-    if (refreshPanel) {
+    // A pass that ends after the screen was hidden binds nothing, or a return would bind twice.
+    if (refreshPanel && !thisVisit.IsCancelled()) {
         refreshPanel->OnRefresh.Add(this, [this] { RefreshBeginning(); });
     }
 }
@@ -41,6 +50,7 @@ Task<> HomeScreenController::RefreshBeginning() {
 }
 
 void HomeScreenController::OnDisable() {
+    visit.Cancel();
     if (BackButtonManager::Instance()) {
         BackButtonManager::RemoveHandler(this, &HomeScreenController::OnQuit);
     }

@@ -23,18 +23,21 @@ public:
 
     using Component::Component;
 
+    /// Brings the account up to date; what belongs to the visit is skipped once the screen has been hidden.
     Task<> RefreshHomeScreen();
     Task<> RefreshBeginning();
     bool OnQuit();
 
 protected:
-    void OnEnable() override { BecomeActive(); }
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
-    Task<> BecomeActive();
+    Task<> BecomeActive(CancellationToken visit);
 
     AUTHORED_REF(PullRefreshPanel, refreshPanel);
+    /// Ends when the screen is hidden.
+    CancellationSource visit;
 };
 
 } // namespace Vexlin::Home

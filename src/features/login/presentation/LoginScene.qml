@@ -79,6 +79,7 @@ Canvas {
 
             objectName: "SignupSelection"
             spacing: Theme.gapMedium
+            visible: false
 
             SignupSelectionController {
                 id: selectionLogic
@@ -101,6 +102,7 @@ Canvas {
 
             objectName: "Signup"
             spacing: Theme.gapMedium
+            visible: false
 
             SignupController {
                 id: signupLogic

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/tasks/Tasks.h"
+#include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
 #include "ui/loading/LoadingManager.h"
@@ -58,6 +59,16 @@ Task<> ModularProfileHeaderController::OnIgnoreUser() {
     }
     ProfileManager::Instance()->SetProfileHeader(shown);
     modularHeaderView->SetProfile(shown, false);
+}
+
+void ModularProfileHeaderController::OnReportUser() {
+    const auto sheets = BottomSheetFactory::Instance();
+    if (!modularHeaderView || !modularHeaderView->ProfileData() || !sheets ||
+        !GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+        return;
+    }
+    sheets->ShowReportBlockUserBottomSheet(
+        std::make_shared<ProfileViewModel>(*modularHeaderView->ProfileData()), {});
 }
 
 Task<> ModularProfileHeaderController::SetStatusPreference(QString preference, QString previous) {

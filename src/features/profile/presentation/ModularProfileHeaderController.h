@@ -27,6 +27,8 @@ private:
 public:
     /// Blocks the user shown, or unblocks a blocked one. For the options of the action menu.
     Task<> OnIgnoreUser();
+    /// Opens the report of the user shown, where the edition reports in a bottom sheet.
+    void OnReportUser();
 
 private:
     Task<> SetStatusPreference(QString preference, QString previous);

@@ -2,6 +2,7 @@
 
 #include "core/config/FeatureStateSettings.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileEvents.h"
@@ -28,6 +29,10 @@ void ProfileHeaderController::Awake() {
 
 void ProfileHeaderController::HandleAvatarClicked(const QString& profileId,
                                                   const Customization::AvatarDefinitionPtr& definition) {
+    if (GameConfig::HasBottomSheetFor(GameConfig::Bundle()) && BottomSheetFactory::Instance()) {
+        BottomSheetFactory::Instance()->ShowMoreOptionsBottomSheetAsync();
+        return;
+    }
     if (profileId == ProfileManager::Instance()->ProfileId()) {
         AnalyticsManager::TrackEvent("profile.avatar.clicked");
     } else {

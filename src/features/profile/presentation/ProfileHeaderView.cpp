@@ -159,6 +159,7 @@ void ProfileHeaderView::AnimateValueChange(const Counter& counter, bool known, d
         }
     };
     // Held so that they end with the view.
+    counts.removeIf([](const Routine& count) { return count.IsCompleted(); });
     counts.append(decimals == 0
                       ? UIUtility::CountOverTime(static_cast<int>(start), static_cast<int>(end),
                                                  COUNT_OVER_TIME, [show](int value) { show(value); })

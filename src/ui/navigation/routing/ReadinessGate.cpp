@@ -2,6 +2,7 @@
 
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
+#include "ui/loading/LoadingManager.h"
 
 namespace Vexlin {
 
@@ -11,6 +12,7 @@ Task<bool> ReadinessGate::Pass() {
         return Task<bool>::Completed(true);
     }
     if (!wait) {
+        loadingScreen = LoadingManager::ShowFullScreenLoadingScreen();
         EngineLog::Warning("Waiting for pending tasks to be completed to init navigation...");
         wait.emplace();
         ProcessPendingTasksCompleted(watcher.Renew());
@@ -49,7 +51,7 @@ void ReadinessGate::Release() {
         return;
     }
     watcher.Cancel();
-    loadingScreen.Reset();
+    loadingScreen.Hide();
     EngineLog::Warning("Finished waiting for pending tasks to be completed to init navigation");
     ended->TrySetResult(true);
 }

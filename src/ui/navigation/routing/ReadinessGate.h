@@ -2,10 +2,12 @@
 
 #include "engine/events/ScopeGuard.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "ui/loading/LoadingGuard.h"
 
 namespace Vexlin {
 
 /// Holds navigation requests behind one loading screen while the last tasks of start-up are still running.
+/// The loading screen also locks navigation, so deep links are refused meanwhile.
 class ReadinessGate : public LifetimeOwner {
 public:
     /// Ends when every pending task has, however those end, and answers whether navigation may go on.
@@ -22,7 +24,8 @@ private:
     QList<Task<>> pendingTasks;
     std::optional<TaskCompletionSource<bool>> wait;
     CancellationSource watcher;
-    ScopeGuard loadingScreen;
+    /// One loading screen covers every request that waits.
+    LoadingGuard loadingScreen;
 };
 
 } // namespace Vexlin

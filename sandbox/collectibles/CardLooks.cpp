@@ -1,0 +1,62 @@
+#include "sandbox/frame/Api.h"
+
+#include <QSet>
+
+namespace Vexlin::Sandbox {
+namespace {
+
+/// What each trait layer of an upgraded card draws: a frame tinted by its rarity, over the card's art.
+Object DescribeLayerDefinition(const CardLayer& layer) {
+    const int rarityIndex = layer.rarity.value_or(0) / 1000;
+    const Object tint = Record({{"rarity", rarityIndex}, {"strength", 0.25 * rarityIndex}});
+    return Record({
+        {"id", layer.layerDefinitionId},
+        {"tag", layer.name},
+        {"template", layer.level == 1 ? "BaseLayer" : "TraitLayer"},
+        {"upgrade_exclusive", layer.level == 1 ? "" : "upgrade"},
+        {"components", Record({{"frame", Record({{"tint", tint}})}})},
+    });
+}
+
+void SeedLayerDefinitions(Call& call) {
+    QSet<QString> seeded;
+    for (const Card& card : call.world.catalogue.cards) {
+        if (!card.upgrade) {
+            continue;
+        }
+        for (const CardLayer& layer : card.upgrade->layers) {
+            if (!layer.layerDefinitionId.isEmpty() && !seeded.contains(layer.layerDefinitionId)) {
+                seeded.insert(layer.layerDefinitionId);
+                call.Store("layer_definitions").Put(DescribeLayerDefinition(layer));
+            }
+        }
+    }
+}
+
+/// The view templates that cards name, and the effects that the binder context defines once for all cards.
+void SeedCardTemplates(Call& call) {
+    call.Store("ui_templates").Put(Record({{"id", "0"}, {"template", "Standard"}}));
+    call.Store("ui_templates").Put(Record({{"id", "1"}, {"template", "Slab"}}));
+    call.Store("mesh_templates").Put(Record({{"id", "0"}, {"template", "Standard"}}));
+    call.Store("vfx_definitions")
+        .Put(Record({{"id", "vfx-touchpaint"},
+                     {"template", "touchpaint"},
+                     {"vfx_color", Record({{"primary", "#ffd54fff"}})},
+                     {"image_sampler", Record({{"primary", "paint"}, {"primary_t", "paint_t"}})},
+                     {"intensity", 0.8},
+                     {"options", Record({{"brush", 0.3}})}}));
+    call.Store("vfx_definitions")
+        .Put(Record({{"id", "vfx-shine"},
+                     {"template", "shine"},
+                     {"vfx_color", Record({{"primary", "#ffffffff"}})},
+                     {"intensity", 0.5},
+                     {"options", Object()}}));
+}
+
+const Service cardLooks([](Api& api) {
+    api.Seed("layer_definitions", SeedLayerDefinitions, SeedStage::Definitions);
+    api.Seed("card templates", SeedCardTemplates, SeedStage::Definitions);
+});
+
+} // namespace
+} // namespace Vexlin::Sandbox

@@ -1,0 +1,25 @@
+#include "ui/gates/MaintenanceModeComponent.h"
+
+#include "core/localization/I2Loc.h"
+#include "platform/device/Device.h"
+#include "ui/design/components/ButtonPresenter.h"
+
+namespace Vexlin {
+
+void MaintenanceModeComponent::Awake() {
+    if (faqButton) {
+        faqButton->OnClick.Add(this, &MaintenanceModeComponent::OnFaqClicked);
+    }
+}
+
+void MaintenanceModeComponent::OnDestroy() {
+    if (faqButton) {
+        faqButton->OnClick.Remove(this, &MaintenanceModeComponent::OnFaqClicked);
+    }
+}
+
+void MaintenanceModeComponent::OnFaqClicked() {
+    Device::OpenUrl(I2Loc::Get(FaqUrlTerm));
+}
+
+} // namespace Vexlin

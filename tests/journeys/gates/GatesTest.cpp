@@ -1,0 +1,91 @@
+#include "core/account/LegacyAccountRecords.h"
+#include "core/config/GameConfig.h"
+#include "core/localization/I2Loc.h"
+#include "core/network/Drovel.h"
+#include "core/network/records/ErrorCodes.h"
+#include "tests/support/app/Journey.h"
+#include "ui/gates/ForceUpdateManager.h"
+#include "ui/gates/MaintenanceModeManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+QString Term(const char* term) {
+    return I2Loc::Get(term);
+}
+
+using Gates = Journey;
+
+TEST_F(Gates, MaintenanceCoversTheAppPollsEveryHalfMinuteAndGoesHomeWhenItEnds) {
+    LaunchSignedIn();
+    sandbox.SetMaintenance(true);
+    ExpectProblem("Under maintenance");
+    const auto answer = Await(Drovel::Get("users://profiles/active"));
+    EXPECT_EQ(answer.Code, GeneralResponseCode::UNDER_MAINTENANCE);
+    WaitFor(Term("Common/MAINTENANCE_TITLE"));
+    const size_t polled = sandbox.Requests(MaintenanceModeManager::MaintenanceModeEndpoint).size();
+    EXPECT_EQ(MaintenanceModeManager::Instance()->ShowingMaintenanceMode(), true);
+    StepTime(1s);
+    Screenshot("gates/maintenance");
+
+    // Popups wait, and more maintenance answers change nothing.
+    PopupManager::Instance()->Instantiate("A popup that must not show");
+    Await(Drovel::Get("users://profiles/active"));
+    StepTime(1s);
+    EXPECT_FALSE(Sees("A popup that must not show"));
+    StepTime(24s);
+    EXPECT_EQ(sandbox.Requests(MaintenanceModeManager::MaintenanceModeEndpoint).size(), polled);
+    StepTime(6s);
+    EXPECT_EQ(sandbox.Requests(MaintenanceModeManager::MaintenanceModeEndpoint).size(), polled + 1);
+
+    Tap("FaqButton");
+    ASSERT_FALSE(openedUrls.isEmpty());
+    EXPECT_EQ(openedUrls.back(), Term("Game/MAINTANANCE_MODE_FAQ"));
+
+    sandbox.SetMaintenance(false);
+    StepTime(31s);
+    WaitUntilGone(Term("Common/MAINTENANCE_TITLE"));
+    EXPECT_EQ(MaintenanceModeManager::Instance()->ShowingMaintenanceMode(), false);
+    WaitFor("Seasoned Collector");
+}
+
+TEST_F(Gates, AnOutageOfAnOlderBackEndAsksTheMainOneOnce) {
+    LaunchSignedIn();
+    const size_t before = sandbox.Requests(MaintenanceModeManager::MaintenanceModeEndpoint).size();
+    auto request = NetworkUtility::CreatePostWebRequest<Response<>>(
+        "profile/show", FanProfileData::RequestData("DemoCollector"), Server::Legacy);
+    sandbox.FailNext("legacy://profile/show", ErrorCodes::SERVICE_UNAVAILABLE);
+    Await(request.SendAsync({}));
+    StepTime(1s);
+    EXPECT_EQ(sandbox.Requests(MaintenanceModeManager::MaintenanceModeEndpoint).size(), before + 1);
+    EXPECT_FALSE(Sees(Term("Common/MAINTENANCE_TITLE")));
+}
+
+TEST_F(Gates, AnUpdateDemandShowsAScreenThatCannotBeClosedAndLeadsToTheStore) {
+    LaunchSignedIn();
+    sandbox.SetForceUpdate(true);
+    ExpectProblem("Please update the app");
+    for (int ask = 0; ask < 3; ++ask) {
+        Drovel::Get("users://profiles/active");
+    }
+    StepTime(1s);
+    WaitFor(Term("Common/UPDATE_REQUIRED_TITLE"));
+    EXPECT_TRUE(Sees(Term("Common/UPDATE_REQUIRED_BODY_ANDROID")));
+    EXPECT_TRUE(ForceUpdateManager::Instance()->ShowingForceUpdate());
+    StepTime(1s);
+    Screenshot("gates/force-update");
+
+    Tap("ForceUpdateButton");
+    ASSERT_EQ(openedUrls.size(), 1);
+    EXPECT_EQ(openedUrls.back(), GameConfig::ForceUpdateUrl());
+    PressBack();
+    StepTime(1s);
+    PopupManager::Instance()->Instantiate("A popup that must not show");
+    StepTime(1s);
+    EXPECT_TRUE(Sees(Term("Common/UPDATE_REQUIRED_TITLE")));
+    EXPECT_FALSE(Sees("A popup that must not show"));
+}
+
+} // namespace
+} // namespace Vexlin::Testing
