@@ -88,7 +88,14 @@ Item {
             TextTyper { id: typer; appendText: "_"; fixedTime: 1.2; textFieldGroups: [TextFieldGroup { textFields: [line1] }, TextFieldGroup { textFields: [line1, line2] }] }
             Column {
                 spacing: Theme.gapSmall
-                HeadingLabel { id: line1; text: " " }
+                HeadingLabel {
+                    id: line1
+                    text: " "
+                    enableVertexGradient: true
+                    colorGradient: VertexGradient {
+                        topLeft: Theme.gold; bottomLeft: Theme.gold; topRight: Theme.text; bottomRight: Theme.text
+                    }
+                }
                 Label { id: line2; color: Theme.textSecondary; text: " " }
             }
         }

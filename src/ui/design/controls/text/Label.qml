@@ -1,8 +1,9 @@
 import QtQuick
 import Vexlin
 
-// Text in one of the theme's styles. It shows its `term`, or else whatever `text` it is given.
-Text {
+// Text in one of the theme's styles. It shows its `term`, or else whatever `text` it is given, and may be tinted
+// from corner to corner.
+GradientText {
     property string term
     property var args: []
     property var textStyle: Theme.body
