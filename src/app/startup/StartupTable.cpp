@@ -23,6 +23,7 @@
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/trophies/business/TrophyManager.h"
 #include "ui/gates/ForceUpdateManager.h"
 #include "ui/gates/MaintenanceModeManager.h"
 #include "ui/layout/layered/LayeredSceneManager.h"
@@ -82,6 +83,7 @@ std::vector<StartupRow> StartupTable() {
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
         Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
+        Created<Trophies::TrophyManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<GyroscopeManager>(Step::Base),
