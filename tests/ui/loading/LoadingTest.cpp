@@ -42,8 +42,8 @@ TEST_F(Loading, TheBarEasesToItsValueAndWritesItOut) {
         qint64 totalBytes;
         QString text;
     };
-    for (const Case& test : {Case{0.5F, TenMegabytes, "50% (5MB / 10MB)"}, Case{1.2F, 0, "100%"},
-                             Case{-0.1F, 0, "0%"}}) {
+    for (const Case& test :
+         {Case{0.5F, TenMegabytes, "50% (5MB / 10MB)"}, Case{1.2F, 0, "100%"}, Case{-0.1F, 0, "0%"}}) {
         bar->SetDownloadPercent(test.fraction, test.totalBytes);
         StepTime(1s);
         EXPECT_EQ(Shown(), test.text);
