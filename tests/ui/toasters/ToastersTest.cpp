@@ -10,6 +10,10 @@
 #include "ui/toasters/ToasterPorts.h"
 #include "ui/toasters/WebSocketManager.h"
 
+#include "engine/time/Clock.h"
+
+#include <QTcpServer>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -47,6 +51,16 @@ protected:
         StepFrames();
     }
 
+    // A handshake that the peer never answers is not work that a frame should wait for.
+    QStringList AwaitedWork() override {
+        QStringList work = Journey::AwaitedWork();
+        if (ignoresHandshakes) {
+            work.removeIf([](const QString& label) { return label.startsWith("WebSocket "); });
+        }
+        return work;
+    }
+
+    bool ignoresHandshakes = false;
     Ref<ToasterManager> manager;
     Ref<ToasterController> controller;
     struct Listener : LifetimeOwner {
@@ -166,6 +180,34 @@ TEST_F(Toasters, AskForTheCampaignCountOnlyWhenItsBadgeShowsNone) {
     }
     ToasterPorts::GetCachedActivityCount = {};
     ToasterPorts::RefreshActivity = {};
+}
+
+TEST_F(Toasters, WaitForTheSocketNoLongerThanAsked) {
+    // It takes the connection and never answers the handshake.
+    QTcpServer silent;
+    silent.listen(QHostAddress::LocalHost);
+    const QString port = QString::number(silent.serverPort());
+    ignoresHandshakes = true;
+    LaunchBare({.settings = "[WebSockets]\nEnabled = true\nurl = wss://127.0.0.1:" + port + "/events\n"});
+    const auto manager = SceneObject::Create("Socket")->AddComponent<WebSocketManager>();
+    EXPECT_FALSE(Await(manager->WaitForConnect(3)));
+    EXPECT_EQ(manager->State(), "Uninitialized");
+
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    StepFrames(2);
+    ASSERT_EQ(manager->State(), "Connecting");
+    ExpectProblem("Failed to wait for Connect maxWaitSec=3");
+    const double started = Clock::RealTime();
+    EXPECT_FALSE(Await(manager->WaitForConnect(3)));
+    EXPECT_NEAR(Clock::RealTime() - started, 3, 0.1);
+}
+
+TEST_F(Toasters, NeedNoSocketWhileItIsSwitchedOff) {
+    LaunchBare({.settings = "[WebSockets]\nEnabled = false\n"});
+    const auto manager = SceneObject::Create("Socket")->AddComponent<WebSocketManager>();
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    EXPECT_FALSE(Await(manager->WaitForConnect(3)));
+    EXPECT_EQ(manager->State(), "Uninitialized");
 }
 
 } // namespace
