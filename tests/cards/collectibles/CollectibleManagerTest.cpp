@@ -1,5 +1,5 @@
-#include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/RubricManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
