@@ -1,5 +1,7 @@
 #include "app/startup/StartupTable.h"
 
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/collectibles/RubricManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/assets/AddressablesManager.h"
 #include "core/assets/TextureManager.h"
@@ -17,10 +19,9 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
-#include "features/collectibles/business/CollectibleManager.h"
-#include "features/contests/business/RubricManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
+#include "features/heatindex/business/HeatIndexManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trophies/business/TrophyManager.h"
@@ -96,6 +97,7 @@ std::vector<StartupRow> StartupTable() {
 
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),
+        Created<HeatIndex::HeatIndexManager>(Step::Secondary),
     };
 }
 
