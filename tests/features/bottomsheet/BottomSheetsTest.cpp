@@ -109,7 +109,9 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
     Tap("Skip");
     Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
     WaitFor(I2Loc::Get("Common/Guest"));
-    ShowSheetsByHand();
+    // The whole app is running: the sheet opens in navigation's popup tray, over the profile bar.
+    factory = BottomSheetFactory::Instance();
+    ASSERT_TRUE(factory);
     const auto current = Profile::ProfileManager::Instance()->Current();
     ASSERT_TRUE(current);
     const QString before = current->StatusPreference();
