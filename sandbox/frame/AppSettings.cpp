@@ -14,6 +14,7 @@ void WriteAppSettings(const World& world, quint16 port) {
         "LegacyDomain = " + Domain::Legacy,
         "AssetDomain = " + Domain::Assets,
         "RemoteConfigUrl = https://" + Domain::Config + "/resources",
+        "PushMessagesUrl = https://" + Domain::Config + "/push/messages",
         "SigningKey = " + QString(world.secrets.signingKey),
         "MappedDomain = " + Domain::Root,
         "MappedAddress = " + address,

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* Currencies[] = {"xp", "vip", "gems", "coins", "tickets"};
 constexpr int MostItemsOfAKind = 1000;
+/// When the trophy case opened; unearned trophies show it.
+constexpr auto TrophiesIntroduced = "2026-06-01T00:00:00Z";
 
 int AmountAt(const Object& amounts, std::string_view key, int most = std::numeric_limits<int>::max()) {
     const int amount = IntAt(amounts, key);
@@ -93,7 +95,8 @@ Array GrantTrophies(Call& call, const QString& profileId, const QStringList& def
             earned.push_back(instances.Put(Record({{"id", id},
                                                    {"profile_id", profileId},
                                                    {"trophy_definition_id", definitionId},
-                                                   {"trophy_definition", definition}})));
+                                                   {"trophy_definition", definition},
+                                                   {"created_at", call.Now().toString(Qt::ISODate)}})));
         }
     }
     return earned;
@@ -124,7 +127,8 @@ void SeedTrophies(Call& call) {
             .Put(Record({{"id", trophy.id},
                          {"display_name", trophy.name},
                          {"internal_name", trophy.name},
-                         {"image", trophy.id}}));
+                         {"image", trophy.id},
+                         {"created_at", TrophiesIntroduced}}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/assets/AddressablesManager.h"
 #include "core/assets/TextureManager.h"
+#include "core/crashes/CrashlyticsManager.h"
 #include "core/feedback/VibrationManager.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
@@ -22,9 +23,11 @@
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/trophies/business/TrophyManager.h"
 #include "ui/gates/ForceUpdateManager.h"
 #include "ui/gates/MaintenanceModeManager.h"
 #include "ui/layout/layered/LayeredSceneManager.h"
+#include "ui/messaging/FirebaseMessagingManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -55,6 +58,7 @@ std::vector<StartupRow> StartupTable() {
 
         // What needs no session.
         NewComponent<AnalyticsManager>(Step::Navigation),
+        Created<AppTrackingTransparencyManager>(Step::Navigation),
         Created<AdjustableVisualManager>(Step::Navigation),
         NewComponent<NavigationManager>(Step::Navigation),
         NewComponent<DeepLinkManager>(Step::DeepLinks),
@@ -62,6 +66,7 @@ std::vector<StartupRow> StartupTable() {
         Created<MemoryManager>(Step::PreAuthorization),
         Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
+        Created<VexlinExceptionReporter>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
@@ -78,9 +83,16 @@ std::vector<StartupRow> StartupTable() {
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
         Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
+        Created<Trophies::TrophyManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<GyroscopeManager>(Step::Base),
+        Created<CrashlyticsManager>(Step::Base),
+
+        // What may still be starting when the first screen opens.
+
+        // Once the guide lets notifications in.
+        Created<FirebaseMessagingManager>(Step::Notifications),
 
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),

@@ -2,6 +2,7 @@
 #include "core/session/SessionPorts.h"
 #include "core/startup/StartupPorts.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin {
@@ -59,6 +60,10 @@ Task<> DisplayTryAgainServerErrorPopup() {
     const Ref<PopupManager> manager = PopupManager::Instance();
     if (!manager) {
         return {};
+    }
+    // The user has to reach the popup: an overlay that a sign-in left up until start-up ends goes first.
+    while (LoadingManager::HasDetachedRequest()) {
+        LoadingManager::HideFullScreenLoadingScreen();
     }
     const TaskCompletionSource<> confirmed;
     manager->DisplayTryAgainServerErrorPopup([confirmed] { confirmed.TrySetResult(); });

@@ -19,6 +19,8 @@ public:
     /// The asset host is `<app>.<domain>`.
     static QString AssetDomain() { return Read("AssetDomain"); }
     static QString RemoteConfigUrl() { return Read("RemoteConfigUrl"); }
+    /// Where the push service hands out the messages sent to this device.
+    static QString PushMessagesUrl() { return Read("PushMessagesUrl"); }
 
     /// The key that requests to the main back end are signed with.
     static QString SigningKey() { return Read("SigningKey"); }

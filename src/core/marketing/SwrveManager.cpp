@@ -23,6 +23,8 @@ MarketingClient::Configuration ClientConfiguration() {
         .ApiKey = IniSettings::Get<QString>(ConfigSection::Application, "SwrveApiKey"),
         .AppStore = isAmazon ? "amazon" : "google",
         .Region = "EU",
+        .MessageListener = SwrveManager::MakeMessageListener ? SwrveManager::MakeMessageListener() : nullptr,
+        .ButtonListener = SwrveManager::MakeButtonListener ? SwrveManager::MakeButtonListener() : nullptr,
     };
 }
 

@@ -5,6 +5,7 @@
 #include "core/startup/MonoBehaviourSingleton.h"
 #include "platform/marketing/MarketingClient.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vexlin {
@@ -44,6 +45,11 @@ public:
     void EnablePushNotifications();
 
     MarketingClient& Client() const { return *client; }
+
+    /// Make the listeners that the client is given for its in-app messages; empty for none. `app/` fills
+    /// them in.
+    static inline std::function<std::shared_ptr<InAppMessageListener>()> MakeMessageListener;
+    static inline std::function<std::shared_ptr<CustomButtonListener>()> MakeButtonListener;
 
 private:
     void StartClient();

@@ -19,6 +19,7 @@ struct ResourcesAnswer {
 
 void LocalMarketingClient::Init(const Configuration& configuration) {
     isInitialized = true;
+    settings = configuration;
     SendEvent("client.session_start", {{"app_id", configuration.AppId},
                                        {"app_store", configuration.AppStore},
                                        {"region", configuration.Region}});

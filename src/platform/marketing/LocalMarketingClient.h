@@ -12,6 +12,8 @@ public:
     explicit LocalMarketingClient(QString resourcesAddress) : resourcesUrl(std::move(resourcesAddress)) {}
 
     void Init(const Configuration& configuration) override;
+    /// As Init was given it. The desktop draws no in-app messages, so its listeners are never told.
+    const Configuration& Settings() const { return settings; }
     bool IsReady() const override { return isInitialized; }
     void SetPushNotificationsEnabled(bool isEnabled) override;
 
@@ -30,6 +32,7 @@ private:
     Task<> FetchResources();
 
     QString resourcesUrl;
+    Configuration settings;
     FileAnalyticsSink events{FileAnalyticsSink::Marketing};
     StringMap<Resource> resources;
     QString userId;

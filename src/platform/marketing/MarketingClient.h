@@ -4,6 +4,7 @@
 #include "engine/tasks/Task.h"
 #include "platform/analytics/AnalyticsSink.h"
 
+#include <memory>
 #include <optional>
 
 namespace Vexlin {
@@ -26,6 +27,24 @@ struct IapReport {
     QString DataSignature;
 };
 
+/// Told about the service's in-app messages, which it draws over the app itself.
+class InAppMessageListener {
+public:
+    virtual ~InAppMessageListener() = default;
+
+    virtual void OnShow() = 0;
+    virtual void OnShowing() = 0;
+    virtual void OnDismiss() = 0;
+};
+
+/// Told when the user taps a message button that carries an action of the app's own.
+class CustomButtonListener {
+public:
+    virtual ~CustomButtonListener() = default;
+
+    virtual void OnAction(const QString& customAction) = 0;
+};
+
 /// The marketing service, which takes events and delivers the remote configuration as named resources.
 class MarketingClient : public AnalyticsSink {
 public:
@@ -36,6 +55,8 @@ public:
         QString ApiKey;
         QString AppStore;
         QString Region;
+        std::shared_ptr<InAppMessageListener> MessageListener;
+        std::shared_ptr<CustomButtonListener> ButtonListener;
     };
 
     struct IdentifyFailure {

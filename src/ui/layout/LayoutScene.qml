@@ -13,7 +13,7 @@ Canvas {
         templateWindows: [topWindow, middleWindow, bottomWindow]
         windowLayouts: [topLayout, middleLayout, bottomLayout]
         displayModeSizes: [
-            DisplayModeSize { size: [520, 340, 0] },
+            DisplayModeSize { size: [520, 380, 0] },
             DisplayModeSize { size: [0, 0, 0] },
             DisplayModeSize { size: [228, 228, 0] }
         ]

@@ -1,5 +1,6 @@
 #include "features/collectibles/business/CollectibleManager.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
 #include "features/contests/business/RubricManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/core/session/SessionTest.h"
@@ -19,6 +20,7 @@ protected:
     explicit CollectibleManagerTest(const QString& settings = {}) : ServerTest(settings) {
         SessionPorts::Popups = around;
         profiles->SetProfileId(profileId);
+        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
         EXPECT_TRUE(Await(manager->StartupAsync()));
     }
 
@@ -175,6 +177,30 @@ TEST_F(CollectibleManagerTest, MarksAreSetAndFoundByModeAndARefusedOneSaysSo) {
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->Failed);
     EXPECT_EQ(refused->RemainingCount, 0);
+}
+
+TEST_F(CollectibleManagerTest, RecentCardsAndRandomFavouritesAreTheOwners) {
+    const auto recent = Await(manager->GetRecentlyCollectedAsync({}, 4));
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->Cards.size(), 4);
+    EXPECT_EQ(sandbox.Requests(CollectibleService::RecentlyAcquiredEndpoint).back().query, "page_count=4");
+    for (const auto& card : recent->Cards) {
+        EXPECT_GT(card->OwnedCount(), 0);
+        EXPECT_TRUE(card->IsMyInstance());
+    }
+
+    EXPECT_TRUE(Await(manager->GetRandomFavoriteCollectibles(profileId, 0))->Cards.isEmpty());
+    EXPECT_TRUE(sandbox.Requests(Find).empty());
+    CollectiblePreferenceRequestData favourites;
+    for (const auto& card : recent->Cards) {
+        favourites.CollectibleIdsAndStatus.Set(card->Id(), true);
+    }
+    Await(manager->SetFavoritePreferences(favourites));
+    const auto picked = Await(manager->GetRandomFavoriteCollectibles(profileId, 2));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->Cards.size(), 2);
+    EXPECT_EQ(LastFind().at("mode"), "favorites");
+    EXPECT_EQ(LastFind().at("page_count"), 75);
 }
 
 TEST_F(CollectibleManagerTest, AnUpgradeablesIndexAsksForUnlockedCardsInTheCategorysOrder) {

@@ -1,4 +1,5 @@
 #include "engine/records/Json.h"
+#include "features/collectibles/business/CollectibleInstanceController.h"
 #include "features/collectibles/business/CollectibleManager.h"
 #include "tests/support/app/ServerTest.h"
 
@@ -237,6 +238,19 @@ TEST_F(CollectibleModelTest, ScoresAreBoostedAndGamesEvaluatedOnEveryAsk) {
     EXPECT_FLOAT_EQ(stats.stats[0].baseScore, 3);
     EXPECT_FLOAT_EQ(stats.stats[0].evaluatedScore, 3.6F);
     EXPECT_FLOAT_EQ(stats.stats[1].evaluatedScore, 0);
+}
+
+TEST_F(CollectibleModelTest, BindingWarningsNameTheKeyAndTheCardAndFlipsAreShared) {
+    const auto card = Card(R"({"id": "c1", "primary_name": "Ace"})");
+    EXPECT_EQ(card->PropertyFieldMeta(static_cast<qint64>(Property::Name_Full)), "Name_Full[c1: Ace]");
+    EXPECT_EQ(card->PropertyFieldMeta(static_cast<qint64>(Property::Upgradable_Trait_Current_Icon)),
+              "Upgradable_Trait_Current_Icon[c1: Ace]");
+
+    CollectibleInstanceController flips;
+    flips.FlipAll();
+    EXPECT_FALSE(flips.IsRotatedFront());
+    flips.FlipAll();
+    EXPECT_TRUE(flips.IsRotatedFront());
 }
 
 } // namespace

@@ -50,6 +50,20 @@ TEST_F(Gates, MaintenanceCoversTheAppPollsEveryHalfMinuteAndGoesHomeWhenItEnds) 
     WaitFor("Seasoned Collector");
 }
 
+TEST_F(Gates, MaintenanceAtLaunchHoldsStartUpUntilItEnds) {
+    sandbox.SetMaintenance(true);
+    Launch();
+    WaitFor(Term("Common/MAINTENANCE_TITLE"));
+    StepTime(40s);
+    EXPECT_TRUE(Sees(Term("Common/MAINTENANCE_TITLE")));
+    EXPECT_FALSE(Sees("Skip"));
+
+    sandbox.SetMaintenance(false);
+    StepTime(31s);
+    WaitFor("Skip");
+    EXPECT_FALSE(Sees(Term("Common/MAINTENANCE_TITLE")));
+}
+
 TEST_F(Gates, AnOutageOfAnOlderBackEndAsksTheMainOneOnce) {
     LaunchSignedIn();
     const size_t before = sandbox.Requests(MaintenanceModeManager::MaintenanceModeEndpoint).size();

@@ -40,7 +40,7 @@ TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     Tap("Terms");
     Screenshot("guest-gate/form");
     Tap("CreateAccount");
-    WaitFor("ProfileHeader");
+    WaitUntilGone("CreateAccount");
     WaitFor("NEWFAN1");
     const auto body = Requests("auth://auth/register_user").back().Json();
     EXPECT_EQ(body.at("profile_id").as_string(), guestId.toStdString());

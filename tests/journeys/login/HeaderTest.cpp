@@ -3,6 +3,7 @@
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/NavigationManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -62,7 +63,8 @@ TEST_F(Header, LetsTheUserChooseAnOnlineStatusAndPutsItBackWhenRefused) {
     Tap("SignIn");
     const Ref<Profile::ModularProfileHeaderView> header =
         Find<Profile::ModularProfileHeaderView>("ProfileHeader");
-    // As on the user's own profile page.
+    // As on the user's own profile page, which shows the large header.
+    NavigationManager::SetTopSectionDisplayMode(DisplayMode::Full);
     header->SetProfilePageView(true);
     Tap(I2Loc::Get("ProfileMenu/STATUS_ONLINE"));
     Tap(I2Loc::Get("ProfileMenu/STATUS_INVISIBLE"));

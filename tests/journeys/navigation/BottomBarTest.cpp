@@ -21,6 +21,10 @@ struct BottomBar : Testing::Journey {
 TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
     StartAsGuest();
     Screenshot("navigation/bottom-bar-home");
+    // The mark of the selected button was placed while the bar still grew in, and stays above the label.
+    const Ref<QQuickItem> mark = Find<QQuickItem>("SelectionIndicator");
+    const Ref<QQuickItem> home = Find<QQuickItem>(Term("NavBar/HOME"));
+    EXPECT_LT(mark->mapToScene({0, mark->height()}).y(), home->mapToScene({0, 0}).y());
     // Every other feature is off here, and the panel of further features would be empty.
     EXPECT_FALSE(Sees(Term("NavBar/STORE")));
     EXPECT_FALSE(Sees(Term("NavBar/MORE")));

@@ -1,5 +1,6 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "core/session/AuthorizationManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/bars/NavMenuToggleEvent.h"
 #include "ui/toasters/ToasterController.h"
@@ -111,10 +112,31 @@ TEST_F(Toasters, ADroppedSocketIsTriedFourTimesFiveSecondsApart) {
     WaitUntilTrue("it reconnects", [this] { return sandbox.OpenSocketCount() == 1; });
     EXPECT_EQ(WebSocketManager::Instance()->State(), "Open");
 
+    // Withdrawn consent stops a reconnection that is waiting its turn.
+    const size_t beforeDrop = sandbox.Requests(SocketEndpoint).size();
+    sandbox.CloseSockets();
+    StepTime(2s);
     WebSocketManager::Instance()->Disconnect();
     StepTime(10s);
-    EXPECT_EQ(sandbox.OpenSocketCount(), 0);
+    EXPECT_EQ(sandbox.Requests(SocketEndpoint).size(), beforeDrop);
     EXPECT_EQ(WebSocketManager::Instance()->State(), "Uninitialized");
+}
+
+TEST_F(Toasters, AFirstConnectionThatFailsIsNotRetriedAndSigningOutCloses) {
+    SignIn();
+    sandbox.FailNext(SocketEndpoint, 403, 0, SandboxProcess::Always);
+    ExpectProblem("[WebSocket]");
+    const size_t before = sandbox.Requests(SocketEndpoint).size();
+    WebSocketManager::Instance()->RegisterAsync();
+    StepTime(30s);
+    EXPECT_EQ(sandbox.Requests(SocketEndpoint).size(), before + 1);
+    sandbox.ClearFaults();
+
+    WebSocketManager::Instance()->RegisterAsync();
+    WaitUntilTrue("the socket is open again", [this] { return sandbox.OpenSocketCount() == 1; });
+    AuthorizationManager::Instance()->LogOutCurrentUser();
+    StepTime(1s);
+    EXPECT_EQ(sandbox.OpenSocketCount(), 0);
 }
 
 } // namespace

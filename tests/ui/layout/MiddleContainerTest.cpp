@@ -144,12 +144,29 @@ TEST_F(MiddleContainer, ATabWhoseSceneIsMissingLeavesTheOthersAndNavigationFree)
     QList<LayoutTemplateMiddleSection::TabList> tabs{{Tab("A", 0)}, {Tab("Missing", 1)}};
     auto section = std::make_shared<LayoutTemplateMiddleSection>(
         tabs, LayoutContainerData(HeaderMode::Tabs, true, true, {}, true, std::nullopt), 1, 0);
+    section->InitializedCallback = [this] { ++initialized; };
     ExpectProblem("LayoutProbeMissing");
     Initializer()->Initialize(section);
     ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
     EXPECT_EQ(TabProbe::TakeNotes(), "A.Initialize(0)");
+    EXPECT_EQ(initialized, 1);
     // The wanted tab never came, so its loading screen stays.
     EXPECT_TRUE(LoadingShows());
+}
+
+TEST_F(MiddleContainer, AScreenWithoutTabsStillTellsNavigationThatItIsUp) {
+    for (const QList<LayoutTemplateMiddleSection::TabList>& tabs :
+         {QList<LayoutTemplateMiddleSection::TabList>{}, QList<LayoutTemplateMiddleSection::TabList>{{}}}) {
+        auto section = std::make_shared<LayoutTemplateMiddleSection>(
+            tabs, LayoutContainerData(HeaderMode::Tabs, true, true, {}, true, std::nullopt), 0, 0);
+        section->InitializedCallback = [this] { ++initialized; };
+        initialized = 0;
+        Initializer()->Initialize(section);
+        ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+        EXPECT_EQ(initialized, 1);
+        // The next screen comes in the fresh container that the build left ready.
+        object = Scenes::Find(SceneNames::MiddleLayoutContainer())->Find("Canvas/MiddleContainer");
+    }
 }
 
 TEST_F(MiddleContainer, AContainerDestroyedWhileItIsBuiltFreesNavigation) {

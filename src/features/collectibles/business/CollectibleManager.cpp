@@ -3,6 +3,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
 #include "core/memory/DeviceMemoryLevel.h"
+#include "core/memory/MemoryManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/geometry/Random.h"
 #include "engine/tasks/OperationCancelled.h"
@@ -132,6 +133,9 @@ CollectibleManager::CollectibleManager() {
     bus.AddListener(this, &CollectibleManager::OnRedemptionAcquired);
     bus.AddListener(this, &CollectibleManager::OnCraftingStarted);
     bus.AddListener(this, &CollectibleManager::OnCollectiblesUpgrading);
+    MemoryManager::Pools[MemoryManager::Pool::CollectibleManager] = [this](float share) {
+        return ClearPool(share);
+    };
 }
 
 CollectibleManager::~CollectibleManager() {
@@ -139,6 +143,7 @@ CollectibleManager::~CollectibleManager() {
     bus.RemoveListener(this, &CollectibleManager::OnRedemptionAcquired);
     bus.RemoveListener(this, &CollectibleManager::OnCraftingStarted);
     bus.RemoveListener(this, &CollectibleManager::OnCollectiblesUpgrading);
+    MemoryManager::Pools.erase(MemoryManager::Pool::CollectibleManager);
 }
 
 Task<bool> CollectibleManager::StartupAsync() {

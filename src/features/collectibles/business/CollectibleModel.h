@@ -102,8 +102,10 @@ public:
     CollectibleModel(std::shared_ptr<const UnopenableCollectibleDefinitionDTO> data, QString ownerProfileId);
 
     // The display and template contracts.
+    using PropertyFieldModel::GetPropertyFieldValue;
+    using PropertyFieldModel::PropertyFieldMeta;
     Value GetPropertyFieldValue(Property key) const override;
-    /// The key and the card, for the messages of the fields that show it.
+    /// The key's name and the card, as "Name_Full[c1: Ace]", for the messages of the fields that show it.
     QString PropertyFieldMeta(Property key) const override;
     QString Id() const override { return BaseCollectibleModel::Id(); }
     QString Name() const override { return dto->InternalName; }

@@ -2,19 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// The home screen: the user's header over a list that is pulled down to refresh.
+// The home screen: a list that is pulled down to refresh, under the profile bar.
 Canvas {
     objectName: "HomeCanvas"
 
+    LayoutPanel {}
     HomeScreenController { refreshPanel: pull }
-    Backdrop {}
 
     ScrollPage {
         id: list
 
         spacing: Theme.gapLarge
 
-        ProfileHeaderTemplate { objectName: "ProfileHeader"; Layout.fillWidth: true }
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
     }
 

@@ -88,6 +88,8 @@ Task<> MiddleLayoutTemplateInitializer::Build() {
     InitializeMiddleLayoutContainer.Raise(layoutContainerData);
     co_await PlayInTransition();
     co_await LoadTabs();
+    // A screen without a tab merged nothing, and navigation still waits to hear that it is up.
+    templateData->Init();
 
     // Ready for the next screen.
     if (co_await EnsureLoaded(containerScene)) {

@@ -303,7 +303,9 @@ void NavigationBar::PlaceIndicatorUnder(const Ref<ButtonPresenter>& button) {
     coreSelectionIndicator->SetActive(true);
     const Ref<RectTransform> target = RectTransform::Of(button->Object());
     const Ref<RectTransform> indicator = RectTransform::Of(coreSelectionIndicator);
-    indicator->SetPosition({target->Position().x, indicator->Position().y});
+    // Only across: the bar may still be growing into place, and the mark's height in it is the scene's.
+    const float across = indicator->ScreenToLocal(target->Position()).x;
+    indicator->SetAnchoredPosition(Axis::Horizontal, indicator->AnchoredPosition().x + across);
 }
 
 // The panel of further features
