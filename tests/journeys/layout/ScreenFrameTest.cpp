@@ -41,6 +41,22 @@ TEST_F(ScreenFrame, HomeHasTheSettingsButtonAndNoWayBack) {
     EXPECT_TRUE(Sees(Term("NavMenu/SETTINGS")));
     EXPECT_FALSE(Sees("BackBar"));
     Screenshot("layout/home-frame");
+
+    // The settings screen itself comes with its feature; its frame is up before it.
+    ExpectProblem("Settings");
+    Tap(Term("NavMenu/SETTINGS"));
+    const Ref<QQuickItem> top = Find<QQuickItem>("TopWindow");
+    const qreal barHeight = top->height();
+    ASSERT_TRUE(StepUntil([&] { return top->height() < barHeight; }));
+    StepTime(0.1s);
+    EXPECT_GT(top->height(), 0);
+    StepTime(0.2s);
+    EXPECT_EQ(top->height(), 0);
+    EXPECT_EQ(Analytics().Count("homescreen_settings"), 1);
+    StepTime(1s);
+    EXPECT_EQ(TextOf("TitleBar"), Term("NavMenu/SETTINGS"));
+    EXPECT_EQ(TextOf("BackBar"), Term("NavMenu/HOME"));
+    Screenshot("layout/settings-frame");
 }
 
 TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {

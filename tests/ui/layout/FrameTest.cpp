@@ -47,17 +47,17 @@ TEST_F(Frame, TheDefaultOptionComesBackAndAClearedBlockForgetsIt) {
     block->SetAllowSwitchOff(false);
     const auto ignore = [](int, bool) {};
     block->AddOption("Cards", true, ignore);
-    block->AddOption("Sets", false, ignore, true);
-    block->AddOption("Packs", false, ignore);
+    block->AddOption("Sets", false, ignore);
+    block->AddOption("Packs", false, ignore, true);
     block->GetToggle(0)->SetIsOn(false);
-    EXPECT_EQ(block->GetActiveToggleIndex(), 1);
+    EXPECT_EQ(block->GetActiveToggleIndex(), 2);
 
     block->Clear();
     StepFrames();
     EXPECT_EQ(block->ToggleCount(), 0);
     EXPECT_EQ(block->GetActiveToggleIndex(), -1);
     EXPECT_EQ(DescriptionLabel()->PlainText(), "");
-    // The default was the second option, which the new block does not have.
+    // The default was the third option, which the new block does not have: the next one comes on instead.
     block->AddOption("A", true, ignore);
     block->AddOption("B", false, ignore);
     block->GetToggle(0)->SetIsOn(false);

@@ -63,7 +63,8 @@ Item {
     PrimaryButton {
         id: next
 
-        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+        // As far from the edge as the back arrow is from the other.
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
         term: "Common/Next"
         trailingIcon: Icons.chevronRight
         compact: true

@@ -1,4 +1,4 @@
-#include "features/collectibles/data/CollectibleService.h"
+#include "cards/collectibles/CollectibleService.h"
 
 #include "core/config/ConfigManager.h"
 #include "core/logging/VELog.h"

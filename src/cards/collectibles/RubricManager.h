@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cards/collectibles/RubricService.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
-#include "features/contests/data/RubricService.h"
 
 namespace Vexlin::Rubric {
 

@@ -1,6 +1,6 @@
+#include "cards/collectibles/CollectibleInstanceController.h"
+#include "cards/collectibles/CollectibleManager.h"
 #include "engine/records/Json.h"
-#include "features/collectibles/business/CollectibleInstanceController.h"
-#include "features/collectibles/business/CollectibleManager.h"
 #include "tests/support/app/ServerTest.h"
 
 namespace Vexlin::Testing {

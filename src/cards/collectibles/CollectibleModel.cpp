@@ -1,10 +1,9 @@
-#include "features/collectibles/business/CollectibleModel.h"
+#include "cards/collectibles/CollectibleModel.h"
 
+#include "cards/collectibles/CardPorts.h"
+#include "cards/collectibles/CollectibleManager.h"
 #include "core/config/URLs.h"
 #include "engine/text/Format.h"
-#include "features/collectibles/business/CollectibleManager.h"
-#include "features/collectibles/business/UpgradeConfigPort.h"
-#include "features/profile/business/ProfileManager.h"
 
 #include <QUrl>
 
@@ -74,8 +73,7 @@ BaseCollectibleModel::BaseCollectibleModel(std::shared_ptr<const CollectibleDefi
 }
 
 bool BaseCollectibleModel::IsMyInstance() const {
-    const auto profiles = Profile::ProfileManager::Instance();
-    return profiles && OwnerProfileID == profiles->ProfileId();
+    return OwnerProfileID == CardPorts::ProfileId();
 }
 
 QString BaseCollectibleModel::VideoTitle() const {
@@ -491,10 +489,10 @@ std::optional<StringMap<LayerDefinitionModelPtr>> CollectibleModel::UpgradeLayer
 
 UpgradeFiltersModelPtr CollectibleModel::UpgradeVariantConfig() const {
     const QString variantId = dto->UpgradeDto ? dto->UpgradeDto->VariantId : QString();
-    if (variantId.isEmpty() || !UpgradeConfigPort::Source) {
+    if (variantId.isEmpty() || !CardPorts::UpgradeConfigs) {
         return nullptr;
     }
-    return UpgradeConfigPort::Source->GetSetVariantConfig(variantId);
+    return CardPorts::UpgradeConfigs->GetSetVariantConfig(variantId);
 }
 
 bool CollectibleModel::IsUpgradable() const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/collectibles/BinderContext.h"
 #include "engine/text/DateTime.h"
-#include "features/collectibles/data/BinderContext.h"
 
 namespace Vexlin::Collectibles {
 

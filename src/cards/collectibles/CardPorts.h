@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/tasks/Task.h"
-#include "features/collectibles/data/UpgradeFilters.h"
+
+#include "cards/collectibles/UpgradeFilters.h"
+#include <functional>
 
 namespace Vexlin::Collectibles {
 
@@ -17,9 +19,14 @@ public:
     virtual Task<Answer> GetGroupedSetVariantConfigAsync(QString variantId, CancellationToken token) = 0;
 };
 
-/// Filled in by the sets feature; while it is empty cards have no upgrade configuration.
-struct UpgradeConfigPort {
-    static inline std::shared_ptr<IUpgradeConfigSource> Source;
+/// What card data asks of the features above it; `app/wiring` fills these in.
+struct CardPorts {
+    /// The signed-in user's profile id; cards of other owners are told apart by it.
+    static inline std::function<QString()> CurrentProfileId;
+    /// Answered by the sets feature; while it is empty cards have no upgrade configuration.
+    static inline std::shared_ptr<IUpgradeConfigSource> UpgradeConfigs;
+
+    static QString ProfileId() { return CurrentProfileId ? CurrentProfileId() : QString(); }
 };
 
 } // namespace Vexlin::Collectibles

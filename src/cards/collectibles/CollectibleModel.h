@@ -1,11 +1,11 @@
 #pragma once
 
-#include "features/collectibles/business/CardMetadata.h"
-#include "features/collectibles/business/CollectibleModelProperty.h"
-#include "features/collectibles/business/CollectibleVfx.h"
-#include "features/collectibles/business/LayerTemplateType.h"
-#include "features/collectibles/business/ScoreModel.h"
-#include "features/collectibles/data/UpgradeFilters.h"
+#include "cards/collectibles/CardMetadata.h"
+#include "cards/collectibles/CollectibleModelProperty.h"
+#include "cards/collectibles/CollectibleVfx.h"
+#include "cards/collectibles/LayerTemplateType.h"
+#include "cards/collectibles/ScoreModel.h"
+#include "cards/collectibles/UpgradeFilters.h"
 #include "ui/fields/PropertyFieldModel.h"
 #include "ui/templates/TemplateTypes.h"
 

@@ -1,5 +1,6 @@
-#include "features/collectibles/business/CollectibleManager.h"
+#include "cards/collectibles/CollectibleManager.h"
 
+#include "cards/collectibles/CardPorts.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
 #include "core/memory/DeviceMemoryLevel.h"
@@ -9,8 +10,6 @@
 #include "engine/tasks/OperationCancelled.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/text/Format.h"
-#include "features/collectibles/business/UpgradeConfigPort.h"
-#include "features/profile/business/ProfileManager.h"
 
 #include <QSet>
 
@@ -30,8 +29,7 @@ constexpr auto UnknownVariantError =
 constexpr auto MissingLayersError = "Failed to fetch some needed upgradeable layer definitions";
 
 QString CurrentProfileId() {
-    const auto profiles = Profile::ProfileManager::Instance();
-    return profiles ? profiles->ProfileId() : QString();
+    return CardPorts::ProfileId();
 }
 
 /// The non-empty ids, each once, in the order of their first appearance.
@@ -801,10 +799,10 @@ CollectibleManager::GetLayerDefinitions(const QStringList& definitionIds) {
 bool CollectibleManager::TryGetLayerDefinitions(const QString& variantId, int level,
                                                 LayerDefinitionMap& definitions,
                                                 UpgradeFiltersModelPtr& variantConfig) {
-    if (variantId.isEmpty() || level < 0 || !UpgradeConfigPort::Source) {
+    if (variantId.isEmpty() || level < 0 || !CardPorts::UpgradeConfigs) {
         return false;
     }
-    const UpgradeFiltersModelPtr config = UpgradeConfigPort::Source->GetSetVariantConfig(variantId);
+    const UpgradeFiltersModelPtr config = CardPorts::UpgradeConfigs->GetSetVariantConfig(variantId);
     const auto levels = config ? config->Levels() : std::nullopt;
     if (!levels) {
         return false;
@@ -934,8 +932,8 @@ CollectibleManager::GetGroupedLayerDefinitionsAsync(QString variantId, int level
         co_return {{std::nullopt, nullptr}, InvalidRequest};
     }
     IUpgradeConfigSource::Answer configAnswer{nullptr, QString()};
-    if (UpgradeConfigPort::Source) {
-        configAnswer = co_await UpgradeConfigPort::Source->GetGroupedSetVariantConfigAsync(variantId, token);
+    if (CardPorts::UpgradeConfigs) {
+        configAnswer = co_await CardPorts::UpgradeConfigs->GetGroupedSetVariantConfigAsync(variantId, token);
     }
     if (token.IsCancelled()) {
         co_return {{std::nullopt, nullptr}, Cancelled};

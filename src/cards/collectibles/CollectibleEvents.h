@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/collectibles/CollectibleModel.h"
 #include "core/events/IEvent.h"
-#include "features/collectibles/business/CollectibleModel.h"
 
 namespace Vexlin::Collectibles {
 

@@ -1,8 +1,8 @@
-#include "features/collectibles/business/CollectibleManager.h"
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/collectibles/CardPorts.h"
+#include "cards/collectibles/RubricManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
-#include "features/contests/business/RubricManager.h"
-#include "features/profile/business/ProfileManager.h"
 #include "tests/core/session/SessionTest.h"
 
 #include <boost/json/parse.hpp>
@@ -19,10 +19,12 @@ class CollectibleManagerTest : public ServerTest {
 protected:
     explicit CollectibleManagerTest(const QString& settings = {}) : ServerTest(settings) {
         SessionPorts::Popups = around;
-        profiles->SetProfileId(profileId);
+        CardPorts::CurrentProfileId = [this] { return signedIn; };
         NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
         EXPECT_TRUE(Await(manager->StartupAsync()));
     }
+
+    ~CollectibleManagerTest() override { CardPorts::CurrentProfileId = nullptr; }
 
     static QStringList Ids(const std::optional<CollectibleManager::CollectibleMap>& map) {
         return map ? map->Keys() : QStringList{"none"};
@@ -32,7 +34,7 @@ protected:
 
     std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
     QString profileId = SignInAs();
-    SingletonRef<Profile::ProfileManager> profiles = Profile::ProfileManager::Create();
+    QString signedIn = profileId;
     SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
 };
 
@@ -109,7 +111,7 @@ TEST_F(CollectibleManagerTest, AnotherOwnersCopiesAreKeptApartAndDroppedWithTheP
     Await(manager->GetGroupedCollectiblesByIdAsync({"card-1"}, Tag));
     EXPECT_EQ(sandbox.Requests(Find).size(), 2u);
 
-    profiles->SetProfileId(partner);
+    signedIn = partner;
     Await(manager->GetGroupedCollectiblesByIdAsync({"card-1"}, Tag));
     EXPECT_EQ(sandbox.Requests(Find).size(), 3u);
 }

@@ -1,6 +1,6 @@
-#include "features/collectibles/business/CardMetadata.h"
+#include "cards/collectibles/CardMetadata.h"
 
-#include "features/collectibles/business/CollectibleManager.h"
+#include "cards/collectibles/CollectibleManager.h"
 
 namespace Vexlin::Collectibles {
 

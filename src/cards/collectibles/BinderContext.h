@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/collectibles/data/CollectibleDefinition.h"
+#include "cards/collectibles/CollectibleDefinition.h"
 
 namespace Vexlin::Collectibles {
 

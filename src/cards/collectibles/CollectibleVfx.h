@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/collectibles/CollectibleDefinition.h"
 #include "core/startup/Singleton.h"
-#include "features/collectibles/data/CollectibleDefinition.h"
 
 #include <QHash>
 

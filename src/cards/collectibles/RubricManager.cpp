@@ -1,4 +1,4 @@
-#include "features/contests/business/RubricManager.h"
+#include "cards/collectibles/RubricManager.h"
 
 #include "core/config/ConfigManager.h"
 #include "core/logging/VELog.h"

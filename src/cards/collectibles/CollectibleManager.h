@@ -1,11 +1,11 @@
 #pragma once
 
+#include "cards/collectibles/CollectibleEvents.h"
+#include "cards/collectibles/CollectibleService.h"
 #include "core/caching/Cache.h"
 #include "core/network/RequestGrouping.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
-#include "features/collectibles/business/CollectibleEvents.h"
-#include "features/collectibles/data/CollectibleService.h"
 
 namespace Vexlin::Collectibles {
 

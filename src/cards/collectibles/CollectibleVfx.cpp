@@ -1,4 +1,4 @@
-#include "features/collectibles/business/CollectibleVfx.h"
+#include "cards/collectibles/CollectibleVfx.h"
 
 namespace Vexlin::Collectibles {
 

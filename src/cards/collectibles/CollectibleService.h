@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cards/collectibles/BinderRequests.h"
 #include "core/network/ResponseInfo.h"
 #include "core/network/Service.h"
 #include "engine/tasks/Task.h"
-#include "features/collectibles/data/BinderRequests.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/collectibles/BinderContext.h"
 #include "core/network/records/PagedRequest.h"
-#include "features/collectibles/data/BinderContext.h"
 
 namespace Vexlin::Collectibles {
 

@@ -1,7 +1,7 @@
-#include "features/collectibles/business/ScoreModel.h"
+#include "cards/collectibles/ScoreModel.h"
 
+#include "cards/collectibles/RubricManager.h"
 #include "core/logging/VELog.h"
-#include "features/contests/business/RubricManager.h"
 
 namespace Vexlin::Collectibles {
 

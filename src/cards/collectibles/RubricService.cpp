@@ -1,4 +1,4 @@
-#include "features/contests/data/RubricService.h"
+#include "cards/collectibles/RubricService.h"
 
 #include "core/network/NetworkUtility.h"
 #include "core/session/SessionPorts.h"

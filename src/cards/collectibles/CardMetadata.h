@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cards/collectibles/BinderContext.h"
+#include "cards/collectibles/BinderRequests.h"
 #include "core/localization/StringAndParams.h"
 #include "engine/text/Color.h"
-#include "features/collectibles/data/BinderContext.h"
-#include "features/collectibles/data/BinderRequests.h"
 
 namespace Vexlin::Collectibles {
 
