@@ -2,6 +2,9 @@
 #include "core/account/AccountSummary.h"
 #include "core/session/SessionPorts.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/business/ProfileViewModel.h"
+#include "ui/layout/data/LayoutTemplateData.h"
+#include "ui/navigation/NavigationPorts.h"
 
 namespace Vexlin {
 namespace {
@@ -49,9 +52,24 @@ std::optional<AccountSummary> CurrentAccount() {
                           .TradeRating = current->TraderRating()};
 }
 
+/// The profile bar follows the screens: it shows the user that a screen names, or else the signed-in one.
+void ShowScreenProfile(const LayoutTemplateTopSection& topSection) {
+    const auto manager = ProfileManager::Instance();
+    if (!manager) {
+        return;
+    }
+    const ProfileViewModelPtr& shown = topSection.GetProfileViewModel();
+    if (shown && !shown->Id.isEmpty()) {
+        manager->SetProfileHeader(shown->Id);
+    } else {
+        manager->SetProfileHeader(shown ? *shown : Profile::ProfileViewModel::Own());
+    }
+}
+
 const Wiring profile([] {
     SessionPorts::Profile = std::make_shared<SessionProfile>();
     AccountSummary::Source = CurrentAccount;
+    NavigationPorts::SetProfileHeader = &ShowScreenProfile;
 });
 
 } // namespace

@@ -12,8 +12,12 @@
 
 namespace Vexlin {
 
+namespace Profile {
 struct ProfileViewModel;
-using ProfileViewModelPtr = std::shared_ptr<ProfileViewModel>;
+} // namespace Profile
+
+/// A profile that a screen shows in the profile bar; the profiles feature makes it.
+using ProfileViewModelPtr = std::shared_ptr<Profile::ProfileViewModel>;
 
 /// The header of the middle container: its kind, its title, its buttons and, once the screen is being built,
 /// one entry per tab in each of the five tab lists.
