@@ -1,5 +1,7 @@
 #include "app/startup/StartupTable.h"
 
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/collectibles/RubricManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/assets/AddressablesManager.h"
 #include "core/assets/TextureManager.h"
@@ -17,8 +19,6 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
-#include "features/collectibles/business/CollectibleManager.h"
-#include "features/contests/business/RubricManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/profile/business/PersonalInfoManager.h"

@@ -1,6 +1,7 @@
 #include "core/config/SceneNames.h"
 #include "core/localization/I2Loc.h"
 #include "engine/objects/Scenes.h"
+#include "features/ads/business/AdUnitsProvider.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
@@ -142,11 +143,19 @@ TEST_F(BottomSheetsTest, TheOtherSheetsShowTheirWords) {
     WaitFor(Locator::Containing("1,234.57 | Top 5%"));
     Screenshot("popups/sheet-collection-score");
 
+    // A video network that has nothing to show at the moment.
+    const auto network = std::exchange(Ads::AdUnitsProvider::VideoNetwork, nullptr);
+    Ads::AdUnitsProvider::Initialize();
+    auto videos = std::make_shared<Ads::MockAdUnitsProvider>();
+    videos->p_IsRewardedVideoAvailable = false;
+    Ads::AdUnitsProvider::AddProvider(Ads::AdUnitsProvider::Provider::IronSource, videos);
     factory->ShowEarnFreeCoinsBottomSheet(TimeSpan::FromHours(3));
     WaitFor(Locator::Term("Game/WATCH_TO_EARN"));
     Screenshot("popups/sheet-earn-coins");
     Tap(Locator::Term("Game/WATCH_TO_EARN"));
     WaitFor(Locator::Term("Store/NO_VIDEOS_TITLE"));
+    Ads::AdUnitsProvider::Reset();
+    Ads::AdUnitsProvider::VideoNetwork = network;
 }
 
 } // namespace
