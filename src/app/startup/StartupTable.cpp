@@ -21,6 +21,7 @@
 #include "core/visuals/AdjustableVisualManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
+#include "features/heatindex/business/HeatIndexManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trophies/business/TrophyManager.h"
@@ -96,6 +97,7 @@ std::vector<StartupRow> StartupTable() {
 
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),
+        Created<HeatIndex::HeatIndexManager>(Step::Secondary),
     };
 }
 

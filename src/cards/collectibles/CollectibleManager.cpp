@@ -391,8 +391,6 @@ CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId,
         co_return {std::nullopt, 0};
     }
     CollectibleCache* const cache = GetCache(cacheTag);
-    const std::shared_ptr<CollectibleCache> keepCache =
-        cache ? *collectiblesCaches.Find(cacheTag) : std::shared_ptr<CollectibleCache>();
     const QString prefix = OwnerPrefix(profileId);
     const int listCount = static_cast<int>(ids.size());
     const bool ordered = IsOrderedRequest(sorts);
