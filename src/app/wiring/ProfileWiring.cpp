@@ -2,7 +2,6 @@
 #include "core/account/AccountSummary.h"
 #include "core/session/SessionPorts.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/profile/business/ProfileViewModel.h"
 #include "ui/layout/data/LayoutTemplateData.h"
 #include "ui/navigation/NavigationPorts.h"
 
@@ -52,24 +51,24 @@ std::optional<AccountSummary> CurrentAccount() {
                           .TradeRating = current->TraderRating()};
 }
 
-/// The profile bar follows the screens: it shows the user that a screen names, or else the signed-in one.
-void ShowScreenProfile(const LayoutTemplateTopSection& topSection) {
+/// A screen's top bar names a profile by its id when it has one, else by its view, which may be none.
+void SetProfileHeader(const LayoutTemplateTopSection& topSection) {
     const auto manager = ProfileManager::Instance();
     if (!manager) {
         return;
     }
-    const ProfileViewModelPtr& shown = topSection.GetProfileViewModel();
-    if (shown && !shown->Id.isEmpty()) {
-        manager->SetProfileHeader(shown->Id);
+    const ProfileViewModelPtr& profile = topSection.GetProfileViewModel();
+    if (profile && !profile->Id.isEmpty()) {
+        manager->SetProfileHeader(profile->Id);
     } else {
-        manager->SetProfileHeader(shown ? *shown : Profile::ProfileViewModel::Own());
+        manager->SetProfileHeader(profile ? *profile : Profile::ProfileViewModel());
     }
 }
 
 const Wiring profile([] {
+    NavigationPorts::SetProfileHeader = SetProfileHeader;
     SessionPorts::Profile = std::make_shared<SessionProfile>();
     AccountSummary::Source = CurrentAccount;
-    NavigationPorts::SetProfileHeader = &ShowScreenProfile;
 });
 
 } // namespace
