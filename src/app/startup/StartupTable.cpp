@@ -47,9 +47,6 @@ std::vector<StartupRow> StartupTable() {
         InBootScene<SwrveManager>(Step::Configuration).Share(3),
         Created<AppSettings>(Step::Configuration),
         Created<ForceUpdateManager>(Step::Configuration),
-        Created<SystemUtils>(Step::Foundation),
-        InBootScene<SwrveManager>(Step::Configuration).Share(3),
-        Created<AppSettings>(Step::Configuration),
         Created<ValidationManager>(Step::Validation),
 
         // Beside the steps that follow.
@@ -89,8 +86,6 @@ std::vector<StartupRow> StartupTable() {
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<GyroscopeManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
-
-        // What may still be starting when the first screen opens.
 
         // Once the guide lets notifications in.
         Created<FirebaseMessagingManager>(Step::Notifications),
