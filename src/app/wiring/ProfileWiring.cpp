@@ -51,7 +51,8 @@ std::optional<AccountSummary> CurrentAccount() {
                           .TradeRating = current->TraderRating()};
 }
 
-/// A screen's top bar names a profile by its id when it has one, else by its view, which may be none.
+/// A screen's top bar names a profile by its id when it has one, else by its view; a screen that names none
+/// shows the user's own, so that the bar comes back to the user after another collector's screen.
 void SetProfileHeader(const LayoutTemplateTopSection& topSection) {
     const auto manager = ProfileManager::Instance();
     if (!manager) {
@@ -61,7 +62,7 @@ void SetProfileHeader(const LayoutTemplateTopSection& topSection) {
     if (profile && !profile->Id.isEmpty()) {
         manager->SetProfileHeader(profile->Id);
     } else {
-        manager->SetProfileHeader(profile ? *profile : Profile::ProfileViewModel());
+        manager->SetProfileHeader(profile ? *profile : Profile::ProfileViewModel::Own());
     }
 }
 
