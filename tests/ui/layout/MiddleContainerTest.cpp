@@ -86,6 +86,14 @@ TEST_F(MiddleContainer, LoadsTheOpeningTabFirstThenTheOthersInTurnAndShowsOnlyTh
     Screenshot("layout/tabs");
 }
 
+TEST_F(MiddleContainer, AStartThatNamesNoTabOpensTheFirst) {
+    Open(7);
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+    EXPECT_EQ(TabProbe::TakeNotes(), "A.Initialize(0) B.Initialize(10) C.Initialize(20)");
+    EXPECT_EQ(selected.value(0), "LayoutProbeA");
+    EXPECT_FALSE(LoadingShows());
+}
+
 TEST_F(MiddleContainer, SelectingATabShowsItsCanvasAndClickingItIsAnnounced) {
     Open(0);
     ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
