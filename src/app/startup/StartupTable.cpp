@@ -1,5 +1,7 @@
 #include "app/startup/StartupTable.h"
 
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/collectibles/RubricManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/assets/AddressablesManager.h"
 #include "core/assets/TextureManager.h"
@@ -17,10 +19,9 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
-#include "features/collectibles/business/CollectibleManager.h"
-#include "features/contests/business/RubricManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
+#include "features/heatindex/business/HeatIndexManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trophies/business/TrophyManager.h"
@@ -46,9 +47,6 @@ std::vector<StartupRow> StartupTable() {
         InBootScene<SwrveManager>(Step::Configuration).Share(3),
         Created<AppSettings>(Step::Configuration),
         Created<ForceUpdateManager>(Step::Configuration),
-        Created<SystemUtils>(Step::Foundation),
-        InBootScene<SwrveManager>(Step::Configuration).Share(3),
-        Created<AppSettings>(Step::Configuration),
         Created<ValidationManager>(Step::Validation),
 
         // Beside the steps that follow.
@@ -89,13 +87,12 @@ std::vector<StartupRow> StartupTable() {
         NewComponent<GyroscopeManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
 
-        // What may still be starting when the first screen opens.
-
         // Once the guide lets notifications in.
         Created<FirebaseMessagingManager>(Step::Notifications),
 
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),
+        Created<HeatIndex::HeatIndexManager>(Step::Secondary),
     };
 }
 

@@ -12,8 +12,11 @@
 namespace Vexlin {
 namespace {
 
+constexpr qsizetype RecentLineCount = 200;
+
 struct Receivers {
     std::recursive_mutex mutex;
+    QStringList recent;
     EngineLog::Sink sink;
     EngineLog::Sink observer;
 };
@@ -103,6 +106,10 @@ QString ConsoleText(const QString& message, bool useColours) {
 void EngineLog::Write(Level level, const QString& message) {
     Receivers& receivers = TheReceivers();
     const std::scoped_lock lock(receivers.mutex);
+    receivers.recent.append(Prefix(level) + message);
+    if (receivers.recent.size() > RecentLineCount) {
+        receivers.recent.removeFirst();
+    }
     if (receivers.observer) {
         receivers.observer(level, message);
     }
@@ -111,6 +118,11 @@ void EngineLog::Write(Level level, const QString& message) {
     } else {
         Print(level, message);
     }
+}
+
+QStringList EngineLog::RecentLines() {
+    const std::scoped_lock lock(TheReceivers().mutex);
+    return TheReceivers().recent;
 }
 
 void EngineLog::SetSink(Sink sink) {

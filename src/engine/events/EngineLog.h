@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +23,9 @@ public:
 
     /// Also shows every line to `observer`, whichever sink is set. Tests watch for errors with it.
     static void SetObserver(Sink observer);
+
+    /// The last lines written, oldest first, for an on-screen console.
+    static QStringList RecentLines();
 
     /// Prints a line, past the sink and the observer.
     static void Print(Level level, const QString& message);

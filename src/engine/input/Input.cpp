@@ -51,4 +51,8 @@ bool BackPressed() {
     return PointerSystem::Instance().BackPressed();
 }
 
+bool KeyPressed(int key) {
+    return PointerSystem::Instance().KeyPressed(key);
+}
+
 } // namespace Vexlin::Input

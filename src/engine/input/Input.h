@@ -38,5 +38,8 @@ Vector2 ScrollDelta();
 /// The back key (Escape on a desktop) was pressed, and no text field took it.
 bool BackPressed();
 
+/// The key (a `Qt::Key`) went down in this frame, and no text field took it.
+bool KeyPressed(int key);
+
 } // namespace Input
 } // namespace Vexlin

@@ -44,6 +44,9 @@ bool PointerSystem::HandleKey(QKeyEvent& key) {
     if (handler && handler->OnKey(key)) {
         return true;
     }
+    if (!key.isAutoRepeat()) {
+        keysPending.append(key.key());
+    }
     const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
     backPending |= isBack && !key.isAutoRepeat();
     return isBack;
@@ -62,6 +65,7 @@ void PointerSystem::SetSelected(const Ref<QObject>& target) {
 
 void PointerSystem::BeginFrame() {
     backPressed = std::exchange(backPending, false);
+    keysPressed = std::exchange(keysPending, {});
     scrollDelta = {};
     std::erase_if(pointers, std::mem_fn(&Pointer::HasEnded));
     std::ranges::for_each(pointers, &Pointer::BeginFrame);

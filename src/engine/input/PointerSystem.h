@@ -2,6 +2,7 @@
 
 #include "engine/input/Pointer.h"
 
+#include <QList>
 #include <QObject>
 
 #include <deque>
@@ -55,6 +56,7 @@ public:
     Vector2 LastPosition() const { return lastPosition; }
     Vector2 ScrollDelta() const { return scrollDelta; }
     bool BackPressed() const { return backPressed; }
+    bool KeyPressed(int key) const { return keysPressed.contains(key); }
 
 private:
     using QObject::QObject;
@@ -74,6 +76,8 @@ private:
     bool selecting = false;
     bool backPending = false;
     bool backPressed = false;
+    QList<int> keysPending;
+    QList<int> keysPressed;
 };
 
 } // namespace Vexlin

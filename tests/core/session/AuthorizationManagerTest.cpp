@@ -104,11 +104,31 @@ TEST_F(AuthorizationManagerTest, EachRefusedSignInShowsOnePopupAndReleasesNobody
               Device::Language().toStdString().c_str());
 }
 
+TEST_F(AuthorizationManagerTest, ASignInSendsItsIdentityAndWaitsHalfAMinuteForTheAnswer) {
+    AllowProblem("");
+    sandbox.HoldNext("auth://auth/signin");
+    const Task<AuthResult> signIn =
+        session->SignIn({.Identifier = "DemoCollector", .AuthType = "norka", .Access = "Collect2026"});
+    StepUntilHeld();
+    const boost::json::object body = sandbox.Requests("auth://auth/signin").at(0).Json().as_object();
+    for (const char* key : {"identifier", "auth_type", "access", "app_lang", "device_lang"}) {
+        EXPECT_TRUE(body.contains(key)) << key;
+    }
+
+    StepTime(28s, 1s);
+    EXPECT_FALSE(signIn.IsCompleted());
+    StepTime(3s, 1s);
+    ASSERT_TRUE(signIn.IsCompleted());
+    EXPECT_FALSE(signIn.Result().Success);
+}
+
 TEST_F(AuthorizationManagerTest, AGuestBecomesAnAccountAndKeepsItsProfile) {
     const QString guestId = SignInAsGuest();
     AccountSummary::Source = [&] { return AccountSummary{.ProfileId = guestId}; };
     EXPECT_TRUE(Await(session->ValidateUsername("Newcomer"))->Data.value().IsValid);
     EXPECT_TRUE(Await(session->ValidateEmail("new@example.test"))->Data.value().IsValid);
+    EXPECT_EQ(sandbox.Requests("auth://auth/validate_email").at(0).Json().at("user_name"),
+              "new@example.test");
 
     AuthorizationData::DrovelRegisterFacebookUserRequest request;
     request.Username = "Newcomer";

@@ -1,6 +1,7 @@
 #include "core/config/SceneNames.h"
 #include "core/localization/I2Loc.h"
 #include "engine/objects/Scenes.h"
+#include "features/ads/business/AdUnitsProvider.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
@@ -94,6 +95,8 @@ TEST_F(BottomSheetsTest, TheStatusSheetSavesOnlyAChangedChoice) {
     QList<int> chosen;
     factory->ShowOnlineStatusBottomSheet([&](int index) { chosen << index; });
     WaitFor(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
+    StepTime(1s);
+    Screenshot("popups/sheet-in-tray");
     EXPECT_FALSE(Usable(I2Loc::Get("Common/SAVE")));
     Tap(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
     EXPECT_TRUE(Usable(I2Loc::Get("Common/SAVE")));
@@ -108,7 +111,9 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
     Tap("Skip");
     Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
     WaitFor(I2Loc::Get("Common/Guest"));
-    ShowSheetsByHand();
+    // In the whole app the sheet opens in the scene popup's tray.
+    factory = BottomSheetFactory::Instance();
+    ASSERT_TRUE(factory);
     const auto current = Profile::ProfileManager::Instance()->Current();
     ASSERT_TRUE(current);
     const QString before = current->StatusPreference();
@@ -126,6 +131,7 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
                   [this] { return !Requests("users://profiles/set_online_status").empty(); });
     const auto body = Requests("users://profiles/set_online_status").front().Json().as_object();
     EXPECT_EQ(body.at("online_status_preference").as_string(), "away_always");
+    WaitUntilGone(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
     StepFrames(5);
     EXPECT_EQ(current->StatusPreference(), "away_always");
 }
@@ -142,11 +148,19 @@ TEST_F(BottomSheetsTest, TheOtherSheetsShowTheirWords) {
     WaitFor(Locator::Containing("1,234.57 | Top 5%"));
     Screenshot("popups/sheet-collection-score");
 
+    // A video network that has nothing to show at the moment.
+    const auto network = std::exchange(Ads::AdUnitsProvider::VideoNetwork, nullptr);
+    Ads::AdUnitsProvider::Initialize();
+    auto videos = std::make_shared<Ads::MockAdUnitsProvider>();
+    videos->p_IsRewardedVideoAvailable = false;
+    Ads::AdUnitsProvider::AddProvider(Ads::AdUnitsProvider::Provider::IronSource, videos);
     factory->ShowEarnFreeCoinsBottomSheet(TimeSpan::FromHours(3));
     WaitFor(Locator::Term("Game/WATCH_TO_EARN"));
     Screenshot("popups/sheet-earn-coins");
     Tap(Locator::Term("Game/WATCH_TO_EARN"));
     WaitFor(Locator::Term("Store/NO_VIDEOS_TITLE"));
+    Ads::AdUnitsProvider::Reset();
+    Ads::AdUnitsProvider::VideoNetwork = network;
 }
 
 } // namespace

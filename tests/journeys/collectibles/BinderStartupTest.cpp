@@ -1,5 +1,5 @@
+#include "cards/collectibles/CollectibleManager.h"
 #include "core/localization/I2Loc.h"
-#include "features/collectibles/business/CollectibleManager.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin::Testing {

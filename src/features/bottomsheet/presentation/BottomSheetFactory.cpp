@@ -9,6 +9,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/text/EnumNames.h"
 #include "engine/typography/RichText.h"
+#include "features/ads/business/AdUnitsProvider.h"
 #include "features/profile/business/ProfileEvents.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -346,14 +347,24 @@ BottomSheetBlocks BottomSheetFactory::GetEarnFreeCoinsData(std::optional<TimeSpa
     };
     QList<GenericButtonData> buttons;
     if (jointlyOn(FeatureStateSettings::FEATURE_KEY_PLAY_EARN)) {
-        // No offer wall is offered on this device, so closing is all there is to do.
-        buttons.append(Row("Game/PLAY_TO_EARN", playToEarnIcon, linkIcon, [] { ClosePopup(); }));
+        buttons.append(Row("Game/PLAY_TO_EARN", playToEarnIcon, linkIcon, [] {
+            ClosePopup();
+            if (Ads::IAdUnitsProvider* offers = Ads::AdUnitsProvider::OfferWallProvider()) {
+                offers->RequestPlacements();
+                offers->ShowOfferWallPlacement();
+            }
+        }));
     }
     if (jointlyOn(FeatureStateSettings::FEATURE_KEY_WATCH_TO_EARN)) {
         buttons.append(Row("Game/WATCH_TO_EARN", playIcon, linkIcon, [] {
             ClosePopup();
-            // No provider of rewarded videos runs here.
-            if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+            Ads::IAdUnitsProvider* videos = Ads::AdUnitsProvider::WatchToEarnProvider();
+            if (!videos) {
+                return;
+            }
+            if (videos->p_IsRewardedVideoAvailable) {
+                videos->ShowVideoPlacement(ToString(Ads::AdUnitsProvider::AdPlacement::DefaultRewardedVideo));
+            } else if (const Ref<PopupManager> popups = PopupManager::Instance()) {
                 Vexlin::PopupData data;
                 data.title = I2Loc::Get("Store/NO_VIDEOS_TITLE");
                 data.message = I2Loc::Get("Store/NO_VIDEOS_MESSAGE");

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cards/collectibles/CollectibleModel.h"
+#include "core/events/IEvent.h"
+
+namespace Vexlin::Collectibles {
+
+/// A card after one of its owner marks changed, with the mark's new state.
+struct CollectiblePropertyUpdatedModel {
+    CollectiblePropertyUpdatedModel(CollectibleModelPtr model, bool newValue)
+        : collectible(std::move(model)), newValue(newValue) {}
+
+    CollectibleModelPtr collectible;
+    bool newValue = false;
+};
+
+/// Raised by the card screens once the server has taken a mark and the model shows it. Listeners subscribe
+/// to the kind of mark they show.
+struct CollectiblePropertyUpdatedEvent : IEvent {
+    explicit CollectiblePropertyUpdatedEvent(CollectiblePropertyUpdatedModel model)
+        : Model(std::move(model)) {}
+    CollectiblePropertyUpdatedModel Model;
+};
+
+struct CollectiblePropertyFavoriteUpdatedEvent : CollectiblePropertyUpdatedEvent {
+    using CollectiblePropertyUpdatedEvent::CollectiblePropertyUpdatedEvent;
+};
+struct CollectiblePropertyLockedUpdatedEvent : CollectiblePropertyUpdatedEvent {
+    using CollectiblePropertyUpdatedEvent::CollectiblePropertyUpdatedEvent;
+};
+struct CollectiblePropertyFlaggedUpdatedEvent : CollectiblePropertyUpdatedEvent {
+    using CollectiblePropertyUpdatedEvent::CollectiblePropertyUpdatedEvent;
+};
+struct CollectiblePropertyWishlistUpdatedEvent : CollectiblePropertyUpdatedEvent {
+    using CollectiblePropertyUpdatedEvent::CollectiblePropertyUpdatedEvent;
+};
+struct CollectiblePropertyTradelistUpdatedEvent : CollectiblePropertyUpdatedEvent {
+    using CollectiblePropertyUpdatedEvent::CollectiblePropertyUpdatedEvent;
+};
+
+/// After every claim or pack opening: the cards received. Published by the rewards feature.
+struct RedemptionAcquiredEvent : IEvent {
+    QList<CollectibleInstanceModel> Collectibles;
+};
+
+/// A craft or fusion consumed these cards. Published by the crafting feature.
+struct CraftingStartedEvent : IEvent {
+    QStringList CollectibleIdsUsed;
+};
+
+/// An upgrade or burn of these cards, with the copies. Published by the crafting feature.
+struct CollectiblesUpgradingEvent : IEvent {
+    StringMap<int> CollectibleIdList;
+};
+
+} // namespace Vexlin::Collectibles

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/events/Lifetime.h"
+#include "engine/tasks/Task.h"
+#include "platform/ads/AdNetworks.h"
+
+#include <QSet>
+
+namespace Vexlin::Ads {
+
+/// Both ad networks on a machine that has neither. A video or an offer wall is a short popup that says it
+/// is a stand-in; finishing it asks the back end to credit the reward, as the network's server would.
+class LocalAdNetwork : public RewardedVideoNetwork, public OfferWallNetwork, public LifetimeOwner {
+public:
+    // RewardedVideoNetwork
+    void SetUserId(const QString& id) override { userId = id; }
+    void Init(const QString& appKey) override;
+    void ShowRewardedVideo(const QString& placementName) override;
+    void ShowOfferWall() override;
+    void OnApplicationPause(bool isPaused) override { paused = isPaused; }
+
+    // OfferWallNetwork
+    bool IsConnected() const override { return connected; }
+    void Connect(const QString& key) override;
+    void CreatePlacement(const QString& name) override { placements.insert(name); }
+    void RequestContent(const QString& name) override;
+    bool IsContentReady(const QString& name) const override { return ready.contains(name); }
+    bool IsContentAvailable(const QString& name) const override { return placements.contains(name); }
+    void ShowContent(const QString& name) override;
+
+    QString UserId() const { return userId; }
+    bool IsPaused() const { return paused; }
+
+private:
+    Task<> AnnounceAvailability();
+    Task<> AnnounceConnection();
+    Task<> FetchContent(QString name);
+    void PlayVideo(const QString& placementName);
+    Task<> FinishVideo(QString placementName);
+    void OpenOffers(const std::function<void()>& onDismiss, const QString& placementName);
+    Task<> CompleteOffer(QString placementName, std::function<void()> onDismiss);
+
+    QString userId;
+    QSet<QString> placements;
+    QSet<QString> ready;
+    QSet<QString> fetching;
+    bool connected = false;
+    bool paused = false;
+};
+
+} // namespace Vexlin::Ads

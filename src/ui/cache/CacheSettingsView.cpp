@@ -1,0 +1,90 @@
+#include "ui/cache/CacheSettingsView.h"
+
+#include "core/images/DiskCacheManager.h"
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/Toggle.h"
+#include "engine/typography/TextItem.h"
+#include "platform/storage/DataFolder.h"
+
+namespace Vexlin {
+
+void CacheSettingsView::Awake() {
+    if (clearCacheButton) {
+        clearCacheButton->Clicked.Add(this, [this] { ClearCacheButtonClicked.Raise(); });
+    }
+    if (performanceToggle) {
+        performanceToggle->ValueChanged.Add(this,
+                                            [this](bool isOn) { PerformanceToggleSelected.Raise(isOn); });
+    }
+}
+
+void CacheSettingsView::OnDestroy() {
+    if (clearCacheButton) {
+        clearCacheButton->Clicked.RemoveAll(this);
+    }
+    if (performanceToggle) {
+        performanceToggle->ValueChanged.RemoveAll(this);
+    }
+}
+
+void CacheSettingsView::SelectToggle(CacheMode cacheMode) {
+    if (!performanceToggle) {
+        return;
+    }
+    switch (cacheMode) {
+    case CacheMode::Medium:
+        performanceToggle->SetIsOnWithoutNotify(false);
+        break;
+    case CacheMode::High:
+        performanceToggle->SetIsOnWithoutNotify(true);
+        break;
+    }
+}
+
+void CacheSettingsView::SetCacheSize(float cacheSize) {
+    if (cacheLabel) {
+        cacheLabel->SetText(I2Loc::Get("Common/Cache: {0}Mb", {cacheSize}));
+    }
+}
+
+void CacheSettingsController::Awake() {
+    if (!cacheSettingsView) {
+        return;
+    }
+    cacheSettingsView->ClearCacheButtonClicked.Add(this, &CacheSettingsController::ClearCacheClicked);
+    cacheSettingsView->PerformanceToggleSelected.Add(this,
+                                                     &CacheSettingsController::OnPerformanceToggleSelected);
+    cacheSettingsView->SelectToggle(currentMode);
+}
+
+void CacheSettingsController::OnDestroy() {
+    if (cacheSettingsView) {
+        cacheSettingsView->ClearCacheButtonClicked.RemoveAll(this);
+        cacheSettingsView->PerformanceToggleSelected.RemoveAll(this);
+    }
+}
+
+void CacheSettingsController::OnPerformanceToggleSelected(bool isOn) {
+    UpdateCacheOption(isOn ? CacheMode::High : CacheMode::Medium);
+}
+
+void CacheSettingsController::UpdateCacheOption(CacheMode cacheMode) {
+    currentMode = cacheMode;
+    if (const auto caches = DiskCacheManager::Instance()) {
+        caches->TextureDiskCache().ChangeMode(currentMode);
+    }
+}
+
+void CacheSettingsController::ClearCacheClicked() {
+    ClearCache();
+}
+
+Task<> CacheSettingsController::ClearCache() {
+    if (const auto caches = DiskCacheManager::Instance()) {
+        co_await caches->TextureDiskCache().Empty();
+    }
+    DiskCacheManager::DeleteDirectory(DataFolder::File(HttpCacheFolder));
+}
+
+} // namespace Vexlin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/prefs/AppSettingsPlayerPref.h"
+#include "engine/events/Event.h"
+#include "engine/objects/Component.h"
+
+namespace Vexlin {
+
+class Button;
+class TextItem;
+class Toggle;
+
+/// The controls of the image-cache panel: a switch between the medium and the high cache size, the size
+/// label, and the button that empties the cache.
+class CacheSettingsView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Event<> ClearCacheButtonClicked;
+    /// Raised with the switch's new state.
+    Event<bool> PerformanceToggleSelected;
+
+    /// Medium turns the switch off and High on, without telling the listeners.
+    void SelectToggle(CacheMode cacheMode);
+    /// In megabytes.
+    void SetCacheSize(float cacheSize);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    AUTHORED_REF(TextItem, cacheLabel);
+    AUTHORED_REF(Button, clearCacheButton);
+    AUTHORED_REF(Toggle, performanceToggle);
+};
+
+/// Connects the image-cache panel to the disk cache. The mode chosen holds until the stored setting is read
+/// again, at the next run or when the remote configuration arrives.
+class CacheSettingsController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr auto HttpCacheFolder = "HTTPCache";
+
+    void OnPerformanceToggleSelected(bool isOn);
+    void UpdateCacheOption(CacheMode cacheMode);
+    void ClearCacheClicked();
+
+    CacheMode CurrentMode() const { return currentMode; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Task<> ClearCache();
+
+    AUTHORED_REF(CacheSettingsView, cacheSettingsView);
+    CacheMode currentMode = CacheMode::Medium;
+};
+
+} // namespace Vexlin

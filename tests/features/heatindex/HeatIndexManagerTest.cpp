@@ -1,0 +1,89 @@
+#include "features/heatindex/business/HeatIndexManager.h"
+#include "tests/support/app/ServerTest.h"
+
+#include <boost/json/parse.hpp>
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace HeatIndex;
+
+constexpr auto Tiers = HeatIndexService::FIND_HEAT_INDEX_TIERS_ENDPOINT;
+
+class HeatIndexManagerTest : public ServerTest {
+protected:
+    HeatIndexManagerTest() : ServerTest("[FeatureStates]\nHeatIndex = On\n") {}
+
+    QString profileId = SignInAs();
+    SingletonRef<HeatIndexManager> manager = HeatIndexManager::Create();
+};
+
+TEST_F(HeatIndexManagerTest, StartUpCachesTheTiersWithTheirBonusAndColour) {
+    EXPECT_FALSE(manager->GetAllHeatTier());
+    EXPECT_EQ(manager->GetCachedHeatTier("t9").second, "No Heat Index Tier found with ID t9");
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    EXPECT_EQ(sandbox.Requests(Tiers).back().Json().at("page_count"), 150);
+    ASSERT_TRUE(manager->ContainsHeatTier("heat-1"));
+    const auto [hottest, error] = manager->GetCachedHeatTier("heat-1");
+    EXPECT_TRUE(error.isNull());
+    EXPECT_EQ(hottest->BonusPercentage(), "+50%");
+    EXPECT_EQ(manager->GetCachedHeatTier("heat-3").first->BonusPercentage(), "+12%");
+    EXPECT_EQ(hottest->ColorHex(), "#ff5a36");
+    EXPECT_EQ(manager->GetCachedHeatTier("").second, "No Heat Index Tier found with ID ");
+}
+
+TEST_F(HeatIndexManagerTest, ALaterAnswerMergesIntoTheCache) {
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    const int before = static_cast<int>(manager->GetAllHeatTier()->size());
+    sandbox.AnswerNext(Tiers, boost::json::parse(R"({"status": 200, "data": {"contest_heat_index_tiers": [
+        {"id": "heat-1", "display_name": "Blazing", "heat_multiplier": 1.375, "color": -5}]}})"));
+    const auto [fresh, error] = Await(manager->GetHeatIndexTiersAsync(1, 10));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->Keys(), QStringList{"heat-1"});
+    EXPECT_EQ(static_cast<int>(manager->GetAllHeatTier()->size()), before);
+    const auto blazing = manager->GetCachedHeatTier("heat-1").first;
+    EXPECT_EQ(blazing->DisplayName(), "Blazing");
+    EXPECT_EQ(blazing->BonusPercentage(), "+38%");
+    EXPECT_EQ(blazing->GetColor(), Color::Clear());
+    EXPECT_TRUE(manager->ContainsHeatTier("heat-2"));
+
+    sandbox.FailNext(Tiers);
+    ExpectProblem("Heat Index request returned an error!");
+    EXPECT_FALSE(Await(manager->GetHeatIndexTiersAsync(1, 10)).first);
+    EXPECT_TRUE(manager->ContainsHeatTier("heat-2"));
+}
+
+TEST_F(HeatIndexManagerTest, LeaderboardPagesRankPlayersWithTheirTier) {
+    const auto page = Await(manager->GetLeaderboardEntriesAsync(1, 5));
+    ASSERT_TRUE(page.Entries);
+    ASSERT_EQ(page.Entries->size(), 5);
+    EXPECT_GT(page.TotalCount, 5);
+    EXPECT_EQ(page.Entries->first().Rank(), 1);
+    EXPECT_EQ(page.Entries->first().HeatTierIndex(), "heat-1");
+    EXPECT_FALSE(page.Entries->first().ContestPlayerDataFullName().isEmpty());
+    const auto body = sandbox.Requests(HeatIndexService::FIND_HEAT_INDEX_LEADERBOARDS_ENDPOINT).back().Json();
+    EXPECT_EQ(body.at("filter_fields").at("subtype"), "heat_index");
+    EXPECT_EQ(body.at("filter_fields").at("app"), "zezezuve");
+
+    sandbox.AnswerNext(HeatIndexService::FIND_HEAT_INDEX_LEADERBOARDS_ENDPOINT,
+                       boost::json::parse(R"({"status": 200, "data": {"leaderboard": {"total_count": 7}}})"));
+    const auto bare = Await(manager->GetLeaderboardEntriesAsync(2, 5));
+    EXPECT_FALSE(bare.Entries);
+    EXPECT_EQ(bare.TotalCount, 7);
+}
+
+class HeatIndexOffTest : public ServerTest {};
+
+TEST_F(HeatIndexOffTest, WhileTheFeatureIsOffTiersAreNotAskedForButTheLeaderboardIs) {
+    const auto manager = HeatIndexManager::Create();
+    EXPECT_EQ(manager->Enabled(), false);
+    const auto [tiers, error] = Await(manager->GetHeatIndexTiersAsync(1, 10));
+    EXPECT_FALSE(tiers);
+    EXPECT_TRUE(error.isNull());
+    EXPECT_TRUE(sandbox.Requests(Tiers).empty());
+    SignInAs();
+    EXPECT_TRUE(Await(manager->GetLeaderboardEntriesAsync(1, 3)).Entries);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
