@@ -2,23 +2,12 @@
 
 #include "engine/objects/Component.h"
 #include "ui/items/InteractionLayer.h"
+#include "ui/items/LayerTemplateType.h"
 #include "ui/templates/TemplateTypes.h"
 
 #include <optional>
-#include <set>
 
 namespace Vexlin::DisplayableItems {
-
-/// The kinds of animated art an item carries.
-enum class LayerTemplateType {
-    None = -1,
-    Award = 0,
-    Motion = 1,
-    Parallax = 2,
-    Tilt = 3,
-    Video = 4,
-    Paint = 5
-};
 
 /// The overlay layers an item can carry, in the order they are asked for.
 enum class LayerType {
@@ -40,7 +29,7 @@ enum class SelectionMode { Default = 0, Single = 1 };
 /// What every shown item (a card, a pack, an avatar, a trophy) tells its views and overlay layers.
 class IDisplayableItemModel : public virtual Templates::ITemplatableModel {
 public:
-    virtual std::set<LayerTemplateType> LayerTemplateTypes() const { return {}; }
+    virtual DisplayableItems::LayerTemplateTypes LayerTemplateTypes() const { return {}; }
     /// The item belongs to the signed-in user.
     virtual bool IsMyInstance() const { return true; }
     virtual int MyOwnedCount() const { return 1; }
