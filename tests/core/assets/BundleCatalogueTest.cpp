@@ -1,7 +1,14 @@
 #include "core/assets/BundleCatalogue.h"
 
+#include "core/assets/ContentBundles.h"
+#include "engine/tasks/Tasks.h"
+#include "tests/support/app/ServerTest.h"
+
+#include <boost/json/parse.hpp>
+
 #include <QCryptographicHash>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
@@ -78,6 +85,61 @@ TEST(BundleCatalogue, IsReadOnlyWhenItsPublisherSignedItAndVouchesForEachBundles
     EXPECT_THROW(BundleCatalogue::Open(Publisher::File(Catalogue(), publisher.Sign(Catalogue())), {}),
                  std::runtime_error)
         << "no key trusts nothing";
+}
+
+auto Throws(const char* reason) {
+    return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason));
+}
+
+const Publisher& TheHostsPublisher() {
+    static const Publisher publisher;
+    return publisher;
+}
+
+/// The bundles as the app fetches them from a host that serves the test's own catalogue.
+struct BundleDownloads : ServerTest {
+    static constexpr auto CatalogueEndpoint = "assets://bundles/catalogue.json";
+
+    BundleDownloads()
+        : ServerTest("[Addressables]\nCataloguePublicKey = " + TheHostsPublisher().PublicKey().toHex()) {}
+
+    void ServeCatalogue(const QByteArray& catalogue, int times = 1) {
+        const QByteArray file = Publisher::File(catalogue, TheHostsPublisher().Sign(catalogue));
+        sandbox.AnswerNext(CatalogueEndpoint, boost::json::parse(file.toStdString()), 200, times);
+    }
+
+    ContentBundles& bundles = *ContentBundles::Instance();
+};
+
+TEST_F(BundleDownloads, TheSizeIsWhatIsMissingAndAFailedQueryIsNoSize) {
+    sandbox.FailNext(CatalogueEndpoint, 503);
+    EXPECT_THAT([this] { Await(bundles.GetDownloadSizeAsync("Boot")); },
+                Throws("Cannot fetch the bundle catalogue"));
+
+    ServeCatalogue(Catalogue());
+    EXPECT_EQ(Await(bundles.GetDownloadSizeAsync("Boot")), 21);
+    EXPECT_EQ(Await(bundles.GetDownloadSizeAsync("Other")), 0);
+}
+
+TEST_F(BundleDownloads, ABundleThatIsNotTheOneNamedIsNeitherKeptNorMounted) {
+    ServeCatalogue(Catalogue());
+    const QString bundleFile = QCryptographicHash::hash(Bundle, QCryptographicHash::Sha256).toHex() + ".rcc";
+    sandbox.AnswerNext("assets://bundles/" + bundleFile, "something else");
+
+    EXPECT_THAT([this] { Await(bundles.DownloadDependenciesAsync("Boot", [](qint64, qint64) {}, {})); },
+                Throws("The bundle boot is not the one that the catalogue names."));
+    EXPECT_EQ(Await(bundles.GetDownloadSizeAsync("Boot")), 21);
+    Await(bundles.InitializeAsync());
+    EXPECT_TRUE(bundles.KeysOf("Boot").isEmpty());
+}
+
+TEST_F(BundleDownloads, AForgedCatalogueIsRefused) {
+    QByteArray forged = Catalogue();
+    forged.replace("Home.qml", "Evil.qml");
+    const QByteArray file = Publisher::File(forged, TheHostsPublisher().Sign(Catalogue()));
+    sandbox.AnswerNext(CatalogueEndpoint, boost::json::parse(file.toStdString()));
+    EXPECT_THAT([this] { Await(bundles.GetDownloadSizeAsync("Boot")); },
+                Throws("The signature of the bundle catalogue does not hold."));
 }
 
 } // namespace
