@@ -1,6 +1,7 @@
 #include "sandbox/collectibles/CardRecords.h"
 
 #include "sandbox/catalogue/Dice.h"
+#include "sandbox/contests/HeatTiers.h"
 
 #include <QDateTime>
 
@@ -116,7 +117,9 @@ Object DescribeScores(const Catalogue& catalogue, const Card& card) {
     Object scores = Record({{"id", card.id}, {"is_scoring", card.isScoring}, {"boost", card.boost}});
     const Player* player = catalogue.players.Find(card.playerId);
     if (card.isScoring && player) {
-        Update(scores, {{"points", player->points},
+        const auto playerCount = static_cast<int>(catalogue.players.size());
+        Update(scores, {{"heat_index_tier", HeatTierOf(*player, playerCount).id},
+                        {"points", player->points},
                         {"avg_game_points", static_cast<double>(player->points) / std::max(1, player->games)},
                         {"ranking", player->ranking},
                         {"avg_game_ranking", player->ranking},

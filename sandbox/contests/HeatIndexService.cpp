@@ -1,39 +1,19 @@
+#include "sandbox/contests/HeatTiers.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
 
 namespace Vexlin::Sandbox {
 namespace {
 
-struct Tier {
-    const char* id;
-    const char* name;
-    double multiplier;
-    int color;
-};
-
-/// From the hottest down; a player's tier follows the points of the season.
-constexpr Tier Tiers[] = {
-    {"heat-1", "On Fire", 1.5, 0xff5a36},
-    {"heat-2", "Hot", 1.25, 0xffa726},
-    {"heat-3", "Warm", 1.125, 0xffd54f},
-    {"heat-4", "Steady", 1, 0x90a4ae},
-};
-constexpr int TierCount = static_cast<int>(std::size(Tiers));
-
-const Tier& TierOf(const Player& player, int playerCount) {
-    const int place = std::clamp(player.ranking - 1, 0, std::max(playerCount - 1, 0));
-    return Tiers[std::min(TierCount - 1, place * TierCount / std::max(playerCount, 1))];
-}
-
 Json FindActiveTiers(Call&) {
     Array tiers;
     int order = 0;
-    for (const Tier& tier : Tiers) {
+    for (const HeatTier& tier : HeatTiers) {
         tiers.push_back(Record({{"id", tier.id},
                                 {"app", "all"},
                                 {"display_name", tier.name},
-                                {"lower_bound", TierCount - order - 1},
-                                {"upper_bound", TierCount - order},
+                                {"lower_bound", HeatTierCount - order - 1},
+                                {"upper_bound", HeatTierCount - order},
                                 {"heat_multiplier", tier.multiplier},
                                 {"color", tier.color},
                                 {"icon", tier.id},
@@ -55,18 +35,19 @@ Json LeaderboardEntries(Call& call) {
                                              {"position", player.designationId},
                                              {"primary_position", player.designationId},
                                              {"team_id", player.teamId}});
-        entries.push_back(Record({{"id", "heat-" + player.id},
-                                  {"app", TextAt(ObjectAt(call.body, "filter_fields"), "app")},
-                                  {"score", player.points},
-                                  {"rank", player.ranking},
-                                  {"rank_order", player.ranking},
-                                  {"type", "contest_player"},
-                                  {"subtype", "heat_index"},
-                                  {"source", "overall"},
-                                  {"created_at", "2026-09-01T00:00:00Z"},
-                                  {"modified_at", "2026-09-01T00:00:00Z"},
-                                  {"meta", Record({{"contest_player", contestPlayer},
-                                                   {"heat_index_tier", TierOf(player, playerCount).id}})}}));
+        entries.push_back(
+            Record({{"id", "heat-" + player.id},
+                    {"app", TextAt(ObjectAt(call.body, "filter_fields"), "app")},
+                    {"score", player.points},
+                    {"rank", player.ranking},
+                    {"rank_order", player.ranking},
+                    {"type", "contest_player"},
+                    {"subtype", "heat_index"},
+                    {"source", "overall"},
+                    {"created_at", "2026-09-01T00:00:00Z"},
+                    {"modified_at", "2026-09-01T00:00:00Z"},
+                    {"meta", Record({{"contest_player", contestPlayer},
+                                     {"heat_index_tier", HeatTierOf(player, playerCount).id}})}}));
     }
     std::ranges::sort(entries, {}, [](const Object& entry) { return IntAt(entry, "rank"); });
     Object query = call.body;

@@ -19,6 +19,7 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/ads/business/UnityAdService.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
@@ -47,9 +48,6 @@ std::vector<StartupRow> StartupTable() {
         InBootScene<SwrveManager>(Step::Configuration).Share(3),
         Created<AppSettings>(Step::Configuration),
         Created<ForceUpdateManager>(Step::Configuration),
-        Created<SystemUtils>(Step::Foundation),
-        InBootScene<SwrveManager>(Step::Configuration).Share(3),
-        Created<AppSettings>(Step::Configuration),
         Created<ValidationManager>(Step::Validation),
 
         // Beside the steps that follow.
@@ -89,8 +87,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<GyroscopeManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
-
-        // What may still be starting when the first screen opens.
+        Created<Ads::UnityAdService>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<FirebaseMessagingManager>(Step::Notifications),

@@ -2,6 +2,8 @@
 #include "core/account/AccountSummary.h"
 #include "core/session/SessionPorts.h"
 #include "features/profile/business/ProfileManager.h"
+#include "ui/layout/data/LayoutTemplateData.h"
+#include "ui/navigation/NavigationPorts.h"
 
 namespace Vexlin {
 namespace {
@@ -49,7 +51,23 @@ std::optional<AccountSummary> CurrentAccount() {
                           .TradeRating = current->TraderRating()};
 }
 
+/// A screen's top bar names a profile by its id when it has one, else by its view; a screen that names none
+/// shows the user's own, so that the bar comes back to the user after another collector's screen.
+void SetProfileHeader(const LayoutTemplateTopSection& topSection) {
+    const auto manager = ProfileManager::Instance();
+    if (!manager) {
+        return;
+    }
+    const ProfileViewModelPtr& profile = topSection.GetProfileViewModel();
+    if (profile && !profile->Id.isEmpty()) {
+        manager->SetProfileHeader(profile->Id);
+    } else {
+        manager->SetProfileHeader(profile ? *profile : Profile::ProfileViewModel::Own());
+    }
+}
+
 const Wiring profile([] {
+    NavigationPorts::SetProfileHeader = SetProfileHeader;
     SessionPorts::Profile = std::make_shared<SessionProfile>();
     AccountSummary::Source = CurrentAccount;
 });

@@ -258,6 +258,9 @@ TEST_F(CollectibleManagerTest, AScoringCardsGamesAreWeighedByTheDefaultRubric) {
     ASSERT_TRUE(page);
     ASSERT_FALSE(page->Cards.isEmpty());
     const CollectibleModelPtr card = page->Cards.first();
+    EXPECT_TRUE(card->HeatIndexId().startsWith("heat-"));
+    EXPECT_EQ(card->GetPropertyFieldValue(CollectibleModel::Property::Heat_Index).ToString(),
+              card->HeatIndexId());
     ASSERT_FALSE(card->Scores().GameModels().isEmpty());
     const GameModelPtr game = card->Scores().GameModels().first();
     const EvaluatedStatsPtr stats = game->GetDefaultEvaluatedStats();

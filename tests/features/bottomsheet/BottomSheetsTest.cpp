@@ -95,6 +95,8 @@ TEST_F(BottomSheetsTest, TheStatusSheetSavesOnlyAChangedChoice) {
     QList<int> chosen;
     factory->ShowOnlineStatusBottomSheet([&](int index) { chosen << index; });
     WaitFor(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
+    StepTime(1s);
+    Screenshot("popups/sheet-in-tray");
     EXPECT_FALSE(Usable(I2Loc::Get("Common/SAVE")));
     Tap(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
     EXPECT_TRUE(Usable(I2Loc::Get("Common/SAVE")));
@@ -109,7 +111,9 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
     Tap("Skip");
     Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
     WaitFor(I2Loc::Get("Common/Guest"));
-    ShowSheetsByHand();
+    // In the whole app the sheet opens in the scene popup's tray.
+    factory = BottomSheetFactory::Instance();
+    ASSERT_TRUE(factory);
     const auto current = Profile::ProfileManager::Instance()->Current();
     ASSERT_TRUE(current);
     const QString before = current->StatusPreference();
@@ -127,6 +131,7 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
                   [this] { return !Requests("users://profiles/set_online_status").empty(); });
     const auto body = Requests("users://profiles/set_online_status").front().Json().as_object();
     EXPECT_EQ(body.at("online_status_preference").as_string(), "away_always");
+    WaitUntilGone(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
     StepFrames(5);
     EXPECT_EQ(current->StatusPreference(), "away_always");
 }

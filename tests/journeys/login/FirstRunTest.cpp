@@ -141,6 +141,31 @@ TEST_F(FirstRun, SignsInAgainAfterTheSessionRanOutAndAKnownFacebookUserSignsIn) 
     Screenshot("first-run/signed-in-again");
 }
 
+TEST_F(FirstRun, AProviderSignInWithoutAnAccountOrAProfileIsReportedAsFailed) {
+    Launch();
+    Tap("Skip");
+    Tap(Term("FTUE/SIGN_IN"));
+    EXPECT_FALSE(Sees(Locator::Containing("Apple")));
+    Tap(Term("Login/GOOGLE_SIGN_IN"));
+    Tap(Term("Login/STAND_IN_NEW_ACCOUNT"));
+    WaitFor(Term("Profiles/ACCOUNT_DOES_NOT_EXIST"));
+    Tap(Term("Common/Ok"));
+    EXPECT_TRUE(Requests("auth://auth/signin").empty());
+
+    // The sign-in itself goes through, but the profile does not load: that failure has no error of its own.
+    Tap(Term("Login/FACEBOOK_SIGN_IN"));
+    Tap("FacebookFan");
+    WaitFor(I2Loc::Get("Error/AUTH_USER_FOUND", {"FacebookFan"}));
+    sandbox.FailNext("users://profiles/find_one_with_social");
+    ExpectProblem("Server returned null data on Profile find_one_with_social");
+    ExpectProblem("Something went wrong when fetching profile");
+    Tap(Term("Common/Login"));
+    ASSERT_TRUE(StepUntil([&] { return Analytics().Count("user.sign_in") == 1; }));
+    const QString signIn = Analytics().Metadata("user.sign_in");
+    EXPECT_TRUE(signIn.contains("'successful':'False'")) << signIn.toStdString();
+    EXPECT_TRUE(signIn.contains("'error':''")) << signIn.toStdString();
+}
+
 TEST_F(FirstRun, AHomePassThatEndsAfterTheVisitBindsNothing) {
     Launch();
     Tap("Skip");

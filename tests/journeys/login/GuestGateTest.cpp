@@ -1,4 +1,5 @@
 #include "core/localization/I2Loc.h"
+#include "core/session/AuthorizationService.h"
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
@@ -25,9 +26,17 @@ TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     Screenshot("guest-gate/warning");
     Tap(Term("Common/Continue"));
     Tap(Term("Login/NORKA_SIGN_UP"));
+    // The answer for a name that was edited away comes last, and is for a name no longer in the field.
+    sandbox.HoldNext(AuthorizationService::ValidateUsernameEndpoint);
+    Type("NewUsername", "NewFan1");
+    PressEnter();
+    ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 1; }));
     Type("NewUsername", "DemoCollector");
     PressEnter();
     WaitFor(Term("Profiles/USERNAME_NOT_AVAILABLE"));
+    sandbox.ReleaseAnswers();
+    StepTime(1s);
+    EXPECT_TRUE(Sees(Term("Profiles/USERNAME_NOT_AVAILABLE")));
     Type("NewUsername", "NewFan1");
     PressEnter();
     WaitUntilGone(Term("Profiles/USERNAME_NOT_AVAILABLE"));
@@ -51,6 +60,7 @@ TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     WaitFor(Term("Profiles/Must Validate Email"));
     Tap(Term("Profiles/CHECK_VERIFY"));
     WaitFor(I2Loc::Get("Profiles/VERIFY_FAIL_WITH_EMAIL", {"newfan1@vexlin.test"}));
+    StepTime(1s);
     Screenshot("guest-gate/not-verified");
     Tap(Term("Common/Resend Email"));
     WaitFor(I2Loc::Get("Settings/VERIFICATION_SENT_SUCCESS", {"newfan1@vexlin.test"}));

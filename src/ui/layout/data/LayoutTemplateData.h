@@ -10,10 +10,14 @@
 #include <memory>
 #include <optional>
 
+namespace Vexlin::Profile {
+struct ProfileViewModel;
+} // namespace Vexlin::Profile
+
 namespace Vexlin {
 
-struct ProfileViewModel;
-using ProfileViewModelPtr = std::shared_ptr<ProfileViewModel>;
+/// The profile that a screen's top bar shows; the profile feature defines it.
+using ProfileViewModelPtr = std::shared_ptr<const Profile::ProfileViewModel>;
 
 /// The header of the middle container: its kind, its title, its buttons and, once the screen is being built,
 /// one entry per tab in each of the five tab lists.

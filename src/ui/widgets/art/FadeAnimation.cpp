@@ -26,7 +26,8 @@ Routine FadeAnimation::Blink() {
     for (qsizetype step = 0; !tints.isEmpty(); ++step) {
         graphic->CrossFadeColor(tints.at(step % tints.size()).value<QColor>(), duration,
                                 Graphic::FadeClock::Game);
-        co_await DelayScaled(Seconds(duration));
+        // The fade takes one duration, and the tint then holds for another.
+        co_await DelayScaled(Seconds(2 * duration));
     }
 }
 

@@ -1,25 +1,23 @@
 #pragma once
 
+#include "core/motion/GyroscopeData.h"
 #include "engine/space/Transform.h"
 
 namespace Vexlin {
 
-/// Turns its object as the device is tilted.
+/// Turns its object as the device is tilted, while it is enabled. A weight of 0 leaves out that axis.
 class GyroRotation : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     /// Takes the device's attitude relative to its calibration.
-    void OnGyroUpdate(Quaternion calculatedAttitude) {
-        const Vector3 tilt = calculatedAttitude.EulerAngles();
-        const Quaternion turn =
-            Quaternion::Euler(-tilt.x * axisWeight.x, tilt.z * axisWeight.y, -tilt.y * axisWeight.z);
-        Transform::Of(this)->SetLocalRotation(initRotation * turn);
-    }
+    void OnGyroUpdate(const GyroscopeData& data);
 
 protected:
     void Awake() override { initRotation = Transform::Of(this)->LocalRotation(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     AUTHORED(Vexlin::Vector3, axisWeight, Vector3::One());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sandbox/catalogue/Catalogue.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Vexlin::Sandbox {
+
+struct HeatTier {
+    const char* id;
+    const char* name;
+    double multiplier;
+    int color;
+};
+
+/// From the hottest down; a player's tier follows the points of the season.
+inline constexpr HeatTier HeatTiers[] = {
+    {"heat-1", "On Fire", 1.5, 0xff5a36},
+    {"heat-2", "Hot", 1.25, 0xffa726},
+    {"heat-3", "Warm", 1.125, 0xffd54f},
+    {"heat-4", "Steady", 1, 0x90a4ae},
+};
+inline constexpr int HeatTierCount = static_cast<int>(std::size(HeatTiers));
+
+inline const HeatTier& HeatTierOf(const Player& player, int playerCount) {
+    const int place = std::clamp(player.ranking - 1, 0, std::max(playerCount - 1, 0));
+    return HeatTiers[std::min(HeatTierCount - 1, place * HeatTierCount / std::max(playerCount, 1))];
+}
+
+} // namespace Vexlin::Sandbox

@@ -1,0 +1,174 @@
+#include "features/profile/presentation/bar/UserProfileBar.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "engine/tasks/Waits.h"
+#include "features/bottomsheet/presentation/BottomSheetFactory.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/profile/business/ProfileEvents.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileHeaderView.h"
+#include "features/profile/presentation/bar/UserProfileCurrencyPanel.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/enhanceables/TransitionEnhanceable.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/popups/PopupPorts.h"
+
+namespace Vexlin::Profile {
+namespace {
+
+bool IsOn(const QString& feature) {
+    return FeatureStateSettings::GetFeatureState(feature) == FeatureState::On;
+}
+
+bool CoinsAndAdsOn() {
+    return FeatureStateSettings::GetJointFeaturesState(
+               {FeatureStateSettings::FEATURE_KEY_COINS_REWARD, FeatureStateSettings::FEATURE_KEY_ADS}) ==
+           FeatureState::On;
+}
+
+constexpr int NoAmount = std::numeric_limits<int>::min();
+
+} // namespace
+
+void UserProfileBar::Awake() {
+    NavigationManager::DisplayModeChanged.Add(this,
+                                              [this](DisplayMode mode) { HandleDisplayModeChanged(mode); });
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    bus.AddListener(this, &UserProfileBar::HandleHeaderUpdated);
+    bus.AddListener(this, &UserProfileBar::HandleDataUpdated);
+    bus.AddListener(this, &UserProfileBar::HandleCustomizationUpdated);
+    if (profileHeaderView) {
+        profileHeaderView->OnAvatarClicked.Add(
+            this,
+            [this](const QString&, const Customization::AvatarDefinitionPtr&) { HandleAvatarClicked(); });
+    }
+    if (coinPanel) {
+        coinPanel->OnClick.Add(this, [this] { HandleCoinsClicked(); });
+    }
+    if (gemPanel) {
+        gemPanel->OnClick.Add(this, [this] { HandleGemsClicked(); });
+    }
+    RefreshProfile();
+    if (gemPanel && ProfileManager::Instance()) {
+        ProfileManager::Instance()->ProfileHeaderCurrencyButton = gemPanel->Button();
+    }
+}
+
+void UserProfileBar::OnDestroy() {
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    bus.RemoveListener(this, &UserProfileBar::HandleHeaderUpdated);
+    bus.RemoveListener(this, &UserProfileBar::HandleDataUpdated);
+    bus.RemoveListener(this, &UserProfileBar::HandleCustomizationUpdated);
+    StopPeeks();
+}
+
+void UserProfileBar::RefreshProfile() {
+    const ProfileViewModel model = ProfileViewModel::Own();
+    if (profileHeaderView) {
+        profileHeaderView->SetProfile(model, false);
+    }
+    bool coinsInteractable = false;
+    bool gemsInteractable = false;
+    if (GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+        coinsInteractable = CoinsAndAdsOn();
+        gemsInteractable = IsOn(FeatureStateSettings::FEATURE_KEY_CURRENCY_STORE);
+    } else {
+        coinsInteractable = IsOn(FeatureStateSettings::FEATURE_KEY_CURRENCY_STORE);
+        gemsInteractable = IsOn("NewAds");
+    }
+    if (coinPanel) {
+        RefreshCurrency(model.Coins, *coinPanel, coinsInteractable, hiddenCoinEnahanceable,
+                        hiddenCoinCoroutine, displayedCoinAmount);
+    }
+    if (gemPanel) {
+        RefreshCurrency(model.Gems, *gemPanel, gemsInteractable, hiddenGemEnahanceable, hiddenGemCoroutine,
+                        displayedGemAmount);
+    }
+}
+
+void UserProfileBar::RefreshCurrency(int amount, UserProfileCurrencyPanel& panel, bool interactable,
+                                     const Ref<TransitionEnhanceable>& peek, Routine& peekRoutine,
+                                     int& displayed) {
+    if (displayed == NoAmount || amount == displayed || currentDisplayMode != DisplayMode::Hidden) {
+        panel.SetAmount(amount, interactable);
+    } else {
+        peekRoutine.Stop();
+        peekRoutine = Peek(peek, &panel, amount, interactable);
+    }
+    displayed = amount;
+}
+
+Routine UserProfileBar::Peek(Ref<TransitionEnhanceable> peek, Ref<UserProfileCurrencyPanel> panel, int amount,
+                             bool interactable) {
+    if (peek) {
+        peek->Enhance(1);
+    }
+    co_await Delay(Seconds(hiddenTransitionTime));
+    if (panel) {
+        panel->SetAmount(amount, interactable);
+    }
+    co_await Delay(Seconds(hiddenHoldTime));
+    if (peek) {
+        peek->Enhance(0);
+    }
+}
+
+void UserProfileBar::StopPeeks() {
+    hiddenCoinCoroutine.Stop();
+    hiddenGemCoroutine.Stop();
+}
+
+void UserProfileBar::HandleDisplayModeChanged(DisplayMode mode) {
+    StopPeeks();
+    // These two rules hold in every edition.
+    if (coinPanel && displayedCoinAmount != NoAmount) {
+        coinPanel->SetAmount(displayedCoinAmount, CoinsAndAdsOn());
+    }
+    if (gemPanel && displayedGemAmount != NoAmount) {
+        gemPanel->SetAmount(displayedGemAmount, IsOn(FeatureStateSettings::FEATURE_KEY_CURRENCY_STORE));
+    }
+    if (hiddenExpansionEnahanceable) {
+        hiddenExpansionEnahanceable->Enhance(mode == DisplayMode::Hidden ? 1 : 0);
+    }
+    for (const Ref<TransitionEnhanceable> peek :
+         {hiddenCoinEnahanceable.Get(), hiddenGemEnahanceable.Get()}) {
+        if (peek) {
+            peek->Enhance(0);
+        }
+    }
+    currentDisplayMode = mode;
+}
+
+Task<> UserProfileBar::HandleCoinsClicked() {
+    AnalyticsManager::TrackEvent("coin_wallet.add_currency.clicked");
+    std::optional<TimeSpan> nextClaim;
+    if (FetchTimeUntilNextClaim) {
+        const LoadingGuard loading =
+            LoadingManager::ShowFullScreenLoadingScreen({.ShowOverlay = false, .ShowAnimation = true});
+        nextClaim = co_await FetchTimeUntilNextClaim();
+    }
+    if (BottomSheetFactory::Instance()) {
+        BottomSheetFactory::Instance()->ShowEarnFreeCoinsBottomSheet(nextClaim);
+    }
+}
+
+void UserProfileBar::HandleGemsClicked() {
+    AnalyticsManager::TrackEvent("gem_wallet.add_currency.clicked");
+    // The store opens on its first page.
+    if (PopupPorts::OpenCurrencyStore) {
+        PopupPorts::OpenCurrencyStore({});
+    }
+}
+
+void UserProfileBar::HandleAvatarClicked() {
+    AnalyticsManager::TrackEvent("profile.avatar.clicked");
+    if (BottomSheetFactory::Instance()) {
+        BottomSheetFactory::Instance()->ShowMoreOptionsBottomSheetAsync();
+    }
+}
+
+} // namespace Vexlin::Profile
