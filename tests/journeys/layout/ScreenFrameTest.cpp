@@ -11,10 +11,7 @@ using Entry = LayoutTemplateMiddleSection::InitializationData;
 
 struct ScreenFrame : Testing::Journey {
     void StartAsGuest(const QString& settings = {}) {
-        Launch({.settings = settings});
-        Tap("Skip");
-        Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-        WaitFor("ProfileHeader");
+        LaunchAsGuest({.settings = settings});
         StepTime(1s);
     }
 
@@ -32,8 +29,6 @@ struct ScreenFrame : Testing::Journey {
         return std::make_shared<LayoutTemplateData>(LayoutTemplateTopSection(DisplayMode::Small), middle,
                                                     LayoutTemplateBottomSection(true));
     }
-
-    static QString Term(const char* term) { return I2Loc::Get(term); }
 };
 
 TEST_F(ScreenFrame, HomeHasTheSettingsButtonAndNoWayBack) {

@@ -12,10 +12,7 @@ namespace {
 using ScenePopups = Testing::Journey;
 
 TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-    WaitFor("ProfileHeader");
+    LaunchAsGuest();
     StepTime(1s);
 
     const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
@@ -36,10 +33,7 @@ TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed)
 }
 
 TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-    WaitFor("ProfileHeader");
+    LaunchAsGuest();
     StepTime(1s);
     const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
     StepFrames();
