@@ -14,7 +14,8 @@ struct PlacementReward {
 constexpr PlacementReward Rewards[] = {
     {"DefaultRewardedVideo", "coins", 25}, {"ArcadeEnergy", "arcade_energy", 5},
     {"watch_to_earn", "coins", 25},        {"show_offer_wall", "coins", 100},
-    {"offer_wall", "coins", 100},
+    {"offer_wall", "coins", 100},          {"rewardedVideo_coins", "coins", 25},
+    {"rewardedVideo_gems", "gems", 5},
 };
 
 /// Credits the caller with what a finished video or a completed offer earns, as the ad network's server
@@ -23,8 +24,8 @@ Json Claim(Call& call) {
     const QString placement = RequiredText(call.body, "placement_name");
     for (const PlacementReward& each : Rewards) {
         if (placement == each.placement) {
-            if (QString(each.reward) == "coins") {
-                Grant(call, call.profileId, Record({{"coins", each.amount}}));
+            if (QString(each.reward) == "coins" || QString(each.reward) == "gems") {
+                Grant(call, call.profileId, Record({{each.reward, each.amount}}));
             }
             return Record({{"placement_name", placement},
                            {"reward_name", each.reward},

@@ -19,6 +19,7 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/ads/business/UnityAdService.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
@@ -86,6 +87,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<GyroscopeManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
+        Created<Ads::UnityAdService>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<FirebaseMessagingManager>(Step::Notifications),

@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "core/startup/StartupPorts.h"
 #include "features/ads/business/AdUnitsProvider.h"
+#include "features/ads/business/UnityAdService.h"
 #include "features/ads/data/LocalAdNetwork.h"
 #include "features/profile/business/ProfileManager.h"
 
@@ -20,6 +21,7 @@ const Wiring ads([] {
     const auto network = std::make_shared<Ads::LocalAdNetwork>();
     AdUnitsProvider::VideoNetwork = network;
     AdUnitsProvider::OfferNetwork = network;
+    Ads::UnityAdService::Service = network;
     StartupPorts::InitializeAdUnits = InitializeAdUnits;
 });
 

@@ -51,19 +51,18 @@ std::optional<AccountSummary> CurrentAccount() {
                           .TradeRating = current->TraderRating()};
 }
 
-/// A screen's top bar names a profile by its id when it has one, else by its view. A screen that names
-/// none, such as home, shows the user's own profile.
+/// A screen's top bar names a profile by its id when it has one, else by its view; a screen that names none
+/// shows the user's own, so that the bar comes back to the user after another collector's screen.
 void SetProfileHeader(const LayoutTemplateTopSection& topSection) {
     const auto manager = ProfileManager::Instance();
     if (!manager) {
         return;
     }
-    const ProfileViewModelPtr& named = topSection.GetProfileViewModel();
-    const Profile::ProfileViewModel profile = named ? *named : Profile::ProfileViewModel::Own();
-    if (!profile.Id.isEmpty()) {
-        manager->SetProfileHeader(profile.Id);
+    const ProfileViewModelPtr& profile = topSection.GetProfileViewModel();
+    if (profile && !profile->Id.isEmpty()) {
+        manager->SetProfileHeader(profile->Id);
     } else {
-        manager->SetProfileHeader(profile);
+        manager->SetProfileHeader(profile ? *profile : Profile::ProfileViewModel::Own());
     }
 }
 

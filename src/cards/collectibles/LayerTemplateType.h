@@ -1,20 +1,10 @@
 #pragma once
 
-#include <set>
+#include "ui/items/LayerTemplateType.h"
 
 namespace Vexlin::Collectibles {
 
-/// The kinds of card layer that a shown item needs templates for.
-enum class LayerTemplateType {
-    None = -1,
-    Award = 0,
-    Motion = 1,
-    Parallax = 2,
-    Tilt = 3,
-    Video = 4,
-    Paint = 5
-};
-
-using LayerTemplateTypes = std::set<LayerTemplateType>;
+using DisplayableItems::LayerTemplateType;
+using DisplayableItems::LayerTemplateTypes;
 
 } // namespace Vexlin::Collectibles

@@ -10,6 +10,7 @@ namespace {
 
 constexpr auto IsDebugModeName = "isDebugMode";
 constexpr auto IsDebugMenuVisibleName = "isDebugMenuVisible";
+constexpr double OneMillisecond = 0.001;
 
 } // namespace
 
@@ -26,6 +27,20 @@ void DebugManager::SetIsDebugMode(bool isOn) {
 
 bool DebugManager::IsDebugMenuVisible() {
     return ExtendedPlayerPrefs::GetBool(IsDebugMenuVisibleName, false);
+}
+
+void DebugManager::LogSuccessfulCall(const QString& service, const QString& operation, double requestSeconds,
+                                     double handlingSeconds) {
+    if (!IsDebugMode()) {
+        return;
+    }
+    if (handlingSeconds >= OneMillisecond) {
+        EngineLog::Info(Format("{0} successfully executed {1} ({2:0.000}sec. + {3:0.000}sec.)", service,
+                               operation, requestSeconds, handlingSeconds));
+    } else {
+        EngineLog::Info(
+            Format("{0} successfully executed {1} ({2:0.000}sec.)", service, operation, requestSeconds));
+    }
 }
 
 bool DebugManager::ApplicationQuitting() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace Vexlin {
 
 /// The app's debug switches. Debug mode survives restarts and makes some services log every successful call;
@@ -16,6 +18,11 @@ public:
     static bool IsDebugMode();
     static void SetIsDebugMode(bool isOn);
     static bool IsDebugMenuVisible();
+
+    /// In debug mode, prints that a service call succeeded, with the seconds from request to answer and,
+    /// where handling the answer took a millisecond or more, that time too.
+    static void LogSuccessfulCall(const QString& service, const QString& operation, double requestSeconds,
+                                  double handlingSeconds);
 
     /// Components skip their clean-up once this is true, since the whole app is going away.
     static bool ApplicationQuitting();

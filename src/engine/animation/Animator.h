@@ -74,6 +74,8 @@ public:
     bool GetBool(const QString& parameter) const { return Parameter(parameter).toBool(); }
     int GetInteger(const QString& parameter) const { return Parameter(parameter).toInt(); }
     float GetFloat(const QString& parameter) const { return Parameter(parameter).toFloat(); }
+    /// Whether a value (not a trigger) of that name has been set.
+    bool HasParameter(const QString& parameter) const { return Parameter(parameter).isValid(); }
 
 protected:
     void componentComplete() override;

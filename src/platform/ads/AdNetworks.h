@@ -59,4 +59,37 @@ public:
     Event<QString> ContentDismissed;
 };
 
+/// How a video of the ad service ended.
+enum class AdShowCompletionState { SKIPPED, COMPLETED, UNKNOWN };
+enum class AdLoadError { INITIALIZE_FAILED, INTERNAL_ERROR, INVALID_ARGUMENT, NO_FILL, TIMEOUT, UNKNOWN };
+enum class AdShowError { NOT_INITIALIZED, NOT_READY, VIDEO_PLAYER_ERROR, INVALID_ARGUMENT, NO_CONNECTION };
+
+/// Told what the ad service did.
+class AdServiceListener {
+public:
+    virtual ~AdServiceListener() = default;
+
+    virtual void OnInitializationComplete() = 0;
+    virtual void OnInitializationFailed(int error, const QString& message) = 0;
+    virtual void OnAdLoaded(const QString& placementId) = 0;
+    virtual void OnFailedToLoad(const QString& placementId, AdLoadError error, const QString& message) = 0;
+    virtual void OnShowFailure(const QString& placementId, AdShowError error, const QString& message) = 0;
+    virtual void OnShowStart(const QString& placementId) = 0;
+    virtual void OnShowClick(const QString& placementId) = 0;
+    virtual void OnShowComplete(const QString& placementId, AdShowCompletionState state) = 0;
+};
+
+/// The ad service of the engine's own vendor, which plays rewarded videos by placement id.
+class EngineAdService {
+public:
+    virtual ~EngineAdService() = default;
+
+    virtual bool IsSupported() const = 0;
+    virtual bool IsInitialized() const = 0;
+    /// The listener must outlive the service's calls.
+    virtual void Initialize(const QString& gameId, bool testMode, AdServiceListener* listener) = 0;
+    /// `gamerSid` is the user data that the service hands to the back end with the reward.
+    virtual void Show(const QString& placementId, const QString& gamerSid, AdServiceListener* listener) = 0;
+};
+
 } // namespace Vexlin

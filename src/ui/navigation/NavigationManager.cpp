@@ -15,6 +15,7 @@
 #include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
+#include "ui/layout/container/MiddleLayoutUtility.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/layout/panels/LayoutPanel.h"
 #include "ui/loading/LoadingManager.h"
@@ -620,13 +621,7 @@ void NavigationManager::SetSceneCamerasAndCanvases(const QString& sceneName, boo
         return;
     }
     // A middle container stays active, so that its tabs keep their state, and only stops drawing.
-    for (const Ref<LayoutContainer>& container : scene->FindComponents<LayoutContainer>(Inactive::Include)) {
-        if (enable) {
-            container->ShowContainer();
-        } else {
-            container->HideContainer();
-        }
-    }
+    MiddleLayoutUtility::ToggleContainerVisiblity(scene, enable);
     // A screen's popup comes and goes with it.
     if (const Ref<ScenePopupController> popup = PopupOf(sceneName)) {
         popup->SetVisible(enable);

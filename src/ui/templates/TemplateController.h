@@ -79,21 +79,20 @@ private:
     bool successLoading = false;
 };
 
-/// The controller of one family: its view and model by their own types, and the family's error log.
-template <class Traits>
-class TemplateController : public TemplateControllerBase {
+/// The controller of one family: its view and model by their own types, and the family's error log. `Base`
+/// is the kind of controller the family's items share.
+template <class Traits, class Base = TemplateControllerBase>
+class TemplateController : public Base {
 public:
-    using TemplateControllerBase::TemplateControllerBase;
+    using Base::Base;
     using View = typename Traits::View;
     using Model = typename Traits::Model;
     using CreationData = typename Traits::CreationData;
 
-    Ref<View> GetView() const { return TemplateControllerBase::GetView().template As<View>(); }
-    std::shared_ptr<Model> GetModel() const {
-        return std::dynamic_pointer_cast<Model>(TemplateControllerBase::GetModel());
-    }
+    Ref<View> GetView() const { return Base::GetView().template As<View>(); }
+    std::shared_ptr<Model> GetModel() const { return std::dynamic_pointer_cast<Model>(Base::GetModel()); }
     std::shared_ptr<CreationData> GetCreationData() const {
-        return std::dynamic_pointer_cast<CreationData>(TemplateControllerBase::GetCreationData());
+        return std::dynamic_pointer_cast<CreationData>(Base::GetCreationData());
     }
 
 protected:

@@ -1,5 +1,11 @@
+#include "core/events/GlobalEventDispatcher.h"
+#include "features/profile/business/ProfileEvents.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/bar/UserProfileBar.h"
 #include "features/profile/presentation/bar/UserProfileCurrencyPanel.h"
 #include "tests/support/app/Journey.h"
+#include "ui/enhanceables/TransitionEnhanceable.h"
+#include "ui/navigation/NavigationManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -58,6 +64,80 @@ TEST_F(ProfileBarCounter, AFallCountsDownWithoutCelebrationAndAQueuedAmountStart
     EXPECT_EQ(panel->DisplayedAmount(), 30);
     StepTime(1.2s);
     EXPECT_EQ(Amount(), "30");
+}
+
+/// The bar over the signed-in user's own profile, with counters that peek out while it is hidden.
+class ProfileBarPeeks : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        LaunchBare();
+        SignInAs("DemoCollector");
+        ASSERT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
+        Show(R"(Item {
+            Item { objectName: "Hidden"; width: 1; height: 1; TransitionEnhanceable { id: hidden; transitionTime: 0 } }
+            Item { objectName: "CoinPeek"; width: 1; height: 1; TransitionEnhanceable { id: coinPeek; transitionTime: 0 } }
+            UserProfileBar { coinPanel: coins.panel; hiddenExpansionEnahanceable: hidden; hiddenCoinEnahanceable: coinPeek }
+            CurrencyPanelTemplate { id: coins; objectName: "Coins"; y: 100; icon: Icons.coin; term: "ProfileBar/ADD_COINS" }
+        })");
+        coins = Find<Profile::UserProfileCurrencyPanel>("Coins");
+        peek = Find<TransitionEnhanceable>("CoinPeek");
+        ASSERT_TRUE(coins && peek);
+    }
+
+    /// The server's record of the wallet changes, and the profile says so.
+    void SetCoins(int amount) {
+        auto data = std::make_shared<Profile::ProfileData>(*profiles->Current()->Data());
+        data->Coins = amount;
+        profiles->Current()->Update(data);
+        GlobalEventDispatcher::Dispatcher().Dispatch(Profile::ProfileDataUpdatedEvent{});
+    }
+
+    SingletonRef<Profile::ProfileManager> profiles = Profile::ProfileManager::Create();
+    Ref<Profile::UserProfileCurrencyPanel> coins;
+    Ref<TransitionEnhanceable> peek;
+};
+
+TEST_F(ProfileBarPeeks, AChangeWhileHiddenComesOutUpdatesHoldsAndGoesBack) {
+    const int start = profiles->Current()->Coins();
+    EXPECT_EQ(coins->DisplayedAmount(), start);
+    NavigationManager::DisplayModeChanged.Raise(DisplayMode::Hidden);
+    StepFrames(2);
+    EXPECT_EQ(Find<TransitionEnhanceable>("Hidden")->Level(), 1);
+
+    SetCoins(start + 250);
+    StepTime(0.1s);
+    EXPECT_EQ(peek->Level(), 1);
+    EXPECT_EQ(coins->DisplayedAmount(), start) << "it updates once it is out";
+    StepTime(0.25s);
+    EXPECT_EQ(coins->DisplayedAmount(), start + 250);
+
+    StepTime(1.5s);
+    SetCoins(start + 400);
+    StepTime(0.35s);
+    EXPECT_EQ(peek->Level(), 1) << "a second change restarts the peek";
+    StepTime(2s);
+    EXPECT_EQ(peek->Level(), 1);
+    StepTime(1s);
+    EXPECT_EQ(peek->Level(), 0);
+
+    SetCoins(start + 500);
+    StepTime(0.1s);
+    EXPECT_EQ(peek->Level(), 1);
+    NavigationManager::DisplayModeChanged.Raise(DisplayMode::Full);
+    StepFrames(2);
+    EXPECT_EQ(peek->Level(), 0) << "a new display mode stops the peek";
+    EXPECT_EQ(Find<TransitionEnhanceable>("Hidden")->Level(), 0);
+    StepTime(1.5s);
+    EXPECT_EQ(coins->DisplayedAmount(), start + 500) << "and shows the last amount";
+}
+
+TEST_F(ProfileBarPeeks, AChangeWhileShownCountsInPlace) {
+    const int start = profiles->Current()->Coins();
+    SetCoins(start - 100);
+    StepTime(0.1s);
+    EXPECT_EQ(peek->Level(), 0);
+    EXPECT_EQ(coins->DisplayedAmount(), start - 100);
 }
 
 } // namespace

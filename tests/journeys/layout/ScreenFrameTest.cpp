@@ -1,4 +1,5 @@
 #include "core/localization/I2Loc.h"
+#include "features/profile/business/ProfileViewModel.h"
 #include "tests/support/app/Journey.h"
 #include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -72,6 +73,23 @@ TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {
     Tap(Term("NavMenu/HOME"));
     WaitUntilGone("Cards screen");
     WaitFor("ProfileHeader");
+}
+
+TEST_F(ScreenFrame, TheProfileBarShowsTheCollectorThatAScreenNamesAndTheUserElsewhere) {
+    StartAsGuest();
+    auto other = std::make_shared<Profile::ProfileViewModel>();
+    other->Id = "lastpackluck-zezezuve";
+    const LayoutTemplateDataPtr theirs = TwoTabs(0);
+    theirs->topSection.SetProfileViewModel(other);
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, theirs);
+    WaitFor("Cards screen");
+    WaitFor("LastPackLuck");
+    EXPECT_FALSE(Sees(Term("Common/Guest")));
+
+    Tap(Term("NavMenu/HOME"));
+    WaitUntilGone("Cards screen");
+    WaitFor(Term("Common/Guest"));
+    EXPECT_FALSE(Sees("LastPackLuck"));
 }
 
 } // namespace

@@ -32,6 +32,16 @@ TEST_F(DebugTools, SettingDebugModeToItsValueStoresAndPrintsNothing) {
     EXPECT_FALSE(DebugManager::IsDebugMode());
 }
 
+TEST_F(DebugTools, ServicesReportSuccessfulCallsOnlyInDebugMode) {
+    DebugManager::LogSuccessfulCall("ContestsService", "GetContests", 0.25, 0.5);
+    DebugManager::SetIsDebugMode(true);
+    DebugManager::LogSuccessfulCall("ContestsService", "GetContests", 0.25, 0.0004);
+    DebugManager::LogSuccessfulCall("TimelineService", "GetPosts", 1.5, 0.012);
+    const QStringList lines = EngineLog::RecentLines().filter("successfully executed");
+    EXPECT_EQ(lines, QStringList({"ContestsService successfully executed GetContests (0.250sec.)",
+                                  "TimelineService successfully executed GetPosts (1.500sec. + 0.012sec.)"}));
+}
+
 TEST_F(DebugTools, TheOverlayLineKeepsTheLowestAndHighestRate) {
     const Ref<FpsCounter> counter = Instantiate<FpsCounter>("Text { id: t; FpsCounter { label: t } }");
     EXPECT_EQ(counter->Line(59.6F, 123.45, "Good"), "60FPS [123.5MB] PS:'Good' LowFPS:60 HighFPS:60");

@@ -7,6 +7,7 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/ui/layout/TabProbe.h"
 #include "ui/layout/container/LayoutContainer.h"
+#include "ui/layout/container/MiddleLayoutUtility.h"
 #include "ui/loading/LoadingScreen.h"
 #include "ui/navigation/Navigator.h"
 
@@ -84,6 +85,14 @@ TEST_F(MiddleContainer, LoadsTheOpeningTabFirstThenTheOthersInTurnAndShowsOnlyTh
     // The next screen's container is ready, and hidden.
     EXPECT_TRUE(Scenes::Find(SceneNames::MiddleLayoutContainer()));
     Screenshot("layout/tabs");
+}
+
+TEST_F(MiddleContainer, AStartThatNamesNoTabOpensTheFirst) {
+    Open(7);
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+    EXPECT_EQ(TabProbe::TakeNotes(), "A.Initialize(0) B.Initialize(10) C.Initialize(20)");
+    EXPECT_EQ(selected.value(0), "LayoutProbeA");
+    EXPECT_FALSE(LoadingShows());
 }
 
 TEST_F(MiddleContainer, SelectingATabShowsItsCanvasAndClickingItIsAnnounced) {
@@ -177,4 +186,16 @@ TEST_F(MiddleContainer, AContainerDestroyedWhileItIsBuiltFreesNavigation) {
 }
 
 } // namespace
+TEST_F(MiddleContainer, TheUtilityHidesAndShowsTheScenesContainerOrSaysThereIsNone) {
+    const Ref<Scene> scene = object->GetScene();
+    const Ref<Canvas> canvas = scene->Find("Canvas")->GetComponent<Canvas>();
+    MiddleLayoutUtility::ToggleContainerVisiblity(scene, false);
+    EXPECT_FALSE(canvas->CanvasEnabled());
+    MiddleLayoutUtility::ToggleContainerVisiblity(scene, true);
+    EXPECT_TRUE(canvas->CanvasEnabled());
+
+    ExpectProblem("No layout container found in 'Bare'!");
+    MiddleLayoutUtility::ToggleContainerVisiblity(Scenes::Create("Bare"), false);
+}
+
 } // namespace Vexlin::Testing

@@ -127,4 +127,28 @@ Task<> LocalAdNetwork::CompleteOffer(QString placementName, std::function<void()
     }
 }
 
+void LocalAdNetwork::Initialize(const QString&, bool, AdServiceListener* listener) {
+    StartEngineAds(listener);
+}
+
+Task<> LocalAdNetwork::StartEngineAds(AdServiceListener* listener) {
+    co_await NextFrame();
+    engineAdsStarted = true;
+    listener->OnInitializationComplete();
+}
+
+void LocalAdNetwork::Show(const QString& placementId, const QString&, AdServiceListener* listener) {
+    listener->OnShowStart(placementId);
+    ShowStandIn(Video, {this, [this, placementId, listener] { FinishEngineAd(placementId, listener); }},
+                {this, [placementId, listener] {
+                     listener->OnShowComplete(placementId, AdShowCompletionState::SKIPPED);
+                 }});
+}
+
+Task<> LocalAdNetwork::FinishEngineAd(QString placementId, AdServiceListener* listener) {
+    const bool credited = (co_await AdRewardService::Claim(placementId)).has_value();
+    listener->OnShowComplete(placementId,
+                             credited ? AdShowCompletionState::COMPLETED : AdShowCompletionState::UNKNOWN);
+}
+
 } // namespace Vexlin::Ads

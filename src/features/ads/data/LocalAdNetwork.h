@@ -10,7 +10,10 @@ namespace Vexlin::Ads {
 
 /// Both ad networks on a machine that has neither. A video or an offer wall is a short popup that says it
 /// is a stand-in; finishing it asks the back end to credit the reward, as the network's server would.
-class LocalAdNetwork : public RewardedVideoNetwork, public OfferWallNetwork, public LifetimeOwner {
+class LocalAdNetwork : public RewardedVideoNetwork,
+                       public OfferWallNetwork,
+                       public EngineAdService,
+                       public LifetimeOwner {
 public:
     // RewardedVideoNetwork
     void SetUserId(const QString& id) override { userId = id; }
@@ -28,6 +31,12 @@ public:
     bool IsContentAvailable(const QString& name) const override { return placements.contains(name); }
     void ShowContent(const QString& name) override;
 
+    // EngineAdService
+    bool IsSupported() const override { return true; }
+    bool IsInitialized() const override { return engineAdsStarted; }
+    void Initialize(const QString& gameId, bool testMode, AdServiceListener* listener) override;
+    void Show(const QString& placementId, const QString& gamerSid, AdServiceListener* listener) override;
+
     QString UserId() const { return userId; }
     bool IsPaused() const { return paused; }
 
@@ -39,6 +48,8 @@ private:
     Task<> FinishVideo(QString placementName);
     void OpenOffers(const std::function<void()>& onDismiss, const QString& placementName);
     Task<> CompleteOffer(QString placementName, std::function<void()> onDismiss);
+    Task<> StartEngineAds(AdServiceListener* listener);
+    Task<> FinishEngineAd(QString placementId, AdServiceListener* listener);
 
     QString userId;
     QSet<QString> placements;
@@ -46,6 +57,7 @@ private:
     QSet<QString> fetching;
     bool connected = false;
     bool paused = false;
+    bool engineAdsStarted = false;
 };
 
 } // namespace Vexlin::Ads

@@ -53,6 +53,7 @@ void MiddleLayoutTemplateInitializer::Initialize(const Value& initializerData) {
         return;
     }
     templateData = data;
+    OpenFirstTabUnlessTheStartNamesOne(*data);
     layoutContainerData = data->layoutContainerData;
     layoutContainerData.startingTab = data->startingUrlSceneIndex + data->startingUrlCanvasIndex;
     for (const TabList& list : data->initializationData) {
@@ -70,6 +71,17 @@ void MiddleLayoutTemplateInitializer::Initialize(const Value& initializerData) {
     }
     layoutContainer = GetComponent<LayoutContainer>();
     Build();
+}
+
+void MiddleLayoutTemplateInitializer::OpenFirstTabUnlessTheStartNamesOne(LayoutTemplateMiddleSection& data) {
+    const QList<TabList>& lists = data.initializationData;
+    const bool namesList = data.startingUrlSceneIndex >= 0 && data.startingUrlSceneIndex < lists.size();
+    const bool namesTab = namesList && data.startingUrlCanvasIndex >= 0 &&
+                          data.startingUrlCanvasIndex < lists[data.startingUrlSceneIndex].size();
+    if (!namesTab) {
+        data.startingUrlSceneIndex = 0;
+        data.startingUrlCanvasIndex = 0;
+    }
 }
 
 Task<> MiddleLayoutTemplateInitializer::Build() {
@@ -114,16 +126,9 @@ Task<> MiddleLayoutTemplateInitializer::LoadTabs() {
     if (lists.isEmpty()) {
         co_return;
     }
-    // A start that names no tab opens the first.
-    int startList = templateData->startingUrlSceneIndex;
-    if (startList < 0 || startList >= lists.size() || lists[startList].isEmpty()) {
-        startList = 0;
-    }
+    const int startList = templateData->startingUrlSceneIndex;
+    const int startEntry = templateData->startingUrlCanvasIndex;
     TabList& starting = lists[startList];
-    int startEntry = templateData->startingUrlCanvasIndex;
-    if (startEntry < 0 || startEntry >= starting.size()) {
-        startEntry = 0;
-    }
     if (!starting.isEmpty()) {
         const InitializationData entry = starting[startEntry];
         co_await LookUp(entry, false);

@@ -50,6 +50,8 @@ private:
     using InitializationData = LayoutTemplateMiddleSection::InitializationData;
     using TabList = LayoutTemplateMiddleSection::TabList;
 
+    /// A start that names no tab, the header's tab included, becomes the first.
+    static void OpenFirstTabUnlessTheStartNamesOne(LayoutTemplateMiddleSection& data);
     Task<> Build();
     Task<> PlayInTransition();
     Task<> LoadTabs();
