@@ -5,6 +5,7 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/popups/ScenePopupController.h"
+#include "ui/popups/trays/FloatingPopupController.h"
 
 namespace Vexlin {
 namespace {
@@ -59,6 +60,11 @@ TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
                                    blocks);
     WaitFor("First");
     EXPECT_FALSE(Sees("Back"));
+    // A short page lowers the tray to its height, from the resting margin it was authored with.
+    const auto tray = Find<FloatingPopupController>("FloatingTray");
+    StepTime(1s);
+    EXPECT_GT(tray->Margin(), 615.0F);
+    EXPECT_EQ(static_cast<float>(tray->InitMargin()), tray->Margin());
     Navigator::ShowScenePopupAsync(page("Second"), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
                                    blocks);
     WaitFor("Second");
