@@ -132,6 +132,15 @@ protected:
         SetScrollView(view);
     }
 
+    /// Binds a counted cache and pulls its first page, which tells the total; answers it (−1 when unknown).
+    Task<int> PullFirstPage(std::shared_ptr<CountedData> data, Ref<TScrollView> view,
+                            CancellationToken cancellationToken) {
+        ReplaceData(data);
+        SetScrollView(view);
+        co_await data->GetData(0, cancellationToken);
+        co_return GetTotalDataCount();
+    }
+
     /// The model at the index; none without a cache or once the token is cancelled.
     Task<TModel> GetData(int index, CancellationToken cancellationToken = {}) {
         if (!pagedData) {
@@ -240,14 +249,12 @@ public:
                          bool maintainScrollPosition,
                          std::optional<CancellationSource> cancellationSource = {}) {
         const auto data = std::make_shared<typename Base::CountedData>(std::move(countedDataSource), request);
-        this->ReplaceData(data);
         data->TotalCountSet.Remove(this, &SimplePagedAutoScroll::HandleTotalCountSet);
         data->TotalCountSet.Add(this, &SimplePagedAutoScroll::HandleTotalCountSet);
         autoScrollView = view;
         maintainScrollPos = maintainScrollPosition;
-        this->SetScrollView(view);
-        co_await data->GetData(0, cancellationSource ? cancellationSource->Token() : CancellationToken());
-        co_return this->GetTotalDataCount();
+        return this->PullFirstPage(data, view,
+                                   cancellationSource ? cancellationSource->Token() : CancellationToken());
     }
 
     /// Lays the view out for `count` items, where the user was when asked to keep the position.
@@ -382,12 +389,9 @@ public:
     Task<int> Initialize(typename Base::CountedDataSource countedDataSource,
                          typename Base::RequestPtr request, Ref<SnapScrollView> view) {
         const auto data = std::make_shared<typename Base::CountedData>(std::move(countedDataSource), request);
-        this->ReplaceData(data);
         ListenForTotal(*data);
         snapScrollView = view;
-        this->SetScrollView(view);
-        co_await data->GetData(0);
-        co_return this->GetTotalDataCount();
+        return this->PullFirstPage(data, view, {});
     }
 
     /// Lays the carousel out for `count` items from the first.
