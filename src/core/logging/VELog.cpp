@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
 #include "core/logging/StackTraceUtility.h"
+#include "core/utility/DebugManager.h"
 #include "engine/events/EngineLog.h"
 #include "engine/events/Guard.h"
 #include "engine/text/Format.h"
@@ -108,6 +109,7 @@ void VELog::Initialize() {
     const QStringList tags = ConfigManager::GetArray<QString>(ConfigSection::Config, "LogTags");
     WithFilter([&](Filter& filter) { filter.tags = tags; });
     SetLevels(ConfigManager::GetArray<LogLevels>(ConfigSection::Config, "LogLevels"));
+    SetLogAll(DebugManager::LogAllVELevels, DebugManager::LogAllVETags);
 }
 
 void VELog::Log(const QString& message, const QString& tag, bool isFileLog) {

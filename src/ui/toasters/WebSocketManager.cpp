@@ -172,7 +172,11 @@ void WebSocketManager::Disconnect() {
 }
 
 void WebSocketManager::OnSignedIn() {
-    if (Enabled() == true && NetworkUtility::IsInternetReachable()) {
+    // A sign-in during start-up comes just after the socket was opened with its token.
+    const bool isCurrent = webSocket && webSocket->State() != WebSocketClient::WebSocketState::Closing &&
+                           webSocket->State() != WebSocketClient::WebSocketState::Closed &&
+                           headers.value(AUTH_HEADER) == NorkaPlayerPrefs::p_DrovelToken.Value();
+    if (!isCurrent && Enabled() == true && NetworkUtility::IsInternetReachable()) {
         url = ConfigManager::Get(ConfigSection::WebSockets, "url", "");
         RegisterAsync();
     }

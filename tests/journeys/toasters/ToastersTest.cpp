@@ -48,6 +48,8 @@ protected:
 
 TEST_F(Toasters, ShowTheCampaignNewsOneAtATimeAndFollowTheirLinks) {
     SignIn();
+    StepTime(1s);
+    EXPECT_EQ(LogLines().filter("CreateSocket").size(), 1) << "a sign-in at start-up opens one socket";
     EXPECT_EQ(sandbox.Requests(SocketEndpoint).back().status, 101);
     EXPECT_EQ(sandbox.PushEvent(Progress()), 1);
 

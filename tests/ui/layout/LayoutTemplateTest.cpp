@@ -114,6 +114,31 @@ TEST_F(Panels, APanelFollowsItsWindowAndHearsOfItsChangesOnceAFrame) {
     EXPECT_EQ(listener.calls, during);
 }
 
+TEST_F(Panels, ATrayGivenARectangleFollowsItAloneHoweverOftenItFollowedTheMiddleBefore) {
+    const Ref<QObject> canvas = Instantiate<QObject>(R"(Canvas {
+        Item { objectName: "tray"; width: 10; height: 10; FloatingLayoutTemplatePanel {} }
+        Item { objectName: "slot"; x: 100; y: 900; width: 400; height: 300 } })");
+    StepFrames(2);
+    const Ref<SceneObject> shown = SceneObject::Of(canvas);
+    const auto tray = shown->FindDescendant("tray")->GetComponent<FloatingLayoutTemplatePanel>();
+    const Ref<RectTransform> slot = RectTransform::Of(shown->FindDescendant("slot"));
+    tray->SetTarget(nullptr);
+    tray->SetTarget(nullptr);
+    tray->SetTarget(slot);
+    StepFrames(2);
+    // It takes the rectangle's top and width, and reaches down to the bottom of the screen.
+    const Rect followed = RectTransform::Of(tray->Object())->ScreenRect();
+    const Rect target = slot->ScreenRect();
+    EXPECT_EQ(followed.x, target.x);
+    EXPECT_EQ(followed.width, target.width);
+    EXPECT_EQ(followed.y + followed.height, target.y + target.height);
+
+    // The middle window moves, and the tray hears nothing of it.
+    Layout()->SetPanelDisplayMode(PanelType::Top, DisplayMode::Small);
+    StepTime(0.3s);
+    EXPECT_EQ(RectTransform::Of(tray->Object())->ScreenRect(), followed);
+}
+
 TEST_F(Panels, NewNavigationIsOffUnlessConfigured) {
     EXPECT_FALSE(LayoutTemplate::IsNewNavigation());
     EXPECT_EQ(LayoutTemplate::NewNavigationTopSectionHiddenOverride(), DisplayMode::Hidden);

@@ -51,6 +51,15 @@ TEST_F(PopupPages, PushingCoversThePageBelowAndPoppingHandsThePageBack) {
     EXPECT_FALSE(Await(navigator->NavigateBack()));
 }
 
+TEST_F(PopupPages, APopWithNoTransitionToPlayStillEnds) {
+    navigator->backOutAnimationName = "Out_No_Animation";
+    Push("First");
+    Push("Second");
+    EXPECT_TRUE(Await(navigator->NavigateBack()));
+    EXPECT_FALSE(Named("Second")->IsActive());
+    EXPECT_TRUE(Named("First")->IsActive());
+}
+
 TEST_F(PopupPages, ReleasingHandsEveryPageBackAndTheBlockerFollowsTheBackKey) {
     Push("First");
     Push("Second");

@@ -53,6 +53,12 @@ TEST_F(HostedScreen, HostsTheScreenInTheTrayAndItsCamerasAboveThePopupsOwn) {
     EXPECT_TRUE(hidden.IsCompleted());
     EXPECT_FALSE(CameraOf("Near")->IsEnabled());
 
+    // Nor does a hide whose caller has given up wait for its transition.
+    CancellationSource gaveUp;
+    gaveUp.Cancel();
+    EXPECT_TRUE(container->SetVisibleAsync(true, "In_Forward").IsCompleted());
+    EXPECT_TRUE(container->SetVisibleAsync(false, "Out_Forward", gaveUp.Token()).IsCompleted());
+
     EXPECT_FALSE(hosting.IsCompleted());
     container->Reset();
     EXPECT_TRUE(hosting.Result());
