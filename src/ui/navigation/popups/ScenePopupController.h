@@ -53,7 +53,12 @@ private:
         ScenePopupData data;
         bool wasMaximized = false;
         bool failedToLoad = false;
+        /// Whether the tray has been fitted to this page's height.
+        bool fitted = false;
     };
+
+    /// Lowers the resting tray to a page that is shorter than it, and raises it back for a taller one.
+    void FitToPage();
 
     void OnContainerCompleted(const Ref<SceneContainer>& container) { OnContainerCompletedAsync(container); }
     Task<bool> OnContainerCompletedAsync(Ref<SceneContainer> container);
@@ -87,6 +92,8 @@ private:
     QList<Page> pages;
     /// Containers of finished pages, kept for the next ones.
     QList<Ref<SceneContainer>> freeContainers;
+    /// The resting margin the tray was authored with, before any page fitted it.
+    std::optional<int> restingMargin;
 };
 
 } // namespace Vexlin
