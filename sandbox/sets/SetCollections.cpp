@@ -40,7 +40,9 @@ Object DescribeVariant(const Wave& wave, const Variant& variant, const Holdings:
     return record;
 }
 
-QString StatusOf(const CardSet& set) { return set.comingSoon ? "coming_soon" : "published"; }
+QString StatusOf(const CardSet& set) {
+    return set.comingSoon ? "coming_soon" : "published";
+}
 
 Object DescribeSet(const CardSet& set, int place, const QString& app) {
     const QString date = DateOf(set, place);
@@ -69,7 +71,8 @@ Object DescribeSet(const CardSet& set, int place, const QString& app) {
 /// A set is the caller's once they own a card of it.
 bool OwnsSome(const CardSet& set, const Holdings::ByCard& owned) {
     return std::ranges::any_of(set.waves, [&](const Wave& wave) {
-        return std::ranges::any_of(wave.variants, [&](const Variant& variant) { return OwnedOf(variant, owned) > 0; });
+        return std::ranges::any_of(wave.variants,
+                                   [&](const Variant& variant) { return OwnedOf(variant, owned) > 0; });
     });
 }
 
@@ -92,7 +95,9 @@ Json IndexSets(Call& call) {
     return Record({{"sets", Query(query).Run(sets).records}});
 }
 
-Object Label(const QString& english) { return Record({{"en", english}}); }
+Object Label(const QString& english) {
+    return Record({{"en", english}});
+}
 
 Object DescribeLevels(const CardSet& set, const QString& baseVariantId, const Catalogue& catalogue) {
     Array levels;
@@ -105,8 +110,10 @@ Object DescribeLevels(const CardSet& set, const QString& baseVariantId, const Ca
                                       {"filter_icon", Record({{"color", ColorText(trait.color)},
                                                               {"image", trait.layerDefinitionId}})}}));
         }
-        levels.push_back(
-            Record({{"level", level.level}, {"layer_depth", level.level}, {"name", level.name}, {"options", options}}));
+        levels.push_back(Record({{"level", level.level},
+                                 {"layer_depth", level.level},
+                                 {"name", level.name},
+                                 {"options", options}}));
     }
     Array subjects;
     std::set<QString> seen;
@@ -127,7 +134,8 @@ Object UpgradeConfigs(const Catalogue& catalogue) {
             continue;
         }
         const CardSet& set = catalogue.sets.At(card.setId);
-        configs[card.upgrade->baseVariantId.toStdString()] = DescribeLevels(set, card.upgrade->baseVariantId, catalogue);
+        configs[card.upgrade->baseVariantId.toStdString()] =
+            DescribeLevels(set, card.upgrade->baseVariantId, catalogue);
     }
     return configs;
 }
@@ -140,13 +148,16 @@ Json Context(Call& call) {
     }
     Array yearOptions;
     for (int year : years) {
-        yearOptions.push_back(Record({{"option", QString::number(year)}, {"option_label", Label(QString::number(year))}}));
+        yearOptions.push_back(
+            Record({{"option", QString::number(year)}, {"option_label", Label(QString::number(year))}}));
     }
-    const Array filters{Record({{"sort", 0}, {"filter", "year"}, {"filter_label", Label("Year")}, {"filter_options", yearOptions}})};
+    const Array filters{Record(
+        {{"sort", 0}, {"filter", "year"}, {"filter_label", Label("Year")}, {"filter_options", yearOptions}})};
     const auto sort = [](int place, const char* label, const char* field, bool ascending) {
         Object order;
         order[field] = ascending;
-        return Record({{"sort", place}, {"label", label}, {"sorts", Array{order}}, {"screen_types", Array()}});
+        return Record(
+            {{"sort", place}, {"label", label}, {"sorts", Array{order}}, {"screen_types", Array()}});
     };
     const Array sorts{sort(0, "Newest", "created_at", false), sort(1, "Oldest", "created_at", true),
                       sort(2, "Name", "name", true)};
@@ -173,7 +184,9 @@ Json Variants(Call& call, bool wholeSet) {
     Array variants;
     EachVariant(
         call.world.catalogue,
-        [&](const CardSet& set, const Wave& wave, const Variant&) { return (wholeSet ? set.id : wave.id) == id; },
+        [&](const CardSet& set, const Wave& wave, const Variant&) {
+            return (wholeSet ? set.id : wave.id) == id;
+        },
         [&](const CardSet& set, const Wave& wave, const Variant& variant) {
             variants.push_back(DescribeVariant(wave, variant, owned, StatusOf(set)));
         });
@@ -185,7 +198,8 @@ Json Summaries(Call& call) {
     const QStringList ids = TextsAt(call.body, "variant_ids");
     Array summaries;
     EachVariant(
-        call.world.catalogue, [&](const CardSet&, const Wave&, const Variant& variant) { return ids.contains(variant.id); },
+        call.world.catalogue,
+        [&](const CardSet&, const Wave&, const Variant& variant) { return ids.contains(variant.id); },
         [&](const CardSet& set, const Wave& wave, const Variant& variant) {
             summaries.push_back(Record({{"set_id", set.id},
                                         {"set_name", set.name},

@@ -15,7 +15,8 @@ using Envelope = ResponseInfo<Response<T>>;
 template <class T>
 Task<Envelope<T>> Send(const QString& endpoint, HttpVerb verb, std::optional<QByteArray> body,
                        CancellationToken token) {
-    const WebRequestPtr request = NetworkUtility::CreateVexlinWebRequest(endpoint, verb, body, Server::Drovel);
+    const WebRequestPtr request =
+        NetworkUtility::CreateVexlinWebRequest(endpoint, verb, body, Server::Drovel);
     return VexlinWebRequest<Response<T>>(request).SendAsync(token);
 }
 
@@ -89,7 +90,8 @@ SetCollectionService::PostSetsAsync(QByteArray body, CancellationToken token) {
 
 Task<SetCollectionService::Answer<SetCollectionService::SetsContextResponse>>
 SetCollectionService::FetchSetsContextAsync(CancellationToken token) {
-    const auto answer = co_await Send<SetsContextResponse>(SetsContextEndpoint, HttpVerb::Get, std::nullopt, token);
+    const auto answer =
+        co_await Send<SetsContextResponse>(SetsContextEndpoint, HttpVerb::Get, std::nullopt, token);
     if (token.IsCancelled()) {
         co_return {std::nullopt, Cancelled};
     }
@@ -99,7 +101,8 @@ SetCollectionService::FetchSetsContextAsync(CancellationToken token) {
     co_return {std::nullopt, FailureText(answer, " failed to fetch sets context: ")};
 }
 
-Task<std::optional<LegacySetCardMetadataData>> SetCollectionService::FetchSortsFiltersAsync(CancellationToken token) {
+Task<std::optional<LegacySetCardMetadataData>>
+SetCollectionService::FetchSortsFiltersAsync(CancellationToken token) {
     const auto answer =
         co_await Send<SetSortFilterResponse>(SetsContextEndpoint, HttpVerb::Get, std::nullopt, token);
     if (token.IsCancelled()) {
@@ -117,7 +120,7 @@ Task<std::optional<LegacySetCardMetadataData>> SetCollectionService::FetchSortsF
 }
 
 Task<std::optional<UpgradeFiltersData>> SetCollectionService::GetUpgradeFilters(QString variantId,
-                                                                               CancellationToken token) {
+                                                                                CancellationToken token) {
     UpgradeFiltersRequest request;
     request.variant_id = variantId;
     const auto answer = co_await Post<UpgradeFiltersResponse>(UpgradeFiltersEndpoint, request, token);
@@ -133,7 +136,8 @@ Task<std::optional<UpgradeFiltersData>> SetCollectionService::GetUpgradeFilters(
     co_return std::nullopt;
 }
 
-Task<std::optional<QList<VariantSummaryData>>> SetCollectionService::GetVariantsSummary(QStringList variantIds) {
+Task<std::optional<QList<VariantSummaryData>>>
+SetCollectionService::GetVariantsSummary(QStringList variantIds) {
     VariantsSummaryRequest request;
     request.variantIds = variantIds;
     request.showUpgradables = false;

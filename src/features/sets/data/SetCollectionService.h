@@ -100,7 +100,8 @@ public:
     /// Null after a failure.
     Task<std::optional<LegacySetCardMetadataData>> FetchSortsFiltersAsync(CancellationToken token = {});
     /// Null after a failure, or when the variant has no configuration.
-    Task<std::optional<UpgradeFiltersData>> GetUpgradeFilters(QString variantId, CancellationToken token = {});
+    Task<std::optional<UpgradeFiltersData>> GetUpgradeFilters(QString variantId,
+                                                              CancellationToken token = {});
     /// Null after a failure.
     Task<std::optional<QList<VariantSummaryData>>> GetVariantsSummary(QStringList variantIds);
     /// A wave's variants.

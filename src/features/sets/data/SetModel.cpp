@@ -21,20 +21,22 @@ PublishStatus ParsePublishStatus(const std::optional<QString>& text, const char*
         }
     }
     const QString shown = text.value_or(QString());
-    VELog::LogError(QString("Invalid Availability found during construction of %1: %2").arg(modelName, shown));
+    VELog::LogError(
+        QString("Invalid Availability found during construction of %1: %2").arg(modelName, shown));
     VELog::LogError(QString("'%1' is not a publish status").arg(shown));
     return PublishStatus::error;
 }
 
 WaveModel::WaveModel(const WaveData& data)
     : id(data.id), setId(data.set_id), name(data.name),
-      publishStatus(ParsePublishStatus(data.publish_status, "WaveModel")), lastModified(DateOf(data.modified_at)),
-      creationDate(DateOf(data.created_at)) {}
+      publishStatus(ParsePublishStatus(data.publish_status, "WaveModel")),
+      lastModified(DateOf(data.modified_at)), creationDate(DateOf(data.created_at)) {}
 
 SetModel::SetModel(const SetData& data)
     : id(data.id), publishStatus(ParsePublishStatus(data.publish_status, "SetModel")), name(data.name),
-      image(data.image), year(data.year), description(data.description), lastModified(DateOf(data.modified_at)),
-      creationDate(DateOf(data.created_at)), upgradable(data.upgradable.value_or(false)) {
+      image(data.image), year(data.year), description(data.description),
+      lastModified(DateOf(data.modified_at)), creationDate(DateOf(data.created_at)),
+      upgradable(data.upgradable.value_or(false)) {
     for (const WaveData& wave : data.waves.value_or(QList<WaveData>())) {
         const auto model = std::make_shared<const WaveModel>(wave);
         waves.append(model);
