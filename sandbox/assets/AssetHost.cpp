@@ -31,7 +31,8 @@ HttpResponse Draw(const Catalogue& catalogue, const QString& path) {
 
 } // namespace
 
-AssetHost::AssetHost(const Catalogue& catalogue) : catalogue(catalogue), drawn(CacheBytes) {
+AssetHost::AssetHost(const Catalogue& catalogue, Bundles bundles)
+    : catalogue(catalogue), bundles(std::move(bundles)), drawn(CacheBytes) {
     workers.setMaxThreadCount(WorkerCount);
 }
 
@@ -52,6 +53,10 @@ void AssetHost::Serve(const HttpRequest& request, Delivery deliver) {
         }
         deliver(std::move(response));
     };
+    if (request.path.startsWith(Bundles::Folder)) {
+        unlessKnown(bundles.Serve(request.path));
+        return;
+    }
     if (const HttpResponse* response = drawn.object(request.path)) {
         unlessKnown(*response);
         return;

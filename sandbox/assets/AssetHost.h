@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/assets/Bundles.h"
 #include "sandbox/catalogue/Catalogue.h"
 #include "sandbox/frame/Http.h"
 
@@ -10,12 +11,13 @@
 
 namespace Vexlin::Sandbox {
 
-/// Serves images and videos. Each is drawn on a worker thread when first asked for, and then remembered.
+/// Serves images and videos, and the content bundles. Each picture is drawn on a worker thread when first
+/// asked for, and then remembered.
 class AssetHost : public QObject {
 public:
     using Delivery = std::function<void(HttpResponse)>;
 
-    explicit AssetHost(const Catalogue& catalogue);
+    AssetHost(const Catalogue& catalogue, Bundles bundles);
     ~AssetHost() override;
 
     void Serve(const HttpRequest& request, Delivery deliver);
@@ -25,6 +27,7 @@ private:
     void FinishDrawing(const QString& path, const HttpResponse& response);
 
     const Catalogue& catalogue;
+    Bundles bundles;
     QCache<QString, HttpResponse> drawn;
     QHash<QString, std::vector<Delivery>> waiting;
     QThreadPool workers;

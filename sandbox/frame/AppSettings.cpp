@@ -1,5 +1,6 @@
 #include "sandbox/frame/AppSettings.h"
 
+#include "sandbox/assets/Bundles.h"
 #include "sandbox/frame/Address.h"
 
 namespace Vexlin::Sandbox {
@@ -19,6 +20,9 @@ void WriteAppSettings(const World& world, quint16 port) {
         "MappedDomain = " + Domain::Root,
         "MappedAddress = " + address,
         "TrustedCertificate = " + world.secrets.certificatePath,
+        "",
+        "[Addressables]",
+        "CataloguePublicKey = " + QString(Bundles::PublicKeyOf(world.secrets.bundleKey)),
         "",
         "[WebSockets]",
         "Enabled = true",

@@ -42,7 +42,10 @@ HttpResponse OrderedFailure(const Fault& fault, const Address& address) {
 
 } // namespace
 
-Server::Server(World& world) : world(world), dispatcher(world), assetHost(world.catalogue) {
+Server::Server(World& world)
+    : world(world), dispatcher(world),
+      assetHost(world.catalogue,
+                Bundles(world.secrets.bundleKey, world.options.dataFolder + "/bundle-sources")) {
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &Server::AdoptSockets);
 }
 

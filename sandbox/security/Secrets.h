@@ -12,6 +12,8 @@ struct Secrets {
 
     QByteArray signingKey; ///< Shared with the app, which signs its requests with it.
     QByteArray tokenSecret;
+    /// The Ed25519 private key, in hex, that the content-bundle catalogue is signed with.
+    QByteArray bundleKey;
     QByteArray certificateKey;
     QByteArray certificate;
     QString certificatePath;

@@ -140,5 +140,26 @@ TEST_F(ProfileBarPeeks, AChangeWhileShownCountsInPlace) {
     EXPECT_EQ(coins->DisplayedAmount(), start - 100);
 }
 
+using ProfileBarInTheApp = Journey;
+
+TEST_F(ProfileBarInTheApp, AHiddenBarLetsAChangedCurrencyPeekOut) {
+    LaunchSignedIn();
+    EXPECT_FALSE(Sees("ProfileBarCoins")) << "the header shows the wallet while the bar is out";
+    NavigationManager::SetTopSectionDisplayMode(DisplayMode::Hidden);
+    StepTime(1s);
+
+    const auto profiles = Profile::ProfileManager::Instance();
+    auto data = std::make_shared<Profile::ProfileData>(*profiles->Current()->Data());
+    data->Coins += 250;
+    profiles->Current()->Update(data);
+    GlobalEventDispatcher::Dispatcher().Dispatch(Profile::ProfileDataUpdatedEvent{});
+    WaitFor("ProfileBarCoins");
+    EXPECT_FALSE(Sees("ProfileBarGems"));
+    StepTime(0.8s);
+    Screenshot("profile-bar/peek");
+    StepTime(3s);
+    EXPECT_FALSE(Sees("ProfileBarCoins"));
+}
+
 } // namespace
 } // namespace Vexlin::Testing

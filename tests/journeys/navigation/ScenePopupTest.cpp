@@ -5,6 +5,7 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/popups/ScenePopupController.h"
+#include "ui/popups/trays/FloatingPopupController.h"
 
 namespace Vexlin {
 namespace {
@@ -12,10 +13,7 @@ namespace {
 using ScenePopups = Testing::Journey;
 
 TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-    WaitFor("ProfileHeader");
+    LaunchAsGuest();
     StepTime(1s);
 
     const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
@@ -36,10 +34,7 @@ TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed)
 }
 
 TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-    WaitFor("ProfileHeader");
+    LaunchAsGuest();
     StepTime(1s);
     const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
     StepFrames();
@@ -59,6 +54,11 @@ TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
                                    blocks);
     WaitFor("First");
     EXPECT_FALSE(Sees("Back"));
+    // A short page lowers the tray to its height, from the resting margin it was authored with.
+    const auto tray = Find<FloatingPopupController>("FloatingTray");
+    StepTime(1s);
+    EXPECT_GT(tray->Margin(), 615.0F);
+    EXPECT_EQ(static_cast<float>(tray->InitMargin()), tray->Margin());
     Navigator::ShowScenePopupAsync(page("Second"), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
                                    blocks);
     WaitFor("Second");

@@ -2,7 +2,8 @@ import QtQuick
 import Vexlin
 
 // The profile bar above the screens: the header of the signed-in user, or of whoever a screen shows, laid over
-// the top panel of the layout, whose height follows the display mode of each screen.
+// the top panel of the layout, whose height follows the display mode of each screen. While the bar is hidden, a
+// currency that changes comes out below the top edge on its own, counts and goes back.
 Canvas {
     objectName: "ProfileBarCanvas"
     sortOrder: 6
@@ -16,6 +17,51 @@ Canvas {
         ProfileHeaderTemplate {
             objectName: "ProfileHeader"
             anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
+        }
+    }
+
+    Item {
+        objectName: "ProfileBarPeeks"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Theme.touchTarget + 2 * Theme.gap
+
+        TransitionEnhanceable { id: hidden; transitionTime: 0.25 }
+        TransitionEnhanceable { id: coinPeek; transitionTime: 0.25 }
+        TransitionEnhanceable { id: gemPeek; transitionTime: 0.25 }
+        UserProfileBar {
+            coinPanel: coins.panel
+            gemPanel: gems.panel
+            hiddenExpansionEnahanceable: hidden
+            hiddenCoinEnahanceable: coinPeek
+            hiddenGemEnahanceable: gemPeek
+        }
+
+        Row {
+            anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.gap }
+            spacing: Theme.gap
+
+            CurrencyPanelTemplate {
+                id: coins
+
+                objectName: "ProfileBarCoins"
+                icon: Icons.coin
+                iconColor: Theme.gold
+                term: "ProfileBar/ADD_COINS"
+                opacity: hidden.level * coinPeek.level
+                visible: opacity > 0
+                transform: Translate { y: (coinPeek.level - 1) * (coins.height + Theme.gap) }
+            }
+            CurrencyPanelTemplate {
+                id: gems
+
+                objectName: "ProfileBarGems"
+                icon: Icons.gem
+                iconColor: Theme.gem
+                term: "ProfileBar/ADD_GEMS"
+                opacity: hidden.level * gemPeek.level
+                visible: opacity > 0
+                transform: Translate { y: (gemPeek.level - 1) * (gems.height + Theme.gap) }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/navigation/popups/ScenePopupController.h"
 
 #include "core/utility/Check.h"
+#include "engine/controls/ScrollRect.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/LayoutElement.h"
 #include "engine/geometry/LayoutRebuilder.h"
@@ -73,7 +74,45 @@ void ScenePopupController::LateUpdate() {
     if (watchesLayoutScene && !currentLayoutScene) {
         watchesLayoutScene = false;
         Hide();
+        return;
     }
+    FitToPage();
+}
+
+void ScenePopupController::FitToPage() {
+    const Ref<FloatingPopupController> tray = Controller();
+    if (pages.isEmpty() || pages.last().fitted || !tray || tray->IsMaximized() ||
+        std::abs(tray->Margin() - static_cast<float>(tray->InitMargin())) > 0.5F) {
+        return;
+    }
+    const Ref<SceneContainer> container = pages.last().container;
+    const Ref<ScrollRect> scroll = container ? container->GetComponentInChildren<ScrollRect>() : nullptr;
+    if (!scroll || !scroll->Content()) {
+        pages.last().fitted = static_cast<bool>(container);
+        return;
+    }
+    const float content = scroll->Content()->Height();
+    const float visible = scroll->GetRectTransform()->Height();
+    if (content <= 0 || visible <= 0) {
+        // Not laid out yet.
+        return;
+    }
+    pages.last().fitted = true;
+    if (!restingMargin) {
+        restingMargin = tray->InitMargin();
+    }
+    // A page that fits the raised tray rests at its own height, never below the tray's header; a longer one
+    // rests where the tray was made to, and scrolls.
+    const float needed = tray->Margin() + visible - content;
+    const float fitted =
+        needed < static_cast<float>(tray->MaxMargin())
+            ? static_cast<float>(*restingMargin)
+            : std::min(needed, std::max(tray->ClosedHeight(), static_cast<float>(*restingMargin)));
+    if (std::abs(fitted - tray->Margin()) < 1) {
+        return;
+    }
+    tray->SetInitMargin(static_cast<int>(fitted));
+    SwitchPopup(false);
 }
 
 // Showing pages
@@ -202,6 +241,9 @@ ScenePopupController::Page* ScenePopupController::Find(const Ref<SceneContainer>
 Task<> ScenePopupController::ShowBackContainerAsync(ScenePopupData data, ScenePopupData lastData,
                                                     Ref<SceneContainer> container, bool forceMaximized) {
     Init(&data, &lastData, false);
+    if (Page* const page = Find(container)) {
+        page->fitted = false;
+    }
     if (backButtonRoot) {
         backButtonRoot->SetActive(false);
     }

@@ -53,7 +53,12 @@ private:
         ScenePopupData data;
         bool wasMaximized = false;
         bool failedToLoad = false;
+        /// Whether the tray has been fitted to this page's height.
+        bool fitted = false;
     };
+
+    /// Rests the tray at the height of a page that fits it raised; a longer page gets the authored height.
+    void FitToPage();
 
     void OnContainerCompleted(const Ref<SceneContainer>& container) { OnContainerCompletedAsync(container); }
     Task<bool> OnContainerCompletedAsync(Ref<SceneContainer> container);
@@ -87,6 +92,8 @@ private:
     QList<Page> pages;
     /// Containers of finished pages, kept for the next ones.
     QList<Ref<SceneContainer>> freeContainers;
+    /// The resting margin the tray was authored with, before any page fitted it.
+    std::optional<int> restingMargin;
 };
 
 } // namespace Vexlin

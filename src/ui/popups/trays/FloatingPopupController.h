@@ -39,6 +39,10 @@ public:
     int MaxMargin() const { return maxMargin; }
     void SetMaxMargin(int margin) { maxMargin = margin; }
     bool IsMaximized() const { return isMaximized; }
+    /// The space above the tray now: the smaller, the taller the tray.
+    float Margin() const { return CurrentMargin(); }
+    /// The margin at which only the header shows.
+    float ClosedHeight() const { return ClosedMargin(); }
 
     /// Opens at the raised or the resting margin. A positive override is the animation's time in seconds.
     void Show(bool maximized = false, float transitionOverride = 0) {
