@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cards/items/DisplayableItemCreationData.h"
 #include "engine/records/Record.h"
 #include "engine/records/Value.h"
 #include "engine/text/DateTime.h"
 #include "ui/fields/PropertyFieldModel.h"
-#include "ui/items/DisplayableItemCreationData.h"
 
 #include <optional>
 

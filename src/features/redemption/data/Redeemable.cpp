@@ -259,10 +259,8 @@ bool Redeemable::Equals(const Redeemable* other) const {
     if (Gems() != other->Gems() || Coins() != other->Coins()) {
         return false;
     }
-    if (Packs().Count() != other->Packs().Count() || !std::ranges::all_of(Packs(), [&](const auto& entry) {
-            const int* count = other->Packs().Find(entry.first);
-            return count && *count == entry.second;
-        })) {
+    // Packs are compared as maps, whether the bundles list them or not.
+    if (!SameCounts(Packs(), other->Packs())) {
         return false;
     }
     const auto cards = [](const Redeemable* bundle) {
@@ -275,13 +273,7 @@ bool Redeemable::Equals(const Redeemable* other) const {
     const auto trophies = [](const Redeemable* bundle) {
         return bundle->data ? bundle->data->TrophyDefinitionIDs : std::nullopt;
     };
-    const std::optional<QStringList> mine = trophies(this);
-    const std::optional<QStringList> theirs = trophies(other);
-    if (!mine) {
-        return !theirs;
-    }
-    return theirs && mine->size() == theirs->size() &&
-           std::ranges::all_of(*mine, [&](const QString& id) { return theirs->contains(id); });
+    return SameIds(trophies(this), trophies(other));
 }
 
 } // namespace Vexlin::Redemption
