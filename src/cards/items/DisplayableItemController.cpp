@@ -1,4 +1,4 @@
-#include "ui/items/DisplayableItemController.h"
+#include "cards/items/DisplayableItemController.h"
 
 namespace Vexlin::DisplayableItems {
 
@@ -11,6 +11,12 @@ DisplayableItemController::DisplayableItemController(QObject* parent)
 
 void DisplayableItemController::Setup() {
     TemplateControllerBase::Setup();
+    if (layerController) {
+        layerController->Initialize(std::dynamic_pointer_cast<const IDisplayableItemModel>(GetModel()),
+                                    ItemCreationData());
+        layerController->OnSelectionChanged.Add(this, &DisplayableItemController::HandleOnSelectionChanged);
+        layerController->OnRemove.Add(this, &DisplayableItemController::HandleOnRemove);
+    }
     if (const Ref<DisplayableItemView> view = ItemView()) {
         view->OnViewTapped.Add(this, &DisplayableItemController::HandleOnViewTapped);
         view->OnViewDoubleTapped.Add(this, &DisplayableItemController::HandleOnViewDoubleTapped);
@@ -82,6 +88,17 @@ void DisplayableItemController::RemoveLongPressListener(Subscription subscriptio
     }
 }
 
+void DisplayableItemController::SetSelectionController(
+    const std::shared_ptr<DisplayableItemSelectionController>& controller) {
+    if (const auto current = selectionController.lock()) {
+        current->Unregister(this);
+    }
+    selectionController = controller;
+    if (controller) {
+        controller->Register(this);
+    }
+}
+
 Task<bool> DisplayableItemController::ExecuteAction(const QString& id, ActionParamsPtr parameters) {
     const Ref<DisplayableItemView> view = ItemView();
     if (!view) {
@@ -148,6 +165,12 @@ void DisplayableItemController::Cleanup() {
         view->EnableDoubleTap(false);
         view->EnableLongPress(false);
     }
+    if (layerController) {
+        layerController->OnSelectionChanged.RemoveAll(this);
+        layerController->OnRemove.RemoveAll(this);
+        layerController->Cleanup();
+    }
+    SetSelectionController(nullptr);
     OnTap = nullptr;
     onDoubleTap.Clear();
     onLongPress.Clear();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/items/DisplayableItemView.h"
+#include "cards/items/DisplayableItemLayerController.h"
+#include "cards/items/DisplayableItemSelectionController.h"
+#include "cards/items/DisplayableItemView.h"
 #include "ui/templates/TemplateController.h"
 
 #include <QUuid>
@@ -34,9 +36,16 @@ public:
     Subscription AddLongPressListener(const Lifetime& owner, Listener listener);
     void RemoveLongPressListener(Subscription subscription);
 
+    Ref<DisplayableItemLayerController> LayerController() const { return layerController.Get(); }
     Ref<DisplayableItemView> ItemView() const { return GetView().As<DisplayableItemView>(); }
     std::shared_ptr<DisplayableItemCreationData> ItemCreationData() const {
         return std::dynamic_pointer_cast<DisplayableItemCreationData>(GetCreationData());
+    }
+
+    /// Leaves the selection it took part in, and joins this one when it is given.
+    void SetSelectionController(const std::shared_ptr<DisplayableItemSelectionController>& controller);
+    std::shared_ptr<DisplayableItemSelectionController> SelectionController() const {
+        return selectionController.lock();
     }
 
     /// False without a view or an action of that id. A second run of an id cancels the first.
@@ -74,6 +83,8 @@ private:
     void HandleOnViewLongPressed(Ref<DisplayableItemViewBase> view);
     Task<> SwitchInteractionLayers(Task<> loading, CancellationToken token);
 
+    AUTHORED_REF(DisplayableItemLayerController, layerController);
+    std::weak_ptr<DisplayableItemSelectionController> selectionController;
     Event<Ref<DisplayableItemController>> onDoubleTap;
     Event<Ref<DisplayableItemController>> onLongPress;
     QHash<InteractionLayer, bool> interactionLayers;
