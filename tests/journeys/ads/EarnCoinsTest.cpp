@@ -23,8 +23,6 @@ struct EarnCoins : Journey {
         AdUnitsProvider::Reset();
     }
 
-    static QString Term(const char* term) { return I2Loc::Get(term); }
-
     static int Coins() { return Profile::ProfileManager::CurrentProfile()->Coins(); }
 
     void OpenSheet() {

@@ -11,10 +11,6 @@
 namespace Vexlin::Testing {
 namespace {
 
-QString Term(const char* term) {
-    return I2Loc::Get(term);
-}
-
 using Gates = Journey;
 
 TEST_F(Gates, MaintenanceCoversTheAppPollsEveryHalfMinuteAndGoesHomeWhenItEnds) {

@@ -12,10 +12,7 @@ using Entry = LayoutTemplateMiddleSection::InitializationData;
 
 struct ScreenFrame : Testing::Journey {
     void StartAsGuest(const QString& settings = {}) {
-        Launch({.settings = settings});
-        Tap("Skip");
-        Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-        WaitFor("ProfileHeader");
+        LaunchAsGuest({.settings = settings});
         StepTime(1s);
     }
 
@@ -33,8 +30,6 @@ struct ScreenFrame : Testing::Journey {
         return std::make_shared<LayoutTemplateData>(LayoutTemplateTopSection(DisplayMode::Small), middle,
                                                     LayoutTemplateBottomSection(true));
     }
-
-    static QString Term(const char* term) { return I2Loc::Get(term); }
 };
 
 TEST_F(ScreenFrame, HomeHasTheSettingsButtonAndNoWayBack) {

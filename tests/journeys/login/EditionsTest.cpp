@@ -10,11 +10,8 @@ namespace {
 class Editions : public Journey, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColours) {
-    Launch({.edition = GetParam()});
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-    WaitFor("ProfileHeader");
-    WaitFor(I2Loc::Get("Common/Guest"));
+    LaunchAsGuest({.edition = GetParam()});
+    WaitFor(Term("Common/Guest"));
     StepTime(2s);
     Screenshot(QString("first-run/editions/") + GetParam());
 }
@@ -26,13 +23,7 @@ INSTANTIATE_TEST_SUITE_P(All, Editions,
 using Secrets = Journey;
 
 TEST_F(Secrets, StayOutOfLogsAnalyticsAndPreferences) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/SIGN_IN"));
-    Type("Username", "DemoCollector");
-    Type("Password", "Collect2026");
-    Tap("SignIn");
-    WaitFor("ProfileHeader");
+    LaunchSignedIn();
     StepTime(1s);
     EXPECT_FALSE(WasLogged("Collect2026"));
     QDirIterator files(DataFolder::Path(), QDir::Files, QDirIterator::Subdirectories);

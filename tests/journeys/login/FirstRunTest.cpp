@@ -11,10 +11,6 @@ namespace {
 
 using FirstRun = Journey;
 
-QString Term(const char* term) {
-    return I2Loc::Get(term);
-}
-
 TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
     Launch();
     WaitFor(Term("FTUE/FLOW1_PAGE1_TITLE"));
@@ -167,9 +163,7 @@ TEST_F(FirstRun, AProviderSignInWithoutAnAccountOrAProfileIsReportedAsFailed) {
 }
 
 TEST_F(FirstRun, AHomePassThatEndsAfterTheVisitBindsNothing) {
-    Launch();
-    Tap("Skip");
-    Tap(Term("FTUE/CONTINUE_AS_GUEST"));
+    LaunchAsGuest();
     WaitFor(Term("Home/PULL_TO_REFRESH"));
     TaskCompletionSource<> accountUpdate;
     SessionPorts::AutoJoinProgressions = [accountUpdate] { return accountUpdate.GetTask(); };

@@ -10,14 +10,8 @@ namespace {
 using Login::LoginNavigationHandler;
 using GuestGate = Journey;
 
-QString Term(const char* term) {
-    return I2Loc::Get(term);
-}
-
 TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
-    Launch();
-    Tap("Skip");
-    Tap(Term("FTUE/CONTINUE_AS_GUEST"));
+    LaunchAsGuest();
     WaitFor(Term("Common/Guest"));
     const QString guestId = Profile::ProfileManager::Instance()->ProfileId();
 

@@ -12,12 +12,7 @@ using Profile::ProfileManager;
 using Header = Journey;
 
 TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/SIGN_IN"));
-    Type("Username", "DemoCollector");
-    Type("Password", "Collect2026");
-    Tap("SignIn");
+    LaunchSignedIn();
     WaitFor("Seasoned Collector");
     EXPECT_TRUE(Sees("Coins"));
     const auto bodies = Requests("users://profiles/find_one_with_social");
@@ -32,6 +27,22 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     EXPECT_FALSE(Sees("Coins"));
     StepTime(1s);
     Screenshot("header/other-collector");
+
+    // Tapping the name opens that user's profile, once it has loaded: a failed load opens nothing.
+    QStringList opened;
+    Profile::ProfileHeaderView::OpenProfileScreen = [&](const Profile::ProfileViewModel& profile, bool) {
+        opened.append(profile.Id);
+    };
+    sandbox.FailNext(Profile::ProfileService::FETCH_PROFILE_WITH_STATUS);
+    ExpectProblem("Profile find_one_with_options");
+    Tap("ProfileName");
+    StepTime(1s);
+    EXPECT_TRUE(opened.isEmpty());
+    Tap("ProfileName");
+    ASSERT_TRUE(StepUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{"lastpackluck-zezezuve"});
+    Profile::ProfileHeaderView::OpenProfileScreen = {};
+    StepTime(1s);
     Tap(I2Loc::Get("Social/FOLLOW"));
     WaitFor(I2Loc::Get("Social/NOW_FOLLOWING", {"LastPackLuck"}));
     EXPECT_TRUE(ProfileManager::Instance()->Current()->Following.Find("lastpackluck-zezezuve"));
@@ -54,13 +65,19 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     WaitFor(I2Loc::Get("NavMenu/MY_PROFILE"));
 }
 
+TEST_F(Header, ShowsTheOwnProfileAgainOnEveryReturnHome) {
+    LaunchSignedIn();
+    WaitFor("Seasoned Collector");
+    // Home names no profile for its bar: the bar shows the user's own.
+    NavigationManager::Instance()->NavigateHome(true);
+    StepTime(2s);
+    EXPECT_TRUE(Sees("DemoCollector"));
+    EXPECT_TRUE(Sees("Coins"));
+    EXPECT_FALSE(Sees(I2Loc::Get("Social/FOLLOW")));
+}
+
 TEST_F(Header, LetsTheUserChooseAnOnlineStatusAndPutsItBackWhenRefused) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/SIGN_IN"));
-    Type("Username", "DemoCollector");
-    Type("Password", "Collect2026");
-    Tap("SignIn");
+    LaunchSignedIn();
     const Ref<Profile::ModularProfileHeaderView> header =
         Find<Profile::ModularProfileHeaderView>("ProfileHeader");
     // As on the user's own profile page, which shows the large header.

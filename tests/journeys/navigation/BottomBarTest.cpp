@@ -7,15 +7,10 @@ namespace {
 
 struct BottomBar : Testing::Journey {
     void StartAsGuest(const QString& settings = {}) {
-        Launch({.settings = settings});
-        Tap("Skip");
-        Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-        WaitFor("ProfileHeader");
+        LaunchAsGuest({.settings = settings});
         WaitFor(Term("NavBar/HOME"));
         StepTime(1s);
     }
-
-    static QString Term(const char* term) { return I2Loc::Get(term); }
 };
 
 TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {

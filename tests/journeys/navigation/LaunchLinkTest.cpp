@@ -22,12 +22,7 @@ TEST_F(LaunchLink, IsDroppedWhileTheFirstTimePagesAreDue) {
 }
 
 TEST_F(LaunchLink, OfASignedInUserIsFollowedOnceStartUpEnds) {
-    EarlierRun([this] {
-        Launch();
-        Tap("Skip");
-        Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-        WaitFor("ProfileHeader");
-    });
+    EarlierRun([this] { LaunchAsGuest(); });
     // A route that is switched off leads nowhere, and the user lands on home all the same.
     Launch({.deepLink = "zezezuve-dev://store:front"});
     WaitFor("ProfileHeader");

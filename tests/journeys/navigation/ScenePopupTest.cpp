@@ -13,10 +13,7 @@ namespace {
 using ScenePopups = Testing::Journey;
 
 TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-    WaitFor("ProfileHeader");
+    LaunchAsGuest();
     StepTime(1s);
 
     const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
@@ -37,10 +34,7 @@ TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed)
 }
 
 TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
-    Launch();
-    Tap("Skip");
-    Tap(I2Loc::Get("FTUE/CONTINUE_AS_GUEST"));
-    WaitFor("ProfileHeader");
+    LaunchAsGuest();
     StepTime(1s);
     const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
     StepFrames();

@@ -52,10 +52,17 @@ void Journey::Launch(const JourneySetup& setup) {
 void Journey::LaunchSignedIn(const QString& username) {
     Launch();
     Tap("Skip");
-    Tap(I2Loc::Get("FTUE/SIGN_IN"));
+    Tap(Term("FTUE/SIGN_IN"));
     Type("Username", username);
     Type("Password", "Collect2026");
     Tap("SignIn");
+    WaitFor("ProfileHeader");
+}
+
+void Journey::LaunchAsGuest(const JourneySetup& setup) {
+    Launch(setup);
+    Tap("Skip");
+    Tap(Term("FTUE/CONTINUE_AS_GUEST"));
     WaitFor("ProfileHeader");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "core/localization/I2Loc.h"
 #include "tests/support/app/SandboxTest.h"
 #include "tests/support/app/TrackedEvents.h"
 #include "tests/support/app/User.h"
@@ -36,6 +37,8 @@ protected:
     /// Starts the app, passes the first-run pages and signs in with the sandbox's password, through the
     /// screens; ends on the home screen.
     void LaunchSignedIn(const QString& username = "DemoCollector");
+    /// Starts the app and passes the first-run pages as a guest; ends on the home screen.
+    void LaunchAsGuest(const JourneySetup& setup = {});
 
     /// Starts it without its first scene, and so without start-up: there are settings, texts and a request
     /// pipeline, and `SignInAs` gives a session. `Show` and `ShowScene` do this if the test has not.
@@ -55,6 +58,10 @@ protected:
 
     std::vector<SandboxRequest> Requests(const QString& endpoint = {}) { return sandbox.Requests(endpoint); }
     TrackedEvents Analytics() const { return TrackedEvents(); }
+
+    /// The text that the screens show for a term, such as "Common/Ok".
+    static QString Term(const QString& term) { return I2Loc::Get(term); }
+    static QString Term(const QString& term, const ValueList& args) { return I2Loc::Get(term, args); }
 
     /// The addresses that the app handed to the system.
     QStringList openedUrls;

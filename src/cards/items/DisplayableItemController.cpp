@@ -1,4 +1,4 @@
-#include "ui/items/DisplayableItemController.h"
+#include "cards/items/DisplayableItemController.h"
 
 namespace Vexlin::DisplayableItems {
 
@@ -11,6 +11,12 @@ DisplayableItemController::DisplayableItemController(QObject* parent)
 
 void DisplayableItemController::Setup() {
     TemplateControllerBase::Setup();
+    if (layerController) {
+        layerController->Initialize(std::dynamic_pointer_cast<const IDisplayableItemModel>(GetModel()),
+                                    ItemCreationData());
+        layerController->OnSelectionChanged.Add(this, &DisplayableItemController::HandleOnSelectionChanged);
+        layerController->OnRemove.Add(this, &DisplayableItemController::HandleOnRemove);
+    }
     if (const Ref<DisplayableItemView> view = ItemView()) {
         view->OnViewTapped.Add(this, &DisplayableItemController::HandleOnViewTapped);
         view->OnViewDoubleTapped.Add(this, &DisplayableItemController::HandleOnViewDoubleTapped);
@@ -147,6 +153,11 @@ void DisplayableItemController::Cleanup() {
         view->OnViewLongPressed.RemoveAll(this);
         view->EnableDoubleTap(false);
         view->EnableLongPress(false);
+    }
+    if (layerController) {
+        layerController->OnSelectionChanged.RemoveAll(this);
+        layerController->OnRemove.RemoveAll(this);
+        layerController->Cleanup();
     }
     OnTap = nullptr;
     onDoubleTap.Clear();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/items/DisplayableItemViewBase.h"
 #include "engine/space/BoxCollider.h"
-#include "ui/items/DisplayableItemViewBase.h"
 #include "ui/widgets/pointer/InteractableTrigger.h"
 
 namespace Vexlin {

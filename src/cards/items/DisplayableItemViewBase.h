@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cards/items/DisplayableItemAction.h"
+#include "cards/items/DisplayableItemCreationData.h"
 #include "core/motion/GyroscopeData.h"
 #include "ui/art/AlphaChecker.h"
 #include "ui/fields/PropertyFieldEvaluatorGroup.h"
-#include "ui/items/DisplayableItemAction.h"
-#include "ui/items/DisplayableItemCreationData.h"
 #include "ui/templates/TemplateView.h"
 
 namespace Vexlin {

@@ -1,4 +1,4 @@
-#include "ui/items/DisplayableItemView.h"
+#include "cards/items/DisplayableItemView.h"
 
 #include "core/motion/GyroscopeManager.h"
 #include "engine/animation/Animator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/items/DisplayableItemController.h"
 #include "ui/fields/PropertyFieldModel.h"
-#include "ui/items/DisplayableItemController.h"
 #include "ui/templates/TemplateFactoryBase.h"
 
 #include <functional>
@@ -24,12 +24,22 @@ public:
     StringMap<Templates::SubTemplateRef> SubTemplates() const override { return subTemplates; }
     int MyOwnedCount() const override { return owned; }
     int OwnedCount() const override { return owned; }
+    QString Availability() const override { return availability; }
+    QString BoostDisplay() const override { return boost; }
+    int RestrictedCount() const override { return restricted; }
+    Collectibles::ParallelModelPtr Parallel() const override { return parallel; }
+    DisplayableItems::LayerTemplateTypes LayerTemplateTypes() const override { return types; }
     Value GetPropertyFieldValue(ItemProbeProperty key) const override {
         return key == ItemProbeProperty::Name ? Value(Name()) : Value(owned);
     }
 
     QString id;
     int owned;
+    QString availability;
+    QString boost;
+    int restricted = 0;
+    Collectibles::ParallelModelPtr parallel;
+    DisplayableItems::LayerTemplateTypes types;
     StringMap<Templates::SubTemplateRef> subTemplates{{"front", {"UIFront", "0"}}, {"back", {"UIBack", "0"}}};
 };
 

@@ -1,4 +1,4 @@
-#include "ui/items/DisplayableItemViewBase.h"
+#include "cards/items/DisplayableItemViewBase.h"
 
 #include "engine/controls/Selectable.h"
 #include "engine/events/EngineLog.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/items/DisplayableItemView.h"
+#include "cards/items/DisplayableItemLayerController.h"
+#include "cards/items/DisplayableItemView.h"
 #include "ui/templates/TemplateController.h"
 
 #include <QUuid>
@@ -34,6 +35,7 @@ public:
     Subscription AddLongPressListener(const Lifetime& owner, Listener listener);
     void RemoveLongPressListener(Subscription subscription);
 
+    Ref<DisplayableItemLayerController> LayerController() const { return layerController.Get(); }
     Ref<DisplayableItemView> ItemView() const { return GetView().As<DisplayableItemView>(); }
     std::shared_ptr<DisplayableItemCreationData> ItemCreationData() const {
         return std::dynamic_pointer_cast<DisplayableItemCreationData>(GetCreationData());
@@ -74,6 +76,7 @@ private:
     void HandleOnViewLongPressed(Ref<DisplayableItemViewBase> view);
     Task<> SwitchInteractionLayers(Task<> loading, CancellationToken token);
 
+    AUTHORED_REF(DisplayableItemLayerController, layerController);
     Event<Ref<DisplayableItemController>> onDoubleTap;
     Event<Ref<DisplayableItemController>> onLongPress;
     QHash<InteractionLayer, bool> interactionLayers;

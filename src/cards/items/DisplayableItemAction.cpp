@@ -1,4 +1,4 @@
-#include "ui/items/DisplayableItemAction.h"
+#include "cards/items/DisplayableItemAction.h"
 
 #include "engine/events/EngineLog.h"
 

@@ -1,4 +1,4 @@
-#include "ui/items/DisplayableItemCreationData.h"
+#include "cards/items/DisplayableItemCreationData.h"
 
 #include "engine/objects/SceneObject.h"
 

@@ -1,5 +1,5 @@
+#include "tests/cards/items/ItemProbes.h"
 #include "tests/support/engine/ToolkitTest.h"
-#include "tests/ui/items/ItemProbes.h"
 
 namespace Vexlin::Testing {
 namespace {

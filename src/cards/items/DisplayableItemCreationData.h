@@ -1,8 +1,9 @@
 #pragma once
 
+#include "cards/collectibles/CardMetadata.h"
+#include "cards/items/InteractionLayer.h"
+#include "cards/items/LayerTemplateType.h"
 #include "engine/objects/Component.h"
-#include "ui/items/InteractionLayer.h"
-#include "ui/items/LayerTemplateType.h"
 #include "ui/templates/TemplateTypes.h"
 
 #include <optional>
@@ -39,8 +40,7 @@ public:
     virtual QString BoostDisplay() const { return {}; }
     virtual QString HeatIndexId() const { return {}; }
     virtual int RestrictedCount() const { return 0; }
-    /// The name of the item's parallel, empty without one.
-    virtual QString ParallelName() const { return {}; }
+    virtual Collectibles::ParallelModelPtr Parallel() const { return {}; }
 };
 
 using DisplayableItemModelPtr = std::shared_ptr<IDisplayableItemModel>;
