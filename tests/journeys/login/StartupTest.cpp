@@ -1,4 +1,3 @@
-#include "core/localization/I2Loc.h"
 #include "core/startup/StartupManager.h"
 #include "core/startup/StartupProgress.h"
 #include "engine/time/Clock.h"
@@ -10,10 +9,6 @@ namespace Vexlin::Testing {
 namespace {
 
 using Startup = Journey;
-
-QString Term(const char* term) {
-    return I2Loc::Get(term);
-}
 
 TEST_F(Startup, WithAStoredSessionHoldsTheBarBelowTheTopUntilHomeOpens) {
     EarlierRun([this] { LaunchSignedIn(); });
