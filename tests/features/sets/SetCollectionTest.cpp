@@ -1,4 +1,6 @@
+#include "core/utility/ProgressValue.h"
 #include "features/sets/business/SetCollectionManager.h"
+#include "features/sets/business/VariantProgressModel.h"
 #include "tests/support/app/ServerTest.h"
 
 #include "engine/records/Json.h"
@@ -47,6 +49,32 @@ TEST(SetModels, StatusesRaritiesAndMissingParts) {
         EXPECT_EQ(variant.traitRarityIndex, c.index) << c.json;
         EXPECT_TRUE(variant.cardIds.isEmpty());
     }
+}
+
+TEST(VariantProgressModels, NamesJoinWhatIsThereAndProgressCountsFromBefore) {
+    using enum VariantProgressProperty;
+    const auto summary = [](const char* wave, int owned) {
+        VariantSummaryData data;
+        data.SetName = "Crests";
+        data.WaveName = wave;
+        data.VariantName = "Gold";
+        data.OwnedCount = owned;
+        data.MaxCardCount = 10;
+        return data;
+    };
+    const VariantProgressModel noWave(summary("", 10), 7);
+    EXPECT_EQ(noWave.GetPropertyFieldValue(Name_SetWaveVariant).ToString(), "Crests - Gold");
+    EXPECT_EQ(noWave.GetPropertyFieldValue(Name_WaveVariant).ToString(), "Gold");
+    EXPECT_TRUE(noWave.GetPropertyFieldValue(Progress_Complete) == Value(true));
+    EXPECT_EQ(noWave.GetPropertyFieldValue(Progress_Change), Value(3));
+    EXPECT_EQ(*noWave.GetPropertyFieldValue(Progress_OverTime).Unbox<ProgressValue>(),
+              (ProgressValue{.Total = 10, .Current = 10, .Previous = 7}));
+
+    const VariantProgressModel withWave(summary("Wave 2", 9), 9);
+    EXPECT_EQ(withWave.GetPropertyFieldValue(Name_SetWaveVariant).ToString(), "Crests - Wave 2 - Gold");
+    EXPECT_EQ(withWave.GetPropertyFieldValue(Name_WaveVariant).ToString(), "Wave 2 - Gold");
+    EXPECT_FALSE(withWave.GetPropertyFieldValue(Progress_Complete) == Value(true));
+    EXPECT_TRUE(withWave.GetPropertyFieldValue(static_cast<VariantProgressProperty>(42)).IsNull());
 }
 
 TEST_F(SetCollectionTest, SetsByIdSendDistinctIdsAndAreCachedForSetInfo) {
@@ -101,6 +129,18 @@ TEST_F(SetCollectionTest, ConfigLookUpsShareOneContextAndUnknownVariantsAreAsked
     EXPECT_TRUE(again && again->Count() == 0);
     EXPECT_EQ(Count(Context), 2);
     EXPECT_EQ(Count(UpgradeFilters), 1);
+}
+
+TEST_F(SetCollectionTest, AnUnknownSetIdIsLookedUpOnceAndDoesNotOpen) {
+    const size_t before = Count(SetCollectionService::GetSetsEndpoint);
+    EXPECT_FALSE(Await(SetCollectionManager::OpenSetDetails(std::nullopt, "", false)));
+    EXPECT_EQ(Count(SetCollectionService::GetSetsEndpoint), before);
+    EXPECT_FALSE(Await(SetCollectionManager::OpenSetDetails(std::nullopt, "no-such-set", false)));
+    ASSERT_EQ(Count(SetCollectionService::GetSetsEndpoint), before + 1);
+    const auto sent = sandbox.Requests(SetCollectionService::GetSetsEndpoint).back().Json();
+    EXPECT_EQ(sent.at("filter_fields"), boost::json::parse(R"({"id": "no-such-set"})"));
+    EXPECT_EQ(sent.at("page_count"), 150);
+    EXPECT_EQ(sent.at("mode"), "");
 }
 
 TEST_F(SetCollectionTest, AFailedVariantFetchCallsBackWithoutAList) {
