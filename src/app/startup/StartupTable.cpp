@@ -19,6 +19,7 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/activity/business/ActivityManager.h"
 #include "features/ads/business/UnityAdService.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
@@ -95,6 +96,9 @@ std::vector<StartupRow> StartupTable() {
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),
         Created<HeatIndex::HeatIndexManager>(Step::Secondary),
+
+        // The badges' counts, which the first screen waits for.
+        Created<Activity::ActivityManager>(Step::Activity),
     };
 }
 

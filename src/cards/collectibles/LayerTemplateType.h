@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/items/LayerTemplateType.h"
+#include "cards/items/LayerTemplateType.h"
 
 namespace Vexlin::Collectibles {
 

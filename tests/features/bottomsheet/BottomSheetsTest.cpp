@@ -95,8 +95,6 @@ TEST_F(BottomSheetsTest, TheStatusSheetSavesOnlyAChangedChoice) {
     QList<int> chosen;
     factory->ShowOnlineStatusBottomSheet([&](int index) { chosen << index; });
     WaitFor(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
-    StepTime(1s);
-    Screenshot("popups/sheet-in-tray");
     EXPECT_FALSE(Usable(I2Loc::Get("Common/SAVE")));
     Tap(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
     EXPECT_TRUE(Usable(I2Loc::Get("Common/SAVE")));
@@ -120,6 +118,8 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
 
     factory->ShowOnlineStatusBottomSheet([](int) {});
     WaitFor(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
+    StepTime(1s);
+    Screenshot("popups/sheet-in-tray");
     EXPECT_FALSE(Usable(I2Loc::Get("Common/SAVE")));
     Tap(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
     Tap(Locator::Term("ProfileMenu/STATUS_ONLINE"));

@@ -101,9 +101,13 @@ void ScenePopupController::FitToPage() {
     if (!restingMargin) {
         restingMargin = tray->InitMargin();
     }
-    // Never taller than the tray was made to rest at, and never past its own header.
-    const float fitted = std::clamp(tray->Margin() + visible - content, static_cast<float>(*restingMargin),
-                                    std::max(tray->ClosedHeight(), static_cast<float>(*restingMargin)));
+    // A page that fits the raised tray rests at its own height, never below the tray's header; a longer one
+    // rests where the tray was made to, and scrolls.
+    const float needed = tray->Margin() + visible - content;
+    const float fitted =
+        needed < static_cast<float>(tray->MaxMargin())
+            ? static_cast<float>(*restingMargin)
+            : std::min(needed, std::max(tray->ClosedHeight(), static_cast<float>(*restingMargin)));
     if (std::abs(fitted - tray->Margin()) < 1) {
         return;
     }

@@ -57,7 +57,7 @@ private:
         bool fitted = false;
     };
 
-    /// Lowers the resting tray to a page that is shorter than it, and raises it back for a taller one.
+    /// Rests the tray at the height of a page that fits it raised; a longer page gets the authored height.
     void FitToPage();
 
     void OnContainerCompleted(const Ref<SceneContainer>& container) { OnContainerCompletedAsync(container); }

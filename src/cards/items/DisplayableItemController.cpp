@@ -1,0 +1,182 @@
+#include "cards/items/DisplayableItemController.h"
+
+namespace Vexlin::DisplayableItems {
+
+DisplayableItemController::DisplayableItemController(QObject* parent)
+    : TemplateControllerBase(parent), UUID(QUuid::createUuid()) {
+    for (const InteractionLayer layer : InteractionLayers) {
+        interactionLayers.insert(layer, false);
+    }
+}
+
+void DisplayableItemController::Setup() {
+    TemplateControllerBase::Setup();
+    if (layerController) {
+        layerController->Initialize(std::dynamic_pointer_cast<const IDisplayableItemModel>(GetModel()),
+                                    ItemCreationData());
+        layerController->OnSelectionChanged.Add(this, &DisplayableItemController::HandleOnSelectionChanged);
+        layerController->OnRemove.Add(this, &DisplayableItemController::HandleOnRemove);
+    }
+    if (const Ref<DisplayableItemView> view = ItemView()) {
+        view->OnViewTapped.Add(this, &DisplayableItemController::HandleOnViewTapped);
+        view->OnViewDoubleTapped.Add(this, &DisplayableItemController::HandleOnViewDoubleTapped);
+        view->OnViewLongPressed.Add(this, &DisplayableItemController::HandleOnViewLongPressed);
+    }
+}
+
+Task<> DisplayableItemController::AwaitLoadingInternal(CancellationToken token) {
+    return SwitchInteractionLayers(TemplateControllerBase::AwaitLoadingInternal(token), token);
+}
+
+Task<> DisplayableItemController::SwitchInteractionLayers(Task<> loading, CancellationToken token) {
+    try {
+        co_await loading;
+    } catch (const std::exception&) {
+        // A failed load still switches the layers; the loading has reported its failure.
+    }
+    // A newer item or a clean-up has taken the controller over; the layers are no longer this load's.
+    if (token.IsCancelled()) {
+        co_return;
+    }
+    const auto creationData = ItemCreationData();
+    for (const InteractionLayer layer : InteractionLayers) {
+        EnableInteraction(layer, creationData && creationData->HasInteractionLayer(layer));
+    }
+}
+
+void DisplayableItemController::HandleOnViewTapped(Ref<DisplayableItemViewBase> /*view*/) {
+    if (OnTap) {
+        OnTap(this);
+    }
+}
+
+void DisplayableItemController::HandleOnViewDoubleTapped(Ref<DisplayableItemViewBase> /*view*/) {
+    onDoubleTap.RaiseGuarded(this);
+}
+
+void DisplayableItemController::HandleOnViewLongPressed(Ref<DisplayableItemViewBase> /*view*/) {
+    onLongPress.RaiseGuarded(this);
+}
+
+Subscription DisplayableItemController::AddDoubleTapListener(const Lifetime& owner, Listener listener) {
+    const Subscription subscription = onDoubleTap.Add(owner, std::move(listener));
+    if (const Ref<DisplayableItemView> view = ItemView()) {
+        view->EnableDoubleTap(true);
+    }
+    return subscription;
+}
+
+void DisplayableItemController::RemoveDoubleTapListener(Subscription subscription) {
+    onDoubleTap.Remove(subscription);
+    if (const Ref<DisplayableItemView> view = ItemView(); view && !onDoubleTap.HasListeners()) {
+        view->EnableDoubleTap(false);
+    }
+}
+
+Subscription DisplayableItemController::AddLongPressListener(const Lifetime& owner, Listener listener) {
+    const Subscription subscription = onLongPress.Add(owner, std::move(listener));
+    if (const Ref<DisplayableItemView> view = ItemView()) {
+        view->EnableLongPress(true);
+    }
+    return subscription;
+}
+
+void DisplayableItemController::RemoveLongPressListener(Subscription subscription) {
+    onLongPress.Remove(subscription);
+    if (const Ref<DisplayableItemView> view = ItemView(); view && !onLongPress.HasListeners()) {
+        view->EnableLongPress(false);
+    }
+}
+
+void DisplayableItemController::SetSelectionController(
+    const std::shared_ptr<DisplayableItemSelectionController>& controller) {
+    if (const auto current = selectionController.lock()) {
+        current->Unregister(this);
+    }
+    selectionController = controller;
+    if (controller) {
+        controller->Register(this);
+    }
+}
+
+Task<bool> DisplayableItemController::ExecuteAction(const QString& id, ActionParamsPtr parameters) {
+    const Ref<DisplayableItemView> view = ItemView();
+    if (!view) {
+        return Task<bool>::Completed(false);
+    }
+    view->CancelAction(id);
+    return view->ExecuteAction(id, std::move(parameters));
+}
+
+void DisplayableItemController::EnableInteraction(InteractionLayer layer, bool enable) {
+    interactionLayers.insert(layer, enable);
+    if (const Ref<DisplayableItemView> view = ItemView()) {
+        view->EnableInteraction(layer, enable);
+    }
+}
+
+bool DisplayableItemController::HasInteractionLayer(InteractionLayer layer, bool atCurrentOrientation) const {
+    const Ref<DisplayableItemView> view = ItemView();
+    return view && view->HasInteractionLayer(layer, atCurrentOrientation);
+}
+
+Vector3 DisplayableItemController::Center() const {
+    const Ref<DisplayableItemView> view = ItemView();
+    return view ? view->Center() : Vector3::Zero();
+}
+
+Ref<BoxCollider> DisplayableItemController::BoxCollider() const {
+    const Ref<DisplayableItemView> view = ItemView();
+    return view ? view->BoundsCollider() : Ref<Vexlin::BoxCollider>();
+}
+
+Ref<SceneObject> DisplayableItemController::VerticalRotationRoot() const {
+    const Ref<DisplayableItemView> view = ItemView();
+    return view ? view->VerticalRotationRoot() : Ref<SceneObject>();
+}
+
+Ref<SceneObject> DisplayableItemController::HorizontalRotationRoot() const {
+    const Ref<DisplayableItemView> view = ItemView();
+    return view ? view->HorizontalRotationRoot() : Ref<SceneObject>();
+}
+
+void DisplayableItemController::SetOrientation(Orientation targetOrientation) {
+    if (const Ref<DisplayableItemView> view = ItemView()) {
+        view->SetOrientation(targetOrientation);
+    }
+}
+
+bool DisplayableItemController::Simulate() const {
+    const Ref<DisplayableItemView> view = ItemView();
+    return view && view->Simulate();
+}
+
+void DisplayableItemController::EnableSimulation(bool enable) {
+    if (const Ref<DisplayableItemView> view = ItemView()) {
+        view->EnableSimulation(enable);
+    }
+}
+
+void DisplayableItemController::Cleanup() {
+    if (const Ref<DisplayableItemView> view = ItemView()) {
+        view->OnViewTapped.RemoveAll(this);
+        view->OnViewDoubleTapped.RemoveAll(this);
+        view->OnViewLongPressed.RemoveAll(this);
+        view->EnableDoubleTap(false);
+        view->EnableLongPress(false);
+    }
+    if (layerController) {
+        layerController->OnSelectionChanged.RemoveAll(this);
+        layerController->OnRemove.RemoveAll(this);
+        layerController->Cleanup();
+    }
+    SetSelectionController(nullptr);
+    OnTap = nullptr;
+    onDoubleTap.Clear();
+    onLongPress.Clear();
+    OnSelectionChanged.Clear();
+    OnRemove.Clear();
+    TemplateControllerBase::Cleanup();
+}
+
+} // namespace Vexlin::DisplayableItems

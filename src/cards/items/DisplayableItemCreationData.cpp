@@ -1,0 +1,43 @@
+#include "cards/items/DisplayableItemCreationData.h"
+
+#include "engine/objects/SceneObject.h"
+
+namespace Vexlin::DisplayableItems {
+
+bool DisplayableItemCreationData::ShouldCreateSubView(const QString& subViewId) const {
+    return subViewId.isEmpty() || subViewId != BACK_SUB_VIEW || AllowRotation;
+}
+
+bool DisplayableItemCreationData::Equals(const Templates::TemplateCreationData* other) const {
+    if (!TemplateCreationData::Equals(other)) {
+        return false;
+    }
+    const auto* data = dynamic_cast<const DisplayableItemCreationData*>(other);
+    if (!data) {
+        return false;
+    }
+    if (data == this) {
+        return true;
+    }
+    const bool sameLayers = EnabledInteractionLayers.size() == data->EnabledInteractionLayers.size() &&
+                            std::ranges::all_of(EnabledInteractionLayers, [&](InteractionLayer layer) {
+                                return data->EnabledInteractionLayers.contains(layer);
+                            });
+    return AllowRotation == data->AllowRotation && sameLayers && ShowNotOwned == data->ShowNotOwned &&
+           LayerTypes == data->LayerTypes && AlwaysShowMyCount == data->AlwaysShowMyCount &&
+           SelectionInstanceLimit == data->SelectionInstanceLimit &&
+           SelectionOverrideLimit == data->SelectionOverrideLimit && SelectionMode == data->SelectionMode;
+}
+
+void DisplayableItemStatusView::Init(const QString& status) {
+    const auto show = [&](const AuthoredRef<SceneObject>& root, const char* literal) {
+        if (root) {
+            root->SetActive(status == literal);
+        }
+    };
+    show(forSaleRoot, "for_sale");
+    show(soldOutRoot, "sold_out");
+    show(comingSoonRoot, "coming_soon");
+}
+
+} // namespace Vexlin::DisplayableItems

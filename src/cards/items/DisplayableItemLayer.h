@@ -1,0 +1,274 @@
+#pragma once
+
+#include "cards/items/DisplayableItemCreationData.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/Graphic.h"
+#include "engine/typography/TextItem.h"
+#include "ui/widgets/attach/OrderedAttachPanel.h"
+
+namespace Vexlin::Collectibles {
+class CollectibleModel;
+class ParallelModel;
+} // namespace Vexlin::Collectibles
+
+namespace Vexlin::DisplayableItems {
+
+/// The two looks of an item's overlays: the usual one, and the one of an upgradable card in its slab.
+enum class LayerConfiguration { Standard = 0, Slab = 1 };
+
+/// One widget of a layer, attached to the item's panel, and when it shows.
+class CollectibleLayerWidgetGroup : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    void SetGroupVisible(LayerConfiguration configuration, bool isVisible) const;
+    /// True without root objects; otherwise whether any of them is active.
+    bool GetRootObjectsVisible() const;
+
+    AUTHORED_REF(OrderedAttachPanelWidget, widget);
+    AUTHORED_LIST(SceneObject, rootObjects);
+    /// When given, the widget shows only in these (0 standard, 1 slab).
+    AUTHORED(QList<int>, configurations);
+    AUTHORED(bool, alwaysVisible, false);
+};
+
+/// An overlay of an item: badges, marks and controls laid over its view, pooled by the layer factory.
+class DisplayableItemLayer : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Init(const Ref<OrderedAttachPanel>& panel);
+    void EnableLayer(bool isVisible);
+    void RestrictLayer(bool isRestricted);
+    void SetConfiguration(LayerConfiguration value);
+    void RefreshWidgetVisibility();
+
+    virtual void Cleanup();
+    virtual void ChangeEnableComplete(bool /*isEnabled*/) {}
+    virtual void ChangeVisibilityComplete(bool /*isVisible*/) {}
+    virtual bool ShouldBeVisible() const { return !restrictLayer && layerIsEnabled; }
+
+    bool IsEnabled() const { return layerIsEnabled; }
+    bool IsRestricted() const { return restrictLayer; }
+    LayerConfiguration Configuration() const { return configuration; }
+
+private:
+    AUTHORED_LIST(CollectibleLayerWidgetGroup, widgetGroups);
+    bool restrictLayer = false;
+    bool layerIsEnabled = true;
+    LayerConfiguration configuration = LayerConfiguration::Standard;
+};
+
+/// How many copies are owned, on the owner's colour.
+class DisplayableItemCountLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+    void Init(const Ref<OrderedAttachPanel>& panel, int count, bool showingMyCount);
+
+private:
+    AUTHORED_REF(TextItem, countText);
+    AUTHORED_REF(Graphic, countBackground);
+    AUTHORED(QColor, myCountBackgroundColor, Qt::white);
+    AUTHORED(QColor, otherUserCountBackgroundColor, Qt::white);
+};
+
+/// The objects shown for one kind of animated art.
+class TypeGroup : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+    LayerTemplateType Type() const { return static_cast<LayerTemplateType>(type); }
+
+    /// A `LayerTemplateType` value: 0 award, 1 motion, 2 parallax, 3 tilt, 4 video, 5 paint.
+    AUTHORED(int, type, -1);
+    AUTHORED_LIST(SceneObject, rootObjects);
+};
+
+/// Badges for the kinds of animated art the item carries.
+class DisplayableItemTypeLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+    void Init(const Ref<OrderedAttachPanel>& panel, const LayerTemplateTypes& types);
+
+private:
+    AUTHORED_LIST(TypeGroup, typeGroups);
+};
+
+/// The availability mark.
+class DisplayableItemStatusLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+    void Init(const Ref<OrderedAttachPanel>& panel, const QString& status);
+
+private:
+    AUTHORED_REF(DisplayableItemStatusView, statusView);
+};
+
+/// The boost multiplier, and the badge of its heat tier.
+class DisplayableItemBoostLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+    /// The colour of a heat tier held in memory; none for an unknown one. The heat-index feature answers.
+    static inline std::function<std::optional<Color>(const QString& heatIndexId)> HeatTierColor;
+
+    void Init(const Ref<OrderedAttachPanel>& panel, const QString& boost, const QString& heatIndexId);
+    void Init(const Ref<OrderedAttachPanel>& panel, double boost, const QString& heatIndexId);
+
+private:
+    AUTHORED_REF(TextItem, boostText);
+    AUTHORED_REF(SceneObject, heatRooster);
+    AUTHORED_LIST(Graphic, heatColorImages);
+};
+
+/// Add and remove buttons, or a count with plus and minus, for picking copies of the item.
+class DisplayableItemSelectionLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+
+    /// Raised with the change and the new count.
+    Event<int, int> OnSelectionChanged;
+
+    void Init(const Ref<OrderedAttachPanel>& panel, int maxCount, DisplayableItems::SelectionMode mode);
+    int MaxCount() const { return maxCount; }
+    int CurrentCount() const { return currentCount; }
+    bool IsBlocked() const { return isBlocked; }
+    bool IncrementLocked() const { return lockIncrement; }
+
+    void Add();
+    void Remove();
+    void OnIncrement();
+    void OnDecrement();
+    void ChangeCount(int amount);
+
+    // Set from outside, by the selection controller; none of them raises `OnSelectionChanged`.
+    void ForceUpdate(int count, bool lock);
+    void ForceLockIncrement(bool lock);
+    void ForceSetBlocked(bool blocked);
+    void ForceReset();
+
+    void UpdateAll();
+    void UpdateCount();
+    void UpdateBlocked();
+    void UpdateButtons();
+    void Cleanup() override;
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REF(SceneObject, selectionIndicator);
+    AUTHORED_REF(SceneObject, selectionControls);
+    AUTHORED_REF(SceneObject, blockedRoot);
+    AUTHORED_REF(Button, addButton);
+    AUTHORED_REF(Button, removeButton);
+    AUTHORED_REF(Button, incrementButton);
+    AUTHORED_REF(Button, decrementButton);
+    AUTHORED_REF(TextItem, countText);
+    int currentCount = 0;
+    int maxCount = 0;
+    bool isBlocked = false;
+    DisplayableItems::SelectionMode selectionMode = SelectionMode::Default;
+    bool lockIncrement = false;
+};
+
+/// A remove button, large on a normal view and small on a thumbnail.
+class DisplayableItemRemoveLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+
+    Event<> OnRemove;
+
+    void Init(const Ref<OrderedAttachPanel>& panel, Templates::TemplateSize size);
+    void HandleRemove() { OnRemove.RaiseGuarded(); }
+    void Cleanup() override;
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REF(Button, removeButtonThumb);
+    AUTHORED_REF(Button, removeButtonNormal);
+};
+
+/// How many copies are restricted from use.
+class DisplayableItemRestrictedLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+    void Init(const Ref<OrderedAttachPanel>& panel, int count);
+
+private:
+    AUTHORED_REF(TextItem, countText);
+};
+
+/// The name, abbreviation and colour of the item's parallel.
+class DisplayableItemParallelLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+    void Init(const Ref<OrderedAttachPanel>& panel,
+              const std::shared_ptr<const Collectibles::ParallelModel>& parallel);
+    /// An item without a parallel shows none, rather than the one a pooled layer last showed.
+    bool ShouldBeVisible() const override { return hasParallel && DisplayableItemLayer::ShouldBeVisible(); }
+
+private:
+    bool hasParallel = false;
+    AUTHORED_LIST(TextItem, nameText);
+    AUTHORED_LIST(TextItem, abbreviatedText);
+    AUTHORED_LIST(Graphic, graphics);
+};
+
+/// The upgrade badge of an upgradable card; it tells the controller when it is switched and shown.
+class DisplayableItemUpgradeLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+    using Callback = std::function<void(bool)>;
+
+    void Init(const Ref<OrderedAttachPanel>& panel,
+              const std::shared_ptr<const Collectibles::CollectibleModel>& card, Callback onChangeEnable,
+              Callback onChangeVisibility);
+    bool ShouldBeVisible() const override { return isUpgradable && DisplayableItemLayer::ShouldBeVisible(); }
+    void ChangeEnableComplete(bool isEnabled) override;
+    void ChangeVisibilityComplete(bool isVisible) override;
+    void Cleanup() override;
+
+private:
+    bool isUpgradable = false;
+    Callback onChangeEnable;
+    Callback onChangeVisibility;
+};
+
+} // namespace Vexlin::DisplayableItems

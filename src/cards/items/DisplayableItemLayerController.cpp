@@ -1,0 +1,368 @@
+#include "cards/items/DisplayableItemLayerController.h"
+
+#include "cards/collectibles/CollectibleModel.h"
+#include "core/memory/MemoryManager.h"
+#include "engine/events/EngineLog.h"
+#include "engine/text/Format.h"
+
+namespace Vexlin::DisplayableItems {
+
+namespace {
+
+using Pairs = AuthoredList<LayerTemplatePair>;
+
+DisplayableItemLayerTemplateGroup::TemplateMap MapOf(const Pairs& pairs) {
+    DisplayableItemLayerTemplateGroup::TemplateMap map;
+    for (const Ref<LayerTemplatePair>& pair : pairs) {
+        if (pair && !pair->value.IsEmpty() && !map.Contains(pair->key)) {
+            map.Set(pair->key, pair->value.Asset());
+        }
+    }
+    return map;
+}
+
+} // namespace
+
+DisplayableItemLayerTemplateGroup::TemplateMap
+DisplayableItemLayerTemplateGroup::TemplatesOf(LayerType type) const {
+    switch (type) {
+    case LayerType::Count:
+        return MapOf(countLayerTemplates);
+    case LayerType::Type:
+        return MapOf(typeLayerTemplates);
+    case LayerType::Status:
+        return MapOf(statusLayerTemplates);
+    case LayerType::Need:
+        return MapOf(needItTemplates);
+    case LayerType::Boost:
+        return MapOf(boostLayerTemplates);
+    case LayerType::Selection:
+        return MapOf(selectionLayerTemplates);
+    case LayerType::Remove:
+        return MapOf(removeLayerTemplates);
+    case LayerType::Highlight:
+        return MapOf(highlightTemplates);
+    case LayerType::Restricted:
+        return MapOf(restrictedTemplates);
+    case LayerType::Parallel:
+        return MapOf(parallelTemplates);
+    case LayerType::Upgrade:
+        return MapOf(upgradeTemplates);
+    }
+    return {};
+}
+
+GameConfig::AppName LayerAppTemplateGroup::App() const {
+    return ParseEnum<GameConfig::AppName>(app).value_or(GameConfig::AppName::Unknown);
+}
+
+void DisplayableItemLayerFactory::Awake() {
+    MonoBehaviourSingleton::Awake();
+    InitializeTemplates();
+    const Ref<DisplayableItemLayerFactory> self = this;
+    MemoryManager::Pools[MemoryManager::Pool::DisplayableItemLayerFactory] = [self](float share) {
+        return self ? self->ClearViewPool(share) : 0;
+    };
+}
+
+void DisplayableItemLayerFactory::OnDestroy() {
+    MemoryManager::Pools.erase(MemoryManager::Pool::DisplayableItemLayerFactory);
+    MonoBehaviourSingleton::OnDestroy();
+}
+
+void DisplayableItemLayerFactory::InitializeTemplates() {
+    templates.clear();
+    GenerateTemplateLookup();
+    if (objectPool) {
+        objectPool->Clear();
+    } else {
+        EnsurePool();
+    }
+}
+
+void DisplayableItemLayerFactory::EnsurePool() {
+    if (!objectPool) {
+        objectPool.emplace(Object(), 0);
+    }
+}
+
+void DisplayableItemLayerFactory::GenerateTemplateLookup() {
+    Ref<DisplayableItemLayerTemplateGroup> group;
+    for (const Ref<LayerAppTemplateGroup>& entry : appTemplateGroups) {
+        if (entry && entry->App() == GameConfig::App()) {
+            group = entry->templateGroup.Get();
+        }
+    }
+    if (!group) {
+        EngineLog::Warning("App layer template group not set!");
+        return;
+    }
+    for (int type = 0; type <= static_cast<int>(LayerType::Upgrade); ++type) {
+        templates.insert(static_cast<LayerType>(type), group->TemplatesOf(static_cast<LayerType>(type)));
+    }
+}
+
+void DisplayableItemLayerFactory::ConfigAddAppTemplate(GameConfig::AppName appName,
+                                                       const Ref<DisplayableItemLayerTemplateGroup>& group) {
+    for (const Ref<LayerAppTemplateGroup>& entry : appTemplateGroups) {
+        if (entry && entry->App() == appName) {
+            entry->Write_templateGroup(group.Get());
+            return;
+        }
+    }
+    auto* entry = new LayerAppTemplateGroup(this);
+    entry->app = EnumName(appName);
+    entry->Write_templateGroup(group.Get());
+    appTemplateGroups.Items().append(entry);
+}
+
+int DisplayableItemLayerFactory::TagOf(const ObjectTemplate& objectTemplate) {
+    const auto found = templateTags.constFind(objectTemplate);
+    if (found != templateTags.cend()) {
+        return *found;
+    }
+    const int tag = static_cast<int>(templateTags.size()) + 1;
+    templateTags.insert(objectTemplate, tag);
+    return tag;
+}
+
+Ref<DisplayableItemLayer> DisplayableItemLayerFactory::GetOrCreateLayer(LayerType type, const QString& key,
+                                                                        const Ref<QObject>& parent) {
+    EnsurePool();
+    const auto map = templates.constFind(type);
+    const ObjectTemplate* layerTemplate = map != templates.cend() ? map->Find(key) : nullptr;
+    if (!layerTemplate || !*layerTemplate) {
+        EngineLog::Warning(Format("No layer template found! [Type: {0}] [Key: {1}]", EnumName(type), key));
+        return {};
+    }
+    const int tag = TagOf(*layerTemplate);
+    Ref<DisplayableItemLayer> layer = objectPool->TryAcquireObject(parent, tag);
+    if (!layer) {
+        const Ref<SceneObject> copy = layerTemplate->Instantiate(parent);
+        layer = copy ? copy->GetComponent<DisplayableItemLayer>() : Ref<DisplayableItemLayer>();
+        if (!layer) {
+            EngineLog::Error(
+                Format("The layer template for [Type: {0}] [Key: {1}] has no layer", EnumName(type), key));
+            if (copy) {
+                Vexlin::Destroy(copy);
+            }
+            return {};
+        }
+        objectPool->AddAndAcquireObject(layer, tag);
+        copy->SetActive(true);
+    }
+    if (const Ref<RectTransform> rect = RectTransform::Of(layer.As<QObject>())) {
+        rect->SetLocalScale(Vector2::One());
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+    return layer;
+}
+
+void DisplayableItemLayerFactory::DestroyLayer(const Ref<DisplayableItemLayer>& layer) {
+    if (!layer) {
+        return;
+    }
+    layer->Cleanup();
+    if (!objectPool || !objectPool->ReleaseObject(layer)) {
+        layer->SetActive(false);
+        Vexlin::Destroy(layer->Object());
+    }
+}
+
+int DisplayableItemLayerFactory::ClearViewPool(float percentageToClear) {
+    return objectPool ? objectPool->Clear(percentageToClear) : 0;
+}
+
+void DisplayableItemLayerController::Initialize(
+    const std::shared_ptr<const IDisplayableItemModel>& model,
+    const std::shared_ptr<const DisplayableItemCreationData>& data) {
+    if (!model) {
+        EngineLog::Error("DisplayableItemLayerFactory.GenerateLayers() : invalid data! model=''");
+        return;
+    }
+    if (!data || data->LayerTypes.isEmpty()) {
+        SetConfiguration(LayerConfiguration::Standard);
+        return;
+    }
+    const int count = data->AlwaysShowMyCount ? model->MyOwnedCount() : model->OwnedCount();
+    const int limitedCount =
+        data->SelectionInstanceLimit ? std::min(count, *data->SelectionInstanceLimit) : count;
+    Ref<DisplayableItemUpgradeLayer> upgradeLayer;
+    for (const LayerType type : data->LayerTypes) {
+        if (layers.Contains(type)) {
+            EngineLog::Warning(Format("Multiple layers of same type set! [{0}]", EnumName(type)));
+            continue;
+        }
+        if (const Ref<DisplayableItemLayer> layer = Build(type, model, *data, count, limitedCount)) {
+            layers.Set(type, layer);
+            if (type == LayerType::Upgrade) {
+                upgradeLayer = layer.As<DisplayableItemUpgradeLayer>();
+            }
+        }
+        SetConfiguration(upgradeLayer ? LayerConfiguration::Slab : LayerConfiguration::Standard);
+        OnUpgradeLayerChangeVisible(upgradeLayer && upgradeLayer->ShouldBeVisible());
+    }
+}
+
+Ref<DisplayableItemLayer>
+DisplayableItemLayerController::Build(LayerType type,
+                                      const std::shared_ptr<const IDisplayableItemModel>& item,
+                                      const DisplayableItemCreationData& data, int count, int limitedCount) {
+    const IDisplayableItemModel& model = *item;
+    const auto wanted = [&] {
+        switch (type) {
+        case LayerType::Count:
+            return limitedCount >= 2;
+        case LayerType::Type:
+            return !model.LayerTemplateTypes().empty();
+        case LayerType::Need:
+            return model.MyOwnedCount() <= 0;
+        case LayerType::Restricted:
+            return model.RestrictedCount() >= 1;
+        case LayerType::Parallel:
+            return GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle());
+        default:
+            return true;
+        }
+    };
+    const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
+    if (!wanted() || !factory) {
+        return {};
+    }
+    const Ref<DisplayableItemLayer> layer = factory->Create(type, key, Object());
+    if (!layer) {
+        return {};
+    }
+    const Ref<OrderedAttachPanel> panel = attachPanel.Get();
+    switch (type) {
+    case LayerType::Count:
+        layer.As<DisplayableItemCountLayer>()->Init(panel, count,
+                                                    model.IsMyInstance() || data.AlwaysShowMyCount);
+        break;
+    case LayerType::Type:
+        layer.As<DisplayableItemTypeLayer>()->Init(panel, model.LayerTemplateTypes());
+        break;
+    case LayerType::Status:
+        layer.As<DisplayableItemStatusLayer>()->Init(panel, model.Availability());
+        break;
+    case LayerType::Boost:
+        layer.As<DisplayableItemBoostLayer>()->Init(panel, model.BoostDisplay(), model.HeatIndexId());
+        break;
+    case LayerType::Selection: {
+        const auto selection = layer.As<DisplayableItemSelectionLayer>();
+        selection->Init(panel, data.SelectionOverrideLimit.value_or(limitedCount), data.SelectionMode);
+        selection->OnSelectionChanged.Add(this, &DisplayableItemLayerController::HandleOnSelectionChanged);
+        break;
+    }
+    case LayerType::Remove: {
+        const auto remove = layer.As<DisplayableItemRemoveLayer>();
+        remove->Init(panel, data.Size);
+        remove->OnRemove.Add(this, &DisplayableItemLayerController::HandleOnRemove);
+        break;
+    }
+    case LayerType::Restricted:
+        layer.As<DisplayableItemRestrictedLayer>()->Init(panel, model.RestrictedCount());
+        break;
+    case LayerType::Parallel:
+        layer.As<DisplayableItemParallelLayer>()->Init(panel, model.Parallel());
+        break;
+    case LayerType::Upgrade: {
+        const Ref<DisplayableItemLayerController> self = this;
+        layer.As<DisplayableItemUpgradeLayer>()->Init(
+            panel, std::dynamic_pointer_cast<const Collectibles::CollectibleModel>(item),
+            [self](bool isEnabled) {
+                if (self) {
+                    self->OnUpgradeLayerChangeEnable(isEnabled);
+                }
+            },
+            [self](bool isVisible) {
+                if (self) {
+                    self->OnUpgradeLayerChangeVisible(isVisible);
+                }
+            });
+        break;
+    }
+    case LayerType::Need:
+    case LayerType::Highlight:
+        layer->Init(panel);
+        break;
+    }
+    return layer;
+}
+
+void DisplayableItemLayerController::SetEnabledLayers(const QList<LayerType>& types) {
+    for (const auto& [type, layer] : layers) {
+        if (layer) {
+            layer->EnableLayer(types.contains(type));
+        }
+    }
+}
+
+void DisplayableItemLayerController::EnableLayer(LayerType type, bool isEnabled) {
+    if (const Ref<DisplayableItemLayer> layer = layers.Get(type)) {
+        layer->EnableLayer(isEnabled);
+    }
+}
+
+void DisplayableItemLayerController::SetConfiguration(LayerConfiguration configuration) {
+    const bool slab = configuration == LayerConfiguration::Slab;
+    for (const Ref<LayerVisibilitySettings>& settings : visibilityConfigurations) {
+        if (!settings) {
+            continue;
+        }
+        for (const Ref<SceneObject>& object : settings->sceneObjects) {
+            if (object) {
+                object->SetActive(slab ? settings->slabVisible : settings->standardVisible);
+            }
+        }
+    }
+    for (const Ref<LayerAnchorSettings>& settings : anchorConfigurations) {
+        if (!settings) {
+            continue;
+        }
+        for (const Ref<SceneObject>& object : settings->rectangles) {
+            if (const Ref<RectTransform> rect = RectTransform::Of(object)) {
+                rect->SetAnchorMin(Vector2(slab ? settings->slabAnchorMin : settings->standardAnchorMin));
+                rect->SetAnchorMax(Vector2(slab ? settings->slabAnchorMax : settings->standardAnchorMax));
+                rect->SetOffsetMin({0, 0});
+                rect->SetOffsetMax({0, 0});
+            }
+        }
+    }
+    for (const auto& [type, layer] : layers) {
+        if (layer) {
+            layer->SetConfiguration(configuration);
+        }
+    }
+}
+
+void DisplayableItemLayerController::OnUpgradeLayerChangeEnable(bool isEnabled) {
+    SetConfiguration(isEnabled ? LayerConfiguration::Slab : LayerConfiguration::Standard);
+}
+
+void DisplayableItemLayerController::OnUpgradeLayerChangeVisible(bool isVisible) {
+    if (const Ref<DisplayableItemParallelLayer> parallel = GetLayer<DisplayableItemParallelLayer>()) {
+        parallel->RestrictLayer(isVisible);
+    }
+}
+
+void DisplayableItemLayerController::Cleanup() {
+    if (attachPanel) {
+        attachPanel->Clear();
+    }
+    const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
+    for (const auto& [type, layer] : layers) {
+        if (factory) {
+            factory->DestroyLayer(layer);
+        } else if (layer) {
+            layer->Cleanup();
+            Vexlin::Destroy(layer->Object());
+        }
+    }
+    layers.Clear();
+}
+
+} // namespace Vexlin::DisplayableItems

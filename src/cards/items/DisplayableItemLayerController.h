@@ -1,0 +1,183 @@
+#pragma once
+
+#include "cards/items/DisplayableItemLayer.h"
+#include "core/assets/VexlinAssetReference.h"
+#include "core/config/GameConfig.h"
+#include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/geometry/RectTransform.h"
+#include "ui/pools/MonoBehaviourPool.h"
+
+namespace Vexlin::DisplayableItems {
+
+/// One look of a layer kind, under the key that item templates ask for.
+class LayerTemplatePair : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    AUTHORED(QString, key);
+    AUTHORED_ASSET(ObjectTemplate, value);
+};
+
+/// An edition's layer looks: one list of keyed templates for each layer type.
+class DisplayableItemLayerTemplateGroup : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+    using TemplateMap = StringMap<ObjectTemplate>;
+
+    /// The keyed templates of one layer type; the first of two with one key counts.
+    TemplateMap TemplatesOf(LayerType type) const;
+
+    AUTHORED_LIST(LayerTemplatePair, countLayerTemplates);
+    AUTHORED_LIST(LayerTemplatePair, typeLayerTemplates);
+    AUTHORED_LIST(LayerTemplatePair, statusLayerTemplates);
+    AUTHORED_LIST(LayerTemplatePair, needItTemplates);
+    AUTHORED_LIST(LayerTemplatePair, boostLayerTemplates);
+    AUTHORED_LIST(LayerTemplatePair, selectionLayerTemplates);
+    AUTHORED_LIST(LayerTemplatePair, removeLayerTemplates);
+    AUTHORED_LIST(LayerTemplatePair, highlightTemplates);
+    AUTHORED_LIST(LayerTemplatePair, restrictedTemplates);
+    AUTHORED_LIST(LayerTemplatePair, parallelTemplates);
+    AUTHORED_LIST(LayerTemplatePair, upgradeTemplates);
+};
+
+/// The layer looks of one edition.
+class LayerAppTemplateGroup : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+    GameConfig::AppName App() const;
+
+    AUTHORED(QString, app);
+    AUTHORED_REF(DisplayableItemLayerTemplateGroup, templateGroup);
+};
+
+/// Makes the overlay layers of the running edition, by type and key, and pools them so that scrolling
+/// lists make each overlay once.
+class DisplayableItemLayerFactory : public MonoBehaviourSingleton<DisplayableItemLayerFactory> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using MonoBehaviourSingleton::MonoBehaviourSingleton;
+
+    Ref<DisplayableItemLayer> Create(LayerType type, const QString& key, const Ref<QObject>& parent) {
+        return GetOrCreateLayer(type, key, parent);
+    }
+    Ref<DisplayableItemLayer> GetOrCreateLayer(LayerType type, const QString& key,
+                                               const Ref<QObject>& parent);
+    void DestroyLayer(const Ref<DisplayableItemLayer>& layer);
+    /// Rebuilds the lookup for the running edition and deletes the parked layers.
+    void InitializeTemplates();
+    int ClearViewPool(float percentageToClear);
+    void ConfigAddAppTemplate(GameConfig::AppName appName,
+                              const Ref<DisplayableItemLayerTemplateGroup>& group);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void GenerateTemplateLookup();
+    void EnsurePool();
+    int TagOf(const ObjectTemplate& objectTemplate);
+
+    AUTHORED_LIST(LayerAppTemplateGroup, appTemplateGroups);
+
+    QHash<LayerType, DisplayableItemLayerTemplateGroup::TemplateMap> templates;
+    std::optional<MonoBehaviourPool<DisplayableItemLayer, int>> objectPool;
+    QHash<ObjectTemplate, int> templateTags;
+};
+
+/// A group of objects shown or hidden in each look.
+class LayerVisibilitySettings : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    AUTHORED_LIST(SceneObject, sceneObjects);
+    /// Shown in the standard and in the slab look.
+    AUTHORED(bool, standardVisible, true);
+    AUTHORED(bool, slabVisible, true);
+};
+
+/// Rectangles anchored differently in each look.
+class LayerAnchorSettings : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    AUTHORED_LIST(SceneObject, rectangles);
+    AUTHORED(QPointF, standardAnchorMin);
+    AUTHORED(QPointF, standardAnchorMax, QPointF(1, 1));
+    AUTHORED(QPointF, slabAnchorMin);
+    AUTHORED(QPointF, slabAnchorMax, QPointF(1, 1));
+};
+
+/// Builds an item's overlay layers from the factory, places them on the item's attach panel, switches them,
+/// applies the standard or slab look, and passes on their selection and remove events.
+class DisplayableItemLayerController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    Event<int, int> OnSelectionChanged;
+    Event<> OnRemove;
+
+    void Initialize(const std::shared_ptr<const IDisplayableItemModel>& model,
+                    const std::shared_ptr<const DisplayableItemCreationData>& creationData);
+    void Cleanup();
+
+    Ref<DisplayableItemLayer> GetLayer(LayerType type) const { return layers.Get(type); }
+    template <class T>
+    Ref<T> GetLayer(LayerType type) const {
+        return GetLayer(type).template As<T>();
+    }
+    /// The first layer of exactly that kind.
+    template <class T>
+    Ref<T> GetLayer() const {
+        for (const auto& [type, layer] : layers) {
+            if (layer && layer->metaObject() == &T::staticMetaObject) {
+                return layer.template As<T>();
+            }
+        }
+        return {};
+    }
+    QList<LayerType> LayerTypes() const { return layers.Keys(); }
+
+    void SetEnabledLayers(const QList<LayerType>& types);
+    void EnableLayer(LayerType type, bool isEnabled);
+    void SetConfiguration(LayerConfiguration configuration);
+
+    void OnUpgradeLayerChangeEnable(bool isEnabled);
+    void OnUpgradeLayerChangeVisible(bool isVisible);
+
+private:
+    void HandleOnSelectionChanged(int amount, int total) { OnSelectionChanged.RaiseGuarded(amount, total); }
+    void HandleOnRemove() { OnRemove.RaiseGuarded(); }
+    /// Builds one layer of the type, or gives none when the edition has no look for it.
+    Ref<DisplayableItemLayer> Build(LayerType type, const std::shared_ptr<const IDisplayableItemModel>& item,
+                                    const DisplayableItemCreationData& data, int count, int limitedCount);
+
+    AUTHORED_REF(OrderedAttachPanel, attachPanel);
+    AUTHORED(QString, key);
+    AUTHORED_LIST(LayerVisibilitySettings, visibilityConfigurations);
+    AUTHORED_LIST(LayerAnchorSettings, anchorConfigurations);
+
+    OrderedMap<LayerType, Ref<DisplayableItemLayer>> layers;
+};
+
+} // namespace Vexlin::DisplayableItems

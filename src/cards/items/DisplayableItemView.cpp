@@ -1,0 +1,396 @@
+#include "cards/items/DisplayableItemView.h"
+
+#include "core/motion/GyroscopeManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/controls/Selectable.h"
+#include "engine/events/EngineLog.h"
+#include "engine/geometry/Random.h"
+#include "engine/geometry/RectTransform.h"
+#include "engine/space/Transform.h"
+#include "engine/tasks/Tasks.h"
+#include "ui/pools/TransformState.h"
+#include "ui/templates/TemplateFactoryBase.h"
+#include "ui/utility/RectTransformExtensions.h"
+#include "ui/utility/TransformExtensions.h"
+
+namespace Vexlin::DisplayableItems {
+
+void DisplayableItemView::Awake() {
+    DisplayableItemViewBase::Awake();
+    if (interactableTrigger) {
+        interactableTrigger->OnPressedStateChanged.Add(this, &DisplayableItemView::HandlePressedStateChanged);
+        interactableTrigger->OnClicked.Add(this, &DisplayableItemView::HandleClicked);
+        interactableTrigger->OnDoubleClicked.Add(this, &DisplayableItemView::HandleDoubleClicked);
+        interactableTrigger->OnLongPressed.Add(this, &DisplayableItemView::HandleLongPressed);
+    }
+}
+
+void DisplayableItemView::OnDestroy() {
+    if (interactableTrigger) {
+        interactableTrigger->OnPressedStateChanged.RemoveAll(this);
+        interactableTrigger->OnClicked.RemoveAll(this);
+        interactableTrigger->OnDoubleClicked.RemoveAll(this);
+        interactableTrigger->OnLongPressed.RemoveAll(this);
+    }
+    DisplayableItemViewBase::OnDestroy();
+}
+
+void DisplayableItemView::Build(const Templates::TemplatableModelPtr& model,
+                                const Templates::CreationDataPtr& creationData) {
+    const auto itemData = std::dynamic_pointer_cast<DisplayableItemCreationData>(creationData);
+    allowRotation = itemData && itemData->AllowRotation;
+    DisplayableItemViewBase::Build(model, creationData);
+
+    const Face* front = subViews.Find(FRONT_VIEW_TEMPLATE_KEY);
+    const Ref<SceneObject> frontAttach =
+        front && front->data ? front->data->attach.Get() : Ref<SceneObject>();
+    for (const Ref<SubView>& data : subViewData) {
+        if (data && data->attach) {
+            data->attach->SetActive(frontAttach && data->attach.Get() == frontAttach);
+        }
+    }
+
+    const Ref<DisplayableItemView> self = this;
+    if (allowRotation) {
+        RegisterAction(std::make_shared<DisplayableItemAction>(
+            DisplayableItemAction::ROTATE_180, [self](ActionParamsPtr parameters, CancellationToken token) {
+                return self ? self->Rotate180(std::move(parameters), std::move(token))
+                            : Task<bool>::Completed(false);
+            }));
+    }
+    RegisterAction(std::make_shared<DisplayableItemAction>(
+        DisplayableItemAction::ANIMATION_PLAY, [self](ActionParamsPtr parameters, CancellationToken token) {
+            return self ? self->PlayAnimation(std::move(parameters), std::move(token))
+                        : Task<bool>::Completed(false);
+        }));
+    ResetOrientation();
+}
+
+void DisplayableItemView::OnBuildComplete(const Templates::TemplatableModelPtr& model,
+                                          const DisplayableItemCreationDataPtr& creationData) {
+    if (model && creationData) {
+        for (const auto& [id, reference] : model->SubTemplates()) {
+            if (!creationData->ShouldCreateSubView(id)) {
+                continue;
+            }
+            if (const Ref<SubView> data = GetSubViewData(id)) {
+                CreateSubView(id, reference.SubTemplateKey, reference.TemplateId, model, creationData, data);
+            }
+        }
+    }
+    DisplayableItemViewBase::OnBuildComplete(model, creationData);
+}
+
+Ref<SubView> DisplayableItemView::GetSubViewData(const QString& subViewId) const {
+    if (subViewId.isEmpty()) {
+        return {};
+    }
+    for (const Ref<SubView>& data : subViewData) {
+        if (data && data->subViewId == subViewId) {
+            return data;
+        }
+    }
+    return {};
+}
+
+Ref<DisplayableItemViewBase> DisplayableItemView::GetSubView(const QString& subViewId) const {
+    const Face* face = subViews.Find(subViewId);
+    return face ? face->view : Ref<DisplayableItemViewBase>();
+}
+
+Ref<DisplayableItemViewBase>
+DisplayableItemView::CreateSubView(const QString& subViewId, const QString& subTemplateKey,
+                                   const QString& templateId, const Templates::TemplatableModelPtr& model,
+                                   const DisplayableItemCreationDataPtr& creationData,
+                                   const Ref<SubView>& viewData) {
+    if (const Face* earlier = subViews.Find(subViewId)) {
+        EngineLog::Error("Duplicate sub view keys found!");
+        // The earlier face goes back to its pool first, so that it does not stay subscribed to this item.
+        ReleaseSubView(*earlier);
+        subViews.Remove(subViewId);
+    }
+    Templates::TemplateFactoryBase* const factory = FamilyFactory();
+    if (!factory || !viewData || !viewData->attach) {
+        return {};
+    }
+    viewData->attach->SetActive(true);
+    const Ref<DisplayableItemViewBase> view =
+        factory->GetOrCreateView(subTemplateKey, templateId, model, creationData, viewData->attach.Get())
+            .As<DisplayableItemViewBase>();
+    if (!view) {
+        return {};
+    }
+    subViews.Set(subViewId, {view, viewData});
+    view->OnViewTapped.Add(this, &DisplayableItemView::HandleSubViewClicked);
+    view->OnViewDoubleTapped.Add(this, &DisplayableItemView::HandleSubViewDoubleClicked);
+    view->OnViewLongPressed.Add(this, &DisplayableItemView::HandleSubViewLongPressed);
+    AddLoadingTasks(view->LoadingTasks());
+    AddPostLoadingTasks(view->PostLoadingTasks());
+
+    const Ref<SceneObject> node = view->Object();
+    node->SetSiblingIndex(viewData->attachIndex);
+    if (viewData->AttachType() == Templates::TemplateType::MeshTemplate) {
+        TransformState::Place(node, Vector3::Zero(), Quaternion::Identity(), Vector3::One());
+    } else if (const Ref<RectTransform> rect = RectTransform::Of(node)) {
+        RectTransformExtensions::ResetRect(rect);
+        rect->Stretch();
+    } else {
+        EngineLog::Error("Creating a two sided sub template that isn't UI!");
+    }
+    return view;
+}
+
+void DisplayableItemView::ReleaseSubView(const Face& face) {
+    if (!face.view) {
+        return;
+    }
+    face.view->OnViewTapped.RemoveAll(this);
+    face.view->OnViewDoubleTapped.RemoveAll(this);
+    face.view->OnViewLongPressed.RemoveAll(this);
+    if (Templates::TemplateFactoryBase* const factory = FamilyFactory()) {
+        factory->DestroyView(face.view);
+    }
+}
+
+const QHash<InteractionLayer, bool>& DisplayableItemView::InteractionLayerState() {
+    if (!interactionLayerState) {
+        interactionLayerState.emplace();
+        for (const InteractionLayer layer : InteractionLayers) {
+            interactionLayerState->insert(layer, false);
+        }
+    }
+    return *interactionLayerState;
+}
+
+void DisplayableItemView::EnableDoubleTap(bool enable) {
+    if (interactableTrigger) {
+        interactableTrigger->setProperty("doubleClick", enable);
+    }
+}
+
+void DisplayableItemView::EnableLongPress(bool enable) {
+    if (interactableTrigger) {
+        interactableTrigger->setProperty("longPress", enable);
+    }
+}
+
+Task<bool> DisplayableItemView::Activate(ActionParamsPtr parameters, CancellationToken token) {
+    return ExecuteActionOnSubViews(DisplayableItemViewBase::Activate(parameters, token),
+                                   DisplayableItemAction::ACTIVATE, parameters);
+}
+
+Task<bool> DisplayableItemView::Deactivate(ActionParamsPtr parameters, CancellationToken token) {
+    return ExecuteActionOnSubViews(DisplayableItemViewBase::Deactivate(parameters, token),
+                                   DisplayableItemAction::DEACTIVATE, parameters);
+}
+
+Task<bool> DisplayableItemView::SetInteractionNormal(ActionParamsPtr parameters, CancellationToken token) {
+    return ExecuteActionOnSubViews(DisplayableItemViewBase::SetInteractionNormal(parameters, token),
+                                   DisplayableItemAction::INTERACTION_NORMAL, parameters);
+}
+
+Task<bool> DisplayableItemView::SetInteractionPressed(ActionParamsPtr parameters, CancellationToken token) {
+    return ExecuteActionOnSubViews(DisplayableItemViewBase::SetInteractionPressed(parameters, token),
+                                   DisplayableItemAction::INTERACTION_PRESSED, parameters);
+}
+
+Task<bool> DisplayableItemView::ExecuteActionOnSubViews(Task<bool> baseTask, const QString& id,
+                                                        ActionParamsPtr parameters) {
+    QList<Task<bool>> tasks;
+    if (baseTask) {
+        tasks.append(baseTask);
+    }
+    for (const auto& [subViewId, face] : subViews) {
+        if (face.view) {
+            tasks.append(face.view->ExecuteAction(id, parameters));
+        }
+    }
+    const QList<bool> results = co_await WhenAll(std::move(tasks));
+    co_return std::ranges::all_of(results, [](bool done) { return done; });
+}
+
+Task<bool> DisplayableItemView::Rotate180(ActionParamsPtr parameters, CancellationToken token) {
+    if (!allowRotation) {
+        EngineLog::Error("DisplayableItemView.Flip() : attempting to Flip when AllowRotation is false!");
+        return Task<bool>::Completed(false);
+    }
+    // Without parameters the turn is to the front, animated, at the standard pace.
+    const DisplayableItemActionParams none;
+    const DisplayableItemActionParams& given = parameters ? *parameters : none;
+    bool rotateFront = true;
+    given.TryGetParam(DisplayableItemActionParams::ROTATE_FRONT, rotateFront, true);
+    if (given.Immediate) {
+        return Task<bool>::Completed(FlipImmediate(rotateFront));
+    }
+    float randomize = 0;
+    given.TryGetParam(DisplayableItemActionParams::RANDOMIZE, randomize, 0.0F);
+    const float time = FLIP_DURATION + Random::Range(-randomize, randomize);
+    // A turn of no time would never end; it happens at once instead.
+    if (time <= 0) {
+        return Task<bool>::Completed(FlipImmediate(rotateFront));
+    }
+    return FlipAsync(rotateFront, time, std::move(token));
+}
+
+Task<bool> DisplayableItemView::FlipAsync(bool /*rotateFront*/, float /*time*/, CancellationToken /*token*/) {
+    return Task<bool>::Completed(false);
+}
+
+bool DisplayableItemView::FlipImmediate(bool /*rotateToFront*/) {
+    return false;
+}
+
+Task<bool> DisplayableItemView::PlayAnimation(ActionParamsPtr parameters, CancellationToken /*token*/) {
+    QString trigger;
+    if (!animator || !parameters || !parameters->TryGetParam(DisplayableItemActionParams::TRIGGER, trigger) ||
+        trigger.isEmpty()) {
+        return Task<bool>::Completed(false);
+    }
+    // A name the animator holds as a value of another kind is not a trigger.
+    if (animator->HasParameter(trigger)) {
+        return Task<bool>::Completed(false);
+    }
+    animator->SetTrigger(trigger);
+    return Task<bool>::Completed(true);
+}
+
+void DisplayableItemView::EnableInteraction(InteractionLayer layer, bool enable) {
+    DisplayableItemViewBase::EnableInteraction(layer, enable);
+    InteractionLayerState();
+    interactionLayerState->insert(layer, enable);
+    for (const Ref<InteractionLayerGroup>& group : interactionLayerGroups) {
+        if (!group || group->Layer() != layer) {
+            continue;
+        }
+        for (const Ref<Selectable>& selectable : group->selectables) {
+            if (selectable) {
+                selectable->SetInteractable(enable);
+            }
+        }
+    }
+    for (const auto& [id, face] : subViews) {
+        if (face.view) {
+            face.view->EnableInteraction(layer, enable);
+        }
+    }
+    if (layer == InteractionLayer::Whole && interactableTrigger) {
+        interactableTrigger->SetEnabled(enable);
+    }
+}
+
+bool DisplayableItemView::HasAlpha() {
+    if (DisplayableItemViewBase::HasAlpha()) {
+        return true;
+    }
+    for (const auto& [id, face] : subViews) {
+        if (face.view && face.view->HasAlpha()) {
+            foundAlpha = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DisplayableItemView::HasMotion() {
+    if (DisplayableItemViewBase::HasMotion()) {
+        return true;
+    }
+    for (const auto& [id, face] : subViews) {
+        if (face.view && face.view->HasMotion()) {
+            foundMotion = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DisplayableItemView::InitRefresh(const DisplayableItemCreationDataPtr& creationData) {
+    if (!creationData) {
+        return;
+    }
+    sceneCamera = creationData->SceneCamera;
+    refreshFacing = !creationData->SubViewsAlwaysVisible && sceneCamera;
+    for (const auto& [id, face] : subViews) {
+        if (!face.view || !face.view->RequiresRefresh()) {
+            continue;
+        }
+        refreshGyro = refreshGyro || (creationData->GyroRefresh && face.view->UsesGyro());
+        refreshCamera =
+            refreshCamera || (sceneCamera && creationData->CameraRefresh && face.view->UsesCameraAngle());
+    }
+    if (refreshGyro) {
+        if (const Ref<GyroscopeManager> gyroscope = GyroscopeManager::Instance()) {
+            gyroscope->Register(this, &DisplayableItemView::OnGyroUpdate);
+        }
+    }
+    Refresh();
+}
+
+void DisplayableItemView::Update() {
+    if (refreshFacing || refreshGyro || refreshCamera) {
+        Refresh();
+    }
+}
+
+void DisplayableItemView::Refresh() {
+    const Ref<Transform> camera = sceneCamera ? Transform::Of(sceneCamera) : Ref<Transform>();
+    for (auto& [id, face] : subViews) {
+        if (!face.view || !face.data) {
+            continue;
+        }
+        const Ref<Transform> facing =
+            face.data->viewFacing ? Transform::Of(face.data->viewFacing.Get()) : Ref<Transform>();
+        bool visible = true;
+        if (refreshFacing) {
+            visible =
+                facing && camera && TransformExtensions::IsFacing(*facing, *camera, face.data->invertFacing);
+        }
+        if (visible != face.data->IsVisible) {
+            face.data->IsVisible = visible;
+            RefreshSubViewVisibility(face.view, face.data);
+        }
+        if (!face.data->IsVisible || !face.view->RequiresRefresh()) {
+            continue;
+        }
+        const Quaternion angle =
+            refreshCamera && face.view->UsesCameraAngle() && facing && camera
+                ? TransformExtensions::RotationFrom(*facing, *camera, face.data->invertFacing)
+                : Quaternion::Identity();
+        face.view->Refresh(gyroData, angle, Object());
+    }
+}
+
+Vector3 DisplayableItemView::GetBoundCenter() const {
+    if (centerOverride) {
+        if (const Ref<Transform> node = Transform::Of(centerOverride.Get())) {
+            return node->Position();
+        }
+    }
+    if (boundsCollider) {
+        if (const Ref<Transform> node = Transform::Of(boundsCollider.Get())) {
+            return node->TransformPoint(boundsCollider->Center());
+        }
+    }
+    return Vector3::Zero();
+}
+
+void DisplayableItemView::Cleanup() {
+    ResetArtChecks();
+    if (refreshGyro) {
+        if (const Ref<GyroscopeManager> gyroscope = GyroscopeManager::Instance()) {
+            gyroscope->Deregister(this, &DisplayableItemView::OnGyroUpdate);
+        }
+    }
+    sceneCamera = {};
+    refreshFacing = false;
+    refreshGyro = false;
+    refreshCamera = false;
+    gyroData = nullptr;
+    for (const auto& [id, face] : subViews) {
+        ReleaseSubView(face);
+    }
+    subViews.Clear();
+    DisplayableItemViewBase::Cleanup();
+}
+
+} // namespace Vexlin::DisplayableItems

@@ -1,0 +1,217 @@
+#include "cards/items/DisplayableItemViewBase.h"
+
+#include "engine/controls/Selectable.h"
+#include "engine/events/EngineLog.h"
+#include "engine/tasks/Tasks.h"
+
+namespace Vexlin::DisplayableItems {
+
+namespace {
+
+/// Runs a template action by its own name, so that a face's actions and its template's run together.
+class TemplateActionRef : public IDisplayableItemAction {
+public:
+    explicit TemplateActionRef(Ref<TemplateAction> action) : action(std::move(action)) {}
+    QString Id() const override { return action ? action->Id() : QString(); }
+    Task<bool> ExecuteAction(ActionParamsPtr parameters, CancellationToken token) override {
+        return action ? action->ExecuteAction(std::move(parameters), std::move(token))
+                      : Task<bool>::Completed(false);
+    }
+
+private:
+    Ref<TemplateAction> action;
+};
+
+} // namespace
+
+void DisplayableItemViewBase::Build(const Templates::TemplatableModelPtr& model,
+                                    const Templates::CreationDataPtr& creationData) {
+    TemplateView::Build(model, creationData);
+    const auto itemModel = std::dynamic_pointer_cast<IDisplayableItemModel>(model);
+    const auto itemData = std::dynamic_pointer_cast<DisplayableItemCreationData>(creationData);
+    SetOwned(itemModel && itemModel->MyOwnedCount() > 0);
+    SetDisabled(itemData && itemData->ShowNotOwned && !isOwned);
+    for (const InteractionLayer layer : InteractionLayers) {
+        EnableInteraction(layer, itemData && itemData->HasInteractionLayer(layer));
+    }
+
+    const auto own = [this](const char* id, auto method) {
+        const Ref<DisplayableItemViewBase> self = this;
+        RegisterAction(std::make_shared<DisplayableItemAction>(
+            id, [self, method](ActionParamsPtr parameters, CancellationToken token) {
+                return self ? (self.Get()->*method)(std::move(parameters), std::move(token))
+                            : Task<bool>::Completed(false);
+            }));
+    };
+    own(DisplayableItemAction::INTERACTION_NORMAL, &DisplayableItemViewBase::SetInteractionNormal);
+    own(DisplayableItemAction::INTERACTION_PRESSED, &DisplayableItemViewBase::SetInteractionPressed);
+    own(DisplayableItemAction::ACTIVATE, &DisplayableItemViewBase::Activate);
+    own(DisplayableItemAction::DEACTIVATE, &DisplayableItemViewBase::Deactivate);
+    for (const Ref<TemplateAction>& action : templateActions) {
+        RegisterAction(std::make_shared<TemplateActionRef>(action));
+    }
+
+    if (propertyGroup) {
+        AddLoadingTasks(
+            propertyGroup->Evaluate(std::dynamic_pointer_cast<Fields::IPropertyFieldModel>(model)));
+    }
+    OnBuildComplete(model, itemData);
+    HandlePressedStateChanged(false);
+}
+
+void DisplayableItemViewBase::OnBuildComplete(const Templates::TemplatableModelPtr& /*model*/,
+                                              const DisplayableItemCreationDataPtr& /*creationData*/) {
+    Q_EMIT buildCompleted();
+}
+
+void DisplayableItemViewBase::Cleanup() {
+    if (propertyGroup) {
+        propertyGroup->Cleanup();
+    }
+    // A run still going would act on this view while it shows the next item.
+    CancelAllActions();
+    actionMap.clear();
+    ResetArtChecks();
+    TemplateView::Cleanup();
+}
+
+void DisplayableItemViewBase::ResetArtChecks() {
+    for (const Ref<AlphaChecker>& checker : alphaCheckers) {
+        if (checker) {
+            checker->ResetCheck();
+        }
+    }
+    foundAlpha.reset();
+    foundMotion = false;
+}
+
+void DisplayableItemViewBase::RegisterAction(const ActionPtr& newAction) {
+    if (!newAction) {
+        EngineLog::Warning("Attempting to add an action that is null [" + Name() + "]");
+        return;
+    }
+    actionMap[newAction->Id()].actions.append(newAction);
+}
+
+Task<bool> DisplayableItemViewBase::ExecuteAction(const QString& id, ActionParamsPtr parameters) {
+    const auto entry = actionMap.find(id);
+    if (entry == actionMap.end()) {
+        return Task<bool>::Completed(false);
+    }
+    CancelAction(id);
+    entry->cts.emplace();
+    const CancellationToken token = entry->cts->Token();
+    QList<Task<bool>> tasks;
+    // Copied, since an action may register another under the same id while it starts.
+    const QList<ActionPtr> actions = entry->actions;
+    for (const ActionPtr& action : actions) {
+        tasks.append(action->ExecuteAction(parameters, token));
+    }
+    return AwaitRun(std::move(tasks));
+}
+
+Task<bool> DisplayableItemViewBase::AwaitRun(QList<Task<bool>> tasks) {
+    const QList<bool> results = co_await WhenAll(std::move(tasks));
+    co_return std::ranges::all_of(results, [](bool done) { return done; });
+}
+
+void DisplayableItemViewBase::CancelAction(const QString& id) {
+    const auto entry = actionMap.find(id);
+    if (entry != actionMap.end() && entry->cts && !entry->cts->IsCancelled()) {
+        entry->cts->Cancel();
+    }
+}
+
+void DisplayableItemViewBase::CancelAllActions() {
+    for (const QString& id : actionMap.keys()) {
+        CancelAction(id);
+    }
+}
+
+void DisplayableItemViewBase::SetDisabled(bool disabled) {
+    isDisabled = disabled;
+    for (const Ref<SceneObject>& overlay : disabledOverlays) {
+        if (overlay) {
+            overlay->SetActive(isDisabled);
+        }
+    }
+}
+
+Task<bool> DisplayableItemViewBase::Activate(ActionParamsPtr /*parameters*/, CancellationToken /*token*/) {
+    return Task<bool>::Completed(true);
+}
+
+Task<bool> DisplayableItemViewBase::Deactivate(ActionParamsPtr /*parameters*/, CancellationToken /*token*/) {
+    return Task<bool>::Completed(true);
+}
+
+Task<bool> DisplayableItemViewBase::SetInteractionNormal(ActionParamsPtr /*parameters*/,
+                                                         CancellationToken /*token*/) {
+    for (const Ref<SceneObject>& pressed : pressedObjects) {
+        if (pressed) {
+            pressed->SetActive(false);
+        }
+    }
+    return Task<bool>::Completed(true);
+}
+
+Task<bool> DisplayableItemViewBase::SetInteractionPressed(ActionParamsPtr /*parameters*/,
+                                                          CancellationToken /*token*/) {
+    for (const Ref<SceneObject>& pressed : pressedObjects) {
+        if (pressed) {
+            pressed->SetActive(true);
+        }
+    }
+    return Task<bool>::Completed(true);
+}
+
+void DisplayableItemViewBase::EnableInteraction(InteractionLayer /*layer*/, bool /*enable*/) {}
+
+bool DisplayableItemViewBase::HasAlpha() {
+    if (alwaysHasAlpha) {
+        foundAlpha = true;
+    }
+    if (foundAlpha == true) {
+        return true;
+    }
+    const bool any = std::ranges::any_of(
+        alphaCheckers, [](const Ref<AlphaChecker>& checker) { return checker && checker->Check(); });
+    foundAlpha = any;
+    return any;
+}
+
+bool DisplayableItemViewBase::HasMotion() {
+    if (alwaysHasMotion) {
+        foundMotion = true;
+    }
+    if (foundMotion != true) {
+        foundMotion = false;
+    }
+    return *foundMotion;
+}
+
+bool DisplayableItemViewBase::HasInteractionLayer(InteractionLayer layer,
+                                                  bool /*atCurrentOrientation*/) const {
+    return std::ranges::any_of(interactionLayerGroups, [layer](const Ref<InteractionLayerGroup>& group) {
+        return group && group->Layer() == layer;
+    });
+}
+
+void DisplayableItemViewBase::HandleClicked() {
+    OnViewTapped.RaiseGuarded(this);
+}
+
+void DisplayableItemViewBase::HandleDoubleClicked() {
+    OnViewDoubleTapped.RaiseGuarded(this);
+}
+
+void DisplayableItemViewBase::HandleLongPressed() {
+    OnViewLongPressed.RaiseGuarded(this);
+}
+
+void DisplayableItemViewBase::HandlePressedStateChanged(bool pressed) {
+    ExecuteAction(pressed ? DisplayableItemAction::INTERACTION_PRESSED
+                          : DisplayableItemAction::INTERACTION_NORMAL);
+}
+
+} // namespace Vexlin::DisplayableItems

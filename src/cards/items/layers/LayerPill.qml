@@ -1,0 +1,27 @@
+import QtQuick
+import Vexlin
+
+// The rounded badge most overlay widgets are drawn on. Its row holds the badge's content.
+Rectangle {
+    id: pill
+
+    default property alias content: row.data
+    property string attachKey
+    property int priority: 0
+    property color fill: Theme.alpha(Theme.surface, 0.88)
+
+    width: row.width
+    height: 64
+    radius: height / 2
+    color: fill
+
+    OrderedAttachPanelWidget { key: pill.attachKey; priority: pill.priority }
+    HStack {
+        id: row
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height
+        spacing: 8
+        leftPadding: 20
+        rightPadding: 20
+    }
+}

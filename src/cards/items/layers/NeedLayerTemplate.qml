@@ -1,0 +1,16 @@
+import QtQuick
+import Vexlin
+
+// Marks an item the user does not own yet.
+Item {
+    anchors.fill: parent
+    DisplayableItemLayer { widgetGroups: [CollectibleLayerWidgetGroup { widget: mark }] }
+    Item {
+        id: mark
+        objectName: "NeedMark"
+        width: 280
+        height: 60
+        OrderedAttachPanelWidget { key: "top_left"; priority: 5 }
+        StatusTag { term: "Items/NEED_IT"; color: Theme.accent; filled: true }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Vexlin
+
+// Picks copies of the item: an add button, then a count with minus and plus and a button that drops them all.
+Item {
+    anchors.fill: parent
+    DisplayableItemSelectionLayer {
+        widgetGroups: [
+            CollectibleLayerWidgetGroup { widget: frame },
+            CollectibleLayerWidgetGroup { widget: controls }
+        ]
+        selectionIndicator: indicator
+        selectionControls: stepper
+        blockedRoot: blocked
+        addButton: add
+        removeButton: removeAll
+        incrementButton: plus
+        decrementButton: minus
+        countText: count
+    }
+    Item {
+        id: frame
+        OrderedAttachPanelWidget { key: "fill"; priority: 0 }
+        Rectangle {
+            id: indicator
+            objectName: "SelectionIndicator"
+            anchors.fill: parent
+            color: Theme.alpha(Theme.accent, 0.18)
+            border.color: Theme.accent
+            border.width: 8
+            radius: Theme.radius
+        }
+        Rectangle {
+            id: blocked
+            objectName: "SelectionBlocked"
+            anchors.fill: parent
+            color: Theme.alpha(Theme.surface, 0.7)
+            radius: Theme.radius
+            Icon { anchors.centerIn: parent; source: Icons.block; size: 96; tint: Theme.textMuted }
+        }
+    }
+    Item {
+        id: controls
+        width: 360
+        height: Theme.touchTarget
+        OrderedAttachPanelWidget { key: "bottom"; priority: 0 }
+        IconButton { id: add; objectName: "SelectionAdd"; anchors.centerIn: parent; icon: Icons.addCircle; term: "Items/ADD"; filled: true }
+        IconButton { id: removeAll; objectName: "SelectionRemove"; anchors.right: parent.right; icon: Icons.close; term: "Items/REMOVE"; filled: true }
+        Rectangle {
+            id: stepper
+            objectName: "SelectionControls"
+            anchors.left: parent.left
+            width: 260
+            height: parent.height
+            radius: height / 2
+            color: Theme.alpha(Theme.surface, 0.9)
+            IconButton { id: minus; objectName: "SelectionMinus"; anchors.left: parent.left; icon: Icons.remove; term: "Items/LESS" }
+            Label { id: count; objectName: "SelectionCount"; anchors.centerIn: parent; textStyle: Theme.bodyStrong }
+            IconButton { id: plus; objectName: "SelectionPlus"; anchors.right: parent.right; icon: Icons.add; term: "Items/MORE" }
+        }
+    }
+}

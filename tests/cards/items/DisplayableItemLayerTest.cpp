@@ -1,0 +1,225 @@
+#include "core/config/GameConfig.h"
+#include "engine/records/Json.h"
+#include "tests/cards/items/ItemProbes.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class DisplayableItemLayerTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        Show(QString(R"(
+            Item {
+                anchors.fill: parent
+                DisplayableItemLayerFactory {
+                    appTemplateGroups: [LayerAppTemplateGroup { app: "%1"; templateGroup: DisplayableItemLayers {} }]
+                }
+                ItemProbeFactory {
+                    defaultUiTemplateId: "probe"
+                    commonTemplateGroup: TemplateGroup {
+                        uiControllerRoot: "ItemProbeControllerTemplate"
+                        uiTemplates: [Template { templateId: "probe"; normalView: "ItemProbeViewTemplate" }]
+                        subTemplates: [SubTemplateGroup { key: "UIFront"; templates: [Template { templateId: "0"; normalView: "ItemProbeFaceTemplate" }] }]
+                    }
+                }
+            })")
+                 .arg(GameConfig::AppString()));
+        factory = ItemProbeFactory::Instance();
+    }
+
+    Ref<ItemProbeController> Create(const std::shared_ptr<ItemProbeModel>& model, QList<LayerType> layers,
+                                    const std::function<void(DisplayableItemCreationData&)>& edit = {}) {
+        auto data = std::make_shared<DisplayableItemCreationData>();
+        data->LayerTypes = std::move(layers);
+        if (edit) {
+            edit(*data);
+        }
+        const Ref<ItemProbeController> item = factory->Create(model, data, root);
+        StepFrames();
+        return item;
+    }
+
+    static bool Shows(const Ref<ItemProbeController>& item, const QString& name) {
+        const Ref<SceneObject> found = item->Object()->FindDescendant(name);
+        return found && found->IsActiveInTree();
+    }
+
+    static QString TextOf(const Ref<ItemProbeController>& item, const QString& name) {
+        const Ref<SceneObject> found = item->Object()->FindDescendant(name);
+        const Ref<TextItem> label = found ? found->GetComponent<TextItem>() : Ref<TextItem>();
+        return label ? label->Text() : QString("(none)");
+    }
+
+    Ref<ItemProbeFactory> factory;
+};
+
+TEST_F(DisplayableItemLayerTest, AnOwnedCardShowsItsCountStatusAndBoostAndNoNeedMark) {
+    auto owned = std::make_shared<ItemProbeModel>("c1", 3);
+    owned->availability = "sold_out";
+    owned->boost = "1.5";
+    const QList<LayerType> layers{LayerType::Count, LayerType::Status, LayerType::Boost, LayerType::Need};
+    const Ref<ItemProbeController> item = Create(owned, layers);
+    const Ref<DisplayableItemLayerController> controller = item->LayerController();
+    EXPECT_EQ(controller->LayerTypes(),
+              QList<LayerType>({LayerType::Count, LayerType::Status, LayerType::Boost}));
+    EXPECT_EQ(TextOf(item, "CountText"), "3");
+    EXPECT_TRUE(Shows(item, "SoldOut"));
+    EXPECT_FALSE(Shows(item, "ForSale"));
+    EXPECT_EQ(TextOf(item, "Boost"), "1.5x");
+    EXPECT_FALSE(Shows(item, "HeatBadge"));
+    EXPECT_FALSE(Shows(item, "NeedMark"));
+    // The widgets sit on the item's attach points.
+    EXPECT_TRUE(item->Object()->FindDescendant("TopRight")->FindDescendant("CountText"));
+    factory->Destroy(item);
+
+    const Ref<ItemProbeController> unowned =
+        Create(std::make_shared<ItemProbeModel>("c2", 0), layers, [](auto& d) { d.ShowNotOwned = true; });
+    EXPECT_EQ(unowned, item);
+    EXPECT_TRUE(Shows(unowned, "NeedMark"));
+    EXPECT_TRUE(unowned->GetView()->IsDisabled());
+    EXPECT_FALSE(unowned->LayerController()->GetLayer(LayerType::Count));
+    EXPECT_FALSE(Shows(unowned, "CountText"));
+}
+
+TEST_F(DisplayableItemLayerTest, TheCountFollowsTheLimitsAndAListedTypeIsBuiltOnce) {
+    struct Case {
+        int owned;
+        std::optional<int> instanceLimit;
+        std::optional<int> overrideLimit;
+        bool counted;
+        int selectionMax;
+    };
+    for (const Case test : {Case{3, 1, {}, false, 1}, Case{5, 2, {}, true, 2}, Case{3, 1, 4, false, 4}}) {
+        const Ref<ItemProbeController> item = Create(std::make_shared<ItemProbeModel>("c", test.owned),
+                                                     {LayerType::Count, LayerType::Selection}, [&](auto& d) {
+                                                         d.SelectionInstanceLimit = test.instanceLimit;
+                                                         d.SelectionOverrideLimit = test.overrideLimit;
+                                                     });
+        const auto layers = item->LayerController();
+        EXPECT_EQ(bool(layers->GetLayer(LayerType::Count)), test.counted) << test.owned;
+        if (test.counted) {
+            EXPECT_EQ(TextOf(item, "CountText"), QString::number(test.owned));
+        }
+        EXPECT_EQ(layers->GetLayer<DisplayableItemSelectionLayer>(LayerType::Selection)->MaxCount(),
+                  test.selectionMax);
+        factory->Destroy(item);
+    }
+    ExpectProblem("Multiple layers of same type set! [Count]");
+    const Ref<ItemProbeController> twice =
+        Create(std::make_shared<ItemProbeModel>("c", 4), {LayerType::Count, LayerType::Count});
+    EXPECT_EQ(twice->LayerController()->LayerTypes(), QList<LayerType>{LayerType::Count});
+}
+
+TEST_F(DisplayableItemLayerTest, TheSelectionLayerCountsWithinItsMaximum) {
+    const Ref<ItemProbeController> item =
+        Create(std::make_shared<ItemProbeModel>("c", 3), {LayerType::Selection});
+    const auto selection = item->LayerController()->GetLayer<DisplayableItemSelectionLayer>();
+    QList<std::pair<int, int>> heard;
+    item->OnSelectionChanged.Add(Lifetime::Forever(), [&](Ref<DisplayableItemController>, int amount,
+                                                          int total) { heard.append({amount, total}); });
+    EXPECT_TRUE(Shows(item, "SelectionAdd"));
+    EXPECT_FALSE(Shows(item, "SelectionControls"));
+    selection->Add();
+    EXPECT_FALSE(Shows(item, "SelectionAdd"));
+    EXPECT_TRUE(Shows(item, "SelectionControls"));
+    selection->OnIncrement();
+    selection->OnIncrement();
+    selection->OnIncrement();
+    EXPECT_EQ(selection->CurrentCount(), 3);
+    const auto plus = item->Object()->FindDescendant("SelectionPlus")->GetComponent<Button>();
+    EXPECT_FALSE(plus->IsInteractable());
+    selection->Remove();
+    EXPECT_EQ(heard, (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {-3, 0}}));
+
+    selection->ForceSetBlocked(true);
+    selection->ForceUpdate(2, false);
+    EXPECT_TRUE(Shows(item, "SelectionBlocked"));
+    EXPECT_FALSE(Shows(item, "SelectionControls"));
+    EXPECT_FALSE(Shows(item, "SelectionAdd"));
+    EXPECT_FALSE(Shows(item, "SelectionRemove"));
+    EXPECT_EQ(heard.size(), 4);
+}
+
+TEST_F(DisplayableItemLayerTest, TheUpgradeLayerSwitchesTheLookAndHidesTheParallel) {
+    auto card = std::make_shared<ItemProbeModel>("c", 1);
+    card->parallel = std::make_shared<Collectibles::ParallelModel>(
+        FromJson<Collectibles::ParallelDTO>(
+            R"({"id": "p1", "name": "Ruby", "abbr": "RBY", "color": 16711680})"),
+        0);
+    const Ref<ItemProbeController> item = Create(card, {LayerType::Parallel, LayerType::Upgrade});
+    const auto layers = item->LayerController();
+    const bool improved = GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle());
+    EXPECT_EQ(bool(layers->GetLayer(LayerType::Parallel)), improved);
+    // An item that cannot be upgraded still takes the slab look, since its upgrade layer is on.
+    EXPECT_TRUE(Shows(item, "Slab"));
+    EXPECT_FALSE(Shows(item, "UpgradeBadge"));
+    layers->EnableLayer(LayerType::Upgrade, false);
+    EXPECT_FALSE(Shows(item, "Slab"));
+    if (improved) {
+        EXPECT_EQ(TextOf(item, "ParallelName"), "Ruby");
+        EXPECT_TRUE(Shows(item, "ParallelBadge"));
+        // While the upgrade badge shows, the parallel does not.
+        layers->OnUpgradeLayerChangeVisible(true);
+        EXPECT_FALSE(Shows(item, "ParallelBadge"));
+        layers->OnUpgradeLayerChangeVisible(false);
+        EXPECT_TRUE(Shows(item, "ParallelBadge"));
+    }
+}
+
+TEST_F(DisplayableItemLayerTest, PooledLayersKeepNothingOfTheirLastItem) {
+    auto first = std::make_shared<ItemProbeModel>("c1", 2);
+    first->parallel = std::make_shared<Collectibles::ParallelModel>(
+        FromJson<Collectibles::ParallelDTO>(R"({"id": "p1", "name": "Ruby", "abbr": "RBY"})"), 0);
+    const QList<LayerType> layers{LayerType::Count, LayerType::Remove, LayerType::Parallel};
+    const Ref<ItemProbeController> item = Create(first, layers);
+    int removes = 0;
+    item->OnRemove.Add(Lifetime::Forever(), [&](auto) { ++removes; });
+    const auto remove = item->LayerController()->GetLayer<DisplayableItemRemoveLayer>();
+    factory->Destroy(item);
+
+    const Ref<ItemProbeController> second = Create(std::make_shared<ItemProbeModel>("c2", 1), layers,
+                                                   [](auto& d) { d.Size = Templates::TemplateSize::Normal; });
+    EXPECT_EQ(second->LayerController()->GetLayer<DisplayableItemRemoveLayer>(), remove);
+    EXPECT_FALSE(second->LayerController()->GetLayer(LayerType::Count));
+    EXPECT_FALSE(Shows(second, "CountText"));
+    EXPECT_FALSE(Shows(second, "ParallelBadge"));
+    EXPECT_TRUE(Shows(second, "RemoveNormal"));
+    EXPECT_FALSE(Shows(second, "RemoveThumb"));
+    int secondRemoves = 0;
+    second->OnRemove.Add(Lifetime::Forever(), [&](auto) { ++secondRemoves; });
+    remove->HandleRemove();
+    EXPECT_EQ(removes, 0);
+    EXPECT_EQ(secondRemoves, 1);
+}
+
+TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) {
+    const Ref<SceneObject> layerObject = Instantiate(R"(
+        Item {
+            DisplayableItemLayer {
+                widgetGroups: [
+                    CollectibleLayerWidgetGroup { widget: always; alwaysVisible: true; configurations: [0] },
+                    CollectibleLayerWidgetGroup { widget: rooted; rootObjects: [root] },
+                    CollectibleLayerWidgetGroup { widget: plain }
+                ]
+            }
+            Item { id: always; objectName: "Always"; OrderedAttachPanelWidget {} }
+            Item { id: rooted; objectName: "Rooted"; OrderedAttachPanelWidget {} Item { id: root; objectName: "Root"; visible: false } }
+            Item { id: plain; objectName: "Plain"; OrderedAttachPanelWidget {} }
+        })",
+                                                     root);
+    const auto layer = layerObject->GetComponent<DisplayableItemLayer>();
+    layer->Init({});
+    const auto shown = [&](const char* name) { return layerObject->FindDescendant(name)->IsActive(); };
+    EXPECT_TRUE(shown("Always"));
+    EXPECT_FALSE(shown("Rooted"));
+    EXPECT_TRUE(shown("Plain"));
+    layer->EnableLayer(false);
+    EXPECT_TRUE(shown("Always"));
+    EXPECT_FALSE(shown("Plain"));
+    layer->SetConfiguration(LayerConfiguration::Slab);
+    EXPECT_FALSE(shown("Always"));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

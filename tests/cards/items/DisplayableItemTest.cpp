@@ -1,0 +1,323 @@
+#include "tests/cards/items/ItemProbes.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class DisplayableItemTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        Show(R"(
+            Item {
+                anchors.fill: parent
+                ItemProbeFactory {
+                    defaultUiTemplateId: "probe"
+                    commonTemplateGroup: TemplateGroup {
+                        uiControllerRoot: "ItemProbeControllerTemplate"
+                        uiTemplates: [Template { templateId: "probe"; normalView: "ItemProbeViewTemplate" }]
+                        subTemplates: [
+                            SubTemplateGroup { key: "UIFront"; templates: [Template { templateId: "0"; normalView: "ItemProbeFaceTemplate" }] },
+                            SubTemplateGroup { key: "UIBack"; templates: [Template { templateId: "0"; normalView: "ItemProbeFaceTemplate" }] }
+                        ]
+                    }
+                }
+            })");
+        factory = ItemProbeFactory::Instance();
+    }
+
+    void TearDown() override {
+        ItemProbeFace::onBuild = nullptr;
+        ToolkitTest::TearDown();
+    }
+
+    Ref<ItemProbeController> Create(const QString& id,
+                                    const std::function<void(DisplayableItemCreationData&)>& edit = {},
+                                    int owned = 1) {
+        auto data = std::make_shared<DisplayableItemCreationData>();
+        if (edit) {
+            edit(*data);
+        }
+        const Ref<ItemProbeController> item =
+            factory->Create(std::make_shared<ItemProbeModel>(id, owned), data, root);
+        StepFrames();
+        return item;
+    }
+
+    static ActionParamsPtr Params(std::initializer_list<std::pair<QString, Value>> values,
+                                  bool immediate = false) {
+        auto params = std::make_shared<DisplayableItemActionParams>(immediate);
+        for (const auto& [key, value] : values) {
+            params->SetParam(key, value);
+        }
+        return params;
+    }
+
+    static Ref<SceneObject> Part(const Ref<ItemProbeController>& item, const QString& name) {
+        return item->GetView()->Object()->FindDescendant(name);
+    }
+
+    Ref<ItemProbeFactory> factory;
+};
+
+TEST_F(DisplayableItemTest, CreationDataComparesOnlyWhatChangesTheBuild) {
+    const DisplayableItemCreationData fresh;
+    EXPECT_EQ(fresh.Type, Templates::TemplateType::UITemplate);
+    EXPECT_EQ(fresh.Size, Templates::TemplateSize::Small);
+    EXPECT_EQ(fresh.EnabledInteractionLayers, QList<InteractionLayer>{InteractionLayer::Whole});
+    EXPECT_TRUE(fresh.LayerTypes.isEmpty());
+    EXPECT_TRUE(fresh.EnableSimulation);
+    EXPECT_TRUE(fresh.ShouldCreateSubView("front"));
+    EXPECT_TRUE(fresh.ShouldCreateSubView({}));
+    EXPECT_FALSE(fresh.ShouldCreateSubView("back"));
+
+    struct Case {
+        const char* what;
+        std::function<void(DisplayableItemCreationData&)> edit;
+        bool equal;
+    };
+    const QList<Case> cases{
+        {"camera and refresh flags",
+         [](auto& d) { d.GyroRefresh = d.CameraRefresh = d.SubViewsAlwaysVisible = true; }, true},
+        {"interaction layers in another order",
+         [](auto& d) { d.EnabledInteractionLayers = {InteractionLayer::Nested, InteractionLayer::Whole}; },
+         true},
+        {"overlay layers in another order",
+         [](auto& d) { d.LayerTypes = {LayerType::Status, LayerType::Count}; }, false},
+        {"rotation", [](auto& d) { d.AllowRotation = true; }, false},
+        {"selection limit", [](auto& d) { d.SelectionInstanceLimit = 0; }, false},
+        {"size", [](auto& d) { d.Size = Templates::TemplateSize::Normal; }, false},
+    };
+    for (const Case& test : cases) {
+        DisplayableItemCreationData left;
+        left.EnabledInteractionLayers = {InteractionLayer::Whole, InteractionLayer::Nested};
+        left.LayerTypes = {LayerType::Count, LayerType::Status};
+        DisplayableItemCreationData right = left;
+        test.edit(right);
+        EXPECT_EQ(left.Equals(&right), test.equal) << test.what;
+    }
+    EXPECT_FALSE(fresh.Equals(nullptr));
+}
+
+TEST_F(DisplayableItemTest, AnItemThatMayTurnBuildsBothFacesAndTurnsOnlyWithRotation) {
+    QList<TaskCompletionSource<TaskOutcome>> faces;
+    ItemProbeFace::onBuild = [&](ItemProbeFace& face) {
+        faces.append(TaskCompletionSource<TaskOutcome>());
+        face.AddLoadingTasks(faces.last().GetTask());
+    };
+    const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
+    ASSERT_TRUE(item);
+    const Ref<ItemProbeView> view = item->GetView();
+    ASSERT_EQ(view->SubViews().Keys(), QStringList({"front", "back"}));
+    EXPECT_TRUE(Part(item, "FrontAttach")->IsActive());
+    EXPECT_FALSE(Part(item, "BackAttach")->IsActive());
+    EXPECT_TRUE(item->Object()->Find("Spinner")->IsActive());
+    faces[0].TrySetResult(TaskOutcome::Success());
+    StepFrames();
+    EXPECT_TRUE(item->Object()->Find("Spinner")->IsActive());
+    faces[1].TrySetResult(TaskOutcome::Success());
+    StepFrames();
+    EXPECT_FALSE(item->Object()->Find("Spinner")->IsActive());
+    EXPECT_TRUE(item->LoadedSuccessfully());
+
+    const Task<bool> toBack =
+        item->ExecuteAction("rotate_180", Params({{"rotate_front", false}, {"randomize", 0.2F}}));
+    ASSERT_EQ(view->flipTimes.size(), 1);
+    EXPECT_GE(view->flipTimes[0], 0.3F);
+    EXPECT_LE(view->flipTimes[0], 0.7F);
+    view->turn->TrySetResult(true);
+    StepFrames();
+    EXPECT_TRUE(toBack.Result());
+    EXPECT_FALSE(view->showingFront);
+    // Without parameters it turns to the front; asked for at once, it needs no time.
+    view->flipTimes.clear();
+    const Task<bool> toFront = item->ExecuteAction("rotate_180");
+    EXPECT_EQ(view->flipTimes, QList<float>{0.5F});
+    view->turn->TrySetResult(true);
+    StepFrames();
+    EXPECT_TRUE(toFront.Result());
+    EXPECT_TRUE(item->ExecuteAction("rotate_180", Params({{"rotate_front", false}}, true)).Result());
+    EXPECT_FALSE(view->showingFront);
+    factory->Destroy(item);
+
+    ItemProbeFace::onBuild = nullptr;
+    const Ref<ItemProbeController> flat = Create("2");
+    EXPECT_EQ(flat->GetView()->SubViews().Keys(), QStringList({"front"}));
+    EXPECT_FALSE(Part(flat, "BackAttach")->IsActive());
+    EXPECT_FALSE(flat->ExecuteAction("rotate_180").Result());
+    ExpectProblem("attempting to Flip when AllowRotation is false");
+    EXPECT_FALSE(flat->GetView()->Rotate180({}, {}).Result());
+}
+
+TEST_F(DisplayableItemTest, ARestartedTurnIsJudgedByItsOwnRun) {
+    const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
+    const Ref<ItemProbeView> view = item->GetView();
+    const Task<bool> first = item->ExecuteAction("rotate_180", Params({{"rotate_front", false}}));
+    const TaskCompletionSource<bool> firstTurn = *view->turn;
+    const Task<bool> second = item->ExecuteAction("rotate_180", Params({{"rotate_front", false}}));
+    firstTurn.TrySetResult(true);
+    view->turn->TrySetResult(true);
+    StepFrames();
+    EXPECT_FALSE(first.Result());
+    EXPECT_TRUE(second.Result());
+    EXPECT_FALSE(view->showingFront);
+}
+
+TEST_F(DisplayableItemTest, PressingShowsThePressedLookAndTheTouchesReachTheHolder) {
+    const Ref<ItemProbeController> item = Create("1");
+    QStringList heard;
+    item->OnTap = [&](Ref<DisplayableItemController> tapped) {
+        heard << (tapped == item ? "tap" : "other tap");
+    };
+    const Ref<SceneObject> pressed = Part(item, "Pressed");
+    EXPECT_FALSE(pressed->IsActive());
+    const Vector2 centre = Hands::CentreOf(item->GetView()->Object());
+    hands.Press(centre);
+    StepFrames(2);
+    EXPECT_TRUE(pressed->IsActive());
+    hands.Release();
+    StepTime(0.5s);
+    EXPECT_FALSE(pressed->IsActive());
+    EXPECT_EQ(heard, QStringList{"tap"});
+
+    // A face's tap is the item's.
+    item->GetView()->GetSubView("front")->HandleClicked();
+    EXPECT_EQ(heard, QStringList({"tap", "tap"}));
+
+    const Subscription longPress = item->AddLongPressListener(
+        Lifetime::Forever(), [&](Ref<DisplayableItemController>) { heard << "long"; });
+    hands.Press(centre);
+    StepTime(0.7s);
+    hands.Release();
+    StepTime(0.5s);
+    EXPECT_EQ(heard, QStringList({"tap", "tap", "long"}));
+    item->RemoveLongPressListener(longPress);
+    EXPECT_FALSE(item->GetView()->Trigger()->property("longPress").toBool());
+
+    item->EnableInteraction(InteractionLayer::Whole, false);
+    EXPECT_FALSE(item->GetInteractionLayerEnabled(InteractionLayer::Whole));
+    hands.Tap(centre);
+    StepTime(0.5s);
+    EXPECT_FALSE(pressed->IsActive());
+    EXPECT_EQ(heard, QStringList({"tap", "tap", "long"}));
+}
+
+TEST_F(DisplayableItemTest, LoadingSwitchesOnTheAskedLayersAndTheNotOwnedLook) {
+    struct Case {
+        bool showNotOwned;
+        int owned;
+        bool disabled;
+    };
+    for (const Case test : {Case{true, 0, true}, Case{true, 1, false}, Case{false, 0, false}}) {
+        const Ref<ItemProbeController> item =
+            Create("1", [&](auto& d) { d.ShowNotOwned = test.showNotOwned; }, test.owned);
+        EXPECT_EQ(Part(item, "Disabled")->IsActive(), test.disabled) << test.showNotOwned << test.owned;
+        EXPECT_TRUE(item->GetInteractionLayerEnabled(InteractionLayer::Whole));
+        EXPECT_FALSE(item->GetInteractionLayerEnabled(InteractionLayer::Nested));
+        factory->Destroy(item);
+    }
+}
+
+TEST_F(DisplayableItemTest, ALoadTakenOverByANewerItemLeavesItsLayersAlone) {
+    TaskCompletionSource<TaskOutcome> slowFace;
+    ItemProbeFace::onBuild = [&](ItemProbeFace& face) { face.AddLoadingTasks(slowFace.GetTask()); };
+    const Ref<ItemProbeController> item =
+        Create("1", [](auto& d) { d.EnabledInteractionLayers = {InteractionLayer::Vfx}; });
+    factory->Destroy(item);
+    ItemProbeFace::onBuild = nullptr;
+    const Ref<ItemProbeController> next = Create("2");
+    ASSERT_EQ(next, item);
+    slowFace.TrySetResult(TaskOutcome::Success());
+    StepFrames();
+    EXPECT_TRUE(next->GetInteractionLayerEnabled(InteractionLayer::Whole));
+    EXPECT_FALSE(next->GetInteractionLayerEnabled(InteractionLayer::Vfx));
+}
+
+TEST_F(DisplayableItemTest, ActionsUnderOneIdRunTogetherAndUnknownOnesFail) {
+    const Ref<ItemProbeController> item = Create("1");
+    const Ref<ItemProbeView> view = item->GetView();
+    int ran = 0;
+    const auto action = [&](bool result) {
+        return std::make_shared<DisplayableItemAction>("sort",
+                                                       [&ran, result](ActionParamsPtr, CancellationToken) {
+                                                           ++ran;
+                                                           return Task<bool>::Completed(result);
+                                                       });
+    };
+    view->RegisterAction(action(true));
+    EXPECT_TRUE(item->ExecuteAction("sort").Result());
+    view->RegisterAction(action(false));
+    EXPECT_FALSE(item->ExecuteAction("sort").Result());
+    EXPECT_EQ(ran, 3);
+    EXPECT_FALSE(item->ExecuteAction("never_registered").Result());
+    ExpectProblem("Attempting to add an action that is null");
+    view->RegisterAction(nullptr);
+    // The face's template action runs under its own id.
+    EXPECT_TRUE(view->GetSubView("front")->ExecuteAction("focus").Result());
+}
+
+TEST_F(DisplayableItemTest, ParametersOfTheWrongTypeReadAsAbsent) {
+    const ActionParamsPtr params = Params({{"rotate_front", "yes"}, {"depth", 3}});
+    bool front = false;
+    ExpectProblem(
+        "DisplayableItemActionParams.GetParam : key=rotate_front is not of type=Boolean! It is type=String");
+    EXPECT_FALSE(params->TryGetParam("rotate_front", front, true));
+    EXPECT_TRUE(front);
+    EXPECT_EQ(params->GetParam<int>("depth"), 3);
+    EXPECT_FALSE(params->TryGetParam("show", front));
+    EXPECT_FALSE(front);
+}
+
+TEST_F(DisplayableItemTest, APooledItemKeepsNothingOfTheOneBefore) {
+    const Ref<ItemProbeController> first = Create("1", [](auto& d) { d.AllowRotation = true; });
+    const Ref<ItemProbeView> view = first->GetView();
+    const Ref<DisplayableItemViewBase> front = view->GetSubView("front");
+    int taps = 0;
+    first->OnTap = [&](auto) { ++taps; };
+    first->AddDoubleTapListener(Lifetime::Forever(), [&](auto) { ++taps; });
+    view->RegisterAction(std::make_shared<DisplayableItemAction>(
+        "sort", [](ActionParamsPtr, CancellationToken) { return Task<bool>::Completed(true); }));
+    const Task<bool> turning = first->ExecuteAction("rotate_180");
+    const TaskCompletionSource<bool> oldTurn = *view->turn;
+    front.As<ItemProbeFace>()->setProperty("alwaysHasAlpha", true);
+    EXPECT_TRUE(view->HasAlpha());
+    front.As<ItemProbeFace>()->setProperty("alwaysHasAlpha", false);
+    factory->Destroy(first);
+    // The turn under way ends with its item.
+    oldTurn.TrySetResult(true);
+    StepFrames();
+    EXPECT_FALSE(turning.Result());
+
+    const Ref<ItemProbeController> second = Create("2");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second->GetView(), view);
+    EXPECT_EQ(view->GetSubView("front"), front);
+    EXPECT_FALSE(front.As<ItemProbeFace>()->FoundAlpha());
+    EXPECT_FALSE(view->HasAlpha());
+    EXPECT_FALSE(second->OnTap);
+    EXPECT_FALSE(view->HasAction("sort"));
+    EXPECT_FALSE(view->HasAction("rotate_180"));
+    EXPECT_FALSE(view->Trigger()->property("doubleClick").toBool());
+    front->HandleClicked();
+    view->HandleDoubleClicked();
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(DisplayableItemTest, ASecondFaceUnderOneIdReplacesTheFirstCleanly) {
+    const Ref<ItemProbeController> item = Create("1");
+    const Ref<ItemProbeView> view = item->GetView();
+    const Ref<SceneObject> attach = Part(item, "FrontAttach");
+    ExpectProblem("Duplicate sub view keys found!");
+    const Ref<DisplayableItemViewBase> later = view->CreateSubView(
+        "front", "UIFront", "0", item->GetModel(), item->ItemCreationData(), view->GetSubViewData("front"));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(view->GetSubView("front"), later);
+    // The earlier face went back to the pool, and the later one (the same object, reused) listens once.
+    EXPECT_EQ(attach->ChildCount(), 1);
+    int taps = 0;
+    item->OnTap = [&](auto) { ++taps; };
+    later->HandleClicked();
+    EXPECT_EQ(taps, 1);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
