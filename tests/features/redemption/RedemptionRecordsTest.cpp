@@ -1,5 +1,6 @@
 #include "engine/records/Json.h"
 #include "engine/time/Clock.h"
+#include "features/redemption/business/RedeemableItemData.h"
 #include "features/redemption/data/Redeemable.h"
 #include "tests/support/app/ServerTest.h"
 
@@ -213,6 +214,51 @@ TEST_F(RedemptionRecords, BundlesCompareByWhatTheyGrantThatShows) {
     EXPECT_FALSE(emptyTrophies.Equals(&noTrophies));
     EXPECT_FALSE(noTrophies.Equals(&emptyTrophies));
     EXPECT_TRUE(noTrophies.Equals(&noTrophies));
+}
+
+TEST_F(RedemptionRecords, RewardItemsAreEqualOnlyForTheSameThingAndStock) {
+    using Item = RedeemableItemData;
+    using Kind = Item::Type;
+    const auto pack = [](int sold) {
+        auto definition = std::make_shared<Packs::PackDefinitionModel>();
+        definition->id = "p1";
+        definition->ShowCount = true;
+        definition->SoldCount = sold;
+        return definition;
+    };
+    Item packed(Kind::Pack, 1);
+    packed.SetPack(pack(1));
+    Item samePack(Kind::Pack, "p1", 1);
+    samePack.SetPack(pack(1));
+    Item soldMore(Kind::Pack, "p1", 1);
+    soldMore.SetPack(pack(2));
+    Item bucket(Kind::ParallelBucket, "b", 1);
+    bucket.SetParallelBucket(QList<Packs::ParallelBucketModel>{});
+    struct Case {
+        Item mine;
+        Item theirs;
+        bool equal;
+    };
+    const Case cases[] = {
+        {Item(Kind::Coin, 10), Item(Kind::Coin, 10), false},
+        {Item(Kind::Collectible, "c1", 2), Item(Kind::Collectible, "c1", 2), true},
+        {Item(Kind::Collectible, "c1", 2), Item(Kind::Collectible, "c1", 3), false},
+        {Item(Kind::Collectible, "", 1), Item(Kind::Collectible, "", 1), false},
+        {Item(Kind::Avatar, "a", 1), Item(Kind::UserTitle1, "a", 1), false},
+        {packed, samePack, true},
+        {packed, soldMore, false},
+        {packed, Item(Kind::Pack, "p1", 1), false},
+        {Item(Kind::Pack, "p1", 1), samePack, true},
+        {bucket, bucket, false},
+        {Item(Kind::SetTokens, "s", 4), Item(Kind::SetTokens, "s", 4), false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].mine.Compare(cases[i].theirs), cases[i].equal) << "case " << i;
+    }
+    Item kept(Kind::Pack, "kept", 1);
+    kept.SetPack(nullptr);
+    EXPECT_EQ(kept.Id(), "kept");
+    EXPECT_EQ(packed.Id(), "p1");
 }
 
 TEST_F(RedemptionRecords, TheSandboxGrantReadsAsAClaimAnswer) {
