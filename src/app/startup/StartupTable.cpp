@@ -19,6 +19,7 @@
 #include "core/startup/AsyncOperationManager.h"
 #include "core/utility/SystemUtils.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/activity/business/ActivityManager.h"
 #include "features/ads/business/UnityAdService.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
@@ -53,7 +54,7 @@ std::vector<StartupRow> StartupTable() {
         // Beside the steps that follow.
         Created<AddressablesDownloadManager>(Step::BundleDownload).Share(5),
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
-        Created<MaintenanceModeManager>(Step::Maintenance).Critical(),
+        Created<MaintenanceModeManager>(Step::Maintenance).Critical().Share(3),
 
         // What needs no session.
         NewComponent<AnalyticsManager>(Step::Navigation),
@@ -66,6 +67,7 @@ std::vector<StartupRow> StartupTable() {
         Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         Created<VexlinExceptionReporter>(Step::PreAuthorization),
+        NewComponent<GyroscopeManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
@@ -85,7 +87,6 @@ std::vector<StartupRow> StartupTable() {
         Created<Trophies::TrophyManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
-        NewComponent<GyroscopeManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
         Created<Ads::UnityAdService>(Step::Base),
 
@@ -95,6 +96,9 @@ std::vector<StartupRow> StartupTable() {
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),
         Created<HeatIndex::HeatIndexManager>(Step::Secondary),
+
+        // The badges' counts, which the first screen waits for.
+        Created<Activity::ActivityManager>(Step::Activity),
     };
 }
 

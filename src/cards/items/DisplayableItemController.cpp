@@ -88,6 +88,17 @@ void DisplayableItemController::RemoveLongPressListener(Subscription subscriptio
     }
 }
 
+void DisplayableItemController::SetSelectionController(
+    const std::shared_ptr<DisplayableItemSelectionController>& controller) {
+    if (const auto current = selectionController.lock()) {
+        current->Unregister(this);
+    }
+    selectionController = controller;
+    if (controller) {
+        controller->Register(this);
+    }
+}
+
 Task<bool> DisplayableItemController::ExecuteAction(const QString& id, ActionParamsPtr parameters) {
     const Ref<DisplayableItemView> view = ItemView();
     if (!view) {
@@ -159,6 +170,7 @@ void DisplayableItemController::Cleanup() {
         layerController->OnRemove.RemoveAll(this);
         layerController->Cleanup();
     }
+    SetSelectionController(nullptr);
     OnTap = nullptr;
     onDoubleTap.Clear();
     onLongPress.Clear();

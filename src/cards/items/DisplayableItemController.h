@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/items/DisplayableItemLayerController.h"
+#include "cards/items/DisplayableItemSelectionController.h"
 #include "cards/items/DisplayableItemView.h"
 #include "ui/templates/TemplateController.h"
 
@@ -41,6 +42,12 @@ public:
         return std::dynamic_pointer_cast<DisplayableItemCreationData>(GetCreationData());
     }
 
+    /// Leaves the selection it took part in, and joins this one when it is given.
+    void SetSelectionController(const std::shared_ptr<DisplayableItemSelectionController>& controller);
+    std::shared_ptr<DisplayableItemSelectionController> SelectionController() const {
+        return selectionController.lock();
+    }
+
     /// False without a view or an action of that id. A second run of an id cancels the first.
     Task<bool> ExecuteAction(const QString& id, ActionParamsPtr parameters = {});
 
@@ -77,6 +84,7 @@ private:
     Task<> SwitchInteractionLayers(Task<> loading, CancellationToken token);
 
     AUTHORED_REF(DisplayableItemLayerController, layerController);
+    std::weak_ptr<DisplayableItemSelectionController> selectionController;
     Event<Ref<DisplayableItemController>> onDoubleTap;
     Event<Ref<DisplayableItemController>> onLongPress;
     QHash<InteractionLayer, bool> interactionLayers;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/items/DisplayableItemController.h"
+#include "cards/items/DisplayableItemFactory.h"
 #include "ui/fields/PropertyFieldModel.h"
 #include "ui/templates/TemplateFactoryBase.h"
 
@@ -115,12 +115,12 @@ public:
     using TemplateController::TemplateController;
 };
 
-class ItemProbeFactory : public Templates::TemplateFactory<ItemProbeTemplates> {
+class ItemProbeFactory : public DisplayableItemFactory<ItemProbeTemplates> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using TemplateFactory::TemplateFactory;
+    using DisplayableItemFactory::DisplayableItemFactory;
 };
 
 inline Templates::TemplateFactoryBase* ItemProbeView::FamilyFactory() const {

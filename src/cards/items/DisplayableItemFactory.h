@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cards/items/DisplayableItemController.h"
+#include "ui/templates/TemplateFactoryBase.h"
+
+namespace Vexlin::DisplayableItems {
+
+/// The factory of one family of shown items. `Traits` names the family's types, as for any template
+/// factory; its controller is a `DisplayableItemControllerOf<Traits>`.
+template <class Traits>
+class DisplayableItemFactory : public Templates::TemplateFactory<Traits> {
+public:
+    using Templates::TemplateFactory<Traits>::TemplateFactory;
+
+    /// A loading item under `parent`, taking part in the selection when one is given; none when no item
+    /// can be built.
+    template <class TController = typename Traits::Controller>
+    Ref<TController>
+    Create(const std::shared_ptr<typename Traits::Model>& model,
+           const std::shared_ptr<typename Traits::CreationData>& creationData, const Ref<QObject>& parent,
+           const std::shared_ptr<DisplayableItemSelectionController>& selectionController = {}) {
+        const Ref<TController> controller =
+            Templates::TemplateFactory<Traits>::template Create<TController>(model, creationData, parent);
+        if (controller) {
+            controller->SetSelectionController(selectionController);
+        }
+        return controller;
+    }
+};
+
+} // namespace Vexlin::DisplayableItems

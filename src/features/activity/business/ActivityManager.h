@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/startup/IStartupSystemAsync.h"
+#include "core/startup/StartupSingleton.h"
+#include "engine/events/Event.h"
+#include "engine/tasks/Cancellation.h"
+#include "ui/widgets/badges/ActivityCountSource.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+namespace Vexlin::Activity {
+
+/// Keeps, for the whole app, the number each activity badge shows. The counts come from the features that
+/// own them, each through its own cached query; screens tell this manager when a count has changed, so that
+/// it asks again or adjusts what it has. A type whose feature gives no count yet shows no badge.
+class ActivityManager : public StartupSingleton<ActivityManager>,
+                        public IStartupSystemAsync,
+                        public ActivityCountSource {
+public:
+    /// Asks a feature for its count; `refresh` skips the feature's own cache. No value: none is known.
+    using CountSource = std::function<Task<std::optional<int>>(bool refresh, CancellationToken token)>;
+
+    using StartupSingleton<ActivityManager>::Instance;
+
+    ActivityManager() = default;
+    ~ActivityManager() override;
+
+    /// Installed by the feature that owns the count. For contests it is the claimable-and-new query, asked
+    /// only for a registered user, which gives no value when the query failed.
+    static void SetCountSource(ActivityType type, CountSource source);
+
+    /// A type has been marked changed: its listeners should ask again.
+    Event<ActivityType> CountsUpdated;
+
+    std::optional<bool> Enabled() const override { return true; }
+    /// Listens for the events that make counts stale. Fetches nothing.
+    Task<bool> StartupAsync() override;
+
+    /// From the cache, or fetched when `refresh` asks or the type was marked stale.
+    Task<std::optional<int>> GetRoosterCount(ActivityType roosterType, bool refresh,
+                                             CancellationToken cancellationToken) override;
+    /// Adds `change` to the cached count, and fetches when forced or when nothing is known yet.
+    void RefreshActivity(ActivityType activityType, int change, bool forceRefresh);
+    void RefreshActivity(ActivityType activityType) { RefreshActivity(activityType, 0, true); }
+    /// Stores a count that a feature already knows.
+    void SetActivity(ActivityType activityType, int count, bool forceRefresh);
+    /// The cached count of a type while it is marked stale; otherwise no value.
+    std::optional<int> GetCachedActivityCount(ActivityType activityType) const;
+
+    /// Marks a type stale and tells its listeners. The arcade's tickets-updated callback calls it for spins.
+    void SetActivityChanged(ActivityType activityType);
+
+private:
+    Task<std::optional<int>> RefreshRoosterData(ActivityType type, bool refresh, CancellationToken token);
+    Task<std::optional<int>> FetchContests(CancellationToken token);
+    /// A fetch nobody waits for: its failure is the feature's to report.
+    Task<> StartFetch(ActivityType type);
+
+    QHash<ActivityType, std::optional<int>> countMap;
+    QSet<ActivityType> forceRefreshActivitysMap;
+    QHash<ActivityType, CancellationSource> cancellationTokenSourceMap;
+    bool isListening = false;
+
+    static QHash<ActivityType, CountSource>& Sources();
+};
+
+} // namespace Vexlin::Activity

@@ -1,0 +1,156 @@
+#include "features/activity/business/ActivityManager.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "features/home/presentation/HomeScreenController.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <stdexcept>
+
+namespace Vexlin::Testing {
+namespace {
+
+using Activity::ActivityManager;
+using Counted = std::pair<ActivityType, std::optional<int>>;
+
+/// A feature's count that answers when the test says so.
+struct FakeSource {
+    QList<bool> asked;
+    QList<TaskCompletionSource<std::optional<int>>> pending;
+
+    ActivityManager::CountSource Port() {
+        return [this](bool refresh, CancellationToken) {
+            asked.append(refresh);
+            return pending.emplace_back().GetTask();
+        };
+    }
+    void Answer(std::optional<int> count, qsizetype which = 0) { pending[which].TrySetResult(count); }
+};
+
+class ActivityManagerTest : public EngineTest {
+protected:
+    ActivityManagerTest() {
+        for (const ActivityType type :
+             {ActivityType::Mail, ActivityType::Trade, ActivityType::Campaigns, ActivityType::Contests}) {
+            ActivityManager::SetCountSource(type, sources[type].Port());
+        }
+        manager->ActivityCountChanged.Add(manager.Get(), [this](ActivityType type, std::optional<int> count) {
+            changes.append({type, count});
+        });
+        Await(manager->StartupAsync());
+    }
+    ~ActivityManagerTest() override {
+        for (const ActivityType type : sources.keys()) {
+            ActivityManager::SetCountSource(type, {});
+        }
+    }
+
+    std::optional<int> Count(ActivityType type, bool refresh) {
+        const auto task = manager->GetRoosterCount(type, refresh, {});
+        sources[type].Answer(7, sources[type].pending.size() - 1);
+        return Await(task);
+    }
+
+    QHash<ActivityType, FakeSource> sources;
+    SingletonRef<ActivityManager> manager = ActivityManager::Create();
+    QList<Counted> changes;
+};
+
+TEST_F(ActivityManagerTest, KeptCountsAnswerFromTheCacheAndOthersAskTheirFeatureEveryTime) {
+    manager->SetActivity(ActivityType::Mail, 3, false);
+    manager->RefreshActivity(ActivityType::Mail);
+    ASSERT_EQ(sources[ActivityType::Mail].asked, QList<bool>{true});
+    sources[ActivityType::Mail].Answer(5);
+    EXPECT_EQ(changes, (QList<Counted>{{ActivityType::Mail, 3}, {ActivityType::Mail, 5}}));
+    EXPECT_EQ(Await(manager->GetRoosterCount(ActivityType::Mail, false, {})), 5);
+    EXPECT_EQ(sources[ActivityType::Mail].asked.size(), 1);
+    EXPECT_FALSE(manager->GetCachedActivityCount(ActivityType::Mail));
+
+    EXPECT_EQ(Count(ActivityType::Trade, false), 7);
+    EXPECT_EQ(Count(ActivityType::Trade, false), 7);
+    EXPECT_EQ(sources[ActivityType::Trade].asked, (QList<bool>{false, false}));
+
+    // A type whose feature gives no count yet shows none, and asks nobody.
+    EXPECT_FALSE(Await(manager->GetRoosterCount(ActivityType::Threads, true, {})));
+}
+
+TEST_F(ActivityManagerTest, ChangesAdjustWhatIsCachedAndBelowZeroShowsNone) {
+    manager->SetActivity(ActivityType::Campaigns, 2, false);
+    manager->RefreshActivity(ActivityType::Campaigns, 1, true);
+    EXPECT_EQ(changes.back(), Counted(ActivityType::Campaigns, 3));
+    EXPECT_EQ(manager->GetCachedActivityCount(ActivityType::Campaigns), std::nullopt)
+        << "the forced fetch has begun, which drops the cached count";
+    EXPECT_EQ(sources[ActivityType::Campaigns].asked, QList<bool>{true});
+    sources[ActivityType::Campaigns].Answer(0);
+
+    changes.clear();
+    manager->RefreshActivity(ActivityType::Campaigns, -1, false);
+    manager->RefreshActivity(ActivityType::Campaigns, -1, false);
+    EXPECT_EQ(changes, QList<Counted>{Counted(ActivityType::Campaigns, 0)});
+    manager->RefreshActivity(ActivityType::Campaigns, 3, false);
+    EXPECT_EQ(changes.size(), 1) << "the stored -2 was kept, and a change from below zero is not told";
+    EXPECT_EQ(Await(manager->GetRoosterCount(ActivityType::Campaigns, false, {})), 1);
+    EXPECT_EQ(sources[ActivityType::Campaigns].asked.size(), 1);
+
+    changes.clear();
+    manager->SetActivity(ActivityType::Contests, 4, false);
+    manager->SetActivity(ActivityType::Contests, 4, false);
+    EXPECT_EQ(changes.size(), 1);
+
+    // A change with nothing cached stores nothing, and fetches.
+    manager->RefreshActivity(ActivityType::Trade, 2, false);
+    EXPECT_EQ(sources[ActivityType::Trade].asked, QList<bool>{true});
+}
+
+TEST_F(ActivityManagerTest, TheNewestContestsFetchWinsAndAFailedOneKeepsTheLastGoodCount) {
+    FakeSource& contests = sources[ActivityType::Contests];
+    const auto older = manager->GetRoosterCount(ActivityType::Contests, true, {});
+    const auto newer = manager->GetRoosterCount(ActivityType::Contests, true, {});
+    contests.Answer(2, 1);
+    contests.Answer(9, 0);
+    EXPECT_EQ(Await(newer), 2);
+    EXPECT_EQ(Await(older), std::nullopt);
+    EXPECT_EQ(changes, QList<Counted>{Counted(ActivityType::Contests, 2)});
+
+    // The home screen marks contests stale: the kept count is offered until the next fetch begins.
+    GlobalEventDispatcher::Dispatcher().Dispatch(Home::HomeScreenController::HomeScreenLoadedEvent());
+    EXPECT_EQ(manager->GetCachedActivityCount(ActivityType::Contests), 2)
+        << "a superseded answer is not kept";
+
+    const auto failed = manager->GetRoosterCount(ActivityType::Contests, false, {});
+    EXPECT_EQ(contests.asked.size(), 3) << "a stale count is fetched again";
+    contests.Answer(std::nullopt, 2);
+    EXPECT_EQ(Await(failed), 2);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(manager->GetCachedActivityCount(ActivityType::Contests), 2);
+
+    // No second fetch starts while one runs.
+    const auto running = manager->GetRoosterCount(ActivityType::Contests, true, {});
+    manager->RefreshActivity(ActivityType::Contests, 0, false);
+    EXPECT_EQ(contests.asked.size(), 4);
+    contests.Answer(1, 3);
+    EXPECT_EQ(Await(running), 1);
+}
+
+TEST_F(ActivityManagerTest, AFailedFeatureDropsTheCountAndRaisesNothing) {
+    ActivityManager::SetCountSource(ActivityType::Mail,
+                                    [](bool, CancellationToken) -> Task<std::optional<int>> {
+                                        throw std::runtime_error("mail is down");
+                                        co_return std::nullopt;
+                                    });
+    manager->SetActivity(ActivityType::Mail, 3, false);
+    changes.clear();
+    manager->RefreshActivity(ActivityType::Mail);
+    StepFrames();
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_THROW(Await(manager->GetRoosterCount(ActivityType::Mail, false, {})), std::runtime_error);
+
+    CancellationSource gone;
+    gone.Cancel();
+    const auto cancelled = manager->GetRoosterCount(ActivityType::Trade, true, gone.Token());
+    sources[ActivityType::Trade].Answer(4);
+    EXPECT_EQ(Await(cancelled), std::nullopt);
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+} // namespace
+} // namespace Vexlin::Testing
