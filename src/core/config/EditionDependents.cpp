@@ -29,9 +29,10 @@ void EditionDependents::ReinitializeFactories() {
     for (const char* className : FactoryOrder) {
         const auto entry = Factories().constFind(className);
         if (entry == Factories().cend() || !entry->factory) {
-            EngineLog::Error(QString("GameConfig.ReinitializeFactories() %1.Instance is null! This will cause the "
-                                     "factory templates to not be set properly.")
-                                 .arg(className));
+            EngineLog::Error(
+                QString("GameConfig.ReinitializeFactories() %1.Instance is null! This will cause the "
+                        "factory templates to not be set properly.")
+                    .arg(className));
             continue;
         }
         // A copy, since rebuilding may wake another factory that enters itself.

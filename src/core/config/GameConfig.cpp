@@ -122,11 +122,13 @@ Task<bool> GameConfig::SwitchApp(AppName app) {
         jwtData.JwtRefreshToken = NorkaPlayerPrefs::p_DrovelRefreshToken.Value();
         AuthorizationManager::UpdateJwt(jwtData, false);
     } else {
-        const JwtRefreshResult result = co_await AuthorizationService::Instance()->GroupedRefreshQuennelJwtAsync(
-            NorkaPlayerPrefs::p_DrovelToken.Value());
+        const JwtRefreshResult result =
+            co_await AuthorizationService::Instance()->GroupedRefreshQuennelJwtAsync(
+                NorkaPlayerPrefs::p_DrovelToken.Value());
         const std::optional<AuthorizationData::JwtData> tokens =
             result.Succeeded() ? result.Data->Data : std::nullopt;
-        if (!tokens || tokens->Jwt.isEmpty() || tokens->JwtRefreshToken.isEmpty() || tokens->ProfileId.isEmpty()) {
+        if (!tokens || tokens->Jwt.isEmpty() || tokens->JwtRefreshToken.isEmpty() ||
+            tokens->ProfileId.isEmpty()) {
             EngineLog::Error(Format("Failed to GenerateJwt when switching app! app={0}", app));
             co_return false;
         }

@@ -115,8 +115,9 @@ TEST_F(EditionSwitchTest, RebuildsTheLivingFactoriesInOrderAndNamesTheMissingOne
         EditionDependents::AddFactory("DisplayableItemLayerFactory", nullptr, {});
     });
 
-    ExpectProblem("GameConfig.ReinitializeFactories() CelebrationFxFactory.Instance is null! This will cause the "
-                  "factory templates to not be set properly.");
+    ExpectProblem(
+        "GameConfig.ReinitializeFactories() CelebrationFxFactory.Instance is null! This will cause the "
+        "factory templates to not be set properly.");
     ExpectProblem("GameConfig.ReinitializeFactories() CollectibleFactory.Instance is null!");
     EXPECT_TRUE(Switch(AppName::Ostrel));
     EXPECT_EQ(rebuilt, (QStringList{"layers", "trophies"}));
