@@ -75,10 +75,13 @@ void GrantPacks(Call& call, const QString& profileId, const Object& counts, Obje
             throw ApiError::NotFound(QString("There is no pack \"%1\"").arg(packId));
         }
         for (int left = AmountAt(counts, entry.key(), MostItemsOfAKind); left > 0; --left) {
-            const Object instance =
-                call.Store("pack_instances")
-                    .Put(Record(
-                        {{"profile_id", profileId}, {"pack_definition_id", packId}, {"opened", false}}));
+            const Object instance = call.Store("pack_instances")
+                                        .Put(Record({{"profile_id", profileId},
+                                                     {"owner_id", profileId},
+                                                     {"owner_type", "profile"},
+                                                     {"pack_id", packId},
+                                                     {"pack_definition_id", packId},
+                                                     {"opened", false}}));
             instanceIds[instance.at("id").as_string()] = ToJson(packId);
         }
     }

@@ -54,7 +54,7 @@ std::vector<StartupRow> StartupTable() {
         // Beside the steps that follow.
         Created<AddressablesDownloadManager>(Step::BundleDownload).Share(5),
         InBootScene<AddressablesManager>(Step::Bundles).Share(5).After(Step::BundleDownload),
-        Created<MaintenanceModeManager>(Step::Maintenance).Critical(),
+        Created<MaintenanceModeManager>(Step::Maintenance).Critical().Share(3),
 
         // What needs no session.
         NewComponent<AnalyticsManager>(Step::Navigation),
@@ -67,6 +67,7 @@ std::vector<StartupRow> StartupTable() {
         Created<MemoryCacheManager>(Step::PreAuthorization),
         Created<DiskCacheManager>(Step::PreAuthorization),
         Created<VexlinExceptionReporter>(Step::PreAuthorization),
+        NewComponent<GyroscopeManager>(Step::PreAuthorization),
         NewComponent<BackButtonManager>(Step::PreAuthorization),
         NewComponent<SceneConfig>(Step::PreAuthorization),
         Created<AsyncOperationManager>(Step::PreAuthorization),
@@ -86,7 +87,6 @@ std::vector<StartupRow> StartupTable() {
         Created<Trophies::TrophyManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
-        NewComponent<GyroscopeManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
         Created<Ads::UnityAdService>(Step::Base),
 

@@ -1,4 +1,6 @@
+#include "core/utility/ProgressValue.h"
 #include "features/sets/business/SetCollectionManager.h"
+#include "features/sets/business/VariantProgressModel.h"
 #include "tests/support/app/ServerTest.h"
 
 #include "engine/records/Json.h"
@@ -49,6 +51,32 @@ TEST(SetModels, StatusesRaritiesAndMissingParts) {
     }
 }
 
+TEST(VariantProgressModels, NamesJoinWhatIsThereAndProgressCountsFromBefore) {
+    using enum VariantProgressProperty;
+    const auto summary = [](const char* wave, int owned) {
+        VariantSummaryData data;
+        data.SetName = "Crests";
+        data.WaveName = wave;
+        data.VariantName = "Gold";
+        data.OwnedCount = owned;
+        data.MaxCardCount = 10;
+        return data;
+    };
+    const VariantProgressModel noWave(summary("", 10), 7);
+    EXPECT_EQ(noWave.GetPropertyFieldValue(Name_SetWaveVariant).ToString(), "Crests - Gold");
+    EXPECT_EQ(noWave.GetPropertyFieldValue(Name_WaveVariant).ToString(), "Gold");
+    EXPECT_TRUE(noWave.GetPropertyFieldValue(Progress_Complete) == Value(true));
+    EXPECT_EQ(noWave.GetPropertyFieldValue(Progress_Change), Value(3));
+    EXPECT_EQ(*noWave.GetPropertyFieldValue(Progress_OverTime).Unbox<ProgressValue>(),
+              (ProgressValue{.Total = 10, .Current = 10, .Previous = 7}));
+
+    const VariantProgressModel withWave(summary("Wave 2", 9), 9);
+    EXPECT_EQ(withWave.GetPropertyFieldValue(Name_SetWaveVariant).ToString(), "Crests - Wave 2 - Gold");
+    EXPECT_EQ(withWave.GetPropertyFieldValue(Name_WaveVariant).ToString(), "Wave 2 - Gold");
+    EXPECT_FALSE(withWave.GetPropertyFieldValue(Progress_Complete) == Value(true));
+    EXPECT_TRUE(withWave.GetPropertyFieldValue(static_cast<VariantProgressProperty>(42)).IsNull());
+}
+
 TEST_F(SetCollectionTest, SetsByIdSendDistinctIdsAndAreCachedForSetInfo) {
     const auto [sets, error] =
         Await(SetCollectionManager::GetSetsByIdAsync({"ascension", "", "ascension", "legacy"}));
@@ -65,9 +93,16 @@ TEST_F(SetCollectionTest, SetsByIdSendDistinctIdsAndAreCachedForSetInfo) {
     EXPECT_EQ(infoError, "");
     EXPECT_EQ(Count(SetCollectionService::GetSetsEndpoint), before);
 
+    auto byText = std::make_shared<SetCollectionService::SetCollectionRequest>();
+    byText->FilterFields->Set(SetCollectionService::SET_ID_KEY, "legacy");
+    const auto [one, oneError] = Await(SetCollectionManager::GetSets(byText, {}));
+    ASSERT_TRUE(one) << oneError.toStdString();
+    ASSERT_EQ(one->size(), 1);
+    EXPECT_EQ(one->first()->name, "Legacy");
+    const size_t sent = Count(SetCollectionService::GetSetsEndpoint);
     EXPECT_EQ(Await(SetCollectionManager::GetSetsByIdAsync({""})).second, "The set Id list cannot be empty");
     EXPECT_EQ(Await(SetCollectionManager::GetSets(nullptr, {})).second, "The request cannot be empty");
-    EXPECT_EQ(Count(SetCollectionService::GetSetsEndpoint), before);
+    EXPECT_EQ(Count(SetCollectionService::GetSetsEndpoint), sent);
 }
 
 TEST_F(SetCollectionTest, ConfigLookUpsShareOneContextAndUnknownVariantsAreAskedOnce) {
@@ -101,6 +136,18 @@ TEST_F(SetCollectionTest, ConfigLookUpsShareOneContextAndUnknownVariantsAreAsked
     EXPECT_TRUE(again && again->Count() == 0);
     EXPECT_EQ(Count(Context), 2);
     EXPECT_EQ(Count(UpgradeFilters), 1);
+}
+
+TEST_F(SetCollectionTest, AnUnknownSetIdIsLookedUpOnceAndDoesNotOpen) {
+    const size_t before = Count(SetCollectionService::GetSetsEndpoint);
+    EXPECT_FALSE(Await(SetCollectionManager::OpenSetDetails(std::nullopt, "", false)));
+    EXPECT_EQ(Count(SetCollectionService::GetSetsEndpoint), before);
+    EXPECT_FALSE(Await(SetCollectionManager::OpenSetDetails(std::nullopt, "no-such-set", false)));
+    ASSERT_EQ(Count(SetCollectionService::GetSetsEndpoint), before + 1);
+    const auto sent = sandbox.Requests(SetCollectionService::GetSetsEndpoint).back().Json();
+    EXPECT_EQ(sent.at("filter_fields"), boost::json::parse(R"({"id": "no-such-set"})"));
+    EXPECT_EQ(sent.at("page_count"), 150);
+    EXPECT_EQ(sent.at("mode"), "");
 }
 
 TEST_F(SetCollectionTest, AFailedVariantFetchCallsBackWithoutAList) {

@@ -12,7 +12,7 @@ DateTime DateOf(const std::optional<QString>& text) {
 
 } // namespace
 
-PublishStatus ParsePublishStatus(const std::optional<QString>& text, const char* modelName) {
+PublishStatus ParsePublishStatus(const std::optional<QString>& text, const char* problem) {
     if (text) {
         for (const EnumTable::Entry& entry : EnumTableOf<PublishStatus>().Entries()) {
             if (entry.name == *text) {
@@ -21,20 +21,21 @@ PublishStatus ParsePublishStatus(const std::optional<QString>& text, const char*
         }
     }
     const QString shown = text.value_or(QString());
-    VELog::LogError(
-        QString("Invalid Availability found during construction of %1: %2").arg(modelName, shown));
+    VELog::LogError(problem + QString(" ") + shown);
     VELog::LogError(QString("'%1' is not a publish status").arg(shown));
     return PublishStatus::error;
 }
 
 WaveModel::WaveModel(const WaveData& data)
     : id(data.id), setId(data.set_id), name(data.name),
-      publishStatus(ParsePublishStatus(data.publish_status, "WaveModel")),
+      publishStatus(ParsePublishStatus(data.publish_status,
+                                       "Invalid Availability found during construction of WaveModel:")),
       lastModified(DateOf(data.modified_at)), creationDate(DateOf(data.created_at)) {}
 
 SetModel::SetModel(const SetData& data)
-    : id(data.id), publishStatus(ParsePublishStatus(data.publish_status, "SetModel")), name(data.name),
-      image(data.image), year(data.year), description(data.description),
+    : id(data.id), publishStatus(ParsePublishStatus(
+                       data.publish_status, "Invalid Availability found during construction of SetModel:")),
+      name(data.name), image(data.image), year(data.year), description(data.description),
       lastModified(DateOf(data.modified_at)), creationDate(DateOf(data.created_at)),
       upgradable(data.upgradable.value_or(false)) {
     for (const WaveData& wave : data.waves.value_or(QList<WaveData>())) {
@@ -46,9 +47,11 @@ SetModel::SetModel(const SetData& data)
 
 VariantModel::VariantModel(const VariantData& data)
     : id(data.id), name(data.name),
-      publishStatus(data.publish_status.value_or(QString()).isEmpty()
-                        ? PublishStatus::published
-                        : ParsePublishStatus(data.publish_status, "VariantModel")),
+      publishStatus(
+          data.publish_status.value_or(QString()).isEmpty()
+              ? PublishStatus::published
+              : ParsePublishStatus(data.publish_status,
+                                   "Invalid Availability found during construction of VariantModel:")),
       totalCollectibleCount(data.total_collectibles), ownedCollectibleCount(data.owned_collectibles),
       cardIds(data.card_ids.value_or(QStringList())), traitRarity(data.rarity.value_or(-1)),
       traitRarityIndex(data.rarity && *data.rarity >= 0 ? *data.rarity / 1000 : -1), sortKey(data.sortKey) {}

@@ -74,6 +74,7 @@ struct SetDetailInitializationData {
 };
 
 /// Matches a status text against the names of PublishStatus exactly; `error`, logged, for anything else.
-PublishStatus ParsePublishStatus(const std::optional<QString>& text, const char* modelName);
+/// `problem` opens the first of the two log lines.
+PublishStatus ParsePublishStatus(const std::optional<QString>& text, const char* problem);
 
 } // namespace Vexlin::Sets

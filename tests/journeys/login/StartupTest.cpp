@@ -1,0 +1,81 @@
+#include "core/startup/StartupManager.h"
+#include "core/startup/StartupProgress.h"
+#include "engine/time/Clock.h"
+#include "platform/analytics/FileAnalyticsSink.h"
+#include "platform/http/Reachability.h"
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using Startup = Journey;
+
+TEST_F(Startup, WithAStoredSessionHoldsTheBarBelowTheTopUntilHomeOpens) {
+    EarlierRun([this] { LaunchSignedIn(); });
+    Launch();
+    float highestBeforeTheEnd = 0;
+    WaitUntilTrue("start-up has ended", [&] {
+        const float percent = StartupManager::Instance()->LoadingBar().Percent();
+        if (StartupProgress::IsStarted) {
+            return true;
+        }
+        highestBeforeTheEnd = std::max(highestBeforeTheEnd, percent);
+        return false;
+    });
+    EXPECT_LE(highestBeforeTheEnd, 95);
+    EXPECT_GT(highestBeforeTheEnd, 0);
+    EXPECT_EQ(StartupManager::Instance()->LoadingBar().Percent(), 100);
+    WaitFor("DemoCollector");
+    EXPECT_FALSE(Sees(Term("FTUE/FLOW1_PAGE1_TITLE")));
+
+    const TrackedEvents events;
+    for (const char* name : {"startup.start", "startup.increment", "app_open", "startup.complete"}) {
+        EXPECT_GE(events.Count(name), 1) << name;
+    }
+    EXPECT_TRUE(events.Metadata("startup.complete").contains("'ftue':'False'"))
+        << qPrintable(events.Metadata("startup.complete"));
+}
+
+TEST_F(Startup, AnOfflineFirstRunTriesFourTimesAsksToTryAgainAndThenWaitsForSignIn) {
+    Reachability::Override(NetworkReachability::NotReachable);
+    AllowProblem("to start system of type=AuthorizationManager");
+    // Marketing cannot reach its service either; start-up goes on without it.
+    AllowProblem("FAILED to start system of type=SwrveManager");
+    AllowProblem("Failed to startup following systems: SwrveManager");
+    Launch();
+    WaitFor(Term("Common/No Connection"), 30s);
+    WaitFor(Term("Error/Try Again"));
+    Screenshot("startup/offline-first-run");
+
+    const QStringList attempts = LogLines().filter("system of type=AuthorizationManager at=");
+    ASSERT_EQ(attempts.filter("STARTING").size(), 4) << qPrintable(attempts.join('\n'));
+    // Each attempt logs when it began; the configured pause between them is 2 s.
+    QList<double> times;
+    for (const QString& line : attempts.filter("STARTING")) {
+        times.append(line.section("at=", 1).toDouble());
+    }
+    for (qsizetype i = 1; i < times.size(); ++i) {
+        EXPECT_NEAR(times[i] - times[i - 1], 2.0, 0.5) << "between attempts " << i << " and " << i + 1;
+    }
+
+    Reachability::Override({});
+    Tap(Term("Error/Try Again"));
+    WaitFor(Term("FTUE/FLOW1_PAGE1_TITLE"));
+    Tap("Skip");
+    Tap(Term("FTUE/CONTINUE_AS_GUEST"));
+    WaitFor("ProfileHeader");
+    WaitUntilTrue("start-up has ended", [] { return StartupProgress::IsStarted; });
+    StepTime(1s);
+    const TrackedEvents events;
+    EXPECT_TRUE(events.Metadata("startup.complete").contains("'ftue':'True'"))
+        << qPrintable(events.Metadata("startup.complete"));
+    int installs = 0;
+    for (const char* service :
+         {FileAnalyticsSink::Attribution, FileAnalyticsSink::Marketing, FileAnalyticsSink::Product}) {
+        installs += TrackedEvents(service).Count("install");
+    }
+    EXPECT_EQ(installs, 1);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
