@@ -8,6 +8,14 @@ namespace {
 
 using namespace Home;
 
+QList<SpotlightDataPtr> Records(int count, const QString& prefix = "r") {
+    QList<SpotlightDataPtr> records;
+    for (int i = 0; i < count; ++i) {
+        records << std::make_shared<ProbeSpotlightData>(prefix + QString::number(i));
+    }
+    return records;
+}
+
 /// A section whose carousel shows pages 900 wide, 950 apart.
 class FeatureSpotlightViewTest : public ToolkitTest {
 protected:
@@ -27,14 +35,6 @@ protected:
             })");
         view = Named<FeatureSpotlightView>("section");
         carousel = Named<SnapScrollView>("carousel");
-    }
-
-    static QList<SpotlightDataPtr> Records(int count, const QString& prefix = "r") {
-        QList<SpotlightDataPtr> records;
-        for (int i = 0; i < count; ++i) {
-            records << std::make_shared<ProbeSpotlightData>(prefix + QString::number(i));
-        }
-        return records;
     }
 
     /// The names shown by the cell of a page, or null when no cell holds it.
@@ -165,6 +165,27 @@ TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysS
     EXPECT_TRUE(Shown("section"));
     view->Init("Store", 3, [] {}, FeatureState::Off);
     EXPECT_FALSE(Shown("section"));
+}
+
+TEST_F(ToolkitTest, TheAuthoredSectionShowsItsStatesInPlace) {
+    Show(R"(
+        VStack { width: 1125; y: 200
+            SpotlightSection { id: section; objectName: "section"; textActionTerm: "Home/VIEW_ALL"
+                itemTemplate: Component { Item { width: 340; height: 400
+                    Plate { anchors.fill: parent; radius: Theme.radius; color: Theme.surface }
+                    ProbeSpotlightItem {} } } }
+        })");
+    const auto view = Named("section")->Item()->property("view").value<FeatureSpotlightView*>();
+    ASSERT_TRUE(view);
+    view->Init("Rewards", 3, [] {}, FeatureState::On, [] {});
+    view->SetData(QList<SpotlightDataPtr>{});
+    Screenshot("spotlight-section-empty");
+    view->SetData(Records(4));
+    StepFrames(3);
+    Screenshot("spotlight-section-cards");
+    view->Init("Store", 3, [] {}, FeatureState::TempOff);
+    StepFrames();
+    Screenshot("spotlight-section-resting");
 }
 
 } // namespace
