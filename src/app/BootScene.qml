@@ -15,6 +15,9 @@ SceneObject {
     AudioSource {}
     SoundManager {}
     PerformanceManager {}
+    // The factories of shown items, whose pools outlast every screen.
+    DisplayableItemLayerFactoryTemplate {}
+    TrophyFactoryTemplate {}
     QualityManager {
         performanceProfiles: [
             QualityProfile { name: "Poor"; targetFrameRate: 30; qualityLevel: 0 },

@@ -93,9 +93,16 @@ TEST_F(SetCollectionTest, SetsByIdSendDistinctIdsAndAreCachedForSetInfo) {
     EXPECT_EQ(infoError, "");
     EXPECT_EQ(Count(SetCollectionService::GetSetsEndpoint), before);
 
+    auto byText = std::make_shared<SetCollectionService::SetCollectionRequest>();
+    byText->FilterFields->Set(SetCollectionService::SET_ID_KEY, "legacy");
+    const auto [one, oneError] = Await(SetCollectionManager::GetSets(byText, {}));
+    ASSERT_TRUE(one) << oneError.toStdString();
+    ASSERT_EQ(one->size(), 1);
+    EXPECT_EQ(one->first()->name, "Legacy");
+    const size_t sent = Count(SetCollectionService::GetSetsEndpoint);
     EXPECT_EQ(Await(SetCollectionManager::GetSetsByIdAsync({""})).second, "The set Id list cannot be empty");
     EXPECT_EQ(Await(SetCollectionManager::GetSets(nullptr, {})).second, "The request cannot be empty");
-    EXPECT_EQ(Count(SetCollectionService::GetSetsEndpoint), before);
+    EXPECT_EQ(Count(SetCollectionService::GetSetsEndpoint), sent);
 }
 
 TEST_F(SetCollectionTest, ConfigLookUpsShareOneContextAndUnknownVariantsAreAskedOnce) {

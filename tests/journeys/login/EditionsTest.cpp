@@ -1,4 +1,5 @@
 #include "core/localization/I2Loc.h"
+#include "core/session/AuthorizationManager.h"
 #include "platform/storage/DataFolder.h"
 #include "tests/support/app/Journey.h"
 
@@ -25,12 +26,23 @@ using Secrets = Journey;
 TEST_F(Secrets, StayOutOfLogsAnalyticsAndPreferences) {
     LaunchSignedIn();
     StepTime(1s);
-    EXPECT_FALSE(WasLogged("Collect2026"));
+    // The session's tokens belong in the protected store alone; the password nowhere.
+    const QStringList secrets{"Collect2026", AuthorizationManager::Jwt(), AuthorizationManager::RefreshJwt()};
+    for (const QString& secret : secrets) {
+        ASSERT_FALSE(secret.isEmpty());
+        EXPECT_FALSE(WasLogged(secret)) << secret.toStdString();
+    }
     QDirIterator files(DataFolder::Path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
+        if (files.fileName() == "secrets.json") {
+            continue;
+        }
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(file.readAll().contains("Collect2026")) << files.fileName().toStdString();
+        const QByteArray content = file.readAll();
+        for (const QString& secret : secrets) {
+            EXPECT_FALSE(content.contains(secret.toUtf8())) << files.filePath().toStdString();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/session/SessionPorts.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "features/home/presentation/HomeScreenController.h"
+#include "features/login/data/ProviderSignIn.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
 
@@ -160,6 +161,29 @@ TEST_F(FirstRun, AProviderSignInWithoutAnAccountOrAProfileIsReportedAsFailed) {
     const QString signIn = Analytics().Metadata("user.sign_in");
     EXPECT_TRUE(signIn.contains("'successful':'False'")) << signIn.toStdString();
     EXPECT_TRUE(signIn.contains("'error':''")) << signIn.toStdString();
+}
+
+/// A Google sign-in that ends with a user but no user id.
+struct NamelessGoogle : Login::IProviderSignIn {
+    bool IsLoggedIn() const override { return false; }
+    Task<Login::ProviderAnswer> Login() override {
+        return Task<Login::ProviderAnswer>::Completed(
+            {.Identity = Login::ProviderIdentity{.Token = "token"}});
+    }
+    void Logout() override {}
+};
+
+TEST_F(FirstRun, AGoogleSignInThatNamesNoOneSaysSo) {
+    Launch();
+    Tap("Skip");
+    Tap(Term("FTUE/SIGN_IN"));
+    const std::shared_ptr<Login::IProviderSignIn> standIn = Login::ProviderSignIn::Google;
+    Login::ProviderSignIn::Google = std::make_shared<NamelessGoogle>();
+    ExpectProblem("Google Sign In Failed!");
+    Tap(Term("Login/GOOGLE_SIGN_IN"));
+    WaitFor(Term("Error/GoogleSignInError"));
+    Login::ProviderSignIn::Google = standIn;
+    EXPECT_TRUE(Requests("auth://auth/exists").empty());
 }
 
 TEST_F(FirstRun, AHomePassThatEndsAfterTheVisitBindsNothing) {

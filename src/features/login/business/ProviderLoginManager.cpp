@@ -104,13 +104,28 @@ bool ProviderLoginManager::ReportProviderFailure(const ProviderAnswer& answer) {
     if (answer.Identity && !answer.Identity->UserId.isEmpty() && !answer.Identity->Token.isEmpty()) {
         return false;
     }
-    if (provider == Provider::Google) {
-        VELog::LogError("Error logging into google auth " +
-                        (answer.Error.isEmpty() ? "cancelled" : answer.Error));
-        PopupManager::Instance()->Instantiate(I2Loc::Get("Profiles/UNABLE_TO_COMPLETE_PROCESS"),
-                                              I2Loc::Get("Profiles/Sign-In Error"), I2Loc::Get("Common/Ok"));
+    if (provider != Provider::Google) {
+        return true;
     }
+    if (answer.Identity && answer.Identity->UserId.isEmpty()) {
+        // Google signed the user in, but named no one.
+        VELog::LogError("Google Sign In Failed!");
+        ShowGoogleSignInError();
+        return true;
+    }
+    VELog::LogError("Error logging into google auth " +
+                    (answer.Error.isEmpty() ? "cancelled" : answer.Error));
+    PopupManager::Instance()->Instantiate(I2Loc::Get("Profiles/UNABLE_TO_COMPLETE_PROCESS"),
+                                          I2Loc::Get("Profiles/Sign-In Error"), I2Loc::Get("Common/Ok"));
     return true;
+}
+
+void ProviderLoginManager::ShowGoogleSignInError() {
+    if (!NetworkUtility::IsInternetReachable()) {
+        PopupManager::Instance()->DisplayServerErrorPopup();
+        return;
+    }
+    PopupManager::Instance()->Instantiate(I2Loc::Get("Error/GoogleSignInError"), I2Loc::Get("Common/Error"));
 }
 
 void ProviderLoginManager::ShowNoAccount() {

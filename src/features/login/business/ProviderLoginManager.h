@@ -33,6 +33,7 @@ private:
     Task<LoginType> SignIn();
     bool ReportProviderFailure(const ProviderAnswer& answer);
     void ShowNoAccount();
+    static void ShowGoogleSignInError();
     void SignOut();
 
     IProviderSignIn* Library() const;

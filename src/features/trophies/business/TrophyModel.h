@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cards/items/DisplayableItemCreationData.h"
 #include "features/trophies/data/TrophyService.h"
 #include "ui/fields/PropertyFieldModel.h"
-#include "ui/templates/TemplateTypes.h"
 
 namespace Vexlin::Trophies {
 
@@ -12,7 +12,7 @@ ENUM_RANGE(TrophyModelProperty, 200, 200);
 
 /// A trophy as it travels through the app: its definition, and the instance when the trophy is earned.
 class TrophyModel : public Fields::PropertyFieldModel<TrophyModelProperty>,
-                    public Templates::ITemplatableModel {
+                    public DisplayableItems::IDisplayableItemModel {
 public:
     using Property = TrophyModelProperty;
 
@@ -37,10 +37,10 @@ public:
     QString OwnerID() const { return trophyData ? trophyData->ProfileId : QString(); }
 
     // What the display framework asks of every shown model.
-    bool IsMyInstance() const { return true; }
-    int MyOwnedCount() const { return 1; }
-    int OwnedCount() const { return 1; }
-    int RestrictedCount() const { return 0; }
+    bool IsMyInstance() const override { return true; }
+    int MyOwnedCount() const override { return 1; }
+    int OwnedCount() const override { return 1; }
+    int RestrictedCount() const override { return 0; }
 
     std::optional<TrophyInstanceData> trophyData;
     TrophyDefinition trophyDefinition;

@@ -1,0 +1,42 @@
+#include "features/trophies/presentation/TrophyItems.h"
+
+#include "engine/tasks/Waits.h"
+
+namespace Vexlin::Trophies {
+
+Templates::TemplateFactoryBase* TrophyView::FamilyFactory() const {
+    return TrophyFactory::Instance().Get();
+}
+
+Task<TaskOutcome> TrophyGeneratorPropertyField::SetValue(Value value) {
+    const std::shared_ptr<TrophyModel> model = value.AsObject<TrophyModel>();
+    if (!model) {
+        return Done(TaskOutcome::Failure("Cannot generate trophy, value is not a TrophyModel!"));
+    }
+    const Ref<TrophyFactory> factory = TrophyFactory::Instance();
+    if (!factory) {
+        return Done(TaskOutcome::Failure("There is no trophy factory to show the trophy with"));
+    }
+    auto options = std::make_shared<TrophyCreationData>();
+    options->Size = small ? Templates::TemplateSize::Small : Templates::TemplateSize::Normal;
+    options->EnabledInteractionLayers.clear();
+    Cleanup();
+    trophy = factory->Create(model, options, attach ? Ref<QObject>(attach.Get()) : Ref<QObject>(Object()));
+    return Settle();
+}
+
+Task<TaskOutcome> TrophyGeneratorPropertyField::Settle() {
+    co_await NextFrame(DestroyToken());
+    co_return TaskOutcome::Success();
+}
+
+void TrophyGeneratorPropertyField::Cleanup() {
+    if (trophy) {
+        if (const Ref<TrophyFactory> factory = TrophyFactory::Instance()) {
+            factory->Destroy(trophy);
+        }
+    }
+    trophy = {};
+}
+
+} // namespace Vexlin::Trophies
