@@ -149,6 +149,8 @@ public:
         std::optional<int> count;
         try {
             count = co_await data->RefreshData(visibleItemIndices, cancellationToken);
+        } catch (const OperationCancelled&) {
+            co_return std::nullopt;
         } catch (const std::exception& error) {
             EngineLog::Warning(QString("A list could not be refreshed: %1").arg(error.what()));
             co_return std::nullopt;

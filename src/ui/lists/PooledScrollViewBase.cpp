@@ -1,7 +1,6 @@
 #include "ui/lists/PooledScrollViewBase.h"
 
 #include "core/utility/Check.h"
-#include "ui/loading/LoadingManager.h"
 
 #include <algorithm>
 
@@ -112,10 +111,7 @@ void PooledScrollViewCore::ShowRefreshing() {
         ShowLoading();
         return;
     }
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
-    if (!loadingScreen && loading) {
-        loadingScreen = loading->ShowTargetedLoadingScreen(LoadingScreenTarget(), LoadingScreenType::Default);
-    }
+    loadingScreen.Show(LoadingScreenTarget());
 }
 
 void PooledScrollViewCore::Hide() {
@@ -128,14 +124,10 @@ void PooledScrollViewCore::SetLoadingVisible(bool visible) {
     if (content) {
         content->SetActive(!visible);
     }
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
-    if (visible && !loadingScreen && loading) {
-        loadingScreen = loading->ShowTargetedLoadingScreen(LoadingScreenTarget(), LoadingScreenType::Default);
-    } else if (!visible && loadingScreen) {
-        if (loading) {
-            loading->HideTargetedLoadingScreen(loadingScreen, LoadingScreenType::Default);
-        }
-        loadingScreen = nullptr;
+    if (visible) {
+        loadingScreen.Show(LoadingScreenTarget());
+    } else {
+        loadingScreen.Hide();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "ui/lists/ListLoadingOverlay.h"
 #include "ui/scroll/AutoScrollView.h"
 #include "ui/scroll/RecycleScrollView.h"
 
@@ -64,7 +65,7 @@ private:
 
     QList<Ref<QObject>> updatedViews;
     int numItems = 0;
-    Ref<SceneObject> loadingScreen;
+    ListLoadingOverlay loadingScreen;
 };
 
 /// The core over an auto-layout list or grid, which remembers where the user was across refreshes.

@@ -8,6 +8,7 @@ namespace {
 
 using AutoBinding = SimplePagedAutoScroll<PagedRequest, Model, AutoScrollCell>;
 using RecycleBinding = SimplePagedRecycleScroll<PagedRequest, Model, RecycleScrollCell>;
+using ListData = PagedListData<PagedRequest, Model>;
 
 class PagedScrollTest : public ToolkitTest {
 protected:
@@ -145,6 +146,37 @@ TEST_F(PagedScrollTest, KnownFirstModelsFixTheTotalOnlyWhenTheyEndShortOfAPage) 
     EXPECT_EQ(unbound.GetTotalDataCount(), -1);
     EXPECT_EQ(unbound.GetCurrentDataCount(), -1);
     unbound.SetTotalDataCount(3);
+}
+
+TEST_F(PagedScrollTest, ABindingThatGoesWhileACellWaitsLeavesTheAnswerUndelivered) {
+    ListSource server;
+    const Ref<AutoScrollView> view = ShowGrid();
+    view->Init(0);
+    auto binding = std::make_unique<AutoBinding>();
+    Listen(*binding);
+    const auto data = std::make_shared<ListData>(server.Source(), Template(150));
+    binding->Initialize(data, view);
+    view->CellAdded.Raise(view->Cells().first(), 0);
+    binding.reset();
+    server.Answer(1, MakeModels(0, 150));
+    StepFrames();
+    EXPECT_TRUE(delivered.isEmpty());
+    EXPECT_TRUE(data->HasDataAtIndex(0)) << "the cache it shared still stores the page";
+}
+
+TEST_F(PagedScrollTest, ACountedCarouselIsLaidOutForItsTotal) {
+    CountSource server;
+    Show(R"(SnapScrollView { objectName: "carousel"; width: 1000; height: 600; spacing: 50
+            cellTemplate: Component { SnapScrollCell { width: 300; height: 600 } } })");
+    const Ref<SnapScrollView> carousel = Named<SnapScrollView>("carousel");
+    SimplePagedSnapScroll<PagedRequest, Model, SnapScrollCell> binding;
+    Listen(binding);
+    const Task<int> started = binding.Initialize(server.Source(), Template(20), carousel);
+    server.Answer(1, ModelsWithCount<Model>{MakeModels(0, 20), 7});
+    EXPECT_EQ(Await(started), 7);
+    StepFrames(2);
+    EXPECT_EQ(carousel->ItemCount(), 7);
+    EXPECT_FALSE(delivered.isEmpty());
 }
 
 } // namespace

@@ -115,5 +115,28 @@ TEST_F(PagesControllerTest, TheListShowsItsStates) {
     EXPECT_TRUE(empty->IsActive());
 }
 
+TEST_F(PagesControllerTest, APoolSwitchesViewsOffBeyondItsCountAndReusesThemFromTheFront) {
+    Show(R"(Item { objectName: "pool"; ProbePool { viewContainer: box; viewTemplate: Component { Item {} } }
+                   Item { id: box; objectName: "box" } })");
+    const Ref<ProbePool> pool = Named("pool")->GetComponent<ProbePool>();
+    pool->Show(5);
+    EXPECT_EQ(pool->created, 5);
+    const Ref<SceneObject> fourth = pool->GetView(3);
+    ASSERT_TRUE(fourth);
+
+    pool->Show(3);
+    EXPECT_EQ(pool->created, 5) << "none made";
+    EXPECT_EQ(pool->hidden.size(), 2);
+    EXPECT_EQ(pool->hidden.first(), fourth);
+    EXPECT_EQ(pool->ViewCount(), 3);
+    EXPECT_FALSE(pool->GetView(3)) << "a view out of use is none";
+    EXPECT_FALSE(pool->GetView(-1));
+
+    pool->Show(7);
+    EXPECT_EQ(pool->created, 7) << "two more at the end";
+    EXPECT_EQ(pool->GetView(3), fourth);
+    EXPECT_EQ(Named("box")->Item()->childItems().size(), 7);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

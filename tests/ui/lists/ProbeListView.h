@@ -32,3 +32,30 @@ protected:
 };
 
 } // namespace Vexlin::Testing
+
+#include "ui/lists/PooledView.h"
+
+namespace Vexlin::Testing {
+
+/// A pool of plain items that notes what it was told.
+class ProbePool : public Lists::PooledView<SceneObject> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PooledViewOf::GetView;
+    using PooledViewOf::ViewCount;
+
+    int created = 0;
+    QList<Ref<SceneObject>> hidden;
+
+protected:
+    void OnViewCreate(const Ref<SceneObject>& /*view*/) override { ++created; }
+
+    void OnViewHide(const Ref<SceneObject>& view) override {
+        hidden.append(view);
+        view->SetActive(false);
+    }
+};
+
+} // namespace Vexlin::Testing

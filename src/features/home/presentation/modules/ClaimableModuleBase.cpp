@@ -1,0 +1,29 @@
+#include "features/home/presentation/modules/ClaimableModuleBase.h"
+
+#include "ui/loading/LoadingScreenController.h"
+
+namespace Vexlin::Home {
+
+void ClaimableModuleBase::Awake() {
+    if (emptyRoot) {
+        emptyRoot->SetActive(false);
+    }
+    ApplyFeatureState(GetFeatureState());
+}
+
+void ClaimableModuleBase::ApplyFeatureState(FeatureState state) {
+    featureState = state;
+    if (content) {
+        content->SetActive(state == FeatureState::On);
+    }
+    if (disabledRoot) {
+        disabledRoot->SetActive(state == FeatureState::TempOff);
+    }
+    const bool shown = state == FeatureState::On || (state == FeatureState::TempOff && disabledRoot);
+    Object()->SetActive(!IsHidden() && shown);
+    if (state != FeatureState::On && emptyRoot) {
+        emptyRoot->SetActive(false);
+    }
+}
+
+} // namespace Vexlin::Home

@@ -1,0 +1,256 @@
+#include "features/home/presentation/spotlight/FeatureSpotlightView.h"
+
+#include "core/config/GameConfig.h"
+#include "core/logging/VELog.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "ui/layout/container/LayoutContainer.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/NavigationManager.h"
+
+#include <cmath>
+
+namespace Vexlin::Home {
+
+void FeatureSpotlightView::Awake() {
+    if (viewButton) {
+        viewButton->Clicked.Add(this, &FeatureSpotlightView::OnViewClicked);
+    }
+    BindScrollView();
+}
+
+void FeatureSpotlightView::OnDestroy() {
+    if (viewButton) {
+        viewButton->Clicked.RemoveAll(this);
+    }
+    if (optionalTextActionButton) {
+        optionalTextActionButton->Clicked.RemoveAll(this);
+    }
+    onView = {};
+    onTextClicked = {};
+    if (isInit && scrollView) {
+        scrollView->CellAdded.RemoveAll(this);
+        scrollView->ScrolledEvent.RemoveAll(this);
+        scrollView->CellSelected.RemoveAll(this);
+    }
+}
+
+void FeatureSpotlightView::Init(const QString& title, int visibleCount, Callback view,
+                                FeatureState featureState, Callback textClicked) {
+    visibleItemCount = std::max(visibleCount, 1);
+    myFeatureState = featureState;
+    if (titleText) {
+        titleText->SetTextWithEvent(title);
+    }
+    onView = std::move(view);
+    onTextClicked = std::move(textClicked);
+    if (viewButton) {
+        viewButton->Object()->SetActive(featureState == FeatureState::On && onView);
+    }
+    BindScrollView();
+    if (featureState == FeatureState::TempOff) {
+        if (temporarilyDisabledRoot) {
+            temporarilyDisabledRoot->SetActive(true);
+        }
+        if (hasDataRoot) {
+            hasDataRoot->SetActive(false);
+        }
+        if (noDataRoot) {
+            noDataRoot->SetActive(false);
+        }
+    }
+    Object()->SetActive(featureState != FeatureState::Off);
+}
+
+void FeatureSpotlightView::BindScrollView() {
+    if (isInit || !scrollView) {
+        return;
+    }
+    scrollView->CellAdded.Add(this, &FeatureSpotlightView::OnCellAdded);
+    scrollView->ScrolledEvent.Add(this, &FeatureSpotlightView::OnScrolledEvent);
+    scrollView->CellSelected.Add(this, &FeatureSpotlightView::OnCellSelected);
+    isInit = true;
+}
+
+void FeatureSpotlightView::InitCells(int startIndex) {
+    if (!scrollView) {
+        return;
+    }
+    scrollView->Clear();
+    const int pages = static_cast<int>(std::ceil(static_cast<double>(itemData.size()) / visibleItemCount));
+    scrollView->Init(pages, startIndex, pages > 1, false);
+    scrollIndex = scrollView->CurrentIndex();
+}
+
+void FeatureSpotlightView::OnCellAdded(const Ref<SnapScrollCell>& cell, int index) {
+    const auto spotlightCell = cell.As<FeatureSpotlightCell>();
+    if (!spotlightCell) {
+        return;
+    }
+    QList<SpotlightDataPtr> page;
+    const qsizetype end = std::min<qsizetype>(qsizetype(index + 1) * visibleItemCount, itemData.size());
+    for (qsizetype i = qsizetype(index) * visibleItemCount; i < end; ++i) {
+        page.append(itemData[i]);
+    }
+    spotlightCell->SetData(page);
+}
+
+void FeatureSpotlightView::SetData(const QList<SpotlightDataPtr>& data, int startIndex) {
+    initialization = true;
+    if (data.isEmpty()) {
+        itemData.clear();
+        if (scrollView) {
+            scrollView->Clear();
+        }
+        SetDataState(false);
+        initialization = false;
+        return;
+    }
+    if (data.size() == itemData.size()) {
+        for (int i = 0; i < data.size(); ++i) {
+            SetData(data[i], i, true);
+        }
+    } else {
+        itemData = data;
+        InitCells(startIndex);
+    }
+    SetDataState(true);
+    initialization = false;
+}
+
+void FeatureSpotlightView::SetData(const SpotlightDataPtr& data, int index, bool refresh) {
+    if (index < 0) {
+        VELog::LogWarning("Trying to set data on an invalid index!");
+        return;
+    }
+    if (index >= itemData.size()) {
+        while (itemData.size() <= index) {
+            itemData.append(std::make_shared<const FeatureSpotlightData>());
+        }
+        itemData[index] = data;
+        InitCells(0);
+        return;
+    }
+    itemData[index] = data;
+    if (!refresh || !scrollView) {
+        return;
+    }
+    const int page = index / visibleItemCount;
+    for (const Ref<SnapScrollCell>& cell : scrollView->GetCells()) {
+        const auto spotlightCell = cell.As<FeatureSpotlightCell>();
+        if (spotlightCell && cell->Index() == page) {
+            spotlightCell->SetData(data, index % visibleItemCount);
+        }
+    }
+}
+
+void FeatureSpotlightView::SetDataState(bool hasData) {
+    if (hasDataRoot) {
+        hasDataRoot->SetActive(hasData);
+    }
+    if (noDataRoot) {
+        noDataRoot->SetActive(!hasData);
+    }
+    if (optionalTextActionButton) {
+        optionalTextActionButton->Object()->SetActive(!hasData);
+        // Bound afresh each time, so that a click runs the action once however often there was no data.
+        optionalTextActionButton->Clicked.RemoveAll(this);
+        if (!hasData) {
+            optionalTextActionButton->Clicked.Add(this, &FeatureSpotlightView::OnTextClicked);
+        }
+    }
+}
+
+void FeatureSpotlightView::OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex) {
+    if (const auto spotlightCell = cell.As<FeatureSpotlightCell>()) {
+        spotlightCell->SetSelected(index, !initialization);
+    }
+    ItemSelected.Raise(index);
+}
+
+void FeatureSpotlightView::OnScrolledEvent(float position, int index, TransitionType transitionType) {
+    if (!scrollIndex || transitionType == TransitionType::Move || index == *scrollIndex) {
+        return;
+    }
+    if (transitionType == TransitionType::Snapping && GameConfig::App() == GameConfig::AppName::Zezezuve) {
+        if (const auto navigation = NavigationManager::Instance()) {
+            if (const Ref<LayoutContainer> middle = navigation->GetCurrentMiddleLayoutContainer()) {
+                middle->PlayTransition(position < 0 ? "Forward" : "Back");
+            }
+        }
+    }
+    scrollIndex = index;
+}
+
+void FeatureSpotlightView::ForEachCell(const std::function<void(FeatureSpotlightCell&)>& call) const {
+    if (!scrollView) {
+        return;
+    }
+    for (const Ref<SnapScrollCell>& cell : scrollView->GetCells()) {
+        if (const auto spotlightCell = cell.As<FeatureSpotlightCell>()) {
+            call(*spotlightCell);
+        }
+    }
+}
+
+void FeatureSpotlightView::Refresh() {
+    ForEachCell([](FeatureSpotlightCell& cell) { cell.Refresh(); });
+}
+
+void FeatureSpotlightView::Cleanup() {
+    if (isInit) {
+        ForEachCell([](FeatureSpotlightCell& cell) { cell.Cleanup(); });
+    }
+}
+
+void FeatureSpotlightView::ShowLoadingScreen() {
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
+    SetCellsDataRefreshing(true);
+}
+
+void FeatureSpotlightView::HideLoadingScreen() {
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+    SetCellsDataRefreshing(false);
+}
+
+void FeatureSpotlightView::SetCellsDataRefreshing(bool loading) {
+    ForEachCell([&](FeatureSpotlightCell& cell) { cell.SetDataRefreshing(loading); });
+}
+
+void FeatureSpotlightView::ToggleScrollViewContent(bool shouldShow) {
+    if (scrollView) {
+        scrollView->SetEnabled(shouldShow);
+    }
+}
+
+void FeatureSpotlightView::OnViewClicked() {
+    if (onView) {
+        onView();
+    }
+}
+
+void FeatureSpotlightView::OnTextClicked() {
+    if (onTextClicked) {
+        onTextClicked();
+    }
+}
+
+void FeatureSpotlightView::TEST_IncreaseVisibleCount() {
+    if (visibleItemCount < itemData.size()) {
+        ++visibleItemCount;
+        InitCells(0);
+    }
+}
+
+void FeatureSpotlightView::TEST_DecreaseVisibleCount() {
+    if (visibleItemCount > 1) {
+        --visibleItemCount;
+        InitCells(0);
+    }
+}
+
+} // namespace Vexlin::Home

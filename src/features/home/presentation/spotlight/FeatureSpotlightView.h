@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/config/FeatureState.h"
+#include "features/home/presentation/spotlight/FeatureSpotlightCell.h"
+#include "ui/scroll/SnapScrollView.h"
+
+#include <functional>
+#include <optional>
+#include <ranges>
+
+namespace Vexlin {
+class Button;
+class LoadingScreenController;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Home {
+
+/// The frame of every home module that shows a strip of a feature's data: a titled section with a view-all
+/// button, a no-data, a has-data and a temporarily-off display, a loading overlay, and a snapping carousel
+/// whose pages each hold up to `visibleItemCount` items. It knows nothing of the feature: the module's
+/// controller hands it records, and it lays them out.
+class FeatureSpotlightView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Callback = std::function<void()>;
+    using TransitionType = SnapScrollView::TransitionType;
+
+    using Component::Component;
+
+    /// Raised with the page index whenever a page becomes selected.
+    Event<int> ItemSelected;
+
+    /// Called once by the module's controller. `onView` and `onTextClicked` may be empty.
+    void Init(const QString& title, int visibleItemCount, Callback onView, FeatureState featureState,
+              Callback onTextClicked = {});
+
+    /// Replaces the whole list; one of the same length updates the items on screen in place.
+    void SetData(const QList<SpotlightDataPtr>& data) { SetData(data, 0); }
+    /// The same, laying a list of another length out from page `startIndex`.
+    void SetData(const QList<SpotlightDataPtr>& data, int startIndex);
+    template <std::ranges::range Records>
+    void SetData(const Records& data, int startIndex = 0) {
+        QList<SpotlightDataPtr> records;
+        for (const auto& record : data) {
+            records.append(record);
+        }
+        SetData(records, startIndex);
+    }
+    /// Replaces or adds one record; `refresh` also shows it now when its page is on screen.
+    void SetData(const SpotlightDataPtr& data, int index, bool refresh);
+
+    void Refresh();
+    void Cleanup();
+    void ShowLoadingScreen();
+    void HideLoadingScreen();
+    void SetCellsDataRefreshing(bool loading);
+    /// Switches the carousel on or off; its cells stay as they are.
+    void ToggleScrollViewContent(bool shouldShow);
+    std::optional<int> ScrollIndex() const { return scrollIndex; }
+
+    void SetOnView(Callback callback) { onView = std::move(callback); }
+    void SetOnTextClicked(Callback callback) { onTextClicked = std::move(callback); }
+    void OnViewClicked();
+    void OnTextClicked();
+
+    /// Debugging aids: one more or one fewer item a page, laid out again from page 0.
+    void TEST_IncreaseVisibleCount();
+    void TEST_DecreaseVisibleCount();
+
+    int VisibleItemCount() const { return visibleItemCount; }
+    const QList<SpotlightDataPtr>& ItemData() const { return itemData; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    virtual void OnCellAdded(const Ref<SnapScrollCell>& cell, int index);
+
+private:
+    void BindScrollView();
+    void InitCells(int startIndex);
+    void SetDataState(bool hasData);
+    void OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex);
+    void OnScrolledEvent(float position, int index, TransitionType transitionType);
+    void ForEachCell(const std::function<void(FeatureSpotlightCell&)>& call) const;
+
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REF(TextItem, titleText);
+    AUTHORED_REF(Button, viewButton);
+    AUTHORED_REF(SceneObject, noDataRoot);
+    AUTHORED_REF(SceneObject, hasDataRoot);
+    AUTHORED_REF(SceneObject, temporarilyDisabledRoot);
+    AUTHORED_REF(SnapScrollView, scrollView);
+    AUTHORED_REF(Button, optionalTextActionButton);
+
+    bool isInit = false;
+    int visibleItemCount = 1;
+    QList<SpotlightDataPtr> itemData;
+    Callback onView;
+    Callback onTextClicked;
+    std::optional<int> scrollIndex;
+    bool initialization = false;
+    FeatureState myFeatureState = FeatureState::On;
+};
+
+} // namespace Vexlin::Home

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// The frame of a home module's strip: a heading with "See all", a carousel of pages of cards, and what shows
+// when there is nothing yet or the feature is resting. A module gives it the card to copy and the size of a
+// page; its controller finds the frame as `view`.
+Item {
+    id: section
+
+    // One card: an item that holds a FeatureSpotlightItem.
+    property Component itemTemplate
+    property real pageHeight: 420
+    property alias emptyTerm: empty.term
+    property alias textActionTerm: action.term
+    readonly property alias view: frame
+
+    implicitHeight: column.implicitHeight
+    Layout.fillWidth: true
+
+    FeatureSpotlightView {
+        id: frame
+
+        loadingScreen: loading
+        titleText: header.label
+        viewButton: seeAll
+        noDataRoot: empty
+        hasDataRoot: strip
+        temporarilyDisabledRoot: resting
+        scrollView: carousel
+        optionalTextActionButton: action
+    }
+    LoadingScreenController { id: loading; loadScreenArea: body }
+
+    VStack {
+        id: column
+
+        anchors { left: parent.left; right: parent.right }
+
+        SectionHeader {
+            id: header
+
+            Layout.fillWidth: true
+
+            TextButton { id: seeAll; term: "Home/VIEW_ALL"; compact: true; visible: false }
+        }
+        Item {
+            id: body
+
+            Layout.fillWidth: true
+            implicitHeight: section.pageHeight
+
+            Item {
+                id: strip
+
+                anchors.fill: parent
+                visible: false
+
+                SnapScrollView {
+                    id: carousel
+
+                    anchors.fill: parent
+                    spacing: Theme.gap
+                    cellTemplate: Component {
+                        FeatureSpotlightCell {
+                            width: carousel.width
+                            height: carousel.height
+                            itemTemplate: section.itemTemplate
+                            itemParent: cards
+
+                            HStack { id: cards; anchors.fill: parent }
+                        }
+                    }
+                }
+            }
+            VStack {
+                anchors.centerIn: parent
+                width: parent.width
+
+                EmptyState {
+                    id: empty
+
+                    anchors.centerIn: undefined
+                    width: parent.width
+                    visible: false
+                    term: "Home/SPOTLIGHT_EMPTY"
+                }
+                TextButton { id: action; visible: false; Layout.alignment: Qt.AlignHCenter }
+            }
+            Notice {
+                id: resting
+
+                anchors.centerIn: parent
+                width: parent.width
+                visible: false
+                icon: Icons.clock
+                term: "Home/SPOTLIGHT_TEMPORARILY_OFF"
+            }
+        }
+    }
+}

@@ -1,0 +1,192 @@
+#include "features/home/presentation/spotlight/FeatureSpotlightView.h"
+#include "engine/controls/Button.h"
+#include "tests/features/home/ProbeSpotlightItem.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Home;
+
+QList<SpotlightDataPtr> Records(int count, const QString& prefix = "r") {
+    QList<SpotlightDataPtr> records;
+    for (int i = 0; i < count; ++i) {
+        records << std::make_shared<ProbeSpotlightData>(prefix + QString::number(i));
+    }
+    return records;
+}
+
+/// A section whose carousel shows pages 900 wide, 950 apart.
+class FeatureSpotlightViewTest : public ToolkitTest {
+protected:
+    FeatureSpotlightViewTest() {
+        Show(R"(
+            Item { objectName: "section"; width: 1000; height: 700
+                FeatureSpotlightView { scrollView: carousel; hasDataRoot: has; noDataRoot: none
+                    temporarilyDisabledRoot: off; optionalTextActionButton: action; viewButton: viewAll }
+                Item { id: has; objectName: "has"; anchors.fill: parent
+                    SnapScrollView { id: carousel; objectName: "carousel"; width: 1000; height: 500; spacing: 50
+                        cellTemplate: Component { FeatureSpotlightCell { width: 900; height: 500
+                            itemTemplate: Component { Item { width: 250; height: 400; ProbeSpotlightItem {} } } } } } }
+                Item { id: none; objectName: "none" }
+                Item { id: off; objectName: "off"; visible: false }
+                Button { id: action; objectName: "action"; width: 100; height: 50 }
+                Button { id: viewAll; objectName: "viewAll"; width: 100; height: 50 }
+            })");
+        view = Named<FeatureSpotlightView>("section");
+        carousel = Named<SnapScrollView>("carousel");
+    }
+
+    /// The names shown by the cell of a page, or null when no cell holds it.
+    std::optional<QStringList> Page(int page) const {
+        for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+            if (cell->Index() == page) {
+                QStringList names;
+                for (const auto& item : cell.As<FeatureSpotlightCell>()->Items()) {
+                    names << item.As<ProbeSpotlightItem>()->shown;
+                }
+                return names;
+            }
+        }
+        return std::nullopt;
+    }
+
+    Ref<ProbeSpotlightItem> CentredItem(int at = 0) const {
+        return carousel->CurrentCell().As<FeatureSpotlightCell>()->Items().at(at).As<ProbeSpotlightItem>();
+    }
+
+    bool Shown(const QString& name) const { return Named(name)->IsActive(); }
+
+    Ref<FeatureSpotlightView> view;
+    Ref<SnapScrollView> carousel;
+};
+
+TEST_F(FeatureSpotlightViewTest, RecordsArePagedByTheVisibleCount) {
+    int views = 0;
+    view->Init("Rewards", 3, [&] { ++views; }, FeatureState::On);
+    EXPECT_TRUE(Shown("viewAll"));
+    Named<Button>("viewAll")->Clicked.Raise();
+    EXPECT_EQ(views, 1);
+
+    struct Case {
+        int records;
+        int pages;
+        bool wraps;
+        QStringList last;
+    };
+    for (const Case& c :
+         {Case{7, 3, true, {"r6"}}, Case{3, 1, false, {"r0", "r1", "r2"}}, Case{5, 2, true, {"r3", "r4"}}}) {
+        view->SetData(Records(c.records));
+        EXPECT_EQ(carousel->ItemCount(), c.pages) << c.records;
+        EXPECT_EQ(Page(c.pages - 1), c.last) << c.records;
+        EXPECT_EQ(carousel->CanShowItemAtIndex(-1), c.wraps) << c.records;
+        EXPECT_EQ(view->ScrollIndex(), 0);
+        EXPECT_TRUE(Shown("has"));
+        EXPECT_FALSE(Shown("none"));
+        EXPECT_FALSE(Shown("action"));
+    }
+}
+
+TEST_F(FeatureSpotlightViewTest, AListOfTheSameLengthUpdatesInPlaceAndAnotherLaysOutAgain) {
+    view->Init("Store", 2, {}, FeatureState::On);
+    EXPECT_FALSE(Shown("viewAll")) << "no view-all action";
+    view->SetData(Records(6));
+    carousel->JumpToIndex(1);
+    StepFrames();
+    const auto item = CentredItem();
+    view->SetData(Records(6, "s"));
+    EXPECT_EQ(carousel->CurrentIndex(), 1);
+    EXPECT_EQ(Page(1), (QStringList{"s2", "s3"}));
+    EXPECT_EQ(CentredItem(), item) << "items are reused";
+
+    view->SetData(std::make_shared<ProbeSpotlightData>("quiet"), 2, false);
+    EXPECT_EQ(Page(1), (QStringList{"s2", "s3"})) << "not refreshed";
+    view->SetData(std::make_shared<ProbeSpotlightData>("loud"), 3, true);
+    EXPECT_EQ(Page(1), (QStringList{"s2", "loud"}));
+
+    view->SetData(Records(3), 1);
+    EXPECT_EQ(carousel->CurrentIndex(), 1);
+    EXPECT_EQ(Page(1), QStringList{"r2"}) << "a page with fewer records has fewer items";
+
+    // A record beyond the end is padded with placeholders, which leave their items as they were.
+    view->SetData(std::make_shared<ProbeSpotlightData>("far"), 5, true);
+    EXPECT_EQ(view->ItemData().size(), 6);
+    EXPECT_EQ(carousel->CurrentIndex(), 0);
+    EXPECT_FALSE(std::dynamic_pointer_cast<const ProbeSpotlightData>(view->ItemData()[4]));
+    ASSERT_EQ(Page(2)->size(), 2);
+    EXPECT_EQ(Page(2)->back(), "far");
+    ExpectProblem("Trying to set data on an invalid index!");
+    view->SetData(std::make_shared<ProbeSpotlightData>("never"), -1, true);
+    EXPECT_EQ(view->ItemData().size(), 6);
+}
+
+TEST_F(FeatureSpotlightViewTest, NoDataOffersTheTextActionOncePerClick) {
+    int clicks = 0;
+    view->Init("Awards", 3, {}, FeatureState::On, [&] { ++clicks; });
+    view->SetData(Records(4));
+    view->SetData(QList<SpotlightDataPtr>{});
+    view->SetData(std::vector<SpotlightDataPtr>{});
+    EXPECT_TRUE(view->ItemData().isEmpty());
+    EXPECT_EQ(carousel->CurrentCell()->Index(), std::nullopt);
+    EXPECT_TRUE(Shown("none"));
+    EXPECT_FALSE(Shown("has"));
+    ASSERT_TRUE(Shown("action"));
+    Named<Button>("action")->Clicked.Raise();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FeatureSpotlightViewTest, ItemsHearSelectionLoadingAndRefresh) {
+    QList<int> selected;
+    view->ItemSelected.Add(view.Get(), [&](int index) { selected << index; });
+    view->Init("Activity", 1, {}, FeatureState::On);
+    view->SetData(Records(3));
+    const auto first = CentredItem();
+    EXPECT_EQ(first->told, QStringList{"selected 0"});
+    view->ShowLoadingScreen();
+    view->HideLoadingScreen();
+    view->Refresh();
+    view->Cleanup();
+    EXPECT_EQ(first->told, (QStringList{"selected 0", "loading", "loaded", "refresh", "cleanup"}));
+
+    // Dragging leaves the index alone; the snap that ends it moves it.
+    hands.Drag(Hands::CentreOf(carousel->Object()), Hands::CentreOf(carousel->Object()) - Vector2(600, 0));
+    ASSERT_TRUE(StepUntil([&] { return carousel->GetDragState() == SnapScrollView::DragState::Idle; }));
+    EXPECT_EQ(view->ScrollIndex(), 1);
+    EXPECT_EQ(CentredItem()->told.back(), "selected 1 by hand");
+    EXPECT_EQ(selected, (QList<int>{0, 1}));
+}
+
+TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysSo) {
+    view->Init("Store", 3, [] {}, FeatureState::TempOff);
+    EXPECT_TRUE(Shown("off"));
+    EXPECT_FALSE(Shown("has"));
+    EXPECT_FALSE(Shown("none"));
+    EXPECT_FALSE(Shown("viewAll"));
+    EXPECT_TRUE(Shown("section"));
+    view->Init("Store", 3, [] {}, FeatureState::Off);
+    EXPECT_FALSE(Shown("section"));
+}
+
+TEST_F(ToolkitTest, TheAuthoredSectionShowsItsStatesInPlace) {
+    Show(R"(
+        VStack { width: 1125; y: 200
+            SpotlightSection { id: section; objectName: "section"; textActionTerm: "Home/VIEW_ALL"
+                itemTemplate: Component { Item { width: 340; height: 400
+                    Plate { anchors.fill: parent; radius: Theme.radius; color: Theme.surface }
+                    ProbeSpotlightItem {} } } }
+        })");
+    const auto view = Named("section")->Item()->property("view").value<FeatureSpotlightView*>();
+    ASSERT_TRUE(view);
+    view->Init("Rewards", 3, [] {}, FeatureState::On, [] {});
+    view->SetData(QList<SpotlightDataPtr>{});
+    Screenshot("spotlight-section-empty");
+    view->SetData(Records(4));
+    StepFrames(3);
+    Screenshot("spotlight-section-cards");
+    view->Init("Store", 3, [] {}, FeatureState::TempOff);
+    StepFrames();
+    Screenshot("spotlight-section-resting");
+}
+
+} // namespace
+} // namespace Vexlin::Testing
