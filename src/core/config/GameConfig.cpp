@@ -2,6 +2,10 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/config/Deployment.h"
+#include "core/config/EditionDependents.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
+#include "core/session/AuthorizationService.h"
 #include "engine/events/EngineLog.h"
 #include "engine/text/Format.h"
 
@@ -102,6 +106,49 @@ bool GameConfig::SetApp(AppName app) {
     }
     Running().app = app;
     return true;
+}
+
+Task<bool> GameConfig::SwitchApp(AppName app) {
+    if (!SetApp(app)) {
+        co_return false;
+    }
+    EditionDependents::ReinitializeFactories();
+
+    if (IsAppBundle(app)) {
+        // Back to the build's own edition: its stored tokens serve again, and stay stored as they are.
+        AuthorizationData::JwtData jwtData;
+        jwtData.ProfileId = NorkaPlayerPrefs::p_DrovelProfileId.Value();
+        jwtData.Jwt = NorkaPlayerPrefs::p_DrovelToken.Value();
+        jwtData.JwtRefreshToken = NorkaPlayerPrefs::p_DrovelRefreshToken.Value();
+        AuthorizationManager::UpdateJwt(jwtData, false);
+    } else {
+        const JwtRefreshResult result =
+            co_await AuthorizationService::Instance()->GroupedRefreshQuennelJwtAsync(
+                NorkaPlayerPrefs::p_DrovelToken.Value());
+        const std::optional<AuthorizationData::JwtData> tokens =
+            result.Succeeded() ? result.Data->Data : std::nullopt;
+        if (!tokens || tokens->Jwt.isEmpty() || tokens->JwtRefreshToken.isEmpty() ||
+            tokens->ProfileId.isEmpty()) {
+            EngineLog::Error(Format("Failed to GenerateJwt when switching app! app={0}", app));
+            co_return false;
+        }
+        AuthorizationManager::UpdateJwt(tokens, false);
+    }
+
+    if (EditionDependents::ReloadCardMetadata) {
+        if (const std::optional<bool> loaded = co_await EditionDependents::ReloadCardMetadata();
+            loaded && !*loaded) {
+            EngineLog::Error(Format("Failed to initialize binder settings when switching app! app={0}", app));
+            co_return false;
+        }
+    }
+
+    EngineLog::Info(Format("Successfully switched to app={0}", app));
+    co_return true;
+}
+
+Task<> GameConfig::SwitchToDefaultApp() {
+    co_await SwitchApp(DefaultApp());
 }
 
 QString GameConfig::ForceUpdateUrl() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tasks/Task.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -82,6 +84,11 @@ public:
     /// Makes `app` the active app. Logs, changes nothing and answers false when this build does not support
     /// it.
     static bool SetApp(AppName app);
+    /// Makes `app` the active app and brings along what depends on it: the template factories, the session
+    /// tokens of the main back end and the card metadata. A failure after the app has changed leaves it
+    /// active.
+    static Task<bool> SwitchApp(AppName app);
+    static Task<> SwitchToDefaultApp();
 
     static QString ForceUpdateUrl();
     static QString RateAppUrl();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/EditionDependents.h"
 #include "ui/pools/MonoBehaviourPool.h"
 #include "ui/templates/TemplateController.h"
 #include "ui/templates/TemplateGroup.h"
@@ -153,6 +154,7 @@ public:
 protected:
     void Awake() override {
         instance = static_cast<typename Traits::Factory*>(this);
+        EditionDependents::AddFactory(ClassName(), Ref<QObject>(this), [this] { InitializeTemplates(); });
         TemplateFactoryBase::Awake();
     }
 

@@ -45,7 +45,8 @@ class SessionTest : public ServerTest {
 protected:
     static constexpr auto Refresh = "auth://auth/refresh_jwt";
 
-    SessionTest() {
+    explicit SessionTest(const QString& settings = {}, const QString& edition = "Zezezuve")
+        : ServerTest(settings, edition) {
         SessionPorts::Popups = around;
         SessionPorts::Profile = around;
         SessionPorts::OpenSignIn = [this] { around->calls.append("sign-in screen"); };
