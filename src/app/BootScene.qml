@@ -18,6 +18,7 @@ SceneObject {
     // The factories of shown items, whose pools outlast every screen.
     DisplayableItemLayerFactoryTemplate {}
     TrophyFactoryTemplate {}
+    AvatarFactoryTemplate {}
     QualityManager {
         performanceProfiles: [
             QualityProfile { name: "Poor"; targetFrameRate: 30; qualityLevel: 0 },

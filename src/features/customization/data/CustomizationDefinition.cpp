@@ -55,8 +55,11 @@ Value AvatarCustomizationDefinition::GetPropertyFieldValue(Property key) const {
     return {};
 }
 
-QHash<QString, std::pair<QString, QString>> AvatarCustomizationDefinition::SubTemplates() const {
-    return {{"front", {"UIFront", "0"}}, {"back", {"UIBack", "0"}}};
+StringMap<Templates::SubTemplateRef> AvatarCustomizationDefinition::SubTemplates() const {
+    StringMap<Templates::SubTemplateRef> map;
+    map.Set("front", {"UIFront", "0"});
+    map.Set("back", {"UIBack", "0"});
+    return map;
 }
 
 UserTitleCustomizationDefinition::UserTitleCustomizationDefinition(CustomizationDefinitionDataPtr data,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cards/items/DisplayableItemCreationData.h"
 #include "engine/records/Value.h"
 #include "features/customization/data/CustomizationData.h"
+#include "ui/fields/PropertyFieldModel.h"
 
 #include <QHash>
 
@@ -35,10 +37,15 @@ public:
 };
 
 /// A profile picture. It is drawn as a displayable item, so it answers the item's questions too.
-class AvatarCustomizationDefinition : public CustomizationDefinition {
+enum class AvatarProperty { Name = 0, Image_Large = 100, Image_Small = 101 };
+ENUM_RANGE(AvatarProperty, 100, 101);
+
+class AvatarCustomizationDefinition : public CustomizationDefinition,
+                                      public DisplayableItems::IDisplayableItemModel,
+                                      public Fields::PropertyFieldModel<AvatarProperty> {
 public:
     static constexpr auto LARGE_IMAGE_SUFFIX = "_lg";
-    enum class Property { Name = 0, Image_Large = 100, Image_Small = 101 };
+    using Property = AvatarProperty;
 
     explicit AvatarCustomizationDefinition(CustomizationDefinitionDataPtr data);
 
@@ -48,19 +55,26 @@ public:
     QString Image() const { return ItemData ? ItemData->Image : QString(); }
     /// Null without an image.
     QString ImageLarge() const;
-    Value GetPropertyFieldValue(Property key) const;
+    using PropertyFieldModel::GetPropertyFieldValue;
+    Value GetPropertyFieldValue(Property key) const override;
 
     // What the displayable-item framework asks of every model.
-    bool IsMyInstance() const { return true; }
-    int OwnedCount() const { return 1; }
-    int RestrictedCount() const { return 0; }
-    QString UITemplateId() const { return "0"; }
-    QString MeshTemplateId() const { return "0"; }
-    /// Sub-template key and template id, by side.
-    QHash<QString, std::pair<QString, QString>> SubTemplates() const;
+    QString Id() const override { return CustomizationDefinition::Id(); }
+    QString Name() const override { return CustomizationDefinition::Name(); }
+    bool IsMyInstance() const override { return true; }
+    int MyOwnedCount() const override { return myOwnedCount; }
+    int OwnedCount() const override { return 1; }
+    int RestrictedCount() const override { return 0; }
+    QString UITemplateId() const override { return "0"; }
+    QString MeshTemplateId() const override { return "0"; }
+    StringMap<Templates::SubTemplateRef> SubTemplates() const override;
+    /// Pickers mark the avatars the user has not unlocked.
+    void SetMyOwnedCount(int count) { myOwnedCount = count; }
 
     std::optional<AvatarCustomizationDefinitionData> ItemData;
-    int MyOwnedCount = 1;
+
+private:
+    int myOwnedCount = 1;
 };
 
 /// A title for one slot. Two are equal when their texts are.

@@ -1,0 +1,17 @@
+import QtQuick
+import Vexlin
+
+// The face of an avatar: its large picture in a circle.
+Item {
+    objectName: "AvatarFront"
+
+    DisplayableItemSubView { propertyGroup: fields }
+    PropertyFieldEvaluatorGroup { id: fields }
+    TextureFetchPropertyField {
+        key: "Image_Large"
+        defaultTexture: "qrc:/ui/design/images/placeholder.png"
+        textureSetters: [TexturePropertyFieldSetter { rawImage: picture }]
+    }
+    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.raised }
+    RawImage { id: picture; objectName: "AvatarPicture"; anchors.fill: parent; radius: width / 2; fit: RawImage.Cover }
+}
