@@ -223,3 +223,32 @@ TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) 
 
 } // namespace
 } // namespace Vexlin::Testing
+
+namespace Vexlin::Testing {
+namespace {
+
+TEST_F(DisplayableItemLayerTest, TheBadgesOfAnOwnedCardSitInTheirCornersApart) {
+    ShowWindow();
+    auto card = std::make_shared<ItemProbeModel>("c1", 3);
+    card->availability = "for_sale";
+    card->boost = "1.5";
+    card->restricted = 1;
+    card->types = {LayerTemplateType::Video, LayerTemplateType::Award};
+    const Ref<ItemProbeController> item =
+        Create(card, {LayerType::Count, LayerType::Type, LayerType::Status, LayerType::Boost,
+                      LayerType::Restricted, LayerType::Selection, LayerType::Highlight});
+    item->LayerController()->GetLayer<DisplayableItemSelectionLayer>()->Add();
+    StepFrames(2);
+    Screenshot("items-layers");
+    const auto place = [&](const QString& name) {
+        const QQuickItem* shown = item->Object()->FindDescendant(name)->Item();
+        return shown->mapRectToScene(shown->boundingRect());
+    };
+    EXPECT_FALSE(place("CountText").intersects(place("RestrictedCount")));
+    EXPECT_FALSE(place("Boost").intersects(place("VideoType")));
+    EXPECT_TRUE(Shows(item, "VideoType"));
+    EXPECT_FALSE(Shows(item, "ParallaxType"));
+}
+
+} // namespace
+} // namespace Vexlin::Testing
