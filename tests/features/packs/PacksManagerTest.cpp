@@ -78,5 +78,24 @@ TEST_F(PacksManagerTest, TheServiceListsAndCountsTheUnopenedPacksOfTheUser) {
     EXPECT_FALSE(Await(PacksService::Instance()->FindLimboPackCountOnly()));
 }
 
+TEST_F(PacksManagerTest, OpeningAPackGivesItsCardsOnceAndARefusalIsNoAnswer) {
+    sandbox.Grant(boost::json::parse(R"({"packs": {"pack-elite": 1}})").as_object());
+    const auto unopened = Await(PacksService::Instance()->FindPacksAsync("profile", profileId));
+    ASSERT_TRUE(unopened && unopened->size() == 1);
+    const QString instanceId = unopened->at(0).Id;
+
+    const PacksService::OpenedPacks opened = Await(PacksService::Instance()->OpenPacks({instanceId}));
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->OpenPacksInstanceData.size(), 1);
+    const auto& pack = opened->OpenPacksInstanceData.at(0);
+    EXPECT_EQ(pack.PackInstance.Id, instanceId);
+    EXPECT_EQ(pack.CollectibleInstances.size(), 5);
+    EXPECT_EQ(pack.PackInstance.CardInstanceIds.size(), 5);
+    EXPECT_EQ(opened->PackDefinitions.At("pack-elite").CardCount, 5);
+    EXPECT_EQ(Await(PacksService::Instance()->FindLimboPackCountOnly()), 0);
+
+    EXPECT_FALSE(Await(PacksService::Instance()->OpenPacks({instanceId})));
+}
+
 } // namespace
 } // namespace Vexlin::Testing
