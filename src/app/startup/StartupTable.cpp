@@ -24,6 +24,7 @@
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
+#include "features/packs/business/PacksManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trophies/business/TrophyManager.h"
@@ -85,6 +86,7 @@ std::vector<StartupRow> StartupTable() {
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
         Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
         Created<Trophies::TrophyManager>(Step::Base),
+        Created<Packs::PacksManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),

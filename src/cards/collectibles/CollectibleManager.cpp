@@ -32,19 +32,6 @@ QString CurrentProfileId() {
     return CardPorts::ProfileId();
 }
 
-/// The non-empty ids, each once, in the order of their first appearance.
-QStringList Distinct(const QStringList& ids) {
-    QStringList distinct;
-    QSet<QString> seen;
-    for (const QString& id : ids) {
-        if (!id.isEmpty() && !seen.contains(id)) {
-            seen.insert(id);
-            distinct.append(id);
-        }
-    }
-    return distinct;
-}
-
 bool IsOrderedRequest(const std::optional<ValueList>& sorts) {
     const ValueMap* first = sorts && !sorts->isEmpty() ? sorts->first().AsMap() : nullptr;
     if (!first || first->Count() != 1) {
@@ -386,7 +373,7 @@ Task<std::pair<std::optional<CollectibleManager::CollectibleMap>, int>>
 CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId, QString cacheTag,
                                              CancellationToken token, int page, int pageCount, QString search,
                                              std::optional<ValueList> sorts, std::optional<ValueMap> filter) {
-    if (Distinct(ids).isEmpty()) {
+    if (NetworkUtility::DistinctIds(ids).isEmpty()) {
         VELog::LogError(Format(NoIdsError, ManagerName));
         co_return {std::nullopt, 0};
     }
@@ -427,12 +414,12 @@ CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId,
     };
 
     if (listPath) {
-        answerIds = Distinct(ids);
+        answerIds = NetworkUtility::DistinctIds(ids);
         if (cache && pageCount > 0 && pageCount < listCount) {
             if (ordered) {
                 // A page past the end of the list is an empty slice, not a read past it.
                 const qsizetype start = std::clamp<qint64>(qint64{pageCount} * (page - 1), 0, listCount);
-                answerIds = Distinct(ids.mid(start, pageCount));
+                answerIds = NetworkUtility::DistinctIds(ids.mid(start, pageCount));
                 toFetch = missingOf(*answerIds);
                 if (toFetch.isEmpty()) {
                     co_return {answerFromCache(*answerIds), listCount};
@@ -497,7 +484,7 @@ CollectibleManager::GetCollectiblesByIdAsync(QStringList ids, QString profileId,
 Task<std::optional<CollectibleManager::CollectibleMap>>
 CollectibleManager::GetGroupedCollectiblesByIdAsync(QStringList collectibleIdList, QString cacheTag,
                                                     CancellationToken token) {
-    const QStringList distinct = Distinct(collectibleIdList);
+    const QStringList distinct = NetworkUtility::DistinctIds(collectibleIdList);
     if (distinct.isEmpty()) {
         VELog::LogError(Format(NoIdsError, ManagerName));
         co_return std::nullopt;
@@ -545,8 +532,9 @@ Task<> CollectibleManager::ExecuteGroupedGetCollectiblesRequestsAsync(CardReques
     for (const auto& member : *members) {
         missing += member.RequestData.MissingIds;
     }
-    const auto [result, total] = co_await GetCollectiblesByIdAsync(
-        Distinct(missing), profileId, QString(), {}, 1, 0, QString(), std::nullopt, std::nullopt);
+    const auto [result, total] =
+        co_await GetCollectiblesByIdAsync(NetworkUtility::DistinctIds(missing), profileId, QString(), {}, 1,
+                                          0, QString(), std::nullopt, std::nullopt);
     onCompleted();
     const bool usable = result || members->size() == 1;
     for (const auto& [member, callback] : *members) {
@@ -558,7 +546,7 @@ Task<> CollectibleManager::ExecuteGroupedGetCollectiblesRequestsAsync(CardReques
             callback(std::nullopt);
         } else if (member.CacheTag.isEmpty()) {
             CollectibleMap map;
-            for (const QString& id : Distinct(member.Ids)) {
+            for (const QString& id : NetworkUtility::DistinctIds(member.Ids)) {
                 if (const auto* card = result->Find(id)) {
                     map.Set(id, *card);
                 }
@@ -574,7 +562,7 @@ Task<> CollectibleManager::ExecuteGroupedGetCollectiblesRequestsAsync(CardReques
             }
             // Cards of this answer come from it, held ones from the cache, so that a trim cannot lose any.
             CollectibleMap map;
-            for (const QString& id : Distinct(member.Ids)) {
+            for (const QString& id : NetworkUtility::DistinctIds(member.Ids)) {
                 if (const auto* card = result->Find(id)) {
                     map.Set(id, *card);
                 } else if (const auto* kept = member.Held.Find(id)) {
@@ -830,7 +818,7 @@ CollectibleManager::GetLayerDefinitions(const QString& variantId, int level) {
 
 Task<CollectibleManager::LayerDefinitionsAnswer>
 CollectibleManager::GetLayerDefinitionsAsync(QStringList definitionIds, CancellationToken token) {
-    const QStringList distinct = Distinct(definitionIds);
+    const QStringList distinct = NetworkUtility::DistinctIds(definitionIds);
     if (distinct.isEmpty()) {
         co_return {std::nullopt, InvalidRequest};
     }
@@ -864,7 +852,7 @@ CollectibleManager::GetLayerDefinitionsAsync(QStringList definitionIds, Cancella
 
 Task<CollectibleManager::LayerDefinitionsAnswer>
 CollectibleManager::GetGroupedLayerDefinitionsAsync(QStringList definitionIds, CancellationToken token) {
-    const QStringList distinct = Distinct(definitionIds);
+    const QStringList distinct = NetworkUtility::DistinctIds(definitionIds);
     if (distinct.isEmpty()) {
         co_return {std::nullopt, InvalidRequest};
     }
@@ -895,7 +883,7 @@ Task<> CollectibleManager::ExecuteGroupedGetLayerDefinitionsRequestsAsync(LayerR
     for (const auto& member : *members) {
         ids += member.RequestData.Ids;
     }
-    const auto [map, error] = co_await GetLayerDefinitionsAsync(Distinct(ids), {});
+    const auto [map, error] = co_await GetLayerDefinitionsAsync(NetworkUtility::DistinctIds(ids), {});
     onCompleted();
     const bool usable = map || members->size() == 1;
     for (const auto& [member, callback] : *members) {
@@ -905,7 +893,7 @@ Task<> CollectibleManager::ExecuteGroupedGetLayerDefinitionsRequestsAsync(LayerR
             DeliverLayersAlone(member, callback);
         } else if (map) {
             LayerDefinitionMap own;
-            for (const QString& id : Distinct(member.Ids)) {
+            for (const QString& id : NetworkUtility::DistinctIds(member.Ids)) {
                 if (const auto* definition = map->Find(id)) {
                     own.Set(id, *definition);
                 } else if (const auto held = DefinitionsCache().TryGetValue(id)) {
@@ -953,7 +941,7 @@ CollectibleManager::GetGroupedLayerDefinitionsAsync(QString variantId, int level
             }
         }
     }
-    needed = Distinct(needed);
+    needed = NetworkUtility::DistinctIds(needed);
     LayerDefinitionMap answer;
     QStringList toFetch;
     for (const QString& id : needed) {

@@ -4,6 +4,18 @@
 
 namespace Vexlin::NetworkUtility {
 
+QStringList DistinctIds(const QStringList& ids) {
+    QStringList distinct;
+    QSet<QString> seen;
+    for (const QString& id : ids) {
+        if (!id.isEmpty() && !seen.contains(id)) {
+            seen.insert(id);
+            distinct.append(id);
+        }
+    }
+    return distinct;
+}
+
 bool CheckIdListIncluded(const QStringList& idList, const QList<QStringList>& requestDataIdLists) {
     QSet<QString> missing(idList.begin(), idList.end());
     for (const QStringList& ids : requestDataIdLists) {

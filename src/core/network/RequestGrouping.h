@@ -92,5 +92,8 @@ void GroupAndExecuteAtEndOfFrame(typename Stack::Data requestData, Stack& reques
 /// The inclusion test for lists of ids: whether every id is in one of the group's lists.
 bool CheckIdListIncluded(const QStringList& idList, const QList<QStringList>& requestDataIdLists);
 
+/// The non-empty ids of a look-up, each once, in the order of their first appearance.
+QStringList DistinctIds(const QStringList& ids);
+
 } // namespace NetworkUtility
 } // namespace Vexlin

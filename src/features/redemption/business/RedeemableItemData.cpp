@@ -31,6 +31,13 @@ void RedeemableItemData::SetAvatarDefinition(Customization::AvatarDefinitionPtr 
     avatarDefinition = std::move(value);
 }
 
+void RedeemableItemData::SetSetTokensInfo(std::optional<Sets::SetCollectionManager::SetInfo> value) {
+    if (value) {
+        id = value->Id;
+    }
+    setTokensInfo = std::move(value);
+}
+
 void RedeemableItemData::SetUserTitle1Definition(Customization::UserTitleDefinitionPtr value) {
     if (value) {
         id = value->Id();

@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleModel.h"
 #include "features/customization/data/CustomizationDefinition.h"
 #include "features/packs/data/PackDefinitionModel.h"
+#include "features/sets/business/SetCollectionManager.h"
 #include "features/trophies/business/TrophyModel.h"
 
 namespace Vexlin::Redemption {
@@ -47,6 +48,8 @@ public:
     void SetCollectible(Collectibles::CollectibleModelPtr value);
     const Customization::AvatarDefinitionPtr& AvatarDefinition() const { return avatarDefinition; }
     void SetAvatarDefinition(Customization::AvatarDefinitionPtr value);
+    const std::optional<Sets::SetCollectionManager::SetInfo>& SetTokensInfo() const { return setTokensInfo; }
+    void SetSetTokensInfo(std::optional<Sets::SetCollectionManager::SetInfo> value);
     const Customization::UserTitleDefinitionPtr& UserTitle1Definition() const { return userTitle1Definition; }
     void SetUserTitle1Definition(Customization::UserTitleDefinitionPtr value);
     const Customization::UserTitleDefinitionPtr& UserTitle2Definition() const { return userTitle2Definition; }
@@ -72,6 +75,7 @@ private:
     int count = 1;
     Collectibles::CollectibleModelPtr collectible;
     Customization::AvatarDefinitionPtr avatarDefinition;
+    std::optional<Sets::SetCollectionManager::SetInfo> setTokensInfo;
     Customization::UserTitleDefinitionPtr userTitle1Definition;
     Customization::UserTitleDefinitionPtr userTitle2Definition;
     Trophies::TrophyModelPtr trophy;

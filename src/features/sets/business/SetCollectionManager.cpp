@@ -16,24 +16,12 @@ constexpr auto InvalidRequest = "Invalid request data";
 constexpr auto Cancelled = "Cancelled";
 constexpr quint32 FreshnessMarginSeconds = 60;
 
-QStringList Distinct(const QStringList& ids) {
-    QStringList distinct;
-    QSet<QString> seen;
-    for (const QString& id : ids) {
-        if (!id.isEmpty() && !seen.contains(id)) {
-            seen.insert(id);
-            distinct.append(id);
-        }
-    }
-    return distinct;
-}
-
 QStringList IdsOf(const auto& requests) {
     QStringList ids;
     for (const auto& request : *requests) {
         ids += request.RequestData.Ids;
     }
-    return Distinct(ids);
+    return NetworkUtility::DistinctIds(ids);
 }
 
 } // namespace
@@ -157,7 +145,7 @@ void SetCollectionManager::StoreConfig(const QString& variantId, const UpgradeFi
 
 Task<SetCollectionManager::ConfigAnswer>
 SetCollectionManager::GetSetVariantConfigsAsync(QStringList variantIds, CancellationToken token) {
-    const QStringList distinct = Distinct(variantIds);
+    const QStringList distinct = NetworkUtility::DistinctIds(variantIds);
     if (distinct.isEmpty()) {
         co_return {std::nullopt, InvalidRequest};
     }
@@ -224,7 +212,7 @@ SetCollectionManager::GetGroupedSetVariantConfigAsync(QString variantId, Cancell
 
 Task<SetCollectionManager::ConfigAnswer>
 SetCollectionManager::GetGroupedSetVariantConfigsAsync(QStringList variantIds, CancellationToken token) {
-    const QStringList distinct = Distinct(variantIds);
+    const QStringList distinct = NetworkUtility::DistinctIds(variantIds);
     if (distinct.isEmpty()) {
         co_return {std::nullopt, InvalidRequest};
     }
@@ -261,7 +249,7 @@ SetCollectionManager::ExecuteGroupedGetSetVariantConfigsRequestsAsync(ConfigRequ
             RetryConfigsAlone(request, callback);
         } else if (shared) {
             ConfigMap own;
-            for (const QString& id : Distinct(request.Ids)) {
+            for (const QString& id : NetworkUtility::DistinctIds(request.Ids)) {
                 if (UpgradeFiltersModelPtr known; TryGetSetVariantConfig(id, known)) {
                     own.Set(id, known);
                 }
@@ -280,7 +268,7 @@ Task<> SetCollectionManager::RetryConfigsAlone(PendingRequest request, ConfigReq
 
 Task<SetCollectionManager::InfoAnswer>
 SetCollectionManager::GetGroupedSetImagesAsync(QStringList setIds, CancellationToken token) {
-    const QStringList distinct = Distinct(setIds);
+    const QStringList distinct = NetworkUtility::DistinctIds(setIds);
     if (distinct.isEmpty()) {
         co_return {std::nullopt, InvalidRequest};
     }
@@ -322,7 +310,7 @@ Task<> SetCollectionManager::ExecuteGroupedGetSetImagesRequestsAsync(InfoRequest
             RetryImagesAlone(request, callback);
         } else if (sets) {
             InfoMap own;
-            for (const QString& id : Distinct(request.Ids)) {
+            for (const QString& id : NetworkUtility::DistinctIds(request.Ids)) {
                 if (const auto info = Static().setImageCache.TryGetValue(id)) {
                     own.Set(id, *info);
                 }

@@ -25,18 +25,6 @@ quint32 CacheSize() {
     }
 }
 
-QStringList Distinct(const QStringList& ids) {
-    QStringList distinct;
-    QSet<QString> seen;
-    for (const QString& id : ids) {
-        if (!id.isEmpty() && !seen.contains(id)) {
-            seen.insert(id);
-            distinct.append(id);
-        }
-    }
-    return distinct;
-}
-
 } // namespace
 
 Cache<QString, TrophyModelPtr>& TrophyManager::TrophyCache() {
@@ -67,7 +55,7 @@ Task<std::optional<int>> TrophyManager::GetTrophyCountAsync(QString profileId, C
 
 Task<TrophyManager::Answer> TrophyManager::GetTrophyDefinitionsAsync(QStringList definitionIds,
                                                                      CancellationToken token) {
-    const QStringList distinct = Distinct(definitionIds);
+    const QStringList distinct = NetworkUtility::DistinctIds(definitionIds);
     if (distinct.isEmpty()) {
         co_return {std::nullopt, InvalidRequest};
     }
@@ -101,7 +89,7 @@ Task<TrophyManager::Answer> TrophyManager::GetTrophyDefinitionsAsync(QStringList
 
 Task<TrophyManager::Answer> TrophyManager::GetGroupedTrophyDefinitionsAsync(QStringList definitionIds,
                                                                             CancellationToken token) {
-    const QStringList distinct = Distinct(definitionIds);
+    const QStringList distinct = NetworkUtility::DistinctIds(definitionIds);
     if (distinct.isEmpty()) {
         co_return {std::nullopt, InvalidRequest};
     }
@@ -137,7 +125,7 @@ Task<> TrophyManager::ExecuteGroupedGetTrophyDefinitionsRequestsAsync(Requests::
     for (const auto& request : *requests) {
         ids += request.RequestData.Ids;
     }
-    const auto [shared, error] = co_await GetTrophyDefinitionsAsync(Distinct(ids), {});
+    const auto [shared, error] = co_await GetTrophyDefinitionsAsync(NetworkUtility::DistinctIds(ids), {});
     onCompleted();
     const bool usable = shared || requests->size() == 1;
     for (const auto& [request, callback] : *requests) {
@@ -148,7 +136,7 @@ Task<> TrophyManager::ExecuteGroupedGetTrophyDefinitionsRequestsAsync(Requests::
         } else if (shared) {
             // From the fetched answer first: a small cache may already have let some of it go.
             TrophyMap own;
-            for (const QString& id : Distinct(request.Ids)) {
+            for (const QString& id : NetworkUtility::DistinctIds(request.Ids)) {
                 if (const auto* model = shared->Find(id)) {
                     own.Set((*model)->Id(), *model);
                 } else if (const auto held = TrophyCache().TryGetValue(id)) {

@@ -1,4 +1,5 @@
 #include "sandbox/frame/Api.h"
+#include "sandbox/query/Query.h"
 
 namespace Vexlin::Sandbox {
 namespace {
@@ -46,8 +47,32 @@ void SeedPackDefinitions(Call& call) {
     }
 }
 
-const Service packDefinitions([](Api& api) {
+Json FindDefinitions(Call& call) {
+    const Page page = Query(call.body).Run(call.Store("pack_definitions").All());
+    return Record({{"pack_definitions", page.records}, {"count", page.total}});
+}
+
+/// The caller's own packs that wait to be opened.
+std::vector<Object> Unopened(Call& call) {
+    std::vector<Object> instances = call.Store("pack_instances").OwnedBy(call.profileId);
+    std::erase_if(instances, [](const Object& instance) { return FlagAt(instance, "opened"); });
+    return instances;
+}
+
+Json FindInstances(Call& call) {
+    const Page page = Query(call.body).Run(Unopened(call));
+    return Record({{"pack_instances", page.records}, {"count", page.total}});
+}
+
+Json CountUnopened(Call& call) {
+    return Record({{"count", static_cast<int>(Unopened(call).size())}});
+}
+
+const Service packs([](Api& api) {
     api.Seed("pack_definitions", SeedPackDefinitions, SeedStage::Definitions);
+    api.Post("packs://pack_definitions/find", FindDefinitions);
+    api.Post("packs://pack_instances/find", FindInstances);
+    api.Get("packs://pack_instances/unopened_count", CountUnopened);
 });
 
 } // namespace
