@@ -1,6 +1,7 @@
 #include "cards/items/DisplayableItemAction.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/text/Format.h"
 
 namespace Vexlin::DisplayableItems {
 

@@ -216,6 +216,15 @@ private:
     AUTHORED_REF(Button, removeButtonNormal);
 };
 
+/// A mark over the whole item, such as the glow of a suggested pick; its content is the template's.
+class DisplayableItemHighlightLayer : public DisplayableItemLayer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using DisplayableItemLayer::DisplayableItemLayer;
+};
+
 /// How many copies are restricted from use.
 class DisplayableItemRestrictedLayer : public DisplayableItemLayer {
     Q_OBJECT

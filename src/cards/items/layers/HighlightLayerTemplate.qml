@@ -4,7 +4,7 @@ import Vexlin
 // A glowing outline over the whole item.
 Item {
     anchors.fill: parent
-    DisplayableItemLayer { widgetGroups: [CollectibleLayerWidgetGroup { widget: outline }] }
+    DisplayableItemHighlightLayer { widgetGroups: [CollectibleLayerWidgetGroup { widget: outline }] }
     Rectangle {
         id: outline
         objectName: "Highlight"
