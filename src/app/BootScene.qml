@@ -18,6 +18,7 @@ SceneObject {
     // The factories of shown items, whose pools outlast every screen.
     DisplayableItemLayerFactoryTemplate {}
     TrophyFactoryTemplate {}
+    PackFactoryTemplate {}
     AvatarFactoryTemplate {}
     QualityManager {
         performanceProfiles: [
