@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/caching/Cache.h"
-#include "core/network/RequestGrouping.h"
+#include "core/network/GroupedIdLookup.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
 #include "features/packs/data/PacksService.h"
@@ -31,18 +31,16 @@ public:
     Task<Answer> GetGroupedPackDefinitionsAsync(QStringList definitionIds, CancellationToken token = {});
 
 private:
-    struct PendingRequest {
-        QStringList Ids;
-        CancellationToken Token;
-    };
-    using Requests = RequestStack<PendingRequest, Answer>;
+    using Lookup = GroupedIdLookup<PackDefinitionPtr>;
 
-    Task<> ExecuteGroupedGetPackDefinitionsRequestsAsync(Requests::Group requests,
-                                                         Requests::Close onCompleted);
-    Task<> RetryAlone(PendingRequest request, Requests::Callback callback);
+    Task<Lookup::Fetched> FetchPackDefinitions(QStringList ids, CancellationToken token);
 
-    Requests getPackDefinitionsRequestStack;
     std::unique_ptr<Cache<QString, PackDefinitionPtr>> packDefinitionsCache;
+    Lookup definitionLookup{[this]() -> Cache<QString, PackDefinitionPtr>& { return PackDefinitionsCache(); },
+                            [this](QStringList ids, CancellationToken token) {
+                                return FetchPackDefinitions(std::move(ids), std::move(token));
+                            },
+                            FreshnessMarginSeconds};
 };
 
 } // namespace Vexlin::Packs

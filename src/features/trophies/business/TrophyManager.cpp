@@ -1,15 +1,12 @@
 #include "features/trophies/business/TrophyManager.h"
 
 #include "core/memory/DeviceMemoryLevel.h"
-#include "engine/tasks/TaskCompletionSource.h"
 
 #include <QSet>
 
 namespace Vexlin::Trophies {
 namespace {
 
-constexpr auto InvalidRequest = "Invalid request data";
-constexpr auto Cancelled = "Cancelled";
 constexpr quint32 CountDeltaDivisor = 20;
 
 quint32 CacheSize() {
@@ -55,104 +52,26 @@ Task<std::optional<int>> TrophyManager::GetTrophyCountAsync(QString profileId, C
 
 Task<TrophyManager::Answer> TrophyManager::GetTrophyDefinitionsAsync(QStringList definitionIds,
                                                                      CancellationToken token) {
-    const QStringList distinct = NetworkUtility::DistinctIds(definitionIds);
-    if (distinct.isEmpty()) {
-        co_return {std::nullopt, InvalidRequest};
-    }
-    TrophyMap found;
-    QStringList missing;
-    for (const QString& id : distinct) {
-        if (const auto held = TrophyCache().TryGetValue(id, FreshnessMarginSeconds)) {
-            found.Set(id, *held);
-        } else {
-            missing.append(id);
-        }
-    }
-    if (missing.isEmpty()) {
-        co_return {found, ""};
-    }
-    const auto [definitions, error] = co_await TrophyService::Instance()->FindTrophyDefinitions(
-        TrophyService::TrophyDefinitionRequest(missing), token);
-    if (token.IsCancelled()) {
-        co_return {std::nullopt, Cancelled};
-    }
-    if (!definitions) {
-        co_return {std::nullopt, error.isEmpty() ? QString("Unknown error") : error};
-    }
-    for (const TrophyDefinition& definition : *definitions) {
-        const auto model = std::make_shared<TrophyModel>(definition);
-        found.Set(definition.Id, model);
-        TrophyCache().Add(definition.Id, model);
-    }
-    co_return {found, QString()};
+    return definitionLookup.GetAsync(std::move(definitionIds), std::move(token));
 }
 
 Task<TrophyManager::Answer> TrophyManager::GetGroupedTrophyDefinitionsAsync(QStringList definitionIds,
                                                                             CancellationToken token) {
-    const QStringList distinct = NetworkUtility::DistinctIds(definitionIds);
-    if (distinct.isEmpty()) {
-        co_return {std::nullopt, InvalidRequest};
-    }
-    TrophyMap held;
-    for (const QString& id : distinct) {
-        if (const auto model = TrophyCache().TryGetValue(id, FreshnessMarginSeconds)) {
-            held.Set(id, *model);
-        }
-    }
-    if (held.Count() == distinct.size()) {
-        co_return {held, ""};
-    }
-    TaskCompletionSource<Answer> answered;
-    const auto isIncluded = [](const PendingRequest& request, const QList<PendingRequest>& group) {
-        QList<QStringList> lists;
-        for (const PendingRequest& other : group) {
-            lists.append(other.Ids);
-        }
-        return NetworkUtility::CheckIdListIncluded(request.Ids, lists);
-    };
-    const auto runner = [this](Requests::Group requests, Requests::Close close) {
-        ExecuteGroupedGetTrophyDefinitionsRequestsAsync(std::move(requests), std::move(close));
-    };
-    NetworkUtility::GroupAndExecuteAtEndOfFrame(
-        PendingRequest{definitionIds, token}, getTrophyDefinitionsRequestStack, isIncluded, runner,
-        [answered](Answer answer) { answered.TrySetResult(std::move(answer)); });
-    co_return co_await answered.GetTask();
+    return definitionLookup.GetGroupedAsync(std::move(definitionIds), std::move(token));
 }
 
-Task<> TrophyManager::ExecuteGroupedGetTrophyDefinitionsRequestsAsync(Requests::Group requests,
-                                                                      Requests::Close onCompleted) {
-    QStringList ids;
-    for (const auto& request : *requests) {
-        ids += request.RequestData.Ids;
+Task<TrophyManager::Lookup::Fetched> TrophyManager::FetchTrophyDefinitions(QStringList ids,
+                                                                           CancellationToken token) {
+    const auto [definitions, error] = co_await TrophyService::Instance()->FindTrophyDefinitions(
+        TrophyService::TrophyDefinitionRequest(ids), token);
+    if (!definitions) {
+        co_return {std::nullopt, error};
     }
-    const auto [shared, error] = co_await GetTrophyDefinitionsAsync(NetworkUtility::DistinctIds(ids), {});
-    onCompleted();
-    const bool usable = shared || requests->size() == 1;
-    for (const auto& [request, callback] : *requests) {
-        if (request.Token.IsCancelled()) {
-            callback({std::nullopt, Cancelled});
-        } else if (!usable) {
-            RetryAlone(request, callback);
-        } else if (shared) {
-            // From the fetched answer first: a small cache may already have let some of it go.
-            TrophyMap own;
-            for (const QString& id : NetworkUtility::DistinctIds(request.Ids)) {
-                if (const auto* model = shared->Find(id)) {
-                    own.Set((*model)->Id(), *model);
-                } else if (const auto held = TrophyCache().TryGetValue(id)) {
-                    own.Set((*held)->Id(), *held);
-                }
-            }
-            callback({own, QString()});
-        } else {
-            callback({std::nullopt, error});
-        }
+    QList<std::pair<QString, TrophyModelPtr>> fetched;
+    for (const TrophyDefinition& definition : *definitions) {
+        fetched.append({definition.Id, std::make_shared<TrophyModel>(definition)});
     }
-}
-
-Task<> TrophyManager::RetryAlone(PendingRequest request, Requests::Callback callback) {
-    const Answer answer = co_await GetTrophyDefinitionsAsync(request.Ids, request.Token);
-    callback(request.Token.IsCancelled() ? Answer{std::nullopt, Cancelled} : answer);
+    co_return {fetched, error};
 }
 
 } // namespace Vexlin::Trophies

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/caching/Cache.h"
-#include "core/network/RequestGrouping.h"
+#include "core/network/GroupedIdLookup.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
 #include "features/trophies/business/TrophyModel.h"
@@ -33,18 +33,16 @@ public:
     Task<Answer> GetGroupedTrophyDefinitionsAsync(QStringList definitionIds, CancellationToken token = {});
 
 private:
-    struct PendingRequest {
-        QStringList Ids;
-        CancellationToken Token;
-    };
-    using Requests = RequestStack<PendingRequest, Answer>;
+    using Lookup = GroupedIdLookup<TrophyModelPtr>;
 
-    Task<> ExecuteGroupedGetTrophyDefinitionsRequestsAsync(Requests::Group requests,
-                                                           Requests::Close onCompleted);
-    Task<> RetryAlone(PendingRequest request, Requests::Callback callback);
+    Task<Lookup::Fetched> FetchTrophyDefinitions(QStringList ids, CancellationToken token);
 
     std::unique_ptr<Cache<QString, TrophyModelPtr>> trophyCache;
-    Requests getTrophyDefinitionsRequestStack;
+    Lookup definitionLookup{[this]() -> Cache<QString, TrophyModelPtr>& { return TrophyCache(); },
+                            [this](QStringList ids, CancellationToken token) {
+                                return FetchTrophyDefinitions(std::move(ids), std::move(token));
+                            },
+                            FreshnessMarginSeconds};
 };
 
 } // namespace Vexlin::Trophies
