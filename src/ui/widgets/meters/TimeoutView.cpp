@@ -46,7 +46,8 @@ QString DaysAndHours(const Units& units, bool abbreviations) {
     if (abbreviations) {
         return I2Loc::Get("Common/X_DAYS_X_HOURS_ABBR", {units.days, units.hours});
     }
-    return I2Loc::Get(units.days == 1 ? "Common/X_DAY_X_HOURS" : "Common/X_DAYS_X_HOURS", {units.days, units.hours});
+    return I2Loc::Get(units.days == 1 ? "Common/X_DAY_X_HOURS" : "Common/X_DAYS_X_HOURS",
+                      {units.days, units.hours});
 }
 
 } // namespace
@@ -138,8 +139,8 @@ void TimeoutView::UpdateLabel(TimeSpan span) {
 QString TimeoutView::TimeText(TimeSpan span) const {
     const TimeSpan duration = span.Duration();
     if (simpleViewMode) {
-        return DigitForm(duration, showDaysInSimpleViewMode, showHoursInSimpleViewMode, showMinutesInSimpleViewMode,
-                         useAbbreviations);
+        return DigitForm(duration, showDaysInSimpleViewMode, showHoursInSimpleViewMode,
+                         showMinutesInSimpleViewMode, useAbbreviations);
     }
     return WordForm(duration, useAbbreviations);
 }
@@ -165,7 +166,8 @@ QString TimeoutView::WordForm(TimeSpan span, bool abbreviations) {
     return I2Loc::Get("Common/X_SECONDS", {units.seconds});
 }
 
-QString TimeoutView::DigitForm(TimeSpan span, bool showDays, bool showHours, bool showMinutes, bool abbreviations) {
+QString TimeoutView::DigitForm(TimeSpan span, bool showDays, bool showHours, bool showMinutes,
+                               bool abbreviations) {
     const TimeSpan duration = span.Duration();
     int days = duration.Days();
     if (days >= 1 && !showDays) {

@@ -9,9 +9,9 @@ namespace Vexlin {
 
 class TextItem;
 
-/// A label that counts down to a moment on the engine's clock (or up from one) in words, such as "2 days 5 h",
-/// or in clock digits, such as 01:02:04. When the time is up it shows a timed-out text and calls `OnTimerEnd`,
-/// once a second while it runs.
+/// A label that counts down to a moment on the engine's clock (or up from one) in words, such as "2 days 5
+/// h", or in clock digits, such as 01:02:04. When the time is up it shows a timed-out text and calls
+/// `OnTimerEnd`, once a second while it runs.
 class TimeoutView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -37,7 +37,8 @@ public:
     /// The word form: "Common/X_DAYS" and its kin.
     static QString WordForm(TimeSpan span, bool abbreviations);
     /// The digit form; spans of a day or more fall back to words unless days are always shown.
-    static QString DigitForm(TimeSpan span, bool showDays, bool showHours, bool showMinutes, bool abbreviations);
+    static QString DigitForm(TimeSpan span, bool showDays, bool showHours, bool showMinutes,
+                             bool abbreviations);
 
 protected:
     void Update() override;
