@@ -116,7 +116,9 @@ public:
     Collectibles::LayerTemplateTypes GetLayerTemplateTypes() const { return LayerEffectTemplateTypes(); }
     Collectibles::LayerTemplateTypes LayerEffectTemplateTypes() const;
     // What the overlay layers read; the marks and counts are the owner's.
-    Collectibles::LayerTemplateTypes LayerTemplateTypes() const override { return LayerEffectTemplateTypes(); }
+    Collectibles::LayerTemplateTypes LayerTemplateTypes() const override {
+        return LayerEffectTemplateTypes();
+    }
     bool IsMyInstance() const override { return BaseCollectibleModel::IsMyInstance(); }
     int MyOwnedCount() const override { return BaseCollectibleModel::MyOwnedCount(); }
     int OwnedCount() const override { return BaseCollectibleModel::OwnedCount(); }

@@ -1,6 +1,5 @@
 #include "cards/views/CollectibleCreationData.h"
 
-
 namespace Vexlin::Collectibles {
 
 const std::shared_ptr<CollectibleCreationData>& CollectibleCreationData::Default() {

@@ -38,7 +38,8 @@ Task<bool> CollectibleController::SetFocus(bool state) {
     if (!focusActionParams) {
         return Task<bool>::Completed(false);
     }
-    focusActionParams->SetParam(DisplayableItems::DisplayableItemActionParams::FOCUS_VALUE, state ? 1.0F : 0.0F);
+    focusActionParams->SetParam(DisplayableItems::DisplayableItemActionParams::FOCUS_VALUE,
+                                state ? 1.0F : 0.0F);
     focusActionParams->SetParam(DisplayableItems::DisplayableItemActionParams::FOCUS_UPDATE, true);
     return ExecuteAction(DisplayableItems::DisplayableItemAction::FOCUS, focusActionParams);
 }
@@ -58,8 +59,8 @@ DisplayableItems::LayerTemplateType CollectibleController::GetTemplateType() con
     if (templateId.isNull()) {
         return DisplayableItems::LayerTemplateType::None;
     }
-    return CollectibleModel::FrontTemplateTypeLookupDictionary().value(templateId,
-                                                                     DisplayableItems::LayerTemplateType::None);
+    return CollectibleModel::FrontTemplateTypeLookupDictionary().value(
+        templateId, DisplayableItems::LayerTemplateType::None);
 }
 
 CollectibleSelectionController::CollectibleSelectionController(std::optional<int> maxCount,

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "cards/views/ICollectibleLayer.h"
 #include "engine/objects/Component.h"
+#include "ui/fields/TextureFields.h"
 
 #include <map>
 
-namespace Vexlin {
-class Renderer;
-class Material;
-} // namespace Vexlin
-
 namespace Vexlin::Collectibles {
-
-/// Something drawn on a card in render-queue order: fixed art, an effect, a face of a layered card.
-class ICollectibleLayer {
-public:
-    virtual ~ICollectibleLayer() = default;
-    /// How many queues above the one it is given it needs for its own parts.
-    virtual int GetOffset() = 0;
-    /// Draws at `queue` (and its own offsets above it), and answers the queue that the next element takes.
-    virtual int SetRenderQueue(int queue) = 0;
-};
 
 /// A drawn element, held safely: the object that carries it may go before the card sorts again.
 struct CollectibleLayerEntry {
@@ -45,31 +32,6 @@ enum class RenderQueuePresets {
     CELEBRATION_RENDERQUEUE = 2900,
 };
 
-/// One material slot of one renderer. It always works on the renderer's own copy of the material, so that
-/// a queue or a texture set through it never reaches the shared asset.
-class RendererIndexedMaterial : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using QObject::QObject;
-
-    /// Asked once; the answer is kept.
-    bool HasRenderer();
-    Ref<Material> GetMaterial();
-    int GetRenderQueue(const Ref<Material>& material) const;
-    int GetOffset() const { return renderQueueOffset; }
-    /// Sets `queue` plus the slot's offset, and answers that sum, with or without a renderer.
-    int SetRenderQueue(int queue);
-
-    AUTHORED_REF(Renderer, renderer);
-    AUTHORED(int, index, 0);
-    AUTHORED(int, renderQueueOffset, 0);
-
-private:
-    std::optional<bool> hasRenderer;
-};
-
 /// A drawn art layer of a card, made of material slots. It takes the queue it is given and hands the same
 /// queue on.
 class CollectibleLayer : public Component, public ICollectibleLayer {
@@ -83,7 +45,7 @@ public:
     int SetRenderQueue(int queue) override;
 
 private:
-    AUTHORED_LIST(RendererIndexedMaterial, indexedRenderers);
+    AUTHORED_LIST(Fields::RendererIndexedMaterial, indexedRenderers);
 };
 
 /// A fixed art layer of a card template and the queue it draws at.
@@ -94,9 +56,7 @@ class CollectibleLayerGroup : public QObject {
 public:
     using QObject::QObject;
 
-    int QueueKey() const {
-        return preset == int(RenderQueuePresets::CUSTOM) ? customRenderQueue : preset;
-    }
+    int QueueKey() const { return preset == int(RenderQueuePresets::CUSTOM) ? customRenderQueue : preset; }
 
     /// One of `RenderQueuePresets`, by number.
     AUTHORED(int, preset, int(RenderQueuePresets::BASE_RENDERQUEUE));

@@ -16,7 +16,8 @@ namespace Vexlin::Collectibles {
 
 namespace {
 
-constexpr auto UNKNOWN_UPGRADE_ERROR = "Failed to fetch upgradeable layer definitions because of an unknown error";
+constexpr auto UNKNOWN_UPGRADE_ERROR =
+    "Failed to fetch upgradeable layer definitions because of an unknown error";
 
 bool HideSubViewsOnMainTaskFail() {
     return ConfigManager::Get<bool>(ConfigSection::Config, "HideSubViewsOnMainTaskFail", false);
@@ -81,10 +82,11 @@ void MainCollectibleView::RegisterCardActions() {
     add(DisplayableItemAction::CELEBRATION_FX_STOP, stop);
     // Focusing a card ends its celebration.
     add(DisplayableItemAction::FOCUS, stop);
-    add(DisplayableItemAction::SORT, [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
-        return self ? self->UpdateDepthSortDisplayAction(std::move(parameters), std::move(token))
-                    : Task<bool>::Completed(false);
-    });
+    add(DisplayableItemAction::SORT,
+        [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
+            return self ? self->UpdateDepthSortDisplayAction(std::move(parameters), std::move(token))
+                        : Task<bool>::Completed(false);
+        });
 }
 
 Task<bool> MainCollectibleView::StopCelebrationFx(DisplayableItems::ActionParamsPtr /*parameters*/,
@@ -104,8 +106,8 @@ Task<Templates::PhaseOutcome> MainCollectibleView::AwaitLoading() {
     }
 
     QList<Task<Templates::PhaseOutcome>> loads{LoadMainAsync(token), LoadSecondaryViewAsync(0, token),
-                                              LoadSecondaryViewAsync(1, token),
-                                              LoadAdditionalViewAsync(token)};
+                                               LoadSecondaryViewAsync(1, token),
+                                               LoadAdditionalViewAsync(token)};
     const QList<Templates::PhaseOutcome> results = co_await WhenAll(loads);
     if (token.IsCancelled()) {
         co_return Templates::PhaseOutcome::Cancelled();
@@ -137,7 +139,8 @@ Task<Templates::PhaseOutcome> MainCollectibleView::LoadMainAsync(CancellationTok
     return CollectibleView::AwaitLoading();
 }
 
-Task<Templates::PhaseOutcome> MainCollectibleView::LoadSecondaryViewAsync(int index, CancellationToken token) {
+Task<Templates::PhaseOutcome> MainCollectibleView::LoadSecondaryViewAsync(int index,
+                                                                          CancellationToken token) {
     Ref<DisplayableItems::DisplayableItemViewBase> face;
     int position = 0;
     for (const auto& [id, entry] : SubViews()) {
@@ -223,7 +226,8 @@ Task<TaskOutcome> MainCollectibleView::FetchUpgradeData(CollectibleModelPtr card
     if (outcome.success) {
         co_return settle(TaskOutcome::Success());
     }
-    co_return settle(TaskOutcome::Failure(outcome.error.isNull() ? QString(UNKNOWN_UPGRADE_ERROR) : outcome.error));
+    co_return settle(
+        TaskOutcome::Failure(outcome.error.isNull() ? QString(UNKNOWN_UPGRADE_ERROR) : outcome.error));
 }
 
 Task<TaskOutcome> MainCollectibleView::FetchLayerDefinitions(QStringList ids, CancellationToken token) {
@@ -283,7 +287,8 @@ void MainCollectibleView::EnableSimulation(bool enable) {
 void MainCollectibleView::EnableInteraction(DisplayableItems::InteractionLayer layer, bool enable) {
     // The item view passes the call on to both faces itself.
     CollectibleView::EnableInteraction(layer, enable);
-    if (layer == DisplayableItems::InteractionLayer::Nested || layer == DisplayableItems::InteractionLayer::Whole) {
+    if (layer == DisplayableItems::InteractionLayer::Nested ||
+        layer == DisplayableItems::InteractionLayer::Whole) {
         RefreshSubViewColliders();
     }
     InitializeRenderQueue(false);
@@ -303,7 +308,8 @@ void MainCollectibleView::RefreshSubViewColliders() {
 std::pair<const RenderQueueMap*, QString> MainCollectibleView::SortRenderQueue() {
     for (const Ref<CollectibleLayerGroup>& group : collectibleLayerGroups) {
         if (group && group->layer) {
-            collectibleLayers[group->QueueKey()].append(CollectibleLayerEntry(group->layer.Get(), group->layer.Get()));
+            collectibleLayers[group->QueueKey()].append(
+                CollectibleLayerEntry(group->layer.Get(), group->layer.Get()));
         }
     }
     return {&collectibleLayers, QString()};
@@ -350,7 +356,8 @@ Ref<Camera> MainCollectibleView::GetSceneCamera(SceneCameraType type) {
     BuildCameraMap(false);
     const auto found = cameraMap.find(type);
     if (found == cameraMap.end() || !found->second) {
-        EngineLog::Error(QString("MainCollectibleView.GetSceneCamera : No camera found for type=%1").arg(int(type)));
+        EngineLog::Error(
+            QString("MainCollectibleView.GetSceneCamera : No camera found for type=%1").arg(int(type)));
         return {};
     }
     return found->second;

@@ -89,8 +89,9 @@ void TwoSidedUICollectibleView::Build(const Templates::TemplatableModelPtr& mode
 }
 
 Color TwoSidedUICollectibleView::DisabledOverlayColor() {
-    static const Color color = ConfigManager::TryGetColor(ConfigSection::Color, "UnownedCollectiblesMarkColor")
-                                   .value_or(Color(0, 0, 0, 0.451F));
+    static const Color color =
+        ConfigManager::TryGetColor(ConfigSection::Color, "UnownedCollectiblesMarkColor")
+            .value_or(Color(0, 0, 0, 0.451F));
     return color;
 }
 
@@ -130,7 +131,8 @@ Task<bool> TwoSidedUICollectibleView::Deactivate(DisplayableItems::ActionParamsP
     return ActivateFaces(DisplayableItems::DisplayableItemAction::DEACTIVATE, std::move(parameters));
 }
 
-Task<bool> TwoSidedUICollectibleView::ActivateFaces(QString actionId, DisplayableItems::ActionParamsPtr parameters) {
+Task<bool> TwoSidedUICollectibleView::ActivateFaces(QString actionId,
+                                                    DisplayableItems::ActionParamsPtr parameters) {
     QList<Task<bool>> runs;
     for (const Ref<CollectibleSubView>& face : {Front(), Back()}) {
         if (face) {

@@ -1,13 +1,13 @@
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/views/TwoSidedUICollectibleView.h"
-#include "engine/geometry/RectTransform.h"
-#include "engine/rendering/Material.h"
-#include "engine/controls/Graphic.h"
+#include "core/assets/TextureManager.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
-#include "core/assets/TextureManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/controls/Graphic.h"
+#include "engine/geometry/RectTransform.h"
+#include "engine/rendering/Material.h"
 #include "tests/core/session/SessionTest.h"
 
 namespace Vexlin::Testing {
@@ -59,7 +59,9 @@ protected:
         return card;
     }
 
-    static float Yaw(const Ref<SceneObject>& attach) { return RectTransform::Of(attach)->LocalEulerAngles().y; }
+    static float Yaw(const Ref<SceneObject>& attach) {
+        return RectTransform::Of(attach)->LocalEulerAngles().y;
+    }
 
     std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
     QString profileId = SignInAs();
