@@ -47,9 +47,10 @@ std::optional<QString> KeyMap::NearestBoostKey(const KeyOrder& keys, float boost
         bool parsed = false;
         const float number = key.trimmed().toFloat(&parsed);
         if (!parsed) {
-            EngineLog::Error(QStringLiteral("KeyMap on %1 (of type%2)has keys that cant be converted to float : %3")
-                                 .arg(SceneObject::Of(const_cast<KeyMap*>(this))->Name(),
-                                      QString::fromLatin1(metaObject()->className()), key));
+            EngineLog::Error(
+                QStringLiteral("KeyMap on %1 (of type%2)has keys that cant be converted to float : %3")
+                    .arg(SceneObject::Of(const_cast<KeyMap*>(this))->Name(),
+                         QString::fromLatin1(metaObject()->className()), key));
             continue;
         }
         numbers.append({number, key});

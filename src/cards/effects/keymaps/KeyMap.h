@@ -2,8 +2,8 @@
 
 #include "cards/collectibles/CollectibleModel.h"
 #include "engine/controls/Sprite.h"
-#include "engine/objects/Component.h"
 #include "engine/events/EngineLog.h"
+#include "engine/objects/Component.h"
 #include "engine/text/Color.h"
 
 #include <QList>

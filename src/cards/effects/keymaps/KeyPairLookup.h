@@ -9,8 +9,8 @@
 
 namespace Vexlin::Collectibles {
 
-/// A look-up over a component's authored key pairs, built on the first `TryGetValue` and kept until `Reset`, so
-/// pairs changed meanwhile are seen only after a reset. Enumerating does not build it.
+/// A look-up over a component's authored key pairs, built on the first `TryGetValue` and kept until `Reset`,
+/// so pairs changed meanwhile are seen only after a reset. Enumerating does not build it.
 template <class T>
 class KeyPairLookup {
 public:

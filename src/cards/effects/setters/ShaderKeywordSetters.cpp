@@ -39,10 +39,10 @@ Task<TaskOutcome> ShaderDefineSetter::Apply(ShaderSetterDataPtr setterData, Coll
         if (!material) {
             continue;
         }
-        for (const QString& keyword : DisableKeywords) {
+        for (const QString& keyword : disableKeywords) {
             material->DisableKeyword(keyword);
         }
-        for (const QString& keyword : EnableKeywords) {
+        for (const QString& keyword : enableKeywords) {
             material->EnableKeyword(keyword);
         }
     }
@@ -78,7 +78,8 @@ void ShaderBlendModeSetter::SetBlend(const QString& option, const QList<Ref<Mate
         {"Multiply", BLEND_MULTIPLY, {BLEND_ADD, BLEND_ALPHA, BLEND_2XMULTIPLY}, 2, 0},
         {"Multiply2X", BLEND_2XMULTIPLY, {BLEND_ADD, BLEND_MULTIPLY, BLEND_ALPHA}, 2, 3},
     };
-    const auto mode = std::find_if(modes.begin(), modes.end(), [&](const Mode& each) { return option == each.name; });
+    const auto mode =
+        std::find_if(modes.begin(), modes.end(), [&](const Mode& each) { return option == each.name; });
     if (mode == modes.end()) {
         return;
     }
@@ -95,7 +96,8 @@ void ShaderBlendModeSetter::SetBlend(const QString& option, const QList<Ref<Mate
     }
 }
 
-Task<TaskOutcome> ShaderBlendModeSetter::Apply(ShaderSetterDataPtr setterData, CollectibleVfxDataPtr groupData,
+Task<TaskOutcome> ShaderBlendModeSetter::Apply(ShaderSetterDataPtr setterData,
+                                               CollectibleVfxDataPtr groupData,
                                                CancellationToken cancellationToken) {
     if (!setterData->HasMaterialUpdate()) {
         co_return TaskOutcome::Failure(NoMaterialType);

@@ -29,10 +29,11 @@ private:
     AUTHORED(bool, value, false);
     AUTHORED(BoolOptions, boolOption, BoolOptions::None);
     AUTHORED(QString, attributeKey);
-    AUTHORED(QStringList, EnableKeywords);
-    AUTHORED(QStringList, DisableKeywords);
+    AUTHORED(QStringList, enableKeywords);
+    AUTHORED(QStringList, disableKeywords);
 
-    const UpdateTypeSetPtr updateTypes = std::make_shared<UpdateTypeSet>(UpdateTypeSet{SetterUpdateTypes::Material});
+    const UpdateTypeSetPtr updateTypes =
+        std::make_shared<UpdateTypeSet>(UpdateTypeSet{SetterUpdateTypes::Material});
 };
 
 /// Gives the materials a blend mode: its keyword among the four fade-blend keywords, and the blend factors.
@@ -71,7 +72,8 @@ private:
 
     const ShaderProperty sourceBlend{QStringLiteral("_SrcBlend")};
     const ShaderProperty destinationBlend{QStringLiteral("_DstBlend")};
-    const UpdateTypeSetPtr updateTypes = std::make_shared<UpdateTypeSet>(UpdateTypeSet{SetterUpdateTypes::Material});
+    const UpdateTypeSetPtr updateTypes =
+        std::make_shared<UpdateTypeSet>(UpdateTypeSet{SetterUpdateTypes::Material});
 };
 
 } // namespace Vexlin::Collectibles

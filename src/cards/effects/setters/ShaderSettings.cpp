@@ -106,8 +106,8 @@ Color ColorAdjustableShaderSetting::Blended(float blend) const {
     const float eased = Eased(blend);
     const Color from = Start();
     const Color to = End();
-    return {from.r + eased * (to.r - from.r), from.g + eased * (to.g - from.g), from.b + eased * (to.b - from.b),
-            from.a + eased * (to.a - from.a)};
+    return {from.r + eased * (to.r - from.r), from.g + eased * (to.g - from.g),
+            from.b + eased * (to.b - from.b), from.a + eased * (to.a - from.a)};
 }
 
 void ColorAdjustableShaderSetting::SetValue(Material& material, float blend) {

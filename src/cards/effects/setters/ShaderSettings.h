@@ -25,8 +25,6 @@ class ShaderSetting : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString propertyName MEMBER propertyName)
-    /// Older authored data names the field this way.
-    Q_PROPERTY(QString PropertyName MEMBER propertyName)
 
 public:
     using QObject::QObject;

@@ -10,10 +10,12 @@ namespace {
 
 /// Writes one number on every target, after the shared checks.
 TaskOutcome WriteFloat(const ShaderSetterData& setterData, const QString& id, float value) {
-    if (const std::optional<QString> failure = BaseShaderSetter::CheckTargets(setterData, FloatTargetTexts())) {
+    if (const std::optional<QString> failure =
+            BaseShaderSetter::CheckTargets(setterData, FloatTargetTexts())) {
         return TaskOutcome::Failure(*failure);
     }
-    BaseShaderSetter::WriteTargets(setterData, [&](MaterialPropertyBlock& target) { target.SetFloat(id, value); });
+    BaseShaderSetter::WriteTargets(setterData,
+                                   [&](MaterialPropertyBlock& target) { target.SetFloat(id, value); });
     return TaskOutcome::Success();
 }
 
@@ -24,7 +26,7 @@ const VfxDataModel* VfxDataOf(const CollectibleVfxDataPtr& groupData) {
 }
 
 const BaseShaderSetter::TargetTexts& FloatTargetTexts() {
-    static const TargetTexts texts{
+    static const BaseShaderSetter::TargetTexts texts{
         "Failed to apply float: No Material or Block Setter Update Types found",
         "Failed to apply float: No Materials found in setterData",
         "Failed to apply float: No Property Block found in setterData",
@@ -93,7 +95,7 @@ Color ShaderColorSetter::GetColor(const CollectibleVfxDataPtr& groupData) const 
 
 Task<TaskOutcome> ShaderColorSetter::Apply(ShaderSetterDataPtr setterData, CollectibleVfxDataPtr groupData,
                                            CancellationToken) {
-    static const TargetTexts texts{
+    static const BaseShaderSetter::TargetTexts texts{
         "Failed to apply color: No Material or Block Setter Update Types found",
         "Failed to apply color: No Materials found in setterData",
         "Failed to apply color: No Property Block found in setterData",
@@ -120,7 +122,8 @@ void ShaderStringSelectionFloatSetter::InitDictionary() {
 }
 
 Task<TaskOutcome> ShaderStringSelectionFloatSetter::Apply(ShaderSetterDataPtr setterData,
-                                                          CollectibleVfxDataPtr groupData, CancellationToken) {
+                                                          CollectibleVfxDataPtr groupData,
+                                                          CancellationToken) {
     if (const std::optional<QString> failure = CheckTargets(*setterData, FloatTargetTexts())) {
         co_return TaskOutcome::Failure(*failure);
     }

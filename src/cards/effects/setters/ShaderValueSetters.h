@@ -37,7 +37,7 @@ protected:
     }
 
     ShaderProperty shaderProperty;
-    const UpdateTypeSetPtr updateTypes =
+    UpdateTypeSetPtr updateTypes =
         std::make_shared<UpdateTypeSet>(UpdateTypeSet{SetterUpdateTypes::Block, SetterUpdateTypes::Material});
 };
 

@@ -36,8 +36,8 @@ Task<TaskOutcome> ShaderVectorSetter::Apply(ShaderSetterDataPtr setterData, Coll
     co_return TaskOutcome::Success();
 }
 
-float ShaderVectorSetter::GetValue(const ShaderVectorPosition* position, const VfxDataModel* data, Floats& floats,
-                                   Arrays& arrays) const {
+float ShaderVectorSetter::GetValue(const ShaderVectorPosition* position, const VfxDataModel* data,
+                                   Floats& floats, Arrays& arrays) const {
     if (!position) {
         return 0;
     }

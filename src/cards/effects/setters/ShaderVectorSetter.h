@@ -49,8 +49,10 @@ private:
 
     float GetValue(const ShaderVectorPosition* position, const VfxDataModel* data, Floats& floats,
                    Arrays& arrays) const;
-    float GetAttributeFloat(const ShaderVectorPosition& position, const VfxDataModel* data, Floats& floats) const;
-    float GetAttributeArray(const ShaderVectorPosition& position, const VfxDataModel* data, Arrays& arrays) const;
+    float GetAttributeFloat(const ShaderVectorPosition& position, const VfxDataModel* data,
+                            Floats& floats) const;
+    float GetAttributeArray(const ShaderVectorPosition& position, const VfxDataModel* data,
+                            Arrays& arrays) const;
 
     AUTHORED_REF(ShaderVectorPosition, xPosition);
     AUTHORED_REF(ShaderVectorPosition, yPosition);
