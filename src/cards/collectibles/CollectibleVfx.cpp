@@ -138,6 +138,16 @@ const ValueMap* VfxDataModel::OverridesWith(const QString& key) const {
     return &*dto->options;
 }
 
+const Value* VfxDataModel::TryGetAttributeEntry(const QString& key) const {
+    if (key.isEmpty() || !vfxDefinition) {
+        return nullptr;
+    }
+    if (const ValueMap* overrides = OverridesWith(key)) {
+        return overrides->Find(key);
+    }
+    return vfxDefinition->AttributeValues().Find(key);
+}
+
 bool VfxDataModel::TryGetAttributeTextureUrl(const QString& key, QString& url,
                                              const QString& defaultValue) const {
     url = defaultValue;

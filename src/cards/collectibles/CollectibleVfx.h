@@ -170,6 +170,9 @@ public:
     std::optional<VfxImageData> TryGetMask(VfxImageDataKey key) const;
     std::optional<Color> TryGetColor(VfxColorDataKey key) const;
     std::optional<VfxImageData> TryGetImageSampler(VfxImageDataKey key) const;
+    /// The value of the key as it is stored, the card's own over the definition's; null when neither holds
+    /// it.
+    const Value* TryGetAttributeEntry(const QString& key) const;
 
 private:
     /// The card's own options when they hold the key.

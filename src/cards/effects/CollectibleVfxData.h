@@ -19,6 +19,7 @@ class SceneObject;
 
 namespace Vexlin::Collectibles {
 
+class CollectibleRenderTextureController;
 class ParticleVfxBinding;
 class VfxDataModel;
 class VfxView;
@@ -42,6 +43,14 @@ public:
     const Ref<VfxView>& View() const { return view; }
     const CollectibleModelPtr& Model() const { return model; }
     const std::shared_ptr<VfxDataModel>& GetVfxDataModel() const { return vfxDataModel; }
+    /// The card render-texture controller of the view, which the effect object copies in; none for views that
+    /// draw no card face into a texture.
+    const Ref<CollectibleRenderTextureController>& RenderTextureController() const {
+        return renderTextureController;
+    }
+    void SetRenderTextureController(const Ref<CollectibleRenderTextureController>& controller) {
+        renderTextureController = controller;
+    }
 
     QHash<RendererGroupOptions, Renderers>& RendererLookup() { return rendererLookup; }
     QHash<GraphicGroupOptions, Graphics>& GraphicLookup() { return graphicLookup; }
@@ -64,6 +73,7 @@ private:
     Ref<VfxView> view;
     CollectibleModelPtr model;
     std::shared_ptr<VfxDataModel> vfxDataModel;
+    Ref<CollectibleRenderTextureController> renderTextureController;
 
     QHash<RendererGroupOptions, Renderers> rendererLookup;
     QHash<GraphicGroupOptions, Graphics> graphicLookup;

@@ -27,6 +27,7 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::ToggleListPopup", "toggleListPopup"},
         {"Vexlin::ToggleGroupListPopup", "toggleGroupListPopup"},
         {"Vexlin::ReportController", "reportPopup"},
+        {"Vexlin::CollectionScore::CollectionScorePopup", "collectionScorePopup"},
     };
     return fields.value(popupClass.className(), nullptr);
 }

@@ -38,6 +38,7 @@ Canvas {
         toggleListPopup: "ToggleListPopupTemplate"
         toggleGroupListPopup: "ToggleGroupListPopupTemplate"
         reportPopup: "ReportPopupTemplate"
+        collectionScorePopup: "CollectionScorePopupTemplate"
     }
 
     // Behind a message of the marketing service.

@@ -44,6 +44,7 @@ private:
     AUTHORED_TEMPLATE(toggleListPopup);
     AUTHORED_TEMPLATE(toggleGroupListPopup);
     AUTHORED_TEMPLATE(reportPopup);
+    AUTHORED_TEMPLATE(collectionScorePopup);
 };
 
 } // namespace Vexlin

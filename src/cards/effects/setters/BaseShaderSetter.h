@@ -43,6 +43,19 @@ public:
     /// Resets the setter unless it holds nothing to undo.
     void Cleanup();
 
+    /// What a writing setter answers when its targets are missing.
+    struct TargetTexts {
+        QString noUpdateType;
+        QString noMaterials;
+        QString noBlock;
+    };
+    /// The shared target checks: a material or block type, materials for the one, a block for the other. The
+    /// failure text of the first check that fails.
+    static std::optional<QString> CheckTargets(const ShaderSetterData& setterData, const TargetTexts& texts);
+    /// Runs `write` on every material of the list and then on the block, as the update options say.
+    template <class Write>
+    static void WriteTargets(const ShaderSetterData& setterData, Write&& write);
+
     bool HasCleaned() const { return hasCleaned; }
     /// The token of the application in progress or made last.
     CancellationToken CurrentToken() const { return cancellationTokenSource.Token(); }
@@ -58,19 +71,6 @@ protected:
     static Task<UpdateTypeSetPtr> Fixed(const UpdateTypeSetPtr& types) {
         return Task<UpdateTypeSetPtr>::Completed(types);
     }
-
-    /// What a writing setter answers when its targets are missing.
-    struct TargetTexts {
-        QString noUpdateType;
-        QString noMaterials;
-        QString noBlock;
-    };
-    /// The shared target checks: a material or block type, materials for the one, a block for the other. The
-    /// failure text of the first check that fails.
-    static std::optional<QString> CheckTargets(const ShaderSetterData& setterData, const TargetTexts& texts);
-    /// Runs `write` on every material of the list and then on the block, as the update options say.
-    template <class Write>
-    static void WriteTargets(const ShaderSetterData& setterData, Write&& write);
 
     /// The type's name, for log lines.
     QString TypeName() const { return ShortClassName(*this); }
