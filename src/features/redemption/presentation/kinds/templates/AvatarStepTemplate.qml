@@ -29,7 +29,14 @@ Item {
             color: Theme.surface
             border { color: Theme.gold; width: Theme.stroke }
 
-            RawImage { id: picture; objectName: "AvatarPicture"; anchors { fill: parent; margins: Theme.gap }; radius: width / 2; fit: RawImage.Cover }
+            RawImage {
+                id: picture
+
+                objectName: "AvatarPicture"
+                anchors { fill: parent; margins: Theme.gap }
+                radius: width / 2
+                fit: RawImage.Cover
+            }
         }
         TitleLabel { id: avatarName; objectName: "AvatarName"; centered: true }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Vexlin
 
 // One upgraded card of the upgrade summary, with how many are still to come.
