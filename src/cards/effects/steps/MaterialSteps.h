@@ -30,7 +30,8 @@ protected:
     Task<TaskOutcome> EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) override;
 
 private:
-    AUTHORED(Vexlin::Collectibles::VfxGroups::MaterialOptions, selectedMaterial, MaterialOptions::LocalMaterial);
+    AUTHORED(Vexlin::Collectibles::VfxGroups::MaterialOptions, selectedMaterial,
+             MaterialOptions::LocalMaterial);
     AUTHORED(QList<int>, selectedRenderGroups);
     AUTHORED(QList<int>, selectedGraphicGroups);
     AUTHORED(QList<int>, selectedParticleGroups);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cards/effects/steps/CollectibleVfxAttribute.h"
-#include "engine/particles/ParticleSettings.h"
 #include "engine/geometry/Vector2.h"
+#include "engine/particles/ParticleSettings.h"
 
 #include <QColor>
 

@@ -19,7 +19,8 @@ inline const VfxDataModel* Of(const CollectibleVfxDataPtr& groupData) {
 
 /// The first two numbers of a list attribute; none when the data lacks it or holds fewer than two, so that
 /// the step keeps its authored pair.
-inline std::optional<std::pair<float, float>> Pair(const CollectibleVfxDataPtr& groupData, const QString& key) {
+inline std::optional<std::pair<float, float>> Pair(const CollectibleVfxDataPtr& groupData,
+                                                   const QString& key) {
     const VfxDataModel* data = Of(groupData);
     QList<float> values;
     if (!data || !data->TryGetAttributeArray<float>(key, values, {}) || values.size() < 2) {
