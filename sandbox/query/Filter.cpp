@@ -43,7 +43,7 @@ bool SatisfiesOperator(const Json& value, std::string_view name, const Json& ope
     if (name == "==" || name == "has_any") {
         return Overlaps(value, operand);
     }
-    if (name == "!=" || name == "not_in") {
+    if (name == "!=" || name == "ne" || name == "not_in") {
         return !Overlaps(value, operand);
     }
     if (name == "like") {

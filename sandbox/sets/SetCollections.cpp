@@ -1,6 +1,7 @@
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
+#include "sandbox/sets/SetAwards.h"
 
 #include <set>
 
@@ -24,8 +25,13 @@ int OwnedOf(const Variant& variant, const Holdings::ByCard& owned) {
     }));
 }
 
-Object DescribeVariant(const Wave& wave, const Variant& variant, const Holdings::ByCard& owned,
-                       const QString& status) {
+QString StatusOf(const CardSet& set) {
+    return set.comingSoon ? "coming_soon" : "published";
+}
+
+Object DescribeVariant(Call& call, const CardSet& set, const Wave& wave, const Variant& variant,
+                       const Holdings::ByCard& owned) {
+    const QString status = StatusOf(set);
     Object record = Record({{"id", variant.id},
                             {"publish_status", status},
                             {"name", variant.name},
@@ -33,15 +39,12 @@ Object DescribeVariant(const Wave& wave, const Variant& variant, const Holdings:
                             {"card_ids", variant.cardIds},
                             {"total_collectibles", static_cast<int>(variant.cardIds.size())},
                             {"owned_collectibles", OwnedOf(variant, owned)},
-                            {"sort_key", variant.sortKey}});
+                            {"sort_key", variant.sortKey},
+                            {"set_award_definition", AwardsOfVariant(call, set, wave, variant)}});
     if (variant.rarity) {
         record["rarity"] = *variant.rarity;
     }
     return record;
-}
-
-QString StatusOf(const CardSet& set) {
-    return set.comingSoon ? "coming_soon" : "published";
 }
 
 Object DescribeSet(const CardSet& set, int place, const QString& app) {
@@ -179,6 +182,7 @@ void EachVariant(const Catalogue& catalogue, Wanted wanted, Visit visit) {
 }
 
 Json Variants(Call& call, bool wholeSet) {
+    GrantEarnedAwards(call);
     const Holdings::ByCard owned = Holdings(call, call.profileId).All();
     const QString id = RequiredText(call.body, wholeSet ? "set_id" : "wave_id");
     Array variants;
@@ -188,7 +192,7 @@ Json Variants(Call& call, bool wholeSet) {
             return (wholeSet ? set.id : wave.id) == id;
         },
         [&](const CardSet& set, const Wave& wave, const Variant& variant) {
-            variants.push_back(DescribeVariant(wave, variant, owned, StatusOf(set)));
+            variants.push_back(DescribeVariant(call, set, wave, variant, owned));
         });
     return Record({{"variants", variants}});
 }

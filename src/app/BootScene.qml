@@ -19,6 +19,7 @@ SceneObject {
     DisplayableItemLayerFactoryTemplate {}
     TrophyFactoryTemplate {}
     PackFactoryTemplate {}
+    CollectibleFactoryTemplate {}
     AvatarFactoryTemplate {}
     QualityManager {
         performanceProfiles: [

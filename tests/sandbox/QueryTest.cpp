@@ -27,6 +27,7 @@ TEST(Query, FiltersSortsAndPages) {
         {R"({"filter_fields":{"open":true}})", "c"},
         {R"({"filter_fields":{"n":{"gt":2,"le":10}}})", "b"},
         {R"({"filter_fields":{"n":{"ge":2,"lt":10},"id":{"!=":"a"}}})", "c"},
+        {R"({"filter_fields":{"id":{"ne":"b"}}})", "ac"},
         {R"({"filter_fields":{"at":{"le":"2026-03-01T12:30:00+01:00"}}})", "a"},
         {R"({"filter_fields":{"name":{"like":"APPLE"}}})", "bc"},
         {R"({"filter_fields":{"tags":{"has_any":"x"}}})", "a"},

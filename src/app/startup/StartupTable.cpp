@@ -21,6 +21,8 @@
 #include "core/visuals/AdjustableVisualManager.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/ads/business/UnityAdService.h"
+#include "features/awards/business/AwardsManager.h"
+#include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
@@ -80,6 +82,7 @@ std::vector<StartupRow> StartupTable() {
         Created<VibrationManager>(Step::PreAuthorization),
         Created<LayeredSceneManager>(Step::PreAuthorization),
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
+        Created<CollectionScore::CollectionScorePercentileManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
@@ -91,6 +94,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
         Created<Trophies::TrophyManager>(Step::Base),
         Created<Packs::PacksManager>(Step::Base),
+        Created<Awards::AwardsManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),

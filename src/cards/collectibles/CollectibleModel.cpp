@@ -224,7 +224,7 @@ QString CollectibleModel::ToString() const {
 }
 
 LayerTemplateTypes CollectibleModel::LayerEffectTemplateTypes() const {
-    LayerTemplateTypes types;
+    Collectibles::LayerTemplateTypes types;
     if (IsAward()) {
         types.insert(LayerTemplateType::Award);
     }

@@ -6,6 +6,7 @@
 #include "cards/collectibles/LayerTemplateType.h"
 #include "cards/collectibles/ScoreModel.h"
 #include "cards/collectibles/UpgradeFilters.h"
+#include "cards/items/DisplayableItemModel.h"
 #include "ui/fields/PropertyFieldModel.h"
 #include "ui/templates/TemplateTypes.h"
 
@@ -79,7 +80,7 @@ public:
 /// through `CollectibleManager` on every read, and answers the values that views bind to by key.
 class CollectibleModel : public BaseCollectibleModel,
                          public Fields::PropertyFieldModel<CollectibleModelProperty>,
-                         public Templates::ITemplatableModel {
+                         public DisplayableItems::IDisplayableItemModel {
 public:
     using Property = CollectibleModelProperty;
 
@@ -112,11 +113,20 @@ public:
     QString UITemplateId() const override;
     QString MeshTemplateId() const override;
     StringMap<Templates::SubTemplateRef> SubTemplates() const override;
-    LayerTemplateTypes GetLayerTemplateTypes() const { return LayerEffectTemplateTypes(); }
-    LayerTemplateTypes LayerEffectTemplateTypes() const;
-    QString BoostDisplay() const;
-    QString HeatIndexId() const { return scoreModel.HeatIndexId(); }
-    ParallelModelPtr Parallel() const;
+    Collectibles::LayerTemplateTypes GetLayerTemplateTypes() const { return LayerEffectTemplateTypes(); }
+    Collectibles::LayerTemplateTypes LayerEffectTemplateTypes() const;
+    // What the overlay layers read; the marks and counts are the owner's.
+    Collectibles::LayerTemplateTypes LayerTemplateTypes() const override {
+        return LayerEffectTemplateTypes();
+    }
+    bool IsMyInstance() const override { return BaseCollectibleModel::IsMyInstance(); }
+    int MyOwnedCount() const override { return BaseCollectibleModel::MyOwnedCount(); }
+    int OwnedCount() const override { return BaseCollectibleModel::OwnedCount(); }
+    QString Availability() const override { return BaseCollectibleModel::Availability(); }
+    int RestrictedCount() const override { return BaseCollectibleModel::RestrictedCount(); }
+    QString BoostDisplay() const override;
+    QString HeatIndexId() const override { return scoreModel.HeatIndexId(); }
+    ParallelModelPtr Parallel() const override;
     QString ToString() const override;
 
     const UnopenableCollectibleDefinitionDTO& Dto() const { return *dto; }

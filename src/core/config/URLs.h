@@ -36,6 +36,10 @@ public:
     static QString VFXOPTION_OVERRRIDE_IMAGE_URL() { return Folder("images/vfx/options/override"); }
     static QString VFXOPTION_IMAGESAMPLER_URL() { return Folder("images/vfx/image_sampler"); }
 
+    /// False for a server's name with a ".." segment, which would leave the folder it is put in. Slashes and
+    /// escapes are the server's business.
+    static bool IsSafeName(const QString& name) { return !name.split('/').contains(".."); }
+
     static QString GetGroupImageUrl(const QString& name);
     static QString GetPlayerVideoUrl(const QString& name);
     static QString GetVideoUrl(const QString& name);

@@ -10,6 +10,34 @@
 
 namespace Vexlin::Fields {
 
+bool RendererIndexedMaterial::HasRenderer() {
+    if (!hasRenderer) {
+        hasRenderer = static_cast<bool>(renderer);
+    }
+    return *hasRenderer && renderer;
+}
+
+Ref<Material> RendererIndexedMaterial::GetMaterial() {
+    if (!HasRenderer() || materialIndex < 0 || materialIndex >= renderer->MaterialCount()) {
+        return {};
+    }
+    return renderer->GetMaterial(materialIndex);
+}
+
+void RendererIndexedMaterial::SetMainTexture(const TexturePtr& texture) {
+    if (const Ref<Material> material = GetMaterial()) {
+        material->SetMainTexture(texture);
+    }
+}
+
+int RendererIndexedMaterial::SetRenderQueue(int queue) {
+    const int ownQueue = queue + renderQueueOffset;
+    if (const Ref<Material> material = GetMaterial()) {
+        material->SetRenderQueue(ownQueue);
+    }
+    return ownQueue;
+}
+
 namespace {
 
 TexturePtr LoadDefault(const QUrl& address) {

@@ -35,7 +35,8 @@ public:
     AUTHORED(int, materialIndex, 0);
 };
 
-/// A renderer and the slot of its material list that takes a picture.
+/// A renderer and the slot of its material list that takes a picture. Every change goes to the renderer's
+/// own material in that slot, never to a material that others share.
 class RendererIndexedMaterial : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,8 +44,21 @@ class RendererIndexedMaterial : public QObject {
 public:
     using QObject::QObject;
 
+    /// Asked once: a slot authored without a renderer stays without one.
+    bool HasRenderer();
+    /// The renderer's own material in the slot; empty without a renderer.
+    Ref<Material> GetMaterial();
+    void SetMainTexture(const TexturePtr& texture);
+    int GetOffset() const { return renderQueueOffset; }
+    /// Draws the slot at `queue` plus its own offset, and returns that queue, with or without a renderer.
+    int SetRenderQueue(int queue);
+
     AUTHORED_REF(Renderer, renderer);
     AUTHORED(int, materialIndex, 0);
+    AUTHORED(int, renderQueueOffset, 0);
+
+private:
+    std::optional<bool> hasRenderer;
 };
 
 /// Downloads the picture at the value's address and hands it to its setters, or `defaultTexture` when there

@@ -37,6 +37,7 @@ Canvas {
         dropdownPopup: "DropdownPopupTemplate"
         toggleListPopup: "ToggleListPopupTemplate"
         toggleGroupListPopup: "ToggleGroupListPopupTemplate"
+        collectionScorePopup: "CollectionScorePopupTemplate"
     }
 
     // Behind a message of the marketing service.

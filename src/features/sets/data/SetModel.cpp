@@ -1,6 +1,7 @@
 #include "features/sets/data/SetModel.h"
 
 #include "core/logging/VELog.h"
+#include "features/awards/data/GrantedAwards.h"
 
 namespace Vexlin::Sets {
 namespace {
@@ -30,13 +31,15 @@ WaveModel::WaveModel(const WaveData& data)
     : id(data.id), setId(data.set_id), name(data.name),
       publishStatus(ParsePublishStatus(data.publish_status,
                                        "Invalid Availability found during construction of WaveModel:")),
-      lastModified(DateOf(data.modified_at)), creationDate(DateOf(data.created_at)) {}
+      lastModified(DateOf(data.modified_at)), creationDate(DateOf(data.created_at)),
+      HasClaimableAward(Awards::GrantedAwards::DoesWaveHaveClaimableAward(id)) {}
 
 SetModel::SetModel(const SetData& data)
     : id(data.id), publishStatus(ParsePublishStatus(
                        data.publish_status, "Invalid Availability found during construction of SetModel:")),
       name(data.name), image(data.image), year(data.year), description(data.description),
       lastModified(DateOf(data.modified_at)), creationDate(DateOf(data.created_at)),
+      HasClaimableAward(Awards::GrantedAwards::DoesSetHaveClaimableAward(id)),
       upgradable(data.upgradable.value_or(false)) {
     for (const WaveData& wave : data.waves.value_or(QList<WaveData>())) {
         const auto model = std::make_shared<const WaveModel>(wave);
@@ -53,7 +56,13 @@ VariantModel::VariantModel(const VariantData& data)
               : ParsePublishStatus(data.publish_status,
                                    "Invalid Availability found during construction of VariantModel:")),
       totalCollectibleCount(data.total_collectibles), ownedCollectibleCount(data.owned_collectibles),
-      cardIds(data.card_ids.value_or(QStringList())), traitRarity(data.rarity.value_or(-1)),
-      traitRarityIndex(data.rarity && *data.rarity >= 0 ? *data.rarity / 1000 : -1), sortKey(data.sortKey) {}
+      cardIds(data.card_ids.value_or(QStringList())),
+      hasClaimableAward(Awards::GrantedAwards::DoesVariantHaveClaimableAward(id)),
+      traitRarity(data.rarity.value_or(-1)),
+      traitRarityIndex(data.rarity && *data.rarity >= 0 ? *data.rarity / 1000 : -1), sortKey(data.sortKey) {
+    for (const Awards::AwardData& award : data.awardsData.value_or(QList<Awards::AwardData>())) {
+        awards.append(std::make_shared<Awards::AwardModel>(award));
+    }
+}
 
 } // namespace Vexlin::Sets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
+#include "features/awards/data/AwardModel.h"
 #include "features/sets/data/SetRecords.h"
 
 #include <QHash>
@@ -63,6 +64,10 @@ public:
     qint32 traitRarity = -1;
     qint32 traitRarityIndex = -1;
     std::optional<qint32> sortKey;
+    /// Shared with the award views, which update them after a claim.
+    QList<Awards::AwardModelPtr> awards;
+
+    bool HasAwards() const { return !awards.isEmpty(); }
 };
 using VariantModelPtr = std::shared_ptr<const VariantModel>;
 

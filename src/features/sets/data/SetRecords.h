@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/UpgradeFilters.h"
 #include "engine/records/Record.h"
+#include "features/awards/data/AwardRecords.h"
 
 #include <optional>
 
@@ -54,6 +55,7 @@ struct VariantData {
     FIELD(std::optional<qint32>, rarity);
     /// For a level variant, the level's star number.
     FIELD(std::optional<qint32>, sortKey, "sort_key");
+    FIELD(std::optional<QList<Awards::AwardData>>, awardsData, "set_award_definition");
 };
 
 /// How far the current user has come with one variant.

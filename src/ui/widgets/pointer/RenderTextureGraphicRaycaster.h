@@ -26,12 +26,7 @@ public:
     /// Ahead of the scene's own raycaster, which hits the mesh.
     int Priority() const override { return 1; }
 
-private:
-    void RaycastOnMesh(Vector2 textureCoord, PointerEventData& event, RaycastResults& results);
-    void RaycastCanvas(Vector2 textureCoord, PointerEventData& event, RaycastResults& results);
-    /// Where the ray meets the mesh's face if that went on without end.
-    std::optional<Vector2> TextureCoordOnPlane(const Ray& ray) const;
-
+protected:
     /// The camera that draws the canvas, and the canvas's raycaster.
     AUTHORED_REF(Camera, camera);
     AUTHORED_REF(GraphicRaycaster, raycaster);
@@ -39,6 +34,13 @@ private:
     /// The camera that shows the mesh.
     AUTHORED_REF(Camera, raycastCamera);
     AUTHORED(bool, canvasRaycastEnabled, false);
+
+private:
+    void RaycastOnMesh(Vector2 textureCoord, PointerEventData& event, RaycastResults& results);
+    void RaycastCanvas(Vector2 textureCoord, PointerEventData& event, RaycastResults& results);
+    /// Where the ray meets the mesh's face if that went on without end.
+    std::optional<Vector2> TextureCoordOnPlane(const Ray& ray) const;
+
     bool isDragging = false;
 };
 

@@ -21,6 +21,7 @@ DesignButton {
     property real iconSize: compact ? Theme.iconMedium : 56
     readonly property color ink: usable ? textColor : Theme.outlineStrong
     readonly property alias label: words
+    readonly property alias leadingIcon: leading
     readonly property alias face: face
 
     implicitWidth: content.implicitWidth + 2 * padding

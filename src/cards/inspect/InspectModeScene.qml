@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// Inspect mode: the controls over one 3D card that fills the screen. The card itself stays in the scene of the
+// screen that shows it; touches on the open screen spin, tilt, zoom and pan it.
+Canvas {
+    objectName: "InspectModeCanvas"
+    sortOrder: 300
+
+    GraphicRaycaster { id: controlsRaycaster }
+
+    InspectModeManager {
+        inputController: gestures
+        view: controls
+        inputBlocker: blocker
+        // A swipe across the whole width spins the card half a turn; a flick coasts and slows to a stop.
+        swipeUsesMomemtum: false
+        swipeMagnitudeMax: 4
+        swipeFriction: 6
+        screenBorderOffset: Qt.vector2d(0.12, 0.3)
+    }
+    InspectModeInputController { id: gestures; raycaster: controlsRaycaster; normalizeSwipe: true }
+
+    SceneObject {
+        id: overlay
+
+        objectName: "InspectModeOverlay"
+        anchors.fill: parent
+
+        TransitionEnhanceable { id: fade; transitionTime: 0.24 }
+        AlphaEnhanceable { synchronizer: fade; canvasGroup: overlay; EnhanceableValue { minValue: 0; maxValue: 1 } }
+        InspectModeView {
+            id: controls
+
+            visibilityEnhanceable: fade
+            modePropertyFields: [modeLabels]
+            modeToggle: modeButton
+            resetButton: resetButton
+            orientationButton: orientationButton
+            exitButton: exitButton
+            rotateXToggle: spinChip
+            rotateYToggle: tiltChip
+            zoomToggle: zoomChip
+            panToggle: panChip
+        }
+
+        IconButton {
+            id: exitButton
+
+            objectName: "InspectExit"
+            anchors { top: parent.top; left: parent.left; margins: Theme.margin }
+            term: "InspectMode/EXIT"
+            icon: Icons.close
+            filled: true
+        }
+        HStack {
+            anchors { top: parent.top; right: parent.right; margins: Theme.margin }
+            spacing: Theme.gap
+
+            IconButton {
+                id: orientationButton
+
+                objectName: "InspectOrientation"
+                term: "InspectMode/ORIENTATION"
+                icon: Icons.rotate
+                filled: true
+            }
+            IconButton {
+                id: resetButton
+
+                objectName: "InspectReset"
+                term: "InspectMode/RESET"
+                icon: Icons.refresh
+                filled: true
+            }
+        }
+
+        VStack {
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.gapHuge }
+            spacing: Theme.gapMedium
+
+            DesignButton {
+                id: modeButton
+
+                objectName: "InspectMode"
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: modeRow.implicitWidth + 2 * Theme.padding
+                implicitHeight: Theme.touchTarget
+                opacity: usable ? 1 : Theme.disabledOpacity
+                Accessible.name: Loc.get("InspectMode/MODE")
+
+                ObjectToggleMapPropertyField {
+                    id: modeLabels
+
+                    keyPairs: [
+                        KeyGameObjectArrayPair { key: "Inspect"; gameObjects: [inspectIcon, inspectWords] },
+                        KeyGameObjectArrayPair { key: "Interact"; gameObjects: [interactIcon, interactWords] }
+                    ]
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: Theme.compactHeight
+                    radius: height / 2
+                    color: Theme.raised
+                    border { width: Theme.hairline; color: Theme.outline }
+
+                    PressTint { pressed: modeButton.pressed; radius: parent.radius }
+                }
+                HStack {
+                    id: modeRow
+
+                    anchors.centerIn: parent
+                    spacing: Theme.gapSmall
+
+                    Icon { id: inspectIcon; source: Icons.eye; size: Theme.iconMedium; tint: Theme.text }
+                    Icon { id: interactIcon; source: Icons.touch; size: Theme.iconMedium; tint: Theme.accentLight; visible: false }
+                    Label { id: inspectWords; term: "InspectMode/INSPECT"; textStyle: Theme.button; singleLine: true }
+                    Label {
+                        id: interactWords
+
+                        term: "InspectMode/INTERACT"
+                        textStyle: Theme.button
+                        color: Theme.accentLight
+                        singleLine: true
+                        visible: false
+                    }
+                }
+            }
+
+            HStack {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.gapSmall
+
+                Chip { id: spinChip; objectName: "InspectSpin"; term: "InspectMode/SPIN"; icon: Icons.spin; isOn: true }
+                Chip { id: tiltChip; objectName: "InspectTilt"; term: "InspectMode/TILT"; icon: Icons.tilt; isOn: true }
+                Chip { id: zoomChip; objectName: "InspectZoom"; term: "InspectMode/ZOOM"; icon: Icons.zoomIn; isOn: true }
+                Chip { id: panChip; objectName: "InspectPan"; term: "InspectMode/PAN"; icon: Icons.pan; isOn: true }
+            }
+        }
+    }
+
+    // Keeps touches from starting a gesture while the camera moves.
+    RawImage {
+        id: blocker
+
+        objectName: "InspectModeBlocker"
+        anchors.fill: parent
+        color: "transparent"
+        visible: false
+    }
+}

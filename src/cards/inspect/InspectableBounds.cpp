@@ -1,0 +1,29 @@
+#include "cards/inspect/InspectableBounds.h"
+
+#include "engine/space/Transform.h"
+
+namespace Vexlin::InspectMode {
+
+InspectableBounds::Corners InspectableBounds::WorldCorners(const Ref<Transform>& root, Vector3 minSize,
+                                                           Vector3 maxSize, Vector3 offset) {
+    Corners result{};
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 local{(i & 4) != 0 ? maxSize.x : minSize.x, (i & 2) != 0 ? maxSize.y : minSize.y,
+                            (i & 1) != 0 ? maxSize.z : minSize.z};
+        result[i] = root->TransformPoint(local) + offset;
+    }
+    return result;
+}
+
+void InspectableBounds::CalculateSize(const Ref<Transform>& root, Vector3 minSize, Vector3 maxSize) {
+    corners = WorldCorners(root, minSize, maxSize, {});
+    extents = {Vector3::Distance(corners[0], corners[4]) / 2, Vector3::Distance(corners[0], corners[2]) / 2,
+               Vector3::Distance(corners[0], corners[1]) / 2};
+}
+
+void InspectableBounds::CalculateCorners(const Ref<Transform>& root, Vector3 minSize, Vector3 maxSize,
+                                         Vector3 offset) {
+    corners = WorldCorners(root, minSize, maxSize, offset);
+}
+
+} // namespace Vexlin::InspectMode

@@ -1,0 +1,452 @@
+#include "cards/views/MainCollectibleView.h"
+
+#include "cards/collectibles/CardPorts.h"
+#include "cards/collectibles/CollectibleManager.h"
+#include "core/config/ConfigManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/events/EngineLog.h"
+#include "engine/space/BoxCollider.h"
+#include "engine/space/Camera.h"
+#include "engine/space/Transform.h"
+#include "engine/tasks/Tasks.h"
+
+#include <QtMath>
+
+namespace Vexlin::Collectibles {
+
+namespace {
+
+constexpr auto UNKNOWN_UPGRADE_ERROR =
+    "Failed to fetch upgradeable layer definitions because of an unknown error";
+
+bool HideSubViewsOnMainTaskFail() {
+    return ConfigManager::Get<bool>(ConfigSection::Config, "HideSubViewsOnMainTaskFail", false);
+}
+
+/// The corners of a box collider, in the world.
+Bounds WorldBoundsOf(const BoxCollider& collider) {
+    const Ref<Transform> node = Transform::Of(collider.Object());
+    const Bounds local = Bounds::FromCenter(collider.Center(), collider.Size());
+    if (!node) {
+        return local;
+    }
+    Bounds world{node->TransformPoint(local.Corner(0)), node->TransformPoint(local.Corner(0))};
+    for (int corner = 1; corner < Bounds::CornerCount; ++corner) {
+        world.Encapsulate(node->TransformPoint(local.Corner(corner)));
+    }
+    return world;
+}
+
+} // namespace
+
+void MainCollectibleView::PreBuild(const Templates::TemplatableModelPtr& newModel) {
+    CollectibleView::PreBuild(newModel);
+    if (fetchUpgradeDataTaskCompletionSource) {
+        fetchUpgradeDataTaskCompletionSource->TrySetResult(TaskOutcome::Cancelled());
+        fetchUpgradeDataTaskCompletionSource.reset();
+    }
+    const auto card = std::dynamic_pointer_cast<CollectibleModel>(newModel);
+    if (card && card->GetUpgradeAssociation()) {
+        AddLoadingTasks(FetchUpgradeData(card, GetCancellationToken()));
+    }
+}
+
+void MainCollectibleView::Build(const Templates::TemplatableModelPtr& newModel,
+                                const Templates::CreationDataPtr& creationData) {
+    model = std::dynamic_pointer_cast<CollectibleModel>(newModel);
+    CollectibleView::Build(newModel, creationData);
+    for (const Ref<DisplayableItems::SubView>& face : {FrontData(), BackData()}) {
+        if (face && face->loadingRoot) {
+            face->loadingRoot->SetActive(true);
+        }
+    }
+    RegisterCardActions();
+    InitializeRenderQueue(true);
+}
+
+void MainCollectibleView::RegisterCardActions() {
+    using DisplayableItems::DisplayableItemAction;
+    const Ref<MainCollectibleView> self = this;
+    const auto add = [this](const char* id, DisplayableItemAction::ExecuteDelegate handler) {
+        RegisterAction(std::make_shared<DisplayableItemAction>(id, std::move(handler)));
+    };
+    // Object effects are switched per channel through the card's effects; these two ids do nothing.
+    add(DisplayableItemAction::VFX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });
+    add(DisplayableItemAction::VFX_STOP, [](auto, auto) { return Task<bool>::Completed(false); });
+    // A card shows a celebration only when the reveal builds one for it, which none does yet.
+    add(DisplayableItemAction::CELEBRATION_FX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });
+    const auto stop = [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
+        return self ? self->StopCelebrationFx(std::move(parameters), std::move(token))
+                    : Task<bool>::Completed(false);
+    };
+    add(DisplayableItemAction::CELEBRATION_FX_STOP, stop);
+    // Focusing a card ends its celebration.
+    add(DisplayableItemAction::FOCUS, stop);
+    add(DisplayableItemAction::SORT,
+        [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
+            return self ? self->UpdateDepthSortDisplayAction(std::move(parameters), std::move(token))
+                        : Task<bool>::Completed(false);
+        });
+}
+
+Task<bool> MainCollectibleView::StopCelebrationFx(DisplayableItems::ActionParamsPtr /*parameters*/,
+                                                  CancellationToken /*token*/) {
+    CancelAction(DisplayableItems::DisplayableItemAction::CELEBRATION_FX_PLAY);
+    return Task<bool>::Completed(true);
+}
+
+Task<Templates::PhaseOutcome> MainCollectibleView::AwaitLoading() {
+    const CancellationToken token = GetCancellationToken();
+    const auto [upgradeLoaded, upgradeError] = co_await AwaitFetchUpgradeDataTask();
+    if (token.IsCancelled()) {
+        co_return Templates::PhaseOutcome::Cancelled();
+    }
+    if (!upgradeLoaded) {
+        co_return Templates::PhaseOutcome{false, {upgradeError}};
+    }
+
+    QList<Task<Templates::PhaseOutcome>> loads{LoadMainAsync(token), LoadSecondaryViewAsync(0, token),
+                                               LoadSecondaryViewAsync(1, token),
+                                               LoadAdditionalViewAsync(token)};
+    const QList<Templates::PhaseOutcome> results = co_await WhenAll(loads);
+    if (token.IsCancelled()) {
+        co_return Templates::PhaseOutcome::Cancelled();
+    }
+    const bool allSucceeded =
+        std::ranges::all_of(results, [](const Templates::PhaseOutcome& result) { return result.success; });
+    const bool suppressed = !results[0].success && HideSubViewsOnMainTaskFail();
+    const auto showLoading = [&](const Ref<DisplayableItems::SubView>& face, bool loaded) {
+        if (face && face->loadingRoot) {
+            face->loadingRoot->SetActive(suppressed || !loaded);
+        }
+    };
+    showLoading(FrontData(), results[1].success);
+    showLoading(BackData(), results[2].success);
+
+    if (allSucceeded) {
+        InitializeRenderQueue(true);
+        co_return Templates::PhaseOutcome{true, {}};
+    }
+    QStringList errors;
+    for (const Templates::PhaseOutcome& result : results) {
+        errors += result.errors;
+    }
+    co_return Templates::PhaseOutcome{false, errors};
+}
+
+Task<Templates::PhaseOutcome> MainCollectibleView::LoadMainAsync(CancellationToken /*token*/) {
+    BuildCameraMap(true);
+    return CollectibleView::AwaitLoading();
+}
+
+Task<Templates::PhaseOutcome> MainCollectibleView::LoadSecondaryViewAsync(int index,
+                                                                          CancellationToken token) {
+    Ref<DisplayableItems::DisplayableItemViewBase> face;
+    int position = 0;
+    for (const auto& [id, entry] : SubViews()) {
+        if (position++ == index) {
+            face = entry.view;
+            break;
+        }
+    }
+    if (!face) {
+        co_return Templates::PhaseOutcome{true, {}};
+    }
+    const Templates::PhaseOutcome result = co_await face->AwaitLoading();
+    if (token.IsCancelled()) {
+        co_return Templates::PhaseOutcome::Cancelled();
+    }
+    co_return result;
+}
+
+Task<Templates::PhaseOutcome> MainCollectibleView::LoadAdditionalViewAsync(CancellationToken /*token*/) {
+    return Task<Templates::PhaseOutcome>::Completed(Templates::PhaseOutcome{true, {}});
+}
+
+Task<TaskOutcome> MainCollectibleView::AwaitFetchUpgradeDataTask() {
+    if (!fetchUpgradeDataTaskCompletionSource) {
+        co_return TaskOutcome::Success();
+    }
+    const Task<TaskOutcome> gate = fetchUpgradeDataTaskCompletionSource->GetTask();
+    const TaskOutcome outcome = co_await gate;
+    if (outcome.success) {
+        co_return TaskOutcome::Success();
+    }
+    co_return TaskOutcome::Failure(outcome.error.isEmpty() ? QString("Unknown error") : outcome.error);
+}
+
+Task<TaskOutcome> MainCollectibleView::FetchUpgradeData(CollectibleModelPtr card, CancellationToken token) {
+    const std::shared_ptr<UpgradeAssociation> upgrade = card ? card->GetUpgradeAssociation() : nullptr;
+    if (!upgrade) {
+        co_return TaskOutcome::Success();
+    }
+    // Only this fetch completes the gate it made: a late answer for an earlier build never opens a newer one.
+    const TaskCompletionSource<TaskOutcome> gate;
+    fetchUpgradeDataTaskCompletionSource = gate;
+    const auto settle = [&gate](const TaskOutcome& outcome) {
+        gate.TrySetResult(outcome);
+        return outcome;
+    };
+
+    TaskOutcome outcome;
+    try {
+        const bool hasCombination = !upgrade->LayerCombination.isEmpty();
+        if (hasCombination && !upgrade->VariantId.isEmpty() && !card->UpgradeVariantConfig()) {
+            const Task<TaskOutcome> layers = FetchLayerDefinitions(upgrade->LayerCombination, token);
+            const std::shared_ptr<IUpgradeConfigSource> configs = CardPorts::UpgradeConfigs;
+            const Task<IUpgradeConfigSource::Answer> config =
+                configs ? configs->GetGroupedSetVariantConfigAsync(upgrade->VariantId, token)
+                        : Task<IUpgradeConfigSource::Answer>::Completed({nullptr, QString()});
+            const TaskOutcome layerOutcome = co_await layers;
+            const auto [configuration, configError] = co_await config;
+            outcome.success = layerOutcome.success && configuration;
+            if (layerOutcome.success || layerOutcome.error.isEmpty()) {
+                outcome.error = configError;
+            } else if (configError.isEmpty()) {
+                outcome.error = layerOutcome.error;
+            } else {
+                outcome.error = "'" + layerOutcome.error + "', '" + configError + "'";
+            }
+        } else if (hasCombination) {
+            outcome = co_await FetchLayerDefinitions(upgrade->LayerCombination, token);
+        } else {
+            outcome = co_await FetchLevelDefinitions(upgrade->VariantId, upgrade->Level, token);
+        }
+    } catch (const OperationCancelled&) {
+        settle(TaskOutcome::Cancelled());
+        throw;
+    } catch (const std::exception& error) {
+        // The gate never stays open: the faces and the layered views wait for it.
+        co_return settle(TaskOutcome::Failure(QString::fromUtf8(error.what())));
+    }
+
+    if (token.IsCancelled() || gate.IsCompleted()) {
+        co_return settle(TaskOutcome::Cancelled());
+    }
+    if (outcome.success) {
+        co_return settle(TaskOutcome::Success());
+    }
+    co_return settle(
+        TaskOutcome::Failure(outcome.error.isNull() ? QString(UNKNOWN_UPGRADE_ERROR) : outcome.error));
+}
+
+Task<TaskOutcome> MainCollectibleView::FetchLayerDefinitions(QStringList ids, CancellationToken token) {
+    if (std::ranges::none_of(ids, [](const QString& id) { return !id.isEmpty(); })) {
+        co_return TaskOutcome::Success();
+    }
+    const auto [definitions, error] =
+        co_await CollectibleManager::Instance()->GetGroupedLayerDefinitionsAsync(ids, token);
+    if (token.IsCancelled()) {
+        co_return TaskOutcome::Cancelled();
+    }
+    if (definitions) {
+        co_return TaskOutcome::Success();
+    }
+    co_return TaskOutcome::Failure(error.isEmpty() ? QString(UNKNOWN_UPGRADE_ERROR) : error);
+}
+
+Task<TaskOutcome> MainCollectibleView::FetchLevelDefinitions(QString variantId, int level,
+                                                             CancellationToken token) {
+    if (variantId.isEmpty()) {
+        co_return TaskOutcome::Success();
+    }
+    const auto [answer, error] =
+        co_await CollectibleManager::Instance()->GetGroupedLayerDefinitionsAsync(variantId, level, token);
+    if (token.IsCancelled()) {
+        co_return TaskOutcome::Cancelled();
+    }
+    if (answer.first) {
+        co_return TaskOutcome::Success();
+    }
+    co_return TaskOutcome::Failure(error.isEmpty() ? QString(UNKNOWN_UPGRADE_ERROR) : error);
+}
+
+Ref<CollectibleSubView> MainCollectibleView::Front() const {
+    return GetSubView(FRONT_VIEW_TEMPLATE_KEY).As<CollectibleSubView>();
+}
+
+Ref<CollectibleSubView> MainCollectibleView::Back() const {
+    return GetSubView(BACK_VIEW_TEMPLATE_KEY).As<CollectibleSubView>();
+}
+
+bool MainCollectibleView::Simulate() const {
+    const Ref<CollectibleSubView> front = Front();
+    const Ref<CollectibleSubView> back = Back();
+    return (front && front->Simulate()) || (back && back->Simulate());
+}
+
+void MainCollectibleView::EnableSimulation(bool enable) {
+    CollectibleView::EnableSimulation(enable);
+    for (const Ref<CollectibleSubView>& face : {Front(), Back()}) {
+        if (face) {
+            face->EnableSimulation(enable);
+        }
+    }
+}
+
+void MainCollectibleView::EnableInteraction(DisplayableItems::InteractionLayer layer, bool enable) {
+    // The item view passes the call on to both faces itself.
+    CollectibleView::EnableInteraction(layer, enable);
+    if (layer == DisplayableItems::InteractionLayer::Nested ||
+        layer == DisplayableItems::InteractionLayer::Whole) {
+        RefreshSubViewColliders();
+    }
+    InitializeRenderQueue(false);
+}
+
+void MainCollectibleView::RefreshSubViewColliders() {
+    const auto& state = InteractionLayerState();
+    const bool enabled = state.value(DisplayableItems::InteractionLayer::Whole, false) ||
+                         state.value(DisplayableItems::InteractionLayer::Nested, false);
+    for (const auto& [id, face] : SubViews()) {
+        if (face.data && face.data->collider) {
+            face.data->collider->SetActive(enabled);
+        }
+    }
+}
+
+std::pair<const RenderQueueMap*, QString> MainCollectibleView::SortRenderQueue() {
+    for (const Ref<CollectibleLayerGroup>& group : collectibleLayerGroups) {
+        if (group && group->layer) {
+            collectibleLayers[group->QueueKey()].append(
+                CollectibleLayerEntry(group->layer.Get(), group->layer.Get()));
+        }
+    }
+    return {&collectibleLayers, QString()};
+}
+
+TaskOutcome MainCollectibleView::InitializeRenderQueue(bool forceSort, std::optional<int> offset) {
+    if (offset) {
+        storedRenderQueueOffset = *offset;
+    }
+    if (forceSort || !initializedSort) {
+        collectibleLayers.clear();
+        const auto [sorted, error] = SortRenderQueue();
+        if (!sorted) {
+            return TaskOutcome::Failure(error);
+        }
+        initializedSort = true;
+    }
+    for (const auto& [queue, layers] : collectibleLayers) {
+        for (const CollectibleLayerEntry& entry : layers) {
+            if (ICollectibleLayer* const layer = entry.Get()) {
+                layer->SetRenderQueue(queue + storedRenderQueueOffset);
+            }
+        }
+    }
+    return TaskOutcome::Success();
+}
+
+Task<bool> MainCollectibleView::UpdateDepthSortDisplayAction(DisplayableItems::ActionParamsPtr parameters,
+                                                             CancellationToken /*token*/) {
+    int depth = 0;
+    bool forceSort = false;
+    if (parameters) {
+        parameters->TryGetParam(DisplayableItems::DisplayableItemActionParams::DEPTH, depth, 0);
+        parameters->TryGetParam(DisplayableItems::DisplayableItemActionParams::FORCE_SORT, forceSort, false);
+    }
+    return Task<bool>::Completed(InitializeRenderQueue(forceSort, depth).success);
+}
+
+Ref<Animator> MainCollectibleView::ViewAnimator() const {
+    return viewAnimator.Get();
+}
+
+Ref<Camera> MainCollectibleView::GetSceneCamera(SceneCameraType type) {
+    BuildCameraMap(false);
+    const auto found = cameraMap.find(type);
+    if (found == cameraMap.end() || !found->second) {
+        EngineLog::Error(
+            QString("MainCollectibleView.GetSceneCamera : No camera found for type=%1").arg(int(type)));
+        return {};
+    }
+    return found->second;
+}
+
+void MainCollectibleView::BuildCameraMap(bool force) {
+    if (!force && !cameraMap.empty()) {
+        return;
+    }
+    MeasureBounds();
+    cameraMap.clear();
+    // The theater camera reads the card-detail camera from the map being built, so that one comes first.
+    for (const Ref<SceneCamera>& entry : cameras) {
+        if (!entry || !entry->camera) {
+            continue;
+        }
+        FitCamera(entry->camera.Get(), entry->Type() == SceneCameraType::Theater);
+        cameraMap[entry->Type()] = entry->camera.Get();
+    }
+}
+
+void MainCollectibleView::MeasureBounds() {
+    const Ref<BoxCollider> bounds = BoundsCollider();
+    if (!bounds) {
+        return;
+    }
+    bounds->SetEnabled(true);
+    Bounds measured = WorldBoundsOf(*bounds);
+    if (measured.Extents().SqrMagnitude() < 1e-10F) {
+        recalculateBoundsAndCamera = true;
+    }
+    for (const Ref<BoxCollider>& collider :
+         bounds->Object()->GetComponentsInChildren<BoxCollider>(Inactive::Include)) {
+        if (!collider) {
+            continue;
+        }
+        const Bounds part = WorldBoundsOf(*collider);
+        measured.Encapsulate(part.min);
+        measured.Encapsulate(part.max);
+    }
+    collectibleBounds = measured;
+    bounds->SetEnabled(false);
+}
+
+void MainCollectibleView::FitCamera(const Ref<Camera>& camera, bool adjustForScreenRatio) {
+    const Ref<Transform> node = Transform::Of(camera->Object());
+    if (!node) {
+        return;
+    }
+    float fov = camera->FieldOfView();
+    float lift = 0;
+    if (adjustForScreenRatio) {
+        const auto detail = cameraMap.find(SceneCameraType::Cdv);
+        if (detail != cameraMap.end() && detail->second) {
+            const float ratio = detail->second->Aspect() / MIN_DEVICE_ASPECT;
+            fov = fov + 0.4F * fov * ratio - 0.4F * fov + 1;
+            lift = -0.1F * ratio;
+        }
+    }
+    const Vector3 size = collectibleBounds.Size();
+    const float largest = std::max({size.x, size.y, size.z});
+    const float distance = 0.5F * largest + largest / std::tan(qDegreesToRadians(fov) / 2);
+    const Vector3 target = Vector3(0, lift, 0) + GetBoundCenter();
+    node->SetPosition(target - distance * node->Forward());
+    node->LookAt(target);
+}
+
+void MainCollectibleView::OnEnable() {
+    CollectibleView::OnEnable();
+    CollectibleEnabled();
+}
+
+void MainCollectibleView::CollectibleEnabled() {
+    if (recalculateBoundsAndCamera) {
+        recalculateBoundsAndCamera = false;
+        BuildCameraMap(true);
+    }
+}
+
+void MainCollectibleView::Cleanup() {
+    cameraMap.clear();
+    storedRenderQueueOffset = 0;
+    initializedSort = false;
+    model = nullptr;
+    CollectibleView::Cleanup();
+    if (fetchUpgradeDataTaskCompletionSource) {
+        fetchUpgradeDataTaskCompletionSource->TrySetResult(TaskOutcome::Cancelled());
+        fetchUpgradeDataTaskCompletionSource.reset();
+    }
+}
+
+} // namespace Vexlin::Collectibles

@@ -1,0 +1,56 @@
+import QtQuick
+import Vexlin
+
+// Holds one card: its view, a spinner while its faces load, and its overlay layers. In the slab look (an
+// upgradable card with its upgrade layer) the badges move inside the case and leave its label free.
+Item {
+    width: 368
+    height: 512
+
+    UICollectibleController { viewRoot: content; loadingRoot: spinner; layerController: layers }
+    DisplayableItemLayerController {
+        id: layers
+        attachPanel: panel
+        key: "default"
+        visibilityConfigurations: [LayerVisibilitySettings { sceneObjects: [caseLabel]; standardVisible: false; slabVisible: true }]
+        anchorConfigurations: [
+            LayerAnchorSettings {
+                rectangles: [badgeArea]
+                standardAnchorMin: Qt.point(0, 0); standardAnchorMax: Qt.point(1, 1)
+                slabAnchorMin: Qt.point(0, 0); slabAnchorMax: Qt.point(1, 0.86)
+            }
+        ]
+    }
+    OrderedAttachPanel {
+        id: panel
+        OrderedAttachPointData { key: "top_left"; attach: topLeft }
+        OrderedAttachPointData { key: "top_right"; attach: topRight; invertOrder: true }
+        OrderedAttachPointData { key: "bottom_left"; attach: bottomLeft }
+        OrderedAttachPointData { key: "bottom_right"; attach: bottomRight; invertOrder: true }
+        OrderedAttachPointData { key: "bottom"; attach: bottom }
+        OrderedAttachPointData { key: "fill"; attach: fill; stretch: true }
+    }
+    Item { id: content; anchors.fill: parent }
+    // The label strip of the slab's case, under the card.
+    Rectangle {
+        id: caseLabel
+        objectName: "SlabLabel"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: parent.height * 0.14
+        radius: Theme.radiusSmall
+        color: Theme.alpha(Theme.raised, 0.92)
+        border { width: Theme.hairline; color: Theme.outlineStrong }
+        visible: false
+    }
+    Item {
+        id: badgeArea
+        anchors.fill: parent
+        Item { id: fill; anchors.fill: parent }
+        HStack { id: topLeft; x: Theme.gapSmall; y: Theme.gapSmall; height: 64; spacing: Theme.gapTiny }
+        HStack { id: topRight; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
+        HStack { id: bottomLeft; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
+        HStack { id: bottomRight; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
+        Item { id: bottom; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap } width: 320; height: Theme.touchTarget }
+    }
+    Spinner { id: spinner; anchors.centerIn: parent; visible: false }
+}

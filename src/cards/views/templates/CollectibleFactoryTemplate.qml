@@ -1,0 +1,41 @@
+import QtQuick
+import Vexlin
+
+// The card family. A card names its look ("Standard" or "Slab", which flat cards draw alike; the slab's case
+// comes from the upgrade layer) and its front and back designs by key: every design that the catalogue uses
+// has a face here.
+Item {
+    CollectibleFactory {
+        defaultUiTemplateId: "Standard"
+        defaultSubTemplates: [
+            SubTemplatePair { typeKey: "UIFront"; templateId: "0" },
+            SubTemplatePair { typeKey: "UIBack"; templateId: "0" }
+        ]
+        commonTemplateGroup: TemplateGroup {
+            uiControllerRoot: "CollectibleControllerTemplate"
+            uiTemplates: [
+                Template { templateId: "Standard"; normalView: "CollectibleViewTemplate"; smallView: "CollectibleSmallViewTemplate" },
+                Template { templateId: "Slab"; normalView: "CollectibleViewTemplate"; smallView: "CollectibleSmallViewTemplate" }
+            ]
+            subTemplates: [
+                SubTemplateGroup {
+                    key: "UIFront"
+                    templates: [
+                        Template { templateId: "0"; normalView: "CollectibleFrontTemplate" },
+                        Template { templateId: "5"; normalView: "CollectibleFrontTemplate" },
+                        Template { templateId: "35"; normalView: "CollectibleFrontTemplate" },
+                        Template { templateId: "202"; normalView: "CollectibleFrontTemplate" }
+                    ]
+                },
+                SubTemplateGroup { key: "UIBack"; templates: [Template { templateId: "0"; normalView: "CollectibleBackTemplate" }] },
+                SubTemplateGroup {
+                    key: "CollectibleLayer"
+                    templates: [
+                        Template { templateId: "BaseLayer"; normalView: "CollectibleLayerFaceTemplate" },
+                        Template { templateId: "TraitLayer"; normalView: "CollectibleLayerFaceTemplate" }
+                    ]
+                }
+            ]
+        }
+    }
+}

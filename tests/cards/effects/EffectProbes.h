@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cards/effects/setters/BaseShaderSetter.h"
+#include "cards/effects/steps/CollectibleVfxAttribute.h"
+#include "engine/tasks/Tasks.h"
+
+namespace Vexlin::Testing {
+
+using namespace Collectibles;
+
+/// A setter that waits a frame before it answers, and counts its resets.
+class ProbeShaderSetter : public ShaderSetter<float> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ShaderSetter::ShaderSetter;
+
+    float Value() const override { return 0; }
+    void Reset() override {
+        ++resets;
+        ShaderSetter::Reset();
+    }
+
+    int resets = 0;
+    int gathers = 0;
+    CancellationToken lastToken;
+
+protected:
+    Task<TaskOutcome> Apply(ShaderSetterDataPtr, CollectibleVfxDataPtr, CancellationToken token) override {
+        lastToken = token;
+        co_await NextFrame();
+        co_return token.IsCancelled() ? TaskOutcome::Cancelled() : TaskOutcome::Success();
+    }
+    Task<UpdateTypeSetPtr> GatherUpdateTypes(CollectibleVfxDataPtr) override {
+        ++gathers;
+        co_return std::make_shared<UpdateTypeSet>(UpdateTypeSet{SetterUpdateTypes::Material});
+    }
+};
+
+/// A step that waits a frame, then answers as it was told.
+class ProbeVfxAttribute : public CollectibleVfxAttribute {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using CollectibleVfxAttribute::CollectibleVfxAttribute;
+
+    int evaluations = 0;
+    int offset = 0;
+    TaskOutcome answer = TaskOutcome::Success();
+
+    int GetOffset() const override { return offset; }
+    int SetRenderQueue(int queue) override { return queue + offset; }
+
+protected:
+    Task<TaskOutcome> EvaluateAttributeAsync(CollectibleVfxDataPtr) override {
+        ++evaluations;
+        const CancellationToken token = GetCancellationToken();
+        co_await NextFrame();
+        co_return token.IsCancelled() ? TaskOutcome::Cancelled() : answer;
+    }
+};
+
+} // namespace Vexlin::Testing

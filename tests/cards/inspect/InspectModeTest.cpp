@@ -1,0 +1,193 @@
+#include "cards/inspect/InspectModeInputController.h"
+#include "cards/inspect/InspectModeManager.h"
+#include "core/prefs/AppSettings.h"
+#include "engine/controls/Button.h"
+#include "engine/objects/Scenes.h"
+#include "engine/space/Camera.h"
+#include "engine/space/Transform.h"
+#include "tests/cards/inspect/InspectProbes.h"
+#include "tests/support/engine/ToolkitTest.h"
+#include "ui/layout/layered/MaskedPhysicsRaycaster.h"
+
+namespace Vexlin::InspectMode {
+namespace {
+
+using namespace Testing;
+using DisplayableItems::InteractionLayer;
+
+class InspectModeTest : public ToolkitTest {
+protected:
+    InspectModeTest() {
+        AppSettings::Create();
+        root = ObjectTemplate::Named("InspectProbeScene").Instantiate();
+        overlay = Await(Scenes::LoadAsync("InspectMode")->Finished());
+        StepFrames();
+        manager = InspectModeManager::Instance();
+        eye = Named<Camera>("Eye");
+        for (const QString& card : {"A", "B"}) {
+            Named<InspectProbeController>("Card" + card)
+                ->Initialize(Named<InspectProbeView>("Card" + card), nullptr, nullptr);
+        }
+        cardA = Named<InspectProbeController>("CardA");
+        StepFrames();
+    }
+
+    void Open(const Ref<DisplayableItems::DisplayableItemController>& card, Mode mode = Mode::Inspect) {
+        manager->Inspect(
+            card, eye, Named<MaskedPhysicsRaycaster>("Eye"), Transform::Of(Named("World")), mode,
+            [this](auto) { heard.append("close"); }, [this](auto) { heard.append("closed"); });
+    }
+
+    Ref<SceneObject> InOverlay(const QString& name) const {
+        return overlay->Roots().first()->FindDescendant(name);
+    }
+
+    Vector3 EyePosition() const { return Transform::Of(eye->Object())->Position(); }
+    Ref<Transform> Tilt() const { return Transform::Of(Named("TiltA")); }
+    Ref<Transform> Turn() const { return Transform::Of(Named("TurnA")); }
+
+    /// The card's corners as the camera sees them, from 0 to 1 across the picture.
+    std::pair<Vector2, Vector2> CardOnScreen() const {
+        Vector2 low{1e9, 1e9};
+        Vector2 high{-1e9, -1e9};
+        for (const float x : {-1.15F, 1.15F}) {
+            for (const float y : {-1.6F, 1.6F}) {
+                const Vector2 seen = eye->WorldToViewportPoint(Tilt()->TransformPoint({x, y, 0})).XY();
+                low = Vector2::Min(low, seen);
+                high = Vector2::Max(high, seen);
+            }
+        }
+        return {low, high};
+    }
+
+    Ref<Scene> overlay;
+    Ref<InspectModeManager> manager;
+    Ref<Camera> eye;
+    Ref<InspectProbeController> cardA;
+    QStringList heard;
+};
+
+TEST_F(InspectModeTest, OpeningFramesTheCardAndClosingPutsEverythingBack) {
+    Tilt()->SetLocalEulerAngles({10, 0, 0});
+    const Vector3 start = EyePosition();
+    Open(cardA);
+    StepTime(0.25s);
+    EXPECT_TRUE(manager->IsTransitioning());
+    StepTime(0.3s);
+    EXPECT_FALSE(manager->IsTransitioning());
+    EXPECT_FLOAT_EQ(eye->FieldOfView(), 60);
+    const auto [low, high] = CardOnScreen();
+    // The card fills the screen within its border: one pair of its edges touches the border.
+    EXPECT_GT(low.x, 0.05F);
+    EXPECT_LT(high.x, 0.95F);
+    EXPECT_GT(low.y, 0.1F);
+    EXPECT_LT(high.y, 0.9F);
+    EXPECT_TRUE(std::abs(low.y - 0.15F) < 0.02F || std::abs(low.x - 0.06F) < 0.02F) << low.x << ", " << low.y;
+    EXPECT_TRUE(InOverlay("InspectModeOverlay")->IsActive());
+    Screenshot("cards/inspect-open");
+
+    manager->Close();
+    EXPECT_EQ(heard, QStringList({"close"}));
+    StepTime(0.6s);
+    EXPECT_EQ(heard, QStringList({"close", "closed"}));
+    EXPECT_TRUE(Vector3::Approximately(EyePosition(), start));
+    EXPECT_FLOAT_EQ(eye->FieldOfView(), 40);
+    EXPECT_NEAR(Tilt()->LocalEulerAngles().x, 10, 0.01);
+    EXPECT_FALSE(Named<MaskedPhysicsRaycaster>("Eye")->Ignore());
+    EXPECT_FALSE(manager->IsOpen());
+}
+
+TEST_F(InspectModeTest, DraggingSpinsAndTiltsNoFurtherThanTheLimit) {
+    Open(cardA);
+    StepTime(0.6s);
+    const Vector2 middle = ScreenSpace::Size() / 2;
+    hands.Drag(middle, middle + Vector2(300, 0), 12);
+    const float spun = Turn()->LocalEulerAngles().y;
+    EXPECT_GT(std::min(spun, 360 - spun), 20);
+
+    hands.Drag(middle - Vector2(0, 800), middle + Vector2(0, 900), 20);
+    const float pitch = Tilt()->LocalEulerAngles().x;
+    EXPECT_NEAR(pitch > 180 ? pitch - 360 : pitch, manager->RotationYMax(), 0.01);
+    Screenshot("cards/inspect-tilted");
+}
+
+TEST_F(InspectModeTest, PinchingZoomsWithinHalfAndOneAndAHalfTheFittingDistance) {
+    Open(cardA);
+    StepTime(0.6s);
+    const float fitting = manager->ActiveItem()->ZoomOffsetDistance();
+    const auto pinch = [&](float from, float to) {
+        const Vector2 middle = ScreenSpace::Size() / 2;
+        constexpr int Frames = 30;
+        for (int frame = 0; frame <= Frames; ++frame) {
+            const float gap = from + (to - from) * frame / Frames;
+            const auto state = frame == 0 ? QEventPoint::Pressed : QEventPoint::Updated;
+            hands.Touch({{state, middle - Vector2(0, gap / 2)}, {state, middle + Vector2(0, gap / 2)}});
+            StepFrames();
+        }
+        hands.Touch({{QEventPoint::Released, middle}, {QEventPoint::Released, middle}});
+        StepFrames();
+        EXPECT_GE(manager->NormalizedZoom(), -1);
+        EXPECT_LE(manager->NormalizedZoom(), 1);
+        return manager->ActiveItem()->ZoomOffset().Magnitude();
+    };
+    EXPECT_NEAR(pinch(1400, 200), fitting * 1.5F, 1e-3F);
+    EXPECT_GT(pinch(200, 1400), fitting * 0.5F);
+    EXPECT_NEAR(pinch(200, 1400), fitting * 0.5F, 1e-3F);
+}
+
+TEST_F(InspectModeTest, TheModeButtonLetsTouchesIntoTheCardWhenItHasNestedControls) {
+    Named<InspectProbeView>("CardA")->hasNested = true;
+    Open(cardA);
+    StepTime(0.6s);
+    ASSERT_TRUE(manager->CanChangeMode());
+    hands.Tap(InOverlay("InspectMode"));
+    EXPECT_EQ(manager->CurrentMode(), Mode::Interact);
+    EXPECT_TRUE(cardA->GetInteractionLayerEnabled(InteractionLayer::Nested));
+    EXPECT_TRUE(Named<MaskedPhysicsRaycaster>("Eye")->ActivateTouch());
+    EXPECT_FALSE(manager->InputController()->Active);
+    Screenshot("cards/inspect-interact");
+
+    hands.Tap(InOverlay("InspectExit"));
+    StepTime(0.6s);
+    EXPECT_FALSE(cardA->GetInteractionLayerEnabled(InteractionLayer::Nested));
+    EXPECT_FALSE(Named<MaskedPhysicsRaycaster>("Eye")->ActivateTouch());
+}
+
+TEST_F(InspectModeTest, ACardWithoutNestedControlsHidesTheModeButton) {
+    Open(cardA);
+    StepTime(0.6s);
+    EXPECT_FALSE(manager->CanChangeMode());
+    EXPECT_FALSE(InOverlay("InspectMode")->IsActive());
+}
+
+TEST_F(InspectModeTest, OpeningAnotherCardPutsTheFirstBackBeforeTakingItsPlace) {
+    const Vector3 start = EyePosition();
+    Open(cardA);
+    StepTime(0.6s);
+    Turn()->SetLocalEulerAngles({0, 50, 0});
+    Open(Named<InspectProbeController>("CardB"));
+    EXPECT_EQ(heard, QStringList({"close", "closed"}));
+    EXPECT_NEAR(Turn()->LocalEulerAngles().y, 0, 0.01);
+    StepTime(0.6s);
+    manager->Close();
+    StepTime(0.6s);
+    // The place to return to is the screen's own, not the framing of the first card.
+    EXPECT_TRUE(Vector3::Approximately(EyePosition(), start));
+}
+
+TEST_F(InspectModeTest, ACardThatGoesWhileInspectedClosesInspectMode) {
+    const Vector3 start = EyePosition();
+    Open(cardA);
+    StepTime(0.2s);
+    Destroy(Named("CardA"));
+    StepFrames(2);
+    EXPECT_FALSE(manager->IsOpen());
+    StepTime(0.5s);
+    EXPECT_FALSE(manager->IsOpen());
+    EXPECT_EQ(heard, QStringList({"close", "closed"}));
+    EXPECT_TRUE(Vector3::Approximately(EyePosition(), start));
+    EXPECT_FALSE(InOverlay("InspectModeOverlay")->IsActive());
+}
+
+} // namespace
+} // namespace Vexlin::InspectMode

@@ -1,0 +1,160 @@
+#include "cards/collectibles/CardPorts.h"
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/views/TwoSidedUICollectibleView.h"
+#include "core/assets/TextureManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/controls/Graphic.h"
+#include "engine/geometry/RectTransform.h"
+#include "engine/rendering/Material.h"
+#include "tests/core/session/SessionTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Collectibles;
+using DisplayableItems::DisplayableItemAction;
+using DisplayableItems::DisplayableItemActionParams;
+
+/// Cards of the sandbox's catalogue shown through the card family, as the app's screens show them.
+class CollectibleViewTest : public ServerTest {
+protected:
+    CollectibleViewTest() {
+        SessionPorts::Popups = around;
+        CardPorts::CurrentProfileId = [this] { return profileId; };
+        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
+        EXPECT_TRUE(Await(manager->StartupAsync()));
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+        Await(TextureManager::Create()->StartupAsync());
+        ShowWindow();
+        root = Instantiate(R"(Canvas {
+            CollectibleFactoryTemplate {}
+            Item { objectName: "Slot"; x: 200; y: 300; width: 368 * 2; height: 512 * 2 }
+        })");
+        StepFrames();
+        factory = CollectibleFactory::Instance();
+    }
+
+    ~CollectibleViewTest() override { CardPorts::CurrentProfileId = nullptr; }
+
+    CollectibleModelPtr Card(const QString& id) {
+        const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync({id}, {}));
+        return cards && cards->Contains(id) ? cards->At(id) : nullptr;
+    }
+
+    static CollectibleCreationDataPtr Turning(bool showNotOwned = false) {
+        auto data = std::make_shared<CollectibleCreationData>();
+        data->Size = Templates::TemplateSize::Normal;
+        data->AllowRotation = true;
+        data->ShowNotOwned = showNotOwned;
+        return data;
+    }
+
+    Ref<CollectibleController> Show(const QString& id, const CollectibleCreationDataPtr& data) {
+        const Ref<CollectibleController> card = factory->Create(Card(id), data, root->FindDescendant("Slot"));
+        EXPECT_TRUE(card);
+        EXPECT_TRUE(StepUntil([&] { return card->FinishedLoading(); }));
+        return card;
+    }
+
+    static float Yaw(const Ref<SceneObject>& attach) {
+        return RectTransform::Of(attach)->LocalEulerAngles().y;
+    }
+
+    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
+    QString profileId = SignInAs();
+    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
+    Ref<SceneObject> root;
+    Ref<CollectibleFactory> factory;
+};
+
+TEST_F(CollectibleViewTest, ACardLoadsBothFacesAndTurnsOverInHalfASecond) {
+    const Ref<CollectibleController> card = Show("card-8", Turning());
+    ASSERT_TRUE(card->LoadedSuccessfully());
+    const auto view = card->GetView().As<TwoSidedUICollectibleView>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->Front() && view->Back());
+    EXPECT_FALSE(view->FrontData()->loadingRoot->IsActive());
+    EXPECT_FALSE(view->BackData()->loadingRoot->IsActive());
+    EXPECT_TRUE(view->FrontData()->attach->IsActive());
+    EXPECT_FALSE(view->BackData()->attach->IsActive());
+    Screenshot("cards/card-front");
+
+    auto parameters = std::make_shared<DisplayableItemActionParams>();
+    parameters->SetParam(DisplayableItemActionParams::ROTATE_FRONT, false);
+    const Task<bool> turn = card->ExecuteAction(DisplayableItemAction::ROTATE_180, parameters);
+    StepTime(0.2s);
+    EXPECT_TRUE(view->FrontData()->attach->IsActive()) << "the sides swap only at a quarter turn";
+    EXPECT_GT(Yaw(view->FrontData()->attach.Get()), 0);
+    StepTime(0.1s);
+    EXPECT_FALSE(view->FrontData()->attach->IsActive());
+    EXPECT_TRUE(view->BackData()->attach->IsActive());
+    EXPECT_TRUE(Await(turn, 1s));
+    EXPECT_EQ(view->Step(), 0);
+    EXPECT_FLOAT_EQ(Yaw(view->BackData()->attach.Get()), 0);
+    Screenshot("cards/card-back");
+
+    // A second turn that starts while the first runs ends it, and both report success.
+    parameters->SetParam(DisplayableItemActionParams::ROTATE_FRONT, true);
+    const Task<bool> first = view->FlipAsync(true, 0.5F, {});
+    StepTime(0.1s);
+    const Task<bool> second = view->FlipAsync(true, 0.5F, {});
+    EXPECT_TRUE(Await(first, 1s));
+    EXPECT_TRUE(Await(second, 1s));
+    EXPECT_TRUE(view->FrontData()->attach->IsActive());
+    EXPECT_FALSE(view->BackData()->attach->IsActive());
+}
+
+TEST_F(CollectibleViewTest, ACardThatCannotTurnHasNoBackAndRefusesToTurn) {
+    auto still = std::make_shared<CollectibleCreationData>(*Turning());
+    still->AllowRotation = false;
+    const Ref<CollectibleController> card = Show("card-8", still);
+    const auto view = card->GetView().As<TwoSidedUICollectibleView>();
+    EXPECT_FALSE(view->Back());
+    EXPECT_FALSE(view->FlipImmediate(true));
+    EXPECT_FALSE(Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180)));
+}
+
+TEST_F(CollectibleViewTest, AnUnownedCardIsCoveredByTheTintedBlurAndPooledViewsForgetIt) {
+    // Nobody is dealt award cards.
+    const Ref<CollectibleController> card = Show("card-1", Turning(true));
+    const auto cover = root->FindDescendant("NotOwnedCover");
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->IsActive());
+    const Ref<Material> tinted = qobject_cast<Graphic*>(cover->Item())->GetMaterial();
+    ASSERT_TRUE(tinted);
+    EXPECT_EQ(tinted->GetColor("_ColorTint"), Color(0, 0, 0, 0.451F));
+    Screenshot("cards/card-not-owned");
+    factory->Destroy(card);
+
+    // The pooled view shows an owned card uncovered, and keeps its tinted copy for the next unowned one.
+    const Ref<CollectibleController> plain = Show("card-8", Turning(false));
+    EXPECT_FALSE(plain->Object()->FindDescendant("NotOwnedCover")->IsActive());
+    factory->Destroy(plain);
+    const Ref<CollectibleController> again = Show("card-2", Turning(true));
+    const auto covers = again->Object()->FindDescendant("NotOwnedCover");
+    EXPECT_TRUE(covers->IsActive());
+    EXPECT_EQ(qobject_cast<Graphic*>(covers->Item())->GetMaterial().Get(), tinted.Get());
+}
+
+TEST_F(CollectibleViewTest, CreationDataComparesCelebrationButNotTags) {
+    const auto base = [] { return std::make_shared<CollectibleCreationData>(); };
+    auto tags = base();
+    tags->ForceShowTags = true;
+    EXPECT_TRUE(base()->Equals(tags.get()));
+    auto celebrating = base();
+    celebrating->GenerateCelebrationFx = true;
+    EXPECT_FALSE(base()->Equals(celebrating.get()));
+    auto scene = base();
+    scene->CelebrationScene = root->AddComponent<LayeredScene>();
+    EXPECT_FALSE(base()->Equals(scene.get()));
+    EXPECT_FALSE(base()->Equals(nullptr));
+    EXPECT_TRUE(CollectibleCreationData::Default()->LayerTypes.isEmpty());
+    EXPECT_EQ(CollectibleCreationData::DefaultTypeLayer()->LayerTypes,
+              QList<DisplayableItems::LayerType>{DisplayableItems::LayerType::Type});
+}
+
+} // namespace
+} // namespace Vexlin::Testing
