@@ -1,6 +1,7 @@
 #include "cards/items/DisplayableItemLayer.h"
 
 #include "cards/collectibles/CollectibleModel.h"
+#include "cards/views/UpgradableBadgePanel.h"
 #include "ui/utility/UIUtility.h"
 
 namespace Vexlin::DisplayableItems {
@@ -313,6 +314,9 @@ void DisplayableItemUpgradeLayer::Init(const Ref<OrderedAttachPanel>& panel,
                                        const std::shared_ptr<const Collectibles::CollectibleModel>& card,
                                        Callback enableChanged, Callback visibilityChanged) {
     isUpgradable = card && card->IsUpgradable();
+    if (badgePanel) {
+        badgePanel->Init(card);
+    }
     onChangeEnable = std::move(enableChanged);
     onChangeVisibility = std::move(visibilityChanged);
     DisplayableItemLayer::Init(panel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/items/DisplayableItemCreationData.h"
+#include "cards/views/UpgradableBadgePanel.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Graphic.h"
 #include "engine/typography/TextItem.h"
@@ -275,6 +276,7 @@ public:
     void Cleanup() override;
 
 private:
+    AUTHORED_REF(Collectibles::UpgradableBadgePanel, badgePanel);
     bool isUpgradable = false;
     Callback onChangeEnable;
     Callback onChangeVisibility;
