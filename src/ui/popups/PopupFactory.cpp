@@ -26,6 +26,7 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::DropdownPopup", "dropdownPopup"},
         {"Vexlin::ToggleListPopup", "toggleListPopup"},
         {"Vexlin::ToggleGroupListPopup", "toggleGroupListPopup"},
+        {"Vexlin::ReportController", "reportPopup"},
         {"Vexlin::CollectionScore::CollectionScorePopup", "collectionScorePopup"},
     };
     return fields.value(popupClass.className(), nullptr);

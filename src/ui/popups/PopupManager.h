@@ -27,6 +27,7 @@ class InputFieldPopup;
 class MailItemPopup;
 class MenuPopup;
 class RectTransform;
+class ReportController;
 class SignupGiveawaysBonusPopup;
 struct ButtonListWithImageData;
 struct CommunityGuidelinesPopupData;
@@ -184,6 +185,8 @@ public:
                                                    bool setInputFieldActive = true);
     /// "Coming soon" while trading is switched off; none while it is on.
     static Ref<PopupPanel> TradesLockedPopup();
+    /// The form that reports this profile to the moderators.
+    Ref<ReportController> ReportPopup(const QString& profileId);
     void DisplayFollowSuccessPopup(const QString& fanName);
     void DisplayUnfollowSuccessPopup(const QString& fanName);
     void DisplayBlockSuccessPopup(bool blocked, const QString& fanName);

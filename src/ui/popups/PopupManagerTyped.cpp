@@ -22,6 +22,7 @@
 #include "ui/popups/info/GeneratingImagePopup.h"
 #include "ui/popups/info/MailItemPopup.h"
 #include "ui/popups/info/SignupGiveawaysBonusPopup.h"
+#include "ui/popups/report/ReportController.h"
 #include "ui/popups/trays/PopupWindow.h"
 
 namespace Vexlin {
@@ -44,6 +45,15 @@ PopupManager::InstantiateCommentEntry(const QString& title, OwnedCallback<QStrin
                     setInputFieldActive);
     }
     return popup;
+}
+
+Ref<ReportController> PopupManager::ReportPopup(const QString& profileId) {
+    const Ref<ReportController> form = Instantiate<ReportController>();
+    if (form) {
+        form->Init(profileId);
+        form->SetActive(true);
+    }
+    return form;
 }
 
 Ref<PopupPanel> PopupManager::TradesLockedPopup() {

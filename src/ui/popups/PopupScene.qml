@@ -37,6 +37,7 @@ Canvas {
         dropdownPopup: "DropdownPopupTemplate"
         toggleListPopup: "ToggleListPopupTemplate"
         toggleGroupListPopup: "ToggleGroupListPopupTemplate"
+        reportPopup: "ReportPopupTemplate"
         collectionScorePopup: "CollectionScorePopupTemplate"
     }
 

@@ -1,6 +1,7 @@
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "engine/events/Guard.h"
 #include "engine/tasks/Tasks.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/profile/business/ProfileManager.h"
@@ -62,9 +63,21 @@ Task<> ModularProfileHeaderController::OnIgnoreUser() {
 }
 
 void ModularProfileHeaderController::OnReportUser() {
+    Guarded([&] { ReportShownUser(); });
+}
+
+void ModularProfileHeaderController::ReportShownUser() {
+    if (!modularHeaderView || !modularHeaderView->ProfileData()) {
+        return;
+    }
+    if (!GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+            popups->ReportPopup(modularHeaderView->ProfileData()->Id);
+        }
+        return;
+    }
     const auto sheets = BottomSheetFactory::Instance();
-    if (!modularHeaderView || !modularHeaderView->ProfileData() || !sheets ||
-        !GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+    if (!sheets) {
         return;
     }
     sheets->ShowReportBlockUserBottomSheet(

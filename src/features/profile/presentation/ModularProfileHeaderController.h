@@ -27,10 +27,11 @@ private:
 public:
     /// Blocks the user shown, or unblocks a blocked one. For the options of the action menu.
     Task<> OnIgnoreUser();
-    /// Opens the report of the user shown, where the edition reports in a bottom sheet.
-    void OnReportUser();
+    /// Opens the report of the user shown: a bottom sheet where the edition has them, else the report form.
+    Q_INVOKABLE void OnReportUser();
 
 private:
+    void ReportShownUser();
     Task<> SetStatusPreference(QString preference, QString previous);
 
     Ref<ModularProfileHeaderView> modularHeaderView;

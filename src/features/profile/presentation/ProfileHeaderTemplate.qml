@@ -30,7 +30,7 @@ Panel {
         avatar: avatarLogic
         coinCelebration: coinBurst
         currencyPanel: currencies
-        otherUser: follow
+        otherUser: otherUserActions
         followButton: follow
         mailButton: mailButton
         mailRoot: mail
@@ -40,7 +40,7 @@ Panel {
         onlineStatusButton: statusButton
         statusPopupSprites: [Icons.circle, Icons.clock, Icons.offline, Icons.people]
     }
-    ModularProfileHeaderController { view: headerView }
+    ModularProfileHeaderController { id: headerController; view: headerView }
 
     HStack {
         spacing: Theme.gap
@@ -135,7 +135,19 @@ Panel {
                 TextButton { id: statusButton; objectName: "OnlineStatus"; padding: 0; trailingIcon: Icons.dropDown }
             }
         }
-        SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
+        HStack {
+            id: otherUserActions
+
+            spacing: Theme.gapSmall
+
+            SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
+            IconButton {
+                objectName: "ReportUser"
+                term: "ProfileMenu/REPORT_USER"
+                icon: Icons.report
+                onClicked: headerController.OnReportUser()
+            }
+        }
         Item {
             id: mail
 
