@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "core/config/ConfigManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/events/EngineLog.h"
@@ -291,7 +292,24 @@ void MainCollectibleView::EnableInteraction(DisplayableItems::InteractionLayer l
         layer == DisplayableItems::InteractionLayer::Whole) {
         RefreshSubViewColliders();
     }
+    if (layer == DisplayableItems::InteractionLayer::Nested && HasInteractionLayer(layer, false)) {
+        for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+            if (controller) {
+                controller->SetCanvasRaycastEnabled(enable);
+            }
+        }
+    }
     InitializeRenderQueue(false);
+}
+
+QList<Ref<CollectibleRenderTextureController>> MainCollectibleView::RT_Controllers() const {
+    QList<Ref<CollectibleRenderTextureController>> controllers;
+    for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+        if (controller) {
+            controllers.append(controller);
+        }
+    }
+    return controllers;
 }
 
 void MainCollectibleView::RefreshSubViewColliders() {
@@ -439,6 +457,11 @@ void MainCollectibleView::CollectibleEnabled() {
 
 void MainCollectibleView::Cleanup() {
     cameraMap.clear();
+    for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+        if (controller) {
+            controller->Cleanup();
+        }
+    }
     storedRenderQueueOffset = 0;
     initializedSort = false;
     model = nullptr;

@@ -11,6 +11,8 @@ class Camera;
 
 namespace Vexlin::Collectibles {
 
+class CollectibleRenderTextureController;
+
 enum class SceneCameraType { Cdv = 0, Theater = 1, Redemption = 2 };
 
 /// A camera of a card template, and the screen it frames the card for.
@@ -35,6 +37,8 @@ public:
     virtual Ref<Animator> ViewAnimator() const = 0;
     /// The camera that frames the card for that screen; none, with an error line, when the card has none.
     virtual Ref<Camera> GetSceneCamera(SceneCameraType type) = 0;
+    /// The live pictures of the faces of a 3D card; none on a flat one.
+    virtual QList<Ref<CollectibleRenderTextureController>> RT_Controllers() const = 0;
 };
 
 /// The base of every full card view, flat and in space. It waits for the card's upgrade data before its
@@ -84,6 +88,7 @@ public:
     // ISceneDisplay.
     Ref<Animator> ViewAnimator() const override;
     Ref<Camera> GetSceneCamera(SceneCameraType type) override;
+    QList<Ref<CollectibleRenderTextureController>> RT_Controllers() const override;
     const Bounds& CollectibleBounds() const { return collectibleBounds; }
 
     /// Frames the cameras again when they were framed while the card had no size yet.
@@ -110,6 +115,7 @@ private:
     AUTHORED_REF(Animator, viewAnimator);
     AUTHORED_LIST(CollectibleLayerGroup, collectibleLayerGroups);
     AUTHORED_LIST(SceneCamera, cameras);
+    AUTHORED_LIST(CollectibleRenderTextureController, rt_controllers);
 
     int storedRenderQueueOffset = 0;
     bool initializedSort = false;
