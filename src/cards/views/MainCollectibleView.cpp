@@ -5,6 +5,7 @@
 #include "cards/effects/creation/VfxController.h"
 #include "cards/effects/embedded/EmbeddedVfx.h"
 #include "cards/effects/vfx/VfxView.h"
+#include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "core/config/ConfigManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/events/EngineLog.h"
@@ -397,6 +398,13 @@ void MainCollectibleView::EnableInteraction(DisplayableItems::InteractionLayer l
         layer == DisplayableItems::InteractionLayer::Whole) {
         RefreshSubViewColliders();
     }
+    if (layer == DisplayableItems::InteractionLayer::Nested && HasInteractionLayer(layer, false)) {
+        for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+            if (controller) {
+                controller->SetCanvasRaycastEnabled(enable);
+            }
+        }
+    }
     if (vfxController) {
         vfxController->EnableInteraction(layer, enable);
     }
@@ -404,6 +412,16 @@ void MainCollectibleView::EnableInteraction(DisplayableItems::InteractionLayer l
         controller->EnableInteraction(layer, enable);
     }
     InitializeRenderQueue(false);
+}
+
+QList<Ref<CollectibleRenderTextureController>> MainCollectibleView::RT_Controllers() const {
+    QList<Ref<CollectibleRenderTextureController>> controllers;
+    for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+        if (controller) {
+            controllers.append(controller);
+        }
+    }
+    return controllers;
 }
 
 void MainCollectibleView::RefreshSubViewColliders() {
@@ -557,6 +575,11 @@ void MainCollectibleView::Cleanup() {
         controller->Cleanup();
     }
     cameraMap.clear();
+    for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+        if (controller) {
+            controller->Cleanup();
+        }
+    }
     storedRenderQueueOffset = 0;
     initializedSort = false;
     model = nullptr;

@@ -14,6 +14,7 @@ namespace Vexlin::Collectibles {
 
 class VfxController;
 class VfxViewData;
+class CollectibleRenderTextureController;
 
 enum class SceneCameraType { Cdv = 0, Theater = 1, Redemption = 2 };
 
@@ -39,6 +40,8 @@ public:
     virtual Ref<Animator> ViewAnimator() const = 0;
     /// The camera that frames the card for that screen; none, with an error line, when the card has none.
     virtual Ref<Camera> GetSceneCamera(SceneCameraType type) = 0;
+    /// The live pictures of the faces of a 3D card; none on a flat one.
+    virtual QList<Ref<CollectibleRenderTextureController>> RT_Controllers() const = 0;
 };
 
 /// The base of every full card view, flat and in space. It waits for the card's upgrade data before its
@@ -100,6 +103,7 @@ public:
     // ISceneDisplay.
     Ref<Animator> ViewAnimator() const override;
     Ref<Camera> GetSceneCamera(SceneCameraType type) override;
+    QList<Ref<CollectibleRenderTextureController>> RT_Controllers() const override;
     const Bounds& CollectibleBounds() const { return collectibleBounds; }
 
     /// Frames the cameras again when they were framed while the card had no size yet.
@@ -134,6 +138,7 @@ private:
     std::unique_ptr<VfxController> vfxController;
     /// By face index, in the order they were made.
     std::vector<std::pair<int, std::unique_ptr<VfxController>>> secondaryVfxControllers;
+    AUTHORED_LIST(CollectibleRenderTextureController, rt_controllers);
 
     int storedRenderQueueOffset = 0;
     bool initializedSort = false;
