@@ -94,7 +94,8 @@ CollectibleModelPtr CollectibleSlotView::CardModel() const {
 }
 
 void CollectibleSlotView::ShowCard(const CollectibleModelPtr& model) {
-    if (collectibleController && collectibleControllerCached && CardModel() && CardModel()->Id() == model->Id()) {
+    if (collectibleController && collectibleControllerCached && CardModel() &&
+        CardModel()->Id() == model->Id()) {
         return;
     }
     HideCard();
@@ -102,7 +103,8 @@ void CollectibleSlotView::ShowCard(const CollectibleModelPtr& model) {
     if (!factory) {
         return;
     }
-    const Ref<QObject> parent = collectibleContainer ? Ref<QObject>(collectibleContainer) : Ref<QObject>(Object());
+    const Ref<QObject> parent =
+        collectibleContainer ? Ref<QObject>(collectibleContainer) : Ref<QObject>(Object());
     collectibleController = factory->Create(model, collectibleCreationData, parent);
     if (!collectibleController) {
         return;
@@ -114,12 +116,13 @@ void CollectibleSlotView::ShowCard(const CollectibleModelPtr& model) {
             self->CollectibleClicked.Raise(self, card->GetModel());
         }
     };
-    collectibleController->OnRemove.Add(this, [this](Ref<DisplayableItems::DisplayableItemController> controller) {
-        const auto card = controller.As<CollectibleController>();
-        if (card && card->GetModel()) {
-            RemoveClicked.Raise(this, card->GetModel());
-        }
-    });
+    collectibleController->OnRemove.Add(this,
+                                        [this](Ref<DisplayableItems::DisplayableItemController> controller) {
+                                            const auto card = controller.As<CollectibleController>();
+                                            if (card && card->GetModel()) {
+                                                RemoveClicked.Raise(this, card->GetModel());
+                                            }
+                                        });
     collectibleControllerCached = true;
 }
 
