@@ -29,6 +29,9 @@
 #include "features/packs/business/PacksManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/store/business/StoreManager.h"
+#include "features/store/data/GamingServices.h"
+#include "features/store/data/IapManager.h"
 #include "features/trophies/business/TrophyManager.h"
 #include "ui/gates/ForceUpdateManager.h"
 #include "ui/gates/MaintenanceModeManager.h"
@@ -64,6 +67,7 @@ std::vector<StartupRow> StartupTable() {
         Created<AppTrackingTransparencyManager>(Step::Navigation),
         Created<AdjustableVisualManager>(Step::Navigation),
         NewComponent<NavigationManager>(Step::Navigation),
+        Created<Store::GamingServices>(Step::GamingServices),
         NewComponent<DeepLinkManager>(Step::DeepLinks),
         NewComponent<SingularDeeplinkManager>(Step::Attribution),
         Created<MemoryManager>(Step::PreAuthorization),
@@ -95,6 +99,8 @@ std::vector<StartupRow> StartupTable() {
         Created<Profile::PersonalInfoManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
         Created<Ads::UnityAdService>(Step::Base),
+        Created<Store::IapManager>(Step::Base).After(Step::GamingServices),
+        Created<Store::StoreManager>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<FirebaseMessagingManager>(Step::Notifications),

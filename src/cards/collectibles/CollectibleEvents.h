@@ -38,9 +38,17 @@ struct CollectiblePropertyTradelistUpdatedEvent : CollectiblePropertyUpdatedEven
     using CollectiblePropertyUpdatedEvent::CollectiblePropertyUpdatedEvent;
 };
 
-/// After every claim or pack opening: the cards received. Published by the rewards feature.
+/// After every claim or pack opening, once its celebration has ended: what the user received. Published by
+/// the rewards feature, whose own event adds what lies above the cards, and is delivered under both.
 struct RedemptionAcquiredEvent : IEvent {
-    QList<CollectibleInstanceModel> Collectibles;
+    /// Every card of every opened pack and the loose cards, in the order they were shown.
+    QList<CollectibleModelPtr> Collectibles;
+    int Coins = 0;
+    int Gems = 0;
+    /// The set and the tokens granted for it, when the claim granted any.
+    std::optional<std::pair<QString, int>> Tokens;
+    /// Unlocked customization ids by type; absent when the answer had none.
+    std::optional<StringMap<std::optional<QStringList>>> CustomizationUnlocks;
 };
 
 /// A craft or fusion consumed these cards. Published by the crafting feature.

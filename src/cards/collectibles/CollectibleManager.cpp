@@ -314,9 +314,10 @@ int CollectibleManager::ClearPool(float percentageToClear) {
 
 void CollectibleManager::OnRedemptionAcquired(const RedemptionAcquiredEvent& event) {
     QStringList ids;
-    for (const CollectibleInstanceModel& card : event.Collectibles) {
-        ids.append(card.collectibleDefinitionDto ? card.collectibleDefinitionDto->Id
-                                                 : card.CollectibleDefinitionId);
+    for (const CollectibleModelPtr& card : event.Collectibles) {
+        if (card) {
+            ids.append(card->Id());
+        }
     }
     RemoveCollectiblesFromCache(ids);
 }

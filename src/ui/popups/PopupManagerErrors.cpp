@@ -257,7 +257,9 @@ void PopupManager::InstantiateErrorPopup(PopupData popupData, const QString& err
             details.message = *popupData.message + "\n" + errorMessage;
             details.confirmText = I2Loc::Get("Common/Ok");
             popupData.cancelText = I2Loc::Get("Common/Info");
-            popupData.cancelCallback = {this, [this, details] { InstantiatePopupAsync(details); }};
+            // A caller's own cancel callback still runs, so that whoever waits for the popup is told.
+            popupData.cancelCallback =
+                Chain(popupData.cancelCallback, {this, [this, details] { InstantiatePopupAsync(details); }});
         }
     }
     InstantiatePopupAsync(popupData);

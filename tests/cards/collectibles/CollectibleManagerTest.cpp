@@ -71,7 +71,9 @@ TEST_F(CollectibleManagerTest, LookUpsOfOneFrameShareOneFindAndATaggedRepeatSend
     EXPECT_EQ(sandbox.Requests(Find).size(), 1u);
 
     RedemptionAcquiredEvent received;
-    received.Collectibles.append(CollectibleInstanceModel{.CollectibleDefinitionId = "card-1"});
+    auto definition = std::make_shared<UnopenableCollectibleDefinitionDTO>();
+    definition->Id = "card-1";
+    received.Collectibles.append(std::make_shared<CollectibleModel>(definition, profileId));
     GlobalEventDispatcher::Dispatcher().Dispatch(received);
     Await(manager->GetGroupedCollectiblesByIdAsync({"card-3", "card-1"}, Tag));
     ASSERT_EQ(sandbox.Requests(Find).size(), 2u);

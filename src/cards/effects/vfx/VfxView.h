@@ -73,12 +73,12 @@ public:
 };
 
 /// The places of a card's template where effects appear, by channel. Several entries may share a channel.
-class VfxViewData : public QObject {
+class VfxViewData : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using QObject::QObject;
+    using Component::Component;
 
     /// The first place of the channel with exactly this pairing key.
     Ref<VfxView> GetView(int channel, const QString& pairingKey) const;

@@ -4,6 +4,7 @@
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
 #include "engine/tasks/Routine.h"
+#include "features/customization/data/CustomizationDefinitionsUpdatedEvent.h"
 #include "features/customization/data/CustomizationService.h"
 #include "features/customization/data/ProfileCustomization.h"
 
@@ -12,11 +13,6 @@ namespace Vexlin::Customization {
 /// After every selection that brought the profile's record back.
 struct ProfileCustomizationUpdatedEvent : IEvent {
     ProfileCustomizationPtr customization;
-};
-
-/// Published by features whose own answers carry definitions.
-struct CustomizationDefinitionsUpdatedEvent : IEvent {
-    QList<CustomizationDefinitionData> Data;
 };
 
 /// The one way into profile customization: the edition's definition table, and a cache of every profile's

@@ -197,6 +197,10 @@ LayoutTemplateDataPtr LayoutDefinitions::GetDynamicStoreScreen(const Value& init
     return SingleTab(Rows().dynamicStoreData, initializationData);
 }
 
+LayoutTemplateDataPtr LayoutDefinitions::GetStoreScreen() {
+    return SingleTab(Rows().storeCanvasData, Value());
+}
+
 LayoutTemplateDataPtr LayoutDefinitions::GetProductDetailScreen(const Value& initializationData) {
     return SingleTab(Rows().productDetailData, initializationData);
 }

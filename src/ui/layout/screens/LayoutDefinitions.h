@@ -103,6 +103,8 @@ public:
     static HeaderMode SetHeaderTypeForFeatures(const QList<TabList>& initializationDataLists);
 
     // Single-tab screens.
+    /// The store front, on its category list.
+    static LayoutTemplateDataPtr GetStoreScreen();
     static LayoutTemplateDataPtr GetDynamicStoreScreen(const Value& initializationData);
     static LayoutTemplateDataPtr GetProductDetailScreen(const Value& initializationData);
     static LayoutTemplateDataPtr GetUserCollectibleDetailScreen(const Value& initializationData,

@@ -1,0 +1,122 @@
+import QtQuick
+import Vexlin
+
+// Where every claim is celebrated: the themed flows play their kinds here, one step at a time, over the
+// rest of the app. A tap anywhere moves the celebration on; the close button ends it.
+Canvas {
+    objectName: "RedemptionCelebrationCanvas"
+    sortOrder: 610
+
+    RedemptionTemplateFactory {
+        themeTemplates: FlowRedemptionTemplateGroup {
+            templates: [
+                RedemptionSequenceTemplate { key: "default"; sequence: "DefaultFlowTemplate" },
+                RedemptionSequenceTemplate { key: "MysteryBox"; sequence: "MysteryBoxFlowTemplate" },
+                RedemptionSequenceTemplate { key: "Crafting"; sequence: "CraftingFlowTemplate" },
+                RedemptionSequenceTemplate { key: "Campaign"; sequence: "CampaignFlowTemplate" },
+                RedemptionSequenceTemplate { key: "Contest"; sequence: "ContestFlowTemplate" },
+                RedemptionSequenceTemplate { key: "Burn"; sequence: "BurnFlowTemplate" }
+            ]
+        }
+        currencyTemplates: CurrencyRedemptionTemplateGroup {
+            templates: [
+                RedemptionSequenceTemplate { key: "Coin"; sequence: "CoinStepTemplate" },
+                RedemptionSequenceTemplate { key: "Gem"; sequence: "GemStepTemplate" },
+                RedemptionSequenceTemplate { key: "SetToken"; sequence: "SetTokenStepTemplate" }
+            ]
+        }
+        containerTemplates: ContainerRedemptionTemplateGroup {
+            templates: [
+                RedemptionSequenceTemplate { key: "Pack"; sequence: "PackContainerStepTemplate" },
+                RedemptionSequenceTemplate { key: "none"; sequence: "LooseCardsStepTemplate" }
+            ]
+        }
+        avatarTemplates: AvatarRedemptionTemplateGroup {
+            templates: [RedemptionSequenceTemplate { key: "Avatar"; sequence: "AvatarStepTemplate" }]
+        }
+        userTitleTemplates: UserTitleRedemptionTemplateGroup {
+            templates: [RedemptionSequenceTemplate { key: "UserTitle"; sequence: "UserTitleStepTemplate" }]
+        }
+        trophyTemplates: TrophyRedemptionTemplateGroup {
+            templates: [RedemptionSequenceTemplate { key: "Trophy"; sequence: "TrophyStepTemplate" }]
+        }
+        summaryTemplates: SummaryRedemptionTemplateGroup {
+            templates: [RedemptionSequenceTemplate { key: "SetProgress"; sequence: "SetProgressStepTemplate" }]
+        }
+        progressTemplates: CurrencyRedemptionTemplateGroup {
+            templates: [RedemptionSequenceTemplate { key: "XP"; sequence: "XpStepTemplate" }]
+        }
+        upgradeTemplates: UpgradeRedemptionTemplateGroup {
+            templates: [RedemptionSequenceTemplate { key: "Upgrade"; sequence: "UpgradeStepTemplate" }]
+        }
+    }
+
+    // The 3D stage that steps attach their layers to while they play.
+    Item {
+        objectName: "CelebrationStage"
+        anchors.fill: parent
+        visible: false
+
+        LayeredScene { id: stage }
+    }
+
+    // The running flow goes here, under the controls.
+    Item {
+        objectName: "Flows"
+        anchors.fill: parent
+
+        RedemptionCelebrationManager { layeredScene: stage; view: overlay }
+    }
+
+    Item {
+        id: controls
+
+        objectName: "CelebrationControls"
+        anchors.fill: parent
+
+        RedemptionCelebrationView {
+            id: overlay
+
+            skipButton: continueArea
+            exitButton: exit
+            loadingScreen: stepLoading
+            visibilityAnimator: visibility
+            isVisibleTrigger: "show"
+            notVisibleTrigger: "hide"
+        }
+        Animator {
+            id: visibility
+
+            AnimationClip { name: "show"; duration: 0.24; opacity: 1 }
+            AnimationClip { name: "hide"; duration: 0.24; opacity: 0 }
+        }
+
+        // A tap anywhere moves the celebration on.
+        Button {
+            id: continueArea
+
+            objectName: "Continue"
+            anchors.fill: parent
+            visible: false
+            Accessible.role: Accessible.Button
+            Accessible.name: Loc.get("Redemption/CONTINUE")
+        }
+        IconButton {
+            id: exit
+
+            objectName: "Exit"
+            anchors { top: parent.top; right: parent.right; margins: Theme.margin }
+            visible: continueArea.visible
+            icon: Icons.close
+            term: "Redemption/CLOSE"
+        }
+        Item {
+            objectName: "StepLoading"
+            anchors.centerIn: parent
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+
+            LoadingScreenController { id: stepLoading }
+        }
+    }
+}

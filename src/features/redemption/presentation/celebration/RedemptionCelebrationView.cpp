@@ -1,0 +1,50 @@
+#include "features/redemption/presentation/celebration/RedemptionCelebrationView.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/controls/Button.h"
+#include "ui/loading/LoadingScreenController.h"
+
+namespace Vexlin::Redemption {
+
+void RedemptionCelebrationView::Awake() {
+    if (skipButton) {
+        skipButton->Clicked.Add(this, [this] { OnSkip.Raise(); });
+    }
+    if (exitButton) {
+        exitButton->Clicked.Add(this, [this] { OnExit.Raise(); });
+    }
+}
+
+void RedemptionCelebrationView::OnDestroy() {
+    if (skipButton) {
+        skipButton->Clicked.RemoveAll(this);
+    }
+    if (exitButton) {
+        exitButton->Clicked.RemoveAll(this);
+    }
+}
+
+void RedemptionCelebrationView::SetVisible(bool visible) {
+    if (visibilityAnimator) {
+        visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
+    }
+}
+
+void RedemptionCelebrationView::EnableSkip(bool enable) {
+    if (skipButton) {
+        skipButton->SetActive(enable);
+    }
+}
+
+void RedemptionCelebrationView::ShowLoading(bool show) {
+    if (!loadingScreen) {
+        return;
+    }
+    if (show) {
+        loadingScreen->Show(true);
+    } else {
+        loadingScreen->Hide();
+    }
+}
+
+} // namespace Vexlin::Redemption

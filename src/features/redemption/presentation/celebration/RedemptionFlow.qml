@@ -1,0 +1,52 @@
+import QtQuick
+import Vexlin
+
+// A themed celebration flow: hands each kind's records to that kind's template and plays the kinds in
+// `order`. The theme's files only choose the order and the heading.
+SceneObject {
+    id: flow
+
+    // Kind names, in the order they are shown.
+    property var order: ["Currency", "Container", "Avatar", "UserTitle", "Trophy", "Summary", "Progress", "Upgrade"]
+    property string headingTerm
+
+    readonly property var kinds: ({
+        "Currency": currency, "Container": container, "Avatar": avatar, "UserTitle": userTitle,
+        "Trophy": trophy, "Summary": summary, "Progress": progress, "Upgrade": upgrade
+    })
+
+    anchors.fill: parent
+
+    FlowRedemptionSequence { propertyEvaluator: fields; action: chain; templateChain: chain }
+    PropertyFieldEvaluatorGroup { id: fields }
+    RedemptionTemplateGeneratorPropertyField { key: "Currency"; action: currency }
+    RedemptionTemplateGeneratorPropertyField { key: "Container"; action: container }
+    RedemptionTemplateGeneratorPropertyField { key: "Avatar"; action: avatar }
+    RedemptionTemplateGeneratorPropertyField { key: "UserTitle"; action: userTitle }
+    RedemptionTemplateGeneratorPropertyField { key: "Trophy"; action: trophy }
+    RedemptionTemplateGeneratorPropertyField { key: "Summary"; action: summary }
+    RedemptionTemplateGeneratorPropertyField { key: "Progress"; action: progress }
+    RedemptionTemplateGeneratorPropertyField { key: "Upgrade"; action: upgrade }
+
+    SequenceActionRedemptionTemplateChain { id: chain; actions: flow.order.map(name => flow.kinds[name]) }
+    SequenceActionCurrencyTemplate { id: currency; attach: steps }
+    SequenceActionContainerTemplate { id: container; attach: steps }
+    SequenceActionAvatarTemplate { id: avatar; attach: steps }
+    SequenceActionUserTitleGroupTemplate { id: userTitle; attach: steps }
+    SequenceActionTrophyTemplate { id: trophy; attach: steps }
+    SequenceActionSummaryTemplate { id: summary; attach: steps }
+    SequenceActionProgressTemplate { id: progress; attach: steps }
+    SequenceActionUpgradeTemplate { id: upgrade; attach: steps }
+
+    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.sunken, 0.94) }
+    Glow { anchors.centerIn: parent; size: parent.width * 1.4; color: Theme.alpha(Theme.gold, Theme.glowOpacity) }
+    OverlineLabel {
+        objectName: "FlowHeading"
+        anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: Theme.barHeight + Theme.margin; margins: Theme.margin }
+        visible: flow.headingTerm !== ""
+        term: flow.headingTerm
+        color: Theme.gold
+        centered: true
+    }
+    Item { id: steps; objectName: "Steps"; anchors.fill: parent }
+}

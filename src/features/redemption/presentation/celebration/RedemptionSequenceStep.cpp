@@ -1,0 +1,65 @@
+#include "features/redemption/presentation/celebration/RedemptionSequenceStep.h"
+
+#include "engine/tasks/Tasks.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/redemption/presentation/celebration/SequenceActionRedemptionTemplate.h"
+#include "ui/layout/layered/SceneLayer.h"
+
+namespace Vexlin::Redemption {
+
+Task<TaskOutcome> RedemptionSequenceStep::Init(Fields::PropertyFieldModelPtr data, Ref<LayeredScene> scene,
+                                               int index) {
+    layeredScene = std::move(scene);
+    if (UsesLayers()) {
+        for (const Ref<SceneLayer>& layer : layers) {
+            layeredScene->AttachLayer(layer);
+        }
+    }
+    return Init(std::move(data), index);
+}
+
+Task<TaskOutcome> RedemptionSequenceStep::Init(Fields::PropertyFieldModelPtr data, int stepIndex) {
+    index = stepIndex;
+    for (const Ref<SceneObject>& hidden : hideIfSequenceLocked) {
+        if (hidden) {
+            hidden->SetActive(!RedemptionCelebrationManager::LockSequenceFlow);
+        }
+    }
+    return SequenceActionPropertyFieldEvaluator::Init(std::move(data));
+}
+
+void RedemptionSequenceStep::Cleanup() {
+    SequenceActionPropertyFieldEvaluator::Cleanup();
+    if (UsesLayers()) {
+        for (const Ref<SceneLayer>& layer : layers) {
+            layeredScene->RemoveLayer(layer);
+        }
+    }
+}
+
+void RedemptionSequenceStep::SetVisibility(bool visible) {
+    SetActive(visible);
+    for (const Ref<SceneLayer>& layer : layers) {
+        if (layer) {
+            layer->SetActive(visible);
+        }
+    }
+}
+
+bool RedemptionSequenceStep::UsesLayers() const {
+    return layeredScene && !layers.Items().isEmpty();
+}
+
+void SummaryRedemptionSequence::CallIterate() {
+    Guarded([&] { Iterate(); });
+}
+
+Task<TaskOutcome> FlowRedemptionSequence::Init(Fields::PropertyFieldModelPtr data, int index) {
+    Task<TaskOutcome> showing = RedemptionSequenceStep::Init(std::move(data), index);
+    if (templateChain) {
+        templateChain->Preload();
+    }
+    co_return co_await showing;
+}
+
+} // namespace Vexlin::Redemption

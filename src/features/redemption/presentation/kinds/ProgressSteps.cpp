@@ -1,0 +1,70 @@
+#include "features/redemption/presentation/kinds/ProgressSteps.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "engine/controls/Button.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/typography/TextItem.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/sets/business/SetCollectionManager.h"
+#include "ui/sequences/SequenceActionTextSetter.h"
+
+namespace Vexlin::Redemption {
+
+void SetProgressNavigateButton::Awake() {
+    if (button) {
+        button->Clicked.Add(this, &SetProgressNavigateButton::OnClick);
+    }
+}
+
+void SetProgressNavigateButton::OnClick() {
+    // Before it has an entry there is no set to lead to.
+    if (!variantProgress) {
+        return;
+    }
+    if (const Ref<RedemptionCelebrationManager> manager = RedemptionCelebrationManager::Instance()) {
+        manager->ForceComplete();
+    }
+    const Sets::SetDetailInitializationData data{.WaveId = variantProgress->WaveId(),
+                                                 .VariantId = variantProgress->VariantId()};
+    Sets::SetCollectionManager::OpenSetDetails(data, variantProgress->SetId(), false);
+    AnalyticsManager::TrackEventMetadata("store.purchase.clicked_view_set_progress",
+                                         {{"set_id", variantProgress->SetId()},
+                                          {"set_name", variantProgress->SetName()},
+                                          {"variant_name", variantProgress->VariantName()},
+                                          {"variant_id", variantProgress->VariantId()}});
+    AnalyticsManager::TrackEvent("store.purchase.clicked_view_set_progress");
+}
+
+Task<TaskOutcome> SetProgressNavigateButtonPropertyField::SetValue(Value value) {
+    const auto progress = value.AsObject<Sets::VariantProgressModel>();
+    if (!progress) {
+        return Done(TaskOutcome::Failure("Invalid VariantProgressModel"));
+    }
+    if (button) {
+        button->Init(progress);
+    }
+    return PropertyField::SetValue(std::move(value));
+}
+
+Task<bool> UpgradeCollectibleModelRedemptionStep::ExecuteInternal() {
+    if (collectibleCounterSetter) {
+        const int remaining = stepCount - Index();
+        collectibleCounterSetter->SetTarget(QString::number(std::max(remaining - 1, 0)));
+    }
+    co_return co_await RedemptionSequenceStep::ExecuteInternal();
+}
+
+Task<TaskOutcome> UpgradeCollectibleModelRedemptionStepGeneratorPropertyField::SetValue(Value value) {
+    Task<TaskOutcome> generating = RedemptionStepGeneratorPropertyField::SetValue(std::move(value));
+    for (const Ref<RedemptionSequenceStep>& step : Steps()) {
+        if (const auto upgrade = step.As<UpgradeCollectibleModelRedemptionStep>()) {
+            upgrade->SetStepCount(StepCount());
+        }
+    }
+    if (countText) {
+        countText->SetTextWithEvent(QString::number(StepCount()));
+    }
+    return generating;
+}
+
+} // namespace Vexlin::Redemption

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "features/redemption/presentation/celebration/RedemptionSequenceStep.h"
+#include "features/redemption/presentation/celebration/RedemptionStepGeneratorPropertyField.h"
+#include "features/sets/business/VariantProgressModel.h"
+
+namespace Vexlin {
+class Button;
+class SequenceActionTextSetter;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Redemption {
+
+/// One variant of the set-progress summary: its names and its owned counts before and after the claim.
+class ProgressModelRedemptionStep : public RedemptionSequenceStep {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using RedemptionSequenceStep::RedemptionSequenceStep;
+};
+
+/// Leads from a summary entry to its set: ends the celebration first, then opens the set on the entry's
+/// wave and variant.
+class SetProgressNavigateButton : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Init(std::shared_ptr<Sets::VariantProgressModel> data) { variantProgress = std::move(data); }
+    const std::shared_ptr<Sets::VariantProgressModel>& VariantProgress() const { return variantProgress; }
+    void OnClick();
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REF(Button, button);
+
+    std::shared_ptr<Sets::VariantProgressModel> variantProgress;
+};
+
+/// Hands the whole progress entry to a navigate button.
+class SetProgressNavigateButtonPropertyField : public Fields::PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+
+private:
+    AUTHORED_REF(SetProgressNavigateButton, button);
+};
+
+/// One upgraded card; as it plays, its counter shows how many cards are still to come.
+class UpgradeCollectibleModelRedemptionStep : public RedemptionSequenceStep {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using RedemptionSequenceStep::RedemptionSequenceStep;
+
+    /// The generator sets how many cards the list holds, so that the counter can count down.
+    void SetStepCount(int count) { stepCount = count; }
+
+protected:
+    Task<bool> ExecuteInternal() override;
+
+private:
+    AUTHORED_REF(SequenceActionTextSetter, collectibleCounterSetter);
+
+    int stepCount = 0;
+};
+
+/// Makes one upgrade step per upgraded card and shows how many there are.
+class UpgradeCollectibleModelRedemptionStepGeneratorPropertyField
+    : public RedemptionStepGeneratorPropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using RedemptionStepGeneratorPropertyField::RedemptionStepGeneratorPropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+
+private:
+    AUTHORED_REF(TextItem, countText);
+};
+
+} // namespace Vexlin::Redemption

@@ -1,0 +1,9 @@
+import QtQuick
+import Vexlin
+
+// Cards that came without a pack.
+ContainerStep {
+    objectName: "LooseCardsStep"
+    headingTerm: "Redemption/NEW_CARDS"
+    fallbackPicture: "qrc:/ui/design/images/placeholder.png"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Vexlin
+
+// An opened pack.
+ContainerStep {
+    objectName: "PackStep"
+    headingTerm: "Redemption/PACK_OPENED"
+    fallbackPicture: "qrc:/ui/design/images/placeholder.png"
+}

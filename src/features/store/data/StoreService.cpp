@@ -1,0 +1,351 @@
+#include "features/store/data/StoreService.h"
+
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/logging/VELog.h"
+#include "core/network/Drovel.h"
+#include "core/network/NetworkUtility.h"
+#include "engine/records/Json.h"
+#include "features/customization/data/CustomizationDefinitionsUpdatedEvent.h"
+#include "ui/popups/PopupManager.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace Vexlin::Store {
+namespace {
+
+template <class TData>
+Task<ResponseInfo<Response<TData>>> Post(const QString& endpoint, const auto& request,
+                                         CancellationToken token) {
+    return NetworkUtility::CreatePostWebRequest<Response<TData>>(endpoint, request, Server::Drovel)
+        .SendAsync(std::move(token));
+}
+
+/// The first of the server's reason, the transfer's error and the server's own message.
+QString FailureMessage(const ResponseInfoBase& answer) {
+    const Error* error = answer.ServerError();
+    if (error && !error->Reason.isEmpty()) {
+        return error->Reason;
+    }
+    if (answer.Info && !answer.Info->Error().isEmpty()) {
+        return answer.Info->Error();
+    }
+    return error ? error->CustomMessage : QString();
+}
+
+} // namespace
+
+StoreService::FetchStoreRequest::FetchStoreRequest(const QStringList& typeIds) {
+    AddFilter("type_ids", ValueMap{{KEY_HAS_ANY, typeIds}});
+}
+
+StoreService::FetchStoreProductRequest::FetchStoreProductRequest(const QStringList& typeIds,
+                                                                 const QString& productId)
+    : FetchStoreRequest(typeIds) {
+    AddFilter("product", ValueMap{{"id", productId}});
+}
+
+StoreService::FetchDynamicStoreRequest::FetchDynamicStoreRequest(const QString& collectibleType,
+                                                                 const QStringList& collectibleIds) {
+    AddFilter("collectible_type", collectibleType);
+    AddFilter("collectible_ids", collectibleIds);
+}
+
+QString StoreService::PurchaseResponse::ToString() const {
+    return "\nRedemptionData:" + (RedemptionData ? RedemptionData->ToString() : QString("null")) +
+           "\nCostData:" + CostData.ToString();
+}
+
+void StoreService::Log(const QString& message) {
+    VELog::Log("<color=lime>[StoreService]</color> " + message);
+}
+
+template <class TRequest>
+Task<StorePtr> StoreService::FetchStores(TRequest request, CancellationToken token) {
+    const auto answer = co_await Post<StoreData>(FetchStoreEndpoint, request, token);
+    if (token.IsCancelled()) {
+        co_return nullptr;
+    }
+    if (!answer.Response || !answer.Response->Data) {
+        co_return nullptr;
+    }
+    const StoreData& data = *answer.Response->Data;
+    if (data.CustomizationDefinitions && !data.CustomizationDefinitions->isEmpty()) {
+        Customization::CustomizationDefinitionsUpdatedEvent event;
+        event.Data = *data.CustomizationDefinitions;
+        GlobalEventDispatcher::Dispatcher().Dispatch(event);
+    }
+    co_return std::make_shared<Store>(data);
+}
+
+Task<StorePtr> StoreService::FetchStore(QString storeType, CancellationToken token) {
+    return FetchStores(QStringList{storeType}, std::move(token));
+}
+
+Task<StorePtr> StoreService::FetchStores(QStringList storeTypes, CancellationToken token) {
+    return FetchStores(FetchStoreRequest(storeTypes), std::move(token));
+}
+
+Task<StorePtr> StoreService::FetchStoresProduct(QStringList storeTypes, QString productId,
+                                                CancellationToken token) {
+    return FetchStores(FetchStoreProductRequest(storeTypes, productId), std::move(token));
+}
+
+Task<std::optional<ProductList>> StoreService::FetchStoreFrontProductsAsync(CancellationToken token) {
+    const StorePtr store = co_await FetchStore(TypeFront, token);
+    if (!store) {
+        co_return std::nullopt;
+    }
+    const ProductList all = store->GetAllProducts();
+    // Equal dates keep the category order, and undated products (the minimum date) come last.
+    QList<qsizetype> order(all.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const DateTime first = all[a]->ReleaseDate();
+        const DateTime second = all[b]->ReleaseDate();
+        return first != second ? first > second : a < b;
+    });
+    ProductList products;
+    for (const qsizetype index : order) {
+        products.append(all[index]);
+    }
+    co_return products;
+}
+
+Task<ProductPtr> StoreService::FetchStoreFrontProductAsync(QString productId, CancellationToken token) {
+    const StorePtr store = co_await FetchStoresProduct({TypeFront}, productId, token);
+    if (!store || token.IsCancelled()) {
+        co_return nullptr;
+    }
+    for (const CategoryPtr& category : store->Categories()) {
+        for (const ProductPtr& product : category->Products()) {
+            if (product->Id() == productId) {
+                co_return product;
+            }
+        }
+    }
+    co_return nullptr;
+}
+
+Task<std::optional<ProductList>>
+StoreService::FetchProducts(VexlinWebRequest<Response<ProductResponse>> request, CancellationToken token) {
+    const auto answer = co_await request.SendAsync(token);
+    if (token.IsCancelled()) {
+        co_return std::nullopt;
+    }
+    if (!answer.Response || !answer.Response->Data) {
+        VELog::LogError("FetchProducts received a null response from the server on Home Product Fetch!");
+        co_return std::nullopt;
+    }
+    const ProductResponse& data = *answer.Response->Data;
+    std::optional<PurchaseCounts> counts;
+    if (data.ProfileData) {
+        counts = data.ProfileData->PurchaseCounts;
+    }
+    ProductList products;
+    for (const ProductData& product : data.Products.value_or(QList<ProductData>())) {
+        products.append(std::make_shared<Product>(product, QString(), data.PackDefinitionModels, counts));
+    }
+    co_return products;
+}
+
+Task<std::optional<ProductList>> StoreService::FetchShowcaseProductsAsync(CancellationToken token) {
+    return FetchProducts(NetworkUtility::CreatePostWebRequest<Response<ProductResponse>>(
+                             FeaturedStoreEndpoint, Request(), Server::Drovel),
+                         std::move(token));
+}
+
+Task<std::optional<ProductList>> StoreService::FetchDPM(CancellationToken token) {
+    return FetchProducts(NetworkUtility::CreateGetWebRequest<Response<ProductResponse>>(
+                             DirectPurchaseModuleStoreEndpoint, Server::Drovel),
+                         std::move(token));
+}
+
+Task<DynamicStorePtr> StoreService::FetchDynamicStore(QString collectibleType, QStringList collectibleIds) {
+    const auto answer = co_await Post<DynamicStoreData>(
+        DynamicStoreEndpoint, FetchDynamicStoreRequest(collectibleType, collectibleIds), {});
+    if (!answer.Response || !answer.Response->Data) {
+        co_return nullptr;
+    }
+    co_return std::make_shared<DynamicStore>(*answer.Response->Data);
+}
+
+Task<std::optional<ProductList>> StoreService::FetchDynamicStoreProductsAsync(QString collectibleType,
+                                                                              QStringList collectibleIds) {
+    const DynamicStorePtr store =
+        co_await FetchDynamicStore(std::move(collectibleType), std::move(collectibleIds));
+    if (!store) {
+        co_return std::nullopt;
+    }
+    co_return store->Products();
+}
+
+Task<QList<Packs::PackDefinitionModel>> StoreService::FetchDrovelPacks(QStringList ids,
+                                                                       CancellationToken token) {
+    FetchShowcasePackRequest request;
+    request.packIds = ids;
+    const auto answer = co_await NetworkUtility::CreatePostWebRequest<ShowcasePackResponse>(
+                            DrovelPacksEndpoint, request, Server::Drovel)
+                            .SendAsync(token);
+    if (!answer.Response) {
+        throw std::runtime_error("The showcase packs came without an answer");
+    }
+    co_return answer.Response->data.value_or(QList<Packs::PackDefinitionModel>());
+}
+
+Task<StoreService::ProductRecords> StoreService::FetchProductInfo(FindProductRequest request,
+                                                                  CancellationToken token) {
+    const auto answer = co_await Post<FindProductResponse>(FIND_PRODUCTS_ENDPOINT, request, token);
+    if (token.IsCancelled()) {
+        co_return std::nullopt;
+    }
+    if (!answer) {
+        VELog::LogError("FetchProductInfo failed: product info fetch had an error!");
+        co_return std::nullopt;
+    }
+    if (!answer.Response) {
+        VELog::LogError("FetchProductInfo failed: product info fetch returned a null response");
+        co_return std::nullopt;
+    }
+    if (!answer.Response->Data) {
+        VELog::LogError("FetchProductInfo failed: product info fetch returned null data");
+        co_return std::nullopt;
+    }
+    co_return answer.Response->Data->Products.value_or(QList<ProductData>());
+}
+
+namespace {
+
+/// Logs the failure lines of the two product fetches with packs; true when the answer has data.
+template <class TAnswer>
+bool HasProductData(const TAnswer& answer, const QString& operation) {
+    const QString hadError = operation + " failed: product info fetch had an error!";
+    if (!answer) {
+        VELog::LogError(hadError);
+        return false;
+    }
+    if (!answer.Response) {
+        VELog::LogError(operation + " failed: product info fetch returned a null response");
+        VELog::LogError(hadError);
+        return false;
+    }
+    if (!answer.Response->Data) {
+        VELog::LogError(operation + " failed: product info fetch returned null data");
+        VELog::LogError(hadError);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Task<StoreService::ProductsWithPacks> StoreService::FetchProductInfoWithPackData(FindProductRequest request) {
+    const auto answer = co_await Post<FindProductWithPacksResponse>(FIND_PRODUCTS_ENDPOINT, request, {});
+    if (!HasProductData(answer, "FetchProductInfoWithPackData")) {
+        co_return {};
+    }
+    const FindProductWithPacksResponse& data = *answer.Response->Data;
+    co_return {data.Products.value_or(QList<ProductData>()), data.PackDefinitionModels};
+}
+
+Task<StoreService::ProductsWithPacksAndCounts>
+StoreService::FetchProductInfoWithPackAndCountData(FindProductWithPacksRequest request,
+                                                   CancellationToken token) {
+    const auto answer = co_await Post<FindProductWithPacksAndCountDataResponse>(
+        FIND_PRODUCTS_WITH_COUNTS_ENDPOINT, request, token);
+    if (token.IsCancelled()) {
+        co_return {};
+    }
+    if (!HasProductData(answer, "FetchProductInfoWithPackAndCountData")) {
+        co_return {};
+    }
+    const FindProductWithPacksAndCountDataResponse& data = *answer.Response->Data;
+    std::optional<PurchaseCounts> counts;
+    if (data.ProfileData) {
+        counts = data.ProfileData->PurchaseCounts;
+    }
+    co_return {data.Products.value_or(QList<ProductData>()), data.PackDefinitionModels, counts};
+}
+
+Task<std::optional<QList<InAppPurchaseData>>> StoreService::FetchIapCodesAsync() {
+    const auto answer = co_await Post<IapCodesData>(IapCodesEndpoint, IapCodesRequest(), {});
+    const bool hasData = answer.Response && answer.Response->Data;
+    if (hasData && !answer.ServerError()) {
+        co_return answer.Response->Data->InAppPurchases.value_or(QList<InAppPurchaseData>());
+    }
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->DisplayServerErrorPopup(answer, "Fetching the purchase codes");
+    }
+    if (hasData) {
+        co_return answer.Response->Data->InAppPurchases.value_or(QList<InAppPurchaseData>());
+    }
+    co_return std::nullopt;
+}
+
+Task<StoreService::PurchaseResult> StoreService::PurchaseAsync(StoreItemPtr storeItem, QString source) {
+    const CurrencyCostData& cost = storeItem->Data().CurrencyCost;
+    if (cost.IsIap()) {
+        co_return co_await PurchaseIapAsync(storeItem->CategoryId(), storeItem->ProductId(), storeItem->Id(),
+                                            cost.IapCode, source);
+    }
+    ProductPurchaseRequest request;
+    request.CategoryId = storeItem->CategoryId();
+    request.ProductId = storeItem->ProductId();
+    request.StoreItemId = storeItem->Id();
+    request.Source = source;
+    const auto answer = co_await Post<PurchaseResponse>(PurchaseEndpoint, request, {});
+    // An answer with data is a purchase, even when an error stands beside it.
+    const bool success = answer.Response && answer.Response->Data;
+    if (success && !cost.Free) {
+        if (cost.Coins > 0) {
+            AnalyticsManager::Purchase(storeItem->Id(), "coins", cost.Coins);
+        } else {
+            AnalyticsManager::Purchase(storeItem->Id(), "gems", cost.Gems);
+        }
+    }
+    std::shared_ptr<PurchaseResponse> response;
+    if (success) {
+        response = std::make_shared<PurchaseResponse>(*answer.Response->Data);
+    }
+    co_return PurchaseResult(success, FailReason::None, FailureMessage(answer), response, std::nullopt);
+}
+
+Task<StoreService::PurchaseResult> StoreService::PurchaseIapAsync(QString categoryId, QString productId,
+                                                                  QString storeItemId, QString iapCode,
+                                                                  QString source) {
+    IapProductPurchaseRequest request;
+    request.CategoryId = categoryId;
+    request.ProductId = productId;
+    request.StoreItemId = storeItemId;
+    request.Source = source;
+    IapRelay relay;
+    relay.Endpoint = PurchaseEndpoint;
+    relay.Body = *ToValue(request).AsMap();
+    relay.Metadata = ValueMap{{"store_item_id", storeItemId}};
+    PurchaseResult result = co_await IapManager::PurchaseIap<PurchaseResponse>(productId, iapCode, relay);
+    if (result.Receipt && IapManager::Instance()) {
+        const IapManager& iap = *IapManager::Instance();
+        AnalyticsManager::TrackStoreIAP(categoryId, productId, storeItemId,
+                                        TrackedIap{iapCode, iap.GetIsoCurrencyCode(iapCode),
+                                                   QString::number(iap.PriceValue(iapCode), 'f', 2),
+                                                   result.Receipt->PurchaseId});
+    }
+    co_return result;
+}
+
+bool StoreService::IsIapInitialized() {
+    return IapManager::Instance() && IapManager::Instance()->Initialized();
+}
+
+std::optional<InitFailureReason> StoreService::IapInitializedFailureReason() {
+    return IapManager::Instance() ? IapManager::Instance()->InitializeFailureReason() : std::nullopt;
+}
+
+Task<bool> StoreService::InitIapAsync() {
+    if (!IapManager::Instance()) {
+        co_return false;
+    }
+    co_return co_await IapManager::Instance()->InitializePurchasingAsync();
+}
+
+} // namespace Vexlin::Store

@@ -1,0 +1,8 @@
+import QtQuick
+import Vexlin
+
+// The edition's variant of the probe effect.
+SceneObject {
+    objectName: "ProbeEditionVfx"
+    UICollectibleVfx {}
+}

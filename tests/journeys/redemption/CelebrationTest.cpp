@@ -1,0 +1,137 @@
+#include "core/events/GlobalEventDispatcher.h"
+#include "engine/records/Json.h"
+#include "features/redemption/business/RedemptionEvents.h"
+#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "tests/support/app/Journey.h"
+#include "ui/navigation/NavigationManager.h"
+
+#include <boost/json/parse.hpp>
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Redemption;
+
+constexpr auto OpenEndpoint = "packs://pack_instances/open";
+constexpr auto EndOfCelebration = "end_of_redemption_celebration";
+
+class Celebration : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        LaunchSignedIn();
+        WaitFor("Seasoned Collector");
+        GlobalEventDispatcher::Dispatcher().AddListener<RedemptionAcquiredEvent>(
+            &listener, [this](const RedemptionAcquiredEvent& event) { acquired.push_back(event); });
+        GlobalEventDispatcher::Dispatcher().AddListener<RedemptionCelebrationCompletedEvent>(
+            &listener, [this](const RedemptionCelebrationCompletedEvent&) {
+                completedWhileLocked.push_back(NavigationManager::NavigationLocked());
+            });
+    }
+
+    RedemptionResponseDataPtr Claim(const char* bundle) {
+        const SandboxAnswer answer = sandbox.Grant(boost::json::parse(bundle).as_object());
+        return std::make_shared<RedemptionResponseData>(FromJson<RedemptionResponseData>(answer.body));
+    }
+
+    /// Taps on until the celebration is over, with a picture of each step the first time it shows.
+    void TapThrough(const Task<bool>& celebration, const QStringList& steps) {
+        for (const QString& step : steps) {
+            for (int taps = 0; !Sees(step) && taps < 5; ++taps) {
+                Tap("Continue");
+                StepTime(1s);
+            }
+            WaitFor(step);
+            StepTime(1s);
+            Screenshot("redemption/" + step);
+        }
+        for (int taps = 0; celebration.IsRunning() && taps < 10; ++taps) {
+            Tap("Continue");
+        }
+        ASSERT_FALSE(celebration.IsRunning());
+    }
+
+    QObject listener;
+    std::vector<RedemptionAcquiredEvent> acquired;
+    std::vector<bool> completedWhileLocked;
+};
+
+TEST_F(Celebration, APackAndCoinsOpenTheirPackPlayTheirStepsAndAreAnnouncedAfterwards) {
+    const RedemptionResponseDataPtr claim = Claim(R"({"coins": 100, "packs": {"pack-elite": 1}})");
+    const size_t opened = Requests(OpenEndpoint).size();
+    const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
+
+    WaitFor("CoinStep");
+    EXPECT_TRUE(NavigationManager::NavigationLocked());
+    EXPECT_TRUE(acquired.empty());
+    TapThrough(celebration, {"CoinStep", "PackStep"});
+
+    EXPECT_TRUE(Await(celebration));
+    EXPECT_EQ(Requests(OpenEndpoint).size(), opened + 1);
+    ASSERT_EQ(acquired.size(), 1u);
+    EXPECT_EQ(acquired[0].Collectibles.size(), 5);
+    EXPECT_EQ(acquired[0].Coins, 100);
+    // Navigation is free again by the time the celebration reports its end.
+    EXPECT_EQ(completedWhileLocked, std::vector<bool>{false});
+    EXPECT_FALSE(NavigationManager::NavigationLocked());
+    EXPECT_EQ(Analytics().Count(EndOfCelebration), 1);
+}
+
+TEST_F(Celebration, TheBackKeyEndsItAndTheCallerCarriesOn) {
+    const Task<bool> celebration =
+        RedemptionAcquisitionHelper::AcquireAsync(Claim(R"({"gems": 20, "xp": 50})"), false, nullptr);
+    WaitFor("GemStep");
+    PressBack();
+    WaitUntilTrue("the celebration ends", [&] { return !celebration.IsRunning(); });
+    EXPECT_TRUE(Await(celebration));
+    EXPECT_FALSE(Sees("XpStep"));
+    ASSERT_EQ(acquired.size(), 1u);
+    EXPECT_EQ(acquired[0].Gems, 20);
+}
+
+TEST_F(Celebration, LeavingForAnotherScreenEndsItWithFalseAndStillAnnouncesTheClaim) {
+    const Task<bool> celebration =
+        RedemptionAcquisitionHelper::AcquireAsync(Claim(R"({"coins": 40})"), false, nullptr);
+    WaitFor("CoinStep");
+    RedemptionCelebrationManager::Instance()->ForceComplete();
+    WaitUntilTrue("the celebration ends", [&] { return !celebration.IsRunning(); });
+    EXPECT_FALSE(Await(celebration));
+    EXPECT_EQ(acquired.size(), 1u);
+    EXPECT_EQ(Analytics().Count(EndOfCelebration), 1);
+}
+
+TEST_F(Celebration, AContainerWithoutATemplateIsLeftOutAndTheRestStillPlays) {
+    ExpectProblem("Could not find template[Unknown, ], default[]");
+    ExpectProblem("Could not find template [Unknown, ][Vexlin.Redemption.ContainerRedemptionSequence]");
+    const auto data = std::make_shared<RedemptionCelebrationData>();
+    data->CollectibleContainers = {std::make_shared<ContainerRedemptionSequenceData>(
+                                       QList<Collectibles::CollectibleModelPtr>(), "Unknown", "", ""),
+                                   std::make_shared<ContainerRedemptionSequenceData>(
+                                       QList<Collectibles::CollectibleModelPtr>(), "none", "", "")};
+    const Task<bool> celebration = RedemptionCelebrationManager::Instance()->PlayAsync(data);
+    TapThrough(celebration, {"LooseCardsStep"});
+    EXPECT_TRUE(Await(celebration));
+}
+
+TEST_F(Celebration, ASecondCelebrationEndsTheFirstAndEachEndsOnce) {
+    const auto first = std::make_shared<RedemptionCelebrationData>(30, 0, 0, 0, std::nullopt, nullptr);
+    const auto second = std::make_shared<RedemptionCelebrationData>(0, 15, 0, 0, std::nullopt, nullptr);
+    const Ref<RedemptionCelebrationManager> manager = RedemptionCelebrationManager::Instance();
+    const Task<bool> earlier = manager->PlayAsync(first);
+    WaitFor("CoinStep");
+    const Task<bool> later = manager->PlayAsync(second);
+    WaitFor("GemStep");
+    EXPECT_FALSE(earlier.IsRunning());
+    EXPECT_TRUE(NavigationManager::NavigationLocked());
+    TapThrough(later, {});
+    EXPECT_TRUE(Await(earlier));
+    EXPECT_TRUE(Await(later));
+    // The first ending leaves the second celebration's lock in place.
+    EXPECT_EQ(completedWhileLocked, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(NavigationManager::NavigationLocked());
+    EXPECT_EQ(Analytics().Count(EndOfCelebration), 2);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
