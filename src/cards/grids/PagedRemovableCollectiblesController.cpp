@@ -42,6 +42,16 @@ void PagedRemovableCollectiblesControllerBase::CacheModel(const CollectibleModel
     cache->Add({prefix, model->Id()}, model);
 }
 
+void PagedRemovableCollectiblesControllerBase::Remember(const QStringList& ids, std::optional<int> slotCount,
+                                                        const QString& owner, const QString& tag,
+                                                        const CollectibleCreationDataPtr& creationData) {
+    collectibleIdList = ids;
+    totalCount = slotCount;
+    profileId = owner;
+    cacheTag = tag;
+    collectibleCreationData = creationData;
+}
+
 void PagedRemovableCollectiblesControllerBase::InitializeCollectibleModelsData() {
     if (pagesController) {
         return;
@@ -67,11 +77,7 @@ Task<bool> PagedRemovableCollectiblesControllerBase::ShowAsync(QStringList ids, 
         cancellationTokenSource->Cancel();
     }
     cancellationTokenSource.emplace();
-    collectibleIdList = ids;
-    totalCount = slotCount;
-    profileId = owner;
-    cacheTag = tag;
-    collectibleCreationData = creationData;
+    Remember(ids, slotCount, owner, tag, creationData);
     if (!shown) {
         ShowLoading();
     }
@@ -163,11 +169,7 @@ bool PagedRemovableCollectiblesControllerBase::Show(const std::optional<QList<Co
         cancellationTokenSource->Cancel();
         cancellationTokenSource.reset();
     }
-    collectibleIdList = ids;
-    totalCount = slotCount;
-    profileId = owner;
-    cacheTag = tag;
-    collectibleCreationData = creationData;
+    Remember(ids, slotCount, owner, tag, creationData);
     if (models) {
         for (const CollectibleModelPtr& model : *models) {
             CacheModel(model);

@@ -104,6 +104,8 @@ protected:
     std::optional<Lists::IndexRange> cachedVisibleItemIndices;
 
 private:
+    void Remember(const QStringList& ids, std::optional<int> slotCount, const QString& owner,
+                  const QString& tag, const CollectibleCreationDataPtr& creationData);
     Task<std::optional<QList<CollectibleModelPtr>>>
     UpdatePageCollectibleModelsAsync(std::shared_ptr<IPagedRequest> request);
     void RemoveCollectibleFromPagesControllerCache(int index);

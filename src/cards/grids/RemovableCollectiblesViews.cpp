@@ -19,14 +19,31 @@ std::optional<Lists::IndexRange> RangeOf(const Ref<AutoScrollView>& view) {
     return visible ? std::optional<Lists::IndexRange>({visible->First, visible->Last}) : std::nullopt;
 }
 
-/// Pushes a changed mode to the pooled cells within the count; parked ones take it when shown again.
+/// Takes a changed mode and pushes it to the pooled cells within the count; parked ones take it when they
+/// are shown again.
 template <class Pool>
-void EditVisibleCells(const Pool& pool, int count, bool editing, const CollectibleCreationDataPtr& data) {
+void ChangeEditing(const Pool& pool, int count, bool editing, const CollectibleCreationDataPtr& data,
+                   bool& isEditing, CollectibleCreationDataPtr& creationData) {
+    if (editing == isEditing) {
+        return;
+    }
+    creationData = data;
+    isEditing = editing;
     for (const auto& [view, index] : pool) {
         const auto cell = view.template As<RemovableCollectibleViewBase>();
         if (cell && index >= 0 && index < count) {
             cell->SetEditing(editing, data);
         }
+    }
+}
+
+/// Raises the list's event with the index of a pooled cell; a cell outside the pool raises nothing.
+template <class Pool>
+void RaiseForCell(const Pool& pool, const Ref<RemovableCollectibleViewBase>& cell,
+                  const CollectibleModelPtr& model, const Event<CollectibleModelPtr, int>& event) {
+    const auto pooled = std::ranges::find_if(pool, [&](const auto& entry) { return entry.first == cell; });
+    if (cell && pooled != pool.end()) {
+        event.Raise(model, pooled->second);
     }
 }
 
@@ -58,12 +75,7 @@ std::optional<Lists::IndexRange> PagedRemovableCollectiblesView::VisibleItemIndi
 }
 
 void PagedRemovableCollectiblesView::SetEditing(bool editing, const CollectibleCreationDataPtr& data) {
-    if (editing == isEditing) {
-        return;
-    }
-    creationData = data;
-    isEditing = editing;
-    EditVisibleCells(viewPool, NumItems(), editing, data);
+    ChangeEditing(viewPool, NumItems(), editing, data, isEditing, creationData);
 }
 
 void PagedRemovableCollectiblesView::Hide() {
@@ -111,12 +123,7 @@ void PagedRemovableCollectiblesView::OnViewDataUpdated(const Ref<RemovableCollec
 
 void PagedRemovableCollectiblesView::Forward(const Ref<RemovableCollectibleViewBase>& cell,
                                              const CollectibleModelPtr& model, bool removal) {
-    const auto pooled =
-        std::ranges::find_if(viewPool, [&](const auto& entry) { return entry.first == cell; });
-    if (!cell || pooled == viewPool.end()) {
-        return;
-    }
-    (removal ? RemoveSelected : CollectibleClicked).Raise(model, pooled->second);
+    RaiseForCell(viewPool, cell, model, removal ? RemoveSelected : CollectibleClicked);
 }
 
 void RemovableCollectiblesView::Show(const QList<CollectibleModelPtr>& models,
@@ -135,12 +142,7 @@ std::optional<Lists::IndexRange> RemovableCollectiblesView::VisibleItemIndices()
 }
 
 void RemovableCollectiblesView::SetEditing(bool editing, const CollectibleCreationDataPtr& data) {
-    if (editing == isEditing) {
-        return;
-    }
-    creationData = data;
-    isEditing = editing;
-    EditVisibleCells(viewPool, NumItems(), editing, data);
+    ChangeEditing(viewPool, NumItems(), editing, data, isEditing, creationData);
 }
 
 void RemovableCollectiblesView::Hide() {
@@ -180,12 +182,7 @@ void RemovableCollectiblesView::OnViewRemoved(const Ref<RemovableCollectibleView
 
 void RemovableCollectiblesView::Forward(const Ref<RemovableCollectibleViewBase>& cell,
                                         const CollectibleModelPtr& model, bool removal) {
-    const auto pooled =
-        std::ranges::find_if(viewPool, [&](const auto& entry) { return entry.first == cell; });
-    if (!cell || pooled == viewPool.end()) {
-        return;
-    }
-    (removal ? RemoveSelected : CollectibleClicked).Raise(model, pooled->second);
+    RaiseForCell(viewPool, cell, model, removal ? RemoveSelected : CollectibleClicked);
 }
 
 } // namespace Vexlin::Collectibles
