@@ -1,5 +1,6 @@
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/views/CollectibleTypeOverlay.h"
 #include "cards/views/TwoSidedUICollectibleView.h"
 #include "core/assets/TextureManager.h"
 #include "core/images/DiskCacheManager.h"
@@ -137,6 +138,31 @@ TEST_F(CollectibleViewTest, AnUnownedCardIsCoveredByTheTintedBlurAndPooledViewsF
     const auto covers = again->Object()->FindDescendant("NotOwnedCover");
     EXPECT_TRUE(covers->IsActive());
     EXPECT_EQ(qobject_cast<Graphic*>(covers->Item())->GetMaterial().Get(), tinted.Get());
+}
+
+TEST_F(CollectibleViewTest, TheTypeOverlayAnnouncesOnlyTheLatestCardAfterItLoads) {
+    const auto overlayObject = Instantiate("CollectibleTypeOverlayTemplate {}", root);
+    const auto overlay = overlayObject->GetComponent<CollectibleTypeOverlay>();
+    StepFrames();
+    EXPECT_FALSE(overlayObject->IsActive());
+
+    const CollectibleModelPtr award = Card("card-1");
+    ASSERT_FALSE(award->LayerTemplateTypes().empty());
+    const Ref<CollectibleController> plain =
+        factory->Create(Card("card-8"), Turning(), root->FindDescendant("Slot"));
+    overlay->SetCollectible(plain);
+    const Ref<CollectibleController> first = factory->Create(award, Turning(), root->FindDescendant("Slot"));
+    overlay->SetCollectible(first);
+    EXPECT_EQ(overlay->Collectible().Get(), first.Get());
+    EXPECT_TRUE(StepUntil([&] { return first->FinishedLoading(); }));
+    StepTime(0.3s);
+    EXPECT_FALSE(overlayObject->IsActive()) << "the first icon waits half a second after loading";
+    StepTime(0.3s);
+    EXPECT_TRUE(overlayObject->IsActive());
+    Screenshot("cards/type-overlay");
+    StepTime(3s);
+    EXPECT_FALSE(overlayObject->IsActive()) << "the overlay hides after the last icon's pop";
+    EXPECT_FALSE(overlay->Collectible());
 }
 
 TEST_F(CollectibleViewTest, CreationDataComparesCelebrationButNotTags) {

@@ -7,12 +7,15 @@ import Vexlin
 Item {
     CollectibleFactory {
         defaultUiTemplateId: "Standard"
+        defaultMeshTemplateId: "Standard"
         defaultSubTemplates: [
             SubTemplatePair { typeKey: "UIFront"; templateId: "0" },
             SubTemplatePair { typeKey: "UIBack"; templateId: "0" }
         ]
         commonTemplateGroup: TemplateGroup {
             uiControllerRoot: "CollectibleControllerTemplate"
+            meshControllerRoot: "MeshCollectibleControllerTemplate"
+            meshTemplates: [Template { templateId: "Standard"; normalView: "MeshCollectibleViewTemplate"; smallView: "MeshCollectibleViewTemplate" }]
             uiTemplates: [
                 Template { templateId: "Standard"; normalView: "CollectibleViewTemplate"; smallView: "CollectibleSmallViewTemplate" },
                 Template { templateId: "Slab"; normalView: "CollectibleViewTemplate"; smallView: "CollectibleSmallViewTemplate" }
