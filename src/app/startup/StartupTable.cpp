@@ -26,6 +26,7 @@
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
+#include "features/mail/business/MailManager.h"
 #include "features/packs/business/PacksManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
@@ -94,6 +95,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Collectibles::CollectibleManager>(Step::Base).Critical().Share(3),
         Created<Trophies::TrophyManager>(Step::Base),
         Created<Packs::PacksManager>(Step::Base),
+        Created<Mail::MailManager>(Step::Base).Major(),
         Created<Awards::AwardsManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),

@@ -97,7 +97,7 @@ public:
     void Refresh();
 
     Vector3 GetBoundCenter() const;
-    Vector3 Center() const { return center; }
+    virtual Vector3 Center() const { return center; }
     Ref<SceneObject> VerticalRotationRoot() const { return verticalRotationRoot.Get(); }
     Ref<SceneObject> HorizontalRotationRoot() const { return horizontalRotationRoot.Get(); }
     Ref<BoxCollider> BoundsCollider() const { return boundsCollider.Get(); }

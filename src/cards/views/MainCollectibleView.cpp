@@ -2,6 +2,11 @@
 
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/effects/celebration/CelebrationFxView.h"
+#include "cards/effects/creation/VfxController.h"
+#include "cards/effects/embedded/EmbeddedVfx.h"
+#include "cards/effects/vfx/VfxView.h"
+#include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "core/config/ConfigManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/events/EngineLog.h"
@@ -39,6 +44,8 @@ Bounds WorldBoundsOf(const BoxCollider& collider) {
 
 } // namespace
 
+MainCollectibleView::~MainCollectibleView() = default;
+
 void MainCollectibleView::PreBuild(const Templates::TemplatableModelPtr& newModel) {
     CollectibleView::PreBuild(newModel);
     if (fetchUpgradeDataTaskCompletionSource) {
@@ -61,7 +68,23 @@ void MainCollectibleView::Build(const Templates::TemplatableModelPtr& newModel,
         }
     }
     RegisterCardActions();
+    AddLoadingTasks(InitializeObjectVfxAsync(
+        vfxViewData.Get(), model, std::dynamic_pointer_cast<CollectibleCreationData>(creationData)));
     InitializeRenderQueue(true);
+    SwitchChannelsOff();
+}
+
+void MainCollectibleView::SwitchChannelsOff() {
+    const std::shared_ptr<const CollectibleVfxModel> vfx = model ? model->Vfx() : nullptr;
+    if (!vfxViewData || !vfx) {
+        return;
+    }
+    // Every channel of the card starts off; loading switches the faces' channels on.
+    for (const Ref<VfxViewDetails>& detail : vfxViewData->Details()) {
+        if (detail && vfx->TryGetChannel(detail->channel)) {
+            VfxSetActive.RaiseGuarded(detail->channel, false);
+        }
+    }
 }
 
 void MainCollectibleView::RegisterCardActions() {
@@ -73,8 +96,11 @@ void MainCollectibleView::RegisterCardActions() {
     // Object effects are switched per channel through the card's effects; these two ids do nothing.
     add(DisplayableItemAction::VFX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });
     add(DisplayableItemAction::VFX_STOP, [](auto, auto) { return Task<bool>::Completed(false); });
-    // A card shows a celebration only when the reveal builds one for it, which none does yet.
-    add(DisplayableItemAction::CELEBRATION_FX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });
+    add(DisplayableItemAction::CELEBRATION_FX_PLAY,
+        [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
+            return self ? self->PlayCelebrationFx(std::move(parameters), std::move(token))
+                        : Task<bool>::Completed(false);
+        });
     const auto stop = [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
         return self ? self->StopCelebrationFx(std::move(parameters), std::move(token))
                     : Task<bool>::Completed(false);
@@ -89,8 +115,23 @@ void MainCollectibleView::RegisterCardActions() {
         });
 }
 
+Task<bool> MainCollectibleView::PlayCelebrationFx(DisplayableItems::ActionParamsPtr parameters,
+                                                  CancellationToken /*token*/) {
+    bool show = true;
+    if (parameters) {
+        parameters->TryGetParam(DisplayableItems::DisplayableItemActionParams::SHOW, show, true);
+    }
+    if (!celebrationFxController) {
+        co_return false;
+    }
+    co_return co_await celebrationFxController->Play(show);
+}
+
 Task<bool> MainCollectibleView::StopCelebrationFx(DisplayableItems::ActionParamsPtr /*parameters*/,
                                                   CancellationToken /*token*/) {
+    if (celebrationFxController) {
+        celebrationFxController->Stop();
+    }
     CancelAction(DisplayableItems::DisplayableItemAction::CELEBRATION_FX_PLAY);
     return Task<bool>::Completed(true);
 }
@@ -122,6 +163,8 @@ Task<Templates::PhaseOutcome> MainCollectibleView::AwaitLoading() {
     };
     showLoading(FrontData(), results[1].success);
     showLoading(BackData(), results[2].success);
+    SetVfxAsActive(0, !suppressed && results[1].success);
+    SetVfxAsActive(1, !suppressed && results[2].success);
 
     if (allSucceeded) {
         InitializeRenderQueue(true);
@@ -156,7 +199,106 @@ Task<Templates::PhaseOutcome> MainCollectibleView::LoadSecondaryViewAsync(int in
     if (token.IsCancelled()) {
         co_return Templates::PhaseOutcome::Cancelled();
     }
+    if (!result.success) {
+        co_return result;
+    }
+    if (const Ref<CollectibleSubView> cardFace = face.As<CollectibleSubView>()) {
+        const Templates::PhaseOutcome effects = co_await RegisterEmbeddedVfx(index, cardFace);
+        if (!effects.success) {
+            co_return effects;
+        }
+    }
     co_return result;
+}
+
+VfxController& MainCollectibleView::SecondaryVfxController(int index) {
+    for (auto& [faceIndex, controller] : secondaryVfxControllers) {
+        if (faceIndex == index) {
+            return *controller;
+        }
+    }
+    return *secondaryVfxControllers.emplace_back(index, std::make_unique<VfxController>()).second;
+}
+
+QList<VfxController*> MainCollectibleView::SecondaryVfxControllers() const {
+    QList<VfxController*> controllers;
+    for (const auto& [index, controller] : secondaryVfxControllers) {
+        controllers.append(controller.get());
+    }
+    return controllers;
+}
+
+Task<Templates::PhaseOutcome> MainCollectibleView::RegisterEmbeddedVfx(int index,
+                                                                       Ref<CollectibleSubView> face) {
+    if (face->EmbeddedVfxList().Items().isEmpty()) {
+        co_return Templates::PhaseOutcome{true, {}};
+    }
+    VfxController& controller = SecondaryVfxController(index);
+    for (const Ref<EmbeddedVfx>& embedded : face->EmbeddedVfxList()) {
+        if (!embedded) {
+            continue;
+        }
+        const TaskOutcome added =
+            co_await controller.AddEmbedded(VfxTemplateType::Object, vfxViewData.Get(), embedded, this);
+        if (!added.success) {
+            const QString text = QString("%1 failed to init VFX[%2] because of an error: '%3'")
+                                     .arg(metaObject()->className())
+                                     .arg(index)
+                                     .arg(added.error.isEmpty() ? QString("unknown VFX error") : added.error);
+            EngineLog::Error(text);
+            co_return Templates::PhaseOutcome{false, {text}};
+        }
+    }
+    co_return Templates::PhaseOutcome{true, {}};
+}
+
+Task<TaskOutcome> MainCollectibleView::InitializeObjectVfxAsync(Ref<VfxViewData> viewData,
+                                                                CollectibleModelPtr card,
+                                                                CollectibleCreationDataPtr /*creationData*/) {
+    const std::shared_ptr<const CollectibleVfxModel> vfx = card ? card->Vfx() : nullptr;
+    if (!vfx || !vfx->HasVfx() || !viewData || viewData->Details().isEmpty()) {
+        co_return TaskOutcome::Success();
+    }
+    const CancellationToken token = GetCancellationToken();
+    const TaskOutcome upgrade = co_await AwaitFetchUpgradeDataTask();
+    if (token.IsCancelled()) {
+        co_return TaskOutcome::Cancelled();
+    }
+    if (!upgrade.success) {
+        co_return upgrade;
+    }
+    if (!vfxController) {
+        vfxController = std::make_unique<VfxController>();
+    }
+    co_return co_await vfxController->Initialize(VfxTemplateType::Object, viewData, card, this);
+}
+
+Task<TaskOutcome>
+MainCollectibleView::InitializeCelebrationVfxAsync(CollectibleModelPtr card,
+                                                   CollectibleCreationDataPtr creationData) {
+    if (!creationData || !creationData->GenerateCelebrationFx) {
+        co_return TaskOutcome::Success();
+    }
+    if (!celebrationFxController) {
+        celebrationFxController = std::make_unique<CelebrationFxController>();
+    }
+    if (celebrationFxView) {
+        celebrationFxView->UseDefaultCelebration = creationData->UseDefaultCelebration;
+    }
+    co_return co_await celebrationFxController->Initialize(card, celebrationFxView.Get(), vfxViewData.Get(),
+                                                           creationData->CelebrationScene);
+}
+
+Ref<VfxViewData> MainCollectibleView::GetVfxViewData() const {
+    return vfxViewData.Get();
+}
+
+void MainCollectibleView::SetVfxAsActive(int index, bool value) {
+    if (!vfxViewData || index < 0 || index >= vfxViewData->Details().size() || !VfxSetActive.HasListeners()) {
+        return;
+    }
+    const Ref<VfxViewDetails> detail = vfxViewData->Details()[index];
+    VfxSetActive.RaiseGuarded(detail ? detail->channel : index, value);
 }
 
 Task<Templates::PhaseOutcome> MainCollectibleView::LoadAdditionalViewAsync(CancellationToken /*token*/) {
@@ -291,7 +433,30 @@ void MainCollectibleView::EnableInteraction(DisplayableItems::InteractionLayer l
         layer == DisplayableItems::InteractionLayer::Whole) {
         RefreshSubViewColliders();
     }
+    if (layer == DisplayableItems::InteractionLayer::Nested && HasInteractionLayer(layer, false)) {
+        for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+            if (controller) {
+                controller->SetCanvasRaycastEnabled(enable);
+            }
+        }
+    }
+    if (vfxController) {
+        vfxController->EnableInteraction(layer, enable);
+    }
+    for (const auto& [index, controller] : secondaryVfxControllers) {
+        controller->EnableInteraction(layer, enable);
+    }
     InitializeRenderQueue(false);
+}
+
+QList<Ref<CollectibleRenderTextureController>> MainCollectibleView::RT_Controllers() const {
+    QList<Ref<CollectibleRenderTextureController>> controllers;
+    for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+        if (controller) {
+            controllers.append(controller);
+        }
+    }
+    return controllers;
 }
 
 void MainCollectibleView::RefreshSubViewColliders() {
@@ -438,7 +603,21 @@ void MainCollectibleView::CollectibleEnabled() {
 }
 
 void MainCollectibleView::Cleanup() {
+    if (vfxController) {
+        vfxController->Cleanup();
+    }
+    if (celebrationFxController) {
+        celebrationFxController->Cleanup();
+    }
+    for (const auto& [index, controller] : secondaryVfxControllers) {
+        controller->Cleanup();
+    }
     cameraMap.clear();
+    for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
+        if (controller) {
+            controller->Cleanup();
+        }
+    }
     storedRenderQueueOffset = 0;
     initializedSort = false;
     model = nullptr;

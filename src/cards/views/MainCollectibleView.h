@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/effects/celebration/CelebrationFxView.h"
+#include "cards/effects/vfx/CollectibleVfxHandler.h"
 #include "cards/views/CollectibleFactory.h"
 #include "cards/views/CollectibleLayer.h"
 #include "engine/geometry/Bounds.h"
@@ -10,6 +12,12 @@ class Camera;
 } // namespace Vexlin
 
 namespace Vexlin::Collectibles {
+
+class CelebrationFxController;
+class CelebrationFxView;
+class VfxController;
+class VfxViewData;
+class CollectibleRenderTextureController;
 
 enum class SceneCameraType { Cdv = 0, Theater = 1, Redemption = 2 };
 
@@ -35,17 +43,21 @@ public:
     virtual Ref<Animator> ViewAnimator() const = 0;
     /// The camera that frames the card for that screen; none, with an error line, when the card has none.
     virtual Ref<Camera> GetSceneCamera(SceneCameraType type) = 0;
+    /// The live pictures of the faces of a 3D card; none on a flat one.
+    virtual QList<Ref<CollectibleRenderTextureController>> RT_Controllers() const = 0;
 };
 
 /// The base of every full card view, flat and in space. It waits for the card's upgrade data before its
-/// faces load, loads the view and both faces together, orders what is drawn on the card by render queue,
-/// and frames the card for the screens that show it large.
-class MainCollectibleView : public CollectibleView, public ISceneDisplay {
+/// faces load, loads the view and both faces together, runs the card's effects and those authored into its
+/// faces, orders what is drawn on the card by render queue, and frames the card for the screens that show it
+/// large. Its effects switch channel by channel through the handler it is.
+class MainCollectibleView : public CollectibleView, public ISceneDisplay, public ICollectibleVfxHandler {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
     using CollectibleView::CollectibleView;
+    ~MainCollectibleView() override;
 
     static constexpr float MIN_DEVICE_ASPECT = 0.4618227F;
 
@@ -74,6 +86,19 @@ public:
     void EnableSimulation(bool enable) override;
     void EnableInteraction(DisplayableItems::InteractionLayer layer, bool enable) override;
 
+    // Effects.
+    /// Switches the effect channel of face `index` (0 the front, 1 the back).
+    virtual void SetVfxAsActive(int index, bool value);
+    /// Builds the card's reveal celebration when the creation options ask for one.
+    Task<TaskOutcome> InitializeCelebrationVfxAsync(CollectibleModelPtr card,
+                                                    CollectibleCreationDataPtr creationData);
+    Task<TaskOutcome> InitializeObjectVfxAsync(Ref<VfxViewData> viewData, CollectibleModelPtr card,
+                                               CollectibleCreationDataPtr creationData);
+    Ref<VfxViewData> GetVfxViewData() const;
+    VfxController* ObjectVfxController() const { return vfxController.get(); }
+    /// The controllers of the faces' own effects, in the order the faces first loaded with some.
+    QList<VfxController*> SecondaryVfxControllers() const;
+
     // Render queues.
     /// Collects what is drawn on the card by queue; a null map, with a text, is a failure.
     virtual std::pair<const RenderQueueMap*, QString> SortRenderQueue();
@@ -84,6 +109,7 @@ public:
     // ISceneDisplay.
     Ref<Animator> ViewAnimator() const override;
     Ref<Camera> GetSceneCamera(SceneCameraType type) override;
+    QList<Ref<CollectibleRenderTextureController>> RT_Controllers() const override;
     const Bounds& CollectibleBounds() const { return collectibleBounds; }
 
     /// Frames the cameras again when they were framed while the card had no size yet.
@@ -100,6 +126,10 @@ private:
     Task<TaskOutcome> FetchUpgradeData(CollectibleModelPtr card, CancellationToken token);
     Task<TaskOutcome> FetchLayerDefinitions(QStringList ids, CancellationToken token);
     Task<TaskOutcome> FetchLevelDefinitions(QString variantId, int level, CancellationToken token);
+    Task<Templates::PhaseOutcome> RegisterEmbeddedVfx(int index, Ref<CollectibleSubView> face);
+    VfxController& SecondaryVfxController(int index);
+    void SwitchChannelsOff();
+    Task<bool> PlayCelebrationFx(DisplayableItems::ActionParamsPtr parameters, CancellationToken token);
     Task<bool> StopCelebrationFx(DisplayableItems::ActionParamsPtr parameters, CancellationToken token);
     void RegisterCardActions();
     void RefreshSubViewColliders();
@@ -110,6 +140,14 @@ private:
     AUTHORED_REF(Animator, viewAnimator);
     AUTHORED_LIST(CollectibleLayerGroup, collectibleLayerGroups);
     AUTHORED_LIST(SceneCamera, cameras);
+    AUTHORED_REF(VfxViewData, vfxViewData);
+    AUTHORED_REF(CelebrationFxView, celebrationFxView);
+
+    std::unique_ptr<VfxController> vfxController;
+    std::unique_ptr<CelebrationFxController> celebrationFxController;
+    /// By face index, in the order they were made.
+    std::vector<std::pair<int, std::unique_ptr<VfxController>>> secondaryVfxControllers;
+    AUTHORED_LIST(CollectibleRenderTextureController, rt_controllers);
 
     int storedRenderQueueOffset = 0;
     bool initializedSort = false;

@@ -33,6 +33,11 @@ void Renderer::SetMaterial(const Ref<Material>& material, int slot) {
     MarkChanged();
 }
 
+void Renderer::SetMaterials(const QList<Ref<Material>>& list) {
+    materials.Items() = list;
+    MarkChanged();
+}
+
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
     blocks.insert(slot, block);
     MarkChanged();

@@ -25,6 +25,8 @@ public:
     Ref<Material> GetMaterial(int slot = 0);
     QList<Ref<Material>> GetMaterials();
     void SetMaterial(const Ref<Material>& material, int slot = 0);
+    /// Replaces every slot.
+    void SetMaterials(const QList<Ref<Material>>& list);
 
     /// Values that override the materials on this renderer: in every slot, or in one, which then goes first.
     void SetPropertyBlock(const MaterialPropertyBlock& block, int slot = EverySlot);

@@ -370,9 +370,15 @@ void NavigationManager::NavigateToMail(LayoutDefinitions::MailTabs startingTab, 
     if (offersArticles) {
         tabs.append(Tab::Articles);
     }
-    tabs.append({Tab::Threads, Tab::Inbox});
-    if (startingTab == Tab::Articles || startingTab == Tab::Default) {
-        startingTab = offersArticles ? Tab::Articles : Tab::Threads;
+    // The threads tab waits for its feature's flag.
+    const bool offersThreads =
+        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_THREADS) == FeatureState::On;
+    if (offersThreads) {
+        tabs.append(Tab::Threads);
+    }
+    tabs.append(Tab::Inbox);
+    if (startingTab == Tab::Articles || startingTab == Tab::Default || !tabs.contains(startingTab)) {
+        startingTab = offersArticles ? Tab::Articles : tabs.first();
     }
     const auto index = static_cast<int>(tabs.indexOf(startingTab));
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,

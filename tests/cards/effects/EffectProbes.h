@@ -63,3 +63,31 @@ protected:
 };
 
 } // namespace Vexlin::Testing
+
+#include "cards/effects/touch/TouchPoint.h"
+
+namespace Vexlin::Testing {
+
+/// A touch view that writes down the phases it hears.
+class ProbeTouchView : public Component, public Collectibles::ITouchView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(Vexlin::Collectibles::ITouchView)
+
+public:
+    using Component::Component;
+
+    void OnBeginTouch(const TouchPoint& point) override { heard.append("begin " + X(point)); }
+    void OnMovedTouch(const TouchPoint& point) override { heard.append("moved " + X(point)); }
+    void OnStationaryTouch(const TouchPoint& point) override { heard.append("stationary " + X(point)); }
+    void OnEndTouch(const TouchPoint& point) override { heard.append("end " + X(point)); }
+    void Setup(const Ref<MeshRenderer>&, const Ref<MeshFilter>&, const QList<Ref<SceneObject>>&) override {}
+    void SetActive(bool) override {}
+
+    QStringList heard;
+
+private:
+    static QString X(const TouchPoint& point) { return QString::number(point.hit.point.x); }
+};
+
+} // namespace Vexlin::Testing

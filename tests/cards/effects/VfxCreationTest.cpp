@@ -1,10 +1,14 @@
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/effects/celebration/CelebrationFxFactory.h"
+#include "cards/effects/celebration/CelebrationFxView.h"
 #include "cards/effects/creation/CollectibleVfxFactory.h"
 #include "cards/effects/creation/VfxController.h"
 #include "cards/effects/embedded/EmbeddedVfx.h"
+#include "cards/effects/tracks/CollectibleVfxGeneratorTrack.h"
 #include "cards/effects/vfx/VfxView.h"
 #include "core/config/ConfigManager.h"
 #include "engine/records/Json.h"
+#include "engine/timeline/TimelineDirector.h"
 #include "tests/cards/effects/EffectProbes.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
@@ -38,8 +42,17 @@ SceneObject {
         }
     }
 }
+CelebrationFxFactory {
+    commonVFXTemplateGroup: CelebrationFxTemplateGroup {
+        revealFxTemplates: [
+            CelebrationFxTemplate { templateId: "default"; celebrationFx: "ProbeRevealFxTemplate" },
+            CelebrationFxTemplate { templateId: "fireworks" }
+        ]
+    }
+}
 SceneObject {
     objectName: "Card"
+    CelebrationFxView { pairingKeyOverride: "wide" }
     VfxViewData {
         id: places
         details: [
@@ -176,6 +189,74 @@ TEST_F(VfxCreationTest, EmbeddedEffectsJoinTheCardsOwnAndGoWithThemOnCleanUp) {
     embedded->Cleanup();
     embedded->Data()->setProperty("templateIds", QStringList{});
     EXPECT_EQ(Await(embedded->Initialize(Card("[]"), nullptr, {})), TaskOutcome::Failure("Invalid VFX data"));
+}
+
+TEST_F(VfxCreationTest, AnUnknownRevealFallsBackToTheDefaultWhichPlaysItsShowToTheEnd) {
+    auto record =
+        std::make_shared<UnopenableCollectibleDefinitionDTO>(FromJson<UnopenableCollectibleDefinitionDTO>(
+            QString(R"({"id": "c1", "celebration_effects": ["x", "fireworks"]})")));
+    const auto model = std::make_shared<CollectibleModel>(record, "owner");
+    CelebrationFxController controller;
+    EXPECT_FALSE(Await(controller.Play(true)));
+
+    ExpectProblem("Could not find reveal FX [x], loading default!");
+    const Ref<CelebrationFxView> view = card->GetComponent<CelebrationFxView>();
+    EXPECT_EQ(Await(controller.Initialize(model, view, Places(), nullptr)), TaskOutcome::Success());
+    ASSERT_TRUE(controller.RevealFx());
+    EXPECT_TRUE(controller.RevealFx()->Object()->Name().startsWith("ProbeReveal"));
+    EXPECT_FALSE(controller.ParallelFx());
+
+    const Task<bool> shown = controller.Play(true);
+    StepTime(0.5s);
+    EXPECT_FALSE(shown.IsCompleted());
+    StepTime(0.6s);
+    EXPECT_TRUE(Await(shown));
+    EXPECT_TRUE(Await(controller.Play(false)));
+
+    // A template without a default is known, yet makes nothing.
+    EXPECT_TRUE(
+        CelebrationFxFactory::Instance()->HasTemplate(CelebrationFxTemplateType::Reveal, "fireworks"));
+    EXPECT_FALSE(
+        CelebrationFxFactory::Instance()->Create(CelebrationFxTemplateType::Reveal, "fireworks", "", card));
+    controller.Cleanup();
+    EXPECT_FALSE(Await(controller.Play(true)));
+}
+
+TEST_F(VfxCreationTest, AGeneratorTrackMakesItsEffectsAndForwardsMixedValuesOnceTheyHaveLoaded) {
+    const Ref<SceneObject> timeline = Instantiate(R"(
+        SceneObject {
+            CollectibleVfxGeneratorTrack {
+                id: generator
+                vfxData: VfxDataModelInitializer { channels: [1, 2]; pairingKeys: ["front", "side"]; templateIds: ["foil"] }
+            }
+            TimelineDirector {
+                VfxGraphicFloatTrack {
+                    binding: generator; graphicType: VfxGroups.LocalGraphics
+                    FloatClip { start: 0; duration: 1; value: 0.5 }
+                }
+            }
+        })");
+    const Ref<CollectibleVfxGeneratorTrack> generator =
+        timeline->GetComponent<CollectibleVfxGeneratorTrack>();
+    QList<std::pair<int, float>> forwarded;
+    generator->VfxSetGraphicFloat.Add(
+        timeline.Get(),
+        [&forwarded](int channel, GraphicGroupOptions, float value) { forwarded.append({channel, value}); });
+    const Ref<TimelineDirector> director = timeline->GetComponent<TimelineDirector>();
+    director->SetTime(0.5);
+    director->Evaluate();
+    EXPECT_TRUE(forwarded.isEmpty());
+
+    ExpectProblem("Could not find VFX view: channel = 1, pairingKey = side");
+    ExpectProblem("Could not find VFX view: channel = 2, pairingKey = side");
+    EXPECT_EQ(Await(generator->Initialize(Card("[]"), Places())), TaskOutcome::Success());
+    EXPECT_EQ(generator->VfxList().size(), 2);
+    EXPECT_EQ(generator->VfxList()[1]->Channel(), 2);
+    director->Evaluate();
+    EXPECT_EQ(forwarded, (QList<std::pair<int, float>>{{1, 0.5F}, {2, 0.5F}}));
+
+    generator->Cleanup();
+    EXPECT_TRUE(generator->VfxList().isEmpty());
 }
 
 } // namespace

@@ -7,12 +7,15 @@ import Vexlin
 Item {
     CollectibleFactory {
         defaultUiTemplateId: "Standard"
+        defaultMeshTemplateId: "Standard"
         defaultSubTemplates: [
             SubTemplatePair { typeKey: "UIFront"; templateId: "0" },
             SubTemplatePair { typeKey: "UIBack"; templateId: "0" }
         ]
         commonTemplateGroup: TemplateGroup {
             uiControllerRoot: "CollectibleControllerTemplate"
+            meshControllerRoot: "MeshCollectibleControllerTemplate"
+            meshTemplates: [Template { templateId: "Standard"; normalView: "MeshCollectibleViewTemplate"; smallView: "MeshCollectibleViewTemplate" }]
             uiTemplates: [
                 Template { templateId: "Standard"; normalView: "CollectibleViewTemplate"; smallView: "CollectibleSmallViewTemplate" },
                 Template { templateId: "Slab"; normalView: "CollectibleViewTemplate"; smallView: "CollectibleSmallViewTemplate" }
@@ -22,9 +25,9 @@ Item {
                     key: "UIFront"
                     templates: [
                         Template { templateId: "0"; normalView: "CollectibleFrontTemplate" },
-                        Template { templateId: "5"; normalView: "CollectibleFrontTemplate" },
-                        Template { templateId: "35"; normalView: "CollectibleFrontTemplate" },
-                        Template { templateId: "202"; normalView: "CollectibleFrontTemplate" }
+                        Template { templateId: "5"; normalView: "ParallaxFrontTemplate"; smallView: "CollectibleFrontTemplate" },
+                        Template { templateId: "35"; normalView: "LenticularFrontTemplate"; smallView: "CollectibleFrontTemplate" },
+                        Template { templateId: "202"; normalView: "VideoFrontTemplate"; smallView: "CollectibleFrontTemplate" }
                     ]
                 },
                 SubTemplateGroup { key: "UIBack"; templates: [Template { templateId: "0"; normalView: "CollectibleBackTemplate" }] },

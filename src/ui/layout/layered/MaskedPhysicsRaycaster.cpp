@@ -1,5 +1,9 @@
 #include "ui/layout/layered/MaskedPhysicsRaycaster.h"
 
+#include "engine/space/Physics.h"
+#include "engine/time/Clock.h"
+#include "ui/layout/layered/ITouchActionReceiver.h"
+
 #include "engine/input/PointerEventData.h"
 
 namespace Vexlin {
@@ -9,6 +13,26 @@ void MaskedPhysicsRaycaster::Raycast(PointerEventData& event, RaycastResults& re
         return;
     }
     PhysicsRaycaster::Raycast(event, results);
+    FeedTouch();
+}
+
+void MaskedPhysicsRaycaster::FeedTouch() {
+    const Ref<Camera> camera = EventCamera();
+    if (!activateTouch || !camera || Input::TouchCount() == 0 || fedFrame == Clock::FrameCount()) {
+        return;
+    }
+    fedFrame = Clock::FrameCount();
+    const Touch touch = Input::Touches().front();
+    for (const RaycastHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(touch.position), EventMask())) {
+        if (!camera->Sees(hit.collider->Item())) {
+            continue;
+        }
+        const Ref<ITouchActionReceiver> receiver = hit.collider->GetComponent<ITouchActionReceiver>();
+        if (receiver) {
+            receiver->ReceiveTouch(camera, touch, hit);
+            return;
+        }
+    }
 }
 
 } // namespace Vexlin

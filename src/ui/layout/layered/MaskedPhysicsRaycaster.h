@@ -19,10 +19,14 @@ public:
     void Raycast(PointerEventData& event, RaycastResults& results) override;
 
 private:
+    /// While touch is on, hands the first finger to the touchable surface it hits, once a frame.
+    void FeedTouch();
+
     /// Hits outside its screen rectangle are dropped.
     AUTHORED_REF(RectTransform, raycaskMask);
     AUTHORED(bool, activateTouch, false);
     AUTHORED(bool, ignore, false);
+    std::int64_t fedFrame = -1;
 };
 
 } // namespace Vexlin

@@ -2,12 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// The cards of one container: its picture over the number of cards it held.
+// The cards of one container: the number of cards it held, over the pack's opening picture.
 Item {
     id: step
 
     property string headingTerm
-    property url fallbackPicture
 
     anchors.fill: parent
 
@@ -15,26 +14,26 @@ Item {
     PropertyFieldEvaluatorGroup { id: fields }
     TextureFetchPropertyField {
         key: "TextureKey"
-        defaultTexture: step.fallbackPicture
         textureSetters: [TexturePropertyFieldSetter { rawImage: picture }]
     }
     TextPropertyField { key: "Collectibles_Count"; textField: count }
     SequenceActionChain { id: reveal; actions: [panel.entrance, panel.hold] }
 
+    // The pack's opening picture lights the whole stage.
+    RawImage {
+        id: picture
+
+        objectName: "ContainerPicture"
+        anchors.fill: parent
+        fit: RawImage.Cover
+        opacity: 0.7
+        visible: hasTexture
+    }
     CelebrationPanel {
         id: panel
 
         OverlineLabel { term: step.headingTerm; color: Theme.gold; centered: true }
-        RawImage {
-            id: picture
-
-            objectName: "ContainerPicture"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 720
-            Layout.preferredHeight: 720
-            radius: Theme.radiusLarge
-            fit: RawImage.Contain
-        }
+        Icon { Layout.alignment: Qt.AlignHCenter; source: Icons.pack; size: 360; tint: Theme.gold }
         HStack {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gapSmall

@@ -5,5 +5,4 @@ import Vexlin
 ContainerStep {
     objectName: "LooseCardsStep"
     headingTerm: "Redemption/NEW_CARDS"
-    fallbackPicture: "qrc:/ui/design/images/placeholder.png"
 }

@@ -5,5 +5,4 @@ import Vexlin
 ContainerStep {
     objectName: "PackStep"
     headingTerm: "Redemption/PACK_OPENED"
-    fallbackPicture: "qrc:/ui/design/images/placeholder.png"
 }

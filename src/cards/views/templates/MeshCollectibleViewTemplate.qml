@@ -1,0 +1,178 @@
+import QtQuick
+import Vexlin
+
+// A card in space: a thick card (or a flat one for art with transparency) that shows its two faces live,
+// each drawn by a camera of its own from an off-screen canvas. Tilt, turn and orientation roots let inspect
+// mode and flips move it; its cameras frame it for the card-detail, theater and redemption screens.
+SpaceObject {
+    id: card
+    objectName: "MeshCollectibleView"
+
+    readonly property vector3d cardSize: Qt.vector3d(2.3, 3.2, 1)
+    readonly property real cardCorner: 0.12
+
+    BasicCardMeshCollectibleView {
+        propertyGroup: fields
+        viewAnimator: animator
+        verticalRotationRoot: tilt
+        horizontalRotationRoot: turn
+        boundsCollider: bounds
+        cardMeshDisplayController: display
+        orientationRoot: orientation
+        portraitSize: Qt.vector3d(2.3, 3.2, 0.06)
+        landscapeRotation: 90
+        rt_controllers: [frontController, backController]
+        templateActions: [focus]
+        // The card-detail camera comes first: the theater framing follows its shape.
+        cameras: [
+            SceneCamera { type: 0; camera: detailCamera },
+            SceneCamera { type: 1; camera: theaterCamera },
+            SceneCamera { type: 2; camera: redemptionCamera }
+        ]
+        subViewData: [
+            SubView { subViewId: "front"; attachType: 1; attach: frontAttach; viewRoot: frontRoot; viewFacing: frontFacing; loadingRoot: frontLoading },
+            SubView { subViewId: "back"; attachType: 1; attach: backAttach; viewRoot: backRoot; viewFacing: backFacing; loadingRoot: backLoading }
+        ]
+    }
+    PropertyFieldEvaluatorGroup { id: fields }
+    Animator { id: animator }
+    TemplateActionFocus {
+        id: focus
+        focusLights: [keyLight]
+        focusCanvases: [frontFace, backFace]
+        unfocusedLightValue: 0.35
+        unfocusedImageValue: 0.55
+    }
+    CardMeshDisplayController {
+        id: display
+        frontTransform: frontAnchor; backTransform: backAnchor
+        front_rtCtrl: frontController; back_rtCtrl: backController
+        frontCanvas: frontFace; backCanvas: backFace
+        frontRoot: frontRoot; backRoot: backRoot
+        meshCardDisplay: thick; flatCardDisplay: flat
+        thickness: 0.06
+    }
+
+    SpaceObject {
+        objectName: "Cameras"
+        SpaceObject { localPosition: Qt.vector3d(0, 0, -8); Camera { id: detailCamera; enabled: false; fieldOfView: 32 } }
+        SpaceObject { localPosition: Qt.vector3d(0, 0, -8); Camera { id: theaterCamera; enabled: false; fieldOfView: 38 } }
+        SpaceObject { localPosition: Qt.vector3d(0, 0, -8); Camera { id: redemptionCamera; enabled: false; fieldOfView: 36 } }
+    }
+    SpaceObject {
+        localEulerAngles: Qt.vector3d(30, -25, 0)
+        Light { id: keyLight; intensity: 1.1 }
+    }
+
+    SpaceObject {
+        id: tilt
+        objectName: "TiltRoot"
+        BoxCollider { id: bounds; size: Qt.vector3d(2.3, 3.2, 0.06); enabled: false }
+
+        SpaceObject {
+            id: turn
+            objectName: "TurnRoot"
+            SpaceObject { id: frontFacing; objectName: "FrontFacing" }
+            SpaceObject { id: backFacing; objectName: "BackFacing"; localEulerAngles: Qt.vector3d(0, 180, 0) }
+
+            SpaceObject {
+                id: orientation
+                objectName: "OrientationRoot"
+                SpaceObject { id: frontAnchor; objectName: "FrontAnchor" }
+                SpaceObject { id: backAnchor; objectName: "BackAnchor" }
+
+                SpaceObject {
+                    id: scaleRoot
+                    objectName: "ThickCard"
+                    CardMeshDisplayView {
+                        id: thick
+                        scaleRoot: scaleRoot; frontSocket: frontSocket; backSocket: backSocket
+                        frontRendererGroup: RendererIndexedMaterial { renderer: frontMesh }
+                        backRendererGroup: RendererIndexedMaterial { renderer: backMesh }
+                        edgeRendererGroup: RendererIndexedMaterial { renderer: edgeMesh }
+                    }
+                    SpaceObject { id: frontSocket; localPosition: Qt.vector3d(0, 0, -0.5) }
+                    SpaceObject { id: backSocket; localPosition: Qt.vector3d(0, 0, 0.5) }
+
+                    MeshObject {
+                        id: frontMesh
+                        objectName: "FrontMesh"
+                        shape: MeshFilter.CardFront; size: card.cardSize; cornerRadius: card.cardCorner
+                        MeshCollider {}
+                        Camera { id: frontCamera; canvas: frontFace }
+                        CollectibleRenderTextureController {
+                            id: frontController
+                            canvas: frontFace; camera: frontCamera; raycaster: frontRaycaster; meshFilter: frontMesh
+                            rendererGroups: [RendererIndexedMaterial { renderer: frontMesh }]
+                        }
+                        Canvas {
+                            id: frontFace
+                            objectName: "FrontFace"
+                            width: 736; height: 1024
+                            offscreen: true
+                            GraphicRaycaster { id: frontRaycaster }
+                            SceneObject {
+                                id: frontRoot
+                                objectName: "FrontRoot"
+                                anchors.fill: parent
+                                Item {
+                                    id: frontAttach
+                                    objectName: "FrontAttach"
+                                    anchors.fill: parent
+                                    CardLoadingFace { id: frontLoading }
+                                }
+                            }
+                        }
+                    }
+                    MeshObject {
+                        id: backMesh
+                        objectName: "BackMesh"
+                        shape: MeshFilter.CardBack; size: card.cardSize; cornerRadius: card.cardCorner
+                        MeshCollider {}
+                        Camera { id: backCamera; canvas: backFace }
+                        CollectibleRenderTextureController {
+                            id: backController
+                            canvas: backFace; camera: backCamera; raycaster: backRaycaster; meshFilter: backMesh
+                            rendererGroups: [RendererIndexedMaterial { renderer: backMesh }]
+                        }
+                        Canvas {
+                            id: backFace
+                            objectName: "BackFace"
+                            width: 736; height: 1024
+                            offscreen: true
+                            GraphicRaycaster { id: backRaycaster }
+                            SceneObject {
+                                id: backRoot
+                                objectName: "BackRoot"
+                                anchors.fill: parent
+                                Item {
+                                    id: backAttach
+                                    objectName: "BackAttach"
+                                    anchors.fill: parent
+                                    CardLoadingFace { id: backLoading }
+                                }
+                            }
+                        }
+                    }
+                    MeshObject {
+                        id: edgeMesh
+                        objectName: "EdgeMesh"
+                        shape: MeshFilter.CardEdge; size: card.cardSize; cornerRadius: card.cardCorner
+                        materials: Material { shader: "Lit"; color: "#e8e4dc"; property vector3d _Ambient: Qt.vector3d(0.55, 0.55, 0.6) }
+                    }
+                }
+
+                SpaceObject {
+                    objectName: "FlatCard"
+                    CardMeshDisplayView {
+                        id: flat
+                        frontRendererGroup: RendererIndexedMaterial { renderer: flatFront }
+                        backRendererGroup: RendererIndexedMaterial { renderer: flatBack }
+                    }
+                    MeshObject { id: flatFront; size: Qt.vector3d(2.3, 3.2, 1) }
+                    MeshObject { id: flatBack; size: Qt.vector3d(2.3, 3.2, 1); localEulerAngles: Qt.vector3d(0, 180, 0) }
+                }
+            }
+        }
+    }
+}

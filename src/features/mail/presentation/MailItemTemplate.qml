@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// One row of the inbox: an envelope, open once read, with the title, the message, its date and a button.
+AutoScrollCell {
+    id: cell
+
+    width: parent ? parent.width : 1029
+    height: 400
+
+    MailItem {
+        button: action
+        dateText: date
+        icons: [Icons.mailOpen, Icons.mail]
+        image: envelope.image
+        messageText: message
+        titleText: title
+    }
+
+    Plate { radius: Theme.radius }
+    HStack {
+        id: row
+
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.padding }
+        spacing: Theme.gap
+
+        IconTile { id: envelope; icon: Icons.mail; color: Theme.accent; Layout.alignment: Qt.AlignTop }
+        VStack {
+            Layout.fillWidth: true
+            spacing: Theme.gapTiny
+
+            HeadingLabel { id: title; objectName: "MailTitle"; singleLine: true; visible: text !== "" }
+            Label {
+                id: message
+
+                objectName: "MailMessage"
+                Layout.fillWidth: true
+                Layout.maximumHeight: 176
+                clip: true
+                color: Theme.textSecondary
+            }
+            CaptionLabel { id: date; objectName: "MailDate"; color: Theme.textMuted; singleLine: true; visible: text !== "" }
+        }
+        SecondaryButton { id: action; compact: true; Layout.alignment: Qt.AlignVCenter }
+    }
+}

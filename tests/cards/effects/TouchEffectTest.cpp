@@ -1,0 +1,138 @@
+#include "cards/effects/touch/TouchController.h"
+#include "cards/effects/touch/TouchPaintView.h"
+#include "cards/effects/touch/TouchSpawnView.h"
+#include "cards/effects/touch/TouchViewSetters.h"
+#include "tests/cards/effects/EffectProbes.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Collectibles;
+
+TouchPoint At(TouchPhase phase, float x) {
+    Touch touch;
+    touch.phase = phase;
+    RaycastHit hit;
+    hit.point = {x, 0, 0};
+    hit.normal = {0, 0, -1};
+    return TouchPoint(nullptr, touch, hit);
+}
+
+class TouchEffectTest : public EngineTest {
+protected:
+    void SetUp() override {
+        surface = Instantiate<QQuickItem>(R"(SpaceObject {
+            TouchController {}
+            SpaceObject { ProbeTouchView {} }
+        })");
+        controller = SceneObject::Of(surface)->GetComponent<TouchController>();
+        probe = SceneObject::Of(surface)->GetComponentInChildren<ProbeTouchView>();
+    }
+
+    Ref<QQuickItem> surface;
+    Ref<TouchController> controller;
+    Ref<ProbeTouchView> probe;
+};
+
+TEST_F(TouchEffectTest, ViewsUnderTheControllerHearEachPhaseInOrder) {
+    controller->TouchAction(At(TouchPhase::Began, 0));
+    controller->TouchAction(At(TouchPhase::Moved, 1));
+    controller->TouchAction(At(TouchPhase::Moved, 2));
+    controller->TouchAction(At(TouchPhase::Ended, 3));
+    EXPECT_EQ(probe->heard, QStringList({"begin 0", "moved 1", "moved 2", "end 3"}));
+}
+
+TEST_F(TouchEffectTest, AFingerThatStopsSendingHoldsStillAndThenEnds) {
+    controller->TouchAction(At(TouchPhase::Moved, 1));
+    controller->TouchAction(At(TouchPhase::Moved, 2));
+    probe->heard.clear();
+    StepFrames(3);
+    EXPECT_EQ(probe->heard, QStringList({"stationary 1", "stationary 1"}));
+
+    probe->heard.clear();
+    StepTime(Seconds(1));
+    EXPECT_EQ(probe->heard.last(), "end 1");
+    EXPECT_EQ(probe->heard.count("end 1"), 1);
+    EXPECT_FALSE(controller->FoundInput());
+}
+
+TEST_F(TouchEffectTest, ACancelledTouchEndsAndADisabledControllerHearsNothing) {
+    controller->TouchAction(At(TouchPhase::Moved, 1));
+    controller->TouchAction(At(TouchPhase::Canceled, 4));
+    EXPECT_EQ(probe->heard.last(), "end 4");
+    EXPECT_FALSE(controller->DeltaPoint());
+
+    probe->heard.clear();
+    controller->SetEnabled(false);
+    controller->TouchAction(At(TouchPhase::Began, 0));
+    EXPECT_TRUE(probe->heard.isEmpty());
+}
+
+TEST_F(TouchEffectTest, SmallStepsAddUpToAMove) {
+    std::optional<TouchPoint> last;
+    QList<bool> moves;
+    for (int step = 0; step < 7; ++step) {
+        moves.append(TouchController::AllowMove(At(TouchPhase::Moved, 0.04F * step), last, 0.1F));
+    }
+    EXPECT_EQ(moves, QList<bool>({false, false, false, true, false, false, true}));
+}
+
+TEST_F(TouchEffectTest, TheTrailTableGivesDelayAndFadeAndFallsBackOnUnknownNames) {
+    const Ref<TouchPaintViewSetter> setter =
+        SceneObject::Of(
+            Instantiate<QQuickItem>(
+                "Item { TouchPaintViewSetter { defaultPaintTrailType: TouchPaintViewSetter.ShortTrail } }"))
+            ->GetComponent<TouchPaintViewSetter>();
+    EXPECT_FLOAT_EQ(TouchPaintViewSetter::GetPaintFade(QString("MediumTrail")), 12);
+    EXPECT_FLOAT_EQ(TouchPaintViewSetter::GetFillAmount(setter->GetPaintType(QString("MediumTrail"))),
+                    0.055F);
+    EXPECT_FLOAT_EQ(TouchPaintViewSetter::GetPaintFade(QString("mediumtrail")), 15);
+    EXPECT_FLOAT_EQ(TouchPaintViewSetter::GetFillAmount(setter->GetPaintType(QString("mediumtrail"))), 0.15F);
+    EXPECT_FLOAT_EQ(TouchPaintViewSetter::GetFillAmount(setter->GetPaintType(QString("Endless"))), 0);
+}
+
+TEST_F(TouchEffectTest, ThePaintMaskIsHalfTheCardFace) {
+    const Ref<TouchPaintView> view = SceneObject::Of(Instantiate<QQuickItem>("Item { TouchPaintView {} }"))
+                                         ->GetComponent<TouchPaintView>();
+    EXPECT_EQ(view->MaskSize(), QSize(368, 512));
+    view->setProperty("textureScale", 0.75);
+    EXPECT_EQ(view->MaskSize(), QSize(552, 768));
+
+    QList<QSize> created;
+    view->Register(view.Get(), [&](const RenderTexturePtr& mask) { created.append(mask->Size()); }, {}, {});
+    Await(view->SetupRenderTexture());
+    EXPECT_EQ(created, QList<QSize>({QSize(552, 768)}));
+}
+
+TEST_F(TouchEffectTest, DragSpawnsEveryThirdStepAndTheCopiesGoThreeSecondsAfterTheTouchEnds) {
+    const Ref<QQuickItem> root = Instantiate<QQuickItem>(R"(SpaceObject {
+        GameObjectPool { id: pool; poolObject: Component { SpaceObject {} } }
+        TouchPointSpawnView {
+            pool: pool; spawnOption: TouchSpawnView.SpawnDuringDrag; despawnOption: TouchSpawnView.OnTouchEnd
+        }
+    })");
+    const Ref<TouchPointSpawnView> view = SceneObject::Of(root)->GetComponent<TouchPointSpawnView>();
+    view->OnBeginTouch(At(TouchPhase::Began, 0));
+    for (int step = 0; step < 7; ++step) {
+        view->OnMovedTouch(At(TouchPhase::Moved, 0.04F * step));
+    }
+    EXPECT_EQ(view->SpawnedCount(), 2);
+    const auto shown = [&] {
+        int count = 0;
+        for (const Ref<SceneObject>& child : SceneObject::Of(root)->Children()) {
+            count += child->IsActive() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(shown(), 2);
+
+    view->OnEndTouch(At(TouchPhase::Ended, 0.3F));
+    StepTime(Seconds(2.9F));
+    EXPECT_EQ(shown(), 2);
+    StepTime(Seconds(0.2F));
+    EXPECT_EQ(shown(), 0);
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,148 @@
+#include "cards/views/CollectibleLayer.h"
+#include "cards/views/CollectibleLayerSubView.h"
+#include "cards/views/CollectiblePrefabController.h"
+#include "cards/views/CollectibleVariantController.h"
+#include "cards/views/TemplateActionFocus.h"
+#include "engine/animation/Animator.h"
+#include "engine/controls/Graphic.h"
+#include "engine/rendering/Material.h"
+#include "engine/space/Light.h"
+#include "engine/space/Renderer.h"
+#include "engine/typography/TextItem.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Collectibles;
+using DisplayableItems::DisplayableItemActionParams;
+
+/// The parts that card templates are built from: drawn layers, extra objects, variants and the focus action.
+class CardPartsTest : public ToolkitTest {};
+
+TEST_F(CardPartsTest, LayersAndExtraObjectsDrawAtTheQueuesTheyAreGiven) {
+    Show(R"(
+        Item {
+            objectName: "Prefab"
+            CollectiblePrefabController { renderQueueOffset: 2; collectibleLayers: [layer] }
+            Item { objectName: "Layer"; CollectibleLayer { id: layer; indexedRenderers: [
+                RendererIndexedMaterial { renderer: first },
+                RendererIndexedMaterial { renderer: second; renderQueueOffset: 2 },
+                RendererIndexedMaterial {} ] } }
+            MeshObject { id: first; objectName: "First" }
+            MeshObject { id: second; objectName: "Second" }
+            Item { objectName: "Bare"; CollectiblePrefabController { renderQueueOffset: 2 } }
+        })");
+    const auto layer = Named<CollectibleLayer>("Layer");
+    EXPECT_EQ(layer->SetRenderQueue(2600), 2600);
+    EXPECT_EQ(layer->GetOffset(), 0);
+    EXPECT_EQ(Named<Renderer>("First")->GetMaterial()->RenderQueue(), 2600);
+    EXPECT_EQ(Named<Renderer>("Second")->GetMaterial()->RenderQueue(), 2602);
+
+    EXPECT_EQ(Named<CollectiblePrefabController>("Bare")->SetRenderQueue(2600), 2602);
+    const auto prefab = Named<CollectiblePrefabController>("Prefab");
+    EXPECT_EQ(prefab->GetOffset(), 2);
+    EXPECT_EQ(prefab->SetRenderQueue(3000), 3002);
+    EXPECT_EQ(Named<Renderer>("First")->GetMaterial()->RenderQueue(), 3002);
+    const TaskOutcome init = Await(prefab->Init(nullptr, {}));
+    EXPECT_TRUE(init.success) << "without fields it is done at once";
+}
+
+TEST_F(CardPartsTest, ALayerFaceDrawsItsArtAboveTheQueueItIsGivenAndHandsOnPastItsOffset) {
+    Show(R"(
+        Item {
+            Item { objectName: "Empty"; CollectibleLayerSubView { renderQueueOffset: 4 } }
+            Item {
+                objectName: "Framed"
+                CollectibleLayerSubView { collectibleLayers: [frame] }
+                CollectibleLayer { id: frame; indexedRenderers: [RendererIndexedMaterial { renderer: mesh; renderQueueOffset: 1 }] }
+                MeshObject { id: mesh; objectName: "Mesh" }
+            }
+        })");
+    const auto empty = Named<CollectibleLayerSubView>("Empty");
+    EXPECT_EQ(empty->SetRenderQueue(3000), 3006);
+    EXPECT_EQ(empty->GetOffset(), 4);
+    ASSERT_TRUE(empty->GetVfxController()) << "a layer face always runs its own effects";
+    EXPECT_EQ(Named<CollectibleLayerSubView>("Framed")->SetRenderQueue(3000), 3002);
+    EXPECT_EQ(Named<Renderer>("Mesh")->GetMaterial()->RenderQueue(), 3002);
+}
+
+TEST_F(CardPartsTest, AVariantShowsItsValuesAndPlaysItsResetTriggerWhenItsObjectShows) {
+    Show(R"(
+        Item {
+            objectName: "Root"
+            CollectibleVariantController {}
+            CollectibleVariantSettings {
+                id: gold
+                objectName: "GoldSettings"
+                data: CollectibleVariantSettingsData { text: ["Gold", "Gilded"]; colors: ["#ffd700"]; animationTriggers: ["Rest", "Shine"] }
+                views: [colour, words, toggle, animated]
+            }
+            CollectibleVariantViewGraphicColor { id: colour; graphics: [swatch]; colorIndex: 0 }
+            CollectibleVariantViewText { id: words; textFields: [label]; textIndex: 1 }
+            CollectibleVariantViewObjectToggle { id: toggle; objects: [extra] }
+            Item {
+                id: hidden
+                objectName: "Hidden"
+                visible: false
+                Animator {
+                    id: animator
+                    AnimationClip { name: "Rest"; trigger: "Rest"; duration: 0.2 }
+                    AnimationClip { name: "Shine"; trigger: "Shine"; duration: 0.2 }
+                }
+                CollectibleVariantViewAnimator { id: animated; animator: animator }
+            }
+            Rectangle { id: extra; objectName: "Extra"; visible: false }
+            Image { id: swatch; objectName: "Swatch" }
+            Text { id: label; objectName: "Label" }
+        })");
+    const auto controller = Named<CollectibleVariantController>("Root");
+    controller->Activate();
+    EXPECT_FALSE(controller->CurrentSettings()) << "nothing to activate before a variant";
+
+    const auto settings = root->Item()->findChild<CollectibleVariantSettings*>("GoldSettings");
+    ASSERT_TRUE(settings);
+    controller->Init(settings);
+    EXPECT_EQ(Named<Graphic>("Swatch")->GetColor(), Color(QColor("#ffd700")));
+    EXPECT_EQ(Named<TextItem>("Label")->Text(), "Gilded");
+    EXPECT_TRUE(Named("Extra")->IsActive());
+
+    // Asked while hidden, the trigger waits; a later ask replaces it.
+    const auto animator = Named<Animator>("Hidden");
+    controller->Activate();
+    Named("Hidden")->SetActive(true);
+    StepTime(0.05s);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Shine"));
+}
+
+TEST_F(CardPartsTest, FocusDimsLightsAndGreysCanvasesByTheFocusValue) {
+    Show(R"(
+        Item {
+            objectName: "Card"
+            TemplateActionFocus { focusLights: [light]; focusCanvases: [canvas]; unfocusedLightValue: 0.25; unfocusedImageValue: 0.5 }
+            SpaceObject { objectName: "LightNode"; Light { id: light; intensity: 2 } }
+            Item { id: canvas; Image { objectName: "Art" } Item { visible: false; Image { objectName: "Hidden" } } }
+        })");
+    const auto focus = Named<TemplateActionFocus>("Card");
+    const auto light = Named<Light>("LightNode");
+    const auto run = [&](float value) {
+        auto parameters = std::make_shared<DisplayableItemActionParams>(true);
+        parameters->SetParam(DisplayableItemActionParams::FOCUS_VALUE, value);
+        EXPECT_TRUE(Await(focus->ExecuteAction(parameters, {})));
+    };
+    struct Case {
+        float value;
+        float intensity;
+        float grey;
+    };
+    for (const Case& step : {Case{0, 0.5F, 0.5F}, Case{1, 2, 1}, Case{0.5F, 1.25F, 0.75F}, Case{3, 2, 1},
+                             Case{-1, 0.5F, 0.5F}}) {
+        run(step.value);
+        EXPECT_FLOAT_EQ(light->Intensity(), step.intensity) << step.value;
+        EXPECT_FLOAT_EQ(Named<Graphic>("Art")->GetColor().r, step.grey) << step.value;
+        EXPECT_FLOAT_EQ(Named<Graphic>("Hidden")->GetColor().g, step.grey) << "inactive parts too";
+    }
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,229 @@
+#include "cards/collectibles/CardPorts.h"
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/views/mesh/BasicCardMeshCollectibleView.h"
+#include "cards/views/mesh/CardMeshDisplayController.h"
+#include "cards/views/mesh/CardMeshDisplayView.h"
+#include "cards/views/mesh/CollectibleRenderTextureController.h"
+#include "core/assets/TextureManager.h"
+#include "core/caching/VideoCache.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "core/motion/GyroscopeManager.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/rendering/Material.h"
+#include "engine/space/Camera.h"
+#include "engine/space/MeshRenderer.h"
+#include "engine/space/Transform.h"
+#include "tests/core/session/SessionTest.h"
+#include "ui/video/VideoPanel.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Collectibles;
+using DisplayableItems::DisplayableItemAction;
+using DisplayableItems::DisplayableItemActionParams;
+
+/// Cards of the sandbox's catalogue built as 3D cards, in a small scene with a camera of its own.
+class MeshCollectibleViewTest : public ServerTest {
+protected:
+    MeshCollectibleViewTest() {
+        SessionPorts::Popups = around;
+        CardPorts::CurrentProfileId = [this] { return profileId; };
+        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
+        EXPECT_TRUE(Await(manager->StartupAsync()));
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+        Await(TextureManager::Create()->StartupAsync());
+        ShowWindow();
+        root = Instantiate(R"(Canvas {
+            CollectibleFactoryTemplate {}
+            Rectangle { id: table; anchors.fill: parent; color: "#101828" }
+            SpaceObject {
+                objectName: "Eye"
+                localPosition: Qt.vector3d(0, 0, -8)
+                Camera { viewport: table; world: stage; fieldOfView: 32 }
+            }
+            SpaceObject { id: stage; objectName: "Stage" }
+            Item { objectName: "Slot"; anchors.centerIn: parent; width: 368 * 2; height: 512 * 2 }
+        })");
+        StepFrames();
+        factory = CollectibleFactory::Instance();
+    }
+
+    ~MeshCollectibleViewTest() override { CardPorts::CurrentProfileId = nullptr; }
+
+    CollectibleModelPtr Card(const QString& id) {
+        const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync({id}, {}));
+        return cards && cards->Contains(id) ? cards->At(id) : nullptr;
+    }
+
+    Ref<BasicCardMeshCollectibleView> Show(const QString& id) {
+        return Show(Card(id), Templates::TemplateType::MeshTemplate).As<BasicCardMeshCollectibleView>();
+    }
+
+    Ref<MainCollectibleView> Show(const CollectibleModelPtr& model, Templates::TemplateType type) {
+        auto data = std::make_shared<CollectibleCreationData>();
+        data->Type = type;
+        data->Size = Templates::TemplateSize::Normal;
+        data->AllowRotation = true;
+        data->GyroRefresh = true;
+        const bool flat = type == Templates::TemplateType::UITemplate;
+        card = factory->Create(model, data, root->FindDescendant(flat ? "Slot" : "Stage"));
+        EXPECT_TRUE(card);
+        EXPECT_TRUE(StepUntil([&] { return card->FinishedLoading(); }));
+        EXPECT_TRUE(card->LoadedSuccessfully());
+        return card->GetView().As<MainCollectibleView>();
+    }
+
+    /// One card of each front design of the catalogue, by the design's key.
+    QMap<int, CollectibleModelPtr> OneOfEachDesign() {
+        QStringList ids;
+        for (int number = 1; number <= 600; ++number) {
+            ids.append(QString("card-%1").arg(number));
+        }
+        QMap<int, CollectibleModelPtr> found;
+        const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync(ids, {}));
+        for (const QString& id : ids) {
+            if (cards && cards->Contains(id) && cards->At(id)->PrimaryTemplate()) {
+                const int key = cards->At(id)->PrimaryTemplate()->Key;
+                if (!found.contains(key)) {
+                    found.insert(key, cards->At(id));
+                }
+            }
+        }
+        return found;
+    }
+
+    Ref<Transform> Turn(const Ref<BasicCardMeshCollectibleView>& view) const {
+        return Transform::Of(view->HorizontalRotationRoot());
+    }
+
+    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
+    QString profileId = SignInAs();
+    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
+    Ref<SceneObject> root;
+    Ref<CollectibleFactory> factory;
+    Ref<CollectibleController> card;
+};
+
+TEST_F(MeshCollectibleViewTest, ACardShowsTwoLiveFacesOnAThickMesh) {
+    const Ref<BasicCardMeshCollectibleView> view = Show("card-8");
+    ASSERT_TRUE(view);
+    const auto controllers = view->RT_Controllers();
+    ASSERT_EQ(controllers.size(), 2);
+    for (const Ref<CollectibleRenderTextureController>& face : controllers) {
+        ASSERT_TRUE(face->GetRenderTexture());
+        EXPECT_EQ(face->GetRenderTexture()->Size(), QSize(736, 1024));
+    }
+    const Ref<MeshRenderer> front = view->Object()->FindDescendant("FrontMesh")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(front->GetMaterial()->MainTexture(), controllers[0]->GetRenderTexture());
+    EXPECT_FALSE(view->MeshDisplay()->IsFlat());
+    EXPECT_TRUE(front->IsEnabled());
+    EXPECT_TRUE(view->GetSceneCamera(SceneCameraType::Cdv));
+    Turn(view)->SetLocalEulerAngles({0, 35, 0});
+    Screenshot("cards/mesh-front-turned");
+}
+
+TEST_F(MeshCollectibleViewTest, AFlipOvershootsByATenthAndSettlesOnTheBack) {
+    const Ref<BasicCardMeshCollectibleView> view = Show("card-8");
+    auto parameters = std::make_shared<DisplayableItemActionParams>();
+    parameters->SetParam(DisplayableItemActionParams::ROTATE_FRONT, false);
+    parameters->SetParam(DisplayableItemActionParams::RANDOMIZE, 0.3F);
+    const Task<bool> flip = card->ExecuteAction(DisplayableItemAction::ROTATE_180, parameters);
+    float widest = 0;
+    bool swappedEarly = false;
+    int frames = 0;
+    for (; frames < 40 && !flip.IsCompleted(); ++frames) {
+        StepFrames();
+        const Vector3 forward = Turn(view)->LocalRotation() * Vector3::Forward();
+        const float yaw = std::fmod(qRadiansToDegrees(std::atan2(forward.x, forward.z)) + 360, 360.0F);
+        widest = std::max(widest, yaw);
+        swappedEarly = swappedEarly || (yaw < 80 && view->BackData()->viewRoot->IsActive());
+    }
+    ASSERT_TRUE(flip.IsCompleted());
+    // Half a second at sixty frames, whatever the jitter asked for, and one frame's wait before it starts.
+    EXPECT_NEAR(frames, 31, 1);
+    EXPECT_TRUE(Await(flip));
+    EXPECT_FALSE(swappedEarly);
+    // Half a turn from one degree on, and a tenth of the way further before it settles.
+    EXPECT_NEAR(widest, 1 + 1.1F * 179, 1.5F);
+    EXPECT_FALSE(view->IsFrontShowing());
+    EXPECT_TRUE(view->BackData()->viewRoot->IsActive());
+    EXPECT_FALSE(view->FrontData()->viewRoot->IsActive());
+    EXPECT_LT(Quaternion::Angle(Turn(view)->LocalRotation(), Quaternion::AngleAxis(180, Vector3::Up())),
+              0.01);
+    Turn(view)->SetLocalEulerAngles({0, 215, 0});
+    Screenshot("cards/mesh-back-turned");
+}
+
+TEST_F(MeshCollectibleViewTest, ActivatingRaisesTheWholeCardByTheFocusDepth) {
+    const Ref<BasicCardMeshCollectibleView> view = Show("card-8");
+    const Ref<MeshRenderer> edge = view->Object()->FindDescendant("EdgeMesh")->GetComponent<MeshRenderer>();
+    const int resting = edge->GetMaterial()->RenderQueue();
+    EXPECT_EQ(resting, 2500);
+    EXPECT_TRUE(Await(card->ExecuteAction(DisplayableItemAction::ACTIVATE)));
+    EXPECT_EQ(edge->GetMaterial()->RenderQueue(), 3000);
+    EXPECT_TRUE(Await(card->ExecuteAction(DisplayableItemAction::DEACTIVATE)));
+    EXPECT_EQ(edge->GetMaterial()->RenderQueue(), 2500);
+}
+
+TEST_F(MeshCollectibleViewTest, LandscapeSwapsTheBoundsAndCleanupPutsTheCardBack) {
+    const Ref<BasicCardMeshCollectibleView> view = Show("card-8");
+    view->SetOrientation(DisplayableItems::Orientation::Landscape);
+    EXPECT_TRUE(Vector3::Approximately(view->BoundsCollider()->Size(), {3.2F, 2.3F, 0.06F}));
+    view->SetOrientation(DisplayableItems::Orientation::Portrait);
+    EXPECT_TRUE(Vector3::Approximately(view->BoundsCollider()->Size(), {2.3F, 3.2F, 0.06F}));
+
+    EXPECT_TRUE(view->FlipImmediate(false));
+    const Ref<CollectibleRenderTextureController> front = view->RT_Controllers().first();
+    factory->Destroy(card);
+    StepFrames();
+    EXPECT_FALSE(front->GetRenderTexture());
+    EXPECT_LT(Quaternion::Angle(Turn(view)->LocalRotation(), Quaternion::Identity()), 0.01);
+}
+
+TEST_F(MeshCollectibleViewTest, EveryKindOfFaceShowsFrontAndBackFlatAndTurnedInSpace) {
+    const Ref<SceneObject> sensors = SceneObject::Create("Sensors", root);
+    Await(sensors->AddComponent<GyroscopeManager>()->StartupAsync());
+    const QMap<int, QString> kinds{{0, "plain"}, {5, "parallax"}, {35, "lenticular"}, {202, "video"}};
+    const QMap<int, CollectibleModelPtr> cards = OneOfEachDesign();
+    VideoCache::Install();
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+        ASSERT_TRUE(cards.contains(kind.key())) << kind.value().toStdString();
+        const QString name = "cards/faces/" + kind.value();
+
+        const Ref<MainCollectibleView> flat = Show(cards[kind.key()], Templates::TemplateType::UITemplate);
+        card->EnableSimulation(true);
+        StepTime(0.8s);
+        Screenshot(name + "-2d-front");
+        Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180), 2s);
+        Screenshot(name + "-2d-back");
+        factory->Destroy(card);
+        StepFrames();
+
+        const auto turned =
+            Show(cards[kind.key()], Templates::TemplateType::MeshTemplate).As<BasicCardMeshCollectibleView>();
+        ASSERT_TRUE(turned);
+        card->EnableSimulation(true);
+        Turn(turned)->SetLocalEulerAngles({0, 30, 0});
+        StepTime(0.8s);
+        Screenshot(name + "-3d-front");
+        if (kind.key() == 202) {
+            const Ref<VideoPanel> panel = turned->Object()->GetComponentInChildren<VideoPanel>();
+            ASSERT_TRUE(panel);
+            EXPECT_TRUE(panel->Mute()) << "a video face plays muted until its card is the active one";
+            EXPECT_TRUE(Await(card->ExecuteAction(DisplayableItemAction::ACTIVATE)));
+            EXPECT_FALSE(panel->Mute());
+        }
+        turned->FlipImmediate(false);
+        Turn(turned)->SetLocalEulerAngles({0, 210, 0});
+        StepTime(0.3s);
+        Screenshot(name + "-3d-back");
+        factory->Destroy(card);
+        StepFrames();
+    }
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,61 @@
+#include "core/localization/I2Loc.h"
+#include "features/mail/business/MailManager.h"
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+class MailJourney : public Journey {
+protected:
+    void OpenInbox() {
+        LaunchSignedIn();
+        WaitFor("Seasoned Collector");
+        Tap(Term("Profiles/MAIL"));
+        Tap(Term("NavMenu/NOTIFICATIONS"));
+        WaitFor("A gift for the new season");
+    }
+};
+
+TEST_F(MailJourney, TheInboxListsTheUnopenedPacksFirstThenTheMailsWithTheUsersValues) {
+    OpenInbox();
+    Screenshot("redemption/inbox");
+    EXPECT_TRUE(Sees(I2Loc::GetPlural("Claim/UNCLAIMED_PACKS", 2)));
+    EXPECT_TRUE(Sees(Locator::Containing("Hi DemoCollector, your binder is ready")));
+    EXPECT_TRUE(Sees(Locator::Containing("You added 18 cards this week")));
+    EXPECT_EQ(Mail::MailManager::Instance()->CountUnreadItems(), 3);
+}
+
+TEST_F(MailJourney, ClaimingAGiftCelebratesItAndTakesTheMailAway) {
+    OpenInbox();
+    Tap(Locator(Term("Common/VIEW")).Nth(2));
+    WaitFor(Term("Common/Claim"));
+    Screenshot("redemption/mail-popup");
+    Tap(Term("Common/Claim"));
+    WaitFor("CoinStep");
+    for (int taps = 0; taps < 12 && Sees("Continue"); ++taps) {
+        Tap("Continue");
+        StepTime(1s);
+    }
+    WaitUntilGone("A gift for the new season");
+    EXPECT_EQ(Requests("mail://mail_instances/claim").size(), 1u);
+    EXPECT_EQ(Analytics().Count("Mail.Claim"), 1);
+    EXPECT_TRUE(Sees(Locator::Containing("Your week in cards")));
+}
+
+TEST_F(MailJourney, TheUnopenedPacksEntryOpensEveryPackAtOnce) {
+    OpenInbox();
+    Tap(Locator(Term("Common/Claim")).Nth(0));
+    WaitFor("PackStep");
+    StepTime(1s);
+    Screenshot("redemption/limbo-pack");
+    for (int taps = 0; taps < 12 && Sees("Continue"); ++taps) {
+        Tap("Continue");
+        StepTime(1s);
+    }
+    WaitUntilGone(I2Loc::GetPlural("Claim/UNCLAIMED_PACKS", 2));
+    ASSERT_EQ(Requests("packs://pack_instances/open").size(), 1u);
+    EXPECT_FALSE(Mail::MailManager::Instance()->HasLimboPacks());
+}
+
+} // namespace
+} // namespace Vexlin::Testing
