@@ -14,7 +14,7 @@ struct BottomBar : Testing::Journey {
 };
 
 TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
-    StartAsGuest();
+    StartAsGuest("[FeatureStates]\nSets = Off\nAwards = Off\n");
     Screenshot("navigation/bottom-bar-home");
     // The mark of the selected button was placed while the bar still grew in, and stays above the label.
     const Ref<QQuickItem> mark = Find<QQuickItem>("SelectionIndicator");
