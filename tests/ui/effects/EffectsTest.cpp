@@ -128,8 +128,9 @@ TEST_F(EffectsTest, ARandomEffectAvoidsRepeatsAndStopsTheOneThatPlayed) {
         any->Stop();
         EXPECT_FALSE(director(playing[0])->IsPlaying()) << "the stop reaches the child that played";
     }
-    // A new round may start on the one that ended the last, and the tries of a draw may all hit played ones, so
-    // repeats happen: about 47 in 300 draws, against 100 when draws ignore what played. 80 is far from both.
+    // A new round may start on the one that ended the last, and the tries of a draw may all hit played ones,
+    // so repeats happen: about 47 in 300 draws, against 100 when draws ignore what played. 80 is far from
+    // both.
     EXPECT_EQ(seen.size(), 3);
     EXPECT_LE(repeats, 80);
 }
