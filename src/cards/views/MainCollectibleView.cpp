@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/effects/celebration/CelebrationFxView.h"
 #include "cards/effects/creation/VfxController.h"
 #include "cards/effects/embedded/EmbeddedVfx.h"
 #include "cards/effects/vfx/VfxView.h"
@@ -95,8 +96,11 @@ void MainCollectibleView::RegisterCardActions() {
     // Object effects are switched per channel through the card's effects; these two ids do nothing.
     add(DisplayableItemAction::VFX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });
     add(DisplayableItemAction::VFX_STOP, [](auto, auto) { return Task<bool>::Completed(false); });
-    // A card shows a celebration only when the reveal builds one for it, which none does yet.
-    add(DisplayableItemAction::CELEBRATION_FX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });
+    add(DisplayableItemAction::CELEBRATION_FX_PLAY,
+        [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
+            return self ? self->PlayCelebrationFx(std::move(parameters), std::move(token))
+                        : Task<bool>::Completed(false);
+        });
     const auto stop = [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
         return self ? self->StopCelebrationFx(std::move(parameters), std::move(token))
                     : Task<bool>::Completed(false);
@@ -111,8 +115,23 @@ void MainCollectibleView::RegisterCardActions() {
         });
 }
 
+Task<bool> MainCollectibleView::PlayCelebrationFx(DisplayableItems::ActionParamsPtr parameters,
+                                                  CancellationToken /*token*/) {
+    bool show = true;
+    if (parameters) {
+        parameters->TryGetParam(DisplayableItems::DisplayableItemActionParams::SHOW, show, true);
+    }
+    if (!celebrationFxController) {
+        co_return false;
+    }
+    co_return co_await celebrationFxController->Play(show);
+}
+
 Task<bool> MainCollectibleView::StopCelebrationFx(DisplayableItems::ActionParamsPtr /*parameters*/,
                                                   CancellationToken /*token*/) {
+    if (celebrationFxController) {
+        celebrationFxController->Stop();
+    }
     CancelAction(DisplayableItems::DisplayableItemAction::CELEBRATION_FX_PLAY);
     return Task<bool>::Completed(true);
 }
@@ -252,6 +271,22 @@ Task<TaskOutcome> MainCollectibleView::InitializeObjectVfxAsync(Ref<VfxViewData>
         vfxController = std::make_unique<VfxController>();
     }
     co_return co_await vfxController->Initialize(VfxTemplateType::Object, viewData, card, this);
+}
+
+Task<TaskOutcome>
+MainCollectibleView::InitializeCelebrationVfxAsync(CollectibleModelPtr card,
+                                                   CollectibleCreationDataPtr creationData) {
+    if (!creationData || !creationData->GenerateCelebrationFx) {
+        co_return TaskOutcome::Success();
+    }
+    if (!celebrationFxController) {
+        celebrationFxController = std::make_unique<CelebrationFxController>();
+    }
+    if (celebrationFxView) {
+        celebrationFxView->UseDefaultCelebration = creationData->UseDefaultCelebration;
+    }
+    co_return co_await celebrationFxController->Initialize(card, celebrationFxView.Get(), vfxViewData.Get(),
+                                                           creationData->CelebrationScene);
 }
 
 Ref<VfxViewData> MainCollectibleView::GetVfxViewData() const {
@@ -570,6 +605,9 @@ void MainCollectibleView::CollectibleEnabled() {
 void MainCollectibleView::Cleanup() {
     if (vfxController) {
         vfxController->Cleanup();
+    }
+    if (celebrationFxController) {
+        celebrationFxController->Cleanup();
     }
     for (const auto& [index, controller] : secondaryVfxControllers) {
         controller->Cleanup();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/effects/celebration/CelebrationFxView.h"
 #include "cards/effects/vfx/CollectibleVfxHandler.h"
 #include "cards/views/CollectibleFactory.h"
 #include "cards/views/CollectibleLayer.h"
@@ -12,6 +13,8 @@ class Camera;
 
 namespace Vexlin::Collectibles {
 
+class CelebrationFxController;
+class CelebrationFxView;
 class VfxController;
 class VfxViewData;
 class CollectibleRenderTextureController;
@@ -86,6 +89,9 @@ public:
     // Effects.
     /// Switches the effect channel of face `index` (0 the front, 1 the back).
     virtual void SetVfxAsActive(int index, bool value);
+    /// Builds the card's reveal celebration when the creation options ask for one.
+    Task<TaskOutcome> InitializeCelebrationVfxAsync(CollectibleModelPtr card,
+                                                    CollectibleCreationDataPtr creationData);
     Task<TaskOutcome> InitializeObjectVfxAsync(Ref<VfxViewData> viewData, CollectibleModelPtr card,
                                                CollectibleCreationDataPtr creationData);
     Ref<VfxViewData> GetVfxViewData() const;
@@ -123,6 +129,7 @@ private:
     Task<Templates::PhaseOutcome> RegisterEmbeddedVfx(int index, Ref<CollectibleSubView> face);
     VfxController& SecondaryVfxController(int index);
     void SwitchChannelsOff();
+    Task<bool> PlayCelebrationFx(DisplayableItems::ActionParamsPtr parameters, CancellationToken token);
     Task<bool> StopCelebrationFx(DisplayableItems::ActionParamsPtr parameters, CancellationToken token);
     void RegisterCardActions();
     void RefreshSubViewColliders();
@@ -134,8 +141,10 @@ private:
     AUTHORED_LIST(CollectibleLayerGroup, collectibleLayerGroups);
     AUTHORED_LIST(SceneCamera, cameras);
     AUTHORED_REF(VfxViewData, vfxViewData);
+    AUTHORED_REF(CelebrationFxView, celebrationFxView);
 
     std::unique_ptr<VfxController> vfxController;
+    std::unique_ptr<CelebrationFxController> celebrationFxController;
     /// By face index, in the order they were made.
     std::vector<std::pair<int, std::unique_ptr<VfxController>>> secondaryVfxControllers;
     AUTHORED_LIST(CollectibleRenderTextureController, rt_controllers);

@@ -9,6 +9,8 @@
 #include "engine/controls/Graphic.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/rendering/Material.h"
+#include "engine/space/Renderer.h"
+#include "tests/cards/views/CardProbes.h"
 #include "tests/core/session/SessionTest.h"
 
 namespace Vexlin::Testing {
@@ -163,6 +165,104 @@ TEST_F(CollectibleViewTest, TheTypeOverlayAnnouncesOnlyTheLatestCardAfterItLoads
     StepTime(3s);
     EXPECT_FALSE(overlayObject->IsActive()) << "the overlay hides after the last icon's pop";
     EXPECT_FALSE(overlay->Collectible());
+}
+
+TEST_F(CollectibleViewTest, TheCardSortsWhatItDrawsAndRaisesItByTheDepthItIsGiven) {
+    const auto object = Instantiate(R"(Item {
+        CardProbeView { collectibleLayerGroups: [
+            CollectibleLayerGroup { preset: 0; customRenderQueue: 3000; layer: custom },
+            CollectibleLayerGroup { preset: 2800; layer: overlayA },
+            CollectibleLayerGroup { preset: 2800; layer: overlayB } ] }
+        Item { CollectibleLayer { id: custom; indexedRenderers: [RendererIndexedMaterial { renderer: customMesh }] } }
+        Item { CollectibleLayer { id: overlayA; indexedRenderers: [RendererIndexedMaterial { renderer: meshA }] } }
+        Item { CollectibleLayer { id: overlayB; indexedRenderers: [RendererIndexedMaterial { renderer: meshB }] } }
+        MeshObject { id: customMesh; objectName: "Custom" }
+        MeshObject { id: meshA; objectName: "A" }
+        MeshObject { id: meshB; objectName: "B" }
+    })",
+                                    root);
+    const auto view = object->GetComponent<CardProbeView>();
+    const CollectibleModelPtr card = Card("card-8");
+    view->PreBuild(card);
+    view->Build(card, Turning());
+    view->PostBuild();
+    EXPECT_TRUE(Await(view->AwaitFetchUpgradeDataTask(), 0.1s).success)
+        << "a plain card has no gate to wait for";
+    EXPECT_TRUE(Await(view->AwaitLoading()).success);
+    const auto queueOf = [&](const char* name) {
+        return Resolve<Renderer>(object->FindDescendant(name).Get())->GetMaterial()->RenderQueue();
+    };
+    EXPECT_EQ(queueOf("Custom"), 3000);
+    EXPECT_EQ(queueOf("A"), 2800);
+    EXPECT_EQ(queueOf("B"), 2800);
+
+    const auto sort = [&](std::optional<int> depth) {
+        auto parameters = std::make_shared<DisplayableItemActionParams>();
+        if (depth) {
+            parameters->SetParam(DisplayableItemActionParams::DEPTH, *depth);
+        }
+        return Await(view->ExecuteAction(DisplayableItemAction::SORT, depth ? parameters : nullptr));
+    };
+    EXPECT_TRUE(sort(500));
+    EXPECT_EQ(queueOf("Custom"), 3500);
+    EXPECT_EQ(queueOf("B"), 3300);
+    EXPECT_TRUE(sort(std::nullopt));
+    EXPECT_EQ(queueOf("A"), 2800) << "no parameters means depth 0";
+
+    // The effect actions: nothing to play, no celebration to play; stopping and focusing succeed.
+    EXPECT_FALSE(Await(view->ExecuteAction(DisplayableItemAction::VFX_PLAY)));
+    EXPECT_FALSE(Await(view->ExecuteAction(DisplayableItemAction::VFX_STOP)));
+    EXPECT_FALSE(Await(view->ExecuteAction(DisplayableItemAction::CELEBRATION_FX_PLAY)));
+    EXPECT_TRUE(Await(view->ExecuteAction(DisplayableItemAction::CELEBRATION_FX_STOP)));
+    EXPECT_TRUE(Await(view->ExecuteAction(DisplayableItemAction::FOCUS)));
+
+    view->Cleanup();
+    EXPECT_EQ(view->StoredRenderQueueOffset(), 0);
+}
+
+TEST_F(CollectibleViewTest, AnUpgradedCardWaitsForItsLayersAndARebuildCancelsTheOldWait) {
+    QString upgraded;
+    for (int number = 416; number < 468 && upgraded.isEmpty(); ++number) {
+        const QString id = QString("card-%1").arg(number);
+        const CollectibleModelPtr card = Card(id);
+        if (card && card->GetUpgradeAssociation() &&
+            !card->GetUpgradeAssociation()->LayerCombination.isEmpty()) {
+            upgraded = id;
+        }
+    }
+    ASSERT_FALSE(upgraded.isEmpty());
+    const auto object = Instantiate("Item { CardProbeView {} }", root);
+    const auto view = object->GetComponent<CardProbeView>();
+    const CollectibleModelPtr card = Card(upgraded);
+
+    view->PreBuild(card);
+    const Task<TaskOutcome> first = view->AwaitFetchUpgradeDataTask();
+    EXPECT_FALSE(first.IsCompleted());
+    view->PreBuild(card);
+    EXPECT_EQ(Await(first), TaskOutcome::Cancelled());
+    view->Build(card, Turning());
+    view->PostBuild();
+    // The layers come, but no set variant configuration does: the card fails before its faces load.
+    EXPECT_EQ(Await(view->AwaitLoading()),
+              (Templates::PhaseOutcome{
+                  false, {"Failed to fetch upgradeable layer definitions because of an unknown error"}}));
+    EXPECT_TRUE(card->UpgradeLayerDefinitions()) << "the layers are held once the gate opens";
+
+    // With the set's configuration at hand the same card loads.
+    struct Configs : IUpgradeConfigSource {
+        UpgradeFiltersModelPtr GetSetVariantConfig(const QString&) const override { return nullptr; }
+        Task<Answer> GetGroupedSetVariantConfigAsync(QString, CancellationToken) override {
+            return Task<Answer>::Completed(
+                {std::make_shared<UpgradeFiltersModel>(std::make_shared<UpgradeFiltersData>()), QString()});
+        }
+    };
+    CardPorts::UpgradeConfigs = std::make_shared<Configs>();
+    view->Cleanup();
+    view->PreBuild(card);
+    view->Build(card, Turning());
+    view->PostBuild();
+    EXPECT_TRUE(Await(view->AwaitLoading()).success);
+    CardPorts::UpgradeConfigs = nullptr;
 }
 
 TEST_F(CollectibleViewTest, CreationDataComparesCelebrationButNotTags) {

@@ -5,14 +5,17 @@
 #include "cards/views/mesh/CardMeshDisplayView.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "core/assets/TextureManager.h"
+#include "core/caching/VideoCache.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
+#include "core/motion/GyroscopeManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
 #include "engine/space/Transform.h"
 #include "tests/core/session/SessionTest.h"
+#include "ui/video/VideoPanel.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -42,6 +45,7 @@ protected:
                 Camera { viewport: table; world: stage; fieldOfView: 32 }
             }
             SpaceObject { id: stage; objectName: "Stage" }
+            Item { objectName: "Slot"; anchors.centerIn: parent; width: 368 * 2; height: 512 * 2 }
         })");
         StepFrames();
         factory = CollectibleFactory::Instance();
@@ -55,15 +59,40 @@ protected:
     }
 
     Ref<BasicCardMeshCollectibleView> Show(const QString& id) {
+        return Show(Card(id), Templates::TemplateType::MeshTemplate).As<BasicCardMeshCollectibleView>();
+    }
+
+    Ref<MainCollectibleView> Show(const CollectibleModelPtr& model, Templates::TemplateType type) {
         auto data = std::make_shared<CollectibleCreationData>();
-        data->Type = Templates::TemplateType::MeshTemplate;
+        data->Type = type;
         data->Size = Templates::TemplateSize::Normal;
         data->AllowRotation = true;
-        card = factory->Create(Card(id), data, root->FindDescendant("Stage"));
+        data->GyroRefresh = true;
+        const bool flat = type == Templates::TemplateType::UITemplate;
+        card = factory->Create(model, data, root->FindDescendant(flat ? "Slot" : "Stage"));
         EXPECT_TRUE(card);
         EXPECT_TRUE(StepUntil([&] { return card->FinishedLoading(); }));
         EXPECT_TRUE(card->LoadedSuccessfully());
-        return card->GetView().As<BasicCardMeshCollectibleView>();
+        return card->GetView().As<MainCollectibleView>();
+    }
+
+    /// One card of each front design of the catalogue, by the design's key.
+    QMap<int, CollectibleModelPtr> OneOfEachDesign() {
+        QStringList ids;
+        for (int number = 1; number <= 600; ++number) {
+            ids.append(QString("card-%1").arg(number));
+        }
+        QMap<int, CollectibleModelPtr> found;
+        const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync(ids, {}));
+        for (const QString& id : ids) {
+            if (cards && cards->Contains(id) && cards->At(id)->PrimaryTemplate()) {
+                const int key = cards->At(id)->PrimaryTemplate()->Key;
+                if (!found.contains(key)) {
+                    found.insert(key, cards->At(id));
+                }
+            }
+        }
+        return found;
     }
 
     Ref<Transform> Turn(const Ref<BasicCardMeshCollectibleView>& view) const {
@@ -152,6 +181,48 @@ TEST_F(MeshCollectibleViewTest, LandscapeSwapsTheBoundsAndCleanupPutsTheCardBack
     StepFrames();
     EXPECT_FALSE(front->GetRenderTexture());
     EXPECT_LT(Quaternion::Angle(Turn(view)->LocalRotation(), Quaternion::Identity()), 0.01);
+}
+
+TEST_F(MeshCollectibleViewTest, EveryKindOfFaceShowsFrontAndBackFlatAndTurnedInSpace) {
+    const Ref<SceneObject> sensors = SceneObject::Create("Sensors", root);
+    Await(sensors->AddComponent<GyroscopeManager>()->StartupAsync());
+    const QMap<int, QString> kinds{{0, "plain"}, {5, "parallax"}, {35, "lenticular"}, {202, "video"}};
+    const QMap<int, CollectibleModelPtr> cards = OneOfEachDesign();
+    VideoCache::Install();
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+        ASSERT_TRUE(cards.contains(kind.key())) << kind.value().toStdString();
+        const QString name = "cards/faces/" + kind.value();
+
+        const Ref<MainCollectibleView> flat = Show(cards[kind.key()], Templates::TemplateType::UITemplate);
+        card->EnableSimulation(true);
+        StepTime(0.8s);
+        Screenshot(name + "-2d-front");
+        Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180), 2s);
+        Screenshot(name + "-2d-back");
+        factory->Destroy(card);
+        StepFrames();
+
+        const auto turned =
+            Show(cards[kind.key()], Templates::TemplateType::MeshTemplate).As<BasicCardMeshCollectibleView>();
+        ASSERT_TRUE(turned);
+        card->EnableSimulation(true);
+        Turn(turned)->SetLocalEulerAngles({0, 30, 0});
+        StepTime(0.8s);
+        Screenshot(name + "-3d-front");
+        if (kind.key() == 202) {
+            const Ref<VideoPanel> panel = turned->Object()->GetComponentInChildren<VideoPanel>();
+            ASSERT_TRUE(panel);
+            EXPECT_TRUE(panel->Mute()) << "a video face plays muted until its card is the active one";
+            EXPECT_TRUE(Await(card->ExecuteAction(DisplayableItemAction::ACTIVATE)));
+            EXPECT_FALSE(panel->Mute());
+        }
+        turned->FlipImmediate(false);
+        Turn(turned)->SetLocalEulerAngles({0, 210, 0});
+        StepTime(0.3s);
+        Screenshot(name + "-3d-back");
+        factory->Destroy(card);
+        StepFrames();
+    }
 }
 
 } // namespace

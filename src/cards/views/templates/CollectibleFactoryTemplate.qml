@@ -25,9 +25,9 @@ Item {
                     key: "UIFront"
                     templates: [
                         Template { templateId: "0"; normalView: "CollectibleFrontTemplate" },
-                        Template { templateId: "5"; normalView: "CollectibleFrontTemplate" },
-                        Template { templateId: "35"; normalView: "CollectibleFrontTemplate" },
-                        Template { templateId: "202"; normalView: "CollectibleFrontTemplate" }
+                        Template { templateId: "5"; normalView: "ParallaxFrontTemplate"; smallView: "CollectibleFrontTemplate" },
+                        Template { templateId: "35"; normalView: "LenticularFrontTemplate"; smallView: "CollectibleFrontTemplate" },
+                        Template { templateId: "202"; normalView: "VideoFrontTemplate"; smallView: "CollectibleFrontTemplate" }
                     ]
                 },
                 SubTemplateGroup { key: "UIBack"; templates: [Template { templateId: "0"; normalView: "CollectibleBackTemplate" }] },

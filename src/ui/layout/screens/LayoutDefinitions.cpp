@@ -250,6 +250,13 @@ LayoutTemplateDataPtr LayoutDefinitions::GetSetDetailScreen(const Value& setInit
     return SingleTab(Rows().setDetailData, setInitializationData, HeaderMode::Default);
 }
 
+LayoutTemplateDataPtr LayoutDefinitions::GetSetsScreen(SetsScreenType tab) {
+    Screen screen{.header = HeaderMode::Tabs};
+    screen.Add(Rows().setAwardProgressData).Add(Rows().setCollectionData);
+    screen.start = tab == SetsScreenType::AWARDS ? 0 : 1;
+    return screen.Build();
+}
+
 LayoutTemplateDataPtr LayoutDefinitions::GetTrophyDetailScreen(const Value& trophyInitializationData) {
     return SingleTab(Rows().trophyDetailData, trophyInitializationData, HeaderMode::Default);
 }

@@ -115,6 +115,9 @@ public:
     static LayoutTemplateDataPtr GetArcadeScreen();
     static LayoutTemplateDataPtr GetSettingsScreen();
     static LayoutTemplateDataPtr GetSetDetailScreen(const Value& setInitializationData);
+    /// The award progress and the set collection. The third tab, curated collections or the trophy case,
+    /// comes with its feature; until then both open the sets.
+    static LayoutTemplateDataPtr GetSetsScreen(SetsScreenType tab);
     static LayoutTemplateDataPtr GetTrophyDetailScreen(const Value& trophyInitializationData);
     static LayoutTemplateDataPtr GetArticlesScreen(const Value& initializationData);
     static LayoutTemplateDataPtr GetArticleDetailScreen(const Value& initializationData);

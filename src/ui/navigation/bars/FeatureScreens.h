@@ -20,6 +20,8 @@ struct FeatureScreens {
     static inline Screen Awards;
     /// The user's own profile.
     static inline Screen LocalUserProfile;
+    /// The current user's trophy case.
+    static inline Screen Trophies;
     /// The progression screen, for no particular progression.
     static inline Screen Progression;
 };

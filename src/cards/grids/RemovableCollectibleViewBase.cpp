@@ -1,0 +1,130 @@
+#include "cards/grids/RemovableCollectibleViewBase.h"
+
+#include "cards/grids/CollectibleSlotView.h"
+#include "core/utility/Check.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+
+namespace Vexlin::Collectibles {
+
+using DisplayableItems::LayerType;
+
+void RemovableCollectibleViewBase::Awake() {
+    if (Check(this, collectibleSlotView, "collectibleSlotView")) {
+        collectibleSlotView->CollectibleClicked.Add(
+            this, [this](Ref<CollectibleSlotView>, CollectibleModelPtr) { OnCollectibleClicked(); });
+    }
+    if (Check(this, removeButton, "removeButton")) {
+        removeButton->Clicked.Add(this, &RemovableCollectibleViewBase::OnRemoveSelected);
+    }
+    SetEditing(false, creationData);
+}
+
+Ref<CollectibleSlotView> RemovableCollectibleViewBase::Slot() const {
+    return collectibleSlotView.GetRef();
+}
+
+void RemovableCollectibleViewBase::Show(const CollectibleModelPtr& model,
+                                        const CollectibleCreationDataPtr& data) {
+    SetActive(true);
+    collectibleModel = model;
+    creationData = data;
+    SetEditing(false, data);
+    if (collectibleSlotView) {
+        collectibleSlotView->Show(model, data);
+    }
+}
+
+void RemovableCollectibleViewBase::ShowLoading() {
+    SetActive(true);
+    SetEditing(false, creationData);
+    if (collectibleSlotView) {
+        collectibleSlotView->ShowLoading();
+    }
+}
+
+void RemovableCollectibleViewBase::ShowEmpty() {
+    SetActive(true);
+    SetEditing(false, creationData);
+    if (collectibleSlotView) {
+        collectibleSlotView->Hide();
+    }
+}
+
+void RemovableCollectibleViewBase::Hide() {
+    collectibleModel.reset();
+    if (collectibleSlotView) {
+        collectibleSlotView->Hide();
+    }
+    SetActive(false);
+}
+
+void RemovableCollectibleViewBase::SetEditing(bool editing, const CollectibleCreationDataPtr& data) {
+    if (isEditing && editing) {
+        return;
+    }
+    if (data && data != creationData && collectibleSlotView) {
+        // Drawn again with the overlay layers of the new mode.
+        collectibleSlotView->Show(collectibleModel, data);
+    }
+    if (removeButton) {
+        // With the remove layer the card carries its own control.
+        const bool cardRemoves = data && data->LayerTypes.contains(LayerType::Remove);
+        SceneObject::Of(removeButton)->SetActive(editing && !cardRemoves);
+    }
+    creationData = data;
+    isEditing = editing;
+}
+
+void RemovableCollectibleViewBase::OnCollectibleClicked() {
+    if (collectibleModel) {
+        CollectibleClicked.Raise(this, collectibleModel);
+    }
+}
+
+void RemovableCollectibleViewBase::OnRemoveSelected() {
+    if (isEditing) {
+        RemoveSelected.Raise(this, collectibleModel);
+    }
+}
+
+void RemovableCollectibleGridView::Awake() {
+    RemovableCollectibleViewBase::Awake();
+    if (const Ref<CollectibleSlotView> slot = Slot()) {
+        slot->RemoveClicked.Add(
+            this, [this](Ref<CollectibleSlotView>, CollectibleModelPtr) { OnRemoveSelected(); });
+    }
+}
+
+void RemovableCollectibleView::Show(const CollectibleModelPtr& model,
+                                    const CollectibleCreationDataPtr& data) {
+    RemovableCollectibleViewBase::Show(model, data);
+    Describe(model);
+}
+
+void RemovableCollectibleView::ShowLoading() {
+    RemovableCollectibleViewBase::ShowLoading();
+    Describe(nullptr);
+}
+
+void RemovableCollectibleView::ShowEmpty() {
+    RemovableCollectibleViewBase::ShowEmpty();
+    Describe(nullptr);
+}
+
+void RemovableCollectibleView::Hide() {
+    Describe(nullptr);
+    RemovableCollectibleViewBase::Hide();
+}
+
+void RemovableCollectibleView::Describe(const CollectibleModelPtr& model) {
+    if (nameText) {
+        nameText->SetText(model ? model->FullName() : QString());
+    }
+    if (parallelText) {
+        const ParallelModelPtr parallel = model ? model->Parallel() : nullptr;
+        parallelText->SetText(parallel ? parallel->Name() : QString());
+    }
+}
+
+} // namespace Vexlin::Collectibles

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cards/collectibles/ScoreModel.h"
+#include "engine/objects/Authored.h"
+#include "engine/objects/Component.h"
+
+namespace Vexlin {
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Collectibles {
+
+/// The stats of one game of a scoring card, one a line, with the stat that scored most featured on top.
+class ScoreWindow : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Init(const QList<Stat>& stats);
+    void SetToEmpty();
+    /// "Goal x2 (+6)", after the prefix and a space when there is a prefix.
+    QString FormatScore(const Stat& stat, const QString& prefix) const;
+
+private:
+    AUTHORED_REF(TextItem, featuredScoreText);
+    AUTHORED_REF(TextItem, scoreListText);
+};
+
+} // namespace Vexlin::Collectibles

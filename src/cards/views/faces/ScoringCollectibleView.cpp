@@ -1,0 +1,40 @@
+#include "cards/views/faces/ScoringCollectibleView.h"
+
+#include "cards/collectibles/CardMetadata.h"
+#include "engine/controls/RawImage.h"
+
+namespace Vexlin::Collectibles {
+
+using DisplayableItems::InteractionLayer;
+
+void ScoringCollectibleView::Build(const Templates::TemplatableModelPtr& model,
+                                   const Templates::CreationDataPtr& creationData) {
+    const auto card = std::dynamic_pointer_cast<CollectibleModel>(model);
+    hasGameData = card && card->IsScoring() && !card->Scores().GameModels().isEmpty();
+    CollectibleView::Build(model, creationData);
+}
+
+bool ScoringCollectibleView::HasInteractionLayer(InteractionLayer layer, bool) const {
+    if (layer == InteractionLayer::Nested && !hasGameData) {
+        return false;
+    }
+    return CollectibleView::HasInteractionLayer(layer, true);
+}
+
+void SoccerFront18::Build(const Templates::TemplatableModelPtr& model,
+                          const Templates::CreationDataPtr& creationData) {
+    CollectibleSubView::Build(model, creationData);
+    const auto card = std::dynamic_pointer_cast<CollectibleModel>(model);
+    const AffiliationModelPtr affiliation = card ? card->Affiliation() : nullptr;
+    const bool useAlt = affiliation && affiliation->Name() == ALT_NAME;
+    for (const Ref<SpriteSwapperData>& swap : spriteSwaps) {
+        if (!swap || !swap->Image) {
+            continue;
+        }
+        if (auto* image = qobject_cast<RawImage*>(swap->Image->Item())) {
+            image->SetSource(useAlt ? swap->AltSprite : swap->DefaultSprite);
+        }
+    }
+}
+
+} // namespace Vexlin::Collectibles

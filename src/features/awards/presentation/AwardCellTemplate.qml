@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// One set award in a carousel: its title and what it asks, a state line, and a claim button once earned.
+SnapScrollCell {
+    id: cell
+
+    width: 940
+    height: 400
+    touchShield: shield
+    scale: selected ? 1 : 0.94
+    opacity: selected ? 1 : 0.6
+
+    Behavior on scale { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutCubic } }
+    Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
+
+    AwardItemView {
+        pluralizedAwardTitle: count.label
+        title: heading
+        description: body
+        timerText: line
+        timer: countdown
+        timerObjects: [line]
+        activeRoot: active
+        claimObjects: [claim]
+        claimButton: claim
+        expiredRoot: over
+        layoutGroup: column
+    }
+    TimerView { id: countdown; timeRemaining: line }
+
+    Plate { highlighted: claim.visible }
+
+    VStack {
+        id: column
+
+        anchors { fill: parent; margins: Theme.padding }
+        spacing: Theme.gapSmall
+
+        HStack {
+            spacing: Theme.gapSmall
+            Layout.fillWidth: true
+
+            StatusTag { id: count; icon: Icons.award; color: Theme.gold }
+            Spacer {}
+            StatusTag { id: active; objectName: "AwardActive"; term: "Awards/IN_PROGRESS"; color: Theme.accent; visible: false }
+            StatusTag { id: over; objectName: "AwardOver"; term: "Awards/AWARD_OVER"; color: Theme.textMuted; visible: false }
+        }
+        HeadingLabel { id: heading; objectName: "AwardTitle"; singleLine: true; Layout.fillWidth: true }
+        CaptionLabel { id: body; color: Theme.textSecondary; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
+        Spacer {}
+        HStack {
+            spacing: Theme.gap
+            Layout.fillWidth: true
+
+            CaptionLabel { id: line; objectName: "AwardDate"; color: Theme.textMuted; singleLine: true; Layout.fillWidth: true }
+            ClaimButton { id: claim; objectName: "ClaimAward"; term: "Awards/CLAIM"; compact: true; visible: false }
+        }
+    }
+
+    TouchShieldTemplate { id: shield }
+}

@@ -1,0 +1,40 @@
+#include "features/awards/presentation/ClaimableAwardsPanel.h"
+
+#include "engine/tasks/Tasks.h"
+#include "features/awards/business/AwardsManager.h"
+#include "features/awards/presentation/AwardsController.h"
+#include "ui/loading/LoadingScreenController.h"
+
+namespace Vexlin::Awards {
+
+Task<> ClaimableAwardsPanel::Refresh() {
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
+    const QList<AwardModelPtr> awards =
+        AwardsManager::Instance() ? co_await AwardsManager::Instance()->GetClaimableAwards(maxAwardCount)
+                                  : QList<AwardModelPtr>();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+    if (awardsController) {
+        awardsController->Initialize(awards, [this] { OnClaimed(); }, true, false);
+    }
+    OnRefresh.Raise(awards);
+}
+
+void ClaimableAwardsPanel::Init(QList<AwardModelPtr> awards, std::function<void()> onClaimedCb,
+                                bool trackClaimOrigin) {
+    if (awardsController) {
+        awardsController->Initialize(
+            awards, onClaimedCb ? std::move(onClaimedCb) : [this] { OnClaimed(); }, true, trackClaimOrigin);
+    }
+    OnRefresh.Raise(awards);
+}
+
+void ClaimableAwardsPanel::OnClaimed() {
+    Refresh();
+    OnClaim.Raise();
+}
+
+} // namespace Vexlin::Awards

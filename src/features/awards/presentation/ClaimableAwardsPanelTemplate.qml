@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// The user's claimable set awards in a carousel, under a heading. Hidden while there are none.
+VStack {
+    id: panel
+
+    readonly property alias controller: claimable
+
+    objectName: "ClaimableAwards"
+    spacing: Theme.gapSmall
+
+    ClaimableAwardsPanel { id: claimable; awardsController: awards; loadingScreen: loading }
+    AwardsController { id: awards; snapScrollView: carousel; awardRoot: panel }
+    LoadingScreenController { id: loading; loadScreenArea: carousel }
+
+    SectionHeader { term: "Awards/CLAIMABLE_AWARDS"; Layout.fillWidth: true }
+    SnapScrollView {
+        id: carousel
+
+        implicitHeight: 420
+        Layout.fillWidth: true
+        spacing: Theme.gap
+        cellTemplate: AwardCellTemplate {}
+    }
+}

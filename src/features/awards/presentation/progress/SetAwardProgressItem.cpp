@@ -1,0 +1,39 @@
+#include "features/awards/presentation/progress/SetAwardProgressItem.h"
+
+#include "engine/controls/Button.h"
+#include "features/awards/presentation/AwardItemView.h"
+#include "ui/widgets/meters/ComplexMeter.h"
+
+namespace Vexlin::Awards {
+
+void SetAwardProgressItem::Awake() {
+    if (button) {
+        button->Clicked.Add(this, [this] {
+            if (onClick) {
+                onClick();
+            }
+        });
+    }
+}
+
+void SetAwardProgressItem::OnDestroy() {
+    if (button) {
+        button->Clicked.RemoveAll(this);
+    }
+    onClick = nullptr;
+}
+
+void SetAwardProgressItem::Initialize(const AwardProgressModelPtr& model) {
+    if (!model) {
+        return;
+    }
+    if (awardView && model->Award) {
+        awardView->Initialize(model->Award, nullptr, -1, false);
+    }
+    if (progressMeter) {
+        const auto [current, total] = model->Count();
+        progressMeter->SetProgress(current, total);
+    }
+}
+
+} // namespace Vexlin::Awards

@@ -1,0 +1,172 @@
+#include "features/sets/presentation/collection/SetCollectionController.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "engine/geometry/Canvas.h"
+#include "engine/geometry/LayoutRebuilder.h"
+#include "features/awards/business/AwardsManager.h"
+#include "features/awards/presentation/ClaimableAwardsPanel.h"
+#include "features/sets/business/SetCollectionManager.h"
+#include "features/sets/presentation/collection/SetsList.h"
+#include "features/sets/presentation/collection/SortFilterMenuController.h"
+#include "ui/layout/container/LayoutContainer.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
+
+namespace Vexlin::SetCollection {
+
+void SetCollectionController::Awake() {
+    ScreenControllerBase::Awake();
+    if (sortFilterMenuController) {
+        sortFilterMenuController->UpdateSortFilter.Add(
+            this, [this](const RequestPtr& request) { OnSortFilter(request); });
+    }
+    if (setCollectionList) {
+        setCollectionList->SearchEvent.Add(this, &SetCollectionController::OnSearch);
+        setCollectionList->SetModeChanged.Add(this, &SetCollectionController::OnSetModeChanged);
+        setCollectionList->SetSelectedEvent.Add(this, &SetCollectionController::OnSet);
+        setCollectionList->DataCountUpdated.Add(this, &SetCollectionController::OnDataCountUpdated);
+    }
+    LayoutContainer::TabSelectedEvent.Add(this, &SetCollectionController::HandleTabSelected);
+    if (awardsPanel) {
+        awardsPanel->OnClaim.Add(this, &SetCollectionController::RefreshList);
+        awardsPanel->OnRefresh.Add(this, &SetCollectionController::OnAwardsRefresh);
+        if (overallLoadingScreen) {
+            overallLoadingScreen->ShowDefault(true);
+        }
+    }
+    if (noSetsFound) {
+        noSetsFound->SetActive(false);
+    }
+}
+
+void SetCollectionController::OnDestroy() {
+    CancelLoad();
+    ScreenControllerBase::OnDestroy();
+}
+
+void SetCollectionController::CancelLoad() {
+    if (cancellationTokenSource) {
+        cancellationTokenSource->Cancel();
+        cancellationTokenSource.reset();
+    }
+}
+
+// Runs each time the screen shows: the visible tiles and the awards are fetched again, and the first time
+// the mode is applied, which populates the sort-and-filter menu and shows the first request.
+Task<bool> SetCollectionController::UpdateDataAsync(CancellationToken) {
+    RefreshListWithoutClear();
+    if (awardsPanel) {
+        awardsPanel->Refresh();
+    }
+    if (!setModeInitialized && setCollectionList) {
+        setModeInitialized = true;
+        setCollectionList->InitSetMode(currentMode);
+    }
+    co_return true;
+}
+
+void SetCollectionController::StartAwardRefresh() {
+    if (const auto awards = Awards::AwardsManager::Instance()) {
+        awards->RefreshVariantsAndGetNumClaimableAwards(true);
+    }
+}
+
+void SetCollectionController::RefreshList() {
+    StartAwardRefresh();
+    if (setRequest) {
+        OnSortFilter(setRequest);
+    }
+}
+
+Task<> SetCollectionController::RefreshListWithoutClear() {
+    CancelLoad();
+    StartAwardRefresh();
+    if (!setRequest || !setCollectionList) {
+        co_return;
+    }
+    if (setLoadingScreen) {
+        setLoadingScreen->ShowDefault(true);
+    }
+    const CancellationSource source;
+    cancellationTokenSource = source;
+    co_await setCollectionList->Refresh(setRequest, source.Token());
+    if (!source.IsCancelled() && setLoadingScreen) {
+        setLoadingScreen->Hide();
+    }
+}
+
+void SetCollectionController::HandleTabSelected(const UrlBuilderPtr& url) {
+    if (!url || !url->Url().contains(Navigator::SetCollection) || !setCanvas) {
+        return;
+    }
+    for (const Ref<TextureFetchAsync>& fetch : setCanvas->GetComponentsInChildren<TextureFetchAsync>()) {
+        fetch->Fetch();
+    }
+}
+
+void SetCollectionController::OnSetModeChanged(const QString& mode) {
+    if (initialSetModeApplied) {
+        AnalyticsManager::ImmediateTrackEventMetadata("sets.filter", {{"set_filter", mode}});
+    }
+    initialSetModeApplied = true;
+    currentMode = mode;
+    if (sortFilterMenuController) {
+        sortFilterMenuController->Populate(currentMode, currentSearch);
+    }
+}
+
+void SetCollectionController::OnSearch(const QString& value) {
+    if (value == currentSearch) {
+        return;
+    }
+    currentSearch = value;
+    if (sortFilterMenuController) {
+        sortFilterMenuController->Populate(currentMode, currentSearch);
+    }
+    AnalyticsManager::ImmediateTrackEventMetadata("sets.search", {{"search_term", value}});
+}
+
+Task<> SetCollectionController::OnSortFilter(RequestPtr request) {
+    if (cancellationTokenSource && !cancellationTokenSource->IsCancelled()) {
+        cancellationTokenSource->Cancel();
+    }
+    const CancellationSource source;
+    cancellationTokenSource = source;
+    setRequest = request;
+    if (setLoadingScreen) {
+        setLoadingScreen->ShowDefault(true);
+    }
+    if (setCollectionList) {
+        co_await setCollectionList->Init(request, source.Token());
+    }
+    if (!source.IsCancelled() && setLoadingScreen) {
+        setLoadingScreen->Hide();
+    }
+}
+
+void SetCollectionController::OnSet(const Sets::SetModelPtr& model) {
+    Sets::SetDetailInitializationData data;
+    data.Set = model;
+    Sets::SetCollectionManager::OpenSetDetails(data, QString(), false);
+}
+
+void SetCollectionController::OnDataCountUpdated(int count) {
+    if (noSetsFound) {
+        noSetsFound->SetActive(count == 0);
+    }
+}
+
+void SetCollectionController::OnAwardsRefresh(const QList<Awards::AwardModelPtr>& awards) {
+    if (awardsPanel) {
+        awardsPanel->Object()->SetActive(!awards.isEmpty());
+        if (const Ref<SceneObject> parent = awardsPanel->Object()->Parent()) {
+            LayoutRebuilder::ForceRebuild(parent.As<QObject>());
+        }
+    }
+    if (overallLoadingScreen) {
+        overallLoadingScreen->Hide();
+    }
+}
+
+} // namespace Vexlin::SetCollection

@@ -1,0 +1,134 @@
+#include "cards/views/faces/LenticularUICollectibleView.h"
+#include "cards/views/faces/ParallaxUICollectibleView.h"
+#include "cards/views/faces/ScoreWindow.h"
+#include "cards/views/faces/VideoUICollectibleView.h"
+#include "core/motion/GyroscopeData.h"
+#include "engine/geometry/CanvasGroup.h"
+#include "engine/geometry/RectTransform.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/typography/TextItem.h"
+#include "tests/support/engine/ToolkitTest.h"
+
+namespace Vexlin::Collectibles {
+namespace {
+
+using namespace Testing;
+
+using CardFaceRulesTest = ToolkitTest;
+
+TEST_F(CardFaceRulesTest, ParallaxValuesWrapOnceBeyondTwiceTheRangeAndMirrorFromBehind) {
+    struct Case {
+        float value;
+        bool reversed;
+        float expected;
+    };
+    for (const Case& each : {Case{700, false, 100}, Case{-700, false, -100}, Case{500, false, 500},
+                             Case{700, true, -100}, Case{1500, false, 900}, Case{0, false, 0}}) {
+        EXPECT_FLOAT_EQ(ParallaxUICollectibleView::GetParallaxLoopValue(each.value, 300, each.reversed),
+                        each.expected)
+            << each.value;
+    }
+    EXPECT_FLOAT_EQ(ParallaxUICollectibleView::GetAlpha(0, 300), 0.5F);
+    EXPECT_FLOAT_EQ(ParallaxUICollectibleView::GetAlpha(-375, 300), 0);
+    EXPECT_FLOAT_EQ(ParallaxUICollectibleView::GetUpdatedColor(Color(1, 0, 0, 1), 0.3F, true).a, 0.7F);
+    EXPECT_FLOAT_EQ(ParallaxUICollectibleView::GetUpdatedColor(Color(1, 0, 0, 1), 1.4F, false).a, 1);
+}
+
+TEST_F(CardFaceRulesTest, AParallaxFaceTurnedAboutItsVerticalAxisRestsWhereItWasReset) {
+    Show(R"(
+        SceneObject {
+            objectName: "Face"
+            ParallaxUICollectibleView { id: face; backgroundRect: back; midgroundRect: middle; parallaxOptions: 1 }
+            SceneObject { id: back; objectName: "Back"; width: 100; height: 100 }
+            SceneObject { id: middle; objectName: "Middle"; width: 100; height: 100 }
+        })");
+    const auto face = Named<ParallaxUICollectibleView>("Face");
+    const GyroscopeData level;
+    face->Refresh(&level, Quaternion::Identity(), {});
+    EXPECT_EQ(RectTransform::Of(Named("Back"))->LocalPosition(), Vector2(0, 0));
+    // Turned a little, the background moves and the middle layer half as far.
+    face->Refresh(&level, Quaternion::Euler(0, 20, 0), {});
+    const Vector2 moved = RectTransform::Of(Named("Back"))->LocalPosition();
+    EXPECT_NE(moved.x, 0);
+    EXPECT_NEAR(RectTransform::Of(Named("Middle"))->LocalPosition().x, moved.x / 2, 1e-3);
+
+    face->setProperty("parallaxOptions", 0);
+    face->Refresh(&level, Quaternion::Identity(), {});
+    EXPECT_NEAR(RectTransform::Of(Named("Back"))->LocalPosition().y, -90, 1e-3);
+}
+
+TEST_F(CardFaceRulesTest, ALenticularFaceShowsTheSideItIsTurnedTowards) {
+    Show(R"(
+        SceneObject {
+            objectName: "Face"
+            LenticularUICollectibleView { leftCanvasGroup: left; centerCanvasGroup: centre; rightCanvasGroup: right }
+            Item { objectName: "Left"; CanvasGroup { id: left } }
+            Item { objectName: "Centre"; CanvasGroup { id: centre } }
+            Item { objectName: "Right"; CanvasGroup { id: right } }
+        })");
+    const auto face = Named<LenticularUICollectibleView>("Face");
+    const auto alpha = [&](const char* name) {
+        return root->FindDescendant(name)->GetComponent<CanvasGroup>()->Alpha();
+    };
+    GyroscopeData level;
+    face->ResetEffect();
+    face->Refresh(&level, Quaternion::Identity(), {});
+    EXPECT_FLOAT_EQ(alpha("Left"), 0);
+    EXPECT_FLOAT_EQ(alpha("Right"), 0);
+    EXPECT_FLOAT_EQ(alpha("Centre"), 1);
+
+    level.calculatedAttitude = Quaternion::Euler(0, 30, 0);
+    face->Refresh(&level, Quaternion::Identity(), {});
+    const bool leftOneWay = alpha("Left") > 0.2F;
+    EXPECT_NE(leftOneWay, alpha("Right") > 0.2F);
+    EXPECT_FLOAT_EQ(alpha("Centre"), 1) << "the centre only fades when asked to";
+    level.calculatedAttitude = Quaternion::Euler(0, -30, 0);
+    face->Refresh(&level, Quaternion::Identity(), {});
+    EXPECT_EQ(alpha("Left") > 0.2F, !leftOneWay);
+    EXPECT_EQ(alpha("Right") > 0.2F, leftOneWay);
+}
+
+TEST_F(CardFaceRulesTest, TheScoreWindowFeaturesTheStatThatScoredMostEitherWay) {
+    Show(R"(
+        SceneObject {
+            objectName: "Window"
+            ScoreWindow { featuredScoreText: top; scoreListText: all }
+            Text { id: top; objectName: "Top" }
+            Text { id: all; objectName: "All" }
+        })");
+    const auto window = Named<ScoreWindow>("Window");
+    const auto text = [&](const char* name) { return Named<TextItem>(name)->PlainText(); };
+    window->Init({Stat("Goal", 2, 3, 1), Stat("Foul", 1, -5, 1), Stat("Pass", 0, 1, 1)});
+    EXPECT_EQ(text("All"), "Goal x2 (+6)\nFoul (-5)\nPass (+0)");
+    EXPECT_EQ(text("Top"), "Top stat: Goal x2 (+6)");
+    window->Init({Stat("Foul", 1, -5, 1), Stat("Save", 3, 1, 1)});
+    EXPECT_EQ(text("Top"), "Top stat: Foul (-5)");
+    window->Init({});
+    EXPECT_EQ(text("Top"), "No stats for this game yet");
+    EXPECT_EQ(text("All"), "No stats for this game yet");
+}
+
+TEST_F(CardFaceRulesTest, ALandscapeVideoIsTurnedAQuarterToFillTheUprightFace) {
+    Show(R"(
+        SceneObject {
+            objectName: "Face"
+            VideoUICollectibleView {}
+            SceneObject { objectName: "Screen"; width: 736; height: 1024; VideoPlayer {} }
+        })");
+    const auto face = Named<VideoUICollectibleView>("Face");
+    const auto player = Named<VideoPlayer>("Screen");
+    const Ref<RectTransform> screen = RectTransform::Of(Named("Screen"));
+    player->SetTargetTexture(RenderTexture::Create(1280, 720));
+    face->OnVideoLoaded(player);
+    EXPECT_NEAR(screen->LocalEulerAngles().z, 90, 1e-3);
+    EXPECT_NEAR(screen->LocalScale().x, 1.3913044F, 1e-5);
+    EXPECT_NEAR(screen->LocalScale().y, 0.71875F, 1e-5);
+    player->SetTargetTexture(RenderTexture::Create(720, 1280));
+    face->OnVideoLoaded(player);
+    EXPECT_NEAR(screen->LocalEulerAngles().z, 0, 1e-3);
+    EXPECT_EQ(screen->LocalScale(), Vector2(1, 1));
+}
+
+} // namespace
+} // namespace Vexlin::Collectibles
