@@ -45,12 +45,22 @@ void SeedCardTemplates(Call& call) {
                      {"image_sampler", Record({{"primary", "paint"}, {"primary_t", "paint_t"}})},
                      {"intensity", 0.8},
                      {"options", Record({{"brush", 0.3}})}}));
-    call.Store("vfx_definitions")
-        .Put(Record({{"id", "vfx-shine"},
-                     {"template", "shine"},
-                     {"vfx_color", Record({{"primary", "#ffffffff"}})},
-                     {"intensity", 0.5},
-                     {"options", Object()}}));
+    const auto define = [&call](const char* id, const char* templateId, const char* color, double intensity,
+                                Object options) {
+        call.Store("vfx_definitions")
+            .Put(Record({{"id", id},
+                         {"template", templateId},
+                         {"vfx_color", Record({{"primary", color}})},
+                         {"intensity", intensity},
+                         {"options", std::move(options)}}));
+    };
+    define("vfx-shine", "gold_sweep", "#ffe3a0ff", 0.7, Record({{"period", "3.5"}, {"width", "0.1"}}));
+    define("vfx-holo", "holo_foil", "#ffffffff", 0.55, Record({{"speed", "1"}, {"band_scale", "3"}}));
+    define("vfx-refractor", "refractor", "#d8ecffff:0.2", 0.6, Record({{"streaks", "28"}}));
+    define("vfx-gold", "gold_sweep", "#ffc857ff:0.3", 0.8, Record({{"period", "3"}, {"width", "0.14"}}));
+    define("vfx-sparkles", "sparkles", "#fff4c2ff", 1, Object());
+    define("vfx-glow", "glow_border", "#ff6a88ff:0.5", 0.9,
+           Record({{"thickness", "0.05"}, {"pulse", "2.5"}}));
 }
 
 const Service cardLooks([](Api& api) {

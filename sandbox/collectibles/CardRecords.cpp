@@ -12,21 +12,50 @@ constexpr double BaseCardValue = 10;
 constexpr int RecentGameCount = 3;
 constexpr int PaintedEvery = 10;
 
-/// Awards shine, and every tenth card of a checklist can be painted with a finger.
-Array DescribeEffects(const Card& card) {
-    Array effects;
-    const auto add = [&](const char* definitionId) {
-        effects.push_back(
-            Record({{"id", definitionId}, {"mask", Record({{"primary", card.id}})}, {"options", Object()}}));
+/// The effects of a card's parallel, rarer ones shining more, in the order they are drawn.
+const QHash<QString, QStringList>& ParallelEffects() {
+    static const QHash<QString, QStringList> effects{
+        {"silver", {"vfx-refractor"}},
+        {"sapphire", {"vfx-holo"}},
+        {"ruby", {"vfx-sparkles", "vfx-glow"}},
+        {"gold", {"vfx-gold", "vfx-sparkles"}},
+        {"prism", {"vfx-holo", "vfx-refractor", "vfx-glow"}},
     };
+    return effects;
+}
+
+/// Where on the card each effect may show: foil on the background, sparkles on the frame, the rest
+/// everywhere.
+QString MaskOf(const Card& card, const QString& definitionId) {
+    if (definitionId == "vfx-holo" || definitionId == "vfx-touchpaint") {
+        return card.id;
+    }
+    if (definitionId == "vfx-sparkles") {
+        return card.id + "_frame";
+    }
+    return {};
+}
+
+/// A parallel's effects, the gold sweep of awards, and every tenth card of a checklist can be painted with a
+/// finger. Prism foil runs twice as fast as the definition says.
+Array DescribeEffects(const Card& card) {
+    QStringList definitionIds = ParallelEffects().value(card.parallelId);
     if (card.isAward) {
-        add("vfx-shine");
+        definitionIds.append("vfx-shine");
     }
     if (card.checklistNumber % PaintedEvery == 0) {
-        add("vfx-touchpaint");
+        definitionIds.append("vfx-touchpaint");
     }
-    if (effects.empty()) {
+    if (definitionIds.isEmpty()) {
         return Array();
+    }
+    Array effects;
+    for (const QString& definitionId : definitionIds) {
+        const Object options =
+            card.parallelId == "prism" && definitionId == "vfx-holo" ? Record({{"speed", "2"}}) : Object();
+        effects.push_back(Record({{"id", definitionId},
+                                  {"mask", Record({{"primary", MaskOf(card, definitionId)}})},
+                                  {"options", options}}));
     }
     return Array{Record({{"channel", 0}, {"vfx_data", effects}})};
 }
@@ -188,7 +217,7 @@ Object DescribeCard(const Call& call, const Card& card, const QString& ownerId) 
         {"affiliation_id", card.teamId},
         {"designation_id", card.designationId},
         {"parallel_id", card.parallelId},
-        {"celebration_effects", Array()},
+        {"celebration_effects", card.isAward ? Array{"spotlight"} : Array()},
         {"primary_template_id", card.frontDesignId},
         {"secondary_template_id", card.backDesignId},
         {"set_meta", DescribeSet(catalogue, card)},

@@ -20,6 +20,8 @@ SceneObject {
     TrophyFactoryTemplate {}
     PackFactoryTemplate {}
     CollectibleFactoryTemplate {}
+    CollectibleVfxFactoryTemplate {}
+    CelebrationFxFactoryTemplate {}
     AvatarFactoryTemplate {}
     QualityManager {
         performanceProfiles: [

@@ -130,23 +130,30 @@ PagedRemovableCollectiblesControllerBase::UpdatePageCollectibleModelsAsync(
 Task<std::pair<std::optional<QList<CollectibleModelPtr>>, int>>
 PagedRemovableCollectiblesControllerBase::GetCollectiblesAsync(QStringList ids, int page, int pageCount,
                                                                CancellationToken cancellationToken) {
-    using Answer = std::pair<std::optional<QList<CollectibleModelPtr>>, int>;
     const auto manager = CollectibleManager::Instance();
     if (ids.isEmpty() || !manager) {
-        co_return Answer{std::nullopt, 0};
+        co_return CardsAnswer{std::nullopt, 0};
     }
+    co_return co_await ReadCards(manager->GetCollectiblesByIdAsync(ids, profileId, cacheTag,
+                                                                   cancellationToken, page, pageCount,
+                                                                   QString(), true),
+                                 cancellationToken);
+}
+
+Task<PagedRemovableCollectiblesControllerBase::CardsAnswer>
+PagedRemovableCollectiblesControllerBase::ReadCards(Task<CardMapAnswer> request,
+                                                    CancellationToken cancellationToken) {
     try {
-        const auto [found, total] = co_await manager->GetCollectiblesByIdAsync(
-            ids, profileId, cacheTag, cancellationToken, page, pageCount, QString(), true);
+        const auto [found, total] = co_await request;
         if (cancellationToken.IsCancelled()) {
-            co_return Answer{std::nullopt, 0};
+            co_return CardsAnswer{std::nullopt, 0};
         }
-        co_return Answer{found ? std::optional(found->Values()) : std::nullopt, total};
+        co_return CardsAnswer{found ? std::optional(found->Values()) : std::nullopt, total};
     } catch (const OperationCancelled&) {
-        co_return Answer{std::nullopt, 0};
+        co_return CardsAnswer{std::nullopt, 0};
     } catch (const std::exception& error) {
         VELog::LogError(QString("Failed to get collectibles info: ") + error.what());
-        co_return Answer{std::nullopt, 0};
+        co_return CardsAnswer{std::nullopt, 0};
     }
 }
 

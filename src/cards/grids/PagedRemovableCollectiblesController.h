@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/collectibles/CollectibleManager.h"
 #include "cards/collectibles/CollectibleModel.h"
 #include "cards/grids/CollectibleGridTypes.h"
 #include "cards/views/CollectibleCreationData.h"
@@ -75,10 +76,14 @@ protected:
     virtual void ResetView();
     virtual void OnCollectibleClicked(const CollectibleModelPtr& model, int index);
     virtual void OnRemoveCollectibleSelected(const CollectibleModelPtr& model, int index);
+    using CardsAnswer = std::pair<std::optional<QList<CollectibleModelPtr>>, int>;
+    using CardMapAnswer = std::pair<std::optional<CollectibleManager::CollectibleMap>, int>;
+
     /// One page of cards and the total.
-    virtual Task<std::pair<std::optional<QList<CollectibleModelPtr>>, int>>
-    GetCollectiblesAsync(QStringList collectiblesIds, int page, int pageCount,
-                         CancellationToken cancellationToken);
+    virtual Task<CardsAnswer> GetCollectiblesAsync(QStringList collectiblesIds, int page, int pageCount,
+                                                   CancellationToken cancellationToken);
+    /// The cards of a page request in their order; none, logged, when it failed or was cancelled.
+    static Task<CardsAnswer> ReadCards(Task<CardMapAnswer> request, CancellationToken cancellationToken);
 
     Task<bool> UpdateCollectiblesDataAsync(CancellationToken cancellationToken);
     Task<bool> RefreshCollectiblesDataAsync(CancellationToken cancellationToken);

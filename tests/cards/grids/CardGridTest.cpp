@@ -2,6 +2,7 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/collectibles/CollectibleService.h"
 #include "cards/grids/CollectibleSlotView.h"
+#include "cards/grids/FilteredPagedRemovableCollectibles.h"
 #include "cards/grids/PagedRemovableCollectiblesController.h"
 #include "cards/grids/RemovableCollectiblesViews.h"
 #include "cards/views/CollectibleFactory.h"
@@ -10,8 +11,11 @@
 #include "core/images/MemoryCacheManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
 #include "tests/core/session/SessionTest.h"
 #include "ui/scrolltools/PullRefreshPanel.h"
+#include "ui/sortfilter/SortFilterPopups.h"
+#include "ui/widgets/search/Searchbar.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -34,6 +38,7 @@ protected:
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
             PagedRemovableCollectiblesTemplate { objectName: "Cards"; anchors.fill: parent; anchors.margins: 48 }
+            FilteredPagedRemovableCollectiblesTemplate { objectName: "Filtered"; anchors.fill: parent; anchors.margins: 48; visible: false }
         })");
         StepFrames();
         grid = root->FindDescendant("Cards")->GetComponent<PagedRemovableCollectiblesController>();
@@ -153,6 +158,94 @@ TEST_F(CardGridTest, AFailedPageKeepsTheGridLoadingAndAnEmptyListAsksNothing) {
     EXPECT_TRUE(Show({}));
     EXPECT_EQ(sandbox.Requests(Find).size(), asked);
     EXPECT_TRUE(root->FindDescendant("CardRows")->FindDescendant("NoCards")->IsActive());
+}
+
+/// The same cards with a search and sort/filter bar.
+class FilteredCardGridTest : public CardGridTest {
+protected:
+    FilteredCardGridTest() {
+        root->FindDescendant("Cards")->SetActive(false);
+        root->FindDescendant("Filtered")->SetActive(true);
+        filtered =
+            root->FindDescendant("Filtered")->GetComponent<FilteredPagedRemovableCollectiblesController>();
+        grid = filtered;
+        StepFrames();
+    }
+
+    QString Label() const {
+        return root->FindDescendant("Filtered")
+            ->FindDescendant("FilterName")
+            ->GetComponent<TextItem>()
+            ->Text();
+    }
+    bool SeesNoMatches() const {
+        return root->FindDescendant("Filtered")
+            ->FindDescendant("CardRows")
+            ->FindDescendant("NoMatches")
+            ->IsActiveInTree();
+    }
+
+    Ref<FilteredPagedRemovableCollectiblesController> filtered;
+};
+
+TEST_F(FilteredCardGridTest, FiltersNameTheLabelAndASearchWithoutMatchesSaysSo) {
+    ASSERT_TRUE(Show(Ids(6)));
+    EXPECT_EQ(Label(), "All");
+
+    auto choice = std::make_shared<SortFilter::SortFilterData>();
+    choice->AddFilter(0, 0, "Gold", true);
+    choice->AddFilter(0, 1, "Ruby", true);
+    choice->AddFilter(0, 2, "Base", false);
+    filtered->ApplySortFilterData(choice, std::nullopt, ValueMap{{"parallel_id", ValueList{"gold", "ruby"}}});
+    StepFrames(3);
+    EXPECT_EQ(Label(), "Gold, Ruby");
+    ASSERT_FALSE(sandbox.Requests(Find).empty());
+    EXPECT_TRUE(sandbox.Requests(Find).back().body.contains("ruby"))
+        << sandbox.Requests(Find).back().body.toStdString();
+    filtered->ApplySortFilterData(nullptr, std::nullopt, ValueMap{{"year", 1999}});
+    StepFrames(3);
+    EXPECT_EQ(Label(), "Filter") << "a filter whose choices are not known";
+    filtered->ApplySortFilterData(nullptr, std::nullopt, std::nullopt);
+    StepFrames(3);
+
+    QStringList searches;
+    filtered->SearchChanged.Add(Lifetime::Forever(), [&](const QString& text) { searches.append(text); });
+    const Ref<Searchbar> search = root->FindDescendant("Filtered")->GetComponentInChildren<Searchbar>();
+    search->SetValue("zzqx");
+    StepFrames(5);
+    EXPECT_TRUE(SeesNoMatches());
+    Screenshot("cards/filtered-no-matches");
+    const size_t asked = sandbox.Requests(Find).size();
+    search->SetValue("zzqx");
+    StepFrames(3);
+    EXPECT_EQ(sandbox.Requests(Find).size(), asked) << "the same search again asks nothing";
+    search->Clear();
+    StepFrames(5);
+    EXPECT_EQ(searches, (QStringList{"zzqx", QString()}));
+    EXPECT_FALSE(SeesNoMatches());
+    EXPECT_EQ(Cells().size(), 6);
+}
+
+TEST_F(FilteredCardGridTest, OnlyAChangedPopupChoiceIsAnnounced) {
+    ASSERT_TRUE(Show(Ids(3)));
+    QList<bool> answers{true, false};
+    SortFilter::SortFilterPopups::Show = [&](const SortFilter::SortFilterDataPtr& data, auto accept) {
+        accept(data->Clone<SortFilter::SortFilterData>(), answers.takeFirst());
+    };
+    // The bar shows its button only where the popup is answered; this one was made before.
+    root->FindDescendant("Filtered")->FindDescendant("SortFilter")->SetActive(true);
+    int changes = 0;
+    filtered->SortFilterChangeSelected.Add(Lifetime::Forever(), [&](auto) { ++changes; });
+    const Ref<Button> button =
+        root->FindDescendant("Filtered")->FindDescendant("SortFilter")->GetComponent<Button>();
+    button->Click();
+    EXPECT_EQ(answers.size(), 2) << "nothing to edit before a choice is applied";
+    filtered->ApplySortFilterData(std::make_shared<SortFilter::SortFilterData>(), std::nullopt, std::nullopt);
+    button->Click();
+    EXPECT_EQ(answers.size(), 1) << "the popup opens on the applied choice";
+    button->Click();
+    EXPECT_EQ(changes, 1);
+    SortFilter::SortFilterPopups::Show = nullptr;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cards/views/CollectibleLayer.h"
+#include "cards/views/CollectibleLayerSubView.h"
 #include "cards/views/CollectiblePrefabController.h"
 #include "cards/views/CollectibleVariantController.h"
 #include "cards/views/TemplateActionFocus.h"
@@ -45,6 +46,25 @@ TEST_F(CardPartsTest, LayersAndExtraObjectsDrawAtTheQueuesTheyAreGiven) {
     EXPECT_EQ(Named<Renderer>("First")->GetMaterial()->RenderQueue(), 3002);
     const TaskOutcome init = Await(prefab->Init(nullptr, {}));
     EXPECT_TRUE(init.success) << "without fields it is done at once";
+}
+
+TEST_F(CardPartsTest, ALayerFaceDrawsItsArtAboveTheQueueItIsGivenAndHandsOnPastItsOffset) {
+    Show(R"(
+        Item {
+            Item { objectName: "Empty"; CollectibleLayerSubView { renderQueueOffset: 4 } }
+            Item {
+                objectName: "Framed"
+                CollectibleLayerSubView { collectibleLayers: [frame] }
+                CollectibleLayer { id: frame; indexedRenderers: [RendererIndexedMaterial { renderer: mesh; renderQueueOffset: 1 }] }
+                MeshObject { id: mesh; objectName: "Mesh" }
+            }
+        })");
+    const auto empty = Named<CollectibleLayerSubView>("Empty");
+    EXPECT_EQ(empty->SetRenderQueue(3000), 3006);
+    EXPECT_EQ(empty->GetOffset(), 4);
+    ASSERT_TRUE(empty->GetVfxController()) << "a layer face always runs its own effects";
+    EXPECT_EQ(Named<CollectibleLayerSubView>("Framed")->SetRenderQueue(3000), 3002);
+    EXPECT_EQ(Named<Renderer>("Mesh")->GetMaterial()->RenderQueue(), 3002);
 }
 
 TEST_F(CardPartsTest, AVariantShowsItsValuesAndPlaysItsResetTriggerWhenItsObjectShows) {

@@ -14,10 +14,10 @@
 
 namespace Vexlin::Collectibles {
 
-QList<ObjectTemplate> TemplatesOf(const QVariantList& authored) {
+QList<ObjectTemplate> TemplatesOf(const QList<QQmlComponent*>& authored) {
     QList<ObjectTemplate> templates;
-    for (const QVariant& entry : authored) {
-        if (auto* component = qobject_cast<QQmlComponent*>(entry.value<QObject*>())) {
+    for (QQmlComponent* component : authored) {
+        if (component) {
             templates.append(ObjectTemplate(component));
         }
     }

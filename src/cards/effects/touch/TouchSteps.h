@@ -5,7 +5,8 @@
 #include "engine/rendering/RenderTexture.h"
 
 #include <QHash>
-#include <QVariantList>
+#include <QQmlComponent>
+#include <QQmlListProperty>
 
 namespace Vexlin {
 class MeshCollider;
@@ -19,8 +20,16 @@ class TouchPaintView;
 class TouchViewSetter;
 class VfxAttributeTouchViewControl;
 
-/// The templates of a step's touch views, authored as `touchViewTemplates: [PaintTemplate {}]`.
-QList<ObjectTemplate> TemplatesOf(const QVariantList& authored);
+/// The templates of a step's touch views, authored as `touchViewTemplates: [Component { PaintTemplate {} }]`.
+QList<ObjectTemplate> TemplatesOf(const QList<QQmlComponent*>& authored);
+
+/// A list of object templates authored in QML.
+#define AUTHORED_TEMPLATE_LIST(name)                                                                         \
+    Q_PROPERTY(QQmlListProperty<QQmlComponent> name READ Read_##name CONSTANT)                               \
+    QQmlListProperty<QQmlComponent> Read_##name() {                                                          \
+        return {this, &name};                                                                                \
+    }                                                                                                        \
+    QList<QQmlComponent*> name
 
 /// The step that makes the renderers of some groups touchable: a collider and a touch controller on each, and
 /// paint views made from templates under it, whose mask goes to one effect material. Its reset takes it all
@@ -50,7 +59,7 @@ private:
     };
 
     AUTHORED(QList<int>, selectedRenderGroups);
-    AUTHORED(QVariantList, touchViewTemplates);
+    AUTHORED_TEMPLATE_LIST(touchViewTemplates);
     AUTHORED(Vexlin::Collectibles::VfxGroups::MaterialOptions, selectedMaterialOption,
              MaterialOptions::LocalMaterial);
     AUTHORED(QString, maskMaterialPropertyName, "_Mask");
@@ -118,7 +127,7 @@ protected:
 
 private:
     AUTHORED(QList<int>, selectedRenderGroups);
-    AUTHORED(QVariantList, touchViewTemplates);
+    AUTHORED_TEMPLATE_LIST(touchViewTemplates);
     AUTHORED_LIST(TouchViewSetterInfo, setterInfoList);
 
     QList<Ref<MeshCollider>> meshColliders;

@@ -6,7 +6,7 @@ Item {
     objectName: "CollectibleLayerFace"
     anchors.fill: parent
 
-    CollectibleSubView { propertyGroup: fields }
+    CollectibleLayerSubView { propertyGroup: fields }
     PropertyFieldEvaluatorGroup { id: fields }
     GraphicColorPropertyField { key: "Upgradable_Trait_Current_RarityColor"; graphics: [frame] }
 

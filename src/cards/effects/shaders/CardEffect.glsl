@@ -1,0 +1,50 @@
+// What the card effects share. An effect shader defines EFFECT_PROPERTIES, includes this file and writes
+// `vec4 Effect(vec2 place, vec2 tilt)`: the light it adds at a place of the card, before masking and fading.
+//
+// _Intensity scales the effect, _NormalOffset.xz is how far the card is tilted (from the gyroscope, or a slow
+// swing without one), and _Mask's red channel says where on the card the effect may show. One of the four
+// _FADEBLEND_ keywords picks how the effect lies over the card: its alpha alone, added light, screened light
+// or a multiplied tint.
+
+#ifndef EFFECT_PROPERTIES
+#define EFFECT_PROPERTIES
+#endif
+
+#define PROPERTIES \
+    float _Intensity; vec4 _NormalOffset; float _Time; \
+    float _FADEBLEND_ALPHA; float _FADEBLEND_ADD; float _FADEBLEND_SCREEN; float _FADEBLEND_MULTIPLY; \
+    EFFECT_PROPERTIES
+#include "../../../engine/rendering/shaders/Surface.glsl"
+layout(binding = 3) uniform sampler2D _Mask;
+
+vec4 Effect(vec2 place, vec2 tilt);
+
+// A rainbow hue at a point of the band, from 0 to 1 and round again.
+vec3 Spectrum(float along) {
+    return clamp(abs(mod(along * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
+}
+
+// Textures start white, so an effect without a mask shows everywhere.
+float MaskAt(vec2 place) {
+    return Sample(_Mask, place).r;
+}
+
+vec4 Shade() {
+    // The tilt is written as a turn about x and about z.
+    vec4 light = Effect(uv, _NormalOffset.xz);
+    float strength = clamp(light.a * MaskAt(uv) * _Intensity, 0.0, 1.0);
+    // The material's colour is the definition's tint.
+    vec4 surface = MainColor();
+    vec3 color = light.rgb * surface.rgb;
+    if (_FADEBLEND_MULTIPLY > 0.5) {
+        return vec4(mix(vec3(1.0), color, strength), surface.a * strength);
+    }
+    if (_FADEBLEND_SCREEN > 0.5) {
+        return vec4(color, surface.a * strength * max(max(color.r, color.g), color.b));
+    }
+    if (_FADEBLEND_ALPHA > 0.5) {
+        return vec4(color, surface.a * strength);
+    }
+    // Added light is the default: what is drawn over the card only brightens it.
+    return vec4(color * strength, surface.a * strength);
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import Vexlin
+
+// The card effects of every edition: each effect template in a flat ("ui") and a 3D ("mesh") variant. An
+// edition's group restyles or adds templates over the common one.
+Item {
+    CollectibleVfxTemplateGroup {
+        id: common
+        objectVfxTemplates: [
+            CollectibleVfxTemplate {
+                vfxTemplateId: "holo_foil"
+                vfxPairings: [
+                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "HoloFoilUiVfxTemplate" },
+                    CollectibleVfxPairing { pairingKey: "mesh"; vfx: "HoloFoilMeshVfxTemplate" }
+                ]
+            },
+            CollectibleVfxTemplate {
+                vfxTemplateId: "refractor"
+                vfxPairings: [
+                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "RefractorSheenUiVfxTemplate" },
+                    CollectibleVfxPairing { pairingKey: "mesh"; vfx: "RefractorSheenMeshVfxTemplate" }
+                ]
+            },
+            CollectibleVfxTemplate {
+                vfxTemplateId: "gold_sweep"
+                vfxPairings: [
+                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "GoldSweepUiVfxTemplate" },
+                    CollectibleVfxPairing { pairingKey: "mesh"; vfx: "GoldSweepMeshVfxTemplate" }
+                ]
+            },
+            CollectibleVfxTemplate {
+                vfxTemplateId: "sparkles"
+                vfxPairings: [
+                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "SparklesUiVfxTemplate" },
+                    CollectibleVfxPairing { pairingKey: "mesh"; vfx: "SparklesMeshVfxTemplate" }
+                ]
+            },
+            CollectibleVfxTemplate {
+                vfxTemplateId: "glow_border"
+                vfxPairings: [
+                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "GlowBorderUiVfxTemplate" },
+                    CollectibleVfxPairing { pairingKey: "mesh"; vfx: "GlowBorderMeshVfxTemplate" }
+                ]
+            }
+        ]
+    }
+    // The club editions draw their award shine as a refractor's streaks rather than foil bands.
+    CollectibleVfxTemplateGroup {
+        id: clubs
+        objectVfxTemplates: CollectibleVfxTemplate {
+            vfxTemplateId: "holo_foil"
+            vfxPairings: CollectibleVfxPairing { pairingKey: "mesh"; vfx: "RefractorSheenMeshVfxTemplate" }
+        }
+    }
+    CollectibleVfxFactory {
+        commonVFXTemplateGroup: common
+        appVFXTemplateGroups: [CollectibleVfxAppTemplateGroup { app: "Soccer"; templateGroup: clubs }]
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Vexlin
+
+// Holographic foil: rainbow bands that slide across the card as it tilts.
+FlatShaderEffect {
+    objectName: "HoloFoilUiVfx"
+    shaderName: "HoloFoil"
+    extraSetters: [speed, bands]
+
+    ShaderFloatSetter { id: speed; shaderProperty: "_Speed"; floatOption: ShaderFloatSetter.DataFloatAttribute; attributeKey: "speed"; value: 1 }
+    ShaderFloatSetter { id: bands; shaderProperty: "_BandScale"; floatOption: ShaderFloatSetter.DataFloatAttribute; attributeKey: "band_scale"; value: 3 }
+}

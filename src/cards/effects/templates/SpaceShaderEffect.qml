@@ -1,0 +1,48 @@
+import QtQuick
+import Vexlin
+
+// A card effect that one shader draws on a sheet just in front of a 3D card's face. The card's effect data
+// tint and mask it, and its tilt follows the phone; `extraSetters` add the effect's own values.
+SpaceObject {
+    id: effect
+
+    property string shaderName: "HoloFoil"
+    property bool masked: true
+    property int blend: Material.Add
+    property var extraSetters: []
+    property vector3d cardSize: Qt.vector3d(2.3, 3.2, 1)
+
+    MeshCollectibleVfx {
+        rendererGroupAssignments: VfxRendererGroupAssignment { assignment: VfxGroups.LocalRenderers; assigned: [sheet] }
+        materialAssignments: VfxMaterialGroupAssignment { assignment: VfxGroups.PrimaryMaterial; assigned: look }
+        attributesSequence: [useLook, shading]
+    }
+    Material {
+        id: look
+        shader: effect.shaderName
+        blend: effect.blend
+        property real _FADEBLEND_ADD: effect.blend === Material.Add ? 1 : 0
+        property real _FADEBLEND_ALPHA: effect.blend === Material.Transparency ? 1 : 0
+    }
+    VfxAttributeAssignMaterial {
+        id: useLook
+        selectedMaterial: VfxGroups.PrimaryMaterial
+        selectedRenderGroups: [VfxGroups.LocalRenderers]
+    }
+    VfxAttributeMaterialShaderControl {
+        id: shading
+        selectedMaterials: [VfxGroups.PrimaryMaterial]
+        setters: (effect.masked ? [tint, tilt, mask] : [tint, tilt]).concat(effect.extraSetters)
+    }
+    ShaderColorSetter { id: tint; shaderProperty: "_Color"; colorOption: ShaderColorSetter.DataColor }
+    ShaderGyroSetter { id: tilt }
+    ShaderTextureSetter { id: mask; shaderProperty: "_Mask"; textureOption: ShaderTextureSetter.DataMask }
+
+    MeshObject {
+        id: sheet
+        objectName: "EffectSheet"
+        size: effect.cardSize
+        // Just in front of the face, so that it is drawn over it.
+        localPosition: Qt.vector3d(0, 0, -0.04)
+    }
+}

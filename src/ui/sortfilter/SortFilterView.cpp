@@ -1,0 +1,55 @@
+#include "ui/sortfilter/SortFilterView.h"
+
+#include "core/utility/Check.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "ui/sortfilter/SortFilterPopups.h"
+#include "ui/widgets/buttons/HighlightToggle.h"
+#include "ui/widgets/search/Searchbar.h"
+
+namespace Vexlin {
+
+void SortFilterView::Awake() {
+    Check(this, filterNameText, "filterNameText");
+    if (Check(this, sortFilterButton, "sortFilterButton")) {
+        sortFilterButton->Clicked.Add(this, [this] { SortFilterEvent.Raise(); });
+        // Until an owner answers the sort/filter popup, the button would open nothing.
+        SceneObject::Of(sortFilterButton)->SetActive(static_cast<bool>(SortFilter::SortFilterPopups::Show));
+    }
+    if (Check(this, searchbar, "searchbar")) {
+        searchbar->OnValueSet.Add(this, [this](const QString& value) { SearchEvent.Raise(value); });
+    }
+    SetIsFiltered(false, false, 0);
+    SetFilterName(QString());
+}
+
+void SortFilterView::SetIsFiltered(bool search, bool filtered, int totalCount) {
+    const bool noResults = (search || filtered) && totalCount != 0;
+    for (const Ref<SceneObject>& mark : noItemsMarks) {
+        if (mark) {
+            mark->SetActive(!noResults);
+        }
+    }
+    for (const Ref<SceneObject>& mark : noResultsFoundMarks) {
+        if (mark) {
+            mark->SetActive(noResults);
+        }
+    }
+    if (sortFilterHighlight) {
+        sortFilterHighlight->SetHighlightState(filtered);
+    }
+}
+
+void SortFilterView::SetFilterName(const QString& filterName) {
+    if (filterNameText) {
+        filterNameText->SetText(filterName.isNull() ? QString("") : filterName);
+    }
+}
+
+void SortFilterView::ClearSearch() {
+    if (searchbar) {
+        searchbar->Clear(true);
+    }
+}
+
+} // namespace Vexlin

@@ -1,0 +1,100 @@
+#include "cards/collectibles/CardPorts.h"
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/effects/creation/VfxController.h"
+#include "cards/effects/vfx/VfxView.h"
+#include "core/assets/TextureManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/records/Json.h"
+#include "tests/core/session/SessionTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Collectibles;
+
+/// The sandbox's effect definitions on one flat card face, as the app's card views show them.
+class EffectCatalogueTest : public ServerTest {
+protected:
+    EffectCatalogueTest() {
+        SessionPorts::Popups = around;
+        CardPorts::CurrentProfileId = [this] { return profileId; };
+        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
+        EXPECT_TRUE(Await(manager->StartupAsync()));
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+        Await(TextureManager::Create()->StartupAsync());
+        ShowWindow();
+        root = Instantiate(R"(Canvas {
+            CollectibleVfxFactoryTemplate {}
+            GyroscopeManager {}
+            Rectangle { anchors.fill: parent; color: "#101318" }
+            SceneObject {
+                objectName: "Face"
+                x: 194; y: 300; width: 736; height: 1024
+                Rectangle {
+                    anchors.fill: parent; radius: 40
+                    gradient: Gradient { GradientStop { position: 0; color: "#1d3b6e" } GradientStop { position: 1; color: "#0b1428" } }
+                    Rectangle { x: 168; y: 220; width: 400; height: 400; radius: 200; color: "#c9a46a" }
+                    Rectangle { x: 48; y: 820; width: 640; height: 140; radius: 20; color: "#2b4f8c" }
+                }
+                SceneObject { objectName: "Place"; anchors.fill: parent; VfxView { id: place; pairingKey: "ui" } }
+                VfxViewData { details: VfxViewDetails { channel: 0; views: [place] } }
+            }
+        })");
+        StepFrames();
+    }
+
+    ~EffectCatalogueTest() override { CardPorts::CurrentProfileId = nullptr; }
+
+    static CollectibleModelPtr CardWith(const QString& definitionId, const QString& mask) {
+        const QString json = QString(R"({"id": "c1", "options": {"vfx_channels": [{"channel": 0, "vfx_data": [
+            {"id": "%1", "mask": {"primary": "%2"}}]}]}})")
+                                 .arg(definitionId, mask);
+        auto record = std::make_shared<UnopenableCollectibleDefinitionDTO>(
+            FromJson<UnopenableCollectibleDefinitionDTO>(json));
+        return std::make_shared<CollectibleModel>(record, "owner");
+    }
+
+    Ref<VfxViewData> Places() const { return root->FindDescendant("Face")->GetComponent<VfxViewData>(); }
+
+    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
+    QString profileId = SignInAs();
+    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
+    Ref<SceneObject> root;
+    ICollectibleVfxHandler handler;
+};
+
+TEST_F(EffectCatalogueTest, EachEffectChangesTheCardAndMovesAsItTilts) {
+    const QImage plain = Grab();
+    Screenshot("effects/plain");
+    const QList<std::pair<QString, QString>> catalogue{
+        {"vfx-holo", "card-8"},           {"vfx-refractor", ""}, {"vfx-gold", ""},
+        {"vfx-sparkles", "card-8_frame"}, {"vfx-glow", ""},      {"vfx-shine", ""}};
+    QList<QImage> looks;
+    for (const auto& [definitionId, mask] : catalogue) {
+        VfxController controller;
+        const Task<TaskOutcome> started =
+            controller.Initialize(VfxTemplateType::Object, Places(), CardWith(definitionId, mask), &handler);
+        ASSERT_EQ(Await(started), TaskOutcome::Success()) << definitionId.toStdString();
+        ASSERT_EQ(controller.VfxList().size(), 1);
+        handler.VfxSetActive.Raise(0, true);
+        StepTime(0.4s);
+        const QImage first = Grab();
+        Screenshot("effects/" + definitionId + "-a");
+        StepTime(1.3s);
+        const QImage second = Grab();
+        Screenshot("effects/" + definitionId + "-b");
+        EXPECT_NE(first, plain) << definitionId.toStdString();
+        EXPECT_NE(first, second) << definitionId.toStdString() << " stands still";
+        EXPECT_FALSE(looks.contains(first)) << definitionId.toStdString() << " looks like another effect";
+        looks.append(first);
+        controller.Cleanup();
+    }
+    StepFrames(2);
+    EXPECT_EQ(Grab(), plain) << "a handed-back effect leaves nothing behind";
+}
+
+} // namespace
+} // namespace Vexlin::Testing

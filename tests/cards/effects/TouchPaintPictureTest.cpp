@@ -1,0 +1,132 @@
+#include "cards/effects/touch/TouchController.h"
+#include "cards/effects/touch/TouchPaintView.h"
+#include "cards/effects/vfx/CollectibleVfx.h"
+#include "cards/effects/vfx/VfxView.h"
+#include "engine/space/Transform.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <cmath>
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Collectibles;
+
+constexpr auto Scene = R"(
+SceneObject {
+    anchors.fill: parent
+    SpaceObject { objectName: "Eye"; localPosition: Qt.vector3d(0, 0, -6); Camera { backgroundColor: "#101018" } }
+    MeshObject {
+        objectName: "Card"
+        shape: MeshFilter.CardFront; size: Qt.vector3d(2.3, 3.2, 0.05); cornerRadius: 0.1
+        materials: Material { color: "#2a3550" }
+        VfxView { pairingKey: "mesh_front" }
+        TouchPaintMeshVfxTemplate { objectName: "Paint" }
+    }
+})";
+
+/// The largest difference of one channel between two pictures of one size.
+int LargestDifference(const QImage& first, const QImage& second) {
+    int largest = 0;
+    for (int y = 0; y < first.height(); y += 2) {
+        for (int x = 0; x < first.width(); x += 2) {
+            const QColor a = first.pixelColor(x, y);
+            const QColor b = second.pixelColor(x, y);
+            const int difference = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                             std::abs(a.blue() - b.blue())});
+            largest = std::max(largest, difference);
+        }
+    }
+    return largest;
+}
+
+class TouchPaintPictureTest : public EngineTest {
+protected:
+    TaskOutcome Start(const QString& trail) {
+        root = Instantiate(Scene);
+        const Ref<SceneObject> card = root->Find("Card");
+        vfx = card->Find("Paint")->GetComponent<CollectibleVfx>();
+        const Ref<VfxView> view = card->GetComponent<VfxView>();
+        const auto definition = std::make_shared<const CollectibleVfxDefinitionModel>(
+            "paint", 1, QList<VfxDataColorPair>{}, QList<VfxDataTexture2DPair>{},
+            ValueMap{{"paint_trail", trail}, {"brush_size", "1.2"}});
+        Await(view->Initialize(vfx, {}));
+        const TaskOutcome outcome = Await(vfx->Initialize(
+            view, nullptr, std::make_shared<VfxDataModel>(0, definition, QList<VfxDataTexture2DPair>{}),
+            &handler, {}));
+        vfx->EnableInteraction(DisplayableItems::InteractionLayer::Vfx, true);
+        StepFrames(3);
+        controller = card->Find("Paint")->Item()->findChild<TouchController*>();
+        paint = card->Find("Paint")->Item()->findChild<TouchPaintView*>();
+        return outcome;
+    }
+
+    /// Draws a few frames, as the screen would while the trail fades.
+    void Draw(int frames, Seconds each) {
+        for (int frame = 0; frame < frames; ++frame) {
+            StepTime(each);
+            Grab();
+        }
+    }
+
+    /// Drags the finger along a wave across the card's face.
+    void Stroke() {
+        const Ref<Transform> sheet = Transform::Of(SceneObject::Of(controller));
+        for (int step = 0; step <= 24; ++step) {
+            const float x = -0.9F + 1.8F * step / 24;
+            const float y = 0.8F * std::sin(step / 4.0F);
+            Touch touch;
+            touch.phase =
+                step == 0 ? TouchPhase::Began : (step == 24 ? TouchPhase::Ended : TouchPhase::Moved);
+            RaycastHit hit;
+            hit.point = sheet->TransformPoint({x, y, 0});
+            hit.normal = {0, 0, -1};
+            controller->TouchAction(TouchPoint(nullptr, touch, hit));
+            // Frames are drawn only when a picture is taken, and the paint camera draws once a drawn frame.
+            StepFrames();
+            Grab();
+        }
+    }
+
+    Ref<SceneObject> root;
+    Ref<CollectibleVfx> vfx;
+    Ref<TouchController> controller;
+    Ref<TouchPaintView> paint;
+    ICollectibleVfxHandler handler;
+};
+
+TEST_F(TouchPaintPictureTest, DraggingPaintsAnEndlessSheenIntoAHalfSizeMask) {
+    ASSERT_EQ(Start("Endless"), TaskOutcome::Success());
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(paint);
+    ASSERT_TRUE(paint->Mask());
+    EXPECT_EQ(paint->Mask()->Size(), QSize(368, 512));
+    EXPECT_FLOAT_EQ(paint->SavedFillAmount(), 0);
+    EXPECT_FLOAT_EQ(paint->BrushSize(), 1.2F);
+    const QImage before = Screenshot("effects/touch-paint-before");
+
+    Stroke();
+    Draw(10, Seconds(0.1F));
+    const QImage after = Screenshot("effects/touch-paint-endless");
+    EXPECT_NE(before, after);
+}
+
+TEST_F(TouchPaintPictureTest, AShortTrailFadesAwayAfterItsDelay) {
+    ASSERT_EQ(Start("ShortTrail"), TaskOutcome::Success());
+    EXPECT_FLOAT_EQ(paint->SavedFillAmount(), 0.15F);
+    EXPECT_FLOAT_EQ(paint->PaintDelay(), 8);
+    const QImage before = Screenshot("effects/touch-paint-short-before");
+    Stroke();
+    Screenshot("effects/touch-paint-short");
+    Draw(90, Seconds(0.1F));
+    EXPECT_FALSE(paint->IsPainting());
+    const QImage faded = Screenshot("effects/touch-paint-short-faded");
+    EXPECT_LT(LargestDifference(faded, before), 8);
+
+    vfx->Cleanup();
+    StepFrames();
+    EXPECT_FALSE(root->Find("Card")->Item()->findChild<TouchController*>());
+}
+
+} // namespace
+} // namespace Vexlin::Testing
