@@ -1,6 +1,8 @@
 #include "features/sets/data/SetCollectionService.h"
 #include "tests/support/app/Journey.h"
+
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include <boost/json/parse.hpp>
 
 namespace Vexlin::Testing {
 namespace {
@@ -24,7 +26,12 @@ TEST_F(SetDetail, WalksFromTheWavesToAVariantsCardsAndBack) {
 
     Tap(Locator("VariantRow").Nth(0));
     WaitFor("Series 1 - Base");
-    StepTime(1s);
+    WaitFor("SetCardName");
+    StepTime(2s);
+    const auto finds = Requests("collectibles://collectible_binder/find");
+    ASSERT_FALSE(finds.empty());
+    EXPECT_EQ(finds.back().Json().at("filter_fields").at("availability"),
+              boost::json::parse(R"({"ne": "coming_soon"})"));
     Screenshot("sets/detail-cards");
 
     Tap("SetBack");

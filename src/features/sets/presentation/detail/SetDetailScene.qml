@@ -118,13 +118,14 @@ Canvas {
                 anchors.fill: parent
                 spacing: Theme.gapSmall
 
-                SetCollectiblesListBase {
+                FilteredSetCollectiblesList {
                     id: cardsList
 
                     title: cardsTitle
                     loadingScreen: cardsLoading
                     titleLoadingScreen: titleLoading
                     dynamicStoreButton: store
+                    collectiblesController: grid.controller
                 }
                 LoadingScreenController { id: cardsLoading; loadScreenArea: cardsArea }
                 LoadingScreenController { id: titleLoading; loadScreenArea: cardsTitle }
@@ -136,7 +137,14 @@ Canvas {
                     TitleLabel { id: cardsTitle; objectName: "SetCardsTitle"; singleLine: true; Layout.fillWidth: true }
                     SecondaryButton { id: store; objectName: "SetStore"; term: "Sets/STORE"; icon: Icons.store; compact: true; visible: false }
                 }
-                Item { id: cardsArea; Layout.fillWidth: true; Layout.fillHeight: true }
+                Item {
+                    id: cardsArea
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    FilteredPagedRemovableCollectiblesTemplate { id: grid; anchors.fill: parent; gridCellTemplate: SetCollectibleCellTemplate {} }
+                }
             }
         }
     }
