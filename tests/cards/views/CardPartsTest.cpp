@@ -1,6 +1,7 @@
 #include "cards/views/CollectibleLayer.h"
 #include "cards/views/CollectibleLayerSubView.h"
 #include "cards/views/CollectiblePrefabController.h"
+#include "cards/views/CollectibleTypeOverlay.h"
 #include "cards/views/CollectibleVariantController.h"
 #include "cards/views/TemplateActionFocus.h"
 #include "engine/animation/Animator.h"
@@ -113,6 +114,23 @@ TEST_F(CardPartsTest, AVariantShowsItsValuesAndPlaysItsResetTriggerWhenItsObject
     Named("Hidden")->SetActive(true);
     StepTime(0.05s);
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Shine"));
+}
+
+TEST_F(CardPartsTest, TheTypeRowShowsTheIconsOfTheGivenKindsOnly) {
+    Show(R"(
+        Item {
+            objectName: "Row"
+            CollectibleTypeView { typeMap: [
+                CollectibleTypePair { layerType: 0; root: award },
+                CollectibleTypePair { layerType: 4; root: video },
+                CollectibleTypePair { layerType: 2 } ] }
+            Item { id: award; objectName: "Award" }
+            Item { id: video; objectName: "Video"; visible: false }
+        })");
+    using DisplayableItems::LayerTemplateType;
+    Named<CollectibleTypeView>("Row")->SetTypes({LayerTemplateType::Video, LayerTemplateType::Parallax});
+    EXPECT_FALSE(Named("Award")->IsActive());
+    EXPECT_TRUE(Named("Video")->IsActive());
 }
 
 TEST_F(CardPartsTest, FocusDimsLightsAndGreysCanvasesByTheFocusValue) {
