@@ -1,3 +1,4 @@
+#include "cards/effects/vfx/VfxView.h"
 #include "cards/views/CollectibleLayer.h"
 #include "cards/views/CollectibleLayerSubView.h"
 #include "cards/views/CollectiblePrefabController.h"
@@ -66,6 +67,24 @@ TEST_F(CardPartsTest, ALayerFaceDrawsItsArtAboveTheQueueItIsGivenAndHandsOnPastI
     ASSERT_TRUE(empty->GetVfxController()) << "a layer face always runs its own effects";
     EXPECT_EQ(Named<CollectibleLayerSubView>("Framed")->SetRenderQueue(3000), 3002);
     EXPECT_EQ(Named<Renderer>("Mesh")->GetMaterial()->RenderQueue(), 3002);
+}
+
+TEST_F(CardPartsTest, ALayerFaceJoinsTheTextsOfItsFailedOptions) {
+    Show(R"(
+        Item {
+            objectName: "Face"
+            CollectibleLayerSubView { attributes: [first, second] }
+            CollectibleLayerAttributeToggle { id: first; componentName: "frame"; optionName: "glow" }
+            CollectibleLayerAttributeToggle { id: second; componentName: "gem"; optionName: "shine" }
+        })");
+    const auto face = Named<CollectibleLayerSubView>("Face");
+    auto data = std::make_shared<CollectibleLayerCreationData>();
+    data->layerDefinitionModel = std::make_shared<LayerDefinitionModel>(LayerDefinition{});
+    const TaskOutcome failed = Await(face->UpdateOptionValueControllers(nullptr, data, {}));
+    EXPECT_FALSE(failed.success);
+    EXPECT_EQ(failed.error.count("failed to get component with name"), 2) << failed.error.toStdString();
+    EXPECT_TRUE(failed.error.contains("'frame' in layer definition, "));
+    EXPECT_FALSE(face->GetVfxViewData()) << "without loaders it has only its own places, here none";
 }
 
 TEST_F(CardPartsTest, AVariantShowsItsValuesAndPlaysItsResetTriggerWhenItsObjectShows) {
