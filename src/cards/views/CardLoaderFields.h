@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cards/effects/embedded/EmbeddedVfx.h"
-#include "cards/effects/layers/CollectibleLayerPrefabLoader.h"
 #include "cards/views/CollectibleFactory.h"
 #include "cards/views/CollectiblePrefabController.h"
 #include "cards/views/CollectibleVariantController.h"
@@ -34,6 +33,18 @@ private:
     AUTHORED(bool, normalSize, false);
 
     Ref<CollectibleController> collectible;
+};
+
+/// One card property value and the extra object a card with it carries.
+class KeyCollectiblePrefabPair : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    AUTHORED(QString, key);
+    AUTHORED_TEMPLATE(value);
 };
 
 /// Puts on a card the extra object that one of its properties names (by default its border), made from a
