@@ -45,8 +45,38 @@ TEST_F(Store, ACoinPurchaseIsConfirmedSentAndDebited) {
     EXPECT_EQ(body.at("source"), "store");
     EXPECT_EQ(body.at("platform"), "android");
     WaitUntilTrue("the confirmation", [&] { return Analytics().Count("store.purchase_confirmed") == 1; });
+    WaitFor(Testing::Locator::Containing("cards"));
+    StepTime(1s);
+    Screenshot("store/celebration");
+    PressBack();
+    WaitFor(Term("Store/BUY"));
     StepTime(2s);
+    EXPECT_TRUE(Sees("249.9K"));
     Screenshot("store/bought");
+}
+
+TEST_F(Store, ALimitedBundleCountsDownWithoutAFetchAndTheLastPurchaseRefetches) {
+    LaunchSignedIn("DemoCollector");
+    Tap(Term("NavMenu/STORE"));
+    Tap("Coin chest");
+    WaitFor(Term("Store/BUY"));
+    StepTime(1s);
+    EXPECT_TRUE(Sees("3 purchases left"));
+    const size_t fetches = Requests("store://store").size();
+    for (const char* left : {"2 purchases left", "1 purchase left"}) {
+        Tap(Term("Store/BUY"));
+        Tap(Term("Common/Ok"));
+        WaitFor("Tap to continue");
+        PressBack();
+        WaitFor(left);
+        StepTime(1s);
+    }
+    EXPECT_EQ(Requests("store://store").size(), fetches);
+    Screenshot("store/limited");
+
+    Tap(Term("Store/BUY"));
+    Tap(Term("Common/Ok"));
+    WaitUntilTrue("the refetch", [&] { return Requests("store://store").size() > fetches; });
 }
 
 } // namespace

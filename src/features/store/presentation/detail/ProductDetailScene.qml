@@ -42,6 +42,8 @@ Canvas {
             }
 
             Item {
+                // A product without a header picture shows none, rather than an empty frame.
+                visible: header.opacity > 0
 
                 Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.sunken }
                 RawImage { id: header; anchors.fill: parent; radius: Theme.radius; fit: RawImage.Cover }
