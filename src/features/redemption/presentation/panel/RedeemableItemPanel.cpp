@@ -24,8 +24,8 @@ using Waiting = StringMap<QList<ItemPtr>>;
 
 /// Kinds whose cells are tapped, removed, and counted per kind.
 bool IsPerKind(Kind kind) {
-    return kind == Kind::Collectible || kind == Kind::Avatar || kind == Kind::Trophy || kind == Kind::UserTitle1 ||
-           kind == Kind::UserTitle2;
+    return kind == Kind::Collectible || kind == Kind::Avatar || kind == Kind::Trophy ||
+           kind == Kind::UserTitle1 || kind == Kind::UserTitle2;
 }
 
 template <class T>
@@ -149,8 +149,8 @@ QList<DisplayableItems::LayerType> RedeemableItemPanel::GetLayerTypes() {
     return *layerTypes;
 }
 
-RedeemableItemPanel::TypeCounts RedeemableItemPanel::GetAvailableTypes(const Redeemable& bundle,
-                                                                       const std::optional<QList<Kind>>& filter) {
+RedeemableItemPanel::TypeCounts
+RedeemableItemPanel::GetAvailableTypes(const Redeemable& bundle, const std::optional<QList<Kind>>& filter) {
     TypeCounts counts;
     const auto offer = [&](Kind kind, bool holds, int count) {
         if (holds && Admits(displayOrder, filter, kind)) {
@@ -179,14 +179,16 @@ RedeemableItemPanel::TypeCounts RedeemableItemPanel::GetAvailableTypes(const Red
     }
     offer(Kind::ParallelBucket, bundle.HasParallelBucket() && singlePack, parallelDefinitions);
     offer(Kind::OddsBucket, bundle.HasOddsBuckets() && singlePack, oddsBuckets);
-    const bool breaksDown = (Admits(displayOrder, filter, Kind::ParallelBucket) && bundle.HasParallelBucket()) ||
-                            (Admits(displayOrder, filter, Kind::OddsBucket) && bundle.HasOddsBuckets());
+    const bool breaksDown =
+        (Admits(displayOrder, filter, Kind::ParallelBucket) && bundle.HasParallelBucket()) ||
+        (Admits(displayOrder, filter, Kind::OddsBucket) && bundle.HasOddsBuckets());
     offer(Kind::Pack, bundle.HasPacks() && (!singlePack || !breaksDown), bundle.Packs().Count());
     return counts;
 }
 
 std::pair<RedeemableItemPanel::TypeCounts, int>
-RedeemableItemPanel::GenerateTypeCounts(const Redeemable& bundle, int max, const std::optional<QList<Kind>>& filter) {
+RedeemableItemPanel::GenerateTypeCounts(const Redeemable& bundle, int max,
+                                        const std::optional<QList<Kind>>& filter) {
     TypeCounts available = GetAvailableTypes(bundle, filter);
     int total = 0;
     for (const int count : available) {
@@ -224,7 +226,9 @@ RedeemableItemPanel::ItemList RedeemableItemPanel::GetDisplayData(const Redeemab
         if (slotCount <= 0) {
             continue;
         }
-        const auto ids = [&](const QString& type) { return FirstOf(bundle.UnlockedCustomizationIdsOfType(type), slotCount); };
+        const auto ids = [&](const QString& type) {
+            return FirstOf(bundle.UnlockedCustomizationIdsOfType(type), slotCount);
+        };
         switch (kind) {
         case Kind::Coin:
             display.append(std::make_shared<RedeemableItemViewData>(kind, bundle.Coins()));
@@ -241,7 +245,8 @@ RedeemableItemPanel::ItemList RedeemableItemPanel::GetDisplayData(const Redeemab
                 if (taken++ == slotCount) {
                     break;
                 }
-                display.append(std::make_shared<RedeemableItemViewData>(kind, id, definitionOf(id), quantity, layers));
+                display.append(
+                    std::make_shared<RedeemableItemViewData>(kind, id, definitionOf(id), quantity, layers));
             }
             break;
         }
@@ -259,11 +264,12 @@ RedeemableItemPanel::ItemList RedeemableItemPanel::GetDisplayData(const Redeemab
             int taken = 0;
             for (const auto& [packId, quantity] : bundle.Packs()) {
                 const Packs::PackDefinitionPtr definition = definitionOf(packId);
-                for (const Packs::OddsBucketModel& bucket :
-                     definition && definition->OddsBuckets ? *definition->OddsBuckets : QList<Packs::OddsBucketModel>()) {
+                for (const Packs::OddsBucketModel& bucket : definition && definition->OddsBuckets
+                                                                ? *definition->OddsBuckets
+                                                                : QList<Packs::OddsBucketModel>()) {
                     if (taken++ < slotCount) {
-                        display.append(std::make_shared<RedeemableItemViewData>(kind, definition->id, bucket,
-                                                                                definition, quantity, layers));
+                        display.append(std::make_shared<RedeemableItemViewData>(
+                            kind, definition->id, bucket, definition, quantity, layers));
                     }
                 }
             }
@@ -272,7 +278,8 @@ RedeemableItemPanel::ItemList RedeemableItemPanel::GetDisplayData(const Redeemab
         case Kind::ParallelBucket: {
             int taken = 0;
             for (const auto& [id, definition] : definitions) {
-                if (definition.ParallelBuckets && !definition.ParallelBuckets->isEmpty() && taken++ < slotCount) {
+                if (definition.ParallelBuckets && !definition.ParallelBuckets->isEmpty() &&
+                    taken++ < slotCount) {
                     display.append(std::make_shared<RedeemableItemViewData>(kind, definition.id,
                                                                             *definition.ParallelBuckets));
                 }
@@ -370,7 +377,8 @@ RedeemableItemPanel::InitAsync(RedeemablePtr bundle, bool group, QString tag, Ac
     groupCollectibles = group;
     collectiblesCacheTag = tag;
     const auto [counts, total] = GenerateTypeCounts(*bundle, maxItems, std::nullopt);
-    co_return co_await Show(GetDisplayData(*bundle, counts), total, token, true, std::move(overlayButtonCallback));
+    co_return co_await Show(GetDisplayData(*bundle, counts), total, token, true,
+                            std::move(overlayButtonCallback));
 }
 
 void RedeemableItemPanel::Init(ItemList list, bool group, QString tag, std::function<void(int)> onTapped,
@@ -389,14 +397,14 @@ RedeemableItemPanel::InitAsync(ItemList list, bool group, QString tag, std::func
     groupCollectibles = group;
     collectiblesCacheTag = tag;
     onCollectibleTapped = std::move(onTapped);
-    co_return co_await Show(GetDisplayData(list, maxItems, std::nullopt), static_cast<int>(list.size()), token, false,
-                            std::move(overlayButtonCallback));
+    co_return co_await Show(GetDisplayData(list, maxItems, std::nullopt), static_cast<int>(list.size()),
+                            token, false, std::move(overlayButtonCallback));
 }
 
 Task<std::optional<RedeemableItemPanel::ItemList>> RedeemableItemPanel::Show(ItemList display, int total,
-                                                                            CancellationToken token,
-                                                                            bool keepFetchTask,
-                                                                            Action overlayButtonCallback) {
+                                                                             CancellationToken token,
+                                                                             bool keepFetchTask,
+                                                                             Action overlayButtonCallback) {
     if (attachPanel) {
         attachPanel->Configure(QString::number(display.size()));
     }
@@ -491,17 +499,20 @@ Task<> RedeemableItemPanel::FetchDataAsync(ItemList displayData, bool group, QSt
         }
         for (const QString& id : ids) {
             if (const QList<ItemPtr>* waiting = avatars.Find(id)) {
-                const auto avatar = options ? options->Get<Customization::AvatarCustomizationDefinition>(id) : nullptr;
+                const auto avatar =
+                    options ? options->Get<Customization::AvatarCustomizationDefinition>(id) : nullptr;
                 for (const ItemPtr& item : *waiting) {
                     item->SetAvatarDefinition(avatar);
                 }
             } else if (const QList<ItemPtr>* first = titles1.Find(id)) {
-                const auto title = options ? options->Get<Customization::UserTitleCustomizationDefinition>(id) : nullptr;
+                const auto title =
+                    options ? options->Get<Customization::UserTitleCustomizationDefinition>(id) : nullptr;
                 for (const ItemPtr& item : *first) {
                     item->SetUserTitle1Definition(title);
                 }
             } else if (const QList<ItemPtr>* second = titles2.Find(id)) {
-                const auto title = options ? options->Get<Customization::UserTitleCustomizationDefinition>(id) : nullptr;
+                const auto title =
+                    options ? options->Get<Customization::UserTitleCustomizationDefinition>(id) : nullptr;
                 for (const ItemPtr& item : *second) {
                     item->SetUserTitle2Definition(title);
                 }
@@ -515,14 +526,14 @@ Task<> RedeemableItemPanel::FetchDataAsync(ItemList displayData, bool group, QSt
             found = co_await manager->GetGroupedCollectiblesByIdAsync(cards.Keys(), cacheTag, token);
         } else if (manager) {
             const auto profiles = Profile::ProfileManager::Instance();
-            found = co_await manager->GetCollectiblesByIdAsync(cards.Keys(), profiles ? profiles->ProfileId() : QString(),
-                                                               cacheTag, token, false);
+            found = co_await manager->GetCollectiblesByIdAsync(
+                cards.Keys(), profiles ? profiles->ProfileId() : QString(), cacheTag, token, false);
         }
         if (token.IsCancelled()) {
             co_return;
         }
         for (const auto& [id, card] : found.value_or(Collectibles::CollectibleManager::CollectibleMap())) {
-            for (const ItemPtr& item : card && cards.Find(id) ? *cards.Find(id) : QList<ItemPtr>()) {
+            for (const ItemPtr& item : card&& cards.Find(id) ? *cards.Find(id) : QList<ItemPtr>()) {
                 item->SetCollectible(card);
             }
         }
@@ -556,7 +567,8 @@ Task<> RedeemableItemPanel::FetchDataAsync(ItemList displayData, bool group, QSt
     if (!packs.IsEmpty() && ConfigManager::Get(ConfigSection::UI, "FetchPackDefinitions", false)) {
         const auto manager = Packs::PacksManager::Instance();
         const Packs::PacksManager::Answer found =
-            manager ? co_await manager->GetGroupedPackDefinitionsAsync(packs.Keys(), token) : Packs::PacksManager::Answer();
+            manager ? co_await manager->GetGroupedPackDefinitionsAsync(packs.Keys(), token)
+                    : Packs::PacksManager::Answer();
         if (token.IsCancelled()) {
             co_return;
         }
@@ -569,7 +581,8 @@ Task<> RedeemableItemPanel::FetchDataAsync(ItemList displayData, bool group, QSt
     ShowPanelLoading(false);
 
     const auto holds = [&](Kind kind) {
-        return std::ranges::any_of(displayData, [kind](const ItemPtr& item) { return item->ItemType() == kind; });
+        return std::ranges::any_of(displayData,
+                                   [kind](const ItemPtr& item) { return item->ItemType() == kind; });
     };
     if (initData) {
         Reset();
@@ -608,12 +621,12 @@ Task<> RedeemableItemPanel::FetchAllDataFor(QList<Kind> itemTypes, CancellationT
     if (redeemable) {
         const auto [counts, total] = GenerateTypeCounts(*redeemable, 0, itemTypes);
         if (maxItems < total) {
-            co_await FetchDataAsync(GetDisplayData(*redeemable, counts), groupCollectibles, collectiblesCacheTag, false,
-                                    token);
+            co_await FetchDataAsync(GetDisplayData(*redeemable, counts), groupCollectibles,
+                                    collectiblesCacheTag, false, token);
         }
     } else if (data && maxItems < data->size()) {
-        co_await FetchDataAsync(GetDisplayData(*data, 0, itemTypes), groupCollectibles, collectiblesCacheTag, false,
-                                token);
+        co_await FetchDataAsync(GetDisplayData(*data, 0, itemTypes), groupCollectibles, collectiblesCacheTag,
+                                false, token);
     }
 }
 
@@ -681,8 +694,8 @@ void RedeemableItemPanel::GenerateView(const ItemList& displayData, const QStrin
     itemData = displayData;
 }
 
-void RedeemableItemPanel::SetupView(const Ref<RedeemableItemView>& view, const RedeemableItemViewDataPtr& item,
-                                    int index, int /*displayIndex*/) {
+void RedeemableItemPanel::SetupView(const Ref<RedeemableItemView>& view,
+                                    const RedeemableItemViewDataPtr& item, int index, int /*displayIndex*/) {
     if (!view) {
         return;
     }

@@ -45,11 +45,13 @@ public:
               Action overlayButtonCallback = {});
     /// The items shown; none when the input is invalid or a newer show replaced this one.
     Task<std::optional<ItemList>> InitAsync(RedeemablePtr redeemable, bool groupCollectibles = false,
-                                            QString collectiblesCacheTag = {}, Action overlayButtonCallback = {});
+                                            QString collectiblesCacheTag = {},
+                                            Action overlayButtonCallback = {});
     /// Shows the caller's items, without waiting.
     void Init(ItemList data, bool groupCollectibles, QString collectiblesCacheTag,
               std::function<void(int)> onCollectibleTapped = {}, Action overlayButtonCallback = {});
-    Task<std::optional<ItemList>> InitAsync(ItemList data, bool groupCollectibles, QString collectiblesCacheTag,
+    Task<std::optional<ItemList>> InitAsync(ItemList data, bool groupCollectibles,
+                                            QString collectiblesCacheTag,
                                             std::function<void(int)> onCollectibleTapped = {},
                                             Action overlayButtonCallback = {});
 
@@ -74,7 +76,8 @@ public:
     Task<> FetchAllDataFor(QList<Kind> itemTypes, CancellationToken token);
 
     /// The kinds a bundle can show, with their number of items.
-    virtual TypeCounts GetAvailableTypes(const Redeemable& redeemable, const std::optional<QList<Kind>>& filter);
+    virtual TypeCounts GetAvailableTypes(const Redeemable& redeemable,
+                                         const std::optional<QList<Kind>>& filter);
     /// The slots of each kind under the cap, kinds taking turns in display order, and the number of items.
     std::pair<TypeCounts, int> GenerateTypeCounts(const Redeemable& redeemable, int max,
                                                   const std::optional<QList<Kind>>& filter);
@@ -88,15 +91,15 @@ protected:
     virtual void Reset();
     virtual void PreGenerateView(const ItemList& /*displayData*/, const QString& /*collectiblesCacheTag*/) {}
     virtual void GenerateView(const ItemList& displayData, const QString& collectiblesCacheTag);
-    virtual void SetupView(const Ref<RedeemableItemView>& view, const RedeemableItemViewDataPtr& data, int index,
-                           int displayIndex);
-    virtual bool InitView(const Ref<RedeemableItemView>& view, const RedeemableItemViewDataPtr& data, int index,
-                          const QString& collectiblesCacheTag);
+    virtual void SetupView(const Ref<RedeemableItemView>& view, const RedeemableItemViewDataPtr& data,
+                           int index, int displayIndex);
+    virtual bool InitView(const Ref<RedeemableItemView>& view, const RedeemableItemViewDataPtr& data,
+                          int index, const QString& collectiblesCacheTag);
     virtual void InitItems(int count, const QList<int>& itemsToLoad);
 
 private:
-    Task<std::optional<ItemList>> Show(ItemList display, int total, CancellationToken token, bool keepFetchTask,
-                                       Action overlayButtonCallback);
+    Task<std::optional<ItemList>> Show(ItemList display, int total, CancellationToken token,
+                                       bool keepFetchTask, Action overlayButtonCallback);
     Task<> FetchDataAsync(ItemList displayData, bool group, QString cacheTag, bool initData,
                           CancellationToken token);
     Ref<RedeemableItemView> GenerateItem(int index);
@@ -123,10 +126,12 @@ private:
     AUTHORED(bool, allowParallelTag, false);
     AUTHORED(bool, allowStatusTag, false);
     AUTHORED(bool, allowUpgradeTag, false);
+    /// Cells may show their remove button; editors of a reward list turn it on.
+    AUTHORED(bool, isRemoveButtonVisible, true);
 
-    QList<Kind> displayOrder{Kind::Trophy, Kind::Pack, Kind::Collectible, Kind::Parallel, Kind::Avatar,
-                             Kind::UserTitle1, Kind::UserTitle2, Kind::Coin, Kind::Gem, Kind::XP,
-                             Kind::SetTokens, Kind::OddsBucket};
+    QList<Kind> displayOrder{Kind::Trophy, Kind::Pack,       Kind::Collectible, Kind::Parallel,
+                             Kind::Avatar, Kind::UserTitle1, Kind::UserTitle2,  Kind::Coin,
+                             Kind::Gem,    Kind::XP,         Kind::SetTokens,   Kind::OddsBucket};
     std::optional<ItemList> data;
     RedeemablePtr redeemable;
     bool groupCollectibles = false;
@@ -138,7 +143,6 @@ private:
     QList<Customization::AvatarDefinitionPtr> avatarDefinitions;
     std::optional<Task<>> fetchTask;
     CancellationSource cancellationTokenSource;
-    bool isRemoveButtonVisible = true;
     std::function<void(int)> onCollectibleTapped;
     std::optional<QList<DisplayableItems::LayerType>> layerTypes;
 };

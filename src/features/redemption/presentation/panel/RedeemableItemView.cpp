@@ -2,10 +2,10 @@
 
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/views/CollectibleFactory.h"
+#include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/RawImage.h"
 #include "engine/tasks/Tasks.h"
-#include "core/logging/VELog.h"
 #include "engine/typography/TextItem.h"
 #include "features/packs/presentation/PackItems.h"
 #include "features/profile/presentation/ProfileAvatar.h"
@@ -133,11 +133,13 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
         }
         break;
     case Kind::Collectible:
-        if (const auto factory = Collectibles::CollectibleFactory::Instance(); factory && data->Collectible()) {
+        if (const auto factory = Collectibles::CollectibleFactory::Instance();
+            factory && data->Collectible()) {
             const auto creation = std::make_shared<Collectibles::CollectibleCreationData>();
             creation->LayerTypes = layers;
-            collectible = factory->Create(data->Collectible(), creation,
-                                          collectibleAttach ? Ref<QObject>(collectibleAttach.Get()) : Object());
+            collectible =
+                factory->Create(data->Collectible(), creation,
+                                collectibleAttach ? Ref<QObject>(collectibleAttach.Get()) : Object());
         }
         if (collectible && onAction) {
             collectible->OnTap = tap;
@@ -145,7 +147,8 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
         if (!collectible && onAction) {
             Reset(false);
             ShowPart(invalidCollectibleMark, true);
-            ShowLoadingIndicator(invalidCollectibleMark ? LoadingScreenType::Texture : LoadingScreenType::Default);
+            ShowLoadingIndicator(invalidCollectibleMark ? LoadingScreenType::Texture
+                                                        : LoadingScreenType::Default);
         }
         break;
     case Kind::Trophy:
@@ -242,9 +245,9 @@ void RedeemableItemView::Reset(bool clearData) {
         removeButton->SetActive(false);
     }
     SetTextVisible(false);
-    for (const Ref<SceneObject>& part : {imageRoot.Get(), avatarRoot.Get(), parallelRoot.Get(), collectibleRoot.Get(),
-                                         trophyRoot.Get(), setTokensRoot.Get(), craftInfoRoot.Get(),
-                                         invalidCollectibleMark.Get()}) {
+    for (const Ref<SceneObject>& part :
+         {imageRoot.Get(), avatarRoot.Get(), parallelRoot.Get(), collectibleRoot.Get(), trophyRoot.Get(),
+          setTokensRoot.Get(), craftInfoRoot.Get(), invalidCollectibleMark.Get()}) {
         ShowPart(part, false);
     }
     if (!clearData) {

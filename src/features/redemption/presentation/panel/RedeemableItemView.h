@@ -39,7 +39,9 @@ class InfoButton : public Component {
 public:
     using Component::Component;
 
-    void SetOnInfoButtonPressedAction(std::function<void()> action) { onInfoButtonPressedAction = std::move(action); }
+    void SetOnInfoButtonPressedAction(std::function<void()> action) {
+        onInfoButtonPressedAction = std::move(action);
+    }
     void OnInfoPress();
 
 protected:
@@ -90,7 +92,8 @@ protected:
     void OnDestroy() override;
 
     virtual void InitData(const RedeemableItemViewDataPtr& data, int index, Action onAction, Action onRemove);
-    virtual void InitDisplay(const RedeemableItemViewDataPtr& data, int index, const QString& collectiblesCacheTag);
+    virtual void InitDisplay(const RedeemableItemViewDataPtr& data, int index,
+                             const QString& collectiblesCacheTag);
 
 private:
     void ShowPart(const Ref<SceneObject>& part, bool shown);
@@ -128,8 +131,8 @@ private:
     AUTHORED_REF(Button, removeButton);
 
     /// The kinds whose main text shows.
-    QList<Kind> showText{Kind::Coin, Kind::Gem, Kind::XP, Kind::Pack, Kind::Parallel, Kind::OddsBucket,
-                         Kind::SetTokens};
+    QList<Kind> showText{Kind::Coin,     Kind::Gem,        Kind::XP,       Kind::Pack,
+                         Kind::Parallel, Kind::OddsBucket, Kind::SetTokens};
     RedeemableItemViewData::Layers defaultCollectibleLayers{DisplayableItems::LayerType::Type};
 
     RedeemableItemViewDataPtr viewData;

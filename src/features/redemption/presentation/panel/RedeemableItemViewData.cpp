@@ -12,14 +12,15 @@ QString Times(int count) {
 } // namespace
 
 RedeemableItemViewData::RedeemableItemViewData(Type type, int count, Layers layers, Action info)
-    : RedeemableItemData(type, count), OnInfoButtonPressed(std::move(info)), CollectibleLayers(std::move(layers)) {}
+    : RedeemableItemData(type, count), OnInfoButtonPressed(std::move(info)),
+      CollectibleLayers(std::move(layers)) {}
 
 RedeemableItemViewData::RedeemableItemViewData(Type type, QString id, int count, Layers layers, Action info)
     : RedeemableItemData(type, std::move(id), count), OnInfoButtonPressed(std::move(info)),
       CollectibleLayers(std::move(layers)) {}
 
-RedeemableItemViewData::RedeemableItemViewData(Type type, QString id, Packs::PackDefinitionPtr pack, int count,
-                                               Layers layers, Action info)
+RedeemableItemViewData::RedeemableItemViewData(Type type, QString id, Packs::PackDefinitionPtr pack,
+                                               int count, Layers layers, Action info)
     : RedeemableItemViewData(type, std::move(id), count, std::move(layers), std::move(info)) {
     if (pack) {
         SetPack(std::move(pack));
@@ -27,13 +28,15 @@ RedeemableItemViewData::RedeemableItemViewData(Type type, QString id, Packs::Pac
 }
 
 RedeemableItemViewData::RedeemableItemViewData(Type type, QString id, Packs::OddsBucketModel bucket,
-                                               Packs::PackDefinitionPtr pack, int count, Layers layers, Action info)
-    : RedeemableItemViewData(type, std::move(id), std::move(pack), count, std::move(layers), std::move(info)) {
+                                               Packs::PackDefinitionPtr pack, int count, Layers layers,
+                                               Action info)
+    : RedeemableItemViewData(type, std::move(id), std::move(pack), count, std::move(layers),
+                             std::move(info)) {
     SetOddsBucket(std::move(bucket));
 }
 
-RedeemableItemViewData::RedeemableItemViewData(Type type, QString id, QList<Packs::ParallelBucketModel> buckets,
-                                               Action info)
+RedeemableItemViewData::RedeemableItemViewData(Type type, QString id,
+                                               QList<Packs::ParallelBucketModel> buckets, Action info)
     : RedeemableItemViewData(type, std::move(id), 1, {}, std::move(info)) {
     SetParallelBucket(std::move(buckets));
 }

@@ -17,12 +17,14 @@ public:
 
     RedeemableItemViewData(Type type, int count = 1, Layers layers = {}, Action info = {});
     RedeemableItemViewData(Type type, QString id, int count = 1, Layers layers = {}, Action info = {});
-    RedeemableItemViewData(Type type, QString id, Packs::PackDefinitionPtr pack, int count = 1, Layers layers = {},
+    RedeemableItemViewData(Type type, QString id, Packs::PackDefinitionPtr pack, int count = 1,
+                           Layers layers = {}, Action info = {});
+    RedeemableItemViewData(Type type, QString id, Packs::OddsBucketModel bucket,
+                           Packs::PackDefinitionPtr pack, int count = 1, Layers layers = {},
                            Action info = {});
-    RedeemableItemViewData(Type type, QString id, Packs::OddsBucketModel bucket, Packs::PackDefinitionPtr pack,
-                           int count = 1, Layers layers = {}, Action info = {});
     /// A parallel-bucket item ends without an id.
-    RedeemableItemViewData(Type type, QString id, QList<Packs::ParallelBucketModel> buckets, Action info = {});
+    RedeemableItemViewData(Type type, QString id, QList<Packs::ParallelBucketModel> buckets,
+                           Action info = {});
     RedeemableItemViewData(QString secondaryText, Type type, int count, Layers layers, bool showParallelTag);
     RedeemableItemViewData(QString secondaryText, Type type, QString id, int count = 1, Layers layers = {},
                            Action info = {});
