@@ -53,7 +53,8 @@ void CollectiblesSelectionView::Awake() {
     Wire(previewButton, this, [this] { ModeSelected.Raise(Mode::PREVIEW); });
     Wire(editButton, this, [this] { ModeSelected.Raise(Mode::EDITING); });
     SetShown(autoSelectButton, false);
-    if (const Ref<LayoutGroup> group = GetComponent<LayoutGroup>(); Check(this, group, "GetComponent<LayoutGroup>")) {
+    if (const Ref<LayoutGroup> group = GetComponent<LayoutGroup>();
+        Check(this, group, "GetComponent<LayoutGroup>")) {
         layoutGroupRectTransform = RectTransform::Of(group);
     }
     RectTransform::Of(Object())->Resized.Add(this, &CollectiblesSelectionView::OnResized);

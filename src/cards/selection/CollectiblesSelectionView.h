@@ -43,7 +43,8 @@ public:
 
     /// `collectionArea` is the picker's list, laid out again when the bar changes height.
     void Show(CollectiblesSelectionMode mode, std::optional<int> startingCount, std::optional<int> max,
-              bool allowAutoSelection, bool showEditingSelectionCounter, const Ref<RectTransform>& collectionArea);
+              bool allowAutoSelection, bool showEditingSelectionCounter,
+              const Ref<RectTransform>& collectionArea);
     void SwitchMode(CollectiblesSelectionMode mode);
     void SetSelection(int count, std::optional<int> max);
     /// Previewing is blocked together with accepting.

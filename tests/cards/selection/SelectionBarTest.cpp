@@ -14,7 +14,9 @@ class SelectionBarTest : public EngineTest {
 protected:
     SelectionBarTest() {
         ShowWindow();
-        bar = Instantiate("Item { anchors.fill: parent; CollectiblesSelectionBarTemplate { objectName: \"Bar\"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 48 } } }");
+        bar = Instantiate(
+            "Item { anchors.fill: parent; CollectiblesSelectionBarTemplate { objectName: \"Bar\"; anchors { "
+            "left: parent.left; right: parent.right; bottom: parent.bottom; margins: 48 } } }");
         StepFrames();
         view = bar->FindDescendant("Bar")->GetComponent<CollectiblesSelectionView>();
     }
