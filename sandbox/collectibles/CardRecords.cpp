@@ -60,6 +60,15 @@ Array DescribeEffects(const Card& card) {
     return Array{Record({{"channel", 0}, {"vfx_data", effects}})};
 }
 
+/// Gold and prism cards are printed with a foil edge, which the app draws over the card as its border.
+Array DescribeCustomizations(const Card& card) {
+    if (card.parallelId != "gold" && card.parallelId != "prism") {
+        return Array();
+    }
+    return Array{
+        Record({{"customization_name", "border_template_key"}, {"customization_value", card.parallelId}})};
+}
+
 Object DescribeOptions(const Card& card) {
     Object details = Record({{"english", card.biography}});
     if (card.hasVideo) {
@@ -70,7 +79,7 @@ Object DescribeOptions(const Card& card) {
         {"identifier", card.identifier},
         {"external_key", card.playerId},
         {"details", details},
-        {"customizations", Array()},
+        {"customizations", DescribeCustomizations(card)},
         {"is_award", card.isAward},
         {"vfx_channels", DescribeEffects(card)},
     });

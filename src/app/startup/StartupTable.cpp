@@ -27,6 +27,7 @@
 #include "features/ftue/business/FTUEManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
 #include "features/mail/business/MailManager.h"
+#include "features/mysterybox/business/MysteryBoxManager.h"
 #include "features/packs/business/PacksManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
@@ -96,6 +97,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Trophies::TrophyManager>(Step::Base),
         Created<Packs::PacksManager>(Step::Base),
         Created<Mail::MailManager>(Step::Base).Major(),
+        Created<MysteryBox::MysteryBoxManager>(Step::Base).Share(2),
         Created<Awards::AwardsManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),

@@ -4,6 +4,8 @@
 #include "features/store/data/IapManager.h"
 #include "features/store/data/LocalBilling.h"
 #include "features/store/data/StorePorts.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/bars/FeatureScreens.h"
 
 namespace Vexlin {
 namespace {
@@ -18,6 +20,7 @@ const Wiring store([] {
     Store::IapManager::Billing = billing;
     Store::GamingServices::Services = billing;
     Store::StorePorts::CurrentUserTags = CurrentUserTags;
+    FeatureScreens::Store = [] { return LayoutDefinitions::GetStoreScreen(); };
 });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/network/ResponseInfo.h"
 #include "core/startup/MonoBehaviourSingleton.h"
 #include "engine/geometry/Vector2.h"
+#include "engine/objects/ObjectTemplate.h"
 #include "engine/text/DateTime.h"
 #include "ui/popups/PopupData.h"
 #include "ui/popups/PopupFactory.h"
@@ -134,6 +135,14 @@ public:
     template <class T>
     Ref<T> Instantiate() {
         return popupFactory && canvas ? popupFactory->CreatePopup<T>(canvas.GetRef()) : nullptr;
+    }
+
+    /// A popup of a feature's own, which the factory does not know: made from the template of that name under
+    /// the canvas. None without a canvas or a template.
+    template <class T>
+    Ref<T> InstantiateNamed(const QString& templateName) {
+        const ObjectTemplate source = ObjectTemplate::Named(templateName);
+        return source && canvas ? source.Instantiate<T>(canvas.GetRef()) : nullptr;
     }
 
     // Typed popups.

@@ -50,7 +50,7 @@ public:
     int offset = 0;
     TaskOutcome answer = TaskOutcome::Success();
 
-    int GetOffset() const override { return offset; }
+    int GetOffset() override { return offset; }
     int SetRenderQueue(int queue) override { return queue + offset; }
 
 protected:

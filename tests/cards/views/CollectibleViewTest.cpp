@@ -265,6 +265,41 @@ TEST_F(CollectibleViewTest, AnUpgradedCardWaitsForItsLayersAndARebuildCancelsThe
     CardPorts::UpgradeConfigs = nullptr;
 }
 
+TEST_F(CollectibleViewTest, GoldAndPrismCardsWearTheFoilEdgeOfTheirKind) {
+    // The premier set is printed in every parallel, on the plain design.
+    QStringList ids;
+    for (int number = 8; number < 296; ++number) {
+        ids.append(QString("card-%1").arg(number));
+    }
+    const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync(ids, {}));
+    ASSERT_TRUE(cards);
+    const auto firstWith = [&](const QString& border) {
+        for (const QString& id : ids) {
+            if (cards->Contains(id) && cards->At(id)->BorderKey() == border) {
+                return id;
+            }
+        }
+        return QString();
+    };
+    struct Case {
+        QString border;
+        bool prismEdge;
+    };
+    for (const Case& kind : {Case{"gold", false}, Case{"prism", true}}) {
+        const QString id = firstWith(kind.border);
+        ASSERT_FALSE(id.isEmpty()) << kind.border.toStdString();
+        const Ref<CollectibleController> card = Show(id, Turning());
+        ASSERT_TRUE(card->LoadedSuccessfully());
+        const auto edge = card->Object()->FindDescendant("FoilEdge");
+        ASSERT_TRUE(edge) << kind.border.toStdString();
+        EXPECT_EQ(card->Object()->FindDescendant("PrismEdge")->IsActive(), kind.prismEdge);
+        Screenshot("cards/card-" + kind.border);
+        factory->Destroy(card);
+    }
+    const Ref<CollectibleController> plain = Show("card-8", Turning());
+    EXPECT_FALSE(plain->Object()->FindDescendant("FoilEdge")) << "a base card has no border";
+}
+
 TEST_F(CollectibleViewTest, CreationDataComparesCelebrationButNotTags) {
     const auto base = [] { return std::make_shared<CollectibleCreationData>(); };
     auto tags = base();

@@ -14,7 +14,7 @@ struct BottomBar : Testing::Journey {
 };
 
 TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
-    StartAsGuest("[FeatureStates]\nSets = Off\nAwards = Off\n");
+    StartAsGuest("[FeatureStates]\nSets = Off\nAwards = Off\nStore = Off\n");
     Screenshot("navigation/bottom-bar-home");
     // The mark of the selected button was placed while the bar still grew in, and stays above the label.
     const Ref<QQuickItem> mark = Find<QQuickItem>("SelectionIndicator");
@@ -62,7 +62,7 @@ TEST_F(BottomBar, TheMenuDimsAComingFeatureAndTheBackKeyClosesIt) {
     WaitFor(Term("NavMenu/MISSIONS"));
     StepTime(0.5s);
     Screenshot("navigation/menu");
-    EXPECT_FALSE(Sees(Term("NavMenu/STORE")));
+    EXPECT_TRUE(Sees(Term("NavMenu/STORE")));
     EXPECT_FALSE(Find<QQuickItem>(Term("NavMenu/MISSIONS"))->property("usable").toBool());
     EXPECT_EQ(Analytics().Count("nav_menu.Clicked"), 1);
     EXPECT_FALSE(Await(DeepLinkManager::Navigate("missions", DeepLinkSource::TOASTER)));

@@ -117,7 +117,7 @@ TEST_F(EffectsTest, ARandomEffectAvoidsRepeatsAndStopsTheOneThatPlayed) {
     QSet<QString> seen;
     int repeats = 0;
     QString last;
-    for (int draw = 0; draw < 12; ++draw) {
+    for (int draw = 0; draw < 300; ++draw) {
         any->Play();
         QStringList playing = names;
         playing.removeIf([&](const QString& name) { return !director(name)->IsPlaying(); });
@@ -128,9 +128,11 @@ TEST_F(EffectsTest, ARandomEffectAvoidsRepeatsAndStopsTheOneThatPlayed) {
         any->Stop();
         EXPECT_FALSE(director(playing[0])->IsPlaying()) << "the stop reaches the child that played";
     }
-    // The tries of a draw may all hit played ones, and the fallback may then repeat, but seldom.
+    // A new round may start on the one that ended the last, and the tries of a draw may all hit played ones,
+    // so repeats happen: about 47 in 300 draws, against 100 when draws ignore what played. 80 is far from
+    // both.
     EXPECT_EQ(seen.size(), 3);
-    EXPECT_LE(repeats, 3);
+    EXPECT_LE(repeats, 80);
 }
 
 TEST_F(EffectsTest, AnInstantiatedEffectLivesAsLongAsItsOwnEffect) {

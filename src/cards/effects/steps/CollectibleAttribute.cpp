@@ -2,6 +2,7 @@
 
 #include "cards/effects/ShaderProperty.h"
 #include "core/logging/VELog.h"
+#include "engine/objects/SceneObject.h"
 
 namespace Vexlin::Collectibles {
 
@@ -15,7 +16,8 @@ void CollectibleAttribute::Reset() {
 TaskOutcome CollectibleAttribute::TryInitEvaluation() {
     if (busy) {
         const QString text = TypeName() + " is busy. Call Reset() first.";
-        VELog::LogError(text + " (" + objectName() + ")");
+        const Ref<SceneObject> object = Object();
+        VELog::LogError(text + " (" + (object ? object->Path() : QString()) + ")");
         return TaskOutcome::Failure(text);
     }
     Reset();

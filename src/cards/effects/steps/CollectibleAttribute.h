@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/views/ICollectibleLayer.h"
 #include "core/events/TaskOutcome.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Cancellation.h"
@@ -13,7 +14,7 @@ namespace Vexlin::Collectibles {
 ///
 /// A step is taken by an evaluation and stays taken until `Reset`, so that evaluating it twice without a
 /// reset is refused instead of stacking the second evaluation's work on the first's.
-class CollectibleAttribute : public Component {
+class CollectibleAttribute : public Component, public ICollectibleLayer {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -21,9 +22,9 @@ public:
     using Component::Component;
 
     /// The render-queue offset the component needs; 0 for one that draws nothing.
-    virtual int GetOffset() const { return 0; }
+    int GetOffset() override { return 0; }
     /// Gives the component a render queue, and returns the queue it used.
-    virtual int SetRenderQueue(int queue) { return queue; }
+    int SetRenderQueue(int queue) override { return queue; }
     /// Cancels the current evaluation and frees the step. Overrides drop what their evaluation made, then run
     /// this.
     virtual void Reset();

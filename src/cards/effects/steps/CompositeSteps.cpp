@@ -23,7 +23,7 @@ Task<TaskOutcome> VfxAttributeGroup::EvaluateAttributeAsync(CollectibleVfxDataPt
     co_return TaskOutcome::Success();
 }
 
-int VfxAttributeGroup::GetOffset() const {
+int VfxAttributeGroup::GetOffset() {
     int offset = 0;
     for (const Ref<CollectibleVfxAttribute>& child : attributes) {
         if (child) {
@@ -93,7 +93,7 @@ Task<TaskOutcome> VfxAttributeStringAttributeBranch::Select(Ref<CollectibleVfxAt
     co_return co_await child->EvaluateAsync(groupData);
 }
 
-int VfxAttributeStringAttributeBranch::GetOffset() const {
+int VfxAttributeStringAttributeBranch::GetOffset() {
     return hasSelection && selectedAttribute ? selectedAttribute->GetOffset() : 0;
 }
 

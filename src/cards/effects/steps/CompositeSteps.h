@@ -25,7 +25,7 @@ class VfxAttributeGroup : public CollectibleVfxAttribute {
 public:
     using CollectibleVfxAttribute::CollectibleVfxAttribute;
 
-    int GetOffset() const override;
+    int GetOffset() override;
     /// The queue passes through the children in turn, each getting what the one before returned.
     int SetRenderQueue(int queue) override;
     void Cleanup() override;
@@ -58,7 +58,7 @@ class VfxAttributeStringAttributeBranch : public CollectibleVfxAttribute {
 public:
     using CollectibleVfxAttribute::CollectibleVfxAttribute;
 
-    int GetOffset() const override;
+    int GetOffset() override;
     int SetRenderQueue(int queue) override;
     void Cleanup() override;
     void EnableInteraction(DisplayableItems::InteractionLayer layer, bool enable) override;

@@ -7,7 +7,17 @@ Item {
     anchors.fill: parent
 
     CollectibleSubView { propertyGroup: fields; alphaCheckers: [] }
-    PropertyFieldEvaluatorGroup { id: fields }
+    PropertyFieldEvaluatorGroup { id: fields; modelPropertyFields: [border] }
+    // Gold and prism cards carry a foil edge, which their border key names.
+    CollectiblePrefabLoaderPropertyField {
+        id: border
+        attach: borderAttach
+        keyType: "BorderKey"
+        keyPairs: [
+            KeyCollectiblePrefabPair { key: "gold"; value: Component { CollectibleFoilBorderTemplate {} } },
+            KeyCollectiblePrefabPair { key: "prism"; value: Component { CollectibleFoilBorderTemplate {} } }
+        ]
+    }
     TextureFetchPropertyField {
         key: "Image_FrontNormal"
         defaultTexture: "qrc:/ui/design/images/placeholder.png"
@@ -20,4 +30,5 @@ Item {
         anchors.fill: parent
         radius: Theme.radius
     }
+    Item { id: borderAttach; objectName: "BorderAttach"; anchors.fill: parent }
 }

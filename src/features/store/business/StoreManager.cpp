@@ -9,6 +9,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/store/business/IapWarnings.h"
 #include "features/store/data/StoreEvents.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -451,10 +452,9 @@ Task<> StoreManager::CelebrationRedemption(StoreItemPtr storeItem, PurchaseResul
 }
 
 Task<bool> StoreManager::CelebrationRedemptionAsync(Redemption::RedemptionResponseDataPtr redemptionData) {
-    bool acquired = false;
-    if (AcquireRewards && redemptionData) {
-        acquired = co_await AcquireRewards(redemptionData);
-    }
+    // Opens the packs, plays the celebration and announces the acquisition.
+    const bool acquired =
+        co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(redemptionData, false, nullptr);
     if (redemptionData && redemptionData->UserProfile) {
         Profile::ProfileManager::Instance()->UpdateCurrentUserProfile(redemptionData->UserProfile, true,
                                                                       true);

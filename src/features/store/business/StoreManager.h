@@ -24,9 +24,6 @@ public:
     static constexpr quint32 ImageCacheTrimMargin = 20;
     static constexpr quint32 ImageFreshnessMarginSeconds = 60;
 
-    /// The rewards' acquire path: opens the packs, plays the celebration, tells whether the rewards arrived.
-    /// Until it is wired, a purchase applies its profile and celebrates nothing.
-    static inline std::function<Task<bool>(Redemption::RedemptionResponseDataPtr)> AcquireRewards;
     /// Refreshes the season progression after experience was earned; empty until progression exists.
     static inline std::function<void()> RefreshMainProgression;
 

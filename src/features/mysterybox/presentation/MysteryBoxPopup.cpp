@@ -1,0 +1,256 @@
+#include "features/mysterybox/presentation/MysteryBoxPopup.h"
+
+#include "core/config/URLs.h"
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/time/Clock.h"
+#include "engine/typography/TextItem.h"
+#include "features/sets/business/SetCollectionManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/utility/UIUtility.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
+#include "ui/widgets/meters/ComplexMeter.h"
+#include "ui/widgets/panels/EnhanceablePanel.h"
+
+namespace Vexlin::MysteryBox {
+namespace {
+
+constexpr auto PopupTemplate = "MysteryBoxPopupTemplate";
+constexpr Seconds CountdownStep{1};
+
+double Completion(const MysteryBoxDetailVariantsModel& variant) {
+    if (variant.OwnedCollectibles == 0 || variant.MaxCardCount == 0) {
+        return 0;
+    }
+    return static_cast<double>(variant.OwnedCollectibles) / variant.MaxCardCount;
+}
+
+void SetText(const Ref<TextItem>& item, const QString& text) {
+    if (item) {
+        item->SetText(text);
+    }
+}
+
+} // namespace
+
+void MysteryBoxVariantView::Init(const MysteryBoxDetailVariantsModel& variant) {
+    SetTitle(variant.VariantName.isEmpty() ? I2Loc::Get("Sets/VARIANT_NOT_FOUND") : variant.VariantName);
+    SetMeter(variant.OwnedCollectibles, variant.MaxCardCount);
+}
+
+void MysteryBoxVariantView::SetTitle(const QString& text) {
+    SetText(title, text);
+}
+
+void MysteryBoxVariantView::SetMeter(int ownedCount, int maxCount) {
+    if (complexMeter) {
+        complexMeter->SetProgress(ownedCount, maxCount);
+    }
+}
+
+void MysteryBoxVariantView::ViewAllVariants(bool shown) {
+    if (viewAllVariantsButton) {
+        viewAllVariantsButton->SetActive(shown);
+    }
+}
+
+void MysteryBoxSetView::Awake() {
+    if (button) {
+        button->Clicked.Add(this, [this] { OnSelect.Raise(); });
+    }
+}
+
+Ref<MysteryBoxVariantView> MysteryBoxSetView::TopVariant() const {
+    return topVariant.Get();
+}
+
+void MysteryBoxSetView::Initialize(const MysteryBoxDetailSummaryModel& summary) {
+    SetTitle(summary.SetName.isEmpty() ? I2Loc::Get("Sets/SET_NOT_FOUND") : summary.SetName);
+    SetImage(URLs::GetSetCollectionImageUrl(summary.SetImage));
+    SetDescription(summary.SetDescription.isEmpty() ? I2Loc::Get("Sets/DEFAULT_SET_DESC")
+                                                    : summary.SetDescription);
+    // Until a best variant is given, the row says there is none.
+    if (topVariant) {
+        topVariant->SetActive(false);
+    }
+    if (noVariantsText) {
+        noVariantsText->SetText(I2Loc::Get("Sets/VARIANT_NOT_FOUND"));
+        noVariantsText->SetActive(true);
+    }
+}
+
+void MysteryBoxSetView::InitTopVariant(const MysteryBoxDetailVariantsModel& topVariantModel,
+                                       bool hasMultipleVariants) {
+    if (noVariantsText) {
+        noVariantsText->SetActive(false);
+    }
+    if (!topVariant) {
+        return;
+    }
+    topVariant->Init(topVariantModel);
+    topVariant->SetActive(true);
+    topVariant->ViewAllVariants(hasMultipleVariants);
+}
+
+void MysteryBoxSetView::SetTitle(const QString& text) {
+    SetText(title, text);
+}
+
+void MysteryBoxSetView::SetImage(const QString& url) {
+    if (textureFetch) {
+        textureFetch->Init(url);
+        textureFetch->FetchAsync(true);
+    }
+}
+
+void MysteryBoxSetView::SetDescription(const QString& text) {
+    SetText(description, text);
+}
+
+void MysteryBoxSetView::SetNewProductFlag(bool shown) {
+    if (newProductFlag) {
+        newProductFlag->SetActive(shown);
+    }
+}
+
+void MysteryBoxDetailController::Awake() {
+    if (setView) {
+        setView->OnSelect.Add(this, [this] {
+            if (onSelect) {
+                onSelect();
+            }
+        });
+    }
+    if (enhanceablePanel) {
+        enhanceablePanel->OnMaximize.Add(this, &MysteryBoxDetailController::ViewAllVariants);
+        enhanceablePanel->OnMinimizeComplete.Add(this, &MysteryBoxDetailController::ClearAllVariants);
+        enhanceablePanel->Minimize();
+    }
+}
+
+void MysteryBoxDetailController::Initialize(const MysteryBoxDetailSummaryModel& summary) {
+    if (setView) {
+        setView->Initialize(summary);
+    }
+    // Best completed first; equal ones keep the answer's order.
+    variantsList.clear();
+    for (const MysteryBoxDetailWavesModel& wave : summary.Waves) {
+        for (const MysteryBoxDetailVariantsModel& variant : wave.Variants) {
+            qsizetype position = variantsList.size();
+            while (position > 0 && Completion(variantsList.at(position - 1)) < Completion(variant)) {
+                --position;
+            }
+            variantsList.insert(position, variant);
+        }
+    }
+    if (!variantsList.isEmpty() && setView) {
+        setView->InitTopVariant(variantsList.first(), variantsList.size() > 1);
+    }
+}
+
+void MysteryBoxDetailController::ViewAllVariants() {
+    ClearAllVariants();
+    for (qsizetype index = 1; index < variantsList.size() && variantTemplate; ++index) {
+        const Ref<MysteryBoxVariantView> row = variantTemplate.Instantiate<MysteryBoxVariantView>(
+            variantAttach ? Ref<QObject>(variantAttach.Get()) : Object());
+        if (row) {
+            row->Init(variantsList.at(index));
+            row->SetActive(true);
+            variantCells.append(row);
+        }
+    }
+}
+
+void MysteryBoxDetailController::ClearAllVariants() {
+    for (const Ref<MysteryBoxVariantView>& row : variantCells) {
+        if (row) {
+            Destroy(row->Object());
+        }
+    }
+    variantCells.clear();
+}
+
+Ref<MysteryBoxPopup> MysteryBoxPopup::Show(const QString& spotlightTitle, DateTime nextClaimableTime,
+                                           MysteryBoxDetailModelPtr nextMysteryBoxDetails) {
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    const Ref<MysteryBoxPopup> popup =
+        popups ? popups->InstantiateNamed<MysteryBoxPopup>(PopupTemplate) : nullptr;
+    if (popup) {
+        popup->Initialize(spotlightTitle, nextClaimableTime, nextMysteryBoxDetails);
+    }
+    return popup;
+}
+
+void MysteryBoxPopup::Awake() {
+    if (exitButton) {
+        exitButton->Clicked.Add(this, &MysteryBoxPopup::OnExit);
+    }
+}
+
+void MysteryBoxPopup::Initialize(const QString& spotlightTitle, DateTime nextClaimableTime,
+                                 const MysteryBoxDetailModelPtr& nextMysteryBoxDetails) {
+    SetText(title, spotlightTitle);
+    SetText(description, nextMysteryBoxDetails ? nextMysteryBoxDetails->Description() : QString());
+    SetText(disclaimerText,
+            I2Loc::Get("Common/MYSTERYBOX_POPUP_CONTENTS", {I2Loc::Get("Claim/Mystery Box")}));
+    countdown.Stop();
+    countdown = Countdown(nextClaimableTime);
+    const QList<MysteryBoxDetailSummaryModel> summaries =
+        nextMysteryBoxDetails ? nextMysteryBoxDetails->Summaries() : QList<MysteryBoxDetailSummaryModel>();
+    for (const MysteryBoxDetailSummaryModel& summary : summaries) {
+        if (!setDetailEntry) {
+            break;
+        }
+        const Ref<MysteryBoxDetailController> entry = setDetailEntry.Instantiate<MysteryBoxDetailController>(
+            entryAttach ? Ref<QObject>(entryAttach.Get()) : Object());
+        if (!entry) {
+            continue;
+        }
+        entry->SetActive(true);
+        entry->Initialize(summary);
+        entry->InitCallback([this, summary] { OpenSet(summary); });
+    }
+    if (noSetsFound) {
+        noSetsFound->SetActive(summaries.isEmpty());
+    }
+}
+
+Routine MysteryBoxPopup::Countdown(DateTime nextClaimableTime) {
+    while (true) {
+        const DateTime now = Clock::UtcNow();
+        if (nextClaimableTime <= now) {
+            if (countdownTimer) {
+                countdownTimer->SetActive(false);
+            }
+            if (countdownRoot) {
+                countdownRoot->SetActive(false);
+            }
+            co_return;
+        }
+        SetText(countdownTimer, UIUtility::FormatTimeDisplay(nextClaimableTime - now));
+        co_await Delay(CountdownStep);
+    }
+}
+
+void MysteryBoxPopup::OpenSet(const MysteryBoxDetailSummaryModel& summary) {
+    Sets::SetCollectionManager::OpenSetDetails(std::nullopt, summary.SetID, false);
+    Close();
+}
+
+void MysteryBoxPopup::Close() {
+    countdown.Stop();
+    Destroy(Object());
+}
+
+void MysteryBoxPopup::OnExit() {
+    if (exitButton) {
+        exitButton->SetActive(false);
+    }
+    if (exitEvent) {
+        exitEvent();
+    }
+    Close();
+}
+
+} // namespace Vexlin::MysteryBox

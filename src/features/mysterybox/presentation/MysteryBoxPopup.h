@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/tasks/Routine.h"
+#include "features/mysterybox/data/MysteryBoxModels.h"
+
+#include <functional>
+
+namespace Vexlin {
+class Button;
+class ComplexMeter;
+class EnhanceablePanel;
+class TextItem;
+class TextureFetchAsync;
+} // namespace Vexlin
+
+namespace Vexlin::MysteryBox {
+
+/// One variant row: its name and how many of its cards the user owns.
+class MysteryBoxVariantView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Init(const MysteryBoxDetailVariantsModel& variant);
+    void SetTitle(const QString& text);
+    void SetMeter(int ownedCount, int maxCount);
+    /// Shows or hides the control that expands the entry.
+    void ViewAllVariants(bool shown);
+
+protected:
+    void Awake() override { ViewAllVariants(false); }
+
+private:
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(ComplexMeter, complexMeter);
+    AUTHORED_REF(SceneObject, viewAllVariantsButton);
+};
+
+/// A set the box can hold from: its name, picture and description, and its best-completed variant.
+class MysteryBoxSetView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Initialize(const MysteryBoxDetailSummaryModel& summary);
+    void InitTopVariant(const MysteryBoxDetailVariantsModel& topVariantModel, bool hasMultipleVariants);
+    void SetTitle(const QString& text);
+    void SetImage(const QString& url);
+    void SetDescription(const QString& text);
+    void SetNewProductFlag(bool shown);
+    Ref<MysteryBoxVariantView> TopVariant() const;
+
+    Event<> OnSelect;
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(TextureFetchAsync, textureFetch);
+    AUTHORED_REF(TextItem, description);
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(SceneObject, newProductFlag);
+    AUTHORED_REF(MysteryBoxVariantView, topVariant);
+    AUTHORED_REF(TextItem, noVariantsText);
+};
+
+/// One set entry of the popup: the set, its best variant, and, once expanded, the rest of its variants.
+class MysteryBoxDetailController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Initialize(const MysteryBoxDetailSummaryModel& summary);
+    void InitCallback(std::function<void()> callback) { onSelect = std::move(callback); }
+    void ViewAllVariants();
+    void ClearAllVariants();
+
+    /// The variants, best completed first.
+    const QList<MysteryBoxDetailVariantsModel>& VariantsList() const { return variantsList; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override { onSelect = {}; }
+
+private:
+    AUTHORED_REF(MysteryBoxSetView, setView);
+    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_TEMPLATE(variantTemplate);
+    AUTHORED_REF(SceneObject, variantAttach);
+
+    QList<Ref<MysteryBoxVariantView>> variantCells;
+    QList<MysteryBoxDetailVariantsModel> variantsList;
+    std::function<void()> onSelect;
+};
+
+/// Tells when the next box can be claimed, counting down, and what it can hold: one entry per set.
+class MysteryBoxPopup : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    /// Makes the popup from its template over the screens and fills it; none without the popup layer.
+    static Ref<MysteryBoxPopup> Show(const QString& spotlightTitle, DateTime nextClaimableTime,
+                                     MysteryBoxDetailModelPtr nextMysteryBoxDetails);
+
+    void Initialize(const QString& spotlightTitle, DateTime nextClaimableTime,
+                    const MysteryBoxDetailModelPtr& nextMysteryBoxDetails);
+    void OpenSet(const MysteryBoxDetailSummaryModel& summary);
+    void Close();
+    void OnExit();
+
+    std::function<void()> exitEvent;
+
+protected:
+    void Awake() override;
+
+private:
+    Routine Countdown(DateTime nextClaimableTime);
+
+    AUTHORED_REF(TextItem, countdownTimer);
+    /// What goes with the countdown's text, such as its icon; hidden with it.
+    AUTHORED_REF(SceneObject, countdownRoot);
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(TextItem, description);
+    AUTHORED_REF(TextItem, disclaimerText);
+    AUTHORED_TEMPLATE(setDetailEntry);
+    AUTHORED_REF(SceneObject, entryAttach);
+    AUTHORED_REF(SceneObject, noSetsFound);
+    AUTHORED_REF(Button, exitButton);
+
+    Routine countdown;
+};
+
+} // namespace Vexlin::MysteryBox

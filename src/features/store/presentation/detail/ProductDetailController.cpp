@@ -1,0 +1,264 @@
+#include "features/store/presentation/detail/ProductDetailController.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/ConfigManager.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/localization/I2Loc.h"
+#include "core/network/NetworkUtility.h"
+#include "engine/events/EngineLog.h"
+#include "engine/tasks/Tasks.h"
+#include "features/store/business/StoreManager.h"
+#include "features/store/presentation/items/StoreItemList.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/scrolltools/PullRefreshPanel.h"
+
+namespace Vexlin::Store {
+
+void ProductDetailView::Awake() {
+    if (productView) {
+        productView->DeeplinkClicked.Add(this, [this](const QString& link) { DeeplinkClicked.Raise(link); });
+    }
+}
+
+void ProductDetailView::Initialize(const ProductPtr& product) {
+    const auto purchase = [this](const StoreItemPtr& item) { OnPurchaseItem(item); };
+    if (productView) {
+        productView->Initialize(product, purchase, {}, [this] { OnExpiration(); });
+    }
+    if (infoView) {
+        infoView->Initialize(product, product->StoreItems(), purchase, !product->IsExpired());
+    }
+}
+
+void ProductDetailView::OnPurchaseItem(const StoreItemPtr& storeItem) {
+    ItemPurchaseEvent.Raise(storeItem);
+}
+
+void ProductDetailView::OnExpiration() {
+    if (infoView) {
+        infoView->SetPurchaseState(false);
+    }
+}
+
+void ProductDetailController::Initialize(const Value& initializerData) {
+    productData = initializerData.AsObject<ProductDetailInitializationData>();
+    if (!productData) {
+        return;
+    }
+    if (productData->Product) {
+        InitializeProductInfo(productData->Product, true);
+    } else {
+        FetchProduct();
+    }
+}
+
+void ProductDetailController::OnEnable() {
+    if (productDetailView) {
+        productDetailView->ItemPurchaseEvent.Add(this,
+                                                 [this](const StoreItemPtr& item) { OnPurchaseItem(item); });
+        productDetailView->DeeplinkClicked.Add(this, &ProductDetailController::OnDeeplinkClicked);
+    }
+    if (refreshPanel) {
+        refreshPanel->OnRefresh.Add(this, &ProductDetailController::OnRefreshProduct);
+    }
+    // Coming back to the screen refreshes it; the first showing needs no fetch.
+    if (selectedProduct && wasLeft) {
+        FetchProduct();
+    }
+}
+
+void ProductDetailController::OnDisable() {
+    wasLeft = true;
+    if (productDetailView) {
+        productDetailView->ItemPurchaseEvent.RemoveAll(this);
+        productDetailView->DeeplinkClicked.RemoveAll(this);
+    }
+    if (refreshPanel) {
+        refreshPanel->OnRefresh.RemoveAll(this);
+    }
+}
+
+ProductPtr ProductDetailController::GetDynamicProduct(const QString& productId, const ProductList& products) {
+    for (const ProductPtr& product : products) {
+        if (product && product->Id() == productId) {
+            return product;
+        }
+    }
+    return nullptr;
+}
+
+Task<> ProductDetailController::FetchProduct() {
+    if (!productData) {
+        co_return;
+    }
+    const bool initialization = selectedProduct == nullptr;
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(initialization);
+    }
+    const CancellationToken token = fetch.Renew();
+    const QString id = productData->Product ? productData->Product->Id() : productData->ProductId;
+    StoreManager& manager = *StoreManager::Instance();
+    ProductPtr product;
+    if (productData->Type == StoreType::DPM_Details) {
+        if (ConfigManager::Get(ConfigSection::Config, "ShowDetailsOnlyForDpmItems", false)) {
+            product = co_await manager.FetchDpmProduct(id, token);
+        } else if (ConfigManager::Get(ConfigSection::Config, "FetchStoreToGetDpmProduct", false)) {
+            product = co_await manager.FetchStoreFrontProduct(id, token);
+        } else {
+            product = co_await manager.FetchStoreProduct(id, token);
+        }
+    } else if (!productData->CollectibleIds.isEmpty()) {
+        product =
+            GetDynamicProduct(id, co_await manager.FetchDynamicStoreProduct(productData->CollectibleIds));
+    } else {
+        product = co_await manager.FetchStoreFrontProduct(id, token);
+    }
+    if (token.IsCancelled()) {
+        co_return;
+    }
+    if (!product || product->StoreItems().isEmpty()) {
+        Navigator::NavigateBack();
+        co_return;
+    }
+    if (!productData->CollectibleIds.isEmpty() && !StoreManager::CheckProductForAvailableItems(product)) {
+        Navigator::NavigateBack();
+        co_return;
+    }
+    if (product->AllStoreItemsSoldOut()) {
+        GlobalEventDispatcher::Dispatcher().Dispatch(ProductSoldOutEvent());
+    }
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+    co_await InitializeProductInfo(product, initialization);
+}
+
+Task<> ProductDetailController::InitializeProductInfo(ProductPtr product, bool initialization) {
+    if (!product) {
+        EngineLog::Error("No product given to initialize!");
+        co_return;
+    }
+    if (initialization) {
+        StoreItemPtr unready;
+        for (const StoreItemPtr& item : product->StoreItems()) {
+            if (!StoreManager::IsPurchasingInitializedFor(item)) {
+                unready = item;
+                break;
+            }
+        }
+        if (unready) {
+            if (loadingScreen) {
+                loadingScreen->ShowDefault(selectedProduct == nullptr);
+            }
+            co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, false, false);
+            if (loadingScreen) {
+                loadingScreen->Hide();
+            }
+        }
+    }
+    selectedProduct = product;
+    if (productDetailView) {
+        productDetailView->Initialize(product);
+    }
+}
+
+void ProductDetailController::OnDeeplinkClicked(const QString& deeplink) {
+    AnalyticsManager::TrackEventMetadata("store.link_clicked", {{"link", deeplink}});
+    AnalyticsManager::TrackEvent("store.link_clicked");
+    DeepLinkManager::Navigate(deeplink, DeepLinkSource::PRODUCT);
+}
+
+void ProductDetailController::OnRefreshProduct() {
+    if (selectedProduct) {
+        FetchProduct();
+    }
+}
+
+bool ProductDetailController::RefetchesAfterFailure(FailReason reason) {
+    return reason == FailReason::Unknown || reason == FailReason::PurchasingUnavailable ||
+           reason == FailReason::TimedOut;
+}
+
+Task<> ProductDetailController::OnPurchaseItem(StoreItemPtr storeItem) {
+    if (!NetworkUtility::IsInternetReachable()) {
+        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+            PopupData popup;
+            popup.title = QString();
+            popup.message =
+                I2Loc::Get("Store/FAILED_TO_INIT_PURCHASING_MSG") + " " + I2Loc::Get("Common/Cannot Connect");
+            popup.confirmText = I2Loc::Get("Common/Ok");
+            popups->Instantiate(popup);
+        }
+        co_return;
+    }
+    if (!selectedProduct) {
+        co_return;
+    }
+    if (!StoreManager::IsPurchasingInitializedFor(storeItem)) {
+        if (co_await StoreManager::Instance()->InitializePurchasingWithRetryPopupAsync(storeItem, true,
+                                                                                       false)) {
+            FetchProduct();
+        }
+        co_return;
+    }
+    // The sequence outlives this screen; its callback checks that the screen is still there.
+    const Ref<ProductDetailController> self(this);
+    const IapCbData result = co_await StoreManager::Instance()->InitiatePurchaseSequenceAsync(
+        storeItem, StoreService::PurchaseSourceStore, productData->Type,
+        [self, storeItem](bool success, bool returned, int numItems) {
+            if (self) {
+                self->OnPurchaseCompleted(storeItem, success, returned, numItems);
+            }
+        });
+    if (result.Success) {
+        if (!selectedProduct->IsValidForUser()) {
+            hasClosed = true;
+            Navigator::NavigateBack();
+        }
+        co_return;
+    }
+    if (RefetchesAfterFailure(result.Reason) && !StoreManager::IsPurchasingInitializedFor(storeItem)) {
+        FetchProduct();
+    }
+}
+
+void ProductDetailController::OnPurchaseCompleted(const StoreItemPtr& storeItem, bool success, bool returned,
+                                                  int numItems) {
+    if (!returned || hasClosed || !selectedProduct) {
+        return;
+    }
+    if (!success) {
+        FetchProduct();
+        return;
+    }
+    for (const StoreItemPtr& shown : selectedProduct->StoreItems()) {
+        if (shown->Id() != storeItem->Id()) {
+            continue;
+        }
+        if (numItems != 0) {
+            shown->SetUserPurchaseCount(numItems);
+        }
+        if (shown->IsAtPurchaseLimit() || shown->IsSoldOut() || shown->ShowCount()) {
+            FetchProduct();
+            return;
+        }
+        InitializeProductInfo(selectedProduct, false);
+        break;
+    }
+    if (storeItem->RequiresRefreshOnPurchase()) {
+        FetchProduct();
+        return;
+    }
+    // The shown product, which a screen opened by id also has.
+    const bool anyNeedsRefresh =
+        std::ranges::any_of(selectedProduct->StoreItems(),
+                            [](const StoreItemPtr& item) { return item->RequiresRefreshOnPurchase(); });
+    if (anyNeedsRefresh && storeItem->GetRedeemable().HasPacks()) {
+        FetchProduct();
+    }
+}
+
+} // namespace Vexlin::Store

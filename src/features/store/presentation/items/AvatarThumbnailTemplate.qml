@@ -1,0 +1,13 @@
+import QtQuick
+import Vexlin
+
+// An avatar that a store item unlocks, as a round picture.
+Item {
+    width: 160
+    height: 160
+
+    Avatar { image: picture; textureFetch: fetch }
+    TextureFetchAsync { id: fetch }
+    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.control }
+    RawImage { id: picture; anchors.fill: parent; radius: width / 2 }
+}

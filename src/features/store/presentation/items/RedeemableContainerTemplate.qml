@@ -1,0 +1,19 @@
+import QtQuick
+import Vexlin
+
+// One container of a store item's rewards, such as a pack: its name, how many cards it holds, and its text.
+VStack {
+    spacing: Theme.gapTiny
+
+    RedeemableContainerView {
+        title: name
+        countInfo: count
+        headline: headline
+        description: about
+    }
+
+    Label { id: name; textStyle: Theme.bodyStrong }
+    CaptionLabel { id: count; color: Theme.textSecondary }
+    CaptionLabel { id: headline; color: Theme.accentLight }
+    CaptionLabel { id: about; color: Theme.textMuted }
+}

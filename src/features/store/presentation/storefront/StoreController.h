@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/config/FeatureState.h"
+#include "engine/tasks/Cancellation.h"
+#include "features/store/business/StoreScreenData.h"
+#include "features/store/data/StoreEvents.h"
+#include "features/store/presentation/storefront/StoreCategoryView.h"
+#include "ui/layout/data/IInitializer.h"
+
+namespace Vexlin {
+class LoadingScreenController;
+class PullRefreshPanel;
+} // namespace Vexlin
+
+namespace Vexlin::Store {
+
+/// The store screen: the store front's categories, one category alone, or the products of a dynamic store.
+/// It keeps itself current through purchases, sold-out products and pulls to refresh.
+class StoreController : public Component, public IInitializer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum class Mode { StoreFront = 0, CategoryProducts = 1, DynamicStore = 2 };
+    Q_ENUM(Mode)
+
+    using Component::Component;
+
+    void Initialize(const Value& initializerData) override;
+    void TransitionOut() override {}
+
+    Mode CurrentMode() const { return mode; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetMode(Mode newMode);
+    Task<> FetchStore(bool generateProductView);
+    Task<> FetchDynamicStore();
+    void GenerateCategoryList(const QList<CategoryPtr>& categories);
+    Task<> GenerateProductView(ProductList products, CategoryPtr category, bool loading);
+    void ProductPurchased(const ProductPurchasedEvent& event);
+    void ProductSoldOut();
+    void OnRefreshCategory();
+    void OnRefreshProducts();
+    void OnCategory(const CategoryPtr& category);
+    void OnProductCategory();
+    void OnProduct(const ProductPtr& product);
+    void OnFreeCoins();
+    void ShowFreeCoinsMenu();
+    void ShowNewFreeCurrencyPopup();
+    void ShowOldFreeCurrencyPopup();
+    void OnFreeCoinsOption(int index);
+    void OnAddCurrencies();
+    void SetAdsFeatureState(FeatureState featureState);
+    void ShowEmptyStore();
+
+    static inline QStringList FREE_COIN_OPTIONS;
+    static const QList<void (*)()>& FreeCoinCallbacks();
+
+    AUTHORED_REF(StoreView, storeView);
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REF(PullRefreshPanel, categoryRefreshPanel);
+    AUTHORED_REF(StoreCategoryList, categoryList);
+    AUTHORED_REF(PullRefreshPanel, productRefreshPanel);
+    AUTHORED_REF(StoreCategoryView, productView);
+    AUTHORED_REF(SceneObject, noDynamicProducts);
+
+    Mode mode = Mode::StoreFront;
+    StringMap<ProductPtr> allProducts;
+    CategoryPtr selectedCategory;
+    QString dynamicCollectibleType;
+    std::optional<QStringList> dynamicCollectibleIds;
+    CancellationSource fetch;
+};
+
+} // namespace Vexlin::Store
