@@ -42,6 +42,30 @@ void RectTransformState::UpdateState(const Ref<RectTransform>& rectTransform) {
     });
 }
 
+void RectTransformState::SetRect(const Ref<RectTransform>& rectTransform) const {
+    try {
+        rectTransform->SetLocalPosition(Vector2(position.x, position.y));
+        rectTransform->SetLocalEulerAngles(rotation.EulerAngles());
+        rectTransform->SetAnchoredPosition(anchoredPosition);
+        rectTransform->SetAnchorMin(anchorMin);
+        rectTransform->SetAnchorMax(anchorMax);
+        rectTransform->SetLocalScale(Vector2(scale.x, scale.y));
+        rectTransform->SetPivot(pivot);
+        rectTransform->SetSizeDelta(sizeDelta);
+    } catch (const std::exception& error) {
+        EngineLog::Error(Format("RectTransformState: SetRect -  {0}", QString(error.what())));
+        throw;
+    }
+}
+
+void RectTransformState::CopyTo(RectTransformState& other) const {
+    other.position = position;
+    other.rotation = rotation;
+    other.scale = scale;
+    other.sizeDelta = sizeDelta;
+    other.rectScale = rectScale;
+}
+
 bool RectTransformState::Compare(const RectTransformState& other) const {
     return Near(position, other.position) && Quaternion::Dot(rotation, other.rotation) > SameRotationDot &&
            Near(scale, other.scale) && (sizeDelta - other.sizeDelta).SqrMagnitude() < SameSquaredDistance &&

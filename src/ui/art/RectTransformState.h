@@ -27,6 +27,10 @@ struct RectTransformState {
 
     /// Reads everything but `rectScale` from the rectangle.
     void UpdateState(const Ref<RectTransform>& rectTransform);
+    /// Puts the recorded layout on the rectangle; its rectangle and `rectScale` are only read.
+    void SetRect(const Ref<RectTransform>& rectTransform) const;
+    /// Copies the placement, the scale, the size and `rectScale`.
+    void CopyTo(RectTransformState& other) const;
     /// Whether the placement, the scale and the size match; anchors, pivot and rectangle do not count.
     bool Compare(const RectTransformState& other) const;
     /// Scales the mesh's x and z to the rectangle's width and height. The mesh's x position grows with the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/effects/layers/CollectibleLayerAttribute.h"
+#include "cards/views/CardLoaderFields.h"
 #include "cards/views/CollectiblePrefabController.h"
 
 #include <optional>
@@ -8,18 +9,6 @@
 namespace Vexlin::Collectibles {
 
 class VfxViewData;
-
-/// One choice of a layer's object-template loader: a key and the template it brings in.
-class KeyCollectiblePrefabPair : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using QObject::QObject;
-
-    AUTHORED(QString, key);
-    AUTHORED_TEMPLATE(value);
-};
 
 /// The root of an object template that a layer option brings in: it also evaluates the layer attributes
 /// placed in it, against the same layer definition.
