@@ -2,13 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// A panel whose lower part opens and closes under an arrow. Put the always-shown part in `top` and the rest
+// A panel whose lower part opens and closes under an arrow. Put the always-shown part in `topItems` and the rest
 // in `bottom`.
 Panel {
     id: panel
 
     default property alias bottomItems: lower.data
-    property alias top: upper.data
+    property alias topItems: upper.data
     property alias arrowTerm: toggle.term
 
     padding: Theme.padding
