@@ -1,0 +1,100 @@
+#include "features/sets/data/SetCollectionService.h"
+#include "tests/support/app/Journey.h"
+
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include <boost/json/parse.hpp>
+
+namespace Vexlin::Testing {
+namespace {
+
+using Sets::SetCollectionService;
+using SetDetail = Journey;
+
+TEST_F(SetDetail, WalksFromTheWavesToAVariantsCardsAndBack) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:premier", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Term("Sets/ALL_WAVES"));
+    EXPECT_EQ(CountSeen("WaveRow"), 3) << "two waves and all of them";
+    StepTime(1s);
+    Screenshot("sets/detail-waves");
+
+    Tap("Series 1");
+    WaitFor("VariantRow");
+    EXPECT_EQ(TextOf("SetListTitle"), Term("Sets/VARIANTS"));
+    StepTime(1s);
+    Screenshot("sets/detail-variants");
+
+    Tap(Locator("VariantRow").Nth(0));
+    WaitFor("Series 1 - Base");
+    WaitFor("SetCardName");
+    StepTime(2s);
+    const auto finds = Requests("collectibles://collectible_binder/find");
+    ASSERT_FALSE(finds.empty());
+    EXPECT_EQ(finds.back().Json().at("filter_fields").at("availability"),
+              boost::json::parse(R"({"ne": "coming_soon"})"));
+    Screenshot("sets/detail-cards");
+
+    Tap("SetBack");
+    WaitFor("VariantRow");
+    Tap("SetBack");
+    WaitFor("WaveRow");
+}
+
+TEST_F(SetDetail, ASingleWaveSetWithOneVariantOpensOnItsCardsAndAnUnknownSetSaysSo) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
+                                                DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SetCardsTitle");
+    ASSERT_TRUE(StepUntil([&] { return TextOf("SetCardsTitle") == "Base"; }));
+    EXPECT_TRUE(Sees("VariantAwards"));
+    StepTime(1s);
+    Screenshot("sets/detail-variant-awards");
+
+    EXPECT_FALSE(Await(DeepLinkManager::Navigate("sets:no-such-set", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Term("Sets/SET_NOT_FOUND"));
+}
+
+TEST_F(SetDetail, AnUpgradeableSetListsItsLevelsAndTitlesCardsWithTheSetName) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:ascension", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("LevelRow");
+    EXPECT_EQ(TextOf("SetListTitle"), Term("Sets/GROUPS"));
+    EXPECT_FALSE(Sees("SetBack")) << "a single wave offers no way back to the waves";
+    EXPECT_TRUE(Sees(Term("Upgrades/NO_TRAIT")));
+    StepTime(1s);
+    Screenshot("sets/detail-levels");
+    Tap(Locator("LevelRow").Nth(1));
+    WaitFor(Locator::Containing("Ascension - "));
+    EXPECT_FALSE(Sees("SetHeader")) << "an upgradeable set's cards show without the set header";
+    StepTime(1s);
+    Screenshot("sets/detail-level-cards");
+}
+
+TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
+                                                DeepLinkSource::LINK_WIDGET)));
+    WaitFor("ClaimAward");
+    StepTime(1s);
+    Tap(Locator("ClaimAward").In("VariantAwards"));
+    ASSERT_TRUE(StepUntil([&] { return !Requests("collections://set_award_instance/claim").empty(); }));
+    const auto claim = Requests("collections://set_award_instance/claim").back().Json();
+    EXPECT_FALSE(claim.at("set_award_instance_id").as_string().empty());
+    // The celebration of the award card plays; leaving it returns to the set, redrawn.
+    WaitFor("LooseCardsStep");
+    Screenshot("sets/award-celebration");
+    for (int step = 0; step < 40 && !Sees(Locator::Containing("Claimed")); ++step) {
+        if (Sees("Continue")) {
+            Tap("Continue");
+        }
+        StepTime(1s);
+    }
+    WaitFor(Locator::Containing("Claimed"));
+    EXPECT_EQ(Analytics().Count("sets.claim_award"), 1);
+    EXPECT_EQ(Analytics().Count("sets.claim_award_success"), 1);
+    StepTime(1s);
+    Screenshot("sets/detail-award-claimed");
+}
+
+} // namespace
+} // namespace Vexlin::Testing
