@@ -34,6 +34,7 @@ protected:
         ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
+            CollectibleVfxFactoryTemplate {}
             Item { objectName: "Slot"; x: 200; y: 300; width: 368 * 2; height: 512 * 2 }
         })");
         StepFrames();
