@@ -44,7 +44,7 @@ void SeedCardTemplates(Call& call) {
                      {"vfx_color", Record({{"primary", "#ffd54fff"}})},
                      {"image_sampler", Record({{"primary", "paint"}, {"primary_t", "paint_t"}})},
                      {"intensity", 0.8},
-                     {"options", Record({{"brush", 0.3}})}}));
+                     {"options", Record({{"brush_size", "1.2"}, {"paint_trail", "LongTrail"}})}}));
     const auto define = [&call](const char* id, const char* templateId, const char* color, double intensity,
                                 Object options) {
         call.Store("vfx_definitions")
