@@ -44,7 +44,7 @@ void SeedCardTemplates(Call& call) {
                      {"vfx_color", Record({{"primary", "#ffd54fff"}})},
                      {"image_sampler", Record({{"primary", "paint"}, {"primary_t", "paint_t"}})},
                      {"intensity", 0.8},
-                     {"options", Record({{"brush", 0.3}})}}));
+                     {"options", Record({{"brush_size", "1.2"}, {"paint_trail", "LongTrail"}})}}));
     const auto define = [&call](const char* id, const char* templateId, const char* color, double intensity,
                                 Object options) {
         call.Store("vfx_definitions")
@@ -59,6 +59,7 @@ void SeedCardTemplates(Call& call) {
     define("vfx-refractor", "refractor", "#d8ecffff:0.2", 0.6, Record({{"streaks", "28"}}));
     define("vfx-gold", "gold_sweep", "#ffc857ff:0.3", 0.8, Record({{"period", "3"}, {"width", "0.14"}}));
     define("vfx-sparkles", "sparkles", "#fff4c2ff", 1, Object());
+    define("vfx-touchsparks", "touchsparks", "#9fe8ffff", 1, Object());
     define("vfx-glow", "glow_border", "#ff6a88ff:0.5", 0.9,
            Record({{"thickness", "0.05"}, {"pulse", "2.5"}}));
 }

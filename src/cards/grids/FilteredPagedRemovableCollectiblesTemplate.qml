@@ -8,6 +8,9 @@ Item {
 
     readonly property alias controller: controller
     readonly property alias bar: bar
+    // The cells of each mode, for a screen whose cards carry more.
+    property Component listCellTemplate: RemovableCollectibleListCellTemplate {}
+    property Component gridCellTemplate: RemovableCollectibleGridCellTemplate {}
 
     FilteredPagedRemovableCollectiblesController {
         id: controller
@@ -46,7 +49,7 @@ Item {
             layout: AutoScrollView.VerticalList
             spacing: Qt.vector2d(Theme.gapSmall, Theme.gapSmall)
             buffer: Theme.gapHuge
-            cellTemplate: RemovableCollectibleListCellTemplate {}
+            cellTemplate: cards.listCellTemplate
 
             Item {}
         }
@@ -74,7 +77,7 @@ Item {
             spacing: Qt.vector2d(Theme.gap, Theme.gap)
             buffer: Theme.gapHuge
             centerContent: true
-            cellTemplate: RemovableCollectibleGridCellTemplate {}
+            cellTemplate: cards.gridCellTemplate
 
             Item {}
         }

@@ -1,5 +1,6 @@
 #include "cards/grids/RemovableCollectibleViewBase.h"
 
+#include "cards/grids/CollectibleCellDecoration.h"
 #include "cards/grids/CollectibleSlotView.h"
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
@@ -33,6 +34,9 @@ void RemovableCollectibleViewBase::Show(const CollectibleModelPtr& model,
     if (collectibleSlotView) {
         collectibleSlotView->Show(model, data);
     }
+    if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
+        decoration->Init(model, [this] { OnCollectibleClicked(); });
+    }
 }
 
 void RemovableCollectibleViewBase::ShowLoading() {
@@ -40,6 +44,9 @@ void RemovableCollectibleViewBase::ShowLoading() {
     SetEditing(false, creationData);
     if (collectibleSlotView) {
         collectibleSlotView->ShowLoading();
+    }
+    if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
+        decoration->InitAsLoading();
     }
 }
 
@@ -49,10 +56,16 @@ void RemovableCollectibleViewBase::ShowEmpty() {
     if (collectibleSlotView) {
         collectibleSlotView->Hide();
     }
+    if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
+        decoration->InitAsEmpty();
+    }
 }
 
 void RemovableCollectibleViewBase::Hide() {
     collectibleModel.reset();
+    if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
+        decoration->InitAsEmpty();
+    }
     if (collectibleSlotView) {
         collectibleSlotView->Hide();
     }

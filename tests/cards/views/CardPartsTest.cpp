@@ -1,6 +1,8 @@
+#include "cards/effects/vfx/VfxView.h"
 #include "cards/views/CollectibleLayer.h"
 #include "cards/views/CollectibleLayerSubView.h"
 #include "cards/views/CollectiblePrefabController.h"
+#include "cards/views/CollectibleTypeOverlay.h"
 #include "cards/views/CollectibleVariantController.h"
 #include "cards/views/TemplateActionFocus.h"
 #include "engine/animation/Animator.h"
@@ -67,6 +69,24 @@ TEST_F(CardPartsTest, ALayerFaceDrawsItsArtAboveTheQueueItIsGivenAndHandsOnPastI
     EXPECT_EQ(Named<Renderer>("Mesh")->GetMaterial()->RenderQueue(), 3002);
 }
 
+TEST_F(CardPartsTest, ALayerFaceJoinsTheTextsOfItsFailedOptions) {
+    Show(R"(
+        Item {
+            objectName: "Face"
+            CollectibleLayerSubView { attributes: [first, second] }
+            CollectibleLayerAttributeToggle { id: first; componentName: "frame"; optionName: "glow" }
+            CollectibleLayerAttributeToggle { id: second; componentName: "gem"; optionName: "shine" }
+        })");
+    const auto face = Named<CollectibleLayerSubView>("Face");
+    auto data = std::make_shared<CollectibleLayerCreationData>();
+    data->layerDefinitionModel = std::make_shared<LayerDefinitionModel>(LayerDefinition{});
+    const TaskOutcome failed = Await(face->UpdateOptionValueControllers(nullptr, data, {}));
+    EXPECT_FALSE(failed.success);
+    EXPECT_EQ(failed.error.count("failed to get component with name"), 2) << failed.error.toStdString();
+    EXPECT_TRUE(failed.error.contains("'frame' in layer definition, "));
+    EXPECT_FALSE(face->GetVfxViewData()) << "without loaders it has only its own places, here none";
+}
+
 TEST_F(CardPartsTest, AVariantShowsItsValuesAndPlaysItsResetTriggerWhenItsObjectShows) {
     Show(R"(
         Item {
@@ -113,6 +133,23 @@ TEST_F(CardPartsTest, AVariantShowsItsValuesAndPlaysItsResetTriggerWhenItsObject
     Named("Hidden")->SetActive(true);
     StepTime(0.05s);
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Shine"));
+}
+
+TEST_F(CardPartsTest, TheTypeRowShowsTheIconsOfTheGivenKindsOnly) {
+    Show(R"(
+        Item {
+            objectName: "Row"
+            CollectibleTypeView { typeMap: [
+                CollectibleTypePair { layerType: 0; root: award },
+                CollectibleTypePair { layerType: 4; root: video },
+                CollectibleTypePair { layerType: 2 } ] }
+            Item { id: award; objectName: "Award" }
+            Item { id: video; objectName: "Video"; visible: false }
+        })");
+    using DisplayableItems::LayerTemplateType;
+    Named<CollectibleTypeView>("Row")->SetTypes({LayerTemplateType::Video, LayerTemplateType::Parallax});
+    EXPECT_FALSE(Named("Award")->IsActive());
+    EXPECT_TRUE(Named("Video")->IsActive());
 }
 
 TEST_F(CardPartsTest, FocusDimsLightsAndGreysCanvasesByTheFocusValue) {

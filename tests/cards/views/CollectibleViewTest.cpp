@@ -6,12 +6,15 @@
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/animation/Animator.h"
 #include "engine/controls/Graphic.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
+#include "engine/typography/TextItem.h"
 #include "tests/cards/views/CardProbes.h"
 #include "tests/core/session/SessionTest.h"
+#include "tests/support/engine/Hands.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -34,6 +37,7 @@ protected:
         ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
+            DisplayableItemLayerFactoryTemplate {}
             Item { objectName: "Slot"; x: 200; y: 300; width: 368 * 2; height: 512 * 2 }
         })");
         StepFrames();
@@ -89,6 +93,7 @@ TEST_F(CollectibleViewTest, ACardLoadsBothFacesAndTurnsOverInHalfASecond) {
     parameters->SetParam(DisplayableItemActionParams::ROTATE_FRONT, false);
     const Task<bool> turn = card->ExecuteAction(DisplayableItemAction::ROTATE_180, parameters);
     StepTime(0.2s);
+    Screenshot("cards/card-turning");
     EXPECT_TRUE(view->FrontData()->attach->IsActive()) << "the sides swap only at a quarter turn";
     EXPECT_GT(Yaw(view->FrontData()->attach.Get()), 0);
     StepTime(0.1s);
@@ -108,6 +113,26 @@ TEST_F(CollectibleViewTest, ACardLoadsBothFacesAndTurnsOverInHalfASecond) {
     EXPECT_TRUE(Await(second, 1s));
     EXPECT_TRUE(view->FrontData()->attach->IsActive());
     EXPECT_FALSE(view->BackData()->attach->IsActive());
+}
+
+TEST_F(CollectibleViewTest, HoldingACardFillsItsHoldBarUntilTheLongPressCounts) {
+    const Ref<CollectibleController> card = Show("card-8", Turning());
+    int longPresses = 0;
+    card->AddLongPressListener(root.Get(), [&](auto) { ++longPresses; });
+    const auto view = card->GetView().As<TwoSidedUICollectibleView>();
+    ASSERT_TRUE(view->ShowLongPressProgress());
+    const auto animator = card->Object()->FindDescendant("HoldAnimator")->GetComponent<Animator>();
+    Hands hands{*this};
+    hands.Press(Hands::CentreOf(card->Object()));
+    StepTime(0.3s);
+    const float midway = animator->GetFloat("progress");
+    EXPECT_GT(midway, 0.2F);
+    EXPECT_LT(midway, 1);
+    StepTime(0.5s);
+    EXPECT_EQ(longPresses, 1);
+    hands.Release();
+    StepFrames();
+    EXPECT_EQ(animator->GetFloat("progress"), 0) << "letting go empties the bar";
 }
 
 TEST_F(CollectibleViewTest, ACardThatCannotTurnHasNoBackAndRefusesToTurn) {
@@ -298,6 +323,45 @@ TEST_F(CollectibleViewTest, GoldAndPrismCardsWearTheFoilEdgeOfTheirKind) {
     }
     const Ref<CollectibleController> plain = Show("card-8", Turning());
     EXPECT_FALSE(plain->Object()->FindDescendant("FoilEdge")) << "a base card has no border";
+}
+
+TEST_F(CollectibleViewTest, AnUpgradedCardWearsItsLevelBadgeInTheSlabLook) {
+    struct Configs : IUpgradeConfigSource {
+        UpgradeFiltersModelPtr GetSetVariantConfig(const QString&) const override { return config; }
+        Task<Answer> GetGroupedSetVariantConfigAsync(QString, CancellationToken) override {
+            return Task<Answer>::Completed({config, QString()});
+        }
+        UpgradeFiltersModelPtr config =
+            std::make_shared<UpgradeFiltersModel>(std::make_shared<UpgradeFiltersData>());
+    };
+    CardPorts::UpgradeConfigs = std::make_shared<Configs>();
+    QStringList ids;
+    for (int number = 416; number < 468; ++number) {
+        ids.append(QString("card-%1").arg(number));
+    }
+    const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync(ids, {}));
+    ASSERT_TRUE(cards);
+    QString levelThree;
+    for (const QString& id : ids) {
+        if (cards->Contains(id) && cards->At(id)->IsUpgradable() &&
+            cards->At(id)->CurrentUpgradeLevel() == 3) {
+            levelThree = id;
+            break;
+        }
+    }
+    ASSERT_FALSE(levelThree.isEmpty());
+    auto data = Turning();
+    data->LayerTypes = {DisplayableItems::LayerType::Parallel, DisplayableItems::LayerType::Upgrade};
+    const Ref<CollectibleController> card = Show(levelThree, data);
+    StepFrames(2);
+    const auto level = card->Object()->FindDescendant("UpgradeLevel");
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->IsActiveInTree());
+    EXPECT_EQ(Resolve<TextItem>(level.Get())->Text(), "Lvl III");
+    EXPECT_TRUE(card->Object()->FindDescendant("SlabCase")->IsActive())
+        << "the upgrade layer turns on the slab look";
+    Screenshot("cards/card-upgraded");
+    CardPorts::UpgradeConfigs = nullptr;
 }
 
 TEST_F(CollectibleViewTest, CreationDataComparesCelebrationButNotTags) {

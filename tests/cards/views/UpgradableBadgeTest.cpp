@@ -92,6 +92,17 @@ TEST_F(UpgradableBadgeTest, ABrokenRunShowsABadgeForEachLevelAndGreysTheTint) {
     EXPECT_FLOAT_EQ(Named<LinearLayoutGroup>("Traits")->Spacing(), 6);
 }
 
+TEST_F(UpgradableBadgeTest, OnlyTheNewestTraitShowsWhenAskedAndNoneBeforeTheFirst) {
+    panel->setProperty("onlyShowCurrentTrait", true);
+    panel->Init(4, {}, false, false, "Lvl I");
+    EXPECT_TRUE(Badges().isEmpty()) << "no trait yet, so no newest one";
+    panel->Init(4, {1, 3, 2}, false, true, "Lvl IV");
+    const QList<Badge> badges = Badges();
+    ASSERT_EQ(badges.size(), 1);
+    EXPECT_EQ(badges[0].icon, "glow.png");
+    EXPECT_FALSE(badges[0].broken) << "a streak is not broken";
+}
+
 TEST_F(UpgradableBadgeTest, ACardThatCannotBeUpgradedHidesTheBadgeAndResetsTheTint) {
     panel->Init(3, {2, 3}, false, false, "Lvl II");
     panel->Init(nullptr);

@@ -41,6 +41,15 @@ Item {
                     CollectibleVfxPairing { pairingKey: "ui"; vfx: "GlowBorderUiVfxTemplate" },
                     CollectibleVfxPairing { pairingKey: "mesh"; vfx: "GlowBorderMeshVfxTemplate" }
                 ]
+            },
+            // The finger paints only on 3D cards, where it can touch the card's surface.
+            CollectibleVfxTemplate {
+                vfxTemplateId: "touchpaint"
+                vfxPairings: CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchPaintMeshVfxTemplate" }
+            },
+            CollectibleVfxTemplate {
+                vfxTemplateId: "touchsparks"
+                vfxPairings: CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchSparksMeshVfxTemplate" }
             }
         ]
     }

@@ -31,10 +31,10 @@ Item {
                     height: 36
                     UpgradableBadgeTrait {
                         badgeImage: gem
-                        badgeIcons: [Icons.circleOutline, Icons.circle, Icons.circle, Icons.gem, Icons.gem, Icons.star, Icons.star]
+                        badgeIcons: [Icons.circleOutline, Icons.circle, Icons.gem, Icons.gem, Icons.star, Icons.star, Icons.crown]
                         brokenStreakObjects: [broken]
                     }
-                    Icon { id: gem; anchors.centerIn: parent; size: 32; color: Theme.textOnAccent }
+                    Icon { id: gem; anchors.centerIn: parent; size: 32; color: Theme.white }
                     Rectangle { id: broken; anchors { right: parent.right; bottom: parent.bottom } width: 12; height: 12; radius: 6; color: Theme.danger; visible: false }
                 }
             }

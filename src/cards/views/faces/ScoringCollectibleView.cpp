@@ -28,11 +28,11 @@ void SoccerFront18::Build(const Templates::TemplatableModelPtr& model,
     const AffiliationModelPtr affiliation = card ? card->Affiliation() : nullptr;
     const bool useAlt = affiliation && affiliation->Name() == ALT_NAME;
     for (const Ref<SpriteSwapperData>& swap : spriteSwaps) {
-        if (!swap || !swap->Image) {
+        if (!swap || !swap->image) {
             continue;
         }
-        if (auto* image = qobject_cast<RawImage*>(swap->Image->Item())) {
-            image->SetSource(useAlt ? swap->AltSprite : swap->DefaultSprite);
+        if (auto* image = qobject_cast<RawImage*>(swap->image->Item())) {
+            image->SetSource(useAlt ? swap->altSprite : swap->defaultSprite);
         }
     }
 }

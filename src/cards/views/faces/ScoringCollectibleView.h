@@ -31,9 +31,9 @@ class SpriteSwapperData : public QObject {
 public:
     using QObject::QObject;
 
-    AUTHORED_REF(SceneObject, Image);
-    AUTHORED(QUrl, DefaultSprite);
-    AUTHORED(QUrl, AltSprite);
+    AUTHORED_REF(SceneObject, image);
+    AUTHORED(QUrl, defaultSprite);
+    AUTHORED(QUrl, altSprite);
 };
 
 /// A front that shows its alternative pictures for the one club that has them.

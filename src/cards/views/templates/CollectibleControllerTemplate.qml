@@ -2,7 +2,7 @@ import QtQuick
 import Vexlin
 
 // Holds one card: its view, a spinner while its faces load, and its overlay layers. In the slab look (an
-// upgradable card with its upgrade layer) the badges move inside the case and leave its label free.
+// upgradable card with its upgrade layer) the card sits in a clear case.
 Item {
     width: 368
     height: 512
@@ -12,14 +12,7 @@ Item {
         id: layers
         attachPanel: panel
         key: "default"
-        visibilityConfigurations: [LayerVisibilitySettings { sceneObjects: [caseLabel]; standardVisible: false; slabVisible: true }]
-        anchorConfigurations: [
-            LayerAnchorSettings {
-                rectangles: [badgeArea]
-                standardAnchorMin: Qt.point(0, 0); standardAnchorMax: Qt.point(1, 1)
-                slabAnchorMin: Qt.point(0, 0); slabAnchorMax: Qt.point(1, 0.86)
-            }
-        ]
+        visibilityConfigurations: [LayerVisibilitySettings { sceneObjects: [slabCase]; standardVisible: false; slabVisible: true }]
     }
     OrderedAttachPanel {
         id: panel
@@ -31,15 +24,14 @@ Item {
         OrderedAttachPointData { key: "fill"; attach: fill; stretch: true }
     }
     Item { id: content; anchors.fill: parent }
-    // The label strip of the slab's case, under the card.
+    // The clear case of a graded card, just outside its edge.
     Rectangle {
-        id: caseLabel
-        objectName: "SlabLabel"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: parent.height * 0.14
-        radius: Theme.radiusSmall
-        color: Theme.alpha(Theme.raised, 0.92)
-        border { width: Theme.hairline; color: Theme.outlineStrong }
+        id: slabCase
+        objectName: "SlabCase"
+        anchors { fill: parent; margins: -Theme.gapSmall }
+        radius: Theme.radiusLarge
+        color: Theme.alpha(Theme.white, 0.06)
+        border { width: Theme.stroke; color: Theme.alpha(Theme.white, 0.35) }
         visible: false
     }
     Item {

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "features/sets/data/SetModel.h"
+
+namespace Vexlin {
+class Button;
+class ComplexMeter;
+class Image;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Collectibles {
+class UpgradableBadgeTrait;
+} // namespace Vexlin::Collectibles
+
+namespace Vexlin::Sets {
+
+/// What a row does when tapped. A recycled row answers only for its latest model.
+class SetChildRow : public Component {
+    Q_OBJECT
+
+protected:
+    void BindTap(const Ref<Button>& button, std::function<void()> action);
+    void OnDestroy() override;
+    static void SetReleased(const QList<Ref<SceneObject>>& unreleasedObjects, bool released);
+
+private:
+    Ref<Button> boundButton;
+};
+
+/// One wave of a set, or the row for all of its waves.
+class SetWaveView : public SetChildRow {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Init(const WaveModelPtr& data, std::function<void()> action);
+    void Init(const QString& titleText, bool released, bool hasClaimableAward, std::function<void()> action);
+    void SetTitle(const QString& text);
+    void SetClaimableAwardIcon(bool active);
+    void SetReleaseState(bool released);
+    void SetComplete(int current, int total);
+
+private:
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(TextItem, completeCount);
+    AUTHORED_REF(TextItem, completePercent);
+    AUTHORED_REF(Image, completeMeter);
+    AUTHORED_LIST(SceneObject, unreleasedObjects);
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(SceneObject, claimableAwardIcon);
+};
+
+/// One variant of a wave, with how many of its cards the user owns.
+class SetVariantView : public SetChildRow {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Init(const VariantModelPtr& model, std::function<void()> action, const QString& titlePrefix);
+    void SetTitle(const QString& text, const QString& prefix);
+    void SetComplete(int current, int total);
+    void SetReleaseState(bool released);
+    void SetClaimableAwardIcon(bool active);
+
+private:
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(SceneObject, completeRoot);
+    AUTHORED_LIST(SceneObject, unreleasedObjects);
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(SceneObject, claimableAwardIcon);
+    AUTHORED_REF(Image, completeMeter);
+    AUTHORED_REF(TextItem, completeCount);
+    AUTHORED_REF(TextItem, completePercent);
+    AUTHORED_REF(ComplexMeter, complexMeter);
+};
+
+/// One upgrade level of an upgradeable set: its title, what it adds and the gem of its trait.
+class SetLevelView : public SetChildRow {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Init(int index, const VariantModelPtr& model, const std::optional<QString>& descriptionTerm,
+              std::function<void()> action);
+    void SetReleaseState(bool released);
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(TextItem, description);
+    AUTHORED_LIST(SceneObject, unreleasedObjects);
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(Collectibles::UpgradableBadgeTrait, traitBadgeView);
+};
+
+/// Every status but `coming_soon` is out.
+inline bool IsReleased(PublishStatus status) {
+    return status != PublishStatus::coming_soon;
+}
+
+} // namespace Vexlin::Sets

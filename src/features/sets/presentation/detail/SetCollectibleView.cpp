@@ -1,0 +1,152 @@
+#include "features/sets/presentation/detail/SetCollectibleView.h"
+
+#include "cards/views/UpgradableBadgePanel.h"
+#include "core/config/GameConfig.h"
+#include "core/utility/Check.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "ui/loading/LoadingScreenController.h"
+
+namespace Vexlin::Sets {
+namespace {
+
+constexpr auto ForSale = "for_sale";
+constexpr auto SoldOut = "sold_out";
+constexpr auto ComingSoon = "coming_soon";
+
+void Show(const Ref<SceneObject>& object, bool visible) {
+    if (object) {
+        object->SetActive(visible);
+    }
+}
+
+} // namespace
+
+void SetCollectibleView::Awake() {
+    if (GameConfig::HasCuratedCollectionsFor(GameConfig::Bundle())) {
+        Check(this, loadingScreenController.GetRef(), "loadingScreenController");
+    }
+}
+
+void SetCollectibleView::OnDestroy() {
+    if (button) {
+        button->Clicked.RemoveAll(this);
+    }
+    SetLoadingIndicatorVisible(false);
+}
+
+bool SetCollectibleView::IsLoading() const {
+    return loadingScreenController && loadingScreenController->IsLoading();
+}
+
+void SetCollectibleView::SetLoadingIndicatorVisible(bool visible) {
+    if (!loadingScreenController) {
+        return;
+    }
+    if (visible) {
+        loadingScreenController->ShowDefault(true);
+    } else {
+        loadingScreenController->Hide();
+    }
+}
+
+void SetCollectibleView::SetTappable(bool tappable) {
+    if (button) {
+        button->SetInteractable(tappable);
+    }
+    Show(interactableRoot.GetRef(), tappable);
+}
+
+void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, std::function<void()> tap) {
+    InitAsCard(model);
+    if (!button) {
+        return;
+    }
+    button->Clicked.RemoveAll(this);
+    button->Clicked.Add(this, [tap = std::move(tap)] {
+        if (tap) {
+            tap();
+        }
+    });
+    SetTappable(true);
+}
+
+bool SetCollectibleView::InitAsCard(const Collectibles::CollectibleModelPtr& model) {
+    SetLoadingIndicatorVisible(false);
+    Show(comingSoonBackground.GetRef(), false);
+    if (!model) {
+        return false;
+    }
+    SetTitle(model->FullName());
+    SetOwned(model->OwnedCount() > 0);
+    SetState(model->Availability());
+    const bool upgraded = static_cast<bool>(model->GetUpgradeAssociation());
+    const int layerCount = model->Layers() ? static_cast<int>(model->Layers()->size()) : 0;
+    if (upgradableBadgePanel) {
+        if (upgraded && layerCount > 1) {
+            upgradableBadgePanel->Object()->SetActive(true);
+            upgradableBadgePanel->Init(model);
+            Show(tagsRoot.GetRef(), false);
+        } else {
+            upgradableBadgePanel->Object()->SetActive(false);
+            Show(tagsRoot.GetRef(), !(upgraded && layerCount >= 1));
+        }
+    } else {
+        Show(tagsRoot.GetRef(), true);
+    }
+    return true;
+}
+
+void SetCollectibleView::InitAsLoading() {
+    Reset();
+    SetLoadingIndicatorVisible(true);
+}
+
+void SetCollectibleView::InitAsEmpty() {
+    Reset();
+    SetLoadingIndicatorVisible(false);
+    SetState(ComingSoon);
+}
+
+void SetCollectibleView::Reset() {
+    Show(comingSoonBackground.GetRef(), false);
+    HideTitle();
+    SetOwned(false);
+    SetState("");
+    if (button) {
+        button->Clicked.RemoveAll(this);
+    }
+    SetTappable(false);
+    if (upgradableBadgePanel) {
+        upgradableBadgePanel->Object()->SetActive(false);
+    }
+}
+
+void SetCollectibleView::SetState(const QString& state) {
+    Show(forSaleTag.GetRef(), state == ForSale);
+    Show(soldOutTag.GetRef(), state == SoldOut);
+    const bool comingSoon = state == ComingSoon;
+    Show(comingSoonBackground.GetRef(), comingSoon);
+    for (const Ref<SceneObject>& unreleased : unreleasedObjects) {
+        unreleased->SetActive(comingSoon);
+    }
+}
+
+void SetCollectibleView::SetTitle(const QString& text) {
+    if (title) {
+        title->Object()->SetActive(true);
+        title->SetText(text);
+    }
+}
+
+void SetCollectibleView::HideTitle() {
+    if (title) {
+        title->Object()->SetActive(false);
+    }
+}
+
+void SetCollectibleView::SetOwned(bool owned) {
+    Show(ownedRoot.GetRef(), owned);
+}
+
+} // namespace Vexlin::Sets

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cards/grids/CollectibleCellDecoration.h"
+
+namespace Vexlin {
+class Button;
+class LoadingScreenController;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Collectibles {
+class UpgradableBadgePanel;
+} // namespace Vexlin::Collectibles
+
+namespace Vexlin::Sets {
+
+/// A card cell of a variant's cards: its name, whether the user owns it, whether it is for sale, sold out or
+/// not out yet, and its upgrade badge.
+class SetCollectibleView : public Collectibles::CollectibleCellDecoration {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Init(const Collectibles::CollectibleModelPtr& model, std::function<void()> tap) override;
+    void InitAsLoading() override;
+    void InitAsEmpty() override;
+    bool InitAsCard(const Collectibles::CollectibleModelPtr& model);
+    bool IsLoading() const;
+    void SetLoadingIndicatorVisible(bool visible);
+    void Reset();
+    void SetState(const QString& state);
+    void SetTitle(const QString& text);
+    void HideTitle();
+    void SetOwned(bool owned);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void SetTappable(bool tappable);
+
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(SceneObject, ownedRoot);
+    AUTHORED_REF(SceneObject, forSaleTag);
+    AUTHORED_REF(SceneObject, soldOutTag);
+    AUTHORED_LIST(SceneObject, unreleasedObjects);
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(SceneObject, interactableRoot);
+    AUTHORED_REF(SceneObject, comingSoonBackground);
+    AUTHORED_REF(SceneObject, tagsRoot);
+    AUTHORED_REF(Collectibles::UpgradableBadgePanel, upgradableBadgePanel);
+    AUTHORED_REF(LoadingScreenController, loadingScreenController);
+};
+
+} // namespace Vexlin::Sets

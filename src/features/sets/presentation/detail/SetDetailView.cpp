@@ -1,0 +1,88 @@
+#include "features/sets/presentation/detail/SetDetailView.h"
+
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "features/sets/presentation/collection/SetView.h"
+#include "ui/widgets/meters/ComplexMeter.h"
+
+namespace Vexlin::Sets {
+
+void SetDetailView::Awake() {
+    if (backButton) {
+        backButton->Clicked.Add(this, &SetDetailView::OnBack);
+    }
+}
+
+void SetDetailView::OnDestroy() {
+    if (backButton) {
+        backButton->Clicked.RemoveAll(this);
+    }
+    onBack = nullptr;
+}
+
+void SetDetailView::SetSet(const SetModelPtr& set) {
+    if (setView) {
+        setView->Initialize(set);
+    }
+}
+
+void SetDetailView::SetActive(bool visible) {
+    if (setView) {
+        setView->Object()->SetActive(visible);
+    }
+}
+
+void SetDetailView::SetDescriptionVisible(bool visible) {
+    if (setView) {
+        setView->SetDescriptionVisible(visible);
+    }
+}
+
+void SetDetailView::SetListTitle(const QString& titleText) {
+    const bool shown = !titleText.isEmpty();
+    if (listTitleRoot) {
+        listTitleRoot->SetActive(shown);
+    }
+    if (listTitle) {
+        listTitle->Object()->SetActive(shown);
+        listTitle->SetText(titleText.isNull() ? QString("") : titleText);
+    }
+}
+
+void SetDetailView::SetCompletionMeterVisibility(bool visible) {
+    if (completionMeter) {
+        completionMeter->Object()->SetActive(visible);
+    }
+}
+
+void SetDetailView::SetCompletionMeterLoading(bool isLoading) {
+    if (completionMeterRoot) {
+        completionMeterRoot->SetActive(!isLoading);
+    }
+}
+
+void SetDetailView::SetCompletionMeter(int currentCount, int totalCount) {
+    if (completionMeter) {
+        completionMeter->SetProgress(currentCount, totalCount);
+    }
+}
+
+void SetDetailView::SetBackButton(bool visible, std::function<void()> onBackCb, const QString& backText) {
+    if (backButton) {
+        backButton->Object()->SetActive(visible);
+    }
+    onBack = std::move(onBackCb);
+    if (backButtonText) {
+        backButtonText->SetText(backText);
+    }
+}
+
+void SetDetailView::OnBack() {
+    if (onBack) {
+        // The action may replace itself.
+        const std::function<void()> action = onBack;
+        action();
+    }
+}
+
+} // namespace Vexlin::Sets

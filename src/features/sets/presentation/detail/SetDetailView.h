@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "features/sets/data/SetModel.h"
+
+namespace Vexlin {
+class Button;
+class ComplexMeter;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::SetCollection {
+class SetView;
+} // namespace Vexlin::SetCollection
+
+namespace Vexlin::Sets {
+
+/// The chrome of the set detail screen: the set header, the completion meter, the list title and the back
+/// button of the current level.
+class SetDetailView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void SetSet(const SetModelPtr& set);
+    void SetActive(bool visible);
+    void SetDescriptionVisible(bool visible);
+    void SetListTitle(const QString& titleText);
+    void SetCompletionMeterVisibility(bool visible);
+    void SetCompletionMeterLoading(bool isLoading);
+    void SetCompletionMeter(int currentCount, int totalCount);
+    /// Replaces what the back button does; the earlier action is dropped.
+    void SetBackButton(bool visible, std::function<void()> onBackCb, const QString& backText);
+    void OnBack();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    AUTHORED_REF(SetCollection::SetView, setView);
+    AUTHORED_REF(ComplexMeter, completionMeter);
+    AUTHORED_REF(SceneObject, completionMeterRoot);
+    AUTHORED_REF(TextItem, listTitle);
+    AUTHORED_REF(SceneObject, listTitleRoot);
+    AUTHORED_REF(Button, backButton);
+    AUTHORED_REF(TextItem, backButtonText);
+
+    std::function<void()> onBack;
+};
+
+} // namespace Vexlin::Sets
