@@ -110,7 +110,7 @@ TEST_F(Store, AShortfallOfGemsSendsNothingAndOpensTheGemsTab) {
     Tap(Term("Store/BUY"));
     WaitFor(Testing::Locator::Containing("3 more gems"));
     Screenshot("store/gems-needed");
-    Tap(Term("Store/GEMS_TAB"));
+    Tap(Testing::Locator(Term("Store/DIAMONDS_STORE")).In("NotEnoughGemsPopup"));
     WaitFor("100 gems");
     StepTime(1s);
     Screenshot("store/currency-gems");
