@@ -6,6 +6,7 @@
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/animation/Animator.h"
 #include "engine/controls/Graphic.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/rendering/Material.h"
@@ -13,6 +14,7 @@
 #include "engine/typography/TextItem.h"
 #include "tests/cards/views/CardProbes.h"
 #include "tests/core/session/SessionTest.h"
+#include "tests/support/engine/Hands.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -112,6 +114,26 @@ TEST_F(CollectibleViewTest, ACardLoadsBothFacesAndTurnsOverInHalfASecond) {
     EXPECT_TRUE(Await(second, 1s));
     EXPECT_TRUE(view->FrontData()->attach->IsActive());
     EXPECT_FALSE(view->BackData()->attach->IsActive());
+}
+
+TEST_F(CollectibleViewTest, HoldingACardFillsItsHoldBarUntilTheLongPressCounts) {
+    const Ref<CollectibleController> card = Show("card-8", Turning());
+    int longPresses = 0;
+    card->AddLongPressListener(root.Get(), [&](auto) { ++longPresses; });
+    const auto view = card->GetView().As<TwoSidedUICollectibleView>();
+    ASSERT_TRUE(view->ShowLongPressProgress());
+    const auto animator = card->Object()->FindDescendant("HoldAnimator")->GetComponent<Animator>();
+    Hands hands{*this};
+    hands.Press(Hands::CentreOf(card->Object()));
+    StepTime(0.3s);
+    const float midway = animator->GetFloat("progress");
+    EXPECT_GT(midway, 0.2F);
+    EXPECT_LT(midway, 1);
+    StepTime(0.5s);
+    EXPECT_EQ(longPresses, 1);
+    hands.Release();
+    StepFrames();
+    EXPECT_EQ(animator->GetFloat("progress"), 0) << "letting go empties the bar";
 }
 
 TEST_F(CollectibleViewTest, ACardThatCannotTurnHasNoBackAndRefusesToTurn) {

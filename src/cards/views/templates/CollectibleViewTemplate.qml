@@ -68,9 +68,12 @@ InteractableTrigger {
     }
     Rectangle { id: pressed; anchors.fill: parent; radius: Theme.radius; color: Theme.alpha(Theme.white, 0.12); visible: false }
     // Fills a ring as a long press builds up.
-    Animator {
-        id: holdAnimator
-        property real progress: 0
+    Item {
+        objectName: "HoldAnimator"
+        Animator {
+            id: holdAnimator
+            property real progress: 0
+        }
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
