@@ -59,6 +59,7 @@ void SeedCardTemplates(Call& call) {
     define("vfx-refractor", "refractor", "#d8ecffff:0.2", 0.6, Record({{"streaks", "28"}}));
     define("vfx-gold", "gold_sweep", "#ffc857ff:0.3", 0.8, Record({{"period", "3"}, {"width", "0.14"}}));
     define("vfx-sparkles", "sparkles", "#fff4c2ff", 1, Object());
+    define("vfx-touchsparks", "touchsparks", "#9fe8ffff", 1, Object());
     define("vfx-glow", "glow_border", "#ff6a88ff:0.5", 0.9,
            Record({{"thickness", "0.05"}, {"pulse", "2.5"}}));
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr double BaseCardValue = 10;
 constexpr int RecentGameCount = 3;
 constexpr int PaintedEvery = 10;
+/// Cards between the painted ones leave sparks under the finger instead.
+constexpr int SparkedOffset = 5;
 
 /// The effects of a card's parallel, rarer ones shining more, in the order they are drawn.
 const QHash<QString, QStringList>& ParallelEffects() {
@@ -37,7 +39,7 @@ QString MaskOf(const Card& card, const QString& definitionId) {
 }
 
 /// A parallel's effects, the gold sweep of awards, and every tenth card of a checklist can be painted with a
-/// finger. Prism foil runs twice as fast as the definition says.
+/// finger (the fifth of each ten leaves sparks). Prism foil runs twice as fast as the definition says.
 Array DescribeEffects(const Card& card) {
     QStringList definitionIds = ParallelEffects().value(card.parallelId);
     if (card.isAward) {
@@ -45,6 +47,9 @@ Array DescribeEffects(const Card& card) {
     }
     if (card.checklistNumber % PaintedEvery == 0) {
         definitionIds.append("vfx-touchpaint");
+    }
+    if (card.checklistNumber % PaintedEvery == SparkedOffset) {
+        definitionIds.append("vfx-touchsparks");
     }
     if (definitionIds.isEmpty()) {
         return Array();

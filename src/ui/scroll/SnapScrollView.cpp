@@ -330,7 +330,8 @@ void SnapScrollView::Drag(PointerEventData& event, bool checkMomentumIndexChange
     const Ref<RectTransform> area = Viewport();
     const Vector2 from = area->ScreenToLocal(event.position - event.delta);
     const Vector2 to = area->ScreenToLocal(event.position);
-    MoveCells((to - from)[ScrollAxis()], checkMomentumIndexChange);
+    cachedDelta = to - from;
+    MoveCells(cachedDelta[ScrollAxis()], checkMomentumIndexChange);
 }
 
 void SnapScrollView::OnDisable() {

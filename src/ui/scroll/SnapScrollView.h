@@ -109,6 +109,16 @@ protected:
     /// The centre cell's place along the scroll axis.
     float CentrePosition() const;
     void SetCentrePosition(float position);
+    void SetDirection(ScrollDirection value) { direction = value; }
+    float SnapTime() const { return snapTime; }
+    float InertiaRate() const { return inertiaRate; }
+
+    DragState dragState = DragState::Idle;
+    /// Along the axis, in units a second; also the velocity of the snap.
+    float momentum = 0;
+    float cellSpacing = 0;
+    /// The last drag's movement, in viewport units.
+    Vector2 cachedDelta;
 
 private:
     void MakeRing();
@@ -142,15 +152,11 @@ private:
     AUTHORED(bool, autoHideScrollbar, false);
 
     int itemCount = -1;
-    DragState dragState = DragState::Idle;
-    /// Along the axis, in units a second; also the velocity of the snap.
-    float momentum = 0;
     bool wasInitialized = false;
     bool initialization = false;
     QList<Ref<SnapScrollCell>> cells;
     /// Ring position of the centre cell.
     int cellIndex = 0;
-    float cellSpacing = 0;
     int itemIndex = 0;
     bool dragging = false;
     bool centered = false;

@@ -21,7 +21,7 @@ SceneObject {
         shape: MeshFilter.CardFront; size: Qt.vector3d(2.3, 3.2, 0.05); cornerRadius: 0.1
         materials: Material { color: "#2a3550" }
         VfxView { pairingKey: "mesh_front" }
-        TouchPaintMeshVfxTemplate { objectName: "Paint" }
+        %1 { objectName: "Paint" }
     }
 })";
 
@@ -42,8 +42,8 @@ int LargestDifference(const QImage& first, const QImage& second) {
 
 class TouchPaintPictureTest : public EngineTest {
 protected:
-    TaskOutcome Start(const QString& trail) {
-        root = Instantiate(Scene);
+    TaskOutcome Start(const QString& trail, const QString& effect = "TouchPaintMeshVfxTemplate") {
+        root = Instantiate(QString(Scene).arg(effect));
         const Ref<SceneObject> card = root->Find("Card");
         vfx = card->Find("Paint")->GetComponent<CollectibleVfx>();
         const Ref<VfxView> view = card->GetComponent<VfxView>();
@@ -126,6 +126,18 @@ TEST_F(TouchPaintPictureTest, AShortTrailFadesAwayAfterItsDelay) {
     vfx->Cleanup();
     StepFrames();
     EXPECT_FALSE(root->Find("Card")->Item()->findChild<TouchController*>());
+}
+
+TEST_F(TouchPaintPictureTest, DraggingLeavesSparkBurstsThatGoAgain) {
+    ASSERT_EQ(Start("Endless", "TouchSparksMeshVfxTemplate"), TaskOutcome::Success());
+    ASSERT_TRUE(controller);
+    const QImage before = Screenshot("effects/touch-sparks-before");
+    Stroke();
+    Draw(2, Seconds(0.1F));
+    const QImage sparks = Screenshot("effects/touch-sparks");
+    EXPECT_GT(LargestDifference(sparks, before), 40);
+    Draw(30, Seconds(0.1F));
+    EXPECT_LT(LargestDifference(Screenshot("effects/touch-sparks-gone"), before), 8);
 }
 
 } // namespace

@@ -46,6 +46,10 @@ Item {
             CollectibleVfxTemplate {
                 vfxTemplateId: "touchpaint"
                 vfxPairings: CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchPaintMeshVfxTemplate" }
+            },
+            CollectibleVfxTemplate {
+                vfxTemplateId: "touchsparks"
+                vfxPairings: CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchSparksMeshVfxTemplate" }
             }
         ]
     }

@@ -1,0 +1,136 @@
+#include "cards/selection/CollectiblesSelectionView.h"
+
+#include "core/localization/I2Loc.h"
+#include "core/utility/Check.h"
+#include "engine/controls/Button.h"
+#include "engine/geometry/LayoutGroup.h"
+#include "engine/geometry/LayoutRebuilder.h"
+#include "engine/geometry/RectTransform.h"
+#include "engine/text/Format.h"
+#include "engine/typography/TextItem.h"
+
+namespace Vexlin::Collectibles {
+namespace {
+
+using Mode = CollectiblesSelectionMode;
+
+void SetShown(const Ref<Button>& button, bool shown) {
+    if (button) {
+        SceneObject::Of(button)->SetActive(shown);
+    }
+}
+
+void SetShown(const Ref<TextItem>& text, bool shown) {
+    if (text) {
+        SceneObject::Of(text)->SetActive(shown);
+    }
+}
+
+void Wire(const Ref<Button>& button, const Lifetime& owner, std::function<void()> action) {
+    if (button) {
+        button->Clicked.Add(owner, std::move(action));
+    }
+}
+
+} // namespace
+
+void CollectiblesSelectionView::Awake() {
+    Check(this, selectionText, "selectionText");
+    Check(this, selectedCountText, "selectedCountText");
+    Check(this, autoSelectText, "autoSelectText");
+    for (const auto& [button, name] : {std::pair{autoSelectButton.GetRef(), "autoSelectButton"},
+                                       {cancelButton.GetRef(), "cancelButton"},
+                                       {acceptButton.GetRef(), "acceptButton"},
+                                       {backButton.GetRef(), "backButton"},
+                                       {previewButton.GetRef(), "previewButton"},
+                                       {editButton.GetRef(), "editButton"}}) {
+        Check(this, button, name);
+    }
+    Wire(autoSelectButton, this, [this] { AutoSelectSelected.Raise(); });
+    Wire(cancelButton, this, [this] { CancelSelected.Raise(); });
+    Wire(backButton, this, [this] { CancelSelected.Raise(); });
+    Wire(acceptButton, this, [this] { AcceptSelected.Raise(); });
+    Wire(previewButton, this, [this] { ModeSelected.Raise(Mode::PREVIEW); });
+    Wire(editButton, this, [this] { ModeSelected.Raise(Mode::EDITING); });
+    SetShown(autoSelectButton, false);
+    if (const Ref<LayoutGroup> group = GetComponent<LayoutGroup>();
+        Check(this, group, "GetComponent<LayoutGroup>")) {
+        layoutGroupRectTransform = RectTransform::Of(group);
+    }
+    RectTransform::Of(Object())->Resized.Add(this, &CollectiblesSelectionView::OnResized);
+}
+
+void CollectiblesSelectionView::OnResized() {
+    // The list above the bar follows the bar's new height in the same frame.
+    if (!layoutGroupRectTransform) {
+        return;
+    }
+    LayoutRebuilder::ForceRebuild(layoutGroupRectTransform);
+    if (collectionControllerRectTransform) {
+        LayoutRebuilder::ForceRebuild(collectionControllerRectTransform);
+    }
+}
+
+void CollectiblesSelectionView::Show(CollectiblesSelectionMode mode, std::optional<int> startingCount,
+                                     std::optional<int> max, bool allowAuto, bool showCounter,
+                                     const Ref<RectTransform>& collectionArea) {
+    SetActive(true);
+    allowAutoSelection = allowAuto;
+    showEditingSelectionCounter = showCounter;
+    collectionControllerRectTransform = collectionArea;
+    SetSelection(startingCount.value_or(0), max);
+    SetAcceptEnabled(false);
+    SetAutoSelectEnabled(allowAutoSelection);
+    SwitchMode(mode);
+}
+
+void CollectiblesSelectionView::SwitchMode(CollectiblesSelectionMode mode) {
+    const bool previewing = mode == Mode::PREVIEW;
+    SetShown(autoSelectButton, !previewing && allowAutoSelection);
+    SetShown(cancelButton, mode != Mode::EDITING);
+    SetShown(acceptButton, mode != Mode::EDITING);
+    SetShown(backButton, mode == Mode::EDITING);
+    SetShown(previewButton, mode == Mode::EDITING);
+    SetShown(editButton, previewing);
+    if (selectionText) {
+        selectionText->SetText(I2Loc::Get(previewing ? previewSelectionText : editingSelectionText));
+    }
+    const bool counted = previewing || showEditingSelectionCounter;
+    SetShown(selectionText, counted);
+    SetShown(selectedCountText, counted);
+    for (const Ref<SceneObject>& shownWhileChoosing : objectsToHideOnPreview) {
+        if (shownWhileChoosing) {
+            shownWhileChoosing->SetActive(!previewing);
+        }
+    }
+}
+
+void CollectiblesSelectionView::SetSelection(int count, std::optional<int> max) {
+    if (selectedCountText) {
+        selectedCountText->SetText(max ? Format("{0}/{1}", count, *max) : QString::number(count));
+    }
+    if (autoSelectText) {
+        autoSelectText->SetText(I2Loc::Get(count > 0 ? "Crafting/Deselect" : "Crafting/Auto Select"));
+    }
+}
+
+void CollectiblesSelectionView::SetAcceptEnabled(bool enabled) {
+    if (acceptButton) {
+        acceptButton->SetInteractable(enabled);
+    }
+    if (previewButton) {
+        previewButton->SetInteractable(enabled);
+    }
+}
+
+void CollectiblesSelectionView::SetAutoSelectEnabled(bool enabled) {
+    if (autoSelectButton) {
+        autoSelectButton->SetInteractable(enabled);
+    }
+}
+
+void CollectiblesSelectionView::Hide() {
+    SetActive(false);
+}
+
+} // namespace Vexlin::Collectibles
