@@ -38,6 +38,7 @@ protected:
         ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
+            CollectibleVfxFactoryTemplate {}
             Rectangle { id: table; anchors.fill: parent; color: "#101828" }
             SpaceObject {
                 objectName: "Eye"

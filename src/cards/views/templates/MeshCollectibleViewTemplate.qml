@@ -22,6 +22,7 @@ SpaceObject {
         portraitSize: Qt.vector3d(2.3, 3.2, 0.06)
         landscapeRotation: 90
         rt_controllers: [frontController, backController]
+        vfxViewData: effectPlaces
         templateActions: [focus]
         // The card-detail camera comes first: the theater framing follows its shape.
         cameras: [
@@ -35,6 +36,8 @@ SpaceObject {
         ]
     }
     PropertyFieldEvaluatorGroup { id: fields }
+    // The card's effects show just in front of its front face, on channel 0.
+    VfxViewData { id: effectPlaces; details: VfxViewDetails { channel: 0; views: [frontEffects] } }
     Animator { id: animator }
     TemplateActionFocus {
         id: focus
@@ -79,6 +82,10 @@ SpaceObject {
                 id: orientation
                 objectName: "OrientationRoot"
                 SpaceObject { id: frontAnchor; objectName: "FrontAnchor" }
+                SpaceObject {
+                    objectName: "FrontEffects"
+                    VfxView { id: frontEffects; pairingKey: "mesh"; renderTextureController: frontController }
+                }
                 SpaceObject { id: backAnchor; objectName: "BackAnchor" }
 
                 SpaceObject {
