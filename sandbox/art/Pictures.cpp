@@ -224,6 +224,12 @@ QImage ProductPicture(const Catalogue& catalogue, const FileName& name) {
         return Render(PrizeSize, name.suffix.startsWith("_s") ? Thumbnail : Full,
                       [&](QPainter& painter) { DrawCoins(painter, name.item.section('-', 1).toInt()); });
     }
+    if (name.item.startsWith("gems-")) {
+        // One stone for each hundred gems, up to a handful.
+        const int stones = 1 + name.item.section('-', 1).toInt() / 100;
+        return Render(PrizeSize, name.suffix.startsWith("_s") ? Thumbnail : Full,
+                      [&](QPainter& painter) { DrawGems(painter, stones); });
+    }
     return BannerPicture(catalogue, name);
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr QPointF Centre(PrizeSize.width() / 2, PrizeSize.height() / 2);
 constexpr Rgb CoinGold = 0xF0B93A;
+constexpr Rgb GemCyan = 0x3FD8E8;
 
 /// Fills a shape as turned, polished metal.
 void Cast(QPainter& painter, const QPainterPath& shape, const QColor& metal) {
@@ -142,6 +143,34 @@ void DrawCoins(QPainter& painter, int stacks) {
     Place(painter, upright + QPointF(0, 6), 0.38,
           [&](QPainter&) { DrawBrandMark(painter, Darken(CoinGold, 0.55)); });
     Sparkle(painter, upright - QPointF(54, 58), 36);
+}
+
+void DrawGems(QPainter& painter, int gems) {
+    // From the back to the front; a larger bundle shows more stones.
+    constexpr std::array Places{QPointF(150, 250), QPointF(370, 250), QPointF(260, 200),
+                                QPointF(200, 350), QPointF(330, 350), QPointF(265, 300)};
+    const int shown = std::clamp<int>(gems, 1, Places.size());
+    for (int index = 0; index < shown; ++index) {
+        const QPointF top = Places[index];
+        constexpr double Width = 80;
+        QPainterPath stone;
+        stone.moveTo(top + QPointF(-Width, 0));
+        stone.lineTo(top + QPointF(-Width / 2, -45));
+        stone.lineTo(top + QPointF(Width / 2, -45));
+        stone.lineTo(top + QPointF(Width, 0));
+        stone.lineTo(top + QPointF(0, 95));
+        stone.closeSubpath();
+        painter.fillPath(stone, Linear(top - QPointF(Width, 45), top + QPointF(Width, 95),
+                                       {Lighten(GemCyan, 0.6), GemCyan, Darken(GemCyan, 0.45)}));
+        QPainterPath table;
+        table.moveTo(top + QPointF(-Width / 2, -45));
+        table.lineTo(top + QPointF(Width / 2, -45));
+        table.lineTo(top + QPointF(Width / 4, 0));
+        table.lineTo(top + QPointF(-Width / 4, 0));
+        table.closeSubpath();
+        painter.fillPath(table, QColor(255, 255, 255, 90));
+    }
+    Sparkle(painter, Places[0] - QPointF(40, 70), 30);
 }
 
 } // namespace Vexlin::Sandbox::Art

@@ -14,5 +14,7 @@ void DrawTrophy(QPainter& painter, const Trophy& trophy);
 
 /// A heap of coins, one stack of them up to six.
 void DrawCoins(QPainter& painter, int stacks);
+/// A few cut stones; more of them for a larger `gems`.
+void DrawGems(QPainter& painter, int gems);
 
 } // namespace Vexlin::Sandbox::Art

@@ -115,7 +115,7 @@ Array CurrencyCategories() {
         const QString id = QString("product-gems-%1").arg(gems);
         return Record({{"id", id},
                        {"name", QString("%1 gems").arg(gems)},
-                       {"img", QString("coins-%1").arg(gems)},
+                       {"img", QString("gems-%1").arg(gems)},
                        {"sort_order", sortOrder},
                        {"store_items", Array{Item(id + "-item", Record({{"gems", gems}}),
                                                   Record({{"iap", code}}), {{"purchase_limit", limit}})}}});

@@ -1,11 +1,18 @@
 #include "app/wiring/Wiring.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/store/business/CurrencyStoreHelper.h"
+#include "features/store/business/StoreManager.h"
 #include "features/store/data/GamingServices.h"
 #include "features/store/data/IapManager.h"
 #include "features/store/data/LocalBilling.h"
 #include "features/store/data/StorePorts.h"
+#include "features/store/presentation/billing/PaymentSheet.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/bars/FeatureScreens.h"
+#include "ui/navigation/deeplinks/DeepLinkConstants.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
+#include "ui/popups/PopupPorts.h"
 
 namespace Vexlin {
 namespace {
@@ -15,12 +22,44 @@ QStringList CurrentUserTags() {
     return profile ? profile->Tags() : QStringList();
 }
 
+Task<bool> OpenStore(QStringList, bool clearStack) {
+    co_await Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetStoreScreen(),
+                                             {.clearStack = clearStack});
+    co_return true;
+}
+
+Task<bool> OpenCurrencyStore(QStringList args, bool clearStack) {
+    co_return co_await Store::CurrencyStoreHelper::NavigateAsync(args.value(0), clearStack);
+}
+
+/// "product:<id>": the product of the store front with that id.
+Task<bool> OpenProduct(QStringList args, bool clearStack) {
+    const Store::ProductPtr product =
+        co_await Store::StoreManager::Instance()->FetchStoreFrontProduct(args.value(0));
+    if (!product) {
+        co_return false;
+    }
+    const auto data = std::make_shared<Store::ProductDetailInitializationData>(product, StoreType::Deeplink);
+    co_await Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                             LayoutDefinitions::GetProductDetailScreen(data),
+                                             {.clearStack = clearStack});
+    co_return true;
+}
+
 const Wiring store([] {
     const auto billing = std::make_shared<Store::LocalBilling>();
     Store::IapManager::Billing = billing;
     Store::GamingServices::Services = billing;
     Store::StorePorts::CurrentUserTags = CurrentUserTags;
+    Store::StorePorts::ShowPaymentSheet = [](QString price, std::function<void()> onPay,
+                                             std::function<void()> onCancel) {
+        Store::PaymentSheet::Open(std::move(price), std::move(onPay), std::move(onCancel));
+    };
     FeatureScreens::Store = [] { return LayoutDefinitions::GetStoreScreen(); };
+    PopupPorts::OpenCurrencyStore = [](const QString& page) { Store::CurrencyStoreHelper::Navigate(page); };
+    DeepLinkRoutes::SetAction(DeepLinkConstants::STORE, OpenStore);
+    DeepLinkRoutes::SetAction(DeepLinkConstants::CURRENCYSTORE, OpenCurrencyStore);
+    DeepLinkRoutes::SetAction(DeepLinkConstants::PRODUCT, OpenProduct);
 });
 
 } // namespace

@@ -91,3 +91,32 @@ private:
 };
 
 } // namespace Vexlin::Testing
+
+#include "cards/effects/states/ObjectStateController.h"
+
+namespace Vexlin::Testing {
+
+/// A state controller that writes down the states it loads, and knows no state called "broken".
+class ProbeStateController : public Collectibles::ObjectStateController {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ObjectStateController::ObjectStateController;
+
+    Task<TaskOutcome> LoadState(QString key) override {
+        loaded.append(key);
+        return Task<TaskOutcome>::Completed(key == "broken" ? TaskOutcome::Failure("No State Loaded")
+                                                            : TaskOutcome::Success());
+    }
+    Task<TaskOutcome> SaveState(QString) override {
+        return Task<TaskOutcome>::Completed(TaskOutcome::Success());
+    }
+    void Initialize() override {}
+    void Reset() override { ++resets; }
+
+    QStringList loaded;
+    int resets = 0;
+};
+
+} // namespace Vexlin::Testing

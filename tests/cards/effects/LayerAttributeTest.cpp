@@ -2,6 +2,7 @@
 #include "cards/effects/layers/CollectibleLayerPrefabLoader.h"
 #include "engine/controls/Graphic.h"
 #include "engine/records/Json.h"
+#include "tests/cards/effects/EffectProbes.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin::Testing {
@@ -10,7 +11,7 @@ namespace {
 using namespace Collectibles;
 
 constexpr auto Definition = R"({"id": "gold_layer", "components": {
-    "frame": {"options": {"shine": true, "metal": "gold", "tint": "#FF000080", "badge": "../secret", "art": "star"}},
+    "frame": {"options": {"shine": true, "metal": "gold", "tint": "#FF000080", "badge": "../secret", "art": "star", "level": 3, "state": "broken"}},
     "bare": {}
 }})";
 
@@ -89,6 +90,35 @@ TEST_F(LayerAttributeTest, OptionsToggleAndSelectObjects) {
     EXPECT_FALSE(Evaluate(selection).success);
     selection->Cleanup();
     EXPECT_TRUE(Evaluate(selection).success);
+}
+
+TEST_F(LayerAttributeTest, AStateIsLoadedByItsKeyOrTheDefaultAndAFailureNamesTheKey) {
+    struct Case {
+        QString settings;
+        QString loaded;
+        bool success;
+    };
+    const QList<Case> cases{
+        {R"(optionName: "metal")", "gold", true},
+        {R"(optionName: "level"; useDefaultIfDataNotFound: true; defaultValue: "plain")", "plain", true},
+        {R"(optionName: "level")", "", false},
+        {R"(optionName: "state")", "broken", false},
+    };
+    for (const Case& each : cases) {
+        const auto state = Make<CollectibleLayerAttributeObjectState>(
+            "CollectibleLayerAttributeObjectState { componentName: \"frame\"; objectStateControllers: "
+            "[probe]; " +
+            each.settings + " } ProbeStateController { id: probe }");
+        const TaskOutcome outcome = Evaluate(state);
+        EXPECT_EQ(outcome.success, each.success) << each.settings.toStdString();
+        const Ref<ProbeStateController> probe = root->GetComponent<ProbeStateController>();
+        EXPECT_EQ(probe->loaded.value(0), each.loaded) << each.settings.toStdString();
+        if (each.loaded == "broken") {
+            EXPECT_EQ(
+                outcome.error,
+                "Vexlin::Collectibles::CollectibleLayerAttributeObjectState Failed Loading State : broken");
+        }
+    }
 }
 
 TEST_F(LayerAttributeTest, AColourTintsItsTargetsAndTheNextCardGetsTheOriginalColoursBack) {

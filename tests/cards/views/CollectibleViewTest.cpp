@@ -37,6 +37,7 @@ protected:
         ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
+            CollectibleVfxFactoryTemplate {}
             DisplayableItemLayerFactoryTemplate {}
             Item { objectName: "Slot"; x: 200; y: 300; width: 368 * 2; height: 512 * 2 }
         })");

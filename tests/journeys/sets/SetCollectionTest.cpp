@@ -1,6 +1,11 @@
+#include "engine/objects/Scenes.h"
 #include "features/sets/data/SetCollectionService.h"
+#include "features/sets/presentation/collection/SortFilterMenuController.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 namespace Vexlin::Testing {
 namespace {
@@ -34,6 +39,37 @@ TEST_F(SetCollection, TheSetsLinkShowsTheUsersSetsAndTheModeSwitchShowsAll) {
     WaitFor(Term("Sets/NO_SETS_FOUND"));
     EXPECT_EQ(Requests(SetCollectionService::GetSetsEndpoint).back().Json().at("search"), "zzz");
     Screenshot("sets/collection-none");
+}
+
+// The sort-and-filter popup is the collection's; here the choice it hands back is made directly.
+TEST_F(SetCollection, TwoOptionsOfOneFilterAreSentAsAListAndNamedOnTheScreen) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("Crests");
+    EXPECT_EQ(TextOf("SetFilters"), Term("Common/ALL"));
+    const auto menu = Scenes::FindComponent<Vexlin::SetCollection::SortFilterMenuController>();
+    ASSERT_TRUE(menu);
+    const SortFilter::SortFilterDataPtr choice = menu->GetSortFilterData();
+    const QList<SortFilter::FilterDataPtr> options = choice->Filters();
+    ASSERT_GE(options.size(), 2);
+    EXPECT_EQ(choice->GetSortKey(), 0) << "the first sort is active";
+
+    const size_t before = Requests(SetCollectionService::GetSetsEndpoint).size();
+    menu->OnAcceptSortFilter(choice, true);
+    StepTime(1s);
+    EXPECT_EQ(Requests(SetCollectionService::GetSetsEndpoint).size(), before) << "unchanged sends nothing";
+
+    options[0]->Active = true;
+    options[1]->Active = true;
+    menu->OnAcceptSortFilter(choice, false);
+    WaitFor(options[0]->Name + ", " + options[1]->Name);
+    ASSERT_TRUE(StepUntil([&] { return Requests(SetCollectionService::GetSetsEndpoint).size() > before; }));
+    const auto sent = Requests(SetCollectionService::GetSetsEndpoint).back().Json();
+    ASSERT_TRUE(sent.at("filter_fields").as_object().contains("year")) << boost::json::serialize(sent);
+    EXPECT_EQ(sent.at("filter_fields").at("year").as_array().size(), 2u);
+    EXPECT_EQ(sent.at("sorts"), boost::json::parse(R"([{"created_at": false}])"));
+    StepTime(1s);
+    Screenshot("sets/collection-filtered");
 }
 
 TEST_F(SetCollection, TheAwardsLinkListsProgressAndSearchesByTitle) {

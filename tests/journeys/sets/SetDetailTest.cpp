@@ -54,5 +54,47 @@ TEST_F(SetDetail, ASingleWaveSetWithOneVariantOpensOnItsCardsAndAnUnknownSetSays
     WaitFor(Term("Sets/SET_NOT_FOUND"));
 }
 
+TEST_F(SetDetail, AnUpgradeableSetListsItsLevelsAndTitlesCardsWithTheSetName) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:ascension", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("LevelRow");
+    EXPECT_EQ(TextOf("SetListTitle"), Term("Sets/GROUPS"));
+    EXPECT_FALSE(Sees("SetBack")) << "a single wave offers no way back to the waves";
+    EXPECT_TRUE(Sees(Term("Upgrades/NO_TRAIT")));
+    StepTime(1s);
+    Screenshot("sets/detail-levels");
+    Tap(Locator("LevelRow").Nth(1));
+    WaitFor(Locator::Containing("Ascension - "));
+    EXPECT_FALSE(Sees("SetHeader")) << "an upgradeable set's cards show without the set header";
+    StepTime(1s);
+    Screenshot("sets/detail-level-cards");
+}
+
+TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
+                                                DeepLinkSource::LINK_WIDGET)));
+    WaitFor("ClaimAward");
+    StepTime(1s);
+    Tap(Locator("ClaimAward").In("VariantAwards"));
+    ASSERT_TRUE(StepUntil([&] { return !Requests("collections://set_award_instance/claim").empty(); }));
+    const auto claim = Requests("collections://set_award_instance/claim").back().Json();
+    EXPECT_FALSE(claim.at("set_award_instance_id").as_string().empty());
+    // The celebration of the award card plays; leaving it returns to the set, redrawn.
+    WaitFor("LooseCardsStep");
+    Screenshot("sets/award-celebration");
+    for (int step = 0; step < 40 && !Sees(Locator::Containing("Claimed")); ++step) {
+        if (Sees("Continue")) {
+            Tap("Continue");
+        }
+        StepTime(1s);
+    }
+    WaitFor(Locator::Containing("Claimed"));
+    EXPECT_EQ(Analytics().Count("sets.claim_award"), 1);
+    EXPECT_EQ(Analytics().Count("sets.claim_award_success"), 1);
+    StepTime(1s);
+    Screenshot("sets/detail-award-claimed");
+}
+
 } // namespace
 } // namespace Vexlin::Testing

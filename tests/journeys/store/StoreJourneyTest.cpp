@@ -1,9 +1,26 @@
+#include "features/profile/business/ProfileManager.h"
+#include "features/store/data/LocalBilling.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+
+#include <boost/json/parse.hpp>
 
 namespace Vexlin {
 namespace {
 
-using Store = Testing::Journey;
+struct Store : Testing::Journey {
+    /// The buy button of the visible tab's bundle at `row`; the other tab's buttons stay loaded behind it.
+    Testing::Locator ShownBuyButton(int row) {
+        int shown = 0;
+        for (int index = 0; index < 10; ++index) {
+            const Testing::Locator button = Testing::Locator(Term("Store/BUY")).Nth(index);
+            if (Sees(button) && shown++ == row) {
+                return button;
+            }
+        }
+        throw std::runtime_error("No such buy button");
+    }
+};
 
 TEST_F(Store, TheStoreFrontListsItsCategoriesAndATileOpensTheProduct) {
     LaunchSignedIn("DemoCollector");
@@ -77,6 +94,48 @@ TEST_F(Store, ALimitedBundleCountsDownWithoutAFetchAndTheLastPurchaseRefetches) 
     Tap(Term("Store/BUY"));
     Tap(Term("Common/Ok"));
     WaitUntilTrue("the refetch", [&] { return Requests("store://store").size() > fetches; });
+}
+
+TEST_F(Store, AShortfallOfGemsSendsNothingAndOpensTheGemsTab) {
+    LaunchSignedIn("DemoCollector");
+    sandbox.Control("records", boost::json::parse(R"({"collection": "profiles",
+        "record": {"id": "democollector-zezezuve", "gems": 2}})")
+                                   .as_object());
+    ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));
+    Tap(Term("NavMenu/STORE"));
+    Tap("Coin chest");
+    WaitFor(Term("Store/BUY"));
+    StepTime(1s);
+    AllowProblem("Not enough currency for the purchase");
+    Tap(Term("Store/BUY"));
+    WaitFor(Testing::Locator::Containing("3 more gems"));
+    Screenshot("store/gems-needed");
+    Tap(Testing::Locator(Term("Store/DIAMONDS_STORE")).In("NotEnoughGemsPopup"));
+    WaitFor("100 gems");
+    StepTime(1s);
+    Screenshot("store/currency-gems");
+    EXPECT_TRUE(Requests("store://purchase").empty());
+}
+
+TEST_F(Store, APlatformPurchaseShowsThePaymentSheetAndADeclineShowsItsCode) {
+    LaunchSignedIn("DemoCollector");
+    Await(DeepLinkManager::Navigate("currencystore:do_not_change_gems", DeepLinkSource::PRODUCT));
+    WaitFor("100 gems");
+    StepTime(1s);
+    Tap(ShownBuyButton(1));
+    WaitFor(Term("Store/TEST_PAYMENT_TITLE"));
+    Screenshot("store/payment-sheet");
+    AllowProblem("[IapManager]");
+    Tap(Testing::Locator(Term("Common/Cancel")).In("PaymentSheet"));
+    WaitFor(Term("Store/PURCHASE_CANCELED_TITLE"));
+    Tap(Term("Common/Ok"));
+
+    Vexlin::Store::LocalBilling::Script(Vexlin::Store::LocalBilling::Outcome::Decline);
+    Tap(ShownBuyButton(1));
+    WaitFor(Term("Store/PURCHASE_DECLINED_TITLE"));
+    EXPECT_TRUE(Sees(Testing::Locator::Containing("0001-0008")));
+    Screenshot("store/declined");
+    EXPECT_TRUE(Requests("store://purchase").empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleVfx.h"
 #include "cards/effects/embedded/EmbeddedVfx.h"
 #include "cards/effects/embedded/VfxAttributePairs.h"
+#include "cards/effects/states/ObjectStateController.h"
 #include "cards/views/CollectiblePrefabController.h"
 #include "core/assets/TextureManager.h"
 #include "core/config/URLs.h"
@@ -130,6 +131,43 @@ Task<TaskOutcome> CollectibleLayerAttributeStringSelectionToggle::SetValue(Value
 void CollectibleLayerAttributeStringSelectionToggle::Cleanup() {
     objectLookup.clear();
     isInitialized = false;
+    CollectibleLayerAttribute::Cleanup();
+}
+
+Task<TaskOutcome> CollectibleLayerAttributeObjectState::SetValue(Value value, CollectibleModelPtr,
+                                                                 CollectibleLayerCreationDataPtr,
+                                                                 CancellationToken) {
+    QString key;
+    if (value.IsText()) {
+        key = value.To<QString>();
+    } else if (useDefaultIfDataNotFound) {
+        key = defaultValue;
+    } else {
+        co_return TaskOutcome::Failure(NotAString);
+    }
+    if (key.isEmpty() && useDefaultIfDataNotFound) {
+        key = defaultValue;
+    }
+    for (const Ref<ObjectStateController>& controller : objectStateControllers.Items()) {
+        if (!controller) {
+            continue;
+        }
+        controller->Initialize();
+        const TaskOutcome loaded = co_await controller->LoadState(key);
+        if (!loaded.success) {
+            co_return TaskOutcome::Failure(
+                QString("%1 Failed Loading State : %2").arg(metaObject()->className(), key));
+        }
+    }
+    co_return TaskOutcome{true, QString("")};
+}
+
+void CollectibleLayerAttributeObjectState::Cleanup() {
+    for (const Ref<ObjectStateController>& controller : objectStateControllers) {
+        if (controller) {
+            controller->Reset();
+        }
+    }
     CollectibleLayerAttribute::Cleanup();
 }
 

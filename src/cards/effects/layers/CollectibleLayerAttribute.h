@@ -23,6 +23,7 @@ namespace Vexlin::Collectibles {
 
 class CollectiblePrefabController;
 class EmbeddedVfx;
+class ObjectStateController;
 
 /// A card component that reads one option of its upgrade layer's server definition and applies it: objects
 /// switched, a state, a tint, a downloaded picture, an effect. Owners evaluate all of a layer's attributes
@@ -89,6 +90,26 @@ private:
 
     QHash<QString, QList<Ref<SceneObject>>> objectLookup;
     bool isInitialized = false;
+};
+
+/// Loads the state that a text option names on its state controllers, or a default one.
+class CollectibleLayerAttributeObjectState : public CollectibleLayerAttribute {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using CollectibleLayerAttribute::CollectibleLayerAttribute;
+
+    void Cleanup() override;
+
+protected:
+    Task<TaskOutcome> SetValue(Value value, CollectibleModelPtr, CollectibleLayerCreationDataPtr,
+                               CancellationToken) override;
+
+private:
+    AUTHORED(bool, useDefaultIfDataNotFound, false);
+    AUTHORED(QString, defaultValue);
+    AUTHORED_LIST(ObjectStateController, objectStateControllers);
 };
 
 /// Tints graphics, renderer materials and texts by a colour option, and puts their colours back on clean-up.

@@ -1,14 +1,13 @@
 #include "features/store/data/LocalBilling.h"
 
 #include "core/config/ConfigManager.h"
-#include "core/localization/I2Loc.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Guid.h"
 #include "engine/time/Clock.h"
 #include "features/store/data/PurchaseReceipts.h"
+#include "features/store/data/StorePorts.h"
 #include "platform/storage/DataFolder.h"
-#include "ui/popups/PopupManager.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -143,22 +142,23 @@ Task<> LocalBilling::RunPurchase(BillingProductPtr product, Scripted scripted) {
 }
 
 void LocalBilling::ShowSheet(const BillingProductPtr& product) {
-    const Ref<PopupManager> popups = PopupManager::Instance();
-    if (!popups) {
+    if (!StorePorts::ShowPaymentSheet) {
         Fail(product, BillingPurchaseFailure::PurchasingUnavailable, "The payment sheet cannot be shown");
         return;
     }
-    PopupData sheet;
-    sheet.title = I2Loc::Get("Store/TEST_PAYMENT_TITLE");
-    sheet.message = I2Loc::Get("Store/TEST_PAYMENT_MESSAGE", {product->metadata.localizedPriceString});
-    sheet.confirmText = I2Loc::Get("Store/TEST_PAYMENT_PAY", {product->metadata.localizedPriceString});
-    sheet.cancelText = I2Loc::Get("Common/Cancel");
-    sheet.confirmCallback = {this, [this, product] { Deliver(product); }};
-    sheet.cancelCallback = {this, [this, product] {
-                                Fail(product, BillingPurchaseFailure::UserCancelled,
-                                     "The user cancelled the payment");
-                            }};
-    popups->Instantiate(sheet);
+    const Lifetime owner(this);
+    StorePorts::ShowPaymentSheet(
+        product->metadata.localizedPriceString,
+        [this, owner, product] {
+            if (!owner.HasEnded()) {
+                Deliver(product);
+            }
+        },
+        [this, owner, product] {
+            if (!owner.HasEnded()) {
+                Fail(product, BillingPurchaseFailure::UserCancelled, "The user cancelled the payment");
+            }
+        });
 }
 
 QString LocalBilling::ReceiptOf(const OwnedPurchase& purchase) {

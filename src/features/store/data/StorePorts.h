@@ -10,6 +10,10 @@ namespace Vexlin::Store {
 struct StorePorts {
     /// The tags of the signed-in user's profile, which decide who may see a product.
     static inline std::function<QStringList()> CurrentUserTags;
+    /// The desktop billing service's payment sheet, with the price; exactly one of the two callbacks runs.
+    static inline std::function<void(QString price, std::function<void()> onPay,
+                                     std::function<void()> onCancel)>
+        ShowPaymentSheet;
 };
 
 } // namespace Vexlin::Store

@@ -30,8 +30,8 @@ Canvas {
             id: chrome
 
             setView: headerPanel.controller
-            completionMeter: meter.controller
-            completionMeterRoot: meter
+            completionMeter: completion
+            completionMeterRoot: meterContent
             listTitle: listHeading
             listTitleRoot: listHeading
             backButton: back
@@ -62,7 +62,36 @@ Canvas {
             Layout.fillWidth: true
         }
 
-        MeterTemplate { id: meter; objectName: "SetCompletion"; term: "Sets/COMPLETION"; visible: false; Layout.fillWidth: true }
+        VStack {
+            id: meterPanel
+
+            objectName: "SetCompletion"
+            visible: false
+            Layout.fillWidth: true
+
+            CompletableComplexMeter {
+                id: completion
+                meter: bar.fill
+                count: count
+                percentComplete: percent
+                meterBorder: percent
+                completionCheckMark: done
+            }
+            VStack {
+                id: meterContent
+
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
+
+                HStack {
+                    Label { term: "Sets/COMPLETION"; textStyle: Theme.bodyStrong; singleLine: true; Layout.fillWidth: true }
+                    Label { id: count; textStyle: Theme.caption; color: Theme.textSecondary; singleLine: true }
+                    Label { id: percent; textStyle: Theme.captionStrong; color: Theme.accentLight; singleLine: true }
+                    Icon { id: done; source: Icons.checkCircle; tint: Theme.success; size: Theme.iconMedium; visible: false }
+                }
+                ProgressBar { id: bar; Layout.fillWidth: true }
+            }
+        }
         TitleLabel { id: listHeading; objectName: "SetListTitle"; singleLine: true; visible: false; Layout.fillWidth: true }
 
         Item {
@@ -103,8 +132,12 @@ Canvas {
                     loadingScreen: levelsLoading
                     variantDescriptionTerms: [
                         SetLevelsListTerm { term: "Sets/LEVEL_BASE" },
-                        SetLevelsListTerm { term: "Sets/LEVEL_ONE" },
-                        SetLevelsListTerm { term: "Sets/LEVEL_TWO" }
+                        SetLevelsListTerm { term: "Sets/LEVEL_ONE_COMMON" },
+                        SetLevelsListTerm { term: "Sets/LEVEL_ONE_RARE" },
+                        SetLevelsListTerm { term: "Sets/LEVEL_ONE_RAREST" },
+                        SetLevelsListTerm { term: "Sets/LEVEL_TWO_COMMON" },
+                        SetLevelsListTerm { term: "Sets/LEVEL_TWO_RARE" },
+                        SetLevelsListTerm { term: "Sets/LEVEL_TWO_RAREST" }
                     ]
                 }
                 ScrollViewController { id: levelsScroll; autoScrollView: levelsView }
@@ -134,7 +167,7 @@ Canvas {
                     spacing: Theme.gapSmall
                     Layout.fillWidth: true
 
-                    TitleLabel { id: cardsTitle; objectName: "SetCardsTitle"; singleLine: true; Layout.fillWidth: true }
+                    HeadingLabel { id: cardsTitle; objectName: "SetCardsTitle"; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
                     SecondaryButton { id: store; objectName: "SetStore"; term: "Sets/STORE"; icon: Icons.store; compact: true; visible: false }
                 }
                 Item {

@@ -1,0 +1,42 @@
+import QtQuick
+import Vexlin
+
+// What a reward bundle holds, as a row of cells with a marker for those that did not fit.
+Item {
+    id: root
+
+    readonly property alias panel: logic
+
+    objectName: "RedeemableItemPanel"
+    implicitWidth: row.implicitWidth
+    implicitHeight: 290
+
+    RedeemableItemPanel {
+        id: logic
+
+        itemAttach: row
+        itemTemplate: RedeemableItemViewTemplate {}
+        maxItemOverlay: more
+        keepOverlayLast: true
+        isRemoveButtonVisible: false
+    }
+
+    HStack {
+        id: row
+
+        objectName: "Items"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gapSmall
+
+        IconTile {
+            id: more
+
+            objectName: "MoreItems"
+            icon: Icons.more
+            color: Theme.accent
+            size: 96
+            round: true
+            visible: false
+        }
+    }
+}

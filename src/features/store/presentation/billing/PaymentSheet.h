@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/tasks/Task.h"
+
+namespace Vexlin {
+class ButtonPresenter;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Store {
+
+/// The desktop billing service's own sheet, drawn above the app and its loading overlay as a device's
+/// payment sheet is. It says plainly that nothing is charged.
+class PaymentSheet : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr auto SceneName = "PaymentSheet";
+
+    using Component::Component;
+
+    /// Loads the sheet's scene the first time. Exactly one of the two callbacks runs.
+    static Task<> Open(QString price, std::function<void()> onPay, std::function<void()> onCancel);
+
+protected:
+    void Awake() override;
+
+private:
+    void Show(const QString& price, std::function<void()> onPay, std::function<void()> onCancel);
+    void Close(bool paid);
+
+    AUTHORED_REF(TextItem, message);
+    AUTHORED_REF(ButtonPresenter, payButton);
+    AUTHORED_REF(ButtonPresenter, cancelButton);
+
+    std::function<void()> pay;
+    std::function<void()> cancel;
+};
+
+} // namespace Vexlin::Store

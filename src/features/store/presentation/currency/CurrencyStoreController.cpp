@@ -1,0 +1,146 @@
+#include "features/store/presentation/currency/CurrencyStoreController.h"
+
+#include "core/utility/Check.h"
+#include "engine/geometry/Canvas.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/store/business/StoreManager.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/scrolltools/PullRefreshPanel.h"
+
+namespace Vexlin::Store {
+
+void CurrencyStoreController::Awake() {
+    if (refreshPanel) {
+        refreshPanel->OnRefresh.Add(this, [this] { FetchStore(); });
+    }
+    if (!Check(this, canvas, "canvas")) {
+        canvas = Object()->GetComponentInParent<Canvas>();
+    }
+}
+
+void CurrencyStoreController::ToggleHeaderCurrencyButton(bool tappable) {
+    if (const auto profiles = Profile::ProfileManager::Instance()) {
+        profiles->ToggleProfileHeaderCurrencyButton(tappable);
+    }
+}
+
+void CurrencyStoreController::LateUpdate() {
+    if (!canvas) {
+        return;
+    }
+    const bool enabled = canvas->CanvasEnabled();
+    if (enabled != canvasVisible) {
+        canvasVisible = enabled;
+        ToggleHeaderCurrencyButton(!enabled);
+    }
+}
+
+void CurrencyStoreController::Initialize(const Value& initializerData) {
+    const auto data = initializerData.AsObject<CurrencyStoreInitializationData>();
+    if (!data) {
+        return;
+    }
+    subtype = data->Subtype;
+    ToggleHeaderCurrencyButton(false);
+    GenerateProducts(data->Catgeory, true);
+}
+
+void CurrencyStoreController::TransitionOut() {
+    ToggleHeaderCurrencyButton(true);
+}
+
+Task<> CurrencyStoreController::GenerateProducts(CategoryPtr category, bool initialization) {
+    allProducts.Clear();
+    const ProductList products = category ? category->Products() : ProductList();
+    StoreItemPtr unready;
+    for (const ProductPtr& product : products) {
+        allProducts.Set(product->Id(), product);
+        for (const StoreItemPtr& item : product->StoreItems()) {
+            if (!unready && !StoreManager::IsPurchasingInitializedFor(item)) {
+                unready = item;
+            }
+        }
+    }
+    if (unready) {
+        co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, initialization, false);
+    }
+    if (categoryView) {
+        categoryView->Initialize(products, [this](const StoreItemPtr& item) { OnPurchaseItem(item); }, {},
+                                 category, {});
+    }
+}
+
+Task<> CurrencyStoreController::FetchStore() {
+    allProducts.Clear();
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
+    const StorePtr store = co_await StoreService::Instance()->FetchStore(StoreService::TypeCurrency);
+    if (store) {
+        if (!store->Categories().isEmpty()) {
+            if (categoryView) {
+                categoryView->SetNoProductsFoundText(false);
+            }
+            for (const CategoryPtr& category : store->Categories()) {
+                if (category->Data().InternalTag == subtype) {
+                    co_await GenerateProducts(category, false);
+                    break;
+                }
+            }
+        } else if (categoryView) {
+            categoryView->Initialize({}, {}, {}, nullptr, {});
+            categoryView->SetNoProductsFoundText(true);
+        }
+    }
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+}
+
+Task<> CurrencyStoreController::OnPurchaseItem(StoreItemPtr item) {
+    if (!StoreManager::IsPurchasingInitializedFor(item)) {
+        if (co_await StoreManager::Instance()->InitializePurchasingWithRetryPopupAsync(item, true, false)) {
+            FetchStore();
+        }
+        co_return;
+    }
+    const Ref<CurrencyStoreController> self(this);
+    const IapCbData result = co_await StoreManager::Instance()->InitiatePurchaseSequenceAsync(
+        item, StoreService::PurchaseSourceStore, StoreType::Currency, [self, item](bool, bool, int) {
+            if (self) {
+                self->OnRedemptionComplete(item);
+            }
+        });
+    const bool retryable = result.Reason == FailReason::Unknown ||
+                           result.Reason == FailReason::PurchasingUnavailable ||
+                           result.Reason == FailReason::TimedOut;
+    if (!result.Success && retryable && !StoreManager::IsPurchasingInitializedFor(item)) {
+        FetchStore();
+    }
+}
+
+void CurrencyStoreController::OnRedemptionComplete(const StoreItemPtr& item) {
+    const ProductPtr product = allProducts.Get(item->ProductId());
+    if (!product) {
+        return;
+    }
+    if (product->RequiresRefreshOnPurchase() || item->RequiresRefreshOnPurchase()) {
+        FetchStore();
+        return;
+    }
+    if (!product->ContainsPurchaseLimitedItem()) {
+        return;
+    }
+    for (const StoreItemPtr& shown : product->StoreItems()) {
+        if (shown->Id() != item->Id()) {
+            continue;
+        }
+        if (item->IsAtPurchaseLimit()) {
+            FetchStore();
+        } else {
+            shown->SetUserPurchaseCount(item->UserPurchaseCount());
+        }
+    }
+}
+
+} // namespace Vexlin::Store

@@ -1,0 +1,83 @@
+#include "engine/records/Json.h"
+#include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "features/redemption/presentation/panel/RedeemableItemView.h"
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Redemption;
+using Kind = RedeemableItemData::Type;
+
+std::shared_ptr<const Redeemable> Bundle(const char* json) {
+    return std::make_shared<const Redeemable>(
+        std::make_shared<const RedeemableData>(FromJson<RedeemableData>(QByteArray(json))), std::nullopt);
+}
+
+class RewardPanel : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        LaunchSignedIn();
+        WaitFor("Seasoned Collector");
+        Show(R"(Item { anchors.fill: parent
+                  Backdrop {}
+                  RedeemableItemPanelTemplate { objectName: "Rewards"; anchors.centerIn: parent; width: parent.width } })");
+        panel = Find<RedeemableItemPanel>("Rewards");
+        ASSERT_TRUE(panel);
+    }
+
+    QList<Kind> ShownKinds() const {
+        QList<Kind> kinds;
+        for (const RedeemableItemViewDataPtr& item : panel->ShownItems()) {
+            kinds.append(item->ItemType());
+        }
+        return kinds;
+    }
+
+    Ref<RedeemableItemPanel> panel;
+};
+
+TEST_F(RewardPanel, KindsTakeTurnsUnderTheCapAndTheMarkerTellsOfTheRest) {
+    const auto shown = Await(panel->InitAsync(Bundle(
+        R"({"trophies": ["trophy-first-pack"], "packs": {"pack-premier": 1, "pack-elite": 2, "pack-legacy": 1},
+                   "collectibles": {"card-1": 1, "card-2": 2, "card-3": 1}})")));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(ShownKinds(),
+              (QList<Kind>{Kind::Trophy, Kind::Pack, Kind::Pack, Kind::Collectible, Kind::Collectible}));
+    EXPECT_EQ(panel->ItemsCount(), 5);
+    StepTime(1s);
+    EXPECT_TRUE(Sees("MoreItems"));
+    Screenshot("redemption/reward-panel");
+
+    const auto coins = Await(panel->InitAsync(Bundle(R"({"coins": 250})")));
+    ASSERT_TRUE(coins);
+    ASSERT_EQ(coins->size(), 1);
+    EXPECT_EQ(coins->first()->Count(), 250);
+    EXPECT_EQ(panel->ItemsCount(), 1);
+    StepTime(1s);
+    EXPECT_FALSE(Sees("MoreItems"));
+    EXPECT_TRUE(Sees("250"));
+}
+
+TEST_F(RewardPanel, AListKeepsTheCallersItemsInDisplayOrderAndItsCardModelsByPerKindIndex) {
+    RedeemableItemPanel::ItemList list{
+        std::make_shared<RedeemableItemViewData>(Kind::Coin, 10),
+        std::make_shared<RedeemableItemViewData>(Kind::Collectible, "card-1", 1),
+        std::make_shared<RedeemableItemViewData>(Kind::Collectible, "card-2", 1)};
+    ASSERT_TRUE(Await(panel->InitAsync(list, false, {}, [](int) {})));
+    // Cards come before coins in the display order, and each card item got its model.
+    EXPECT_EQ(ShownKinds(), (QList<Kind>{Kind::Collectible, Kind::Collectible, Kind::Coin}));
+    ASSERT_EQ(panel->CollectibleModels().size(), 2);
+    EXPECT_EQ(panel->CollectibleModels().at(1)->Id(), "card-2");
+    EXPECT_EQ(list.at(2)->Collectible(), panel->CollectibleModels().at(1));
+    StepTime(1s);
+    Screenshot("redemption/reward-panel-list");
+
+    ExpectProblem("Invalid redeemable!");
+    EXPECT_FALSE(Await(panel->InitAsync(std::shared_ptr<const Redeemable>())));
+    EXPECT_EQ(panel->ItemsCount(), 3);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
