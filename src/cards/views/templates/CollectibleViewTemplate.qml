@@ -11,7 +11,7 @@ InteractableTrigger {
     property alias frontAttach: frontAttach
     property alias backAttach: backAttach
 
-    TwoSidedUICollectibleView {
+    LayeredTwoSidedUICollectibleView {
         interactableTrigger: trigger
         propertyGroup: fields
         pressedObjects: [pressed]

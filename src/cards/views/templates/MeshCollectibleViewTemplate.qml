@@ -11,7 +11,7 @@ SpaceObject {
     readonly property vector3d cardSize: Qt.vector3d(2.3, 3.2, 1)
     readonly property real cardCorner: 0.12
 
-    BasicCardMeshCollectibleView {
+    LayeredCardMeshCollectibleView {
         propertyGroup: fields
         viewAnimator: animator
         verticalRotationRoot: tilt
@@ -30,6 +30,8 @@ SpaceObject {
             SceneCamera { type: 1; camera: theaterCamera },
             SceneCamera { type: 2; camera: redemptionCamera }
         ]
+        // Upgrade layers are laid over the front, inside its canvas.
+        frontSubViewTemplate: SubView { subViewId: "front"; attach: frontLayers; viewRoot: frontRoot }
         subViewData: [
             SubView { subViewId: "front"; attachType: 1; attach: frontAttach; viewRoot: frontRoot; viewFacing: frontFacing; loadingRoot: frontLoading },
             SubView { subViewId: "back"; attachType: 1; attach: backAttach; viewRoot: backRoot; viewFacing: backFacing; loadingRoot: backLoading }
@@ -128,6 +130,7 @@ SpaceObject {
                                     anchors.fill: parent
                                     CardLoadingFace { id: frontLoading }
                                 }
+                                Item { id: frontLayers; objectName: "FrontLayers"; anchors.fill: parent }
                             }
                         }
                     }
