@@ -4,6 +4,7 @@
 #include "cards/effects/vfx/VfxView.h"
 #include "engine/events/EngineLog.h"
 #include "engine/text/EnumNames.h"
+#include "engine/text/Format.h"
 #include "ui/fields/ToggleFields.h"
 
 namespace Vexlin::Collectibles {
@@ -63,7 +64,7 @@ const QHash<QString, Ref<KeyCollectiblePrefabPair>>& CollectiblePrefabLoaderProp
                 continue;
             }
             if (lookup->contains(pair->key)) {
-                EngineLog::Warning(QString("Multiple keys found: %1").arg(pair->key));
+                EngineLog::Warning(Format("Multiple keys found: {0}", pair->key));
                 continue;
             }
             lookup->insert(pair->key, pair);
@@ -151,7 +152,7 @@ CollectibleVariantControllerPropertyField::Lookup() {
                 continue;
             }
             if (lookup->contains(pair->key)) {
-                EngineLog::Warning(QString("Multiple keys found: %1").arg(pair->key));
+                EngineLog::Warning(Format("Multiple keys found: {0}", pair->key));
                 continue;
             }
             if (pair->value) {

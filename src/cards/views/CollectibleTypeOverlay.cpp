@@ -5,6 +5,7 @@
 #include "engine/controls/Image.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Waits.h"
+#include "engine/text/Format.h"
 #include "ui/art/Spline.h"
 
 namespace Vexlin::Collectibles {
@@ -30,7 +31,7 @@ CollectibleTypeOverlay::Lookup() {
                 continue;
             }
             if (!lookup->emplace(entry->Key(), entry).second) {
-                EngineLog::Warning(QString("Multiple keys found: %1").arg(static_cast<int>(entry->Key())));
+                EngineLog::Warning(Format("Multiple keys found: {0}", static_cast<int>(entry->Key())));
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/text/Format.h"
 
 #include <QtMath>
 
@@ -241,10 +242,9 @@ Task<Templates::PhaseOutcome> MainCollectibleView::RegisterEmbeddedVfx(int index
         const TaskOutcome added =
             co_await controller.AddEmbedded(VfxTemplateType::Object, vfxViewData.Get(), embedded, this);
         if (!added.success) {
-            const QString text = QString("%1 failed to init VFX[%2] because of an error: '%3'")
-                                     .arg(metaObject()->className())
-                                     .arg(index)
-                                     .arg(added.error.isEmpty() ? QString("unknown VFX error") : added.error);
+            const QString text = Format("{0} failed to init VFX[{1}] because of an error: '{2}'",
+                                        QString(metaObject()->className()), index,
+                                        added.error.isEmpty() ? QString("unknown VFX error") : added.error);
             EngineLog::Error(text);
             co_return Templates::PhaseOutcome{false, {text}};
         }
@@ -522,7 +522,7 @@ Ref<Camera> MainCollectibleView::GetSceneCamera(SceneCameraType type) {
     const auto found = cameraMap.find(type);
     if (found == cameraMap.end() || !found->second) {
         EngineLog::Error(
-            QString("MainCollectibleView.GetSceneCamera : No camera found for type=%1").arg(int(type)));
+            Format("MainCollectibleView.GetSceneCamera : No camera found for type={0}", int(type)));
         return {};
     }
     return found->second;

@@ -30,6 +30,10 @@ void RendererIndexedMaterial::SetMainTexture(const TexturePtr& texture) {
     }
 }
 
+int RendererIndexedMaterial::GetRenderQueue(const Ref<Material>& material) {
+    return material ? material->RenderQueue() : Material::DefaultRenderQueue;
+}
+
 int RendererIndexedMaterial::SetRenderQueue(int queue) {
     const int ownQueue = queue + renderQueueOffset;
     if (const Ref<Material> material = GetMaterial()) {

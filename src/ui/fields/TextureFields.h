@@ -49,6 +49,8 @@ public:
     /// The renderer's own material in the slot; empty without a renderer.
     Ref<Material> GetMaterial();
     void SetMainTexture(const TexturePtr& texture);
+    /// The queue a material of this slot draws at.
+    static int GetRenderQueue(const Ref<Material>& material);
     int GetOffset() const { return renderQueueOffset; }
     /// Draws the slot at `queue` plus its own offset, and returns that queue, with or without a renderer.
     int SetRenderQueue(int queue);

@@ -115,5 +115,13 @@ TEST_F(SettingsAndKeyMapTest, ABoostMapShowsTheNearestKeyAsItWasAuthored) {
     }
 }
 
+TEST_F(SettingsAndKeyMapTest, ACardWhoseKeyHasNoPairKeepsWhatTheTemplateShows) {
+    const auto map = Make<KeyColorMap>(R"(
+        KeyColorMap { keyMapped: KeyMapping.Parallel; targetGraphics: [art]; keyPairs: [KeyColorPair { key: "gold"; color: "gold" }] }
+        RawImage { id: art; objectName: "Art"; color: "#123456" })");
+    map->Apply(Card(1));
+    EXPECT_EQ(root->Find("Art")->GetComponent<Graphic>()->GetColor(), Color(QColor("#123456")));
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -37,6 +37,7 @@ protected:
         ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
+            CollectibleVfxFactoryTemplate {}
             PagedRemovableCollectiblesTemplate { objectName: "Cards"; anchors.fill: parent; anchors.margins: 48 }
             FilteredPagedRemovableCollectiblesTemplate { objectName: "Filtered"; anchors.fill: parent; anchors.margins: 48; visible: false }
         })");

@@ -38,6 +38,7 @@ protected:
         }
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
+            CollectibleVfxFactoryTemplate {}
             CollectiblesSelectionPreviewTemplate { objectName: "Preview"; anchors.fill: parent; anchors.margins: 48 }
         })");
         StepFrames();

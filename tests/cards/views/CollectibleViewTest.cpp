@@ -37,6 +37,7 @@ protected:
         ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
+            CollectibleVfxFactoryTemplate {}
             DisplayableItemLayerFactoryTemplate {}
             Item { objectName: "Slot"; x: 200; y: 300; width: 368 * 2; height: 512 * 2 }
         })");
@@ -140,6 +141,9 @@ TEST_F(CollectibleViewTest, ACardThatCannotTurnHasNoBackAndRefusesToTurn) {
     still->AllowRotation = false;
     const Ref<CollectibleController> card = Show("card-8", still);
     const auto view = card->GetView().As<TwoSidedUICollectibleView>();
+    EXPECT_EQ(card->GetTemplateType(), DisplayableItems::LayerTemplateType::None)
+        << "a plain design has no effect kind";
+    EXPECT_TRUE(Await(card->SetFocus(true))) << "focusing ends a celebration, of which it has none";
     EXPECT_FALSE(view->Back());
     EXPECT_FALSE(view->FlipImmediate(true));
     EXPECT_FALSE(Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180)));

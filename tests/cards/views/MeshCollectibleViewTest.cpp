@@ -1,15 +1,18 @@
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/views/LayeredTwoSidedUICollectibleView.h"
 #include "cards/views/mesh/BasicCardMeshCollectibleView.h"
 #include "cards/views/mesh/CardMeshDisplayController.h"
 #include "cards/views/mesh/CardMeshDisplayView.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
+#include "cards/views/mesh/LayeredCardMeshCollectibleView.h"
 #include "core/assets/TextureManager.h"
 #include "core/caching/VideoCache.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "core/motion/GyroscopeManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/events/ScopeGuard.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
@@ -38,6 +41,7 @@ protected:
         ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
+            CollectibleVfxFactoryTemplate {}
             Rectangle { id: table; anchors.fill: parent; color: "#101828" }
             SpaceObject {
                 objectName: "Eye"
@@ -93,6 +97,22 @@ protected:
             }
         }
         return found;
+    }
+
+    /// The first card of the catalogue with upgrade layers.
+    CollectibleModelPtr UpgradedCard() {
+        QStringList ids;
+        for (int number = 1; number <= 600; ++number) {
+            ids.append(QString("card-%1").arg(number));
+        }
+        const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync(ids, {}));
+        for (const QString& id : ids) {
+            if (cards && cards->Contains(id) && cards->At(id)->Layers() &&
+                cards->At(id)->Layers()->size() > 1) {
+                return cards->At(id);
+            }
+        }
+        return nullptr;
     }
 
     Ref<Transform> Turn(const Ref<BasicCardMeshCollectibleView>& view) const {
@@ -223,6 +243,77 @@ TEST_F(MeshCollectibleViewTest, EveryKindOfFaceShowsFrontAndBackFlatAndTurnedInS
         factory->Destroy(card);
         StepFrames();
     }
+}
+
+TEST_F(MeshCollectibleViewTest, AnUpgradedCardStacksOneFaceForEachLayerFlatAndInSpace) {
+    // The sets feature answers the set variant's configuration in the app.
+    struct Configs : IUpgradeConfigSource {
+        UpgradeFiltersModelPtr GetSetVariantConfig(const QString&) const override { return nullptr; }
+        Task<Answer> GetGroupedSetVariantConfigAsync(QString, CancellationToken) override {
+            return Task<Answer>::Completed(
+                {std::make_shared<UpgradeFiltersModel>(std::make_shared<UpgradeFiltersData>()), QString()});
+        }
+    };
+    CardPorts::UpgradeConfigs = std::make_shared<Configs>();
+    const ScopeGuard unwire([] { CardPorts::UpgradeConfigs = nullptr; });
+    const CollectibleModelPtr upgraded = UpgradedCard();
+    ASSERT_TRUE(upgraded);
+    const int layers = static_cast<int>(upgraded->Layers()->size());
+
+    const auto flat =
+        Show(upgraded, Templates::TemplateType::UITemplate).As<LayeredTwoSidedUICollectibleView>();
+    ASSERT_TRUE(flat);
+    ASSERT_EQ(flat->LayerFaces().size(), layers);
+    const int frontPlace = flat->Front()->Object()->SiblingIndex();
+    int previous = -1;
+    for (int index = 0; index < layers; ++index) {
+        const auto& entry = flat->LayerFaces()[index];
+        EXPECT_EQ(entry.record->subViewId, QString("_%1").arg(index));
+        // Without an "entity" layer the layers lie under the front, lowest depth first.
+        const int place = entry.face->Object()->SiblingIndex();
+        EXPECT_GT(place, previous);
+        EXPECT_LT(place, frontPlace);
+        previous = place;
+    }
+    Screenshot("cards/layered-2d");
+    factory->Destroy(card);
+    StepFrames();
+
+    const auto turned =
+        Show(upgraded, Templates::TemplateType::MeshTemplate).As<LayeredCardMeshCollectibleView>();
+    ASSERT_TRUE(turned);
+    ASSERT_EQ(turned->LayerFaces().size(), layers);
+    const QList<CollectibleLayerModel> ordered = LayeredFaces::ByDepth(*upgraded->Layers());
+    for (int index = 0; index < layers; ++index) {
+        const auto& entry = turned->LayerFaces()[index];
+        EXPECT_EQ(entry.record->subViewId, QString("front_%1").arg(index));
+        EXPECT_EQ(entry.key, 2500 + 5 * ordered[index].Depth) << "no layer face asks for extra queues";
+        EXPECT_TRUE(turned->GetSubView(entry.record->subViewId));
+    }
+    Turn(turned)->SetLocalEulerAngles({0, 30, 0});
+    StepFrames(2);
+    Screenshot("cards/layered-3d");
+    factory->Destroy(card);
+    StepFrames();
+    for (const auto& entry : turned->LayerFaces()) {
+        EXPECT_FALSE(entry.face);
+    }
+}
+
+TEST_F(MeshCollectibleViewTest, LayersOfOneDepthKeepTheirOrder) {
+    const auto layer = [](int depth, const char* id) {
+        CollectibleLayerModel made;
+        made.Depth = depth;
+        made.LayerDefinitionId = id;
+        return made;
+    };
+    const QList<CollectibleLayerModel> ordered =
+        LayeredFaces::ByDepth({layer(2, "c"), layer(1, "a"), layer(2, "d"), layer(1, "b"), layer(0, "z")});
+    QStringList ids;
+    for (const CollectibleLayerModel& each : ordered) {
+        ids.append(each.LayerDefinitionId);
+    }
+    EXPECT_EQ(ids, QStringList({"z", "a", "b", "c", "d"}));
 }
 
 } // namespace

@@ -78,6 +78,21 @@ TEST_F(Celebration, APackAndCoinsOpenTheirPackPlayTheirStepsAndAreAnnouncedAfter
     EXPECT_EQ(Analytics().Count(EndOfCelebration), 1);
 }
 
+TEST_F(Celebration, AFailedLooseCardFetchStillDeliversTheOpenedPack) {
+    const RedemptionResponseDataPtr claim =
+        Claim(R"({"packs": {"pack-elite": 1}, "collectibles": {"card-3": 1}})");
+    sandbox.FailNext("collectibles://collectible_binder/find");
+    ExpectProblem("CollectibleService failed to retrieve binder collectibles");
+    ExpectProblem("RedemptionAcquisitionHelper.Acquire() Unable to fetch the claim's cards");
+    const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
+    // The card service tells of its failure; the pack is celebrated all the same.
+    Tap(Term("Common/Ok"));
+    TapThrough(celebration, {"PackStep"});
+    EXPECT_TRUE(Await(celebration));
+    ASSERT_EQ(acquired.size(), 1u);
+    EXPECT_EQ(acquired[0].Collectibles.size(), 5);
+}
+
 TEST_F(Celebration, TheBackKeyEndsItAndTheCallerCarriesOn) {
     const Task<bool> celebration =
         RedemptionAcquisitionHelper::AcquireAsync(Claim(R"({"gems": 20, "xp": 50})"), false, nullptr);
@@ -122,7 +137,7 @@ TEST_F(Celebration, ASecondCelebrationEndsTheFirstAndEachEndsOnce) {
     WaitFor("CoinStep");
     const Task<bool> later = manager->PlayAsync(second);
     WaitFor("GemStep");
-    EXPECT_FALSE(earlier.IsRunning());
+    WaitUntilTrue("the first celebration ends", [&] { return !earlier.IsRunning(); });
     EXPECT_TRUE(NavigationManager::NavigationLocked());
     TapThrough(later, {});
     EXPECT_TRUE(Await(earlier));

@@ -73,7 +73,12 @@ public:
         }
         Initialize();
         const QString key = GetKey(*model, order);
-        Setup(lookup->value(key));
+        // A card whose key has no pair keeps what the template shows, rather than an empty colour or sprite.
+        const auto found = lookup->constFind(key);
+        if (found == lookup->constEnd()) {
+            return;
+        }
+        Setup(found.value());
     }
 
 protected:

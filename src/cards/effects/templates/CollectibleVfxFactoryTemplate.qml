@@ -36,6 +36,13 @@ Item {
                 ]
             },
             CollectibleVfxTemplate {
+                vfxTemplateId: "touchpaint"
+                vfxPairings: [
+                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "TouchPaintHintUiVfxTemplate" },
+                    CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchPaintMeshVfxTemplate" }
+                ]
+            },
+            CollectibleVfxTemplate {
                 vfxTemplateId: "glow_border"
                 vfxPairings: [
                     CollectibleVfxPairing { pairingKey: "ui"; vfx: "GlowBorderUiVfxTemplate" },

@@ -201,44 +201,33 @@ void TouchPaintViewSetterInfo::Cleanup() {
     isInitalized = false;
 }
 
-void TouchPaintViewSetterInfo::SetBrushColor(const QColor& color) {
+void TouchPaintViewSetterInfo::ForEachView(const std::function<void(TouchPaintView&)>& apply) {
     Guarded([&] {
+        if (!isInitalized) {
+            return;
+        }
         for (const Ref<TouchPaintView>& view : views) {
-            if (isInitalized && view) {
-                view->SetBrushColor(color);
+            if (view) {
+                apply(*view);
             }
         }
     });
+}
+
+void TouchPaintViewSetterInfo::SetBrushColor(const QColor& color) {
+    ForEachView([&](TouchPaintView& view) { view.SetBrushColor(color); });
 }
 
 void TouchPaintViewSetterInfo::SetFillColor(const QColor& color) {
-    Guarded([&] {
-        for (const Ref<TouchPaintView>& view : views) {
-            if (isInitalized && view) {
-                view->SetFillColor(color);
-            }
-        }
-    });
+    ForEachView([&](TouchPaintView& view) { view.SetFillColor(color); });
 }
 
 void TouchPaintViewSetterInfo::SetFillAmount(float value) {
-    Guarded([&] {
-        for (const Ref<TouchPaintView>& view : views) {
-            if (isInitalized && view) {
-                view->SetFillAmount(value, false);
-            }
-        }
-    });
+    ForEachView([&](TouchPaintView& view) { view.SetFillAmount(value, false); });
 }
 
 void TouchPaintViewSetterInfo::FillTexture() {
-    Guarded([&] {
-        for (const Ref<TouchPaintView>& view : views) {
-            if (isInitalized && view) {
-                view->FillTexture();
-            }
-        }
-    });
+    ForEachView([](TouchPaintView& view) { view.FillTexture(); });
 }
 
 } // namespace Vexlin::Collectibles

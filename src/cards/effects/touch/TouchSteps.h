@@ -100,6 +100,9 @@ public:
     Q_INVOKABLE void FillTexture();
 
 private:
+    /// Before the list is first updated, does nothing.
+    void ForEachView(const std::function<void(TouchPaintView&)>& apply);
+
     QList<Ref<TouchPaintView>> views;
     bool isInitalized = false;
 };

@@ -1,5 +1,6 @@
 #include "cards/views/mesh/BasicCardMeshCollectibleView.h"
 
+#include "cards/effects/creation/VfxController.h"
 #include "cards/views/mesh/CardMeshDisplayController.h"
 #include "cards/views/mesh/CardMeshDisplayView.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
@@ -153,15 +154,25 @@ bool BasicCardMeshCollectibleView::HasInteractionLayer(InteractionLayer layer,
     if (MainCollectibleView::HasInteractionLayer(layer, atCurrentOrientation)) {
         return true;
     }
+    std::optional<int> channel;
     if (atCurrentOrientation) {
         const Ref<CollectibleSubView> shown = isFrontShowing ? Front() : Back();
-        return shown && shown->HasInteractionLayer(layer, true);
+        if (shown && shown->HasInteractionLayer(layer, true)) {
+            return true;
+        }
+        channel = isFrontShowing ? 0 : 1;
+    } else {
+        for (const Ref<CollectibleSubView>& face : {Front(), Back()}) {
+            if (face && face->HasInteractionLayer(layer, true)) {
+                return true;
+            }
+        }
     }
-    if (const Ref<CollectibleSubView> front = Front(); front && front->HasInteractionLayer(layer, true)) {
-        return true;
-    }
-    const Ref<CollectibleSubView> back = Back();
-    return back && back->HasInteractionLayer(layer, true);
+    QList<VfxController*> controllers = SecondaryVfxControllers();
+    controllers.prepend(ObjectVfxController());
+    return std::ranges::any_of(controllers, [&](const VfxController* controller) {
+        return controller && controller->HasInteractionLayer(layer, channel);
+    });
 }
 
 Ref<Transform> BasicCardMeshCollectibleView::TurnRoot() const {

@@ -6,16 +6,27 @@ Item {
     objectName: "CollectibleLayerFace"
     anchors.fill: parent
 
-    CollectibleLayerSubView { propertyGroup: fields }
+    CollectibleLayerSubView { propertyGroup: fields; vfxViewData: effects }
+    // Where the layer's effects appear: over its frame, on the card's first channel.
+    VfxViewData {
+        id: effects
+        details: [VfxViewDetails { channel: 0; views: [frameEffects] }]
+    }
+    VfxView { id: frameEffects; objects: [frame]; graphics: [top, bottom, left, right] }
     PropertyFieldEvaluatorGroup { id: fields }
-    GraphicColorPropertyField { key: "Upgradable_Trait_Current_RarityColor"; graphics: [frame] }
+    GraphicColorPropertyField { key: "Upgradable_Trait_Current_RarityColor"; graphics: [top, bottom, left, right] }
 
-    Rectangle {
+    // Four bars inside the card's rounded edge, each a graphic that the trait's colour tints.
+    Item {
         id: frame
         objectName: "LayerFrame"
-        anchors.fill: parent
-        radius: Theme.radius
-        color: "transparent"
-        border { width: Theme.stroke * 2; color: Theme.gem }
+        anchors { fill: parent; margins: Theme.gapSmall }
+
+        readonly property real bar: Theme.stroke * 2
+
+        RawImage { id: top; anchors { top: parent.top; left: parent.left; right: parent.right; leftMargin: Theme.radius; rightMargin: Theme.radius } height: frame.bar; radius: height / 2; color: Theme.gem }
+        RawImage { id: bottom; anchors { bottom: parent.bottom; left: parent.left; right: parent.right; leftMargin: Theme.radius; rightMargin: Theme.radius } height: frame.bar; radius: height / 2; color: Theme.gem }
+        RawImage { id: left; anchors { left: parent.left; top: parent.top; bottom: parent.bottom; topMargin: Theme.radius; bottomMargin: Theme.radius } width: frame.bar; radius: width / 2; color: Theme.gem }
+        RawImage { id: right; anchors { right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: Theme.radius; bottomMargin: Theme.radius } width: frame.bar; radius: width / 2; color: Theme.gem }
     }
 }

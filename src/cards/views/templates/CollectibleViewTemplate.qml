@@ -11,19 +11,29 @@ InteractableTrigger {
     property alias frontAttach: frontAttach
     property alias backAttach: backAttach
 
-    TwoSidedUICollectibleView {
+    LayeredTwoSidedUICollectibleView {
         interactableTrigger: trigger
         propertyGroup: fields
         pressedObjects: [pressed]
         disabledOverlays: [notOwned]
         longPressAnimators: [holdAnimator]
         longPressProgressParameter: "progress"
+        vfxViewData: effectPlaces
+        celebrationFxView: celebrationPlace
         subViewData: [
             SubView { subViewId: "front"; attach: frontAttach; loadingRoot: frontLoading },
             SubView { subViewId: "back"; attach: backAttach; loadingRoot: backLoading }
         ]
     }
     PropertyFieldEvaluatorGroup { id: fields }
+    // The card's effects show over its front on channel 0; its celebrations play behind it.
+    VfxViewData { id: effectPlaces; details: VfxViewDetails { channel: 0; views: [frontEffects] } }
+    Item {
+        objectName: "Celebration"
+        anchors.fill: parent
+        z: -1
+        CelebrationFxView { id: celebrationPlace }
+    }
     TextureFetchPropertyField {
         key: "Image_FrontNormal"
         defaultTexture: "qrc:/ui/design/images/placeholder.png"
@@ -36,6 +46,11 @@ InteractableTrigger {
         objectName: "FrontAttach"
         anchors.fill: parent
         CardLoadingFace { id: frontLoading }
+        SceneObject {
+            objectName: "FrontEffects"
+            anchors.fill: parent
+            VfxView { id: frontEffects; pairingKey: "ui" }
+        }
         RawImage {
             id: notOwned
             objectName: "NotOwnedCover"

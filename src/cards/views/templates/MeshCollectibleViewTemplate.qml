@@ -11,7 +11,7 @@ SpaceObject {
     readonly property vector3d cardSize: Qt.vector3d(2.3, 3.2, 1)
     readonly property real cardCorner: 0.12
 
-    BasicCardMeshCollectibleView {
+    LayeredCardMeshCollectibleView {
         propertyGroup: fields
         viewAnimator: animator
         verticalRotationRoot: tilt
@@ -22,6 +22,7 @@ SpaceObject {
         portraitSize: Qt.vector3d(2.3, 3.2, 0.06)
         landscapeRotation: 90
         rt_controllers: [frontController, backController]
+        vfxViewData: effectPlaces
         templateActions: [focus]
         // The card-detail camera comes first: the theater framing follows its shape.
         cameras: [
@@ -29,12 +30,16 @@ SpaceObject {
             SceneCamera { type: 1; camera: theaterCamera },
             SceneCamera { type: 2; camera: redemptionCamera }
         ]
+        // Upgrade layers are laid over the front, inside its canvas.
+        frontSubViewTemplate: SubView { subViewId: "front"; attach: frontLayers; viewRoot: frontRoot }
         subViewData: [
             SubView { subViewId: "front"; attachType: 1; attach: frontAttach; viewRoot: frontRoot; viewFacing: frontFacing; loadingRoot: frontLoading },
             SubView { subViewId: "back"; attachType: 1; attach: backAttach; viewRoot: backRoot; viewFacing: backFacing; loadingRoot: backLoading }
         ]
     }
     PropertyFieldEvaluatorGroup { id: fields }
+    // The card's effects show just in front of its front face, on channel 0.
+    VfxViewData { id: effectPlaces; details: VfxViewDetails { channel: 0; views: [frontEffects] } }
     Animator { id: animator }
     TemplateActionFocus {
         id: focus
@@ -79,6 +84,10 @@ SpaceObject {
                 id: orientation
                 objectName: "OrientationRoot"
                 SpaceObject { id: frontAnchor; objectName: "FrontAnchor" }
+                SpaceObject {
+                    objectName: "FrontEffects"
+                    VfxView { id: frontEffects; pairingKey: "mesh"; renderTextureController: frontController }
+                }
                 SpaceObject { id: backAnchor; objectName: "BackAnchor" }
 
                 SpaceObject {
@@ -121,6 +130,7 @@ SpaceObject {
                                     anchors.fill: parent
                                     CardLoadingFace { id: frontLoading }
                                 }
+                                Item { id: frontLayers; objectName: "FrontLayers"; anchors.fill: parent }
                             }
                         }
                     }

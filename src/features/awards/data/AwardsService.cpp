@@ -1,6 +1,7 @@
 #include "features/awards/data/AwardsService.h"
 
 #include "core/network/NetworkUtility.h"
+#include "engine/text/Format.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Awards {
@@ -56,7 +57,7 @@ AwardsService::AwardProgressRequest::AwardProgressRequest(const QString& searchT
 Task<std::shared_ptr<AwardsService::ClaimAwardResponseData>>
 AwardsService::ClaimAward(ClaimAwardRequest request) {
     const auto answer = co_await Post<ClaimAwardResponseData>(CLAIM_AWARDS_ENDPOINT, request);
-    co_return PayloadOf(answer, true, QString("%1 failed to claim award").arg("AwardsService"));
+    co_return PayloadOf(answer, true, Format("{0} failed to claim award", "AwardsService"));
 }
 
 Task<std::shared_ptr<AwardsService::GrantedAwardResponseData>> AwardsService::GetGrantedAwards() {

@@ -7,7 +7,7 @@ SnapScrollCell {
     id: cell
 
     width: 940
-    height: 400
+    height: 440
     touchShield: shield
     scale: selected ? 1 : 0.94
     opacity: selected ? 1 : 0.6
@@ -22,6 +22,7 @@ SnapScrollCell {
         timerText: line
         timer: countdown
         timerObjects: [line]
+        redeemableItemPanel: rewards.panel
         activeRoot: active
         claimObjects: [claim]
         claimButton: claim
@@ -32,31 +33,33 @@ SnapScrollCell {
 
     Plate { highlighted: claim.visible }
 
-    VStack {
+    HStack {
         id: column
 
         anchors { fill: parent; margins: Theme.padding }
-        spacing: Theme.gapSmall
+        spacing: Theme.gap
 
-        HStack {
+        VStack {
             spacing: Theme.gapSmall
             Layout.fillWidth: true
+            Layout.fillHeight: true
 
-            StatusTag { id: count; icon: Icons.award; color: Theme.gold }
+            HStack {
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
+
+                StatusTag { id: count; icon: Icons.award; color: Theme.gold }
+                Spacer {}
+                StatusTag { id: active; objectName: "AwardActive"; term: "Awards/IN_PROGRESS"; color: Theme.accent; visible: false }
+                StatusTag { id: over; objectName: "AwardOver"; term: "Awards/AWARD_OVER"; color: Theme.textMuted; visible: false }
+            }
+            HeadingLabel { id: heading; objectName: "AwardTitle"; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
+            CaptionLabel { id: body; color: Theme.textSecondary; maximumLineCount: 3; elide: Text.ElideRight; Layout.fillWidth: true }
             Spacer {}
-            StatusTag { id: active; objectName: "AwardActive"; term: "Awards/IN_PROGRESS"; color: Theme.accent; visible: false }
-            StatusTag { id: over; objectName: "AwardOver"; term: "Awards/AWARD_OVER"; color: Theme.textMuted; visible: false }
-        }
-        HeadingLabel { id: heading; objectName: "AwardTitle"; singleLine: true; Layout.fillWidth: true }
-        CaptionLabel { id: body; color: Theme.textSecondary; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
-        Spacer {}
-        HStack {
-            spacing: Theme.gap
-            Layout.fillWidth: true
-
             CaptionLabel { id: line; objectName: "AwardDate"; color: Theme.textMuted; singleLine: true; Layout.fillWidth: true }
             ClaimButton { id: claim; objectName: "ClaimAward"; term: "Awards/CLAIM"; compact: true; visible: false }
         }
+        RedeemableItemPanelTemplate { id: rewards; objectName: "AwardRewards"; Layout.alignment: Qt.AlignVCenter }
     }
 
     TouchShieldTemplate { id: shield }

@@ -1,5 +1,6 @@
 #include "features/awards/presentation/AwardItemView.h"
 
+#include "cards/collectibles/CollectibleManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
@@ -10,6 +11,7 @@
 #include "features/awards/business/AwardsManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/utility/UIUtility.h"
@@ -17,6 +19,8 @@
 
 namespace Vexlin::Awards {
 namespace {
+
+constexpr auto CardCacheTag = "AwardItemView";
 
 void ShowGeneralServerError() {
     if (const auto popups = PopupManager::Instance()) {
@@ -45,6 +49,11 @@ void AwardItemView::OnDestroy() {
             button->Clicked.RemoveAll(this);
         }
     }
+    if (const auto cards = Collectibles::CollectibleManager::Instance()) {
+        if (auto* cache = cards->GetCache(CardCacheTag)) {
+            cache->Clear();
+        }
+    }
 }
 
 void AwardItemView::Initialize(const AwardModelPtr& awardModel, std::function<void()> onClaimSuccess,
@@ -62,6 +71,9 @@ void AwardItemView::UpdateValues(const AwardModelPtr& awardModel, int count) {
     model = awardModel;
     if (pluralizedAwardTitle && count != -1) {
         pluralizedAwardTitle->SetText(I2Loc::GetPlural("Awards/AWARDS_PLURAL", count));
+    }
+    if (redeemableItemPanel) {
+        redeemableItemPanel->Init(model->GetRedeemable(), true, CardCacheTag);
     }
     if (title) {
         title->SetText(model->Title());

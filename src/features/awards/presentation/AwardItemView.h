@@ -10,6 +10,10 @@ class TextItem;
 class TimerView;
 } // namespace Vexlin
 
+namespace Vexlin::Redemption {
+class RedeemableItemPanel;
+} // namespace Vexlin::Redemption
+
 namespace Vexlin::Awards {
 
 /// One set award: its title, description, a look for its state, a date or countdown line, and the buttons
@@ -52,6 +56,7 @@ private:
     AUTHORED_REF(TextItem, timerText);
     AUTHORED_REF(TimerView, timer);
     AUTHORED_LIST(SceneObject, timerObjects);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(SceneObject, activeRoot);
     AUTHORED_LIST(SceneObject, claimObjects);
     AUTHORED_REF(Button, claimButton);

@@ -19,7 +19,7 @@ VStack {
     SnapScrollView {
         id: carousel
 
-        implicitHeight: 420
+        implicitHeight: 460
         Layout.fillWidth: true
         spacing: Theme.gap
         cellTemplate: AwardCellTemplate {}

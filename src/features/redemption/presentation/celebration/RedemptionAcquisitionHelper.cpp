@@ -181,8 +181,16 @@ Task<ContainerDataPtr> RedemptionAcquisitionHelper::GetCardInstanceCollectibleCo
         co_return nullptr;
     }
     LoadingGuard overlay = LoadingManager::ShowFullScreenLoadingScreen();
-    const std::optional<CollectibleManager::CardPage> page =
-        co_await cards->GetCollectiblesByIdAndProfileAsync(ids, CurrentProfileId());
+    std::optional<CollectibleManager::CardPage> page;
+    try {
+        page = co_await cards->GetCollectiblesByIdAndProfileAsync(ids, CurrentProfileId());
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        VELog::LogError(
+            QString("RedemptionAcquisitionHelper.Acquire() The claim's cards could not be fetched: ") +
+            error.what());
+    }
     overlay.Hide();
     if (!page || page->Failed) {
         VELog::LogError("RedemptionAcquisitionHelper.Acquire() Unable to fetch the claim's cards, ids=" +

@@ -55,7 +55,7 @@ Canvas {
             id: awardCarousel
 
             objectName: "VariantAwards"
-            implicitHeight: 420
+            implicitHeight: 460
             visible: false
             spacing: Theme.gap
             cellTemplate: AwardCellTemplate {}
