@@ -74,6 +74,9 @@ void InspectModeManager::Inspect(const Ref<Card>& cc, const Ref<Camera>& camera,
     if (!cc) {
         return;
     }
+    if (backgroundInputBlocker) {
+        backgroundInputBlocker->SetActive(false);
+    }
     Open(cc, camera, raycaster, root, mode, std::move(closeCallback), std::move(closeCompleteCallback));
     StartTransition(TransitionType::FromOrigin);
 }
@@ -214,6 +217,9 @@ void InspectModeManager::CompleteClose() {
     sceneCamera = {};
     sceneRaycaster = {};
     localRoot = {};
+    if (backgroundInputBlocker) {
+        backgroundInputBlocker->SetActive(false);
+    }
     GlobalEventDispatcher::Dispatcher().Dispatch(InspectModeClosedEvent{});
 }
 

@@ -117,6 +117,8 @@ private:
     AUTHORED_REF(InspectModeInputController, inputController);
     AUTHORED_REF(InspectModeView, view);
     AUTHORED_REF(SceneObject, inputBlocker);
+    /// Shown behind the manager's own theater view; hidden when a screen's card is inspected.
+    AUTHORED_REF(SceneObject, backgroundInputBlocker);
     AUTHORED(float, swipeMagnitudeMax, 0);
     AUTHORED(float, swipeSensitivity, 1);
     AUTHORED(bool, swipeUsesMomemtum, true);

@@ -130,5 +130,34 @@ TEST_F(CardFaceRulesTest, ALandscapeVideoIsTurnedAQuarterToFillTheUprightFace) {
     EXPECT_EQ(screen->LocalScale(), Vector2(1, 1));
 }
 
+TEST_F(CardFaceRulesTest, APlayerFaceShrinksWhilePausedAndEasesBackToFullSize) {
+    Show(R"(
+        SceneObject {
+            objectName: "Face"
+            VideoPlayerUICollectibleView { pausedScaleRoot: screen }
+            SceneObject { id: screen; objectName: "Screen"; width: 736; height: 1024 }
+        })");
+    const auto face = Named<VideoPlayerUICollectibleView>("Face");
+    const auto scale = [&] { return RectTransform::Of(Named("Screen"))->LocalScale().x; };
+    face->SetScale(false, true);
+    EXPECT_FLOAT_EQ(scale(), 0.921875F);
+    face->OnPlaybackStateChanged(true);
+    StepTime(0.1s);
+    EXPECT_GT(scale(), 0.921875F);
+    EXPECT_LT(scale(), 1);
+    StepTime(0.15s);
+    EXPECT_FLOAT_EQ(scale(), 1);
+
+    // Paused again half way, it shrinks from where it is; forced to play, it is full size at once.
+    face->OnPlaybackStateChanged(false);
+    StepTime(0.05s);
+    const float part = scale();
+    EXPECT_LT(part, 1);
+    auto force = std::make_shared<DisplayableItems::DisplayableItemActionParams>();
+    force->SetParam(DisplayableItems::DisplayableItemActionParams::FORCE, true);
+    EXPECT_TRUE(Await(face->Activate(force, {})));
+    EXPECT_FLOAT_EQ(scale(), 1);
+}
+
 } // namespace
 } // namespace Vexlin::Collectibles

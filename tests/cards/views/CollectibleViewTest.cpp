@@ -141,6 +141,9 @@ TEST_F(CollectibleViewTest, ACardThatCannotTurnHasNoBackAndRefusesToTurn) {
     still->AllowRotation = false;
     const Ref<CollectibleController> card = Show("card-8", still);
     const auto view = card->GetView().As<TwoSidedUICollectibleView>();
+    EXPECT_EQ(card->GetTemplateType(), DisplayableItems::LayerTemplateType::None)
+        << "a plain design has no effect kind";
+    EXPECT_TRUE(Await(card->SetFocus(true))) << "focusing ends a celebration, of which it has none";
     EXPECT_FALSE(view->Back());
     EXPECT_FALSE(view->FlipImmediate(true));
     EXPECT_FALSE(Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180)));

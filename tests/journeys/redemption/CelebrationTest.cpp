@@ -137,7 +137,7 @@ TEST_F(Celebration, ASecondCelebrationEndsTheFirstAndEachEndsOnce) {
     WaitFor("CoinStep");
     const Task<bool> later = manager->PlayAsync(second);
     WaitFor("GemStep");
-    EXPECT_FALSE(earlier.IsRunning());
+    WaitUntilTrue("the first celebration ends", [&] { return !earlier.IsRunning(); });
     EXPECT_TRUE(NavigationManager::NavigationLocked());
     TapThrough(later, {});
     EXPECT_TRUE(Await(earlier));

@@ -27,11 +27,20 @@ class TextMeshFontGroups : public QObject {
 public:
     using QObject::QObject;
 
-    /// Gives the text the font and material of the key; logged when no group has it.
-    void SetTextFont(TextItem& text, const QString& key) const;
+    /// Builds the table of keys once; `Reset` makes the next look-up build it again.
+    void Initialize();
+    void Reset();
+    bool TryGetFontData(const QString& key, Ref<TextMeshFontGroup>& data);
+    /// None, logged, for a key that no group has.
+    Ref<TextMeshFontGroup> GetFontData(const QString& key);
+    /// Gives the text the font and material of the key; the text stays as it is for an unknown key.
+    void SetTextFont(TextItem& text, const QString& key);
 
 private:
     AUTHORED_LIST(TextMeshFontGroup, groups);
+
+    QHash<QString, Ref<TextMeshFontGroup>> fontLookup;
+    bool isInitialized = false;
 };
 
 /// Sets the font of the text on its object from a group of fonts by key.

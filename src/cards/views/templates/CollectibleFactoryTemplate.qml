@@ -27,7 +27,8 @@ Item {
                         Template { templateId: "0"; normalView: "CollectibleFrontTemplate" },
                         Template { templateId: "5"; normalView: "ParallaxFrontTemplate"; smallView: "CollectibleFrontTemplate" },
                         Template { templateId: "35"; normalView: "LenticularFrontTemplate"; smallView: "CollectibleFrontTemplate" },
-                        Template { templateId: "202"; normalView: "VideoFrontTemplate"; smallView: "CollectibleFrontTemplate" }
+                        Template { templateId: "202"; normalView: "VideoFrontTemplate"; smallView: "CollectibleFrontTemplate" },
+                        Template { templateId: "203"; normalView: "VideoPlayerFrontTemplate"; smallView: "CollectibleFrontTemplate" }
                     ]
                 },
                 SubTemplateGroup { key: "UIBack"; templates: [Template { templateId: "0"; normalView: "CollectibleBackTemplate" }] },
