@@ -419,7 +419,7 @@ Task<std::optional<RedeemableItemPanel::ItemList>> RedeemableItemPanel::Show(Ite
         overlayButton->SetActive(bool(overlayButtonCallback));
     }
     PreGenerateView(display, collectiblesCacheTag);
-    if (itemTemplate) {
+    if (itemTemplate || !itemTemplateOverride.Items().isEmpty()) {
         Task<> fetching = FetchDataAsync(display, groupCollectibles, collectiblesCacheTag, true, token);
         if (keepFetchTask) {
             fetchTask = fetching;
@@ -671,6 +671,11 @@ Ref<RedeemableItemView> RedeemableItemPanel::GetItem(int index) {
 }
 
 Ref<RedeemableItemView> RedeemableItemPanel::GenerateItem(int index) {
+    for (const Ref<RedeemableItemTemplateOverride>& entry : itemTemplateOverride) {
+        if (entry && entry->Position() == index && entry->Template()) {
+            return entry->Template().Instantiate<RedeemableItemView>(GetAttachPoint(index));
+        }
+    }
     return itemTemplate ? itemTemplate.Instantiate<RedeemableItemView>(GetAttachPoint(index)) : nullptr;
 }
 

@@ -15,6 +15,23 @@ namespace Vexlin::Redemption {
 
 class RedeemableItemView;
 
+/// The cell template of one position of a reward panel: `RedeemableItemTemplateOverride { position: 0; ...
+/// }`.
+class RedeemableItemTemplateOverride : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+
+    int Position() const { return position; }
+    const ObjectTemplate& Template() const { return itemTemplate; }
+
+private:
+    AUTHORED(int, position, 0);
+    AUTHORED_TEMPLATE(itemTemplate);
+};
+
 /// Shows what a reward bundle holds, or a ready list of reward items, as cells on authored attach points:
 /// kinds in a display order, taking turns under a cap, with a marker for what did not fit. A tap on a
 /// card, trophy or avatar leads to its detail.
@@ -112,6 +129,8 @@ private:
     AUTHORED_REF(ConfigurableAttachPanel, attachPanel);
     AUTHORED_REF(SceneObject, itemAttach);
     AUTHORED_TEMPLATE(itemTemplate);
+    /// Cells of their own for some positions.
+    AUTHORED_LIST(RedeemableItemTemplateOverride, itemTemplateOverride);
     AUTHORED(int, maxItems, 5);
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(Button, overlayButton);
