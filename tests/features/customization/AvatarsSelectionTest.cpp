@@ -10,7 +10,7 @@ public:
     void Use(AvatarListType listType, const QStringList& unlocked) {
         auto record = std::make_shared<AvatarsSelectionData>();
         record->ListType = listType;
-        data = record;
+        Init(record);
         auto customization = std::make_shared<CustomizationData>();
         customization->UnlockedAvatars = unlocked;
         profileCustomization = std::make_shared<ProfileCustomization>(customization);

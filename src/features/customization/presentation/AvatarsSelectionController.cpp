@@ -34,7 +34,7 @@ bool AvatarsSelectionController::SelectionAvailable() {
 }
 
 std::shared_ptr<AvatarsSelectionData> AvatarsSelectionController::AvatarData() const {
-    return std::dynamic_pointer_cast<AvatarsSelectionData>(data);
+    return std::dynamic_pointer_cast<AvatarsSelectionData>(Data());
 }
 
 AvatarListType AvatarsSelectionController::ListType() const {
@@ -53,33 +53,32 @@ void AvatarsSelectionController::OnDestroy() {
     EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
     bus.RemoveListener(this, &AvatarsSelectionController::HandleCustomizationUpdated);
     bus.RemoveListener(this, &AvatarsSelectionController::HandleAvatarEdit);
-    if (scrollView) {
-        scrollView->CellAdded.RemoveAll(this);
-        scrollView->CellRemoved.RemoveAll(this);
+    if (const Ref<AutoScrollView> grid = GridView()) {
+        grid->CellAdded.RemoveAll(this);
+        grid->CellRemoved.RemoveAll(this);
     }
     DisplayableItemsSelectionController::OnDestroy();
 }
 
 void AvatarsSelectionController::OnEnable() {
     DisplayableItemsSelectionController::OnEnable();
-    if (scrollView) {
-        scrollView->ForceRepositionOnDirty = true;
+    if (const Ref<AutoScrollView> grid = GridView()) {
+        grid->ForceRepositionOnDirty = true;
     }
     LayOut();
 }
 
 void AvatarsSelectionController::LayOut() {
-    if (!scrollView) {
-        return;
+    if (const Ref<AutoScrollView> grid = GridView()) {
+        grid->Init(static_cast<int>(sortedAvatarDefinitions.size()));
+        grid->ScrollToTop();
     }
-    scrollView->Init(static_cast<int>(sortedAvatarDefinitions.size()));
-    scrollView->ScrollToTop();
 }
 
-void AvatarsSelectionController::Init() {
-    if (scrollView) {
-        scrollView->CellAdded.Add(this, &AvatarsSelectionController::OnCellAdded);
-        scrollView->CellRemoved.Add(this, &AvatarsSelectionController::OnCellRemoved);
+void AvatarsSelectionController::InitGrid() {
+    if (const Ref<AutoScrollView> grid = GridView()) {
+        grid->CellAdded.Add(this, &AvatarsSelectionController::OnCellAdded);
+        grid->CellRemoved.Add(this, &AvatarsSelectionController::OnCellRemoved);
     }
 }
 
@@ -96,22 +95,13 @@ void AvatarsSelectionController::Reset() {
     profileCustomization = nullptr;
     profileAvatar = nullptr;
     sortedAvatarDefinitions.clear();
-    for (const Ref<DisplayableItemController>& controller : itemControllersInverted) {
-        Release(controller);
+    for (const int index : itemControllersInverted.keys()) {
+        if (const Ref<DisplayableItemController> controller = itemControllersInverted.value(index)) {
+            controller->OnTap = nullptr;
+        }
+        ReleaseItem(index);
     }
-    itemControllers.clear();
-    itemControllersInverted.clear();
     DisplayableItemsSelectionController::Reset();
-}
-
-void AvatarsSelectionController::Release(const Ref<DisplayableItemController>& controller) {
-    if (!controller) {
-        return;
-    }
-    controller->OnTap = nullptr;
-    if (const Ref<AvatarFactory> factory = AvatarFactory::Instance()) {
-        factory->Destroy(controller);
-    }
 }
 
 QString AvatarsSelectionController::GetAvailability(const AvatarCustomizationDefinition& definition) const {
@@ -122,11 +112,13 @@ QString AvatarsSelectionController::GetAvailability(const AvatarCustomizationDef
     return {};
 }
 
-Task<> AvatarsSelectionController::Refresh() {
+Task<> AvatarsSelectionController::RefreshAsync() {
     InitView();
-    if (loadingScreen) {
-        loadingScreen->Show();
+    const Ref<LoadingScreenController> loading = GridLoading();
+    if (loading) {
+        loading->Show();
     }
+    const auto data = Data();
     const CancellationToken token = data && data->Token ? *data->Token : CancellationToken();
     const AvatarListType listType = ListType();
     const auto manager = CustomizationManager::Instance();
@@ -154,20 +146,20 @@ Task<> AvatarsSelectionController::Refresh() {
     profileAvatar = nullptr;
 
     const std::optional<QList<AvatarDefinitionPtr>> candidates =
-        options ? std::optional(options->GetAll<AvatarCustomizationDefinition>(search)) : std::nullopt;
-    if (sortFilterView) {
-        sortFilterView->SetIsFiltered(!search.isEmpty(), false, candidates ? int(candidates->size()) : 0);
+        options ? std::optional(options->GetAll<AvatarCustomizationDefinition>(Search())) : std::nullopt;
+    if (const Ref<SortFilterView> bar = SortFilter()) {
+        bar->SetIsFiltered(!Search().isEmpty(), false, candidates ? int(candidates->size()) : 0);
     }
-    if (noItemsMark) {
-        noItemsMark->SetActive(candidates && candidates->isEmpty());
+    if (const Ref<SceneObject> nothing = NoItemsMark()) {
+        nothing->SetActive(candidates && candidates->isEmpty());
     }
     SortData(candidates.value_or(QList<AvatarDefinitionPtr>{}));
-    if (loadingScreen) {
-        loadingScreen->Hide();
+    if (loading) {
+        loading->Hide();
     }
     LayOut();
-    if (scrollView) {
-        scrollView->Refresh();
+    if (const Ref<AutoScrollView> grid = GridView()) {
+        grid->Refresh();
     }
 }
 
@@ -204,6 +196,7 @@ void AvatarsSelectionController::SortData(const QList<AvatarDefinitionPtr>& opti
 }
 
 void AvatarsSelectionController::OnCellAdded(Ref<AutoScrollCell> cell, int index) {
+    const auto data = Data();
     if (!data || !cell || index < 0 || index >= sortedAvatarDefinitions.size()) {
         return;
     }
@@ -236,11 +229,11 @@ void AvatarsSelectionController::OnCellAdded(Ref<AutoScrollCell> cell, int index
         return;
     }
     const Ref<AvatarController> controller =
-        factory->Create(Marked(definition), creationData, cell->Object(), selectionController);
+        factory->Create(Marked(definition), creationData, cell->Object(), GetSelectionController());
     if (!controller) {
         return;
     }
-    itemControllers.insert(controller.Get(), index);
+    itemControllers.insert(controller, index);
     itemControllersInverted.insert(index, controller);
     const Ref<AvatarsSelectionController> self = this;
     controller->OnTap = [self](Ref<DisplayableItemController> tapped) {
@@ -253,7 +246,7 @@ void AvatarsSelectionController::OnCellAdded(Ref<AutoScrollCell> cell, int index
     if (listType != AvatarListType::Mine && disabled) {
         blocked = true;
     } else if (listType != AvatarListType::Assigning && !definition->Id().isEmpty() && data->BlockedItems) {
-        blocked = data->BlockedItems->contains(definition->Id());
+        blocked = data->BlockedItems->Contains(definition->Id());
     }
     if (blocked) {
         if (const Ref<DisplayableItems::DisplayableItemLayerController> layers =
@@ -275,12 +268,10 @@ void AvatarsSelectionController::OnCellAdded(Ref<AutoScrollCell> cell, int index
 }
 
 void AvatarsSelectionController::OnCellRemoved(Ref<AutoScrollCell> /*cell*/, int index) {
-    const Ref<DisplayableItemController> controller = itemControllersInverted.take(index);
-    if (!controller) {
-        return;
+    if (const Ref<DisplayableItemController> controller = itemControllersInverted.value(index)) {
+        controller->OnTap = nullptr;
     }
-    itemControllers.remove(controller.Get());
-    Release(controller);
+    ReleaseItem(index);
 }
 
 void AvatarsSelectionController::OnItemTapped(Ref<DisplayableItemController> controller) {
@@ -318,23 +309,23 @@ void AvatarsSelectionController::OnItemSelected(const AvatarDefinitionPtr& defin
 }
 
 void AvatarsSelectionController::HandleCustomizationUpdated(const ProfileCustomizationUpdatedEvent& event) {
-    if (ListType() != AvatarListType::Assigning || !data) {
+    if (ListType() != AvatarListType::Assigning || !Data()) {
         return;
     }
     profileCustomization = event.customization;
     profileAvatar = nullptr;
-    if (scrollView) {
-        scrollView->Refresh();
+    if (const Ref<AutoScrollView> grid = GridView()) {
+        grid->Refresh();
     }
 }
 
 void AvatarsSelectionController::HandleAvatarEdit(const Profile::ProfileAvatarEditEvent& event) {
-    if (ListType() != AvatarListType::Assigning || !data) {
+    if (ListType() != AvatarListType::Assigning || !Data()) {
         return;
     }
     profileAvatar = event.Definition();
-    if (scrollView) {
-        scrollView->Refresh();
+    if (const Ref<AutoScrollView> grid = GridView()) {
+        grid->Refresh();
     }
 }
 

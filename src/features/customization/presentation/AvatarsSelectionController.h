@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/items/picker/DisplayableItemsSelectionController.h"
+#include "cards/selection/DisplayableItemsSelectionController.h"
 #include "features/customization/data/ProfileCustomization.h"
 #include "features/customization/presentation/AvatarItems.h"
 
@@ -36,6 +36,14 @@ struct AvatarDetailInitializationData {
     bool EnableSelection = false;
 };
 
+/// The avatar family, as its picker uses it.
+struct AvatarPickerTraits {
+    using Factory = AvatarFactory;
+    using Model = AvatarCustomizationDefinition;
+    using Controller = AvatarController;
+    using CreationData = AvatarCreationData;
+};
+
 /// Where the picker opens the avatar detail popup; the popup's feature fills it in.
 struct AvatarPickerPorts {
     static inline std::function<void(const AvatarDetailInitializationData&)> ShowAvatarDetail;
@@ -44,7 +52,8 @@ struct AvatarPickerPorts {
 /// The avatar picker: a grid of avatar definitions in one of three orders, where a tap opens the avatar's
 /// detail. In the assigning list the current avatar is highlighted, and locked avatars follow the unlocked
 /// ones: "disabled" ones blocked, "unknown" ones shown as not owned.
-class AvatarsSelectionController : public DisplayableItems::DisplayableItemsSelectionController {
+class AvatarsSelectionController
+    : public DisplayableItems::DisplayableItemsSelectionController<AvatarPickerTraits> {
     Q_OBJECT
     QML_ELEMENT
 
@@ -65,9 +74,9 @@ public:
     AvatarListType ListType() const;
 
 protected:
-    Task<> Refresh() override;
+    void Refresh() override { RefreshAsync(); }
     void TrackOnSearch(const QString& value) override;
-    void Init() override;
+    void InitGrid() override;
     std::shared_ptr<DisplayableItems::DisplayableItemSelectionController>
     CreateSelectionController(std::optional<int> maxCount, const Selection& items) override;
     void Reset() override;
@@ -77,11 +86,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    Task<> RefreshAsync();
     std::shared_ptr<AvatarsSelectionData> AvatarData() const;
     void OnCellAdded(Ref<AutoScrollCell> cell, int index);
     void OnCellRemoved(Ref<AutoScrollCell> cell, int index);
     void OnItemTapped(Ref<DisplayableItems::DisplayableItemController> controller);
-    void Release(const Ref<DisplayableItems::DisplayableItemController>& controller);
     void HandleCustomizationUpdated(const ProfileCustomizationUpdatedEvent& event);
     void HandleAvatarEdit(const Profile::ProfileAvatarEditEvent& event);
     void LayOut();
