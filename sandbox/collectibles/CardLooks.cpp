@@ -5,6 +5,17 @@
 namespace Vexlin::Sandbox {
 namespace {
 
+/// Layers of this rarity and above are the rare ones.
+constexpr int RareLayer = 3000;
+
+/// A trait layer crowns its frame with its gem, brighter the rarer it is.
+Object FrameOptions(const CardLayer& layer) {
+    const bool trait = layer.level != 1;
+    return Record({{"show_badge", trait},
+                   {"badge", layer.layerDefinitionId},
+                   {"badge_tint", layer.rarity.value_or(0) >= RareLayer ? "#FFFFFFFF" : "#FFFFFFC0"}});
+}
+
 /// What each trait layer of an upgraded card draws: a frame tinted by its rarity, over the card's art.
 Object DescribeLayerDefinition(const CardLayer& layer) {
     const int rarityIndex = layer.rarity.value_or(0) / 1000;
@@ -14,7 +25,7 @@ Object DescribeLayerDefinition(const CardLayer& layer) {
         {"tag", layer.name},
         {"template", layer.level == 1 ? "BaseLayer" : "TraitLayer"},
         {"upgrade_exclusive", layer.level == 1 ? "" : "upgrade"},
-        {"components", Record({{"frame", Record({{"tint", tint}})}})},
+        {"components", Record({{"frame", Record({{"tint", tint}, {"options", FrameOptions(layer)}})}})},
     });
 }
 

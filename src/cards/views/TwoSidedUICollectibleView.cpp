@@ -18,9 +18,21 @@ constexpr float HALF_TURN = 180;
 constexpr float QUARTER_TURN = 90;
 constexpr Seconds STEP_WAIT{0.001};
 
-/// Each overlay material and its tinted copy, shared by every flat card for the whole run.
+/// Each overlay material and its tinted copy, shared by every flat card for the whole run. A copy is found
+/// by its source only while that source lives, so that a material made later at the same address never
+/// takes another's copy.
 struct TintedMaterials {
-    QHash<const Material*, Ref<Material>> copies;
+    struct Entry {
+        Ref<Material> source;
+        Ref<Material> copy;
+    };
+
+    Ref<Material> CopyOf(const Ref<Material>& source) const {
+        const Entry found = copies.value(source.Get());
+        return found.source.Get() == source.Get() ? found.copy : Ref<Material>();
+    }
+
+    QHash<const Material*, Entry> copies;
     QSet<const Material*> tinted;
     QObject owner;
 };
@@ -104,7 +116,7 @@ void TwoSidedUICollectibleView::TintOverlays() {
         if (!current || shared.tinted.contains(current.Get())) {
             continue;
         }
-        Ref<Material> copy = shared.copies.value(current.Get());
+        Ref<Material> copy = shared.CopyOf(current);
         if (!copy) {
             copy = current->Copy(&shared.owner);
             copy->SetColor(disabledOverlayColorName, color);
@@ -114,7 +126,7 @@ void TwoSidedUICollectibleView::TintOverlays() {
                 copy->SetFloat(disabledOverlayBlurXName, *blur);
                 copy->SetFloat(disabledOverlayBlurYName, *blur);
             }
-            shared.copies.insert(current.Get(), copy);
+            shared.copies.insert(current.Get(), {current, copy});
             shared.tinted.insert(copy.Get());
         }
         graphic->SetMaterial(copy);

@@ -1,5 +1,6 @@
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/effects/celebration/CelebrationFxView.h"
 #include "cards/effects/creation/VfxController.h"
 #include "cards/effects/vfx/VfxView.h"
 #include "core/assets/TextureManager.h"
@@ -28,6 +29,7 @@ protected:
         ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleVfxFactoryTemplate {}
+            CelebrationFxFactoryTemplate {}
             GyroscopeManager {}
             Rectangle { anchors.fill: parent; color: "#101318" }
             SceneObject {
@@ -41,6 +43,7 @@ protected:
                 }
                 SceneObject { objectName: "Place"; anchors.fill: parent; VfxView { id: place; pairingKey: "ui" } }
                 VfxViewData { details: VfxViewDetails { channel: 0; views: [place] } }
+                Item { objectName: "Celebration"; anchors.fill: parent; z: -1; CelebrationFxView { } }
             }
         })");
         StepFrames();
@@ -94,6 +97,30 @@ TEST_F(EffectCatalogueTest, EachEffectChangesTheCardAndMovesAsItTilts) {
     }
     StepFrames(2);
     EXPECT_EQ(Grab(), plain) << "a handed-back effect leaves nothing behind";
+}
+
+TEST_F(EffectCatalogueTest, RarerParallelsCelebrateAfterTheRevealAndMoreGrandly) {
+    const Ref<CelebrationFxView> view =
+        root->FindDescendant("Celebration")->GetComponent<CelebrationFxView>();
+    for (const QString parallel : {"base", "ruby", "gold", "prism"}) {
+        auto record =
+            std::make_shared<UnopenableCollectibleDefinitionDTO>(FromJson<UnopenableCollectibleDefinitionDTO>(
+                QString(R"({"id": "c1", "parallel_id": "%1", "celebration_effects": ["spotlight"]})")
+                    .arg(parallel)));
+        const auto card = std::make_shared<CollectibleModel>(record, "owner");
+        CelebrationFxController controller;
+        ASSERT_EQ(Await(controller.Initialize(card, view, Places(), nullptr)), TaskOutcome::Success());
+        EXPECT_EQ(bool(controller.ParallelFx()), parallel != "base") << parallel.toStdString();
+        const Task<bool> shown = controller.Play(true);
+        StepTime(0.5s);
+        Screenshot("effects/celebration-" + parallel + "-reveal");
+        EXPECT_TRUE(Await(shown, 3s));
+        StepTime(0.5s);
+        Screenshot("effects/celebration-" + parallel + "-parallel");
+        StepTime(3s);
+        EXPECT_TRUE(Await(controller.Play(false)));
+        controller.Cleanup();
+    }
 }
 
 } // namespace

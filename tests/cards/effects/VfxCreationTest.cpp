@@ -191,6 +191,33 @@ TEST_F(VfxCreationTest, EmbeddedEffectsJoinTheCardsOwnAndGoWithThemOnCleanUp) {
     EXPECT_EQ(Await(embedded->Initialize(Card("[]"), nullptr, {})), TaskOutcome::Failure("Invalid VFX data"));
 }
 
+TEST_F(VfxCreationTest, ADefinitionLaidOverOneCardsEmbeddedModelNeverReachesAnother) {
+    const Ref<SceneObject> face = Instantiate(R"(
+        SceneObject {
+            VfxDataModelInitializer {
+                channels: [0]; pairingKeys: ["ui"]; templateIds: ["foil"]; intensity: 0.7
+                attributes: VfxAttributeEntry { key: "speed"; value: 1 }
+            }
+        })");
+    const Ref<VfxDataModelInitializer> data = face->Item()->findChild<VfxDataModelInitializer*>();
+    const auto external = std::make_shared<const CollectibleVfxDefinitionModel>(
+        "foil", 2.0F, QList<VfxDataColorPair>{}, QList<VfxDataTexture2DPair>{},
+        ValueMap{{"speed", 5}, {"extra", 1}});
+    const VfxDataModelPtr first = data->GetModel(0, "foil", nullptr);
+    const VfxDataModelPtr laidOver = data->GetModel(0, "foil", external);
+    const VfxDataModelPtr next = data->GetModel(0, "foil", nullptr);
+    float speed = 0;
+    EXPECT_TRUE(laidOver->TryGetAttributeValue<float>("speed", speed));
+    EXPECT_FLOAT_EQ(speed, 5);
+    EXPECT_FLOAT_EQ(laidOver->Intensity(), 2);
+    for (const VfxDataModelPtr& plain : {first, next}) {
+        EXPECT_TRUE(plain->TryGetAttributeValue<float>("speed", speed));
+        EXPECT_FLOAT_EQ(speed, 1);
+        EXPECT_FALSE(plain->TryGetAttributeValue<float>("extra", speed));
+        EXPECT_FLOAT_EQ(plain->Intensity(), 0.7F);
+    }
+}
+
 TEST_F(VfxCreationTest, AnUnknownRevealFallsBackToTheDefaultWhichPlaysItsShowToTheEnd) {
     auto record =
         std::make_shared<UnopenableCollectibleDefinitionDTO>(FromJson<UnopenableCollectibleDefinitionDTO>(

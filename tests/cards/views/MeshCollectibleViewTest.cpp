@@ -13,11 +13,13 @@
 #include "core/motion/GyroscopeManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/events/ScopeGuard.h"
+#include "engine/geometry/ScreenSpace.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
 #include "engine/space/Transform.h"
 #include "tests/core/session/SessionTest.h"
+#include "tests/support/engine/Hands.h"
 #include "ui/video/VideoPanel.h"
 
 namespace Vexlin::Testing {
@@ -47,6 +49,7 @@ protected:
                 objectName: "Eye"
                 localPosition: Qt.vector3d(0, 0, -8)
                 Camera { viewport: table; world: stage; fieldOfView: 32 }
+                PhysicsRaycaster {}
             }
             SpaceObject { id: stage; objectName: "Stage" }
             Item { objectName: "Slot"; anchors.centerIn: parent; width: 368 * 2; height: 512 * 2 }
@@ -125,6 +128,7 @@ protected:
     Ref<SceneObject> root;
     Ref<CollectibleFactory> factory;
     Ref<CollectibleController> card;
+    Hands hands{*this};
 };
 
 TEST_F(MeshCollectibleViewTest, ACardShowsTwoLiveFacesOnAThickMesh) {
@@ -143,6 +147,12 @@ TEST_F(MeshCollectibleViewTest, ACardShowsTwoLiveFacesOnAThickMesh) {
     EXPECT_TRUE(view->GetSceneCamera(SceneCameraType::Cdv));
     Turn(view)->SetLocalEulerAngles({0, 35, 0});
     Screenshot("cards/mesh-front-turned");
+
+    int taps = 0;
+    card->OnTap = [&](auto) { ++taps; };
+    hands.Tap(ScreenSpace::Size() / 2);
+    EXPECT_EQ(taps, 1) << "a tap on the mesh is a tap on the card";
+    card->OnTap = nullptr;
 }
 
 TEST_F(MeshCollectibleViewTest, AFlipOvershootsByATenthAndSettlesOnTheBack) {

@@ -138,5 +138,22 @@ TEST_F(Store, APlatformPurchaseShowsThePaymentSheetAndADeclineShowsItsCode) {
     EXPECT_TRUE(Requests("store://purchase").empty());
 }
 
+TEST_F(Store, TheFeaturedCarouselOpensItsProductOnThePriorityItem) {
+    LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_DirectPurchases = On\n"});
+    Show(R"(Item { anchors.fill: parent
+        Backdrop {}
+        FeaturedCarouselModuleTemplate { id: module; trayParent: parent; anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 400 } }
+    })");
+    WaitUntilTrue("the showcase", [&] { return !Requests("store://direct_purchase_showcase").empty(); });
+    StepTime(2s);
+    Screenshot("store/featured");
+    Tap(Testing::Locator(Term("Store/OPEN_OFFER")));
+    WaitFor(Term("Store/BUY"));
+    StepTime(1s);
+    Screenshot("store/featured-tray");
+    EXPECT_EQ(Analytics().Count("dpm.view_product_info"), 1);
+    EXPECT_TRUE(Sees("Elite (x6)"));
+}
+
 } // namespace
 } // namespace Vexlin

@@ -29,10 +29,19 @@ float MaskAt(vec2 place) {
     return Sample(_Mask, place).r;
 }
 
+// 1 inside the card's rounded outline and 0 outside, so that no effect spills past the corners. The radius
+// is a share of the card's width; a card is 1.39 times as high as it is wide.
+float InsideCorners(vec2 place) {
+    const float radius = 0.055;
+    vec2 scaled = vec2(place.x, place.y * 1.39);
+    vec2 inner = clamp(scaled, vec2(radius), vec2(1.0, 1.39) - radius);
+    return 1.0 - smoothstep(radius - 0.004, radius, length(scaled - inner));
+}
+
 vec4 Shade() {
     // The tilt is written as a turn about x and about z.
     vec4 light = Effect(uv, _NormalOffset.xz);
-    float strength = clamp(light.a * MaskAt(uv) * _Intensity, 0.0, 1.0);
+    float strength = clamp(light.a * MaskAt(uv) * _Intensity, 0.0, 1.0) * InsideCorners(uv);
     // The material's colour is the definition's tint.
     vec4 surface = MainColor();
     vec3 color = light.rgb * surface.rgb;

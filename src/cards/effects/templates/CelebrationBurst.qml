@@ -35,6 +35,11 @@ SceneObject {
             binding: flare; propertyName: "scale"
             PropertyClip { start: 0; duration: burst.duration; from: 0.4; to: 1.15; easing.type: Easing.OutCubic }
         }
+        PropertyTrack {
+            binding: halo; propertyName: "opacity"
+            PropertyClip { start: 0; duration: burst.duration * 0.2; from: 0; to: 0.9; easing.type: Easing.OutQuad }
+            PropertyClip { start: burst.duration * 0.2; duration: burst.duration * 0.8; from: 0.9; to: 0; easing.type: Easing.InQuad }
+        }
         ActivationTrack { binding: sparks; TimelineClip { start: 0; duration: burst.duration } }
         ActivationTrack { binding: wave; TimelineClip { start: burst.duration * 0.35; duration: burst.duration * 0.65 } }
     }
@@ -42,6 +47,18 @@ SceneObject {
     SequenceActionDirectorSet { id: show; directorSet: set; resetOnComplete: true }
     SequenceActionDelay { id: hide; time: 0 }
 
+    RawImage {
+        id: halo
+        objectName: "Halo"
+        anchors.centerIn: parent
+        width: burst.flareSize * 0.8
+        height: burst.flareSize * 0.8
+        source: "qrc:/ui/design/images/glow.png"
+        color: burst.accent
+        opacity: 0
+        raycastTarget: false
+        material: Material { blend: Material.Add }
+    }
     RawImage {
         id: flare
         objectName: "Flare"
@@ -52,6 +69,7 @@ SceneObject {
         color: burst.accent
         opacity: 0
         raycastTarget: false
+        material: Material { blend: Material.Add }
     }
     SceneObject {
         id: sparks
@@ -65,7 +83,7 @@ SceneObject {
             shapeSize: Qt.vector3d(200, 280, 0)
             startLifetime: Qt.vector2d(burst.duration * 0.6, burst.duration)
             startSpeed: Qt.vector2d(burst.reach * 0.5, burst.reach)
-            startSize: Qt.vector2d(18, 48)
+            startSize: Qt.vector2d(60, 150)
             drag: 1.5
             startColor: [burst.accent, burst.secondAccent, "white"]
             colorOverLifetime: ["white", "white", "#00ffffff"]
@@ -84,7 +102,7 @@ SceneObject {
             shapeSize: Qt.vector3d(300, 400, 0)
             startLifetime: Qt.vector2d(burst.duration * 0.5, burst.duration * 0.8)
             startSpeed: Qt.vector2d(burst.reach * 0.3, burst.reach * 0.7)
-            startSize: Qt.vector2d(30, 70)
+            startSize: Qt.vector2d(80, 180)
             drag: 1
             startColor: [burst.secondAccent, "white"]
             colorOverLifetime: ["white", "#00ffffff"]

@@ -35,6 +35,7 @@ Item {
                     CollectibleVfxPairing { pairingKey: "mesh"; vfx: "SparklesMeshVfxTemplate" }
                 ]
             },
+            // The finger paints only on 3D cards, where it can touch the card's surface; flat faces show a hint.
             CollectibleVfxTemplate {
                 vfxTemplateId: "touchpaint"
                 vfxPairings: [
@@ -48,11 +49,6 @@ Item {
                     CollectibleVfxPairing { pairingKey: "ui"; vfx: "GlowBorderUiVfxTemplate" },
                     CollectibleVfxPairing { pairingKey: "mesh"; vfx: "GlowBorderMeshVfxTemplate" }
                 ]
-            },
-            // The finger paints only on 3D cards, where it can touch the card's surface.
-            CollectibleVfxTemplate {
-                vfxTemplateId: "touchpaint"
-                vfxPairings: CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchPaintMeshVfxTemplate" }
             },
             CollectibleVfxTemplate {
                 vfxTemplateId: "touchsparks"

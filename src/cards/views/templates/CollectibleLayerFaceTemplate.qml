@@ -6,7 +6,16 @@ Item {
     objectName: "CollectibleLayerFace"
     anchors.fill: parent
 
-    CollectibleLayerSubView { propertyGroup: fields; vfxViewData: effects }
+    CollectibleLayerSubView {
+        propertyGroup: fields
+        vfxViewData: effects
+        attributes: [badgeShown, badgePicture, badgeTint]
+    }
+    // The layer definition's "frame" options: whether the trait's gem crowns the frame, the gem's picture
+    // and its tint. A definition without them leaves the face as it is.
+    CollectibleLayerAttributeToggle { id: badgeShown; componentName: "frame"; optionName: "show_badge"; showIfTrue: [badge]; skipIfNotFound: true }
+    CollectibleLayerAttributeTextureSetter { id: badgePicture; componentName: "frame"; optionName: "badge"; rawImages: [badge]; skipIfNotFound: true }
+    CollectibleLayerAttributeSetColor { id: badgeTint; componentName: "frame"; optionName: "badge_tint"; graphios: [badge]; skipIfNotFound: true }
     // Where the layer's effects appear: over its frame, on the card's first channel.
     VfxViewData {
         id: effects
@@ -27,6 +36,14 @@ Item {
         RawImage { id: top; anchors { top: parent.top; left: parent.left; right: parent.right; leftMargin: Theme.radius; rightMargin: Theme.radius } height: frame.bar; radius: height / 2; color: Theme.gem }
         RawImage { id: bottom; anchors { bottom: parent.bottom; left: parent.left; right: parent.right; leftMargin: Theme.radius; rightMargin: Theme.radius } height: frame.bar; radius: height / 2; color: Theme.gem }
         RawImage { id: left; anchors { left: parent.left; top: parent.top; bottom: parent.bottom; topMargin: Theme.radius; bottomMargin: Theme.radius } width: frame.bar; radius: width / 2; color: Theme.gem }
+        RawImage {
+            id: badge
+            objectName: "LayerBadge"
+            visible: false
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
+            width: Theme.iconMedium
+            height: width
+        }
         RawImage { id: right; anchors { right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: Theme.radius; bottomMargin: Theme.radius } width: frame.bar; radius: width / 2; color: Theme.gem }
     }
 }

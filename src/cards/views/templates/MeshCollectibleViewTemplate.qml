@@ -12,6 +12,7 @@ SpaceObject {
     readonly property real cardCorner: 0.12
 
     LayeredCardMeshCollectibleView {
+        id: cardView
         propertyGroup: fields
         viewAnimator: animator
         verticalRotationRoot: tilt
@@ -108,6 +109,7 @@ SpaceObject {
                         objectName: "FrontMesh"
                         shape: MeshFilter.CardFront; size: card.cardSize; cornerRadius: card.cardCorner
                         MeshCollider {}
+                        FaceTapTarget { onTapped: cardView.OnFrontTapped() }
                         Camera { id: frontCamera; canvas: frontFace }
                         CollectibleRenderTextureController {
                             id: frontController
@@ -139,6 +141,7 @@ SpaceObject {
                         objectName: "BackMesh"
                         shape: MeshFilter.CardBack; size: card.cardSize; cornerRadius: card.cardCorner
                         MeshCollider {}
+                        FaceTapTarget { onTapped: cardView.OnBackTapped() }
                         Camera { id: backCamera; canvas: backFace }
                         CollectibleRenderTextureController {
                             id: backController

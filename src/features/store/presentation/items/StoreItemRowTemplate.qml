@@ -4,9 +4,13 @@ import Vexlin
 
 // One store item of a product: what it grants, how many are left, and its price on the buy button.
 Item {
+    readonly property alias itemView: view
+
     implicitHeight: row.implicitHeight
 
     StoreItemView {
+        id: view
+
         loadingScreen: loading
         purchaseButton: buy
         costText: cost

@@ -170,22 +170,22 @@ void StoreProductView::SetExpiringSelectablesInteractable(bool interactable) {
 
 void StoreProductView::UpdateSplitters() {
     for (const Ref<SplittersInfo>& rule : splittersInfo) {
-        if (!rule || rule->TargetObjects.isEmpty() || rule->ObjectsToEnable.isEmpty()) {
+        if (!rule || rule->targetObjects.isEmpty() || rule->objectsToEnable.isEmpty()) {
             continue;
         }
         bool show = false;
         const bool anySplitting = std::ranges::any_of(
-            rule->SplittingObjects, [](const Ref<SceneObject>& object) { return static_cast<bool>(object); });
+            rule->splittingObjects, [](const Ref<SceneObject>& object) { return static_cast<bool>(object); });
         const auto isActive = [](const Ref<SceneObject>& object) { return object && object->IsActive(); };
         if (anySplitting) {
-            show = std::ranges::any_of(rule->TargetObjects, isActive) &&
-                   std::ranges::any_of(rule->SplittingObjects, isActive);
+            show = std::ranges::any_of(rule->targetObjects, isActive) &&
+                   std::ranges::any_of(rule->splittingObjects, isActive);
         } else {
-            show = std::ranges::all_of(rule->TargetObjects, [](const Ref<SceneObject>& object) {
+            show = std::ranges::all_of(rule->targetObjects, [](const Ref<SceneObject>& object) {
                 return !object || object->IsActive();
             });
         }
-        for (const Ref<SceneObject>& divider : rule->ObjectsToEnable) {
+        for (const Ref<SceneObject>& divider : rule->objectsToEnable) {
             ShowIf(divider, show);
         }
     }

@@ -27,9 +27,9 @@ class SplittersInfo : public QObject {
 public:
     using QObject::QObject;
 
-    AUTHORED_LIST(SceneObject, TargetObjects);
-    AUTHORED_LIST(SceneObject, SplittingObjects);
-    AUTHORED_LIST(SceneObject, ObjectsToEnable);
+    AUTHORED_LIST(SceneObject, targetObjects);
+    AUTHORED_LIST(SceneObject, splittingObjects);
+    AUTHORED_LIST(SceneObject, objectsToEnable);
 };
 
 /// The tile of one store product: texts, pictures, an expiry countdown, its tags, its store items, deep-link

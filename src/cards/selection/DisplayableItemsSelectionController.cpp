@@ -1,0 +1,181 @@
+#include "cards/selection/DisplayableItemsSelectionController.h"
+
+#include "cards/items/DisplayableItemLayer.h"
+#include "core/utility/Check.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/scroll/AutoScrollView.h"
+#include "ui/sortfilter/SortFilterView.h"
+
+#include <algorithm>
+
+namespace Vexlin::DisplayableItems {
+
+void DisplayableItemsSelectionControllerBase::Awake() {
+    Check(this, noItemsMark, "noItemsMark");
+    if (Check(this, sortFilterView, "sortFilterView")) {
+        // The sort/filter button has nothing to offer here; the search narrows the grid.
+        sortFilterView->SearchEvent.Add(this, &DisplayableItemsSelectionControllerBase::OnSearchEvent);
+    }
+    InitView();
+}
+
+void DisplayableItemsSelectionControllerBase::OnDestroy() {
+    Unsubscribe();
+    Reset();
+}
+
+void DisplayableItemsSelectionControllerBase::InitView() {
+    if (!viewInitialized) {
+        InitGrid();
+        viewInitialized = true;
+    }
+}
+
+Ref<AutoScrollView> DisplayableItemsSelectionControllerBase::GridView() const {
+    return scrollView.GetRef();
+}
+
+Ref<LoadingScreenController> DisplayableItemsSelectionControllerBase::GridLoading() const {
+    return loadingScreen.GetRef();
+}
+
+int DisplayableItemsSelectionControllerBase::SelectedCount() const {
+    return selectionController ? selectionController->GetSelectedCount() : 0;
+}
+
+std::optional<DisplayableItemsSelectionControllerBase::Selection>
+DisplayableItemsSelectionControllerBase::CurrentSelection() const {
+    return selectionController ? std::optional(selectionController->GetSelectedModels()) : std::nullopt;
+}
+
+void DisplayableItemsSelectionControllerBase::Init(const DisplayableItemsSelectionDataPtr& newData) {
+    Reset();
+    data = newData;
+    if (!data) {
+        return;
+    }
+    if (blockedItems && blockedItems->Count() > 0) {
+        data->BlockedItems = std::exchange(blockedItems, std::nullopt);
+    }
+    std::shared_ptr<DisplayableItemSelectionController> next = data->SelectionController;
+    if (next) {
+        next->SetSelectionCounts(data->SelectCount, data->SelectedItems);
+    } else {
+        next = CreateSelectionController(data->SelectCount, data->SelectedItems);
+    }
+    // One subscription of each event, to the controller of this picking only.
+    Unsubscribe();
+    selectionController = next;
+    Subscribe(selectionController);
+    Refresh();
+}
+
+void DisplayableItemsSelectionControllerBase::Subscribe(
+    const std::shared_ptr<DisplayableItemSelectionController>& controller) {
+    if (!controller) {
+        return;
+    }
+    controller->OnItemCountChanged.Add(
+        this, [this](DisplayableItemModelPtr model, int change) { OnItemCountChanged.Raise(model, change); });
+    controller->OnSelectionChanged.Add(this, [this](QString, DisplayableItemModelPtr, int, int) {
+        OnSelectionChanged.Raise(CurrentSelection());
+    });
+}
+
+void DisplayableItemsSelectionControllerBase::Unsubscribe() {
+    if (selectionController) {
+        selectionController->OnItemCountChanged.RemoveAll(this);
+        selectionController->OnSelectionChanged.RemoveAll(this);
+    }
+}
+
+void DisplayableItemsSelectionControllerBase::Reset() {
+    if (scrollView) {
+        scrollView->Clear();
+    }
+    search = QString();
+    data.reset();
+    if (sortFilterView) {
+        sortFilterView->ClearSearch();
+    }
+    if (noItemsMark) {
+        noItemsMark->SetActive(false);
+    }
+    OnSelectionChanged.Raise(CurrentSelection());
+}
+
+void DisplayableItemsSelectionControllerBase::OnSearchEvent(const QString& value) {
+    const QString next = value.isEmpty() ? QString() : value;
+    if (next == search && next.isNull() == search.isNull()) {
+        return;
+    }
+    search = next;
+    Refresh();
+    TrackOnSearch(value);
+}
+
+void DisplayableItemsSelectionControllerBase::SetSelectedItems(const Selection& items) {
+    if (selectionController) {
+        selectionController->SetSelectionCounts(data ? data->SelectCount : std::nullopt, items);
+    }
+}
+
+void DisplayableItemsSelectionControllerBase::SetBlockedItems(const StringMap<int>& items) {
+    if (!data) {
+        blockedItems = items;
+        return;
+    }
+    data->BlockedItems = items;
+    blockedItems.reset();
+}
+
+void DisplayableItemsSelectionControllerBase::RemoveItem(const QString& itemId) {
+    if (!itemId.isEmpty() && selectionController) {
+        selectionController->ApplySelectionChange(itemId, -1);
+    }
+}
+
+void DisplayableItemsSelectionControllerBase::SetMaxCount(std::optional<int> count) {
+    if (!data || count == data->SelectCount) {
+        return;
+    }
+    data->SelectCount = count;
+    if (selectionController) {
+        selectionController->RefreshMaxCount(count);
+    }
+}
+
+void DisplayableItemsSelectionControllerBase::OnItemCreated(
+    const Ref<DisplayableItemController>& controller) {
+    const auto model =
+        controller ? std::dynamic_pointer_cast<IDisplayableItemModel>(controller->GetModel()) : nullptr;
+    if (!model || !data) {
+        return;
+    }
+    const int* listed = data->BlockedItems ? data->BlockedItems->Find(model->Id()) : nullptr;
+    const int blocked = listed ? *listed : 0;
+    int owned = model->OwnedCount();
+    if (data->MaxInstanceCount) {
+        owned = std::min(owned, *data->MaxInstanceCount);
+    }
+    if (blocked < 1 || blocked < owned) {
+        return;
+    }
+    const Ref<DisplayableItemLayerController> layers = controller->LayerController();
+    if (!layers) {
+        return;
+    }
+    if (const auto selection = layers->GetLayer<DisplayableItemSelectionLayer>(LayerType::Selection)) {
+        selection->ForceSetBlocked(true);
+    }
+    if (!data->CreationData) {
+        return;
+    }
+    for (const LayerType type : data->CreationData->LayerTypes) {
+        if (type != LayerType::Selection && layers->GetLayer(type)) {
+            layers->EnableLayer(type, false);
+        }
+    }
+}
+
+} // namespace Vexlin::DisplayableItems

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// The home screen's carousel of direct-purchase products, and the tray that a banner opens.
+Item {
+    id: module
+
+    property alias canvas: controller.canvas
+    property Item trayParent: module
+
+    implicitHeight: column.implicitHeight
+
+    FeaturedCarouselModule {
+        id: controller
+
+        scrollView: carousel
+        dpmPopupController: tray
+        loadingScreen: loading
+        content: column
+        emptyRoot: empty
+    }
+    LoadingScreenController { id: loading; loadScreenArea: module }
+
+    VStack {
+        id: column
+
+        anchors { left: parent.left; right: parent.right }
+        spacing: Theme.gap
+
+        SectionHeader { term: "Store/FEATURED"; Layout.fillWidth: true }
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 420
+
+            SnapScrollView {
+                id: carousel
+
+                anchors.fill: parent
+                spacing: Theme.gap
+                cellTemplate: FeaturedCarouselPanelTemplate {}
+            }
+        }
+    }
+    EmptyState { id: empty; icon: Icons.store; term: "Store/NO_FEATURED"; visible: false }
+
+    // The screen that holds the module gives the tray the whole screen to rise over.
+    DPMPopupTemplate { id: tray; parent: module.trayParent }
+}

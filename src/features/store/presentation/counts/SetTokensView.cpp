@@ -1,0 +1,119 @@
+#include "features/store/presentation/counts/SetTokensView.h"
+
+#include "core/config/URLs.h"
+#include "core/utility/Check.h"
+#include "engine/controls/Image.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/typography/TextItem.h"
+#include "features/sets/business/SetCollectionManager.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/utility/UIUtility.h"
+#include "ui/widgets/images/ImageView.h"
+
+namespace Vexlin::Store {
+
+void IconWithCount::Init(int amount, const QUrl& iconSprite, const QUrl& bgImage) {
+    if (iconImage && !iconSprite.isEmpty()) {
+        iconImage->SetSource(iconSprite);
+    }
+    if (backgroundImage && !bgImage.isEmpty()) {
+        backgroundImage->SetSource(bgImage);
+    }
+    if (countText) {
+        countText->SetText(UIUtility::FormatNumber(amount, 0));
+    }
+}
+
+void SetTokensView::Awake() {
+    Check(this, imageView, "imageView");
+    if (button) {
+        button->OnClick.Add(this, [this] {
+            if (!setId.isEmpty()) {
+                Clicked.Raise(setId);
+            }
+        });
+    }
+}
+
+void SetTokensView::OnDestroy() {
+    Cleanup();
+}
+
+void SetTokensView::Cleanup() {
+    setId.clear();
+    cancellationTokenSource.Cancel();
+    if (imageView) {
+        imageView->Hide();
+    }
+    if (nameText) {
+        nameText->SetText({});
+    }
+    if (countText) {
+        countText->SetText("---");
+    }
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+    if (button) {
+        button->SetInteractable(false);
+    }
+}
+
+void SetTokensView::Hide() {
+    Cleanup();
+    Object()->SetActive(false);
+}
+
+void SetTokensView::Show(int amount, const QString& shownSetId, const QString& setName,
+                         const QString& setImage) {
+    Object()->SetActive(true);
+    Cleanup();
+    setId = shownSetId;
+    if (countText) {
+        countText->SetText(UIUtility::FormatNumber(amount, 0));
+    }
+    if (button) {
+        button->SetInteractable(!setId.isEmpty());
+    }
+    if (!imageView) {
+        return;
+    }
+    if (!setImage.isEmpty() && (!nameText || !setName.isEmpty())) {
+        imageView->Show(URLs::GetSetCollectionImageUrl(setImage));
+        return;
+    }
+    LookUp(amount, setId, cancellationTokenSource.Renew());
+}
+
+Task<> SetTokensView::LookUp(int amount, QString shownSetId, CancellationToken token) {
+    imageView->ShowLoading();
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
+    const auto [sets, error] =
+        co_await Sets::SetCollectionManager::GetGroupedSetImagesAsync({shownSetId}, token);
+    if (token.IsCancelled()) {
+        co_return;
+    }
+    // An empty or failed answer shows the chip without a set, and never leaves the overlay up.
+    const Sets::SetCollectionManager::SetInfo* set =
+        sets && !sets->IsEmpty() ? &sets->Values().first() : nullptr;
+    if (set && showNameWithCount && countText && !set->Name.isEmpty()) {
+        countText->SetText(set->Name + " - " + UIUtility::FormatNumber(amount, 0));
+    }
+    if (set && !set->Image.isEmpty()) {
+        imageView->Show(URLs::GetSetCollectionImageUrl(set->Image));
+    } else {
+        imageView->ShowInvalid();
+    }
+    const QString name = set ? set->Name : QString();
+    if (nameText) {
+        nameText->SetText(name);
+    }
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+}
+
+} // namespace Vexlin::Store

@@ -1,0 +1,134 @@
+#include "features/store/presentation/dpm/DPMPopupController.h"
+
+#include "core/utility/Check.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/geometry/RectTransform.h"
+#include "ui/loading/LoadingScreenController.h"
+
+namespace Vexlin::Store {
+namespace {
+
+constexpr float ScrollSlack = 0.01F;
+constexpr auto SpotlightCacheTag = "DPMSpotlightItem";
+
+} // namespace
+
+void DPMPopupController::Awake() {
+    PopupTray::Awake();
+    Check(this, storeItemView, "storeItemView");
+    Check(this, scrollRect, "scrollRect");
+    Check(this, loadingScreen, "loadingScreen");
+}
+
+void DPMPopupController::Update() {
+    if (!scrollRect) {
+        return;
+    }
+    const Ref<RectTransform> content = scrollRect->Content();
+    const Ref<RectTransform> viewport = scrollRect->Viewport();
+    // It bounces only when there is something to scroll.
+    const bool scrolls = content && viewport && content->Height() > viewport->Height() + ScrollSlack;
+    scrollRect->SetMovementType(scrolls ? ScrollRect::Movement::Elastic : ScrollRect::Movement::Clamped);
+}
+
+void DPMPopupController::ResetCallbacks() {
+    if (storeItemView) {
+        storeItemView->Cleanup();
+    }
+    onPurchase = {};
+    onStoreItemSelected = {};
+    onClosed = {};
+}
+
+void DPMPopupController::ScrollToTop() {
+    if (scrollRect) {
+        scrollRect->SetNormalizedPosition(Axis::Vertical, 1);
+        scrollRect->StopMovement();
+    }
+}
+
+void DPMPopupController::Show(const ProductPtr& product, const StoreItemPtr& item, ItemAction purchase,
+                              ItemAction storeItemSelected, std::function<void()> minimizeSelected,
+                              std::function<void()> closed, bool canPurchase) {
+    ResetCallbacks();
+    HideLoading();
+    onPurchase = std::move(purchase);
+    onStoreItemSelected = std::move(storeItemSelected);
+    onCloseSelected = std::move(minimizeSelected);
+    onClosed = std::move(closed);
+    if (!open) {
+        open = true;
+        ShowPopup(false, 0);
+        ScrollToTop();
+    }
+    if (storeItemView) {
+        storeItemView->Initialize(
+            product, item,
+            [this](const StoreItemPtr& bought) {
+                if (onPurchase) {
+                    onPurchase(bought);
+                }
+            },
+            canPurchase);
+    }
+    if (dpmSpotlightRoot) {
+        dpmSpotlightRoot->SetActive(false);
+    }
+}
+
+void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const StoreItemPtr& item) {
+    if (!open) {
+        return;
+    }
+    ScrollToTop();
+    if (storeItemView) {
+        storeItemView->Initialize(
+            product, item,
+            [this](const StoreItemPtr& bought) {
+                if (onPurchase) {
+                    onPurchase(bought);
+                }
+            },
+            product && !product->IsExpired(), SpotlightCacheTag);
+    }
+    if (onStoreItemSelected) {
+        onStoreItemSelected(item);
+    }
+}
+
+void DPMPopupController::ShowLoading() {
+    if (loadingScreen) {
+        loadingScreen->Show(true);
+    }
+}
+
+void DPMPopupController::HideLoading() {
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+}
+
+void DPMPopupController::Hide() {
+    open = false;
+    HideLoading();
+    PopupTray::Hide();
+}
+
+void DPMPopupController::OnCloseSelected() {
+    PopupTray::OnCloseSelected();
+    if (onCloseSelected) {
+        onCloseSelected();
+    }
+}
+
+void DPMPopupController::OnClosed() {
+    open = false;
+    PopupTray::OnClosed();
+    const std::function<void()> closed = std::exchange(onClosed, {});
+    ResetCallbacks();
+    if (closed) {
+        closed();
+    }
+}
+
+} // namespace Vexlin::Store

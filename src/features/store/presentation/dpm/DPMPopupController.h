@@ -1,0 +1,58 @@
+#pragma once
+
+#include "features/store/presentation/items/StoreItemView.h"
+#include "ui/popups/trays/FloatingPopupController.h"
+#include "ui/popups/trays/PopupTray.h"
+
+namespace Vexlin {
+class LoadingScreenController;
+class ScrollRect;
+} // namespace Vexlin
+
+namespace Vexlin::Store {
+
+/// A floating tray with one direct-purchase product's chosen store item, from which it is bought. The
+/// home screen's spotlight of the product's tiers sits in `dpmSpotlightRoot` once it exists; until then the
+/// tray shows the item alone.
+class DPMPopupController : public PopupTray {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PopupTray::PopupTray;
+    using ItemAction = std::function<void(const StoreItemPtr&)>;
+
+    void Show(const ProductPtr& product, const StoreItemPtr& item, ItemAction purchase,
+              ItemAction storeItemSelected, std::function<void()> minimizeSelected,
+              std::function<void()> closed, bool canPurchase);
+    void ShowLoading();
+    void HideLoading();
+    void Hide() override;
+    /// A tier chosen in the spotlight.
+    void OnStoreItemSelected(const ProductPtr& product, const StoreItemPtr& item);
+    /// Whether the tray is up.
+    bool IsOpen() const { return open; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnCloseSelected() override;
+    void OnClosed() override;
+
+private:
+    void ResetCallbacks();
+    void ScrollToTop();
+
+    AUTHORED_REF(StoreItemView, storeItemView);
+    AUTHORED_REF(ScrollRect, scrollRect);
+    AUTHORED_REF(SceneObject, dpmSpotlightRoot);
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
+
+    ItemAction onPurchase;
+    ItemAction onStoreItemSelected;
+    std::function<void()> onCloseSelected;
+    std::function<void()> onClosed;
+    bool open = false;
+};
+
+} // namespace Vexlin::Store

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "features/redemption/business/RedeemableItemData.h"
+#include "features/redemption/data/Redeemable.h"
+
+namespace Vexlin {
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Store {
+
+class IconWithCount;
+class SetTokensView;
+
+/// The summary above a product's contents: how many cards, coins, gems, experience points and avatars it
+/// gives, and the set tokens of each set.
+class DPMProductScrollHeader : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+    using ItemList = QList<std::shared_ptr<Redemption::RedeemableItemData>>;
+
+    /// True when cards, gems, coins or experience points show; avatars and set tokens do not count.
+    bool Show(const Redemption::Redeemable* redeemable, const ItemList& itemData);
+    void Hide();
+    void HideSetTokens();
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowSetTokens(const StringMap<int>& tokens);
+
+    AUTHORED_REF(TextItem, headerText);
+    AUTHORED_REF(IconWithCount, collectiblesWithCount);
+    AUTHORED_REF(IconWithCount, gemsIconWithCount);
+    AUTHORED_REF(IconWithCount, coinsIconWithCount);
+    AUTHORED_REF(IconWithCount, xpIconWithCount);
+    AUTHORED_REF(IconWithCount, avatarIconWithCount);
+    AUTHORED_REF(SceneObject, setTokensRoot);
+    AUTHORED_TEMPLATE(setTokensViewTemplate);
+
+    QList<Ref<SetTokensView>> setTokensViewPool;
+};
+
+} // namespace Vexlin::Store

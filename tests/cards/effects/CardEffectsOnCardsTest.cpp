@@ -1,0 +1,102 @@
+#include "cards/collectibles/CardPorts.h"
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/effects/vfx/CollectibleVfx.h"
+#include "cards/views/CollectibleFactory.h"
+#include "cards/views/MainCollectibleView.h"
+#include "core/assets/TextureManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "tests/core/session/SessionTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Collectibles;
+
+/// The sandbox's cards with the effects their parallels bring, shown flat and in space.
+class CardEffectsOnCardsTest : public ServerTest {
+protected:
+    CardEffectsOnCardsTest() {
+        SessionPorts::Popups = around;
+        CardPorts::CurrentProfileId = [this] { return profileId; };
+        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
+        EXPECT_TRUE(Await(manager->StartupAsync()));
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+        Await(TextureManager::Create()->StartupAsync());
+        ShowWindow();
+        root = Instantiate(R"(Canvas {
+            CollectibleFactoryTemplate {}
+            CollectibleVfxFactoryTemplate {}
+            DisplayableItemLayerFactoryTemplate {}
+            GyroscopeManager {}
+            Rectangle { id: table; anchors.fill: parent; color: "#101828" }
+            SpaceObject {
+                localPosition: Qt.vector3d(0, 0, -8)
+                Camera { viewport: table; world: stage; fieldOfView: 32 }
+            }
+            SpaceObject { id: stage; objectName: "Stage" }
+            Item { objectName: "Slot"; anchors.centerIn: parent; width: 368 * 2; height: 512 * 2 }
+        })");
+        StepFrames();
+    }
+
+    ~CardEffectsOnCardsTest() override { CardPorts::CurrentProfileId = nullptr; }
+
+    /// The first card of the catalogue of the parallel.
+    CollectibleModelPtr CardOf(const QString& parallelId) {
+        QStringList ids;
+        for (int number = 8; number <= 295; ++number) {
+            ids.append(QString("card-%1").arg(number));
+        }
+        const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync(ids, {}));
+        for (const QString& id : ids) {
+            if (cards && cards->Contains(id) && cards->At(id)->ParallelId() == parallelId) {
+                return cards->At(id);
+            }
+        }
+        return nullptr;
+    }
+
+    QList<Ref<CollectibleVfx>> Show(const CollectibleModelPtr& model, Templates::TemplateType type) {
+        auto data = std::make_shared<CollectibleCreationData>();
+        data->Type = type;
+        data->Size = Templates::TemplateSize::Normal;
+        const bool flat = type == Templates::TemplateType::UITemplate;
+        card = CollectibleFactory::Instance()->Create(model, data,
+                                                      root->FindDescendant(flat ? "Slot" : "Stage"));
+        EXPECT_TRUE(card && StepUntil([&] { return card->FinishedLoading(); }));
+        const auto view = card->GetView().As<MainCollectibleView>();
+        return view && view->ObjectVfxController() ? view->ObjectVfxController()->VfxList()
+                                                   : QList<Ref<CollectibleVfx>>{};
+    }
+
+    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
+    QString profileId = SignInAs();
+    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
+    Ref<SceneObject> root;
+    Ref<CollectibleController> card;
+};
+
+TEST_F(CardEffectsOnCardsTest, APrismCardShinesFlatAndInSpaceAndABaseCardDoesNot) {
+    const CollectibleModelPtr prism = CardOf("prism");
+    ASSERT_TRUE(prism);
+    for (const auto type : {Templates::TemplateType::UITemplate, Templates::TemplateType::MeshTemplate}) {
+        const bool flat = type == Templates::TemplateType::UITemplate;
+        const QList<Ref<CollectibleVfx>> effects = Show(prism, type);
+        EXPECT_EQ(effects.size(), 3) << "foil, refractor and border";
+        StepTime(0.5s);
+        const QImage first = Grab();
+        Screenshot(flat ? "effects/prism-flat-a" : "effects/prism-mesh-a");
+        StepTime(1.5s);
+        EXPECT_NE(Grab(), first) << "the effects move with time and tilt";
+        Screenshot(flat ? "effects/prism-flat-b" : "effects/prism-mesh-b");
+        CollectibleFactory::Instance()->Destroy(card);
+        StepFrames(2);
+    }
+    EXPECT_TRUE(Show(CardOf("base"), Templates::TemplateType::UITemplate).isEmpty());
+}
+
+} // namespace
+} // namespace Vexlin::Testing
