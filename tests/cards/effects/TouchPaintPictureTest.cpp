@@ -2,6 +2,8 @@
 #include "cards/effects/touch/TouchPaintView.h"
 #include "cards/effects/vfx/CollectibleVfx.h"
 #include "cards/effects/vfx/VfxView.h"
+#include "engine/rendering/Material.h"
+#include "engine/space/Renderer.h"
 #include "engine/space/Transform.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -20,7 +22,14 @@ SceneObject {
         objectName: "Card"
         shape: MeshFilter.CardFront; size: Qt.vector3d(2.3, 3.2, 0.05); cornerRadius: 0.1
         materials: Material { color: "#2a3550" }
-        VfxView { pairingKey: "mesh_front" }
+        VfxView { pairingKey: "mesh_front"; collectibleHighlight: highlight }
+        MeshObject {
+            id: highlight
+            objectName: "Highlight"
+            size: Qt.vector3d(2.3, 3.2, 0)
+            localPosition: Qt.vector3d(0, 0, -0.02)
+            materials: Material { shader: "PaintHighlight"; blend: Material.Add; color: "transparent" }
+        }
         %1 { objectName: "Paint" }
     }
 })";
@@ -123,9 +132,15 @@ TEST_F(TouchPaintPictureTest, AShortTrailFadesAwayAfterItsDelay) {
     const QImage faded = Screenshot("effects/touch-paint-short-faded");
     EXPECT_LT(LargestDifference(faded, before), 8);
 
+    const Ref<Material> highlight = root->Find("Card/Highlight")->GetComponent<Renderer>()->GetMaterial();
+    EXPECT_TRUE(highlight->IsKeywordEnabled("USE_PAINT_HIGHLIGHT"));
+    EXPECT_TRUE(highlight->GetTexture("_PaintMask"));
+
     vfx->Cleanup();
     StepFrames();
     EXPECT_FALSE(root->Find("Card")->Item()->findChild<TouchController*>());
+    EXPECT_FALSE(highlight->IsKeywordEnabled("USE_PAINT_HIGHLIGHT"));
+    EXPECT_FALSE(highlight->GetTexture("_PaintMask"));
 }
 
 TEST_F(TouchPaintPictureTest, DraggingLeavesSparkBurstsThatGoAgain) {

@@ -142,13 +142,10 @@ void TouchPaintViewSetter::StorePaintImage(const TexturePtr& texture) {
 void TouchPaintViewSetter::ResetTouchView(const Ref<TouchController>& touchController,
                                           const Ref<MeshRenderer>& meshRenderer, CollectibleVfxDataPtr data,
                                           CancellationToken ctx) {
-    ResetAsync(touchController, meshRenderer, std::move(data), ctx);
-}
-
-Task<> TouchPaintViewSetter::ResetAsync(Ref<TouchController> touchController, Ref<MeshRenderer> meshRenderer,
-                                        CollectibleVfxDataPtr data, CancellationToken ctx) {
+    // The wipe runs on in the view; everything else is undone now, because the touch step destroys this
+    // setter at the end of the frame and the card's highlight must not keep the paint into the next card.
     if (view) {
-        co_await view->ResetPaintMaskOnRenderTexture();
+        view->ResetPaintMaskOnRenderTexture();
     }
     if (paintImageSetter) {
         paintImageSetter->DeregisterForStoredTexture(this, &TouchPaintViewSetter::StorePaintImage);

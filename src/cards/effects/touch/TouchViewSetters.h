@@ -61,9 +61,6 @@ public:
     Ref<Material> HighlightMaterial() const { return cdvMaterialMaterial; }
 
 private:
-    Task<> ResetAsync(Ref<TouchController> touchController, Ref<MeshRenderer> meshRenderer,
-                      CollectibleVfxDataPtr groupData, CancellationToken ctx);
-
     AUTHORED_REF(TouchPaintView, view);
     AUTHORED(Vexlin::Collectibles::VfxGroups::MaterialOptions, selectedMaterialOption,
              MaterialOptions::LocalMaterial);
