@@ -20,6 +20,22 @@ QList<CollectibleLayerModel> ByDepth(const QList<CollectibleLayerModel>& layers)
     return ordered;
 }
 
+std::optional<TaskOutcome> JudgeUpgradeData(const TaskOutcome& fetched, const CancellationToken& token,
+                                            const CollectibleModelPtr& model) {
+    if (token.IsCancelled()) {
+        return TaskOutcome::Cancelled();
+    }
+    if (!fetched.success) {
+        return TaskOutcome::Failure(fetched.error.isEmpty() ? QStringLiteral("Unknown error")
+                                                            : fetched.error);
+    }
+    const auto definitions = model ? model->UpgradeLayerDefinitions() : std::nullopt;
+    if (!definitions || definitions->IsEmpty()) {
+        return TaskOutcome::Success();
+    }
+    return std::nullopt;
+}
+
 Ref<DisplayableItems::SubView> CopyRecord(const DisplayableItems::SubView& from, QObject* owner) {
     auto* record = new DisplayableItems::SubView(owner);
     record->subViewId = from.subViewId;

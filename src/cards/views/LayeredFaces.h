@@ -27,6 +27,11 @@ struct LayerFace {
 /// The card's layers, lowest depth first; layers of one depth keep their order.
 QList<CollectibleLayerModel> ByDepth(const QList<CollectibleLayerModel>& layers);
 
+/// What the upgrade data that a layered card waited for says: the outcome to end with (cancelled, failed, or
+/// done because the card has no layers to draw), or none when its layers are to be made.
+std::optional<TaskOutcome> JudgeUpgradeData(const TaskOutcome& fetched, const CancellationToken& token,
+                                            const CollectibleModelPtr& model);
+
 /// A new record with the settings of `from`, owned by `owner`.
 Ref<DisplayableItems::SubView> CopyRecord(const DisplayableItems::SubView& from, QObject* owner);
 

@@ -36,16 +36,8 @@ Task<TaskOutcome> LayeredTwoSidedUICollectibleView::CreateLayersAsync(Collectibl
         co_return TaskOutcome::Failure("Failed to create layers because of invalid SubViewList");
     }
     const TaskOutcome fetched = co_await AwaitFetchUpgradeDataTask();
-    if (token.IsCancelled()) {
-        co_return TaskOutcome::Cancelled();
-    }
-    if (!fetched.success) {
-        co_return TaskOutcome::Failure(fetched.error.isEmpty() ? QStringLiteral("Unknown error")
-                                                               : fetched.error);
-    }
-    const auto definitions = model ? model->UpgradeLayerDefinitions() : std::nullopt;
-    if (!definitions || definitions->IsEmpty()) {
-        co_return TaskOutcome::Success();
+    if (const std::optional<TaskOutcome> ended = LayeredFaces::JudgeUpgradeData(fetched, token, model)) {
+        co_return *ended;
     }
     co_return CreateLayers(records.first(), model, creationData);
 }

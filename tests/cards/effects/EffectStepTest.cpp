@@ -2,6 +2,7 @@
 #include "cards/effects/steps/CompositeSteps.h"
 #include "cards/effects/steps/MaterialSteps.h"
 #include "cards/effects/steps/ShaderControlSteps.h"
+#include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "engine/controls/Graphic.h"
 #include "engine/space/Renderer.h"
 #include "tests/cards/effects/EffectFixture.h"
@@ -74,6 +75,23 @@ TEST_F(EffectStepTest, ARendererControlWritesTheBlockAndHandsItToItsRenderers) {
 
     EXPECT_EQ(step->SetRenderQueue(3200), 3200);
     EXPECT_EQ(renderer->GetMaterial()->RenderQueue(), 3200);
+}
+
+TEST_F(EffectStepTest, ARedrawnCardFaceReachesTheSettersThatFollowIt) {
+    const auto step = Step<VfxAttributeMaterialShaderControl>(R"(
+        VfxAttributeMaterialShaderControl { selectedMaterials: [VfxGroups.PrimaryMaterial]; setters: [face, glow] }
+        ShaderTextureSetter { id: face; shaderProperty: "_Face" }
+        ShaderFloatSetter { id: glow; shaderProperty: "_Glow" }
+        CollectibleRenderTextureController { objectName: "FaceTexture" })");
+    const CollectibleVfxDataPtr group = Group();
+    const Ref<CollectibleRenderTextureController> controller =
+        SceneObject::Of(holders.first())->GetComponent<CollectibleRenderTextureController>();
+    group->SetRenderTextureController(controller);
+    ASSERT_TRUE(Await(step->EvaluateAsync(group)).success);
+    EXPECT_EQ(controller->OnTextureUpdated.ListenerCount(), 1);
+
+    step->Reset();
+    EXPECT_EQ(controller->OnTextureUpdated.ListenerCount(), 0);
 }
 
 TEST_F(EffectStepTest, AControlWithoutSettersFailsAndAMissingGroupEndsTheStep) {

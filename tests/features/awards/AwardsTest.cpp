@@ -3,6 +3,7 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/sets/data/SetModel.h"
 #include "tests/support/app/ServerTest.h"
+#include "tests/support/app/TestSettings.h"
 
 #include "engine/records/Json.h"
 #include "tests/support/engine/EngineTest.h"
@@ -73,6 +74,17 @@ TEST_F(AwardModels, ProgressAndGrantedAwardsCountWhatTheyHold) {
     EXPECT_EQ(granted.GetNumVariantsWithClaimableAwards(), 2);
     EXPECT_TRUE(granted.ContainsSetId("t"));
     EXPECT_FALSE(granted.ContainsWaveId("v"));
+}
+
+TEST_F(AwardModels, AwardMarksBelongToTheEditionTheyWereFetchedIn) {
+    UseSettings("", "Quennel");
+    GrantedAwards::SetCurrent(std::make_shared<const GrantedAwardsModel>(
+        FromJson<QList<GrantedAwardData>>(R"([{"set_id": "s", "wave_id": "w", "variant_id": "v"}])")));
+    EXPECT_TRUE(GrantedAwards::DoesVariantHaveClaimableAward("v"));
+    ASSERT_TRUE(GameConfig::SetApp(GameConfig::AppName::Ostrel));
+    EXPECT_FALSE(GrantedAwards::DoesSetHaveClaimableAward("s")) << "another edition's marks";
+    ASSERT_TRUE(GameConfig::SetApp(GameConfig::DefaultApp()));
+    EXPECT_FALSE(GrantedAwards::DoesVariantHaveClaimableAward("v")) << "they were dropped, not hidden";
 }
 
 class AwardsTest : public ServerTest {
