@@ -12,6 +12,10 @@ Task<bool> SequenceActionChain::ExecuteInternal() {
     // A copy: a child may give the chain new children while it runs.
     const QList<Ref<SequenceAction>> steps = actions.Items();
     for (const Ref<SequenceAction>& step : steps) {
+        // A child destroyed meanwhile, with the object that made it, is passed over.
+        if (!step) {
+            continue;
+        }
         activeAction = step;
         const bool stepResult = co_await step->Execute();
         result = result && stepResult;

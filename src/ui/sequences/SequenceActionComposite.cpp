@@ -4,13 +4,18 @@ namespace Vexlin {
 
 void SequenceActionComposite::CancelInternal() {
     for (const Ref<SequenceAction>& step : QList(actions.Items())) {
-        step->Cancel();
+        if (step) {
+            step->Cancel();
+        }
     }
 }
 
 void SequenceActionComposite::Cleanup() {
+    // A child made at run time may have gone with the object that made it.
     for (const Ref<SequenceAction>& step : QList(actions.Items())) {
-        step->Cleanup();
+        if (step) {
+            step->Cleanup();
+        }
     }
     SequenceAction::Cleanup();
 }

@@ -1,8 +1,10 @@
+#include "cards/collectibles/CollectibleManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "engine/records/Json.h"
 #include "features/redemption/business/RedemptionEvents.h"
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/redemption/presentation/kinds/RedemptionThemes.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
 
@@ -35,11 +37,14 @@ protected:
         return std::make_shared<RedemptionResponseData>(FromJson<RedemptionResponseData>(answer.body));
     }
 
+    /// A tap on the celebration, wherever its step lies: it moves the celebration on.
+    void TapCelebration() { Tap("Continue"); }
+
     /// Taps on until the celebration is over, with a picture of each step the first time it shows.
     void TapThrough(const Task<bool>& celebration, const QStringList& steps) {
         for (const QString& step : steps) {
             for (int taps = 0; !Sees(step) && taps < 5; ++taps) {
-                Tap("Continue");
+                TapCelebration();
                 StepTime(1s);
             }
             WaitFor(step);
@@ -47,7 +52,8 @@ protected:
             Screenshot("redemption/" + step);
         }
         for (int taps = 0; celebration.IsRunning() && taps < 10; ++taps) {
-            Tap("Continue");
+            TapCelebration();
+            StepTime(0.5s);
         }
         ASSERT_FALSE(celebration.IsRunning());
     }
@@ -76,6 +82,64 @@ TEST_F(Celebration, APackAndCoinsOpenTheirPackPlayTheirStepsAndAreAnnouncedAfter
     EXPECT_EQ(completedWhileLocked, std::vector<bool>{false});
     EXPECT_FALSE(NavigationManager::NavigationLocked());
     EXPECT_EQ(Analytics().Count(EndOfCelebration), 1);
+}
+
+TEST_F(Celebration, ACampaignClaimPlaysItsUnlocksTrophyAndExperienceInTheCampaignsOrder) {
+    const RedemptionResponseDataPtr claim = Claim(R"({"xp": 75, "trophies": ["trophy-deal-maker"],
+        "customization_unlocks": {"avatar": ["avatar-player-1"], "user_title1": ["title1-legendary"],
+                                  "user_title2": ["title2-completionist"]}})");
+    const auto theme = std::make_shared<CampaignThemeModel>("", 2, 5, 1);
+    const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, theme);
+    WaitFor("CampaignFlow");
+    EXPECT_TRUE(Sees(Term("Redemption/CAMPAIGN_REWARDS")));
+    TapThrough(celebration, {"AvatarStep", "UserTitleStep", "TrophyStep", "XpStep"});
+    EXPECT_TRUE(Await(celebration));
+}
+
+TEST_F(Celebration, SetProgressAndUpgradesShowTheirListsAndASetLinkLeavesTheCelebration) {
+    const auto cards = Collectibles::CollectibleManager::Instance();
+    const auto page = Await(cards->GetCollectiblesByIdAndProfileAsync({"card-1", "card-2"}, QString()));
+    ASSERT_TRUE(page && page->Cards.size() == 2);
+    Sets::VariantSummaryData summary;
+    summary.SetId = "set-1";
+    summary.SetName = "Skyline Legends";
+    summary.WaveName = "First wave";
+    summary.VariantName = "Gold";
+    summary.MaxCardCount = 12;
+    summary.OwnedCount = 9;
+    const auto data = std::make_shared<RedemptionCelebrationData>();
+    data->SetProgress =
+        QList<VariantProgressList>{{std::make_shared<Sets::VariantProgressModel>(summary, 7)}};
+    data->Upgradables = page->Cards;
+    const Task<bool> celebration = RedemptionCelebrationManager::Instance()->PlayAsync(data);
+    WaitFor("SetProgressStep");
+    StepTime(2s);
+    Screenshot("redemption/SetProgressStep");
+    EXPECT_TRUE(Sees("Skyline Legends"));
+    Tap("ViewSet");
+    WaitUntilTrue("the celebration ends", [&] { return !celebration.IsRunning(); });
+    EXPECT_FALSE(Await(celebration));
+    EXPECT_EQ(Analytics().Count("store.purchase.clicked_view_set_progress"), 1);
+}
+
+TEST_F(Celebration, AnUpgradeCountsItsCardsDown) {
+    const auto cards = Collectibles::CollectibleManager::Instance();
+    const auto page =
+        Await(cards->GetCollectiblesByIdAndProfileAsync({"card-1", "card-2", "card-3"}, QString()));
+    ASSERT_TRUE(page && page->Cards.size() == 3);
+    const auto data = std::make_shared<RedemptionCelebrationData>();
+    data->Upgradables = page->Cards;
+    const Task<bool> celebration = RedemptionCelebrationManager::Instance()->PlayAsync(data);
+    WaitFor("UpgradeStep");
+    StepTime(3s);
+    Screenshot("redemption/UpgradeStep");
+    EXPECT_EQ(TextOf("UpgradeCount"), "3");
+    // Each card counts the ones still to come after it.
+    EXPECT_EQ(TextOf(Locator("Remaining").Nth(0)), "2");
+    EXPECT_EQ(TextOf(Locator("Remaining").Nth(1)), "1");
+    EXPECT_EQ(TextOf(Locator("Remaining").Nth(2)), "0");
+    TapThrough(celebration, {});
+    EXPECT_TRUE(Await(celebration));
 }
 
 TEST_F(Celebration, AFailedLooseCardFetchStillDeliversTheOpenedPack) {

@@ -84,7 +84,8 @@ Task<bool> RedemptionCelebrationManager::PlayAsync(CelebrationDataPtr data) {
     started.Data = data;
     GlobalEventDispatcher::Dispatcher().Dispatch(started);
     NavigationManager::LockNavigation(this);
-    if (playing++ == 0 && BackButtonManager::Instance()) {
+    SetPlaying(true);
+    if (playingCount++ == 0 && BackButtonManager::Instance()) {
         BackButtonManager::AddHandler(this, &RedemptionCelebrationManager::BackButtonTriggered);
     }
     Cleanup();
@@ -115,8 +116,11 @@ void RedemptionCelebrationManager::Finish(const std::shared_ptr<Run>& run, const
     completed.Data = data;
     GlobalEventDispatcher::Dispatcher().Dispatch(completed);
     AnalyticsManager::TrackEvent(EndOfCelebrationEvent);
-    if (--playing == 0 && BackButtonManager::Instance()) {
-        BackButtonManager::RemoveHandler(this, &RedemptionCelebrationManager::BackButtonTriggered);
+    if (--playingCount == 0) {
+        SetPlaying(false);
+        if (BackButtonManager::Instance()) {
+            BackButtonManager::RemoveHandler(this, &RedemptionCelebrationManager::BackButtonTriggered);
+        }
     }
 }
 
@@ -349,8 +353,9 @@ Task<bool> RedemptionCelebrationManager::PlaySequence(CreateDataPtr data, Cancel
         layeredScene->SetActive(true);
         layeredScene->SetVisible(true);
     }
+    const Ref<QObject> parent = flowAttach ? Ref<QObject>(flowAttach.Get()) : Ref<QObject>(Object().Get());
     const Ref<FlowRedemptionSequence> flow = co_await factory->CreateAsync<FlowRedemptionSequence>(
-        RedemptionCelebrationType::Theme, data, Object(), token);
+        RedemptionCelebrationType::Theme, data, parent, token);
     run->flow = flow;
     run->overlay.Hide();
     const bool created = bool(flow);

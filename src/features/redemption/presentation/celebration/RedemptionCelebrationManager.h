@@ -37,6 +37,11 @@ public:
 
     using MonoBehaviourSingleton::MonoBehaviourSingleton;
 
+    /// From the start of a celebration to its end, for the looks that only show meanwhile.
+    OBSERVABLE(bool, playing, Playing, false);
+    /// Off while a step with controls of its own plays, which moves the celebration on itself.
+    OBSERVABLE(bool, tapToContinue, TapToContinue, true);
+
     /// Plays one celebration from start to end. True unless the user left it for another screen.
     Task<bool> PlayAsync(CelebrationDataPtr data);
     /// One record per kind; none when cancelled.
@@ -82,9 +87,12 @@ private:
 
     AUTHORED_REF(LayeredScene, layeredScene);
     AUTHORED_REF(RedemptionCelebrationView, view);
+    /// Where the flows go; the manager's own object without it.
+    AUTHORED_REF(SceneObject, flowAttach);
 
     std::shared_ptr<Run> current;
-    int playing = 0;
+    /// Celebrations under way, an ending one included.
+    int playingCount = 0;
 };
 
 } // namespace Vexlin::Redemption

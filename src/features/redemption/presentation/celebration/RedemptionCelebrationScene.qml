@@ -60,12 +60,21 @@ Canvas {
         LayeredScene { id: stage }
     }
 
-    // The running flow goes here, under the controls.
-    Item {
-        objectName: "Flows"
-        anchors.fill: parent
+    RedemptionCelebrationManager { id: manager; layeredScene: stage; view: overlay; flowAttach: flows }
 
-        RedemptionCelebrationManager { layeredScene: stage; view: overlay }
+    // The running flow goes here.
+    Item { id: flows; objectName: "Flows"; anchors.fill: parent }
+
+    // A tap anywhere moves the celebration on, unless the step on show has controls of its own.
+    Button {
+        id: continueArea
+
+        objectName: "Continue"
+        anchors.fill: parent
+        visible: manager.playing && manager.tapToContinue
+        transition: Selectable.None
+        Accessible.role: Accessible.Button
+        Accessible.name: Loc.get("Redemption/CONTINUE")
     }
 
     Item {
@@ -77,7 +86,8 @@ Canvas {
         RedemptionCelebrationView {
             id: overlay
 
-            skipButton: continueArea
+            skipButton: skip
+            continueButton: continueArea
             exitButton: exit
             loadingScreen: stepLoading
             visibilityAnimator: visibility
@@ -91,24 +101,23 @@ Canvas {
             AnimationClip { name: "hide"; duration: 0.24; opacity: 0 }
         }
 
-        // A tap anywhere moves the celebration on.
-        Button {
-            id: continueArea
-
-            objectName: "Continue"
-            anchors.fill: parent
-            visible: false
-            Accessible.role: Accessible.Button
-            Accessible.name: Loc.get("Redemption/CONTINUE")
-        }
         IconButton {
             id: exit
 
             objectName: "Exit"
             anchors { top: parent.top; right: parent.right; margins: Theme.margin }
-            visible: continueArea.visible
+            visible: skip.visible
             icon: Icons.close
             term: "Redemption/CLOSE"
+        }
+        TextButton {
+            id: skip
+
+            objectName: "Skip"
+            anchors { top: parent.top; left: parent.left; margins: Theme.margin }
+            visible: false
+            term: "Redemption/SKIP"
+            trailingIcon: Icons.skip
         }
         Item {
             objectName: "StepLoading"

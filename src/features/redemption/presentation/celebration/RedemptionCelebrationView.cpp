@@ -13,6 +13,9 @@ void RedemptionCelebrationView::Awake() {
     if (exitButton) {
         exitButton->Clicked.Add(this, [this] { OnExit.Raise(); });
     }
+    if (continueButton) {
+        continueButton->Clicked.Add(this, [this] { OnSkip.Raise(); });
+    }
 }
 
 void RedemptionCelebrationView::OnDestroy() {
@@ -21,6 +24,9 @@ void RedemptionCelebrationView::OnDestroy() {
     }
     if (exitButton) {
         exitButton->Clicked.RemoveAll(this);
+    }
+    if (continueButton) {
+        continueButton->Clicked.RemoveAll(this);
     }
 }
 

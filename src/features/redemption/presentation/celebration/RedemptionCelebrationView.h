@@ -32,6 +32,8 @@ protected:
 
 private:
     AUTHORED_REF(Button, skipButton);
+    /// The tap on the celebration itself, which moves it on as the skip button does.
+    AUTHORED_REF(Button, continueButton);
     AUTHORED_REF(Button, exitButton);
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(Animator, visibilityAnimator);

@@ -38,7 +38,7 @@ SceneObject {
     SequenceActionProgressTemplate { id: progress; attach: steps }
     SequenceActionUpgradeTemplate { id: upgrade; attach: steps }
 
-    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.sunken, 0.94) }
+    Rectangle { anchors.fill: parent; color: Theme.sunken }
     Glow { anchors.centerIn: parent; size: parent.width * 1.4; color: Theme.alpha(Theme.gold, Theme.glowOpacity) }
     OverlineLabel {
         objectName: "FlowHeading"

@@ -54,6 +54,19 @@ void SummaryRedemptionSequence::CallIterate() {
     Guarded([&] { Iterate(); });
 }
 
+Task<bool> SummaryRedemptionSequence::ExecuteInternal() {
+    const Ref<RedemptionCelebrationManager> manager = RedemptionCelebrationManager::Instance();
+    if (manager) {
+        manager->SetTapToContinue(false);
+    }
+    const ScopeGuard restore([manager] {
+        if (manager) {
+            manager->SetTapToContinue(true);
+        }
+    });
+    co_return co_await RedemptionSequenceStep::ExecuteInternal();
+}
+
 Task<TaskOutcome> FlowRedemptionSequence::Init(Fields::PropertyFieldModelPtr data, int index) {
     Task<TaskOutcome> showing = RedemptionSequenceStep::Init(std::move(data), index);
     if (templateChain) {

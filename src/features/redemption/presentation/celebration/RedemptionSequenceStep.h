@@ -94,6 +94,10 @@ public:
 
     /// For an authored control or animation event that moves the summary on.
     Q_INVOKABLE void CallIterate();
+
+protected:
+    /// Its entries lead to their sets, so a tap elsewhere does not move it on meanwhile.
+    Task<bool> ExecuteInternal() override;
 };
 
 /// The cards an upgrade produced.

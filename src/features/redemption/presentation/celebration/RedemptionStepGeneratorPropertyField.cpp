@@ -38,6 +38,7 @@ void RedemptionStepGeneratorPropertyField::Cleanup() {
     cancellationTokenSource.Cancel();
     if (sequenceActionChain) {
         sequenceActionChain->Cleanup();
+        sequenceActionChain->SetActions({});
     }
     for (const Ref<RedemptionSequenceStep>& step : steps) {
         if (step) {

@@ -8,6 +8,8 @@ Item {
 
     default property alias content: column.data
     property alias column: column
+    // Off for a step that moves on through a control of its own.
+    property bool showsTapHint: true
     readonly property alias entrance: entranceStep
     readonly property alias hold: holdStep
 
@@ -32,6 +34,7 @@ Item {
     CaptionLabel {
         objectName: "TapHint"
         anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.gapHuge }
+        visible: panel.showsTapHint
         term: "Redemption/TAP_TO_CONTINUE"
         color: Theme.textSecondary
         centered: true

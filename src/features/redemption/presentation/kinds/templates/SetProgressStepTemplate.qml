@@ -7,7 +7,7 @@ Item {
     objectName: "SetProgressStep"
     anchors.fill: parent
 
-    SummaryRedemptionSequence { propertyEvaluator: fields; action: reveal }
+    SummaryRedemptionSequence { id: summary; propertyEvaluator: fields; action: reveal }
     PropertyFieldEvaluatorGroup { id: fields }
     RedemptionStepGeneratorPropertyField {
         key: "ProgressModels"
@@ -21,7 +21,10 @@ Item {
     CelebrationPanel {
         id: panel
 
+        showsTapHint: false
+
         TitleLabel { term: "Redemption/SET_PROGRESS"; centered: true }
         VStack { id: entries; objectName: "Entries"; spacing: Theme.gap }
+        PrimaryButton { objectName: "SummaryContinue"; term: "Redemption/CONTINUE"; onClicked: summary.CallIterate() }
     }
 }
