@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cards/inspect/InspectModeInputController.h"
 #include "cards/inspect/InspectModeItem.h"
 #include "cards/inspect/InspectModeTypes.h"
+#include "cards/inspect/InspectModeView.h"
 #include "cards/items/InteractionLayer.h"
 #include "core/startup/MonoBehaviourSingleton.h"
 #include "engine/animation/Ease.h"
@@ -20,9 +22,6 @@ class Transform;
 } // namespace Vexlin
 
 namespace Vexlin::InspectMode {
-
-class InspectModeInputController;
-class InspectModeView;
 
 /// The full-screen examination of one 3D card that a screen shows: frames the card with its camera, lets the
 /// user spin, tilt, zoom and pan it, or reach inside it, and puts camera and card back as they were on exit.

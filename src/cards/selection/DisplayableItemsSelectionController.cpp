@@ -35,6 +35,10 @@ Ref<AutoScrollView> DisplayableItemsSelectionControllerBase::GridView() const {
     return scrollView.GetRef();
 }
 
+Ref<SortFilterView> DisplayableItemsSelectionControllerBase::SortFilter() const {
+    return sortFilterView.GetRef();
+}
+
 Ref<LoadingScreenController> DisplayableItemsSelectionControllerBase::GridLoading() const {
     return loadingScreen.GetRef();
 }

@@ -90,6 +90,7 @@ protected:
     Ref<AutoScrollView> GridView() const;
     Ref<LoadingScreenController> GridLoading() const;
     Ref<SceneObject> NoItemsMark() const { return noItemsMark.GetRef(); }
+    Ref<SortFilterView> SortFilter() const;
 
     QHash<Ref<DisplayableItemController>, int> itemControllers;
     QHash<int, Ref<DisplayableItemController>> itemControllersInverted;

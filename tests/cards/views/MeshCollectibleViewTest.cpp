@@ -1,5 +1,6 @@
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/inspect/InspectModeManager.h"
 #include "cards/views/LayeredTwoSidedUICollectibleView.h"
 #include "cards/views/mesh/BasicCardMeshCollectibleView.h"
 #include "cards/views/mesh/CardMeshDisplayController.h"
@@ -11,9 +12,11 @@
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "core/motion/GyroscopeManager.h"
+#include "core/prefs/AppSettings.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/events/ScopeGuard.h"
 #include "engine/geometry/ScreenSpace.h"
+#include "engine/objects/Scenes.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
@@ -308,6 +311,31 @@ TEST_F(MeshCollectibleViewTest, AnUpgradedCardStacksOneFaceForEachLayerFlatAndIn
     for (const auto& entry : turned->LayerFaces()) {
         EXPECT_FALSE(entry.face);
     }
+}
+
+TEST_F(MeshCollectibleViewTest, InspectModeFramesTurnsAndGivesBackARealCard) {
+    AppSettings::Create();
+    ASSERT_TRUE(Await(Scenes::LoadAsync("InspectMode")->Finished()));
+    const Ref<BasicCardMeshCollectibleView> view = Show("card-8");
+    const Ref<Camera> eye = root->FindDescendant("Eye")->GetComponent<Camera>();
+    const Vector3 start = Transform::Of(eye->Object())->Position();
+    const auto inspect = InspectMode::InspectModeManager::Instance();
+    inspect->Inspect(card, eye, {}, Transform::Of(root->FindDescendant("Stage")), InspectMode::Mode::Inspect);
+    StepTime(0.6s);
+    EXPECT_FLOAT_EQ(eye->FieldOfView(), 60);
+    Screenshot("cards/inspect-real-card");
+
+    const Vector2 middle = ScreenSpace::Size() / 2;
+    hands.Drag(middle, middle + Vector2(250, 120), 10);
+    StepTime(0.5s);
+    EXPECT_GT(Quaternion::Angle(Turn(view)->LocalRotation(), Quaternion::Identity()), 10);
+    Screenshot("cards/inspect-real-card-turned");
+
+    inspect->Close();
+    StepTime(0.6s);
+    EXPECT_TRUE(Vector3::Approximately(Transform::Of(eye->Object())->Position(), start));
+    EXPECT_FLOAT_EQ(eye->FieldOfView(), 32);
+    EXPECT_LT(Quaternion::Angle(Turn(view)->LocalRotation(), Quaternion::Identity()), 0.01);
 }
 
 TEST_F(MeshCollectibleViewTest, LayersOfOneDepthKeepTheirOrder) {
