@@ -1,7 +1,11 @@
 #include "cards/effects/touch/TouchController.h"
 #include "cards/effects/touch/TouchPaintView.h"
 #include "cards/effects/touch/TouchSpawnView.h"
+#include "cards/effects/touch/TouchSteps.h"
 #include "cards/effects/touch/TouchViewSetters.h"
+#include "engine/rendering/Material.h"
+#include "engine/space/MeshCollider.h"
+#include "engine/space/Renderer.h"
 #include "tests/cards/effects/EffectProbes.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -132,6 +136,41 @@ TEST_F(TouchEffectTest, DragSpawnsEveryThirdStepAndTheCopiesGoThreeSecondsAfterT
     EXPECT_EQ(shown(), 2);
     StepTime(Seconds(0.2F));
     EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(TouchEffectTest, ReEvaluatingATouchPaintStepLeavesOneControllerAndOneViewPerSurface) {
+    const Ref<QQuickItem> scene = Instantiate<QQuickItem>(R"(SpaceObject {
+        VfxAttributeTouchPaint {
+            selectedRenderGroups: [VfxGroups.LocalRenderers]
+            selectedMaterialOption: VfxGroups.PrimaryMaterial
+            touchViewTemplates: [Component { TouchPaintViewTemplate {} }]
+        }
+        MeshObject { objectName: "First"; size: Qt.vector3d(2.3, 3.2, 0) }
+        MeshObject { objectName: "Second"; size: Qt.vector3d(2.3, 3.2, 0) }
+    })");
+    const Ref<SceneObject> root = SceneObject::Of(scene);
+    const Ref<VfxAttributeTouchPaint> step = root->GetComponent<VfxAttributeTouchPaint>();
+    auto group = std::make_shared<CollectibleVfxData>(nullptr, nullptr, nullptr, nullptr);
+    for (const QString& name : {"First", "Second"}) {
+        group->RendererLookup()[RendererGroupOptions::LocalRenderers].append(
+            root->Find(name)->GetComponent<Renderer>());
+    }
+    const Ref<Material> look = Material::Create("TouchPaint", scene.Get());
+    group->MaterialLookup().insert(MaterialOptions::PrimaryMaterial, look);
+
+    for (int round = 0; round < 2; ++round) {
+        step->Reset();
+        StepFrames();
+        ASSERT_TRUE(Await(step->EvaluateAsync(group)).success);
+        StepFrames(3);
+    }
+    for (const QString& name : {"First", "Second"}) {
+        const Ref<SceneObject> surface = root->Find(name);
+        EXPECT_EQ(surface->GetComponents<TouchController>().size(), 1) << name.toStdString();
+        EXPECT_EQ(surface->GetComponents<MeshCollider>().size(), 1) << name.toStdString();
+        EXPECT_EQ(surface->Item()->findChildren<TouchPaintView*>().size(), 1) << name.toStdString();
+    }
+    EXPECT_TRUE(look->GetTexture("_Mask"));
 }
 
 } // namespace

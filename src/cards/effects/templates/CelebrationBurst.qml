@@ -40,6 +40,12 @@ SceneObject {
             PropertyClip { start: 0; duration: burst.duration * 0.2; from: 0; to: 0.9; easing.type: Easing.OutQuad }
             PropertyClip { start: burst.duration * 0.2; duration: burst.duration * 0.8; from: 0.9; to: 0; easing.type: Easing.InQuad }
         }
+        // The card that is celebrated, bound by its view under the name "Card": it swells a little with the flare.
+        PropertyTrack {
+            name: "Card"; propertyName: "scale"
+            PropertyClip { start: 0; duration: burst.duration * 0.3; from: 0.94; to: 1.03; easing.type: Easing.OutCubic }
+            PropertyClip { start: burst.duration * 0.3; duration: burst.duration * 0.4; from: 1.03; to: 1; easing.type: Easing.InOutQuad }
+        }
         ActivationTrack { binding: sparks; TimelineClip { start: 0; duration: burst.duration } }
         ActivationTrack { binding: wave; TimelineClip { start: burst.duration * 0.35; duration: burst.duration * 0.65 } }
     }

@@ -32,7 +32,10 @@ InteractableTrigger {
         objectName: "Celebration"
         anchors.fill: parent
         z: -1
-        CelebrationFxView { id: celebrationPlace }
+        CelebrationFxView {
+            id: celebrationPlace
+            trackPairs: CelebrationFxTrackKeyPair { key: "Card"; trackObject: frontAttach }
+        }
     }
     TextureFetchPropertyField {
         key: "Image_FrontNormal"
