@@ -440,15 +440,18 @@ Json Purchase(Call& call) {
     if (TextAt(*item, "status") == SoldOutStatus) {
         throw ApiError::Invalid("This item is sold out");
     }
+    const Object& cost = ObjectAt(*item, "currency_cost");
+    const bool paidOnThePlatform = !TextAt(cost, "iap").isEmpty();
+    // A receipt that was granted already is told so first, whatever else changed since.
+    if (paidOnThePlatform) {
+        RedeemReceipt(call, cost);
+    }
     const int limit = IntAt(*item, "purchase_limit");
     const int count = PurchaseCount(call, itemId);
     if (limit > 0 && count >= limit) {
         throw ApiError::Invalid("This item cannot be bought again");
     }
-    const Object& cost = ObjectAt(*item, "currency_cost");
-    if (!TextAt(cost, "iap").isEmpty()) {
-        RedeemReceipt(call, cost);
-    } else if (!FlagAt(cost, "free")) {
+    if (!paidOnThePlatform && !FlagAt(cost, "free")) {
         Spend(call, "gems", IntAt(cost, "gems"));
         Spend(call, "coins", IntAt(cost, "coins"));
     }

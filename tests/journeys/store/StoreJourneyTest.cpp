@@ -155,5 +155,36 @@ TEST_F(Store, TheFeaturedCarouselOpensItsProductOnThePriorityItem) {
     EXPECT_TRUE(Sees("Elite (x6)"));
 }
 
+TEST_F(Store, GoodsPaidForWhenTheAppWasKilledBeforeTheReceiptArriveOnceAtTheNextStart) {
+    EarlierRun(
+        [this] {
+            LaunchSignedIn("DemoCollector");
+            Await(DeepLinkManager::Navigate("currencystore:do_not_change_gems", DeepLinkSource::PRODUCT));
+            WaitFor("100 gems");
+            StepTime(1s);
+            Vexlin::Store::LocalBilling::Script(Vexlin::Store::LocalBilling::Outcome::Succeed);
+            sandbox.HoldNext("store://purchase");
+            Tap(ShownBuyButton(1));
+            StepUntilHeld();
+        },
+        Ending::Kill);
+    // The answer that the killed app never read is given now: the sandbox grants that receipt then.
+    sandbox.ReleaseAnswers();
+
+    AllowProblem("purchase_already_granted");
+    Launch();
+    WaitFor("ProfileHeader");
+    WaitUntilTrue("the purchase's confirmation",
+                  [] { return Vexlin::Store::LocalBilling::LoadOwned().isEmpty(); });
+    // The first relay granted the gems; the one sent again at the start is told so, and grants nothing more.
+    const std::vector<Testing::SandboxRequest> relays = Requests("store://purchase");
+    ASSERT_EQ(relays.size(), 2);
+    EXPECT_EQ(relays[0].status, 200);
+    EXPECT_EQ(relays[1].status, 400);
+    EXPECT_EQ(relays[0].Json().at("receipt"), relays[1].Json().at("receipt"));
+    StepTime(2s);
+    Screenshot("store/after-restart");
+}
+
 } // namespace
 } // namespace Vexlin
