@@ -82,6 +82,11 @@ TEST_F(EffectCatalogueTest, EachEffectChangesTheCardAndMovesAsItTilts) {
             controller.Initialize(VfxTemplateType::Object, Places(), CardWith(definitionId, mask), &handler);
         ASSERT_EQ(Await(started), TaskOutcome::Success()) << definitionId.toStdString();
         ASSERT_EQ(controller.VfxList().size(), 1);
+        // The definition's strength reaches every material of the effect.
+        const float intensity = VfxManager::Instance()->TryGetDefinition(definitionId)->Intensity();
+        for (const Ref<Material>& material : controller.VfxList()[0]->GroupData()->MaterialLookup()) {
+            EXPECT_FLOAT_EQ(material->GetFloat("_Intensity"), intensity) << definitionId.toStdString();
+        }
         handler.VfxSetActive.Raise(0, true);
         StepTime(0.4s);
         const QImage first = Grab();

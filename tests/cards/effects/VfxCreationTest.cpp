@@ -149,6 +149,23 @@ TEST_F(VfxCreationTest, ACardGetsAnEffectForEachEntryAtEachPlaceOfItsChannels) {
     EXPECT_FALSE(earlier->Object()->IsActive());
 }
 
+TEST_F(VfxCreationTest, CyclingCardsThroughOneViewReusesTheirEffectsAndKeepsFewIdle) {
+    VfxController controller;
+    QSet<const CollectibleVfx*> made;
+    for (int card = 0; card < 10; ++card) {
+        const auto model = Card(R"([{"channel": 2, "vfx_data": [{"id": "d1"}]}])");
+        ASSERT_EQ(Await(controller.Initialize(VfxTemplateType::Object, Places(), model, &handler)),
+                  TaskOutcome::Success());
+        for (const Ref<CollectibleVfx>& vfx : controller.VfxList()) {
+            made.insert(vfx.Get());
+        }
+        EXPECT_LE(factory->IdleCount(), 6);
+    }
+    EXPECT_EQ(made.size(), 2) << "one effect for each of the channel's two places, reused for every card";
+    controller.Cleanup();
+    EXPECT_EQ(factory->IdleCount(), 2);
+}
+
 TEST_F(VfxCreationTest, EmbeddedEffectsJoinTheCardsOwnAndGoWithThemOnCleanUp) {
     const Ref<SceneObject> face = Instantiate(R"(
         SceneObject {

@@ -24,11 +24,11 @@ TEST_F(LaunchLink, IsDroppedWhileTheFirstTimePagesAreDue) {
 TEST_F(LaunchLink, OfASignedInUserIsFollowedOnceStartUpEnds) {
     EarlierRun([this] { LaunchAsGuest(); });
     // A route that is switched off leads nowhere, and the user lands on home all the same.
-    Launch({.deepLink = "zezezuve-dev://store:front"});
+    Launch({.deepLink = "zezezuve-dev://trade:front"});
     WaitFor("ProfileHeader");
     StepTime(1s);
-    EXPECT_TRUE(LogLines().contains("Deep link processing: host='store', args=['front'], clearStack=True"));
-    EXPECT_TRUE(LogLines().contains("Deeplink disabled: host='store', args=['front'], clearStack=True"));
+    EXPECT_TRUE(LogLines().contains("Deep link processing: host='trade', args=['front'], clearStack=True"));
+    EXPECT_TRUE(LogLines().contains("Deeplink disabled: host='trade', args=['front'], clearStack=True"));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ Task<TaskOutcome> VfxController::Initialize(VfxTemplateType type, Ref<VfxViewDat
     cancellationTokenSource.emplace();
     const CancellationToken token = cancellationTokenSource->Token();
     QList<Task<TaskOutcome>> starts;
-    const auto& effects = model ? model->Vfx() : nullptr;
+    const std::shared_ptr<const CollectibleVfxModel> effects = model ? model->Vfx() : nullptr;
     for (const Ref<VfxViewDetails>& detail : viewData ? viewData->Details() : QList<Ref<VfxViewDetails>>{}) {
         const VfxChannelModel* channel =
             effects && detail ? effects->TryGetChannel(detail->channel) : nullptr;

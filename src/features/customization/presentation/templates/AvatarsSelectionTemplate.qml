@@ -24,6 +24,7 @@ Item {
     AutoGridTemplate {
         id: grid
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; topMargin: Theme.gap }
+        view.centerContent: true
         view.cellTemplate: AutoScrollCell {
             width: 320
             height: 320

@@ -1,0 +1,72 @@
+#include "core/assets/TextureManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/geometry/ScreenSpace.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/customization/presentation/AvatarsSelectionController.h"
+#include "features/profile/business/ProfileManager.h"
+#include "tests/support/app/ServerTest.h"
+#include "tests/support/engine/Hands.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Customization;
+
+/// The avatar picker against the sandbox's avatars, as the profile's avatar tab shows it.
+class AvatarPickerTest : public ServerTest {
+protected:
+    AvatarPickerTest() {
+        SignInAs();
+        Await(Profile::ProfileManager::Create()->FetchBundleCurrentProfile());
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+        Await(TextureManager::Create()->StartupAsync());
+        EXPECT_TRUE(Await(customizations->StartupAsync()));
+        ShowWindow();
+        root = Instantiate(R"(Canvas {
+            DisplayableItemLayerFactoryTemplate {}
+            AvatarFactoryTemplate {}
+            AvatarsSelectionTemplate { anchors { fill: parent; margins: Theme.margin } }
+        })");
+        StepFrames();
+        picker = root->FindDescendant("AvatarsSelection")->GetComponent<AvatarsSelectionController>();
+    }
+
+    SingletonRef<CustomizationManager> customizations = CustomizationManager::Create();
+    Ref<SceneObject> root;
+    Ref<AvatarsSelectionController> picker;
+};
+
+TEST_F(AvatarPickerTest, TheAssigningListShowsTheUsersAvatarsFirstAndTheLockedOnesAfter) {
+    ASSERT_TRUE(picker);
+    auto data = std::make_shared<AvatarsSelectionData>();
+    data->CreationData = std::make_shared<AvatarCreationData>();
+    picker->Init(data);
+    ASSERT_TRUE(StepUntil([&] { return !picker->SortedAvatarDefinitions().isEmpty(); }));
+    StepTime(1s);
+    const QList<AvatarDefinitionPtr>& shown = picker->SortedAvatarDefinitions();
+    const auto firstLocked = std::ranges::find_if(shown, [&](const AvatarDefinitionPtr& avatar) {
+        return !picker->GetAvailability(*avatar).isEmpty();
+    });
+    EXPECT_TRUE(std::all_of(firstLocked, shown.end(), [&](const AvatarDefinitionPtr& avatar) {
+        return !picker->GetAvailability(*avatar).isEmpty() && avatar->MyOwnedCount() == 0 &&
+               !avatar->IsHidden();
+    })) << "every avatar after the first locked one is locked too, and none is hidden";
+    EXPECT_NE(firstLocked, shown.begin()) << "the user has avatars of their own";
+    Screenshot("customization/avatar-picker");
+
+    // The locked avatars at the end are shown dimmed, as not owned.
+    Hands hands{*this};
+    const float middle = ScreenSpace::Width() / 2;
+    for (int fling = 0; fling < 4; ++fling) {
+        hands.Drag({middle, ScreenSpace::Height() * 0.25F}, {middle, ScreenSpace::Height() * 0.9F}, 12);
+        StepTime(0.5s);
+    }
+    StepTime(1s);
+    Screenshot("customization/avatar-picker-locked");
+}
+
+} // namespace
+} // namespace Vexlin::Testing
