@@ -94,6 +94,36 @@ TEST_F(EffectStepTest, ARedrawnCardFaceReachesTheSettersThatFollowIt) {
     EXPECT_EQ(controller->OnTextureUpdated.ListenerCount(), 0);
 }
 
+TEST_F(EffectStepTest, CopiesAttachedToRenderersAreReplacedOnTheNextEvaluation) {
+    const auto attach = Step<VfxAttributeAttachToRenderers>(R"(
+        VfxAttributeAttachToRenderers {
+            selectedRenderGroups: [VfxGroups.LocalRenderers]
+            templateTransform: Component { SpaceObject { objectName: "Glint" } }
+        }
+        MeshObject { objectName: "A" } MeshObject { objectName: "B" } MeshObject { objectName: "C" })");
+    const CollectibleVfxDataPtr group = Group();
+    const Ref<SceneObject> root = SceneObject::Of(holders.first());
+    for (const QString& name : {"A", "B", "C"}) {
+        group->RendererLookup()[RendererGroupOptions::LocalRenderers].append(
+            root->Find(name)->GetComponent<Renderer>());
+    }
+    const auto glints = [&] {
+        int count = 0;
+        for (const QString& name : {"A", "B", "C"}) {
+            const Ref<SceneObject> copy = root->Find(name + "/Glint");
+            count += copy && copy->IsActive() ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_TRUE(Await(attach->EvaluateAsync(group)).success);
+    EXPECT_EQ(glints(), 3);
+    attach->Reset();
+    StepFrames();
+    EXPECT_EQ(glints(), 0);
+    ASSERT_TRUE(Await(attach->EvaluateAsync(group)).success);
+    EXPECT_EQ(glints(), 3);
+}
+
 TEST_F(EffectStepTest, AControlWithoutSettersFailsAndAMissingGroupEndsTheStep) {
     const auto empty = Step<VfxAttributeMaterialShaderControl>("VfxAttributeMaterialShaderControl {}");
     EXPECT_EQ(Await(empty->EvaluateAsync(Group())), TaskOutcome::Failure("No Setters assigned"));

@@ -29,8 +29,9 @@ protected:
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
             DisplayableItemLayerFactoryTemplate {}
+            Item { objectName: "tab"; visible: false; ProbeItemsTab { itemsSelectionController: probe } }
             Item { objectName: "picker"; anchors.fill: parent
-                ProbeItemsPicker { container: cards; sortFilterView: bar.controller; noItemsMark: nothing }
+                ProbeItemsPicker { id: probe; container: cards; sortFilterView: bar.controller; noItemsMark: nothing }
                 SortFilterBarTemplate { id: bar; width: 1000 }
                 Row { id: cards; y: 300 }
                 Item { id: nothing }
@@ -143,6 +144,36 @@ TEST_F(ItemsPickerTest, ASearchRefreshesOnceAndAClearedOneRefreshesAgain) {
     EXPECT_EQ(picker->refreshes, refreshes + 2);
     EXPECT_TRUE(picker->Search().isNull());
     EXPECT_EQ(picker->searches, (QStringList{"Halonde", ""}));
+}
+
+TEST_F(ItemsPickerTest, ATabCountsEveryCopyAtSetUpAndDifferentItemsAfterwards) {
+    root->FindDescendant("tab")->SetActive(true);
+    const Ref<ProbeItemsTab> tab = root->FindDescendant("tab")->GetComponent<ProbeItemsTab>();
+    EXPECT_FALSE(root->FindDescendant("picker")->IsActive()) << "a tab starts hidden";
+    auto data = Data();
+    data->SelectedItems = {{picker->cards[1], 2}};
+    tab->start = data;
+    // The tab keeps its callbacks after the test body; what they write outlives it.
+    const auto counters = std::make_shared<QList<std::optional<int>>>();
+    std::shared_ptr<TabBaseTransferOBJ> handed;
+    TabCallbacks callbacks;
+    callbacks.setState = [counters](int, bool, std::optional<int> counter) { counters->append(counter); };
+    callbacks.transferData = [&](const TabTransferPtr& transfer) { handed = transfer; };
+    tab->TabSetUp({}, 4, callbacks);
+    ASSERT_TRUE(handed) << "the picker is handed up at once";
+    EXPECT_TRUE(counters->isEmpty());
+    StepTime(0.2s);
+    EXPECT_EQ(*counters, QList<std::optional<int>>{2});
+
+    picker->SetSelectedItems({{picker->cards[0], 1}, {picker->cards[1], 1}});
+    EXPECT_EQ(counters->last(), 2) << "two different cards";
+    picker->SetSelectedItems({});
+    EXPECT_EQ(counters->last(), std::nullopt);
+
+    DisplayableItems::ItemsSelectionTabsIntegrationController tabs;
+    tabs.DataTransferCallback(handed);
+    tabs.DataTransferCallback(nullptr);
+    EXPECT_EQ(tabs.GetItemsSelectionController<ProbeItemsPicker>(), picker);
 }
 
 } // namespace

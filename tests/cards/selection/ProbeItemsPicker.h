@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/selection/DisplayableItemsSelectionController.h"
+#include "cards/selection/ItemsSelectionTabs.h"
 #include "cards/views/CollectibleFactory.h"
 
 namespace Vexlin::Testing {
@@ -47,6 +48,22 @@ protected:
 
 private:
     AUTHORED_REF(SceneObject, container);
+};
+
+/// A selection tab over the probe picker, which it starts on a given record.
+class ProbeItemsTab : public DisplayableItems::ItemsSelectionTabController<ProbeItemsPicker> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    DisplayableItems::DisplayableItemsSelectionDataPtr start;
+
+protected:
+    void Init() override {
+        if (const Ref<ProbeItemsPicker> picker = Picker()) {
+            picker->Init(start);
+        }
+    }
 };
 
 } // namespace Vexlin::Testing

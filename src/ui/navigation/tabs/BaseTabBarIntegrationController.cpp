@@ -8,6 +8,10 @@
 
 namespace Vexlin {
 
+Ref<TabBarController> BaseTabBarIntegrationController::TabBar() const {
+    return tabBar.GetRef();
+}
+
 void BaseTabBarIntegrationController::Awake() {
     building = Build();
 }

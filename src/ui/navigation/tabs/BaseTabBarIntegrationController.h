@@ -42,6 +42,7 @@ public:
     Task<> Built() const { return building; }
 
 protected:
+    Ref<TabBarController> TabBar() const;
     void Awake() override;
     void OnEnable() override { OnSceneFocus.Raise(); }
     void OnDestroy() override { OnSceneFocus.Clear(); }
