@@ -79,5 +79,20 @@ TEST_F(RewardPanel, AListKeepsTheCallersItemsInDisplayOrderAndItsCardModelsByPer
     EXPECT_EQ(panel->ItemsCount(), 3);
 }
 
+TEST_F(RewardPanel, TheOneLineSummaryHidesWhatABundleLacks) {
+    const Ref<RedeemableView> summary = Find<RedeemableView>(Show(R"(Item { anchors.fill: parent
+                  RedeemableSummaryTemplate { objectName: "Summary"; anchors.centerIn: parent } })")
+                                                                 ->Find("Summary"));
+    ASSERT_TRUE(summary);
+    summary->Initialize(Bundle(R"({"coins": 5, "packs": {"pack-premier": 2, "pack-elite": 1}})").get());
+    StepFrames();
+    EXPECT_FALSE(Sees("SummaryGems"));
+    EXPECT_EQ(TextOf("SummaryCoins"), "5");
+    EXPECT_EQ(TextOf("SummaryPacks"), "x3");
+
+    ExpectProblem("Trying to initialize with invalid redeemable");
+    summary->Initialize(nullptr);
+}
+
 } // namespace
 } // namespace Vexlin::Testing
