@@ -83,9 +83,11 @@ TEST_F(RewardPanel, AListKeepsTheCallersItemsInDisplayOrderAndItsCardModelsByPer
 }
 
 TEST_F(RewardPanel, TwoPanelsAskingForTrophiesInOneFrameShareOneDefinitionsFind) {
-    const Ref<SceneObject> canvas = Show(R"(Column { anchors.fill: parent
-                  RedeemableItemPanelTemplate { objectName: "First"; width: parent.width }
-                  RedeemableItemPanelTemplate { objectName: "Second"; width: parent.width } })");
+    const Ref<SceneObject> canvas = Show(R"(Item { anchors.fill: parent
+                  Backdrop {}
+                  Column { anchors.centerIn: parent; width: parent.width; spacing: 32
+                      RedeemableItemPanelTemplate { objectName: "First"; width: parent.width }
+                      RedeemableItemPanelTemplate { objectName: "Second"; width: parent.width } } })");
     const Ref<RedeemableItemPanel> first = Find<RedeemableItemPanel>(canvas->Find("First"));
     const Ref<RedeemableItemPanel> second = Find<RedeemableItemPanel>(canvas->Find("Second"));
     ASSERT_TRUE(first && second);
