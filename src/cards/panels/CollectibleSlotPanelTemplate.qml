@@ -80,10 +80,10 @@ Item {
                 width: listingScroll.width
                 spacing: Theme.gap
                 childAlignment: Qt.AlignHCenter | Qt.AlignTop
-                CollectibleSlotTemplate { id: listing0; width: 276; height: 384; Layout.alignment: Qt.AlignHCenter }
-                CollectibleSlotTemplate { id: listing1; width: 276; height: 384; Layout.alignment: Qt.AlignHCenter }
-                CollectibleSlotTemplate { id: listing2; width: 276; height: 384; Layout.alignment: Qt.AlignHCenter }
-                CollectibleSlotTemplate { id: listing3; width: 276; height: 384; Layout.alignment: Qt.AlignHCenter }
+                CollectibleSlotTemplate { id: listing0; width: 276; height: 384 + Theme.touchTarget; showsParallel: true; Layout.alignment: Qt.AlignHCenter }
+                CollectibleSlotTemplate { id: listing1; width: 276; height: 384 + Theme.touchTarget; showsParallel: true; Layout.alignment: Qt.AlignHCenter }
+                CollectibleSlotTemplate { id: listing2; width: 276; height: 384 + Theme.touchTarget; showsParallel: true; Layout.alignment: Qt.AlignHCenter }
+                CollectibleSlotTemplate { id: listing3; width: 276; height: 384 + Theme.touchTarget; showsParallel: true; Layout.alignment: Qt.AlignHCenter }
             }
         }
     }
