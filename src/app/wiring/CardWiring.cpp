@@ -1,7 +1,7 @@
 #include "app/wiring/Wiring.h"
-#include "cards/items/DisplayableItemLayer.h"
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/items/DisplayableItemLayer.h"
 #include "core/config/EditionDependents.h"
 #include "features/heatindex/business/HeatIndexManager.h"
 #include "features/profile/business/ProfileManager.h"

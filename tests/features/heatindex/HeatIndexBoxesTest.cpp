@@ -42,8 +42,9 @@ TEST_F(HeatIndexBoxesTest, TheTierBeforeTheDashFillsThatManyBoxesInItsColour) {
         QString heat;
         QString shown;
         QString color;
-    } cases[] = {{"1", "####", "#444444"}, {"2-warm", "###.", "#333333"}, {"3", "##..", "#222222"},
-                 {"4-x-y", "#...", "#111111"}, {"5", "....", ""},          {"", "....", ""},
+    } cases[] = {{"1", "####", "#444444"}, {"2-warm", "###.", "#333333"},
+                 {"3", "##..", "#222222"}, {"4-x-y", "#...", "#111111"},
+                 {"5", "....", ""},        {"", "....", ""},
                  {"heat-1", "....", ""}};
     for (const auto& sample : cases) {
         heat->SetValue(sample.heat);

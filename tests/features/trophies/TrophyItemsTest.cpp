@@ -1,5 +1,5 @@
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
 #include "features/trophies/presentation/TrophyItems.h"
+#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 namespace Vexlin::Trophies {
@@ -70,8 +70,9 @@ TEST_F(TrophyItemsTest, TheGeneratorFieldShowsOnlyTrophies) {
     EXPECT_TRUE(step.Result().success);
     ASSERT_TRUE(field->Trophy());
     EXPECT_EQ(field->Trophy()->GetModel(), celebrated);
-    const TaskOutcome empty = field->SetValue(Value(std::make_shared<Redemption::TrophyRedemptionSequenceData>(
-                                                  "Trophy", QString(), nullptr)))
+    const TaskOutcome empty = field
+                                  ->SetValue(Value(std::make_shared<Redemption::TrophyRedemptionSequenceData>(
+                                      "Trophy", QString(), nullptr)))
                                   .Result();
     EXPECT_EQ(empty.error, "Cannot generate trophy, value is not a TrophyModel!");
     field->Cleanup();
