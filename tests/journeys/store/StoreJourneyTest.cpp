@@ -199,5 +199,22 @@ TEST_F(Store, ABundleListsItsPacksAndThenItsLooseCards) {
     Screenshot("store/bundle");
 }
 
+TEST_F(Store, WithoutBillingPricesSaySoAndBuyingOffersToTryAgain) {
+    AllowProblem("[IapManager]");
+    // Platform purchasing is a significant system: start-up goes on without it.
+    AllowProblem("IapManager");
+    Vexlin::Store::LocalBilling::SetAvailable(false);
+    LaunchSignedIn("DemoCollector");
+    Await(DeepLinkManager::Navigate("currencystore:do_not_change_gems", DeepLinkSource::PRODUCT));
+    WaitFor("100 gems");
+    StepTime(1s);
+    EXPECT_TRUE(Sees(Testing::Locator::Containing(Term("Store/CANNOT_ACCESS_GOOGLE_ACCOUNT_MSG"))));
+    Tap(ShownBuyButton(1));
+    WaitFor(Term("Store/GOOGLE_PLAY_PURCHASING_UNAVAILABLE_MSG"));
+    EXPECT_TRUE(Sees(Term("Settings/REFRESH_BUTTON")));
+    Screenshot("store/billing-unavailable");
+    EXPECT_TRUE(Requests("store://purchase").empty());
+}
+
 } // namespace
 } // namespace Vexlin
