@@ -147,8 +147,9 @@ TEST_F(ValueSetterTest, KeywordsChangeOnlyWhenTheFlagHoldsAndBlendModesMatchThei
 // The blend-mode setter can only drive effects whose shaders read the keywords it switches.
 TEST_F(ValueSetterTest, EveryCardEffectShaderReadsTheKeywordsTheBlendModeSetterSwitches) {
     for (const QString shader : {"HoloFoil", "RefractorSheen", "GoldSweep", "GlowBorder", "TouchPaint"}) {
-        for (const QString& keyword : {ShaderBlendModeSetter::BLEND_ALPHA, ShaderBlendModeSetter::BLEND_ADD,
-                                       ShaderBlendModeSetter::BLEND_MULTIPLY, ShaderBlendModeSetter::BLEND_2XMULTIPLY}) {
+        for (const QString& keyword :
+             {ShaderBlendModeSetter::BLEND_ALPHA, ShaderBlendModeSetter::BLEND_ADD,
+              ShaderBlendModeSetter::BLEND_MULTIPLY, ShaderBlendModeSetter::BLEND_2XMULTIPLY}) {
             EXPECT_TRUE(Shader::Find(shader).HasProperty(keyword))
                 << shader.toStdString() << " ignores " << keyword.toStdString();
         }
