@@ -4,6 +4,8 @@ import Vexlin
 
 // The home screen: a list that is pulled down to refresh, under the profile bar.
 Canvas {
+    id: home
+
     objectName: "HomeCanvas"
 
     LayoutPanel {}
@@ -15,6 +17,18 @@ Canvas {
         spacing: Theme.gapLarge
 
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
+
+        FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
+
+        SpotlightSection {
+            id: storeSection
+
+            objectName: "StoreSpotlight"
+            pageHeight: 150
+            itemTemplate: StoreSpotlightItemTemplate {}
+
+            StoreSpotlightController { view: storeSection.view }
+        }
     }
 
     Item {
