@@ -186,5 +186,18 @@ TEST_F(Store, GoodsPaidForWhenTheAppWasKilledBeforeTheReceiptArriveOnceAtTheNext
     Screenshot("store/after-restart");
 }
 
+TEST_F(Store, ABundleListsItsPacksAndThenItsLooseCards) {
+    LaunchSignedIn("DemoCollector");
+    Tap(Term("NavMenu/STORE"));
+    WaitFor("Weekend offer");
+    ScrollTo("Starter bundle", "StoreFront");
+    Tap("Starter bundle");
+    WaitFor(Term("Store/BUY"));
+    StepTime(2s);
+    EXPECT_TRUE(Sees("2 cards"));
+    EXPECT_TRUE(Sees("2 cards in this item"));
+    Screenshot("store/bundle");
+}
+
 } // namespace
 } // namespace Vexlin
