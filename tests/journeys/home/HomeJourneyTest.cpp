@@ -28,5 +28,14 @@ TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
     EXPECT_FALSE(Sees(Term("Home/VIEW_ALL")));
 }
 
+TEST_F(Home, TheAwardsSectionShowsTheFirstClaimableAward) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor(Term("ProfileMenu/AWARDS"));
+    ScrollTo("ClaimAward", "HomeList");
+    StepTime(2s);
+    Screenshot("home/awards-spotlight");
+    EXPECT_FALSE(Requests("collections://set_award/progress").empty());
+}
+
 } // namespace
 } // namespace Vexlin

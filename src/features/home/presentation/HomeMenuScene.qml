@@ -14,6 +14,7 @@ Canvas {
     ScrollPage {
         id: list
 
+        objectName: "HomeList"
         spacing: Theme.gapLarge
 
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
@@ -24,10 +25,22 @@ Canvas {
             id: storeSection
 
             objectName: "StoreSpotlight"
-            pageHeight: 150
+            pageHeight: 300
             itemTemplate: StoreSpotlightItemTemplate {}
 
             StoreSpotlightController { view: storeSection.view }
+        }
+
+        SpotlightSection {
+            id: awardsSection
+
+            objectName: "AwardSpotlight"
+            stacked: true
+            pageHeight: 3 * 230 + 2 * Theme.gap
+            itemTemplate: AwardSpotlightItemTemplate {}
+            textActionTerm: "Home/AWARDS_SEE_PROGRESS"
+
+            AwardSpotlightController { view: awardsSection.view; rootLayout: awardsSection.bodyLayout }
         }
     }
 
