@@ -50,12 +50,12 @@ protected:
             Rectangle { id: table; anchors.fill: parent; color: "#101828" }
             SpaceObject {
                 objectName: "Eye"
-                localPosition: Qt.vector3d(0, 0, -8)
+                localPosition: Qt.vector3d(0, 0, -9.5)
                 Camera { viewport: table; world: stage; fieldOfView: 32 }
                 PhysicsRaycaster {}
             }
             SpaceObject { id: stage; objectName: "Stage" }
-            Item { objectName: "Slot"; anchors.centerIn: parent; width: 368 * 2; height: 512 * 2 }
+            Item { objectName: "Slot"; anchors.centerIn: parent; width: parent.width * 0.74; height: width * 512 / 368 }
         })");
         StepFrames();
         factory = CollectibleFactory::Instance();
@@ -230,7 +230,11 @@ TEST_F(MeshCollectibleViewTest, EveryKindOfFaceShowsFrontAndBackFlatAndTurnedInS
         card->EnableSimulation(true);
         StepTime(0.8s);
         Screenshot(name + "-2d-front");
-        Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180), 2s);
+        auto toBack = std::make_shared<DisplayableItemActionParams>();
+        toBack->SetParam(DisplayableItemActionParams::ROTATE_FRONT, false);
+        EXPECT_TRUE(Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180, toBack), 2s));
+        EXPECT_TRUE(flat.As<TwoSidedUICollectibleView>()->BackData()->attach->IsActive())
+            << name.toStdString();
         Screenshot(name + "-2d-back");
         factory->Destroy(card);
         StepFrames();
