@@ -19,7 +19,7 @@ TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
 }
 
 TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
-    LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_Store = TempOff\n"});
+    LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_Store = TempOff\nHomeModule_Awards = Off\n"});
     WaitFor(Term("Home/SPOTLIGHT_STORE"));
     WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
     StepTime(1s);
