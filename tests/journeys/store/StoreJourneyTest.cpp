@@ -12,6 +12,13 @@ namespace Vexlin {
 namespace {
 
 struct Store : Testing::Journey {
+    /// Opens the store front and waits until it has covered home, whose showcase names the same products.
+    void OpenStoreFront() {
+        Tap(Term("NavMenu/STORE"));
+        WaitFor("Offers");
+        StepTime(1s);
+    }
+
     /// The buy button of the visible tab's bundle at `row`; the other tab's buttons stay loaded behind it.
     Testing::Locator ShownBuyButton(int row) {
         int shown = 0;
@@ -47,7 +54,7 @@ TEST_F(Store, TheStoreFrontListsItsCategoriesAndATileOpensTheProduct) {
 
 TEST_F(Store, ACoinPurchaseIsConfirmedSentAndDebited) {
     LaunchSignedIn("DemoCollector");
-    Tap(Term("NavMenu/STORE"));
+    OpenStoreFront();
     Tap("Weekend offer");
     WaitFor(Term("Store/BUY"));
     // The screen's way in ends first.
@@ -77,7 +84,7 @@ TEST_F(Store, ACoinPurchaseIsConfirmedSentAndDebited) {
 
 TEST_F(Store, ALimitedBundleCountsDownWithoutAFetchAndTheLastPurchaseRefetches) {
     LaunchSignedIn("DemoCollector");
-    Tap(Term("NavMenu/STORE"));
+    OpenStoreFront();
     Tap("Coin chest");
     WaitFor(Term("Store/BUY"));
     StepTime(1s);
@@ -105,7 +112,7 @@ TEST_F(Store, AShortfallOfGemsSendsNothingAndOpensTheGemsTab) {
         "record": {"id": "democollector-zezezuve", "gems": 2}})")
                                    .as_object());
     ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));
-    Tap(Term("NavMenu/STORE"));
+    OpenStoreFront();
     Tap("Coin chest");
     WaitFor(Term("Store/BUY"));
     StepTime(1s);
