@@ -38,6 +38,8 @@ TEST_F(Store, TheStoreFrontListsItsCategoriesAndATileOpensTheProduct) {
     WaitFor("Weekend offer");
     StepTime(1s);
     Screenshot("store/front");
+    // A tile's price line shows no contents, and so has no container views to fill.
+    EXPECT_FALSE(WasLogged("container info with invalid index"));
     EXPECT_EQ(Analytics().Count("store.view_store_front"), 1);
     ASSERT_FALSE(Requests("store://store").empty());
 
@@ -196,7 +198,7 @@ TEST_F(Store, GoodsPaidForWhenTheAppWasKilledBeforeTheReceiptArriveOnceAtTheNext
     Screenshot("store/after-restart");
 }
 
-TEST_F(Store, ABundleListsItsPacksAndThenItsLooseCards) {
+TEST_F(Store, ABundleListsItsPacksItsLooseCardsAndItsSetTokens) {
     LaunchSignedIn("DemoCollector");
     Tap(Term("NavMenu/STORE"));
     WaitFor("Weekend offer");
@@ -206,7 +208,20 @@ TEST_F(Store, ABundleListsItsPacksAndThenItsLooseCards) {
     StepTime(2s);
     EXPECT_TRUE(Sees("2 cards"));
     EXPECT_TRUE(Sees("2 cards in this item"));
+    // The set-token chip names its set once and counts the tokens.
+    EXPECT_TRUE(Sees("5"));
     Screenshot("store/bundle");
+}
+
+TEST_F(Store, AProductWithoutAHeaderPictureShowsItsOwnPicture) {
+    LaunchSignedIn("DemoCollector");
+    Tap(Term("NavMenu/STORE"));
+    WaitFor("Weekend offer");
+    ScrollTo("Welcome gift", "StoreFront");
+    Tap("Welcome gift");
+    WaitFor(Term("Common/Free"));
+    StepTime(2s);
+    Screenshot("store/gift");
 }
 
 TEST_F(Store, WithoutBillingPricesSaySoAndBuyingOffersToTryAgain) {
