@@ -40,7 +40,14 @@ protected:
     }
 
     /// A tap on the celebration, wherever its step lies: it moves the celebration on.
-    void TapCelebration() { Tap("Continue"); }
+    /// In the reveal of a pack's cards, a tap on the large card moves it on.
+    void TapCelebration() {
+        if (Sees("Continue")) {
+            Tap("Continue");
+        } else {
+            hands.Tap(hands.CentreOf(Find<SceneObject>("RevealStage")));
+        }
+    }
 
     /// Taps on until the celebration is over, with a picture of each step the first time it shows.
     void TapThrough(const Task<bool>& celebration, const QStringList& steps) {
