@@ -85,6 +85,15 @@ Array Categories(const Catalogue& catalogue, const QDateTime& now) {
                 {"sort_order", 3},
                 {"store_items", Array{Item("item-welcome-gift", Packs(firstPack, 1), Record({{"free", true}}),
                                            {{"purchase_limit", 1}})}}}));
+    Object starter = Packs(firstPack, 1);
+    starter["collectibles"] = Record({{"card-1", 1}, {"card-2", 1}});
+    offers.push_back(
+        Record({{"id", "product-starter-bundle"},
+                {"name", "Starter bundle"},
+                {"des", "A pack and two cards to start a collection with."},
+                {"img", firstPack},
+                {"sort_order", 4},
+                {"store_items", Array{Item("item-starter-bundle", starter, Cost("coins", 150))}}}));
 
     Array categories;
     categories.push_back(Record({{"id", "category-offers"},

@@ -1,4 +1,6 @@
+#include "features/packs/data/PacksService.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/store/business/StoreManager.h"
 #include "features/store/data/LocalBilling.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -184,6 +186,48 @@ TEST_F(Store, GoodsPaidForWhenTheAppWasKilledBeforeTheReceiptArriveOnceAtTheNext
     EXPECT_EQ(relays[0].Json().at("receipt"), relays[1].Json().at("receipt"));
     StepTime(2s);
     Screenshot("store/after-restart");
+}
+
+TEST_F(Store, ABundleListsItsPacksAndThenItsLooseCards) {
+    LaunchSignedIn("DemoCollector");
+    Tap(Term("NavMenu/STORE"));
+    WaitFor("Weekend offer");
+    ScrollTo("Starter bundle", "StoreFront");
+    Tap("Starter bundle");
+    WaitFor(Term("Store/BUY"));
+    StepTime(2s);
+    EXPECT_TRUE(Sees("2 cards"));
+    EXPECT_TRUE(Sees("2 cards in this item"));
+    Screenshot("store/bundle");
+}
+
+TEST_F(Store, WithoutBillingPricesSaySoAndBuyingOffersToTryAgain) {
+    AllowProblem("[IapManager]");
+    // Platform purchasing is a significant system: start-up goes on without it.
+    AllowProblem("IapManager");
+    Vexlin::Store::LocalBilling::SetAvailable(false);
+    LaunchSignedIn("DemoCollector");
+    Await(DeepLinkManager::Navigate("currencystore:do_not_change_gems", DeepLinkSource::PRODUCT));
+    WaitFor("100 gems");
+    StepTime(1s);
+    EXPECT_TRUE(Sees(Testing::Locator::Containing(Term("Store/CANNOT_ACCESS_GOOGLE_ACCOUNT_MSG"))));
+    Tap(ShownBuyButton(1));
+    WaitFor(Term("Store/GOOGLE_PLAY_PURCHASING_UNAVAILABLE_MSG"));
+    EXPECT_TRUE(Sees(Term("Settings/REFRESH_BUTTON")));
+    Screenshot("store/billing-unavailable");
+    EXPECT_TRUE(Requests("store://purchase").empty());
+}
+
+TEST_F(Store, TheStoreOfACardListsTheProductsWhosePacksHoldIt) {
+    LaunchSignedIn("DemoCollector");
+    const auto [packs, error] = Await(Packs::PacksService::Instance()->FindPackDefinitions({"pack-premier"}));
+    ASSERT_TRUE(packs && !packs->isEmpty() && !packs->first().CardIds.isEmpty());
+    Vexlin::Store::StoreManager::Instance()->OpenDynamicStore("card", {packs->first().CardIds.first()}, {});
+    WaitUntilTrue("the dynamic store", [&] { return !Requests("store://dynamic_store/find").empty(); });
+    StepTime(2s);
+    Screenshot("store/dynamic");
+    EXPECT_EQ(Analytics().Count("store.view_dynamic"), 1);
+    EXPECT_TRUE(Sees("Weekend offer"));
 }
 
 } // namespace
