@@ -4,7 +4,7 @@
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionListSequence.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionSlotSequence.h"
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
 
 #include <boost/json/parse.hpp>
 
@@ -14,7 +14,7 @@ namespace {
 using namespace Redemption;
 
 /// A pack is opened: it arrives, tears open at a tap, and its cards turn onto the stage one by one.
-class CardReveal : public Journey {
+class CardReveal : public CelebrationTaps {
 protected:
     void SetUp() override {
         Journey::SetUp();
@@ -40,9 +40,6 @@ protected:
     }
 
     QString CardsLeft() { return TextOf("CardsLeft"); }
-
-    /// A tap on the large card on stage moves the reveal on.
-    void TapCard() { hands.Tap(hands.CentreOf(Find<SceneObject>("RevealStage"))); }
 };
 
 TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
@@ -56,7 +53,7 @@ TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
     EXPECT_LE(list->PreparedIndexes().size(), CollectibleRedemptionListSequence::MAX_SLOT_SEQUENCE_COUNT);
 
     for (int next = 1; next < 5; ++next) {
-        TapCard();
+        TapCelebration();
         StepTime(1.5s);
         EXPECT_EQ(list->CurrentSlotIdx(), next);
         EXPECT_EQ(CardsLeft(), QString::number(4 - next));
@@ -64,16 +61,17 @@ TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
             Screenshot("redemption/reveal-third-card");
         }
     }
-    TapCard();
+    TapCelebration();
     StepTime(2s);
-    EXPECT_FALSE(celebration.IsRunning()) << "a tap after the last card ends the reveal, and the pack is the only step";
+    EXPECT_FALSE(celebration.IsRunning())
+        << "a tap after the last card ends the reveal, and the pack is the only step";
 }
 
 TEST_F(CardReveal, TheSelectedSlotTurnsItsCardOverAndASeenSlotShowsItsCardAgain) {
     const Task<bool> celebration = OpenPack();
     const Ref<CollectibleRedemptionListSequence> list = List();
     ASSERT_TRUE(list);
-    TapCard();
+    TapCelebration();
     StepTime(1.5s);
     ASSERT_EQ(list->CurrentSlotIdx(), 1);
 

@@ -216,7 +216,8 @@ Ref<CollectibleRedemptionSlotSequence> CollectibleRedemptionListSequence::GetSlo
     return slot;
 }
 
-void CollectibleRedemptionListSequence::DestroySlotSequence(const Ref<CollectibleRedemptionSlotSequence>& slot) {
+void CollectibleRedemptionListSequence::DestroySlotSequence(
+    const Ref<CollectibleRedemptionSlotSequence>& slot) {
     if (!slot) {
         return;
     }
@@ -488,7 +489,8 @@ void CollectibleRedemptionListSequence::CancelInternal() {
 // The strip.
 
 void CollectibleRedemptionListSequence::OnCellAdded(const Ref<AutoScrollCell>& cell, int index) {
-    const Ref<CollectibleRedemptionSlot> slot = cell ? cell->GetComponent<CollectibleRedemptionSlot>() : nullptr;
+    const Ref<CollectibleRedemptionSlot> slot =
+        cell ? cell->GetComponent<CollectibleRedemptionSlot>() : nullptr;
     if (!slot || index < 0 || index >= Count()) {
         return;
     }
@@ -519,7 +521,8 @@ void CollectibleRedemptionListSequence::OnCellAdded(const Ref<AutoScrollCell>& c
 }
 
 void CollectibleRedemptionListSequence::OnCellRemoved(const Ref<AutoScrollCell>& cell, int index) {
-    const Ref<CollectibleRedemptionSlot> slot = cell ? cell->GetComponent<CollectibleRedemptionSlot>() : nullptr;
+    const Ref<CollectibleRedemptionSlot> slot =
+        cell ? cell->GetComponent<CollectibleRedemptionSlot>() : nullptr;
     if (slot) {
         slot->Cleanup();
     }

@@ -34,9 +34,9 @@ class CollectibleRedemptionSlot;
 class CollectibleRedemptionSlotSequence;
 
 /// The reveal of one container's cards: each comes on stage as a large 3D card, one after the other, while a
-/// strip of slots shows which have been seen. A tap goes on to the next card, a tap on the selected slot turns
-/// the large card over, a tap on a seen slot shows that card again, and a card owned for the first time is
-/// marked as new while it is shown.
+/// strip of slots shows which have been seen. A tap goes on to the next card, a tap on the selected slot
+/// turns the large card over, a tap on a seen slot shows that card again, and a card owned for the first time
+/// is marked as new while it is shown.
 class CollectibleRedemptionListSequence : public SequenceAction {
     Q_OBJECT
     QML_ELEMENT

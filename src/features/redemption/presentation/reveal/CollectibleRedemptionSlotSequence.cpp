@@ -63,13 +63,15 @@ Ref<SequenceAction> CollectibleRedemptionSlotSequence::CurrentAction() const {
     return show ? showAction.Get() : hideAction.Get();
 }
 
-void CollectibleRedemptionSlotSequence::Init(Collectibles::CollectibleModelPtr collectible, Ref<LayeredScene> scene,
-                                             bool useDefaultCelebration, std::function<void()> onShown) {
+void CollectibleRedemptionSlotSequence::Init(Collectibles::CollectibleModelPtr collectible,
+                                             Ref<LayeredScene> scene, bool useDefaultCelebration,
+                                             std::function<void()> onShown) {
     onShow = std::move(onShown);
     frontShowing = true;
     meshCreationData->CelebrationScene = scene;
     meshCreationData->UseDefaultCelebration = useDefaultCelebration;
-    meshCreationData->SceneCamera = sceneCamera ? Ref<SceneObject>(sceneCamera->Object()) : Ref<SceneObject>();
+    meshCreationData->SceneCamera =
+        sceneCamera ? Ref<SceneObject>(sceneCamera->Object()) : Ref<SceneObject>();
     if (meshAttach) {
         meshAttach->SetLocalPosition(Vector3(0, -HIDDEN_DROP, 0));
     }
@@ -105,7 +107,8 @@ void CollectibleRedemptionSlotSequence::Init(Collectibles::CollectibleModelPtr c
     }
 }
 
-void CollectibleRedemptionSlotSequence::RunAction(const QString& id, DisplayableItems::ActionParamsPtr parameters) {
+void CollectibleRedemptionSlotSequence::RunAction(const QString& id,
+                                                  DisplayableItems::ActionParamsPtr parameters) {
     if (collectibleMesh) {
         collectibleMesh->ExecuteAction(id, std::move(parameters));
     }
@@ -232,7 +235,8 @@ void CollectibleRedemptionSlotSequenceController::OnDestroy() {
     scene = nullptr;
 }
 
-Ref<CollectibleRedemptionSlotSequence> CollectibleRedemptionSlotSequenceController::SequenceAt(int index) const {
+Ref<CollectibleRedemptionSlotSequence>
+CollectibleRedemptionSlotSequenceController::SequenceAt(int index) const {
     const auto found = slotSequences.find(index);
     return found == slotSequences.end() ? Ref<CollectibleRedemptionSlotSequence>() : found->second;
 }

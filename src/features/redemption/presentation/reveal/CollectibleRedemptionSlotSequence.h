@@ -39,8 +39,8 @@ public:
     explicit CollectibleRedemptionSlotSequence(QObject* parent = nullptr);
 
     /// Starts building the card's view under `meshAttach`, below its shown place.
-    void Init(Collectibles::CollectibleModelPtr collectible, Ref<LayeredScene> scene, bool useDefaultCelebration,
-              std::function<void()> onShow);
+    void Init(Collectibles::CollectibleModelPtr collectible, Ref<LayeredScene> scene,
+              bool useDefaultCelebration, std::function<void()> onShow);
 
     /// The next run shows the card; the idle animation follows its shown moment when asked for.
     void SetToShow(bool playIdle) {
