@@ -3,6 +3,7 @@
 #include "engine/objects/Component.h"
 #include "features/collection/presentation/CollectionHelper.h"
 #include "features/collection/presentation/CollectionInitializationData.h"
+#include "features/collection/presentation/CollectionListView.h"
 
 namespace Vexlin {
 class ReleaseScrollbar;
@@ -10,7 +11,6 @@ class ReleaseScrollbar;
 
 namespace Vexlin::Collection {
 
-class CollectionListView;
 
 /// The logic of one category page: its helper pages the cards and fills the visible cells, and a tap on a
 /// card goes to the screen's handler or, without one, to the card's detail screen.
