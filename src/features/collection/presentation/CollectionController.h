@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/collectibles/BinderContext.h"
+#include "features/collection/presentation/CollectionView.h"
 #include "cards/collectibles/CollectibleEvents.h"
 #include "core/memory/MemoryManager.h"
 #include "engine/objects/Component.h"
@@ -17,7 +18,6 @@ class LoadingScreenController;
 namespace Vexlin::Collection {
 
 class CollectionListController;
-class CollectionView;
 
 /// The collection grid, the binder: one page per value of the chosen binder category, each a paged card
 /// list with the grid's filters and that value. It handles search, the sort and filter popup, flip-all and the

@@ -178,7 +178,7 @@ void CollectionListController::UpdateDataController(CollectibleDataController da
 }
 
 void CollectionListController::FlipAllCollectibles() {
-    collectionHelper->FlipAllCollectibles(RandomizeFlipSpeed);
+    collectionHelper->FlipAllCollectibles(randomizeFlipSpeed);
 }
 
 void CollectionListController::ToggleFlags(bool enabled) {
@@ -212,20 +212,27 @@ void CollectionListController::OnTotalCount(int count) {
 }
 
 void CollectionListController::OnCellAdded(const Ref<SceneObject>& cell, int index) {
+    cellsByIndex.insert(index, cell);
     collectionHelper->CollectibleReadyToDisplay(
         cell, index, collectionListView ? collectionListView->MaxVisibleItemCount() : std::nullopt);
 }
 
 void CollectionListController::OnCellRemoved(const Ref<SceneObject>& cell, int index) {
     collectionHelper->DestroyCollectibleWithParent(cell, index);
+    if (cellsByIndex.value(index).Get() == cell.Get()) {
+        cellsByIndex.remove(index);
+    }
+}
+
+Ref<SceneObject> CollectionListController::AttachOf(int index) const {
+    return cellsByIndex.value(index);
 }
 
 void CollectionListController::OnCardCreated(const Ref<CollectibleController>& card, int index) {
-    Q_UNUSED(index);
     if (!card) {
         return;
     }
-    if (const Ref<SceneObject> attach = SceneObject::Of(card->parent()); attach && attach->ChildCount() > 0) {
+    if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
         attach->Children().first()->SetActive(false);
     }
     const Ref<CollectionListController> self(this);
@@ -252,11 +259,10 @@ void CollectionListController::OnCardCreated(const Ref<CollectibleController>& c
 }
 
 void CollectionListController::OnCardDestroyed(const Ref<CollectibleController>& card, int index) {
-    Q_UNUSED(index);
     if (!card) {
         return;
     }
-    if (const Ref<SceneObject> attach = SceneObject::Of(card->parent()); attach && attach->ChildCount() > 0) {
+    if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
         attach->Children().first()->SetActive(true);
     }
     card->OnTap = nullptr;

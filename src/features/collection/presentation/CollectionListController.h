@@ -76,6 +76,8 @@ private:
     void Prepare(const CollectionListInitializationData& listData);
     void HookHelper();
     void UnhookHelper();
+    /// The attach point of the cell that shows the card at `index`.
+    Ref<SceneObject> AttachOf(int index) const;
     void OnTotalCount(int count);
     void OnCardCreated(const Ref<Collectibles::CollectibleController>& card, int index);
     void OnCardDestroyed(const Ref<Collectibles::CollectibleController>& card, int index);
@@ -89,7 +91,7 @@ private:
     void RenewCancellation();
 
     AUTHORED_REF(CollectionListView, collectionListView);
-    AUTHORED(float, RandomizeFlipSpeed, 0.25f);
+    AUTHORED(float, randomizeFlipSpeed, 0.25f);
 
     std::unique_ptr<CollectionHelper> collectionHelper;
     CollectibleDetail::CollectibleDetailModeDataPtr modeData;
@@ -100,6 +102,7 @@ private:
     std::optional<CancellationSource> cancellationTokenSource;
     CollectibleTappedHandler onCollectibleTappedHandler;
     QHash<const void*, std::pair<Subscription, Subscription>> gestureSubscriptions;
+    QHash<int, Ref<SceneObject>> cellsByIndex;
 };
 
 } // namespace Vexlin::Collection
