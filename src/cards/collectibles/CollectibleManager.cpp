@@ -800,7 +800,10 @@ bool CollectibleManager::TryGetLayerDefinitions(const QString& variantId, int le
     }
     QStringList ids;
     for (const UpgradeFiltersData::Option& option : *entry->Options) {
-        ids.append(option.LayerDefinitionId);
+        // As in the variant fetch, an option without a definition draws nothing and is not waited for.
+        if (!option.LayerDefinitionId.isEmpty()) {
+            ids.append(option.LayerDefinitionId);
+        }
     }
     if (!TryGetLayerDefinitions(ids, definitions)) {
         return false;

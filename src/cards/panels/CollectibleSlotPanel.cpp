@@ -46,7 +46,16 @@ void CollectibleSlot::RefreshState() {
     if (slotButton) {
         slotButton->SetInteractable(!isFilled && !isLocked);
     }
+    if (parallelView) {
+        parallelView->Object()->SetActive(isFilled);
+    }
     Object()->SetActive(isHidden);
+}
+
+void CollectibleSlot::SetParallel(const ParallelModelPtr& parallel) {
+    if (parallelView) {
+        parallelView->Init(parallel);
+    }
 }
 
 void CollectibleSlotPanelView::Show() {
@@ -344,6 +353,7 @@ void CollectibleSlotPanel::RefreshCollectibles(bool force) {
                 slot->SetIsFilled(false);
                 continue;
             }
+            slot->SetParallel(card->Parallel());
             collectibleControllerMap[card->Id()].append(view);
             view->OnTap = [this, index](auto) { TriggerOnCollectible(index); };
             if (const auto layers = view->LayerController()) {

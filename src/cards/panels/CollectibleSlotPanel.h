@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/collectibles/CollectibleModel.h"
+#include "cards/grids/ParallelView.h"
 #include "cards/items/DisplayableItemCreationData.h"
 #include "cards/views/CollectibleCreationData.h"
 #include "cards/views/CollectibleFactory.h"
@@ -36,6 +37,8 @@ public:
     /// Shows the slot, or hides it.
     void SetIsHidden(bool hidden);
     void RefreshState();
+    /// Shows the card's parallel under the slot, where the slot has a place for it.
+    void SetParallel(const ParallelModelPtr& parallel);
     Ref<SceneObject> AttachPoint() const { return collectibleAttach.Get(); }
     bool IsFilled() const { return isFilled; }
     bool IsLocked() const { return isLocked; }
@@ -51,6 +54,7 @@ private:
     AUTHORED_REF(Button, slotButton);
     AUTHORED_REF(SceneObject, lockedRoot);
     AUTHORED_REF(SceneObject, collectibleAttach);
+    AUTHORED_REF(ParallelView, parallelView);
 
     bool isLocked = false;
     bool isFilled = false;

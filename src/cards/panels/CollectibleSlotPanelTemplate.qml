@@ -39,7 +39,13 @@ Item {
         anchors.fill: parent
         visible: false
         CollectibleSlotPanelView { slotList: [singleSlot] }
-        CollectibleSlotTemplate { id: singleSlot; anchors.centerIn: parent; width: 368; height: 512 }
+        // The one card takes all the room there is under the layout button.
+        CollectibleSlotTemplate {
+            id: singleSlot
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.touchTarget }
+            width: Math.max(184, Math.min(parent.width, (parent.height - Theme.touchTarget) * 368 / 512))
+            height: width * 512 / 368
+        }
     }
 
     Item {
@@ -80,10 +86,10 @@ Item {
                 width: listingScroll.width
                 spacing: Theme.gap
                 childAlignment: Qt.AlignHCenter | Qt.AlignTop
-                CollectibleSlotTemplate { id: listing0; width: 276; height: 384; Layout.alignment: Qt.AlignHCenter }
-                CollectibleSlotTemplate { id: listing1; width: 276; height: 384; Layout.alignment: Qt.AlignHCenter }
-                CollectibleSlotTemplate { id: listing2; width: 276; height: 384; Layout.alignment: Qt.AlignHCenter }
-                CollectibleSlotTemplate { id: listing3; width: 276; height: 384; Layout.alignment: Qt.AlignHCenter }
+                CollectibleSlotTemplate { id: listing0; width: 276; height: 384 + Theme.touchTarget; showsParallel: true; Layout.alignment: Qt.AlignHCenter }
+                CollectibleSlotTemplate { id: listing1; width: 276; height: 384 + Theme.touchTarget; showsParallel: true; Layout.alignment: Qt.AlignHCenter }
+                CollectibleSlotTemplate { id: listing2; width: 276; height: 384 + Theme.touchTarget; showsParallel: true; Layout.alignment: Qt.AlignHCenter }
+                CollectibleSlotTemplate { id: listing3; width: 276; height: 384 + Theme.touchTarget; showsParallel: true; Layout.alignment: Qt.AlignHCenter }
             }
         }
     }

@@ -2,14 +2,22 @@ import QtQuick
 import Vexlin
 
 // One place for a card: an outlined space with a plus to fill it, a lock when no card may go there, and
-// the point a card hangs from once it is filled.
+// the point a card hangs from once it is filled. A layout with room under its cards names their parallel
+// there.
 Item {
     id: slot
+
+    property bool showsParallel: false
 
     implicitWidth: 368
     implicitHeight: 512
 
-    CollectibleSlot { slotButton: add; lockedRoot: locked; collectibleAttach: attach }
+    CollectibleSlot {
+        slotButton: add
+        lockedRoot: locked
+        collectibleAttach: attach
+        parallelView: slot.showsParallel ? parallel.controller : null
+    }
 
     Button {
         id: add
@@ -43,5 +51,11 @@ Item {
         height: 512
         scale: slot.width / 368
         transformOrigin: Item.TopLeft
+    }
+    ParallelViewTemplate {
+        id: parallel
+        objectName: "SlotParallel"
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; top: attach.top; topMargin: attach.height * attach.scale + Theme.gapSmall }
     }
 }

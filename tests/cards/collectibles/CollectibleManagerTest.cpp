@@ -3,6 +3,7 @@
 #include "cards/collectibles/RubricManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/events/ScopeGuard.h"
 #include "tests/core/session/SessionTest.h"
 
 #include <boost/json/parse.hpp>
@@ -248,6 +249,54 @@ TEST_F(CollectibleManagerTest, LayerDefinitionsAreFetchedOnceThenAnsweredAtOnce)
     const auto select =
         sandbox.Requests(CollectibleService::LayerDefinitionsEndpoint)[0].Json().at("select_fields");
     EXPECT_EQ(select, boost::json::parse(R"(["id", "tag", "template", "upgrade_exclusive", "components"])"));
+}
+
+TEST_F(CollectibleManagerTest, AVariantsOptionWithoutADefinitionIsIgnoredWhetherOrNotOthersWereFetched) {
+    UpgradeableCollectiblesFindRequest request;
+    request.ProfileId = profileId;
+    const auto page = Await(manager->GetUpgradeableCollectiblesWithCount(request));
+    ASSERT_TRUE(page);
+    const auto upgraded =
+        std::ranges::find_if(page->Cards, [](const auto& card) { return card->CurrentUpgradeLevel() >= 2; });
+    ASSERT_NE(upgraded, page->Cards.end());
+    const QStringList layers = (*upgraded)->GetUpgradeAssociation()->LayerCombination;
+    ASSERT_GE(layers.size(), 2);
+
+    auto data = std::make_shared<UpgradeFiltersData>();
+    data->Levels = QList<UpgradeFiltersData::Level>(2);
+    (*data->Levels)[0].level = 2;
+    (*data->Levels)[0].Options = QList<UpgradeFiltersData::Option>(2);
+    (*(*data->Levels)[0].Options)[0].LayerDefinitionId = layers[0];
+    (*data->Levels)[1].level = 3;
+    (*data->Levels)[1].Options = QList<UpgradeFiltersData::Option>(2);
+    (*(*data->Levels)[1].Options)[1].LayerDefinitionId = layers[1];
+    struct Configs : IUpgradeConfigSource {
+        UpgradeFiltersModelPtr config;
+        UpgradeFiltersModelPtr GetSetVariantConfig(const QString&) const override { return config; }
+        Task<Answer> GetGroupedSetVariantConfigAsync(QString, CancellationToken) override {
+            return Task<Answer>::Completed({config, QString()});
+        }
+    };
+    const auto configs = std::make_shared<Configs>();
+    configs->config = std::make_shared<UpgradeFiltersModel>(data);
+    CardPorts::UpgradeConfigs = configs;
+    const ScopeGuard unwire([] { CardPorts::UpgradeConfigs = nullptr; });
+    EXPECT_FALSE(manager->GetLayerDefinitions("variant", 2));
+
+    // Both definitions had to be fetched; the empty options are skipped, not reported missing.
+    const auto [fetched, fetchError] = Await(manager->GetGroupedLayerDefinitionsAsync(QString("variant"), 2));
+    ASSERT_TRUE(fetched.first) << fetchError.toStdString();
+    EXPECT_EQ(fetched.first->Keys(), layers.mid(0, 2));
+    EXPECT_TRUE(fetchError.isNull());
+
+    const auto [held, heldError] = Await(manager->GetGroupedLayerDefinitionsAsync(QString("variant"), 3));
+    ASSERT_TRUE(held.first);
+    EXPECT_EQ(held.first->Keys(), layers.mid(0, 2));
+    EXPECT_EQ(heldError, "");
+    // A level's synchronous look-up then succeeds too, without the empty option.
+    const auto levelTwo = manager->GetLayerDefinitions("variant", 2);
+    ASSERT_TRUE(levelTwo);
+    EXPECT_EQ(levelTwo->Keys(), layers.mid(0, 1));
 }
 
 TEST_F(CollectibleManagerTest, AScoringCardsGamesAreWeighedByTheDefaultRubric) {

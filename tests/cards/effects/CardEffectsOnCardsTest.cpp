@@ -7,6 +7,7 @@
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tests/core/session/SessionTest.h"
 
 namespace Vexlin::Testing {
@@ -96,6 +97,22 @@ TEST_F(CardEffectsOnCardsTest, APrismCardShinesFlatAndInSpaceAndABaseCardDoesNot
         StepFrames(2);
     }
     EXPECT_TRUE(Show(CardOf("base"), Templates::TemplateType::UITemplate).isEmpty());
+}
+
+TEST_F(CardEffectsOnCardsTest, AGoldCardsSparklesRiseFromItsFrameInSpace) {
+    const QList<Ref<CollectibleVfx>> effects = Show(CardOf("gold"), Templates::TemplateType::MeshTemplate);
+    ASSERT_EQ(effects.size(), 2) << "the sweep and the sparkles";
+    StepTime(1.2s);
+    Screenshot("effects/gold-mesh");
+    const Ref<SceneObject> emitter = effects[1]->Object()->FindDescendant("Emitter");
+    ASSERT_TRUE(emitter);
+    int alive = 0;
+    for (const Ref<SceneObject>& child : emitter->Children()) {
+        if (const Ref<ParticleSystem> copy = child->GetComponent<ParticleSystem>()) {
+            alive += copy->ParticleCount();
+        }
+    }
+    EXPECT_GT(alive, 0);
 }
 
 } // namespace

@@ -200,6 +200,7 @@ TEST_F(FilteredCardGridTest, FiltersNameTheLabelAndASearchWithoutMatchesSaysSo) 
     filtered->ApplySortFilterData(choice, std::nullopt, ValueMap{{"parallel_id", ValueList{"gold", "ruby"}}});
     StepFrames(3);
     EXPECT_EQ(Label(), "Gold, Ruby");
+    Screenshot("cards/filtered-rows");
     ASSERT_FALSE(sandbox.Requests(Find).empty());
     EXPECT_TRUE(sandbox.Requests(Find).back().body.contains("ruby"))
         << sandbox.Requests(Find).back().body.toStdString();

@@ -7,6 +7,7 @@
 #include "core/images/MemoryCacheManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
 #include "tests/core/session/SessionTest.h"
 #include "tests/support/engine/Hands.h"
 
@@ -136,6 +137,16 @@ TEST_F(CollectibleSlotPanelTest, TheToggleCyclesTheLayoutsAndShowsTheNextOnesPic
         StepFrames(2);
         EXPECT_EQ(panel->VisibleKey(), key);
         Screenshot("cards/slot-panel-" + key);
+        if (key == "listing") {
+            // The listing names each card's parallel under it; its empty slots name none.
+            const QList<Ref<CollectibleSlot>> slotList = panel->VisibleView()->Slots();
+            const Ref<SceneObject> named = slotList[1]->Object()->FindDescendant("SlotParallel");
+            ASSERT_TRUE(named);
+            EXPECT_TRUE(named->IsActive());
+            EXPECT_EQ(named->FindDescendant("ParallelName")->GetComponent<TextItem>()->Text(),
+                      Card("card-2")->Parallel()->Name());
+            EXPECT_FALSE(slotList[2]->Object()->FindDescendant("SlotParallel")->IsActive());
+        }
     }
     EXPECT_EQ(layouts, expected);
 }

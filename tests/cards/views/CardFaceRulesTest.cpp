@@ -89,6 +89,50 @@ TEST_F(CardFaceRulesTest, ALenticularFaceShowsTheSideItIsTurnedTowards) {
     EXPECT_EQ(alpha("Right") > 0.2F, leftOneWay);
 }
 
+TEST_F(CardFaceRulesTest, WithoutAGyroscopeASimulatingFaceSwaysOnItsOwn) {
+    Show(R"(
+        SceneObject {
+            SceneObject {
+                objectName: "Lenticular"
+                LenticularUICollectibleView { usesGyro: true; leftCanvasGroup: left; rightCanvasGroup: right }
+                Item { objectName: "Left"; CanvasGroup { id: left } }
+                Item { objectName: "Right"; CanvasGroup { id: right } }
+            }
+            SceneObject {
+                objectName: "Parallax"
+                ParallaxUICollectibleView {
+                    usesGyro: true; backgroundRect: back; parallaxOptions: 1; maxSimulationAngle: Qt.vector2d(20, 20)
+                }
+                SceneObject { id: back; objectName: "Back"; width: 100; height: 100 }
+            }
+        })");
+    const auto lenticular = Named<LenticularUICollectibleView>("Lenticular");
+    const auto parallax = Named<ParallaxUICollectibleView>("Parallax");
+    const auto sides = [&] {
+        return root->FindDescendant("Left")->GetComponent<CanvasGroup>()->Alpha() +
+               root->FindDescendant("Right")->GetComponent<CanvasGroup>()->Alpha();
+    };
+    const GyroscopeData level;
+    QSet<float> sideAlphas;
+    QSet<float> backX;
+    // A still sensor: only the simulation can move the faces.
+    for (const bool simulating : {false, true}) {
+        lenticular->EnableSimulation(simulating);
+        parallax->EnableSimulation(simulating);
+        sideAlphas.clear();
+        backX.clear();
+        for (int sample = 0; sample < 4; ++sample) {
+            StepTime(0.4s);
+            lenticular->Refresh(&level, Quaternion::Identity(), {});
+            parallax->Refresh(&level, Quaternion::Identity(), {});
+            sideAlphas.insert(sides());
+            backX.insert(RectTransform::Of(Named("Back"))->LocalPosition().x);
+        }
+        EXPECT_EQ(sideAlphas.size() > 1, simulating);
+        EXPECT_EQ(backX.size() > 1, simulating);
+    }
+}
+
 TEST_F(CardFaceRulesTest, TheScoreWindowFeaturesTheStatThatScoredMostEitherWay) {
     Show(R"(
         SceneObject {

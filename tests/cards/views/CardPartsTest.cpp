@@ -152,6 +152,38 @@ TEST_F(CardPartsTest, TheTypeRowShowsTheIconsOfTheGivenKindsOnly) {
     EXPECT_TRUE(Named("Video")->IsActive());
 }
 
+TEST_F(CardPartsTest, OutOfRangeVariantValuesAndAnEarlyFocusLeaveThingsAsTheyWere) {
+    Show(R"(
+        Item {
+            objectName: "Root"
+            CollectibleVariantViewGraphicColor { id: colour; graphics: [swatch]; colorIndex: 3 }
+            CollectibleVariantSettings {
+                objectName: "Short"
+                data: CollectibleVariantSettingsData { colors: ["#ff0000"] }
+                views: [colour]
+            }
+            Image { id: swatch; objectName: "Swatch"; color: "#00ff00" }
+            Item {
+                objectName: "Asleep"
+                visible: false
+                TemplateActionFocus { focusLights: [light]; unfocusedLightValue: 0.5 }
+                SpaceObject { Light { id: light; intensity: 2 } }
+            }
+        })");
+    const auto settings = root->Item()->findChild<CollectibleVariantSettings*>("Short");
+    settings->Init();
+    EXPECT_EQ(Named<Graphic>("Swatch")->GetColor(), Color(QColor("#00ff00")))
+        << "index 3 of one colour is skipped";
+
+    // A card focused before its focus action started records its lights then, instead of dimming nothing.
+    const auto focus = Named<TemplateActionFocus>("Asleep");
+    auto parameters = std::make_shared<DisplayableItemActionParams>(true);
+    parameters->SetParam(DisplayableItemActionParams::FOCUS_VALUE, 0.0F);
+    EXPECT_TRUE(Await(focus->ExecuteAction(parameters, {})));
+    const auto light = Named("Asleep")->GetComponentInChildren<Light>(Inactive::Include);
+    EXPECT_FLOAT_EQ(light->Intensity(), 1);
+}
+
 TEST_F(CardPartsTest, FocusDimsLightsAndGreysCanvasesByTheFocusValue) {
     Show(R"(
         Item {

@@ -50,12 +50,12 @@ protected:
             Rectangle { id: table; anchors.fill: parent; color: "#101828" }
             SpaceObject {
                 objectName: "Eye"
-                localPosition: Qt.vector3d(0, 0, -8)
+                localPosition: Qt.vector3d(0, 0, -9.5)
                 Camera { viewport: table; world: stage; fieldOfView: 32 }
                 PhysicsRaycaster {}
             }
             SpaceObject { id: stage; objectName: "Stage" }
-            Item { objectName: "Slot"; anchors.centerIn: parent; width: 368 * 2; height: 512 * 2 }
+            Item { objectName: "Slot"; anchors.centerIn: parent; width: parent.width * 0.74; height: width * 512 / 368 }
         })");
         StepFrames();
         factory = CollectibleFactory::Instance();
@@ -230,7 +230,11 @@ TEST_F(MeshCollectibleViewTest, EveryKindOfFaceShowsFrontAndBackFlatAndTurnedInS
         card->EnableSimulation(true);
         StepTime(0.8s);
         Screenshot(name + "-2d-front");
-        Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180), 2s);
+        auto toBack = std::make_shared<DisplayableItemActionParams>();
+        toBack->SetParam(DisplayableItemActionParams::ROTATE_FRONT, false);
+        EXPECT_TRUE(Await(card->ExecuteAction(DisplayableItemAction::ROTATE_180, toBack), 2s));
+        EXPECT_TRUE(flat.As<TwoSidedUICollectibleView>()->BackData()->attach->IsActive())
+            << name.toStdString();
         Screenshot(name + "-2d-back");
         factory->Destroy(card);
         StepFrames();
@@ -271,22 +275,25 @@ TEST_F(MeshCollectibleViewTest, AnUpgradedCardStacksOneFaceForEachLayerFlatAndIn
     const ScopeGuard unwire([] { CardPorts::UpgradeConfigs = nullptr; });
     const CollectibleModelPtr upgraded = UpgradedCard();
     ASSERT_TRUE(upgraded);
-    const int layers = static_cast<int>(upgraded->Layers()->size());
+    // The first layer is the card itself ("entity"): it has no face of its own, and the traits lie above it.
+    const int layers = static_cast<int>(upgraded->Layers()->size()) - 1;
 
     const auto flat =
         Show(upgraded, Templates::TemplateType::UITemplate).As<LayeredTwoSidedUICollectibleView>();
     ASSERT_TRUE(flat);
     ASSERT_EQ(flat->LayerFaces().size(), layers);
-    const int frontPlace = flat->Front()->Object()->SiblingIndex();
-    int previous = -1;
+    int previous = flat->Front()->Object()->SiblingIndex();
     for (int index = 0; index < layers; ++index) {
         const auto& entry = flat->LayerFaces()[index];
         EXPECT_EQ(entry.record->subViewId, QString("_%1").arg(index));
-        // Without an "entity" layer the layers lie under the front, lowest depth first.
+        // Layers deeper than the entity lie over the front, lowest depth first.
         const int place = entry.face->Object()->SiblingIndex();
         EXPECT_GT(place, previous);
-        EXPECT_LT(place, frontPlace);
         previous = place;
+        // A trait's frame is crowned with its gem.
+        const Ref<SceneObject> badge = entry.face->Object()->FindDescendant("LayerBadge");
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->IsActive());
     }
     Screenshot("cards/layered-2d");
     factory->Destroy(card);
@@ -300,7 +307,7 @@ TEST_F(MeshCollectibleViewTest, AnUpgradedCardStacksOneFaceForEachLayerFlatAndIn
     for (int index = 0; index < layers; ++index) {
         const auto& entry = turned->LayerFaces()[index];
         EXPECT_EQ(entry.record->subViewId, QString("front_%1").arg(index));
-        EXPECT_EQ(entry.key, 2500 + 5 * ordered[index].Depth) << "no layer face asks for extra queues";
+        EXPECT_EQ(entry.key, 2500 + 5 * ordered[index + 1].Depth) << "no layer face asks for extra queues";
         EXPECT_TRUE(turned->GetSubView(entry.record->subViewId));
     }
     Turn(turned)->SetLocalEulerAngles({0, 30, 0});

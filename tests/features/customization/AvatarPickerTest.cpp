@@ -5,6 +5,7 @@
 #include "engine/geometry/ScreenSpace.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/customization/presentation/AvatarsSelectionController.h"
+#include "features/customization/presentation/AvatarsSelectionTabController.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/ServerTest.h"
 #include "tests/support/engine/Hands.h"
@@ -28,7 +29,8 @@ protected:
         root = Instantiate(R"(Canvas {
             DisplayableItemLayerFactoryTemplate {}
             AvatarFactoryTemplate {}
-            AvatarsSelectionTemplate { anchors { fill: parent; margins: Theme.margin } }
+            AvatarsSelectionTemplate { id: avatars; anchors { fill: parent; margins: Theme.margin } }
+            Item { objectName: "tab"; visible: false; AvatarsSelectionTabController { itemsSelectionController: avatars.controller } }
         })");
         StepFrames();
         picker = root->FindDescendant("AvatarsSelection")->GetComponent<AvatarsSelectionController>();
@@ -66,6 +68,22 @@ TEST_F(AvatarPickerTest, TheAssigningListShowsTheUsersAvatarsFirstAndTheLockedOn
     }
     StepTime(1s);
     Screenshot("customization/avatar-picker-locked");
+}
+
+TEST_F(AvatarPickerTest, TheAvatarTabStartsItsPickerOnTheOwnAvatarsAndIsOfferedWhileCustomizingIsOn) {
+    root->FindDescendant("tab")->SetActive(true);
+    const Ref<AvatarsSelectionTabController> tab =
+        root->FindDescendant("tab")->GetComponent<AvatarsSelectionTabController>();
+    ASSERT_TRUE(tab);
+    const auto states = std::make_shared<QList<bool>>();
+    TabCallbacks callbacks;
+    callbacks.setState = [states](int, bool enabled, std::optional<int>) { states->append(enabled); };
+    tab->TabSetUp({}, 0, callbacks);
+    StepTime(0.2s);
+    EXPECT_EQ(*states, QList<bool>{AvatarsSelectionController::SelectionAvailable()});
+    ASSERT_TRUE(picker->Data());
+    EXPECT_EQ(std::dynamic_pointer_cast<AvatarsSelectionData>(picker->Data())->ListType,
+              AvatarListType::Mine);
 }
 
 } // namespace

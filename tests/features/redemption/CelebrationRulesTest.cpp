@@ -1,4 +1,5 @@
 #include "core/utility/ProgressValue.h"
+#include "features/customization/business/CustomizationManager.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "features/redemption/presentation/kinds/RedemptionThemes.h"
 #include "tests/support/app/ServerTest.h"
@@ -98,6 +99,28 @@ TEST_F(CelebrationRules, UpgradedCardsGoHighestValueFirstAndEqualOnesLaterFirst)
         created->GeneratorData(Kind::Upgrade)->Data->first());
     ASSERT_TRUE(upgrade);
     EXPECT_EQ(upgrade->GetPropertyFieldValue(UpgradeRedemptionProperty::Upgradables_Count).ToString(), "3");
+}
+
+TEST_F(CelebrationRules, UnlocksKeepTheirKnownDefinitionsAndLeaveTheUnknownOut) {
+    const auto customizations = Customization::CustomizationManager::Create();
+    Await(customizations->StartupAsync());
+    ExpectProblem("id=no-such-avatar");
+    const auto data = std::make_shared<RedemptionCelebrationData>();
+    data->CustomizationUnlocks.Set("avatar", QStringList{"no-such-avatar", "avatar-player-1"});
+    data->CustomizationUnlocks.Set("user_title2", QStringList{"title2-trader"});
+    const CreateDataPtr created = Convert(data);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(Keys(created, Kind::Avatar), QStringList{"Avatar/"});
+    EXPECT_EQ(Keys(created, Kind::UserTitle), QStringList{"UserTitle/"});
+    const auto titles = std::dynamic_pointer_cast<UserTitleGroupRedemptionSequenceData>(
+        created->GeneratorData(Kind::UserTitle)->Data->first());
+    const Value second = titles->GetPropertyFieldValue(UserTitleGroupRedemptionProperty::Titles2);
+    ASSERT_TRUE(second.Unbox<UserTitleList>());
+    ASSERT_EQ(second.Unbox<UserTitleList>()->size(), 1);
+    EXPECT_EQ(second.Unbox<UserTitleList>()->first()->Title(), "Trader");
+    EXPECT_TRUE(titles->GetPropertyFieldValue(UserTitleGroupRedemptionProperty::Titles1)
+                    .Unbox<UserTitleList>()
+                    ->isEmpty());
 }
 
 TEST_F(CelebrationRulesWithoutCurrencies, SetTokensStillShowAndExperienceAloneHasNothingToPlay) {

@@ -1,4 +1,5 @@
 #include "features/trophies/presentation/TrophyItems.h"
+#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 namespace Vexlin::Trophies {
@@ -59,6 +60,21 @@ TEST_F(TrophyItemsTest, TheGeneratorFieldShowsOnlyTrophies) {
     EXPECT_TRUE(field->Trophy()->Object()->IsChildOf(holder));
     field->Cleanup();
     EXPECT_FALSE(field->Trophy());
+    field->Cleanup();
+
+    // A trophy celebration step shows the trophy it celebrates.
+    const TrophyModelPtr celebrated = Trophy("Champion");
+    const Task<TaskOutcome> step = field->SetValue(
+        Value(std::make_shared<Redemption::TrophyRedemptionSequenceData>("Trophy", QString(), celebrated)));
+    StepFrames(2);
+    EXPECT_TRUE(step.Result().success);
+    ASSERT_TRUE(field->Trophy());
+    EXPECT_EQ(field->Trophy()->GetModel(), celebrated);
+    const TaskOutcome empty = field
+                                  ->SetValue(Value(std::make_shared<Redemption::TrophyRedemptionSequenceData>(
+                                      "Trophy", QString(), nullptr)))
+                                  .Result();
+    EXPECT_EQ(empty.error, "Cannot generate trophy, value is not a TrophyModel!");
     field->Cleanup();
 }
 

@@ -1,6 +1,8 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "engine/records/Json.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionEvents.h"
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
@@ -94,6 +96,14 @@ TEST_F(Celebration, ACampaignClaimPlaysItsUnlocksTrophyAndExperienceInTheCampaig
     EXPECT_TRUE(Sees(Term("Redemption/CAMPAIGN_REWARDS")));
     TapThrough(celebration, {"AvatarStep", "UserTitleStep", "TrophyStep", "XpStep"});
     EXPECT_TRUE(Await(celebration));
+
+    // The customization manager takes the record the claim brought, without asking the server.
+    const size_t asked = Requests().size();
+    const auto customization = Await(Customization::CustomizationManager::Instance()->FetchCustomizationAsync(
+        Profile::ProfileManager::Instance()->ProfileId()));
+    ASSERT_TRUE(customization);
+    EXPECT_TRUE(customization->IsAvatarUnlocked("avatar-player-1"));
+    EXPECT_EQ(Requests().size(), asked);
 }
 
 TEST_F(Celebration, SetProgressAndUpgradesShowTheirListsAndASetLinkLeavesTheCelebration) {

@@ -1,7 +1,10 @@
 #include "engine/records/Json.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "features/redemption/presentation/panel/RedeemableItemView.h"
+#include "features/trophies/business/TrophyManager.h"
 #include "tests/support/app/Journey.h"
+
+#include <boost/json/parse.hpp>
 
 namespace Vexlin::Testing {
 namespace {
@@ -77,6 +80,38 @@ TEST_F(RewardPanel, AListKeepsTheCallersItemsInDisplayOrderAndItsCardModelsByPer
     ExpectProblem("Invalid redeemable!");
     EXPECT_FALSE(Await(panel->InitAsync(std::shared_ptr<const Redeemable>())));
     EXPECT_EQ(panel->ItemsCount(), 3);
+}
+
+TEST_F(RewardPanel, TwoPanelsAskingForTrophiesInOneFrameShareOneDefinitionsFind) {
+    const Ref<SceneObject> canvas = Show(R"(Item { anchors.fill: parent
+                  Backdrop {}
+                  Column { anchors.centerIn: parent; width: parent.width; spacing: 32
+                      RedeemableItemPanelTemplate { objectName: "First"; width: parent.width }
+                      RedeemableItemPanelTemplate { objectName: "Second"; width: parent.width } } })");
+    const Ref<RedeemableItemPanel> first = Find<RedeemableItemPanel>(canvas->Find("First"));
+    const Ref<RedeemableItemPanel> second = Find<RedeemableItemPanel>(canvas->Find("Second"));
+    ASSERT_TRUE(first && second);
+    Trophies::TrophyManager::Instance()->ClearCache();
+    const QString findEndpoint = Trophies::TrophyService::FIND_TROPHY_DEFINITIONS_ENDPOINT;
+    const size_t before = Requests(findEndpoint).size();
+
+    auto a = first->InitAsync(Bundle(R"({"trophies": ["trophy-contender"]})"));
+    auto b = second->InitAsync(Bundle(R"({"trophies": ["trophy-champion"]})"));
+    const auto shownA = Await(std::move(a));
+    const auto shownB = Await(std::move(b));
+    ASSERT_TRUE(shownA && shownB);
+    ASSERT_EQ(shownA->size(), 1);
+    ASSERT_EQ(shownB->size(), 1);
+    ASSERT_TRUE(shownA->first()->Trophy() && shownB->first()->Trophy());
+    EXPECT_EQ(shownA->first()->Trophy()->DefinitionId(), "trophy-contender");
+    EXPECT_EQ(shownB->first()->Trophy()->DefinitionId(), "trophy-champion");
+
+    const std::vector<SandboxRequest> finds = Requests(findEndpoint);
+    ASSERT_EQ(finds.size(), before + 1);
+    EXPECT_EQ(finds.back().Json().at("filter_fields"),
+              boost::json::parse(R"({"id": ["trophy-contender", "trophy-champion"]})"));
+    StepTime(1s);
+    Screenshot("redemption/reward-panels-trophies");
 }
 
 TEST_F(RewardPanel, TheOneLineSummaryHidesWhatABundleLacks) {

@@ -87,6 +87,15 @@ TEST_F(SetCollection, TheAwardsLinkListsProgressAndSearchesByTitle) {
     EXPECT_EQ(progress.back().Json().at("filter_fields").at("title").at("like"), "velocity");
     EXPECT_EQ(CountSeen("AwardProgressRow"), 1);
     Screenshot("sets/award-progress-search");
+
+    // Pulling the list down asks again for the same search, from the top.
+    const size_t before = Requests("collections://set_award/progress").size();
+    Drag(Locator("AwardProgressRow").Nth(0), {0, -1600});
+    ASSERT_TRUE(StepUntil([&] { return Requests("collections://set_award/progress").size() > before; }));
+    EXPECT_EQ(
+        Requests("collections://set_award/progress").back().Json().at("filter_fields").at("title").at("like"),
+        "velocity");
+    WaitFor("Velocity set award");
 }
 
 } // namespace

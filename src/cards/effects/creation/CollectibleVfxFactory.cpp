@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/EditionDependents.h"
 #include "core/logging/VELog.h"
+#include "core/memory/MemoryManager.h"
 #include "core/utility/DebugManager.h"
 #include "engine/text/Format.h"
 

@@ -4,6 +4,7 @@
 #include "core/startup/CoroutineManager.h"
 #include "engine/tasks/Tasks.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/redemption/business/RedemptionEvents.h"
 
 namespace Vexlin::Customization {
 namespace {
@@ -32,6 +33,13 @@ void CustomizationManager::AddListeners() {
     }
     GlobalEventDispatcher::Dispatcher().AddListener(this,
                                                     &CustomizationManager::OnCustomizationDefinitionsUpdated);
+    // A claim brings the user's customization record as it stands after the claim.
+    GlobalEventDispatcher::Dispatcher().AddListener<Redemption::RedemptionAcquiredEvent>(
+        this, [this](const Redemption::RedemptionAcquiredEvent& acquired) {
+            if (acquired.CustomizationData) {
+                OnRedemptionAcquired(std::make_shared<const CustomizationData>(*acquired.CustomizationData));
+            }
+        });
 }
 
 Task<> CustomizationManager::FetchOptions(OptionsCallback cb, bool forceFetch, CancellationToken token) {

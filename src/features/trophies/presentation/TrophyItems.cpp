@@ -1,6 +1,7 @@
 #include "features/trophies/presentation/TrophyItems.h"
 
 #include "engine/tasks/Waits.h"
+#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
 
 namespace Vexlin::Trophies {
 
@@ -9,7 +10,11 @@ Templates::TemplateFactoryBase* TrophyView::FamilyFactory() const {
 }
 
 Task<TaskOutcome> TrophyGeneratorPropertyField::SetValue(Value value) {
-    const std::shared_ptr<TrophyModel> model = value.AsObject<TrophyModel>();
+    std::shared_ptr<TrophyModel> model = value.AsObject<TrophyModel>();
+    // A trophy celebration step carries the trophy it celebrates.
+    if (const auto step = value.AsObject<Redemption::TrophyRedemptionSequenceData>(); !model && step) {
+        model = step->Trophy();
+    }
     if (!model) {
         return Done(TaskOutcome::Failure("Cannot generate trophy, value is not a TrophyModel!"));
     }

@@ -10,10 +10,12 @@ VStack {
         countInfo: count
         headline: headline
         description: about
+        collectiblePanel: cards.panel
     }
 
     Label { id: name; textStyle: Theme.bodyStrong }
     CaptionLabel { id: count; color: Theme.textSecondary }
     CaptionLabel { id: headline; color: Theme.accentLight }
     CaptionLabel { id: about; color: Theme.textMuted }
+    RedeemableItemPanelTemplate { id: cards; visible: false }
 }

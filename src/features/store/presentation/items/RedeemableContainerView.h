@@ -4,12 +4,18 @@
 #include "features/redemption/data/Redeemable.h"
 
 namespace Vexlin {
+class GridLayoutGroup;
 class TextItem;
 } // namespace Vexlin
 
+namespace Vexlin::Redemption {
+class RedeemableItemPanel;
+} // namespace Vexlin::Redemption
+
 namespace Vexlin::Store {
 
-/// One container of a store item's rewards, such as a pack: its title, count line, headline and description.
+/// One container of a store item's rewards, such as a pack or the loose cards: its title, count line,
+/// headline and description, and the loose cards themselves in a grid that centres its columns.
 class RedeemableContainerView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +23,8 @@ class RedeemableContainerView : public Component {
 public:
     using Component::Component;
 
-    /// An empty text hides its field; a field that the template lacks is skipped.
+    /// An empty text hides its field; a field that the template lacks is skipped. `data` carries the cards
+    /// of the loose-cards container, and nothing for a pack.
     void Init(const QString& title, const QString& countInfo, const QString& headline,
               const QString& description, const Redemption::Redeemable* data,
               const QString& collectiblesCacheTag);
@@ -28,12 +35,19 @@ protected:
 
 private:
     static void SetOptionalText(const Ref<TextItem>& field, const QString& text);
+    void ShowCards(const Redemption::Redeemable* data, const QString& collectiblesCacheTag);
+    void LayOutGrid();
 
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(TextItem, headline);
     AUTHORED_REF(TextItem, description);
     AUTHORED_REF(TextItem, countInfo);
     AUTHORED_REF(SceneObject, expandButtonRoot);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, collectiblePanel);
+    AUTHORED_REF(GridLayoutGroup, collectibleGrid);
+
+    float originalGridLeftPadding = 0;
+    bool collectiblesAcquiredSinceRefresh = false;
 };
 
 } // namespace Vexlin::Store

@@ -51,6 +51,7 @@ Canvas {
                 ScrollPage {
                     id: front
 
+                    objectName: "StoreFront"
                     spacing: Theme.gapLarge
 
                     HStack {

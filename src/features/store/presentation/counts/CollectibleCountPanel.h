@@ -1,0 +1,109 @@
+#pragma once
+
+#include "cards/collectibles/CollectibleModel.h"
+#include "engine/tasks/Cancellation.h"
+#include "features/customization/data/CustomizationDefinition.h"
+#include "features/sets/business/SetCollectionManager.h"
+#include "features/store/presentation/counts/CollectibleCountItem.h"
+#include "features/store/presentation/counts/CountPanelData.h"
+#include "features/trophies/business/TrophyModel.h"
+
+namespace Vexlin {
+class ConfigurableAttachPanel;
+class LoadingScreenController;
+} // namespace Vexlin
+
+namespace Vexlin::Store {
+
+/// How a set's tokens are to be spent where a requirement asks for them.
+enum class UpgradingType { UPGRADE = 0, BURN = 1 };
+
+/// An avatar to unlock.
+class AvatarCountPanelData : public CountPanelData {
+public:
+    void InitPanelItem(CollectibleCountItem& item, int index, ICollectibleCountPanel& panel) override;
+
+    /// Set by the panel's load.
+    Customization::AvatarDefinitionPtr AvatarDefinition;
+    std::function<void()> OnClick;
+};
+
+class CollectibleCountPanel;
+
+/// A set's tokens to hold.
+class SetTokensCountPanelData : public CountPanelData {
+public:
+    void InitPanelItem(CollectibleCountItem& item, int index, ICollectibleCountPanel& panel) override;
+
+    /// Set by the panel's load.
+    std::optional<Sets::SetCollectionManager::SetInfo> SetInfo;
+    std::optional<UpgradingType> Upgrading;
+};
+
+/// A panel of requirement rows: it loads what every entry names in one batch of requests, then builds all
+/// rows at once, each "current / total" in the met or the not-met colour.
+class CollectibleCountPanel : public Component, public ICollectibleCountPanel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using SetTokenHandler = std::function<Task<bool>(QString setId, std::optional<UpgradingType> upgrading)>;
+    using SetTokenHandlerPtr = std::shared_ptr<SetTokenHandler>;
+
+    using Component::Component;
+
+    /// Replaces the rows with one per entry, in order. A newer load, Reset or Clear cancels this one.
+    Task<> InitAsync(QList<CountPanelDataPtr> panelData, bool groupCollectibles = true,
+                     QString cacheTag = {});
+    void Reset(const QList<CountPanelDataPtr>& panelData = {});
+    void Clear(const QList<CountPanelDataPtr>& panelData = {});
+
+    /// The last registered handler is asked first; the same handler registered again moves to the end.
+    void AddSetTokenClickedHandler(const SetTokenHandlerPtr& handler);
+    void RemoveSetTokenClickedHandler(const SetTokenHandlerPtr& handler);
+    /// True when a handler took the tap; otherwise the row opens the set.
+    Task<bool> SetTokenClickedHandler(QString setId, std::optional<UpgradingType> upgradingType);
+
+    Ref<SceneObject> GetAttachPoint(int index) const;
+
+    // ICollectibleCountPanel
+    QColor CollectibleCountMetColor() const override { return collectibleCountMetColor; }
+    QColor CollectibleCountNotMetColor() const override { return collectibleCountNotMetColor; }
+    const StringMap<QString>& ProductImages() const override { return productImages; }
+    /// The card detail screen is not built yet: a card's row does not open it.
+    void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>&) override {}
+    /// The trophy detail screen is not built yet.
+    void OnTrophyTapped(const Trophies::TrophyModelPtr&) override {}
+    void OnProductTapped(const QString& productId) override;
+
+private:
+    Task<> FetchCollectibleData(QList<std::shared_ptr<CollectibleCountPanelData>> data, bool group,
+                                QString cacheTag, CancellationToken token);
+    Task<> FetchProductImages(QList<std::shared_ptr<ProductCountPanelData>> data, CancellationToken token);
+    Task<> FetchTrophyData(QList<std::shared_ptr<TrophyCountPanelData>> data, CancellationToken token);
+    Task<> FetchAvatarData(QList<std::shared_ptr<AvatarCountPanelData>> data, CancellationToken token);
+    Task<> FetchSetInfoData(QList<std::shared_ptr<SetTokensCountPanelData>> data, CancellationToken token);
+    Task<> OpenSetOrOfferIt(QString setId, std::optional<UpgradingType> upgradingType);
+
+    template <class T>
+    QList<std::shared_ptr<T>> GetPanelDataList() const;
+
+    AUTHORED_TEMPLATE(collectibleCountTemplate);
+    AUTHORED_REF(SceneObject, collectibleCountAttach);
+    AUTHORED_REF(ConfigurableAttachPanel, attachPanel);
+    AUTHORED(QColor, collectibleCountMetColor, QColor(0, 255, 0));
+    AUTHORED(QColor, collectibleCountNotMetColor, QColor(255, 0, 0));
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
+
+    QList<Ref<CollectibleCountItem>> collectibleCountItems;
+    QList<Ref<SceneObject>> rowObjects;
+    QList<Collectibles::CollectibleModelPtr> collectibleModels;
+    QList<Trophies::TrophyModelPtr> trophyModels;
+    QList<Customization::AvatarDefinitionPtr> avatarDefinitions;
+    StringMap<QString> productImages;
+    CancellationSource cancellationTokenSource;
+    QList<CountPanelDataPtr> countPanelData;
+    QList<SetTokenHandlerPtr> setTokenClickedHandlers;
+};
+
+} // namespace Vexlin::Store

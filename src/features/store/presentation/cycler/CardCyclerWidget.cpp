@@ -1,0 +1,204 @@
+#include "features/store/presentation/cycler/CardCyclerWidget.h"
+
+#include "cards/collectibles/CollectibleManager.h"
+#include "core/utility/Check.h"
+#include "engine/geometry/RectTransform.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/time/Clock.h"
+#include "ui/loading/LoadingScreenController.h"
+
+namespace Vexlin::Store {
+namespace {
+
+constexpr int Window = 3;
+
+void PlaceAt(const Ref<SceneObject>& object, float x, float y) {
+    RectTransform::Of(object)->SetAnchoredPosition(Vector2(x, y));
+}
+
+void BringToFront(const Ref<SceneObject>& object) {
+    QQuickItem* item = object->Item();
+    const QList<QQuickItem*> siblings =
+        item->parentItem() ? item->parentItem()->childItems() : QList<QQuickItem*>();
+    if (!siblings.isEmpty() && siblings.last() != item) {
+        item->stackAfter(siblings.last());
+    }
+}
+
+} // namespace
+
+void CardCyclerWidget::Awake() {
+    Check(this, attachPoint, "attachPoint");
+    Check(this, invalidCollectibleMark, "invalidCollectibleMark");
+    if (Check(this, terminator, "terminator")) {
+        terminator->SetActive(false);
+    }
+}
+
+void CardCyclerWidget::ShowLoadingIndicator(LoadingScreenType type) {
+    if (!loadingScreen) {
+        return;
+    }
+    loadingScreen->Show(type, true);
+    showingLoading = true;
+}
+
+void CardCyclerWidget::HideLoadingIndicator() {
+    if (!loadingScreen) {
+        return;
+    }
+    loadingScreen->Hide();
+    showingLoading = false;
+}
+
+Task<> CardCyclerWidget::Init(QStringList collectibleIds, QString collectiblesCacheTag,
+                              Collectibles::CollectibleCreationDataPtr creationData) {
+    Clear();
+    collectibleIDs = collectibleIds;
+    if (collectibleIDs.isEmpty()) {
+        co_return;
+    }
+    const CancellationToken token = cancellationTokenSource.Renew();
+    collectibleCreationData =
+        creationData ? creationData : Collectibles::CollectibleCreationData::DefaultTypeLayer();
+    if (attachPoint) {
+        attachPoint->SetActive(true);
+    }
+    ShowLoadingIndicator(LoadingScreenType::Default);
+    const auto answer =
+        co_await Collectibles::CollectibleManager::Instance()->GetGroupedCollectiblesByIdAsync(
+            collectibleIDs, collectiblesCacheTag, token);
+    // A newer Init or a Clear dropped this load.
+    if (token.IsCancelled()) {
+        co_return;
+    }
+    models = answer.value_or(StringMap<Collectibles::CollectibleModelPtr>());
+    HideLoadingIndicator();
+    currentIndex = -1;
+    if (answer) {
+        currentIndex = ShowCollectible(-1);
+    }
+}
+
+int CardCyclerWidget::ShowCollectible(int index) {
+    const int count = static_cast<int>(collectibleIDs.size());
+    if (count == 0) {
+        return -1;
+    }
+    const int current = index + 1 >= count ? 0 : index + 1;
+    const int window = std::min(count, Window);
+    QSet<int> kept;
+    for (int offset = 0; offset < window; ++offset) {
+        const int position = (current + offset) % count;
+        kept.insert(position);
+        if (!collectables.contains(position) || !collectables[position]) {
+            Ref<Collectibles::CollectibleController> view;
+            const auto model = models.Get(collectibleIDs[position]);
+            const auto factory = Collectibles::CollectibleFactory::Instance();
+            if (model && factory) {
+                view = factory->Create(model, collectibleCreationData, attachPoint);
+            }
+            collectables.insert(position, view);
+        }
+        if (const Ref<Collectibles::CollectibleController> view = collectables[position]) {
+            view->Object()->SetActive(offset < PoolSize);
+            const float offsetBy = offset == 1 ? float(shift) : 0;
+            PlaceAt(view->Object(), offsetBy, offsetBy);
+        }
+    }
+    for (const int position : collectables.keys()) {
+        if (!kept.contains(position)) {
+            Release(position);
+        }
+    }
+    const int next = current + 1 >= count ? 0 : current + 1;
+    if (invalidNextCollectibleMark) {
+        invalidNextCollectibleMark->SetActive(false);
+    }
+    if (next != current) {
+        if (const Ref<Collectibles::CollectibleController> view = collectables.value(next)) {
+            BringToFront(view->Object());
+        } else if (invalidNextCollectibleMark) {
+            PlaceAt(invalidNextCollectibleMark, float(shift), float(shift));
+            invalidNextCollectibleMark->SetActive(true);
+            BringToFront(invalidNextCollectibleMark);
+        }
+    }
+    if (terminator) {
+        terminator->SetActive(next != current);
+        BringToFront(terminator);
+    }
+    const Ref<Collectibles::CollectibleController> shown = collectables.value(current);
+    if (shown) {
+        BringToFront(shown->Object());
+        HideLoadingIndicator();
+        if (showingInvalidCollectibleMark && invalidCollectibleMark) {
+            invalidCollectibleMark->SetActive(false);
+            showingInvalidCollectibleMark = false;
+        }
+    } else {
+        if (invalidCollectibleMark) {
+            invalidCollectibleMark->SetActive(true);
+            BringToFront(invalidCollectibleMark);
+            showingInvalidCollectibleMark = true;
+        }
+        ShowLoadingIndicator(invalidCollectibleMark ? LoadingScreenType::Texture
+                                                    : LoadingScreenType::Default);
+    }
+    timer = cycleTime;
+    CollectibleShown.Raise(current, shown);
+    return current;
+}
+
+void CardCyclerWidget::Update() {
+    if (collectables.size() < 2) {
+        return;
+    }
+    timer -= Clock::DeltaTime();
+    if (timer <= 0) {
+        currentIndex = ShowCollectible(currentIndex);
+    }
+}
+
+void CardCyclerWidget::Release(int position) {
+    const Ref<Collectibles::CollectibleController> view = collectables.take(position);
+    if (!view) {
+        return;
+    }
+    PlaceAt(view->Object(), 0, 0);
+    if (const auto factory = Collectibles::CollectibleFactory::Instance()) {
+        factory->Destroy(view);
+    }
+}
+
+void CardCyclerWidget::Clear() {
+    cancellationTokenSource.Cancel();
+    if (terminator) {
+        terminator->SetActive(false);
+    }
+    for (const int position : collectables.keys()) {
+        Release(position);
+    }
+    collectables.clear();
+    collectibleIDs.clear();
+    models.Clear();
+    if (showingLoading) {
+        HideLoadingIndicator();
+    }
+    if (invalidCollectibleMark) {
+        invalidCollectibleMark->SetActive(false);
+    }
+    if (invalidNextCollectibleMark) {
+        invalidNextCollectibleMark->SetActive(false);
+    }
+    showingInvalidCollectibleMark = false;
+}
+
+void CardCyclerWidget::Hide() {
+    if (attachPoint) {
+        attachPoint->SetActive(false);
+    }
+    Clear();
+}
+
+} // namespace Vexlin::Store

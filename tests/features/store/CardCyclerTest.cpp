@@ -1,0 +1,35 @@
+#include "features/store/presentation/cycler/CardCyclerWidget.h"
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using CardCycler = Journey;
+
+TEST_F(CardCycler, TurnsThroughTheCardsWithAtMostThreeViewsAndWrapsAround) {
+    LaunchSignedIn("DemoCollector");
+    const Ref<SceneObject> canvas = Show("Item { anchors.fill: parent; Backdrop {} "
+                                         "CardCyclerTemplate { anchors.centerIn: parent } }");
+    const Ref<Store::CardCyclerWidget> cycler = canvas->GetComponentInChildren<Store::CardCyclerWidget>();
+    ASSERT_TRUE(cycler);
+    QList<int> shown;
+    cycler->CollectibleShown.Add(canvas.Get(),
+                                 [&](int index, const Ref<Collectibles::CollectibleController>& view) {
+                                     shown.append(view ? index : -1);
+                                 });
+    Await(cycler->Init({"card-1", "card-2", "card-3", "card-4", "card-5"}, "cycler"));
+    ASSERT_EQ(shown, QList<int>{0});
+    StepTime(1s);
+    Screenshot("store/card-cycler");
+    StepTime(1.2s);
+    EXPECT_EQ(shown, QList<int>({0, 1}));
+    EXPECT_LE(canvas->GetComponentsInChildren<Collectibles::CollectibleController>().size(), 3);
+    for (int step = 0; step < 3; ++step) {
+        cycler->NextItem();
+    }
+    cycler->NextItem();
+    EXPECT_EQ(shown.last(), 0);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
