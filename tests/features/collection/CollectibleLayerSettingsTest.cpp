@@ -19,7 +19,8 @@ TEST_F(CardFlags, FirstRunShowsEveryOverlayAndSwitchingOffSurvivesARestart) {
 
     settings.SetAllFlagsEnabled(false);
     EXPECT_EQ(PlayerPrefs::GetString("FlagsEnabled"), "[5,6]");
-    EXPECT_EQ(settings.GetCollectibleLayerTypes(), (QList<LayerType>{LayerType::Selection, LayerType::Remove}));
+    EXPECT_EQ(settings.GetCollectibleLayerTypes(),
+              (QList<LayerType>{LayerType::Selection, LayerType::Remove}));
 
     CollectibleLayerSettings restarted;
     EXPECT_FALSE(restarted.GetAllFlagsEnabled());
@@ -37,8 +38,13 @@ TEST_F(CardFlags, StoredListsCountAsOnFromThreeEntriesAndBadTextMeansAll) {
         int count;
         bool on;
     } cases[] = {
-        {"[0,1]", 2, false}, {"[3]", 1, false}, {"[0,1,2]", 3, true}, {"", 10, true},
-        {"not json", 10, true}, {"{\"a\":1}", 10, true}, {"[0,99,-1,1.5,\"2\",4,7]", 3, true},
+        {"[0,1]", 2, false},
+        {"[3]", 1, false},
+        {"[0,1,2]", 3, true},
+        {"", 10, true},
+        {"not json", 10, true},
+        {"{\"a\":1}", 10, true},
+        {"[0,99,-1,1.5,\"2\",4,7]", 3, true},
     };
     for (const auto& sample : cases) {
         PlayerPrefs::SetString("FlagsEnabled", sample.stored);

@@ -12,7 +12,8 @@ TEST_F(UserCollection, TheOwnCollectionHasOnePagePerParallelEachPagedBySeventyFi
     LaunchSignedIn();
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
     WaitUntilTrue("the index", [&] { return !Requests(CollectibleService::BinderIndexEndpoint).empty(); });
-    WaitUntilTrue("a page of cards", [&] { return !Requests(CollectibleService::BinderFindEndpoint).empty(); });
+    WaitUntilTrue("a page of cards",
+                  [&] { return !Requests(CollectibleService::BinderFindEndpoint).empty(); });
     StepTime(5s);
     Screenshot("collection/mine");
     EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).size(), 1);

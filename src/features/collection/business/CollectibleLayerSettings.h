@@ -17,9 +17,9 @@ public:
 
     /// The full overlay list; features may add to or take from it for the run.
     static inline QList<LayerType> FlagsEnabledTypes{
-        LayerType::Count,     LayerType::Type,     LayerType::Status,  LayerType::Need,
-        LayerType::Boost,     LayerType::Restricted, LayerType::Selection, LayerType::Parallel,
-        LayerType::Upgrade,   LayerType::Remove,
+        LayerType::Count,   LayerType::Type,       LayerType::Status,    LayerType::Need,
+        LayerType::Boost,   LayerType::Restricted, LayerType::Selection, LayerType::Parallel,
+        LayerType::Upgrade, LayerType::Remove,
     };
     static inline const QList<LayerType> FlagsDisabledTypes{LayerType::Selection, LayerType::Remove};
 

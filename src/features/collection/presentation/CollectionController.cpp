@@ -89,7 +89,8 @@ void CollectionController::OnEnable() {
         collectionView->CategoryCreated.Add(this, &CollectionController::CollectionViewOnCategoryCreated);
         collectionView->CategoryRemoved.Add(this, &CollectionController::CollectionViewOnCategoryRemoved);
         collectionView->CategorySelected.Add(this, &CollectionController::CollectionViewOnCategorySelected);
-        collectionView->CategoryDeselected.Add(this, &CollectionController::CollectionViewOnCategoryDeselected);
+        collectionView->CategoryDeselected.Add(this,
+                                               &CollectionController::CollectionViewOnCategoryDeselected);
         collectionView->SearchEvent.Add(this, &CollectionController::SearchEditEndHandler);
         collectionView->AddSortFilterListener(this, [this] { OnSortFilter(); });
         collectionView->AddFlipListener(this, [this] { FlipAllCollectibles(); });
@@ -118,7 +119,7 @@ bool CollectionController::OwnCards() const {
 
 QString CollectionController::ProfileFor(const ValueMap& filters) const {
     return filters.Contains(TheyNeedFilter) && !otherUserProfileId.isEmpty() ? otherUserProfileId
-                                                                            : currentProfileId;
+                                                                             : currentProfileId;
 }
 
 void CollectionController::RenewCancellation() {
@@ -149,8 +150,8 @@ CollectionController::GenerateCustomBlockDataForUserCollection(const QString& sc
     return block;
 }
 
-void CollectionController::Initialize(const CollectionInitializationData& data, bool reuseExistingDataIfAvailable,
-                                      bool keepScrollPosition) {
+void CollectionController::Initialize(const CollectionInitializationData& data,
+                                      bool reuseExistingDataIfAvailable, bool keepScrollPosition) {
     if (initialized && reuseExistingDataIfAvailable && dataFetched) {
         RefreshWithExistingData(keepScrollPosition);
         return;
@@ -158,9 +159,9 @@ void CollectionController::Initialize(const CollectionInitializationData& data, 
     const auto settings = ScreenSettings(data.type);
     const QList<ScreenCategoryDTO> categories = CategoriesOf(settings);
     const QString mode = settings ? settings->Mode : QString();
-    const auto saved =
-        SortFilterSettings::Instance()->GetSortFilterData(GetScreenTypeKey(data.type, data.saveSortFilterFeatureKey),
-                                                          mode, data.profileId == SignedInProfileId());
+    const auto saved = SortFilterSettings::Instance()->GetSortFilterData(
+        GetScreenTypeKey(data.type, data.saveSortFilterFeatureKey), mode,
+        data.profileId == SignedInProfileId());
     const SortFilterDataPtr choice = SortFilterHelper::GenerateScreenSortFilterData(
         data.defaultSortName, data.defaultFilterNames, data.type, data.defaultCategoryName);
     if (saved) {
@@ -171,7 +172,8 @@ void CollectionController::Initialize(const CollectionInitializationData& data, 
             choice->SetCustomBlockTitle(block->Title);
         }
         for (const SortFilter::CustomOptionPtr& option : block->Options) {
-            choice->AddCustomOption(option->Key, option->Name, option->Active, option->RegisterToggle, option->Meta);
+            choice->AddCustomOption(option->Key, option->Name, option->Active, option->RegisterToggle,
+                                    option->Meta);
         }
     }
     std::optional<CategoryDTO> category;
@@ -202,9 +204,10 @@ void CollectionController::Initialize(const CollectionInitializationData& data, 
 }
 
 void CollectionController::Initialize(const CollectionInitializationData& data, const QString& mode,
-                                      const std::optional<CategoryDTO>& category, SortFilterDataPtr sortFilter,
-                                      const ValueList& sorts, const ValueMap& filters, bool flags,
-                                      bool reuseExistingDataIfAvailable, bool keepScrollPosition) {
+                                      const std::optional<CategoryDTO>& category,
+                                      SortFilterDataPtr sortFilter, const ValueList& sorts,
+                                      const ValueMap& filters, bool flags, bool reuseExistingDataIfAvailable,
+                                      bool keepScrollPosition) {
     collectiblesAcquiredSinceRefresh = false;
     if (initialized && reuseExistingDataIfAvailable && dataFetched) {
         RefreshWithExistingData(keepScrollPosition);
@@ -274,8 +277,8 @@ Task<> CollectionController::RefreshCollection(bool preserveCategoryIndex) {
     const QString profile = ProfileFor(currentFilters);
     std::optional<QStringList> indices;
     if (const auto manager = CollectibleManager::Instance()) {
-        indices = co_await manager->GetIndices(token, currentCategory.Sort, currentMode, profile, currentFilters,
-                                               currentSearch);
+        indices = co_await manager->GetIndices(token, currentCategory.Sort, currentMode, profile,
+                                               currentFilters, currentSearch);
     }
     if (!token.IsCancelled()) {
         HandleGetIndicies(indices);
@@ -367,14 +370,15 @@ void CollectionController::RefreshWithExistingData(bool keepScrollPosition) {
 }
 
 void CollectionController::RefreshCategory() {
-    const CancellationToken token = cancellationTokenSource ? cancellationTokenSource->Token() : CancellationToken();
+    const CancellationToken token =
+        cancellationTokenSource ? cancellationTokenSource->Token() : CancellationToken();
     if (!collectionView || !collectionView->RefreshCategory(currentCategoryIndex, token)) {
         RefreshCollection(true);
     }
 }
 
-void CollectionController::ApplySortFilter(SortFilterDataPtr data, const ValueList& sorts, const ValueMap& filters,
-                                           bool keepScrollPosition) {
+void CollectionController::ApplySortFilter(SortFilterDataPtr data, const ValueList& sorts,
+                                           const ValueMap& filters, bool keepScrollPosition) {
     ResetFilters();
     sortFilterData = std::move(data);
     for (const auto& [key, value] : filters) {
@@ -438,8 +442,8 @@ bool CollectionController::TryUpdateCollectibleData(CollectibleCreationDataPtr c
     return true;
 }
 
-Task<CollectibleModelPtr> CollectionController::GetCollectibleModelAtIndex(int index,
-                                                                          std::optional<CancellationToken> token) {
+Task<CollectibleModelPtr>
+CollectionController::GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> token) {
     if (!currentListController) {
         co_return nullptr;
     }
@@ -480,7 +484,8 @@ void CollectionController::ShowLoadingScreen() {
     if (!generatedLoadingScreen) {
         if (const auto manager = LoadingManager::Instance()) {
             generatedLoadingScreen = manager->ShowTargetedLoadingScreen(
-                Ref<QObject>(Object()->parent() ? Object()->parent() : Object().Get()), LoadingScreenType::Default);
+                Ref<QObject>(Object()->parent() ? Object()->parent() : Object().Get()),
+                LoadingScreenType::Default);
         }
     }
 }
@@ -500,7 +505,8 @@ void CollectionController::HideLoadingScreen() {
 
 // Pages
 
-void CollectionController::CollectionViewOnCategoryCreated(const Ref<CollectionListController>& list, int index) {
+void CollectionController::CollectionViewOnCategoryCreated(const Ref<CollectionListController>& list,
+                                                           int index) {
     if (!list) {
         return;
     }
@@ -510,9 +516,10 @@ void CollectionController::CollectionViewOnCategoryCreated(const Ref<CollectionL
     if (!currentCategory.Filter.isEmpty() && !value.isEmpty()) {
         filters.Set(currentCategory.Filter, value);
     }
-    const float position = categoryCollectionScrollPositions && categoryCollectionScrollPositions->contains(index)
-                               ? categoryCollectionScrollPositions->value(index)
-                               : NoScrollPosition;
+    const float position =
+        categoryCollectionScrollPositions && categoryCollectionScrollPositions->contains(index)
+            ? categoryCollectionScrollPositions->value(index)
+            : NoScrollPosition;
     const CollectionHelperInitializationData query(filters, currentSorts, currentMode, currentSearch,
                                                    ProfileFor(filters), currentPageCount);
     const CollectionListInitializationData listData(currentProfileId, position, collectibleDetailMode);
@@ -535,7 +542,8 @@ void CollectionController::CollectionViewOnCategoryCreated(const Ref<CollectionL
     listControllers.insert(list.Get());
 }
 
-void CollectionController::CollectionViewOnCategoryRemoved(const Ref<CollectionListController>& list, int index) {
+void CollectionController::CollectionViewOnCategoryRemoved(const Ref<CollectionListController>& list,
+                                                           int index) {
     Q_UNUSED(index);
     if (!list) {
         return;
@@ -552,19 +560,22 @@ void CollectionController::CollectionViewOnCategoryRemoved(const Ref<CollectionL
     listControllers.remove(list.Get());
 }
 
-void CollectionController::CollectionViewOnCategorySelected(const Ref<CollectionListController>& list, int index) {
+void CollectionController::CollectionViewOnCategorySelected(const Ref<CollectionListController>& list,
+                                                            int index) {
     currentListController = list;
     if (collectionView && index >= 0 && index < categoryQuickScrollData.size()) {
         collectionView->SetCategoryText(categoryQuickScrollData[index].Name);
     }
     currentCategoryIndex = index;
-    if (list && !list->PositionUpdated.Contains(this, &CollectionController::OnListControllerPositionUpdated)) {
+    if (list &&
+        !list->PositionUpdated.Contains(this, &CollectionController::OnListControllerPositionUpdated)) {
         list->PositionUpdated.Add(this, &CollectionController::OnListControllerPositionUpdated);
     }
     OnCategoryChanged();
 }
 
-void CollectionController::CollectionViewOnCategoryDeselected(const Ref<CollectionListController>& list, int index) {
+void CollectionController::CollectionViewOnCategoryDeselected(const Ref<CollectionListController>& list,
+                                                              int index) {
     Q_UNUSED(index);
     if (list) {
         list->PositionUpdated.Remove(this, &CollectionController::OnListControllerPositionUpdated);
@@ -602,7 +613,8 @@ void CollectionController::SearchEditEndHandler(const QString& text) {
                 sortKeys.append(map->Keys());
             }
         }
-        AnalyticsManager::TrackSearch("Cards", text, false, sortKeys.isEmpty() ? QString("Default") : sortKeys.join(' '));
+        AnalyticsManager::TrackSearch("Cards", text, false,
+                                      sortKeys.isEmpty() ? QString("Default") : sortKeys.join(' '));
     }
     defaultCategoryFilterKey = CurrentCategoryFilterKey().value_or(QString());
     RefreshCollection(false);
@@ -660,7 +672,8 @@ void CollectionController::OnMemoryUsageChanged(const MemoryManager::MemoryUsage
     if (cleared > 0) {
         VELog::LogWarning(QString("Removed %1 items (%2%) form the %3 pool")
                               .arg(cleared)
-                              .arg(QString::number(event.PercentageToClear * 100, 'f', 1).remove(QRegularExpression("\\.0$")))
+                              .arg(QString::number(event.PercentageToClear * 100, 'f', 1)
+                                       .remove(QRegularExpression("\\.0$")))
                               .arg("CollectionController"));
     }
 }
@@ -682,7 +695,8 @@ void CollectionController::OnSortFilter() {
 
 SortFilterDataPtr CollectionController::PreviewCustomOption(const SortFilterData& current, int position) {
     const auto& block = current.GetCustomBlockData();
-    if (!block || position < 0 || position >= block->Options.size() || block->Options[position]->Meta.isEmpty()) {
+    if (!block || position < 0 || position >= block->Options.size() ||
+        block->Options[position]->Meta.isEmpty()) {
         return nullptr;
     }
     const SortFilter::CustomOptionPtr option = block->Options[position];
@@ -694,8 +708,9 @@ SortFilterDataPtr CollectionController::PreviewCustomOption(const SortFilterData
         return nullptr;
     }
     const auto settings = ScreenSettings(screen);
-    const auto saved = SortFilterSettings::Instance()->GetSortFilterData(
-        GetScreenTypeKey(screen, saveSortFilterFeatureKey), settings ? settings->Mode : QString(), OwnCards());
+    const auto saved =
+        SortFilterSettings::Instance()->GetSortFilterData(GetScreenTypeKey(screen, saveSortFilterFeatureKey),
+                                                          settings ? settings->Mode : QString(), OwnCards());
     const SortFilterDataPtr preview = current.Clone<SortFilterData>();
     if (saved) {
         preview->LoadSortFilterDataPreferences(*saved);
@@ -729,7 +744,8 @@ bool CollectionController::NeedsRefreshing(const SortFilterData* old, const Sort
     return true;
 }
 
-void CollectionController::OnAcceptScreenBinderSettingsSortFilter(const SortFilterDataPtr& data, bool unchanged) {
+void CollectionController::OnAcceptScreenBinderSettingsSortFilter(const SortFilterDataPtr& data,
+                                                                  bool unchanged) {
     if (unchanged || !data) {
         return;
     }
@@ -739,18 +755,20 @@ void CollectionController::OnAcceptScreenBinderSettingsSortFilter(const SortFilt
 void CollectionController::SaveChoice(const QString& screen, const SortFilterData& data) {
     const auto settings = ScreenSettings(screen);
     SortFilterSettings::Instance()->SaveSortFilterData(GetScreenTypeKey(screen, saveSortFilterFeatureKey),
-                                                      settings ? settings->Mode : QString(), OwnCards(),
-                                                      data.GenerateFilterDataPreferences());
+                                                       settings ? settings->Mode : QString(), OwnCards(),
+                                                       data.GenerateFilterDataPreferences());
 }
 
-void CollectionController::ApplyScreenBinderSettingsSortFilter(SortFilterDataPtr data, bool keepScrollPosition) {
+void CollectionController::ApplyScreenBinderSettingsSortFilter(SortFilterDataPtr data,
+                                                               bool keepScrollPosition) {
     const bool needsRefresh = NeedsRefreshing(sortFilterData.get(), *data);
     defaultCategoryFilterKey = CurrentCategoryFilterKey().value_or(QString());
     ResetFilters();
     sortFilterData = data;
     QString selectedScreen;
     const bool switched = CheckScreenSwitched(data, selectedScreen);
-    if (const auto category = CategoryAt(CategoriesOf(ScreenSettings(selectedScreen)), data->GetCategoryKey())) {
+    if (const auto category =
+            CategoryAt(CategoriesOf(ScreenSettings(selectedScreen)), data->GetCategoryKey())) {
         currentCategory = *category;
     }
     SaveChoice(selectedScreen, *data);
@@ -758,7 +776,8 @@ void CollectionController::ApplyScreenBinderSettingsSortFilter(SortFilterDataPtr
         ModeChanged.Raise(selectedScreen);
         return;
     }
-    const SortFilter::ScreenSortFilter form = SortFilterHelper::GenerateScreenSortFilter(*data, selectedScreen);
+    const SortFilter::ScreenSortFilter form =
+        SortFilterHelper::GenerateScreenSortFilter(*data, selectedScreen);
     if (needsRefresh) {
         ApplySortFilter(data, form.sorts, form.filter, keepScrollPosition);
     } else {
@@ -796,7 +815,8 @@ void CollectionController::ApplySortFilter(SortFilterDataPtr data, const Categor
 
 bool CollectionController::CheckScreenSwitched(const SortFilterDataPtr& data, QString& selectedScreen) {
     const auto& block = data ? data->GetCustomBlockData() : nullptr;
-    if (data && GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle()) && block && !block->Options.isEmpty()) {
+    if (data && GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle()) && block &&
+        !block->Options.isEmpty()) {
         for (const SortFilter::CustomOptionPtr& option : block->Options) {
             if (option->Meta.isEmpty()) {
                 if (option->Active != CollectibleLayerSettings::Instance()->GetAllFlagsEnabled()) {

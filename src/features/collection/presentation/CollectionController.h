@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cards/collectibles/BinderContext.h"
-#include "features/collection/presentation/CollectionView.h"
 #include "cards/collectibles/CollectibleEvents.h"
 #include "core/memory/MemoryManager.h"
 #include "engine/objects/Component.h"
 #include "features/collection/presentation/CollectionInitializationData.h"
+#include "features/collection/presentation/CollectionView.h"
 #include "ui/scrollbars/PreviewScrollbarNode.h"
 #include "ui/sortfilter/SortFilterData.h"
 
@@ -20,8 +20,8 @@ namespace Vexlin::Collection {
 class CollectionListController;
 
 /// The collection grid, the binder: one page per value of the chosen binder category, each a paged card
-/// list with the grid's filters and that value. It handles search, the sort and filter popup, flip-all and the
-/// overlay flags, remembers page positions and, optionally, the last category value of its screen.
+/// list with the grid's filters and that value. It handles search, the sort and filter popup, flip-all and
+/// the overlay flags, remembers page positions and, optionally, the last category value of its screen.
 class CollectionController : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -56,11 +56,13 @@ public:
     void OnAcceptScreenBinderSettingsSortFilter(const SortFilter::SortFilterDataPtr& data, bool unchanged);
     bool CheckScreenSwitched(const SortFilter::SortFilterDataPtr& data, QString& selectedScreen);
     /// The popup's preview after a custom option was switched; the popup shows what this answers.
-    SortFilter::SortFilterDataPtr PreviewCustomOption(const SortFilter::SortFilterData& current, int position);
+    SortFilter::SortFilterDataPtr PreviewCustomOption(const SortFilter::SortFilterData& current,
+                                                      int position);
     static std::optional<SortFilter::CustomBlockData>
     GenerateCustomBlockDataForUserCollection(const QString& screenType,
                                              const QList<Collectibles::CollectionMode>& collectionModes);
-    static bool NeedsRefreshing(const SortFilter::SortFilterData* old, const SortFilter::SortFilterData& next);
+    static bool NeedsRefreshing(const SortFilter::SortFilterData* old,
+                                const SortFilter::SortFilterData& next);
 
     void ResetFilters();
     void Clear();
@@ -68,8 +70,8 @@ public:
     void Reset();
     bool TryUpdateCollectibleData(Collectibles::CollectibleCreationDataPtr creationData,
                                   Collectibles::CollectibleDataController dataController);
-    Task<Collectibles::CollectibleModelPtr> GetCollectibleModelAtIndex(int index,
-                                                                       std::optional<CancellationToken> token = {});
+    Task<Collectibles::CollectibleModelPtr>
+    GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> token = {});
     QList<Collectibles::CollectibleModelPtr> GetAllModels() const;
     void ScrollToTop();
     void FlipAllCollectibles();
@@ -87,7 +89,8 @@ public:
     static QString GetScreenTypeKey(const QString& screen, const QString& key);
     static QString RetainedCategoryKey(const QString& screenTypeKey);
     /// The quick-scroll node of an index value under a category filter key.
-    static PreviewNodeData NodeDataFor(const QString& filterKey, const QString& value, const QString& nameOverride);
+    static PreviewNodeData NodeDataFor(const QString& filterKey, const QString& value,
+                                       const QString& nameOverride);
 
     bool IsInitialized() const { return initialized; }
     bool DataFetched() const { return dataFetched; }
@@ -120,8 +123,12 @@ private:
     void CollectionViewOnCategorySelected(const Ref<CollectionListController>& list, int index);
     void CollectionViewOnCategoryDeselected(const Ref<CollectionListController>& list, int index);
     void OnListControllerPositionUpdated(float position);
-    void OnListCollectibleCreated(const Ref<Collectibles::CollectibleController>& card) { OnCollectibleCreated.Raise(card); }
-    void OnListCollectibleDestroyed(const Ref<Collectibles::CollectibleController>& card) { OnCollectibleDestroyed.Raise(card); }
+    void OnListCollectibleCreated(const Ref<Collectibles::CollectibleController>& card) {
+        OnCollectibleCreated.Raise(card);
+    }
+    void OnListCollectibleDestroyed(const Ref<Collectibles::CollectibleController>& card) {
+        OnCollectibleDestroyed.Raise(card);
+    }
     void OnRedemptionAcquired(const Collectibles::RedemptionAcquiredEvent& event);
     void OnMemoryUsageChanged(const MemoryManager::MemoryUsageChanged& event);
     void SaveChoice(const QString& screen, const SortFilter::SortFilterData& data);

@@ -86,7 +86,8 @@ QString UserCollectionControllerBase::ScreenTypeAt(int index) const {
     return index >= 0 && index < collectionModes.size() ? collectionModes[index].GetScreenType() : QString();
 }
 
-void UserCollectionControllerBase::Initialize(const QString& profileId, const QString& currentCollectionMode) {
+void UserCollectionControllerBase::Initialize(const QString& profileId,
+                                              const QString& currentCollectionMode) {
     currentProfileId = profileId;
     collectionModes = GenerateCollectionModes();
     InitTypeOptions(currentCollectionMode);

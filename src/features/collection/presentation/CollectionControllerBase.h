@@ -15,7 +15,6 @@ class PopupDropdown;
 
 namespace Vexlin::Collection {
 
-
 /// A screen that embeds the collection grid: it opens the grid on a collection mode and reloads the shown
 /// category when cards left the list while the screen was covered.
 class CollectionControllerBase : public Component {

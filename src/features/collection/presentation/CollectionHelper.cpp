@@ -42,7 +42,8 @@ void CollectionHelper::AttachCache(std::unique_ptr<PagedCards> cache) {
 
 void CollectionHelper::Init(const CollectionHelperInitializationData& initializationData,
                             std::optional<CancellationToken> cancellationToken,
-                            CollectibleCreationDataPtr creationData, CollectibleDataController dataController) {
+                            CollectibleCreationDataPtr creationData,
+                            CollectibleDataController dataController) {
     collectibleCreationData = std::move(creationData);
     collectibleDataController = std::move(dataController);
     InitAsync(initializationData, cancellationToken);
@@ -69,7 +70,8 @@ Task<> CollectionHelper::InitAsync(CollectionHelperInitializationData initializa
     const std::shared_ptr<FindRequest> requestTemplate = GetRequestDataContainingIndex(0);
     const CancellationToken firstPageToken = AddCancellationTokenForKey(0);
     AttachCache(std::make_unique<PagedCards>(
-        [this](std::shared_ptr<FindRequest> request) { return FetchPage(std::move(request)); }, requestTemplate));
+        [this](std::shared_ptr<FindRequest> request) { return FetchPage(std::move(request)); },
+        requestTemplate));
 
     const CollectibleModelPtr first = co_await pagedData->GetData(0, firstPageToken);
     if (dataFetched != false && !firstPageToken.IsCancelled()) {
@@ -108,7 +110,8 @@ CollectionHelper::FetchPage(std::shared_ptr<FindRequest> request) {
 
 void CollectionHelper::Init(const QList<CollectibleModelPtr>& collectibles,
                             std::optional<CancellationToken> cancellationToken,
-                            CollectibleCreationDataPtr creationData, CollectibleDataController dataController) {
+                            CollectibleCreationDataPtr creationData,
+                            CollectibleDataController dataController) {
     ResetCancellationTokenSources(cancellationToken);
     dataFetched.reset();
     collectibleCreationData = std::move(creationData);
@@ -146,7 +149,8 @@ bool CollectionHelper::UpdateCollectibleData(CollectibleCreationDataPtr creation
     if (dataFetched != true) {
         return false;
     }
-    collectibleCreationData = creationData ? std::move(creationData) : std::make_shared<CollectibleCreationData>();
+    collectibleCreationData =
+        creationData ? std::move(creationData) : std::make_shared<CollectibleCreationData>();
     return true;
 }
 
@@ -176,7 +180,8 @@ void CollectionHelper::CollectibleReadyToDisplay(const Ref<SceneObject>& cell, i
 }
 
 Task<> CollectionHelper::ShowWhenReady(Ref<SceneObject> cell, int attachmentIndex, int collectibleIndex,
-                                       std::optional<int> maxVisibleItemCount, ICollectionHelperInvoker* invoker,
+                                       std::optional<int> maxVisibleItemCount,
+                                       ICollectionHelperInvoker* invoker,
                                        CollectibleCreationDataPtr overrideCreationData) {
     Q_UNUSED(attachmentIndex);
     // A cell may ask before the owner's query has started; the wait ends with the cell or with the helper.
@@ -226,8 +231,9 @@ void CollectionHelper::DisplayCollectibleAtIndex(int collectibleKey, const Ref<S
         if (!factory) {
             throw std::runtime_error("there is no card factory");
         }
-        const Ref<CollectibleController> view = factory->Create(collectibleModel, creationData, Ref<QObject>(parent),
-                                                                collectibleDataController.selectionController);
+        const Ref<CollectibleController> view =
+            factory->Create(collectibleModel, creationData, Ref<QObject>(parent),
+                            collectibleDataController.selectionController);
         if (!view) {
             throw std::runtime_error("no card view could be built");
         }
@@ -269,7 +275,8 @@ void CollectionHelper::DestroyCollectibleWithParent(const Ref<SceneObject>& pare
     }
 }
 
-void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index, ICollectionHelperInvoker* invoker) {
+void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
+                                                         ICollectionHelperInvoker* invoker) {
     const auto cancel = [this](int sourceKey) {
         if (!cancellationTokenSources) {
             return;
@@ -373,7 +380,8 @@ QList<CollectionHelper::CollectibleModelPtr> CollectionHelper::GetCollectibleMod
     return pagedData ? pagedData->GetDataAsList() : QList<CollectibleModelPtr>();
 }
 
-void CollectionHelper::UpdateCollectibleModelAtIndexLocally(int index, const CollectibleModelPtr& updatedModel) {
+void CollectionHelper::UpdateCollectibleModelAtIndexLocally(int index,
+                                                            const CollectibleModelPtr& updatedModel) {
     if (pagedData && pagedData->TryGetCachedData(index)) {
         pagedData->ReplaceItemInCache(index, updatedModel);
     }
@@ -390,10 +398,11 @@ int CollectionHelper::GetIndexFromController(const Ref<CollectibleController>& c
     return 0;
 }
 
-std::shared_ptr<CollectionHelper::FindRequest> CollectionHelper::GetRequestDataContainingIndex(int index) const {
-    std::shared_ptr<CollectibleFindRequest> request = currentMode == UpgradeablesMode
-                                                          ? std::make_shared<UpgradeableCollectiblesFindRequest>()
-                                                          : std::make_shared<CollectibleFindRequest>();
+std::shared_ptr<CollectionHelper::FindRequest>
+CollectionHelper::GetRequestDataContainingIndex(int index) const {
+    std::shared_ptr<CollectibleFindRequest> request =
+        currentMode == UpgradeablesMode ? std::make_shared<UpgradeableCollectiblesFindRequest>()
+                                        : std::make_shared<CollectibleFindRequest>();
     const int pageCount = std::max(1, currentPageCount);
     request->Page = std::max(0, index) / pageCount + 1;
     request->PageCount = pageCount;

@@ -81,7 +81,8 @@ public:
               Collectibles::CollectibleCreationDataPtr creationData,
               Collectibles::CollectibleDataController dataController);
     /// A fixed list, never asking the server.
-    void Init(const QList<CollectibleModelPtr>& collectibles, std::optional<CancellationToken> cancellationToken,
+    void Init(const QList<CollectibleModelPtr>& collectibles,
+              std::optional<CancellationToken> cancellationToken,
               Collectibles::CollectibleCreationDataPtr creationData,
               Collectibles::CollectibleDataController dataController);
 
@@ -114,8 +115,8 @@ public:
     /// Stores the flags choice and applies it to every shown card.
     void ToggleFlags(bool enabled);
 
-    Task<CollectibleModelPtr> GetCollectibleModelAtIndex(int index,
-                                                         std::optional<CancellationToken> cancellationToken = {});
+    Task<CollectibleModelPtr>
+    GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> cancellationToken = {});
     QList<CollectibleModelPtr> GetCollectibleModelsAsList() const;
     void UpdateCollectibleModelAtIndexLocally(int index, const CollectibleModelPtr& updatedModel);
     int GetIndexFromController(const Ref<CollectibleController>& controller) const;
@@ -139,7 +140,8 @@ private:
     Task<> ShowWhenReady(Ref<SceneObject> cell, int attachmentIndex, int collectibleIndex,
                          std::optional<int> maxVisibleItemCount, ICollectionHelperInvoker* invoker,
                          Collectibles::CollectibleCreationDataPtr overrideCreationData);
-    Task<std::optional<Lists::ModelsWithCount<CollectibleModelPtr>>> FetchPage(std::shared_ptr<FindRequest> request);
+    Task<std::optional<Lists::ModelsWithCount<CollectibleModelPtr>>>
+    FetchPage(std::shared_ptr<FindRequest> request);
     Task<> FetchFirst(CancellationToken token);
     void ForwardTotalCount(int count) { TotalCollectibleCountUpdated.Raise(count); }
     void ForwardPageFetched(int page, int pageCount) { PageFetched.Raise(page, pageCount); }

@@ -78,7 +78,8 @@ void CollectionListController::Prepare(const CollectionListInitializationData& l
 }
 
 void CollectionListController::Init(const CollectionHelperInitializationData& helperData,
-                                    CollectibleCreationDataPtr creationData, CollectibleDataController dataController,
+                                    CollectibleCreationDataPtr creationData,
+                                    CollectibleDataController dataController,
                                     const CollectionListInitializationData& listData) {
     Prepare(listData);
     collectionHelper->Init(helperData, cancellationTokenSource->Token(), std::move(creationData),
@@ -159,8 +160,8 @@ QList<CollectibleModelPtr> CollectionListController::GetAllModels() const {
     return collectionHelper ? collectionHelper->GetCollectibleModelsAsList() : QList<CollectibleModelPtr>();
 }
 
-Task<CollectibleModelPtr> CollectionListController::GetCollectibleModelAtIndex(int index,
-                                                                               std::optional<CancellationToken> token) {
+Task<CollectibleModelPtr>
+CollectionListController::GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> token) {
     if (!collectionHelper) {
         co_return nullptr;
     }
@@ -295,7 +296,8 @@ void CollectionListController::OnLongPressed(const Ref<CollectibleController>& c
         return;
     }
     AnalyticsManager::TrackEventMetadata(
-        "inspect_mode.open", AnalyticsMetadata{{"collectible_id", model->Id()}, {"from", SceneNames::RedemptionCelebration()}});
+        "inspect_mode.open",
+        AnalyticsMetadata{{"collectible_id", model->Id()}, {"from", SceneNames::RedemptionCelebration()}});
 }
 
 void CollectionListController::OnCollectibleDetailClosed(int startIndex, int currentIndex) {
@@ -330,8 +332,9 @@ void CollectionListController::ShowLoading() {
         return;
     }
     if (const auto manager = LoadingManager::Instance()) {
-        loadingScreen = manager->ShowTargetedLoadingScreen(Ref<QObject>(collectionListView ? collectionListView->Object().Get() : Object().Get()),
-                                                           LoadingScreenType::Default);
+        loadingScreen = manager->ShowTargetedLoadingScreen(
+            Ref<QObject>(collectionListView ? collectionListView->Object().Get() : Object().Get()),
+            LoadingScreenType::Default);
     }
 }
 

@@ -11,7 +11,6 @@ class ReleaseScrollbar;
 
 namespace Vexlin::Collection {
 
-
 /// The logic of one category page: its helper pages the cards and fills the visible cells, and a tap on a
 /// card goes to the screen's handler or, without one, to the card's detail screen.
 class CollectionListController : public Component {
@@ -21,10 +20,12 @@ class CollectionListController : public Component {
 public:
     /// Opens the card detail screen on the list's cards. Filled by the card detail screen; while it is
     /// empty a tap that no screen handles does nothing.
-    using DetailOpener = std::function<Task<>(Ref<CollectionListController>, Ref<Collectibles::CollectibleController>)>;
+    using DetailOpener =
+        std::function<Task<>(Ref<CollectionListController>, Ref<Collectibles::CollectibleController>)>;
     static inline DetailOpener OpenCollectibleDetails;
     /// Opens inspect mode on a card, answering false when it could not; filled by the inspect feature.
-    using Inspector = std::function<bool(Collectibles::CollectibleModelPtr, bool front, std::function<void()> onClose)>;
+    using Inspector =
+        std::function<bool(Collectibles::CollectibleModelPtr, bool front, std::function<void()> onClose)>;
     static inline Inspector InspectCollectible;
 
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleCreated;
@@ -38,9 +39,12 @@ public:
               Collectibles::CollectibleDataController dataController,
               const CollectionListInitializationData& listData);
     void Init(const QList<Collectibles::CollectibleModelPtr>& collectibles,
-              Collectibles::CollectibleCreationDataPtr creationData, const CollectionListInitializationData& listData,
+              Collectibles::CollectibleCreationDataPtr creationData,
+              const CollectionListInitializationData& listData,
               Collectibles::CollectibleDataController dataController);
-    void SetCollectibleTappedHandler(CollectibleTappedHandler handler) { onCollectibleTappedHandler = std::move(handler); }
+    void SetCollectibleTappedHandler(CollectibleTappedHandler handler) {
+        onCollectibleTappedHandler = std::move(handler);
+    }
 
     void ReloadCollectibles(bool keepScrollPosition);
     Task<> Reload(CancellationToken cancellationToken);
@@ -48,8 +52,8 @@ public:
     void Reset();
     int ClearCache(bool ignoreVisibleItems, float percentageToClear);
     QList<Collectibles::CollectibleModelPtr> GetAllModels() const;
-    Task<Collectibles::CollectibleModelPtr> GetCollectibleModelAtIndex(int index,
-                                                                       std::optional<CancellationToken> token = {});
+    Task<Collectibles::CollectibleModelPtr>
+    GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> token = {});
     bool UpdateCollectibleData(Collectibles::CollectibleCreationDataPtr creationData);
     void UpdateDataController(Collectibles::CollectibleDataController dataController);
     void FlipAllCollectibles();

@@ -65,7 +65,8 @@ Subscription CollectionView::AddToggleFlagsListener(const Lifetime& owner, std::
 }
 
 void CollectionView::RemoveButtonListeners(const Lifetime& owner) {
-    for (const Ref<Button>& button : {flipButton.GetRef(), sortFilterButton.GetRef(), toggleFlagsButton.GetRef()}) {
+    for (const Ref<Button>& button :
+         {flipButton.GetRef(), sortFilterButton.GetRef(), toggleFlagsButton.GetRef()}) {
         if (button) {
             button->Clicked.RemoveAll(owner);
         }
@@ -207,7 +208,8 @@ void CollectionView::HighlightFilter(bool highlight) {
 void CollectionView::SwapToggleFlags(bool flagsOn) {
     if (toggleFlagsButton) {
         toggleFlagsButton->setProperty(
-            "targetGraphic", QVariant::fromValue(flagsOn ? toggledOnImage.Source() : toggledOffImage.Source()));
+            "targetGraphic",
+            QVariant::fromValue(flagsOn ? toggledOnImage.Source() : toggledOffImage.Source()));
     }
     if (toggledOnImage) {
         toggledOnImage->Object()->SetActive(flagsOn);
@@ -222,7 +224,8 @@ void CollectionView::RotateFlipButtonImage() {
         return;
     }
     const Ref<Graphic> graphic = flipButton->TargetGraphic();
-    const Ref<RectTransform> transform = RectTransform::Of(graphic ? Ref<QObject>(graphic.Get()) : Ref<QObject>(flipButton.Get()));
+    const Ref<RectTransform> transform =
+        RectTransform::Of(graphic ? Ref<QObject>(graphic.Get()) : Ref<QObject>(flipButton.Get()));
     if (transform) {
         const Vector2 scale = transform->LocalScale();
         transform->SetLocalScale(Vector2(-scale.x, scale.y));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/objects/Component.h"
-#include "ui/scrollbars/PreviewScrollbarNode.h"
 #include "ui/scroll/SnapScrollView.h"
+#include "ui/scrollbars/PreviewScrollbarNode.h"
 
 namespace Vexlin {
 class Button;

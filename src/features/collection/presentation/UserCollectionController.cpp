@@ -24,9 +24,9 @@ QString SignedInProfileId() {
 
 const QHash<QString, QString>& FilterNames() {
     static const QHash<QString, QString> names{
-        {ScreenTypes::MY_COLLECTION, "viewed_my_cards"},    {ScreenTypes::ALL_COLLECTION, "viewed_all_cards"},
-        {ScreenTypes::MY_LOCKED, "viewed_locked_cards"},    {ScreenTypes::MY_FAVORITED, "viewed_favorite_cards"},
-        {ScreenTypes::MY_WISHLIST, "viewed_wish_list"},     {ScreenTypes::MY_TRADELIST, "viewed_trade_list"},
+        {ScreenTypes::MY_COLLECTION, "viewed_my_cards"}, {ScreenTypes::ALL_COLLECTION, "viewed_all_cards"},
+        {ScreenTypes::MY_LOCKED, "viewed_locked_cards"}, {ScreenTypes::MY_FAVORITED, "viewed_favorite_cards"},
+        {ScreenTypes::MY_WISHLIST, "viewed_wish_list"},  {ScreenTypes::MY_TRADELIST, "viewed_trade_list"},
         {ScreenTypes::MY_FLAGGED, "viewed_bookmarked"},
     };
     return names;
@@ -50,7 +50,8 @@ void UserCollectionController::OnDestroy() {
 
 void UserCollectionController::Initialize(const Value& initializerData) {
     const UserCollectionInitializationData* data = initializerData.Unbox<UserCollectionInitializationData>();
-    UserCollectionControllerBase::Initialize(data ? data->profileId : SignedInProfileId(), lastCollectionMode);
+    UserCollectionControllerBase::Initialize(data ? data->profileId : SignedInProfileId(),
+                                             lastCollectionMode);
 }
 
 bool UserCollectionController::ShowsCurrentUser() const {
@@ -60,16 +61,22 @@ bool UserCollectionController::ShowsCurrentUser() const {
 QList<CollectionMode> UserCollectionController::GenerateCollectionModes() {
     if (ShowsCurrentUser()) {
         collectionModes = {
-            {ScreenTypes::MY_COLLECTION, "Cards/My Cards"},   {ScreenTypes::ALL_COLLECTION, "Cards/All Cards"},
-            {ScreenTypes::MY_LOCKED, "Cards/My Locked Cards"}, {ScreenTypes::MY_FAVORITED, "Cards/Favorites"},
-            {ScreenTypes::MY_WISHLIST, "Cards/Wish List"},     {ScreenTypes::MY_TRADELIST, "Cards/Trade List"},
+            {ScreenTypes::MY_COLLECTION, "Cards/My Cards"},
+            {ScreenTypes::ALL_COLLECTION, "Cards/All Cards"},
+            {ScreenTypes::MY_LOCKED, "Cards/My Locked Cards"},
+            {ScreenTypes::MY_FAVORITED, "Cards/Favorites"},
+            {ScreenTypes::MY_WISHLIST, "Cards/Wish List"},
+            {ScreenTypes::MY_TRADELIST, "Cards/Trade List"},
             {ScreenTypes::MY_FLAGGED, "Cards/FLAGGED"},
         };
     } else {
         collectionModes = {
-            {ScreenTypes::OTHER_COLLECTION, "Cards/Cards"},       {ScreenTypes::OTHER_LOCKED, "Cards/Locked Cards"},
-            {ScreenTypes::OTHER_FAVORITED, "Cards/Favorites"},    {ScreenTypes::OTHER_WISHLIST, "Cards/Wish List"},
-            {ScreenTypes::OTHER_TRADELIST, "Cards/Trade List"},   {ScreenTypes::MY_FLAGGED, "Cards/FLAGGED"},
+            {ScreenTypes::OTHER_COLLECTION, "Cards/Cards"},
+            {ScreenTypes::OTHER_LOCKED, "Cards/Locked Cards"},
+            {ScreenTypes::OTHER_FAVORITED, "Cards/Favorites"},
+            {ScreenTypes::OTHER_WISHLIST, "Cards/Wish List"},
+            {ScreenTypes::OTHER_TRADELIST, "Cards/Trade List"},
+            {ScreenTypes::MY_FLAGGED, "Cards/FLAGGED"},
         };
     }
     return collectionModes;
@@ -77,15 +84,17 @@ QList<CollectionMode> UserCollectionController::GenerateCollectionModes() {
 
 QList<CollectionMode> UserCollectionController::HeaderCollectionModes() const {
     if (ShowsCurrentUser()) {
-        return {{ScreenTypes::MY_COLLECTION, "Cards/My Cards"}, {ScreenTypes::ALL_COLLECTION, "Cards/All Cards"}};
+        return {{ScreenTypes::MY_COLLECTION, "Cards/My Cards"},
+                {ScreenTypes::ALL_COLLECTION, "Cards/All Cards"}};
     }
     StringAndParams label("Cards/Cards");
     if (const auto profiles = Profile::ProfileManager::Instance()) {
         if (const auto profile = profiles->TryGetProfileWithIdFromCache(currentProfileId)) {
             const QString name = profile->Username();
             if (!name.isEmpty()) {
-                label = StringAndParams(name.endsWith('s', Qt::CaseInsensitive) ? "Cards/COLLECTION_POSSESIVE_S"
-                                                                                 : "Cards/COLLECTION_CASE_POSSESIVE_NO_S",
+                label = StringAndParams(name.endsWith('s', Qt::CaseInsensitive)
+                                            ? "Cards/COLLECTION_POSSESIVE_S"
+                                            : "Cards/COLLECTION_CASE_POSSESIVE_NO_S",
                                         ValueList{name});
             }
         }
@@ -156,7 +165,8 @@ void UserCollectionController::ChangeCollectionMode(const QString& mode) {
     SendAnalyticsEvent(collectionMode);
 }
 
-CollectionInitializationData UserCollectionController::GenerateCollectionInitializationData(const QString& mode) {
+CollectionInitializationData
+UserCollectionController::GenerateCollectionInitializationData(const QString& mode) {
     CollectionInitializationData data(mode, currentProfileId);
     data.retainCategoryFilterKey = true;
     QList<LayerType> layers{LayerType::Count, LayerType::Status,   LayerType::Type,
@@ -168,10 +178,12 @@ CollectionInitializationData UserCollectionController::GenerateCollectionInitial
     auto creation = std::make_shared<CollectibleCreationData>();
     creation->LayerTypes = layers;
     creation->AllowRotation = true;
-    bool markUnowned = mode == ScreenTypes::ALL_COLLECTION &&
-                       ConfigManager::Get(ConfigSection::Config, "MarkAllCollectionUnownedCollectibles", true);
+    bool markUnowned =
+        mode == ScreenTypes::ALL_COLLECTION &&
+        ConfigManager::Get(ConfigSection::Config, "MarkAllCollectionUnownedCollectibles", true);
     if (!markUnowned && !ShowsCurrentUser()) {
-        markUnowned = ConfigManager::Get(ConfigSection::Config, "MarkOPPCollectionUnownedCollectibles", false);
+        markUnowned =
+            ConfigManager::Get(ConfigSection::Config, "MarkOPPCollectionUnownedCollectibles", false);
     }
     creation->ShowNotOwned = markUnowned;
     data.collectibleCreationData = creation;
@@ -179,9 +191,10 @@ CollectionInitializationData UserCollectionController::GenerateCollectionInitial
     if (GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle())) {
         const QList<CollectionMode> header = HeaderCollectionModes();
         for (const CollectionMode& entry : GenerateCollectionModes()) {
-            const bool inHeader = std::any_of(header.cbegin(), header.cend(), [&](const CollectionMode& shown) {
-                return shown.GetScreenType() == entry.GetScreenType();
-            });
+            const bool inHeader =
+                std::any_of(header.cbegin(), header.cend(), [&](const CollectionMode& shown) {
+                    return shown.GetScreenType() == entry.GetScreenType();
+                });
             if (!inHeader) {
                 data.collectionModes.append(entry);
             }
@@ -196,7 +209,8 @@ void UserCollectionController::SendAnalyticsEvent(const QString& screenType) {
         return;
     }
     AnalyticsMetadata metadata;
-    metadata.Set("filter", FilterNames().contains(screenType) ? Value(FilterNames().value(screenType)) : Value());
+    metadata.Set("filter",
+                 FilterNames().contains(screenType) ? Value(FilterNames().value(screenType)) : Value());
     metadata.Set("norka_profile_id", currentProfileId);
     metadata.Set("is_own_profile", ShowsCurrentUser() ? "True" : "False");
     AnalyticsManager::TrackEventMetadata("collection.filtered", metadata);

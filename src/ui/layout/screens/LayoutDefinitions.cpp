@@ -216,8 +216,9 @@ LayoutDefinitions::GetLocalUserCollectibleDetailScreen(const Value& initializati
     return GetUserCollectibleDetailScreen(initializationData, {});
 }
 
-LayoutTemplateDataPtr LayoutDefinitions::GetUserCollectionScreen(const Value& initializationData,
-                                                                const ProfileViewModelPtr& profileViewModel) {
+LayoutTemplateDataPtr
+LayoutDefinitions::GetUserCollectionScreen(const Value& initializationData,
+                                           const ProfileViewModelPtr& profileViewModel) {
     return Screen{.profile = profileViewModel}.Add(Rows().userCollectionData, initializationData).Build();
 }
 

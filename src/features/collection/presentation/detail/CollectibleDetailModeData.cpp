@@ -18,7 +18,8 @@ CollectibleDetailModeData::Ptr Preset(bool favorite, bool lock, bool customSet, 
     mode->canShare = share;
     mode->canSearchInStore = store;
     mode->canSetName = setName;
-    mode->listOptions = CollectibleDetailModeData::ListOptionData{wish, tradeList, flagged, curated, timeline};
+    mode->listOptions =
+        CollectibleDetailModeData::ListOptionData{wish, tradeList, flagged, curated, timeline};
     mode->tradeOptions = CollectibleDetailModeData::TradeOptionData{tradeFor, tradeAway};
     return mode;
 }
