@@ -40,6 +40,30 @@ TEST_F(SetDetail, WalksFromTheWavesToAVariantsCardsAndBack) {
     WaitFor("WaveRow");
 }
 
+TEST_F(SetDetail, ALateAnswerForAllWavesDoesNotReplaceTheWaveChosenSince) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:premier", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Term("Sets/ALL_WAVES"));
+    // All waves' variants come late: by then the user went back and chose Series 1.
+    sandbox.HoldNext(SetCollectionService::VariantsOverallEndpoint);
+    Tap(Term("Sets/ALL_WAVES"));
+    ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 1; }));
+    Tap("SetBack");
+    WaitFor("WaveRow");
+    Tap("Series 1");
+    WaitFor(Locator::Containing("Series 1 - "));
+    const int seriesRows = CountSeen("VariantRow");
+    const QString meter = TextOf("SetCompletionCount");
+
+    sandbox.ReleaseAnswers();
+    ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 0; }));
+    StepTime(1s);
+    EXPECT_EQ(CountSeen("VariantRow"), seriesRows);
+    EXPECT_FALSE(Sees(Locator::Containing(Term("Sets/ALL_WAVES_PREFIX") + " - ")))
+        << "the rows are still those of Series 1";
+    EXPECT_EQ(TextOf("SetCompletionCount"), meter);
+}
+
 TEST_F(SetDetail, ASingleWaveSetWithOneVariantOpensOnItsCardsAndAnUnknownSetSaysSo) {
     LaunchSignedIn();
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
