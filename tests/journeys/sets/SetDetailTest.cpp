@@ -1,3 +1,4 @@
+#include "features/activity/business/ActivityManager.h"
 #include "features/sets/data/SetCollectionService.h"
 #include "tests/support/app/Journey.h"
 
@@ -100,6 +101,9 @@ TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
                                                 DeepLinkSource::LINK_WIDGET)));
     WaitFor("ClaimAward");
     StepTime(1s);
+    const auto activity = Activity::ActivityManager::Instance();
+    const std::optional<int> badge = Await(activity->GetRoosterCount(ActivityType::Awards, true, {}));
+    ASSERT_GT(badge.value_or(0), 0);
     Tap(Locator("ClaimAward").In("VariantAwards"));
     ASSERT_TRUE(StepUntil([&] { return !Requests("collections://set_award_instance/claim").empty(); }));
     const auto claim = Requests("collections://set_award_instance/claim").back().Json();
@@ -116,6 +120,8 @@ TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
     WaitFor(Locator::Containing("Claimed"));
     EXPECT_EQ(Analytics().Count("sets.claim_award"), 1);
     EXPECT_EQ(Analytics().Count("sets.claim_award_success"), 1);
+    EXPECT_EQ(Await(activity->GetRoosterCount(ActivityType::Awards, false, {})), *badge - 1)
+        << "the awards badge drops by one";
     StepTime(1s);
     Screenshot("sets/detail-award-claimed");
 }
