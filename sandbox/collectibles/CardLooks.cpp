@@ -16,14 +16,15 @@ Object FrameOptions(const CardLayer& layer) {
                    {"badge_tint", layer.rarity.value_or(0) >= RareLayer ? "#FFFFFFFF" : "#FFFFFFC0"}});
 }
 
-/// What each trait layer of an upgraded card draws: a frame tinted by its rarity, over the card's art.
+/// What each layer of an upgraded card draws. The first is the card itself ("entity"), so the trait layers
+/// above it lie over the card's face, each a frame tinted by its rarity.
 Object DescribeLayerDefinition(const CardLayer& layer) {
     const int rarityIndex = layer.rarity.value_or(0) / 1000;
     const Object tint = Record({{"rarity", rarityIndex}, {"strength", 0.25 * rarityIndex}});
     return Record({
         {"id", layer.layerDefinitionId},
         {"tag", layer.name},
-        {"template", layer.level == 1 ? "BaseLayer" : "TraitLayer"},
+        {"template", layer.level == 1 ? "entity" : "TraitLayer"},
         {"upgrade_exclusive", layer.level == 1 ? "" : "upgrade"},
         {"components", Record({{"frame", Record({{"tint", tint}, {"options", FrameOptions(layer)}})}})},
     });

@@ -3,6 +3,7 @@
 #include "cards/effects/setters/ShaderKeywordSetters.h"
 #include "cards/effects/setters/ShaderValueSetters.h"
 #include "cards/effects/setters/ShaderVectorSetter.h"
+#include "engine/rendering/Shader.h"
 #include "engine/time/Clock.h"
 #include "tests/cards/effects/EffectFixture.h"
 
@@ -141,6 +142,18 @@ TEST_F(ValueSetterTest, KeywordsChangeOnlyWhenTheFlagHoldsAndBlendModesMatchThei
     EXPECT_TRUE(material->IsKeywordEnabled(ShaderBlendModeSetter::BLEND_2XMULTIPLY));
     EXPECT_EQ(material->GetInt("_SrcBlend"), 2);
     EXPECT_EQ(material->GetInt("_DstBlend"), 3);
+}
+
+// The blend-mode setter can only drive effects whose shaders read the keywords it switches.
+TEST_F(ValueSetterTest, EveryCardEffectShaderReadsTheKeywordsTheBlendModeSetterSwitches) {
+    for (const QString shader : {"HoloFoil", "RefractorSheen", "GoldSweep", "GlowBorder", "TouchPaint"}) {
+        for (const QString& keyword :
+             {ShaderBlendModeSetter::BLEND_ALPHA, ShaderBlendModeSetter::BLEND_ADD,
+              ShaderBlendModeSetter::BLEND_MULTIPLY, ShaderBlendModeSetter::BLEND_2XMULTIPLY}) {
+            EXPECT_TRUE(Shader::Find(shader).HasProperty(keyword))
+                << shader.toStdString() << " ignores " << keyword.toStdString();
+        }
+    }
 }
 
 TEST_F(ValueSetterTest, AGroupAppliesEveryChildReportsTheirFailuresAndCleansThemWhenReset) {

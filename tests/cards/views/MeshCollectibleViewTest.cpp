@@ -275,22 +275,25 @@ TEST_F(MeshCollectibleViewTest, AnUpgradedCardStacksOneFaceForEachLayerFlatAndIn
     const ScopeGuard unwire([] { CardPorts::UpgradeConfigs = nullptr; });
     const CollectibleModelPtr upgraded = UpgradedCard();
     ASSERT_TRUE(upgraded);
-    const int layers = static_cast<int>(upgraded->Layers()->size());
+    // The first layer is the card itself ("entity"): it has no face of its own, and the traits lie above it.
+    const int layers = static_cast<int>(upgraded->Layers()->size()) - 1;
 
     const auto flat =
         Show(upgraded, Templates::TemplateType::UITemplate).As<LayeredTwoSidedUICollectibleView>();
     ASSERT_TRUE(flat);
     ASSERT_EQ(flat->LayerFaces().size(), layers);
-    const int frontPlace = flat->Front()->Object()->SiblingIndex();
-    int previous = -1;
+    int previous = flat->Front()->Object()->SiblingIndex();
     for (int index = 0; index < layers; ++index) {
         const auto& entry = flat->LayerFaces()[index];
         EXPECT_EQ(entry.record->subViewId, QString("_%1").arg(index));
-        // Without an "entity" layer the layers lie under the front, lowest depth first.
+        // Layers deeper than the entity lie over the front, lowest depth first.
         const int place = entry.face->Object()->SiblingIndex();
         EXPECT_GT(place, previous);
-        EXPECT_LT(place, frontPlace);
         previous = place;
+        // A trait's frame is crowned with its gem.
+        const Ref<SceneObject> badge = entry.face->Object()->FindDescendant("LayerBadge");
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->IsActive());
     }
     Screenshot("cards/layered-2d");
     factory->Destroy(card);
@@ -304,7 +307,7 @@ TEST_F(MeshCollectibleViewTest, AnUpgradedCardStacksOneFaceForEachLayerFlatAndIn
     for (int index = 0; index < layers; ++index) {
         const auto& entry = turned->LayerFaces()[index];
         EXPECT_EQ(entry.record->subViewId, QString("front_%1").arg(index));
-        EXPECT_EQ(entry.key, 2500 + 5 * ordered[index].Depth) << "no layer face asks for extra queues";
+        EXPECT_EQ(entry.key, 2500 + 5 * ordered[index + 1].Depth) << "no layer face asks for extra queues";
         EXPECT_TRUE(turned->GetSubView(entry.record->subViewId));
     }
     Turn(turned)->SetLocalEulerAngles({0, 30, 0});

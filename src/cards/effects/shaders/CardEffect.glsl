@@ -3,8 +3,9 @@
 //
 // _Intensity scales the effect, _NormalOffset.xz is how far the card is tilted (from the gyroscope, or a slow
 // swing without one), and _Mask's red channel says where on the card the effect may show. One of the four
-// _FADEBLEND_ keywords picks how the effect lies over the card: its alpha alone, added light, screened light
-// or a multiplied tint.
+// _FADEBLEND_ keywords says how the effect lies over the card: _NONE its alpha alone, _ADD added light, _MULTIPLY
+// and _2XMULTIPLY a tint that darkens (or, twice over, also brightens) the card. The blend-mode setter switches
+// them together with the blend factors.
 
 #ifndef EFFECT_PROPERTIES
 #define EFFECT_PROPERTIES
@@ -12,7 +13,7 @@
 
 #define PROPERTIES \
     float _Intensity; vec4 _NormalOffset; float _Time; \
-    float _FADEBLEND_ALPHA; float _FADEBLEND_ADD; float _FADEBLEND_SCREEN; float _FADEBLEND_MULTIPLY; \
+    float _FADEBLEND_NONE; float _FADEBLEND_ADD; float _FADEBLEND_MULTIPLY; float _FADEBLEND_2XMULTIPLY; \
     EFFECT_PROPERTIES
 #include "../../../engine/rendering/shaders/Surface.glsl"
 layout(binding = 3) uniform sampler2D _Mask;
@@ -45,13 +46,8 @@ vec4 Shade() {
     // The material's colour is the definition's tint.
     vec4 surface = MainColor();
     vec3 color = light.rgb * surface.rgb;
-    if (_FADEBLEND_MULTIPLY > 0.5) {
-        return vec4(mix(vec3(1.0), color, strength), surface.a * strength);
-    }
-    if (_FADEBLEND_SCREEN > 0.5) {
-        return vec4(color, surface.a * strength * max(max(color.r, color.g), color.b));
-    }
-    if (_FADEBLEND_ALPHA > 0.5) {
+    if (_FADEBLEND_MULTIPLY > 0.5 || _FADEBLEND_2XMULTIPLY > 0.5 || _FADEBLEND_NONE > 0.5) {
+        // The colour and its coverage as they are; blending makes the uncovered rest neutral.
         return vec4(color, surface.a * strength);
     }
     // Added light is the default: what is drawn over the card only brightens it.

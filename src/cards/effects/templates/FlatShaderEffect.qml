@@ -24,7 +24,9 @@ SceneObject {
         shader: effect.shaderName
         blend: effect.blend
         property real _FADEBLEND_ADD: effect.blend === Material.Add ? 1 : 0
-        property real _FADEBLEND_ALPHA: effect.blend === Material.Transparency ? 1 : 0
+        property real _FADEBLEND_NONE: effect.blend === Material.Transparency ? 1 : 0
+        property real _FADEBLEND_MULTIPLY: effect.blend === Material.Multiply ? 1 : 0
+        property real _FADEBLEND_2XMULTIPLY: effect.blend === Material.Multiply2X ? 1 : 0
     }
     VfxAttributeAssignMaterial {
         id: useLook

@@ -35,7 +35,6 @@ Item {
                 SubTemplateGroup {
                     key: "CollectibleLayer"
                     templates: [
-                        Template { templateId: "BaseLayer"; normalView: "CollectibleLayerFaceTemplate" },
                         Template { templateId: "TraitLayer"; normalView: "CollectibleLayerFaceTemplate" }
                     ]
                 }
