@@ -1,6 +1,6 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/sets/data/SetCollectionService.h"
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
 
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include <boost/json/parse.hpp>
@@ -9,7 +9,7 @@ namespace Vexlin::Testing {
 namespace {
 
 using Sets::SetCollectionService;
-using SetDetail = Journey;
+using SetDetail = CelebrationTaps;
 
 TEST_F(SetDetail, WalksFromTheWavesToAVariantsCardsAndBack) {
     LaunchSignedIn();
@@ -118,9 +118,9 @@ TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
     // The celebration of the award card plays; leaving it returns to the set, redrawn.
     WaitFor("LooseCardsStep");
     Screenshot("sets/award-celebration");
-    for (int step = 0; step < 40 && !Sees(Locator::Containing("Claimed")); ++step) {
-        if (Sees("Continue")) {
-            Tap("Continue");
+    for (int step = 0; step < TapsToEnd && !Sees(Locator::Containing("Claimed")); ++step) {
+        if (CelebrationShows()) {
+            TapCelebration();
         }
         StepTime(1s);
     }
