@@ -7,7 +7,8 @@
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "features/redemption/presentation/kinds/RedemptionThemes.h"
-#include "tests/support/app/Journey.h"
+#include "features/redemption/presentation/titles/UserTitleRedemptionListSequence.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
 #include "ui/navigation/NavigationManager.h"
 
 #include <boost/json/parse.hpp>
@@ -20,7 +21,7 @@ using namespace Redemption;
 constexpr auto OpenEndpoint = "packs://pack_instances/open";
 constexpr auto EndOfCelebration = "end_of_redemption_celebration";
 
-class Celebration : public Journey {
+class Celebration : public CelebrationTaps {
 protected:
     void SetUp() override {
         Journey::SetUp();
@@ -39,9 +40,6 @@ protected:
         return std::make_shared<RedemptionResponseData>(FromJson<RedemptionResponseData>(answer.body));
     }
 
-    /// A tap on the celebration, wherever its step lies: it moves the celebration on.
-    void TapCelebration() { Tap("Continue"); }
-
     /// Taps on until the celebration is over, with a picture of each step the first time it shows.
     void TapThrough(const Task<bool>& celebration, const QStringList& steps) {
         for (const QString& step : steps) {
@@ -53,7 +51,7 @@ protected:
             StepTime(1s);
             Screenshot("redemption/" + step);
         }
-        for (int taps = 0; celebration.IsRunning() && taps < 10; ++taps) {
+        for (int taps = 0; celebration.IsRunning() && taps < TapsToEnd; ++taps) {
             TapCelebration();
             StepTime(0.5s);
         }
@@ -104,6 +102,27 @@ TEST_F(Celebration, ACampaignClaimPlaysItsUnlocksTrophyAndExperienceInTheCampaig
     ASSERT_TRUE(customization);
     EXPECT_TRUE(customization->IsAvatarUnlocked("avatar-player-1"));
     EXPECT_EQ(Requests().size(), asked);
+}
+
+TEST_F(Celebration, SixTitlesComeInOneByOneAndTheListScrollsForTheSixth) {
+    const RedemptionResponseDataPtr claim = Claim(R"({"customization_unlocks": {
+        "user_title1": ["title1-rookie", "title1-seasoned", "title1-legendary"],
+        "user_title2": ["title2-collector", "title2-trader", "title2-completionist"]}})");
+    const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
+    WaitFor("UserTitleStep");
+    const Ref<UserTitleRedemptionListSequence> list =
+        Find<SceneObject>("UserTitleStep")->GetComponentInChildren<UserTitleRedemptionListSequence>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->SlotCount(), 6);
+    const Ref<SceneObject> area = Find<SceneObject>("UserTitles");
+    StepTime(1s);
+    EXPECT_LT(CountSeen("UserTitle"), 6) << "the titles come in one after another";
+    StepTime(3s);
+    EXPECT_DOUBLE_EQ(area->Item()->height(), 5 * 120) << "the area grows to five titles, no further";
+    EXPECT_TRUE(Sees(Locator::Containing("Completionist"))) << "the list scrolled on to the newest title";
+    Screenshot("redemption/user-titles");
+    TapThrough(celebration, {});
+    EXPECT_TRUE(Await(celebration));
 }
 
 TEST_F(Celebration, SetProgressAndUpgradesShowTheirListsAndASetLinkLeavesTheCelebration) {
