@@ -2,7 +2,6 @@
 
 #include "core/localization/I2Loc.h"
 #include "core/localization/I2LocHelpers.h"
-#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
@@ -13,6 +12,7 @@
 #include "features/store/presentation/items/RedeemableContainerView.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
 #include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Store {
