@@ -19,6 +19,15 @@ struct Store : Testing::Journey {
         StepTime(1s);
     }
 
+    /// Opens the store front's product `name` and lets its page settle.
+    void OpenFrontProduct(const QString& name, const QString& shownOnPage) {
+        OpenStoreFront();
+        ScrollTo(name, "StoreFront");
+        Tap(name);
+        WaitFor(shownOnPage);
+        StepTime(2s);
+    }
+
     /// The buy button of the visible tab's bundle at `row`; the other tab's buttons stay loaded behind it.
     Testing::Locator ShownBuyButton(int row) {
         int shown = 0;
@@ -200,12 +209,7 @@ TEST_F(Store, GoodsPaidForWhenTheAppWasKilledBeforeTheReceiptArriveOnceAtTheNext
 
 TEST_F(Store, ABundleListsItsPacksItsLooseCardsAndItsSetTokens) {
     LaunchSignedIn("DemoCollector");
-    Tap(Term("NavMenu/STORE"));
-    WaitFor("Weekend offer");
-    ScrollTo("Starter bundle", "StoreFront");
-    Tap("Starter bundle");
-    WaitFor(Term("Store/BUY"));
-    StepTime(2s);
+    OpenFrontProduct("Starter bundle", Term("Store/BUY"));
     EXPECT_TRUE(Sees("2 cards"));
     EXPECT_TRUE(Sees("2 cards in this item"));
     // The set-token chip names its set once and counts the tokens.
@@ -215,12 +219,7 @@ TEST_F(Store, ABundleListsItsPacksItsLooseCardsAndItsSetTokens) {
 
 TEST_F(Store, AProductWithoutAHeaderPictureShowsItsOwnPicture) {
     LaunchSignedIn("DemoCollector");
-    Tap(Term("NavMenu/STORE"));
-    WaitFor("Weekend offer");
-    ScrollTo("Welcome gift", "StoreFront");
-    Tap("Welcome gift");
-    WaitFor(Term("Common/Free"));
-    StepTime(2s);
+    OpenFrontProduct("Welcome gift", Term("Common/Free"));
     Screenshot("store/gift");
 }
 
