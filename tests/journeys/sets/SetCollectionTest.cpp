@@ -32,6 +32,7 @@ TEST_F(SetCollection, TheSetsLinkShowsTheUsersSetsAndTheModeSwitchShowsAll) {
     WaitFor("Horizon");
     EXPECT_EQ(Requests(SetCollectionService::GetSetsEndpoint).back().Json().at("mode"), "all");
     EXPECT_EQ(Analytics().Count("sets.filter"), 1);
+    StepTime(2s);
     Screenshot("sets/collection-all");
 
     Type("SetSearch", "zzz");
