@@ -137,6 +137,27 @@ TEST_F(DisplayableItemTest, AnItemThatMayTurnBuildsBothFacesAndTurnsOnlyWithRota
     EXPECT_TRUE(toFront.Result());
     EXPECT_TRUE(item->ExecuteAction("rotate_180", Params({{"rotate_front", false}}, true)).Result());
     EXPECT_FALSE(view->showingFront);
+
+    // A wide randomization can draw a time of 0 or less; such a turn happens at once instead of never
+    // ending. About half of these draws fall there.
+    view->flipTimes.clear();
+    int immediate = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const qsizetype animated = view->flipTimes.size();
+        const bool front = attempt % 2 == 0;
+        const Task<bool> turned =
+            item->ExecuteAction("rotate_180", Params({{"rotate_front", front}, {"randomize", 100.0F}}));
+        if (view->flipTimes.size() == animated) {
+            ++immediate;
+        } else {
+            view->turn->TrySetResult(true);
+            StepFrames();
+        }
+        EXPECT_TRUE(turned.Result());
+        EXPECT_EQ(view->showingFront, front);
+    }
+    EXPECT_GT(immediate, 0);
+    EXPECT_TRUE(std::ranges::all_of(view->flipTimes, [](float time) { return time > 0; }));
     factory->Destroy(item);
 
     ItemProbeFace::onBuild = nullptr;
