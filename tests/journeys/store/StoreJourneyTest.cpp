@@ -1,5 +1,6 @@
 #include "features/packs/data/PacksService.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/store/business/CurrencyStoreHelper.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/data/LocalBilling.h"
 #include "tests/support/app/Journey.h"
@@ -235,6 +236,32 @@ TEST_F(Store, TheStoreOfACardListsTheProductsWhosePacksHoldIt) {
     Screenshot("store/dynamic");
     EXPECT_EQ(Analytics().Count("store.view_dynamic"), 1);
     EXPECT_TRUE(Sees("Weekend offer"));
+}
+
+TEST_F(Store, AGuestIsWarnedBeforePayingAndALimitedBundleRefetchesTheStore) {
+    AllowProblem("[IapManager]");
+    LaunchAsGuest();
+    Await(Vexlin::Store::CurrencyStoreHelper::NavigateAsync(Vexlin::Store::CurrencyStoreHelper::GEMS_SUBTYPE,
+                                                            false));
+    WaitFor("50 gems");
+    StepTime(1s);
+    const size_t fetches = Requests("store://store").size();
+    Tap(ShownBuyButton(0));
+    WaitFor(Term("Store/GUEST_IAP_WARNING_BODY"));
+    Screenshot("store/guest-warning");
+    Tap(Term("Store/CONTINUE_PURCHASE"));
+    WaitFor(Term("Store/TEST_PAYMENT_TITLE"));
+    Tap(Testing::Locator::Containing("Pay $0.99"));
+    WaitUntilTrue("the relay", [&] { return Requests("store://purchase").size() == 1; });
+    const auto receipt = Requests("store://purchase").front().Json().at("receipt").as_object();
+    EXPECT_EQ(receipt.at("product_id"), "vexlin.gems.starter");
+    EXPECT_FALSE(receipt.at("purchase_id").as_string().empty());
+    EXPECT_FALSE(receipt.at("order_id").as_string().empty());
+    EXPECT_EQ(receipt.at("version"), 2);
+    EXPECT_EQ(Analytics().Count("guest.gate_popup.continue"), 1);
+    WaitFor("Tap to continue");
+    PressBack();
+    WaitUntilTrue("the refetch", [&] { return Requests("store://store").size() > fetches; });
 }
 
 } // namespace
