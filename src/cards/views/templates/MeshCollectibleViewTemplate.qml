@@ -24,6 +24,7 @@ SpaceObject {
         landscapeRotation: 90
         rt_controllers: [frontController, backController]
         vfxViewData: effectPlaces
+        celebrationFxView: celebrationPlace
         templateActions: [focus]
         // The card-detail camera comes first: the theater framing follows its shape.
         cameras: [
@@ -146,6 +147,13 @@ SpaceObject {
                                     CardLoadingFace { id: frontLoading }
                                 }
                                 Item { id: frontLayers; objectName: "FrontLayers"; anchors.fill: parent }
+                                // The card's celebrations light up its face. The card keeps its size: a swell
+                                // inside the face would only crop its art.
+                                Item {
+                                    objectName: "Celebration"
+                                    anchors.fill: parent
+                                    CelebrationFxView { id: celebrationPlace }
+                                }
                             }
                         }
                     }
