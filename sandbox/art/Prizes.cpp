@@ -152,19 +152,19 @@ void DrawGems(QPainter& painter, int gems) {
     const int shown = std::clamp<int>(gems, 1, Places.size());
     for (int index = 0; index < shown; ++index) {
         const QPointF top = Places[index];
-        constexpr double Width = 80;
+        constexpr double Width = 110;
         QPainterPath stone;
         stone.moveTo(top + QPointF(-Width, 0));
-        stone.lineTo(top + QPointF(-Width / 2, -45));
-        stone.lineTo(top + QPointF(Width / 2, -45));
+        stone.lineTo(top + QPointF(-Width / 2, -60));
+        stone.lineTo(top + QPointF(Width / 2, -60));
         stone.lineTo(top + QPointF(Width, 0));
-        stone.lineTo(top + QPointF(0, 95));
+        stone.lineTo(top + QPointF(0, 130));
         stone.closeSubpath();
-        painter.fillPath(stone, Linear(top - QPointF(Width, 45), top + QPointF(Width, 95),
+        painter.fillPath(stone, Linear(top - QPointF(Width, 60), top + QPointF(Width, 130),
                                        {Lighten(GemCyan, 0.6), GemCyan, Darken(GemCyan, 0.45)}));
         QPainterPath table;
-        table.moveTo(top + QPointF(-Width / 2, -45));
-        table.lineTo(top + QPointF(Width / 2, -45));
+        table.moveTo(top + QPointF(-Width / 2, -60));
+        table.lineTo(top + QPointF(Width / 2, -60));
         table.lineTo(top + QPointF(Width / 4, 0));
         table.lineTo(top + QPointF(-Width / 4, 0));
         table.closeSubpath();

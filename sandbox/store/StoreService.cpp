@@ -4,6 +4,8 @@
 #include "sandbox/rewards/Rewards.h"
 #include "sandbox/users/Profiles.h"
 
+#include <algorithm>
+
 namespace Vexlin::Sandbox {
 namespace {
 
@@ -360,6 +362,28 @@ Json Showcase(Call& call) {
                    {"profile_data", ProfileData(call, products)}});
 }
 
+/// The store's showcase on home: what the caller may see of the store front, offers first, in the front's
+/// order.
+Json StoreShowcase(Call& call) {
+    const QStringList tags = CallerTags(call);
+    std::vector<Object> categories = EditionCategories(call);
+    std::ranges::sort(categories, {}, [](const Object& category) { return IntAt(category, "sort_order"); });
+    Array products;
+    for (const Object& category : categories) {
+        if (!TextsAt(category, "type_ids").contains("store_front")) {
+            continue;
+        }
+        for (const Json& product : VisibleProducts(category, tags)) {
+            Object withCategory = product.as_object();
+            withCategory["category_id"] = ToJson(CategoryIdOf(category));
+            products.push_back(withCategory);
+        }
+    }
+    return Record({{"showcase_products", products},
+                   {"pack_definitions", PackDefinitions(call, products)},
+                   {"profile_data", ProfileData(call, products)}});
+}
+
 Array ProductsById(Call& call) {
     const QStringList ids = TextsAt(ObjectAt(call.body, "filter_fields"), "id");
     Array found;
@@ -478,7 +502,7 @@ const Service store([](Api& api) {
     api.Post("store://purchase", Purchase);
     api.Post("store://iaps/find", FindIaps);
     api.Post("store://dynamic_store/find", FindDynamicStore);
-    api.Post("store://showcase_products", Showcase);
+    api.Post("store://showcase_products", StoreShowcase);
     api.Get("store://direct_purchase_showcase", Showcase);
     api.Post("store://products/find_by_id", FindProducts);
     api.Post("store://products/find_by_id_for_profile", FindProductsForProfile);

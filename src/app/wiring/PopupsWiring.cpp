@@ -4,6 +4,7 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/sortfilter/SortFilterPopups.h"
 
 namespace Vexlin {
 namespace {
@@ -75,6 +76,12 @@ const Wiring popups([] {
         SessionPorts::Popups = available ? std::make_shared<SessionPopups>() : nullptr;
     });
     StartupPorts::DisplayTryAgainServerErrorPopup = &DisplayTryAgainServerErrorPopup;
+    SortFilter::SortFilterPopups::Show = [](const SortFilter::SortFilterDataPtr& data,
+                                            SortFilter::SortFilterPopups::Accept accept) {
+        if (const Ref<PopupManager> manager = PopupManager::Instance()) {
+            manager->InstantiateSortFilterPopup(data, std::move(accept));
+        }
+    };
 });
 
 } // namespace

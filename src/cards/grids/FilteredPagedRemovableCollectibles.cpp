@@ -118,13 +118,12 @@ void FilteredPagedRemovableCollectiblesController::OnSortFilterEvent() {
     if (!sortFilterData || !SortFilter::SortFilterPopups::Show) {
         return;
     }
-    const Ref<FilteredPagedRemovableCollectiblesController> self(this);
     SortFilter::SortFilterPopups::Show(sortFilterData,
-                                       [self](const SortFilterDataPtr& chosen, bool unchanged) {
-                                           if (self && !unchanged) {
-                                               self->SortFilterChangeSelected.Raise(chosen);
-                                           }
-                                       });
+                                       {this, [this](const SortFilterDataPtr& chosen, bool unchanged) {
+                                            if (!unchanged) {
+                                                SortFilterChangeSelected.Raise(chosen);
+                                            }
+                                        }});
 }
 
 Task<> FilteredPagedRemovableCollectiblesController::OnSearchEvent(QString value) {

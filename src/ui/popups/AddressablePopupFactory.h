@@ -46,6 +46,7 @@ private:
     AUTHORED_ASSET(ObjectTemplate, dropdownPopup);
     AUTHORED_ASSET(ObjectTemplate, toggleListPopup);
     AUTHORED_ASSET(ObjectTemplate, toggleGroupListPopup);
+    AUTHORED_ASSET(ObjectTemplate, sortFilterPopup);
     AUTHORED_ASSET(ObjectTemplate, reportPopup);
     AUTHORED_ASSET(ObjectTemplate, collectionScorePopup);
 };

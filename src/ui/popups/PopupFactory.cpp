@@ -26,6 +26,7 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::DropdownPopup", "dropdownPopup"},
         {"Vexlin::ToggleListPopup", "toggleListPopup"},
         {"Vexlin::ToggleGroupListPopup", "toggleGroupListPopup"},
+        {"Vexlin::SortFilterPopup", "sortFilterPopup"},
         {"Vexlin::ReportController", "reportPopup"},
         {"Vexlin::CollectionScore::CollectionScorePopup", "collectionScorePopup"},
     };

@@ -30,6 +30,7 @@ class MenuPopup;
 class RectTransform;
 class ReportController;
 class SignupGiveawaysBonusPopup;
+class SortFilterPopup;
 struct ButtonListWithImageData;
 struct CommunityGuidelinesPopupData;
 struct CraftingRequirementsPopupData;
@@ -41,6 +42,10 @@ struct MenuEntry;
 class PopupPanel;
 class PopupWindow;
 struct PopupWindowData;
+
+namespace SortFilter {
+class SortFilterData;
+} // namespace SortFilter
 
 /// Owns everything modal that is drawn above the screens: it makes popups under its canvas, fills the
 /// generic one, shows notices that close by themselves and the one server-error popup, and refuses all of
@@ -183,6 +188,11 @@ public:
     InstantiateToggleGroupListPopup(const ToggleGroupListPopupData& data,
                                     std::function<void(const ToggleGroupListPopupData&, bool)> acceptCallback,
                                     PopupCallback cancelCallback);
+    /// Edits a copy of `data`; accepting hands the copy back with whether it makes the same choice.
+    Ref<SortFilterPopup> InstantiateSortFilterPopup(
+        const std::shared_ptr<SortFilter::SortFilterData>& data,
+        OwnedCallback<const std::shared_ptr<SortFilter::SortFilterData>&, bool> acceptCallback,
+        PopupCallback cancelCallback = {}, OwnedCallback<int, bool> customOptionSelectedCallback = {});
     Ref<TheaterModePopup> InstantiateTheaterModePopup(std::function<void()> exitCb = {});
     Ref<EarnCurrencyPopup> InstantiateFreeCurrencyPopup(std::function<void()> watchVideoCallback,
                                                         std::function<void()> playAppsCallback,

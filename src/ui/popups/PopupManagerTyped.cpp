@@ -23,6 +23,7 @@
 #include "ui/popups/info/MailItemPopup.h"
 #include "ui/popups/info/SignupGiveawaysBonusPopup.h"
 #include "ui/popups/report/ReportController.h"
+#include "ui/popups/sortfilter/SortFilterPopup.h"
 #include "ui/popups/trays/PopupWindow.h"
 
 namespace Vexlin {
@@ -288,6 +289,18 @@ void PopupManager::InstantiateToggleGroupListPopup(
         popup->Initialize(data, std::move(acceptCallback), std::move(cancelCallback));
         popup->SetActive(true);
     }
+}
+
+Ref<SortFilterPopup> PopupManager::InstantiateSortFilterPopup(
+    const SortFilter::SortFilterDataPtr& data, SortFilterPopup::AcceptCallback acceptCallback,
+    PopupCallback cancelCallback, SortFilterPopup::CustomOptionCallback customOptionSelectedCallback) {
+    const Ref<SortFilterPopup> popup = Instantiate<SortFilterPopup>();
+    if (popup) {
+        popup->Initialize(data, std::move(acceptCallback), std::move(cancelCallback),
+                          std::move(customOptionSelectedCallback));
+        popup->SetActive(true);
+    }
+    return popup;
 }
 
 Ref<TheaterModePopup> PopupManager::InstantiateTheaterModePopup(std::function<void()> exitCb) {

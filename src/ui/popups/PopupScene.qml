@@ -37,6 +37,7 @@ Canvas {
         dropdownPopup: "DropdownPopupTemplate"
         toggleListPopup: "ToggleListPopupTemplate"
         toggleGroupListPopup: "ToggleGroupListPopupTemplate"
+        sortFilterPopup: "SortFilterPopupTemplate"
         reportPopup: "ReportPopupTemplate"
         collectionScorePopup: "CollectionScorePopupTemplate"
     }

@@ -43,6 +43,7 @@ private:
     AUTHORED_TEMPLATE(dropdownPopup);
     AUTHORED_TEMPLATE(toggleListPopup);
     AUTHORED_TEMPLATE(toggleGroupListPopup);
+    AUTHORED_TEMPLATE(sortFilterPopup);
     AUTHORED_TEMPLATE(reportPopup);
     AUTHORED_TEMPLATE(collectionScorePopup);
 };

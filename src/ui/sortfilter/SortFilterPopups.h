@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/popups/PopupCallback.h"
 #include "ui/sortfilter/SortFilterData.h"
 
 #include <functional>
@@ -7,10 +8,12 @@
 namespace Vexlin::SortFilter {
 
 /// The sort-and-filter popup, which lists a choice's sorts and filters and hands back what the user chose.
-/// Its owner fills the port in; until then the buttons that open it stay hidden.
+/// The app fills the port in with the popup manager's; while it is empty the buttons that open it stay
+/// hidden.
 struct SortFilterPopups {
-    /// `unchanged` when the user accepted the choice as it was.
-    using Accept = std::function<void(const SortFilterDataPtr& chosen, bool unchanged)>;
+    /// `unchanged` when the user accepted the choice as it was. Naming an owner drops the answer once the
+    /// screen that asked has gone.
+    using Accept = OwnedCallback<const SortFilterDataPtr&, bool>;
 
     static inline std::function<void(const SortFilterDataPtr& data, Accept accept)> Show;
 };

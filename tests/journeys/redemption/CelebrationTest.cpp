@@ -7,7 +7,7 @@
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "features/redemption/presentation/kinds/RedemptionThemes.h"
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
 #include "ui/navigation/NavigationManager.h"
 
 #include <boost/json/parse.hpp>
@@ -20,7 +20,7 @@ using namespace Redemption;
 constexpr auto OpenEndpoint = "packs://pack_instances/open";
 constexpr auto EndOfCelebration = "end_of_redemption_celebration";
 
-class Celebration : public Journey {
+class Celebration : public CelebrationTaps {
 protected:
     void SetUp() override {
         Journey::SetUp();
@@ -39,9 +39,6 @@ protected:
         return std::make_shared<RedemptionResponseData>(FromJson<RedemptionResponseData>(answer.body));
     }
 
-    /// A tap on the celebration, wherever its step lies: it moves the celebration on.
-    void TapCelebration() { Tap("Continue"); }
-
     /// Taps on until the celebration is over, with a picture of each step the first time it shows.
     void TapThrough(const Task<bool>& celebration, const QStringList& steps) {
         for (const QString& step : steps) {
@@ -53,7 +50,7 @@ protected:
             StepTime(1s);
             Screenshot("redemption/" + step);
         }
-        for (int taps = 0; celebration.IsRunning() && taps < 10; ++taps) {
+        for (int taps = 0; celebration.IsRunning() && taps < TapsToEnd; ++taps) {
             TapCelebration();
             StepTime(0.5s);
         }

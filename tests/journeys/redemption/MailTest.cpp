@@ -1,12 +1,12 @@
 #include "core/localization/I2Loc.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/mail/business/MailManager.h"
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
 
 namespace Vexlin::Testing {
 namespace {
 
-class MailJourney : public Journey {
+class MailJourney : public CelebrationTaps {
 protected:
     void OpenInbox() {
         LaunchSignedIn();
@@ -33,8 +33,8 @@ TEST_F(MailJourney, ClaimingAGiftCelebratesItAndTakesTheMailAway) {
     Screenshot("redemption/mail-popup");
     Tap(Term("Common/Claim"));
     WaitFor("CoinStep");
-    for (int taps = 0; taps < 12 && Sees("Continue"); ++taps) {
-        Tap("Continue");
+    for (int taps = 0; taps < TapsToEnd && CelebrationShows(); ++taps) {
+        TapCelebration();
         StepTime(1s);
     }
     WaitUntilGone("A gift for the new season");
@@ -68,8 +68,8 @@ TEST_F(MailJourney, TheUnopenedPacksEntryOpensEveryPackAtOnce) {
     WaitFor("PackStep");
     StepTime(1s);
     Screenshot("redemption/limbo-pack");
-    for (int taps = 0; taps < 12 && Sees("Continue"); ++taps) {
-        Tap("Continue");
+    for (int taps = 0; taps < TapsToEnd && CelebrationShows(); ++taps) {
+        TapCelebration();
         StepTime(1s);
     }
     WaitUntilGone(I2Loc::GetPlural("Claim/UNCLAIMED_PACKS", 2));

@@ -41,7 +41,6 @@ TEST_F(SetCollection, TheSetsLinkShowsTheUsersSetsAndTheModeSwitchShowsAll) {
     Screenshot("sets/collection-none");
 }
 
-// The sort-and-filter popup is the collection's; here the choice it hands back is made directly.
 TEST_F(SetCollection, TwoOptionsOfOneFilterAreSentAsAListAndNamedOnTheScreen) {
     LaunchSignedIn();
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets", DeepLinkSource::LINK_WIDGET)));
@@ -49,19 +48,25 @@ TEST_F(SetCollection, TwoOptionsOfOneFilterAreSentAsAListAndNamedOnTheScreen) {
     EXPECT_EQ(TextOf("SetFilters"), Term("Common/ALL"));
     const auto menu = Scenes::FindComponent<Vexlin::SetCollection::SortFilterMenuController>();
     ASSERT_TRUE(menu);
-    const SortFilter::SortFilterDataPtr choice = menu->GetSortFilterData();
-    const QList<SortFilter::FilterDataPtr> options = choice->Filters();
+    const QList<SortFilter::FilterDataPtr> options = menu->GetSortFilterData()->Filters();
     ASSERT_GE(options.size(), 2);
-    EXPECT_EQ(choice->GetSortKey(), 0) << "the first sort is active";
+    EXPECT_EQ(menu->GetSortFilterData()->GetSortKey(), 0) << "the first sort is active";
 
     const size_t before = Requests(SetCollectionService::GetSetsEndpoint).size();
-    menu->OnAcceptSortFilter(choice, true);
+    Tap("SetSortFilter");
+    WaitFor(options[1]->Name);
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(options[1]->Name);
     StepTime(1s);
     EXPECT_EQ(Requests(SetCollectionService::GetSetsEndpoint).size(), before) << "unchanged sends nothing";
 
-    options[0]->Active = true;
-    options[1]->Active = true;
-    menu->OnAcceptSortFilter(choice, false);
+    Tap("SetSortFilter");
+    WaitFor(options[1]->Name);
+    Tap(options[0]->Name);
+    Tap(options[1]->Name);
+    StepTime(1s);
+    Screenshot("sets/collection-sort-filter");
+    Tap(Term("Common/Ok"));
     WaitFor(options[0]->Name + ", " + options[1]->Name);
     ASSERT_TRUE(StepUntil([&] { return Requests(SetCollectionService::GetSetsEndpoint).size() > before; }));
     const auto sent = Requests(SetCollectionService::GetSetsEndpoint).back().Json();

@@ -34,6 +34,13 @@ TEST_F(SetDetail, WalksFromTheWavesToAVariantsCardsAndBack) {
               boost::json::parse(R"({"ne": "coming_soon"})"));
     Screenshot("sets/detail-cards");
 
+    Tap("SortFilter");
+    WaitFor("Choices");
+    StepTime(1s);
+    Screenshot("sets/detail-sort-filter");
+    Tap(Term("Common/Cancel"));
+    WaitUntilGone("Choices");
+
     Tap("SetBack");
     WaitFor("VariantRow");
     Tap("SetBack");

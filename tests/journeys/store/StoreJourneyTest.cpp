@@ -1,4 +1,7 @@
+#include "features/packs/data/PacksService.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/store/business/CurrencyStoreHelper.h"
+#include "features/store/business/StoreManager.h"
 #include "features/store/data/LocalBilling.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -9,6 +12,13 @@ namespace Vexlin {
 namespace {
 
 struct Store : Testing::Journey {
+    /// Opens the store front and waits until it has covered home, whose showcase names the same products.
+    void OpenStoreFront() {
+        Tap(Term("NavMenu/STORE"));
+        WaitFor("Offers");
+        StepTime(1s);
+    }
+
     /// The buy button of the visible tab's bundle at `row`; the other tab's buttons stay loaded behind it.
     Testing::Locator ShownBuyButton(int row) {
         int shown = 0;
@@ -44,7 +54,7 @@ TEST_F(Store, TheStoreFrontListsItsCategoriesAndATileOpensTheProduct) {
 
 TEST_F(Store, ACoinPurchaseIsConfirmedSentAndDebited) {
     LaunchSignedIn("DemoCollector");
-    Tap(Term("NavMenu/STORE"));
+    OpenStoreFront();
     Tap("Weekend offer");
     WaitFor(Term("Store/BUY"));
     // The screen's way in ends first.
@@ -74,7 +84,7 @@ TEST_F(Store, ACoinPurchaseIsConfirmedSentAndDebited) {
 
 TEST_F(Store, ALimitedBundleCountsDownWithoutAFetchAndTheLastPurchaseRefetches) {
     LaunchSignedIn("DemoCollector");
-    Tap(Term("NavMenu/STORE"));
+    OpenStoreFront();
     Tap("Coin chest");
     WaitFor(Term("Store/BUY"));
     StepTime(1s);
@@ -102,7 +112,7 @@ TEST_F(Store, AShortfallOfGemsSendsNothingAndOpensTheGemsTab) {
         "record": {"id": "democollector-zezezuve", "gems": 2}})")
                                    .as_object());
     ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));
-    Tap(Term("NavMenu/STORE"));
+    OpenStoreFront();
     Tap("Coin chest");
     WaitFor(Term("Store/BUY"));
     StepTime(1s);
@@ -214,6 +224,44 @@ TEST_F(Store, WithoutBillingPricesSaySoAndBuyingOffersToTryAgain) {
     EXPECT_TRUE(Sees(Term("Settings/REFRESH_BUTTON")));
     Screenshot("store/billing-unavailable");
     EXPECT_TRUE(Requests("store://purchase").empty());
+}
+
+TEST_F(Store, TheStoreOfACardListsTheProductsWhosePacksHoldIt) {
+    LaunchSignedIn("DemoCollector");
+    const auto [packs, error] = Await(Packs::PacksService::Instance()->FindPackDefinitions({"pack-premier"}));
+    ASSERT_TRUE(packs && !packs->isEmpty() && !packs->first().CardIds.isEmpty());
+    Vexlin::Store::StoreManager::Instance()->OpenDynamicStore("card", {packs->first().CardIds.first()}, {});
+    WaitUntilTrue("the dynamic store", [&] { return !Requests("store://dynamic_store/find").empty(); });
+    StepTime(2s);
+    Screenshot("store/dynamic");
+    EXPECT_EQ(Analytics().Count("store.view_dynamic"), 1);
+    EXPECT_TRUE(Sees("Weekend offer"));
+}
+
+TEST_F(Store, AGuestIsWarnedBeforePayingAndALimitedBundleRefetchesTheStore) {
+    AllowProblem("[IapManager]");
+    LaunchAsGuest();
+    Await(Vexlin::Store::CurrencyStoreHelper::NavigateAsync(Vexlin::Store::CurrencyStoreHelper::GEMS_SUBTYPE,
+                                                            false));
+    WaitFor("50 gems");
+    StepTime(1s);
+    const size_t fetches = Requests("store://store").size();
+    Tap(ShownBuyButton(0));
+    WaitFor(Term("Store/GUEST_IAP_WARNING_BODY"));
+    Screenshot("store/guest-warning");
+    Tap(Term("Store/CONTINUE_PURCHASE"));
+    WaitFor(Term("Store/TEST_PAYMENT_TITLE"));
+    Tap(Testing::Locator::Containing("Pay $0.99"));
+    WaitUntilTrue("the relay", [&] { return Requests("store://purchase").size() == 1; });
+    const auto receipt = Requests("store://purchase").front().Json().at("receipt").as_object();
+    EXPECT_EQ(receipt.at("product_id"), "vexlin.gems.starter");
+    EXPECT_FALSE(receipt.at("purchase_id").as_string().empty());
+    EXPECT_FALSE(receipt.at("order_id").as_string().empty());
+    EXPECT_EQ(receipt.at("version"), 2);
+    EXPECT_EQ(Analytics().Count("guest.gate_popup.continue"), 1);
+    WaitFor("Tap to continue");
+    PressBack();
+    WaitUntilTrue("the refetch", [&] { return Requests("store://store").size() > fetches; });
 }
 
 } // namespace

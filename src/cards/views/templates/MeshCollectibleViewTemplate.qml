@@ -41,7 +41,20 @@ SpaceObject {
     PropertyFieldEvaluatorGroup { id: fields }
     // The card's effects show just in front of its front face, on channel 0.
     VfxViewData { id: effectPlaces; details: VfxViewDetails { channel: 0; views: [frontEffects] } }
-    Animator { id: animator }
+    // The reveal's poses: a slow sway while the card waits on stage, and stillness for inspect mode.
+    Animator {
+        id: animator
+
+        AnimationClip {
+            name: "RFX_Default_Idle"
+            duration: 4
+            loop: true
+            ease: Ease.SineInOut
+            property: "localEulerAngles"
+            values: [Qt.vector3d(0, 0, 0), Qt.vector3d(2, -6, 0.5), Qt.vector3d(0, 0, 0), Qt.vector3d(-2, 6, -0.5), Qt.vector3d(0, 0, 0)]
+        }
+        AnimationClip { name: "RFX_ShowInstant"; duration: 0; property: "localEulerAngles"; values: Qt.vector3d(0, 0, 0) }
+    }
     TemplateActionFocus {
         id: focus
         focusLights: [keyLight]

@@ -4,6 +4,8 @@ import Vexlin
 
 // The home screen: a list that is pulled down to refresh, under the profile bar.
 Canvas {
+    id: home
+
     objectName: "HomeCanvas"
 
     LayoutPanel {}
@@ -12,9 +14,34 @@ Canvas {
     ScrollPage {
         id: list
 
+        objectName: "HomeList"
         spacing: Theme.gapLarge
 
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
+
+        FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
+
+        SpotlightSection {
+            id: storeSection
+
+            objectName: "StoreSpotlight"
+            pageHeight: 300
+            itemTemplate: StoreSpotlightItemTemplate {}
+
+            StoreSpotlightController { view: storeSection.view }
+        }
+
+        SpotlightSection {
+            id: awardsSection
+
+            objectName: "AwardSpotlight"
+            stacked: true
+            pageHeight: 3 * 230 + 2 * Theme.gap
+            itemTemplate: AwardSpotlightItemTemplate {}
+            textActionTerm: "Home/AWARDS_SEE_PROGRESS"
+
+            AwardSpotlightController { view: awardsSection.view; rootLayout: awardsSection.bodyLayout }
+        }
     }
 
     Item {

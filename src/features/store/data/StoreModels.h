@@ -58,6 +58,9 @@ public:
     const QString& CategoryId() const { return categoryId; }
     const QString& Id() const { return id; }
     const QList<StoreItemPtr>& StoreItems() const { return storeItems; }
+    /// The product's 1-based place in the module that shows it, for the click analytics; 0 when unplaced.
+    int Index() const { return index; }
+    void SetIndex(int value) { index = value; }
 
     bool DoesExpire() const { return !data.ExpirationDate.isEmpty(); }
     /// The minimum date when the product does not expire.
@@ -79,6 +82,7 @@ private:
     QString categoryId;
     QString id;
     QList<StoreItemPtr> storeItems;
+    int index = 0;
     mutable DateTime expirationDate;
     mutable DateTime releaseDate;
 };

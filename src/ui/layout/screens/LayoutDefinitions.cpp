@@ -216,6 +216,12 @@ LayoutDefinitions::GetLocalUserCollectibleDetailScreen(const Value& initializati
     return GetUserCollectibleDetailScreen(initializationData, {});
 }
 
+LayoutTemplateDataPtr
+LayoutDefinitions::GetUserCollectionScreen(const Value& initializationData,
+                                           const ProfileViewModelPtr& profileViewModel) {
+    return Screen{.profile = profileViewModel}.Add(Rows().userCollectionData, initializationData).Build();
+}
+
 LayoutTemplateDataPtr LayoutDefinitions::GetHomeScreen() {
     const bool updatedBar = GameConfig::HasUpdatedProfileBarFor(GameConfig::Bundle());
     Screen screen{.top = updatedBar ? DisplayMode::Small : DisplayMode::Full};

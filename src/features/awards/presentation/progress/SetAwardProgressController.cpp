@@ -137,10 +137,10 @@ void SetAwardProgressController::OnSortFilter() {
     if (!SortFilter::SortFilterPopups::Show) {
         return;
     }
-    SortFilter::SortFilterPopups::Show(sortFilterData,
-                                       [this](const SortFilter::SortFilterDataPtr& data, bool unchanged) {
-                                           OnAcceptSortFilter(data, unchanged);
-                                       });
+    SortFilter::SortFilterPopups::Show(
+        sortFilterData, {this, [this](const SortFilter::SortFilterDataPtr& data, bool unchanged) {
+                             OnAcceptSortFilter(data, unchanged);
+                         }});
 }
 
 void SetAwardProgressController::OnAcceptSortFilter(const SortFilter::SortFilterDataPtr& data,

@@ -11,9 +11,13 @@ Item {
     // One card: an item that holds a FeatureSpotlightItem.
     property Component itemTemplate
     property real pageHeight: 420
+    // The cards of a page one above the other instead of side by side.
+    property bool stacked: false
     property alias emptyTerm: empty.term
     property alias textActionTerm: action.term
     readonly property alias view: frame
+    // The page area's own size wish, for a module that measures its cards.
+    readonly property alias bodyLayout: bodySize
 
     implicitHeight: column.implicitHeight
     Layout.fillWidth: true
@@ -50,6 +54,8 @@ Item {
             Layout.fillWidth: true
             implicitHeight: section.pageHeight
 
+            LayoutElement { id: bodySize }
+
             Item {
                 id: strip
 
@@ -66,9 +72,10 @@ Item {
                             width: carousel.width
                             height: carousel.height
                             itemTemplate: section.itemTemplate
-                            itemParent: cards
+                            itemParent: section.stacked ? rows : cards
 
-                            HStack { id: cards; anchors.fill: parent }
+                            HStack { id: cards; anchors.fill: parent; visible: !section.stacked }
+                            VStack { id: rows; anchors.fill: parent; visible: section.stacked }
                         }
                     }
                 }

@@ -161,10 +161,10 @@ void SortFilterMenuController::OnSortFilter() {
     if (!isInitialized || !SortFilter::SortFilterPopups::Show) {
         return;
     }
-    SortFilter::SortFilterPopups::Show(sortFilterData,
-                                       [this](const SortFilter::SortFilterDataPtr& chosen, bool unchanged) {
-                                           OnAcceptSortFilter(chosen, unchanged);
-                                       });
+    SortFilter::SortFilterPopups::Show(
+        sortFilterData, {this, [this](const SortFilter::SortFilterDataPtr& chosen, bool unchanged) {
+                             OnAcceptSortFilter(chosen, unchanged);
+                         }});
 }
 
 std::shared_ptr<Sets::SetCollectionService::SetCollectionRequest>

@@ -1,0 +1,477 @@
+#include "features/collection/presentation/CollectionHelper.h"
+
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/items/DisplayableItemAction.h"
+#include "core/logging/VELog.h"
+#include "core/utility/DebugManager.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/tasks/Waits.h"
+#include "features/collection/business/CollectibleLayerSettings.h"
+#include "features/profile/business/ProfileManager.h"
+
+namespace Vexlin::Collection {
+
+using namespace Collectibles;
+using DisplayableItems::DisplayableItemAction;
+using DisplayableItems::DisplayableItemActionParams;
+
+namespace {
+
+/// How often a cell that came before the list's query looks for the cache again.
+constexpr Seconds CachePollInterval = 0.1s;
+
+} // namespace
+
+CollectionHelper::CollectionHelper() {
+    if (const auto profiles = Profile::ProfileManager::Instance()) {
+        currentProfileId = profiles->ProfileId();
+    }
+}
+
+CollectionHelper::~CollectionHelper() {
+    EndLifetime();
+    ClearCancellationTokenSources();
+}
+
+void CollectionHelper::AttachCache(std::unique_ptr<PagedCards> cache) {
+    pagedData = std::move(cache);
+    // Forwarded through the helper, so that an owner that unsubscribes from the helper is no longer told.
+    pagedData->TotalCountSet.Add(this, &CollectionHelper::ForwardTotalCount);
+    pagedData->PageFetched.Add(this, &CollectionHelper::ForwardPageFetched);
+}
+
+void CollectionHelper::Init(const CollectionHelperInitializationData& initializationData,
+                            std::optional<CancellationToken> cancellationToken,
+                            CollectibleCreationDataPtr creationData,
+                            CollectibleDataController dataController) {
+    collectibleCreationData = std::move(creationData);
+    collectibleDataController = std::move(dataController);
+    InitAsync(initializationData, cancellationToken);
+}
+
+Task<> CollectionHelper::InitAsync(CollectionHelperInitializationData initializationData,
+                                   std::optional<CancellationToken> cancellationToken) {
+    ResetCancellationTokenSources(cancellationToken);
+    dataFetched.reset();
+    filters = initializationData.Filter;
+    sort = initializationData.Sort;
+    currentMode = initializationData.Mode;
+    currentSearch = initializationData.Search.value_or(QString());
+    if (initializationData.ProfileId) {
+        currentProfileId = *initializationData.ProfileId;
+    }
+    if (initializationData.PageCount != 0) {
+        currentPageCount = initializationData.PageCount;
+    }
+    cancellationTokenSources.emplace();
+    collectibleControllers.emplace();
+    useLocalModelsOnly = false;
+
+    const std::shared_ptr<FindRequest> requestTemplate = GetRequestDataContainingIndex(0);
+    const CancellationToken firstPageToken = AddCancellationTokenForKey(0);
+    AttachCache(std::make_unique<PagedCards>(
+        [this](std::shared_ptr<FindRequest> request) { return FetchPage(std::move(request)); },
+        requestTemplate));
+
+    const CollectibleModelPtr first = co_await pagedData->GetData(0, firstPageToken);
+    if (dataFetched != false && !firstPageToken.IsCancelled()) {
+        dataFetched = first != nullptr;
+    }
+}
+
+Task<std::optional<Lists::ModelsWithCount<CollectibleModelPtr>>>
+CollectionHelper::FetchPage(std::shared_ptr<FindRequest> request) {
+    const CancellationToken token =
+        mainCancellationTokenSource ? mainCancellationTokenSource->Token() : CancellationToken();
+    const auto manager = CollectibleManager::Instance();
+    if (!manager) {
+        co_return std::nullopt;
+    }
+    std::optional<CollectibleManager::CardPage> page;
+    if (currentMode == UpgradeablesMode) {
+        const auto upgradeable = std::dynamic_pointer_cast<UpgradeableCollectiblesFindRequest>(request);
+        if (!upgradeable) {
+            co_return std::nullopt;
+        }
+        page = co_await manager->GetUpgradeableCollectiblesWithCount(*upgradeable, token);
+    } else {
+        const auto find = std::dynamic_pointer_cast<CollectibleFindRequest>(request);
+        if (!find) {
+            co_return std::nullopt;
+        }
+        page = co_await manager->GetCollectiblesWithCount(*find, token);
+    }
+    // A refused page keeps the total that is known, so that one failure does not empty the list.
+    if (!page || page->Failed) {
+        co_return std::nullopt;
+    }
+    co_return Lists::ModelsWithCount<CollectibleModelPtr>{page->Cards, page->TotalCount};
+}
+
+void CollectionHelper::Init(const QList<CollectibleModelPtr>& collectibles,
+                            std::optional<CancellationToken> cancellationToken,
+                            CollectibleCreationDataPtr creationData,
+                            CollectibleDataController dataController) {
+    ResetCancellationTokenSources(cancellationToken);
+    dataFetched.reset();
+    collectibleCreationData = std::move(creationData);
+    collectibleDataController = std::move(dataController);
+    cancellationTokenSources.emplace();
+    collectibleControllers.emplace();
+    AttachCache(std::make_unique<PagedCards>(std::optional<QList<CollectibleModelPtr>>(collectibles)));
+    useLocalModelsOnly = true;
+    TotalCollectibleCountUpdated.Raise(int(collectibles.size()));
+}
+
+void CollectionHelper::RefreshWithExistingData(std::optional<CancellationToken> cancellationToken) {
+    if (!pagedData) {
+        VELog::LogError("Trying to refresh an uninitialized collection helper");
+        return;
+    }
+    ResetCancellationTokenSources(cancellationToken);
+    if (dataFetched == true) {
+        return;
+    }
+    const CancellationToken token = AddCancellationTokenForKey(0);
+    FetchFirst(token);
+}
+
+Task<std::optional<int>> CollectionHelper::RefreshData(std::optional<Lists::IndexRange> itemIndices,
+                                                       std::optional<CancellationToken> cancellationToken) {
+    if (!pagedData) {
+        co_return std::nullopt;
+    }
+    pagedData->Clear();
+    co_return co_await pagedData->RefreshData(itemIndices, cancellationToken.value_or(CancellationToken()));
+}
+
+bool CollectionHelper::UpdateCollectibleData(CollectibleCreationDataPtr creationData) {
+    if (dataFetched != true) {
+        return false;
+    }
+    collectibleCreationData =
+        creationData ? std::move(creationData) : std::make_shared<CollectibleCreationData>();
+    return true;
+}
+
+void CollectionHelper::UpdateDataController(CollectibleDataController dataController) {
+    collectibleDataController = std::move(dataController);
+    if (!collectibleControllers) {
+        return;
+    }
+    for (const ControllerWithIndex& entry : *collectibleControllers) {
+        if (entry.controller) {
+            entry.controller->SetSelectionController(collectibleDataController.selectionController);
+        }
+    }
+}
+
+void CollectionHelper::CollectibleReadyToDisplay(const Ref<SceneObject>& cell, int index,
+                                                 std::optional<int> maxVisibleItemCount) {
+    CollectibleReadyToDisplay(cell, index, index, maxVisibleItemCount, nullptr, nullptr);
+}
+
+void CollectionHelper::CollectibleReadyToDisplay(const Ref<SceneObject>& cell, int attachmentIndex,
+                                                 int collectibleIndex, std::optional<int> maxVisibleItemCount,
+                                                 ICollectionHelperInvoker* invoker,
+                                                 CollectibleCreationDataPtr overrideCreationData) {
+    ShowWhenReady(cell, attachmentIndex, collectibleIndex, maxVisibleItemCount, invoker,
+                  std::move(overrideCreationData));
+}
+
+Task<> CollectionHelper::ShowWhenReady(Ref<SceneObject> cell, int attachmentIndex, int collectibleIndex,
+                                       std::optional<int> maxVisibleItemCount,
+                                       ICollectionHelperInvoker* invoker,
+                                       CollectibleCreationDataPtr overrideCreationData) {
+    Q_UNUSED(attachmentIndex);
+    // A cell may ask before the owner's query has started; the wait ends with the cell or with the helper.
+    while (!pagedData) {
+        co_await Delay(CachePollInterval);
+        if (!cell) {
+            co_return;
+        }
+    }
+    if (!cell) {
+        co_return;
+    }
+    const int cellKey = cell->InstanceId();
+    const CancellationToken token = AddCancellationTokenForKey(cellKey);
+    pagedData->SetVisibleItemCount(maxVisibleItemCount.value_or(0));
+    const CollectibleModelPtr model = co_await GetCollectibleModelAtIndex(collectibleIndex, token);
+    if (token.IsCancelled() || !cell) {
+        co_return;
+    }
+    NoteFetched(model != nullptr);
+    DisplayCollectibleAtIndex(cellKey, cell, collectibleIndex, collectibleIndex, model, invoker,
+                              std::move(overrideCreationData));
+}
+
+void CollectionHelper::NoteFetched(bool found) {
+    if (dataFetched != false) {
+        dataFetched = found;
+    }
+}
+
+CollectibleSelectionController* CollectionHelper::SelectionController() const {
+    return collectibleDataController.selectionController.get();
+}
+
+void CollectionHelper::DisplayCollectibleAtIndex(int collectibleKey, const Ref<SceneObject>& parent,
+                                                 int attachmentIndex, int collectibleIndex,
+                                                 const CollectibleModelPtr& collectibleModel,
+                                                 ICollectionHelperInvoker* invoker,
+                                                 CollectibleCreationDataPtr overrideCreationData) {
+    if (collectibleIndex < 0 || !parent || !pagedData || !pagedData->HasDataAtIndex(collectibleIndex)) {
+        return;
+    }
+    try {
+        const CollectibleCreationDataPtr creationData =
+            overrideCreationData ? overrideCreationData : collectibleCreationData;
+        const Ref<CollectibleFactory> factory = CollectibleFactory::Instance();
+        if (!factory) {
+            throw std::runtime_error("there is no card factory");
+        }
+        const Ref<CollectibleController> view =
+            factory->Create(collectibleModel, creationData, Ref<QObject>(parent),
+                            collectibleDataController.selectionController);
+        if (!view) {
+            throw std::runtime_error("no card view could be built");
+        }
+        if (const auto layers = view->LayerController()) {
+            layers->SetEnabledLayers(creationData && creationData->ForceShowTags
+                                         ? CollectibleLayerSettings::FlagsEnabledTypes
+                                         : CollectibleLayerSettings::Instance()->GetCollectibleLayerTypes());
+        }
+        if (!IsRotatedFront()) {
+            auto parameters = std::make_shared<DisplayableItemActionParams>(true);
+            parameters->SetParam(DisplayableItemActionParams::ROTATE_FRONT, false);
+            view->ExecuteAction(DisplayableItemAction::ROTATE_180, parameters);
+        }
+        if (collectibleControllers && collectibleControllers->contains(collectibleKey)) {
+            DestroyCollectibleControllerByKey(collectibleKey, attachmentIndex, nullptr);
+        }
+        if (invoker) {
+            invoker->PassCreatedCollectible(view, attachmentIndex);
+        }
+        if (!collectibleControllers) {
+            collectibleControllers.emplace();
+        }
+        collectibleControllers->insert(collectibleKey, ControllerWithIndex{view, collectibleIndex});
+        CollectibleCreated.Raise(view, attachmentIndex);
+    } catch (const std::exception& error) {
+        if (collectibleControllers && collectibleControllers->contains(collectibleKey)) {
+            DestroyCollectibleControllerByKey(collectibleKey, attachmentIndex, nullptr);
+        }
+        VELog::LogError(QString("%1 failed to create '%2' collectible because of an error: %3")
+                            .arg("CollectionHelper", collectibleModel ? collectibleModel->Id() : QString(),
+                                 QString::fromUtf8(error.what())));
+    }
+}
+
+void CollectionHelper::DestroyCollectibleWithParent(const Ref<SceneObject>& parent, int index,
+                                                    ICollectionHelperInvoker* invoker) {
+    if (parent) {
+        DestroyCollectibleControllerByKey(parent->InstanceId(), index, invoker);
+    }
+}
+
+void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
+                                                         ICollectionHelperInvoker* invoker) {
+    const auto cancel = [this](int sourceKey) {
+        if (!cancellationTokenSources) {
+            return;
+        }
+        const auto found = cancellationTokenSources->constFind(sourceKey);
+        if (found != cancellationTokenSources->cend()) {
+            if (!found->IsCancelled()) {
+                found->Cancel();
+            }
+            cancellationTokenSources->remove(sourceKey);
+        }
+    };
+    cancel(key);
+    if (index == 0) {
+        cancel(0);
+    }
+    if (!collectibleControllers || !collectibleControllers->contains(key)) {
+        return;
+    }
+    const ControllerWithIndex entry = collectibleControllers->take(key);
+    if (invoker) {
+        invoker->PassDestroyedCollectible(entry.controller, index);
+    }
+    CollectibleDestroyed.Raise(entry.controller, index);
+    if (!DebugManager::ApplicationQuitting() && entry.controller) {
+        if (const Ref<CollectibleFactory> factory = CollectibleFactory::Instance()) {
+            factory->Destroy(entry.controller);
+        }
+    }
+}
+
+void CollectionHelper::DestroyCollectibles(ICollectionHelperInvoker* invoker) {
+    if (!collectibleControllers) {
+        return;
+    }
+    for (const int key : collectibleControllers->keys()) {
+        const auto found = collectibleControllers->constFind(key);
+        DestroyCollectibleControllerByKey(key, found != collectibleControllers->cend() ? found->index : -1,
+                                          invoker);
+    }
+}
+
+QList<Ref<CollectionHelper::CollectibleController>> CollectionHelper::GetCollectiblesWithIndex() const {
+    QList<Ref<CollectibleController>> shown;
+    if (collectibleControllers) {
+        for (const ControllerWithIndex& entry : *collectibleControllers) {
+            shown.append(entry.controller);
+        }
+    }
+    return shown;
+}
+
+void CollectionHelper::FlipAllCollectibles(float randomRange) {
+    auto parameters = std::make_shared<DisplayableItemActionParams>(false);
+    parameters->SetParam(DisplayableItemActionParams::ROTATE_FRONT, IsRotatedFront());
+    parameters->SetParam(DisplayableItemActionParams::RANDOMIZE, randomRange);
+    for (const Ref<CollectibleController>& card : GetCollectiblesWithIndex()) {
+        if (card) {
+            card->ExecuteAction(DisplayableItemAction::ROTATE_180, parameters);
+        }
+    }
+}
+
+void CollectionHelper::ToggleFlags(bool enabled) {
+    CollectibleLayerSettings* settings = CollectibleLayerSettings::Instance();
+    settings->SetAllFlagsEnabled(enabled);
+    for (const Ref<CollectibleController>& card : GetCollectiblesWithIndex()) {
+        if (card && card->LayerController()) {
+            card->LayerController()->SetEnabledLayers(settings->GetCollectibleLayerTypes());
+        }
+    }
+}
+
+Task<CollectionHelper::CollectibleModelPtr>
+CollectionHelper::GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> cancellationToken) {
+    if (!pagedData) {
+        co_return nullptr;
+    }
+    std::optional<CancellationSource> linked;
+    CancellationToken token;
+    if (cancellationToken && mainCancellationTokenSource) {
+        linked = CancellationSource::Linked({mainCancellationTokenSource->Token(), *cancellationToken});
+        token = linked->Token();
+    } else if (cancellationToken) {
+        token = *cancellationToken;
+    } else if (mainCancellationTokenSource) {
+        token = mainCancellationTokenSource->Token();
+    }
+    const CollectibleModelPtr model = co_await pagedData->GetData(index, token);
+    if (token.IsCancelled()) {
+        co_return nullptr;
+    }
+    if (!model) {
+        VELog::LogError("No Collectible found at index " + QString::number(index));
+        co_return nullptr;
+    }
+    co_return model;
+}
+
+QList<CollectionHelper::CollectibleModelPtr> CollectionHelper::GetCollectibleModelsAsList() const {
+    return pagedData ? pagedData->GetDataAsList() : QList<CollectibleModelPtr>();
+}
+
+void CollectionHelper::UpdateCollectibleModelAtIndexLocally(int index,
+                                                            const CollectibleModelPtr& updatedModel) {
+    if (pagedData && pagedData->TryGetCachedData(index)) {
+        pagedData->ReplaceItemInCache(index, updatedModel);
+    }
+}
+
+int CollectionHelper::GetIndexFromController(const Ref<CollectibleController>& controller) const {
+    if (collectibleControllers) {
+        for (const ControllerWithIndex& entry : *collectibleControllers) {
+            if (entry.controller.Get() == controller.Get()) {
+                return entry.index;
+            }
+        }
+    }
+    return 0;
+}
+
+std::shared_ptr<CollectionHelper::FindRequest>
+CollectionHelper::GetRequestDataContainingIndex(int index) const {
+    std::shared_ptr<CollectibleFindRequest> request =
+        currentMode == UpgradeablesMode ? std::make_shared<UpgradeableCollectiblesFindRequest>()
+                                        : std::make_shared<CollectibleFindRequest>();
+    const int pageCount = std::max(1, currentPageCount);
+    request->Page = std::max(0, index) / pageCount + 1;
+    request->PageCount = pageCount;
+    request->ProfileId = currentProfileId;
+    request->Mode = currentMode == UpgradeablesMode ? QString(UnlockedMode) : currentMode;
+    request->FilterFields = std::make_shared<ValueMap>(filters);
+    request->Sorts = std::make_shared<ValueList>(sort.value_or(ValueList{}));
+    request->Search = currentSearch;
+    return request;
+}
+
+CollectionHelperInitializationData CollectionHelper::GetInitializationDataContainingIndex(int index) const {
+    Q_UNUSED(index);
+    return CollectionHelperInitializationData(filters, sort.value_or(ValueList{}), currentMode, currentSearch,
+                                              currentProfileId, currentPageCount);
+}
+
+int CollectionHelper::Clear(std::optional<Lists::IndexRange> indicesToIgnore, float percentageToClear) {
+    return pagedData ? pagedData->Clear(indicesToIgnore, percentageToClear) : 0;
+}
+
+bool CollectionHelper::IsRotatedFront() const {
+    return !collectibleDataController.instanceController ||
+           collectibleDataController.instanceController->IsRotatedFront();
+}
+
+Task<> CollectionHelper::FetchFirst(CancellationToken token) {
+    co_await GetCollectibleModelAtIndex(0, token);
+}
+
+void CollectionHelper::ClearCancellationTokenSources() {
+    if (mainCancellationTokenSource) {
+        mainCancellationTokenSource->Cancel();
+    }
+    if (cancellationTokenSources) {
+        for (const CancellationSource& source : *cancellationTokenSources) {
+            if (!source.IsCancelled()) {
+                source.Cancel();
+            }
+        }
+        cancellationTokenSources->clear();
+    }
+}
+
+void CollectionHelper::ResetCancellationTokenSources(std::optional<CancellationToken> cancellationToken) {
+    ClearCancellationTokenSources();
+    ownerRegistration = Registration();
+    mainCancellationTokenSource.emplace();
+    if (!cancellationToken) {
+        return;
+    }
+    if (cancellationToken->IsCancelled()) {
+        ClearCancellationTokenSources();
+    } else {
+        ownerRegistration = cancellationToken->Register([this] { ClearCancellationTokenSources(); });
+    }
+}
+
+CancellationToken CollectionHelper::AddCancellationTokenForKey(int key) {
+    if (!cancellationTokenSources) {
+        cancellationTokenSources.emplace();
+    }
+    CancellationSource source;
+    const auto found = cancellationTokenSources->constFind(key);
+    if (found != cancellationTokenSources->cend()) {
+        found->Cancel();
+    }
+    cancellationTokenSources->insert(key, source);
+    return source.Token();
+}
+
+} // namespace Vexlin::Collection

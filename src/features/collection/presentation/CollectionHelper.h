@@ -1,0 +1,168 @@
+#pragma once
+
+#include "cards/collectibles/BinderRequests.h"
+#include "cards/collectibles/CollectibleModel.h"
+#include "cards/views/CollectibleFactory.h"
+#include "engine/events/Event.h"
+#include "engine/records/Value.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+#include "ui/lists/PagedData.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace Vexlin {
+class SceneObject;
+} // namespace Vexlin
+
+namespace Vexlin::Collection {
+
+/// The query of one card list: what to match, in which order, whose cards and how many a page.
+struct CollectionHelperInitializationData {
+    CollectionHelperInitializationData(ValueMap filter, std::optional<ValueList> sort, QString mode,
+                                       std::optional<QString> search, std::optional<QString> profileId,
+                                       int pageCount)
+        : Filter(std::move(filter)), Sort(std::move(sort)), Mode(std::move(mode)), Search(std::move(search)),
+          ProfileId(std::move(profileId)), PageCount(pageCount) {}
+
+    ValueMap Filter;
+    /// One-entry maps {sort key: ascending}.
+    std::optional<ValueList> Sort;
+    QString Mode;
+    std::optional<QString> Search;
+    /// None keeps the signed-in user.
+    std::optional<QString> ProfileId;
+    /// 0 keeps the default page size.
+    int PageCount = 0;
+};
+
+/// Told of the card views that a helper puts into and takes out of its cells.
+class ICollectionHelperInvoker {
+public:
+    virtual void PassCreatedCollectible(const Ref<Collectibles::CollectibleController>& cc, int index) = 0;
+    virtual void PassDestroyedCollectible(const Ref<Collectibles::CollectibleController>& cc, int index) = 0;
+
+protected:
+    ~ICollectionHelperInvoker() = default;
+};
+
+/// The model behind one card list: its query, the paged cache of its cards (or a fixed local list), and a
+/// card view for every visible cell, made when the cell comes and given back when it goes. It applies the
+/// list's flip state and overlay flags to every card it shows.
+class CollectionHelper : public LifetimeOwner {
+public:
+    using CollectibleController = Collectibles::CollectibleController;
+    using CollectibleModelPtr = Collectibles::CollectibleModelPtr;
+    using FindRequest = Collectibles::CollectibleFindRequestBase;
+    using PagedCards = Lists::PagedListDataWithCount<FindRequest, CollectibleModelPtr>;
+
+    static constexpr int DefaultPageCount = 75;
+    static constexpr auto UpgradeablesMode = "upgradeables";
+    static constexpr auto UnlockedMode = "unlocked";
+
+    struct ControllerWithIndex {
+        Ref<CollectibleController> controller;
+        int index = 0;
+    };
+
+    CollectionHelper();
+    ~CollectionHelper();
+
+    Event<int> TotalCollectibleCountUpdated;
+    Event<int, int> PageFetched;
+    Event<Ref<CollectibleController>, int> CollectibleCreated;
+    Event<Ref<CollectibleController>, int> CollectibleDestroyed;
+
+    /// A list paged from the server; the first page is asked for at once.
+    void Init(const CollectionHelperInitializationData& initializationData,
+              std::optional<CancellationToken> cancellationToken,
+              Collectibles::CollectibleCreationDataPtr creationData,
+              Collectibles::CollectibleDataController dataController);
+    /// A fixed list, never asking the server.
+    void Init(const QList<CollectibleModelPtr>& collectibles,
+              std::optional<CancellationToken> cancellationToken,
+              Collectibles::CollectibleCreationDataPtr creationData,
+              Collectibles::CollectibleDataController dataController);
+
+    /// The cells ask again for their cards, from the cache when the first card was found.
+    void RefreshWithExistingData(std::optional<CancellationToken> cancellationToken = {});
+    /// Empties the cache and re-pulls the pages around the range.
+    Task<std::optional<int>> RefreshData(std::optional<Lists::IndexRange> itemIndices = {},
+                                         std::optional<CancellationToken> cancellationToken = {});
+    /// Cards made from now on use these options; false while no card has been found.
+    bool UpdateCollectibleData(Collectibles::CollectibleCreationDataPtr creationData);
+    void UpdateDataController(Collectibles::CollectibleDataController dataController);
+
+    void CollectibleReadyToDisplay(const Ref<SceneObject>& cell, int index,
+                                   std::optional<int> maxVisibleItemCount = {});
+    void CollectibleReadyToDisplay(const Ref<SceneObject>& cell, int attachmentIndex, int collectibleIndex,
+                                   std::optional<int> maxVisibleItemCount, ICollectionHelperInvoker* invoker,
+                                   Collectibles::CollectibleCreationDataPtr overrideCreationData);
+    void DisplayCollectibleAtIndex(int collectibleKey, const Ref<SceneObject>& parent, int attachmentIndex,
+                                   int collectibleIndex, const CollectibleModelPtr& collectibleModel,
+                                   ICollectionHelperInvoker* invoker,
+                                   Collectibles::CollectibleCreationDataPtr overrideCreationData);
+    void DestroyCollectibleWithParent(const Ref<SceneObject>& parent, int index,
+                                      ICollectionHelperInvoker* invoker = nullptr);
+    void DestroyCollectibleControllerByKey(int key, int index, ICollectionHelperInvoker* invoker);
+    void DestroyCollectibles(ICollectionHelperInvoker* invoker = nullptr);
+    QList<Ref<CollectibleController>> GetCollectiblesWithIndex() const;
+
+    /// Turns every shown card to the list's current side; the owner has turned the shared state first.
+    void FlipAllCollectibles(float randomRange);
+    /// Stores the flags choice and applies it to every shown card.
+    void ToggleFlags(bool enabled);
+
+    Task<CollectibleModelPtr>
+    GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> cancellationToken = {});
+    QList<CollectibleModelPtr> GetCollectibleModelsAsList() const;
+    void UpdateCollectibleModelAtIndexLocally(int index, const CollectibleModelPtr& updatedModel);
+    int GetIndexFromController(const Ref<CollectibleController>& controller) const;
+    std::shared_ptr<FindRequest> GetRequestDataContainingIndex(int index) const;
+    CollectionHelperInitializationData GetInitializationDataContainingIndex(int index) const;
+    int Clear(std::optional<Lists::IndexRange> indicesToIgnore, float percentageToClear);
+    bool IsRotatedFront() const;
+
+    bool useLocalModelsOnly = false;
+    std::optional<bool> DataFetched() const { return dataFetched; }
+    const QString& CurrentProfileId() const { return currentProfileId; }
+    int CurrentPageCount() const { return currentPageCount; }
+
+    void ResetCancellationTokenSources(std::optional<CancellationToken> cancellationToken);
+    void ClearCancellationTokenSources();
+    CancellationToken AddCancellationTokenForKey(int key);
+
+private:
+    Task<> InitAsync(CollectionHelperInitializationData initializationData,
+                     std::optional<CancellationToken> cancellationToken);
+    Task<> ShowWhenReady(Ref<SceneObject> cell, int attachmentIndex, int collectibleIndex,
+                         std::optional<int> maxVisibleItemCount, ICollectionHelperInvoker* invoker,
+                         Collectibles::CollectibleCreationDataPtr overrideCreationData);
+    Task<std::optional<Lists::ModelsWithCount<CollectibleModelPtr>>>
+    FetchPage(std::shared_ptr<FindRequest> request);
+    Task<> FetchFirst(CancellationToken token);
+    void ForwardTotalCount(int count) { TotalCollectibleCountUpdated.Raise(count); }
+    void ForwardPageFetched(int page, int pageCount) { PageFetched.Raise(page, pageCount); }
+    void AttachCache(std::unique_ptr<PagedCards> cache);
+    void NoteFetched(bool found);
+    Collectibles::CollectibleSelectionController* SelectionController() const;
+
+    ValueMap filters;
+    std::optional<ValueList> sort;
+    QString currentMode;
+    QString currentProfileId;
+    QString currentSearch;
+    int currentPageCount = DefaultPageCount;
+    Collectibles::CollectibleCreationDataPtr collectibleCreationData;
+    Collectibles::CollectibleDataController collectibleDataController;
+    std::optional<QHash<int, ControllerWithIndex>> collectibleControllers;
+    std::unique_ptr<PagedCards> pagedData;
+    std::optional<QHash<int, CancellationSource>> cancellationTokenSources;
+    std::optional<CancellationSource> mainCancellationTokenSource;
+    std::optional<bool> dataFetched;
+    Registration ownerRegistration;
+};
+
+} // namespace Vexlin::Collection

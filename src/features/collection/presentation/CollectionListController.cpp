@@ -1,0 +1,351 @@
+#include "features/collection/presentation/CollectionListController.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/GameConfig.h"
+#include "core/config/SceneNames.h"
+#include "engine/objects/SceneObject.h"
+#include "features/collection/presentation/CollectionListView.h"
+#include "ui/loading/LoadingManager.h"
+
+#include <cmath>
+
+namespace Vexlin::Collection {
+
+using namespace Collectibles;
+
+void CollectionListController::Awake() {
+    if (collectionListView) {
+        collectionListView->ScrolledEvent.Add(this, &CollectionListController::OnScrolled);
+    }
+    collectionHelper = std::make_unique<CollectionHelper>();
+    HookHelper();
+}
+
+void CollectionListController::OnDestroy() {
+    if (collectionListView) {
+        collectionListView->CellAdded.Remove(this, &CollectionListController::OnCellAdded);
+        collectionListView->ScrolledEvent.RemoveAll(this);
+    }
+    if (cancellationTokenSource) {
+        cancellationTokenSource->Cancel();
+    }
+    if (collectionHelper) {
+        collectionHelper->DestroyCollectibles();
+    }
+    UnhookHelper();
+    HideLoading();
+}
+
+void CollectionListController::HookHelper() {
+    if (!collectionHelper) {
+        return;
+    }
+    collectionHelper->TotalCollectibleCountUpdated.Add(this, &CollectionListController::OnTotalCount);
+    collectionHelper->CollectibleCreated.Add(this, &CollectionListController::OnCardCreated);
+    collectionHelper->CollectibleDestroyed.Add(this, &CollectionListController::OnCardDestroyed);
+    if (collectionListView) {
+        collectionListView->CellAdded.Add(this, &CollectionListController::OnCellAdded);
+        collectionListView->CellRemoved.Add(this, &CollectionListController::OnCellRemoved);
+    }
+}
+
+void CollectionListController::UnhookHelper() {
+    if (collectionHelper) {
+        collectionHelper->TotalCollectibleCountUpdated.RemoveAll(this);
+        collectionHelper->CollectibleCreated.RemoveAll(this);
+        collectionHelper->CollectibleDestroyed.RemoveAll(this);
+    }
+    if (collectionListView) {
+        collectionListView->CellAdded.Remove(this, &CollectionListController::OnCellAdded);
+        collectionListView->CellRemoved.Remove(this, &CollectionListController::OnCellRemoved);
+    }
+}
+
+void CollectionListController::RenewCancellation() {
+    if (cancellationTokenSource) {
+        cancellationTokenSource->Cancel();
+    }
+    cancellationTokenSource.emplace();
+}
+
+void CollectionListController::Prepare(const CollectionListInitializationData& listData) {
+    Reset();
+    ShowLoading();
+    position = listData.position;
+    modeData = listData.modeData;
+    profileId = listData.profileId;
+    RenewCancellation();
+}
+
+void CollectionListController::Init(const CollectionHelperInitializationData& helperData,
+                                    CollectibleCreationDataPtr creationData,
+                                    CollectibleDataController dataController,
+                                    const CollectionListInitializationData& listData) {
+    Prepare(listData);
+    collectionHelper->Init(helperData, cancellationTokenSource->Token(), std::move(creationData),
+                           std::move(dataController));
+}
+
+void CollectionListController::Init(const QList<CollectibleModelPtr>& collectibles,
+                                    CollectibleCreationDataPtr creationData,
+                                    const CollectionListInitializationData& listData,
+                                    CollectibleDataController dataController) {
+    Prepare(listData);
+    collectionHelper->Init(collectibles, cancellationTokenSource->Token(), std::move(creationData),
+                           std::move(dataController));
+}
+
+void CollectionListController::ReloadCollectibles(bool keepScrollPosition) {
+    ShowLoading();
+    const float current = collectionListView ? collectionListView->GetNormalizedPosition() : 0;
+    RenewCancellation();
+    collectionHelper->RefreshWithExistingData(cancellationTokenSource->Token());
+    if (collectionListView) {
+        collectionListView->Clear();
+        collectionListView->Init(collectibleCount, keepScrollPosition ? current : position);
+    }
+}
+
+Task<> CollectionListController::Reload(CancellationToken cancellationToken) {
+    ShowLoading();
+    std::optional<Lists::IndexRange> visible;
+    if (collectionListView) {
+        visible = collectionListView->VisibleItemIndices();
+        position = collectionListView->GetNormalizedPosition();
+    }
+    co_await collectionHelper->RefreshData(visible, cancellationToken);
+    if (cancellationToken.IsCancelled() || !collectionListView) {
+        co_return;
+    }
+    const float current = collectionListView->GetNormalizedPosition();
+    collectionListView->Clear();
+    collectionListView->Init(collectibleCount, current);
+}
+
+void CollectionListController::DestroyCollectibles() {
+    RenewCancellation();
+    if (collectionHelper) {
+        collectionHelper->DestroyCollectibles();
+    }
+    if (collectionListView) {
+        collectionListView->Clear();
+    }
+}
+
+void CollectionListController::Reset() {
+    if (cancellationTokenSource && !cancellationTokenSource->IsCancelled()) {
+        cancellationTokenSource->Cancel();
+    }
+    cancellationTokenSource.reset();
+    DestroyCollectibles();
+    collectibleCount = 0;
+    UnhookHelper();
+    collectionHelper = std::make_unique<CollectionHelper>();
+    HookHelper();
+    onCollectibleTappedHandler = nullptr;
+}
+
+int CollectionListController::ClearCache(bool ignoreVisibleItems, float percentageToClear) {
+    if (!collectionHelper) {
+        return 0;
+    }
+    std::optional<Lists::IndexRange> keep;
+    if (!ignoreVisibleItems && collectionListView) {
+        keep = collectionListView->VisibleItemIndices();
+    }
+    return collectionHelper->Clear(keep, percentageToClear);
+}
+
+QList<CollectibleModelPtr> CollectionListController::GetAllModels() const {
+    return collectionHelper ? collectionHelper->GetCollectibleModelsAsList() : QList<CollectibleModelPtr>();
+}
+
+Task<CollectibleModelPtr>
+CollectionListController::GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> token) {
+    if (!collectionHelper) {
+        co_return nullptr;
+    }
+    co_return co_await collectionHelper->GetCollectibleModelAtIndex(index, token);
+}
+
+bool CollectionListController::UpdateCollectibleData(CollectibleCreationDataPtr creationData) {
+    return collectionHelper && collectionHelper->UpdateCollectibleData(std::move(creationData));
+}
+
+void CollectionListController::UpdateDataController(CollectibleDataController dataController) {
+    if (collectionHelper) {
+        collectionHelper->UpdateDataController(std::move(dataController));
+    }
+}
+
+void CollectionListController::FlipAllCollectibles() {
+    collectionHelper->FlipAllCollectibles(randomizeFlipSpeed);
+}
+
+void CollectionListController::ToggleFlags(bool enabled) {
+    collectionHelper->ToggleFlags(enabled);
+}
+
+void CollectionListController::ScrollToTop() {
+    if (collectionListView) {
+        collectionListView->ScrollToTop();
+    }
+}
+
+void CollectionListController::SetScrollbar(const Ref<ReleaseScrollbar>& scrollbar) {
+    if (collectionListView) {
+        collectionListView->SetScrollbar(scrollbar);
+    }
+}
+
+void CollectionListController::RemoveScrollbar(const Ref<ReleaseScrollbar>& scrollbar) {
+    if (collectionListView) {
+        collectionListView->RemoveScrollbar(scrollbar);
+    }
+}
+
+void CollectionListController::OnTotalCount(int count) {
+    collectibleCount = std::max(0, count);
+    if (collectionListView) {
+        collectionListView->Init(collectibleCount, position);
+    }
+    HideLoading();
+}
+
+void CollectionListController::OnCellAdded(const Ref<SceneObject>& cell, int index) {
+    cellsByIndex.insert(index, cell);
+    collectionHelper->CollectibleReadyToDisplay(
+        cell, index, collectionListView ? collectionListView->MaxVisibleItemCount() : std::nullopt);
+}
+
+void CollectionListController::OnCellRemoved(const Ref<SceneObject>& cell, int index) {
+    collectionHelper->DestroyCollectibleWithParent(cell, index);
+    if (cellsByIndex.value(index).Get() == cell.Get()) {
+        cellsByIndex.remove(index);
+    }
+}
+
+Ref<SceneObject> CollectionListController::AttachOf(int index) const {
+    return cellsByIndex.value(index);
+}
+
+void CollectionListController::OnCardCreated(const Ref<CollectibleController>& card, int index) {
+    if (!card) {
+        return;
+    }
+    if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
+        attach->Children().first()->SetActive(false);
+    }
+    const Ref<CollectionListController> self(this);
+    card->OnTap = [self](Ref<DisplayableItems::DisplayableItemController> tapped) {
+        if (self) {
+            self->OnTapped(tapped.As<CollectibleController>());
+        }
+    };
+    if (GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle())) {
+        const Subscription doubleTap = card->AddDoubleTapListener(this, [self](auto) {
+            if (self) {
+                self->FlipEvent.Raise();
+            }
+        });
+        const Subscription longPress = card->AddLongPressListener(this, [self](auto pressed) {
+            if (self) {
+                self->OnLongPressed(pressed.template As<CollectibleController>());
+            }
+        });
+        gestureSubscriptions.insert(card.Get(), {doubleTap, longPress});
+    }
+    HideLoading();
+    OnCollectibleCreated.Raise(card);
+}
+
+void CollectionListController::OnCardDestroyed(const Ref<CollectibleController>& card, int index) {
+    if (!card) {
+        return;
+    }
+    if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
+        attach->Children().first()->SetActive(true);
+    }
+    card->OnTap = nullptr;
+    if (const auto found = gestureSubscriptions.constFind(card.Get()); found != gestureSubscriptions.cend()) {
+        card->RemoveDoubleTapListener(found->first);
+        card->RemoveLongPressListener(found->second);
+        gestureSubscriptions.erase(found);
+    }
+    OnCollectibleDestroyed.Raise(card);
+}
+
+Task<> CollectionListController::OnTapped(Ref<CollectibleController> card) {
+    if (onCollectibleTappedHandler) {
+        const CollectibleTappedHandler handler = onCollectibleTappedHandler;
+        if (co_await handler(card)) {
+            co_return;
+        }
+    }
+    if (OpenCollectibleDetails && card) {
+        co_await OpenCollectibleDetails(this, card);
+    }
+}
+
+void CollectionListController::OnLongPressed(const Ref<CollectibleController>& card) {
+    const CollectibleModelPtr model = card ? card->GetModel() : nullptr;
+    if (!model || !InspectCollectible) {
+        return;
+    }
+    if (!InspectCollectible(model, collectionHelper->IsRotatedFront(), {})) {
+        return;
+    }
+    AnalyticsManager::TrackEventMetadata(
+        "inspect_mode.open",
+        AnalyticsMetadata{{"collectible_id", model->Id()}, {"from", SceneNames::RedemptionCelebration()}});
+}
+
+void CollectionListController::OnCollectibleDetailClosed(int startIndex, int currentIndex) {
+    if (currentIndex < 0 || currentIndex == startIndex || !collectionListView) {
+        return;
+    }
+    const int columns = collectionListView->ColumnCount();
+    const std::optional<Lists::IndexRange> visible = collectionListView->VisibleItemIndices();
+    if (columns < 1 || !visible) {
+        return;
+    }
+    const auto row = [columns](int index) { return std::floor(double(index) / columns); };
+    const double startRow = row(startIndex);
+    const double currentRow = row(currentIndex);
+    if (startRow == currentRow) {
+        return;
+    }
+    const auto [first, last] = *visible;
+    if (currentRow == row(first) && row(first) < startRow) {
+        collectionListView->ScrollToIndex(currentIndex);
+    } else if (currentRow == row(last - columns) && row(last - columns) > startRow) {
+        collectionListView->ScrollEndToIndex(currentIndex);
+    } else if (currentIndex < first) {
+        collectionListView->ScrollToIndex(currentIndex);
+    } else if (currentIndex > last - columns) {
+        collectionListView->ScrollEndToIndex(currentIndex);
+    }
+}
+
+void CollectionListController::ShowLoading() {
+    if (loadingScreen) {
+        return;
+    }
+    if (const auto manager = LoadingManager::Instance()) {
+        loadingScreen = manager->ShowTargetedLoadingScreen(
+            Ref<QObject>(collectionListView ? collectionListView->Object().Get() : Object().Get()),
+            LoadingScreenType::Default);
+    }
+}
+
+void CollectionListController::HideLoading() {
+    if (!loadingScreen) {
+        return;
+    }
+    if (const auto manager = LoadingManager::Instance()) {
+        manager->HideTargetedLoadingScreen(loadingScreen, LoadingScreenType::Default);
+    }
+    loadingScreen = nullptr;
+}
+
+} // namespace Vexlin::Collection

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "features/collection/presentation/CollectionHelper.h"
+#include "features/collection/presentation/CollectionInitializationData.h"
+#include "features/collection/presentation/CollectionListView.h"
+
+namespace Vexlin {
+class ReleaseScrollbar;
+} // namespace Vexlin
+
+namespace Vexlin::Collection {
+
+/// The logic of one category page: its helper pages the cards and fills the visible cells, and a tap on a
+/// card goes to the screen's handler or, without one, to the card's detail screen.
+class CollectionListController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Opens the card detail screen on the list's cards. Filled by the card detail screen; while it is
+    /// empty a tap that no screen handles does nothing.
+    using DetailOpener =
+        std::function<Task<>(Ref<CollectionListController>, Ref<Collectibles::CollectibleController>)>;
+    static inline DetailOpener OpenCollectibleDetails;
+    /// Opens inspect mode on a card, answering false when it could not; filled by the inspect feature.
+    using Inspector =
+        std::function<bool(Collectibles::CollectibleModelPtr, bool front, std::function<void()> onClose)>;
+    static inline Inspector InspectCollectible;
+
+    Event<Ref<Collectibles::CollectibleController>> OnCollectibleCreated;
+    Event<Ref<Collectibles::CollectibleController>> OnCollectibleDestroyed;
+    Event<float> PositionUpdated;
+    /// A card was tapped twice.
+    Event<> FlipEvent;
+
+    void Init(const CollectionHelperInitializationData& helperData,
+              Collectibles::CollectibleCreationDataPtr creationData,
+              Collectibles::CollectibleDataController dataController,
+              const CollectionListInitializationData& listData);
+    void Init(const QList<Collectibles::CollectibleModelPtr>& collectibles,
+              Collectibles::CollectibleCreationDataPtr creationData,
+              const CollectionListInitializationData& listData,
+              Collectibles::CollectibleDataController dataController);
+    void SetCollectibleTappedHandler(CollectibleTappedHandler handler) {
+        onCollectibleTappedHandler = std::move(handler);
+    }
+
+    void ReloadCollectibles(bool keepScrollPosition);
+    Task<> Reload(CancellationToken cancellationToken);
+    void DestroyCollectibles();
+    void Reset();
+    int ClearCache(bool ignoreVisibleItems, float percentageToClear);
+    QList<Collectibles::CollectibleModelPtr> GetAllModels() const;
+    Task<Collectibles::CollectibleModelPtr>
+    GetCollectibleModelAtIndex(int index, std::optional<CancellationToken> token = {});
+    bool UpdateCollectibleData(Collectibles::CollectibleCreationDataPtr creationData);
+    void UpdateDataController(Collectibles::CollectibleDataController dataController);
+    void FlipAllCollectibles();
+    void ToggleFlags(bool enabled);
+    void ScrollToTop();
+    void SetScrollbar(const Ref<ReleaseScrollbar>& scrollbar);
+    void RemoveScrollbar(const Ref<ReleaseScrollbar>& scrollbar);
+
+    /// Brings the card shown last on the detail screen into view when it left the visible rows.
+    void OnCollectibleDetailClosed(int startIndex, int currentIndex);
+
+    Ref<CollectionListView> ListView() const { return collectionListView; }
+    CollectionHelper* Helper() const { return collectionHelper.get(); }
+    const QString& ProfileId() const { return profileId; }
+    const CollectibleDetail::CollectibleDetailModeDataPtr& ModeData() const { return modeData; }
+    int CollectibleCount() const { return collectibleCount; }
+    float SavedPosition() const { return position; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Prepare(const CollectionListInitializationData& listData);
+    void HookHelper();
+    void UnhookHelper();
+    /// The attach point of the cell that shows the card at `index`.
+    Ref<SceneObject> AttachOf(int index) const;
+    void OnTotalCount(int count);
+    void OnCardCreated(const Ref<Collectibles::CollectibleController>& card, int index);
+    void OnCardDestroyed(const Ref<Collectibles::CollectibleController>& card, int index);
+    void OnCellAdded(const Ref<SceneObject>& cell, int index);
+    void OnCellRemoved(const Ref<SceneObject>& cell, int index);
+    void OnScrolled(float value) { PositionUpdated.Raise(value); }
+    Task<> OnTapped(Ref<Collectibles::CollectibleController> card);
+    void OnLongPressed(const Ref<Collectibles::CollectibleController>& card);
+    void ShowLoading();
+    void HideLoading();
+    void RenewCancellation();
+
+    AUTHORED_REF(CollectionListView, collectionListView);
+    AUTHORED(float, randomizeFlipSpeed, 0.25f);
+
+    std::unique_ptr<CollectionHelper> collectionHelper;
+    CollectibleDetail::CollectibleDetailModeDataPtr modeData;
+    float position = NoScrollPosition;
+    QString profileId;
+    int collectibleCount = 0;
+    Ref<SceneObject> loadingScreen;
+    std::optional<CancellationSource> cancellationTokenSource;
+    CollectibleTappedHandler onCollectibleTappedHandler;
+    QHash<const void*, std::pair<Subscription, Subscription>> gestureSubscriptions;
+    QHash<int, Ref<SceneObject>> cellsByIndex;
+};
+
+} // namespace Vexlin::Collection

@@ -1,0 +1,119 @@
+#include "features/collection/presentation/CollectionListView.h"
+
+#include "core/localization/I2Loc.h"
+#include "engine/geometry/RectTransform.h"
+#include "engine/typography/TextItem.h"
+
+namespace Vexlin::Collection {
+
+void CollectionListView::Awake() {
+    if (noCollectiblesText) {
+        noCollectiblesText->Object()->SetActive(false);
+    }
+    if (scrollView) {
+        scrollView->CellAdded.Add(this, &CollectionListView::OnCellAdded);
+        scrollView->CellRemoved.Add(this, &CollectionListView::OnCellRemoved);
+        scrollView->ScrolledEvent.Add(this, &CollectionListView::OnScrolled);
+    }
+}
+
+void CollectionListView::OnDestroy() {
+    if (scrollView) {
+        scrollView->CellAdded.RemoveAll(this);
+        scrollView->CellRemoved.RemoveAll(this);
+        scrollView->ScrolledEvent.RemoveAll(this);
+    }
+}
+
+Ref<SceneObject> CollectionListView::AttachOf(const Ref<AutoScrollCell>& cell) {
+    if (!cell) {
+        return nullptr;
+    }
+    const Ref<RectTransform> attach = cell->GetAttachPoint();
+    return attach ? attach->Object() : cell->Object();
+}
+
+void CollectionListView::OnCellAdded(const Ref<AutoScrollCell>& cell, int index) {
+    CellAdded.Raise(AttachOf(cell), index);
+}
+
+void CollectionListView::OnCellRemoved(const Ref<AutoScrollCell>& cell, int index) {
+    CellRemoved.Raise(AttachOf(cell), index);
+}
+
+std::optional<int> CollectionListView::MaxVisibleItemCount() const {
+    return scrollView ? std::optional(scrollView->MaxVisibleItemCount()) : std::nullopt;
+}
+
+std::optional<Lists::IndexRange> CollectionListView::VisibleItemIndices() const {
+    if (!scrollView) {
+        return std::nullopt;
+    }
+    const auto range = scrollView->VisibleItemIndices();
+    if (!range) {
+        return std::nullopt;
+    }
+    return Lists::IndexRange{range->First, range->Last};
+}
+
+int CollectionListView::ColumnCount() const {
+    return scrollView ? scrollView->PersistentColumnCount() : 0;
+}
+
+void CollectionListView::Init(int numItems, float normalizedPosition) {
+    if (scrollView) {
+        scrollView->Init(numItems, normalizedPosition, false);
+    }
+    if (!noCollectiblesText) {
+        return;
+    }
+    noCollectiblesText->Object()->SetActive(numItems <= 0);
+    if (numItems <= 0 && !noCollectiblesMessageTerm.isEmpty() && noCollectiblesMessageTerm != "-") {
+        noCollectiblesText->SetText(I2Loc::Get(noCollectiblesMessageTerm));
+    }
+}
+
+void CollectionListView::Clear() {
+    if (scrollView) {
+        scrollView->Clear();
+    }
+    if (noCollectiblesText) {
+        noCollectiblesText->Object()->SetActive(false);
+    }
+}
+
+void CollectionListView::ScrollToTop() {
+    if (scrollView) {
+        scrollView->ScrollToTop();
+    }
+}
+
+void CollectionListView::SetScrollbar(const Ref<ReleaseScrollbar>& scrollbar) {
+    if (scrollView) {
+        scrollView->SetScrollbar(scrollbar);
+    }
+}
+
+void CollectionListView::RemoveScrollbar(const Ref<ReleaseScrollbar>& scrollbar) {
+    if (scrollView) {
+        scrollView->RemoveScrollbar(scrollbar);
+    }
+}
+
+void CollectionListView::ScrollToIndex(int index) {
+    if (scrollView) {
+        scrollView->ScrollToIndex(index, false);
+    }
+}
+
+void CollectionListView::ScrollEndToIndex(int index) {
+    if (scrollView) {
+        scrollView->ScrollEndToIndex(index);
+    }
+}
+
+float CollectionListView::GetNormalizedPosition() const {
+    return scrollView ? scrollView->VerticalNormalizedPosition() : 0;
+}
+
+} // namespace Vexlin::Collection

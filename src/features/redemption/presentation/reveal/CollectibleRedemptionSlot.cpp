@@ -1,0 +1,107 @@
+#include "features/redemption/presentation/reveal/CollectibleRedemptionSlot.h"
+
+#include "cards/views/CollectibleFactory.h"
+#include "engine/animation/Animator.h"
+#include "engine/controls/Button.h"
+#include "features/redemption/presentation/reveal/CollectibleRedemptionListSequence.h"
+#include "ui/fields/PropertyFieldEvaluatorGroup.h"
+
+namespace Vexlin::Redemption {
+
+using Collectibles::CollectibleFactory;
+
+CollectibleRedemptionSlot::CollectibleRedemptionSlot(QObject* parent)
+    : Component(parent), thumbnailCreationData(std::make_shared<Collectibles::CollectibleCreationData>()) {
+    thumbnailCreationData->Type = Templates::TemplateType::UITemplate;
+    thumbnailCreationData->Size = Templates::TemplateSize::Small;
+    thumbnailCreationData->EnabledInteractionLayers = {};
+}
+
+void CollectibleRedemptionSlot::Awake() {
+    const auto invoke = [](const Action& action) {
+        if (action) {
+            action();
+        }
+    };
+    if (button) {
+        button->Clicked.Add(this, [this, invoke] { invoke(OnClick); });
+    }
+    if (inspectButton) {
+        inspectButton->Clicked.Add(this, [this, invoke] { invoke(OnInspect); });
+    }
+    if (interactButton) {
+        interactButton->Clicked.Add(this, [this, invoke] { invoke(OnInteract); });
+    }
+}
+
+void CollectibleRedemptionSlot::OnDestroy() {
+    for (const Ref<Button>& each : {button.Get(), inspectButton.Get(), interactButton.Get()}) {
+        if (each) {
+            each->Clicked.RemoveAll(this);
+        }
+    }
+    OnClick = nullptr;
+}
+
+void CollectibleRedemptionSlot::Init(Collectibles::CollectibleModelPtr collectible, Action onClick,
+                                     Action onInspect, Action onInteract) {
+    Cleanup();
+    OnClick = std::move(onClick);
+    OnInspect = std::move(onInspect);
+    OnInteract = std::move(onInteract);
+    if (collectibleEvaluator) {
+        collectibleEvaluator->Evaluate(collectible);
+    }
+    const Ref<CollectibleFactory> factory = CollectibleFactory::Instance();
+    if (factory && collectible && thumbnailAttach) {
+        collectibleThumbnail = factory->Create(collectible, thumbnailCreationData, thumbnailAttach->Item());
+    }
+}
+
+void CollectibleRedemptionSlot::Cleanup() {
+    if (collectibleThumbnail) {
+        if (const Ref<CollectibleFactory> factory = CollectibleFactory::Instance()) {
+            factory->Destroy(collectibleThumbnail);
+        }
+        collectibleThumbnail = nullptr;
+    }
+    if (collectibleEvaluator) {
+        collectibleEvaluator->Cleanup();
+    }
+}
+
+void CollectibleRedemptionSlot::SetViewed(bool viewed) {
+    if (unviewedRoot) {
+        unviewedRoot->SetActive(!viewed);
+    }
+    if (button && CollectibleRedemptionListSequence::LockOrder) {
+        button->SetActive(viewed);
+    }
+    if (thumbnailAttach) {
+        thumbnailAttach->SetActive(viewed);
+    }
+}
+
+void CollectibleRedemptionSlot::SetSelected(bool isSelected) {
+    if (selectedRoot) {
+        selectedRoot->SetActive(isSelected);
+    }
+}
+
+void CollectibleRedemptionSlot::SetInteractable(bool isInteractable, bool immediate) {
+    if (inspectRoot) {
+        inspectRoot->SetActive(!isInteractable);
+    }
+    if (interactRoot) {
+        interactRoot->SetActive(isInteractable);
+    }
+    if (!isInteractable || !interactAnimator) {
+        return;
+    }
+    const QString& trigger = immediate ? interactImmediateTrigger : interactTrigger;
+    if (!trigger.isEmpty()) {
+        interactAnimator->SetTrigger(trigger);
+    }
+}
+
+} // namespace Vexlin::Redemption

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/popups/PopupCallback.h"
+#include "ui/popups/sortfilter/SortFilterPopupViewBase.h"
+
+namespace Vexlin {
+
+class Button;
+
+/// The sort-and-filter popup: the view's blocks, a block of custom options, and Cancel and Accept. Accepting
+/// hands the working copy back with whether it makes the same choice as on opening; either answer closes it.
+class SortFilterPopup : public SortFilterPopupViewBase {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using AcceptCallback = OwnedCallback<const SortFilter::SortFilterDataPtr&, bool>;
+    using CustomOptionCallback = OwnedCallback<int, bool>;
+
+    /// Called once, before the popup shows. Without data the popup stays empty and only closes.
+    void Initialize(const SortFilter::SortFilterDataPtr& data, AcceptCallback acceptCallback,
+                    PopupCallback cancelCallback, CustomOptionCallback customOptionSelectedCallback);
+    void Refresh(const SortFilter::SortFilterDataPtr& data) override;
+
+    void OnAccept();
+    void OnCancel();
+    void Close();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void RefreshCustomOptions();
+    void OnCustomOptionSwitched(int index, bool active);
+
+    AUTHORED_REF(ToggleBlock, customBlock);
+    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REF(Button, acceptButton);
+    AUTHORED_REF(Button, exitButton);
+
+    AcceptCallback acceptedEvent;
+    PopupCallback cancelEvent;
+    CustomOptionCallback customOptionSelectedEvent;
+    bool closed = false;
+};
+
+} // namespace Vexlin

@@ -1,0 +1,112 @@
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/records/Json.h"
+#include "engine/space/Transform.h"
+#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/presentation/reveal/CollectibleRedemptionListSequence.h"
+#include "features/redemption/presentation/reveal/CollectibleRedemptionSlotSequence.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
+
+#include <boost/json/parse.hpp>
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Redemption;
+
+/// A pack is opened: it arrives, tears open at a tap, and its cards turn onto the stage one by one.
+class CardReveal : public CelebrationTaps {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        LaunchSignedIn();
+        WaitFor("Seasoned Collector");
+    }
+
+    Task<bool> OpenPack() {
+        const SandboxAnswer answer =
+            sandbox.Grant(boost::json::parse(R"({"packs": {"pack-elite": 1}})").as_object());
+        auto claim = std::make_shared<RedemptionResponseData>(FromJson<RedemptionResponseData>(answer.body));
+        Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
+        WaitFor("PackStep");
+        StepTime(1s);
+        Tap("Continue");
+        WaitFor("RevealStrip");
+        StepTime(2s);
+        return celebration;
+    }
+
+    Ref<CollectibleRedemptionListSequence> List() {
+        return Find<SceneObject>("PackStep")->GetComponentInChildren<CollectibleRedemptionListSequence>();
+    }
+
+    QString CardsLeft() { return TextOf("CardsLeft"); }
+};
+
+TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
+    const Task<bool> celebration = OpenPack();
+    const Ref<CollectibleRedemptionListSequence> list = List();
+    ASSERT_TRUE(list);
+    Screenshot("redemption/reveal-first-card");
+    EXPECT_EQ(list->CurrentSlotIdx(), 0);
+    EXPECT_EQ(CardsLeft(), "4");
+    EXPECT_TRUE(Sees("RevealTapHint")) << "the hint shows in a user's first reveals";
+    EXPECT_LE(list->PreparedIndexes().size(), CollectibleRedemptionListSequence::MAX_SLOT_SEQUENCE_COUNT);
+
+    for (int next = 1; next < 5; ++next) {
+        TapCelebration();
+        StepTime(1.5s);
+        EXPECT_EQ(list->CurrentSlotIdx(), next);
+        EXPECT_EQ(CardsLeft(), QString::number(4 - next));
+        if (next == 2) {
+            Screenshot("redemption/reveal-third-card");
+        }
+    }
+    TapCelebration();
+    StepTime(2s);
+    EXPECT_FALSE(celebration.IsRunning())
+        << "a tap after the last card ends the reveal, and the pack is the only step";
+}
+
+TEST_F(CardReveal, TheSelectedSlotTurnsItsCardOverAndASeenSlotShowsItsCardAgain) {
+    const Task<bool> celebration = OpenPack();
+    const Ref<CollectibleRedemptionListSequence> list = List();
+    ASSERT_TRUE(list);
+    TapCelebration();
+    StepTime(1.5s);
+    ASSERT_EQ(list->CurrentSlotIdx(), 1);
+
+    const auto pivotAngle = [&] {
+        const Ref<CollectibleRedemptionSlotSequence> current = list->CurrentSequence();
+        return current ? current->IsShowing() : false;
+    };
+    EXPECT_TRUE(pivotAngle());
+    Tap("SelectedRing");
+    StepTime(1s);
+    Screenshot("redemption/reveal-flipped");
+    EXPECT_EQ(list->CurrentSlotIdx(), 1) << "a flip keeps the card on stage";
+
+    const QList<int> unviewed = list->UnviewedIndexes();
+    // The first card's slot sits left of the selected one.
+    Tap(Locator("SlotButton").Nth(0));
+    StepTime(1.5s);
+    EXPECT_EQ(list->CurrentSlotIdx(), 0);
+    EXPECT_EQ(list->UnviewedIndexes(), unviewed) << "seeing a card again changes nothing to come";
+    EXPECT_TRUE(celebration.IsRunning());
+}
+
+TEST_F(CardReveal, TheTapHintShowsInTheFirstThreeRevealsOnly) {
+    NorkaPlayerPrefs::RedemptionContainerTapHintViews.SetValue(1);
+    Task<bool> first = OpenPack();
+    EXPECT_TRUE(Sees("RevealTapHint"));
+    EXPECT_EQ(NorkaPlayerPrefs::RedemptionContainerTapHintViews.Value(), 0);
+    PressBack();
+    StepTime(2s);
+    ASSERT_FALSE(first.IsRunning());
+
+    Task<bool> second = OpenPack();
+    EXPECT_FALSE(Sees("RevealTapHint"));
+    EXPECT_EQ(NorkaPlayerPrefs::RedemptionContainerTapHintViews.Value(), 0) << "the count never goes below 0";
+}
+
+} // namespace
+} // namespace Vexlin::Testing

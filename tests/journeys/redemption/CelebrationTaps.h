@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin::Testing {
+
+/// Taps that move a celebration on, wherever it is: on its continue area, or, while a pack's cards are
+/// revealed, on the card on stage.
+class CelebrationTaps : public Journey {
+protected:
+    bool CelebrationShows() { return Sees("Continue") || Sees("RevealStage"); }
+
+    void TapCelebration() {
+        if (Sees("Continue")) {
+            Tap("Continue");
+            return;
+        }
+        hands.Tap(hands.CentreOf(Find<SceneObject>("RevealStage")));
+    }
+
+    /// Enough taps for a pack or two and the rest of a claim.
+    static constexpr int TapsToEnd = 40;
+};
+
+} // namespace Vexlin::Testing
