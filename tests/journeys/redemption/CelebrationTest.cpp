@@ -157,7 +157,8 @@ TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
     int grown = 0;
     for (const Sets::SetProgressDataStore& store : stores) {
         for (const auto& variant : store.VariantData) {
-            EXPECT_EQ(variant->ProgressChange(), static_cast<int>(newPerVariant.value(variant->VariantId()).size()))
+            EXPECT_EQ(variant->ProgressChange(),
+                      static_cast<int>(newPerVariant.value(variant->VariantId()).size()))
                 << variant->VariantId().toStdString();
             grown += variant->ProgressChange() > 0 ? 1 : 0;
         }

@@ -95,7 +95,8 @@ void SummaryRedemptionSequenceData::SetProgressTracker(std::shared_ptr<Sets::Set
     trackerLoad = ProcessTrackerAsync(std::move(tracker));
 }
 
-Task<bool> SummaryRedemptionSequenceData::ProcessTrackerAsync(std::shared_ptr<Sets::SetProgressTracker> tracker) {
+Task<bool>
+SummaryRedemptionSequenceData::ProcessTrackerAsync(std::shared_ptr<Sets::SetProgressTracker> tracker) {
     QList<VariantProgressList> stores;
     for (const Sets::SetProgressDataStore& store : co_await tracker->GetExecuteTask()) {
         stores.append(store.VariantData);
