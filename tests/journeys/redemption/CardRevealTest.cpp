@@ -1,3 +1,4 @@
+#include "core/prefs/AppSettings.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/records/Json.h"
 #include "engine/space/Transform.h"
@@ -20,6 +21,8 @@ protected:
         Journey::SetUp();
         LaunchSignedIn();
         WaitFor("Seasoned Collector");
+        // The pack is the celebration's only step: no set-progress summary follows it.
+        AppSettings::SetValueForSetting(AppSettings::PROGRESS_SUMMARY_ENABLED, false);
     }
 
     Task<bool> OpenPack() {

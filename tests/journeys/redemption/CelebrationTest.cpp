@@ -136,7 +136,14 @@ TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
     const size_t summaries = Requests("collections://variants/summary").size();
     const RedemptionResponseDataPtr claim = Claim(R"({"packs": {"pack-elite": 1}})");
     const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
-    TapThrough(celebration, {"PackStep", "SetProgressStep"});
+    for (int taps = 0; !Sees("SetProgressStep") && taps < TapsToEnd; ++taps) {
+        TapCelebration();
+        StepTime(0.5s);
+    }
+    WaitFor("SetProgressStep");
+    StepTime(1s);
+    Screenshot("redemption/SetProgressAfterPack");
+    TapThrough(celebration, {});
     EXPECT_TRUE(Await(celebration));
 
     EXPECT_EQ(Requests("collections://variants/summary").size(), summaries + 1);
