@@ -8,12 +8,14 @@ namespace {
 /// Layers of this rarity and above are the rare ones.
 constexpr int RareLayer = 3000;
 
-/// A trait layer crowns its frame with its gem, brighter the rarer it is.
+/// A trait layer crowns its frame with its gem and lights the frame, both brighter the rarer it is.
 Object FrameOptions(const CardLayer& layer) {
     const bool trait = layer.level != 1;
+    const bool rare = layer.rarity.value_or(0) >= RareLayer;
     return Record({{"show_badge", trait},
                    {"badge", layer.layerDefinitionId},
-                   {"badge_tint", layer.rarity.value_or(0) >= RareLayer ? "#FFFFFFFF" : "#FFFFFFC0"}});
+                   {"badge_tint", rare ? "#FFFFFFFF" : "#FFFFFFC0"},
+                   {"frame_vfx", rare ? "vfx-layer-glow" : "vfx-layer-shine"}});
 }
 
 /// What each layer of an upgraded card draws. The first is the card itself ("entity"), so the trait layers
@@ -74,6 +76,11 @@ void SeedCardTemplates(Call& call) {
     define("vfx-touchsparks", "touchsparks", "#9fe8ffff", 1, Object());
     define("vfx-glow", "glow_border", "#ff6a88ff:0.5", 0.9,
            Record({{"thickness", "0.05"}, {"pulse", "2.5"}}));
+    // The frames of upgrade layers glow: a rare trait's brightly, any other's faintly.
+    define("vfx-layer-glow", "glow_border", "#fff0b8ff:0.3", 0.85,
+           Record({{"thickness", "0.035"}, {"pulse", "3"}}));
+    define("vfx-layer-shine", "glow_border", "#e8fff4ff", 0.7,
+           Record({{"thickness", "0.03"}, {"pulse", "4"}}));
 }
 
 const Service cardLooks([](Api& api) {

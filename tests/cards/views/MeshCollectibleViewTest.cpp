@@ -1,5 +1,6 @@
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
+#include "cards/effects/creation/VfxController.h"
 #include "cards/inspect/InspectModeManager.h"
 #include "cards/views/LayeredTwoSidedUICollectibleView.h"
 #include "cards/views/mesh/BasicCardMeshCollectibleView.h"
@@ -294,6 +295,9 @@ TEST_F(MeshCollectibleViewTest, AnUpgradedCardStacksOneFaceForEachLayerFlatAndIn
         const Ref<SceneObject> badge = entry.face->Object()->FindDescendant("LayerBadge");
         ASSERT_TRUE(badge);
         EXPECT_TRUE(badge->IsActive());
+        // And its frame wears the effect that the layer's definition names.
+        ASSERT_TRUE(entry.face->GetVfxController());
+        EXPECT_EQ(entry.face->GetVfxController()->VfxList().size(), 1);
     }
     Screenshot("cards/layered-2d");
     factory->Destroy(card);

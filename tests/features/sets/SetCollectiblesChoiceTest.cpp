@@ -1,4 +1,7 @@
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/sortfilter/SortFilterHelper.h"
 #include "core/prefs/AppSettings.h"
+#include "engine/records/Json.h"
 #include "features/sets/presentation/detail/FilteredSetCollectiblesList.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -50,6 +53,41 @@ TEST_F(SetCollectiblesChoice, EachVariantKeepsItsOwnChoiceAndTheOldestGoesFirst)
         << "the least recently used is gone";
     EXPECT_EQ(FilteredSetCollectiblesList::LoadSortFilterDataForSet("v-1").first, "Newest");
     EXPECT_TRUE(AppSettings::SetCollectiblesSortFilter.Value().contains(R"("s")"));
+}
+
+/// The set cards' screen with one category; the second sort's label is a term, so it is shown as other words.
+constexpr auto Binder = R"({
+  "context": {"parallels": []},
+  "binder_settings": {
+    "binder_categories": {"PARALLEL": {"LABEL": "Parallel"}},
+    "binder_sorts": {
+      "CHECKLIST": {"SORT_LABEL": {"EN": "Checklist"}, "SORT_OPTIONS": [{"SORT_KEY": "checklist_num", "OPTION": true}]},
+      "EVERY": {"SORT_LABEL": {"EN": "Common/ALL"}, "SORT_OPTIONS": [{"SORT_KEY": "acquired", "OPTION": false}]}
+    },
+    "binder_filters": {
+      "PARALLEL": {"FILTER_KEY": "parallel_id", "FILTER_OPTIONS": [{"OPTION": "gold", "OPTION_LABEL": {"EN": "Gold"}}]}
+    },
+    "screens": {
+      "SET_VARIANTS": {"MODE": "all", "CATEGORIES": [{"CATEGORY": "PARALLEL", "SORTS": ["CHECKLIST", "EVERY"],
+                                                     "FILTERS": ["PARALLEL"]}]}
+    }
+  }
+})";
+
+TEST_F(SetCollectiblesChoice, ASortWhoseShownNameDiffersFromItsLabelIsRestored) {
+    const SingletonRef<Collectibles::CollectibleManager> manager = Collectibles::CollectibleManager::Create();
+    ASSERT_TRUE(manager->InitializeBinderSettings(std::make_shared<const Collectibles::BinderContextData>(
+        FromJson<Collectibles::BinderContextData>(QString(Binder)))));
+    const auto chosen = FilteredSetCollectiblesList::StateFor("Common/ALL", {"Gold"});
+    ASSERT_EQ(chosen->GetSortKey(), 1);
+    ASSERT_NE(chosen->Sorts()[1]->Name, "Common/ALL") << "the sort is stored by the name it is shown with";
+
+    FilteredSetCollectiblesList::SaveSortFilterDataForSet("v-shown", *chosen);
+    const auto [sortKey, filterKeys] = FilteredSetCollectiblesList::LoadSortFilterDataForSet("v-shown");
+    EXPECT_EQ(sortKey, chosen->Sorts()[1]->Name);
+    const auto restored = FilteredSetCollectiblesList::StateFor(sortKey, filterKeys);
+    EXPECT_EQ(restored->GetSortKey(), 1);
+    EXPECT_EQ(restored->GetFilterKeys(), QList<int>{0});
 }
 
 } // namespace

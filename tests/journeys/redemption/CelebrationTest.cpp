@@ -7,6 +7,7 @@
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/presentation/titles/UserTitleRedemptionListSequence.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 #include "ui/navigation/NavigationManager.h"
 
@@ -101,6 +102,27 @@ TEST_F(Celebration, ACampaignClaimPlaysItsUnlocksTrophyAndExperienceInTheCampaig
     ASSERT_TRUE(customization);
     EXPECT_TRUE(customization->IsAvatarUnlocked("avatar-player-1"));
     EXPECT_EQ(Requests().size(), asked);
+}
+
+TEST_F(Celebration, SixTitlesComeInOneByOneAndTheListScrollsForTheSixth) {
+    const RedemptionResponseDataPtr claim = Claim(R"({"customization_unlocks": {
+        "user_title1": ["title1-rookie", "title1-seasoned", "title1-legendary"],
+        "user_title2": ["title2-collector", "title2-trader", "title2-completionist"]}})");
+    const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
+    WaitFor("UserTitleStep");
+    const Ref<UserTitleRedemptionListSequence> list =
+        Find<SceneObject>("UserTitleStep")->GetComponentInChildren<UserTitleRedemptionListSequence>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->SlotCount(), 6);
+    const Ref<SceneObject> area = Find<SceneObject>("UserTitles");
+    StepTime(1s);
+    EXPECT_LT(CountSeen("UserTitle"), 6) << "the titles come in one after another";
+    StepTime(3s);
+    EXPECT_DOUBLE_EQ(area->Item()->height(), 5 * 120) << "the area grows to five titles, no further";
+    EXPECT_TRUE(Sees(Locator::Containing("Completionist"))) << "the list scrolled on to the newest title";
+    Screenshot("redemption/user-titles");
+    TapThrough(celebration, {});
+    EXPECT_TRUE(Await(celebration));
 }
 
 TEST_F(Celebration, SetProgressAndUpgradesShowTheirListsAndASetLinkLeavesTheCelebration) {

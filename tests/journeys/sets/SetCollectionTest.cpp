@@ -32,6 +32,7 @@ TEST_F(SetCollection, TheSetsLinkShowsTheUsersSetsAndTheModeSwitchShowsAll) {
     WaitFor("Horizon");
     EXPECT_EQ(Requests(SetCollectionService::GetSetsEndpoint).back().Json().at("mode"), "all");
     EXPECT_EQ(Analytics().Count("sets.filter"), 1);
+    StepTime(2s);
     Screenshot("sets/collection-all");
 
     Type("SetSearch", "zzz");
@@ -83,6 +84,13 @@ TEST_F(SetCollection, TheAwardsLinkListsProgressAndSearchesByTitle) {
     WaitFor("AwardProgressRow");
     StepTime(2s);
     Screenshot("sets/award-progress");
+    Tap("AwardSortFilter");
+    // The screen offers no sorts or filters yet.
+    WaitFor(Term("Popups/SORT_FILTER_NOTHING"));
+    StepTime(1s);
+    Screenshot("sets/award-sort-filter");
+    PressBack();
+    WaitUntilGone(Term("Popups/SORT_FILTER_NOTHING"));
     Type("AwardSearch", "velocity");
     PressEnter();
     WaitFor("Velocity set award");

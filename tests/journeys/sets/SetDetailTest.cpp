@@ -1,5 +1,6 @@
+#include "features/activity/business/ActivityManager.h"
 #include "features/sets/data/SetCollectionService.h"
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
 
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include <boost/json/parse.hpp>
@@ -8,7 +9,7 @@ namespace Vexlin::Testing {
 namespace {
 
 using Sets::SetCollectionService;
-using SetDetail = Journey;
+using SetDetail = CelebrationTaps;
 
 TEST_F(SetDetail, WalksFromTheWavesToAVariantsCardsAndBack) {
     LaunchSignedIn();
@@ -47,6 +48,30 @@ TEST_F(SetDetail, WalksFromTheWavesToAVariantsCardsAndBack) {
     WaitFor("WaveRow");
 }
 
+TEST_F(SetDetail, ALateAnswerForAllWavesDoesNotReplaceTheWaveChosenSince) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:premier", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Term("Sets/ALL_WAVES"));
+    // All waves' variants come late: by then the user went back and chose Series 1.
+    sandbox.HoldNext(SetCollectionService::VariantsOverallEndpoint);
+    Tap(Term("Sets/ALL_WAVES"));
+    ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 1; }));
+    Tap("SetBack");
+    WaitFor("WaveRow");
+    Tap("Series 1");
+    WaitFor(Locator::Containing("Series 1 - "));
+    const int seriesRows = CountSeen("VariantRow");
+    const QString meter = TextOf("SetCompletionCount");
+
+    sandbox.ReleaseAnswers();
+    ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 0; }));
+    StepTime(1s);
+    EXPECT_EQ(CountSeen("VariantRow"), seriesRows);
+    EXPECT_FALSE(Sees(Locator::Containing(Term("Sets/ALL_WAVES_PREFIX") + " - ")))
+        << "the rows are still those of Series 1";
+    EXPECT_EQ(TextOf("SetCompletionCount"), meter);
+}
+
 TEST_F(SetDetail, ASingleWaveSetWithOneVariantOpensOnItsCardsAndAnUnknownSetSaysSo) {
     LaunchSignedIn();
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
@@ -83,6 +108,9 @@ TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
                                                 DeepLinkSource::LINK_WIDGET)));
     WaitFor("ClaimAward");
     StepTime(1s);
+    const auto activity = Activity::ActivityManager::Instance();
+    const std::optional<int> badge = Await(activity->GetRoosterCount(ActivityType::Awards, true, {}));
+    ASSERT_GT(badge.value_or(0), 0);
     Tap(Locator("ClaimAward").In("VariantAwards"));
     ASSERT_TRUE(StepUntil([&] { return !Requests("collections://set_award_instance/claim").empty(); }));
     const auto claim = Requests("collections://set_award_instance/claim").back().Json();
@@ -90,15 +118,17 @@ TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
     // The celebration of the award card plays; leaving it returns to the set, redrawn.
     WaitFor("LooseCardsStep");
     Screenshot("sets/award-celebration");
-    for (int step = 0; step < 40 && !Sees(Locator::Containing("Claimed")); ++step) {
-        if (Sees("Continue")) {
-            Tap("Continue");
+    for (int step = 0; step < TapsToEnd && !Sees(Locator::Containing("Claimed")); ++step) {
+        if (CelebrationShows()) {
+            TapCelebration();
         }
         StepTime(1s);
     }
     WaitFor(Locator::Containing("Claimed"));
     EXPECT_EQ(Analytics().Count("sets.claim_award"), 1);
     EXPECT_EQ(Analytics().Count("sets.claim_award_success"), 1);
+    EXPECT_EQ(Await(activity->GetRoosterCount(ActivityType::Awards, false, {})), *badge - 1)
+        << "the awards badge drops by one";
     StepTime(1s);
     Screenshot("sets/detail-award-claimed");
 }

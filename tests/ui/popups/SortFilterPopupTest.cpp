@@ -86,6 +86,7 @@ TEST_F(SortFilterPopupTest, OnlyBlocksWithAChoiceShowAndAChangeUndoneCountsAsNon
     data->AddCustomOption(1, "Duplicates only", false, false, {});
     OpenOn(data);
     WaitFor("Silver");
+    EXPECT_FALSE(Sees(Locator::Term("Popups/SORT_FILTER_NOTHING")));
     EXPECT_FALSE(Sees(Locator::Term("Popups/SORT_FILTER_CATEGORY")));
     EXPECT_FALSE(Sees(Locator::Term("Popups/SORT_FILTER_SORT"))) << "one sort is no choice";
     EXPECT_FALSE(Sees("Duplicates only")) << "nor is one custom option";
@@ -153,7 +154,7 @@ TEST_F(SortFilterPopupTest, CustomOptionsReportEachChangeAndClearingStartsOver) 
 TEST_F(SortFilterPopupTest, WithoutDataThePopupOnlyCloses) {
     Open();
     OpenOn(nullptr);
-    WaitFor(Locator::Term("Common/SORT_FILTER"));
+    WaitFor(Locator::Term("Popups/SORT_FILTER_NOTHING"));
     Tap(Locator::Term("Common/Ok"));
     WaitUntilGone(Locator::Term("Common/SORT_FILTER"));
     EXPECT_FALSE(accepted);

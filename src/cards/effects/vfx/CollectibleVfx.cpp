@@ -70,6 +70,7 @@ Task<TaskOutcome> CollectibleVfx::Initialize(Ref<VfxView> view, CollectibleModel
         co_return TaskOutcome::Failure(text);
     }
     handler = hub;
+    handlerPresence = hub->Presence();
     Subscribe(*hub);
     channel = vfxDataModel ? std::optional(vfxDataModel->Channel()) : std::nullopt;
     if (!groupData) {
@@ -177,10 +178,11 @@ void CollectibleVfx::Cleanup() {
         cancellationTokenSource.reset();
     }
     callerCancellation.Reset();
-    if (handler) {
+    if (handler && !handlerPresence.expired()) {
         Unsubscribe(*handler);
     }
     handler = nullptr;
+    handlerPresence.reset();
     channel.reset();
     CleanAll(rendererGroupAssignments);
     CleanAll(graphicGroupAssignments);

@@ -76,6 +76,7 @@ private:
     Ref<VfxView> vfxView;
     CollectibleVfxDataPtr groupData;
     ICollectibleVfxHandler* handler = nullptr;
+    std::weak_ptr<const void> handlerPresence;
     std::optional<int> channel;
     std::optional<CancellationSource> cancellationTokenSource;
     Registration callerCancellation;

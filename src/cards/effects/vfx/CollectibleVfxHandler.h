@@ -4,6 +4,8 @@
 #include "engine/events/Event.h"
 #include "engine/text/Color.h"
 
+#include <memory>
+
 namespace Vexlin::Collectibles {
 
 /// The hub through which a card view or a celebration track switches and tunes its effects, channel by
@@ -14,6 +16,10 @@ class ICollectibleVfxHandler {
 public:
     virtual ~ICollectibleVfxHandler() = default;
 
+    /// Expires with the hub, so that an effect cleaned up after its hub (a card view's parts go after the
+    /// view) does not reach into events that are gone.
+    std::weak_ptr<const void> Presence() const { return presence; }
+
     Event<int, bool> VfxSetActive;
     Event<int, VfxGroups::MaterialOptions, QString, float> VfxSetMaterialFloat;
     Event<int, VfxGroups::MaterialOptions, QString, Color> VfxSetMaterialColor;
@@ -21,6 +27,9 @@ public:
     Event<int, VfxGroups::GraphicGroupOptions, Color> VfxSetGraphicColor;
     Event<int, VfxGroups::ParticleGroupOptions, float> VfxSetParticleFloat;
     Event<int, VfxGroups::ParticleGroupOptions, Color> VfxSetParticleColor;
+
+private:
+    std::shared_ptr<const void> presence = std::make_shared<int>();
 };
 
 } // namespace Vexlin::Collectibles

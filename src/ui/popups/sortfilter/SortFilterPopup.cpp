@@ -12,6 +12,13 @@ void SortFilterPopup::Initialize(const SortFilterDataPtr& data, AcceptCallback a
                                  PopupCallback cancelCallback,
                                  CustomOptionCallback customOptionSelectedCallback) {
     if (!SortFilterPopupViewBase::Initialize(data)) {
+        for (const Ref<ToggleBlock>& block :
+             {categoryBlock.GetRef(), sortBlock.GetRef(), filterBlock.GetRef(), customBlock.GetRef()}) {
+            if (block) {
+                block->Object()->SetActive(false);
+            }
+        }
+        RefreshEmptyNotice();
         return;
     }
     acceptedEvent = std::move(acceptCallback);
@@ -25,6 +32,17 @@ void SortFilterPopup::Refresh(const SortFilterDataPtr& data) {
     }
     RefreshCustomOptions();
     SortFilterPopupViewBase::Refresh(data);
+    RefreshEmptyNotice();
+}
+
+void SortFilterPopup::RefreshEmptyNotice() {
+    if (!emptyNotice) {
+        return;
+    }
+    const auto shown = [](const Ref<ToggleBlock>& block) { return block && block->Object()->IsActive(); };
+    const bool anyChoice =
+        shown(categoryBlock) || shown(sortBlock) || shown(filterBlock) || shown(customBlock);
+    emptyNotice->SetActive(!anyChoice);
 }
 
 void SortFilterPopup::RefreshCustomOptions() {

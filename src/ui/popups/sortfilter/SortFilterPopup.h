@@ -32,12 +32,15 @@ protected:
 
 private:
     void RefreshCustomOptions();
+    /// Says so when the list offers nothing to choose.
+    void RefreshEmptyNotice();
     void OnCustomOptionSwitched(int index, bool active);
 
     AUTHORED_REF(ToggleBlock, customBlock);
     AUTHORED_REF(Button, cancelButton);
     AUTHORED_REF(Button, acceptButton);
     AUTHORED_REF(Button, exitButton);
+    AUTHORED_REF(SceneObject, emptyNotice);
 
     AcceptCallback acceptedEvent;
     PopupCallback cancelEvent;

@@ -17,6 +17,7 @@ Item {
         cancelButton: cancel
         acceptButton: accept
         exitButton: exit
+        emptyNotice: nothing
     }
 
     Scrim {}
@@ -47,6 +48,7 @@ Item {
                 FilterBlockTemplate { id: categories; objectName: "Categories"; titleTerm: "Popups/SORT_FILTER_CATEGORY"; exclusive: true; allowGroupSwitchOff: false; summary: false; Layout.fillWidth: true }
                 FilterBlockTemplate { id: sorts; objectName: "Sorts"; titleTerm: "Popups/SORT_FILTER_SORT"; exclusive: true; allowGroupSwitchOff: false; summary: false; Layout.fillWidth: true }
                 FilterBlockTemplate { id: filters; objectName: "Filters"; titleTerm: "Popups/SORT_FILTER_FILTER"; summary: false; Layout.fillWidth: true }
+                Label { id: nothing; objectName: "NothingToChoose"; term: "Popups/SORT_FILTER_NOTHING"; color: Theme.textSecondary; Layout.fillWidth: true }
                 FilterBlockTemplate { id: custom; objectName: "CustomOptions"; exclusive: true; summary: false; Layout.fillWidth: true }
             }
         }

@@ -39,6 +39,10 @@ protected:
     SortFilter::SortFilterDataPtr originalData;
     SortFilter::SortFilterDataPtr modifiedData;
 
+    AUTHORED_REF(ToggleBlock, categoryBlock);
+    AUTHORED_REF(ToggleBlock, sortBlock);
+    AUTHORED_REF(ToggleBlock, filterBlock);
+
 private:
     void RefreshCategories();
     void RefreshSorts();
@@ -46,10 +50,6 @@ private:
     void OnCategorySelected(int index);
     void OnSortSelected(int index);
     void OnFilterSwitched(int index, bool active);
-
-    AUTHORED_REF(ToggleBlock, categoryBlock);
-    AUTHORED_REF(ToggleBlock, sortBlock);
-    AUTHORED_REF(ToggleBlock, filterBlock);
 };
 
 } // namespace Vexlin

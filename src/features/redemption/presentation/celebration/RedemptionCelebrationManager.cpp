@@ -416,6 +416,19 @@ void RedemptionCelebrationManager::ForceComplete() {
     }
 }
 
+ScopeGuard RedemptionCelebrationManager::HoldTapToContinue() {
+    const Ref<RedemptionCelebrationManager> manager = Instance();
+    if (!manager) {
+        return {};
+    }
+    manager->SetTapToContinue(false);
+    return ScopeGuard([manager] {
+        if (manager) {
+            manager->SetTapToContinue(true);
+        }
+    });
+}
+
 void RedemptionCelebrationManager::SetVisible(bool visible) {
     if (view) {
         view->SetVisible(visible);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/events/ScopeGuard.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationView.h"
 #include "ui/loading/LoadingGuard.h"
@@ -41,6 +42,10 @@ public:
     OBSERVABLE(bool, playing, Playing, false);
     /// Off while a step with controls of its own plays, which moves the celebration on itself.
     OBSERVABLE(bool, tapToContinue, TapToContinue, true);
+
+    /// Turns the tap that moves the celebration on off while a step with controls of its own plays, and on
+    /// again when the guard goes.
+    static ScopeGuard HoldTapToContinue();
 
     /// Plays one celebration from start to end. True unless the user left it for another screen.
     Task<bool> PlayAsync(CelebrationDataPtr data);

@@ -55,15 +55,7 @@ void SummaryRedemptionSequence::CallIterate() {
 }
 
 Task<bool> SummaryRedemptionSequence::ExecuteInternal() {
-    const Ref<RedemptionCelebrationManager> manager = RedemptionCelebrationManager::Instance();
-    if (manager) {
-        manager->SetTapToContinue(false);
-    }
-    const ScopeGuard restore([manager] {
-        if (manager) {
-            manager->SetTapToContinue(true);
-        }
-    });
+    const ScopeGuard restore = RedemptionCelebrationManager::HoldTapToContinue();
     co_return co_await RedemptionSequenceStep::ExecuteInternal();
 }
 

@@ -264,15 +264,7 @@ void CollectibleRedemptionListSequence::CancelAction(const Ref<SequenceAction>& 
 
 Task<bool> CollectibleRedemptionListSequence::ExecuteInternal() {
     // The list has a continue button of its own under its strip, so the strip's taps stay its own.
-    const Ref<RedemptionCelebrationManager> manager = RedemptionCelebrationManager::Instance();
-    if (manager) {
-        manager->SetTapToContinue(false);
-    }
-    const ScopeGuard restore([manager] {
-        if (manager) {
-            manager->SetTapToContinue(true);
-        }
-    });
+    const ScopeGuard restore = RedemptionCelebrationManager::HoldTapToContinue();
 
     firstLoopComplete = false;
     bool introDue = static_cast<bool>(introAction);

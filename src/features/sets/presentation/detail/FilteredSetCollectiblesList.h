@@ -35,13 +35,14 @@ public:
     /// The stored choice of a list; the default sort and no filters when there is none.
     static std::pair<QString, QStringList> LoadSortFilterDataForSet(const QString& setId);
     static void SaveSortFilterDataForSet(const QString& setId, const SortFilter::SortFilterData& data);
+    /// The sort-and-filter state of a stored choice on this screen.
+    static SortFilter::SortFilterDataPtr StateFor(const QString& sortKey, const QStringList& filterKeys);
 
 protected:
     void OnDestroy() override;
 
 private:
     static PlayerPrefSettingsCache<Preference>& GetCollectionsSortFilterCache();
-    static SortFilter::SortFilterDataPtr StateFor(const QString& sortKey, const QStringList& filterKeys);
     void ApplySortFilterData(const SortFilter::SortFilterDataPtr& data);
     void OnSortFilterChangeSelected(const SortFilter::SortFilterDataPtr& data);
     void OnCollectibleDataUpdated(int index, const Collectibles::CollectibleModelPtr& card);

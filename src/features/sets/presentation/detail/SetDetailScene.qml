@@ -85,7 +85,7 @@ Canvas {
 
                 HStack {
                     Label { term: "Sets/COMPLETION"; textStyle: Theme.bodyStrong; singleLine: true; Layout.fillWidth: true }
-                    Label { id: count; textStyle: Theme.caption; color: Theme.textSecondary; singleLine: true }
+                    Label { id: count; objectName: "SetCompletionCount"; textStyle: Theme.caption; color: Theme.textSecondary; singleLine: true }
                     Label { id: percent; textStyle: Theme.captionStrong; color: Theme.accentLight; singleLine: true }
                     Icon { id: done; source: Icons.checkCircle; tint: Theme.success; size: Theme.iconMedium; visible: false }
                 }
