@@ -1,4 +1,5 @@
 #include "cards/collectibles/CollectibleService.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
@@ -32,6 +33,40 @@ TEST_F(UserCollection, TheOwnCollectionHasOnePagePerParallelEachPagedBySeventyFi
     EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).size(), 1);
     EXPECT_EQ(PageQuery()->at("page_count"), 75);
     EXPECT_EQ(PageQuery()->at("mode"), "mine");
+}
+
+TEST_F(UserCollection, FlagsFlipAllSearchAndTheAllCardsMode) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitUntilTrue("a page of cards", [&] { return PageQuery().has_value(); });
+    StepTime(3s);
+
+    Tap("ToggleFlags");
+    StepTime(1s);
+    EXPECT_EQ(PlayerPrefs::GetString("FlagsEnabled"), "[5,6]");
+    EXPECT_TRUE(Analytics().Metadata("collection.toggle_tags_eyes_button").contains("'tags_on':'False'"));
+    Screenshot("collection/flags-off");
+    Tap("ToggleFlags");
+
+    Tap("FlipAll");
+    StepTime(2s);
+    EXPECT_EQ(Analytics().Count("collection.flip_all_cards"), 1);
+    Screenshot("collection/flipped");
+
+    Type("CollectionSearch", "zzzz");
+    PressEnter();
+    WaitFor(Term("Cards/No Cards"));
+    EXPECT_EQ(Analytics().Count("user.perform_search"), 1);
+    EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).back().Json().at("search"), "zzzz");
+    Screenshot("collection/no-cards");
+
+    Tap(Term("Cards/All Cards"));
+    WaitUntilTrue("the all-cards index", [&] {
+        return Requests(CollectibleService::BinderIndexEndpoint).back().Json().at("mode") == "all";
+    });
+    StepTime(3s);
+    EXPECT_EQ(Analytics().Count("collection.filtered"), 1);
+    Screenshot("collection/all");
 }
 
 } // namespace

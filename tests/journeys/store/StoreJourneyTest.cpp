@@ -19,6 +19,15 @@ struct Store : Testing::Journey {
         StepTime(1s);
     }
 
+    /// Opens the store front's product `name` and lets its page settle.
+    void OpenFrontProduct(const QString& name, const QString& shownOnPage) {
+        OpenStoreFront();
+        ScrollTo(name, "StoreFront");
+        Tap(name);
+        WaitFor(shownOnPage);
+        StepTime(2s);
+    }
+
     /// The buy button of the visible tab's bundle at `row`; the other tab's buttons stay loaded behind it.
     Testing::Locator ShownBuyButton(int row) {
         int shown = 0;
@@ -38,6 +47,8 @@ TEST_F(Store, TheStoreFrontListsItsCategoriesAndATileOpensTheProduct) {
     WaitFor("Weekend offer");
     StepTime(1s);
     Screenshot("store/front");
+    // A tile's price line shows no contents, and so has no container views to fill.
+    EXPECT_FALSE(WasLogged("container info with invalid index"));
     EXPECT_EQ(Analytics().Count("store.view_store_front"), 1);
     ASSERT_FALSE(Requests("store://store").empty());
 
@@ -196,17 +207,20 @@ TEST_F(Store, GoodsPaidForWhenTheAppWasKilledBeforeTheReceiptArriveOnceAtTheNext
     Screenshot("store/after-restart");
 }
 
-TEST_F(Store, ABundleListsItsPacksAndThenItsLooseCards) {
+TEST_F(Store, ABundleListsItsPacksItsLooseCardsAndItsSetTokens) {
     LaunchSignedIn("DemoCollector");
-    Tap(Term("NavMenu/STORE"));
-    WaitFor("Weekend offer");
-    ScrollTo("Starter bundle", "StoreFront");
-    Tap("Starter bundle");
-    WaitFor(Term("Store/BUY"));
-    StepTime(2s);
+    OpenFrontProduct("Starter bundle", Term("Store/BUY"));
     EXPECT_TRUE(Sees("2 cards"));
     EXPECT_TRUE(Sees("2 cards in this item"));
+    // The set-token chip names its set once and counts the tokens.
+    EXPECT_TRUE(Sees("5"));
     Screenshot("store/bundle");
+}
+
+TEST_F(Store, AProductWithoutAHeaderPictureShowsItsOwnPicture) {
+    LaunchSignedIn("DemoCollector");
+    OpenFrontProduct("Welcome gift", Term("Common/Free"));
+    Screenshot("store/gift");
 }
 
 TEST_F(Store, WithoutBillingPricesSaySoAndBuyingOffersToTryAgain) {

@@ -406,6 +406,8 @@ void CollectionController::Clear() {
     if (collectionView) {
         collectionView->Clear();
         collectionView->ClearSearch();
+        // The search bar's own notice finds nothing changed, so the search layout is left here.
+        collectionView->SetIsSearch(false);
     }
     dataFetched = false;
 }
@@ -643,8 +645,8 @@ void CollectionController::OnToggleFlags(bool toggle) {
         collectionView->SwapToggleFlags(toggle);
     }
     ToggleFlags.Raise(toggle);
-    AnalyticsManager::TrackEventMetadata("collection.toggle_tags_eyes_button",
-                                         AnalyticsMetadata{{"tags_on", toggle ? "True" : "False"}});
+    AnalyticsManager::ImmediateTrackEventMetadata("collection.toggle_tags_eyes_button",
+                                                  AnalyticsMetadata{{"tags_on", toggle ? "True" : "False"}});
 }
 
 // Events

@@ -295,7 +295,7 @@ void CollectionListController::OnLongPressed(const Ref<CollectibleController>& c
     if (!InspectCollectible(model, collectionHelper->IsRotatedFront(), {})) {
         return;
     }
-    AnalyticsManager::TrackEventMetadata(
+    AnalyticsManager::ImmediateTrackEventMetadata(
         "inspect_mode.open",
         AnalyticsMetadata{{"collectible_id", model->Id()}, {"from", SceneNames::RedemptionCelebration()}});
 }

@@ -52,6 +52,11 @@ void UserCollectionController::Initialize(const Value& initializerData) {
     const UserCollectionInitializationData* data = initializerData.Unbox<UserCollectionInitializationData>();
     UserCollectionControllerBase::Initialize(data ? data->profileId : SignedInProfileId(),
                                              lastCollectionMode);
+    // The opening mode is the first report, which is not sent; header toggles added switched on do not
+    // report it themselves.
+    if (isFirstLoad) {
+        SendAnalyticsEvent(collectionMode);
+    }
 }
 
 bool UserCollectionController::ShowsCurrentUser() const {
@@ -121,9 +126,19 @@ void UserCollectionController::InitTypeOptions(const QString& currentCollectionM
     for (int position = 0; position < headerCollectionModes.size(); ++position) {
         collectionModeToggleBlock->AddOption(headerCollectionModes[position].GetLabel(), position == index,
                                              [self](int toggled, bool isOn) {
-                                                 if (self && isOn) {
-                                                     self->OnCollectionModeChanged(toggled);
+                                                 if (!self || !isOn) {
+                                                     return;
                                                  }
+                                                 // The change rebuilds the toggles, so it runs after
+                                                 // the toggle's own call has returned.
+                                                 QMetaObject::invokeMethod(
+                                                     self.Get(),
+                                                     [self, toggled] {
+                                                         if (self) {
+                                                             self->OnCollectionModeChanged(toggled);
+                                                         }
+                                                     },
+                                                     Qt::QueuedConnection);
                                              });
         if (const auto toggle = collectionModeToggleBlock->GetToggle(position)) {
             toggle->SetInteractable(position != index, true);
@@ -213,7 +228,7 @@ void UserCollectionController::SendAnalyticsEvent(const QString& screenType) {
                  FilterNames().contains(screenType) ? Value(FilterNames().value(screenType)) : Value());
     metadata.Set("norka_profile_id", currentProfileId);
     metadata.Set("is_own_profile", ShowsCurrentUser() ? "True" : "False");
-    AnalyticsManager::TrackEventMetadata("collection.filtered", metadata);
+    AnalyticsManager::ImmediateTrackEventMetadata("collection.filtered", metadata);
 }
 
 } // namespace Vexlin::Collection

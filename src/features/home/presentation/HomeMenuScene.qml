@@ -21,6 +21,8 @@ Canvas {
 
         FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
 
+        ActivityModuleTemplate { canvas: home }
+
         SpotlightSection {
             id: storeSection
 

@@ -16,6 +16,8 @@ struct FeatureScreens {
     static inline Screen LocalUserCollection;
     static inline Screen Trade;
     static inline Screen Upgrades;
+    /// The fusion hub, for no particular group.
+    static inline Screen FusionHub;
     /// The sets screen on its awards tab.
     static inline Screen Awards;
     /// The user's own profile.

@@ -97,8 +97,10 @@ Task<> SetTokensView::LookUp(int amount, QString shownSetId, CancellationToken t
         co_return;
     }
     // An empty or failed answer shows the chip without a set, and never leaves the overlay up.
-    const Sets::SetCollectionManager::SetInfo* set =
-        sets && !sets->IsEmpty() ? &sets->Values().first() : nullptr;
+    std::optional<Sets::SetCollectionManager::SetInfo> set;
+    if (sets && !sets->IsEmpty()) {
+        set = sets->Values().first();
+    }
     if (set && showNameWithCount && countText && !set->Name.isEmpty()) {
         countText->SetText(set->Name + " - " + UIUtility::FormatNumber(amount, 0));
     }

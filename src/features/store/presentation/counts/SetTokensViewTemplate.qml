@@ -10,7 +10,14 @@ DesignButton {
     implicitHeight: Theme.touchTarget
     Accessible.name: count.text
 
-    SetTokensView { imageView: picture.controller; nameText: name; countText: count; button: chip }
+    // The name has its own label, so the count stays a bare number.
+    SetTokensView {
+        imageView: picture.controller
+        nameText: name
+        countText: count
+        button: chip
+        showNameWithCount: false
+    }
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.control }
     HStack {

@@ -34,6 +34,8 @@ Canvas {
                 newTag: fresh
                 lastChanceTag: lastChance
                 tagsRoot: tags
+                image: picture
+                fetchTexture: fetch
                 headerImage: header
                 headerFetchTexture: headerFetch
                 headerImageAspectRatioFitter: headerShape
@@ -42,13 +44,23 @@ Canvas {
             }
 
             Item {
-                // A product without a header picture shows none, rather than an empty frame.
+                id: headerFrame
+
+                // A product without a header picture shows its own picture instead, rather than an empty frame.
                 visible: header.opacity > 0
 
                 Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.sunken }
                 RawImage { id: header; anchors.fill: parent; radius: Theme.radius; fit: RawImage.Cover }
                 TextureFetchAsync { id: headerFetch }
                 AspectRatioFitter { id: headerShape; aspectRatio: 2.5 }
+            }
+
+            Item {
+                visible: !headerFrame.visible
+                implicitHeight: 360
+
+                RawImage { id: picture; anchors.fill: parent; fit: RawImage.Contain }
+                TextureFetchAsync { id: fetch }
             }
 
             HStack {

@@ -31,6 +31,9 @@ Item {
         avatarTitle: avatarsTitle
         avatarTemplate: AvatarThumbnailTemplate {}
         avatarParent: avatarRow
+        setTokensRoot: tokens
+        setTokensTemplate: SetTokensViewTemplate {}
+        setTokensParent: tokens
         userTitleRoot: titles
         userTitleHeader: titlesHeader
         userTitleTemplate: UserTitleLineTemplate {}
@@ -63,6 +66,13 @@ Item {
 
             CaptionLabel { id: avatarsTitle; color: Theme.textSecondary }
             HStack { id: avatarRow; spacing: Theme.gap }
+        }
+
+        Flow {
+            id: tokens
+
+            spacing: Theme.gapSmall
+            visible: false
         }
 
         VStack {

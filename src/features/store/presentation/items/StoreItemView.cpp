@@ -8,9 +8,11 @@
 #include "engine/typography/TextItem.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/profile/presentation/ProfileAvatar.h"
+#include "features/store/presentation/counts/SetTokensView.h"
 #include "features/store/presentation/items/RedeemableContainerView.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
 #include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Store {
@@ -49,6 +51,7 @@ void StoreItemView::Initialize(const ProductPtr& newProduct, const StoreItemPtr&
     const Redemption::Redeemable& redeemable = item->GetRedeemable();
     SetContainerInfo(redeemable, collectiblesCacheTag);
     ShowCustomizations(redeemable, token);
+    ShowSetTokens(redeemable);
     ShowCurrencies(redeemable);
     ShowPurchasesLeft();
     if (purchaseButton) {
@@ -160,6 +163,10 @@ void StoreItemView::ShowPurchasesLeft() {
 
 void StoreItemView::SetContainerInfo(const Redemption::Redeemable& redeemable,
                                      const QString& collectiblesCacheTag) {
+    // A price-only view (a tile's price line) shows no contents.
+    if (!containerViewTemplate) {
+        return;
+    }
     const Redemption::PackDefinitionMap definitions =
         redeemable.PackDefinitions().value_or(Redemption::PackDefinitionMap());
     const bool hasCards = redeemable.HasCollectibles();
@@ -216,6 +223,39 @@ void StoreItemView::SetContainerView(int index, const QString& title, const QStr
         return;
     }
     containerViews[index]->Init(title, countInfo, headline, description, data, collectiblesCacheTag);
+}
+
+void StoreItemView::ShowSetTokens(const Redemption::Redeemable& redeemable) {
+    ShowIf(setTokensRoot, redeemable.HasSetTokens());
+    if (!setTokensTemplate) {
+        return;
+    }
+    int index = 0;
+    if (const StringMap<int>* tokens = redeemable.SetTokens()) {
+        for (const auto& [setId, amount] : *tokens) {
+            if (index >= setTokensViews.size() || !setTokensViews[index]) {
+                const Ref<SetTokensView> chip = setTokensTemplate.Instantiate<SetTokensView>(setTokensParent);
+                chip->Clicked.Add(this, [](const QString& tapped) {
+                    DeepLinkRoutes::ProcessDeepLink("sets", {tapped}, false);
+                });
+                if (index < setTokensViews.size()) {
+                    setTokensViews[index] = chip;
+                } else {
+                    setTokensViews.append(chip);
+                }
+            }
+            setTokensViews[index]->Object()->SetActive(true);
+            setTokensViews[index]->Show(amount, setId);
+            ++index;
+        }
+    }
+    while (setTokensViews.size() > index) {
+        if (const Ref<SetTokensView> surplus = setTokensViews.takeLast()) {
+            surplus->Clicked.RemoveAll(this);
+            surplus->Hide();
+            surplus->Object()->SetActive(false);
+        }
+    }
 }
 
 void StoreItemView::ShowCurrencies(const Redemption::Redeemable& redeemable) {

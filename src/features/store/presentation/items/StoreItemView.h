@@ -19,10 +19,11 @@ class ProfileAvatar;
 namespace Vexlin::Store {
 
 class RedeemableContainerView;
+class SetTokensView;
 
 /// One purchasable store item: its price, whether it can be bought now, remaining stock and expiry, the
-/// purchases left, and what it grants (a container per pack and one for loose cards, avatars, titles, coins
-/// and gems). Its buy button hands the item to the caller; lists reuse a view for another item.
+/// purchases left, and what it grants (a container per pack and one for loose cards, avatars, titles, set
+/// tokens, coins and gems). Its buy button hands the item to the caller; lists reuse a view for another item.
 class StoreItemView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -60,6 +61,7 @@ private:
     Task<> ShowCustomizations(Redemption::Redeemable redeemable, CancellationToken token);
     void ShowAvatars();
     void ShowUserTitles();
+    void ShowSetTokens(const Redemption::Redeemable& redeemable);
     void StopCountdown();
     Routine Countdown(DateTime expiration);
     bool ProductExpired() const { return product && product->IsExpired(); }
@@ -87,6 +89,9 @@ private:
     AUTHORED_REF(TextItem, avatarTitle);
     AUTHORED_TEMPLATE(avatarTemplate);
     AUTHORED_REF(SceneObject, avatarParent);
+    AUTHORED_REF(SceneObject, setTokensRoot);
+    AUTHORED_TEMPLATE(setTokensTemplate);
+    AUTHORED_REF(SceneObject, setTokensParent);
     AUTHORED_REF(SceneObject, userTitleRoot);
     AUTHORED_REF(TextItem, userTitleHeader);
     AUTHORED_TEMPLATE(userTitleTemplate);
@@ -101,6 +106,7 @@ private:
     Routine expirationCountdown;
     QList<Ref<RedeemableContainerView>> containerViews;
     QList<Ref<Profile::ProfileAvatar>> avatarViews;
+    QList<Ref<SetTokensView>> setTokensViews;
     QList<Ref<TextItem>> userTitleViews;
     QList<Customization::AvatarDefinitionPtr> avatarDefinitions;
     QList<Customization::UserTitleDefinitionPtr> userTitleDefinitions;
