@@ -218,6 +218,8 @@ TEST_F(Celebration, AnUpgradeCountsItsCardsDown) {
 TEST_F(Celebration, AFailedLooseCardFetchStillDeliversTheOpenedPack) {
     const RedemptionResponseDataPtr claim =
         Claim(R"({"packs": {"pack-elite": 1}, "collectibles": {"card-3": 1}})");
+    // The home screen's own card fetches are over, so the failure meets the claim's.
+    StepTime(3s);
     sandbox.FailNext("collectibles://collectible_binder/find");
     ExpectProblem("CollectibleService failed to retrieve binder collectibles");
     ExpectProblem("RedemptionAcquisitionHelper.Acquire() Unable to fetch the claim's cards");
