@@ -90,10 +90,12 @@ Array Categories(const Catalogue& catalogue, const QDateTime& now) {
     Object starter = Packs(firstPack, 1);
     starter["collectibles"] = Record({{"card-1", 1}, {"card-2", 1}});
     starter["set_tokens"] = Record({{catalogue.packs.begin()->setId.toStdString(), 5}});
+    starter["customization_unlocks"] =
+        Record({{"avatar", ToJson(QStringList{"avatar-" + catalogue.players[0].id})}});
     offers.push_back(
         Record({{"id", "product-starter-bundle"},
                 {"name", "Starter bundle"},
-                {"des", "A pack, two cards and set tokens to start a collection with."},
+                {"des", "A pack, two cards, set tokens and an avatar to start a collection with."},
                 {"img", firstPack},
                 {"sort_order", 4},
                 {"store_items", Array{Item("item-starter-bundle", starter, Cost("coins", 150))}}}));

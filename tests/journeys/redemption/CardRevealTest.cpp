@@ -1,10 +1,10 @@
-#include "core/prefs/AppSettings.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/records/Json.h"
 #include "engine/space/Transform.h"
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionListSequence.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionSlotSequence.h"
+#include "features/sets/data/SetCollectionService.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 
 #include <boost/json/parse.hpp>
@@ -21,8 +21,6 @@ protected:
         Journey::SetUp();
         LaunchSignedIn();
         WaitFor("Seasoned Collector");
-        // The pack is the celebration's only step: no set-progress summary follows it.
-        AppSettings::SetValueForSetting(AppSettings::PROGRESS_SUMMARY_ENABLED, false);
     }
 
     Task<bool> OpenPack() {
@@ -64,10 +62,19 @@ TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
             Screenshot("redemption/reveal-third-card");
         }
     }
+    // A tap after the last card ends the reveal; the set progress of the pack's cards follows.
     TapCelebration();
-    StepTime(2s);
-    EXPECT_FALSE(celebration.IsRunning())
-        << "a tap after the last card ends the reveal, and the pack is the only step";
+    WaitFor("SetProgressStep");
+    EXPECT_FALSE(Sees("RevealStrip"));
+    EXPECT_EQ(Requests(Sets::SetCollectionService::VariantsSummaryEndpoint).size(), 1U)
+        << "one summary for all the pack's cards";
+    StepTime(1s);
+    Screenshot("redemption/reveal-set-progress");
+    for (int page = 0; page < 5 && celebration.IsRunning() && Sees("SummaryContinue"); ++page) {
+        Tap("SummaryContinue");
+        StepTime(2s);
+    }
+    EXPECT_FALSE(celebration.IsRunning()) << "the pack and its set progress are the only steps";
 }
 
 TEST_F(CardReveal, TheSelectedSlotTurnsItsCardOverAndASeenSlotShowsItsCardAgain) {

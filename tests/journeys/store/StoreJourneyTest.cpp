@@ -207,13 +207,15 @@ TEST_F(Store, GoodsPaidForWhenTheAppWasKilledBeforeTheReceiptArriveOnceAtTheNext
     Screenshot("store/after-restart");
 }
 
-TEST_F(Store, ABundleListsItsPacksItsLooseCardsAndItsSetTokens) {
+TEST_F(Store, ABundleListsItsPacksItsLooseCardsItsSetTokensAndItsAvatar) {
     LaunchSignedIn("DemoCollector");
-    OpenFrontProduct("Starter bundle", Term("Store/BUY"));
+    OpenFrontProduct("Starter bundle", "2 cards in this item");
     EXPECT_TRUE(Sees("2 cards"));
     EXPECT_TRUE(Sees("2 cards in this item"));
     // The set-token chip names its set once and counts the tokens.
     EXPECT_TRUE(Sees("5"));
+    EXPECT_TRUE(Sees(Term("Store/RECEIVE_AVATAR")));
+    ScrollTo(Term("Store/BUY"), "ProductPage");
     Screenshot("store/bundle");
 }
 

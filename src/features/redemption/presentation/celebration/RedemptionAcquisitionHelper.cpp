@@ -10,6 +10,7 @@
 #include "features/redemption/business/RedemptionEvents.h"
 #include "features/redemption/data/OpeningService.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/sets/business/SetProgressTracker.h"
 #include "ui/loading/LoadingManager.h"
 
 namespace Vexlin::Redemption {

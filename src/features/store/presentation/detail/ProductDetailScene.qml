@@ -22,6 +22,7 @@ Canvas {
         ScrollPage {
             id: page
 
+            objectName: "ProductPage"
             spacing: Theme.gap
 
             StoreProductView {

@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/customization/presentation/AvatarsSelectionController.h"
 #include "features/profile/presentation/ProfileAvatar.h"
 #include "features/store/presentation/counts/SetTokensView.h"
 #include "features/store/presentation/items/RedeemableContainerView.h"
@@ -335,6 +336,12 @@ void StoreItemView::ShowAvatars() {
         }
         avatarViews[index]->Object()->SetActive(true);
         avatarViews[index]->Initialize(avatarDefinitions[index]);
+        avatarViews[index]->OnClick = [tapped = avatarDefinitions[index], all = avatarDefinitions] {
+            if (Customization::AvatarPickerPorts::ShowAvatarDetail) {
+                Customization::AvatarPickerPorts::ShowAvatarDetail(
+                    {.Definition = tapped, .Definitions = all, .FromList = false});
+            }
+        };
     }
     while (avatarViews.size() > avatarDefinitions.size()) {
         if (const Ref<Profile::ProfileAvatar> surplus = avatarViews.takeLast()) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/tasks/TaskCompletionSource.h"
+#include "features/home/presentation/modules/RewardModuleBase.h"
+
+namespace Vexlin::Testing {
+
+/// A row of one kind whose count the test hands over, pass by pass.
+class ProbeRow : public Home::RewardModuleBase {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit ProbeRow(QObject* parent = nullptr) : RewardModuleBase(parent) {}
+
+    FeatureState GetFeatureState() const override { return FeatureState::On; }
+
+    /// One per pass begun, answered by the test.
+    QList<TaskCompletionSource<int>> answers;
+
+protected:
+    int TypeCount() const override { return 1; }
+    void OnCanvasBecomeVisible(bool) override {}
+    void InitButton(int, int) override {}
+    QString RowName() const override { return "ProbeRow"; }
+    QList<Task<>> CreateTasks(CancellationToken ct, const QList<int>&) override {
+        answers.append(TaskCompletionSource<int>());
+        return {Store(answers.last().GetTask(), ct)};
+    }
+
+private:
+    Task<> Store(Task<int> answer, CancellationToken ct) {
+        const int count = co_await std::move(answer);
+        if (!ct.IsCancelled()) {
+            activityCounts[0] = count;
+        }
+    }
+};
+
+} // namespace Vexlin::Testing
