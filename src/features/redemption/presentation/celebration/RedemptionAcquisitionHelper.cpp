@@ -10,6 +10,7 @@
 #include "features/redemption/business/RedemptionEvents.h"
 #include "features/redemption/data/OpeningService.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/sets/business/SetProgressTracker.h"
 #include "ui/loading/LoadingManager.h"
 
 namespace Vexlin::Redemption {
@@ -29,6 +30,23 @@ void TrackGain(const QString& event, const QString& key, int amount) {
     }
     AnalyticsManager::TrackEventMetadata(event, {{key, QString::number(amount)}});
     AnalyticsManager::TrackEvent(event);
+}
+
+/// The tracker's result as the celebration reads it: one list of variants per set. The tracker lives as long
+/// as this waits for it.
+Task<QList<VariantProgressList>> SetProgressOf(std::shared_ptr<Sets::SetProgressTracker> tracker) {
+    const Sets::SetProgressTracker::Result stores = co_await tracker->GetExecuteTask();
+    QList<VariantProgressList> lists;
+    for (const Sets::SetProgressDataStore& store : stores) {
+        VariantProgressList variants;
+        for (const std::shared_ptr<const Sets::VariantProgressModel>& variant : store.VariantData) {
+            if (variant) {
+                variants.append(std::make_shared<Sets::VariantProgressModel>(*variant));
+            }
+        }
+        lists.append(variants);
+    }
+    co_return lists;
 }
 
 } // namespace
@@ -73,9 +91,15 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
     }
 
     QList<CollectibleModelPtr> collectibles;
+    const auto tracker = std::make_shared<Sets::SetProgressTracker>();
     for (const ContainerDataPtr& container : containers) {
-        collectibles.append(container->Collectibles);
+        for (const CollectibleModelPtr& card : container->Collectibles) {
+            collectibles.append(card);
+            tracker->AddInputElement(card);
+        }
     }
+    // The summary waits for the tracker later; it starts now, while the cards are revealed.
+    tracker->Execute();
     QList<Trophies::TrophyModelPtr> trophies;
     for (const Trophies::TrophyInstanceData& instance :
          data->Trophies.value_or(QList<Trophies::TrophyInstanceData>())) {
@@ -85,6 +109,9 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
     const auto celebration =
         std::make_shared<RedemptionCelebrationData>(containers, data->Coins, data->Gems, data->Xp, data->Vip,
                                                     data->CustomizationUnlocks, trophies, theme);
+    if (tracker->HasOutputData()) {
+        celebration->SetProgressLoad = SetProgressOf(tracker);
+    }
     if (setTokens) {
         celebration->SetTokens = QList<SetTokenAmount>{{setTokens->first, setTokens->second}};
     }
