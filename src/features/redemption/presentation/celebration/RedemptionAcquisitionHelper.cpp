@@ -32,23 +32,6 @@ void TrackGain(const QString& event, const QString& key, int amount) {
     AnalyticsManager::TrackEvent(event);
 }
 
-/// The tracker's result as the celebration reads it: one list of variants per set. The tracker lives as long
-/// as this waits for it.
-Task<QList<VariantProgressList>> SetProgressOf(std::shared_ptr<Sets::SetProgressTracker> tracker) {
-    const Sets::SetProgressTracker::Result stores = co_await tracker->GetExecuteTask();
-    QList<VariantProgressList> lists;
-    for (const Sets::SetProgressDataStore& store : stores) {
-        VariantProgressList variants;
-        for (const std::shared_ptr<const Sets::VariantProgressModel>& variant : store.VariantData) {
-            if (variant) {
-                variants.append(std::make_shared<Sets::VariantProgressModel>(*variant));
-            }
-        }
-        lists.append(variants);
-    }
-    co_return lists;
-}
-
 } // namespace
 
 Task<bool> RedemptionAcquisitionHelper::AcquireAsync(RedemptionResponseDataPtr data, bool showOnlySummary,
@@ -98,7 +81,7 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
             tracker->AddInputElement(card);
         }
     }
-    // The summary waits for the tracker later; it starts now, while the cards are revealed.
+    // Not awaited here: the celebration's set-progress summary waits for it.
     tracker->Execute();
     QList<Trophies::TrophyModelPtr> trophies;
     for (const Trophies::TrophyInstanceData& instance :
@@ -108,10 +91,7 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
 
     const auto celebration =
         std::make_shared<RedemptionCelebrationData>(containers, data->Coins, data->Gems, data->Xp, data->Vip,
-                                                    data->CustomizationUnlocks, trophies, theme);
-    if (tracker->HasOutputData()) {
-        celebration->SetProgressLoad = SetProgressOf(tracker);
-    }
+                                                    data->CustomizationUnlocks, tracker, trophies, theme);
     if (setTokens) {
         celebration->SetTokens = QList<SetTokenAmount>{{setTokens->first, setTokens->second}};
     }
