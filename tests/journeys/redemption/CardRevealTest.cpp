@@ -4,6 +4,7 @@
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionListSequence.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionSlotSequence.h"
+#include "features/sets/data/SetCollectionService.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 
 #include <boost/json/parse.hpp>
@@ -61,10 +62,19 @@ TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
             Screenshot("redemption/reveal-third-card");
         }
     }
+    // A tap after the last card ends the reveal; the set progress of the pack's cards follows.
     TapCelebration();
-    StepTime(2s);
-    EXPECT_FALSE(celebration.IsRunning())
-        << "a tap after the last card ends the reveal, and the pack is the only step";
+    WaitFor("SetProgressStep");
+    EXPECT_FALSE(Sees("RevealStrip"));
+    EXPECT_EQ(Requests(Sets::SetCollectionService::VariantsSummaryEndpoint).size(), 1U)
+        << "one summary for all the pack's cards";
+    StepTime(1s);
+    Screenshot("redemption/reveal-set-progress");
+    for (int page = 0; page < 5 && celebration.IsRunning() && Sees("SummaryContinue"); ++page) {
+        Tap("SummaryContinue");
+        StepTime(2s);
+    }
+    EXPECT_FALSE(celebration.IsRunning()) << "the pack and its set progress are the only steps";
 }
 
 TEST_F(CardReveal, TheSelectedSlotTurnsItsCardOverAndASeenSlotShowsItsCardAgain) {

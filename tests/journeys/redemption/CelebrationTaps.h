@@ -4,16 +4,18 @@
 
 namespace Vexlin::Testing {
 
-/// Taps that move a celebration on, wherever it is: on its continue area, or, while a pack's cards are
-/// revealed, on the card on stage.
+/// Taps that move a celebration on, wherever it is: on its continue area or the set progress's button, or,
+/// while a pack's cards are revealed, on the card on stage.
 class CelebrationTaps : public Journey {
 protected:
-    bool CelebrationShows() { return Sees("Continue") || Sees("RevealStage"); }
+    bool CelebrationShows() { return Sees("Continue") || Sees("SummaryContinue") || Sees("RevealStage"); }
 
     void TapCelebration() {
-        if (Sees("Continue")) {
-            Tap("Continue");
-            return;
+        for (const char* button : {"Continue", "SummaryContinue"}) {
+            if (Sees(button)) {
+                Tap(button);
+                return;
+            }
         }
         hands.Tap(hands.CentreOf(Find<SceneObject>("RevealStage")));
     }

@@ -151,6 +151,50 @@ TEST_F(Celebration, SetProgressAndUpgradesShowTheirListsAndASetLinkLeavesTheCele
     EXPECT_EQ(Analytics().Count("store.purchase.clicked_view_set_progress"), 1);
 }
 
+TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
+    CelebrationDataPtr played;
+    GlobalEventDispatcher::Dispatcher().AddListener<RedemptionCelebrationStartedEvent>(
+        &listener, [&](const RedemptionCelebrationStartedEvent& event) { played = event.Data; });
+    const size_t summaries = Requests("collections://variants/summary").size();
+    const RedemptionResponseDataPtr claim = Claim(R"({"packs": {"pack-elite": 1}})");
+    const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
+    for (int taps = 0; !Sees("SetProgressStep") && taps < TapsToEnd; ++taps) {
+        TapCelebration();
+        StepTime(0.5s);
+    }
+    WaitFor("SetProgressStep");
+    StepTime(1s);
+    Screenshot("redemption/SetProgressAfterPack");
+    TapThrough(celebration, {});
+    EXPECT_TRUE(Await(celebration));
+
+    EXPECT_EQ(Requests("collections://variants/summary").size(), summaries + 1);
+    ASSERT_TRUE(played && played->SetTracker);
+    ASSERT_EQ(acquired.size(), 1u);
+    // A card is new when every copy the user holds came out of this pack.
+    QHash<QString, int> copies;
+    for (const Collectibles::CollectibleModelPtr& card : acquired[0].Collectibles) {
+        ++copies[card->Id()];
+    }
+    QHash<QString, QSet<QString>> newPerVariant;
+    for (const Collectibles::CollectibleModelPtr& card : acquired[0].Collectibles) {
+        if (card->Set() && card->OwnedCount() <= copies.value(card->Id())) {
+            newPerVariant[card->Set()->VariantId].insert(card->Id());
+        }
+    }
+    const QList<Sets::SetProgressDataStore> stores = Await(played->SetTracker->GetExecuteTask());
+    int grown = 0;
+    for (const Sets::SetProgressDataStore& store : stores) {
+        for (const auto& variant : store.VariantData) {
+            EXPECT_EQ(variant->ProgressChange(),
+                      static_cast<int>(newPerVariant.value(variant->VariantId()).size()))
+                << variant->VariantId().toStdString();
+            grown += variant->ProgressChange() > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(grown, 0);
+}
+
 TEST_F(Celebration, AnUpgradeCountsItsCardsDown) {
     const auto cards = Collectibles::CollectibleManager::Instance();
     const auto page =

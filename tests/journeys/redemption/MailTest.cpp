@@ -1,4 +1,5 @@
 #include "core/localization/I2Loc.h"
+#include "features/activity/business/ActivityManager.h"
 #include "features/mail/business/MailManager.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 
@@ -40,6 +41,25 @@ TEST_F(MailJourney, ClaimingAGiftCelebratesItAndTakesTheMailAway) {
     EXPECT_EQ(Requests("mail://mail_instances/claim").size(), 1u);
     EXPECT_EQ(Analytics().Count("Mail.Claim"), 1);
     EXPECT_TRUE(Sees(Locator::Containing("Your week in cards")));
+}
+
+TEST_F(MailJourney, ReadingAMailTwiceLowersTheBadgeOnce) {
+    OpenInbox();
+    const auto badge = [this] {
+        return Await(Activity::ActivityManager::Instance()->GetRoosterCount(ActivityType::Mail, false, {}))
+            .value_or(-1);
+    };
+    const int unread = badge();
+    ASSERT_GT(unread, 0);
+    for (int reading = 0; reading < 2; ++reading) {
+        Tap(Locator(Term("Common/VIEW")).Nth(2));
+        WaitFor("MailItemPopup");
+        PressBack();
+        WaitUntilGone("MailItemPopup");
+        StepTime(1s);
+    }
+    EXPECT_EQ(badge(), unread - 1);
+    EXPECT_EQ(Mail::MailManager::Instance()->CountUnreadItems(), 2);
 }
 
 TEST_F(MailJourney, TheUnopenedPacksEntryOpensEveryPackAtOnce) {

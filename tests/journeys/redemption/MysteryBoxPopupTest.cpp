@@ -48,6 +48,8 @@ TEST_F(MysteryBoxPopupJourney, TheBestCompletedVariantLeadsAndTheRestFollowOnceE
     const QStringList shown = VisibleTexts(Locator("OtherVariants"));
     ASSERT_GE(shown.size(), 2);
     EXPECT_LT(shown.indexOf("Base"), shown.indexOf("Empty"));
+    // A variant without cards reads 0 of 0 and is not marked complete.
+    EXPECT_TRUE(shown.contains("0 / 0"));
     Screenshot("redemption/mystery-box-expanded");
 
     Tap("Exit");

@@ -82,6 +82,25 @@ TEST_F(RewardPanel, AListKeepsTheCallersItemsInDisplayOrderAndItsCardModelsByPer
     EXPECT_EQ(panel->ItemsCount(), 3);
 }
 
+TEST_F(RewardPanel, ACellKeepingAnEqualItemReportsItsNewPlaceAmongItsKind) {
+    std::vector<std::pair<Kind, int>> removed;
+    panel->RemoveItemSelected.Add(panel.Get(),
+                                  [&](Kind kind, int index) { removed.emplace_back(kind, index); });
+    panel->SetRemoveButtonVisible(true);
+    const auto card = [](const char* id) {
+        return std::make_shared<RedeemableItemViewData>(Kind::Collectible, id, 1);
+    };
+    ASSERT_TRUE(Await(panel->InitAsync({card("card-1"), card("card-2")}, false, {})));
+    // The second cell keeps card-2, which is now the first card, after a trophy.
+    ASSERT_TRUE(Await(panel->InitAsync(
+        {std::make_shared<RedeemableItemViewData>(Kind::Trophy, "trophy-deal-maker", 1), card("card-2")},
+        false, {})));
+    ASSERT_EQ(ShownKinds(), (QList<Kind>{Kind::Trophy, Kind::Collectible}));
+    StepTime(1s);
+    Tap(Locator("Remove").Nth(1));
+    EXPECT_EQ(removed, (std::vector<std::pair<Kind, int>>{{Kind::Collectible, 0}}));
+}
+
 TEST_F(RewardPanel, TwoPanelsAskingForTrophiesInOneFrameShareOneDefinitionsFind) {
     const Ref<SceneObject> canvas = Show(R"(Item { anchors.fill: parent
                   Backdrop {}

@@ -63,6 +63,22 @@ TEST_F(Store, TheStoreFrontListsItsCategoriesAndATileOpensTheProduct) {
     EXPECT_EQ(Requests("store://store").size(), fetches);
 }
 
+TEST_F(Store, ACategoryHeaderShowsThatCategoryAloneAndASecondTapReturnsWithoutAFetch) {
+    LaunchSignedIn("DemoCollector");
+    OpenStoreFront();
+    const size_t fetches = Requests("store://store").size();
+    ASSERT_TRUE(Sees(Term("Store/ADD_CURRENCIES")));
+    Tap("Offers");
+    WaitFor("Starter bundle");
+    StepTime(1s);
+    // The front's own controls are gone: only the category shows.
+    EXPECT_FALSE(Sees(Term("Store/ADD_CURRENCIES")));
+    Screenshot("store/category");
+    Tap("Offers");
+    WaitFor(Term("Store/ADD_CURRENCIES"));
+    EXPECT_EQ(Requests("store://store").size(), fetches);
+}
+
 TEST_F(Store, ACoinPurchaseIsConfirmedSentAndDebited) {
     LaunchSignedIn("DemoCollector");
     OpenStoreFront();

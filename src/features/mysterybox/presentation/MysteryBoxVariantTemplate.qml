@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// One variant of a set: its name over how many of its cards the user owns.
+// One variant of a set: its name over how many of its cards the user owns. A plain meter: a variant without
+// cards is not marked complete.
 VStack {
     id: row
 
@@ -12,8 +13,15 @@ VStack {
     width: parent ? parent.width : 0
     spacing: Theme.gapSmall
 
-    MysteryBoxVariantView { title: meter.titleLabel; complexMeter: meter.controller; viewAllVariantsButton: expand }
+    MysteryBoxVariantView { title: title; complexMeter: meter; viewAllVariantsButton: expand }
+    ComplexMeter { id: meter; meter: bar.fill; count: count; percentComplete: percent }
 
-    MeterTemplate { id: meter; Layout.fillWidth: true }
+    HStack {
+        Layout.fillWidth: true
+        Label { id: title; textStyle: Theme.bodyStrong; singleLine: true; Layout.fillWidth: true }
+        Label { id: count; textStyle: Theme.caption; color: Theme.textSecondary; singleLine: true }
+        Label { id: percent; textStyle: Theme.captionStrong; color: Theme.accentLight; singleLine: true }
+    }
+    ProgressBar { id: bar; Layout.fillWidth: true }
     TextButton { id: expand; objectName: "ViewAllVariants"; term: "MysteryBox/VIEW_ALL_VARIANTS"; compact: true }
 }

@@ -10,7 +10,6 @@ VStack {
     property alias term: title.term
     property alias text: title.text
     readonly property alias controller: controller
-    readonly property alias titleLabel: title
 
     spacing: Theme.gapSmall
 

@@ -10,6 +10,7 @@
 #include "features/redemption/business/RedemptionEvents.h"
 #include "features/redemption/data/OpeningService.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/sets/business/SetProgressTracker.h"
 #include "ui/loading/LoadingManager.h"
 
 namespace Vexlin::Redemption {
@@ -73,9 +74,15 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
     }
 
     QList<CollectibleModelPtr> collectibles;
+    const auto tracker = std::make_shared<Sets::SetProgressTracker>();
     for (const ContainerDataPtr& container : containers) {
-        collectibles.append(container->Collectibles);
+        for (const CollectibleModelPtr& card : container->Collectibles) {
+            collectibles.append(card);
+            tracker->AddInputElement(card);
+        }
     }
+    // Not awaited here: the celebration's set-progress summary waits for it.
+    tracker->Execute();
     QList<Trophies::TrophyModelPtr> trophies;
     for (const Trophies::TrophyInstanceData& instance :
          data->Trophies.value_or(QList<Trophies::TrophyInstanceData>())) {
@@ -84,7 +91,7 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
 
     const auto celebration =
         std::make_shared<RedemptionCelebrationData>(containers, data->Coins, data->Gems, data->Xp, data->Vip,
-                                                    data->CustomizationUnlocks, trophies, theme);
+                                                    data->CustomizationUnlocks, tracker, trophies, theme);
     if (setTokens) {
         celebration->SetTokens = QList<SetTokenAmount>{{setTokens->first, setTokens->second}};
     }

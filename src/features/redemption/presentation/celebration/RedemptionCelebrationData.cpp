@@ -8,11 +8,12 @@ namespace Vexlin::Redemption {
 RedemptionCelebrationData::RedemptionCelebrationData(QList<ContainerDataPtr> containers, int coins, int gems,
                                                      int xp, int vip,
                                                      std::optional<CustomizationUnlockMap> unlocks,
+                                                     std::shared_ptr<Sets::SetProgressTracker> tracker,
                                                      QList<Trophies::TrophyModelPtr> trophies,
                                                      std::shared_ptr<Fields::IPropertyFieldWrapper> theme)
     : CollectibleContainers(std::move(containers)),
       CustomizationUnlocks(unlocks.value_or(CustomizationUnlockMap())), Trophies(std::move(trophies)),
-      Coins(coins), Gems(gems), XP(xp), VIP(vip), Theme(std::move(theme)) {}
+      Coins(coins), Gems(gems), XP(xp), VIP(vip), SetTracker(std::move(tracker)), Theme(std::move(theme)) {}
 
 RedemptionCelebrationData::RedemptionCelebrationData(int coins, int gems, int xp, int vip,
                                                      std::optional<CustomizationUnlockMap> unlocks,
@@ -33,7 +34,7 @@ bool RedemptionCelebrationData::HasCustomizationData() const {
 }
 
 bool RedemptionCelebrationData::HasSetProgress() const {
-    if (SetProgressLoad) {
+    if (SetTracker && SetTracker->HasOutputData()) {
         return true;
     }
     if (!SetProgress) {

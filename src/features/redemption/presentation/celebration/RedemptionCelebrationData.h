@@ -19,6 +19,7 @@ public:
     RedemptionCelebrationData() = default;
     RedemptionCelebrationData(QList<ContainerDataPtr> containers, int coins, int gems, int xp, int vip,
                               std::optional<CustomizationUnlockMap> unlocks,
+                              std::shared_ptr<Sets::SetProgressTracker> tracker,
                               QList<Trophies::TrophyModelPtr> trophies,
                               std::shared_ptr<Fields::IPropertyFieldWrapper> theme);
     /// Currencies alone, such as an ad's reward.
@@ -50,9 +51,9 @@ public:
     /// Has no step of its own.
     int VIP = 0;
     std::optional<QList<SetTokenAmount>> SetTokens;
-    /// Set progress still being worked out over the claim's new cards: one list of variants per set.
-    std::optional<Task<QList<VariantProgressList>>> SetProgressLoad;
-    /// Set progress that is known already, used when none is being worked out.
+    /// Works out the set progress over the claim's new cards.
+    std::shared_ptr<Sets::SetProgressTracker> SetTracker;
+    /// Set progress that is known already, one list of variants per set; used when there is no tracker.
     std::optional<QList<VariantProgressList>> SetProgress;
     std::shared_ptr<Fields::IPropertyFieldWrapper> Theme;
     QList<Collectibles::CollectibleModelPtr> Upgradables;

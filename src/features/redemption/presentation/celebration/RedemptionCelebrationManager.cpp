@@ -174,8 +174,8 @@ Task<CreateDataPtr> RedemptionCelebrationManager::ConvertData(CelebrationDataPtr
 
     if (data->HasSetProgress()) {
         const auto summary = std::make_shared<SummaryRedemptionSequenceData>("SetProgress", themeKey);
-        if (data->SetProgressLoad) {
-            summary->SetProgressLoad(*data->SetProgressLoad);
+        if (data->SetTracker) {
+            summary->SetProgressTracker(data->SetTracker);
         } else if (data->SetProgress) {
             summary->ProcessData(*data->SetProgress);
         }

@@ -91,19 +91,24 @@ Value TrophyRedemptionSequenceData::GetPropertyFieldValue(Trophies::TrophyModelP
     return trophy ? trophy->GetPropertyFieldValue(key) : Value();
 }
 
-void SummaryRedemptionSequenceData::SetProgressLoad(Task<QList<VariantProgressList>> stores) {
-    trackerLoad = ProcessTrackerAsync(std::move(stores));
+void SummaryRedemptionSequenceData::SetProgressTracker(std::shared_ptr<Sets::SetProgressTracker> tracker) {
+    trackerLoad = ProcessTrackerAsync(std::move(tracker));
 }
 
-Task<bool> SummaryRedemptionSequenceData::ProcessTrackerAsync(Task<QList<VariantProgressList>> stores) {
-    ProcessData(co_await stores);
+Task<bool>
+SummaryRedemptionSequenceData::ProcessTrackerAsync(std::shared_ptr<Sets::SetProgressTracker> tracker) {
+    QList<VariantProgressList> stores;
+    for (const Sets::SetProgressDataStore& store : co_await tracker->GetExecuteTask()) {
+        stores.append(store.VariantData);
+    }
+    ProcessData(stores);
     co_return true;
 }
 
 void SummaryRedemptionSequenceData::ProcessData(const QList<VariantProgressList>& stores) {
     VariantProgressList grown;
     for (const VariantProgressList& store : stores) {
-        for (const std::shared_ptr<Sets::VariantProgressModel>& variant : store) {
+        for (const std::shared_ptr<const Sets::VariantProgressModel>& variant : store) {
             if (!variant || variant->PreviousOwnedCount() >= variant->CurrentOwnedCount()) {
                 continue;
             }

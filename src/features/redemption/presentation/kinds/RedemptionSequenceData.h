@@ -4,6 +4,7 @@
 #include "features/customization/data/CustomizationDefinition.h"
 #include "features/redemption/presentation/celebration/RedemptionStepData.h"
 #include "features/redemption/presentation/kinds/NewCollectibleTracker.h"
+#include "features/sets/business/SetProgressTracker.h"
 #include "features/sets/business/VariantProgressModel.h"
 #include "features/trophies/business/TrophyModel.h"
 
@@ -123,7 +124,7 @@ private:
 };
 
 enum class SummaryRedemptionProperty { ProgressModels = 0 };
-using VariantProgressList = QList<std::shared_ptr<Sets::VariantProgressModel>>;
+using VariantProgressList = QList<std::shared_ptr<const Sets::VariantProgressModel>>;
 
 /// The variants whose collection grew with the claim. A summary whose variants did not grow is dropped.
 class SummaryRedemptionSequenceData : public RedemptionCelebrationStepData<SummaryRedemptionProperty> {
@@ -133,8 +134,8 @@ public:
     SummaryRedemptionSequenceData(QString key, QString overrideKey)
         : RedemptionCelebrationStepData(std::move(key), std::move(overrideKey)) {}
 
-    /// Progress that is still being worked out: its set stores, once they are known.
-    void SetProgressLoad(Task<QList<VariantProgressList>> stores);
+    /// Progress that the tracker is still working out; the step waits for it.
+    void SetProgressTracker(std::shared_ptr<Sets::SetProgressTracker> tracker);
     /// Progress that is known already.
     void SetProgressDataStores(const QList<VariantProgressList>& stores) { ProcessData(stores); }
 
@@ -149,7 +150,7 @@ public:
     Value GetPropertyFieldValue(Property key) const override;
 
 private:
-    Task<bool> ProcessTrackerAsync(Task<QList<VariantProgressList>> stores);
+    Task<bool> ProcessTrackerAsync(std::shared_ptr<Sets::SetProgressTracker> tracker);
 
     VariantProgressList progressModels;
     std::optional<Task<bool>> trackerLoad;

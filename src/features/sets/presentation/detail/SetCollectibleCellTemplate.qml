@@ -8,7 +8,7 @@ AutoScrollCell {
     id: cell
 
     width: 300
-    height: 500
+    height: 540
     attach: card
 
     RemovableCollectibleGridView { collectibleSlotView: slot; removeButton: remove }
@@ -19,6 +19,7 @@ AutoScrollCell {
         soldOutTag: soldOut
         unreleasedObjects: [soon]
         comingSoonBackground: soonCover
+        parallelView: parallel.controller
         tagsRoot: tags
         loadingScreenController: loading
     }
@@ -52,7 +53,15 @@ AutoScrollCell {
         StatusTag { id: forSale; objectName: "ForSale"; term: "Sets/FOR_SALE"; color: Theme.success; filled: true; visible: false }
         StatusTag { id: soldOut; objectName: "SoldOut"; term: "Sets/SOLD_OUT"; color: Theme.danger; filled: true; visible: false }
     }
+    ParallelViewTemplate {
+        id: parallel
+
+        anchors { left: parent.left; bottom: nameRow.top; bottomMargin: Theme.gapTiny }
+        visible: false
+    }
     HStack {
+        id: nameRow
+
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         spacing: Theme.gapTiny
 

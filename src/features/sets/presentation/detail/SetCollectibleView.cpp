@@ -1,5 +1,6 @@
 #include "features/sets/presentation/detail/SetCollectibleView.h"
 
+#include "cards/grids/ParallelView.h"
 #include "cards/views/UpgradableBadgePanel.h"
 #include "core/config/GameConfig.h"
 #include "core/utility/Check.h"
@@ -80,6 +81,7 @@ bool SetCollectibleView::InitAsCard(const Collectibles::CollectibleModelPtr& mod
     SetTitle(model->FullName());
     SetOwned(model->OwnedCount() > 0);
     SetState(model->Availability());
+    SetParallel(model->Parallel());
     const bool upgraded = static_cast<bool>(model->GetUpgradeAssociation());
     const int layerCount = model->Layers() ? static_cast<int>(model->Layers()->size()) : 0;
     if (upgradableBadgePanel) {
@@ -113,6 +115,7 @@ void SetCollectibleView::Reset() {
     HideTitle();
     SetOwned(false);
     SetState("");
+    SetParallel(nullptr);
     if (button) {
         button->Clicked.RemoveAll(this);
     }
@@ -147,6 +150,16 @@ void SetCollectibleView::HideTitle() {
 
 void SetCollectibleView::SetOwned(bool owned) {
     Show(ownedRoot.GetRef(), owned);
+}
+
+void SetCollectibleView::SetParallel(const Collectibles::ParallelModelPtr& parallel) {
+    if (!parallelView) {
+        return;
+    }
+    parallelView->Object()->SetActive(parallel != nullptr);
+    if (parallel) {
+        parallelView->Init(parallel);
+    }
 }
 
 } // namespace Vexlin::Sets

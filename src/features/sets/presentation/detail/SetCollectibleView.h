@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/collectibles/CardMetadata.h"
 #include "cards/grids/CollectibleCellDecoration.h"
 
 namespace Vexlin {
@@ -9,13 +10,14 @@ class TextItem;
 } // namespace Vexlin
 
 namespace Vexlin::Collectibles {
+class ParallelView;
 class UpgradableBadgePanel;
 } // namespace Vexlin::Collectibles
 
 namespace Vexlin::Sets {
 
 /// A card cell of a variant's cards: its name, whether the user owns it, whether it is for sale, sold out or
-/// not out yet, and its upgrade badge.
+/// not out yet, its parallel and its upgrade badge.
 class SetCollectibleView : public Collectibles::CollectibleCellDecoration {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,8 @@ public:
     void SetTitle(const QString& text);
     void HideTitle();
     void SetOwned(bool owned);
+    /// Shows the parallel view exactly when there is a parallel.
+    void SetParallel(const Collectibles::ParallelModelPtr& parallel);
 
 protected:
     void Awake() override;
@@ -48,6 +52,7 @@ private:
     AUTHORED_REF(Button, button);
     AUTHORED_REF(SceneObject, interactableRoot);
     AUTHORED_REF(SceneObject, comingSoonBackground);
+    AUTHORED_REF(Collectibles::ParallelView, parallelView);
     AUTHORED_REF(SceneObject, tagsRoot);
     AUTHORED_REF(Collectibles::UpgradableBadgePanel, upgradableBadgePanel);
     AUTHORED_REF(LoadingScreenController, loadingScreenController);
