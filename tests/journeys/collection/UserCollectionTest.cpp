@@ -48,9 +48,13 @@ TEST_F(UserCollection, FlagsFlipAllSearchAndTheAllCardsMode) {
     Screenshot("collection/flags-off");
     Tap("ToggleFlags");
 
+    ASSERT_GT(CountSeen("CollectibleThumbnail"), 0);
+    EXPECT_EQ(CountSeen("BackPicture"), 0);
     Tap("FlipAll");
     StepTime(2s);
     EXPECT_EQ(Analytics().Count("collection.flip_all_cards"), 1);
+    EXPECT_EQ(CountSeen("CollectibleThumbnail"), 0) << "a shown card kept its front up";
+    EXPECT_GT(CountSeen("BackPicture"), 0);
     Screenshot("collection/flipped");
 
     Type("CollectionSearch", "zzzz");

@@ -24,11 +24,11 @@ Item {
                 SubTemplateGroup {
                     key: "UIFront"
                     templates: [
-                        Template { templateId: "0"; normalView: "CollectibleFrontTemplate" },
-                        Template { templateId: "5"; normalView: "ParallaxFrontTemplate"; smallView: "CollectibleFrontTemplate" },
-                        Template { templateId: "35"; normalView: "LenticularFrontTemplate"; smallView: "CollectibleFrontTemplate" },
-                        Template { templateId: "202"; normalView: "VideoFrontTemplate"; smallView: "CollectibleFrontTemplate" },
-                        Template { templateId: "203"; normalView: "VideoPlayerFrontTemplate"; smallView: "CollectibleFrontTemplate" }
+                        Template { templateId: "0"; normalView: "CollectibleFrontTemplate"; smallView: "CollectibleSmallFrontTemplate" },
+                        Template { templateId: "5"; normalView: "ParallaxFrontTemplate"; smallView: "CollectibleSmallFrontTemplate" },
+                        Template { templateId: "35"; normalView: "LenticularFrontTemplate"; smallView: "CollectibleSmallFrontTemplate" },
+                        Template { templateId: "202"; normalView: "VideoFrontTemplate"; smallView: "CollectibleSmallFrontTemplate" },
+                        Template { templateId: "203"; normalView: "VideoPlayerFrontTemplate"; smallView: "CollectibleSmallFrontTemplate" }
                     ]
                 },
                 SubTemplateGroup { key: "UIBack"; templates: [Template { templateId: "0"; normalView: "CollectibleBackTemplate" }] },
