@@ -17,6 +17,8 @@
 #include "ui/sortfilter/SortFilterPopups.h"
 #include "ui/widgets/search/Searchbar.h"
 
+#include <algorithm>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -100,7 +102,14 @@ TEST_F(CardGridTest, ExtraSlotsStayEmptyAndARemovalShiftsTheRestWithoutAsking) {
     EXPECT_EQ(Cells(), (nine + QStringList{"empty", "empty", "empty"}));
     Screenshot("cards/grid-slots");
 
-    const size_t asked = sandbox.Requests().size();
+    // Card pictures may still be arriving; what matters is that nothing asks the binder again.
+    const auto binderRequests = [&] {
+        const std::vector<SandboxRequest> all = sandbox.Requests();
+        return std::count_if(all.begin(), all.end(), [](const SandboxRequest& request) {
+            return request.endpoint.startsWith("collectibles://collectible_binder/");
+        });
+    };
+    const auto asked = binderRequests();
     const CollectibleModelPtr third = grid->Pages()->TryGetCachedData(2);
     ASSERT_TRUE(third);
     EXPECT_TRUE(grid->RemoveCollectible(2, third));
@@ -108,7 +117,7 @@ TEST_F(CardGridTest, ExtraSlotsStayEmptyAndARemovalShiftsTheRestWithoutAsking) {
     EXPECT_EQ(grid->CollectibleIds()->size(), 8);
     EXPECT_EQ(Cells().mid(0, 3), (QStringList{"card-1", "card-2", "card-4"}));
     EXPECT_EQ(Cells().size(), 12);
-    EXPECT_EQ(sandbox.Requests().size(), asked) << "a removal in place asks the server nothing";
+    EXPECT_EQ(binderRequests(), asked) << "a removal in place asks the server nothing";
     EXPECT_FALSE(grid->RemoveCollectible(8, third));
 
     EXPECT_TRUE(grid->AddCollectibles({{0, third}}));
