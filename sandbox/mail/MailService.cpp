@@ -85,9 +85,9 @@ void SeedDemoMail(Call& call) {
         Send(call, demo, WelcomeMail, Opened, 12);
     }
     Send(call, demo, GiftMail, Unread, 2);
+    Send(call, demo, RecapMail, Unread, 0, Record({{"weekly_cards", "18"}}));
     // Read when it came, and not claimed yet.
     Send(call, demo, MilestoneMail, Opened, 5);
-    Send(call, demo, RecapMail, Unread, 0, Record({{"weekly_cards", "18"}}));
     Grant(call, demo, Record({{"packs", Record({{"pack-premier", 2}})}}));
 }
 

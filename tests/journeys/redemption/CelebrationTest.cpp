@@ -111,6 +111,30 @@ TEST_F(Celebration, ACampaignClaimPlaysItsUnlocksTrophyAndExperienceInTheCampaig
     EXPECT_EQ(Requests().size(), asked);
 }
 
+TEST_F(Celebration, AMysteryBoxIsFramedByItsThemesOpeningAndClosing) {
+    const RedemptionResponseDataPtr claim = Claim(R"({"coins": 250, "packs": {"pack-elite": 1}})");
+    const Task<bool> celebration =
+        RedemptionAcquisitionHelper::AcquireAsync(claim, false, std::make_shared<MysteryBoxThemeModel>());
+    WaitFor("MysteryBoxFlow");
+    WaitFor(Term("Redemption/MYSTERY_BOX_OPENED"));
+    StepTime(0.8s);
+    Screenshot("redemption/MysteryBoxFrame");
+    EXPECT_FALSE(Sees("PackStep")) << "the rewards wait for the frame's opening";
+    StepTime(1.5s);
+    EXPECT_TRUE(Sees("PackStep"));
+    bool closed = false;
+    for (int taps = 0; celebration.IsRunning() && taps < TapsToEnd; ++taps) {
+        TapCelebration();
+        StepTime(0.5s);
+        if (!closed && Sees(Term("Redemption/MYSTERY_BOX_OUTRO"))) {
+            closed = true;
+            Screenshot("redemption/MysteryBoxFrameClosing");
+        }
+    }
+    EXPECT_TRUE(Await(celebration));
+    EXPECT_TRUE(closed) << "the frame closes with the theme's own words";
+}
+
 TEST_F(Celebration, SixTitlesComeInOneByOneAndTheListScrollsForTheSixth) {
     const RedemptionResponseDataPtr claim = Claim(R"({"customization_unlocks": {
         "user_title1": ["title1-rookie", "title1-seasoned", "title1-legendary"],

@@ -257,6 +257,8 @@ SceneObject {
             anchors.fill: parent
             opacity: 0
 
+            Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.sunken, 0.6) }
+
             VStack {
                 anchors { verticalCenter: parent.verticalCenter; left: parent.left; right: parent.right; margins: Theme.margin }
                 spacing: Theme.gapMedium

@@ -165,7 +165,7 @@ SceneObject {
             anchors.fill: parent
             opacity: 0
 
-            Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.sunken, 0.92) }
+            Rectangle { anchors.fill: parent; color: Theme.sunken }
             RawImage {
                 id: rays
 

@@ -164,7 +164,7 @@ SceneObject {
             anchors.fill: parent
             opacity: 0
 
-            Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.sunken, 0.94) }
+            Rectangle { anchors.fill: parent; color: Theme.sunken }
             Glow {
                 id: spotlight
 
@@ -175,7 +175,7 @@ SceneObject {
             }
             // The plinth the trophy stands on.
             Rectangle {
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -Theme.gapHuge * 3 + 330 }
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -Theme.gapHuge * 3 + 350 }
                 width: 640
                 height: 56
                 radius: height / 2
