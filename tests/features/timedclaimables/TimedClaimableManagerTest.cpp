@@ -11,7 +11,7 @@ namespace {
 using namespace TimedClaimables;
 using Code = TimedClaimableService::ClaimResultCode;
 
-class TimedClaimableManagerTest : public ServerTest {
+class TimedClaimableManagerTest : public ServerTest, public LifetimeOwner {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
