@@ -21,7 +21,8 @@ protected:
         GlobalEventDispatcher::Dispatcher().AddListener<CoinRewardReadyEvent>(
             this, [this](const CoinRewardReadyEvent& ready) { readyEvents.append(ready.claimableId); });
         GlobalEventDispatcher::Dispatcher().AddListener<CoinRewardClaimedEvent>(
-            this, [this](const CoinRewardClaimedEvent& claimed) { claimedEvents.append(claimed.claimableId); });
+            this,
+            [this](const CoinRewardClaimedEvent& claimed) { claimedEvents.append(claimed.claimableId); });
     }
 
     /// A reward of `period`, last claimed at `lastClaimed`.
@@ -79,7 +80,7 @@ TEST_F(TimedClaimableManagerTest, MissingRewardsAreRefusedWithoutARequestAndFail
     const auto none = Await(manager->ClaimAsync(TimedClaimablePtr()));
     EXPECT_EQ(none.code, Code::INVALID_REQUEST_DATA);
     EXPECT_EQ(none.message, "Null timedClaimable");
-    const auto empty = Await(TimedClaimableService::Instance()->ClaimAsync(QString()));
+    const auto empty = Await(TimedClaimableService::Instance()->ClaimAsync(profiles->ProfileId(), QString()));
     EXPECT_EQ(empty.code, Code::INVALID_REQUEST_DATA);
     EXPECT_TRUE(sandbox.Requests(TimedClaimableService::ClaimEndpoint).empty());
 

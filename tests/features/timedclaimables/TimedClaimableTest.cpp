@@ -53,8 +53,8 @@ TEST_F(TimedClaimableTest, TheLastClaimAndTheClockDecideWhetherAndWhenItCanBeCla
          TS::FromMinutes(-10)},
         {"the same day", "day", "none", 0, "2024-05-02T08:00:00Z", 1, DateTime::Utc(2024, 5, 2, 10), false,
          TS::FromHours(14)},
-        {"the same hour", "hour", "none", 0, "2024-05-02T10:05:00Z", 1, DateTime::Utc(2024, 5, 2, 10, 45), false,
-         TS::FromMinutes(15)},
+        {"the same hour", "hour", "none", 0, "2024-05-02T10:05:00Z", 1, DateTime::Utc(2024, 5, 2, 10, 45),
+         false, TS::FromMinutes(15)},
         {"the next half day", "2xday", "none", 0, "2024-05-02T11:50:00Z", 1, DateTime::Utc(2024, 5, 2, 12, 5),
          true, TS::FromMinutes(11 * 60 + 55)},
         {"the same half day", "2xday", "none", 0, "2024-05-02T12:01:00Z", 1, DateTime::Utc(2024, 5, 2, 12, 5),
@@ -62,20 +62,20 @@ TEST_F(TimedClaimableTest, TheLastClaimAndTheClockDecideWhetherAndWhenItCanBeCla
         {"the same third of a day", "3xday", "none", 0, "2024-05-02T08:00:00Z", 1,
          DateTime::Utc(2024, 5, 2, 15, 30), false, TS::FromMinutes(30)},
         // Tuesday 30 April and Thursday 2 May share a week but not a month.
-        {"a week across months", "week", "none", 0, "2024-04-30T09:00:00Z", 1, DateTime::Utc(2024, 5, 2, 9), true,
-         TS::FromHours(63)},
+        {"a week across months", "week", "none", 0, "2024-04-30T09:00:00Z", 1, DateTime::Utc(2024, 5, 2, 9),
+         true, TS::FromHours(63)},
         // From Wednesday 8 May, the next week starts on Sunday 12 May.
         {"the same week", "week", "none", 0, "2024-05-08T09:00:00Z", 1, DateTime::Utc(2024, 5, 9, 12), false,
          TS::FromHours(60)},
-        {"the same month", "month", "none", 0, "2024-05-01T00:00:00Z", 1, DateTime::Utc(2024, 5, 31, 12), false,
-         TS::FromHours(12)},
+        {"the same month", "month", "none", 0, "2024-05-01T00:00:00Z", 1, DateTime::Utc(2024, 5, 31, 12),
+         false, TS::FromHours(12)},
         {"the next year", "year", "none", 0, "2023-12-31T23:00:00Z", 1, DateTime::Utc(2024, 1, 1, 1), true,
          TS::FromHours(-1)},
         // Daily, three a week: the third of the week waits for the week's end, not the day's.
-        {"a full weekly cap", "day", "week", 3, "2024-05-08T09:00:00Z", 3, DateTime::Utc(2024, 5, 9, 12), false,
-         TS::FromHours(60)},
-        {"a full cap of last week", "day", "week", 3, "2024-05-08T09:00:00Z", 3, DateTime::Utc(2024, 5, 13, 12),
-         true, TS::FromHours(-36)},
+        {"a full weekly cap", "day", "week", 3, "2024-05-08T09:00:00Z", 3, DateTime::Utc(2024, 5, 9, 12),
+         false, TS::FromHours(60)},
+        {"a full cap of last week", "day", "week", 3, "2024-05-08T09:00:00Z", 3,
+         DateTime::Utc(2024, 5, 13, 12), true, TS::FromHours(-36)},
         {"a cap that is not full", "day", "week", 3, "2024-05-08T09:00:00Z", 2, DateTime::Utc(2024, 5, 9, 12),
          true, TS::FromHours(-12)},
         {"a cap count of 0", "day", "day", 0, "2024-05-08T09:00:00Z", 9, DateTime::Utc(2024, 5, 9, 12), true,
@@ -95,13 +95,15 @@ TEST_F(TimedClaimableTest, TheLastClaimAndTheClockDecideWhetherAndWhenItCanBeCla
 TEST_F(TimedClaimableTest, UnknownWordsMakeItNeverClaimableAndAreLogged) {
     Clock::SetUtcNow(DateTime::Utc(2024, 5, 9, 12));
     ExpectProblem("Invalid period for TimedClaimable id=daily");
-    const TimedClaimable period = Make({"", "fortnight", "none", 0, "2023-01-01T00:00:00Z", 1, {}, false, {}});
+    const TimedClaimable period =
+        Make({"", "fortnight", "none", 0, "2023-01-01T00:00:00Z", 1, {}, false, {}});
     EXPECT_FALSE(period.IsClaimable());
     EXPECT_EQ(period.TimeUntilNextClaim(), TimeSpan::Zero());
 
     ExpectProblem("Invalid period cap for TimedClaimable id=daily");
     for (const char* cap : {"Week", ""}) {
-        EXPECT_FALSE(Make({"", "day", cap, 3, "2023-01-01T00:00:00Z", 1, {}, false, {}}).IsClaimable()) << cap;
+        EXPECT_FALSE(Make({"", "day", cap, 3, "2023-01-01T00:00:00Z", 1, {}, false, {}}).IsClaimable())
+            << cap;
     }
     // Never claimed, no word is looked at.
     EXPECT_TRUE(Make({"", "fortnight", "Week", 0, Never, 0, {}, true, {}}).IsClaimable());
@@ -124,8 +126,8 @@ TEST_F(TimedClaimableTest, CapsCountRemainingClaimsAndWithoutOneClaimsAreUnlimit
 TEST_F(TimedClaimableTest, WeeksStartOnSundayAndTheFirstEndsOnTheFirstSaturday) {
     // 2024 began on a Monday; 2023 on a Sunday.
     const std::pair<DateTime, int> weeks[] = {
-        {DateTime::Utc(2024, 1, 1), 1},  {DateTime::Utc(2024, 1, 6), 1},  {DateTime::Utc(2024, 1, 7), 2},
-        {DateTime::Utc(2024, 5, 2), 18}, {DateTime::Utc(2023, 1, 1), 1},  {DateTime::Utc(2023, 1, 8), 2},
+        {DateTime::Utc(2024, 1, 1), 1},    {DateTime::Utc(2024, 1, 6), 1}, {DateTime::Utc(2024, 1, 7), 2},
+        {DateTime::Utc(2024, 5, 2), 18},   {DateTime::Utc(2023, 1, 1), 1}, {DateTime::Utc(2023, 1, 8), 2},
         {DateTime::Utc(2024, 12, 31), 53},
     };
     for (const auto& [date, week] : weeks) {

@@ -33,7 +33,10 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
 
 TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/SPOTLIGHT_STORE"));
+    // The free rewards come first; the store lies below them.
+    WaitFor(Term("Home/FREE_REWARDS"));
+    StepTime(1s);
+    ScrollTo(Term("Home/SPOTLIGHT_STORE"), "HomeList");
     WaitFor("Weekend offer");
     StepTime(1s);
     Screenshot("home/store-spotlight");
@@ -46,7 +49,10 @@ TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
 
 TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
     LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_Store = TempOff\nHomeModule_Awards = Off\n"});
-    WaitFor(Term("Home/SPOTLIGHT_STORE"));
+    // The free rewards come first; the store lies below them.
+    WaitFor(Term("Home/FREE_REWARDS"));
+    StepTime(1s);
+    ScrollTo(Term("Home/SPOTLIGHT_STORE"), "HomeList");
     WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
     StepTime(1s);
     Screenshot("home/store-spotlight-resting");
@@ -56,6 +62,7 @@ TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
 
 TEST_F(Home, TheAwardsSectionShowsTheFirstClaimableAward) {
     LaunchSignedIn("DemoCollector");
+    ScrollTo("AwardSpotlight", "HomeList");
     WaitFor(Term("ProfileMenu/AWARDS"));
     ScrollTo("ClaimAward", "HomeList");
     StepTime(2s);

@@ -11,6 +11,14 @@
 #include "ui/loading/LoadingManager.h"
 
 namespace Vexlin::TimedClaimables {
+namespace {
+
+QString CurrentProfileId() {
+    const auto profiles = Profile::ProfileManager::Instance();
+    return profiles ? profiles->ProfileId() : QString();
+}
+
+} // namespace
 
 Task<bool> TimedClaimableManager::StartupAsync() {
     co_await NextFrame();
@@ -19,7 +27,7 @@ Task<bool> TimedClaimableManager::StartupAsync() {
 
 Task<QList<TimedClaimablePtr>> TimedClaimableManager::FetchAsync(bool visibleOnly) {
     const std::optional<TimedClaimableResponse> response =
-        co_await TimedClaimableService::Instance()->FetchTimedClaimablesAsync();
+        co_await TimedClaimableService::Instance()->FetchTimedClaimablesAsync(CurrentProfileId());
     QList<TimedClaimablePtr> claimables;
     if (!response || !response->TimedClaimables) {
         co_return claimables;
@@ -111,7 +119,7 @@ Task<TimedClaimableManager::ClaimResult> TimedClaimableManager::ClaimAsync(QStri
     TimedClaimableService::ClaimResult result;
     {
         const LoadingGuard overlay = LoadingManager::ShowFullScreenLoadingScreen();
-        result = co_await TimedClaimableService::Instance()->ClaimAsync(timedClaimableId);
+        result = co_await TimedClaimableService::Instance()->ClaimAsync(CurrentProfileId(), timedClaimableId);
     }
     if (result.code != ClaimResultCode::SUCCESS || !result.response) {
         co_return {nullptr, result.code, result.message};

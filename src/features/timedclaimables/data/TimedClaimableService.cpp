@@ -3,21 +3,12 @@
 #include "core/logging/VELog.h"
 #include "core/network/NetworkUtility.h"
 #include "engine/text/TypeName.h"
-#include "features/profile/business/ProfileManager.h"
 
 namespace Vexlin::TimedClaimables {
-namespace {
-
-QString CurrentProfileId() {
-    const auto profiles = Profile::ProfileManager::Instance();
-    return profiles ? profiles->ProfileId() : QString();
-}
-
-} // namespace
-
-Task<std::optional<TimedClaimableResponse>> TimedClaimableService::FetchTimedClaimablesAsync() {
+Task<std::optional<TimedClaimableResponse>>
+TimedClaimableService::FetchTimedClaimablesAsync(QString profileId) {
     TimedClaimablesRequest request;
-    request.ProfileId = CurrentProfileId();
+    request.ProfileId = profileId;
     const auto answer = co_await NetworkUtility::CreatePostWebRequest<Response<TimedClaimableResponse>>(
                             FetchTimedClaimableEndpoint, request, Server::Drovel)
                             .SendAsync();
@@ -27,13 +18,14 @@ Task<std::optional<TimedClaimableResponse>> TimedClaimableService::FetchTimedCla
     co_return *answer.Response->Data;
 }
 
-Task<TimedClaimableService::ClaimResult> TimedClaimableService::ClaimAsync(QString claimableId) {
+Task<TimedClaimableService::ClaimResult> TimedClaimableService::ClaimAsync(QString profileId,
+                                                                           QString claimableId) {
     if (claimableId.isEmpty()) {
         co_return {nullptr, ClaimResultCode::INVALID_REQUEST_DATA,
                    "TimedClaimService.Claim() Attempting to claim invalid claimable!"};
     }
     TimedClaimRequest request;
-    request.ProfileId = CurrentProfileId();
+    request.ProfileId = profileId;
     request.TimedClaimableId = claimableId;
     const auto answer = co_await NetworkUtility::CreatePostWebRequest<Response<TimedClaimResponse>>(
                             ClaimEndpoint, request, Server::Drovel)

@@ -31,8 +31,8 @@ public:
     };
 
     /// None when there was no answer or no envelope; the user is told nothing.
-    Task<std::optional<TimedClaimableResponse>> FetchTimedClaimablesAsync();
-    Task<ClaimResult> ClaimAsync(QString claimableId);
+    Task<std::optional<TimedClaimableResponse>> FetchTimedClaimablesAsync(QString profileId);
+    Task<ClaimResult> ClaimAsync(QString profileId, QString claimableId);
 };
 
 } // namespace Vexlin::TimedClaimables
