@@ -1,28 +1,12 @@
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/home/RewardJourney.h"
 
 namespace Vexlin {
 namespace {
 
 using Testing::Locator;
 
-struct RewardSpotlight : Testing::Journey {
-    /// Taps through a reward celebration until home shows again.
-    void FinishCelebration() {
-        StepTime(1s);
-        for (int taps = 0; taps < 20; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else if (Sees("Continue")) {
-                Tap("Continue");
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
-        WaitFor("RewardSpotlight");
-    }
+struct RewardSpotlight : Testing::RewardJourney {
+    void FinishCelebration() { RewardJourney::FinishCelebration("RewardSpotlight"); }
 
     Locator MysteryBoxCard() { return Locator("RewardCard").In("RewardSpotlight").Nth(0); }
     Locator TimedCard() { return Locator("RewardCard").In("RewardSpotlight").Nth(1); }

@@ -1,11 +1,11 @@
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/home/RewardJourney.h"
 
 namespace Vexlin {
 namespace {
 
 using Testing::Locator;
 
-struct StoreRewardRow : Testing::Journey {
+struct StoreRewardRow : Testing::RewardJourney {
     void OpenStoreFront() {
         Tap(Term("NavMenu/STORE"));
         WaitFor("Offers");
@@ -26,16 +26,7 @@ TEST_F(StoreRewardRow, TheStoreFrontClaimsTheBoxThenCountsDownAndOpensItsDetails
     WaitUntilTrue("the claim",
                   [&] { return Requests("dispensary://mystery_box_instances/claim").size() == 1; });
     StepTime(1s);
-    for (int taps = 0; taps < 20 && !Sees("StoreRewardRow"); ++taps) {
-        if (Sees(Term("Redemption/SKIP"))) {
-            Tap(Term("Redemption/SKIP"));
-        } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-            Tap(Term("Redemption/TAP_TO_CONTINUE"));
-        } else if (Sees("Continue")) {
-            Tap("Continue");
-        }
-        StepTime(1s);
-    }
+    FinishCelebration("StoreRewardRow");
     // The button stays, counting down to the next box, with the mark that its details can be opened.
     WaitFor(Locator::Containing("23:59:").In("StoreRewardRow"));
     Screenshot("home/store-reward-row-waiting");

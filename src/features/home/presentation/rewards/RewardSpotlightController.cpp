@@ -6,10 +6,8 @@
 #include "core/logging/VELog.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
+#include "features/mysterybox/presentation/MysteryBoxDelivery.h"
 #include "features/mysterybox/presentation/MysteryBoxPopup.h"
-#include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
 #include "features/timedclaimables/business/TimedClaimableManager.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
@@ -152,18 +150,7 @@ Task<> RewardSpotlightController::OnClaimMysteryBox() {
     if (!result.model) {
         co_return;
     }
-    if (const auto response = result.model->RedemptionResponse()) {
-        GlobalEventDispatcher::Dispatcher().Dispatch(MysteryBoxManager::MysteryBoxClaimedEvent());
-        const auto data = response->GetRedemptionResponseData();
-        co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(
-            data, false, std::make_shared<Redemption::MysteryBoxThemeModel>());
-        if (data && data->UserProfile) {
-            if (const auto profiles = Profile::ProfileManager::Instance()) {
-                profiles->UpdateCurrentUserProfile(data->UserProfile, true, true);
-            }
-        }
-        // Progression's experience refresh joins here once progressions exist.
-    }
+    co_await MysteryBox::DeliverClaimedBox(result.model->RedemptionResponse());
     const DateTime next = result.model->NextClaimableTime();
     SetMysteryBox(next);
     ShowData();
