@@ -133,18 +133,23 @@ Task<> MeshCollectibleView::RevealSubView(std::function<void()> beginCb, std::fu
 }
 
 void MeshCollectibleView::HideCollectible() {
-    if (!raycastCamera) {
-        return;
+    if (raycastCamera) {
+        SetStageShown(false);
     }
-    raycastCamera->Object()->SetActive(false);
+}
+
+void MeshCollectibleView::SetStageShown(bool shown) {
+    if (raycastCamera) {
+        raycastCamera->Object()->SetActive(shown);
+    }
     if (sceneCamera) {
-        sceneCamera->SetEnabled(false);
+        sceneCamera->SetEnabled(shown);
     }
     if (rigRoot) {
-        rigRoot->SetActive(false);
+        rigRoot->SetActive(shown);
     }
     if (collecitbleLight) {
-        collecitbleLight->SetEnabled(false);
+        collecitbleLight->SetEnabled(shown);
     }
 }
 
@@ -212,18 +217,7 @@ Task<> MeshCollectibleView::TheaterUpdate() {
 }
 
 Task<> MeshCollectibleView::ShowCollectible() {
-    if (raycastCamera) {
-        raycastCamera->Object()->SetActive(true);
-    }
-    if (sceneCamera) {
-        sceneCamera->SetEnabled(true);
-    }
-    if (rigRoot) {
-        rigRoot->SetActive(true);
-    }
-    if (collecitbleLight) {
-        collecitbleLight->SetEnabled(true);
-    }
+    SetStageShown(true);
     const Ref<CollectibleController> shown = collectibleController;
     if (shown) {
         shown->SetFocus(true);

@@ -69,6 +69,8 @@ public:
     bool TheaterIsTransitioning() const { return theaterIsTransitioning; }
 
 private:
+    /// The cameras, the rig and the light together.
+    void SetStageShown(bool shown);
     void SetBackgroundAlpha(float alpha);
     void SetRigPosition(Vector3 position);
     void FireTrigger(const QString& trigger) const;

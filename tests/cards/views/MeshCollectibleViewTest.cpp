@@ -123,6 +123,14 @@ protected:
         return nullptr;
     }
 
+    /// Inspect mode's scene, with its theater for cards inspected from their model.
+    Ref<InspectMode::MeshCollectibleView> LoadInspectTheater() {
+        AppSettings::Create();
+        EXPECT_TRUE(Await(Scenes::LoadAsync("InspectMode")->Finished()));
+        StepFrames();
+        return Scenes::FindComponent<InspectMode::MeshCollectibleView>(Inactive::Include);
+    }
+
     Ref<Transform> Turn(const Ref<BasicCardMeshCollectibleView>& view) const {
         return Transform::Of(view->HorizontalRotationRoot());
     }
@@ -351,13 +359,9 @@ TEST_F(MeshCollectibleViewTest, InspectModeFramesTurnsAndGivesBackARealCard) {
 }
 
 TEST_F(MeshCollectibleViewTest, TheInspectTheaterRaisesACardFromItsModelAndGivesItBackOnExit) {
-    AppSettings::Create();
-    ASSERT_TRUE(Await(Scenes::LoadAsync("InspectMode")->Finished()));
-    StepFrames();
+    const Ref<InspectMode::MeshCollectibleView> theater = LoadInspectTheater();
     const auto inspect = InspectMode::InspectModeManager::Instance();
-    const Ref<InspectMode::MeshCollectibleView> theater =
-        Scenes::FindComponent<InspectMode::MeshCollectibleView>(Inactive::Include);
-    ASSERT_TRUE(theater);
+    ASSERT_TRUE(inspect && theater);
     EXPECT_FALSE(theater->Object()->IsActive());
     const Ref<Transform> rig = theater->LocalRoot();
     QStringList heard;
@@ -406,12 +410,9 @@ TEST_F(MeshCollectibleViewTest, TheInspectTheaterRaisesACardFromItsModelAndGives
 }
 
 TEST_F(MeshCollectibleViewTest, AModelInspectedWhileAnotherIsOpenReplacesItAndNothingOpensWithoutAModel) {
-    AppSettings::Create();
-    ASSERT_TRUE(Await(Scenes::LoadAsync("InspectMode")->Finished()));
-    StepFrames();
+    const Ref<InspectMode::MeshCollectibleView> theater = LoadInspectTheater();
     const auto inspect = InspectMode::InspectModeManager::Instance();
-    const Ref<InspectMode::MeshCollectibleView> theater =
-        Scenes::FindComponent<InspectMode::MeshCollectibleView>(Inactive::Include);
+    ASSERT_TRUE(inspect && theater);
     EXPECT_FALSE(inspect->Inspect(nullptr, InspectMode::Mode::Inspect, true));
     EXPECT_FALSE(theater->Object()->IsActive());
 
