@@ -22,11 +22,6 @@ using DisplayableItems::LayerType;
 /// The card pickers as a feature opens them: the screen through the screen table, the popups over the
 /// current screen.
 struct CardPicker : Journey {
-    void SetUp() override {
-        Journey::SetUp();
-        LaunchSignedIn();
-    }
-
     /// The user's own cards, each with the selection layer.
     static CollectionInitializationData OwnCards() {
         CollectionInitializationData grid(Collectibles::ScreenTypes::MY_COLLECTION,
@@ -56,6 +51,7 @@ struct CardPicker : Journey {
 };
 
 TEST_F(CardPicker, TheScreenCountsAgainstTheLimitAsksBeforeCancellingAndReturnsTheChoice) {
+    LaunchSignedIn();
     auto data = std::make_shared<CollectiblesSelectionSceneData>();
     data->InitializationData = OwnCards();
     data->SelectCount = 3;
@@ -102,6 +98,7 @@ TEST_F(CardPicker, TheScreenCountsAgainstTheLimitAsksBeforeCancellingAndReturnsT
 }
 
 TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
+    LaunchSignedIn();
     const Ref<SceneObject> host = Show("sortOrder: 20; CollectiblesSelectionPopupTemplate {}");
     const Ref<CollectiblesSelectionPopupController> popup =
         host->GetComponentInChildren<CollectiblesSelectionPopupController>();
@@ -143,6 +140,67 @@ TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
     EXPECT_EQ(ending.code, GeneralResponseCode::CANCELLED);
     EXPECT_FALSE(ending.selection);
     EXPECT_EQ(ending.message, "Cancelled");
+}
+
+TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy) {
+    // The avatar tab is offered while customizing avatars is on.
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nCustomizeAvatar = On\n"});
+    const Ref<SceneObject> host = Show("sortOrder: 20; ItemsSelectionPopupTemplate {}");
+    const Ref<ItemsSelectionPopupController> popup =
+        host->GetComponentInChildren<ItemsSelectionPopupController>();
+    auto data = std::make_shared<RedeemableItemsSelectionPopupData>();
+    data->SelectCount = 5;
+    data->CollectiblesData.emplace();
+    data->CollectiblesData->InitializationData = OwnCards();
+    data->AvatarsData.emplace();
+    std::optional<RedeemableItems> accepted;
+    int changes = 0;
+    data->OnSelectionChanged = [&](const std::optional<RedeemableItems>&) { ++changes; };
+    data->OnComplete = [&](const std::optional<RedeemableItems>& items, GeneralResponseCode code,
+                           const QString&) {
+        EXPECT_EQ(code, GeneralResponseCode::SUCCESS);
+        accepted = items;
+    };
+    popup->Show(data);
+    WaitFor(Locator("SelectionAdd").In("CardsTab"));
+    StepTime(2s);
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "0/5");
+    EXPECT_FALSE(Usable("AcceptItems")) << "nothing differs from the start";
+
+    AddCard(0);
+    Tap(Locator("SelectionPlus").In("CardsTab"));
+    StepTime(0.5s);
+    ASSERT_EQ(popup->Items().size(), 1);
+    EXPECT_EQ(popup->Items()[0]->Count(), 2) << "a second copy of a listed card counts";
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "2/5");
+
+    Tap(Term("Cards/TAB_AVATARS"));
+    WaitFor(Locator("SelectionAdd").In("AvatarsSelection"));
+    StepTime(1s);
+    Tap(Locator("SelectionAdd").In("AvatarsSelection").Nth(0));
+    StepTime(0.5s);
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "3/5");
+    EXPECT_TRUE(Usable("AcceptItems"));
+    Screenshot("collection/items-three-of-five");
+    EXPECT_EQ(popup->CollectiblesSelectionData()->SelectCount, 4)
+        << "the cards may fill what the avatar leaves";
+    EXPECT_EQ(popup->AvatarsSelectionController()->Data()->SelectCount, 3);
+    EXPECT_EQ(changes, 3);
+
+    // Taking the card entry out unpicks both of its copies.
+    const int cardEntry =
+        popup->Items()[0]->ItemType() == Redemption::RedeemableItemData::Type::Collectible ? 0 : 1;
+    popup->RemoveItem(cardEntry);
+    StepTime(0.5s);
+    EXPECT_EQ(popup->CollectiblesSelectionController()->SelectedCount(), 0);
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "1/5");
+    EXPECT_EQ(changes, 3) << "a removal by the caller is not reported back to it";
+
+    Tap("AcceptItems");
+    StepTime(1s);
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(accepted->size(), 1);
+    EXPECT_EQ(accepted->at(0)->ItemType(), Redemption::RedeemableItemData::Type::Avatar);
 }
 
 } // namespace
