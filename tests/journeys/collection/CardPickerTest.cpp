@@ -47,6 +47,14 @@ struct CardPicker : Journey {
         QString message;
         /// Whether the popup's tray was still up when the caller heard.
         bool trayShown = false;
+
+        void Note(const std::optional<CollectibleSelection>& ended, GeneralResponseCode endedWith,
+                  const QString& saying) {
+            ++calls;
+            selection = ended;
+            code = endedWith;
+            message = saying;
+        }
     };
 };
 
@@ -57,12 +65,8 @@ TEST_F(CardPicker, TheScreenCountsAgainstTheLimitAsksBeforeCancellingAndReturnsT
     data->SelectCount = 3;
     data->MinimumSelectCount = 2;
     Ending ending;
-    data->OnComplete = [&](const std::optional<CollectibleSelection>& selection, GeneralResponseCode code,
-                           const QString& message) {
-        ++ending.calls;
-        ending.selection = selection;
-        ending.code = code;
-        ending.message = message;
+    data->OnComplete = [&](const auto& selection, GeneralResponseCode code, const QString& message) {
+        ending.Note(selection, code, message);
     };
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
@@ -108,12 +112,8 @@ TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
     data->CollectiblesData.InitializationData = OwnCards();
     data->SelectCount = 3;
     Ending ending;
-    data->OnComplete = [&](const std::optional<CollectibleSelection>& selection, GeneralResponseCode code,
-                           const QString& message) {
-        ++ending.calls;
-        ending.selection = selection;
-        ending.code = code;
-        ending.message = message;
+    data->OnComplete = [&](const auto& selection, GeneralResponseCode code, const QString& message) {
+        ending.Note(selection, code, message);
         ending.trayShown = tray->Object()->IsActive();
     };
     popup->Show(data, false);
