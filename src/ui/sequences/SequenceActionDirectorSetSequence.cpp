@@ -67,6 +67,7 @@ void SequenceActionDirectorSetSequence::Cleanup() {
     if (IsPlaying()) {
         sequence->Reset();
     }
+    // A run under way would otherwise wait for a celebration that no longer plays.
     Finish();
     SequenceAction::Cleanup();
 }

@@ -11,7 +11,8 @@ struct DirectorSetSequenceData;
 
 /// Plays a timeline-driven celebration as one step: it gives the celebration its data and plays it, passes
 /// every tap on as a skip, and ends when the celebration completes. A cancel or a cleanup resets the
-/// celebration, which stops and destroys everything that it made. Without data the step ends at once.
+/// celebration, which stops and destroys everything that it made, and ends the step. Without data the step
+/// ends at once.
 class SequenceActionDirectorSetSequence : public SequenceAction {
     Q_OBJECT
     QML_ELEMENT
