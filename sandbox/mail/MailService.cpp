@@ -34,16 +34,17 @@ void SeedMailDefinitions(Call& call) {
                 {"recipient_cohorts", Array{"active"}},
                 {"send_at", "2026-12-01T09:00:00Z"},
                 {"redeemable", Record({{"coins", 500}, {"packs", Record({{"pack-elite", 1}})}})}}));
-    definitions.Put(Record(
-        {{"id", MilestoneMail},
-         {"title", "Your first milestone"},
-         {"message", "Well played, {username}. Two new portraits and a trophy are waiting for you."},
-         {"status", "active"},
-         {"recipient_option", "cohort"},
-         {"recipient_cohorts", Array{"active"}},
-         {"send_at", "2026-12-10T09:00:00Z"},
-         {"redeemable", Record({{"customization_unlocks", Record({{"avatar", Array{"avatar-player-2", "avatar-player-3"}}})},
-                                {"trophies", Array{"trophy-rising-star"}}})}}));
+    definitions.Put(
+        Record({{"id", MilestoneMail},
+                {"title", "Your first milestone"},
+                {"message", "Well played, {username}. Two new portraits and a trophy are waiting for you."},
+                {"status", "active"},
+                {"recipient_option", "cohort"},
+                {"recipient_cohorts", Array{"active"}},
+                {"send_at", "2026-12-10T09:00:00Z"},
+                {"redeemable", Record({{"customization_unlocks",
+                                        Record({{"avatar", Array{"avatar-player-2", "avatar-player-3"}}})},
+                                       {"trophies", Array{"trophy-rising-star"}}})}}));
     definitions.Put(Record({{"id", RecapMail},
                             {"title", "Your week in cards"},
                             {"message", "You added {weekly_cards} cards this week and hold {coins} coins."},

@@ -228,8 +228,8 @@ TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
 
 TEST_F(Celebration, AnUpgradeShowsEachCardLargeCountingDownAndEndsWithTheirList) {
     const auto cards = Collectibles::CollectibleManager::Instance();
-    const auto page = Await(
-        cards->GetCollectiblesByIdAndProfileAsync({"card-1", "card-2", "card-3", "card-4", "card-5"}, QString()));
+    const auto page = Await(cards->GetCollectiblesByIdAndProfileAsync(
+        {"card-1", "card-2", "card-3", "card-4", "card-5"}, QString()));
     ASSERT_TRUE(page && page->Cards.size() == 5);
     const auto data = std::make_shared<RedemptionCelebrationData>();
     data->Upgradables = page->Cards;

@@ -44,7 +44,7 @@ protected:
                 SpaceObject { id: world; objectName: "World" }
                 SceneObject { id: front; objectName: "Front"; anchors.fill: parent }
             } })")
-                                                     .arg(sequence, groups));
+                                                 .arg(sequence, groups));
         return canvas->GetComponentInChildren<Sequence>();
     }
 
@@ -74,11 +74,13 @@ TEST_F(TimelineCelebrations, TwoAvatarsComeInOneAfterAnotherAndEachTakesATapToFi
         R"(DirectorSetSequenceGroupPair { key: "Avatar"; groups: [Component { AvatarCelebrationTemplate {} }] })");
     ASSERT_TRUE(sequence);
     // An id the options do not know is left out; the others keep their order.
-    sequence->Init(CustomizationCelebrationData(Avatars({"avatar-player-2", "avatar-unknown", "avatar-player-3"}), ""),
-                   [&] { ++completions; }, [&] { ++iterations; });
+    sequence->Init(
+        CustomizationCelebrationData(Avatars({"avatar-player-2", "avatar-unknown", "avatar-player-3"}), ""),
+        [&] { ++completions; }, [&] { ++iterations; });
     sequence->Play();
     EXPECT_EQ(sequence->State(), AvatarState::Init);
-    StepUntil("the first avatar comes in", [&] { return sequence->State() == AvatarState::OpenCustomization; });
+    StepUntil("the first avatar comes in",
+              [&] { return sequence->State() == AvatarState::OpenCustomization; });
     EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed()) << "the pictures have loaded";
     EXPECT_EQ(sequence->AvatarCount(), 2);
     EXPECT_EQ(iterations, 1);
@@ -142,7 +144,8 @@ TEST_F(TimelineCelebrations, AMissingPictureShowsTheDefaultAndAResetWhileLoading
 
     // Reset while a picture downloads: the overlay goes with the run, and the run stops there.
     sandbox.HoldNext(AvatarImages + QString("avatar-player-5_lg.png"));
-    sequence->Init(CustomizationCelebrationData(Avatars({"avatar-player-5"}), ""), [&] { ++completions; }, {});
+    sequence->Init(CustomizationCelebrationData(Avatars({"avatar-player-5"}), ""), [&] { ++completions; },
+                   {});
     sequence->Play();
     StepUntil("the picture is asked for", [&] { return AvatarImageRequests("avatar-player-5") == 1; });
     EXPECT_TRUE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
@@ -214,8 +217,9 @@ TEST_F(ThemeFrame, ACampaignTierShowsBothTiersRepeatsItsBeatAndClosesWithIncreme
     const auto sequence = ThemeStage();
     ASSERT_TRUE(sequence);
     QStringList calls;
-    sequence->Init(ThemeCelebrationSequenceData(std::make_shared<CampaignThemeData>("Campaign", "", 3, false)),
-                   [&] { calls << "complete"; }, {});
+    sequence->Init(
+        ThemeCelebrationSequenceData(std::make_shared<CampaignThemeData>("Campaign", "", 3, false)),
+        [&] { calls << "complete"; }, {});
     sequence->PlayTheme([&] { calls << "intro"; });
     StepUntil("the intro plays", [&] { return sequence->State() == ThemeState::Intro; });
     StepTime(0.8s);
@@ -249,8 +253,8 @@ TEST_F(ThemeFrame, WithoutIntroOrOutroTheFrameMovesOnAtOnce) {
     ASSERT_TRUE(sequence);
     QStringList calls;
     AllowProblem("in [Theme_Bare] group!");
-    sequence->Init(ThemeCelebrationSequenceData(std::make_shared<ThemeData>("Bare")), [&] { calls << "complete"; },
-                   {});
+    sequence->Init(ThemeCelebrationSequenceData(std::make_shared<ThemeData>("Bare")),
+                   [&] { calls << "complete"; }, {});
     sequence->PlayTheme([&] { calls << "intro"; });
     StepUntil("the intro is over", [&] { return !calls.isEmpty(); });
     EXPECT_EQ(sequence->State(), ThemeState::Intro);

@@ -172,21 +172,23 @@ void ThemeCelebrationSequence::EnterState(SequenceState next) {
         waitingForViews = WaitForViews(cancellationToken.Token());
         break;
     case SequenceState::Intro:
-        PlayDirector(BG_OPEN_KEY);
-        PlayDirector(CAMERA_IN_KEY);
-        if (!PlayDirector(THEME_INTRO, skipIntro, {{THEME_FORCEINTRO_ENDING_KEY, skipIntro}}) && IntroThemeCb) {
+        PlayDirector(THEME_GROUP, BG_OPEN_KEY);
+        PlayDirector(THEME_GROUP, CAMERA_IN_KEY);
+        if (!PlayDirector(THEME_GROUP, THEME_INTRO, 0, skipIntro,
+                          {{THEME_FORCEINTRO_ENDING_KEY, skipIntro}}) &&
+            IntroThemeCb) {
             const std::function<void()> callback = IntroThemeCb;
             callback();
         }
         break;
     case SequenceState::Next:
-        StopDirector(THEME_NEXT);
-        PlayDirector(THEME_NEXT);
+        StopDirector(THEME_GROUP, THEME_NEXT);
+        PlayDirector(THEME_GROUP, THEME_NEXT);
         break;
     case SequenceState::End:
-        StopDirector(THEME_INTRO);
-        StopDirector(THEME_NEXT);
-        if (!PlayDirector(OutroKey(), [self] {
+        StopDirector(THEME_GROUP, THEME_INTRO);
+        StopDirector(THEME_GROUP, THEME_NEXT);
+        if (!PlayDirector(THEME_GROUP, OutroKey(), 0, [self] {
                 if (self) {
                     self->Skip();
                 }
@@ -195,8 +197,8 @@ void ThemeCelebrationSequence::EnterState(SequenceState next) {
         }
         break;
     case SequenceState::Exit:
-        StopDirector(BG_CLOSE_KEY);
-        StopDirector(CAMERA_OUT_KEY);
+        StopDirector(THEME_GROUP, BG_CLOSE_KEY);
+        StopDirector(THEME_GROUP, CAMERA_OUT_KEY);
         Complete();
         break;
     }
@@ -212,26 +214,6 @@ Task<> ThemeCelebrationSequence::WaitForViews(CancellationToken token) {
     }
     if (!token.IsCancelled()) {
         EnterState(SequenceState::Intro);
-    }
-}
-
-bool ThemeCelebrationSequence::HasDirector(const QString& key) const {
-    return bool(GetDirectorSet(THEME_GROUP, key));
-}
-
-bool ThemeCelebrationSequence::PlayDirector(const QString& key, std::function<void()> completed,
-                                            const QList<DirectorTimelineEventCallback>& events) {
-    const Ref<DirectorSet> set = GetDirectorSet(THEME_GROUP, key);
-    if (!set) {
-        return false;
-    }
-    set->Play(0, std::move(completed), events);
-    return true;
-}
-
-void ThemeCelebrationSequence::StopDirector(const QString& key) {
-    if (const Ref<DirectorSet> set = GetDirectorSet(THEME_GROUP, key)) {
-        set->Stop();
     }
 }
 
@@ -265,8 +247,7 @@ Task<bool> SequenceActionThemeCelebration::ExecuteInternal() {
     const TaskCompletionSource<> completed;
     const TaskCompletionSource<> introOver;
     const TaskCompletionSource<> outroOver;
-    sequence->Init(
-        ThemeCelebrationSequenceData(theme), [completed] { completed.TrySetResult(); }, {});
+    sequence->Init(ThemeCelebrationSequenceData(theme), [completed] { completed.TrySetResult(); }, {});
     phase = Phase::Intro;
     sequence->PlayTheme([introOver] { introOver.TrySetResult(); });
     co_await WhenAny(introOver.GetTask(), completed.GetTask());

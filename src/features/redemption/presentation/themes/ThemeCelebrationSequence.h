@@ -110,10 +110,6 @@ protected:
 private:
     void EnterState(SequenceState next);
     Task<> WaitForViews(CancellationToken token);
-    bool PlayDirector(const QString& key, std::function<void()> completed = {},
-                      const QList<DirectorTimelineEventCallback>& events = {});
-    void StopDirector(const QString& key);
-    bool HasDirector(const QString& key) const;
     QString OutroKey() const;
 
     SequenceState state = SequenceState::None;
@@ -155,7 +151,8 @@ private:
     Phase phase = Phase::Idle;
 };
 
-/// Turns a flow's theme into the theme of its frame: `ThemeCelebrationPropertyField { key: "Theme"; step: frame }`.
+/// Turns a flow's theme into the theme of its frame: `ThemeCelebrationPropertyField { key: "Theme"; step:
+/// frame }`.
 class ThemeCelebrationPropertyField : public Fields::PropertyField {
     Q_OBJECT
     QML_ELEMENT

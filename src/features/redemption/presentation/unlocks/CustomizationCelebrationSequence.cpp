@@ -18,18 +18,19 @@ using Customization::AvatarDefinitionPtr;
 
 // The data.
 
-CustomizationCelebrationData::CustomizationCelebrationData(std::optional<CustomizationUnlockMap> customizations,
-                                                           const QString& theme)
+CustomizationCelebrationData::CustomizationCelebrationData(
+    std::optional<CustomizationUnlockMap> customizations, const QString& theme)
     : Customizations(std::move(customizations)) {
     if (!HasAvatars()) {
         return;
     }
     using Sequence = CustomizationCelebrationSequence;
-    DirectorySetGroups.Set(Sequence::AVATAR_GROUP_KEY,
-                           {theme,
-                            {Sequence::CAMERA_IN_KEY, Sequence::CAMERA_OUT_KEY, Sequence::BG_OPEN_KEY,
-                             Sequence::BG_CLOSE_KEY, Sequence::CUSTOMIZATION_SHOW_KEY,
-                             Sequence::CUSTOMIZATION_HIDE_KEY, Sequence::INFO_SHOW_KEY, Sequence::INFO_HIDE_KEY}});
+    DirectorySetGroups.Set(
+        Sequence::AVATAR_GROUP_KEY,
+        {theme,
+         {Sequence::CAMERA_IN_KEY, Sequence::CAMERA_OUT_KEY, Sequence::BG_OPEN_KEY, Sequence::BG_CLOSE_KEY,
+          Sequence::CUSTOMIZATION_SHOW_KEY, Sequence::CUSTOMIZATION_HIDE_KEY, Sequence::INFO_SHOW_KEY,
+          Sequence::INFO_HIDE_KEY}});
 }
 
 bool CustomizationCelebrationData::HasAvatars() const {
@@ -68,7 +69,8 @@ void CustomizationCelebrationAvatar::SetToDefaultTexture() {
     SetTexture(DefaultTexture());
 }
 
-void CustomizationCelebrationAvatar::ApplyTexture(const Ref<Renderer>& renderer, const TexturePtr& texture) const {
+void CustomizationCelebrationAvatar::ApplyTexture(const Ref<Renderer>& renderer,
+                                                  const TexturePtr& texture) const {
     if (!renderer) {
         EngineLog::Warning("Attempting to apply a texture on a null mesh!");
         return;
@@ -93,7 +95,8 @@ void CustomizationCelebrationInfoView::SetTitle(const QString& text) {
 
 // The sequence.
 
-void CustomizationCelebrationSequence::Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
+void CustomizationCelebrationSequence::Init(const DirectorSetSequenceData& data,
+                                            std::function<void()> completeCb,
                                             std::function<void()> iterateCb) {
     Reset();
     if (const auto* own = dynamic_cast<const CustomizationCelebrationData*>(&data)) {
@@ -112,7 +115,8 @@ void CustomizationCelebrationSequence::ViewAdded(const Ref<SceneObject>& view, c
 }
 
 void CustomizationCelebrationSequence::Play() {
-    EnterState(customizationData && customizationData->HasAvatars() ? SequenceState::Init : SequenceState::Exit);
+    EnterState(customizationData && customizationData->HasAvatars() ? SequenceState::Init
+                                                                    : SequenceState::Exit);
 }
 
 void CustomizationCelebrationSequence::Skip() {
@@ -121,7 +125,7 @@ void CustomizationCelebrationSequence::Skip() {
         const auto pending = show ? show->GetActiveEvent(CUSTOMIZATION_SHOWN_EVENT_KEY) : std::nullopt;
         if (pending) {
             // The avatar is shown in full at once and its name comes in.
-            PlayDirector(CUSTOMIZATION_SHOW_KEY, pending->Time, {},
+            PlayDirector(AVATAR_GROUP_KEY, CUSTOMIZATION_SHOW_KEY, pending->Time, {},
                          {{CUSTOMIZATION_SHOWN_EVENT_KEY, [this] { ShowInfo(); }}});
             return;
         }
@@ -139,8 +143,8 @@ void CustomizationCelebrationSequence::EnterState(SequenceState next) {
         break;
     case SequenceState::Init:
         loadingTask = LoadAvatars(runSource.Token());
-        PlayDirector(CAMERA_IN_KEY);
-        PlayDirector(BG_OPEN_KEY);
+        PlayDirector(AVATAR_GROUP_KEY, CAMERA_IN_KEY);
+        PlayDirector(AVATAR_GROUP_KEY, BG_OPEN_KEY);
         break;
     case SequenceState::SetupCustomization:
         SetupCustomization();
@@ -152,7 +156,7 @@ void CustomizationCelebrationSequence::EnterState(SequenceState next) {
         CloseCustomization();
         break;
     case SequenceState::Exit:
-        StopDirector(BG_CLOSE_KEY);
+        StopDirector(AVATAR_GROUP_KEY, BG_CLOSE_KEY);
         Complete();
         break;
     }
@@ -164,7 +168,8 @@ Task<> CustomizationCelebrationSequence::LoadAvatars(CancellationToken run) {
     Customization::CustomizationOptionsPtr options;
     if (const auto manager = Customization::CustomizationManager::Instance()) {
         options = co_await manager->FetchOptionsAsync(
-            Customization::CustomizationOptions::IdsByType{{CustomizationCelebrationData::AVATAR_TYPE, ids}}, run);
+            Customization::CustomizationOptions::IdsByType{{CustomizationCelebrationData::AVATAR_TYPE, ids}},
+            run);
     }
     if (run.IsCancelled()) {
         co_return;
@@ -186,7 +191,8 @@ Task<> CustomizationCelebrationSequence::LoadAvatars(CancellationToken run) {
         const CancellationSource source;
         cancellationTokens.append(source);
         const QString url = URLs::GetProfileAvatarImageUrl(key);
-        const TextureResult result = co_await TextureManager::Instance()->FetchTextureAsync(url, source.Token(), true);
+        const TextureResult result =
+            co_await TextureManager::Instance()->FetchTextureAsync(url, source.Token(), true);
         if (source.IsCancelled() || run.IsCancelled()) {
             if (result.Texture) {
                 TextureManager::Instance()->FreeTexture(url, result.Texture, true);
@@ -211,9 +217,9 @@ void CustomizationCelebrationSequence::SetupCustomization() {
         EnterState(SequenceState::OpenCustomization);
         return;
     }
-    StopDirector(BG_OPEN_KEY);
+    StopDirector(AVATAR_GROUP_KEY, BG_OPEN_KEY);
     const Ref<CustomizationCelebrationSequence> self(this);
-    const bool closing = PlayDirector(BG_CLOSE_KEY, 0, [self] {
+    const bool closing = PlayDirector(AVATAR_GROUP_KEY, BG_CLOSE_KEY, 0, [self] {
         if (self) {
             self->EnterState(SequenceState::Exit);
         }
@@ -228,15 +234,15 @@ void CustomizationCelebrationSequence::OpenCustomization() {
         onIterate();
     }
     const Ref<CustomizationCelebrationSequence> self(this);
-    PlayDirector(CUSTOMIZATION_SHOW_KEY, 0, {}, {{CUSTOMIZATION_SHOWN_EVENT_KEY, [self] {
-                                                     if (self) {
-                                                         self->ShowInfo();
-                                                     }
-                                                 }}});
+    PlayDirector(AVATAR_GROUP_KEY, CUSTOMIZATION_SHOW_KEY, 0, {}, {{CUSTOMIZATION_SHOWN_EVENT_KEY, [self] {
+                                                                        if (self) {
+                                                                            self->ShowInfo();
+                                                                        }
+                                                                    }}});
 }
 
 void CustomizationCelebrationSequence::ShowInfo() {
-    PlayDirector(INFO_SHOW_KEY);
+    PlayDirector(AVATAR_GROUP_KEY, INFO_SHOW_KEY);
 }
 
 void CustomizationCelebrationSequence::CloseCustomization() {
@@ -248,8 +254,8 @@ void CustomizationCelebrationSequence::CloseCustomization() {
             self->OnClosingTimelineDone();
         }
     };
-    PlayDirector(CUSTOMIZATION_HIDE_KEY, 0, done);
-    PlayDirector(INFO_HIDE_KEY, 0, done);
+    PlayDirector(AVATAR_GROUP_KEY, CUSTOMIZATION_HIDE_KEY, 0, done);
+    PlayDirector(AVATAR_GROUP_KEY, INFO_HIDE_KEY, 0, done);
 }
 
 void CustomizationCelebrationSequence::OnClosingTimelineDone() {
@@ -257,23 +263,6 @@ void CustomizationCelebrationSequence::OnClosingTimelineDone() {
     if (closeCount <= 0 && state == SequenceState::CloseCustomization) {
         ++customizationIndex;
         EnterState(SequenceState::SetupCustomization);
-    }
-}
-
-bool CustomizationCelebrationSequence::PlayDirector(const QString& key, float startTime,
-                                                    std::function<void()> completed,
-                                                    const QList<DirectorTimelineEventCallback>& events) {
-    const Ref<DirectorSet> set = GetDirectorSet(AVATAR_GROUP_KEY, key);
-    if (!set) {
-        return false;
-    }
-    set->Play(startTime, std::move(completed), events);
-    return true;
-}
-
-void CustomizationCelebrationSequence::StopDirector(const QString& key) {
-    if (const Ref<DirectorSet> set = GetDirectorSet(AVATAR_GROUP_KEY, key)) {
-        set->Stop();
     }
 }
 

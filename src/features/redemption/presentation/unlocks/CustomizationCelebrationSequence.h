@@ -81,8 +81,14 @@ class CustomizationCelebrationSequence : public DirectorSetSequence {
     QML_ELEMENT
 
 public:
-    enum class SequenceState { None = 0, Init = 1, SetupCustomization = 2, OpenCustomization = 3,
-                               CloseCustomization = 4, Exit = 5 };
+    enum class SequenceState {
+        None = 0,
+        Init = 1,
+        SetupCustomization = 2,
+        OpenCustomization = 3,
+        CloseCustomization = 4,
+        Exit = 5
+    };
 
     static constexpr auto AVATAR_GROUP_KEY = "Avatar";
     static constexpr auto CAMERA_IN_KEY = "CamIn";
@@ -127,10 +133,6 @@ private:
     void CloseCustomization();
     void OnClosingTimelineDone();
     void ShowInfo();
-    /// False when the group has no timeline of that key.
-    bool PlayDirector(const QString& key, float startTime = 0, std::function<void()> completed = {},
-                      const QList<DirectorTimelineEventCallback>& events = {});
-    void StopDirector(const QString& key);
     void ReleaseTextures();
 
     QString CurrentAvatarImageKey() const;

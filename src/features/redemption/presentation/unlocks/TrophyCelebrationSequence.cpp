@@ -71,11 +71,12 @@ void TrophyCelebrationSequence::Skip() {
         const auto pending = show ? show->GetActiveEvent(TROPHY_SHOWN_EVENT_KEY) : std::nullopt;
         if (pending) {
             const Ref<TrophyCelebrationSequence> self(this);
-            PlayDirector(TROPHY_SHOW_KEY, pending->Time, {}, {{TROPHY_SHOWN_EVENT_KEY, [self] {
-                                                                   if (self) {
-                                                                       self->ShowInfo();
-                                                                   }
-                                                               }}});
+            PlayDirector(TROPHY_GROUP_KEY, TROPHY_SHOW_KEY, pending->Time, {},
+                         {{TROPHY_SHOWN_EVENT_KEY, [self] {
+                               if (self) {
+                                   self->ShowInfo();
+                               }
+                           }}});
             return;
         }
         EnterState(SequenceState::CloseTrophy);
@@ -102,8 +103,8 @@ void TrophyCelebrationSequence::EnterState(SequenceState next) {
     case SequenceState::Init:
         CreateTrophies();
         EnterState(SequenceState::SetupTrophy);
-        PlayDirector(CAMERA_IN_KEY);
-        PlayDirector(BG_OPEN_KEY);
+        PlayDirector(TROPHY_GROUP_KEY, CAMERA_IN_KEY);
+        PlayDirector(TROPHY_GROUP_KEY, BG_OPEN_KEY);
         break;
     case SequenceState::SetupTrophy:
         SetupTrophy();
@@ -187,15 +188,15 @@ void TrophyCelebrationSequence::StopWaitForTrophy() {
 
 void TrophyCelebrationSequence::OpenTrophy() {
     const Ref<TrophyCelebrationSequence> self(this);
-    PlayDirector(TROPHY_SHOW_KEY, 0, {}, {{TROPHY_SHOWN_EVENT_KEY, [self] {
-                                               if (self) {
-                                                   self->ShowInfo();
-                                               }
-                                           }}});
+    PlayDirector(TROPHY_GROUP_KEY, TROPHY_SHOW_KEY, 0, {}, {{TROPHY_SHOWN_EVENT_KEY, [self] {
+                                                                 if (self) {
+                                                                     self->ShowInfo();
+                                                                 }
+                                                             }}});
 }
 
 void TrophyCelebrationSequence::ShowInfo() {
-    PlayDirector(INFO_SHOW_KEY);
+    PlayDirector(TROPHY_GROUP_KEY, INFO_SHOW_KEY);
 }
 
 void TrophyCelebrationSequence::CloseTrophy() {
@@ -207,8 +208,8 @@ void TrophyCelebrationSequence::CloseTrophy() {
             self->OnClosingTimelineDone();
         }
     };
-    PlayDirector(TROPHY_HIDE_KEY, 0, done);
-    PlayDirector(INFO_HIDE_KEY, 0, done);
+    PlayDirector(TROPHY_GROUP_KEY, TROPHY_HIDE_KEY, 0, done);
+    PlayDirector(TROPHY_GROUP_KEY, INFO_HIDE_KEY, 0, done);
 }
 
 void TrophyCelebrationSequence::OnClosingTimelineDone() {
@@ -217,16 +218,6 @@ void TrophyCelebrationSequence::OnClosingTimelineDone() {
         ++trophyIndex;
         EnterState(SequenceState::SetupTrophy);
     }
-}
-
-bool TrophyCelebrationSequence::PlayDirector(const QString& key, float startTime, std::function<void()> completed,
-                                             const QList<DirectorTimelineEventCallback>& events) {
-    const Ref<DirectorSet> set = GetDirectorSet(TROPHY_GROUP_KEY, key);
-    if (!set) {
-        return false;
-    }
-    set->Play(startTime, std::move(completed), events);
-    return true;
 }
 
 void TrophyCelebrationSequence::DestroyTrophy(const QString& id) {

@@ -66,7 +66,14 @@ class TrophyCelebrationSequence : public DirectorSetSequence {
     QML_ELEMENT
 
 public:
-    enum class SequenceState { None = 0, Init = 1, SetupTrophy = 2, OpenTrophy = 3, CloseTrophy = 4, Exit = 5 };
+    enum class SequenceState {
+        None = 0,
+        Init = 1,
+        SetupTrophy = 2,
+        OpenTrophy = 3,
+        CloseTrophy = 4,
+        Exit = 5
+    };
 
     static constexpr auto TROPHY_GROUP_KEY = "Trophy";
     static constexpr auto CAMERA_IN_KEY = "CamIn";
@@ -111,8 +118,6 @@ private:
     Routine WaitForTrophy();
     void StopWaitForTrophy();
     void DestroyTrophy(const QString& id);
-    bool PlayDirector(const QString& key, float startTime = 0, std::function<void()> completed = {},
-                      const QList<DirectorTimelineEventCallback>& events = {});
     QString TrophyIdAt(int index) const;
 
     SequenceState state = SequenceState::None;

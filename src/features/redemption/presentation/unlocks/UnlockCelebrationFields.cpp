@@ -11,7 +11,8 @@ namespace Vexlin::Redemption {
 namespace {
 
 /// The step's theme where the celebration has a look of its own for it; otherwise the plain look.
-QString ThemeFor(const Ref<SequenceActionDirectorSetSequence>& step, const QString& group, const QString& theme) {
+QString ThemeFor(const Ref<SequenceActionDirectorSetSequence>& step, const QString& group,
+                 const QString& theme) {
     const Ref<DirectorSetSequence> sequence = step ? step->Sequence() : nullptr;
     const Ref<DirectorSetSequenceGroupMap> groups = sequence ? sequence->GroupMap() : nullptr;
     if (theme.isEmpty() || !groups) {
