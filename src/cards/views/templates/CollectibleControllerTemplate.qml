@@ -24,15 +24,17 @@ Item {
         OrderedAttachPointData { key: "fill"; attach: fill; stretch: true }
     }
     Item { id: content; anchors.fill: parent }
-    // The clear case of a graded card, just outside its edge.
+    // The clear case of a graded card, just outside its edge. Taps go through it to the card.
     Rectangle {
         id: slabCase
         objectName: "SlabCase"
         anchors { fill: parent; margins: -Theme.gapSmall }
         radius: Theme.radiusLarge
-        color: Theme.alpha(Theme.white, 0.06)
+        color: "transparent"
         border { width: Theme.stroke; color: Theme.alpha(Theme.white, 0.35) }
         visible: false
+
+        Image { anchors.fill: parent; radius: parent.radius; color: Theme.alpha(Theme.white, 0.06); raycastTarget: false }
     }
     Item {
         id: badgeArea
