@@ -24,17 +24,16 @@ Item {
         OrderedAttachPointData { key: "fill"; attach: fill; stretch: true }
     }
     Item { id: content; anchors.fill: parent }
-    // The clear case of a graded card, just outside its edge. Taps go through it to the card.
+    // The clear case of a graded card, just outside its edge. It only shows: touches go through it to the card.
     Rectangle {
         id: slabCase
         objectName: "SlabCase"
+        enabled: false
         anchors { fill: parent; margins: -Theme.gapSmall }
         radius: Theme.radiusLarge
-        color: "transparent"
+        color: Theme.alpha(Theme.white, 0.06)
         border { width: Theme.stroke; color: Theme.alpha(Theme.white, 0.35) }
         visible: false
-
-        Image { anchors.fill: parent; radius: parent.radius; color: Theme.alpha(Theme.white, 0.06); raycastTarget: false }
     }
     Item {
         id: badgeArea

@@ -1,5 +1,6 @@
 #include "features/collection/presentation/CollectionListController.h"
 
+#include "cards/inspect/InspectModeManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/GameConfig.h"
 #include "core/config/SceneNames.h"
@@ -8,8 +9,10 @@
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/business/ProfileViewModel.h"
+#include "ui/layout/container/LayoutContainer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
+#include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 
 #include <cmath>
@@ -329,10 +332,23 @@ Task<> CollectionListController::OpenCollectibleDetails(Ref<CollectibleControlle
 
 void CollectionListController::OnLongPressed(const Ref<CollectibleController>& card) {
     const CollectibleModelPtr model = card ? card->GetModel() : nullptr;
-    if (!model || !InspectCollectible) {
+    const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
+    if (!model || !inspect) {
         return;
     }
-    if (!InspectCollectible(model, collectionHelper->IsRotatedFront(), {})) {
+    const auto setInspectModeState = [](bool active) {
+        const Ref<NavigationManager> navigation = NavigationManager::Instance();
+        const Ref<LayoutContainer> container =
+            navigation ? navigation->GetCurrentMiddleLayoutContainer() : Ref<LayoutContainer>();
+        if (container) {
+            container->SetInspectModeState(active);
+        }
+    };
+    const bool opened = inspect->Inspect(
+        model, InspectMode::Mode::Inspect, collectionHelper->IsRotatedFront(),
+        [setInspectModeState](const auto&) { setInspectModeState(true); },
+        [setInspectModeState](const auto&) { setInspectModeState(false); });
+    if (!opened) {
         return;
     }
     AnalyticsManager::ImmediateTrackEventMetadata(

@@ -18,11 +18,6 @@ class CollectionListController : public Component {
     QML_ELEMENT
 
 public:
-    /// Opens inspect mode on a card, answering false when it could not; filled by the inspect feature.
-    using Inspector =
-        std::function<bool(Collectibles::CollectibleModelPtr, bool front, std::function<void()> onClose)>;
-    static inline Inspector InspectCollectible;
-
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleCreated;
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleDestroyed;
     Event<float> PositionUpdated;
