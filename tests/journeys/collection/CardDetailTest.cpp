@@ -36,7 +36,7 @@ TEST_F(CardDetail, OpensFromTheGridSwipesShowsInfoAndGoesBack) {
     Tap("Mode");
     WaitUntilGone("InfoPage");
 
-    PressBack();
+    Tap(Term("NavMenu/COLLECTION"));
     WaitUntilGone("Mode");
     WaitFor(Locator("CollectibleThumbnail").Nth(0));
 }
