@@ -1,6 +1,8 @@
 #include "cards/items/DisplayableItemCreationData.h"
 #include "cards/views/CollectibleCreationData.h"
 #include "engine/controls/Button.h"
+#include "engine/tasks/Tasks.h"
+#include "features/collection/presentation/CollectionController.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionController.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionPopupController.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionSceneController.h"
@@ -18,6 +20,12 @@ namespace {
 using namespace Collection;
 using Collectibles::CollectibleCreationData;
 using DisplayableItems::LayerType;
+
+/// The grid's first card, as a feature's automatic choice might find it.
+Task<QList<Collectibles::CollectibleModelPtr>> FirstCard(Ref<CollectionController> grid) {
+    const Collectibles::CollectibleModelPtr card = co_await grid->GetCollectibleModelAtIndex(0);
+    co_return card ? QList{card} : QList<Collectibles::CollectibleModelPtr>();
+}
 
 /// The card pickers as a feature opens them: the screen through the screen table, the popups over the
 /// current screen.
@@ -99,6 +107,52 @@ TEST_F(CardPicker, TheScreenCountsAgainstTheLimitAsksBeforeCancellingAndReturnsT
     EXPECT_EQ(TotalCount(ending.selection), 2);
     EXPECT_TRUE(ending.message.isEmpty());
     WaitUntilGone("SelectionCanvas");
+}
+
+TEST_F(CardPicker, AutoSelectFillsTheLimitAndThePreviewTakesSingleCardsOut) {
+    LaunchSignedIn();
+    auto data = std::make_shared<CollectiblesSelectionSceneData>();
+    data->InitializationData = OwnCards();
+    data->SelectCount = 3;
+    data->PreviewModes = {Collectibles::ViewMode::GRID, Collectibles::ViewMode::LIST};
+    int asked = 0;
+    data->OnAutoSelect = [&asked](Ref<CollectionController> grid, auto, CancellationToken) {
+        ++asked;
+        return FirstCard(grid);
+    };
+    std::optional<CollectibleSelection> chosen;
+    data->OnComplete = [&](const auto& selection, GeneralResponseCode, const QString&) {
+        chosen = selection;
+    };
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetCollectiblesSelectionScreen("Cards/SELECT_CARDS", Value::Box(data)));
+    WaitFor("SelectionAdd");
+    StepTime(2s);
+
+    Tap("AutoSelect");
+    StepTime(1s);
+    EXPECT_EQ(asked, 1);
+    const auto picker = Find<CollectiblesSelectionController>("RegularSelection");
+    EXPECT_EQ(picker->SelectedCount(), 3) << "the first card's copies, up to the limit";
+    EXPECT_EQ(TextOf(Locator("AutoSelect")), Term("Crafting/Deselect"));
+
+    Tap("PreviewSelection");
+    WaitFor(Locator("RemoveCard").In("PickedCards"));
+    StepTime(1s);
+    Screenshot("collection/picker-preview");
+    EXPECT_EQ(CountSeen(Locator("RemoveCard").In("PickedCards")), 3) << "one entry for each copy";
+    Tap(Locator("RemoveCard").In("PickedCards").Nth(0));
+    StepTime(1s);
+    EXPECT_EQ(picker->SelectedCount(), 2);
+    EXPECT_EQ(CountSeen(Locator("RemoveCard").In("PickedCards")), 2);
+
+    Tap("EditSelection");
+    WaitFor("SelectionAdd");
+    Tap("AutoSelect");
+    StepTime(0.5s);
+    EXPECT_EQ(picker->SelectedCount(), 0) << "auto select deselects what is chosen";
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
