@@ -32,7 +32,9 @@ protected:
         // The pack opens and brings its cards out on its own timelines before they are revealed.
         for (int taps = 0; taps < 12 && !Sees("RevealStrip"); ++taps) {
             StepTime(1s);
-            Tap("Continue");
+            if (Sees("Continue")) {
+                Tap("Continue");
+            }
         }
         WaitFor("RevealStrip");
         StepTime(2s);

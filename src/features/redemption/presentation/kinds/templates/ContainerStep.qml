@@ -9,9 +9,9 @@ Item {
     id: step
 
     property string headingTerm
-    // Off for cards that came without a container: they go straight to the reveal.
+    // Off for cards that came without a container: their count shows until a tap, then the reveal follows.
     property bool opensContainer: true
-    readonly property bool revealing: !opensContainer || opening.played
+    readonly property bool revealing: opensContainer ? opening.played : introGate.opacity < 1
 
     anchors.fill: parent
 
@@ -25,8 +25,18 @@ Item {
     }
     TextPropertyField { key: "Collectibles_Count"; textField: count }
 
-    SequenceActionChain { id: sequence; actions: step.opensContainer ? [opening, reveal] : [reveal] }
+    SequenceActionChain { id: sequence; actions: step.opensContainer ? [opening, reveal] : [looseEntrance, looseHold, looseOpen, reveal] }
     SequenceActionDirectorSetSequence { id: opening; sequence: containerCelebration }
+    SequenceActionAnimation { id: looseEntrance; animator: introMotion; animationName: "Show" }
+    SequenceAction { id: looseHold; waitOnComplete: true }
+    SequenceActionAnimation { id: looseOpen; animator: introMotion; animationName: "Open" }
+    Item { id: introGate }
+    Animator {
+        id: introMotion
+
+        AnimationClip { name: "Show"; target: heading; duration: 0.35; opacity: [0, 1]; offsetY: [Theme.gapHuge, 0] }
+        AnimationClip { name: "Open"; target: introGate; duration: 0.2; opacity: [1, 0] }
+    }
 
     CollectibleRedemptionListSequence {
         id: reveal
@@ -92,6 +102,8 @@ Item {
     Component { id: parallelGroup; ParallelFxGroupTemplate {} }
     Component { id: collectibleGroup; CollectibleFxGroupTemplate {} }
     VStack {
+        id: heading
+
         objectName: "ContainerHeading"
         anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: Theme.barHeight + Theme.gap; margins: Theme.margin }
         spacing: Theme.gapTiny
