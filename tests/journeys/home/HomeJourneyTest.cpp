@@ -8,23 +8,23 @@ struct Home : Testing::Journey {};
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector");
     WaitFor(Term("Home/ACTIVITY_ROW_TITLE"));
-    WaitFor(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    WaitFor(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     StepTime(1s);
     Screenshot("home/activity-row");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     EXPECT_FALSE(Sees(Term("Home/ACTIVITY_TRADE_TITLE")));
 
-    Tap(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    Tap(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     WaitUntilTrue("the claim",
                   [&] { return Requests("dispensary://mystery_box_instances/claim").size() == 1; });
     StepTime(2s);
     Screenshot("home/activity-row-claimed");
-    for (int taps = 0; taps < 20 && !Sees(Term("Home/ACTIVITY_ROW_TITLE")); ++taps) {
+    for (int taps = 0; taps < 20 && !Sees("ActivityRow"); ++taps) {
         Tap(Sees("Continue") ? Testing::Locator("Continue") : Testing::Locator(Term("Redemption/SKIP")));
         StepTime(1s);
     }
     // The next box is hours away: its button leaves the row, and only the awards wait.
-    WaitUntilGone(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    WaitUntilGone(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     Screenshot("home/activity-row-after-claim");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     EXPECT_EQ(Requests("dispensary://mystery_box_instances/claim").size(), 1u);
@@ -33,7 +33,10 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
 
 TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/SPOTLIGHT_STORE"));
+    // The free rewards come first; the store lies below them.
+    WaitFor(Term("Home/FREE_REWARDS"));
+    StepTime(1s);
+    ScrollTo(Term("Home/SPOTLIGHT_STORE"), "HomeList");
     WaitFor("Weekend offer");
     StepTime(1s);
     Screenshot("home/store-spotlight");
@@ -46,7 +49,10 @@ TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
 
 TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
     LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_Store = TempOff\nHomeModule_Awards = Off\n"});
-    WaitFor(Term("Home/SPOTLIGHT_STORE"));
+    // The free rewards come first; the store lies below them.
+    WaitFor(Term("Home/FREE_REWARDS"));
+    StepTime(1s);
+    ScrollTo(Term("Home/SPOTLIGHT_STORE"), "HomeList");
     WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
     StepTime(1s);
     Screenshot("home/store-spotlight-resting");
@@ -56,6 +62,7 @@ TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
 
 TEST_F(Home, TheAwardsSectionShowsTheFirstClaimableAward) {
     LaunchSignedIn("DemoCollector");
+    ScrollTo("AwardSpotlight", "HomeList");
     WaitFor(Term("ProfileMenu/AWARDS"));
     ScrollTo("ClaimAward", "HomeList");
     StepTime(2s);
