@@ -9,6 +9,7 @@
 #include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
 #include "features/collection/presentation/CollectionHelper.h"
+#include "features/collection/presentation/detail/CollectibleDetailController.h"
 #include "tests/core/session/SessionTest.h"
 #include "ui/scroll/SnapScrollCell.h"
 

@@ -42,11 +42,11 @@ SceneObject {
         // Where the centred card's own framing puts a camera; scrolling and the theater view move it from here.
         SpaceObject {
             localPosition: Qt.vector3d(0, 0, -12.8)
-            Camera { id: eye; viewport: viewport; world: world; fieldOfView: 32; depth: 9 }
+            Camera { id: eye; viewport: viewport; world: world; fieldOfView: 26; depth: 9 }
             MaskedPhysicsRaycaster { id: raycaster; activateTouch: false }
             // Casts the rays of touches on the cards' faces, and so follows the camera; it draws nothing.
             SpaceObject {
-                Camera { id: rayEye; viewport: viewport; world: world; fieldOfView: 32; depth: 40; enabled: false }
+                Camera { id: rayEye; viewport: viewport; world: world; fieldOfView: 26; depth: 40; enabled: false }
             }
         }
         SpaceObject {

@@ -13,6 +13,7 @@
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
+#include "features/collection/presentation/detail/CollectibleDetailController.h"
 #include "ui/layout/layered/MaskedPhysicsRaycaster.h"
 #include "ui/scroll/SnapScrollCell.h"
 
@@ -63,9 +64,7 @@ Ref<Camera> CameraOf(const Ref<Collectibles::CollectibleController>& cc, SceneCa
 } // namespace
 
 MeshCollectibleDetailView::MeshCollectibleDetailView(QObject* parent)
-    : sortActionParams(std::make_shared<DisplayableItemActionParams>()) {
-    setParent(parent);
-}
+    : SubDetailView(parent), sortActionParams(std::make_shared<DisplayableItemActionParams>()) {}
 
 void MeshCollectibleDetailView::Init(int count, const SubDetailData& data) {
     Q_UNUSED(count);
