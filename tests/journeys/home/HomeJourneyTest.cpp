@@ -7,7 +7,9 @@ struct Home : Testing::Journey {};
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/ACTIVITY_ROW_TITLE"));
+    WaitFor(Term("Home/FREE_REWARDS"));
+    StepTime(1s);
+    ScrollTo(Term("Home/ACTIVITY_ROW_TITLE"), "HomeList");
     WaitFor(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     StepTime(1s);
     Screenshot("home/activity-row");
@@ -36,8 +38,7 @@ TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
     // The free rewards come first; the store lies below them.
     WaitFor(Term("Home/FREE_REWARDS"));
     StepTime(1s);
-    ScrollTo(Term("Home/SPOTLIGHT_STORE"), "HomeList");
-    WaitFor("Weekend offer");
+    ScrollTo("Weekend offer", "HomeList");
     StepTime(1s);
     Screenshot("home/store-spotlight");
     EXPECT_EQ(Requests("store://showcase_products").size(), 1u);
@@ -52,8 +53,7 @@ TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
     // The free rewards come first; the store lies below them.
     WaitFor(Term("Home/FREE_REWARDS"));
     StepTime(1s);
-    ScrollTo(Term("Home/SPOTLIGHT_STORE"), "HomeList");
-    WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
+    ScrollTo(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"), "HomeList");
     StepTime(1s);
     Screenshot("home/store-spotlight-resting");
     EXPECT_TRUE(Requests("store://showcase_products").empty());
