@@ -6,7 +6,7 @@ SceneObject {
     id: group
 
     // The stage's camera holder, which the camera moves drive.
-    property var eye
+    property QtObject eye: null
     property color tint: Theme.accent
 
     anchors.fill: parent
