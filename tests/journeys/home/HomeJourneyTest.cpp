@@ -7,8 +7,7 @@ struct Home : Testing::Journey {};
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/ACTIVITY_ROW_TITLE"));
-    WaitFor(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    ScrollTo(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"), "HomeList");
     StepTime(1s);
     Screenshot("home/activity-row");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
@@ -33,8 +32,7 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
 
 TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/SPOTLIGHT_STORE"));
-    WaitFor("Weekend offer");
+    ScrollTo("Weekend offer", "HomeList");
     StepTime(1s);
     Screenshot("home/store-spotlight");
     EXPECT_EQ(Requests("store://showcase_products").size(), 1u);
@@ -46,8 +44,7 @@ TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
 
 TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
     LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_Store = TempOff\nHomeModule_Awards = Off\n"});
-    WaitFor(Term("Home/SPOTLIGHT_STORE"));
-    WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
+    ScrollTo(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"), "HomeList");
     StepTime(1s);
     Screenshot("home/store-spotlight-resting");
     EXPECT_TRUE(Requests("store://showcase_products").empty());
@@ -56,7 +53,6 @@ TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
 
 TEST_F(Home, TheAwardsSectionShowsTheFirstClaimableAward) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("ProfileMenu/AWARDS"));
     ScrollTo("ClaimAward", "HomeList");
     StepTime(2s);
     Screenshot("home/awards-spotlight");

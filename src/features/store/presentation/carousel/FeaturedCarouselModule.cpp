@@ -54,14 +54,14 @@ FeatureState FeaturedCarouselModule::GetFeatureState() const {
 
 void FeaturedCarouselModule::ForgetSelections() {
     selectedProductIndex = -1;
-    productStateMap.Clear();
+    productStateMap->Clear();
 }
 
 FeaturedCarouselModule::ProductState& FeaturedCarouselModule::StateOf(const QString& productId) {
-    if (!productStateMap.Find(productId)) {
-        productStateMap.Set(productId, ProductState());
+    if (!productStateMap->Find(productId)) {
+        productStateMap->Set(productId, std::make_shared<ProductState>());
     }
-    return *productStateMap.Find(productId);
+    return **productStateMap->Find(productId);
 }
 
 void FeaturedCarouselModule::Awake() {
@@ -179,9 +179,9 @@ StoreItemPtr FeaturedCarouselModule::CurrentStoreItem(const ProductPtr& product)
     }
     const QList<StoreItemPtr>& items = product->StoreItems();
     const ProductState& state = StateOf(product->Id());
-    if (state.SelectedStoreItemId) {
+    if (!state.SelectedStoreItemId.isEmpty()) {
         for (const StoreItemPtr& item : items) {
-            if (item->Id() == *state.SelectedStoreItemId) {
+            if (item->Id() == state.SelectedStoreItemId) {
                 return item;
             }
         }
@@ -211,7 +211,7 @@ void FeaturedCarouselModule::OnProduct(const ProductPtr& product) {
     LogSelectedProductItemEvent("dpm.view_product_info");
 }
 
-void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition) {
+void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition position) {
     if (!dpmPopupController || !product || product->StoreItems().isEmpty()) {
         return;
     }
@@ -223,7 +223,9 @@ void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition
         LogSelectedProductItemEvent("dpm.close_product_info");
     };
     dpmPopupController->Show(
-        product, item, [this, product](const StoreItemPtr& bought) { OnPurchaseItem(bought, product); },
+        std::make_shared<const Home::DPMSpotlightData>(product, selectedProductIndex, position,
+                                                       productStateMap),
+        item, [this, product](const StoreItemPtr& bought) { OnPurchaseItem(bought, product); },
         [this, product](const StoreItemPtr& chosen) { RememberItem(product, chosen); }, closed, closed,
         !product->IsExpired());
     popupProductId = product->Id();
