@@ -21,6 +21,14 @@ struct DirectorSetGroupData {
 
 /// What a celebration plays, by group key. Celebrations derive their own data from it.
 struct DirectorSetSequenceData {
+    DirectorSetSequenceData() = default;
+    DirectorSetSequenceData(const DirectorSetSequenceData&) = default;
+    DirectorSetSequenceData(DirectorSetSequenceData&&) = default;
+    DirectorSetSequenceData& operator=(const DirectorSetSequenceData&) = default;
+    DirectorSetSequenceData& operator=(DirectorSetSequenceData&&) = default;
+    /// A celebration tells its own data from another's by its type.
+    virtual ~DirectorSetSequenceData() = default;
+
     OrderedMap<QString, DirectorSetGroupData> DirectorySetGroups;
 };
 

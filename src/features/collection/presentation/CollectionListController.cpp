@@ -1,11 +1,14 @@
 #include "features/collection/presentation/CollectionListController.h"
 
+#include "cards/inspect/InspectModeManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/GameConfig.h"
 #include "core/config/SceneNames.h"
 #include "engine/objects/SceneObject.h"
 #include "features/collection/presentation/CollectionListView.h"
+#include "ui/layout/container/LayoutContainer.h"
 #include "ui/loading/LoadingManager.h"
+#include "ui/navigation/NavigationManager.h"
 
 #include <cmath>
 
@@ -289,10 +292,23 @@ Task<> CollectionListController::OnTapped(Ref<CollectibleController> card) {
 
 void CollectionListController::OnLongPressed(const Ref<CollectibleController>& card) {
     const CollectibleModelPtr model = card ? card->GetModel() : nullptr;
-    if (!model || !InspectCollectible) {
+    const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
+    if (!model || !inspect) {
         return;
     }
-    if (!InspectCollectible(model, collectionHelper->IsRotatedFront(), {})) {
+    const auto setInspectModeState = [](bool active) {
+        const Ref<NavigationManager> navigation = NavigationManager::Instance();
+        const Ref<LayoutContainer> container =
+            navigation ? navigation->GetCurrentMiddleLayoutContainer() : Ref<LayoutContainer>();
+        if (container) {
+            container->SetInspectModeState(active);
+        }
+    };
+    const bool opened = inspect->Inspect(
+        model, InspectMode::Mode::Inspect, collectionHelper->IsRotatedFront(),
+        [setInspectModeState](const auto&) { setInspectModeState(true); },
+        [setInspectModeState](const auto&) { setInspectModeState(false); });
+    if (!opened) {
         return;
     }
     AnalyticsManager::ImmediateTrackEventMetadata(

@@ -23,10 +23,6 @@ public:
     using DetailOpener =
         std::function<Task<>(Ref<CollectionListController>, Ref<Collectibles::CollectibleController>)>;
     static inline DetailOpener OpenCollectibleDetails;
-    /// Opens inspect mode on a card, answering false when it could not; filled by the inspect feature.
-    using Inspector =
-        std::function<bool(Collectibles::CollectibleModelPtr, bool front, std::function<void()> onClose)>;
-    static inline Inspector InspectCollectible;
 
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleCreated;
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleDestroyed;

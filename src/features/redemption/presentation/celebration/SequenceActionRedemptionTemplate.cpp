@@ -161,19 +161,23 @@ void SequenceActionRedemptionTemplate::CompleteActiveStep() {
     }
 }
 
+// A step's cleanup may end its run at once, and this action's run then removes the step itself: each
+// removal takes the step out first.
 void SequenceActionRedemptionTemplate::RemoveActiveStep() {
-    if (activeStep) {
-        activeStep->Cleanup();
-        Destroy(activeStep->Object());
-        activeStep = nullptr;
+    if (const Ref<RedemptionSequenceStep> step = std::exchange(activeStep, nullptr)) {
+        step->Cleanup();
+        if (step) {
+            Destroy(step->Object());
+        }
     }
 }
 
 void SequenceActionRedemptionTemplate::RemoveNextStep() {
-    if (nextStep) {
-        nextStep->Cleanup();
-        Destroy(nextStep->Object());
-        nextStep = nullptr;
+    if (const Ref<RedemptionSequenceStep> step = std::exchange(nextStep, nullptr)) {
+        step->Cleanup();
+        if (step) {
+            Destroy(step->Object());
+        }
     }
     nextStepLoad.reset();
 }

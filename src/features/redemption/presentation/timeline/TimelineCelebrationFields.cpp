@@ -1,0 +1,32 @@
+#include "features/redemption/presentation/timeline/TimelineCelebrationFields.h"
+
+#include "features/redemption/presentation/timeline/CurrencyCelebrationSequence.h"
+#include "ui/sequences/SequenceActionDirectorSetSequence.h"
+
+namespace Vexlin::Redemption {
+
+Task<TaskOutcome> CurrencyCelebrationPropertyField::SetValue(Value value) {
+    const std::optional<qint64> amount = value.IsInteger() ? value.TryTo<qint64>() : std::nullopt;
+    if (!amount || !std::in_range<int>(*amount)) {
+        return Done(WrongValue(value, "a whole number"));
+    }
+    if (!celebration) {
+        return Done(TaskOutcome::Failure(Label() + " has no celebration"));
+    }
+    const bool coins = currency == CurrencyCelebrationSequence::COIN_GROUP_KEY;
+    if (!coins && currency != CurrencyCelebrationSequence::GEM_GROUP_KEY) {
+        return Done(TaskOutcome::Failure(Label() + " shows neither coins nor gems"));
+    }
+    const int given = int(*amount);
+    celebration->SetData(
+        std::make_shared<CurrencyCelebrationData>(coins ? given : 0, coins ? 0 : given, theme));
+    return Done();
+}
+
+void CurrencyCelebrationPropertyField::Cleanup() {
+    if (celebration) {
+        celebration->SetData(nullptr);
+    }
+}
+
+} // namespace Vexlin::Redemption

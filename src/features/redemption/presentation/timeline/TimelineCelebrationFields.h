@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/fields/PropertyField.h"
+
+namespace Vexlin {
+class SequenceActionDirectorSetSequence;
+} // namespace Vexlin
+
+namespace Vexlin::Redemption {
+
+/// Gives a step's amount to its currency celebration, as coins or as gems.
+class CurrencyCelebrationPropertyField : public Fields::PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+    void Cleanup() override;
+
+private:
+    AUTHORED_REF(SequenceActionDirectorSetSequence, celebration);
+    /// "Coin" or "Gem".
+    AUTHORED(QString, currency);
+    /// The look of the celebration's groups; empty for the plain one.
+    AUTHORED(QString, theme);
+};
+
+} // namespace Vexlin::Redemption
