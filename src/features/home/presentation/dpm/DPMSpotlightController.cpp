@@ -6,6 +6,7 @@
 #include "engine/geometry/Canvas.h"
 #include "features/home/presentation/dpm/DPMSpotlightItem.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
+#include "features/store/business/StoreManager.h"
 #include "features/store/data/StoreService.h"
 
 namespace Vexlin::Home {
@@ -151,36 +152,10 @@ void DPMSpotlightController::ProductPurchased(const Store::ProductPurchasedEvent
     if (!data || canvasVisible || updateRequired || hidden || !bought) {
         return;
     }
-    Store::ProductPtr shown;
-    for (const Store::ProductPtr& product : *data) {
-        if (product && product->Id() == bought->ProductId()) {
-            shown = product;
-            break;
-        }
-    }
-    if (shown) {
-        if (shown->RequiresRefreshOnPurchase() || bought->RequiresRefreshOnPurchase()) {
-            updateRequired = true;
-            return;
-        }
-        if (shown->ContainsPurchaseLimitedItem()) {
-            for (const Store::StoreItemPtr& item : shown->StoreItems()) {
-                if (item->Id() != bought->Id()) {
-                    continue;
-                }
-                item->SetUserPurchaseCount(bought->UserPurchaseCount());
-                if (bought->IsAtPurchaseLimit() || bought->IsSoldOut() || bought->ShowCount()) {
-                    updateRequired = true;
-                } else {
-                    refreshRequired = true;
-                }
-                return;
-            }
-        }
-    }
-    if (bought->RequiresRefreshOnPurchase() || bought->GetRedeemable().HasPacks()) {
-        refreshRequired = true;
-    }
+    using FollowUp = Store::StoreManager::PurchaseFollowUp;
+    const FollowUp followUp = Store::StoreManager::FollowUpOfPurchaseElsewhere(*data, bought);
+    updateRequired = followUp == FollowUp::Refetch;
+    refreshRequired = refreshRequired || followUp == FollowUp::Redraw;
 }
 
 void DPMSpotlightController::UpdateData() {

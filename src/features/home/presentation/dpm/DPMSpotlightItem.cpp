@@ -2,7 +2,6 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/network/NetworkUtility.h"
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
@@ -24,7 +23,6 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
-#include "ui/popups/PopupManager.h"
 
 #include <QSet>
 
@@ -755,15 +753,7 @@ void DPMSpotlightItem::OnPurchaseButtonClicked() {
 }
 
 Task<> DPMSpotlightItem::OnPurchaseItem(StoreItemPtr storeItem, ProductPtr selectedProduct) {
-    if (!NetworkUtility::IsInternetReachable()) {
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            PopupData popup;
-            popup.title = QString();
-            popup.message =
-                I2Loc::Get("Store/FAILED_TO_INIT_PURCHASING_MSG") + " " + I2Loc::Get("Common/Cannot Connect");
-            popup.confirmText = I2Loc::Get("Common/Ok");
-            popups->Instantiate(popup);
-        }
+    if (!Store::StoreManager::CheckConnectionForPurchase()) {
         co_return;
     }
     if (!selectedProduct || !storeItem) {

@@ -4,8 +4,6 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/URLs.h"
 #include "core/events/GlobalEventDispatcher.h"
-#include "core/localization/I2Loc.h"
-#include "core/network/NetworkUtility.h"
 #include "engine/controls/RawImage.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/tasks/Tasks.h"
@@ -14,7 +12,6 @@
 #include "features/store/presentation/dpm/DPMPopupController.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/loading/LoadingScreenController.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/scroll/SnapScrollCell.h"
 #include "ui/scroll/SnapScrollView.h"
 #include "ui/widgets/images/TextureFetchAsync.h"
@@ -281,28 +278,10 @@ void FeaturedCarouselModule::OnProductPurchased(const ProductPurchasedEvent& eve
     if (!data || canvasVisible || updateRequired || !bought) {
         return;
     }
-    const ProductPtr product = FindProduct(bought->ProductId());
-    if (product && (product->RequiresRefreshOnPurchase() || bought->RequiresRefreshOnPurchase())) {
-        updateRequired = true;
-        return;
-    }
-    if (product && product->ContainsPurchaseLimitedItem()) {
-        for (const StoreItemPtr& item : product->StoreItems()) {
-            if (item->Id() != bought->Id()) {
-                continue;
-            }
-            item->SetUserPurchaseCount(bought->UserPurchaseCount());
-            if (bought->IsAtPurchaseLimit() || bought->IsSoldOut() || bought->ShowCount()) {
-                updateRequired = true;
-            } else {
-                refreshRequired = true;
-            }
-            return;
-        }
-    }
-    if (bought->RequiresRefreshOnPurchase() || bought->GetRedeemable().HasPacks()) {
-        refreshRequired = true;
-    }
+    using FollowUp = StoreManager::PurchaseFollowUp;
+    const FollowUp followUp = StoreManager::FollowUpOfPurchaseElsewhere(*data, bought);
+    updateRequired = followUp == FollowUp::Refetch;
+    refreshRequired = refreshRequired || followUp == FollowUp::Redraw;
 }
 
 AnalyticsMetadata FeaturedCarouselModule::ItemMetadata(const ProductPtr& product,
@@ -315,15 +294,7 @@ AnalyticsMetadata FeaturedCarouselModule::ItemMetadata(const ProductPtr& product
 }
 
 Task<> FeaturedCarouselModule::OnPurchaseItem(StoreItemPtr storeItem, ProductPtr selectedProduct) {
-    if (!NetworkUtility::IsInternetReachable()) {
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            PopupData popup;
-            popup.title = QString();
-            popup.message =
-                I2Loc::Get("Store/FAILED_TO_INIT_PURCHASING_MSG") + " " + I2Loc::Get("Common/Cannot Connect");
-            popup.confirmText = I2Loc::Get("Common/Ok");
-            popups->Instantiate(popup);
-        }
+    if (!StoreManager::CheckConnectionForPurchase()) {
         co_return;
     }
     if (!selectedProduct) {
