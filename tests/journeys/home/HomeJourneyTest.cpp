@@ -7,23 +7,23 @@ struct Home : Testing::Journey {};
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector");
-    ScrollTo(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"), "HomeList");
+    ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");
     StepTime(1s);
     Screenshot("home/activity-row");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     EXPECT_FALSE(Sees(Term("Home/ACTIVITY_TRADE_TITLE")));
 
-    Tap(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    Tap(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     WaitUntilTrue("the claim",
                   [&] { return Requests("dispensary://mystery_box_instances/claim").size() == 1; });
     StepTime(2s);
     Screenshot("home/activity-row-claimed");
-    for (int taps = 0; taps < 20 && !Sees(Term("Home/ACTIVITY_ROW_TITLE")); ++taps) {
+    for (int taps = 0; taps < 20 && !Sees("ActivityRow"); ++taps) {
         Tap(Sees("Continue") ? Testing::Locator("Continue") : Testing::Locator(Term("Redemption/SKIP")));
         StepTime(1s);
     }
     // The next box is hours away: its button leaves the row, and only the awards wait.
-    WaitUntilGone(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    WaitUntilGone(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     Screenshot("home/activity-row-after-claim");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     EXPECT_EQ(Requests("dispensary://mystery_box_instances/claim").size(), 1u);

@@ -32,6 +32,16 @@ Canvas {
 
         FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
 
+        SpotlightSection {
+            id: rewardsSection
+
+            objectName: "RewardSpotlight"
+            pageHeight: 440
+            itemTemplate: RewardSpotlightItemTemplate {}
+
+            RewardSpotlightController { view: rewardsSection.view }
+        }
+
         ActivityModuleTemplate { canvas: home }
 
         SpotlightSection {

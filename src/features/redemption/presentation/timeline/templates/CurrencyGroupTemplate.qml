@@ -8,7 +8,7 @@ SceneObject {
     id: group
 
     // The stage's camera holder, which the camera moves drive.
-    property var eye
+    property QtObject eye: null
     property color tint: Theme.gold
     property string nameTerm
     property int shape: MeshFilter.Quad

@@ -1,0 +1,86 @@
+#include "tests/journeys/home/RewardJourney.h"
+
+namespace Vexlin {
+namespace {
+
+using Testing::Locator;
+
+struct RewardSpotlight : Testing::RewardJourney {
+    void FinishCelebration() { RewardJourney::FinishCelebration("RewardSpotlight"); }
+
+    Locator MysteryBoxCard() { return Locator("RewardCard").In("RewardSpotlight").Nth(0); }
+    Locator TimedCard() { return Locator("RewardCard").In("RewardSpotlight").Nth(1); }
+};
+
+TEST_F(RewardSpotlight, ADueMysteryBoxIsClaimedAndTurnsIntoACountdownWithItsDetails) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor(Term("Home/FREE_REWARDS"));
+    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    StepTime(1s);
+    Screenshot("home/reward-spotlight");
+
+    Tap(Locator("RewardClaim").In(MysteryBoxCard()));
+    WaitUntilTrue("the claim",
+                  [&] { return Requests("dispensary://mystery_box_instances/claim").size() == 1; });
+    StepTime(2s);
+    Screenshot("home/reward-spotlight-celebration");
+    FinishCelebration();
+
+    WaitFor(Locator("RewardCountdown").In(MysteryBoxCard()));
+    EXPECT_TRUE(Sees(Locator::Containing(Term("Home/REWARD_CLAIM_TIMER_PREFIX")).In(MysteryBoxCard())));
+    EXPECT_EQ(Analytics().Count("homescreen.mystery_box.view"), 1);
+    Screenshot("home/reward-spotlight-countdown");
+
+    Tap(Locator("RewardDetails").In(MysteryBoxCard()));
+    WaitFor(Term("MysteryBox/VIEW_ALL_VARIANTS"));
+    Screenshot("home/reward-spotlight-details");
+    EXPECT_EQ(Analytics().Count("homescreen.mystery_box.view_info_module"), 1);
+}
+
+TEST_F(RewardSpotlight, AMysteryBoxThatTheServerRefusesShowsSoAndFetchesAgain) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    ExpectProblem("failed to claim");
+    sandbox.FailNext("dispensary://mystery_box_instances/claim", 400, 13400);
+    const size_t infoBefore = Requests("dispensary://mystery_box_instances/info").size();
+
+    Tap(Locator("RewardClaim").In(MysteryBoxCard()));
+    WaitFor(Term("Error/ALREADY_CLAIMED_MYSTERY_BOX"));
+    StepTime(1s);
+    Screenshot("home/reward-spotlight-refused");
+    Tap(Term("Common/Ok"));
+    WaitUntilTrue("the refetch", [&] {
+        return Requests("dispensary://mystery_box_instances/info").size() == infoBefore + 1;
+    });
+}
+
+TEST_F(RewardSpotlight, ADueTimedRewardPaysOnceCountsDownAndIsDueAgainTheNextDay) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor(Locator("RewardClaim").In(TimedCard()));
+    EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS").replace("{0}", "100")).In(TimedCard())));
+
+    Tap(Locator("RewardClaim").In(TimedCard()));
+    WaitUntilTrue("the claim", [&] { return Requests("minigames://timed_claimables/claim").size() == 1; });
+    FinishCelebration();
+    WaitFor(Locator("RewardCountdown").In(TimedCard()));
+    StepTime(1s);
+    Screenshot("home/reward-spotlight-timed-countdown");
+    EXPECT_EQ(Requests("minigames://timed_claimables/claim").size(), 1u);
+    EXPECT_EQ(Analytics().Count("timed_claimable.claim"), 1);
+    EXPECT_EQ(Analytics().Count("homescreen.free_pack.claim"), 1);
+
+    // At midnight UTC the day rolls over, and the card offers the reward again without asking the server.
+    const size_t fetches = Requests("minigames://timed_claimables/find_available").size();
+    StepTime(24h, 1min);
+    WaitFor(Locator("RewardClaim").In(TimedCard()));
+    EXPECT_EQ(Requests("minigames://timed_claimables/find_available").size(), fetches);
+    Tap(Locator("RewardClaim").In(TimedCard()));
+    WaitUntilTrue("the second claim",
+                  [&] { return Requests("minigames://timed_claimables/claim").size() == 2; });
+    FinishCelebration();
+    WaitFor(Locator("RewardCountdown").In(TimedCard()));
+    Screenshot("home/reward-spotlight-timed-again");
+}
+
+} // namespace
+} // namespace Vexlin
