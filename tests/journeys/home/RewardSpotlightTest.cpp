@@ -14,8 +14,9 @@ struct RewardSpotlight : Testing::RewardJourney {
 
 TEST_F(RewardSpotlight, ADueMysteryBoxIsClaimedAndTurnsIntoACountdownWithItsDetails) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/FREE_REWARDS"));
-    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    // The direct-purchase offers come first; the free rewards lie below them.
+    ScrollTo(Locator("RewardClaim").In(MysteryBoxCard()), "HomeList");
+    EXPECT_TRUE(Sees(Term("Home/FREE_REWARDS")));
     StepTime(1s);
     Screenshot("home/reward-spotlight");
 
@@ -39,7 +40,7 @@ TEST_F(RewardSpotlight, ADueMysteryBoxIsClaimedAndTurnsIntoACountdownWithItsDeta
 
 TEST_F(RewardSpotlight, AMysteryBoxThatTheServerRefusesShowsSoAndFetchesAgain) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    ScrollTo(Locator("RewardClaim").In(MysteryBoxCard()), "HomeList");
     ExpectProblem("failed to claim");
     sandbox.FailNext("dispensary://mystery_box_instances/claim", 400, 13400);
     const size_t infoBefore = Requests("dispensary://mystery_box_instances/info").size();
@@ -56,7 +57,7 @@ TEST_F(RewardSpotlight, AMysteryBoxThatTheServerRefusesShowsSoAndFetchesAgain) {
 
 TEST_F(RewardSpotlight, ADueTimedRewardPaysOnceCountsDownAndIsDueAgainTheNextDay) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Locator("RewardClaim").In(TimedCard()));
+    ScrollTo(Locator("RewardClaim").In(TimedCard()), "HomeList");
     EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS").replace("{0}", "100")).In(TimedCard())));
 
     Tap(Locator("RewardClaim").In(TimedCard()));
