@@ -9,7 +9,9 @@ Ref<DirectorSetSequence> SequenceActionDirectorSetSequence::Sequence() const {
 }
 
 Task<bool> SequenceActionDirectorSetSequence::ExecuteInternal() {
+    SetHasPlayed(false);
     if (!sequence || !data || IsCancelled()) {
+        SetHasPlayed(true);
         co_return true;
     }
     completionSource.emplace();
@@ -33,6 +35,7 @@ Task<bool> SequenceActionDirectorSetSequence::ExecuteInternal() {
     }
     const bool result = co_await completion;
     completionSource.reset();
+    SetHasPlayed(true);
     co_return result;
 }
 

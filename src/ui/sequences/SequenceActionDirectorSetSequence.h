@@ -27,6 +27,10 @@ public:
     bool Iterate() override;
     void Cleanup() override;
 
+    /// True once a run has played its celebration to the end, until the next run; for templates that show
+    /// what follows.
+    OBSERVABLE(bool, played, HasPlayed, false);
+
 signals:
     /// The celebration moved on to its next part by itself.
     void iterated();

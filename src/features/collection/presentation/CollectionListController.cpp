@@ -6,9 +6,14 @@
 #include "core/config/SceneNames.h"
 #include "engine/objects/SceneObject.h"
 #include "features/collection/presentation/CollectionListView.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/business/ProfileViewModel.h"
 #include "ui/layout/container/LayoutContainer.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
 
 #include <cmath>
 
@@ -285,9 +290,44 @@ Task<> CollectionListController::OnTapped(Ref<CollectibleController> card) {
             co_return;
         }
     }
-    if (OpenCollectibleDetails && card) {
-        co_await OpenCollectibleDetails(this, card);
+    if (card) {
+        co_await OpenCollectibleDetails(card);
     }
+}
+
+Task<> CollectionListController::OpenCollectibleDetails(Ref<CollectibleController> card) {
+    const auto profiles = Profile::ProfileManager::Instance();
+    const QString signedIn = profiles ? profiles->ProfileId() : QString();
+    const bool isOwn = profileId.isEmpty() || profileId == signedIn;
+    CollectibleDetail::CollectibleDetailModeDataPtr mode = modeData;
+    if (!mode || mode == CollectibleDetail::CollectibleDetailModeData::Default) {
+        mode = isOwn ? CollectibleDetail::CollectibleDetailModeData::Default
+                     : CollectibleDetail::CollectibleDetailModeData::SomeoneElsesCard;
+    }
+    // The signed-in user's own cards keep the own header, which no profile is needed for.
+    ProfileViewModelPtr profile;
+    if (!isOwn && profiles) {
+        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+        profile = std::make_shared<Profile::ProfileViewModel>(co_await profiles->GetProfileWithId(profileId));
+    }
+    auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(mode);
+    data->startIndex = collectionHelper->GetIndexFromController(card);
+    const Ref<CollectionListController> self = this;
+    data->OnClose = [self](int startIndex, int currentIndex) {
+        if (self) {
+            self->OnCollectibleDetailClosed(startIndex, currentIndex);
+        }
+    };
+    if (collectionHelper->useLocalModelsOnly) {
+        data->CollectibleList = collectionHelper->GetCollectibleModelsAsList();
+    } else {
+        data->CollectionHelperData = collectionHelper->GetInitializationDataContainingIndex(data->startIndex);
+    }
+    data->OwnerProfileId = profileId;
+    co_await Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain, LayoutDefinitions::GetUserCollectibleDetailScreen(Value(data), profile));
+    AnalyticsManager::ImmediateTrackEventMetadata("card.viewed_card",
+                                                  AnalyticsMetadata{{"from", "collection"}});
 }
 
 void CollectionListController::OnLongPressed(const Ref<CollectibleController>& card) {

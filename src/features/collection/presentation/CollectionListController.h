@@ -18,12 +18,6 @@ class CollectionListController : public Component {
     QML_ELEMENT
 
 public:
-    /// Opens the card detail screen on the list's cards. Filled by the card detail screen; while it is
-    /// empty a tap that no screen handles does nothing.
-    using DetailOpener =
-        std::function<Task<>(Ref<CollectionListController>, Ref<Collectibles::CollectibleController>)>;
-    static inline DetailOpener OpenCollectibleDetails;
-
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleCreated;
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleDestroyed;
     Event<float> PositionUpdated;
@@ -85,6 +79,8 @@ private:
     void OnCellRemoved(const Ref<SceneObject>& cell, int index);
     void OnScrolled(float value) { PositionUpdated.Raise(value); }
     Task<> OnTapped(Ref<Collectibles::CollectibleController> card);
+    /// Opens the card detail screen on this list's cards, starting at the tapped one.
+    Task<> OpenCollectibleDetails(Ref<Collectibles::CollectibleController> card);
     void OnLongPressed(const Ref<Collectibles::CollectibleController>& card);
     void ShowLoading();
     void HideLoading();

@@ -42,6 +42,17 @@ Canvas {
             RewardSpotlightController { view: rewardsSection.view }
         }
 
+        SpotlightSection {
+            id: activitySection
+
+            objectName: "ActivitySpotlight"
+            pageHeight: 360
+            itemTemplate: ActivitySpotlightItemTemplate {}
+            emptyTerm: "Home/ACTIVITIES_EMPTY"
+
+            ActivitySpotlightController { view: activitySection.view }
+        }
+
         ActivityModuleTemplate { canvas: home }
 
         SpotlightSection {

@@ -1,5 +1,6 @@
 #include "features/redemption/presentation/timeline/TimelineCelebrationFields.h"
 
+#include "features/redemption/presentation/timeline/ContainerCelebrationSequence.h"
 #include "features/redemption/presentation/timeline/CurrencyCelebrationSequence.h"
 #include "ui/sequences/SequenceActionDirectorSetSequence.h"
 
@@ -24,6 +25,24 @@ Task<TaskOutcome> CurrencyCelebrationPropertyField::SetValue(Value value) {
 }
 
 void CurrencyCelebrationPropertyField::Cleanup() {
+    if (celebration) {
+        celebration->SetData(nullptr);
+    }
+}
+
+Task<TaskOutcome> ContainerCelebrationPropertyField::SetValue(Value value) {
+    auto container = value.AsObject<ContainerRedemptionSequenceData>();
+    if (!container) {
+        return Done(WrongValue(value, "a container"));
+    }
+    if (!celebration) {
+        return Done(TaskOutcome::Failure(Label() + " has no celebration"));
+    }
+    celebration->SetData(std::make_shared<ContainerCelebrationData>(QList{std::move(container)}, theme));
+    return Done();
+}
+
+void ContainerCelebrationPropertyField::Cleanup() {
     if (celebration) {
         celebration->SetData(nullptr);
     }

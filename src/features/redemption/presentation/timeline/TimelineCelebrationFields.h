@@ -27,4 +27,21 @@ private:
     AUTHORED(QString, theme);
 };
 
+/// Gives a step's container to its container celebration.
+class ContainerCelebrationPropertyField : public Fields::PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+    void Cleanup() override;
+
+private:
+    AUTHORED_REF(SequenceActionDirectorSetSequence, celebration);
+    /// The look of the container's groups; empty for the plain one.
+    AUTHORED(QString, theme);
+};
+
 } // namespace Vexlin::Redemption
