@@ -189,6 +189,8 @@ void CollectibleDetailController::SubscribeView(bool subscribe) {
         {&view->TheaterViewEvent, &CollectibleDetailController::OnTheaterView},
         {&view->InteractModeEvent, &CollectibleDetailController::OnInteractMode},
         {&view->ModeEvent, &CollectibleDetailController::OnChangeMode},
+        {&view->TradeEvent, &CollectibleDetailController::OnTrade},
+        {&view->StoreEvent, &CollectibleDetailController::OnFindInStore},
     };
     for (const auto& [event, handler] : bindings) {
         event->Remove(this, handler);

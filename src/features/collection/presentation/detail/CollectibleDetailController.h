@@ -128,6 +128,10 @@ private:
     void PlayOnOtherCards(const QString& trigger, const Ref<CollectibleController>& except);
     void OnChangeMode();
 
+    // Taking the card elsewhere.
+    void OnTrade();
+    void OnFindInStore();
+
     // Preferences.
     void OnToggleFavorite();
     void OnToggleLock();

@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CollectibleModel.h"
 #include "engine/records/Value.h"
+#include "engine/tasks/Task.h"
 #include "features/collection/presentation/CollectionHelper.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
 
@@ -28,5 +29,12 @@ public:
 };
 
 using CollectibleDetailInitializationDataPtr = std::shared_ptr<CollectibleDetailInitializationData>;
+
+/// Opens the signed-in user's card detail screen in the middle container, keeping the back stack.
+Task<> OpenLocalCollectibleDetail(CollectibleDetailInitializationDataPtr data);
+/// The same on cards the caller holds, starting at one of them.
+Task<> OpenLocalCollectibleDetail(QList<Collectibles::CollectibleModelPtr> cards, int startIndex,
+                                  CollectibleDetailModeDataPtr mode = {},
+                                  std::optional<QString> ownerProfileId = std::nullopt);
 
 } // namespace Vexlin::CollectibleDetail

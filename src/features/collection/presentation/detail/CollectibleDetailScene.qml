@@ -11,16 +11,8 @@ Canvas {
     LayoutPanel {}
     Backdrop {}
 
-    // The 3D stage: the rig's attach points follow the carousel. The 3D presentation hangs its cards,
-    // cameras and light here.
-    SpaceObject {
-        id: space
-
-        objectName: "Stage"
-
-        GameObjectPool { id: points; poolObject: Component { SpaceObject {} } }
-        SnapScrollModelRig { id: rig; snapScrollView: carousel; attachPointPool: points; root: space; spacing: 7; backstep: 2; rotateAngle: 20 }
-    }
+    // The 3D stage: its rig's attach points follow the carousel, and the 3D presentation hangs a card on each.
+    MeshCollectibleDetailStage { id: stage; carousel: carousel; controller: detail }
 
     SnapScrollView {
         id: carousel
@@ -39,7 +31,8 @@ Canvas {
             id: detail
 
             scrollView: carousel
-            modelRig: rig
+            modelRig: stage.rig
+            meshDetailView: stage.meshDetailView
             overallLoadScreen: overallLoading
             favoriteButtonLoadScreen: bars.favoriteLoading
             listsButtonLoadScreen: bars.listsLoading
