@@ -58,7 +58,7 @@ TEST_F(RewardSpotlight, AMysteryBoxThatTheServerRefusesShowsSoAndFetchesAgain) {
 TEST_F(RewardSpotlight, ADueTimedRewardPaysOnceCountsDownAndIsDueAgainTheNextDay) {
     LaunchSignedIn("DemoCollector");
     ScrollTo(Locator("RewardClaim").In(TimedCard()), "HomeList");
-    EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS").replace("{0}", "100")).In(TimedCard())));
+    EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS", {100})).In(TimedCard())));
 
     Tap(Locator("RewardClaim").In(TimedCard()));
     WaitUntilTrue("the claim", [&] { return Requests("minigames://timed_claimables/claim").size() == 1; });
@@ -81,6 +81,26 @@ TEST_F(RewardSpotlight, ADueTimedRewardPaysOnceCountsDownAndIsDueAgainTheNextDay
     FinishCelebration();
     WaitFor(Locator("RewardCountdown").In(TimedCard()));
     Screenshot("home/reward-spotlight-timed-again");
+}
+
+TEST_F(RewardSpotlight, RestingRewardsStillShowTheirCardsGreyedAndOffRewardsAreNotAskedFor) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nHomeModule_Rewards = TempOff\n"});
+    WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
+    WaitFor(Locator("RewardClaim").In(TimedCard()));
+    StepTime(1s);
+    Screenshot("home/reward-spotlight-resting");
+    const size_t claims = Requests("minigames://timed_claimables/claim").size();
+    // The button is there but takes no tap.
+    hands.Tap(Find<QQuickItem>(Locator("RewardClaim").In(TimedCard())));
+    StepTime(1s);
+    EXPECT_EQ(Requests("minigames://timed_claimables/claim").size(), claims);
+}
+
+TEST_F(RewardSpotlight, WithTheMysteryBoxOffOnlyTheTimedRewardShows) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nMysteryBox = Off\n"});
+    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS", {100})).In(MysteryBoxCard())));
+    EXPECT_FALSE(Sees(Locator(Term("Claim/Mystery Box")).In("RewardSpotlight")));
 }
 
 } // namespace

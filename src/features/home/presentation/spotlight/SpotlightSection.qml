@@ -54,15 +54,24 @@ Item {
         Item {
             id: body
 
+            // A resting feature may still show its cards: the notice then heads the strip.
+            readonly property bool restingOverCards: resting.visible && strip.visible
+
             Layout.fillWidth: true
-            implicitHeight: section.pageHeight
+            implicitHeight: section.pageHeight + (restingOverCards ? resting.height + Theme.gapSmall : 0)
 
             LayoutElement { id: bodySize }
 
             Item {
                 id: strip
 
-                anchors.fill: parent
+                anchors {
+                    left: parent.left
+                    right: parent.right
+                    bottom: parent.bottom
+                    top: body.restingOverCards ? resting.bottom : parent.top
+                    topMargin: body.restingOverCards ? Theme.gapSmall : 0
+                }
                 visible: false
 
                 SnapScrollView {
@@ -100,7 +109,8 @@ Item {
             Notice {
                 id: resting
 
-                anchors.centerIn: parent
+                anchors.centerIn: body.restingOverCards ? undefined : parent
+                anchors.top: body.restingOverCards ? parent.top : undefined
                 width: parent.width
                 visible: false
                 icon: Icons.clock
