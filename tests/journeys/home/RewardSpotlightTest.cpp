@@ -85,8 +85,8 @@ TEST_F(RewardSpotlight, ADueTimedRewardPaysOnceCountsDownAndIsDueAgainTheNextDay
 
 TEST_F(RewardSpotlight, RestingRewardsStillShowTheirCardsGreyedAndOffRewardsAreNotAskedFor) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nHomeModule_Rewards = TempOff\n"});
+    ScrollTo(Locator("RewardClaim").In(TimedCard()), "HomeList");
     WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
-    WaitFor(Locator("RewardClaim").In(TimedCard()));
     StepTime(1s);
     Screenshot("home/reward-spotlight-resting");
     const size_t claims = Requests("minigames://timed_claimables/claim").size();
@@ -98,7 +98,7 @@ TEST_F(RewardSpotlight, RestingRewardsStillShowTheirCardsGreyedAndOffRewardsAreN
 
 TEST_F(RewardSpotlight, WithTheMysteryBoxOffOnlyTheTimedRewardShows) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nMysteryBox = Off\n"});
-    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    ScrollTo(Locator("RewardClaim").In(MysteryBoxCard()), "HomeList");
     EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS", {100})).In(MysteryBoxCard())));
     EXPECT_FALSE(Sees(Locator(Term("Claim/Mystery Box")).In("RewardSpotlight")));
 }
