@@ -3,7 +3,7 @@
 #include "cards/items/DisplayableItemAction.h"
 #include "cards/views/CollectibleFactory.h"
 #include "cards/views/MainCollectibleView.h"
-#include "cards/views/mesh/CollectibleRenderTextureController.h"
+#include "cards/views/mesh/MeshCardStage.h"
 #include "core/logging/VELog.h"
 #include "engine/animation/Animator.h"
 #include "engine/objects/SceneObject.h"
@@ -22,6 +22,7 @@ namespace Vexlin::InspectMode {
 using namespace std::chrono_literals;
 using DisplayableItems::DisplayableItemAction;
 using DisplayableItems::DisplayableItemActionParams;
+using Stage = Collectibles::MeshCardStage;
 
 namespace {
 
@@ -75,14 +76,8 @@ void MeshCollectibleView::CreateCollectible(const Collectibles::CollectibleModel
         return;
     }
     if (!collectibleCreationData) {
-        collectibleCreationData = std::make_shared<Collectibles::CollectibleCreationData>();
-        collectibleCreationData->Type = Templates::TemplateType::MeshTemplate;
-        collectibleCreationData->Size = Templates::TemplateSize::Normal;
-        collectibleCreationData->AllowRotation = true;
-        collectibleCreationData->EnabledInteractionLayers = {DisplayableItems::InteractionLayer::Vfx,
-                                                             DisplayableItems::InteractionLayer::Nested};
-        collectibleCreationData->GyroRefresh = true;
-        collectibleCreationData->CameraRefresh = true;
+        collectibleCreationData = Stage::MeshCreationData(
+            {DisplayableItems::InteractionLayer::Vfx, DisplayableItems::InteractionLayer::Nested});
     }
     collectibleCreationData->SceneCamera = sceneCamera ? sceneCamera->Object() : Ref<SceneObject>();
     const Ref<CollectibleController> cc = factory->Create(collectibleModel, collectibleCreationData, trans);
@@ -94,13 +89,7 @@ void MeshCollectibleView::CreateCollectible(const Collectibles::CollectibleModel
         parameters->SetParam(DisplayableItemActionParams::ROTATE_FRONT, false);
         cc->ExecuteAction(DisplayableItemAction::ROTATE_180, parameters);
     }
-    if (const auto* display = cc->SceneDisplay()) {
-        for (const Ref<Collectibles::CollectibleRenderTextureController>& face : display->RT_Controllers()) {
-            if (face) {
-                face->SetRaycastCamera(raycastCamera.Get(), false);
-            }
-        }
-    }
+    Stage::SetRaycastCamera(cc, raycastCamera.Get());
     cc->SetFocus(false);
     collectibleController = cc;
 }
@@ -119,12 +108,7 @@ Task<> MeshCollectibleView::RevealSubView(std::function<void()> beginCb, std::fu
     while (progress < 1) {
         co_await Delay(FrameWait);
         progress += Clock::DeltaTime() / SHOW_DURATION;
-        if (progress >= 1) {
-            SetRigPosition(initialRigPos);
-        } else {
-            const float eased = std::clamp(Ease::Get(progress, REVEAL_EASING), 0.0F, 1.0F);
-            SetRigPosition(startRigPos + (initialRigPos - startRigPos) * eased);
-        }
+        SetRigPosition(Stage::RisePosition(startRigPos, initialRigPos, progress, REVEAL_EASING));
     }
     SetRigPosition(initialRigPos);
     if (endCb) {
@@ -134,22 +118,7 @@ Task<> MeshCollectibleView::RevealSubView(std::function<void()> beginCb, std::fu
 
 void MeshCollectibleView::HideCollectible() {
     if (raycastCamera) {
-        SetStageShown(false);
-    }
-}
-
-void MeshCollectibleView::SetStageShown(bool shown) {
-    if (raycastCamera) {
-        raycastCamera->Object()->SetActive(shown);
-    }
-    if (sceneCamera) {
-        sceneCamera->SetEnabled(shown);
-    }
-    if (rigRoot) {
-        rigRoot->SetActive(shown);
-    }
-    if (collecitbleLight) {
-        collecitbleLight->SetEnabled(shown);
+        Stage::SetShown(raycastCamera.Get(), sceneCamera.Get(), rigRoot.Get(), collecitbleLight.Get(), false);
     }
 }
 
@@ -180,7 +149,7 @@ Task<> MeshCollectibleView::LerpBackgroundMaterial(bool isTheaterOn, Ease::Type 
         co_await Delay(FrameWait);
         progress = std::min(1.0F, progress + 4 * Clock::DeltaTime());
         const float u = isTheaterOn ? progress : 1 - progress;
-        SetBackgroundAlpha(BG_ALPHA * Ease::Get(u, type) * u);
+        SetBackgroundAlpha(Stage::FadedAlpha(BG_ALPHA, u, type));
     } while (progress < 1);
 }
 
@@ -217,7 +186,7 @@ Task<> MeshCollectibleView::TheaterUpdate() {
 }
 
 Task<> MeshCollectibleView::ShowCollectible() {
-    SetStageShown(true);
+    Stage::SetShown(raycastCamera.Get(), sceneCamera.Get(), rigRoot.Get(), collecitbleLight.Get(), true);
     const Ref<CollectibleController> shown = collectibleController;
     if (shown) {
         shown->SetFocus(true);
@@ -251,26 +220,19 @@ Ref<Transform> MeshCollectibleView::LocalRoot() const {
 }
 
 float MeshCollectibleView::BackgroundAlpha() const {
-    return backgroundMaterial ? backgroundMaterial->GetFloat(ALPHA) : 0;
+    return Stage::Alpha(backgroundMaterial.Get());
 }
 
 void MeshCollectibleView::SetBackgroundAlpha(float alpha) {
-    if (backgroundMaterial) {
-        backgroundMaterial->SetFloat(ALPHA, alpha);
-    }
+    Stage::SetAlpha(backgroundMaterial.Get(), alpha);
 }
 
 void MeshCollectibleView::SetRigPosition(Vector3 position) {
-    if (rigRoot) {
-        Transform::Of(rigRoot.Get())->SetLocalPosition(position);
-    }
+    Stage::SetRigPosition(rigRoot.Get(), position);
 }
 
 void MeshCollectibleView::FireTrigger(const QString& trigger) const {
-    const auto* display = collectibleController ? collectibleController->SceneDisplay() : nullptr;
-    if (const Ref<Animator> animator = display ? display->ViewAnimator() : Ref<Animator>()) {
-        animator->SetTrigger(trigger);
-    }
+    Stage::FireTrigger(collectibleController, trigger);
 }
 
 } // namespace Vexlin::InspectMode

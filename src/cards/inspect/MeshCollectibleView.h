@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CollectibleModel.h"
 #include "cards/views/CollectibleCreationData.h"
+#include "cards/views/mesh/MeshCardStage.h"
 #include "engine/animation/Ease.h"
 #include "engine/geometry/Vector3.h"
 #include "engine/objects/Component.h"
@@ -39,7 +40,7 @@ public:
     static constexpr Ease::Type REVEAL_EASING = Ease::Type::CircularOut;
     static constexpr Ease::Type FOCUS_EASING = Ease::Type::CircularInOut;
     static constexpr float DURATION = 0.25F;
-    static constexpr auto ALPHA = "_Alpha";
+    static constexpr auto ALPHA = Collectibles::MeshCardStage::ALPHA;
     static constexpr auto ShowInstant = "ShowInstant";
     static constexpr auto HideInstant = "Inspect_Default_Hide";
 
@@ -69,8 +70,6 @@ public:
     bool TheaterIsTransitioning() const { return theaterIsTransitioning; }
 
 private:
-    /// The cameras, the rig and the light together.
-    void SetStageShown(bool shown);
     void SetBackgroundAlpha(float alpha);
     void SetRigPosition(Vector3 position);
     void FireTrigger(const QString& trigger) const;

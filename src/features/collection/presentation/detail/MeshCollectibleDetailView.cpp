@@ -3,7 +3,7 @@
 #include "cards/items/DisplayableItemAction.h"
 #include "cards/views/CollectibleFactory.h"
 #include "cards/views/MainCollectibleView.h"
-#include "cards/views/mesh/CollectibleRenderTextureController.h"
+#include "cards/views/mesh/MeshCardStage.h"
 #include "core/logging/VELog.h"
 #include "engine/animation/Animator.h"
 #include "engine/objects/SceneObject.h"
@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 using Collectibles::SceneCameraType;
 using DisplayableItems::DisplayableItemAction;
 using DisplayableItems::DisplayableItemActionParams;
+using Stage = Collectibles::MeshCardStage;
 
 namespace {
 
@@ -96,14 +97,8 @@ void MeshCollectibleDetailView::Clear() {
 
 Collectibles::CollectibleCreationDataPtr MeshCollectibleDetailView::CreationData() {
     if (!meshCollectibleCreationData) {
-        meshCollectibleCreationData = std::make_shared<Collectibles::CollectibleCreationData>();
-        meshCollectibleCreationData->Type = Templates::TemplateType::MeshTemplate;
-        meshCollectibleCreationData->Size = Templates::TemplateSize::Normal;
-        meshCollectibleCreationData->AllowRotation = true;
-        meshCollectibleCreationData->EnabledInteractionLayers = {DisplayableItems::InteractionLayer::Whole,
-                                                                 DisplayableItems::InteractionLayer::Nested};
-        meshCollectibleCreationData->GyroRefresh = true;
-        meshCollectibleCreationData->CameraRefresh = true;
+        meshCollectibleCreationData = Stage::MeshCreationData(
+            {DisplayableItems::InteractionLayer::Whole, DisplayableItems::InteractionLayer::Nested});
     }
     meshCollectibleCreationData->SceneCamera = sceneCamera ? sceneCamera->Object() : Ref<SceneObject>();
     return meshCollectibleCreationData;
@@ -138,14 +133,8 @@ void MeshCollectibleDetailView::PassCreatedCollectible(const Ref<CollectibleCont
     if (!cc) {
         return;
     }
-    if (Collectibles::ISceneDisplay* display = cc->SceneDisplay()) {
-        for (const Ref<Collectibles::CollectibleRenderTextureController>& face : display->RT_Controllers()) {
-            if (face) {
-                face->SetRaycastCamera(raycastCamera.Get(), false);
-            }
-        }
-    }
-    FireTrigger(cc, AnimShow());
+    Stage::SetRaycastCamera(cc, raycastCamera.Get());
+    Stage::FireTrigger(cc, AnimShow());
     if (const Ref<SceneObject> point = ParentAttachPoint(cc)) {
         controllerLookup.insert(point.Get(), cc);
     }
@@ -158,7 +147,7 @@ void MeshCollectibleDetailView::PassDestroyedCollectible(const Ref<CollectibleCo
     if (!cc) {
         return;
     }
-    FireTrigger(cc, HideCdv);
+    Stage::FireTrigger(cc, HideCdv);
     if (const Ref<SceneObject> point = ParentAttachPoint(cc)) {
         controllerLookup.remove(point.Get());
     }
@@ -190,12 +179,7 @@ Task<> MeshCollectibleDetailView::RevealAsync(Ref<SceneObject> trans, Callback b
     while (progress < 1 && !theaterIsTransitioning && rigRoot) {
         co_await Delay(FrameWait);
         progress += Clock::DeltaTime() / SHOW_DURATION;
-        if (progress >= 1) {
-            SetRigPosition(initialRigPos);
-        } else {
-            const float eased = std::clamp(Ease::Get(progress, REVEAL_EASING), 0.0F, 1.0F);
-            SetRigPosition(startRigPos + (initialRigPos - startRigPos) * eased);
-        }
+        SetRigPosition(Stage::RisePosition(startRigPos, initialRigPos, progress, REVEAL_EASING));
     }
     SetRigPosition(initialRigPos);
     useInstantShow = true;
@@ -220,21 +204,12 @@ void MeshCollectibleDetailView::Refresh(const Ref<SceneObject>& trans, Callback 
 
 void MeshCollectibleDetailView::ShowCollectibles(Callback cb) {
     if (raycastCamera) {
-        raycastCamera->Object()->SetActive(true);
         raycastCamera->SetDepth(RAY_DEPTH_SCENE);
     }
-    if (sceneCamera) {
-        sceneCamera->SetEnabled(true);
-    }
-    if (rigRoot) {
-        rigRoot->SetActive(true);
-    }
-    if (collecitbleLight) {
-        collecitbleLight->SetEnabled(true);
-    }
+    Stage::SetShown(raycastCamera.Get(), sceneCamera.Get(), rigRoot.Get(), collecitbleLight.Get(), true);
     const QString trigger = AnimShow();
     for (const Ref<CollectibleController>& cc : std::as_const(controllerLookup)) {
-        FireTrigger(cc, trigger);
+        Stage::FireTrigger(cc, trigger);
     }
     if (latestScrollData) {
         ScrollUpdate(*latestScrollData);
@@ -248,16 +223,7 @@ void MeshCollectibleDetailView::HideCollectibles(Callback cb) {
         return;
     }
     raycastCamera->SetDepth(0);
-    raycastCamera->Object()->SetActive(false);
-    if (sceneCamera) {
-        sceneCamera->SetEnabled(false);
-    }
-    if (rigRoot) {
-        rigRoot->SetActive(false);
-    }
-    if (collecitbleLight) {
-        collecitbleLight->SetEnabled(false);
-    }
+    Stage::SetShown(raycastCamera.Get(), sceneCamera.Get(), rigRoot.Get(), collecitbleLight.Get(), false);
     Call(cb);
 }
 
@@ -384,7 +350,7 @@ Task<> MeshCollectibleDetailView::TheaterUpdate(SubDetailData data) {
         step = std::min(1.0F, step + 4 * Clock::DeltaTime());
         const float eased = Ease::Get(step, FOCUS_EASING);
         const float u = on ? step : 1 - step;
-        SetBackgroundAlpha(BG_ALPHA * Ease::Get(u, FOCUS_EASING) * u);
+        SetBackgroundAlpha(Stage::FadedAlpha(BG_ALPHA, u, FOCUS_EASING));
         if (start && end && sceneCamera) {
             PlaceBetween(sceneCamera.Get(), start, end, eased);
         }
@@ -416,26 +382,15 @@ Ref<MaskedPhysicsRaycaster> MeshCollectibleDetailView::MaskedRaycaster() const {
 }
 
 float MeshCollectibleDetailView::BackgroundAlpha() const {
-    return backgroundMaterial ? backgroundMaterial->GetFloat(ALPHA) : 0;
+    return Stage::Alpha(backgroundMaterial.Get());
 }
 
 void MeshCollectibleDetailView::SetBackgroundAlpha(float alpha) {
-    if (backgroundMaterial) {
-        backgroundMaterial->SetFloat(ALPHA, alpha);
-    }
+    Stage::SetAlpha(backgroundMaterial.Get(), alpha);
 }
 
 void MeshCollectibleDetailView::SetRigPosition(Vector3 position) {
-    if (rigRoot) {
-        Transform::Of(rigRoot.Get())->SetLocalPosition(position);
-    }
-}
-
-void MeshCollectibleDetailView::FireTrigger(const Ref<CollectibleController>& cc, const QString& trigger) {
-    Collectibles::ISceneDisplay* display = cc ? cc->SceneDisplay() : nullptr;
-    if (const Ref<Animator> animator = display ? display->ViewAnimator() : Ref<Animator>()) {
-        animator->SetTrigger(trigger);
-    }
+    Stage::SetRigPosition(rigRoot.Get(), position);
 }
 
 } // namespace Vexlin::CollectibleDetail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/views/CollectibleCreationData.h"
+#include "cards/views/mesh/MeshCardStage.h"
 #include "engine/animation/Ease.h"
 #include "engine/geometry/Vector3.h"
 #include "engine/tasks/Cancellation.h"
@@ -44,7 +45,7 @@ public:
     static constexpr float RAY_DEPTH_SCENE = 40;
     static constexpr float RAY_DEPTH_THEATER = 80;
     static constexpr float DURATION = 0.25F;
-    static constexpr auto ALPHA = "_Alpha";
+    static constexpr auto ALPHA = Collectibles::MeshCardStage::ALPHA;
     static constexpr auto HideCdv = "HideCDV";
     static constexpr auto ShowCdv = "ShowCDV";
     static constexpr auto ShowInstant = "ShowInstant";
@@ -91,7 +92,6 @@ private:
     void ScrollUpdate(const SubDetailData& data);
     void SetBackgroundAlpha(float alpha);
     void SetRigPosition(Vector3 position);
-    static void FireTrigger(const Ref<CollectibleController>& cc, const QString& trigger);
     static Ref<SceneObject> ParentAttachPoint(const Ref<CollectibleController>& cc);
     Collectibles::CollectibleCreationDataPtr CreationData();
 
