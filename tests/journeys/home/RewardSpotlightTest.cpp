@@ -100,7 +100,7 @@ TEST_F(RewardSpotlight, ATimedRewardThatCannotBeFetchedLeavesItsCardWithoutAClai
     AllowProblem("find_available");
     sandbox.FailNext("minigames://timed_claimables/find_available", 500);
     LaunchSignedIn("DemoCollector");
-    WaitFor(Locator("RewardUnavailable").In(TimedCard()));
+    ScrollTo(Locator("RewardUnavailable").In(TimedCard()), "HomeList");
     EXPECT_FALSE(Sees(Locator("RewardClaim").In(TimedCard())));
     EXPECT_TRUE(Sees(Locator("RewardClaim").In(MysteryBoxCard())));
     StepTime(1s);
