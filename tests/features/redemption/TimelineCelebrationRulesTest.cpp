@@ -1,6 +1,7 @@
 #include "cards/collectibles/CollectibleModel.h"
 #include "engine/timeline/TimelineDirector.h"
 #include "engine/typography/TextItem.h"
+#include "features/redemption/presentation/timeline/CelebrationSummarySequence.h"
 #include "features/redemption/presentation/timeline/ContainerCelebrationSequence.h"
 #include "features/redemption/presentation/timeline/CurrencyCelebrationSequence.h"
 #include "tests/support/engine/EngineTest.h"
@@ -256,6 +257,114 @@ TEST_F(ContainerCelebration, TapsBringTheCardsOnAndEachContainerClosesIntoTheNex
 TEST_F(ContainerCelebration, NoContainerEndsAtOnce) {
     sequence->Init(ContainerCelebrationData({}, ""), [this] { ++completions; }, {});
     sequence->Play();
+    EXPECT_EQ(completions, 1);
+}
+
+// The set-progress summary.
+
+std::shared_ptr<const Sets::VariantProgressModel> Variant(const QString& name, const QString& wave,
+                                                          int before, int now, int total) {
+    Sets::VariantSummaryData data;
+    data.SetId = "set-" + name;
+    data.SetName = "Set " + name;
+    data.WaveName = wave;
+    data.VariantId = name;
+    data.VariantName = name;
+    data.OwnedCount = now;
+    data.MaxCardCount = total;
+    return std::make_shared<Sets::VariantProgressModel>(data, before);
+}
+
+class SummaryCelebration : public TimelineCelebrationRules {
+protected:
+    using State = CelebrationSummarySequence::SequenceState;
+
+    void SetUp() override {
+        root = Stage("CelebrationSummarySequence",
+                     R"(DirectorSetSequenceGroupPair { key: "Scene"; groups: [scene] }
+                        DirectorSetSequenceGroupPair { key: "SetProgress"; groups: [progress] })",
+                     Group("scene", {"CamIn " + Set("CamIn", 0.5), "BGOpen " + Set("BGOpen", 0.5)}) +
+                         Group("progress",
+                               {"Show " + Set("Show", 0.5), "Increment " + Set("Increment", 1),
+                                "Complete " + Set("Complete", 2)},
+                               R"(DirectorSetViewMap { id: views; viewObjects: [panel] }
+                                  SceneObject { id: panel
+                                      SetProgressCelebrationView { title: title; subTitle: subTitle; meter: meter }
+                                      ComplexMeter { id: meter; count: count }
+                                      Text { id: title } Text { id: subTitle } Text { id: count } })"));
+        sequence = root->GetComponentInChildren<CelebrationSummarySequence>();
+    }
+
+    void Start(VariantProgressList entries) {
+        sequence->Init(CelebrationSummaryData(std::move(entries), ""), [this] { ++completions; }, {});
+        sequence->Play();
+    }
+
+    /// The panel's texts: title, subtitle and count.
+    QStringList Panel(int index) const {
+        QStringList texts;
+        for (QQuickItem* child : sequence->SetViews().at(index)->Object()->Item()->childItems()) {
+            if (const auto* text = qobject_cast<TextItem*>(child)) {
+                texts << text->Text();
+            }
+        }
+        return texts;
+    }
+
+    Ref<SceneObject> root;
+    Ref<CelebrationSummarySequence> sequence;
+    int completions = 0;
+};
+
+TEST_F(SummaryCelebration, OneVariantCountsFromItsOldCountToItsNewOneAndWaitsForATap) {
+    Start({Variant("Gold", "", 3, 5, 10)});
+    EXPECT_TRUE(sequence->PlayableSets().Contains("SetProgress0"));
+    EXPECT_EQ(Panel(0), (QStringList{"Set Gold", "Gold", "3 / 10"})) << "no wave: the variant alone";
+    EXPECT_TRUE(Plays(sequence, "Scene", "CamIn"));
+    EXPECT_TRUE(Plays(sequence, "SetProgress0", "Show"));
+    StepTime(0.6s);
+    EXPECT_EQ(sequence->State(), State::IncrementSetProgress);
+    StepTime(0.55s);
+    EXPECT_EQ(Panel(0).last(), "4 / 10");
+    StepTime(0.6s);
+    EXPECT_EQ(Panel(0).last(), "5 / 10");
+    EXPECT_EQ(sequence->State(), State::WaitToContinue) << "not complete: no \"Complete\"";
+    EXPECT_FALSE(Plays(sequence, "SetProgress0", "Complete"));
+    sequence->Skip();
+    EXPECT_EQ(completions, 1);
+
+    Start({});
+    EXPECT_EQ(completions, 2) << "nothing changed: it ends at once";
+}
+
+TEST_F(SummaryCelebration, EachVariantHasItsOwnGroupAndATapDuringACompletionMovesOnAtOnce) {
+    Start(
+        {Variant("A", "Series 1", 2, 4, 10), Variant("B", "Series 1", 8, 10, 10), Variant("C", "", 1, 2, 5)});
+    EXPECT_EQ(sequence->PlayableSets().Keys(),
+              (QStringList{"Scene", "SetProgress0", "SetProgress1", "SetProgress2"}));
+    EXPECT_EQ(Panel(0).at(1), "Series 1 - A");
+
+    // A tap during the show lands the meter at once and moves on, as if the count had finished.
+    sequence->Skip();
+    EXPECT_EQ(Panel(0).last(), "4 / 10");
+    EXPECT_EQ(sequence->SetProgressIndex(), 1);
+    EXPECT_TRUE(Plays(sequence, "SetProgress1", "Show"));
+    EXPECT_FALSE(Plays(sequence, "SetProgress0", "Show"));
+
+    // The completed variant plays its completion; a tap then goes on without waiting for it.
+    sequence->Skip();
+    EXPECT_EQ(sequence->State(), State::CompleteSetProgress);
+    EXPECT_EQ(Panel(1).last(), "10 / 10");
+    EXPECT_TRUE(Plays(sequence, "SetProgress1", "Complete"));
+    sequence->Skip();
+    EXPECT_EQ(sequence->SetProgressIndex(), 2);
+    EXPECT_TRUE(Plays(sequence, "SetProgress1", "Complete")) << "entering the next panel leaves it playing";
+    StepTime(0.6s);
+    EXPECT_EQ(sequence->State(), State::IncrementSetProgress);
+    StepTime(1.5s);
+    EXPECT_EQ(sequence->State(), State::WaitToContinue);
+    EXPECT_EQ(sequence->SetProgressIndex(), 3) << "the earlier completion's end did not move it on again";
+    sequence->Skip();
     EXPECT_EQ(completions, 1);
 }
 

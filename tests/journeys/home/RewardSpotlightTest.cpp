@@ -95,11 +95,24 @@ TEST_F(RewardSpotlight, RestingRewardsStillShowTheirCardsGreyedAndOffRewardsAreN
     EXPECT_EQ(Requests("minigames://timed_claimables/claim").size(), claims);
 }
 
+TEST_F(RewardSpotlight, ATimedRewardThatCannotBeFetchedLeavesItsCardWithoutAClaim) {
+    AllowProblem("find_available");
+    sandbox.FailNext("minigames://timed_claimables/find_available", 500);
+    LaunchSignedIn("DemoCollector");
+    WaitFor(Locator("RewardUnavailable").In(TimedCard()));
+    EXPECT_FALSE(Sees(Locator("RewardClaim").In(TimedCard())));
+    EXPECT_TRUE(Sees(Locator("RewardClaim").In(MysteryBoxCard())));
+    StepTime(1s);
+    Screenshot("home/reward-spotlight-timed-unavailable");
+}
+
 TEST_F(RewardSpotlight, WithTheMysteryBoxOffOnlyTheTimedRewardShows) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nMysteryBox = Off\n"});
     WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
     EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS", {100})).In(MysteryBoxCard())));
     EXPECT_FALSE(Sees(Locator(Term("Claim/Mystery Box")).In("RewardSpotlight")));
+    StepTime(1s);
+    Screenshot("home/reward-spotlight-timed-only");
 }
 
 } // namespace

@@ -43,7 +43,7 @@ SnapScrollCell {
         id: page
 
         objectName: "InfoPage"
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 180; bottomMargin: 420 }
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 180; bottomMargin: 300 }
         padding: 0
         visible: false
 

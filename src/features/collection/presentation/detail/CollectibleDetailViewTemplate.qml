@@ -124,17 +124,8 @@ Item {
             CollectibleDetailActionButton { id: trade; objectName: "Trade"; term: "Cards/TRADE"; icon: Icons.trade }
             CollectibleDetailActionButton { id: store; objectName: "Store"; term: "Cards/FIND_IN_STORE"; icon: Icons.store }
         }
-        Label {
-            id: infoHint
-
-            objectName: "InfoHint"
-            Layout.fillWidth: true
-            visible: false
-            centered: true
-            textStyle: Theme.caption
-            color: Theme.textSecondary
-            term: "Cards/INFO_HINT"
-        }
+        // Nothing more shows over the info pages: they take the room of the second bar.
+        Item { id: infoHint; objectName: "InfoMode"; visible: false }
         Panel {
             Layout.fillWidth: true
             padding: Theme.gapSmall

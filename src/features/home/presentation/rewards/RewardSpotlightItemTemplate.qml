@@ -59,7 +59,15 @@ Item {
             anchors { fill: parent; margins: Theme.padding }
             spacing: Theme.gapSmall
 
-            IconTile { id: tile; color: Theme.gold; size: 144; round: true; Layout.alignment: Qt.AlignHCenter }
+            IconTile {
+                id: tile
+
+                color: Theme.gold
+                size: 144
+                round: true
+                visible: tile.image.hasTexture
+                Layout.alignment: Qt.AlignHCenter
+            }
             HeadingLabel {
                 id: heading
 
@@ -67,6 +75,15 @@ Item {
                 centered: true
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            // A reward that could not be read shows neither a claim nor a countdown.
+            CaptionLabel {
+                objectName: "RewardUnavailable"
+                term: "Home/REWARD_UNAVAILABLE"
+                centered: true
+                color: Theme.textSecondary
+                visible: heading.text === "" && !ready.visible && !waiting.visible
                 Layout.fillWidth: true
             }
             Spacer {}

@@ -18,20 +18,23 @@ void SetProgressNavigateButton::Awake() {
 
 void SetProgressNavigateButton::OnClick() {
     // Before it has an entry there is no set to lead to.
-    if (!variantProgress) {
-        return;
+    if (variantProgress) {
+        OpenSetOf(*variantProgress);
     }
+}
+
+void SetProgressNavigateButton::OpenSetOf(const Sets::VariantProgressModel& variant) {
     if (const Ref<RedemptionCelebrationManager> manager = RedemptionCelebrationManager::Instance()) {
         manager->ForceComplete();
     }
-    const Sets::SetDetailInitializationData data{.WaveId = variantProgress->WaveId(),
-                                                 .VariantId = variantProgress->VariantId()};
-    Sets::SetCollectionManager::OpenSetDetails(data, variantProgress->SetId(), false);
+    const Sets::SetDetailInitializationData data{.WaveId = variant.WaveId(),
+                                                 .VariantId = variant.VariantId()};
+    Sets::SetCollectionManager::OpenSetDetails(data, variant.SetId(), false);
     AnalyticsManager::TrackEventMetadata("store.purchase.clicked_view_set_progress",
-                                         {{"set_id", variantProgress->SetId()},
-                                          {"set_name", variantProgress->SetName()},
-                                          {"variant_name", variantProgress->VariantName()},
-                                          {"variant_id", variantProgress->VariantId()}});
+                                         {{"set_id", variant.SetId()},
+                                          {"set_name", variant.SetName()},
+                                          {"variant_name", variant.VariantName()},
+                                          {"variant_id", variant.VariantId()}});
     AnalyticsManager::TrackEvent("store.purchase.clicked_view_set_progress");
 }
 

@@ -33,6 +33,9 @@ public:
     const std::shared_ptr<Sets::VariantProgressModel>& VariantProgress() const { return variantProgress; }
     void OnClick();
 
+    /// Ends the celebration that plays and opens the variant's set, with its analytics.
+    static void OpenSetOf(const Sets::VariantProgressModel& variant);
+
 protected:
     void Awake() override;
 

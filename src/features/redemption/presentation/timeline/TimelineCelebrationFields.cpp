@@ -1,5 +1,6 @@
 #include "features/redemption/presentation/timeline/TimelineCelebrationFields.h"
 
+#include "features/redemption/presentation/timeline/CelebrationSummarySequence.h"
 #include "features/redemption/presentation/timeline/ContainerCelebrationSequence.h"
 #include "features/redemption/presentation/timeline/CurrencyCelebrationSequence.h"
 #include "ui/sequences/SequenceActionDirectorSetSequence.h"
@@ -43,6 +44,30 @@ Task<TaskOutcome> ContainerCelebrationPropertyField::SetValue(Value value) {
 }
 
 void ContainerCelebrationPropertyField::Cleanup() {
+    if (celebration) {
+        celebration->SetData(nullptr);
+    }
+}
+
+Task<TaskOutcome> SummaryCelebrationPropertyField::SetValue(Value value) {
+    const ValueList* elements = value.AsList();
+    if (!elements) {
+        return Done(WrongValue(value, "a list of set variants"));
+    }
+    if (!celebration) {
+        return Done(TaskOutcome::Failure(Label() + " has no celebration"));
+    }
+    VariantProgressList progress;
+    for (const Value& element : *elements) {
+        if (auto variant = element.AsObject<Sets::VariantProgressModel>()) {
+            progress.append(std::move(variant));
+        }
+    }
+    celebration->SetData(std::make_shared<CelebrationSummaryData>(std::move(progress), theme));
+    return Done();
+}
+
+void SummaryCelebrationPropertyField::Cleanup() {
     if (celebration) {
         celebration->SetData(nullptr);
     }

@@ -44,4 +44,21 @@ private:
     AUTHORED(QString, theme);
 };
 
+/// Gives a step's changed set variants to its summary celebration.
+class SummaryCelebrationPropertyField : public Fields::PropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PropertyField::PropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
+    void Cleanup() override;
+
+private:
+    AUTHORED_REF(SequenceActionDirectorSetSequence, celebration);
+    /// The look of the summary's scene; empty for the plain one.
+    AUTHORED(QString, theme);
+};
+
 } // namespace Vexlin::Redemption

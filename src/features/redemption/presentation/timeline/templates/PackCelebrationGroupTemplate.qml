@@ -8,7 +8,7 @@ SceneObject {
     id: group
 
     // The stage's camera holder, which the camera moves drive.
-    property var eye
+    property QtObject eye: null
     property color tint: Theme.gold
     // The distance between two places of the rig.
     readonly property real spacing: 660
