@@ -36,15 +36,9 @@ protected:
             Backdrop {}
             Item {
                 anchors.fill: parent
-                %1 { scene: stage; groupMap: looks }
+                %1 { scene: stage.scene; groupMap: looks }
                 DirectorSetSequenceGroupMap { id: looks; %2 }
-                DirectorSetScene { id: stage; uiRoot: front; worldRoot: world; layerMap: layers }
-                DirectorSetLayerMap { id: layers; layers: [back, world, front] }
-                SceneObject { id: back; objectName: "Back"; anchors.fill: parent }
-                Item { id: viewport; anchors.fill: parent }
-                SpaceObject { localPosition: Qt.vector3d(0, 0, -12); Camera { viewport: viewport; world: world; fieldOfView: 36 } }
-                SpaceObject { id: world; objectName: "World" }
-                SceneObject { id: front; objectName: "Front"; anchors.fill: parent }
+                CelebrationStage { id: stage }
             } })")
                                                  .arg(sequence, groups));
         return canvas->GetComponentInChildren<Sequence>();
