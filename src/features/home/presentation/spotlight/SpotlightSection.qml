@@ -13,6 +13,8 @@ Item {
     property real pageHeight: 420
     // The cards of a page one above the other instead of side by side.
     property bool stacked: false
+    // A module that titles its own cards goes without the heading.
+    property bool headed: true
     property alias emptyTerm: empty.term
     property alias textActionTerm: action.term
     readonly property alias view: frame
@@ -44,6 +46,7 @@ Item {
         SectionHeader {
             id: header
 
+            visible: section.headed
             Layout.fillWidth: true
 
             TextButton { id: seeAll; term: "Home/VIEW_ALL"; compact: true; visible: false }
