@@ -31,13 +31,16 @@ Json SetMarks(Mark mark, Call& call) {
     const Object& preferences = ObjectAt(call.body, "preferences");
     int changed = 0;
     for (const auto& preference : preferences) {
-        changed += holdings.SetMark(ToText(preference.key()), mark, FlagAt(preferences, preference.key()));
+        const bool isSet = FlagAt(preferences, preference.key());
+        // A full list changes nothing: the answer then says so with no change and nothing remaining.
+        if (isSet && holdings.CountMarked(mark) >= MarkLimit) {
+            continue;
+        }
+        changed += holdings.SetMark(ToText(preference.key()), mark, isSet);
     }
     const int total = holdings.CountMarked(mark);
-    if (total > MarkLimit) {
-        throw ApiError::Invalid(QString("At most %1 cards can carry this mark").arg(MarkLimit));
-    }
-    return Record({{"count", changed}, {"total_count", total}, {"remaining_count", MarkLimit - total}});
+    return Record(
+        {{"count", changed}, {"total_count", total}, {"remaining_count", std::max(0, MarkLimit - total)}});
 }
 
 const Service binder([](Api& api) {

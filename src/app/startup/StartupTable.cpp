@@ -34,6 +34,7 @@
 #include "features/store/business/StoreManager.h"
 #include "features/store/data/GamingServices.h"
 #include "features/store/data/IapManager.h"
+#include "features/timedclaimables/business/TimedClaimableManager.h"
 #include "features/trophies/business/TrophyManager.h"
 #include "ui/gates/ForceUpdateManager.h"
 #include "ui/gates/MaintenanceModeManager.h"
@@ -98,6 +99,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Packs::PacksManager>(Step::Base),
         Created<Mail::MailManager>(Step::Base).Major(),
         Created<MysteryBox::MysteryBoxManager>(Step::Base).Share(2),
+        Created<TimedClaimables::TimedClaimableManager>(Step::Base),
         Created<Awards::AwardsManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),

@@ -3,7 +3,9 @@
 #include "cards/collectibles/CollectibleModel.h"
 #include "cards/inspect/InspectModeInputController.h"
 #include "cards/inspect/InspectModeView.h"
+#include "cards/inspect/MeshCollectibleView.h"
 #include "cards/items/DisplayableItemController.h"
+#include "cards/views/CollectibleFactory.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/motion/GyroscopeManager.h"
@@ -66,6 +68,36 @@ void InspectModeManager::Awake() {
 
 void InspectModeManager::OnDestroy() {
     transition.Stop();
+}
+
+bool InspectModeManager::Inspect(const Collectibles::CollectibleModelPtr& cm, Mode mode, bool isRotatedFront,
+                                 CardCallback openCompleteCallback, CardCallback closeCallback,
+                                 CardCallback closeCompleteCallback) {
+    if (!cm || !meshCollectibleView) {
+        return false;
+    }
+    // The card inspected before is put back first, since putting it back hides the theater view, and with it
+    // the card about to be built.
+    if (activeInspectItem || IsTransitioning()) {
+        CloseAtOnce();
+    }
+    if (backgroundInputBlocker) {
+        backgroundInputBlocker->SetActive(true);
+    }
+    const Ref<Card> cc = meshCollectibleView->Init(cm, isRotatedFront);
+    if (!cc) {
+        // The card could not be built: nothing is shown, so the theater closes again.
+        meshCollectibleView->Hide();
+        if (backgroundInputBlocker) {
+            backgroundInputBlocker->SetActive(false);
+        }
+        return false;
+    }
+    Open(cc, meshCollectibleView->SceneCamera(), meshCollectibleView->MaskedRaycaster(),
+         meshCollectibleView->LocalRoot(), mode, std::move(closeCallback), std::move(closeCompleteCallback));
+    OnOpenComplete = std::move(openCompleteCallback);
+    StartTransition(TransitionType::Origin);
+    return true;
 }
 
 void InspectModeManager::Inspect(const Ref<Card>& cc, const Ref<Camera>& camera,
@@ -217,6 +249,10 @@ void InspectModeManager::CompleteClose() {
     sceneCamera = {};
     sceneRaycaster = {};
     localRoot = {};
+    OnOpenComplete = {};
+    if (meshCollectibleView) {
+        meshCollectibleView->Hide();
+    }
     if (backgroundInputBlocker) {
         backgroundInputBlocker->SetActive(false);
     }
@@ -420,6 +456,11 @@ void InspectModeManager::FinishTransition(TransitionType type, const TransitionE
     if (opened && inputController) {
         inputController->Active = InputShouldBeActive();
     }
+    if (opened) {
+        if (CardCallback callback = std::exchange(OnOpenComplete, {})) {
+            callback(activeInspectItem ? activeInspectItem->Collectible() : Ref<Card>());
+        }
+    }
     if (type == TransitionType::ToOrigin) {
         CompleteClose();
     }
@@ -571,6 +612,9 @@ void InspectModeManager::Track(const QString& eventKey, ValueMap pairs) {
 }
 
 void InspectModeManager::OnExit() {
+    if (activeInspectItem && meshCollectibleView && meshCollectibleView->Object()->IsActiveInTree()) {
+        meshCollectibleView->BeginHide();
+    }
     Close();
     Track("inspect_mode.close");
 }

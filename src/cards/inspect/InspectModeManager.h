@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/collectibles/CollectibleModel.h"
 #include "cards/inspect/InspectModeInputController.h"
 #include "cards/inspect/InspectModeItem.h"
 #include "cards/inspect/InspectModeTypes.h"
@@ -23,6 +24,8 @@ class Transform;
 
 namespace Vexlin::InspectMode {
 
+class MeshCollectibleView;
+
 /// The full-screen examination of one 3D card that a screen shows: frames the card with its camera, lets the
 /// user spin, tilt, zoom and pan it, or reach inside it, and puts camera and card back as they were on exit.
 class InspectModeManager : public MonoBehaviourSingleton<InspectModeManager> {
@@ -39,6 +42,11 @@ public:
 
     using MonoBehaviourSingleton::MonoBehaviourSingleton;
 
+    /// Inspects a card model in the manager's own theater view, for a screen that shows the card flat. False
+    /// when nothing could be shown.
+    bool Inspect(const Collectibles::CollectibleModelPtr& cm, Mode mode, bool isRotatedFront,
+                 CardCallback openCompleteCallback = {}, CardCallback closeCallback = {},
+                 CardCallback closeCompleteCallback = {});
     /// Inspects a card that a screen already shows in its own 3D scene, whose right, up and forward axes are
     /// those of `localRoot`. A card that is inspected already is put back first.
     void Inspect(const Ref<Card>& cc, const Ref<Camera>& sceneCamera,
@@ -115,6 +123,8 @@ private:
 
     AUTHORED_REF(InspectModeInputController, inputController);
     AUTHORED_REF(InspectModeView, view);
+    /// The manager's own theater view, for cards inspected from their model.
+    AUTHORED_REF(MeshCollectibleView, meshCollectibleView);
     AUTHORED_REF(SceneObject, inputBlocker);
     /// Shown behind the manager's own theater view; hidden when a screen's card is inspected.
     AUTHORED_REF(SceneObject, backgroundInputBlocker);
@@ -154,6 +164,7 @@ private:
     QHash<InteractionLayer, bool> entryInteractionLayers;
     bool entrySimulate = false;
 
+    CardCallback OnOpenComplete;
     CardCallback OnClose;
     CardCallback OnCloseComplete;
     /// Stays false until a guide for inspect mode exists to take the touches.

@@ -2,8 +2,78 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// Inspect mode: the controls over one 3D card that fills the screen. The card itself stays in the scene of the
-// screen that shows it; touches on the open screen spin, tilt, zoom and pan it.
+// Inspect mode: the controls over one 3D card that fills the screen. A card that a screen shows in 3D stays in
+// that screen's scene; a card that a screen shows flat is built in the theater beneath the controls. Touches on
+// the open screen spin, tilt, zoom and pan it.
+Scene {
+Canvas {
+    objectName: "InspectTheaterCanvas"
+    sortOrder: 299
+
+    // Keeps touches from the screen below while a card of the theater is inspected.
+    RawImage {
+        id: theaterBlocker
+
+        objectName: "InspectTheaterBlocker"
+        anchors.fill: parent
+        color: "transparent"
+        visible: false
+    }
+    SceneObject {
+        id: theater
+
+        objectName: "InspectTheater"
+        anchors.fill: parent
+        visible: false
+
+        MeshCollectibleView {
+            id: theaterView
+
+            rigRoot: theaterRig
+            sceneCamera: theaterEye
+            raycastCamera: theaterRayEye
+            backgroundMaterial: theaterDim
+            collecitbleLight: theaterLight
+            maskedRaycaster: theaterRaycaster
+        }
+        Image {
+            anchors.fill: parent
+            color: Theme.sunken
+            raycastTarget: false
+            material: Material { id: theaterDim; shader: "TheaterBackdrop"; property real _Alpha: 0 }
+        }
+        Item { id: theaterViewport; objectName: "InspectTheaterViewport"; anchors.fill: parent }
+        SpaceObject {
+            id: theaterWorld
+
+            objectName: "InspectTheaterWorld"
+
+            SpaceObject {
+                localPosition: Qt.vector3d(0, 0, -5.6)
+                Camera { id: theaterEye; viewport: theaterViewport; world: theaterWorld; fieldOfView: 38 }
+                MaskedPhysicsRaycaster { id: theaterRaycaster; activateTouch: false }
+                // Casts the rays of touches on the card's faces, and so follows the camera; it draws nothing.
+                SpaceObject {
+                    Camera { id: theaterRayEye; viewport: theaterViewport; world: theaterWorld; fieldOfView: 38; enabled: false }
+                }
+            }
+            SpaceObject {
+                localEulerAngles: Qt.vector3d(35, -20, 0)
+                Light { id: theaterLight; intensity: 1 }
+            }
+            // The card rises into view by its root, whose units are scaled so that its rise is a short one.
+            SpaceObject {
+                localScale: Qt.vector3d(0.06, 0.06, 0.06)
+                SpaceObject {
+                    id: theaterRig
+
+                    objectName: "InspectTheaterRig"
+                    localScale: Qt.vector3d(1 / 0.06, 1 / 0.06, 1 / 0.06)
+                }
+            }
+        }
+    }
+}
 Canvas {
     objectName: "InspectModeCanvas"
     sortOrder: 300
@@ -13,6 +83,8 @@ Canvas {
     InspectModeManager {
         inputController: gestures
         view: controls
+        meshCollectibleView: theaterView
+        backgroundInputBlocker: theaterBlocker
         inputBlocker: blocker
         // A swipe across the whole width spins the card half a turn; a flick coasts and slows to a stop.
         swipeUsesMomemtum: false
@@ -150,4 +222,5 @@ Canvas {
         color: "transparent"
         visible: false
     }
+}
 }

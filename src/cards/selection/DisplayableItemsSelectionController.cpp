@@ -151,35 +151,45 @@ void DisplayableItemsSelectionControllerBase::SetMaxCount(std::optional<int> cou
 
 void DisplayableItemsSelectionControllerBase::OnItemCreated(
     const Ref<DisplayableItemController>& controller) {
+    if (data) {
+        BlockIfUnavailable(controller, data->BlockedItems, data->MaxInstanceCount, data->CreationData);
+    }
+}
+
+bool BlockIfUnavailable(const Ref<DisplayableItemController>& controller,
+                        const std::optional<StringMap<int>>& blockedItems,
+                        std::optional<int> maxInstanceCount,
+                        const DisplayableItemCreationDataPtr& creationData) {
     const auto model =
         controller ? std::dynamic_pointer_cast<IDisplayableItemModel>(controller->GetModel()) : nullptr;
-    if (!model || !data) {
-        return;
+    if (!model) {
+        return false;
     }
-    const int* listed = data->BlockedItems ? data->BlockedItems->Find(model->Id()) : nullptr;
+    const int* listed = blockedItems ? blockedItems->Find(model->Id()) : nullptr;
     const int blocked = listed ? *listed : 0;
     int owned = model->OwnedCount();
-    if (data->MaxInstanceCount) {
-        owned = std::min(owned, *data->MaxInstanceCount);
+    if (maxInstanceCount) {
+        owned = std::min(owned, *maxInstanceCount);
     }
     if (blocked < 1 || blocked < owned) {
-        return;
+        return false;
     }
     const Ref<DisplayableItemLayerController> layers = controller->LayerController();
     if (!layers) {
-        return;
+        return true;
     }
     if (const auto selection = layers->GetLayer<DisplayableItemSelectionLayer>(LayerType::Selection)) {
         selection->ForceSetBlocked(true);
     }
-    if (!data->CreationData) {
-        return;
+    if (!creationData) {
+        return true;
     }
-    for (const LayerType type : data->CreationData->LayerTypes) {
+    for (const LayerType type : creationData->LayerTypes) {
         if (type != LayerType::Selection && layers->GetLayer(type)) {
             layers->EnableLayer(type, false);
         }
     }
+    return true;
 }
 
 } // namespace Vexlin::DisplayableItems

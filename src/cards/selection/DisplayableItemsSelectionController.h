@@ -38,6 +38,13 @@ struct DisplayableItemsSelectionData {
 
 using DisplayableItemsSelectionDataPtr = std::shared_ptr<DisplayableItemsSelectionData>;
 
+/// Shows an item whose every owned copy (up to `maxInstanceCount`) is blocked as not pickable: its selection
+/// layer blocked and its other layers off. True when the item is unavailable.
+bool BlockIfUnavailable(const Ref<DisplayableItemController>& controller,
+                        const std::optional<StringMap<int>>& blockedItems,
+                        std::optional<int> maxInstanceCount,
+                        const DisplayableItemCreationDataPtr& creationData);
+
 /// The base of the grid pickers of displayable items other than cards, such as avatars and trophies: a grid
 /// with a search bar, picks counted by the family's selection controller, items whose every owned copy is
 /// blocked greyed out, and each change of the selection reported. A family's picker supplies the items and

@@ -30,6 +30,7 @@ void DirectorSet::Play(float startTime, std::function<void()> completedCallback,
 
 void DirectorSet::Stop() {
     StopDirector();
+    emit stopped();
 }
 
 void DirectorSet::Reset() {

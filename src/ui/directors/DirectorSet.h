@@ -45,6 +45,8 @@ public:
 signals:
     /// At the end of every play, before the caller's own callback.
     void completed();
+    /// At every `Stop`, played to its end or not, for designers who tidy up what the play left.
+    void stopped();
 
 protected:
     void Awake() override;

@@ -39,7 +39,12 @@ protected:
     }
 
     Ref<SceneObject> InOverlay(const QString& name) const {
-        return overlay->Roots().first()->FindDescendant(name);
+        for (const Ref<SceneObject>& sceneRoot : overlay->Roots()) {
+            if (const Ref<SceneObject> found = sceneRoot->FindDescendant(name)) {
+                return found;
+            }
+        }
+        return {};
     }
 
     Vector3 EyePosition() const { return Transform::Of(eye->Object())->Position(); }

@@ -1,3 +1,4 @@
+#include "cards/inspect/MeshCollectibleView.h"
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/effects/creation/VfxController.h"
@@ -120,6 +121,14 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    /// Inspect mode's scene, with its theater for cards inspected from their model.
+    Ref<InspectMode::MeshCollectibleView> LoadInspectTheater() {
+        AppSettings::Create();
+        EXPECT_TRUE(Await(Scenes::LoadAsync("InspectMode")->Finished()));
+        StepFrames();
+        return Scenes::FindComponent<InspectMode::MeshCollectibleView>(Inactive::Include);
     }
 
     Ref<Transform> Turn(const Ref<BasicCardMeshCollectibleView>& view) const {
@@ -347,6 +356,87 @@ TEST_F(MeshCollectibleViewTest, InspectModeFramesTurnsAndGivesBackARealCard) {
     EXPECT_TRUE(Vector3::Approximately(Transform::Of(eye->Object())->Position(), start));
     EXPECT_FLOAT_EQ(eye->FieldOfView(), 32);
     EXPECT_LT(Quaternion::Angle(Turn(view)->LocalRotation(), Quaternion::Identity()), 0.01);
+}
+
+TEST_F(MeshCollectibleViewTest, TheInspectTheaterRaisesACardFromItsModelAndGivesItBackOnExit) {
+    const Ref<InspectMode::MeshCollectibleView> theater = LoadInspectTheater();
+    const auto inspect = InspectMode::InspectModeManager::Instance();
+    ASSERT_TRUE(inspect && theater);
+    EXPECT_FALSE(theater->Object()->IsActive());
+    const Ref<Transform> rig = theater->LocalRoot();
+    QStringList heard;
+    const auto note = [&heard](const QString& what) {
+        return [&heard, what](const auto&) { heard.append(what); };
+    };
+
+    ASSERT_TRUE(inspect->Inspect(Card("card-8"), InspectMode::Mode::Inspect, false, note("opened"),
+                                 note("close"), note("closed")));
+    ASSERT_TRUE(theater->Object()->IsActive());
+    const Ref<CollectibleController> shown = theater->Collectible();
+    ASSERT_TRUE(shown);
+    const auto view = shown->GetView().As<BasicCardMeshCollectibleView>();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->IsFrontShowing()) << "a card inspected from its back starts on its back";
+    EXPECT_FLOAT_EQ(rig->LocalPosition().y, -InspectMode::MeshCollectibleView::SHOW_OFFSET);
+
+    StepTime(0.3s);
+    const float rising = rig->LocalPosition().y;
+    EXPECT_GT(rising, -InspectMode::MeshCollectibleView::SHOW_OFFSET);
+    EXPECT_LT(rising, 0);
+    EXPECT_TRUE(StepUntil([&] { return shown->FinishedLoading(); }));
+    StepTime(0.7s);
+    EXPECT_FLOAT_EQ(rig->LocalPosition().y, 0);
+    EXPECT_NEAR(theater->BackgroundAlpha(), 0.85F, 1e-4F);
+    EXPECT_FALSE(theater->TheaterIsTransitioning());
+    EXPECT_EQ(heard, QStringList({"opened"}));
+    EXPECT_TRUE(inspect->IsOpen());
+    Screenshot("cards/inspect-theater");
+
+    Ref<SceneObject> exit;
+    for (const Ref<SceneObject>& sceneRoot : Scenes::Find("InspectMode")->Roots()) {
+        exit = exit ? exit : sceneRoot->FindDescendant("InspectExit");
+    }
+    ASSERT_TRUE(exit);
+    hands.Tap(exit);
+    EXPECT_EQ(heard, QStringList({"opened", "close"}));
+    StepTime(0.15s);
+    EXPECT_LT(theater->BackgroundAlpha(), 0.85F) << "the backdrop lightens as the card leaves";
+    StepTime(0.6s);
+    EXPECT_EQ(heard, QStringList({"opened", "close", "closed"}));
+    EXPECT_FALSE(inspect->IsOpen());
+    EXPECT_FALSE(theater->Collectible());
+    EXPECT_FALSE(theater->Object()->IsActive());
+    EXPECT_NEAR(theater->BackgroundAlpha(), 0, 1e-4F);
+}
+
+TEST_F(MeshCollectibleViewTest, AModelInspectedWhileAnotherIsOpenReplacesItAndNothingOpensWithoutAModel) {
+    const Ref<InspectMode::MeshCollectibleView> theater = LoadInspectTheater();
+    const auto inspect = InspectMode::InspectModeManager::Instance();
+    ASSERT_TRUE(inspect && theater);
+    EXPECT_FALSE(inspect->Inspect(nullptr, InspectMode::Mode::Inspect, true));
+    EXPECT_FALSE(theater->Object()->IsActive());
+
+    int firstClosed = 0;
+    ASSERT_TRUE(inspect->Inspect(Card("card-8"), InspectMode::Mode::Inspect, true, {}, {},
+                                 [&firstClosed](const auto&) { ++firstClosed; }));
+    // Straight away, while the first card's reveal and the theater's fade still run.
+    StepTime(0.1s);
+    ASSERT_TRUE(inspect->Inspect(Card("card-9"), InspectMode::Mode::Inspect, true));
+    EXPECT_EQ(firstClosed, 1);
+    const Ref<CollectibleController> second = theater->Collectible();
+    ASSERT_TRUE(second);
+    const auto shownModel = std::dynamic_pointer_cast<const CollectibleModel>(second->GetModel());
+    ASSERT_TRUE(shownModel);
+    EXPECT_EQ(shownModel->Id(), "card-9");
+    StepTime(1.2s);
+    EXPECT_TRUE(theater->Object()->IsActive());
+    EXPECT_EQ(theater->Collectible(), second);
+    EXPECT_TRUE(inspect->IsOpen());
+    EXPECT_FALSE(theater->TheaterIsTransitioning());
+    EXPECT_NEAR(theater->BackgroundAlpha(), 0.85F, 1e-4F);
+    inspect->Close();
+    StepTime(0.6s);
+    EXPECT_FALSE(theater->Object()->IsActive());
 }
 
 TEST_F(MeshCollectibleViewTest, LayersOfOneDepthKeepTheirOrder) {

@@ -21,6 +21,7 @@ public:
     using FeatureSpotlightItem::FeatureSpotlightItem;
 
     void Init(const Home::SpotlightDataPtr& data) override {
+        received << data;
         if (const auto probe = InitAs<ProbeSpotlightData>(data)) {
             shown = probe->name;
         }
@@ -34,6 +35,8 @@ public:
 
     QString shown;
     QStringList told;
+    /// Every record the frame handed over, in order.
+    QList<Home::SpotlightDataPtr> received;
 };
 
 } // namespace Vexlin::Testing

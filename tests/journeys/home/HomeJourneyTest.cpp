@@ -7,24 +7,23 @@ struct Home : Testing::Journey {};
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/ACTIVITY_ROW_TITLE"));
-    WaitFor(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");
     StepTime(1s);
     Screenshot("home/activity-row");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     EXPECT_FALSE(Sees(Term("Home/ACTIVITY_TRADE_TITLE")));
 
-    Tap(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    Tap(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     WaitUntilTrue("the claim",
                   [&] { return Requests("dispensary://mystery_box_instances/claim").size() == 1; });
     StepTime(2s);
     Screenshot("home/activity-row-claimed");
-    for (int taps = 0; taps < 20 && !Sees(Term("Home/ACTIVITY_ROW_TITLE")); ++taps) {
+    for (int taps = 0; taps < 20 && !Sees("ActivityRow"); ++taps) {
         Tap(Sees("Continue") ? Testing::Locator("Continue") : Testing::Locator(Term("Redemption/SKIP")));
         StepTime(1s);
     }
     // The next box is hours away: its button leaves the row, and only the awards wait.
-    WaitUntilGone(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE"));
+    WaitUntilGone(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     Screenshot("home/activity-row-after-claim");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     EXPECT_EQ(Requests("dispensary://mystery_box_instances/claim").size(), 1u);
@@ -33,8 +32,7 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
 
 TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/SPOTLIGHT_STORE"));
-    WaitFor("Weekend offer");
+    ScrollTo("Weekend offer", "HomeList");
     StepTime(1s);
     Screenshot("home/store-spotlight");
     EXPECT_EQ(Requests("store://showcase_products").size(), 1u);
@@ -46,8 +44,7 @@ TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
 
 TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
     LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_Store = TempOff\nHomeModule_Awards = Off\n"});
-    WaitFor(Term("Home/SPOTLIGHT_STORE"));
-    WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
+    ScrollTo(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"), "HomeList");
     StepTime(1s);
     Screenshot("home/store-spotlight-resting");
     EXPECT_TRUE(Requests("store://showcase_products").empty());
@@ -56,7 +53,6 @@ TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
 
 TEST_F(Home, TheAwardsSectionShowsTheFirstClaimableAward) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("ProfileMenu/AWARDS"));
     ScrollTo("ClaimAward", "HomeList");
     StepTime(2s);
     Screenshot("home/awards-spotlight");

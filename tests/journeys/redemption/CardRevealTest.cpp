@@ -29,8 +29,13 @@ protected:
         auto claim = std::make_shared<RedemptionResponseData>(FromJson<RedemptionResponseData>(answer.body));
         Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
         WaitFor("PackStep");
-        StepTime(1s);
-        Tap("Continue");
+        // The pack opens and brings its cards out on its own timelines before they are revealed.
+        for (int taps = 0; taps < 12 && !Sees("RevealStrip"); ++taps) {
+            StepTime(1s);
+            if (Sees("Continue")) {
+                Tap("Continue");
+            }
+        }
         WaitFor("RevealStrip");
         StepTime(2s);
         return celebration;

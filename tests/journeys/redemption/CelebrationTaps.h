@@ -5,7 +5,7 @@
 namespace Vexlin::Testing {
 
 /// Taps that move a celebration on, wherever it is: on its continue area or the set progress's button, or,
-/// while a pack's cards are revealed, on the card on stage.
+/// while a pack's cards are revealed, on the card on stage. Before anything shows, they do nothing.
 class CelebrationTaps : public Journey {
 protected:
     bool CelebrationShows() { return Sees("Continue") || Sees("SummaryContinue") || Sees("RevealStage"); }
@@ -17,7 +17,9 @@ protected:
                 return;
             }
         }
-        hands.Tap(hands.CentreOf(Find<SceneObject>("RevealStage")));
+        if (Sees("RevealStage")) {
+            hands.Tap(hands.CentreOf(Find<SceneObject>("RevealStage")));
+        }
     }
 
     /// Enough taps for a pack or two and the rest of a claim.

@@ -69,7 +69,8 @@ TEST_F(Store, ACategoryHeaderShowsThatCategoryAloneAndASecondTapReturnsWithoutAF
     const size_t fetches = Requests("store://store").size();
     ASSERT_TRUE(Sees(Term("Store/ADD_CURRENCIES")));
     Tap("Offers");
-    WaitFor("Starter bundle");
+    // The free-rewards row leads the category's page.
+    ScrollTo("Starter bundle", "StoreCategoryProducts");
     StepTime(1s);
     // The front's own controls are gone: only the category shows.
     EXPECT_FALSE(Sees(Term("Store/ADD_CURRENCIES")));

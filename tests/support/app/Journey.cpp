@@ -49,8 +49,8 @@ void Journey::Launch(const JourneySetup& setup) {
     StepFrames();
 }
 
-void Journey::LaunchSignedIn(const QString& username) {
-    Launch();
+void Journey::LaunchSignedIn(const QString& username, const JourneySetup& setup) {
+    Launch(setup);
     Tap("Skip");
     Tap(Term("FTUE/SIGN_IN"));
     Type("Username", username);

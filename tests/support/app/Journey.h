@@ -36,7 +36,7 @@ protected:
 
     /// Starts the app, passes the first-run pages and signs in with the sandbox's password, through the
     /// screens; ends on the home screen.
-    void LaunchSignedIn(const QString& username = "DemoCollector");
+    void LaunchSignedIn(const QString& username = "DemoCollector", const JourneySetup& setup = {});
     /// Starts the app and passes the first-run pages as a guest; ends on the home screen.
     void LaunchAsGuest(const JourneySetup& setup = {});
 

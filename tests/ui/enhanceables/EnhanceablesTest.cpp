@@ -160,7 +160,7 @@ TEST_F(EnhanceablesTest, EachKindShowsTheLevelOnItsOwnProperty) {
         leader->SetLevel(level);
         EXPECT_EQ(enabled(), flags) << level;
         EXPECT_EQ(Named("atRest")->IsActive(), level == 0) << level;
-        EXPECT_EQ(Named<TextItem>("caption")->Text(), level > 0 ? "Next tip" : "Got it") << level;
+        EXPECT_EQ(Named<TextItem>("caption")->Text(), level > 0 ? "Next tip" : "Confirm") << level;
     }
     EXPECT_FLOAT_EQ(Named<HorizontalLayoutGroup>("row")->Spacing(), 7);
     EXPECT_FLOAT_EQ(Named<HorizontalLayoutGroup>("row")->LeftPadding(), -2);

@@ -52,7 +52,11 @@ Item {
             },
             CollectibleVfxTemplate {
                 vfxTemplateId: "touchsparks"
-                vfxPairings: CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchSparksMeshVfxTemplate" }
+                // Flat cards can't be touched for sparks; they show the hint that the 3D card can.
+                vfxPairings: [
+                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "TouchPaintHintUiVfxTemplate" },
+                    CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchSparksMeshVfxTemplate" }
+                ]
             }
         ]
     }

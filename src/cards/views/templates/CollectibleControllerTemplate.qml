@@ -24,10 +24,11 @@ Item {
         OrderedAttachPointData { key: "fill"; attach: fill; stretch: true }
     }
     Item { id: content; anchors.fill: parent }
-    // The clear case of a graded card, just outside its edge.
+    // The clear case of a graded card, just outside its edge. It only shows: touches go through it to the card.
     Rectangle {
         id: slabCase
         objectName: "SlabCase"
+        enabled: false
         anchors { fill: parent; margins: -Theme.gapSmall }
         radius: Theme.radiusLarge
         color: Theme.alpha(Theme.white, 0.06)

@@ -42,9 +42,44 @@ SpaceObject {
     PropertyFieldEvaluatorGroup { id: fields }
     // The card's effects show just in front of its front face, on channel 0.
     VfxViewData { id: effectPlaces; details: VfxViewDetails { channel: 0; views: [frontEffects] } }
-    // The reveal's poses: a slow sway while the card waits on stage, and stillness for inspect mode.
+    // The reveal's poses: a slow sway while the card waits on stage, and stillness for inspect mode. The card
+    // detail screen and inspect mode bring the card in and out of view by its presence root, which leaves the
+    // cameras where the card's framing put them.
     Animator {
         id: animator
+
+        AnimationClip {
+            name: "ShowCDV"
+            duration: 0.5
+            ease: Ease.CircularOut
+            Keyframes { target: presence; property: "localPosition"; values: [Qt.vector3d(0, -0.8, 1.6), Qt.vector3d(0, 0, 0)] }
+            Keyframes { target: presence; property: "localEulerAngles"; values: [Qt.vector3d(14, -10, 0), Qt.vector3d(0, 0, 0)] }
+        }
+        AnimationClip {
+            name: "ShowInstant"
+            duration: 0
+            Keyframes { target: presence; property: "localPosition"; values: Qt.vector3d(0, 0, 0) }
+            Keyframes { target: presence; property: "localEulerAngles"; values: Qt.vector3d(0, 0, 0) }
+        }
+        AnimationClip {
+            name: "HideCDV"
+            duration: 0.2
+            ease: Ease.QuadraticIn
+            Keyframes { target: presence; property: "localPosition"; values: [Qt.vector3d(0, 0, 0), Qt.vector3d(0, -0.4, 1.2)] }
+        }
+        // The other cards sink away while one is inspected, and come back after.
+        AnimationClip {
+            name: "Inspect_Default_Hide"
+            duration: 0.3
+            ease: Ease.QuadraticIn
+            Keyframes { target: presence; property: "localPosition"; values: [Qt.vector3d(0, 0, 0), Qt.vector3d(0, -5, 6)] }
+        }
+        AnimationClip {
+            name: "Inspect_Default_Show"
+            duration: 0.4
+            ease: Ease.CircularOut
+            Keyframes { target: presence; property: "localPosition"; values: [Qt.vector3d(0, -5, 6), Qt.vector3d(0, 0, 0)] }
+        }
 
         AnimationClip {
             name: "RFX_Default_Idle"
@@ -85,126 +120,131 @@ SpaceObject {
     }
 
     SpaceObject {
-        id: tilt
-        objectName: "TiltRoot"
-        BoxCollider { id: bounds; size: Qt.vector3d(2.3, 3.2, 0.06); enabled: false }
+        id: presence
+        objectName: "PresenceRoot"
 
         SpaceObject {
-            id: turn
-            objectName: "TurnRoot"
-            SpaceObject { id: frontFacing; objectName: "FrontFacing" }
-            SpaceObject { id: backFacing; objectName: "BackFacing"; localEulerAngles: Qt.vector3d(0, 180, 0) }
+            id: tilt
+            objectName: "TiltRoot"
+            BoxCollider { id: bounds; size: Qt.vector3d(2.3, 3.2, 0.06); enabled: false }
 
             SpaceObject {
-                id: orientation
-                objectName: "OrientationRoot"
-                SpaceObject { id: frontAnchor; objectName: "FrontAnchor" }
-                SpaceObject {
-                    objectName: "FrontEffects"
-                    VfxView { id: frontEffects; pairingKey: "mesh"; renderTextureController: frontController }
-                }
-                SpaceObject { id: backAnchor; objectName: "BackAnchor" }
+                id: turn
+                objectName: "TurnRoot"
+                SpaceObject { id: frontFacing; objectName: "FrontFacing" }
+                SpaceObject { id: backFacing; objectName: "BackFacing"; localEulerAngles: Qt.vector3d(0, 180, 0) }
 
                 SpaceObject {
-                    id: scaleRoot
-                    objectName: "ThickCard"
-                    CardMeshDisplayView {
-                        id: thick
-                        scaleRoot: scaleRoot; frontSocket: frontSocket; backSocket: backSocket
-                        frontRendererGroup: RendererIndexedMaterial { renderer: frontMesh }
-                        backRendererGroup: RendererIndexedMaterial { renderer: backMesh }
-                        edgeRendererGroup: RendererIndexedMaterial { renderer: edgeMesh }
+                    id: orientation
+                    objectName: "OrientationRoot"
+                    SpaceObject { id: frontAnchor; objectName: "FrontAnchor" }
+                    SpaceObject {
+                        objectName: "FrontEffects"
+                        VfxView { id: frontEffects; pairingKey: "mesh"; renderTextureController: frontController }
                     }
-                    SpaceObject { id: frontSocket; localPosition: Qt.vector3d(0, 0, -0.5) }
-                    SpaceObject { id: backSocket; localPosition: Qt.vector3d(0, 0, 0.5) }
+                    SpaceObject { id: backAnchor; objectName: "BackAnchor" }
 
-                    MeshObject {
-                        id: frontMesh
-                        objectName: "FrontMesh"
-                        shape: MeshFilter.CardFront; size: card.cardSize; cornerRadius: card.cardCorner
-                        MeshCollider {}
-                        FaceTapTarget { onTapped: cardView.OnFrontTapped() }
-                        Camera { id: frontCamera; canvas: frontFace }
-                        CollectibleRenderTextureController {
-                            id: frontController
-                            canvas: frontFace; camera: frontCamera; raycaster: frontRaycaster; meshFilter: frontMesh
-                            rendererGroups: [RendererIndexedMaterial { renderer: frontMesh }]
+                    SpaceObject {
+                        id: scaleRoot
+                        objectName: "ThickCard"
+                        CardMeshDisplayView {
+                            id: thick
+                            scaleRoot: scaleRoot; frontSocket: frontSocket; backSocket: backSocket
+                            frontRendererGroup: RendererIndexedMaterial { renderer: frontMesh }
+                            backRendererGroup: RendererIndexedMaterial { renderer: backMesh }
+                            edgeRendererGroup: RendererIndexedMaterial { renderer: edgeMesh }
                         }
-                        Canvas {
-                            id: frontFace
-                            objectName: "FrontFace"
-                            width: 736; height: 1024
-                            offscreen: true
-                            GraphicRaycaster { id: frontRaycaster }
-                            SceneObject {
-                                id: frontRoot
-                                objectName: "FrontRoot"
-                                anchors.fill: parent
-                                Item {
-                                    id: frontAttach
-                                    objectName: "FrontAttach"
+                        SpaceObject { id: frontSocket; localPosition: Qt.vector3d(0, 0, -0.5) }
+                        SpaceObject { id: backSocket; localPosition: Qt.vector3d(0, 0, 0.5) }
+
+                        MeshObject {
+                            id: frontMesh
+                            objectName: "FrontMesh"
+                            shape: MeshFilter.CardFront; size: card.cardSize; cornerRadius: card.cardCorner
+                            MeshCollider {}
+                            FaceTapTarget { onTapped: cardView.OnFrontTapped() }
+                            Camera { id: frontCamera; canvas: frontFace }
+                            CollectibleRenderTextureController {
+                                id: frontController
+                                canvas: frontFace; camera: frontCamera; raycaster: frontRaycaster; meshFilter: frontMesh
+                                rendererGroups: [RendererIndexedMaterial { renderer: frontMesh }]
+                            }
+                            Canvas {
+                                id: frontFace
+                                objectName: "FrontFace"
+                                width: 736; height: 1024
+                                offscreen: true
+                                GraphicRaycaster { id: frontRaycaster }
+                                SceneObject {
+                                    id: frontRoot
+                                    objectName: "FrontRoot"
                                     anchors.fill: parent
-                                    CardLoadingFace { id: frontLoading }
-                                }
-                                Item { id: frontLayers; objectName: "FrontLayers"; anchors.fill: parent }
-                                // The card's celebrations light up its face. The card keeps its size: a swell
-                                // inside the face would only crop its art.
-                                Item {
-                                    objectName: "Celebration"
-                                    anchors.fill: parent
-                                    CelebrationFxView { id: celebrationPlace }
+                                    Item {
+                                        id: frontAttach
+                                        objectName: "FrontAttach"
+                                        anchors.fill: parent
+                                        CardLoadingFace { id: frontLoading }
+                                    }
+                                    Item { id: frontLayers; objectName: "FrontLayers"; anchors.fill: parent }
+                                    // The card's celebrations light up its face. The card keeps its size: a swell
+                                    // inside the face would only crop its art.
+                                    Item {
+                                        objectName: "Celebration"
+                                        anchors.fill: parent
+                                        CelebrationFxView { id: celebrationPlace }
+                                    }
                                 }
                             }
                         }
-                    }
-                    MeshObject {
-                        id: backMesh
-                        objectName: "BackMesh"
-                        shape: MeshFilter.CardBack; size: card.cardSize; cornerRadius: card.cardCorner
-                        MeshCollider {}
-                        FaceTapTarget { onTapped: cardView.OnBackTapped() }
-                        Camera { id: backCamera; canvas: backFace }
-                        CollectibleRenderTextureController {
-                            id: backController
-                            canvas: backFace; camera: backCamera; raycaster: backRaycaster; meshFilter: backMesh
-                            rendererGroups: [RendererIndexedMaterial { renderer: backMesh }]
-                        }
-                        Canvas {
-                            id: backFace
-                            objectName: "BackFace"
-                            width: 736; height: 1024
-                            offscreen: true
-                            GraphicRaycaster { id: backRaycaster }
-                            SceneObject {
-                                id: backRoot
-                                objectName: "BackRoot"
-                                anchors.fill: parent
-                                Item {
-                                    id: backAttach
-                                    objectName: "BackAttach"
+                        MeshObject {
+                            id: backMesh
+                            objectName: "BackMesh"
+                            shape: MeshFilter.CardBack; size: card.cardSize; cornerRadius: card.cardCorner
+                            MeshCollider {}
+                            FaceTapTarget { onTapped: cardView.OnBackTapped() }
+                            Camera { id: backCamera; canvas: backFace }
+                            CollectibleRenderTextureController {
+                                id: backController
+                                canvas: backFace; camera: backCamera; raycaster: backRaycaster; meshFilter: backMesh
+                                rendererGroups: [RendererIndexedMaterial { renderer: backMesh }]
+                            }
+                            Canvas {
+                                id: backFace
+                                objectName: "BackFace"
+                                width: 736; height: 1024
+                                offscreen: true
+                                GraphicRaycaster { id: backRaycaster }
+                                SceneObject {
+                                    id: backRoot
+                                    objectName: "BackRoot"
                                     anchors.fill: parent
-                                    CardLoadingFace { id: backLoading }
+                                    Item {
+                                        id: backAttach
+                                        objectName: "BackAttach"
+                                        anchors.fill: parent
+                                        CardLoadingFace { id: backLoading }
+                                    }
                                 }
                             }
                         }
+                        MeshObject {
+                            id: edgeMesh
+                            objectName: "EdgeMesh"
+                            shape: MeshFilter.CardEdge; size: card.cardSize; cornerRadius: card.cardCorner
+                            materials: Material { shader: "Lit"; color: "#e8e4dc"; property vector3d _Ambient: Qt.vector3d(0.55, 0.55, 0.6) }
+                        }
                     }
-                    MeshObject {
-                        id: edgeMesh
-                        objectName: "EdgeMesh"
-                        shape: MeshFilter.CardEdge; size: card.cardSize; cornerRadius: card.cardCorner
-                        materials: Material { shader: "Lit"; color: "#e8e4dc"; property vector3d _Ambient: Qt.vector3d(0.55, 0.55, 0.6) }
-                    }
-                }
 
-                SpaceObject {
-                    objectName: "FlatCard"
-                    CardMeshDisplayView {
-                        id: flat
-                        frontRendererGroup: RendererIndexedMaterial { renderer: flatFront }
-                        backRendererGroup: RendererIndexedMaterial { renderer: flatBack }
+                    SpaceObject {
+                        objectName: "FlatCard"
+                        CardMeshDisplayView {
+                            id: flat
+                            frontRendererGroup: RendererIndexedMaterial { renderer: flatFront }
+                            backRendererGroup: RendererIndexedMaterial { renderer: flatBack }
+                        }
+                        MeshObject { id: flatFront; size: Qt.vector3d(2.3, 3.2, 1) }
+                        MeshObject { id: flatBack; size: Qt.vector3d(2.3, 3.2, 1); localEulerAngles: Qt.vector3d(0, 180, 0) }
                     }
-                    MeshObject { id: flatFront; size: Qt.vector3d(2.3, 3.2, 1) }
-                    MeshObject { id: flatBack; size: Qt.vector3d(2.3, 3.2, 1); localEulerAngles: Qt.vector3d(0, 180, 0) }
                 }
             }
         }

@@ -34,6 +34,11 @@ public:
     static constexpr qint64 MaxFileBytes = 64 * 1024;
 
     static QString SourceName(Source source);
+    /// The source of an authored number; the collection's for one out of range.
+    static Source SourceOf(int value) {
+        return value >= 0 && value <= static_cast<int>(Source::UpgradeableSets) ? static_cast<Source>(value)
+                                                                                : Source::Collection;
+    }
     static std::optional<Source> SourceFromName(const QString& name);
     static QString FilePath(Source source);
 

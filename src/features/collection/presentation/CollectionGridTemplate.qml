@@ -85,6 +85,7 @@ Item {
                 cellTemplate: CollectionCategoryCellTemplate { width: pages.width; height: pages.height }
             }
             ReleaseScrollbarTemplate { id: handle; anchors { right: parent.right; top: parent.top; bottom: parent.bottom } }
+            SearchHistoryPanelTemplate { objectName: "CollectionSearchHistory"; anchors.fill: parent; z: 1; searchbar: search.searchbar }
             EmptyState { id: noItems; objectName: "NoItems"; icon: Icons.cards; term: "Cards/No Cards"; detailTerm: "Cards/NO_CARDS_DETAIL"; anchors.centerIn: parent; visible: false }
         }
     }

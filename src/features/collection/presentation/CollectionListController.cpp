@@ -1,11 +1,19 @@
 #include "features/collection/presentation/CollectionListController.h"
 
+#include "cards/inspect/InspectModeManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/GameConfig.h"
 #include "core/config/SceneNames.h"
 #include "engine/objects/SceneObject.h"
 #include "features/collection/presentation/CollectionListView.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/business/ProfileViewModel.h"
+#include "ui/layout/container/LayoutContainer.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
 
 #include <cmath>
 
@@ -282,17 +290,65 @@ Task<> CollectionListController::OnTapped(Ref<CollectibleController> card) {
             co_return;
         }
     }
-    if (OpenCollectibleDetails && card) {
-        co_await OpenCollectibleDetails(this, card);
+    if (card) {
+        co_await OpenCollectibleDetails(card);
     }
+}
+
+Task<> CollectionListController::OpenCollectibleDetails(Ref<CollectibleController> card) {
+    const auto profiles = Profile::ProfileManager::Instance();
+    const QString signedIn = profiles ? profiles->ProfileId() : QString();
+    const bool isOwn = profileId.isEmpty() || profileId == signedIn;
+    CollectibleDetail::CollectibleDetailModeDataPtr mode = modeData;
+    if (!mode || mode == CollectibleDetail::CollectibleDetailModeData::Default) {
+        mode = isOwn ? CollectibleDetail::CollectibleDetailModeData::Default
+                     : CollectibleDetail::CollectibleDetailModeData::SomeoneElsesCard;
+    }
+    // The signed-in user's own cards keep the own header, which no profile is needed for.
+    ProfileViewModelPtr profile;
+    if (!isOwn && profiles) {
+        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+        profile = std::make_shared<Profile::ProfileViewModel>(co_await profiles->GetProfileWithId(profileId));
+    }
+    auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(mode);
+    data->startIndex = collectionHelper->GetIndexFromController(card);
+    const Ref<CollectionListController> self = this;
+    data->OnClose = [self](int startIndex, int currentIndex) {
+        if (self) {
+            self->OnCollectibleDetailClosed(startIndex, currentIndex);
+        }
+    };
+    if (collectionHelper->useLocalModelsOnly) {
+        data->CollectibleList = collectionHelper->GetCollectibleModelsAsList();
+    } else {
+        data->CollectionHelperData = collectionHelper->GetInitializationDataContainingIndex(data->startIndex);
+    }
+    data->OwnerProfileId = profileId;
+    co_await Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain, LayoutDefinitions::GetUserCollectibleDetailScreen(Value(data), profile));
+    AnalyticsManager::ImmediateTrackEventMetadata("card.viewed_card",
+                                                  AnalyticsMetadata{{"from", "collection"}});
 }
 
 void CollectionListController::OnLongPressed(const Ref<CollectibleController>& card) {
     const CollectibleModelPtr model = card ? card->GetModel() : nullptr;
-    if (!model || !InspectCollectible) {
+    const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
+    if (!model || !inspect) {
         return;
     }
-    if (!InspectCollectible(model, collectionHelper->IsRotatedFront(), {})) {
+    const auto setInspectModeState = [](bool active) {
+        const Ref<NavigationManager> navigation = NavigationManager::Instance();
+        const Ref<LayoutContainer> container =
+            navigation ? navigation->GetCurrentMiddleLayoutContainer() : Ref<LayoutContainer>();
+        if (container) {
+            container->SetInspectModeState(active);
+        }
+    };
+    const bool opened = inspect->Inspect(
+        model, InspectMode::Mode::Inspect, collectionHelper->IsRotatedFront(),
+        [setInspectModeState](const auto&) { setInspectModeState(true); },
+        [setInspectModeState](const auto&) { setInspectModeState(false); });
+    if (!opened) {
         return;
     }
     AnalyticsManager::ImmediateTrackEventMetadata(

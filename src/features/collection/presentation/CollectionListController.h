@@ -18,16 +18,6 @@ class CollectionListController : public Component {
     QML_ELEMENT
 
 public:
-    /// Opens the card detail screen on the list's cards. Filled by the card detail screen; while it is
-    /// empty a tap that no screen handles does nothing.
-    using DetailOpener =
-        std::function<Task<>(Ref<CollectionListController>, Ref<Collectibles::CollectibleController>)>;
-    static inline DetailOpener OpenCollectibleDetails;
-    /// Opens inspect mode on a card, answering false when it could not; filled by the inspect feature.
-    using Inspector =
-        std::function<bool(Collectibles::CollectibleModelPtr, bool front, std::function<void()> onClose)>;
-    static inline Inspector InspectCollectible;
-
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleCreated;
     Event<Ref<Collectibles::CollectibleController>> OnCollectibleDestroyed;
     Event<float> PositionUpdated;
@@ -89,6 +79,8 @@ private:
     void OnCellRemoved(const Ref<SceneObject>& cell, int index);
     void OnScrolled(float value) { PositionUpdated.Raise(value); }
     Task<> OnTapped(Ref<Collectibles::CollectibleController> card);
+    /// Opens the card detail screen on this list's cards, starting at the tapped one.
+    Task<> OpenCollectibleDetails(Ref<Collectibles::CollectibleController> card);
     void OnLongPressed(const Ref<Collectibles::CollectibleController>& card);
     void ShowLoading();
     void HideLoading();

@@ -17,9 +17,41 @@ Canvas {
         objectName: "HomeList"
         spacing: Theme.gapLarge
 
+        SpotlightSection {
+            id: dpmSection
+
+            objectName: "DPMSpotlight"
+            headed: false
+            pageHeight: isResting ? 240 : 1480
+            itemTemplate: DPMSpotlightItemTemplate { tray: dpmTray; controller: dpmController }
+
+            DPMSpotlightController { id: dpmController; view: dpmSection.view; canvas: home }
+        }
+
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
 
         FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
+
+        SpotlightSection {
+            id: rewardsSection
+
+            objectName: "RewardSpotlight"
+            pageHeight: 440
+            itemTemplate: RewardSpotlightItemTemplate {}
+
+            RewardSpotlightController { view: rewardsSection.view }
+        }
+
+        SpotlightSection {
+            id: activitySection
+
+            objectName: "ActivitySpotlight"
+            pageHeight: 360
+            itemTemplate: ActivitySpotlightItemTemplate {}
+            emptyTerm: "Home/ACTIVITIES_EMPTY"
+
+            ActivitySpotlightController { view: activitySection.view }
+        }
 
         ActivityModuleTemplate { canvas: home }
 
@@ -45,6 +77,9 @@ Canvas {
             AwardSpotlightController { view: awardsSection.view; rootLayout: awardsSection.bodyLayout }
         }
     }
+
+    // The tray of a direct-purchase product, over the whole screen.
+    DPMPopupTemplate { id: dpmTray }
 
     Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }

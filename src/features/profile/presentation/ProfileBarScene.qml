@@ -40,6 +40,11 @@ Canvas {
             anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.gap }
             spacing: Theme.gap
 
+            TimedClaimablePanelTemplate {
+                objectName: "ProfileBarTimedReward"
+                opacity: hidden.level
+                visible: opacity > 0
+            }
             CurrencyPanelTemplate {
                 id: coins
 

@@ -11,10 +11,8 @@
 #include "engine/tasks/Waits.h"
 #include "engine/time/Clock.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
+#include "features/mysterybox/presentation/MysteryBoxDelivery.h"
 #include "features/mysterybox/presentation/MysteryBoxPopup.h"
-#include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
@@ -258,19 +256,9 @@ Task<> RewardModuleBase::ClaimMysteryBox(int mysteryBoxType) {
         co_return;
     }
     if (result.code == MysteryBoxService::ClaimResultCode::SUCCESS && result.model) {
-        if (const auto response = result.model->RedemptionResponse()) {
-            GlobalEventDispatcher::Dispatcher().Dispatch(MysteryBoxManager::MysteryBoxClaimedEvent());
-            const auto data = response->GetRedemptionResponseData();
-            co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(
-                data, false, std::make_shared<Redemption::MysteryBoxThemeModel>());
-            if (data && data->UserProfile) {
-                if (const auto profiles = Profile::ProfileManager::Instance()) {
-                    profiles->UpdateCurrentUserProfile(data->UserProfile, true, true);
-                }
-            }
-            if (!self) {
-                co_return;
-            }
+        co_await MysteryBox::DeliverClaimedBox(result.model->RedemptionResponse());
+        if (!self) {
+            co_return;
         }
         const DateTime next = result.model->NextClaimableTime();
         GlobalEventDispatcher::Dispatcher().Dispatch(MysteryBoxManager::MysteryBoxReadyEvent(next));

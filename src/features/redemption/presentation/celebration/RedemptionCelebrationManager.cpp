@@ -450,10 +450,12 @@ void RedemptionCelebrationManager::Cleanup() {
 
 void RedemptionCelebrationManager::CleanupRun(Run& run) {
     run.source.Cancel();
-    if (run.flow) {
-        run.flow->Cleanup();
-        Destroy(run.flow->Object());
-        run.flow = nullptr;
+    // Cleaning up may end the run's own flow at once, and its ending cleans up again: it finds no flow.
+    if (const Ref<FlowRedemptionSequence> flow = std::exchange(run.flow, nullptr)) {
+        flow->Cleanup();
+        if (flow) {
+            Destroy(flow->Object());
+        }
     }
 }
 

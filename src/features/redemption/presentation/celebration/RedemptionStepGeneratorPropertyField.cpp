@@ -40,13 +40,14 @@ void RedemptionStepGeneratorPropertyField::Cleanup() {
         sequenceActionChain->Cleanup();
         sequenceActionChain->SetActions({});
     }
-    for (const Ref<RedemptionSequenceStep>& step : steps) {
+    for (const Ref<RedemptionSequenceStep>& step : std::exchange(steps, {})) {
         if (step) {
             step->Cleanup();
+        }
+        if (step) {
             Destroy(step->Object());
         }
     }
-    steps.clear();
 }
 
 } // namespace Vexlin::Redemption

@@ -161,19 +161,23 @@ void SequenceActionRedemptionTemplate::CompleteActiveStep() {
     }
 }
 
+// A step's cleanup may end its run at once, and this action's run then removes the step itself: each
+// removal takes the step out first.
 void SequenceActionRedemptionTemplate::RemoveActiveStep() {
-    if (activeStep) {
-        activeStep->Cleanup();
-        Destroy(activeStep->Object());
-        activeStep = nullptr;
+    if (const Ref<RedemptionSequenceStep> step = std::exchange(activeStep, nullptr)) {
+        step->Cleanup();
+        if (step) {
+            Destroy(step->Object());
+        }
     }
 }
 
 void SequenceActionRedemptionTemplate::RemoveNextStep() {
-    if (nextStep) {
-        nextStep->Cleanup();
-        Destroy(nextStep->Object());
-        nextStep = nullptr;
+    if (const Ref<RedemptionSequenceStep> step = std::exchange(nextStep, nullptr)) {
+        step->Cleanup();
+        if (step) {
+            Destroy(step->Object());
+        }
     }
     nextStepLoad.reset();
 }
@@ -222,10 +226,14 @@ Ref<SequenceActionRedemptionTemplateLoader> SequenceActionRedemptionTemplateChai
 Task<bool> SequenceActionRedemptionTemplateChain::ExecuteInternal() {
     Preload();
     bool result = true;
+    bool first = true;
     while (!IsCancelled()) {
         const Ref<SequenceActionRedemptionTemplateLoader> action = ActiveAction();
         if (!action) {
             break;
+        }
+        if (!std::exchange(first, false)) {
+            emit kindStarted();
         }
         action->OnLastExecute.Add(this, &SequenceActionRedemptionTemplateChain::PreloadNext);
         const bool completed = co_await action->Execute();

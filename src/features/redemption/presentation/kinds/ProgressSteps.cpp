@@ -5,6 +5,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/redemption/presentation/upgrade/UpgradeRedemptionSequenceController.h"
 #include "features/sets/business/SetCollectionManager.h"
 #include "ui/sequences/SequenceActionTextSetter.h"
 
@@ -18,20 +19,23 @@ void SetProgressNavigateButton::Awake() {
 
 void SetProgressNavigateButton::OnClick() {
     // Before it has an entry there is no set to lead to.
-    if (!variantProgress) {
-        return;
+    if (variantProgress) {
+        OpenSetOf(*variantProgress);
     }
+}
+
+void SetProgressNavigateButton::OpenSetOf(const Sets::VariantProgressModel& variant) {
     if (const Ref<RedemptionCelebrationManager> manager = RedemptionCelebrationManager::Instance()) {
         manager->ForceComplete();
     }
-    const Sets::SetDetailInitializationData data{.WaveId = variantProgress->WaveId(),
-                                                 .VariantId = variantProgress->VariantId()};
-    Sets::SetCollectionManager::OpenSetDetails(data, variantProgress->SetId(), false);
+    const Sets::SetDetailInitializationData data{.WaveId = variant.WaveId(),
+                                                 .VariantId = variant.VariantId()};
+    Sets::SetCollectionManager::OpenSetDetails(data, variant.SetId(), false);
     AnalyticsManager::TrackEventMetadata("store.purchase.clicked_view_set_progress",
-                                         {{"set_id", variantProgress->SetId()},
-                                          {"set_name", variantProgress->SetName()},
-                                          {"variant_name", variantProgress->VariantName()},
-                                          {"variant_id", variantProgress->VariantId()}});
+                                         {{"set_id", variant.SetId()},
+                                          {"set_name", variant.SetName()},
+                                          {"variant_name", variant.VariantName()},
+                                          {"variant_id", variant.VariantId()}});
     AnalyticsManager::TrackEvent("store.purchase.clicked_view_set_progress");
 }
 
@@ -47,20 +51,17 @@ Task<TaskOutcome> SetProgressNavigateButtonPropertyField::SetValue(Value value) 
 }
 
 Task<bool> UpgradeCollectibleModelRedemptionStep::ExecuteInternal() {
-    if (collectibleCounterSetter) {
-        const int remaining = stepCount - Index();
-        collectibleCounterSetter->SetTarget(QString::number(std::max(remaining - 1, 0)));
+    if (slotSequenceController) {
+        const int remaining = slotSequenceController->SetIndex(Index());
+        if (collectibleCounterSetter) {
+            collectibleCounterSetter->SetTarget(QString::number(remaining - 1));
+        }
     }
     co_return co_await RedemptionSequenceStep::ExecuteInternal();
 }
 
 Task<TaskOutcome> UpgradeCollectibleModelRedemptionStepGeneratorPropertyField::SetValue(Value value) {
     Task<TaskOutcome> generating = RedemptionStepGeneratorPropertyField::SetValue(std::move(value));
-    for (const Ref<RedemptionSequenceStep>& step : Steps()) {
-        if (const auto upgrade = step.As<UpgradeCollectibleModelRedemptionStep>()) {
-            upgrade->SetStepCount(StepCount());
-        }
-    }
     if (countText) {
         countText->SetTextWithEvent(QString::number(StepCount()));
     }

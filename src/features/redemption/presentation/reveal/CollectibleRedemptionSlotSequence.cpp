@@ -4,6 +4,7 @@
 #include "cards/views/MainCollectibleView.h"
 #include "cards/views/SequenceActionCelebrationFX.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
+#include "cards/views/mesh/MeshCardStage.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
@@ -28,7 +29,6 @@ CollectibleRedemptionSlotSequence::CollectibleRedemptionSlotSequence(QObject* pa
       sortActionParams(std::make_shared<DisplayableItemActionParams>()) {
     meshCreationData->Type = Templates::TemplateType::MeshTemplate;
     meshCreationData->Size = Templates::TemplateSize::Normal;
-    meshCreationData->EnabledInteractionLayers = {};
     meshCreationData->AllowRotation = true;
     meshCreationData->GenerateCelebrationFx = true;
     meshCreationData->GyroRefresh = true;
@@ -83,13 +83,7 @@ void CollectibleRedemptionSlotSequence::Init(Collectibles::CollectibleModelPtr c
     if (!collectibleMesh) {
         return;
     }
-    if (const auto* display = collectibleMesh->SceneDisplay()) {
-        for (const Ref<Collectibles::CollectibleRenderTextureController>& face : display->RT_Controllers()) {
-            if (face) {
-                face->SetRaycastCamera(raycastCamera.Get(), false);
-            }
-        }
-    }
+    Collectibles::MeshCardStage::SetRaycastCamera(collectibleMesh, raycastCamera.Get());
     const Ref<CollectibleRedemptionSlotSequence> self = this;
     collectibleMesh->OnTap = [self](const auto&) {
         if (self) {

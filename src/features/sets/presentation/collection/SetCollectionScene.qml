@@ -79,6 +79,7 @@ Canvas {
                 anchors.fill: parent
                 view.cellTemplate: SetTileTemplate {}
             }
+            SearchHistoryPanelTemplate { objectName: "SetSearchHistory"; source: 1; anchors.fill: parent; z: 1; searchbar: search.searchbar }
             EmptyState { id: empty; objectName: "NoSetsFound"; icon: Icons.searchOff; term: "Sets/NO_SETS_FOUND"; detailTerm: "Sets/NO_SETS_FOUND_DETAIL"; visible: false }
         }
     }

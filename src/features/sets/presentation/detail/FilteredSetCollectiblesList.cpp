@@ -7,10 +7,15 @@
 #include "core/config/ConfigManager.h"
 #include "core/prefs/AppSettings.h"
 #include "core/utility/Check.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace Vexlin::Sets {
+
 namespace {
+
+/// Cards a page when the detail screen pages a variant's cards.
+constexpr int DetailPageCount = 20;
 
 using SortFilter::SortFilterData;
 using SortFilter::SortFilterDataPtr;
@@ -44,6 +49,7 @@ bool FilteredSetCollectiblesList::Init() {
         this, &FilteredSetCollectiblesList::OnSortFilterChangeSelected);
     collectiblesController->CollectibleDataUpdated.Add(
         this, &FilteredSetCollectiblesList::OnCollectibleDataUpdated);
+    collectiblesController->CollectibleClicked.Add(this, &FilteredSetCollectiblesList::OnCollectibleClicked);
     return first;
 }
 
@@ -52,6 +58,7 @@ void FilteredSetCollectiblesList::OnDestroy() {
         collectiblesController->RefreshSelected.RemoveAll(this);
         collectiblesController->SortFilterChangeSelected.RemoveAll(this);
         collectiblesController->CollectibleDataUpdated.RemoveAll(this);
+        collectiblesController->CollectibleClicked.RemoveAll(this);
     }
     SetCollectiblesListBase::OnDestroy();
 }
@@ -188,6 +195,45 @@ void FilteredSetCollectiblesList::RefreshAndScrollToTop() {
         collectibleIds, viewableCount, Collectibles::CardPorts::ProfileId(), QString(),
         collectibleCreationData,
         cancellationTokenSource ? cancellationTokenSource->Token() : CancellationToken(), true);
+}
+
+void FilteredSetCollectiblesList::OnCollectibleClicked(const Collectibles::CollectibleModelPtr& card,
+                                                       int index, const QString& search,
+                                                       const std::optional<ValueList>& sort,
+                                                       const std::optional<ValueMap>& filter) {
+    if (!card || collectibleIds.isEmpty()) {
+        return;
+    }
+    // The detail screen pages the same cards, in the same order, search and filter.
+    ValueList ids;
+    for (const QString& id : collectibleIds) {
+        ids.append(id);
+    }
+    ValueMap detailFilter;
+    detailFilter.Set("id", ids);
+    if (filter) {
+        for (const auto& [key, value] : *filter) {
+            if (!key.isEmpty()) {
+                detailFilter.Set(key, value);
+            }
+        }
+    }
+    ValueList detailSort;
+    if (sort && !sort->isEmpty()) {
+        detailSort = *sort;
+    } else {
+        ValueMap ordered;
+        ordered.Set("ordered_ids", true);
+        detailSort.append(ordered);
+    }
+    const QString profileId = Collectibles::CardPorts::ProfileId();
+    auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(
+        CollectibleDetail::CollectibleDetailModeData::Default);
+    data->CollectionHelperData = Collection::CollectionHelperInitializationData(
+        detailFilter, detailSort, "all", search, profileId, DetailPageCount);
+    data->OwnerProfileId = profileId;
+    data->startIndex = index;
+    CollectibleDetail::OpenLocalCollectibleDetail(data);
 }
 
 } // namespace Vexlin::Sets

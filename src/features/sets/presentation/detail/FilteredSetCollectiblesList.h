@@ -46,6 +46,8 @@ private:
     void ApplySortFilterData(const SortFilter::SortFilterDataPtr& data);
     void OnSortFilterChangeSelected(const SortFilter::SortFilterDataPtr& data);
     void OnCollectibleDataUpdated(int index, const Collectibles::CollectibleModelPtr& card);
+    void OnCollectibleClicked(const Collectibles::CollectibleModelPtr& card, int index, const QString& search,
+                              const std::optional<ValueList>& sort, const std::optional<ValueMap>& filter);
     void RefreshAndScrollToTop();
 
     AUTHORED_REF(Collectibles::FilteredPagedRemovableCollectiblesController, collectiblesController);

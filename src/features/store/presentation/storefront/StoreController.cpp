@@ -5,6 +5,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "engine/tasks/Tasks.h"
+#include "features/home/presentation/modules/RewardModule.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/business/StorePromotions.h"
 #include "ui/design/components/ButtonPresenter.h"
@@ -88,6 +89,39 @@ void StoreController::SetMode(Mode newMode) {
     if (productView) {
         productView->Object()->SetActive(!front);
     }
+    if (front) {
+        PlaceRewardModule(categoryRewardModuleRoot);
+    } else if (mode == Mode::CategoryProducts) {
+        PlaceRewardModule(productRewardModuleRoot);
+    } else if (rewardModule) {
+        rewardModule->SetHidden(true);
+    }
+}
+
+void StoreController::PlaceRewardModule(const Ref<SceneObject>& root) {
+    if (!rewardModule) {
+        return;
+    }
+    if (!root) {
+        rewardModule->SetHidden(true);
+        return;
+    }
+    const Ref<SceneObject> strip = rewardModule->Object();
+    strip->SetParent(root);
+    strip->SetAsFirstSibling();
+    rewardModule->SetHidden(false);
+}
+
+void StoreController::RefreshRewardModuleUnder(const Ref<SceneObject>& root) {
+    if (rewardModule && root && rewardModule->Object()->IsActive()) {
+        rewardModule->Refresh();
+    }
+}
+
+void StoreController::SetRewardLoadingEnabled(bool enabled) {
+    if (rewardModule) {
+        rewardModule->SetLoadingScreenEnabled(enabled);
+    }
 }
 
 Task<> StoreController::FetchStore(bool generateProductView) {
@@ -95,6 +129,7 @@ Task<> StoreController::FetchStore(bool generateProductView) {
     if (loadingScreen) {
         loadingScreen->ShowDefault(true);
     }
+    SetRewardLoadingEnabled(false);
     const CancellationToken token = fetch.Renew();
     const StorePtr store = co_await StoreService::Instance()->FetchStore(StoreService::TypeFront, token);
     if (token.IsCancelled()) {
@@ -121,6 +156,7 @@ Task<> StoreController::FetchStore(bool generateProductView) {
             SetMode(Mode::StoreFront);
         }
     }
+    SetRewardLoadingEnabled(true);
     if (loadingScreen) {
         loadingScreen->Hide();
     }
@@ -128,6 +164,7 @@ Task<> StoreController::FetchStore(bool generateProductView) {
 
 void StoreController::ShowEmptyStore() {
     GenerateCategoryList({});
+    SetRewardLoadingEnabled(true);
     if (loadingScreen) {
         loadingScreen->Hide();
     }
@@ -225,6 +262,7 @@ void StoreController::ProductSoldOut() {
 
 void StoreController::OnRefreshCategory() {
     FetchStore(false);
+    RefreshRewardModuleUnder(categoryRewardModuleRoot);
 }
 
 void StoreController::OnRefreshProducts() {
@@ -232,6 +270,7 @@ void StoreController::OnRefreshProducts() {
         FetchDynamicStore();
     } else if (mode == Mode::CategoryProducts) {
         FetchStore(true);
+        RefreshRewardModuleUnder(productRewardModuleRoot);
     }
 }
 

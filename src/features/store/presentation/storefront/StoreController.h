@@ -12,6 +12,10 @@ class LoadingScreenController;
 class PullRefreshPanel;
 } // namespace Vexlin
 
+namespace Vexlin::Home {
+class RewardModule;
+} // namespace Vexlin::Home
+
 namespace Vexlin::Store {
 
 /// The store screen: the store front's categories, one category alone, or the products of a dynamic store.
@@ -57,10 +61,17 @@ private:
     void OnAddCurrencies();
     void SetAdsFeatureState(FeatureState featureState);
     void ShowEmptyStore();
+    /// Puts the reward strip first under `root` and shows it, or hides it without a root.
+    void PlaceRewardModule(const Ref<SceneObject>& root);
+    void RefreshRewardModuleUnder(const Ref<SceneObject>& root);
+    void SetRewardLoadingEnabled(bool enabled);
 
     static inline QStringList FREE_COIN_OPTIONS;
     static const QList<void (*)()>& FreeCoinCallbacks();
 
+    AUTHORED_REF(Home::RewardModule, rewardModule);
+    AUTHORED_REF(SceneObject, categoryRewardModuleRoot);
+    AUTHORED_REF(SceneObject, productRewardModuleRoot);
     AUTHORED_REF(StoreView, storeView);
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(PullRefreshPanel, categoryRefreshPanel);

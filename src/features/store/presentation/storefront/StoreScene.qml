@@ -4,6 +4,8 @@ import Vexlin
 
 // The store: the store front's categories, one category alone, or the products that hold given cards.
 Canvas {
+    id: storeCanvas
+
     objectName: "Canvas"
 
     Item {
@@ -14,6 +16,9 @@ Canvas {
 
         LayoutPanel {}
         StoreController {
+            rewardModule: rewards.module
+            categoryRewardModuleRoot: front.column
+            productRewardModuleRoot: alone.column
             storeView: view
             loadingScreen: loading
             categoryRefreshPanel: frontPull.panel
@@ -40,6 +45,8 @@ Canvas {
 
             Item {
                 anchors.fill: parent
+
+                RewardModuleTemplate { id: rewards; canvas: storeCanvas }
 
                 StoreCategoryList {
                     id: categories
@@ -95,6 +102,7 @@ Canvas {
                 ScrollPage {
                     id: alone
 
+                    objectName: "StoreCategoryProducts"
                     spacing: Theme.gap
 
                     TextButton {

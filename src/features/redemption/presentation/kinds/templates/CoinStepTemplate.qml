@@ -2,8 +2,7 @@ import QtQuick
 import Vexlin
 
 // Coins granted by a claim.
-CurrencyStep {
+CurrencyCelebrationStep {
     objectName: "CoinStep"
-    icon: Icons.coin
-    nameTerm: "Redemption/COINS"
+    currency: "Coin"
 }

@@ -2,17 +2,22 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// The cards of one container. The pack arrives with the number of cards it holds, tears open at a tap, and
-// its cards turn onto the stage one by one, large and in 3D, while the strip below fills with those seen.
+// The cards of one container. A pack is opened on its own timelines first: it arrives in its art, bursts
+// open, and its cards come out one by one on a rig. Then the cards turn onto the stage one by one, large and
+// in 3D, while the strip below fills with those seen.
 Item {
     id: step
 
     property string headingTerm
+    // Off for cards that came without a container: their count shows until a tap, then the reveal follows.
+    property bool opensContainer: true
+    readonly property bool revealing: opensContainer ? opening.played : introGate.opacity < 1
 
     anchors.fill: parent
 
-    ContainerRedemptionSequence { propertyEvaluator: fields; action: opening }
-    PropertyFieldEvaluatorGroup { id: fields; modelPropertyFields: [cards] }
+    ContainerRedemptionSequence { propertyEvaluator: fields; action: sequence }
+    PropertyFieldEvaluatorGroup { id: fields; modelPropertyFields: step.opensContainer ? [containerFields, cards] : [cards] }
+    ContainerCelebrationPropertyField { id: containerFields; celebration: opening }
     CollectibleRedemptionListPropertyField { id: cards; list: reveal }
     TextureFetchPropertyField {
         key: "TextureKey"
@@ -20,8 +25,18 @@ Item {
     }
     TextPropertyField { key: "Collectibles_Count"; textField: count }
 
-    SequenceActionChain { id: opening; actions: [panel.entrance, panel.hold, tear, reveal] }
-    SequenceActionAnimation { id: tear; animator: packMotion; animationName: "Tear" }
+    SequenceActionChain { id: sequence; actions: step.opensContainer ? [opening, reveal] : [looseEntrance, looseHold, looseOpen, reveal] }
+    SequenceActionDirectorSetSequence { id: opening; sequence: containerCelebration }
+    SequenceActionAnimation { id: looseEntrance; animator: introMotion; animationName: "Show" }
+    SequenceAction { id: looseHold; waitOnComplete: true }
+    SequenceActionAnimation { id: looseOpen; animator: introMotion; animationName: "Open" }
+    Item { id: introGate }
+    Animator {
+        id: introMotion
+
+        AnimationClip { name: "Show"; target: heading; duration: 0.35; opacity: [0, 1]; offsetY: [Theme.gapHuge, 0] }
+        AnimationClip { name: "Open"; target: introGate; duration: 0.2; opacity: [1, 0] }
+    }
 
     CollectibleRedemptionListSequence {
         id: reveal
@@ -66,43 +81,50 @@ Item {
         anchors.fill: parent
         fit: RawImage.Cover
         opacity: 0.7
-        visible: hasTexture
+        visible: hasTexture && step.revealing
     }
-    CelebrationPanel {
-        id: panel
+    // The container's own celebration, on a stage of its own.
+    CelebrationStage { id: containerStage; visible: !step.revealing }
+    SceneObject {
+        objectName: "ContainerCelebration"
+        anchors.fill: parent
+        ContainerCelebrationSequence { id: containerCelebration; scene: containerStage.scene; groupMap: containerGroups }
+    }
+    DirectorSetSequenceGroupMap {
+        id: containerGroups
+        DirectorSetSequenceGroupPair { key: "Pack"; groups: [packGroup] }
+        DirectorSetSequenceGroupPair { key: "StatusFX"; groups: [statusGroup] }
+        DirectorSetSequenceGroupPair { key: "ParallelFX"; groups: [parallelGroup] }
+        DirectorSetSequenceGroupPair { key: "CollectibleFX"; groups: [collectibleGroup] }
+    }
+    Component { id: packGroup; PackCelebrationGroupTemplate { eye: containerStage.eye } }
+    Component { id: statusGroup; StatusFxGroupTemplate {} }
+    Component { id: parallelGroup; ParallelFxGroupTemplate {} }
+    Component { id: collectibleGroup; CollectibleFxGroupTemplate {} }
+    VStack {
+        id: heading
 
-        showsTapHint: false
+        objectName: "ContainerHeading"
+        anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: Theme.barHeight + Theme.gap; margins: Theme.margin }
+        spacing: Theme.gapTiny
+        visible: !step.revealing
 
         OverlineLabel { term: step.headingTerm; color: Theme.gold; centered: true }
-        Item {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 420
-            Layout.preferredHeight: 420
-
-            Glow { id: packGlow; anchors.centerIn: parent; size: 760; color: Theme.gold; opacity: 0.5 }
-            Icon { id: packIcon; objectName: "Pack"; anchors.centerIn: parent; source: Icons.pack; size: 360; color: Theme.gold }
-        }
         HStack {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gapSmall
 
-            DisplayLabel { id: count; objectName: "CardCount" }
+            HeadingLabel { id: count; objectName: "CardCount" }
             HeadingLabel { term: "Redemption/CARDS"; Layout.alignment: Qt.AlignBaseline }
         }
-        CaptionLabel { term: "Redemption/TAP_TO_OPEN"; color: Theme.textSecondary; centered: true }
     }
-    Rectangle { id: tearFlash; anchors.fill: parent; color: Theme.white; opacity: 0 }
-    Animator {
-        id: packMotion
-
-        AnimationClip {
-            name: "Tear"
-            duration: 0.55
-            Keyframes { target: packIcon; scale: [1, 1.12, 0.9, 1.6]; rotation: [0, -6, 6, 0]; opacity: [1, 1, 1, 0] }
-            Keyframes { target: packGlow; scale: [1, 1.4, 2.2]; opacity: [0.5, 0.9, 0] }
-            Keyframes { target: panel; opacity: [1, 1, 0] }
-            Keyframes { target: tearFlash; opacity: [0, 0, 0.85, 0] }
-        }
+    CaptionLabel {
+        objectName: "ContainerTapHint"
+        anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.gapHuge }
+        visible: !step.revealing
+        term: "Redemption/TAP_TO_CONTINUE"
+        color: Theme.textSecondary
+        centered: true
     }
 
     // The stage: the large cards in 3D, the light behind them and the mark of a new card.
@@ -111,6 +133,7 @@ Item {
 
         objectName: "RevealStage"
         anchors.fill: parent
+        visible: step.revealing
 
         Glow { id: cardGlow; anchors.centerIn: parent; anchors.verticalCenterOffset: -Theme.gapHuge; size: 1300; color: Theme.gold; opacity: 0 }
         Button {
@@ -161,7 +184,7 @@ Item {
 
         objectName: "RevealOverlay"
         anchors.fill: parent
-        opacity: panel.opacity < 1 ? 1 : 0
+        visible: step.revealing
 
         VStack {
             id: counter

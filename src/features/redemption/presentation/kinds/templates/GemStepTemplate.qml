@@ -2,9 +2,7 @@ import QtQuick
 import Vexlin
 
 // Gems granted by a claim.
-CurrencyStep {
+CurrencyCelebrationStep {
     objectName: "GemStep"
-    icon: Icons.gem
-    tint: Theme.gem
-    nameTerm: "Redemption/GEMS"
+    currency: "Gem"
 }

@@ -5,4 +5,5 @@ import Vexlin
 ContainerStep {
     objectName: "LooseCardsStep"
     headingTerm: "Redemption/NEW_CARDS"
+    opensContainer: false
 }

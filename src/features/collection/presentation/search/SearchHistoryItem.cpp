@@ -1,0 +1,62 @@
+#include "features/collection/presentation/search/SearchHistoryItem.h"
+
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+
+namespace Vexlin::Search {
+
+void SearchHistoryItem::Awake() {
+    if (selectButton) {
+        selectButton->Clicked.Add(this, [this] { Call(onSelect); });
+    }
+    if (pinButton) {
+        pinButton->Clicked.Add(this, [this] { Call(onPin); });
+    }
+    if (removeButton) {
+        removeButton->Clicked.Add(this, [this] { Call(onRemove); });
+    }
+}
+
+void SearchHistoryItem::OnDestroy() {
+    for (const Ref<Button>& button : {selectButton.GetRef(), pinButton.GetRef(), removeButton.GetRef()}) {
+        if (button) {
+            button->Clicked.RemoveAll(this);
+        }
+    }
+    onSelect = nullptr;
+    onPin = nullptr;
+    onRemove = nullptr;
+}
+
+void SearchHistoryItem::Call(const std::function<void()>& callback) {
+    // A copy: the callback may rebuild the list, and this item with it.
+    if (const std::function<void()> call = callback) {
+        call();
+    }
+}
+
+void SearchHistoryItem::Init(const SearchData& data, std::function<void()> onSelectCb,
+                             std::function<void()> onPinCb, std::function<void()> onRemoveCb) {
+    onSelect = std::move(onSelectCb);
+    onPin = std::move(onPinCb);
+    onRemove = std::move(onRemoveCb);
+    if (termText) {
+        termText->SetText(data.DisplayTerm);
+    }
+    SetPinnedStatus(data.Pinned);
+}
+
+void SearchHistoryItem::SetPinnedStatus(bool isPinned) {
+    for (const Ref<SceneObject>& shown : pinnedObjects) {
+        if (shown) {
+            shown->SetActive(isPinned);
+        }
+    }
+    for (const Ref<SceneObject>& shown : unpinnedObjects) {
+        if (shown) {
+            shown->SetActive(!isPinned);
+        }
+    }
+}
+
+} // namespace Vexlin::Search

@@ -1,0 +1,172 @@
+#include "cards/collectibles/CollectibleService.h"
+#include "tests/support/app/Journey.h"
+
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include <boost/json/parse.hpp>
+
+namespace Vexlin::Testing {
+namespace {
+
+using Collectibles::CollectibleService;
+
+struct CardDetail : Journey {
+    void OpenFirstCard() {
+        LaunchSignedIn();
+        ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+        WaitFor(Locator("CollectibleThumbnail").Nth(0));
+        StepTime(3s);
+        Tap(Locator("CollectibleThumbnail").Nth(0));
+        WaitFor("Mode");
+        StepTime(2s);
+    }
+
+    /// The ids a mark's requests named, oldest first.
+    std::vector<std::string> MarkedIds(const QString& endpoint) {
+        std::vector<std::string> ids;
+        for (const auto& request : Requests(endpoint)) {
+            const boost::json::value body = request.Json();
+            for (const auto& entry : body.at("preferences").as_object()) {
+                ids.emplace_back(entry.key());
+            }
+        }
+        return ids;
+    }
+};
+
+TEST_F(CardDetail, OpensFromTheGridSwipesShowsInfoAndGoesBack) {
+    OpenFirstCard();
+    Screenshot("collection/detail");
+    EXPECT_TRUE(Analytics().Metadata("card.viewed_card").contains("collection"));
+
+    Swipe("Cards", Direction::Left);
+    StepTime(2s);
+    Screenshot("collection/detail-next");
+
+    Tap("Mode");
+    WaitFor("InfoPage");
+    StepTime(1s);
+    Screenshot("collection/detail-info");
+    EXPECT_EQ(TextOf(Locator("Mode")), Term("Common/COLLECTIBLE"));
+    Tap("Mode");
+    WaitUntilGone("InfoPage");
+
+    Tap(Term("NavMenu/COLLECTION"));
+    WaitUntilGone("Mode");
+    WaitFor(Locator("CollectibleThumbnail").Nth(0));
+}
+
+TEST_F(CardDetail, FavouritingAnOwnedCardIsPostedAndShown) {
+    OpenFirstCard();
+    Tap("Favorite");
+    WaitUntilTrue("the favourite request",
+                  [&] { return !Requests(CollectibleService::SetFavoriteEndpoint).empty(); });
+    StepTime(1s);
+    Screenshot("collection/detail-favourite");
+    EXPECT_TRUE(Analytics().Metadata("card.added_to_favorites").contains("card_id"));
+}
+
+TEST_F(CardDetail, AFullListOrAFailedRequestChangesNothing) {
+    OpenFirstCard();
+    sandbox.AnswerNext(
+        CollectibleService::SetFavoriteEndpoint,
+        boost::json::parse(
+            R"({"status": 200, "data": {"count": 0, "total_count": 50, "remaining_count": 0}})"));
+    Tap("Favorite");
+    WaitFor(Term("Cards/FAVORITES_MAX_TITLE"));
+    Screenshot("collection/detail-favourites-full");
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Cards/FAVORITES_MAX_TITLE"));
+
+    // A refused request shows the server's error only, and no limit popup.
+    sandbox.FailNext(CollectibleService::SetLockedEndpoint);
+    ExpectProblem("failed to retrieve preferences");
+    Tap("Lock");
+    StepTime(2s);
+    EXPECT_FALSE(Sees(Term("Cards/No Lock Card")));
+    EXPECT_FALSE(Sees(Term("Cards/Card Locked")));
+    EXPECT_EQ(Analytics().Count("card.locked_from_trade"), 0);
+}
+
+TEST_F(CardDetail, TheListPopupSendsEachChangedListAndLockingTakesTheCardOffTheTradeList) {
+    OpenFirstCard();
+    Tap("Lists");
+    WaitFor(Term("Common/ADD_TO"));
+    Screenshot("collection/detail-lists");
+    Tap(Term("Cards/Wish List"));
+    Tap(Term("Cards/Trade List"));
+    Tap("Accept");
+    WaitUntilTrue("both lists", [&] {
+        return !Requests(CollectibleService::SetWishListEndpoint).empty() &&
+               !Requests(CollectibleService::SetTradeListEndpoint).empty();
+    });
+    StepTime(1s);
+    // Switching a list on is tracked; switching one off is not.
+    const auto switchedOn = [&](const QString& endpoint) {
+        const boost::json::object marks = Requests(endpoint).front().Json().at("preferences").as_object();
+        return int(marks.begin()->value().as_bool());
+    };
+    EXPECT_EQ(Analytics().Count("card.added_to_wish_list"),
+              switchedOn(CollectibleService::SetWishListEndpoint));
+    EXPECT_EQ(Analytics().Count("card.added_to_trade_list"),
+              switchedOn(CollectibleService::SetTradeListEndpoint));
+
+    // The card goes on the trade list if that toggle took it off.
+    if (!switchedOn(CollectibleService::SetTradeListEndpoint)) {
+        Tap("Lists");
+        WaitFor(Term("Common/ADD_TO"));
+        Tap(Term("Cards/Trade List"));
+        Tap("Accept");
+        WaitUntilTrue("the trade list",
+                      [&] { return Requests(CollectibleService::SetTradeListEndpoint).size() == 2; });
+        StepTime(1s);
+    }
+    const size_t tradeRequests = Requests(CollectibleService::SetTradeListEndpoint).size();
+
+    // The lock answer comes after a swipe: the lock still belongs to the card it was pressed on.
+    const std::vector<std::string> listed = MarkedIds(CollectibleService::SetTradeListEndpoint);
+    sandbox.HoldNext(CollectibleService::SetLockedEndpoint);
+    Tap("Lock");
+    StepTime(0.5s);
+    Swipe("Cards", Direction::Left);
+    StepTime(1s);
+    sandbox.ReleaseAnswers();
+    WaitFor(Term("Cards/Card Locked"));
+    Screenshot("collection/detail-locked");
+    WaitUntilTrue("the trade list cleared", [&] {
+        return Requests(CollectibleService::SetTradeListEndpoint).size() == tradeRequests + 1;
+    });
+    EXPECT_EQ(MarkedIds(CollectibleService::SetLockedEndpoint).front(), listed.front());
+    EXPECT_EQ(MarkedIds(CollectibleService::SetTradeListEndpoint).back(), listed.front());
+    EXPECT_FALSE(Requests(CollectibleService::SetTradeListEndpoint)
+                     .back()
+                     .Json()
+                     .at("preferences")
+                     .at(listed.front())
+                     .as_bool());
+}
+
+TEST_F(CardDetail, ASetsCardOpensOnThePagesOfThatVariantsCards) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:premier", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Term("Sets/ALL_WAVES"));
+    Tap("Series 1");
+    Tap(Locator("VariantRow").Nth(0));
+    WaitFor(Locator("CollectibleThumbnail").Nth(1));
+    StepTime(2s);
+    const size_t findsBefore = Requests(CollectibleService::BinderFindEndpoint).size();
+    Tap(Locator("CollectibleThumbnail").Nth(1));
+    WaitFor("Mode");
+    StepTime(2s);
+    Screenshot("collection/detail-from-set");
+
+    const auto finds = Requests(CollectibleService::BinderFindEndpoint);
+    ASSERT_GT(finds.size(), findsBefore);
+    const boost::json::value query = finds.at(findsBefore).Json();
+    EXPECT_TRUE(query.at("filter_fields").as_object().contains("id"))
+        << "the detail pages the variant's cards";
+    EXPECT_EQ(query.at("mode"), "all");
+    EXPECT_EQ(query.at("page_count"), 20);
+}
+
+} // namespace
+} // namespace Vexlin::Testing

@@ -1,0 +1,94 @@
+#include "engine/records/Json.h"
+#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/presentation/timeline/ContainerCelebrationSequence.h"
+#include "features/redemption/presentation/timeline/CurrencyCelebrationSequence.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
+
+#include <boost/json/parse.hpp>
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Redemption;
+using State = ContainerCelebrationSequence::SequenceState;
+
+/// A claim's pack opens on its own timelines before its cards are revealed, and its coins and gems count up
+/// on theirs.
+class TimelineCelebration : public CelebrationTaps {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        LaunchSignedIn();
+        WaitFor("Seasoned Collector");
+    }
+
+    Task<bool> Claim(const char* bundle) {
+        const SandboxAnswer answer = sandbox.Grant(boost::json::parse(bundle).as_object());
+        auto claim = std::make_shared<RedemptionResponseData>(FromJson<RedemptionResponseData>(answer.body));
+        return RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
+    }
+
+    Ref<ContainerCelebrationSequence> Opening() {
+        return Find<SceneObject>("PackStep")->GetComponentInChildren<ContainerCelebrationSequence>();
+    }
+
+    void TapToEnd(const Task<bool>& celebration) {
+        for (int taps = 0; celebration.IsRunning() && taps < TapsToEnd; ++taps) {
+            TapCelebration();
+            StepTime(0.5s);
+        }
+        ASSERT_FALSE(celebration.IsRunning());
+    }
+};
+
+TEST_F(TimelineCelebration, APackOpensInItsArtAndBringsItsCardsOutOneTapAtATimeBeforeTheReveal) {
+    const Task<bool> celebration = Claim(R"({"packs": {"pack-premier": 1}})");
+    WaitFor("PackStep");
+    const Ref<ContainerCelebrationSequence> opening = Opening();
+    ASSERT_TRUE(opening);
+    WaitUntilTrue("the pack arrives", [&] { return opening->State() == State::OpenContainer; });
+    StepTime(0.6s);
+    Screenshot("redemption/pack-arriving");
+    EXPECT_FALSE(Sees("RevealStrip")) << "the reveal waits for the opening";
+
+    // A tap while the pack is still opening brings its first card at once; the next tap brings the second.
+    Tap("Continue");
+    StepTime(1s);
+    EXPECT_EQ(opening->State(), State::OpenContainer);
+    EXPECT_EQ(opening->CollectibleIndex(), 0);
+    EXPECT_TRUE(Find<SceneObject>("RigPlace0")->IsActiveInTree());
+    Screenshot("redemption/pack-first-card");
+    Tap("Continue");
+    StepTime(1s);
+    EXPECT_EQ(opening->State(), State::ShowCollectible);
+    EXPECT_EQ(opening->CollectibleIndex(), 1);
+    EXPECT_LE(opening->ActiveCollectibleControllers().size(), 3) << "one card per place of the rig";
+    Screenshot("redemption/pack-second-card");
+
+    for (int taps = 0; taps < 6 && !Sees("RevealStrip"); ++taps) {
+        Tap("Continue");
+        StepTime(1s);
+    }
+    WaitFor("RevealStrip");
+    EXPECT_TRUE(opening->PlayableSets().IsEmpty()) << "the opening's timelines went as it completed";
+    TapToEnd(celebration);
+    EXPECT_TRUE(Await(celebration));
+}
+
+TEST_F(TimelineCelebration, CoinsAndThenGemsCountUpToTheirAmountsAndMoveOnByThemselves) {
+    const Task<bool> celebration = Claim(R"({"coins": 1000, "gems": 25})");
+    WaitFor("CoinStep");
+    StepTime(2.5s);
+    Screenshot("redemption/coins-counted");
+    EXPECT_EQ(TextOf(Locator("Amount").In(Locator("CoinStep"))), "1000");
+    // The coins' timeline ends by itself, and the gems follow without a tap.
+    WaitFor("GemStep", 10s);
+    StepTime(2.5s);
+    Screenshot("redemption/gems-counted");
+    EXPECT_EQ(TextOf(Locator("Amount").In(Locator("GemStep"))), "25");
+    TapToEnd(celebration);
+    EXPECT_TRUE(Await(celebration));
+}
+
+} // namespace
+} // namespace Vexlin::Testing
