@@ -145,5 +145,28 @@ TEST_F(CardDetail, TheListPopupSendsEachChangedListAndLockingTakesTheCardOffTheT
                      .as_bool());
 }
 
+TEST_F(CardDetail, ASetsCardOpensOnThePagesOfThatVariantsCards) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:premier", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Term("Sets/ALL_WAVES"));
+    Tap("Series 1");
+    Tap(Locator("VariantRow").Nth(0));
+    WaitFor(Locator("CollectibleThumbnail").Nth(1));
+    StepTime(2s);
+    const size_t findsBefore = Requests(CollectibleService::BinderFindEndpoint).size();
+    Tap(Locator("CollectibleThumbnail").Nth(1));
+    WaitFor("Mode");
+    StepTime(2s);
+    Screenshot("collection/detail-from-set");
+
+    const auto finds = Requests(CollectibleService::BinderFindEndpoint);
+    ASSERT_GT(finds.size(), findsBefore);
+    const boost::json::value query = finds.at(findsBefore).Json();
+    EXPECT_TRUE(query.at("filter_fields").as_object().contains("id"))
+        << "the detail pages the variant's cards";
+    EXPECT_EQ(query.at("mode"), "all");
+    EXPECT_EQ(query.at("page_count"), 20);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

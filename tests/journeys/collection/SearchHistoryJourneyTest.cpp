@@ -63,6 +63,10 @@ TEST_F(CollectionSearchHistory, TheSearchBarRemembersSearchesPinsThemAndRunsThem
 
     Search("SUNS");
     EXPECT_EQ(Stored(), (QStringList{"Anchors*", "SUNS"})) << "the newest spelling replaces the old";
+    const int entered = Analytics().Count("search.entered");
+    Search("SUNS");
+    EXPECT_EQ(Analytics().Count("search.entered"), entered + 1) << "the same search entered again counts";
+    EXPECT_FALSE(Sees("SearchHistory"));
 
     Tap("CollectionSearch");
     WaitFor(Locator("ForgetSearch").In("RecentSearches"));

@@ -33,6 +33,7 @@ SnapScrollCell {
         waveAndVariant: waveVariant.value
         setButton: setLink
         searchTerms: search.value
+        copySearchButton: copySearch.controller
         affiliation: team.value
         affiliationObject: team
         awardsBadge: award
@@ -110,7 +111,13 @@ SnapScrollCell {
                 }
                 SecondaryButton { id: setLink; objectName: "SetLink"; compact: true; trailingIcon: Icons.chevronRight; term: "Cards/VIEW_SET" }
             }
-            CollectibleDetailFactTemplate { id: search; Layout.fillWidth: true; term: "Cards/SEARCH_TERM" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                CollectibleDetailFactTemplate { id: search; Layout.fillWidth: true; term: "Cards/SEARCH_TERM" }
+                SearchHistoryCopyButtonTemplate { id: copySearch }
+            }
         }
     }
 }
