@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <vector>
 
 namespace Vexlin::Bench {
 namespace {
@@ -34,6 +35,8 @@ constexpr int StillAfterMilliseconds = 3000;
 constexpr int QuietFrames = 5;
 constexpr int WarmUpRounds = 10;
 constexpr int CardPatienceFrames = 600;
+/// How many rounds at each end of the measured ones are held against each other.
+constexpr int SampledRounds = 20;
 /// Where the deployment keeps its pictures: "https://zezezuve.assets.vexlin.test/...".
 constexpr auto PictureHost = ".assets.";
 
@@ -80,6 +83,12 @@ std::optional<QPointF> FirstCard() {
     };
     look(Engine::Stage());
     return first;
+}
+
+double Median(std::vector<double>::const_iterator begin, std::vector<double>::const_iterator end) {
+    std::vector<double> values(begin, end);
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 /// Watches the running app, frame by frame, and does what its goal asks.
@@ -171,13 +180,18 @@ private:
         constexpr int StepsARound = 4;
         const int round = roundStep / StepsARound;
         const int step = roundStep % StepsARound;
-        if (step == 0 && round == WarmUpRounds) {
-            FrameProbe::Report("resident-before", FrameProbe::ResidentBytes());
-            FrameProbe::Report("objects-before", double(LiveObjects::Count()));
+        if (step == 0 && round >= WarmUpRounds) {
+            residentSamples.push_back(FrameProbe::ResidentBytes());
+            objectSamples.push_back(double(LiveObjects::Count()));
         }
         if (step == 0 && round == WarmUpRounds + count) {
-            FrameProbe::Report("resident-after", FrameProbe::ResidentBytes());
-            FrameProbe::Report("objects-after", double(LiveObjects::Count()));
+            // Caches and the heap breathe from round to round: the first rounds are held against the last.
+            const auto span = std::min<std::ptrdiff_t>(SampledRounds, std::ssize(residentSamples));
+            FrameProbe::Report("resident-before",
+                               Median(residentSamples.begin(), residentSamples.begin() + span));
+            FrameProbe::Report("resident-after", Median(residentSamples.end() - span, residentSamples.end()));
+            FrameProbe::Report("objects-before", Median(objectSamples.begin(), objectSamples.begin() + span));
+            FrameProbe::Report("objects-after", Median(objectSamples.end() - span, objectSamples.end()));
             roundStep = -1;
             FrameProbe::Finish();
             return;
@@ -226,6 +240,9 @@ private:
     /// Frames in a row without a transfer under way, or with pictures alone.
     int answeredFrames = 0;
     int framesWithoutCard = 0;
+    /// The resident memory and the live objects at the start of each round after the warm-up.
+    std::vector<double> residentSamples;
+    std::vector<double> objectSamples;
     /// The next navigation of the rounds, counted from the first; -1 when not going round.
     int roundStep = -1;
 };
