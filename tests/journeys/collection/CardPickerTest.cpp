@@ -155,6 +155,32 @@ TEST_F(CardPicker, AutoSelectFillsTheLimitAndThePreviewTakesSingleCardsOut) {
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(CardPicker, TheSecondLayoutPicksAndAnUnchangedCancelEndsAtOnceLeavingTheScreenOpen) {
+    LaunchSignedIn();
+    auto data = std::make_shared<CollectiblesSelectionSceneData>();
+    data->InitializationData = OwnCards();
+    data->UseImprovedView = true;
+    data->NavigateBack = false;
+    Ending ending;
+    data->OnComplete = [&](const auto& selection, GeneralResponseCode code, const QString& message) {
+        ending.Note(selection, code, message);
+    };
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetCollectiblesSelectionScreen("Cards/SELECT_CARDS", Value::Box(data)));
+    WaitFor(Locator("SelectionAdd").In("ImprovedSelection"));
+    EXPECT_FALSE(Sees("RegularSelection"));
+    EXPECT_FALSE(Sees("SelectionHint"));
+
+    Tap(Locator("CancelSelection").In("ImprovedSelection"));
+    StepTime(1s);
+    EXPECT_FALSE(Sees(Term("Cards/MSG_SURE_TO_CANCEL_COLLECTIBLES_ADDING"))) << "nothing to throw away";
+    EXPECT_EQ(ending.calls, 1);
+    EXPECT_EQ(ending.code, GeneralResponseCode::CANCELLED);
+    StepTime(2s);
+    EXPECT_TRUE(Sees(Locator("SelectionAdd").In("ImprovedSelection"))) << "the screen stays";
+}
+
 TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
     LaunchSignedIn();
     const Ref<SceneObject> host = Show("sortOrder: 20; CollectiblesSelectionPopupTemplate {}");

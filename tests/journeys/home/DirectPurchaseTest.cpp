@@ -1,5 +1,7 @@
 #include "engine/typography/TextItem.h"
+#include "features/home/presentation/dpm/DPMSpotlightItem.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
+#include "features/store/data/StoreService.h"
 #include "tests/support/app/Journey.h"
 
 #include <boost/json/parse.hpp>
@@ -113,6 +115,42 @@ TEST_F(DirectPurchase, TheInfoButtonOpensTheTrayOnTheChosenTier) {
     StepTime(1s);
     Screenshot("home/dpm-tray");
     EXPECT_EQ(Analytics().Count("dpm.view_product_info"), 1);
+}
+
+TEST_F(DirectPurchase, ACompactOfferOpensItsTiersInTheTrayAndTakesTheTierPickedThere) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("DPMSpotlight");
+    const std::optional<Store::ProductList> products = Await(Store::StoreService::Instance()->FetchDPM());
+    ASSERT_TRUE(products && !products->isEmpty());
+    Show(R"(Item { anchors.fill: parent
+        Backdrop {}
+        DPMSpotlightItemTemplate { objectName: "CompactOffer"; compact: true; tray: compactTray
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 48; topMargin: 400 } }
+        DPMPopupTemplate { id: compactTray }
+    })");
+    const Ref<Home::DPMSpotlightItem> offer = Find<Home::DPMSpotlightItem>("CompactOffer");
+    offer->Init(std::make_shared<const Home::DPMSpotlightData>(
+        products->at(0), 0, Home::DPMSpotlightData::ButtonScrollPosition::Reset,
+        std::make_shared<Home::DPMProductStateMap>()));
+    // Compact, the offer opens on its priority tier and shows no strip.
+    WaitFor(Testing::Locator::Containing("Six packs: enough to finish a page of the binder."));
+    StepTime(1s);
+    Screenshot("home/dpm-compact");
+    EXPECT_FALSE(Sees(Testing::Locator(Term("DPM/STANDARD")).In("CompactOffer")));
+
+    // The tray shows a full copy with every tier; the tier picked there is the offer's once the tray closes.
+    Tap(Testing::Locator("DPMInfo").In("CompactOffer"));
+    WaitFor(Testing::Locator(Term("DPM/STANDARD")).In("FloatingTray"));
+    StepTime(1s);
+    Screenshot("home/dpm-compact-tray");
+    EXPECT_EQ(Analytics().Count("dpm.view_product_info"), 1);
+    Tap(Testing::Locator(Term("DPM/STANDARD")).In("FloatingTray"));
+    StepTime(1s);
+    Swipe("TrayGrip", Direction::Down);
+    StepTime(2s);
+    WaitFor(Testing::Locator::Containing("One pack to see what the set is made of.").In("CompactOffer"));
+    EXPECT_EQ(offer->SelectedStoreItem()->Id(), "item-dpm-standard");
+    Screenshot("home/dpm-compact-after-tray");
 }
 
 } // namespace

@@ -120,8 +120,11 @@ TEST_F(Celebration, AMysteryBoxIsFramedByItsThemesOpeningAndClosing) {
     StepTime(0.8s);
     Screenshot("redemption/MysteryBoxFrame");
     EXPECT_FALSE(Sees("PackStep")) << "the rewards wait for the frame's opening";
-    StepTime(1.5s);
+    // A tap cuts the opening short, and its card makes way for the rewards.
+    TapCelebration();
+    StepTime(0.5s);
     EXPECT_TRUE(Sees("PackStep"));
+    EXPECT_FALSE(Sees(Term("Redemption/MYSTERY_BOX_OPENED")));
     bool closed = false;
     for (int taps = 0; celebration.IsRunning() && taps < TapsToEnd; ++taps) {
         TapCelebration();
@@ -264,6 +267,8 @@ TEST_F(Celebration, AnUpgradeShowsEachCardLargeCountingDownAndEndsWithTheirList)
     EXPECT_EQ(summary->RowCount(), 5);
     EXPECT_EQ(summary->DividerCount(), 4);
     EXPECT_EQ(CountSeen("UpgradedCardName"), 5);
+    EXPECT_EQ(reveals->SetIndex(5), 0) << "past the last card there is nothing to show";
+    EXPECT_FALSE(reveals->NextSequence());
     Screenshot("redemption/upgrade-summary");
     TapThrough(celebration, {});
     EXPECT_TRUE(Await(celebration));

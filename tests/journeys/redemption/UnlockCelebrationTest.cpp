@@ -1,3 +1,4 @@
+#include "cards/collectibles/CollectibleManager.h"
 #include "engine/records/Json.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
@@ -5,6 +6,7 @@
 #include "features/redemption/presentation/themes/ThemeCelebrationSequence.h"
 #include "features/redemption/presentation/unlocks/CustomizationCelebrationSequence.h"
 #include "features/redemption/presentation/unlocks/TrophyCelebrationSequence.h"
+#include "features/redemption/presentation/upgrade/UpgradeRedemptionSequenceController.h"
 #include "features/trophies/presentation/TrophyItems.h"
 #include "tests/support/app/Journey.h"
 #include "ui/directors/DirectorSet.h"
@@ -34,15 +36,9 @@ protected:
             Backdrop {}
             Item {
                 anchors.fill: parent
-                %1 { scene: stage; groupMap: looks }
+                %1 { scene: stage.scene; groupMap: looks }
                 DirectorSetSequenceGroupMap { id: looks; %2 }
-                DirectorSetScene { id: stage; uiRoot: front; worldRoot: world; layerMap: layers }
-                DirectorSetLayerMap { id: layers; layers: [back, world, front] }
-                SceneObject { id: back; objectName: "Back"; anchors.fill: parent }
-                Item { id: viewport; anchors.fill: parent }
-                SpaceObject { localPosition: Qt.vector3d(0, 0, -12); Camera { viewport: viewport; world: world; fieldOfView: 36 } }
-                SpaceObject { id: world; objectName: "World" }
-                SceneObject { id: front; objectName: "Front"; anchors.fill: parent }
+                CelebrationStage { id: stage }
             } })")
                                                  .arg(sequence, groups));
         return canvas->GetComponentInChildren<Sequence>();
@@ -260,6 +256,53 @@ TEST_F(ThemeFrame, WithoutIntroOrOutroTheFrameMovesOnAtOnce) {
     EXPECT_EQ(sequence->State(), ThemeState::Intro);
     sequence->EndTheme([&] { calls << "outro"; });
     EXPECT_EQ(calls, QStringList({"intro", "complete", "outro"}));
+}
+
+TEST_F(UnlockCelebrations, TheUpgradeListIsAsHighAsItsRowsAndDividersUpToItsLimitPastWhichItScrolls) {
+    const auto page = Await(Collectibles::CollectibleManager::Instance()->GetCollectiblesByIdAndProfileAsync(
+        {"card-1", "card-2", "card-3"}, QString()));
+    ASSERT_TRUE(page && page->Cards.size() == 3);
+    // Content: 6 + 10 + 10 + 4 spacings of 4 + 3 rows of 100 + 2 dividers of 2 = 346.
+    const Ref<SceneObject> canvas = Show(R"(Item { anchors.fill: parent
+        Repeater {
+            model: [300, 346]
+            Item {
+                required property int modelData
+                objectName: "List" + modelData
+                width: 600; height: 800
+                UpgradeRedemptionSummary {
+                    itemTemplate: Item { LayoutElement { minHeight: 100 } }
+                    divider: Item { LayoutElement { minHeight: 2 } }
+                    scrollView: scroller
+                    verticalLayoutGroup: rows
+                    resizeRoot: area
+                    resizeOffset: 6
+                    maxHeight: modelData
+                    hideOnScrollable: [fits]
+                    showOnScrollable: [scrolls]
+                }
+                Item { id: area; objectName: "Area"; width: 600; height: 0
+                    ScrollRect { id: scroller; anchors.fill: parent; content: rows
+                        VStack { id: rows; width: 600; padding: 10; spacing: 4 } } }
+                Item { id: fits; objectName: "Fits" }
+                Item { id: scrolls; objectName: "Scrolls" }
+            }
+        } })");
+    for (const int limit : {300, 346}) {
+        const Ref<SceneObject> list = canvas->Find("List" + QString::number(limit));
+        ASSERT_TRUE(list);
+        const Ref<UpgradeRedemptionSummary> summary = list->GetComponent<UpgradeRedemptionSummary>();
+        EXPECT_TRUE(Await(summary->Init(page->Cards)).success);
+        EXPECT_EQ(summary->RowCount(), 3);
+        EXPECT_EQ(summary->DividerCount(), 2);
+        EXPECT_FLOAT_EQ(summary->ContentHeight(), 346);
+        const bool scrolls = limit < 346;
+        EXPECT_EQ(summary->Scrolls(), scrolls) << limit;
+        EXPECT_EQ(list->Find("Scrolls")->Item()->isVisible(), scrolls) << limit;
+        EXPECT_EQ(list->Find("Fits")->Item()->isVisible(), !scrolls) << limit;
+        EXPECT_DOUBLE_EQ(list->Find("Area")->Item()->height(), std::min(346, limit))
+            << "the area stops at the limit";
+    }
 }
 
 } // namespace

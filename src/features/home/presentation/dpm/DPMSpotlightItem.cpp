@@ -173,7 +173,7 @@ QString DPMSpotlightItem::ButtonName(const Ref<SideBarButton>& btn) const {
     return btn->CustomName().isEmpty() ? LocalisedTerm(btn->NameTerm()) : btn->CustomName();
 }
 
-void DPMSpotlightItem::InitView(const ProductPtr& shown, int storeItemIndex,
+void DPMSpotlightItem::InitView(ProductPtr shown, int storeItemIndex,
                                 ButtonScrollPosition buttonScrollPosition) {
     Reset();
     product = shown;

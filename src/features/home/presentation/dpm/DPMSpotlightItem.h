@@ -67,8 +67,8 @@ public:
     void Cleanup() override;
     void SetSelected(int index, bool manually) override;
 
-    void InitView(const Store::ProductPtr& shown, int storeItemIndex,
-                  ButtonScrollPosition buttonScrollPosition);
+    /// Takes the product by value: callers pass the one the item shows, which the rebuild first lets go of.
+    void InitView(Store::ProductPtr shown, int storeItemIndex, ButtonScrollPosition buttonScrollPosition);
     void OnStoreItemSelect(const Store::StoreItemPtr& storeItem, const QString& name, const QColor& tintColor,
                            ButtonScrollPosition buttonScrollPosition);
     int GetInitialScrollIndex(const DPMSpotlightDataPtr& spotlightData);

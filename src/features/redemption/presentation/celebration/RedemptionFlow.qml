@@ -64,7 +64,7 @@ SceneObject {
         color: Theme.gold
         centered: true
     }
-    SceneObject { id: themeBack; objectName: "Back"; anchors.fill: parent }
+    SceneObject { id: themeBack; objectName: "Background"; anchors.fill: parent }
     Item { id: steps; objectName: "Steps"; anchors.fill: parent }
     SceneObject { id: themeFront; objectName: "Front"; anchors.fill: parent }
 }

@@ -251,6 +251,12 @@ Task<bool> SequenceActionThemeCelebration::ExecuteInternal() {
     phase = Phase::Intro;
     sequence->PlayTheme([introOver] { introOver.TrySetResult(); });
     co_await WhenAny(introOver.GetTask(), completed.GetTask());
+    // An intro cut short by a tap lands on its last frame, so that its card does not cover the rewards.
+    if (const Ref<DirectorSet> intro = sequence->GetDirectorSet(ThemeCelebrationSequence::THEME_GROUP,
+                                                                ThemeCelebrationSequence::THEME_INTRO);
+        intro && !intro->IsComplete()) {
+        intro->JumpToEnd();
+    }
     phase = Phase::Content;
     const bool result = content && !IsCancelled() ? co_await content->Execute() : true;
     phase = Phase::Outro;

@@ -12,20 +12,10 @@ Item {
     CustomizationCelebrationPropertyField { id: avatar; step: celebration }
     SequenceActionDirectorSetSequence { id: celebration; sequence: sequence }
 
-    CustomizationCelebrationSequence { id: sequence; scene: stage; groupMap: looks }
+    CustomizationCelebrationSequence { id: sequence; scene: stage.scene; groupMap: looks }
     DirectorSetSequenceGroupMap {
         id: looks
         DirectorSetSequenceGroupPair { key: "Avatar"; groups: [Component { AvatarCelebrationTemplate {} }] }
     }
-    DirectorSetScene { id: stage; uiRoot: front; worldRoot: world; layerMap: stageLayers }
-    DirectorSetLayerMap { id: stageLayers; layers: [back, world, front] }
-
-    SceneObject { id: back; objectName: "Back"; anchors.fill: parent }
-    Item { id: viewport; objectName: "AvatarViewport"; anchors.fill: parent }
-    SpaceObject {
-        localPosition: Qt.vector3d(0, 0, -12)
-        Camera { viewport: viewport; world: world; fieldOfView: 36 }
-    }
-    SpaceObject { id: world; objectName: "World" }
-    SceneObject { id: front; objectName: "Front"; anchors.fill: parent }
+    CelebrationStage { id: stage }
 }

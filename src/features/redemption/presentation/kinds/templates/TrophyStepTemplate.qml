@@ -12,14 +12,10 @@ Item {
     TrophyCelebrationPropertyField { id: trophy; step: celebration }
     SequenceActionDirectorSetSequence { id: celebration; sequence: sequence }
 
-    TrophyCelebrationSequence { id: sequence; scene: stage; groupMap: looks }
+    TrophyCelebrationSequence { id: sequence; scene: stage.scene; groupMap: looks }
     DirectorSetSequenceGroupMap {
         id: looks
         DirectorSetSequenceGroupPair { key: "Trophy"; groups: [Component { TrophyCelebrationTemplate {} }] }
     }
-    DirectorSetScene { id: stage; uiRoot: front; worldRoot: front; layerMap: stageLayers }
-    DirectorSetLayerMap { id: stageLayers; layers: [back, front] }
-
-    SceneObject { id: back; objectName: "Back"; anchors.fill: parent }
-    SceneObject { id: front; objectName: "Front"; anchors.fill: parent }
+    CelebrationStage { id: stage }
 }

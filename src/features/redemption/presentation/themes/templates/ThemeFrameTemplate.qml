@@ -172,7 +172,7 @@ SceneObject {
     SceneObject {
         id: backLayer
 
-        objectName: "Back"
+        objectName: "Background"
         anchors.fill: parent
 
         Item {

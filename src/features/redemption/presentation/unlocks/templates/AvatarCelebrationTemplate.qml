@@ -48,7 +48,7 @@ SceneObject {
         TimelineDirector {
             PropertyTrack {
                 binding: dolly; propertyName: "localPosition"
-                PropertyClip { start: 0; duration: 0.9; from: Qt.vector3d(0, 0.6, 9); to: Qt.vector3d(0, 0.6, 0); easing.type: Easing.OutCubic }
+                PropertyClip { start: 0; duration: 0.9; from: Qt.vector3d(0, 0.6, 11); to: Qt.vector3d(0, 0.6, 2); easing.type: Easing.OutCubic }
             }
         }
         DirectorSet {}
@@ -58,7 +58,7 @@ SceneObject {
         TimelineDirector {
             PropertyTrack {
                 binding: dolly; propertyName: "localPosition"
-                PropertyClip { start: 0; duration: 0.5; from: Qt.vector3d(0, 0.6, 0); to: Qt.vector3d(0, 0.6, 9); easing.type: Easing.InCubic }
+                PropertyClip { start: 0; duration: 0.5; from: Qt.vector3d(0, 0.6, 2); to: Qt.vector3d(0, 0.6, 11); easing.type: Easing.InCubic }
             }
         }
         DirectorSet {}
@@ -156,7 +156,7 @@ SceneObject {
     SceneObject {
         id: backLayer
 
-        objectName: "Back"
+        objectName: "Background"
         anchors.fill: parent
 
         SceneObject {
@@ -199,7 +199,7 @@ SceneObject {
         SpaceObject {
             id: dolly
 
-            localPosition: Qt.vector3d(0, 0.6, 9)
+            localPosition: Qt.vector3d(0, 0.6, 11)
 
             SpaceObject {
                 id: medallion

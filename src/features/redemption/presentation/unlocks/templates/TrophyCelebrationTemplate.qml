@@ -155,7 +155,7 @@ SceneObject {
     SceneObject {
         id: backLayer
 
-        objectName: "Back"
+        objectName: "Background"
         anchors.fill: parent
 
         SceneObject {
