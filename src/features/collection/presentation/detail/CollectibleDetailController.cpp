@@ -395,8 +395,10 @@ void CollectibleDetailController::RelayCardTaps(const Ref<SnapScrollCell>& cell)
     // The ring reuses its cells, so a cell is told once.
     tap->Clicked.RemoveAll(this);
     tap->Clicked.Add(this, [this, cell] {
+        // Inspect mode has the card while the carousel is disabled.
         const Ref<CollectibleController> card = CurrentMeshCard();
-        if (cell && cell->IsSelected() && card && view && !view->GetMode()) {
+        const bool swiping = scrollView && scrollView->IsEnabled();
+        if (swiping && cell && cell->IsSelected() && card && view && !view->GetMode()) {
             HandleOnCollectibleTapped(card);
         }
     });
