@@ -9,6 +9,8 @@
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/layout/layered/MaskedPhysicsRaycaster.h"
 
+#include <QQmlProperty>
+
 namespace Vexlin::InspectMode {
 namespace {
 
@@ -100,6 +102,21 @@ TEST_F(InspectModeTest, OpeningFramesTheCardAndClosingPutsEverythingBack) {
     EXPECT_NEAR(Tilt()->LocalEulerAngles().x, 10, 0.01);
     EXPECT_FALSE(Named<MaskedPhysicsRaycaster>("Eye")->Ignore());
     EXPECT_FALSE(manager->IsOpen());
+}
+
+TEST_F(InspectModeTest, TheFramingFollowsAViewThatChangesShapeWhileInspectModeOpens) {
+    Open(cardA);
+    StepTime(0.1s);
+    // The screen's bars slide away as inspect mode opens, and the picture grows taller.
+    QQmlProperty::write(Named("Table")->Item(), "anchors.topMargin", ScreenSpace::Height() * 0.2);
+    StepTime(0.5s);
+    ASSERT_FALSE(manager->IsTransitioning());
+    const auto [low, high] = CardOnScreen();
+    EXPECT_GT(low.x, 0.05F);
+    EXPECT_LT(high.x, 0.95F);
+    EXPECT_GT(low.y, 0.1F);
+    EXPECT_LT(high.y, 0.9F);
+    EXPECT_TRUE(std::abs(low.y - 0.15F) < 0.02F || std::abs(low.x - 0.06F) < 0.02F) << low.x << ", " << low.y;
 }
 
 TEST_F(InspectModeTest, DraggingSpinsAndTiltsNoFurtherThanTheLimit) {

@@ -153,6 +153,17 @@ TEST_F(CardPicker, AutoSelectFillsTheLimitAndThePreviewTakesSingleCardsOut) {
     StepTime(0.5s);
     EXPECT_EQ(picker->SelectedCount(), 0) << "auto select deselects what is chosen";
     EXPECT_EQ(asked, 1);
+
+    // A card of the preview opens the card detail screen, over the picker.
+    AddCard(1);
+    Tap("PreviewSelection");
+    WaitFor(Locator("CardName").In("PickedCards"));
+    StepTime(1s);
+    Tap(Locator("CollectibleThumbnail").In("PickedCards"));
+    WaitFor("Mode");
+    StepTime(1s);
+    Screenshot("collection/picker-preview-detail");
+    EXPECT_FALSE(chosen) << "the picking goes on";
 }
 
 TEST_F(CardPicker, TheSecondLayoutPicksAndAnUnchangedCancelEndsAtOnceLeavingTheScreenOpen) {

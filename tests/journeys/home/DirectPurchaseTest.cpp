@@ -117,6 +117,14 @@ TEST_F(DirectPurchase, TheInfoButtonOpensTheTrayOnTheChosenTier) {
     EXPECT_EQ(Analytics().Count("dpm.view_product_info"), 1);
 }
 
+TEST_F(DirectPurchase, OffersThatRestShowSoAndFetchNothing) {
+    LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_DirectPurchases = TempOff\n"});
+    WaitFor(Testing::Locator(Term("Home/SPOTLIGHT_TEMPORARILY_OFF")).In("DPMSpotlight"));
+    StepTime(1s);
+    Screenshot("home/dpm-resting");
+    EXPECT_TRUE(Requests("store://direct_purchase_showcase").empty());
+}
+
 TEST_F(DirectPurchase, ACompactOfferOpensItsTiersInTheTrayAndTakesTheTierPickedThere) {
     LaunchSignedIn("DemoCollector");
     WaitFor("DPMSpotlight");

@@ -152,6 +152,43 @@ TEST_F(UnlockCelebrations, AMissingPictureShowsTheDefaultAndAResetWhileLoadingRe
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(UnlockCelebrations, TheAvatarsPictureGoesOnTheChosenMaterialOrElseOnTheMainOne) {
+    const Ref<SceneObject> canvas = Show(R"(Item { anchors.fill: parent
+        Repeater {
+            model: [0, 1, 5]
+            SpaceObject {
+                required property int modelData
+                objectName: "Model" + modelData
+                CustomizationCelebrationAvatar {
+                    meshRenderer: face
+                    optionMeshRenderers: [rim]
+                    defaultTexture: "qrc:/ui/design/images/placeholder.png"
+                    materialIndex: modelData
+                }
+                SpaceObject { MeshFilter {} MeshRenderer { id: face; materials: [Material {}, Material {}] } }
+                SpaceObject { MeshFilter {} MeshRenderer { id: rim; materials: [Material {}, Material {}] } }
+            }
+        } })");
+    const struct {
+        int materialIndex;
+        int receiving;
+    } cases[] = {{0, 0}, {1, 1}, {5, 0}};
+    ExpectProblem("Texture is null, attempting to set to default");
+    ExpectProblem("Invalid material index, setting main material!");
+    for (const auto& entry : cases) {
+        const Ref<SceneObject> model = canvas->Find("Model" + QString::number(entry.materialIndex));
+        ASSERT_TRUE(model);
+        const Ref<CustomizationCelebrationAvatar> avatar =
+            model->GetComponent<CustomizationCelebrationAvatar>();
+        avatar->SetTexture(nullptr);
+        for (const Ref<Renderer>& renderer : model->GetComponentsInChildren<Renderer>()) {
+            EXPECT_EQ(renderer->GetMaterial(entry.receiving)->MainTexture(), avatar->DefaultTexture())
+                << entry.materialIndex;
+            EXPECT_FALSE(renderer->GetMaterial(1 - entry.receiving)->MainTexture()) << entry.materialIndex;
+        }
+    }
+}
+
 TEST_F(UnlockCelebrations, TrophiesComeOnTheRigOneAfterAnotherAndEachIsGivenBackWhenTheNextComes) {
     const SandboxAnswer answer = sandbox.Grant(
         boost::json::parse(R"({"trophies": ["trophy-rising-star", "trophy-set-builder"]})").as_object());

@@ -22,7 +22,7 @@ Canvas {
 
             objectName: "DPMSpotlight"
             headed: false
-            pageHeight: 1480
+            pageHeight: isResting ? 240 : 1480
             itemTemplate: DPMSpotlightItemTemplate { tray: dpmTray; controller: dpmController }
 
             DPMSpotlightController { id: dpmController; view: dpmSection.view; canvas: home }

@@ -18,6 +18,8 @@ Item {
     property alias emptyTerm: empty.term
     property alias textActionTerm: action.term
     readonly property alias view: frame
+    // Whether the section shows its resting notice instead of its cards.
+    readonly property bool isResting: resting.visible
     // The page area's own size wish, for a module that measures its cards.
     readonly property alias bodyLayout: bodySize
 

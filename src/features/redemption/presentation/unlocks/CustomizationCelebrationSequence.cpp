@@ -125,8 +125,7 @@ void CustomizationCelebrationSequence::Skip() {
         const auto pending = show ? show->GetActiveEvent(CUSTOMIZATION_SHOWN_EVENT_KEY) : std::nullopt;
         if (pending) {
             // The avatar is shown in full at once and its name comes in.
-            PlayDirector(AVATAR_GROUP_KEY, CUSTOMIZATION_SHOW_KEY, pending->Time, {},
-                         {{CUSTOMIZATION_SHOWN_EVENT_KEY, [this] { ShowInfo(); }}});
+            PlayDirector(AVATAR_GROUP_KEY, CUSTOMIZATION_SHOW_KEY, pending->Time, {}, {ShownCallback()});
             return;
         }
         EnterState(SequenceState::CloseCustomization);
@@ -233,12 +232,16 @@ void CustomizationCelebrationSequence::OpenCustomization() {
     if (onIterate) {
         onIterate();
     }
+    PlayDirector(AVATAR_GROUP_KEY, CUSTOMIZATION_SHOW_KEY, 0, {}, {ShownCallback()});
+}
+
+DirectorTimelineEventCallback CustomizationCelebrationSequence::ShownCallback() {
     const Ref<CustomizationCelebrationSequence> self(this);
-    PlayDirector(AVATAR_GROUP_KEY, CUSTOMIZATION_SHOW_KEY, 0, {}, {{CUSTOMIZATION_SHOWN_EVENT_KEY, [self] {
-                                                                        if (self) {
-                                                                            self->ShowInfo();
-                                                                        }
-                                                                    }}});
+    return {CUSTOMIZATION_SHOWN_EVENT_KEY, [self] {
+                if (self) {
+                    self->ShowInfo();
+                }
+            }};
 }
 
 void CustomizationCelebrationSequence::ShowInfo() {

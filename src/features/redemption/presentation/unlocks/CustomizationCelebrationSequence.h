@@ -133,6 +133,8 @@ private:
     void CloseCustomization();
     void OnClosingTimelineDone();
     void ShowInfo();
+    /// Brings the name in once the shown moment of the entrance is reached.
+    DirectorTimelineEventCallback ShownCallback();
     void ReleaseTextures();
 
     QString CurrentAvatarImageKey() const;

@@ -70,13 +70,7 @@ void TrophyCelebrationSequence::Skip() {
         const Ref<DirectorSet> show = GetDirectorSet(TROPHY_GROUP_KEY, TROPHY_SHOW_KEY);
         const auto pending = show ? show->GetActiveEvent(TROPHY_SHOWN_EVENT_KEY) : std::nullopt;
         if (pending) {
-            const Ref<TrophyCelebrationSequence> self(this);
-            PlayDirector(TROPHY_GROUP_KEY, TROPHY_SHOW_KEY, pending->Time, {},
-                         {{TROPHY_SHOWN_EVENT_KEY, [self] {
-                               if (self) {
-                                   self->ShowInfo();
-                               }
-                           }}});
+            PlayDirector(TROPHY_GROUP_KEY, TROPHY_SHOW_KEY, pending->Time, {}, {ShownCallback()});
             return;
         }
         EnterState(SequenceState::CloseTrophy);
@@ -187,12 +181,16 @@ void TrophyCelebrationSequence::StopWaitForTrophy() {
 }
 
 void TrophyCelebrationSequence::OpenTrophy() {
+    PlayDirector(TROPHY_GROUP_KEY, TROPHY_SHOW_KEY, 0, {}, {ShownCallback()});
+}
+
+DirectorTimelineEventCallback TrophyCelebrationSequence::ShownCallback() {
     const Ref<TrophyCelebrationSequence> self(this);
-    PlayDirector(TROPHY_GROUP_KEY, TROPHY_SHOW_KEY, 0, {}, {{TROPHY_SHOWN_EVENT_KEY, [self] {
-                                                                 if (self) {
-                                                                     self->ShowInfo();
-                                                                 }
-                                                             }}});
+    return {TROPHY_SHOWN_EVENT_KEY, [self] {
+                if (self) {
+                    self->ShowInfo();
+                }
+            }};
 }
 
 void TrophyCelebrationSequence::ShowInfo() {

@@ -115,6 +115,8 @@ private:
     void CloseTrophy();
     void OnClosingTimelineDone();
     void ShowInfo();
+    /// Brings the name in once the shown moment of the entrance is reached.
+    DirectorTimelineEventCallback ShownCallback();
     Routine WaitForTrophy();
     void StopWaitForTrophy();
     void DestroyTrophy(const QString& id);
