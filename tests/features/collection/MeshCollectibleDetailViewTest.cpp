@@ -24,7 +24,7 @@ protected:
             CollectibleFactoryTemplate {}
             CollectibleVfxFactoryTemplate {}
             Rectangle { anchors.fill: parent; color: "#101828" }
-            MeshCollectibleDetailStage { id: stage }
+            MeshCollectibleDetailStageTemplate { id: stage }
             Item { objectName: "Cells" }
         })");
         StepFrames();

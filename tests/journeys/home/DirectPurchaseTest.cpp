@@ -117,6 +117,18 @@ TEST_F(DirectPurchase, TheInfoButtonOpensTheTrayOnTheChosenTier) {
     EXPECT_EQ(Analytics().Count("dpm.view_product_info"), 1);
 }
 
+TEST_F(DirectPurchase, TheBannerOpensTheProductsDetail) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor(Term("DPM/STANDARD"));
+    StepTime(1s);
+    Tap("Elite spotlight");
+    WaitUntilGone("DPMSpotlight");
+    WaitFor("Elite (x3)");
+    StepTime(1s);
+    Screenshot("home/dpm-product-detail");
+    EXPECT_EQ(Analytics().Count("dpm.view_product"), 1);
+}
+
 TEST_F(DirectPurchase, OffersThatRestShowSoAndFetchNothing) {
     LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_DirectPurchases = TempOff\n"});
     WaitFor(Testing::Locator(Term("Home/SPOTLIGHT_TEMPORARILY_OFF")).In("DPMSpotlight"));
