@@ -48,6 +48,26 @@ struct CardPicker : Journey {
 
     bool Usable(const Locator& button) { return Find<Button>(button)->IsInteractable(); }
 
+    /// The avatar tab is offered while customizing avatars is on.
+    void LaunchWithAvatars() {
+        LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nCustomizeAvatar = On\n"});
+    }
+
+    Ref<ItemsSelectionPopupController> OpenItemsPopup() {
+        const Ref<SceneObject> host = Show("sortOrder: 20; ItemsSelectionPopupTemplate {}");
+        return host->GetComponentInChildren<ItemsSelectionPopupController>();
+    }
+
+    /// Cards and avatars under a shared limit of 5.
+    static RedeemableItemsSelectionPopupDataPtr CardsAndAvatars() {
+        auto data = std::make_shared<RedeemableItemsSelectionPopupData>();
+        data->SelectCount = 5;
+        data->CollectiblesData.emplace();
+        data->CollectiblesData->InitializationData = OwnCards();
+        data->AvatarsData.emplace();
+        return data;
+    }
+
     struct Ending {
         int calls = 0;
         std::optional<CollectibleSelection> selection;
@@ -234,16 +254,9 @@ TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
 }
 
 TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy) {
-    // The avatar tab is offered while customizing avatars is on.
-    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nCustomizeAvatar = On\n"});
-    const Ref<SceneObject> host = Show("sortOrder: 20; ItemsSelectionPopupTemplate {}");
-    const Ref<ItemsSelectionPopupController> popup =
-        host->GetComponentInChildren<ItemsSelectionPopupController>();
-    auto data = std::make_shared<RedeemableItemsSelectionPopupData>();
-    data->SelectCount = 5;
-    data->CollectiblesData.emplace();
-    data->CollectiblesData->InitializationData = OwnCards();
-    data->AvatarsData.emplace();
+    LaunchWithAvatars();
+    const Ref<ItemsSelectionPopupController> popup = OpenItemsPopup();
+    const RedeemableItemsSelectionPopupDataPtr data = CardsAndAvatars();
     std::optional<RedeemableItems> accepted;
     int changes = 0;
     data->OnSelectionChanged = [&](const std::optional<RedeemableItems>&) { ++changes; };
@@ -317,17 +330,9 @@ TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy)
 }
 
 TEST_F(CardPicker, TheTabbedPopupStartsFromItsListWhateverItsAvatarTabHeldBefore) {
-    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nCustomizeAvatar = On\n"});
-    const auto open = [&] {
-        const Ref<SceneObject> host = Show("sortOrder: 20; ItemsSelectionPopupTemplate {}");
-        return host->GetComponentInChildren<ItemsSelectionPopupController>();
-    };
-    Ref<ItemsSelectionPopupController> popup = open();
-    auto data = std::make_shared<RedeemableItemsSelectionPopupData>();
-    data->SelectCount = 5;
-    data->CollectiblesData.emplace();
-    data->CollectiblesData->InitializationData = OwnCards();
-    data->AvatarsData.emplace();
+    LaunchWithAvatars();
+    Ref<ItemsSelectionPopupController> popup = OpenItemsPopup();
+    const RedeemableItemsSelectionPopupDataPtr data = CardsAndAvatars();
     std::optional<RedeemableItems> ended;
     data->OnComplete = [&](const std::optional<RedeemableItems>& items, GeneralResponseCode, const QString&) {
         ended = items;
@@ -373,7 +378,7 @@ TEST_F(CardPicker, TheTabbedPopupStartsFromItsListWhateverItsAvatarTabHeldBefore
     EXPECT_EQ(avatars()->SelectedCount(), 1);
 
     // A new popup, shown at once on that list, picks the avatar in its tab too.
-    popup = open();
+    popup = OpenItemsPopup();
     popup->Show(data);
     avatarTab();
     EXPECT_EQ(avatars()->SelectedCount(), 1) << "the starting avatar is picked in its tab";
