@@ -1,5 +1,9 @@
 #include "cards/collectibles/CollectibleService.h"
+#include "engine/geometry/ScreenSpace.h"
+#include "features/collection/presentation/CollectionListController.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "tests/support/app/Journey.h"
+#include "ui/scroll/SnapScrollView.h"
 
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include <boost/json/parse.hpp>
@@ -166,6 +170,62 @@ TEST_F(CardDetail, ASetsCardOpensOnThePagesOfThatVariantsCards) {
         << "the detail pages the variant's cards";
     EXPECT_EQ(query.at("mode"), "all");
     EXPECT_EQ(query.at("page_count"), 20);
+}
+
+TEST_F(CardDetail, ThreeCardsWrapTappingFlipsThemAndLeavingReportsTheLastCardOnce) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("CollectibleThumbnail").Nth(2));
+    StepTime(2s);
+    QList<Collectibles::CollectibleModelPtr> cards =
+        Find<SceneObject>(Locator("CollectionGrid").Nth(0))
+            ->GetComponentInParent<Collection::CollectionListController>()
+            ->GetAllModels()
+            .mid(0, 3);
+    ASSERT_EQ(cards.size(), 3);
+
+    std::vector<std::pair<int, int>> closes;
+    auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(nullptr);
+    data->CollectibleList = cards;
+    data->startIndex = 1;
+    data->OnClose = [&closes](int start, int last) { closes.emplace_back(start, last); };
+    CollectibleDetail::OpenLocalCollectibleDetail(data);
+    WaitFor("Mode");
+    StepTime(2s);
+
+    hands.Tap(ScreenSpace::Size() / 2);
+    StepTime(1s);
+    EXPECT_EQ(Analytics().Count("card.flipped_to_back"), 1) << "a tap on the card turns the cards over";
+    Screenshot("collection/detail-flipped");
+
+    Swipe("Cards", Direction::Left);
+    StepTime(1s);
+    Swipe("Cards", Direction::Left);
+    StepTime(1s);
+    Tap(Term("NavMenu/COLLECTION"));
+    WaitUntilGone("Mode");
+    StepTime(1s);
+    ASSERT_EQ(closes.size(), 1u) << "the caller hears of the close once";
+    EXPECT_EQ(closes.front(), std::make_pair(1, 0)) << "two cards on from the second of three is the first";
+}
+
+TEST_F(CardDetail, TheSetLinkOpensTheCardsSetAndBackComesToTheCard) {
+    OpenFirstCard();
+    Tap("Mode");
+    WaitFor("InfoPage");
+    StepTime(1s);
+    const Ref<SceneObject> page = Find<SnapScrollView>("Cards")->CurrentCell()->Object();
+    hands.Tap(page->FindDescendant("SetLink"));
+    WaitFor(Term("Sets/VARIANTS"));
+    StepTime(1s);
+    EXPECT_FALSE(Analytics().Metadata("collectible.clicked_set_link").contains("N/A"));
+    Screenshot("collection/detail-set-link");
+
+    Tap(Term("NavMenu/COLLECTIBLE_DETAIL"));
+    WaitFor("Mode");
+    StepTime(2s);
+    Screenshot("collection/detail-back-from-set");
+    EXPECT_TRUE(Sees("InfoPage")) << "the screen comes back as it was left";
 }
 
 } // namespace

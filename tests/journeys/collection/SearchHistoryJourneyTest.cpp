@@ -93,5 +93,21 @@ TEST_F(CollectionSearchHistory, TheCopyButtonSavesTheShownTermAsAPinnedSearch) {
     EXPECT_TRUE(Analytics().Metadata("search.save_from_info.Clicked").contains("'term':'Anchors'"));
 }
 
+TEST_F(CollectionSearchHistory, TheSetListKeepsItsOwnSearches) {
+    LaunchSignedIn();
+    SearchHistory::AddTerm(Source::Collection, "Anchors", false);
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SetSearch");
+    StepTime(2s);
+    Type("SetSearch", "Horizon");
+    PressEnter();
+    StepTime(1s);
+    Tap("SetSearch");
+    WaitFor(Locator("SearchTerm").In("SetSearchHistory"));
+    EXPECT_EQ(TextOf(Locator("SearchTerm").In("SetSearchHistory")), "Horizon")
+        << "the collection's search stays apart";
+    Screenshot("sets/search-history");
+}
+
 } // namespace
 } // namespace Vexlin::Testing

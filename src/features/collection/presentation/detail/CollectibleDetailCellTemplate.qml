@@ -11,6 +11,15 @@ SnapScrollCell {
 
     Item { id: anchor; anchors.fill: parent }
 
+    // The 3D card hangs behind the carousel: a tap where it shows turns the cards over.
+    DesignButton {
+        objectName: "CardTap"
+        anchors.centerIn: parent
+        width: 640
+        height: 900
+        term: "Cards/FLIP_CARD"
+    }
+
     CollectibleDetailInfoView {
         infoAttach: infoContent
         forSaleColor: Theme.success
