@@ -69,9 +69,9 @@ int ItemsSelectionPopupController::ShowTabs() {
     if (!tabbed || !avatars || !tabbed->AvatarsData) {
         return 0;
     }
-    // One subscription, however often the popup is shown.
+    // The list already holds the starting avatars: the tab's own changes while it is set to them are not
+    // counted again. One subscription, however often the popup is shown.
     avatars->OnItemCountChanged.RemoveAll(this);
-    avatars->OnItemCountChanged.Add(this, &ItemsSelectionPopupController::OnAvatarCountChanged);
     StringMap<int> blocked;
     if (tabbed->AvatarsData->BlockedItems) {
         for (const QString& id : *tabbed->AvatarsData->BlockedItems) {
@@ -89,6 +89,7 @@ int ItemsSelectionPopupController::ShowTabs() {
     }
     avatars->SetBlockedItems(blocked);
     avatars->SetSelectedItems(selected);
+    avatars->OnItemCountChanged.Add(this, &ItemsSelectionPopupController::OnAvatarCountChanged);
     return 1;
 }
 
