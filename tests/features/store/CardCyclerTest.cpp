@@ -5,12 +5,16 @@
 namespace Vexlin::Testing {
 namespace {
 
-using CardCycler = Journey;
+struct CardCycler : Journey {
+    Ref<SceneObject> ShowCycler() {
+        return Show(
+            "Item { anchors.fill: parent; Backdrop {} CardCyclerTemplate { anchors.centerIn: parent } }");
+    }
+};
 
 TEST_F(CardCycler, TurnsThroughTheCardsWithAtMostThreeViewsAndWrapsAround) {
     LaunchSignedIn("DemoCollector");
-    const Ref<SceneObject> canvas = Show("Item { anchors.fill: parent; Backdrop {} "
-                                         "CardCyclerTemplate { anchors.centerIn: parent } }");
+    const Ref<SceneObject> canvas = ShowCycler();
     const Ref<Store::CardCyclerWidget> cycler = canvas->GetComponentInChildren<Store::CardCyclerWidget>();
     ASSERT_TRUE(cycler);
     QList<int> shown;
@@ -34,8 +38,7 @@ TEST_F(CardCycler, TurnsThroughTheCardsWithAtMostThreeViewsAndWrapsAround) {
 
 TEST_F(CardCycler, ATapOnTheShownCardOpensCardDetailOnTheCycledCardsAtThatCard) {
     LaunchSignedIn("DemoCollector");
-    const Ref<SceneObject> canvas = Show("Item { anchors.fill: parent; Backdrop {} "
-                                         "CardCyclerTemplate { anchors.centerIn: parent } }");
+    const Ref<SceneObject> canvas = ShowCycler();
     const Ref<Store::CardCyclerWidget> cycler = canvas->GetComponentInChildren<Store::CardCyclerWidget>();
     ASSERT_TRUE(cycler);
     Ref<Collectibles::CollectibleController> front;
