@@ -17,6 +17,12 @@ function(vexlin_module target folder)
     target_link_libraries(${target} PUBLIC vexlin_options)
     target_precompile_headers(${target} REUSE_FROM ${VEXLIN_PCH})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    if(folder IN_LIST VEXLIN_FUZZED_FOLDERS)
+        # What -fsanitize=fuzzer-no-link asks for, spelled out, since the shared precompiled header has no
+        # sanitizer of that name.
+        target_compile_options(${target} PRIVATE
+            -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+    endif()
 
     _vexlin_add_qml_types(${target} ${generated} "${declarations}")
     # AUTOMOC watches only the headers that it saw on its last run, so a new one has to make it run again.

@@ -41,6 +41,13 @@ if(VEXLIN_SANITIZE)
     target_link_options(vexlin_options INTERFACE ${sanitizers} -shared-libsan LINKER:-rpath,${sanitizer_folder})
 endif()
 
+# The folders whose code reads what comes from outside: the fuzz build gives them coverage for the fuzzer's
+# guidance. All else is built as for the tests, and so comes from the same compiler cache.
+if(VEXLIN_FUZZ)
+    set(VEXLIN_FUZZED_FOLDERS src/engine/records src/engine/text src/engine/typography src/core/config
+        src/core/json src/ui/navigation)
+endif()
+
 # Paths are made relative, and a precompiled header is known by its checksum file, so that checkouts share hits.
 find_program(CCACHE ccache)
 if(CCACHE)

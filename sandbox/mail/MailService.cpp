@@ -12,9 +12,10 @@ constexpr auto Claimed = "claimed";
 constexpr auto WelcomeMail = "mail-welcome";
 constexpr auto GiftMail = "mail-season-gift";
 constexpr auto RecapMail = "mail-weekly-recap";
+constexpr auto MilestoneMail = "mail-first-milestone";
 
-/// The mailings every edition shares: a welcome with the user's name, a gift with a pack and coins, and a
-/// recap whose numbers are the user's own.
+/// The mailings every edition shares: a welcome with the user's name, a gift with a pack and coins, a recap
+/// whose numbers are the user's own, and a milestone that unlocks two portraits and a trophy.
 void SeedMailDefinitions(Call& call) {
     Collection definitions = call.Store("mail_definitions");
     definitions.Put(Record({{"id", WelcomeMail},
@@ -33,6 +34,17 @@ void SeedMailDefinitions(Call& call) {
                 {"recipient_cohorts", Array{"active"}},
                 {"send_at", "2026-12-01T09:00:00Z"},
                 {"redeemable", Record({{"coins", 500}, {"packs", Record({{"pack-elite", 1}})}})}}));
+    definitions.Put(
+        Record({{"id", MilestoneMail},
+                {"title", "Your first milestone"},
+                {"message", "Well played, {username}. Two new portraits and a trophy are waiting for you."},
+                {"status", "active"},
+                {"recipient_option", "cohort"},
+                {"recipient_cohorts", Array{"active"}},
+                {"send_at", "2026-12-10T09:00:00Z"},
+                {"redeemable", Record({{"customization_unlocks",
+                                        Record({{"avatar", Array{"avatar-player-2", "avatar-player-3"}}})},
+                                       {"trophies", Array{"trophy-rising-star"}}})}}));
     definitions.Put(Record({{"id", RecapMail},
                             {"title", "Your week in cards"},
                             {"message", "You added {weekly_cards} cards this week and hold {coins} coins."},
@@ -58,7 +70,7 @@ void SendWelcome(Call& call, const QString& profileId) {
     Send(call, profileId, WelcomeMail, Unread, 0);
 }
 
-/// The demo collector has one mail of each kind, one of them read, and two packs still to open.
+/// The demo collector has one mail of each kind, two of them read, and two packs still to open.
 void SeedDemoMail(Call& call) {
     const QString demo = DemoProfileId(call);
     // The welcome came with the profile; the demo collector has read it long ago.
@@ -75,6 +87,8 @@ void SeedDemoMail(Call& call) {
     }
     Send(call, demo, GiftMail, Unread, 2);
     Send(call, demo, RecapMail, Unread, 0, Record({{"weekly_cards", "18"}}));
+    // Read when it came, and not claimed yet.
+    Send(call, demo, MilestoneMail, Opened, 5);
     Grant(call, demo, Record({{"packs", Record({{"pack-premier", 2}})}}));
 }
 

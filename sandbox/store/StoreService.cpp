@@ -152,25 +152,61 @@ Array CurrencyCategories() {
     return categories;
 }
 
-/// The direct-purchase product: one pack in three tiers side by side.
-Object DirectPurchaseProduct(const Catalogue& catalogue, const QDateTime& now) {
+/// The direct-purchase products: one pack in three tiers side by side, and a vault of coins in two sizes
+/// that each may be bought only so often.
+Array DirectPurchaseProducts(const Catalogue& catalogue, const QDateTime& now) {
     const Pack& pack = *std::next(catalogue.packs.begin());
     Array tiers;
-    tiers.push_back(
-        Item("item-dpm-standard", Packs(pack.id, 1), Cost("coins", 300), {{"dpm_label", "STANDARD"}}));
-    tiers.push_back(Item("item-dpm-super", Packs(pack.id, 3), Cost("coins", 800), {{"dpm_label", "SUPER"}}));
+    tiers.push_back(Item("item-dpm-standard", Packs(pack.id, 1), Cost("coins", 300),
+                         {{"dpm_enabled", true},
+                          {"dpm_label", "STANDARD"},
+                          {"flavor_text", "One pack to see what the set is made of."}}));
+    tiers.push_back(Item("item-dpm-super", Packs(pack.id, 3), Cost("coins", 800),
+                         {{"dpm_enabled", true},
+                          {"dpm_label", "SUPER"},
+                          {"tag", "POPULAR"},
+                          {"flavor_text", "Three packs for the price of two and a half."}}));
     tiers.push_back(Item("item-dpm-premium", Packs(pack.id, 6), Cost("gems", 12),
-                         {{"dpm_label", "PREMIUM"}, {"priority", true}}));
-    return Record({{"id", "product-dpm-" + pack.id},
-                   {"name", pack.name + " spotlight"},
-                   {"des", pack.description},
-                   {"img", pack.id},
-                   {"header_image", "header-dpm-" + pack.id},
-                   {"sort_order", 1},
-                   {"release_at", now.addDays(-1)},
-                   {"dpm_enabled", true},
-                   {"displaying_in_dpm", true},
-                   {"store_items", tiers}});
+                         {{"dpm_enabled", true},
+                          {"dpm_label", "PREMIUM"},
+                          {"priority", true},
+                          {"tag", "BEST_VALUE"},
+                          {"flavor_text", "Six packs: enough to finish a page of the binder."}}));
+    Array vault;
+    vault.push_back(Item("item-vault-small", Record({{"coins", 500}}), Cost("gems", 3),
+                         {{"dpm_enabled", true},
+                          {"custom_label", "Small vault"},
+                          {"custom_color", "#5FDB8F"},
+                          {"purchase_limit", 3},
+                          {"flavor_text", "A handful of coins for the next pack."}}));
+    vault.push_back(Item("item-vault-large", Record({{"coins", 2000}}), Cost("gems", 10),
+                         {{"dpm_enabled", true},
+                          {"custom_label", "Large vault"},
+                          {"custom_color", "#C38EFF"},
+                          {"purchase_limit", 1},
+                          {"flavor_text", "Coins enough for a week of packs, once."}}));
+    Array products;
+    products.push_back(Record({{"id", "product-dpm-" + pack.id},
+                               {"name", pack.name + " spotlight"},
+                               {"des", pack.description},
+                               {"img", pack.id},
+                               {"header_image", "header-dpm-" + pack.id},
+                               {"sort_order", 1},
+                               {"release_at", now.addDays(-1)},
+                               {"dpm_enabled", true},
+                               {"displaying_in_dpm", true},
+                               {"store_items", tiers}}));
+    products.push_back(Record({{"id", "product-dpm-coin-vault"},
+                               {"name", "Coin vault"},
+                               {"des", "Coins at a better rate, a few times only."},
+                               {"img", "coins-1200"},
+                               {"header_image", "header-weekend"},
+                               {"sort_order", 2},
+                               {"release_at", now.addDays(-2)},
+                               {"dpm_enabled", true},
+                               {"displaying_in_dpm", true},
+                               {"store_items", vault}}));
+    return products;
 }
 
 void SeedStore(Call& call) {
@@ -189,8 +225,7 @@ void SeedStore(Call& call) {
         categories.Put(std::move(record));
     }
     call.Store("showcases")
-        .Put(Record(
-            {{"id", call.app}, {"products", Array{DirectPurchaseProduct(call.world.catalogue, now)}}}));
+        .Put(Record({{"id", call.app}, {"products", DirectPurchaseProducts(call.world.catalogue, now)}}));
     const auto code = [&](const QString& id, double price) {
         call.Store("iaps").Put(
             Record({{"id", call.app + '/' + id}, {"app", call.app}, {"code", id}, {"price", price}}));

@@ -430,11 +430,18 @@ Routine InspectModeManager::Transition(float time, TransitionType type) {
     start.fov = sceneCamera->FieldOfView();
     start.rotationX = horizontal ? horizontal->LocalRotation() : Quaternion::Identity();
     start.rotationY = vertical ? vertical->LocalRotation() : Quaternion::Identity();
-    const TransitionEnds target = FrameTarget(type, start);
+    TransitionEnds target = FrameTarget(type, start);
+    float framedAspect = sceneCamera->Aspect();
 
     if (transitionTime > 0) {
         float timeRemaining = time;
         while (timeRemaining > 0) {
+            // The screen may still be making room for the card (its bars slide away as inspect mode opens):
+            // the framing follows the camera's picture as it changes shape.
+            if (sceneCamera->Aspect() != framedAspect) {
+                framedAspect = sceneCamera->Aspect();
+                target = FrameTarget(type, start);
+            }
             RefreshTransition((time - timeRemaining) / time, start, target);
             co_await NextFrame();
             timeRemaining -= Clock::DeltaTime();

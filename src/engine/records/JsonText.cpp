@@ -24,7 +24,7 @@ public:
     static constexpr std::size_t max_key_size = max_object_size;
     static constexpr std::size_t max_string_size = max_object_size;
 
-    Value Result() const { return stack.back(); }
+    Value Result() { return std::move(stack.back()); }
 
     bool on_document_begin(json::error_code&) { return true; }
     bool on_document_end(json::error_code&) { return true; }
@@ -57,11 +57,12 @@ public:
     }
 
     bool on_object_end(std::size_t count, json::error_code&) {
-        const ValueList keysAndValues = Pop(static_cast<qsizetype>(count) * 2);
+        const auto first = stack.size() - static_cast<qsizetype>(count) * 2;
         ValueMap map;
-        for (qsizetype at = 0; at < keysAndValues.size(); at += 2) {
-            map.Set(keysAndValues[at].ToString(), keysAndValues[at + 1]);
+        for (qsizetype at = first; at < stack.size(); at += 2) {
+            map.Set(stack[at].ToString(), std::move(stack[at + 1]));
         }
+        stack.resize(first);
         return Push(std::move(map));
     }
 
@@ -71,7 +72,11 @@ private:
         return true;
     }
 
+    /// Most texts come in one piece, which needs no gathering first.
     QString Text(json::string_view last) {
+        if (pending.empty()) {
+            return QString::fromUtf8(last.data(), static_cast<qsizetype>(last.size()));
+        }
         Collect(last);
         return QString::fromStdString(pending);
     }
@@ -83,7 +88,9 @@ private:
     }
 
     ValueList Pop(qsizetype count) {
-        ValueList items(stack.cend() - count, stack.cend());
+        ValueList items;
+        items.reserve(count);
+        std::move(stack.end() - count, stack.end(), std::back_inserter(items));
         stack.resize(stack.size() - count);
         return items;
     }

@@ -21,7 +21,10 @@ RichText RichText::Truncated(int length, const QString& ending) const {
     while (cut.spans.size() > 1 && cut.spans.last().start >= length) {
         cut.spans.removeLast();
     }
-    if (!cut.spans.isEmpty()) {
+    if (cut.spans.isEmpty()) {
+        // Markup of tags alone has no characters, and so no span for the ending to take its style from.
+        cut.spans.append({.length = int(cut.text.size())});
+    } else {
         cut.spans.last().length = int(cut.text.size()) - cut.spans.last().start;
     }
     return cut;

@@ -195,6 +195,23 @@ void DirectorSetSequence::AttemptToAddKeys(const SetKeys& newKeys,
     }
 }
 
+bool DirectorSetSequence::PlayDirector(const QString& groupKey, const QString& setKey, float startTime,
+                                       std::function<void()> completed,
+                                       const QList<DirectorTimelineEventCallback>& events) {
+    const Ref<DirectorSet> set = GetDirectorSet(groupKey, setKey);
+    if (!set) {
+        return false;
+    }
+    set->Play(startTime, std::move(completed), events);
+    return true;
+}
+
+void DirectorSetSequence::StopDirector(const QString& groupKey, const QString& setKey) {
+    if (const Ref<DirectorSet> set = GetDirectorSet(groupKey, setKey)) {
+        set->Stop();
+    }
+}
+
 Ref<DirectorSetSequenceGroupMap> DirectorSetSequence::GroupMap() const {
     return groupMap;
 }

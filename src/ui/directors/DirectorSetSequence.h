@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/records/OrderedMap.h"
+#include "ui/directors/DirectorTimelineEvent.h"
 
 #include <functional>
 
@@ -80,6 +81,13 @@ public:
 protected:
     /// For each view taken from a template, before the rest of the template is destroyed.
     virtual void ViewAdded(const Ref<SceneObject>& view, const QString& groupKey, const QString& setKey) {}
+
+    /// Plays one set of a group from `startTime`; false when the group has no set of that key.
+    bool PlayDirector(const QString& groupKey, const QString& setKey, float startTime = 0,
+                      std::function<void()> completed = {},
+                      const QList<DirectorTimelineEventCallback>& events = {});
+    /// Stops one set of a group, where the group has it.
+    void StopDirector(const QString& groupKey, const QString& setKey);
 
     /// For the subclasses; the base never calls it.
     std::function<void()> onIterate;

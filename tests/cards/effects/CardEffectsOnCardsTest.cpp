@@ -1,14 +1,9 @@
 #include "cards/collectibles/CardPorts.h"
-#include "cards/collectibles/CollectibleManager.h"
 #include "cards/effects/vfx/CollectibleVfx.h"
 #include "cards/views/CollectibleFactory.h"
 #include "cards/views/MainCollectibleView.h"
-#include "core/assets/TextureManager.h"
-#include "core/images/DiskCacheManager.h"
-#include "core/images/MemoryCacheManager.h"
-#include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/particles/ParticleSystem.h"
-#include "tests/core/session/SessionTest.h"
+#include "tests/cards/CatalogueCardTest.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -16,17 +11,9 @@ namespace {
 using namespace Collectibles;
 
 /// The sandbox's cards with the effects their parallels bring, shown flat and in space.
-class CardEffectsOnCardsTest : public ServerTest {
+class CardEffectsOnCardsTest : public CatalogueCardTest {
 protected:
     CardEffectsOnCardsTest() {
-        SessionPorts::Popups = around;
-        CardPorts::CurrentProfileId = [this] { return profileId; };
-        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
-        EXPECT_TRUE(Await(manager->StartupAsync()));
-        Await(MemoryCacheManager::Create()->StartupAsync());
-        Await(DiskCacheManager::Create()->StartupAsync());
-        Await(TextureManager::Create()->StartupAsync());
-        ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
             CollectibleVfxFactoryTemplate {}
@@ -42,8 +29,6 @@ protected:
         })");
         StepFrames();
     }
-
-    ~CardEffectsOnCardsTest() override { CardPorts::CurrentProfileId = nullptr; }
 
     /// The first card of the catalogue of the parallel.
     CollectibleModelPtr CardOf(const QString& parallelId) {
@@ -73,9 +58,6 @@ protected:
                                                    : QList<Ref<CollectibleVfx>>{};
     }
 
-    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
-    QString profileId = SignInAs();
-    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
     Ref<SceneObject> root;
     Ref<CollectibleController> card;
 };

@@ -1,14 +1,9 @@
 #include "cards/collectibles/CardPorts.h"
-#include "cards/collectibles/CollectibleManager.h"
 #include "cards/effects/celebration/CelebrationFxView.h"
 #include "cards/effects/creation/VfxController.h"
 #include "cards/effects/vfx/VfxView.h"
-#include "core/assets/TextureManager.h"
-#include "core/images/DiskCacheManager.h"
-#include "core/images/MemoryCacheManager.h"
-#include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/records/Json.h"
-#include "tests/core/session/SessionTest.h"
+#include "tests/cards/CatalogueCardTest.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -16,17 +11,9 @@ namespace {
 using namespace Collectibles;
 
 /// The sandbox's effect definitions on one flat card face, as the app's card views show them.
-class EffectCatalogueTest : public ServerTest {
+class EffectCatalogueTest : public CatalogueCardTest {
 protected:
     EffectCatalogueTest() {
-        SessionPorts::Popups = around;
-        CardPorts::CurrentProfileId = [this] { return profileId; };
-        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
-        EXPECT_TRUE(Await(manager->StartupAsync()));
-        Await(MemoryCacheManager::Create()->StartupAsync());
-        Await(DiskCacheManager::Create()->StartupAsync());
-        Await(TextureManager::Create()->StartupAsync());
-        ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleVfxFactoryTemplate {}
             CelebrationFxFactoryTemplate {}
@@ -49,8 +36,6 @@ protected:
         StepFrames();
     }
 
-    ~EffectCatalogueTest() override { CardPorts::CurrentProfileId = nullptr; }
-
     static CollectibleModelPtr CardWith(const QString& definitionId, const QString& mask) {
         const QString json = QString(R"({"id": "c1", "options": {"vfx_channels": [{"channel": 0, "vfx_data": [
             {"id": "%1", "mask": {"primary": "%2"}}]}]}})")
@@ -62,9 +47,6 @@ protected:
 
     Ref<VfxViewData> Places() const { return root->FindDescendant("Face")->GetComponent<VfxViewData>(); }
 
-    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
-    QString profileId = SignInAs();
-    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
     Ref<SceneObject> root;
     ICollectibleVfxHandler handler;
 };

@@ -1,18 +1,13 @@
 #include "cards/collectibles/CardPorts.h"
-#include "cards/collectibles/CollectibleManager.h"
 #include "cards/collectibles/CollectibleService.h"
 #include "cards/grids/CollectibleSlotView.h"
 #include "cards/grids/FilteredPagedRemovableCollectibles.h"
 #include "cards/grids/PagedRemovableCollectiblesController.h"
 #include "cards/grids/RemovableCollectiblesViews.h"
 #include "cards/views/CollectibleFactory.h"
-#include "core/assets/TextureManager.h"
-#include "core/images/DiskCacheManager.h"
-#include "core/images/MemoryCacheManager.h"
-#include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
-#include "tests/core/session/SessionTest.h"
+#include "tests/cards/CatalogueCardTest.h"
 #include "ui/scrolltools/PullRefreshPanel.h"
 #include "ui/sortfilter/SortFilterPopups.h"
 #include "ui/widgets/search/Searchbar.h"
@@ -26,17 +21,9 @@ using namespace Collectibles;
 constexpr auto Find = CollectibleService::BinderFindEndpoint;
 
 /// The removable card grid of the app, on the sandbox's catalogue and the demo collector's profile.
-class CardGridTest : public ServerTest {
+class CardGridTest : public CatalogueCardTest {
 protected:
     CardGridTest() {
-        SessionPorts::Popups = around;
-        CardPorts::CurrentProfileId = [this] { return profileId; };
-        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
-        EXPECT_TRUE(Await(manager->StartupAsync()));
-        Await(MemoryCacheManager::Create()->StartupAsync());
-        Await(DiskCacheManager::Create()->StartupAsync());
-        Await(TextureManager::Create()->StartupAsync());
-        ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
             CollectibleVfxFactoryTemplate {}
@@ -46,8 +33,6 @@ protected:
         StepFrames();
         grid = root->FindDescendant("Cards")->GetComponent<PagedRemovableCollectiblesController>();
     }
-
-    ~CardGridTest() override { CardPorts::CurrentProfileId = nullptr; }
 
     static QStringList Ids(int count) {
         QStringList ids;
@@ -87,9 +72,6 @@ protected:
         return laidOut;
     }
 
-    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
-    QString profileId = SignInAs();
-    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
     Ref<SceneObject> root;
     Ref<PagedRemovableCollectiblesController> grid;
 };

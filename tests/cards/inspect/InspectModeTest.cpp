@@ -10,6 +10,8 @@
 #include "ui/layout/layered/MaskedPhysicsRaycaster.h"
 #include "ui/navigation/BackButtonManager.h"
 
+#include <QQmlProperty>
+
 namespace Vexlin::InspectMode {
 namespace {
 
@@ -122,6 +124,21 @@ TEST_F(InspectModeTest, TheBackKeyClosesInspectionAndThenGoesToTheScreenAgain) {
     StepFrames(2);
     EXPECT_EQ(screen.presses, 1);
     BackButtonManager::RemoveHandler(&screen, &Screen::OnBack);
+}
+
+TEST_F(InspectModeTest, TheFramingFollowsAViewThatChangesShapeWhileInspectModeOpens) {
+    Open(cardA);
+    StepTime(0.1s);
+    // The screen's bars slide away as inspect mode opens, and the picture grows taller.
+    QQmlProperty::write(Named("Table")->Item(), "anchors.topMargin", ScreenSpace::Height() * 0.2);
+    StepTime(0.5s);
+    ASSERT_FALSE(manager->IsTransitioning());
+    const auto [low, high] = CardOnScreen();
+    EXPECT_GT(low.x, 0.05F);
+    EXPECT_LT(high.x, 0.95F);
+    EXPECT_GT(low.y, 0.1F);
+    EXPECT_LT(high.y, 0.9F);
+    EXPECT_TRUE(std::abs(low.y - 0.15F) < 0.02F || std::abs(low.x - 0.06F) < 0.02F) << low.x << ", " << low.y;
 }
 
 TEST_F(InspectModeTest, DraggingSpinsAndTiltsNoFurtherThanTheLimit) {

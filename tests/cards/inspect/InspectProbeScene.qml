@@ -3,7 +3,7 @@ import Vexlin
 
 // A screen's 3D scene with one card in it, for inspect mode to take over.
 Canvas {
-    Rectangle { id: table; anchors.fill: parent; color: "#101828" }
+    Rectangle { id: table; objectName: "Table"; anchors.fill: parent; color: "#101828" }
 
     SpaceObject {
         id: eye

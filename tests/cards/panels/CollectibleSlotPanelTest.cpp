@@ -1,14 +1,9 @@
 #include "cards/panels/CollectibleSlotPanel.h"
 #include "cards/collectibles/CardPorts.h"
-#include "cards/collectibles/CollectibleManager.h"
 #include "cards/panels/CollectiblePanel.h"
-#include "core/assets/TextureManager.h"
-#include "core/images/DiskCacheManager.h"
-#include "core/images/MemoryCacheManager.h"
-#include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
-#include "tests/core/session/SessionTest.h"
+#include "tests/cards/CatalogueCardTest.h"
 #include "tests/support/engine/Hands.h"
 
 namespace Vexlin::Testing {
@@ -17,17 +12,9 @@ namespace {
 using namespace Collectibles;
 
 /// The slots of one side of a trade, and a titled card panel, with the sandbox's cards.
-class CollectibleSlotPanelTest : public ServerTest {
+class CollectibleSlotPanelTest : public CatalogueCardTest {
 protected:
     CollectibleSlotPanelTest() {
-        SessionPorts::Popups = around;
-        CardPorts::CurrentProfileId = [this] { return profileId; };
-        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
-        EXPECT_TRUE(Await(manager->StartupAsync()));
-        Await(MemoryCacheManager::Create()->StartupAsync());
-        Await(DiskCacheManager::Create()->StartupAsync());
-        Await(TextureManager::Create()->StartupAsync());
-        ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
             Backdrop {}
@@ -39,8 +26,6 @@ protected:
         panel->OnCollectible.Add(root.Get(), [this](int index) { cardTaps.append(index); });
         panel->OnSlotViewChanged.Add(root.Get(), [this](QString key) { layouts.append(key); });
     }
-
-    ~CollectibleSlotPanelTest() override { CardPorts::CurrentProfileId = nullptr; }
 
     CollectibleModelPtr Card(const QString& id) {
         const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync({id}, {}));
@@ -67,9 +52,6 @@ protected:
         return shown;
     }
 
-    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
-    QString profileId = SignInAs();
-    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
     Ref<SceneObject> root;
     Ref<CollectibleSlotPanel> panel;
     Hands hands{*this};

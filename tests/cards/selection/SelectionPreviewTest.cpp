@@ -1,14 +1,9 @@
 #include "cards/collectibles/CardPorts.h"
-#include "cards/collectibles/CollectibleManager.h"
 #include "cards/grids/PagedRemovableCollectiblesController.h"
 #include "cards/selection/CollectiblesSelectionPreviewController.h"
-#include "core/assets/TextureManager.h"
-#include "core/images/DiskCacheManager.h"
-#include "core/images/MemoryCacheManager.h"
 #include "core/prefs/AppSettings.h"
-#include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/controls/Button.h"
-#include "tests/core/session/SessionTest.h"
+#include "tests/cards/CatalogueCardTest.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -16,20 +11,9 @@ namespace {
 using namespace Collectibles;
 
 /// The preview of picked cards over the app's removable card list, with the sandbox's cards.
-class SelectionPreviewTest : public ServerTest {
+class SelectionPreviewTest : public CatalogueCardTest {
 protected:
-    SelectionPreviewTest() {
-        SessionPorts::Popups = around;
-        CardPorts::CurrentProfileId = [this] { return profileId; };
-        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
-        EXPECT_TRUE(Await(manager->StartupAsync()));
-        Await(MemoryCacheManager::Create()->StartupAsync());
-        Await(DiskCacheManager::Create()->StartupAsync());
-        Await(TextureManager::Create()->StartupAsync());
-        ShowWindow();
-    }
-
-    ~SelectionPreviewTest() override { CardPorts::CurrentProfileId = nullptr; }
+    SelectionPreviewTest() {}
 
     Ref<CollectiblesSelectionPreviewController> Preview() {
         if (root) {
@@ -59,9 +43,6 @@ protected:
         return models;
     }
 
-    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
-    QString profileId = SignInAs();
-    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
     Ref<SceneObject> root;
 };
 

@@ -1,19 +1,13 @@
-#include "cards/collectibles/CardPorts.h"
-#include "cards/collectibles/CollectibleManager.h"
 #include "cards/views/CollectibleTypeOverlay.h"
 #include "cards/views/TwoSidedUICollectibleView.h"
-#include "core/assets/TextureManager.h"
-#include "core/images/DiskCacheManager.h"
-#include "core/images/MemoryCacheManager.h"
-#include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Graphic.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
 #include "engine/typography/TextItem.h"
+#include "tests/cards/CatalogueCardTest.h"
 #include "tests/cards/views/CardProbes.h"
-#include "tests/core/session/SessionTest.h"
 #include "tests/support/engine/Hands.h"
 
 namespace Vexlin::Testing {
@@ -24,17 +18,9 @@ using DisplayableItems::DisplayableItemAction;
 using DisplayableItems::DisplayableItemActionParams;
 
 /// Cards of the sandbox's catalogue shown through the card family, as the app's screens show them.
-class CollectibleViewTest : public ServerTest {
+class CollectibleViewTest : public CatalogueCardTest {
 protected:
     CollectibleViewTest() {
-        SessionPorts::Popups = around;
-        CardPorts::CurrentProfileId = [this] { return profileId; };
-        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
-        EXPECT_TRUE(Await(manager->StartupAsync()));
-        Await(MemoryCacheManager::Create()->StartupAsync());
-        Await(DiskCacheManager::Create()->StartupAsync());
-        Await(TextureManager::Create()->StartupAsync());
-        ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
             CollectibleVfxFactoryTemplate {}
@@ -43,13 +29,6 @@ protected:
         })");
         StepFrames();
         factory = CollectibleFactory::Instance();
-    }
-
-    ~CollectibleViewTest() override { CardPorts::CurrentProfileId = nullptr; }
-
-    CollectibleModelPtr Card(const QString& id) {
-        const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync({id}, {}));
-        return cards && cards->Contains(id) ? cards->At(id) : nullptr;
     }
 
     static CollectibleCreationDataPtr Turning(bool showNotOwned = false) {
@@ -71,9 +50,6 @@ protected:
         return RectTransform::Of(attach)->LocalEulerAngles().y;
     }
 
-    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
-    QString profileId = SignInAs();
-    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
     Ref<SceneObject> root;
     Ref<CollectibleFactory> factory;
 };

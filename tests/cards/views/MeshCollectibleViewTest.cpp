@@ -1,6 +1,4 @@
 #include "cards/inspect/MeshCollectibleView.h"
-#include "cards/collectibles/CardPorts.h"
-#include "cards/collectibles/CollectibleManager.h"
 #include "cards/effects/creation/VfxController.h"
 #include "cards/inspect/InspectModeManager.h"
 #include "cards/views/LayeredTwoSidedUICollectibleView.h"
@@ -9,13 +7,9 @@
 #include "cards/views/mesh/CardMeshDisplayView.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "cards/views/mesh/LayeredCardMeshCollectibleView.h"
-#include "core/assets/TextureManager.h"
 #include "core/caching/VideoCache.h"
-#include "core/images/DiskCacheManager.h"
-#include "core/images/MemoryCacheManager.h"
 #include "core/motion/GyroscopeManager.h"
 #include "core/prefs/AppSettings.h"
-#include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/events/ScopeGuard.h"
 #include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Scenes.h"
@@ -23,7 +17,7 @@
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
 #include "engine/space/Transform.h"
-#include "tests/core/session/SessionTest.h"
+#include "tests/cards/CatalogueCardTest.h"
 #include "tests/support/engine/Hands.h"
 #include "ui/video/VideoPanel.h"
 
@@ -35,17 +29,9 @@ using DisplayableItems::DisplayableItemAction;
 using DisplayableItems::DisplayableItemActionParams;
 
 /// Cards of the sandbox's catalogue built as 3D cards, in a small scene with a camera of its own.
-class MeshCollectibleViewTest : public ServerTest {
+class MeshCollectibleViewTest : public CatalogueCardTest {
 protected:
     MeshCollectibleViewTest() {
-        SessionPorts::Popups = around;
-        CardPorts::CurrentProfileId = [this] { return profileId; };
-        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
-        EXPECT_TRUE(Await(manager->StartupAsync()));
-        Await(MemoryCacheManager::Create()->StartupAsync());
-        Await(DiskCacheManager::Create()->StartupAsync());
-        Await(TextureManager::Create()->StartupAsync());
-        ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
             CollectibleVfxFactoryTemplate {}
@@ -61,13 +47,6 @@ protected:
         })");
         StepFrames();
         factory = CollectibleFactory::Instance();
-    }
-
-    ~MeshCollectibleViewTest() override { CardPorts::CurrentProfileId = nullptr; }
-
-    CollectibleModelPtr Card(const QString& id) {
-        const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync({id}, {}));
-        return cards && cards->Contains(id) ? cards->At(id) : nullptr;
     }
 
     Ref<BasicCardMeshCollectibleView> Show(const QString& id) {
@@ -135,9 +114,6 @@ protected:
         return Transform::Of(view->HorizontalRotationRoot());
     }
 
-    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
-    QString profileId = SignInAs();
-    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
     Ref<SceneObject> root;
     Ref<CollectibleFactory> factory;
     Ref<CollectibleController> card;

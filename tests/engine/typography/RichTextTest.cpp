@@ -57,5 +57,25 @@ TEST(RichText, EscapedTextNeitherOpensNorClosesATag) {
     }
 }
 
+TEST(RichText, ATruncatedTextIsCoveredByItsSpans) {
+    struct Case {
+        QString markup;
+        int length;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"<b>abc</b>def", 4, "abcd..."},
+        {"abc", 10, "abc..."},
+        {"<b></b>", 3, "..."},
+    };
+    for (const auto& [markup, length, shown] : cases) {
+        const RichText cut = RichText::Parse(markup).Truncated(length, "...");
+        EXPECT_EQ(cut.text, shown);
+        ASSERT_FALSE(cut.spans.isEmpty()) << markup.toStdString();
+        EXPECT_EQ(cut.spans.first().start, 0);
+        EXPECT_EQ(cut.spans.last().End(), cut.text.size()) << markup.toStdString();
+    }
+}
+
 } // namespace
 } // namespace Vexlin

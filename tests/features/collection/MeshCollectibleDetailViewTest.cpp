@@ -1,16 +1,10 @@
 #include "features/collection/presentation/detail/MeshCollectibleDetailView.h"
-#include "cards/collectibles/CardPorts.h"
-#include "cards/collectibles/CollectibleManager.h"
 #include "cards/views/MainCollectibleView.h"
-#include "core/assets/TextureManager.h"
-#include "core/images/DiskCacheManager.h"
-#include "core/images/MemoryCacheManager.h"
-#include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
 #include "features/collection/presentation/CollectionHelper.h"
 #include "features/collection/presentation/detail/CollectibleDetailController.h"
-#include "tests/core/session/SessionTest.h"
+#include "tests/cards/CatalogueCardTest.h"
 #include "ui/scroll/SnapScrollCell.h"
 
 namespace Vexlin::Testing {
@@ -23,22 +17,14 @@ using CollectibleDetail::SubDetailUpdateState;
 
 /// The card detail screen's 3D stage with three real cards, driven as the screen drives it: a carousel cell
 /// and a rig point for each card, and the updates of scrolling, selection and the theater view.
-class MeshCollectibleDetailViewTest : public ServerTest {
+class MeshCollectibleDetailViewTest : public CatalogueCardTest {
 protected:
     MeshCollectibleDetailViewTest() {
-        SessionPorts::Popups = around;
-        CardPorts::CurrentProfileId = [this] { return profileId; };
-        NorkaPlayerPrefs::p_ProfileId.SetValue(profileId);
-        EXPECT_TRUE(Await(manager->StartupAsync()));
-        Await(MemoryCacheManager::Create()->StartupAsync());
-        Await(DiskCacheManager::Create()->StartupAsync());
-        Await(TextureManager::Create()->StartupAsync());
-        ShowWindow();
         root = Instantiate(R"(Canvas {
             CollectibleFactoryTemplate {}
             CollectibleVfxFactoryTemplate {}
             Rectangle { anchors.fill: parent; color: "#101828" }
-            MeshCollectibleDetailStage { id: stage }
+            MeshCollectibleDetailStageTemplate { id: stage }
             Item { objectName: "Cells" }
         })");
         StepFrames();
@@ -63,8 +49,6 @@ protected:
         attachPoints->insert(SubDetailData::INDEX_CURRENT, points[1]);
         attachPoints->insert(SubDetailData::INDEX_NEXT, points[2]);
     }
-
-    ~MeshCollectibleDetailViewTest() override { CardPorts::CurrentProfileId = nullptr; }
 
     void CreateCard(int index) {
         stage->CreateCollectible(&helper, cells[index], points[index], index, {}, {});
@@ -116,9 +100,6 @@ protected:
 
     Vector3 EyePosition() const { return LocalPosition(stage->SceneCamera()); }
 
-    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
-    QString profileId = SignInAs();
-    SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
     Collection::CollectionHelper helper;
     Ref<SceneObject> root;
     Ref<MeshCollectibleDetailView> stage;

@@ -38,9 +38,9 @@ protected:
 TEST_F(MailManagerTest, TheMailboxCountsItsMailsAndOneEntryForTheUnopenedPacks) {
     const auto mails = Await(manager->GetMailItemsFromServer(true));
     ASSERT_TRUE(mails);
-    EXPECT_EQ(mails->size(), 3);
+    EXPECT_EQ(mails->size(), 4);
     EXPECT_EQ(manager->GetLimboItems().size(), 2);
-    EXPECT_EQ(manager->GetTotalCount(), 4);
+    EXPECT_EQ(manager->GetTotalCount(), 5);
     EXPECT_EQ(manager->CountUnreadItems(), 3);
 
     EXPECT_EQ(Await(manager->GetUnreadMailCount(false)), 3);
@@ -50,7 +50,7 @@ TEST_F(MailManagerTest, TheMailboxCountsItsMailsAndOneEntryForTheUnopenedPacks) 
 
     sandbox.FailNext(MailService::FIND_AVAILABLE_ENDPOINT);
     EXPECT_FALSE(Await(manager->GetMailItemsFromServer(true)));
-    EXPECT_EQ(manager->GetTotalCount(), 4);
+    EXPECT_EQ(manager->GetTotalCount(), 5);
 }
 
 TEST_F(MailManagerTest, TheBadgeCountsUnreadMailAndOneForAnyPacksWhicheverAnswerCame) {
@@ -90,9 +90,9 @@ TEST_F(MailManagerTest, OpeningMarksTheMailReadAndDeletingRemovesItFirst) {
 
     Await(manager->DeleteItem(recap));
     EXPECT_EQ(sandbox.Requests(MailService::REMOVE_ENDPOINT).size(), removes + 1);
-    EXPECT_EQ(manager->GetMailItems().size(), 2);
+    EXPECT_EQ(manager->GetMailItems().size(), 3);
     Await(manager->GetMailItemsFromServer(true));
-    EXPECT_EQ(manager->GetMailItems().size(), 2);
+    EXPECT_EQ(manager->GetMailItems().size(), 3);
 }
 
 TEST_F(MailManagerTest, AClaimDeliversTheGiftAndARefusedOneKeepsTheMail) {
@@ -104,7 +104,7 @@ TEST_F(MailManagerTest, AClaimDeliversTheGiftAndARefusedOneKeepsTheMail) {
 
     sandbox.FailNext(MailService::CLAIM_ENDPOINT);
     EXPECT_FALSE(Await(manager->ClaimMailAsync(gift)));
-    EXPECT_EQ(manager->GetMailItems().size(), 3);
+    EXPECT_EQ(manager->GetMailItems().size(), 4);
 
     const auto outcome = Await(manager->ClaimMailAsync(gift));
     ASSERT_TRUE(outcome);
@@ -112,9 +112,9 @@ TEST_F(MailManagerTest, AClaimDeliversTheGiftAndARefusedOneKeepsTheMail) {
     EXPECT_EQ(profiles->CurrentProfile()->Coins(), coins + 500);
     EXPECT_EQ(sandbox.Requests("packs://pack_instances/open").size(), 1u);
     manager->OnMailClaimed(gift);
-    EXPECT_EQ(manager->GetMailItems().size(), 2);
+    EXPECT_EQ(manager->GetMailItems().size(), 3);
     Await(manager->GetMailItemsFromServer(true));
-    EXPECT_EQ(manager->GetMailItems().size(), 2);
+    EXPECT_EQ(manager->GetMailItems().size(), 3);
 }
 
 TEST_F(MailManagerTest, TokensTakeTheUsersValuesAndUnknownOnesStayAsWritten) {

@@ -37,6 +37,8 @@ TEST_F(CardDetailStage, TheTheaterButtonInspectsTheCardUntilTheUserLeaves) {
     WaitFor("Mode");
     StepTime(1s);
     Screenshot("collection/detail-after-inspect");
+    EXPECT_EQ(Analytics().Count("card.flipped_to_back"), 0)
+        << "turning the card in inspect mode is not a tap";
     Swipe("Cards", Direction::Left);
     StepTime(2s);
     Screenshot("collection/detail-3d-next");

@@ -1,4 +1,7 @@
 #include "cards/collectibles/CollectibleService.h"
+#include "engine/geometry/ScreenSpace.h"
+#include "features/collection/presentation/CollectionListController.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "tests/support/app/Journey.h"
 
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -143,6 +146,66 @@ TEST_F(CardDetail, TheListPopupSendsEachChangedListAndLockingTakesTheCardOffTheT
                      .at("preferences")
                      .at(listed.front())
                      .as_bool());
+}
+
+TEST_F(CardDetail, ASetsCardOpensOnThePagesOfThatVariantsCards) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:premier", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Term("Sets/ALL_WAVES"));
+    Tap("Series 1");
+    Tap(Locator("VariantRow").Nth(0));
+    WaitFor(Locator("CollectibleThumbnail").Nth(1));
+    StepTime(2s);
+    const size_t findsBefore = Requests(CollectibleService::BinderFindEndpoint).size();
+    Tap(Locator("CollectibleThumbnail").Nth(1));
+    WaitFor("Mode");
+    StepTime(2s);
+    Screenshot("collection/detail-from-set");
+
+    const auto finds = Requests(CollectibleService::BinderFindEndpoint);
+    ASSERT_GT(finds.size(), findsBefore);
+    const boost::json::value query = finds.at(findsBefore).Json();
+    EXPECT_TRUE(query.at("filter_fields").as_object().contains("id"))
+        << "the detail pages the variant's cards";
+    EXPECT_EQ(query.at("mode"), "all");
+    EXPECT_EQ(query.at("page_count"), 20);
+}
+
+TEST_F(CardDetail, ThreeCardsWrapTappingFlipsThemAndLeavingReportsTheLastCardOnce) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("CollectibleThumbnail").Nth(2));
+    StepTime(2s);
+    QList<Collectibles::CollectibleModelPtr> cards =
+        Find<SceneObject>(Locator("CollectionGrid").Nth(0))
+            ->GetComponentInParent<Collection::CollectionListController>()
+            ->GetAllModels()
+            .mid(0, 3);
+    ASSERT_EQ(cards.size(), 3);
+
+    std::vector<std::pair<int, int>> closes;
+    auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(nullptr);
+    data->CollectibleList = cards;
+    data->startIndex = 1;
+    data->OnClose = [&closes](int start, int last) { closes.emplace_back(start, last); };
+    CollectibleDetail::OpenLocalCollectibleDetail(data);
+    WaitFor("Mode");
+    StepTime(2s);
+
+    hands.Tap(ScreenSpace::Size() / 2);
+    StepTime(1s);
+    EXPECT_EQ(Analytics().Count("card.flipped_to_back"), 1) << "a tap on the card turns the cards over";
+    Screenshot("collection/detail-flipped");
+
+    Swipe("Cards", Direction::Left);
+    StepTime(1s);
+    Swipe("Cards", Direction::Left);
+    StepTime(1s);
+    Tap(Term("NavMenu/COLLECTION"));
+    WaitUntilGone("Mode");
+    StepTime(1s);
+    ASSERT_EQ(closes.size(), 1u) << "the caller hears of the close once";
+    EXPECT_EQ(closes.front(), std::make_pair(1, 0)) << "two cards on from the second of three is the first";
 }
 
 } // namespace

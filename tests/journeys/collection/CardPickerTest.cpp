@@ -153,6 +153,43 @@ TEST_F(CardPicker, AutoSelectFillsTheLimitAndThePreviewTakesSingleCardsOut) {
     StepTime(0.5s);
     EXPECT_EQ(picker->SelectedCount(), 0) << "auto select deselects what is chosen";
     EXPECT_EQ(asked, 1);
+
+    // A card of the preview opens the card detail screen, over the picker.
+    AddCard(1);
+    Tap("PreviewSelection");
+    WaitFor(Locator("CardName").In("PickedCards"));
+    StepTime(1s);
+    Tap(Locator("CollectibleThumbnail").In("PickedCards"));
+    WaitFor("Mode");
+    StepTime(1s);
+    Screenshot("collection/picker-preview-detail");
+    EXPECT_FALSE(chosen) << "the picking goes on";
+}
+
+TEST_F(CardPicker, TheSecondLayoutPicksAndAnUnchangedCancelEndsAtOnceLeavingTheScreenOpen) {
+    LaunchSignedIn();
+    auto data = std::make_shared<CollectiblesSelectionSceneData>();
+    data->InitializationData = OwnCards();
+    data->UseImprovedView = true;
+    data->NavigateBack = false;
+    Ending ending;
+    data->OnComplete = [&](const auto& selection, GeneralResponseCode code, const QString& message) {
+        ending.Note(selection, code, message);
+    };
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetCollectiblesSelectionScreen("Cards/SELECT_CARDS", Value::Box(data)));
+    WaitFor(Locator("SelectionAdd").In("ImprovedSelection"));
+    EXPECT_FALSE(Sees("RegularSelection"));
+    EXPECT_FALSE(Sees("SelectionHint"));
+
+    Tap(Locator("CancelSelection").In("ImprovedSelection"));
+    StepTime(1s);
+    EXPECT_FALSE(Sees(Term("Cards/MSG_SURE_TO_CANCEL_COLLECTIBLES_ADDING"))) << "nothing to throw away";
+    EXPECT_EQ(ending.calls, 1);
+    EXPECT_EQ(ending.code, GeneralResponseCode::CANCELLED);
+    StepTime(2s);
+    EXPECT_TRUE(Sees(Locator("SelectionAdd").In("ImprovedSelection"))) << "the screen stays";
 }
 
 TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
@@ -183,7 +220,7 @@ TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
 
     // Closed by the user while picking: cancelled, once.
     ending = {};
-    popup->Show(data, false);
+    popup->Show(data, true);
     WaitFor("SelectionAdd");
     StepTime(1s);
     AddCard(0);
@@ -210,9 +247,10 @@ TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy)
     std::optional<RedeemableItems> accepted;
     int changes = 0;
     data->OnSelectionChanged = [&](const std::optional<RedeemableItems>&) { ++changes; };
+    GeneralResponseCode ended = GeneralResponseCode::UNKNOWN_ERROR;
     data->OnComplete = [&](const std::optional<RedeemableItems>& items, GeneralResponseCode code,
                            const QString&) {
-        EXPECT_EQ(code, GeneralResponseCode::SUCCESS);
+        ended = code;
         accepted = items;
     };
     popup->Show(data);
@@ -252,9 +290,30 @@ TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy)
 
     Tap("AcceptItems");
     StepTime(1s);
+    EXPECT_EQ(ended, GeneralResponseCode::SUCCESS);
     ASSERT_TRUE(accepted);
     ASSERT_EQ(accepted->size(), 1);
     EXPECT_EQ(accepted->at(0)->ItemType(), Redemption::RedeemableItemData::Type::Avatar);
+
+    // Shown again on the accepted list: it starts unchanged, and each change is heard once.
+    data->SelectedItems = accepted;
+    popup->Show(data);
+    WaitFor(Term("Cards/TAB_CARDS"));
+    StepTime(1s);
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "1/5");
+    EXPECT_FALSE(Usable("AcceptItems"));
+    // The card tab was hidden while its grid loaded again; it shows the cards all the same.
+    Tap(Term("Cards/TAB_CARDS"));
+    WaitFor(Locator("SelectionAdd").In("CardsTab"));
+    AddCard(0);
+    ASSERT_EQ(popup->Items().size(), 2);
+    EXPECT_EQ(popup->Items()[1]->Count(), 1);
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "2/5");
+    Tap("CancelItems");
+    StepTime(1s);
+    EXPECT_EQ(ended, GeneralResponseCode::CANCELLED);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(popup->Items().size(), 1) << "cancel puts the starting list back";
 }
 
 } // namespace

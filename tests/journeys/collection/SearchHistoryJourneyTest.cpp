@@ -63,6 +63,10 @@ TEST_F(CollectionSearchHistory, TheSearchBarRemembersSearchesPinsThemAndRunsThem
 
     Search("SUNS");
     EXPECT_EQ(Stored(), (QStringList{"Anchors*", "SUNS"})) << "the newest spelling replaces the old";
+    const int entered = Analytics().Count("search.entered");
+    Search("SUNS");
+    EXPECT_EQ(Analytics().Count("search.entered"), entered + 1) << "the same search entered again counts";
+    EXPECT_FALSE(Sees("SearchHistory"));
 
     Tap("CollectionSearch");
     WaitFor(Locator("ForgetSearch").In("RecentSearches"));
@@ -87,6 +91,22 @@ TEST_F(CollectionSearchHistory, TheCopyButtonSavesTheShownTermAsAPinnedSearch) {
     WaitFor(Term("Common/SEARCH_SAVED"));
     EXPECT_EQ(Stored(), (QStringList{"Anchors*", "Suns"}));
     EXPECT_TRUE(Analytics().Metadata("search.save_from_info.Clicked").contains("'term':'Anchors'"));
+}
+
+TEST_F(CollectionSearchHistory, TheSetListKeepsItsOwnSearches) {
+    LaunchSignedIn();
+    SearchHistory::AddTerm(Source::Collection, "Anchors", false);
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SetSearch");
+    StepTime(2s);
+    Type("SetSearch", "Horizon");
+    PressEnter();
+    StepTime(1s);
+    Tap("SetSearch");
+    WaitFor(Locator("SearchTerm").In("SetSearchHistory"));
+    EXPECT_EQ(TextOf(Locator("SearchTerm").In("SetSearchHistory")), "Horizon")
+        << "the collection's search stays apart";
+    Screenshot("sets/search-history");
 }
 
 } // namespace

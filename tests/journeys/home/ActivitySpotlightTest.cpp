@@ -9,7 +9,8 @@ struct ActivitySpotlight : Testing::Journey {};
 
 TEST_F(ActivitySpotlight, FiveActivitiesFillTwoPagesAndAGuestsTradeTapMeetsTheGate) {
     LaunchAsGuest({.settings = "[FeatureStates]\nMissions = On\nTrade = On\nFusion = TempOff\nSpin = On\n"});
-    WaitFor(Term("Home/FREE_REWARDS"));
+    // Home opens on the direct-purchase offers; the rest lies below them.
+    WaitFor("DPMSpotlight");
     StepTime(1s);
     // The activity row below brings the whole section into view.
     ScrollTo(Term("Home/ACTIVITY_ROW_TITLE"), "HomeList");
@@ -30,7 +31,8 @@ TEST_F(ActivitySpotlight, FiveActivitiesFillTwoPagesAndAGuestsTradeTapMeetsTheGa
 
 TEST_F(ActivitySpotlight, WithNoActivityFeatureTheSectionSaysSo) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/FREE_REWARDS"));
+    // Home opens on the direct-purchase offers; the rest lies below them.
+    WaitFor("DPMSpotlight");
     StepTime(1s);
     ScrollTo(Term("Home/ACTIVITY_ROW_TITLE"), "HomeList");
     WaitFor(Term("Home/ACTIVITIES_EMPTY"));

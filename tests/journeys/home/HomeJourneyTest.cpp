@@ -7,10 +7,7 @@ struct Home : Testing::Journey {};
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/FREE_REWARDS"));
-    StepTime(1s);
-    ScrollTo(Term("Home/ACTIVITY_ROW_TITLE"), "HomeList");
-    WaitFor(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
+    ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");
     StepTime(1s);
     Screenshot("home/activity-row");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
@@ -35,9 +32,6 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
 
 TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
     LaunchSignedIn("DemoCollector");
-    // The free rewards come first; the store lies below them.
-    WaitFor(Term("Home/FREE_REWARDS"));
-    StepTime(1s);
     ScrollTo("Weekend offer", "HomeList");
     StepTime(1s);
     Screenshot("home/store-spotlight");
@@ -50,9 +44,6 @@ TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {
 
 TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
     LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_Store = TempOff\nHomeModule_Awards = Off\n"});
-    // The free rewards come first; the store lies below them.
-    WaitFor(Term("Home/FREE_REWARDS"));
-    StepTime(1s);
     ScrollTo(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"), "HomeList");
     StepTime(1s);
     Screenshot("home/store-spotlight-resting");
@@ -62,8 +53,6 @@ TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
 
 TEST_F(Home, TheAwardsSectionShowsTheFirstClaimableAward) {
     LaunchSignedIn("DemoCollector");
-    ScrollTo("AwardSpotlight", "HomeList");
-    WaitFor(Term("ProfileMenu/AWARDS"));
     ScrollTo("ClaimAward", "HomeList");
     StepTime(2s);
     Screenshot("home/awards-spotlight");

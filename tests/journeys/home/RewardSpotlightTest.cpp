@@ -14,8 +14,9 @@ struct RewardSpotlight : Testing::RewardJourney {
 
 TEST_F(RewardSpotlight, ADueMysteryBoxIsClaimedAndTurnsIntoACountdownWithItsDetails) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Term("Home/FREE_REWARDS"));
-    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    // The direct-purchase offers come first; the free rewards lie below them.
+    ScrollTo(Locator("RewardClaim").In(MysteryBoxCard()), "HomeList");
+    EXPECT_TRUE(Sees(Term("Home/FREE_REWARDS")));
     StepTime(1s);
     Screenshot("home/reward-spotlight");
 
@@ -39,7 +40,7 @@ TEST_F(RewardSpotlight, ADueMysteryBoxIsClaimedAndTurnsIntoACountdownWithItsDeta
 
 TEST_F(RewardSpotlight, AMysteryBoxThatTheServerRefusesShowsSoAndFetchesAgain) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    ScrollTo(Locator("RewardClaim").In(MysteryBoxCard()), "HomeList");
     ExpectProblem("failed to claim");
     sandbox.FailNext("dispensary://mystery_box_instances/claim", 400, 13400);
     const size_t infoBefore = Requests("dispensary://mystery_box_instances/info").size();
@@ -56,7 +57,7 @@ TEST_F(RewardSpotlight, AMysteryBoxThatTheServerRefusesShowsSoAndFetchesAgain) {
 
 TEST_F(RewardSpotlight, ADueTimedRewardPaysOnceCountsDownAndIsDueAgainTheNextDay) {
     LaunchSignedIn("DemoCollector");
-    WaitFor(Locator("RewardClaim").In(TimedCard()));
+    ScrollTo(Locator("RewardClaim").In(TimedCard()), "HomeList");
     EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS", {100})).In(TimedCard())));
 
     Tap(Locator("RewardClaim").In(TimedCard()));
@@ -84,8 +85,8 @@ TEST_F(RewardSpotlight, ADueTimedRewardPaysOnceCountsDownAndIsDueAgainTheNextDay
 
 TEST_F(RewardSpotlight, RestingRewardsStillShowTheirCardsGreyedAndOffRewardsAreNotAskedFor) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nHomeModule_Rewards = TempOff\n"});
+    ScrollTo(Locator("RewardClaim").In(TimedCard()), "HomeList");
     WaitFor(Term("Home/SPOTLIGHT_TEMPORARILY_OFF"));
-    WaitFor(Locator("RewardClaim").In(TimedCard()));
     StepTime(1s);
     Screenshot("home/reward-spotlight-resting");
     const size_t claims = Requests("minigames://timed_claimables/claim").size();
@@ -99,7 +100,7 @@ TEST_F(RewardSpotlight, ATimedRewardThatCannotBeFetchedLeavesItsCardWithoutAClai
     AllowProblem("find_available");
     sandbox.FailNext("minigames://timed_claimables/find_available", 500);
     LaunchSignedIn("DemoCollector");
-    WaitFor(Locator("RewardUnavailable").In(TimedCard()));
+    ScrollTo(Locator("RewardUnavailable").In(TimedCard()), "HomeList");
     EXPECT_FALSE(Sees(Locator("RewardClaim").In(TimedCard())));
     EXPECT_TRUE(Sees(Locator("RewardClaim").In(MysteryBoxCard())));
     StepTime(1s);
@@ -108,7 +109,7 @@ TEST_F(RewardSpotlight, ATimedRewardThatCannotBeFetchedLeavesItsCardWithoutAClai
 
 TEST_F(RewardSpotlight, WithTheMysteryBoxOffOnlyTheTimedRewardShows) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nMysteryBox = Off\n"});
-    WaitFor(Locator("RewardClaim").In(MysteryBoxCard()));
+    ScrollTo(Locator("RewardClaim").In(MysteryBoxCard()), "HomeList");
     EXPECT_TRUE(Sees(Locator(Term("Claim/TIMED_CLAIMABLE_COINS", {100})).In(MysteryBoxCard())));
     EXPECT_FALSE(Sees(Locator(Term("Claim/Mystery Box")).In("RewardSpotlight")));
     StepTime(1s);

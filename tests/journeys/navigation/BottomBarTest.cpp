@@ -43,9 +43,11 @@ TEST_F(BottomBar, OpensThePanelOfFurtherFeaturesWhereAnInertOneIsDimmed) {
     WaitFor(Term("NavBar/QUESTS"));
     StepTime(0.5s);
     Screenshot("navigation/bottom-bar-more");
-    EXPECT_TRUE(Sees(Term("NavBar/CRAFTING")));
-    EXPECT_FALSE(Sees(Term("NavBar/MISSIONS")));
-    EXPECT_FALSE(Sees(Term("NavBar/TRADE")));
+    // Home behind the panel may show tiles with the same names, so look in the panel alone.
+    const Testing::Locator panel("MoreFeaturesPanel");
+    EXPECT_TRUE(Sees(Testing::Locator::Term("NavBar/CRAFTING").In(panel)));
+    EXPECT_FALSE(Sees(Testing::Locator::Term("NavBar/MISSIONS").In(panel)));
+    EXPECT_FALSE(Sees(Testing::Locator::Term("NavBar/TRADE").In(panel)));
     EXPECT_EQ(Analytics().Count("nav_menu.Clicked"), 1);
 
     // An inert button does nothing, and a press outside the panel closes it.
@@ -59,19 +61,22 @@ TEST_F(BottomBar, OpensThePanelOfFurtherFeaturesWhereAnInertOneIsDimmed) {
 TEST_F(BottomBar, TheMenuDimsAComingFeatureAndTheBackKeyClosesIt) {
     StartAsGuest("[FeatureStates]\nMissions = TempOff\n");
     Tap(Term("NavMenu/MENU"));
-    WaitFor(Term("NavMenu/MISSIONS"));
+    // Home's activity tiles use the menu's names too, so look in the menu alone.
+    const Testing::Locator menu("NavMenuPanel");
+    WaitFor(Testing::Locator::Term("NavMenu/MISSIONS").In(menu));
     StepTime(0.5s);
     Screenshot("navigation/menu");
-    EXPECT_TRUE(Sees(Term("NavMenu/STORE")));
-    EXPECT_FALSE(Find<QQuickItem>(Term("NavMenu/MISSIONS"))->property("usable").toBool());
+    EXPECT_TRUE(Sees(Testing::Locator::Term("NavMenu/STORE").In(menu)));
+    EXPECT_FALSE(
+        Find<QQuickItem>(Testing::Locator::Term("NavMenu/MISSIONS").In(menu))->property("usable").toBool());
     EXPECT_EQ(Analytics().Count("nav_menu.Clicked"), 1);
     EXPECT_FALSE(Await(DeepLinkManager::Navigate("missions", DeepLinkSource::TOASTER)));
 
     PressBack();
-    WaitUntilGone(Term("NavMenu/MISSIONS"));
+    WaitUntilGone(Testing::Locator::Term("NavMenu/MISSIONS").In(menu));
     Tap(Term("NavMenu/MENU"));
-    Tap(Term("NavMenu/HOME"));
-    WaitUntilGone(Term("NavMenu/MISSIONS"));
+    Tap(Testing::Locator::Term("NavMenu/HOME").In(menu));
+    WaitUntilGone(Testing::Locator::Term("NavMenu/MISSIONS").In(menu));
     StepTime(2s);
     EXPECT_EQ(Analytics().Count("nav_menu.home.Clicked"), 1);
 }

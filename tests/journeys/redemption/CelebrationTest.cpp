@@ -8,6 +8,7 @@
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "features/redemption/presentation/kinds/RedemptionThemes.h"
 #include "features/redemption/presentation/titles/UserTitleRedemptionListSequence.h"
+#include "features/redemption/presentation/upgrade/UpgradeRedemptionSequenceController.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 #include "ui/navigation/NavigationManager.h"
 
@@ -92,6 +93,12 @@ TEST_F(Celebration, ACampaignClaimPlaysItsUnlocksTrophyAndExperienceInTheCampaig
     const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, theme);
     WaitFor("CampaignFlow");
     EXPECT_TRUE(Sees(Term("Redemption/CAMPAIGN_REWARDS")));
+    // The campaign's frame opens with the tier left and the tier reached.
+    WaitFor("ThemeTitleCard");
+    StepTime(0.8s);
+    EXPECT_EQ(TextOf("PreviousTier"), "2");
+    EXPECT_EQ(TextOf("CurrentTier"), "3");
+    Screenshot("redemption/CampaignFrame");
     TapThrough(celebration, {"AvatarStep", "UserTitleStep", "TrophyStep", "XpStep"});
     EXPECT_TRUE(Await(celebration));
 
@@ -102,6 +109,33 @@ TEST_F(Celebration, ACampaignClaimPlaysItsUnlocksTrophyAndExperienceInTheCampaig
     ASSERT_TRUE(customization);
     EXPECT_TRUE(customization->IsAvatarUnlocked("avatar-player-1"));
     EXPECT_EQ(Requests().size(), asked);
+}
+
+TEST_F(Celebration, AMysteryBoxIsFramedByItsThemesOpeningAndClosing) {
+    const RedemptionResponseDataPtr claim = Claim(R"({"coins": 250, "packs": {"pack-elite": 1}})");
+    const Task<bool> celebration =
+        RedemptionAcquisitionHelper::AcquireAsync(claim, false, std::make_shared<MysteryBoxThemeModel>());
+    WaitFor("MysteryBoxFlow");
+    WaitFor(Term("Redemption/MYSTERY_BOX_OPENED"));
+    StepTime(0.8s);
+    Screenshot("redemption/MysteryBoxFrame");
+    EXPECT_FALSE(Sees("PackStep")) << "the rewards wait for the frame's opening";
+    // A tap cuts the opening short, and its card makes way for the rewards.
+    TapCelebration();
+    StepTime(0.5s);
+    EXPECT_TRUE(Sees("PackStep"));
+    EXPECT_FALSE(Sees(Term("Redemption/MYSTERY_BOX_OPENED")));
+    bool closed = false;
+    for (int taps = 0; celebration.IsRunning() && taps < TapsToEnd; ++taps) {
+        TapCelebration();
+        StepTime(0.5s);
+        if (!closed && Sees(Term("Redemption/MYSTERY_BOX_OUTRO"))) {
+            closed = true;
+            Screenshot("redemption/MysteryBoxFrameClosing");
+        }
+    }
+    EXPECT_TRUE(Await(celebration));
+    EXPECT_TRUE(closed) << "the frame closes with the theme's own words";
 }
 
 TEST_F(Celebration, SixTitlesComeInOneByOneAndTheListScrollsForTheSixth) {
@@ -195,22 +229,47 @@ TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
     EXPECT_GT(grown, 0);
 }
 
-TEST_F(Celebration, AnUpgradeCountsItsCardsDown) {
+TEST_F(Celebration, AnUpgradeShowsEachCardLargeCountingDownAndEndsWithTheirList) {
     const auto cards = Collectibles::CollectibleManager::Instance();
-    const auto page =
-        Await(cards->GetCollectiblesByIdAndProfileAsync({"card-1", "card-2", "card-3"}, QString()));
-    ASSERT_TRUE(page && page->Cards.size() == 3);
+    const auto page = Await(cards->GetCollectiblesByIdAndProfileAsync(
+        {"card-1", "card-2", "card-3", "card-4", "card-5"}, QString()));
+    ASSERT_TRUE(page && page->Cards.size() == 5);
     const auto data = std::make_shared<RedemptionCelebrationData>();
     data->Upgradables = page->Cards;
     const Task<bool> celebration = RedemptionCelebrationManager::Instance()->PlayAsync(data);
     WaitFor("UpgradeStep");
-    StepTime(3s);
+    StepTime(1s);
     Screenshot("redemption/UpgradeStep");
-    EXPECT_EQ(TextOf("UpgradeCount"), "3");
-    // Each card counts the ones still to come after it.
-    EXPECT_EQ(TextOf(Locator("Remaining").Nth(0)), "2");
-    EXPECT_EQ(TextOf(Locator("Remaining").Nth(1)), "1");
-    EXPECT_EQ(TextOf(Locator("Remaining").Nth(2)), "0");
+    EXPECT_EQ(TextOf("UpgradeCount"), "5");
+    const Ref<UpgradeRedemptionSequenceController> reveals =
+        Find<SceneObject>("UpgradeStep")->GetComponentInChildren<UpgradeRedemptionSequenceController>();
+    ASSERT_TRUE(reveals);
+    EXPECT_EQ(reveals->PreparedIndexes(), QList<int>({0, 1, 2})) << "three cards are built ahead";
+
+    // Each card counts the ones still to come after it, and has the card three places on built.
+    TapCelebration();
+    StepTime(2s);
+    EXPECT_EQ(TextOf("UpgradesLeft"), "4");
+    EXPECT_EQ(reveals->PreparedIndexes(), QList<int>({0, 1, 2, 3}));
+    Screenshot("redemption/upgrade-card");
+    for (const char* remaining : {"3", "2", "1", "0"}) {
+        TapCelebration();
+        StepTime(2s);
+        EXPECT_EQ(TextOf("UpgradesLeft"), remaining);
+    }
+    EXPECT_EQ(reveals->PreparedIndexes(), QList<int>({4})) << "each card goes as soon as it has left";
+
+    TapCelebration();
+    StepTime(1.5s);
+    const Ref<UpgradeRedemptionSummary> summary =
+        Find<SceneObject>("UpgradeStep")->GetComponentInChildren<UpgradeRedemptionSummary>();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->RowCount(), 5);
+    EXPECT_EQ(summary->DividerCount(), 4);
+    EXPECT_EQ(CountSeen("UpgradedCardName"), 5);
+    EXPECT_EQ(reveals->SetIndex(5), 0) << "past the last card there is nothing to show";
+    EXPECT_FALSE(reveals->NextSequence());
+    Screenshot("redemption/upgrade-summary");
     TapThrough(celebration, {});
     EXPECT_TRUE(Await(celebration));
 }

@@ -43,6 +43,39 @@ TEST_F(MailJourney, ClaimingAGiftCelebratesItAndTakesTheMailAway) {
     EXPECT_TRUE(Sees(Locator::Containing("Your week in cards")));
 }
 
+TEST_F(MailJourney, AMilestoneCelebratesEachPortraitAndItsTrophyOnTheirOwnStages) {
+    OpenInbox();
+    for (int drags = 0; drags < 4 && !Sees(Locator::Containing("Two new portraits")); ++drags) {
+        Drag(Locator::Containing("A gift for the new season"), {0, 900});
+        StepTime(1s);
+    }
+    // The row's own button: the cell that holds the title.
+    QQuickItem* cell = Locator::Containing("Your first milestone").Matches().value(0);
+    while (cell && !cell->inherits("Vexlin::AutoScrollCell")) {
+        cell = cell->parentItem();
+    }
+    ASSERT_TRUE(cell);
+    Tap(Locator(Term("Common/VIEW")).In(SceneObject::Of(cell)));
+    WaitFor(Term("Common/Claim"));
+    Tap(Term("Common/Claim"));
+    WaitFor("AvatarStep");
+    QStringList names;
+    for (int taps = 0; taps < TapsToEnd && CelebrationShows(); ++taps) {
+        for (const char* name : {"AvatarName", "TrophyName"}) {
+            if (Sees(name) && !names.contains(TextOf(name))) {
+                names << TextOf(name);
+                StepTime(1s);
+                Screenshot(QString("redemption/milestone-") + name + QString::number(names.size()));
+            }
+        }
+        TapCelebration();
+        StepTime(1s);
+    }
+    WaitUntilGone("Your first milestone");
+    EXPECT_EQ(names.size(), 3) << qPrintable(names.join(", "));
+    EXPECT_TRUE(names.contains("Rising Star"));
+}
+
 TEST_F(MailJourney, ReadingAMailTwiceLowersTheBadgeOnce) {
     OpenInbox();
     const auto badge = [this] {

@@ -75,6 +75,33 @@ TEST_F(TimelineCelebration, APackOpensInItsArtAndBringsItsCardsOutOneTapAtATimeB
     EXPECT_TRUE(Await(celebration));
 }
 
+TEST_F(TimelineCelebration, APackBoughtInTheStoreOpensBeforeItsCardsAreRevealed) {
+    Tap(Term("NavMenu/STORE"));
+    WaitFor("Offers");
+    StepTime(1s);
+    Tap("Weekend offer");
+    WaitFor(Term("Store/BUY"));
+    StepTime(1s);
+    Tap(Term("Store/BUY"));
+    WaitFor(Term("Store/PURCHASE_CONFIRMATION_TITLE"));
+    Tap(Term("Common/Ok"));
+    WaitFor("PackStep", 20s);
+    const Ref<ContainerCelebrationSequence> opening = Opening();
+    ASSERT_TRUE(opening);
+    WaitUntilTrue("the pack opens", [&] { return opening->State() == State::OpenContainer; });
+    StepTime(2s);
+    Screenshot("redemption/store-pack-opened");
+    for (int taps = 0; taps < 12 && !Sees("RevealStrip"); ++taps) {
+        if (Sees("Continue")) {
+            Tap("Continue");
+        }
+        StepTime(1s);
+    }
+    WaitFor("RevealStrip");
+    StepTime(1s);
+    Screenshot("redemption/store-pack-reveal");
+}
+
 TEST_F(TimelineCelebration, CoinsAndThenGemsCountUpToTheirAmountsAndMoveOnByThemselves) {
     const Task<bool> celebration = Claim(R"({"coins": 1000, "gems": 25})");
     WaitFor("CoinStep");

@@ -314,19 +314,22 @@ void BasicCardMeshCollectibleView::EnableSubView(const Ref<SubView>& record, boo
 }
 
 void BasicCardMeshCollectibleView::OnFrontTapped() {
-    Guarded([&] {
-        if (OnViewTapped.HasListeners()) {
-            OnViewTapped.Raise(Front());
-        }
-    });
+    Guarded([&] { RaiseTapped(Front()); });
 }
 
 void BasicCardMeshCollectibleView::OnBackTapped() {
-    Guarded([&] {
-        if (OnViewTapped.HasListeners()) {
-            OnViewTapped.Raise(Back());
-        }
-    });
+    Guarded([&] { RaiseTapped(Back()); });
+}
+
+void BasicCardMeshCollectibleView::RaiseTapped(const Ref<DisplayableItems::DisplayableItemViewBase>& face) {
+    // As a flat card's trigger does, the whole card answers taps only while its Whole layer is on: inspect
+    // mode turns it off, so that turning the card over by hand is not also a tap on it.
+    if (!InteractionLayerState().value(DisplayableItems::InteractionLayer::Whole, false)) {
+        return;
+    }
+    if (OnViewTapped.HasListeners()) {
+        OnViewTapped.Raise(face);
+    }
 }
 
 } // namespace Vexlin::Collectibles

@@ -58,6 +58,7 @@ public:
     Q_INVOKABLE void OnBackTapped();
 
 private:
+    void RaiseTapped(const Ref<DisplayableItems::DisplayableItemViewBase>& face);
     Ref<Transform> TurnRoot() const;
     /// Shows the face that looks the way the card-detail camera does; nothing without that camera.
     void ShowFaceTowardsCamera();

@@ -96,7 +96,8 @@ void CollectionController::OnEnable() {
         collectionView->AddFlipListener(this, [this] { FlipAllCollectibles(); });
         collectionView->AddToggleFlagsListener(this, [this] { InvokeToggleFlags(); });
     }
-    if (initialized && (!dataFetched || collectiblesAcquiredSinceRefresh)) {
+    // Pages made while the grid was switched off were not heard of, so a grid without them loads again.
+    if (initialized && (!dataFetched || collectiblesAcquiredSinceRefresh || listControllers.isEmpty())) {
         RefreshCollection(true);
     }
     collectiblesAcquiredSinceRefresh = false;

@@ -17,6 +17,17 @@ Canvas {
         objectName: "HomeList"
         spacing: Theme.gapLarge
 
+        SpotlightSection {
+            id: dpmSection
+
+            objectName: "DPMSpotlight"
+            headed: false
+            pageHeight: isResting ? 240 : 1480
+            itemTemplate: DPMSpotlightItemTemplate { tray: dpmTray; controller: dpmController }
+
+            DPMSpotlightController { id: dpmController; view: dpmSection.view; canvas: home }
+        }
+
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
 
         FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
@@ -66,6 +77,9 @@ Canvas {
             AwardSpotlightController { view: awardsSection.view; rootLayout: awardsSection.bodyLayout }
         }
     }
+
+    // The tray of a direct-purchase product, over the whole screen.
+    DPMPopupTemplate { id: dpmTray }
 
     Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }

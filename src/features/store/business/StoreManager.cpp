@@ -6,6 +6,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
+#include "core/network/NetworkUtility.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
@@ -323,6 +324,46 @@ Task<StoreManager::ImageLookup::Fetched> StoreManager::FetchProductImages(QStrin
 }
 
 // The purchase sequence
+
+bool StoreManager::CheckConnectionForPurchase() {
+    if (NetworkUtility::IsInternetReachable()) {
+        return true;
+    }
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        PopupData popup;
+        popup.title = QString();
+        popup.message =
+            I2Loc::Get("Store/FAILED_TO_INIT_PURCHASING_MSG") + " " + I2Loc::Get("Common/Cannot Connect");
+        popup.confirmText = I2Loc::Get("Common/Ok");
+        popups->Instantiate(popup);
+    }
+    return false;
+}
+
+StoreManager::PurchaseFollowUp StoreManager::FollowUpOfPurchaseElsewhere(const ProductList& shown,
+                                                                         const StoreItemPtr& bought) {
+    const auto product = std::ranges::find_if(shown, [&](const ProductPtr& candidate) {
+        return candidate && candidate->Id() == bought->ProductId();
+    });
+    if (product != shown.end()) {
+        if ((*product)->RequiresRefreshOnPurchase() || bought->RequiresRefreshOnPurchase()) {
+            return PurchaseFollowUp::Refetch;
+        }
+        if ((*product)->ContainsPurchaseLimitedItem()) {
+            for (const StoreItemPtr& item : (*product)->StoreItems()) {
+                if (item->Id() != bought->Id()) {
+                    continue;
+                }
+                item->SetUserPurchaseCount(bought->UserPurchaseCount());
+                const bool limitReached =
+                    bought->IsAtPurchaseLimit() || bought->IsSoldOut() || bought->ShowCount();
+                return limitReached ? PurchaseFollowUp::Refetch : PurchaseFollowUp::Redraw;
+            }
+        }
+    }
+    const bool redraw = bought->RequiresRefreshOnPurchase() || bought->GetRedeemable().HasPacks();
+    return redraw ? PurchaseFollowUp::Redraw : PurchaseFollowUp::None;
+}
 
 bool StoreManager::IsPurchasingInitializedFor(const StoreItemPtr& storeItem) {
     if (!storeItem || !storeItem->IsIap()) {

@@ -71,6 +71,13 @@ public:
                                                   RedemptionCompleteCallback redemptionCompleteCb,
                                                   AnalyticsMetadata existingMetadata = {});
     static bool IsPurchasingInitializedFor(const StoreItemPtr& storeItem);
+    /// Without a connection, tells the user that buying cannot start, and answers false.
+    static bool CheckConnectionForPurchase();
+
+    /// What a module that shows `shown` does about a purchase made elsewhere, once it is on show again.
+    enum class PurchaseFollowUp { None, Redraw, Refetch };
+    /// Copies the new purchase count into the shown store item that was bought.
+    static PurchaseFollowUp FollowUpOfPurchaseElsewhere(const ProductList& shown, const StoreItemPtr& bought);
     static Task<bool> PreverifyRegistration(StoreItemPtr storeItem);
     static Task<bool> PreverifyPurchaseAsync(std::optional<CurrencyCostData> costData);
     Task<IapCbData> AttemptPurchaseAsync(StoreItemPtr storeItem, QString source,

@@ -67,6 +67,7 @@ void Searchbar::OnInputValueChanged() {
 }
 
 void Searchbar::OnInputValueSubmit() {
+    OnSubmitted.Raise();
     if (!setValueOnEscape) {
         SetValue();
     }

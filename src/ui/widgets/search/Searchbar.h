@@ -21,6 +21,8 @@ public:
     Event<> OnSelect;
     /// The user pressed the clear control.
     Event<> OnSearchCleared;
+    /// Enter was pressed; the commit follows.
+    Event<> OnSubmitted;
 
     QString GetText() const { return inputField->GetText(); }
     /// Shows a search and announces it, leaving the keyboard as it is.

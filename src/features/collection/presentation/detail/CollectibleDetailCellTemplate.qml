@@ -11,6 +11,15 @@ SnapScrollCell {
 
     Item { id: anchor; anchors.fill: parent }
 
+    // The 3D card hangs behind the carousel: a tap where it shows turns the cards over.
+    DesignButton {
+        objectName: "CardTap"
+        anchors.centerIn: parent
+        width: 640
+        height: 900
+        term: "Cards/FLIP_CARD"
+    }
+
     CollectibleDetailInfoView {
         infoAttach: infoContent
         forSaleColor: Theme.success
@@ -33,6 +42,7 @@ SnapScrollCell {
         waveAndVariant: waveVariant.value
         setButton: setLink
         searchTerms: search.value
+        copySearchButton: copySearch.controller
         affiliation: team.value
         affiliationObject: team
         awardsBadge: award
@@ -110,7 +120,13 @@ SnapScrollCell {
                 }
                 SecondaryButton { id: setLink; objectName: "SetLink"; compact: true; trailingIcon: Icons.chevronRight; term: "Cards/VIEW_SET" }
             }
-            CollectibleDetailFactTemplate { id: search; Layout.fillWidth: true; term: "Cards/SEARCH_TERM" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                CollectibleDetailFactTemplate { id: search; Layout.fillWidth: true; term: "Cards/SEARCH_TERM" }
+                SearchHistoryCopyButtonTemplate { id: copySearch }
+            }
         }
     }
 }

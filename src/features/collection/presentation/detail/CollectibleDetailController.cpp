@@ -7,6 +7,7 @@
 #include "core/config/SceneNames.h"
 #include "core/motion/GyroscopeManager.h"
 #include "core/utility/Check.h"
+#include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
 #include "engine/objects/Application.h"
 #include "engine/space/Transform.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr auto OpeningGyroDelay = Seconds(0.1);
 constexpr auto SelectionPollDelay = Seconds(0.05);
 constexpr int SortDepthFocused = 500;
+/// The area of a carousel cell over its 3D card.
+constexpr auto CardTapName = "CardTap";
 
 QString SignedInProfileId() {
     const auto profiles = Profile::ProfileManager::Instance();
@@ -374,12 +377,31 @@ void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach)
 
 void CollectibleDetailController::OnItemAdded(const Ref<SnapScrollCell>& cell, int index) {
     Recalibrate();
+    RelayCardTaps(cell);
     if (infoDetailView && cell) {
         const std::optional<int> maxVisible =
             modelRig ? std::optional<int>(modelRig->MaxVisibleItemCount()) : std::nullopt;
         infoDetailView->CreateCollectible(collectionHelper.get(), cell, cell->Object(), index, maxVisible,
                                           {});
     }
+}
+
+void CollectibleDetailController::RelayCardTaps(const Ref<SnapScrollCell>& cell) {
+    const Ref<SceneObject> area = cell ? cell->Object()->FindDescendant(CardTapName) : nullptr;
+    const Ref<Button> tap = area ? area->GetComponent<Button>() : nullptr;
+    if (!tap) {
+        return;
+    }
+    // The ring reuses its cells, so a cell is told once.
+    tap->Clicked.RemoveAll(this);
+    tap->Clicked.Add(this, [this, cell] {
+        // Inspect mode has the card while the carousel is disabled.
+        const Ref<CollectibleController> card = CurrentMeshCard();
+        const bool swiping = scrollView && scrollView->IsEnabled();
+        if (swiping && cell && cell->IsSelected() && card && view && !view->GetMode()) {
+            HandleOnCollectibleTapped(card);
+        }
+    });
 }
 
 void CollectibleDetailController::OnItemRemoved(const Ref<SnapScrollCell>& cell, int index) {
@@ -698,10 +720,6 @@ void CollectibleDetailController::OnChangeMode() {
     if (infoDetailView) {
         infoDetailView->HideCollectibles({});
     }
-}
-
-bool CollectibleDetailController::IsOwnersView() const {
-    return ownerProfileId == SignedInProfileId();
 }
 
 } // namespace Vexlin::CollectibleDetail

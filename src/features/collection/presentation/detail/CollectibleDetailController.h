@@ -99,6 +99,8 @@ private:
     void RevealMeshView(const Ref<SceneObject>& attach);
     void OnItemAdded(const Ref<SnapScrollCell>& cell, int index);
     void OnItemRemoved(const Ref<SnapScrollCell>& cell, int index);
+    /// The carousel lies over the 3D stage, so its cells pass a tap on the card on.
+    void RelayCardTaps(const Ref<SnapScrollCell>& cell);
     void OnItemSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex);
     void OnRigPointAttached(const Ref<SceneObject>& point, int index);
     void OnRigPointRemoved(const Ref<SceneObject>& point, int index);
@@ -117,7 +119,6 @@ private:
     void ReplaceCancellation();
     void CallClosedCallback();
     void SubscribeView(bool subscribe);
-    bool IsOwnersView() const;
 
     // Inspect and the change of presentation.
     void OnTheaterView();

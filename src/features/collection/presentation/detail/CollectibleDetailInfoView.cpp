@@ -9,6 +9,7 @@
 #include "engine/geometry/RectTransform.h"
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
+#include "features/collection/presentation/search/SearchHistoryCopyButton.h"
 #include "features/sets/business/SetCollectionManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -123,6 +124,9 @@ void CollectibleDetailInfoView::SetAwardBadgeVisibility(bool shouldShow) {
 
 void CollectibleDetailInfoView::SetSearchTerm(const QString& term) {
     searchTerms->SetText(term.isEmpty() ? I2Loc::Get("Common/None") : term);
+    if (copySearchButton) {
+        copySearchButton->SetTerm(term);
+    }
 }
 
 void CollectibleDetailInfoView::SetAffiliationText(const QString& text, bool shouldShow) {

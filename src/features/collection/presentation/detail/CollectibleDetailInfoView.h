@@ -14,6 +14,10 @@ class ScrollRect;
 class TextItem;
 } // namespace Vexlin
 
+namespace Vexlin::Search {
+class SearchHistoryCopyButton;
+} // namespace Vexlin::Search
+
 namespace Vexlin::CollectibleDetail {
 
 /// One info page of the detail screen's carousel: the card's facts beside a small copy of it, with a link
@@ -83,6 +87,7 @@ private:
     AUTHORED_REF(TextItem, waveAndVariant);
     AUTHORED_REF(Button, setButton);
     AUTHORED_REF(TextItem, searchTerms);
+    AUTHORED_REF(Search::SearchHistoryCopyButton, copySearchButton);
     AUTHORED_REF(TextItem, affiliation);
     AUTHORED_REF(SceneObject, affiliationObject);
     AUTHORED_REF(SceneObject, awardsBadge);

@@ -12,7 +12,7 @@ Canvas {
     Backdrop {}
 
     // The 3D stage: its rig's attach points follow the carousel, and the 3D presentation hangs a card on each.
-    MeshCollectibleDetailStage { id: stage; carousel: carousel; controller: detail }
+    MeshCollectibleDetailStageTemplate { id: stage; carousel: carousel; controller: detail }
 
     SnapScrollView {
         id: carousel

@@ -45,6 +45,7 @@ Item {
         parallelName: parallel
         parallelImage: parallelGround
         parallelAlpha: 0.6
+        collectibleTypeView: types
 
         modeButton: mode
         modeText: mode.label
@@ -104,6 +105,29 @@ Item {
         StatusTag { id: soldOut; term: "Common/Sold Out"; color: Theme.danger; visible: false }
         StatusTag { id: comingSoon; term: "Common/Coming Soon"; color: Theme.info; visible: false }
         Item { Layout.fillWidth: true }
+        // The card's effect kinds, each as its icon.
+        HStack {
+            spacing: Theme.gapTiny
+
+            CollectibleTypeView {
+                id: types
+
+                typeMap: [
+                    CollectibleTypePair { layerType: 0; root: award },
+                    CollectibleTypePair { layerType: 1; root: motion },
+                    CollectibleTypePair { layerType: 2; root: parallax },
+                    CollectibleTypePair { layerType: 3; root: tilt },
+                    CollectibleTypePair { layerType: 4; root: video },
+                    CollectibleTypePair { layerType: 5; root: paint }
+                ]
+            }
+            Icon { id: award; objectName: "TypeAward"; size: Theme.iconMedium; source: Icons.award; tint: Theme.gold; visible: false }
+            Icon { id: motion; objectName: "TypeMotion"; size: Theme.iconMedium; source: Icons.sparkle; tint: Theme.info; visible: false }
+            Icon { id: parallax; objectName: "TypeParallax"; size: Theme.iconMedium; source: Icons.layers; tint: Theme.accentLight; visible: false }
+            Icon { id: tilt; objectName: "TypeTilt"; size: Theme.iconMedium; source: Icons.vibration; tint: Theme.success; visible: false }
+            Icon { id: video; objectName: "TypeVideo"; size: Theme.iconMedium; source: Icons.video; tint: Theme.danger; visible: false }
+            Icon { id: paint; objectName: "TypePaint"; size: Theme.iconMedium; source: Icons.palette; tint: Theme.epic; visible: false }
+        }
         IconLabel { id: instances; objectName: "Instances"; icon: Icons.layers; color: Theme.textSecondary; textStyle: Theme.caption }
     }
 
@@ -150,7 +174,6 @@ Item {
 
         objectName: "InputBlocker"
         anchors.fill: parent
-        visible: false
         Accessible.ignored: true
     }
 }

@@ -22,6 +22,7 @@ void SearchHistoryPanel::SetUp() {
     if (searchbar) {
         searchbar->OnValueSet.Add(this, &SearchHistoryPanel::OnValueSet);
         searchbar->OnSelect.Add(this, &SearchHistoryPanel::OnSearchSelected);
+        searchbar->OnSubmitted.Add(this, [this] { enterPressed = true; });
         if (clearingOpensHistory) {
             searchbar->OnSearchCleared.Add(this, &SearchHistoryPanel::OnSearchCleared);
         }
@@ -40,6 +41,7 @@ void SearchHistoryPanel::OnDestroy() {
     if (searchbar) {
         searchbar->OnValueSet.RemoveAll(this);
         searchbar->OnSelect.RemoveAll(this);
+        searchbar->OnSubmitted.RemoveAll(this);
         searchbar->OnSearchCleared.RemoveAll(this);
     }
     if (closeButton) {
@@ -206,8 +208,9 @@ void SearchHistoryPanel::OnRemove(int index) {
 
 void SearchHistoryPanel::OnValueSet(const QString& term) {
     // The bar commits its text whenever editing ends, so a tap on the open history first commits the search
-    // already shown. That is no new search: the panel stays for the tap.
-    if (isVisible && !historicSearch && term == termWhenSelected) {
+    // already shown. Without Enter that is no new search: the panel stays for the tap.
+    const bool submitted = std::exchange(enterPressed, false);
+    if (isVisible && !historicSearch && !submitted && term == termWhenSelected) {
         return;
     }
     if (!term.isEmpty()) {

@@ -73,6 +73,7 @@ private:
     bool historicSearch = false;
     /// What the bar held when it got focus.
     QString termWhenSelected;
+    bool enterPressed = false;
     int itemCount = 0;
     bool initialized = false;
 };

@@ -484,6 +484,11 @@ void CollectiblesSelectionController::Reset() {
     if (panelNavigator) {
         panelNavigator->Release();
     }
+    // Released pages are handed back switched off; the grid is set up again before the next picking shows
+    // it, and a switched-off grid would not load.
+    if (editingPanel) {
+        editingPanel->SetActive(true);
+    }
     CollectiblesSelectionControllerBase::Reset();
 }
 

@@ -13,9 +13,13 @@ Item {
     property real pageHeight: 420
     // The cards of a page one above the other instead of side by side.
     property bool stacked: false
+    // A module that titles its own cards goes without the heading.
+    property bool headed: true
     property alias emptyTerm: empty.term
     property alias textActionTerm: action.term
     readonly property alias view: frame
+    // Whether the section shows its resting notice instead of its cards.
+    readonly property bool isResting: resting.visible
     // The page area's own size wish, for a module that measures its cards.
     readonly property alias bodyLayout: bodySize
 
@@ -44,6 +48,7 @@ Item {
         SectionHeader {
             id: header
 
+            visible: section.headed
             Layout.fillWidth: true
 
             TextButton { id: seeAll; term: "Home/VIEW_ALL"; compact: true; visible: false }

@@ -9,6 +9,8 @@ SceneObject {
     // Kind names, in the order they are shown.
     property var order: ["Currency", "Container", "Avatar", "UserTitle", "Trophy", "Summary", "Progress", "Upgrade"]
     property string headingTerm
+    // A themed flow is framed by its theme's own opening and closing.
+    property bool themed: false
 
     readonly property var kinds: ({
         "Currency": currency, "Container": container, "Avatar": avatar, "UserTitle": userTitle,
@@ -17,8 +19,9 @@ SceneObject {
 
     anchors.fill: parent
 
-    FlowRedemptionSequence { propertyEvaluator: fields; action: chain; templateChain: chain }
+    FlowRedemptionSequence { propertyEvaluator: fields; action: flow.themed ? frame : chain; templateChain: chain }
     PropertyFieldEvaluatorGroup { id: fields }
+    ThemeCelebrationPropertyField { key: "Theme"; step: frame }
     RedemptionTemplateGeneratorPropertyField { key: "Currency"; action: currency }
     RedemptionTemplateGeneratorPropertyField { key: "Container"; action: container }
     RedemptionTemplateGeneratorPropertyField { key: "Avatar"; action: avatar }
@@ -28,7 +31,20 @@ SceneObject {
     RedemptionTemplateGeneratorPropertyField { key: "Progress"; action: progress }
     RedemptionTemplateGeneratorPropertyField { key: "Upgrade"; action: upgrade }
 
-    SequenceActionRedemptionTemplateChain { id: chain; actions: flow.order.map(name => flow.kinds[name]) }
+    SequenceActionRedemptionTemplateChain {
+        id: chain
+        actions: flow.order.map(name => flow.kinds[name])
+        onKindStarted: frame.playNext()
+    }
+    SequenceActionThemeCelebration { id: frame; sequence: theme; content: chain }
+    ThemeCelebrationSequence { id: theme; scene: themeStage; groupMap: themeLooks }
+    DirectorSetSequenceGroupMap {
+        id: themeLooks
+        DirectorSetSequenceGroupPair { key: "Theme_MysteryBox"; groups: [Component { ThemeMysteryBoxTemplate {} }] }
+        DirectorSetSequenceGroupPair { key: "Theme_Campaign"; groups: [Component { ThemeCampaignTemplate {} }] }
+    }
+    DirectorSetScene { id: themeStage; uiRoot: themeFront; worldRoot: themeFront; layerMap: themeLayers }
+    DirectorSetLayerMap { id: themeLayers; layers: [themeBack, themeFront] }
     SequenceActionCurrencyTemplate { id: currency; attach: steps }
     SequenceActionContainerTemplate { id: container; attach: steps }
     SequenceActionAvatarTemplate { id: avatar; attach: steps }
@@ -48,5 +64,7 @@ SceneObject {
         color: Theme.gold
         centered: true
     }
+    SceneObject { id: themeBack; objectName: "Background"; anchors.fill: parent }
     Item { id: steps; objectName: "Steps"; anchors.fill: parent }
+    SceneObject { id: themeFront; objectName: "Front"; anchors.fill: parent }
 }

@@ -226,10 +226,14 @@ Ref<SequenceActionRedemptionTemplateLoader> SequenceActionRedemptionTemplateChai
 Task<bool> SequenceActionRedemptionTemplateChain::ExecuteInternal() {
     Preload();
     bool result = true;
+    bool first = true;
     while (!IsCancelled()) {
         const Ref<SequenceActionRedemptionTemplateLoader> action = ActiveAction();
         if (!action) {
             break;
+        }
+        if (!std::exchange(first, false)) {
+            emit kindStarted();
         }
         action->OnLastExecute.Add(this, &SequenceActionRedemptionTemplateChain::PreloadNext);
         const bool completed = co_await action->Execute();

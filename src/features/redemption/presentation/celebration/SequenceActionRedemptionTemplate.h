@@ -158,6 +158,10 @@ public:
     bool Iterate() override;
     void Cleanup() override;
 
+signals:
+    /// Each kind after the first, as it starts.
+    void kindStarted();
+
 protected:
     Task<bool> ExecuteInternal() override;
     void CancelInternal() override;

@@ -5,6 +5,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/redemption/presentation/upgrade/UpgradeRedemptionSequenceController.h"
 #include "features/sets/business/SetCollectionManager.h"
 #include "ui/sequences/SequenceActionTextSetter.h"
 
@@ -50,20 +51,17 @@ Task<TaskOutcome> SetProgressNavigateButtonPropertyField::SetValue(Value value) 
 }
 
 Task<bool> UpgradeCollectibleModelRedemptionStep::ExecuteInternal() {
-    if (collectibleCounterSetter) {
-        const int remaining = stepCount - Index();
-        collectibleCounterSetter->SetTarget(QString::number(std::max(remaining - 1, 0)));
+    if (slotSequenceController) {
+        const int remaining = slotSequenceController->SetIndex(Index());
+        if (collectibleCounterSetter) {
+            collectibleCounterSetter->SetTarget(QString::number(remaining - 1));
+        }
     }
     co_return co_await RedemptionSequenceStep::ExecuteInternal();
 }
 
 Task<TaskOutcome> UpgradeCollectibleModelRedemptionStepGeneratorPropertyField::SetValue(Value value) {
     Task<TaskOutcome> generating = RedemptionStepGeneratorPropertyField::SetValue(std::move(value));
-    for (const Ref<RedemptionSequenceStep>& step : Steps()) {
-        if (const auto upgrade = step.As<UpgradeCollectibleModelRedemptionStep>()) {
-            upgrade->SetStepCount(StepCount());
-        }
-    }
     if (countText) {
         countText->SetTextWithEvent(QString::number(StepCount()));
     }

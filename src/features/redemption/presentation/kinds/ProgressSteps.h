@@ -12,6 +12,8 @@ class TextItem;
 
 namespace Vexlin::Redemption {
 
+class UpgradeRedemptionSequenceController;
+
 /// One variant of the set-progress summary: its names and its owned counts before and after the claim.
 class ProgressModelRedemptionStep : public RedemptionSequenceStep {
     Q_OBJECT
@@ -59,7 +61,8 @@ private:
     AUTHORED_REF(SetProgressNavigateButton, button);
 };
 
-/// One upgraded card; as it plays, its counter shows how many cards are still to come.
+/// One upgraded card: it has the reveal controller show its card next, and its counter shows how many
+/// cards are still to come.
 class UpgradeCollectibleModelRedemptionStep : public RedemptionSequenceStep {
     Q_OBJECT
     QML_ELEMENT
@@ -67,16 +70,12 @@ class UpgradeCollectibleModelRedemptionStep : public RedemptionSequenceStep {
 public:
     using RedemptionSequenceStep::RedemptionSequenceStep;
 
-    /// The generator sets how many cards the list holds, so that the counter can count down.
-    void SetStepCount(int count) { stepCount = count; }
-
 protected:
     Task<bool> ExecuteInternal() override;
 
 private:
+    AUTHORED_REF(UpgradeRedemptionSequenceController, slotSequenceController);
     AUTHORED_REF(SequenceActionTextSetter, collectibleCounterSetter);
-
-    int stepCount = 0;
 };
 
 /// Makes one upgrade step per upgraded card and shows how many there are.

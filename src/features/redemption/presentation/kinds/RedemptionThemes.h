@@ -77,6 +77,7 @@ public:
     QString Key() const override { return QStringLiteral("Campaign"); }
     bool IsComplete() const { return currentTier >= tierCount + startingOffset; }
     int PreviousTier() const { return currentTier - 1; }
+    const QString& ImageURL() const { return imageURL; }
     int CurrentTier() const { return currentTier; }
 
     using RedemptionThemeModel::GetPropertyFieldValue;

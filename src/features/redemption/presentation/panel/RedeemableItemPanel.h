@@ -114,6 +114,10 @@ protected:
                           int index, const QString& collectiblesCacheTag);
     virtual void InitItems(int count, const QList<int>& itemsToLoad);
 
+    /// The bundle shown; none while the panel shows a ready list.
+    const RedeemablePtr& ShownRedeemable() const { return redeemable; }
+    void SetShownItems(ItemList shown) { itemData = std::move(shown); }
+
 private:
     Task<std::optional<ItemList>> Show(ItemList display, int total, CancellationToken token,
                                        bool keepFetchTask, Action overlayButtonCallback);

@@ -29,7 +29,6 @@ CollectibleRedemptionSlotSequence::CollectibleRedemptionSlotSequence(QObject* pa
       sortActionParams(std::make_shared<DisplayableItemActionParams>()) {
     meshCreationData->Type = Templates::TemplateType::MeshTemplate;
     meshCreationData->Size = Templates::TemplateSize::Normal;
-    meshCreationData->EnabledInteractionLayers = {};
     meshCreationData->AllowRotation = true;
     meshCreationData->GenerateCelebrationFx = true;
     meshCreationData->GyroRefresh = true;

@@ -278,7 +278,9 @@ void ContainerCelebrationSequence::SetState(SequenceState newState) {
                                        ? containerData->ContainerData.first()->ContainerKey
                                        : QString();
         InitContainers();
-        if (state == SequenceState::Init || state > SequenceState::Init) {
+        // Without downloads the first container has started already; a reset meanwhile leaves nothing to
+        // play.
+        if (state != SequenceState::None) {
             PlaySet(firstGroup, BG_OPEN_KEY);
         }
         break;
@@ -413,13 +415,17 @@ void ContainerCelebrationSequence::OnCollectibleShown() {
     const QList<int>* counts = collectibleContainerIndex < containerData->ContainerCardCounts.size()
                                    ? &containerData->ContainerCardCounts[collectibleContainerIndex]
                                    : nullptr;
-    if (!card || !counts || collectibleIndex >= counts->size() ||
+    if (!card) {
+        VELog::LogWarning("No fxKeys found for collectible=null");
+        return;
+    }
+    if (!counts || collectibleIndex >= counts->size() ||
         !containerData->CardCountsByCard.contains(card->Id())) {
-        VELog::LogError(
+        VELog::LogError(Format(
             "Index out of Range for: containerData.CardCountsByCard[currentCollectible.Id] - "
             "containerData.ContainerCardCounts[collectibleContainerIndex][collectibleIndex] "
-            "Exception=" +
-            Format("index {0} of container {1} has no count", collectibleIndex, collectibleContainerIndex));
+            "Exception={0}",
+            Format("card {0} of container {1} has no count", collectibleIndex, collectibleContainerIndex)));
         return;
     }
     const SetKeys keys =

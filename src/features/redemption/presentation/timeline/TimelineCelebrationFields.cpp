@@ -7,28 +7,39 @@
 
 namespace Vexlin::Redemption {
 
+void TimelineCelebrationPropertyField::Cleanup() {
+    if (celebration) {
+        celebration->SetData(nullptr);
+    }
+}
+
+std::optional<TaskOutcome> TimelineCelebrationPropertyField::CheckCelebration() const {
+    if (!celebration) {
+        return TaskOutcome::Failure(Label() + " has no celebration");
+    }
+    return std::nullopt;
+}
+
+Ref<SequenceActionDirectorSetSequence> TimelineCelebrationPropertyField::Celebration() const {
+    return celebration;
+}
+
 Task<TaskOutcome> CurrencyCelebrationPropertyField::SetValue(Value value) {
     const std::optional<qint64> amount = value.IsInteger() ? value.TryTo<qint64>() : std::nullopt;
     if (!amount || !std::in_range<int>(*amount)) {
         return Done(WrongValue(value, "a whole number"));
     }
-    if (!celebration) {
-        return Done(TaskOutcome::Failure(Label() + " has no celebration"));
+    if (const auto missing = CheckCelebration()) {
+        return Done(*missing);
     }
     const bool coins = currency == CurrencyCelebrationSequence::COIN_GROUP_KEY;
     if (!coins && currency != CurrencyCelebrationSequence::GEM_GROUP_KEY) {
         return Done(TaskOutcome::Failure(Label() + " shows neither coins nor gems"));
     }
     const int given = int(*amount);
-    celebration->SetData(
-        std::make_shared<CurrencyCelebrationData>(coins ? given : 0, coins ? 0 : given, theme));
+    Celebration()->SetData(
+        std::make_shared<CurrencyCelebrationData>(coins ? given : 0, coins ? 0 : given, Theme()));
     return Done();
-}
-
-void CurrencyCelebrationPropertyField::Cleanup() {
-    if (celebration) {
-        celebration->SetData(nullptr);
-    }
 }
 
 Task<TaskOutcome> ContainerCelebrationPropertyField::SetValue(Value value) {
@@ -36,17 +47,11 @@ Task<TaskOutcome> ContainerCelebrationPropertyField::SetValue(Value value) {
     if (!container) {
         return Done(WrongValue(value, "a container"));
     }
-    if (!celebration) {
-        return Done(TaskOutcome::Failure(Label() + " has no celebration"));
+    if (const auto missing = CheckCelebration()) {
+        return Done(*missing);
     }
-    celebration->SetData(std::make_shared<ContainerCelebrationData>(QList{std::move(container)}, theme));
+    Celebration()->SetData(std::make_shared<ContainerCelebrationData>(QList{std::move(container)}, Theme()));
     return Done();
-}
-
-void ContainerCelebrationPropertyField::Cleanup() {
-    if (celebration) {
-        celebration->SetData(nullptr);
-    }
 }
 
 Task<TaskOutcome> SummaryCelebrationPropertyField::SetValue(Value value) {
@@ -54,8 +59,8 @@ Task<TaskOutcome> SummaryCelebrationPropertyField::SetValue(Value value) {
     if (!elements) {
         return Done(WrongValue(value, "a list of set variants"));
     }
-    if (!celebration) {
-        return Done(TaskOutcome::Failure(Label() + " has no celebration"));
+    if (const auto missing = CheckCelebration()) {
+        return Done(*missing);
     }
     VariantProgressList progress;
     for (const Value& element : *elements) {
@@ -63,14 +68,8 @@ Task<TaskOutcome> SummaryCelebrationPropertyField::SetValue(Value value) {
             progress.append(std::move(variant));
         }
     }
-    celebration->SetData(std::make_shared<CelebrationSummaryData>(std::move(progress), theme));
+    Celebration()->SetData(std::make_shared<CelebrationSummaryData>(std::move(progress), Theme()));
     return Done();
-}
-
-void SummaryCelebrationPropertyField::Cleanup() {
-    if (celebration) {
-        celebration->SetData(nullptr);
-    }
 }
 
 } // namespace Vexlin::Redemption

@@ -8,57 +8,64 @@ class SequenceActionDirectorSetSequence;
 
 namespace Vexlin::Redemption {
 
-/// Gives a step's amount to its currency celebration, as coins or as gems.
-class CurrencyCelebrationPropertyField : public Fields::PropertyField {
+/// The base of the fields that turn a step's record into the data of its timeline celebration.
+class TimelineCelebrationPropertyField : public Fields::PropertyField {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
 
 public:
     using PropertyField::PropertyField;
 
-    Task<TaskOutcome> SetValue(Value value) override;
+    /// Forgets the data.
     void Cleanup() override;
+
+protected:
+    /// A failure when the field has no celebration to give data to.
+    std::optional<TaskOutcome> CheckCelebration() const;
+    Ref<SequenceActionDirectorSetSequence> Celebration() const;
+    const QString& Theme() const { return theme; }
 
 private:
     AUTHORED_REF(SequenceActionDirectorSetSequence, celebration);
-    /// "Coin" or "Gem".
-    AUTHORED(QString, currency);
     /// The look of the celebration's groups; empty for the plain one.
     AUTHORED(QString, theme);
 };
 
-/// Gives a step's container to its container celebration.
-class ContainerCelebrationPropertyField : public Fields::PropertyField {
+/// Gives a step's amount to its currency celebration, as coins or as gems.
+class CurrencyCelebrationPropertyField : public TimelineCelebrationPropertyField {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using PropertyField::PropertyField;
+    using TimelineCelebrationPropertyField::TimelineCelebrationPropertyField;
 
     Task<TaskOutcome> SetValue(Value value) override;
-    void Cleanup() override;
 
 private:
-    AUTHORED_REF(SequenceActionDirectorSetSequence, celebration);
-    /// The look of the container's groups; empty for the plain one.
-    AUTHORED(QString, theme);
+    /// "Coin" or "Gem".
+    AUTHORED(QString, currency);
+};
+
+/// Gives a step's container to its container celebration.
+class ContainerCelebrationPropertyField : public TimelineCelebrationPropertyField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using TimelineCelebrationPropertyField::TimelineCelebrationPropertyField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
 };
 
 /// Gives a step's changed set variants to its summary celebration.
-class SummaryCelebrationPropertyField : public Fields::PropertyField {
+class SummaryCelebrationPropertyField : public TimelineCelebrationPropertyField {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using PropertyField::PropertyField;
+    using TimelineCelebrationPropertyField::TimelineCelebrationPropertyField;
 
     Task<TaskOutcome> SetValue(Value value) override;
-    void Cleanup() override;
-
-private:
-    AUTHORED_REF(SequenceActionDirectorSetSequence, celebration);
-    /// The look of the summary's scene; empty for the plain one.
-    AUTHORED(QString, theme);
 };
 
 } // namespace Vexlin::Redemption

@@ -4,8 +4,6 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/URLs.h"
 #include "core/events/GlobalEventDispatcher.h"
-#include "core/localization/I2Loc.h"
-#include "core/network/NetworkUtility.h"
 #include "engine/controls/RawImage.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/tasks/Tasks.h"
@@ -14,7 +12,6 @@
 #include "features/store/presentation/dpm/DPMPopupController.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/loading/LoadingScreenController.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/scroll/SnapScrollCell.h"
 #include "ui/scroll/SnapScrollView.h"
 #include "ui/widgets/images/TextureFetchAsync.h"
@@ -54,14 +51,14 @@ FeatureState FeaturedCarouselModule::GetFeatureState() const {
 
 void FeaturedCarouselModule::ForgetSelections() {
     selectedProductIndex = -1;
-    productStateMap.Clear();
+    productStateMap->Clear();
 }
 
 FeaturedCarouselModule::ProductState& FeaturedCarouselModule::StateOf(const QString& productId) {
-    if (!productStateMap.Find(productId)) {
-        productStateMap.Set(productId, ProductState());
+    if (!productStateMap->Find(productId)) {
+        productStateMap->Set(productId, std::make_shared<ProductState>());
     }
-    return *productStateMap.Find(productId);
+    return **productStateMap->Find(productId);
 }
 
 void FeaturedCarouselModule::Awake() {
@@ -179,9 +176,9 @@ StoreItemPtr FeaturedCarouselModule::CurrentStoreItem(const ProductPtr& product)
     }
     const QList<StoreItemPtr>& items = product->StoreItems();
     const ProductState& state = StateOf(product->Id());
-    if (state.SelectedStoreItemId) {
+    if (!state.SelectedStoreItemId.isEmpty()) {
         for (const StoreItemPtr& item : items) {
-            if (item->Id() == *state.SelectedStoreItemId) {
+            if (item->Id() == state.SelectedStoreItemId) {
                 return item;
             }
         }
@@ -211,7 +208,7 @@ void FeaturedCarouselModule::OnProduct(const ProductPtr& product) {
     LogSelectedProductItemEvent("dpm.view_product_info");
 }
 
-void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition) {
+void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition position) {
     if (!dpmPopupController || !product || product->StoreItems().isEmpty()) {
         return;
     }
@@ -223,7 +220,9 @@ void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition
         LogSelectedProductItemEvent("dpm.close_product_info");
     };
     dpmPopupController->Show(
-        product, item, [this, product](const StoreItemPtr& bought) { OnPurchaseItem(bought, product); },
+        std::make_shared<const Home::DPMSpotlightData>(product, selectedProductIndex, position,
+                                                       productStateMap),
+        item, [this, product](const StoreItemPtr& bought) { OnPurchaseItem(bought, product); },
         [this, product](const StoreItemPtr& chosen) { RememberItem(product, chosen); }, closed, closed,
         !product->IsExpired());
     popupProductId = product->Id();
@@ -279,28 +278,10 @@ void FeaturedCarouselModule::OnProductPurchased(const ProductPurchasedEvent& eve
     if (!data || canvasVisible || updateRequired || !bought) {
         return;
     }
-    const ProductPtr product = FindProduct(bought->ProductId());
-    if (product && (product->RequiresRefreshOnPurchase() || bought->RequiresRefreshOnPurchase())) {
-        updateRequired = true;
-        return;
-    }
-    if (product && product->ContainsPurchaseLimitedItem()) {
-        for (const StoreItemPtr& item : product->StoreItems()) {
-            if (item->Id() != bought->Id()) {
-                continue;
-            }
-            item->SetUserPurchaseCount(bought->UserPurchaseCount());
-            if (bought->IsAtPurchaseLimit() || bought->IsSoldOut() || bought->ShowCount()) {
-                updateRequired = true;
-            } else {
-                refreshRequired = true;
-            }
-            return;
-        }
-    }
-    if (bought->RequiresRefreshOnPurchase() || bought->GetRedeemable().HasPacks()) {
-        refreshRequired = true;
-    }
+    using FollowUp = StoreManager::PurchaseFollowUp;
+    const FollowUp followUp = StoreManager::FollowUpOfPurchaseElsewhere(*data, bought);
+    updateRequired = followUp == FollowUp::Refetch;
+    refreshRequired = refreshRequired || followUp == FollowUp::Redraw;
 }
 
 AnalyticsMetadata FeaturedCarouselModule::ItemMetadata(const ProductPtr& product,
@@ -313,15 +294,7 @@ AnalyticsMetadata FeaturedCarouselModule::ItemMetadata(const ProductPtr& product
 }
 
 Task<> FeaturedCarouselModule::OnPurchaseItem(StoreItemPtr storeItem, ProductPtr selectedProduct) {
-    if (!NetworkUtility::IsInternetReachable()) {
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            PopupData popup;
-            popup.title = QString();
-            popup.message =
-                I2Loc::Get("Store/FAILED_TO_INIT_PURCHASING_MSG") + " " + I2Loc::Get("Common/Cannot Connect");
-            popup.confirmText = I2Loc::Get("Common/Ok");
-            popups->Instantiate(popup);
-        }
+    if (!StoreManager::CheckConnectionForPurchase()) {
         co_return;
     }
     if (!selectedProduct) {

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/tasks/Cancellation.h"
+#include "features/home/presentation/dpm/DPMSpotlightData.h"
 #include "features/home/presentation/modules/ClaimableModuleBase.h"
 #include "features/store/data/StoreEvents.h"
 
@@ -54,11 +55,7 @@ public:
     static constexpr auto FEATURE_KEY = "HomeModule_DirectPurchases";
 
     /// Which store item of a product the user last chose, and where the tray was scrolled for each.
-    struct ProductState {
-        std::optional<QString> SelectedStoreItemId;
-        int SelectedStoreItemIndex = -1;
-        StringMap<int> ScrollIndices;
-    };
+    using ProductState = Home::DPMProductState;
 
     using Home::ClaimableModuleBase::ClaimableModuleBase;
 
@@ -76,7 +73,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    enum class ScrollPosition { GoToButton, Restore };
+    using ScrollPosition = Home::DPMSpotlightData::ButtonScrollPosition;
 
     Task<> FetchDataAsync(bool initialization);
     void OnCellAdded(const Ref<SnapScrollCell>& cell, int index);
@@ -97,7 +94,7 @@ private:
     static ProductState& StateOf(const QString& productId);
 
     static inline int selectedProductIndex = -1;
-    static inline StringMap<ProductState> productStateMap;
+    static inline Home::DPMProductStateMapPtr productStateMap = std::make_shared<Home::DPMProductStateMap>();
 
     AUTHORED_REF(SnapScrollView, scrollView);
     AUTHORED_REF(DPMPopupController, dpmPopupController);

@@ -3,8 +3,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/events/GlobalEventDispatcher.h"
-#include "core/localization/I2Loc.h"
-#include "core/network/NetworkUtility.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 #include "features/store/business/StoreManager.h"
@@ -12,7 +10,6 @@
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/scrolltools/PullRefreshPanel.h"
 
 namespace Vexlin::Store {
@@ -183,15 +180,7 @@ bool ProductDetailController::RefetchesAfterFailure(FailReason reason) {
 }
 
 Task<> ProductDetailController::OnPurchaseItem(StoreItemPtr storeItem) {
-    if (!NetworkUtility::IsInternetReachable()) {
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            PopupData popup;
-            popup.title = QString();
-            popup.message =
-                I2Loc::Get("Store/FAILED_TO_INIT_PURCHASING_MSG") + " " + I2Loc::Get("Common/Cannot Connect");
-            popup.confirmText = I2Loc::Get("Common/Ok");
-            popups->Instantiate(popup);
-        }
+    if (!StoreManager::CheckConnectionForPurchase()) {
         co_return;
     }
     if (!selectedProduct) {

@@ -3,6 +3,7 @@
 #include "core/utility/Check.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/geometry/RectTransform.h"
+#include "features/home/presentation/dpm/DPMSpotlightItem.h"
 #include "ui/loading/LoadingScreenController.h"
 
 namespace Vexlin::Store {
@@ -18,6 +19,16 @@ void DPMPopupController::Awake() {
     Check(this, storeItemView, "storeItemView");
     Check(this, scrollRect, "scrollRect");
     Check(this, loadingScreen, "loadingScreen");
+    if (dpmSpotlightItem) {
+        dpmSpotlightItem->StoreItemSelected.Add(this, &DPMPopupController::OnStoreItemSelected);
+    }
+}
+
+void DPMPopupController::OnDestroy() {
+    if (dpmSpotlightItem) {
+        dpmSpotlightItem->StoreItemSelected.RemoveAll(this);
+    }
+    PopupTray::OnDestroy();
 }
 
 void DPMPopupController::Update() {
@@ -32,6 +43,9 @@ void DPMPopupController::Update() {
 }
 
 void DPMPopupController::ResetCallbacks() {
+    if (dpmSpotlightItem) {
+        dpmSpotlightItem->Cleanup();
+    }
     if (storeItemView) {
         storeItemView->Cleanup();
     }
@@ -47,9 +61,10 @@ void DPMPopupController::ScrollToTop() {
     }
 }
 
-void DPMPopupController::Show(const ProductPtr& product, const StoreItemPtr& item, ItemAction purchase,
-                              ItemAction storeItemSelected, std::function<void()> minimizeSelected,
-                              std::function<void()> closed, bool canPurchase) {
+void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, const StoreItemPtr& item,
+                              ItemAction purchase, ItemAction storeItemSelected,
+                              std::function<void()> minimizeSelected, std::function<void()> closed,
+                              bool canPurchase) {
     ResetCallbacks();
     HideLoading();
     onPurchase = std::move(purchase);
@@ -63,13 +78,26 @@ void DPMPopupController::Show(const ProductPtr& product, const StoreItemPtr& ite
     }
     if (storeItemView) {
         storeItemView->Initialize(
-            product, item,
+            spotlightData ? spotlightData->Product : nullptr, item,
             [this](const StoreItemPtr& bought) {
                 if (onPurchase) {
                     onPurchase(bought);
                 }
             },
             canPurchase);
+    }
+    if (spotlightData) {
+        if (dpmSpotlightRoot) {
+            dpmSpotlightRoot->SetActive(true);
+        }
+        if (dpmSpotlightItem) {
+            dpmSpotlightItem->Init(spotlightData);
+        }
+        return;
+    }
+    if (dpmSpotlightItem) {
+        dpmSpotlightItem->Cleanup();
+        dpmSpotlightItem->SetActive(false);
     }
     if (dpmSpotlightRoot) {
         dpmSpotlightRoot->SetActive(false);

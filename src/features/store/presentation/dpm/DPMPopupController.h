@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/home/presentation/dpm/DPMSpotlightData.h"
 #include "features/store/presentation/items/StoreItemView.h"
 #include "ui/popups/trays/FloatingPopupController.h"
 #include "ui/popups/trays/PopupTray.h"
@@ -9,11 +10,15 @@ class LoadingScreenController;
 class ScrollRect;
 } // namespace Vexlin
 
+namespace Vexlin::Home {
+class DPMSpotlightItem;
+} // namespace Vexlin::Home
+
 namespace Vexlin::Store {
 
-/// A floating tray with one direct-purchase product's chosen store item, from which it is bought. The
-/// home screen's spotlight of the product's tiers sits in `dpmSpotlightRoot` once it exists; until then the
-/// tray shows the item alone.
+/// A floating tray with one direct-purchase product's chosen store item, from which it is bought. Given a
+/// page of the product, it also shows the product's tiers in its own spotlight item, and a tier picked there
+/// becomes the tray's store item.
 class DPMPopupController : public PopupTray {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +27,8 @@ public:
     using PopupTray::PopupTray;
     using ItemAction = std::function<void(const StoreItemPtr&)>;
 
-    void Show(const ProductPtr& product, const StoreItemPtr& item, ItemAction purchase,
+    /// Without `spotlightData` the tray shows the store item alone.
+    void Show(const Home::DPMSpotlightDataPtr& spotlightData, const StoreItemPtr& item, ItemAction purchase,
               ItemAction storeItemSelected, std::function<void()> minimizeSelected,
               std::function<void()> closed, bool canPurchase);
     void ShowLoading();
@@ -35,6 +41,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnCloseSelected() override;
     void OnClosed() override;
@@ -45,6 +52,7 @@ private:
 
     AUTHORED_REF(StoreItemView, storeItemView);
     AUTHORED_REF(ScrollRect, scrollRect);
+    AUTHORED_REF(Home::DPMSpotlightItem, dpmSpotlightItem);
     AUTHORED_REF(SceneObject, dpmSpotlightRoot);
     AUTHORED_REF(LoadingScreenController, loadingScreen);
 

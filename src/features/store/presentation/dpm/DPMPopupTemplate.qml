@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// The tray of a direct-purchase product: its chosen store item with what it grants and its buy button.
+// The tray of a direct-purchase product: its tiers, when it is given the product's page, and the chosen
+// store item with what it grants and its buy button.
 Item {
     anchors.fill: parent
 
@@ -10,6 +11,8 @@ Item {
         popupController: tray.controller
         storeItemView: row.itemView
         scrollRect: page
+        dpmSpotlightItem: tiers.spotlightItem
+        dpmSpotlightRoot: tiers
         loadingScreen: loading
     }
 
@@ -26,6 +29,7 @@ Item {
 
             spacing: Theme.gap
 
+            DPMSpotlightItemTemplate { id: tiers; inTray: true; visible: false }
             StoreItemRowTemplate { id: row }
         }
     }

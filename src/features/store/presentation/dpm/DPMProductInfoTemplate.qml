@@ -5,8 +5,17 @@ import Vexlin
 DPMProductInfoSO {
     defaultSideBarButton: SideBarButtonTemplate {}
     info: [
-        DPMProductInfoRow { productType: DPMProductInfoRow.Standard; button: SideBarButtonTemplate {} },
-        DPMProductInfoRow { productType: DPMProductInfoRow.Super; button: SideBarButtonTemplate {} },
-        DPMProductInfoRow { productType: DPMProductInfoRow.Premium; button: SideBarButtonTemplate {} }
+        DPMProductInfoRow {
+            productType: DPMProductInfoRow.Standard
+            button: SideBarButtonTemplate { nameTerm: "DPM/STANDARD"; tint: Theme.rare }
+        },
+        DPMProductInfoRow {
+            productType: DPMProductInfoRow.Super
+            button: SideBarButtonTemplate { nameTerm: "DPM/SUPER"; tint: Theme.epic }
+        },
+        DPMProductInfoRow {
+            productType: DPMProductInfoRow.Premium
+            button: SideBarButtonTemplate { nameTerm: "DPM/PREMIUM"; tint: Theme.legendary }
+        }
     ]
 }

@@ -7,12 +7,19 @@ import Vexlin
 DesignButton {
     id: tab
 
+    // The tier's name term and colour; a custom name or colour from the server replaces them on a default tab.
+    property string nameTerm: "-"
+    property color tint: Theme.control
+    // Dark words on a light tier colour, light ones on a dark.
+    readonly property color ink: face.color.hslLightness > 0.6 ? Theme.textOnAccent : Theme.text
+
     implicitWidth: 300
     implicitHeight: 180
     Accessible.name: name.text
 
     SideBarButton {
         button: tab
+        nameTerm: tab.nameTerm
         text: price
         gemImage: gem
         coinImage: coin
@@ -22,12 +29,12 @@ DesignButton {
         highlight: mark
     }
 
-    Rectangle { id: face; anchors.fill: parent; radius: Theme.radius; color: Theme.control; opacity: tab.usable ? 0.7 : 1 }
+    Rectangle { id: face; anchors.fill: parent; radius: Theme.radius; color: tab.tint; opacity: tab.usable ? 0.7 : 1 }
     VStack {
         anchors.centerIn: parent
         spacing: Theme.gapTiny
 
-        Label { id: name; textStyle: Theme.bodyStrong; singleLine: true; centered: true }
+        Label { id: name; term: tab.nameTerm === "-" ? "" : tab.nameTerm; textStyle: Theme.bodyStrong; singleLine: true; centered: true; color: tab.ink }
         HStack {
             id: cost
 
@@ -36,7 +43,7 @@ DesignButton {
 
             Icon { id: coin; source: Icons.coin; size: Theme.iconSmall }
             Icon { id: gem; source: Icons.gem; size: Theme.iconSmall; tint: Theme.gem }
-            Label { id: price; textStyle: Theme.caption; singleLine: true }
+            Label { id: price; textStyle: Theme.caption; singleLine: true; color: tab.ink }
         }
     }
     Rectangle {

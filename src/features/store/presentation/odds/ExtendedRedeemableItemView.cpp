@@ -155,8 +155,9 @@ void ProductRedeemableItemView::InitDisplay(const Redemption::RedeemableItemView
     SetProductItemInfo(redeemable, itemData);
 }
 
-void ProductRedeemableItemView::SetProductItemInfo(std::shared_ptr<Redemption::Redeemable> shownRedeemable,
-                                                   DPMProductScrollHeader::ItemList shownItems) {
+void ProductRedeemableItemView::SetProductItemInfo(
+    std::shared_ptr<const Redemption::Redeemable> shownRedeemable,
+    DPMProductScrollHeader::ItemList shownItems) {
     redeemable = std::move(shownRedeemable);
     itemData = std::move(shownItems);
     if (!productScrollHeader) {

@@ -68,7 +68,7 @@ class ProductRedeemableItemView : public ExtendedRedeemableItemView {
 public:
     using ExtendedRedeemableItemView::ExtendedRedeemableItemView;
 
-    void SetProductItemInfo(std::shared_ptr<Redemption::Redeemable> redeemable,
+    void SetProductItemInfo(std::shared_ptr<const Redemption::Redeemable> redeemable,
                             DPMProductScrollHeader::ItemList itemData);
     void Reset(bool clearData) override;
 
@@ -79,7 +79,7 @@ protected:
 private:
     AUTHORED_REF(DPMProductScrollHeader, productScrollHeader);
 
-    std::shared_ptr<Redemption::Redeemable> redeemable;
+    std::shared_ptr<const Redemption::Redeemable> redeemable;
     DPMProductScrollHeader::ItemList itemData;
 };
 

@@ -1,43 +1,21 @@
 import QtQuick
-import QtQuick.Layouts
 import Vexlin
 
-// A new avatar: its picture in a ring, and its name.
+// A new avatar, celebrated on its own stage: the avatar's medallion comes in, its name follows, and a tap
+// sends it away.
 Item {
     objectName: "AvatarStep"
     anchors.fill: parent
 
-    AvatarRedemptionSequence { propertyEvaluator: fields; action: reveal }
-    PropertyFieldEvaluatorGroup { id: fields }
-    TextPropertyField { key: "Name"; textField: avatarName }
-    TextureFetchPropertyField {
-        key: "Image_Large"
-        defaultTexture: "qrc:/ui/design/images/placeholder.png"
-        textureSetters: [TexturePropertyFieldSetter { rawImage: picture }]
+    AvatarRedemptionSequence { propertyEvaluator: fields; action: celebration }
+    PropertyFieldEvaluatorGroup { id: fields; modelPropertyFields: [avatar] }
+    CustomizationCelebrationPropertyField { id: avatar; step: celebration }
+    SequenceActionDirectorSetSequence { id: celebration; sequence: sequence }
+
+    CustomizationCelebrationSequence { id: sequence; scene: stage.scene; groupMap: looks }
+    DirectorSetSequenceGroupMap {
+        id: looks
+        DirectorSetSequenceGroupPair { key: "Avatar"; groups: [Component { AvatarCelebrationTemplate {} }] }
     }
-    SequenceActionChain { id: reveal; actions: [panel.entrance, panel.hold] }
-
-    CelebrationPanel {
-        id: panel
-
-        OverlineLabel { term: "Redemption/NEW_AVATAR"; color: Theme.gold; centered: true }
-        Rectangle {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 480
-            Layout.preferredHeight: 480
-            radius: width / 2
-            color: Theme.surface
-            border { color: Theme.gold; width: Theme.stroke }
-
-            RawImage {
-                id: picture
-
-                objectName: "AvatarPicture"
-                anchors { fill: parent; margins: Theme.gap }
-                radius: width / 2
-                fit: RawImage.Cover
-            }
-        }
-        TitleLabel { id: avatarName; objectName: "AvatarName"; centered: true }
-    }
+    CelebrationStage { id: stage }
 }

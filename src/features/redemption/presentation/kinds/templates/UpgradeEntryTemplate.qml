@@ -1,26 +1,24 @@
 import QtQuick
-import QtQuick.Layouts
 import Vexlin
 
-// One upgraded card of the upgrade summary, with how many are still to come.
+// One upgraded card: the stage shows it next, with how many are still to come; a tap lets it leave.
 Item {
+    id: entry
+
+    property UpgradeRedemptionSequenceController controller
+    property Item counterLabel
+
     objectName: "UpgradeEntry"
-    width: parent ? parent.width : 0
-    height: row.implicitHeight
 
-    UpgradeCollectibleModelRedemptionStep { propertyEvaluator: fields; action: reveal; collectibleCounterSetter: counter }
-    PropertyFieldEvaluatorGroup { id: fields }
-    TextPropertyField { key: "Name_Full"; textField: cardName }
-    SequenceActionChain { id: reveal; actions: [counter, pause] }
-    SequenceActionTextSetter { id: counter; textField: remaining }
-    SequenceActionDelay { id: pause; time: 0.4 }
-
-    HStack {
-        id: row
-
-        anchors { left: parent.left; right: parent.right }
-        Icon { source: Icons.upgrade; size: Theme.iconLarge; tint: Theme.gold }
-        Label { id: cardName; objectName: "CardName"; singleLine: true; Layout.fillWidth: true }
-        CaptionLabel { id: remaining; objectName: "Remaining"; color: Theme.textSecondary }
+    UpgradeCollectibleModelRedemptionStep {
+        propertyEvaluator: fields
+        action: turn
+        slotSequenceController: entry.controller
+        collectibleCounterSetter: counter
     }
+    PropertyFieldEvaluatorGroup { id: fields }
+    SequenceActionChain { id: turn; actions: [counter, showCard, hideCard] }
+    SequenceActionTextSetter { id: counter; textField: entry.counterLabel }
+    UpgradeRedemptionSequenceControllerTrigger { id: showCard; controller: entry.controller; show: true }
+    UpgradeRedemptionSequenceControllerTrigger { id: hideCard; controller: entry.controller; show: false }
 }

@@ -14,155 +14,34 @@ Item {
     height: implicitHeight
 
     RedeemableItemView {
-        loadingScreen: loading
-        textRoot: label
-        text: label
-        secondaryTextRoot: secondary
-        secondaryText: secondary
-        imageRoot: iconPart
-        image: icon.image
+        loadingScreen: face.loadingScreen
+        textRoot: face.label
+        text: face.label
+        secondaryTextRoot: face.secondary
+        secondaryText: face.secondary
+        imageRoot: face.iconPart
+        image: face.icon.image
         coinIcon: Icons.coin
         gemIcon: Icons.gem
         xpIcon: Icons.bolt
         userTitleIcon: Icons.tag
-        collectibleRoot: cardPart
-        collectibleAttach: cardPart
-        invalidCollectibleMark: invalidCard
-        avatarRoot: avatarPart
-        avatar: avatarLogic
-        setTokensRoot: tokensPart
-        setTokensButton: tokensPart
-        parallelRoot: parallelPart
-        parallelImage: chip
-        parallelImageButton: chipInfo
-        parallelInfoButton: chipInfo
-        craftInfoRoot: craftPart
-        craftInfoButton: craftInfo
-        craftInfoImage: craftInfo
-        trophyRoot: trophyPart
-        trophyAttach: trophyPart
-        removeButton: remove
+        collectibleRoot: face.cardPart
+        collectibleAttach: face.cardPart
+        invalidCollectibleMark: face.invalidCard
+        avatarRoot: face.avatarPart
+        avatar: face.avatarLogic
+        setTokensRoot: face.tokensPart
+        setTokensButton: face.tokensPart
+        parallelRoot: face.parallelPart
+        parallelImage: face.chip
+        parallelImageButton: face.chipInfo
+        parallelInfoButton: face.chipInfo
+        craftInfoRoot: face.craftPart
+        craftInfoButton: face.craftInfo
+        craftInfoImage: face.craftInfo
+        trophyRoot: face.trophyPart
+        trophyAttach: face.trophyPart
+        removeButton: face.remove
     }
-    LoadingScreenController { id: loading; loadScreenArea: picture }
-
-    Item {
-        id: picture
-
-        objectName: "Picture"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: width * 1.25
-
-        Plate { radius: Theme.radius }
-        Item {
-            id: iconPart
-
-            objectName: "IconPart"
-            anchors.fill: parent
-            visible: false
-
-            IconTile { id: icon; anchors.centerIn: parent; color: Theme.gold; size: parent.width * 0.6; round: true }
-        }
-        Item {
-            id: cardPart
-
-            objectName: "CardPart"
-            anchors { fill: parent; margins: Theme.gapSmall }
-            visible: false
-        }
-        Item {
-            id: trophyPart
-
-            objectName: "TrophyPart"
-            anchors { fill: parent; margins: Theme.gapSmall }
-            visible: false
-        }
-        Item {
-            id: avatarPart
-
-            objectName: "AvatarPart"
-            anchors.fill: parent
-            visible: false
-
-            Avatar { id: avatarLogic; image: face; textureFetch: fetch; button: avatarButton }
-            TextureFetchAsync { id: fetch }
-            RawImage { id: face; anchors.centerIn: parent; width: parent.width * 0.8; height: width; radius: width / 2 }
-            Button { id: avatarButton; anchors.fill: parent; Accessible.name: Loc.get("Redemption/AVATAR") }
-        }
-        PanelButton {
-            id: tokensPart
-
-            objectName: "SetTokensPart"
-            anchors.fill: parent
-            color: "transparent"
-            term: "Redemption/SET_TOKENS"
-            visible: false
-
-            IconTile { icon: Icons.sets; color: Theme.accent; size: 140; round: true; Layout.alignment: Qt.AlignHCenter }
-        }
-        Item {
-            id: parallelPart
-
-            objectName: "ParallelPart"
-            anchors.fill: parent
-            visible: false
-
-            RawImage { id: chip; anchors.centerIn: parent; width: parent.width * 0.5; height: width; radius: width / 2 }
-            InfoButton { id: chipInfo; infoButton: chipButton }
-            IconButton {
-                id: chipButton
-
-                anchors { right: parent.right; top: parent.top }
-                icon: Icons.info
-                term: "Redemption/PARALLEL_INFO"
-            }
-        }
-        Item {
-            id: craftPart
-
-            objectName: "CraftInfoPart"
-            anchors.fill: parent
-            visible: false
-
-            InfoButton { id: craftInfo; infoButton: craftButton }
-            IconButton { id: craftButton; anchors.centerIn: parent; icon: Icons.craft; term: "Redemption/CRAFT_INFO" }
-        }
-        Item {
-            id: invalidCard
-
-            objectName: "InvalidCard"
-            anchors.fill: parent
-            visible: false
-
-            Icon { anchors.centerIn: parent; source: Icons.brokenImage; tint: Theme.textMuted; size: Theme.iconHuge }
-        }
-        IconButton {
-            id: remove
-
-            objectName: "Remove"
-            anchors { right: parent.right; top: parent.top }
-            icon: Icons.close
-            term: "Redemption/REMOVE"
-            visible: false
-        }
-    }
-    Label {
-        id: label
-
-        objectName: "Amount"
-        anchors { left: parent.left; right: parent.right; top: picture.bottom; topMargin: Theme.gapSmall }
-        textStyle: Theme.bodyStrong
-        centered: true
-        singleLine: true
-        visible: false
-    }
-    CaptionLabel {
-        id: secondary
-
-        objectName: "SecondaryText"
-        anchors { left: parent.left; right: parent.right; top: label.bottom }
-        color: Theme.textSecondary
-        centered: true
-        singleLine: true
-        visible: false
-    }
+    RedeemableItemFace { id: face }
 }

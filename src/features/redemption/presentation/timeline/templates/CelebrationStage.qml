@@ -25,6 +25,8 @@ Item {
         objectName: "StageWorld"
 
         SpaceObject { id: worldLayer; objectName: "World" }
+        // A key light from the upper left, for the pieces whose material is lit.
+        SpaceObject { localEulerAngles: Qt.vector3d(25, -25, 0); Light { intensity: 1.1 } }
     }
     SpaceObject {
         id: eye

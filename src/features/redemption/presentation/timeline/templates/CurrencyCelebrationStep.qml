@@ -39,7 +39,7 @@ Item {
             nameTerm: "Redemption/GEMS"
             tint: Theme.gem
             shape: MeshFilter.Box
-            pieceSize: Qt.vector3d(1.3, 1.3, 1.3)
+            pieceSize: Qt.vector3d(1.1, 1.1, 1.1)
             restAngles: Qt.vector3d(35, 45, 0)
         }
     }

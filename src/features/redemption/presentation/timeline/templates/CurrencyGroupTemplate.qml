@@ -155,7 +155,9 @@ SceneObject {
             MeshObject {
                 shape: group.shape
                 size: group.pieceSize
-                materials: Material { texture: group.texture; color: group.texture.toString() ? "white" : group.tint }
+                materials: group.texture.toString() ? flat : lit
+                Material { id: flat; texture: group.texture; color: "white" }
+                Material { id: lit; shader: "Lit"; color: group.tint; property vector3d _Ambient: Qt.vector3d(0.35, 0.4, 0.45) }
             }
         }
     }

@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// The look of one reward: its picture (an icon, a pack, a card, a trophy, an avatar or a colour chip) over
+// its amount or name, with a second line and a remove button. A reward view's template wires its parts.
+Item {
+    id: root
+
+    readonly property alias loadingScreen: loading
+    readonly property alias label: label
+    readonly property alias secondary: secondary
+    readonly property alias iconPart: iconPart
+    readonly property alias icon: icon
+    readonly property alias cardPart: cardPart
+    readonly property alias invalidCard: invalidCard
+    readonly property alias avatarPart: avatarPart
+    readonly property alias avatarLogic: avatarLogic
+    readonly property alias tokensPart: tokensPart
+    readonly property alias parallelPart: parallelPart
+    readonly property alias chip: chip
+    readonly property alias chipInfo: chipInfo
+    readonly property alias craftPart: craftPart
+    readonly property alias craftInfo: craftInfo
+    readonly property alias trophyPart: trophyPart
+    readonly property alias remove: remove
+    readonly property alias picture: picture
+
+    anchors.fill: parent
+
+    LoadingScreenController { id: loading; loadScreenArea: picture }
+
+    Item {
+        id: picture
+
+        objectName: "Picture"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: width * 1.25
+
+        Plate { radius: Theme.radius }
+        Item {
+            id: iconPart
+
+            objectName: "IconPart"
+            anchors.fill: parent
+            visible: false
+
+            IconTile { id: icon; anchors.centerIn: parent; color: Theme.gold; size: parent.width * 0.6; round: true }
+        }
+        Item {
+            id: cardPart
+
+            objectName: "CardPart"
+            anchors { fill: parent; margins: Theme.gapSmall }
+            visible: false
+        }
+        Item {
+            id: trophyPart
+
+            objectName: "TrophyPart"
+            anchors { fill: parent; margins: Theme.gapSmall }
+            visible: false
+        }
+        Item {
+            id: avatarPart
+
+            objectName: "AvatarPart"
+            anchors.fill: parent
+            visible: false
+
+            Avatar { id: avatarLogic; image: avatarImage; textureFetch: fetch; button: avatarButton }
+            TextureFetchAsync { id: fetch }
+            RawImage { id: avatarImage; anchors.centerIn: parent; width: parent.width * 0.8; height: width; radius: width / 2 }
+            Button { id: avatarButton; anchors.fill: parent; Accessible.name: Loc.get("Redemption/AVATAR") }
+        }
+        PanelButton {
+            id: tokensPart
+
+            objectName: "SetTokensPart"
+            anchors.fill: parent
+            color: "transparent"
+            term: "Redemption/SET_TOKENS"
+            visible: false
+
+            IconTile { icon: Icons.sets; color: Theme.accent; size: 140; round: true; Layout.alignment: Qt.AlignHCenter }
+        }
+        Item {
+            id: parallelPart
+
+            objectName: "ParallelPart"
+            anchors.fill: parent
+            visible: false
+
+            RawImage { id: chip; anchors.centerIn: parent; width: parent.width * 0.5; height: width; radius: width / 2 }
+            InfoButton { id: chipInfo; infoButton: chipButton }
+            IconButton {
+                id: chipButton
+
+                anchors { right: parent.right; top: parent.top }
+                icon: Icons.info
+                term: "Redemption/PARALLEL_INFO"
+            }
+        }
+        Item {
+            id: craftPart
+
+            objectName: "CraftInfoPart"
+            anchors.fill: parent
+            visible: false
+
+            InfoButton { id: craftInfo; infoButton: craftButton }
+            IconButton { id: craftButton; anchors.centerIn: parent; icon: Icons.craft; term: "Redemption/CRAFT_INFO" }
+        }
+        Item {
+            id: invalidCard
+
+            objectName: "InvalidCard"
+            anchors.fill: parent
+            visible: false
+
+            Icon { anchors.centerIn: parent; source: Icons.brokenImage; tint: Theme.textMuted; size: Theme.iconHuge }
+        }
+        IconButton {
+            id: remove
+
+            objectName: "Remove"
+            anchors { right: parent.right; top: parent.top }
+            icon: Icons.close
+            term: "Redemption/REMOVE"
+            visible: false
+        }
+    }
+    Label {
+        id: label
+
+        objectName: "Amount"
+        anchors { left: parent.left; right: parent.right; top: picture.bottom; topMargin: Theme.gapSmall }
+        textStyle: Theme.bodyStrong
+        centered: true
+        singleLine: true
+        visible: false
+    }
+    CaptionLabel {
+        id: secondary
+
+        objectName: "SecondaryText"
+        anchors { left: parent.left; right: parent.right; top: label.bottom }
+        color: Theme.textSecondary
+        centered: true
+        singleLine: true
+        visible: false
+    }
+}

@@ -1,0 +1,155 @@
+#include "tests/bench/FrameProbe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Vexlin::Bench {
+namespace {
+
+constexpr int MillisecondsPerSecond = 1000;
+/// A fling: the mouse travels this share of the window's height in this many moves, one every few
+/// milliseconds, and lets go while still moving.
+constexpr double DragShare = 0.5;
+constexpr int DragMoves = 8;
+constexpr int MoveMilliseconds = 8;
+/// From one fling to the next, which the list is still coasting from.
+constexpr int FlingMilliseconds = 600;
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::ranges::sort(values);
+    const auto index = std::min(values.size() - 1, std::size_t(share * double(values.size())));
+    return values[index];
+}
+
+/// Through the window system's own entry, as a real mouse comes, with the times that a fling's speed is
+/// measured by.
+void SendMouse(QWindow* window, QEvent::Type type, QPointF position) {
+    static const QElapsedTimer sinceStart = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, ulong(sinceStart.elapsed()), position, window->mapToGlobal(position), held, changed, type);
+}
+
+} // namespace
+
+FrameProbe::FrameProbe(QQuickWindow* window) : window(window) {
+    connect(window, &QQuickWindow::frameSwapped, this, &FrameProbe::OnFrameSwapped);
+}
+
+void FrameProbe::Report(const char* key, double value) {
+    std::printf("=bench= %s %.9g\n", key, value);
+    std::fflush(stdout);
+}
+
+void FrameProbe::Finish() {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+double FrameProbe::ResidentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE));
+}
+
+double FrameProbe::ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void FrameProbe::WatchStill(double seconds) {
+    framesCounted = 0;
+    const double processorBefore = ProcessSeconds();
+    QTimer::singleShot(int(seconds * MillisecondsPerSecond), this, [this, seconds, processorBefore] {
+        Report("still-frames", framesCounted);
+        Report("still-core-share", (ProcessSeconds() - processorBefore) / seconds);
+        Finish();
+    });
+}
+
+void FrameProbe::Fling(double seconds) {
+    frameSeconds.clear();
+    recording = true;
+    lastThreadSeconds = ThreadSeconds();
+    const int flings = std::max(1, int(seconds * MillisecondsPerSecond) / FlingMilliseconds);
+    for (int fling = 0; fling < flings; ++fling) {
+        // Every fourth fling goes back, so that the list turns as well as runs.
+        const double direction = fling % 4 == 3 ? -1 : 1;
+        for (int step = 0; step <= DragMoves + 1; ++step) {
+            QTimer::singleShot(fling * FlingMilliseconds + step * MoveMilliseconds, this,
+                               [this, step, direction] { Drag(step, direction); });
+        }
+    }
+    QTimer::singleShot(int(seconds * MillisecondsPerSecond), this, [this] {
+        recording = false;
+        Report("frame-median", Percentile(frameSeconds, 0.5));
+        Report("frame-p99", Percentile(frameSeconds, 0.99));
+        Report("frames", double(frameSeconds.size()));
+        Report("resident", ResidentBytes());
+        Finish();
+    });
+}
+
+/// Step 0 presses, steps 1 to DragMoves move, and the one after lets go. Direction 1 drags upwards, towards
+/// later cards, and -1 back.
+void FrameProbe::Drag(int step, double direction) {
+    if (!window) {
+        return;
+    }
+    const double height = window->height();
+    const double startY = height * (0.5 + direction * DragShare / 2);
+    const QPointF position(window->width() / 2.0,
+                           startY - direction * height * DragShare * std::min(step, DragMoves) / DragMoves);
+    if (step == 0) {
+        SendMouse(window, QEvent::MouseButtonPress, position);
+    } else if (step <= DragMoves) {
+        SendMouse(window, QEvent::MouseMove, position);
+    } else {
+        SendMouse(window, QEvent::MouseButtonRelease, position);
+    }
+}
+
+void FrameProbe::OnFrameSwapped() {
+    ++framesCounted;
+    if (!sawFirstFrame) {
+        sawFirstFrame = true;
+        Report("first-frame");
+        if (firstFrame) {
+            firstFrame();
+        }
+    }
+    if (recording) {
+        const double now = ThreadSeconds();
+        frameSeconds.push_back(now - lastThreadSeconds);
+        lastThreadSeconds = now;
+    }
+}
+
+} // namespace Vexlin::Bench

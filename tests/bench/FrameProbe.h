@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <functional>
+#include <vector>
+
+namespace Vexlin::Bench {
+
+/// Tells the benchmark, on standard output, what a window does: each line is "=bench= KEY VALUE", flushed at
+/// once, so that the parent can time it as it arrives. Both the app and the plain Qt baseline use it, so that
+/// the two are measured alike.
+class FrameProbe : public QObject {
+public:
+    explicit FrameProbe(QQuickWindow* window);
+
+    /// How long a fling measurement lasts, the same for the app and the baseline.
+    static constexpr double FlingSeconds = 8;
+    /// How long a grid is given to show its first pictures before the fling.
+    static constexpr int SettleMilliseconds = 1500;
+
+    static void Report(const char* key, double value = 0);
+    /// Ends the process's event loop, and so the run.
+    static void Finish();
+
+    /// The resident memory of the process, in bytes.
+    static double ResidentBytes();
+    /// The processor time of the whole process so far, in seconds.
+    static double ProcessSeconds();
+
+    /// Counts frames and processor time for `seconds` of a still window, reports them, then finishes.
+    void WatchStill(double seconds);
+
+    /// Flings the window's middle up and down with the mouse for `seconds`, measuring the main thread's time
+    /// for each frame, then reports the median, the 99th percentile and the resident memory, and finishes.
+    void Fling(double seconds);
+
+    /// Called once, at the first frame that reaches the screen.
+    std::function<void()> firstFrame;
+
+private:
+    void OnFrameSwapped();
+    void Drag(int step, double direction);
+
+    QPointer<QQuickWindow> window;
+    bool sawFirstFrame = false;
+    bool recording = false;
+    int framesCounted = 0;
+    double lastThreadSeconds = 0;
+    std::vector<double> frameSeconds;
+};
+
+} // namespace Vexlin::Bench

@@ -1,0 +1,270 @@
+// The benchmark: measures the app against plain Qt baselines in the same run, and prints one line a figure
+// with its budget. tools/bench builds it optimised and starts it; docs/benchmark.md explains each figure.
+//
+//   vexlin-bench run WORK_FOLDER                 every figure; exits with 1 when any is over its budget
+//   vexlin-bench app GOAL ...                    the app with a probe, as the run starts it (see AppRun.h)
+//   vexlin-bench reading                         only the reading of an answer, in seconds, for profiling
+
+#include "tests/bench/AppRun.h"
+#include "tests/bench/Child.h"
+#include "tests/bench/RecordReading.h"
+#include "tests/bench/Sandbox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace Vexlin::Bench {
+namespace {
+
+constexpr int UsageError = 2;
+constexpr int Launches = 5;
+constexpr int Rounds = 200;
+/// The catalogues that the grid is flung in: a collection of the first size against a bare grid, and one of
+/// the largest size against one of the smallest.
+constexpr int FlungCards = 10'000;
+constexpr int LargestCatalogue = 100'000;
+constexpr int SmallestCatalogue = 1'000;
+/// How many of the pictures that the app fetched the bare grid shows, in turn.
+constexpr int BaselinePictures = 60;
+
+/// One line of the table. A figure is within its budget when it is no greater.
+struct Figure {
+    QString name;
+    double value;
+    double budget;
+    /// Writes a value or a budget for the table.
+    std::function<QString(double)> show;
+    /// What the value was made of, such as the two times of a ratio.
+    QString note = {};
+
+    bool Holds() const { return value <= budget; }
+};
+
+QString Ratio(double value) {
+    return QString::number(value, 'f', 2) + 'x';
+}
+
+QString Count(double value) {
+    return QString::number(value, 'f', 0);
+}
+
+QString Percent(double value) {
+    return QString::number(value * 100, 'f', 1) + '%';
+}
+
+QString Against(double measured, double baseline) {
+    return QString("%1 s against %2 s").arg(measured, 0, 'f', 4).arg(baseline, 0, 'f', 4);
+}
+
+QString Megabytes(double bytes) {
+    return QString::number(bytes / 1e6, 'f', 1);
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Runs every figure in turn, printing each as it is measured.
+class Run {
+public:
+    explicit Run(const QString& workFolder)
+        : work(workFolder), programs(QCoreApplication::applicationDirPath()) {
+        work.mkpath(".");
+    }
+
+    int Measure() {
+        std::printf("%-62s %8s %8s\n", "Figure", "Value", "Budget");
+        const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("sandbox"), 0);
+        settings = sandbox.SettingsFile();
+        const double emptyWindow = LaunchSeconds(BaselineProgram(), {"empty"}, "first-frame");
+        SignIn();
+        const double firstFrame = LaunchSeconds(AppProgram(), AppArguments("first-frame"), "first-frame");
+        Add({"Launch to first frame, against an empty Qt Quick window", firstFrame / emptyWindow, 1.5, Ratio,
+             Against(firstFrame, emptyWindow)});
+        const double home = LaunchSeconds(AppProgram(), AppArguments("home"), "home");
+        Add({"Launch to a usable home screen, signed in, against the same", home / emptyWindow, 4, Ratio,
+             Against(home, emptyWindow)});
+        MeasureStillScreen();
+        MeasureRounds();
+        MeasureRecordReading();
+        MeasureFlinging();
+        const long over =
+            std::ranges::count_if(figures, [](const Figure& figure) { return !figure.Holds(); });
+        std::printf("%zu figures, %ld over budget.\n", figures.size(), over);
+        return over == 0 ? 0 : 1;
+    }
+
+private:
+    QString AppProgram() const { return programs.filePath("vexlin-bench"); }
+    QString BaselineProgram() const { return programs.filePath("vexlin-bench-baseline"); }
+    QString Log() const { return work.filePath("children.log"); }
+
+    QStringList AppArguments(const QString& goal, const QStringList& more = {}) const {
+        return QStringList{"app", goal} + more + QStringList{DataFolder(), settings};
+    }
+
+    /// The app's data folder for the current sandbox.
+    QString DataFolder() const { return work.filePath("signed-in-" + QFileInfo(settings).dir().dirName()); }
+
+    /// The median time from starting the program to the line `key`, over a few launches.
+    double LaunchSeconds(const QString& program, const QStringList& arguments, const QString& key) {
+        std::vector<double> seconds;
+        for (int launch = 0; launch < Launches; ++launch) {
+            Child child(program, arguments, Log());
+            seconds.push_back(child.WaitFor(key));
+            child.Finish();
+        }
+        return Median(seconds);
+    }
+
+    /// Leaves a data folder whose next launch is signed in.
+    void SignIn() {
+        Child child(AppProgram(), AppArguments("sign-in"), Log());
+        child.WaitFor("home");
+        child.Finish();
+    }
+
+    void MeasureStillScreen() {
+        Child child(AppProgram(), AppArguments("still"), Log());
+        child.WaitFor("still-core-share");
+        child.Finish();
+        Add({"Frames drawn in 10 s on a still screen", child.Value("still-frames"), 0, Count});
+        Add({"Processor use there, of one core", child.Value("still-core-share"), 0.02, Percent});
+    }
+
+    void MeasureRounds() {
+        Child child(AppProgram(), AppArguments("rounds", {QString::number(Rounds)}), Log());
+        child.WaitFor("objects-after", std::chrono::seconds(1800));
+        child.Finish();
+        const double before = child.Value("resident-before");
+        const double after = child.Value("resident-after");
+        Add({QString("Growth of memory over %1 rounds of home, store and collection").arg(Rounds),
+             after / before - 1, 0.05, Percent,
+             QString("%1 MB to %2 MB").arg(Megabytes(before), Megabytes(after))});
+        const double objectsBefore = child.Value("objects-before");
+        const double objectsAfter = child.Value("objects-after");
+        Add({"Growth of live objects over the same", objectsAfter - objectsBefore, 0, Count,
+             QString("%1 to %2").arg(objectsBefore).arg(objectsAfter)});
+    }
+
+    struct Fling {
+        double median = 0;
+        double slowest = 0;
+        double resident = 0;
+    };
+
+    /// Flings the app's collection, signed in as the demo collector, whose cards a catalogue of this size
+    /// holds. Saves the pictures that the app showed in the folder `pictures`, when one is given.
+    Fling FlingApp(int catalogue, const QString& pictures = {}) {
+        const Sandbox sandbox(programs.filePath("vexlin-sandbox"),
+                              work.filePath(QString("cards-%1").arg(catalogue)), catalogue);
+        const QString everyday = std::exchange(settings, sandbox.SettingsFile());
+        SignIn();
+        Child child(AppProgram(), AppArguments("fling"), Log());
+        child.WaitFor("resident", std::chrono::seconds(600));
+        child.Finish();
+        settings = everyday;
+        if (!pictures.isEmpty()) {
+            shownPictures = SavePictures(sandbox, pictures);
+        }
+        return {child.Value("frame-median"), child.Value("frame-p99"), child.Value("resident")};
+    }
+
+    /// Saves the first card pictures that the app showed, and gives their files.
+    static QStringList SavePictures(const Sandbox& sandbox, const QString& folder) {
+        QDir().mkpath(folder);
+        const QStringList asked = sandbox.PicturesAsked().mid(0, BaselinePictures);
+        if (asked.isEmpty()) {
+            throw std::runtime_error("The app showed no card pictures in its collection.");
+        }
+        QStringList files;
+        for (const QString& picture : asked) {
+            files.append(
+                QDir(folder).filePath(QString("%1.%2").arg(files.size()).arg(QFileInfo(picture).suffix())));
+            sandbox.SavePicture(picture, files.last());
+        }
+        return files;
+    }
+
+    void MeasureFlinging() {
+        const Fling app = FlingApp(FlungCards, work.filePath("pictures"));
+        Child baseline(BaselineProgram(), QStringList{"grid", QString::number(FlungCards)} + shownPictures,
+                       Log());
+        baseline.WaitFor("resident", std::chrono::seconds(120));
+        baseline.Finish();
+        const Fling bare{baseline.Value("frame-median"), baseline.Value("frame-p99"),
+                         baseline.Value("resident")};
+        Add({"Main-thread time a frame flinging 10,000 cards, median, against a bare GridView",
+             app.median / bare.median, 2, Ratio, Against(app.median, bare.median)});
+        Add({"The same at the 99th percentile", app.slowest / bare.slowest, 3, Ratio,
+             Against(app.slowest, bare.slowest)});
+
+        const Fling largest = FlingApp(LargestCatalogue);
+        const Fling smallest = FlingApp(SmallestCatalogue);
+        Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
+             Against(largest.median, smallest.median)});
+        Add({"Resident memory there", largest.resident / smallest.resident, 1.2, Ratio,
+             QString("%1 MB against %2 MB").arg(Megabytes(largest.resident), Megabytes(smallest.resident))});
+    }
+
+    void MeasureRecordReading() {
+        const RecordReading reading = RecordReading::Measure();
+        Add({"A 150-card answer into records, against parsing it alone",
+             reading.intoRecords / reading.parsingAlone, 2, Ratio,
+             Against(reading.intoRecords, reading.parsingAlone)});
+    }
+
+    void Add(Figure figure) {
+        std::printf("%-62s %8s %8s  %-4s  %s\n", qUtf8Printable(figure.name),
+                    qUtf8Printable(figure.show(figure.value)), qUtf8Printable(figure.show(figure.budget)),
+                    figure.Holds() ? "ok" : "over", qUtf8Printable(figure.note));
+        std::fflush(stdout);
+        figures.push_back(std::move(figure));
+    }
+
+    QString settings;
+    /// The files of the card pictures that the app showed while it was flung.
+    QStringList shownPictures;
+    QDir work;
+    QDir programs;
+    std::vector<Figure> figures;
+};
+
+int Usage() {
+    std::fputs("Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading\n", stderr);
+    return UsageError;
+}
+
+} // namespace
+} // namespace Vexlin::Bench
+
+int main(int argc, char** argv) {
+    using namespace Vexlin::Bench;
+    const QStringList arguments(argv + 1, argv + argc);
+    if (arguments.value(0) == "app") {
+        return RunApp(argc, argv, arguments.mid(1));
+    }
+    const QCoreApplication application(argc, argv);
+    if (arguments.value(0) == "reading") {
+        const RecordReading reading = RecordReading::Measure();
+        std::printf("into records %.6f s, of which into values %.6f s; parsing alone %.6f s\n",
+                    reading.intoRecords, reading.intoValues, reading.parsingAlone);
+        return 0;
+    }
+    if (arguments.value(0) != "run" || arguments.size() != 2) {
+        return Usage();
+    }
+    try {
+        return Run(arguments[1]).Measure();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The benchmark failed: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

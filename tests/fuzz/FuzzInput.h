@@ -1,0 +1,62 @@
+#pragma once
+
+// What the fuzz targets share: the checks that every server answer must pass, and the choice of a reader.
+// FuzzInput.cpp, which every target links, prepares the process.
+
+#include "core/network/records/Response.h"
+#include "engine/records/Json.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Vexlin::Fuzzing {
+
+/// Stops the run with a message, as the sanitizers do, so that libFuzzer keeps the input.
+[[noreturn]] inline void Fail(const char* what, const QByteArray& detail = {}) {
+    std::fprintf(stderr, "==fuzz== %s\n%s\n", what, detail.constData());
+    std::abort();
+}
+
+/// Reads bytes as the network pipeline reads an answer of the main back end. A text that does not fit may
+/// throw JsonError and nothing else; what fits must write back to a form that reads again as the same.
+template <class T>
+std::shared_ptr<Response<T>> ReadAnswer(const QByteArray& bytes) {
+    std::shared_ptr<Response<T>> answer;
+    try {
+        answer = FromJson<std::shared_ptr<Response<T>>>(bytes);
+    } catch (const JsonError&) {
+        return nullptr;
+    }
+    if (!answer) {
+        return nullptr;
+    }
+    const QByteArray written = ToJsonBytes(*answer);
+    std::optional<Response<T>> again;
+    try {
+        again = FromJson<Response<T>>(written);
+    } catch (const JsonError& error) {
+        Fail("An answer that was read does not read again once written.", written + '\n' + error.what());
+    }
+    if (ToJsonBytes(*again) != written) {
+        Fail("An answer changed on its way through writing and reading.", written);
+    }
+    return answer;
+}
+
+/// Reads one answer of a kind.
+using Reader = void (*)(const QByteArray& answer);
+
+/// The first byte of the input chooses which of the readers takes the rest.
+template <std::size_t Count>
+void ReadWithOneOf(const Reader (&readers)[Count], const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        readers[0]({});
+        return;
+    }
+    readers[data[0] % Count](QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1)));
+}
+
+} // namespace Vexlin::Fuzzing
