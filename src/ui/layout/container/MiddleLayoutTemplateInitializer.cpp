@@ -115,9 +115,11 @@ Task<> MiddleLayoutTemplateInitializer::PlayInTransition() {
         co_return;
     }
     const auto finished = std::make_shared<bool>(false);
-    layoutContainer->PlayTransition(templateData->transitionInAnimationName,
-                                    [finished] { *finished = true; });
-    co_await WaitUntil([finished] { return *finished; });
+    const Ref<LayoutContainer> container = layoutContainer;
+    container->PlayTransition(templateData->transitionInAnimationName, [finished] { *finished = true; });
+    // A container that goes meanwhile never finishes its transition; waiting for it would hold back every
+    // later screen behind the curtain.
+    co_await WaitUntil([finished, container] { return *finished || !container; });
 }
 
 Task<> MiddleLayoutTemplateInitializer::LoadTabs() {
