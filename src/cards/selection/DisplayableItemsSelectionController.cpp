@@ -61,6 +61,15 @@ void DisplayableItemsSelectionControllerBase::Init(const DisplayableItemsSelecti
     if (blockedItems && blockedItems->Count() > 0) {
         data->BlockedItems = std::exchange(blockedItems, std::nullopt);
     }
+    // A choice or a limit handed over before the picker was started is the one it starts with.
+    if (selectedItems && data->SelectedItems.isEmpty()) {
+        data->SelectedItems = *selectedItems;
+    }
+    if (maxCount && !data->SelectCount) {
+        data->SelectCount = *maxCount;
+    }
+    selectedItems.reset();
+    maxCount.reset();
     std::shared_ptr<DisplayableItemSelectionController> next = data->SelectionController;
     if (next) {
         next->SetSelectionCounts(data->SelectCount, data->SelectedItems);
@@ -119,9 +128,11 @@ void DisplayableItemsSelectionControllerBase::OnSearchEvent(const QString& value
 }
 
 void DisplayableItemsSelectionControllerBase::SetSelectedItems(const Selection& items) {
-    if (selectionController) {
-        selectionController->SetSelectionCounts(data ? data->SelectCount : std::nullopt, items);
+    if (!selectionController) {
+        selectedItems = items;
+        return;
     }
+    selectionController->SetSelectionCounts(data ? data->SelectCount : std::nullopt, items);
 }
 
 void DisplayableItemsSelectionControllerBase::SetBlockedItems(const StringMap<int>& items) {
@@ -140,7 +151,11 @@ void DisplayableItemsSelectionControllerBase::RemoveItem(const QString& itemId) 
 }
 
 void DisplayableItemsSelectionControllerBase::SetMaxCount(std::optional<int> count) {
-    if (!data || count == data->SelectCount) {
+    if (!data) {
+        maxCount = count;
+        return;
+    }
+    if (count == data->SelectCount) {
         return;
     }
     data->SelectCount = count;

@@ -64,10 +64,12 @@ public:
     /// Starts picking with a new input record.
     void Init(const DisplayableItemsSelectionDataPtr& data);
     virtual void Reset();
+    /// Before any picking, the next picking starts from `items` unless it brings a selection of its own.
     void SetSelectedItems(const Selection& items);
     /// Applies to items created from now on; before any picking, to the next one.
     void SetBlockedItems(const StringMap<int>& items);
     void RemoveItem(const QString& itemId);
+    /// Before any picking, the limit of the next one unless it brings its own.
     void SetMaxCount(std::optional<int> count);
 
     const DisplayableItemsSelectionDataPtr& Data() const { return data; }
@@ -117,6 +119,8 @@ private:
     bool viewInitialized = false;
     QString search;
     std::optional<StringMap<int>> blockedItems;
+    std::optional<Selection> selectedItems;
+    std::optional<std::optional<int>> maxCount;
 };
 
 /// A family's grid picker: `Traits` names its `Factory` (a displayable-item factory), `Model`, `Controller`

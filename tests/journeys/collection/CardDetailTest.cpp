@@ -3,6 +3,7 @@
 #include "features/collection/presentation/CollectionListController.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "tests/support/app/Journey.h"
+#include "ui/scroll/SnapScrollView.h"
 
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include <boost/json/parse.hpp>
@@ -206,6 +207,25 @@ TEST_F(CardDetail, ThreeCardsWrapTappingFlipsThemAndLeavingReportsTheLastCardOnc
     StepTime(1s);
     ASSERT_EQ(closes.size(), 1u) << "the caller hears of the close once";
     EXPECT_EQ(closes.front(), std::make_pair(1, 0)) << "two cards on from the second of three is the first";
+}
+
+TEST_F(CardDetail, TheSetLinkOpensTheCardsSetAndBackComesToTheCard) {
+    OpenFirstCard();
+    Tap("Mode");
+    WaitFor("InfoPage");
+    StepTime(1s);
+    const Ref<SceneObject> page = Find<SnapScrollView>("Cards")->CurrentCell()->Object();
+    hands.Tap(page->FindDescendant("SetLink"));
+    WaitFor(Term("Sets/VARIANTS"));
+    StepTime(1s);
+    EXPECT_FALSE(Analytics().Metadata("collectible.clicked_set_link").contains("N/A"));
+    Screenshot("collection/detail-set-link");
+
+    Tap(Term("NavMenu/COLLECTIBLE_DETAIL"));
+    WaitFor("Mode");
+    StepTime(2s);
+    Screenshot("collection/detail-back-from-set");
+    EXPECT_TRUE(Sees("InfoPage")) << "the screen comes back as it was left";
 }
 
 } // namespace

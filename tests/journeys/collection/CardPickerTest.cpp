@@ -48,6 +48,26 @@ struct CardPicker : Journey {
 
     bool Usable(const Locator& button) { return Find<Button>(button)->IsInteractable(); }
 
+    /// The avatar tab is offered while customizing avatars is on.
+    void LaunchWithAvatars() {
+        LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nCustomizeAvatar = On\n"});
+    }
+
+    Ref<ItemsSelectionPopupController> OpenItemsPopup() {
+        const Ref<SceneObject> host = Show("sortOrder: 20; ItemsSelectionPopupTemplate {}");
+        return host->GetComponentInChildren<ItemsSelectionPopupController>();
+    }
+
+    /// Cards and avatars under a shared limit of 5.
+    static RedeemableItemsSelectionPopupDataPtr CardsAndAvatars() {
+        auto data = std::make_shared<RedeemableItemsSelectionPopupData>();
+        data->SelectCount = 5;
+        data->CollectiblesData.emplace();
+        data->CollectiblesData->InitializationData = OwnCards();
+        data->AvatarsData.emplace();
+        return data;
+    }
+
     struct Ending {
         int calls = 0;
         std::optional<CollectibleSelection> selection;
@@ -234,16 +254,9 @@ TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
 }
 
 TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy) {
-    // The avatar tab is offered while customizing avatars is on.
-    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nCustomizeAvatar = On\n"});
-    const Ref<SceneObject> host = Show("sortOrder: 20; ItemsSelectionPopupTemplate {}");
-    const Ref<ItemsSelectionPopupController> popup =
-        host->GetComponentInChildren<ItemsSelectionPopupController>();
-    auto data = std::make_shared<RedeemableItemsSelectionPopupData>();
-    data->SelectCount = 5;
-    data->CollectiblesData.emplace();
-    data->CollectiblesData->InitializationData = OwnCards();
-    data->AvatarsData.emplace();
+    LaunchWithAvatars();
+    const Ref<ItemsSelectionPopupController> popup = OpenItemsPopup();
+    const RedeemableItemsSelectionPopupDataPtr data = CardsAndAvatars();
     std::optional<RedeemableItems> accepted;
     int changes = 0;
     data->OnSelectionChanged = [&](const std::optional<RedeemableItems>&) { ++changes; };
@@ -314,6 +327,93 @@ TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy)
     EXPECT_EQ(ended, GeneralResponseCode::CANCELLED);
     EXPECT_FALSE(accepted);
     EXPECT_EQ(popup->Items().size(), 1) << "cancel puts the starting list back";
+}
+
+TEST_F(CardPicker, TheTabbedPopupStartsFromItsListWhateverItsAvatarTabHeldBefore) {
+    LaunchWithAvatars();
+    Ref<ItemsSelectionPopupController> popup = OpenItemsPopup();
+    const RedeemableItemsSelectionPopupDataPtr data = CardsAndAvatars();
+    std::optional<RedeemableItems> ended;
+    data->OnComplete = [&](const std::optional<RedeemableItems>& items, GeneralResponseCode, const QString&) {
+        ended = items;
+    };
+    const auto avatars = [&] { return popup->AvatarsSelectionController(); };
+    const auto avatarTab = [&] {
+        Tap(Locator::Containing(Term("Cards/TAB_AVATARS")));
+        WaitFor(Locator("SelectionAdd").In("AvatarsSelection"));
+        StepTime(1s);
+    };
+
+    // The first avatar, chosen and accepted.
+    popup->Show(data);
+    WaitFor(Term("Cards/TAB_AVATARS"));
+    avatarTab();
+    Tap(Locator("SelectionAdd").In("AvatarsSelection").Nth(0));
+    StepTime(0.5s);
+    Tap("AcceptItems");
+    StepTime(1s);
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(ended->size(), 1);
+    const RedeemableItems first = *ended;
+
+    // Shown on that list, the user swaps it for another avatar and cancels: the tab still holds the other.
+    data->SelectedItems = first;
+    popup->Show(data);
+    avatarTab();
+    Tap(Locator("SelectionRemove").In("AvatarsSelection").Nth(0));
+    StepTime(0.5s);
+    Tap(Locator("SelectionAdd").In("AvatarsSelection").Nth(1));
+    StepTime(0.5s);
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "1/5");
+    Tap("CancelItems");
+    StepTime(1s);
+
+    // Shown again on the first avatar: it is the one picked, once, and nothing differs from the start.
+    popup->Show(data);
+    avatarTab();
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "1/5");
+    ASSERT_EQ(popup->Items().size(), 1);
+    EXPECT_EQ(popup->Items()[0]->Count(), 1);
+    EXPECT_FALSE(Usable("AcceptItems"));
+    EXPECT_EQ(avatars()->SelectedCount(), 1);
+
+    // A new popup, shown at once on that list, picks the avatar in its tab too.
+    popup = OpenItemsPopup();
+    popup->Show(data);
+    avatarTab();
+    EXPECT_EQ(avatars()->SelectedCount(), 1) << "the starting avatar is picked in its tab";
+    EXPECT_EQ(avatars()->Data()->SelectCount, 5) << "and the tab has its share of the limit";
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "1/5");
+    EXPECT_FALSE(Usable("AcceptItems"));
+    Screenshot("collection/items-started-on-an-avatar");
+}
+
+TEST_F(CardPicker, TheTabbedPopupClosedByTheUserEndsAsCancelledOnce) {
+    LaunchWithAvatars();
+    const Ref<ItemsSelectionPopupController> popup = OpenItemsPopup();
+    const RedeemableItemsSelectionPopupDataPtr data = CardsAndAvatars();
+    int calls = 0;
+    GeneralResponseCode ended = GeneralResponseCode::UNKNOWN_ERROR;
+    std::optional<RedeemableItems> items;
+    data->OnComplete = [&](const std::optional<RedeemableItems>& chosen, GeneralResponseCode code,
+                           const QString&) {
+        ++calls;
+        ended = code;
+        items = chosen;
+    };
+    popup->Show(data);
+    WaitFor(Locator("SelectionAdd").In("CardsTab"));
+    StepTime(2s);
+    AddCard(0);
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "1/5");
+
+    Swipe("TrayGrip", Direction::Down);
+    WaitUntilTrue("the popup to report", [&] { return calls > 0; });
+    StepTime(1s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ended, GeneralResponseCode::CANCELLED);
+    EXPECT_FALSE(items);
+    EXPECT_TRUE(popup->Items().isEmpty()) << "the starting list is put back";
 }
 
 } // namespace

@@ -42,6 +42,18 @@ struct DirectPurchase : Testing::Journey {
         StepTime(2s);
     }
 
+    /// The buy button at `row` among those on show; home's stay loaded behind the product's screen.
+    Testing::Locator ShownBuyButton(int row) {
+        int shown = 0;
+        for (int index = 0; index < 20; ++index) {
+            const Testing::Locator button = Testing::Locator(Term("Store/BUY")).Nth(index);
+            if (Sees(button) && shown++ == row) {
+                return button;
+            }
+        }
+        throw std::runtime_error("No such buy button");
+    }
+
     Ref<Home::FeatureSpotlightView> Spotlight() { return Find<Home::FeatureSpotlightView>("DPMSpotlight"); }
 
     /// Buys the tier on show and waits until its celebration has been closed.
@@ -104,6 +116,36 @@ TEST_F(DirectPurchase, ALimitedTierCountsDownAndBuyingItsLastRefetches) {
     WaitFor(I2Loc::GetPlural("DPM/PURCHASES_REMAINING_PLURAL", 0));
     StepTime(1s);
     Screenshot("home/dpm-sold-out");
+}
+
+TEST_F(DirectPurchase, BuyingALimitedTiersLastPurchaseElsewhereRefetchesWhenHomeShowsAgain) {
+    LaunchSignedIn("DemoCollector");
+    sandbox.Control("records",
+                    {{"collection", "store_purchases"},
+                     {"record", {{"id", "democollector-zezezuve/item-vault-small"}, {"count", 2}}}});
+    WaitFor("DPMSpotlight");
+    LeaveHomeAndReturn();
+    Swipe("DPMSpotlight", Direction::Left);
+    WaitFor("Coin vault");
+    StepTime(1s);
+    Tap("Coin vault");
+    WaitUntilGone("DPMSpotlight");
+    WaitFor("You receive 2000 coins.");
+    StepTime(1s);
+    // Either vault has one purchase left: this one brings it to its limit while home is hidden.
+    Tap(ShownBuyButton(0));
+    Tap(Term("Common/Ok"));
+    WaitFor("Tap to continue");
+    PressBack();
+    WaitFor("You receive 2000 coins.");
+    StepTime(2s);
+    // The product's own screen asks for the showcase again; home waits until it is on show.
+    const size_t fetches = Requests("store://direct_purchase_showcase").size();
+    Tap(Testing::Locator("Home").In("BackBar"));
+    WaitUntilGone("You receive 2000 coins.");
+    WaitFor("DPMSpotlight");
+    WaitUntilTrue("the refetch",
+                  [&] { return Requests("store://direct_purchase_showcase").size() > fetches; });
 }
 
 TEST_F(DirectPurchase, TheInfoButtonOpensTheTrayOnTheChosenTier) {

@@ -192,7 +192,9 @@ TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
     const size_t summaries = Requests("collections://variants/summary").size();
     const RedemptionResponseDataPtr claim = Claim(R"({"packs": {"pack-elite": 1}})");
     const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
-    for (int taps = 0; !Sees("SetProgressStep") && taps < TapsToEnd; ++taps) {
+    // Stop as soon as the summary's own button shows, even while its panels still slide in: a tap then ends
+    // it.
+    for (int taps = 0; !Sees("SetProgressStep") && !Sees("SummaryContinue") && taps < TapsToEnd; ++taps) {
         TapCelebration();
         StepTime(0.5s);
     }

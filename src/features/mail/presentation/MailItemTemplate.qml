@@ -36,8 +36,9 @@ AutoScrollCell {
 
                 objectName: "MailMessage"
                 Layout.fillWidth: true
-                Layout.maximumHeight: 176
-                clip: true
+                // A long message ends in an ellipsis; the whole of it is read in the mail's popup.
+                maximumLineCount: 3
+                elide: Text.ElideRight
                 color: Theme.textSecondary
             }
             CaptionLabel { id: date; objectName: "MailDate"; color: Theme.textMuted; singleLine: true; visible: text !== "" }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// The full-screen card picker. Its second layout puts the choice count in the header and leaves the tips out.
+// The full-screen card picker. Its second layout leaves the tips out.
 Canvas {
     id: screen
 

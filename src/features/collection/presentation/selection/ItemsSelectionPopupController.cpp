@@ -46,6 +46,10 @@ void ItemsSelectionPopupController::OnDestroy() {
 
 void ItemsSelectionPopupController::OnClosed() {
     RedeemableItemsSelectionPopupControllerBase::OnClosed();
+    // Closed by the user before Cancel or Accept: the caller hears it as a cancel.
+    if (showing) {
+        OnCancelClicked();
+    }
     if (const Ref<Collection::CollectiblesSelectionController> cards = CollectiblesSelectionController()) {
         cards->CancelSelection(true);
     }
@@ -69,9 +73,9 @@ int ItemsSelectionPopupController::ShowTabs() {
     if (!tabbed || !avatars || !tabbed->AvatarsData) {
         return 0;
     }
-    // One subscription, however often the popup is shown.
+    // The list already holds the starting avatars: the tab's own changes while it is set to them are not
+    // counted again. One subscription, however often the popup is shown.
     avatars->OnItemCountChanged.RemoveAll(this);
-    avatars->OnItemCountChanged.Add(this, &ItemsSelectionPopupController::OnAvatarCountChanged);
     StringMap<int> blocked;
     if (tabbed->AvatarsData->BlockedItems) {
         for (const QString& id : *tabbed->AvatarsData->BlockedItems) {
@@ -89,6 +93,7 @@ int ItemsSelectionPopupController::ShowTabs() {
     }
     avatars->SetBlockedItems(blocked);
     avatars->SetSelectedItems(selected);
+    avatars->OnItemCountChanged.Add(this, &ItemsSelectionPopupController::OnAvatarCountChanged);
     return 1;
 }
 

@@ -87,6 +87,8 @@ Item {
                 Layout.preferredHeight: 420
 
                 Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.sunken }
+                // Stands in for a product without a banner of its own; a banner covers it.
+                Icon { anchors.centerIn: parent; source: Icons.store; size: Theme.iconHuge; tint: Theme.textMuted }
                 RawImage { id: banner; anchors.fill: parent; radius: Theme.radius; fit: RawImage.Cover }
                 TextureFetchAsync { id: bannerFetch }
                 Rectangle {
@@ -157,7 +159,7 @@ Item {
                 StatusTag { id: popular; term: "DPM/TAG_POPULAR"; color: Theme.accent; visible: false }
                 IconWithCountTemplate { id: cardCount; icon: Icons.cards; visible: false }
             }
-            Label { id: flavour; color: Theme.textSecondary; Layout.fillWidth: true }
+            Label { id: flavour; color: Theme.textSecondary; visible: text.length > 0; Layout.fillWidth: true }
             HStack {
                 id: limitRoot
 
