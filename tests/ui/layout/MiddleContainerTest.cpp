@@ -180,14 +180,12 @@ TEST_F(MiddleContainer, AScreenWithoutTabsStillTellsNavigationThatItIsUp) {
     }
 }
 
-TEST_F(MiddleContainer, AContainerThatGoesDuringItsEntranceFreesNavigation) {
+TEST_F(MiddleContainer, LeavingDuringTheEntranceFreesNavigation) {
     Open(0);
     StepFrames();
     ASSERT_TRUE(MiddleLayoutTemplateInitializer::scenesLoading);
-    // Leaving cuts the entrance short, and its end is never reported; then the container goes.
-    const Ref<TransitionLayoutContainer> container = object->GetComponent<TransitionLayoutContainer>();
-    container->PlayTransition(TransitionNames::OutForward);
-    Destroy(container);
+    // Leaving cuts the entrance short, and its end is never reported.
+    object->GetComponent<TransitionLayoutContainer>()->PlayTransition(TransitionNames::OutForward);
     ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
 }
 

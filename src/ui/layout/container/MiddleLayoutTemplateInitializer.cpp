@@ -117,9 +117,12 @@ Task<> MiddleLayoutTemplateInitializer::PlayInTransition() {
     const auto finished = std::make_shared<bool>(false);
     const Ref<LayoutContainer> container = layoutContainer;
     container->PlayTransition(templateData->transitionInAnimationName, [finished] { *finished = true; });
-    // A container that goes meanwhile never finishes its transition; waiting for it would hold back every
-    // later screen behind the curtain.
-    co_await WaitUntil([finished, container] { return *finished || !container; });
+    // Leaving the screen while it comes in replaces the entrance, and a container can go meanwhile: neither
+    // reports the entrance's end, and waiting for it would hold back every later screen behind the curtain.
+    const int entrance = container->TransitionsStarted();
+    co_await WaitUntil([finished, container, entrance] {
+        return *finished || !container || container->TransitionsStarted() != entrance;
+    });
 }
 
 Task<> MiddleLayoutTemplateInitializer::LoadTabs() {
