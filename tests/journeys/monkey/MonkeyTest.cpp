@@ -335,7 +335,7 @@ void Announce(const QString& command) {
 }
 
 TEST_F(Monkey, PlaysThroughChaosAndComesHomeWithTheServersCoinsAndCards) {
-    const Game game = Game::FromEnvironment(20261228, 120);
+    const Game game = Game::FromEnvironment(20261230, 120);
     Announce(QString("tools/monkey %1 %2").arg(game.seed).arg(game.events));
     LaunchSignedIn("DemoCollector");
     StartMonkey(game.seed, true);
