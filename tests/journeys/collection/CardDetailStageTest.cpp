@@ -1,9 +1,28 @@
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/effects/touch/TouchPaintView.h"
+#include "cards/effects/touch/TouchSpawnView.h"
 #include "engine/geometry/ScreenSpace.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/PhoneWindow.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin::Testing {
 namespace {
+
+/// Every component of a kind on the window's items, however their scenes were loaded.
+template <typename T>
+QList<T*> AllShown() {
+    QList<T*> found;
+    QList<QQuickItem*> pending{Engine::Window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        found += item->findChildren<T*>(Qt::FindDirectChildrenOnly);
+        pending += item->childItems();
+    }
+    return found;
+}
 
 struct CardDetailStage : Journey {
     void OpenFirstCard() {
@@ -42,6 +61,96 @@ TEST_F(CardDetailStage, TheTheaterButtonInspectsTheCardUntilTheUserLeaves) {
     Swipe("Cards", Direction::Left);
     StepTime(2s);
     Screenshot("collection/detail-3d-next");
+}
+
+/// Cards whose effects answer a finger offer inspect's Interact mode; there a drag paints or leaves sparks.
+TEST_F(CardDetailStage, InteractModePaintsAndSparksUnderTheFingerOnCardsThatHaveThem) {
+    // A card list elsewhere opens detail on one card that is painted and one that leaves sparks.
+    LaunchSignedIn();
+    QStringList ids;
+    for (int number = 1; number <= 60; ++number) {
+        ids.append(QString("card-%1").arg(number));
+    }
+    const auto cards = Await(Collectibles::CollectibleManager::Instance()->GetCollectiblesByIdAsync(
+        ids, QString(), "interact", {}, true));
+    ASSERT_TRUE(cards);
+    const auto withEffect = [&](const QString& effect) -> Collectibles::CollectibleModelPtr {
+        for (const auto& [id, card] : *cards) {
+            if (!card || !card->Vfx()) {
+                continue;
+            }
+            for (const int channel : card->Vfx()->Channels()) {
+                for (const auto& data : card->Vfx()->TryGetChannel(channel)->VfxData()) {
+                    if (data->Definition() && data->Definition()->Template() == effect) {
+                        return card;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    };
+    const auto paintedCard = withEffect("touchpaint");
+    const auto sparkingCard = withEffect("touchsparks");
+    ASSERT_TRUE(paintedCard && sparkingCard) << "the catalogue paints and sparks some of its cards";
+    Await(CollectibleDetail::OpenLocalCollectibleDetail({paintedCard, sparkingCard}, 0));
+    WaitFor("Mode");
+    StepTime(2s);
+
+    const auto painting = [] {
+        for (const Collectibles::TouchPaintView* paint : AllShown<Collectibles::TouchPaintView>()) {
+            if (paint->IsPainting()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto sparks = [] {
+        int spawned = 0;
+        for (const Collectibles::TouchSpawnView* spawn : AllShown<Collectibles::TouchSpawnView>()) {
+            spawned += spawn->SpawnedCount();
+        }
+        return spawned;
+    };
+    bool painted = false;
+    bool sparked = false;
+    const Vector2 middle = ScreenSpace::Size() / 2;
+    for (int card = 0; card < 2 && !(painted && sparked); ++card) {
+        // A card whose effects answer a finger offers Interact in place of the theater.
+        ASSERT_TRUE(Sees(Locator("Interact").In("SecondBar")));
+        Tap(Locator("Interact").In("SecondBar"));
+        WaitFor("InspectExit");
+        StepTime(1s);
+        EXPECT_TRUE(Sees("InspectMode")) << "inspect offers both modes";
+        {
+            const int sparksBefore = sparks();
+            hands.Press(middle + Vector2(-120, -160));
+            for (int step = 1; step <= 16; ++step) {
+                hands.MoveTo(middle + Vector2(-120 + 15 * step, -160 + 20 * step));
+                StepTime(0.05s);
+            }
+            const bool paintsNow = painting();
+            const bool sparksNow = sparks() > sparksBefore;
+            if (paintsNow && !painted) {
+                Screenshot("collection/detail-interact-paint");
+            }
+            if (sparksNow && !sparked) {
+                Screenshot("collection/detail-interact-sparks");
+            }
+            hands.Release();
+            painted = painted || paintsNow;
+            sparked = sparked || sparksNow;
+            EXPECT_TRUE(paintsNow || sparksNow)
+                << "card " << card << " offers Interact mode but nothing answers the finger";
+        }
+        Tap("InspectExit");
+        WaitUntilGone("InspectExit");
+        WaitFor("Mode");
+        StepTime(0.5s);
+        Swipe("Cards", Direction::Left);
+        StepTime(1.5s);
+    }
+    EXPECT_TRUE(painted) << "the finger paints the painted card";
+    EXPECT_TRUE(sparked) << "the finger leaves sparks on the other";
 }
 
 TEST_F(CardDetailStage, FindInStoreOpensTheStoreOfTheShownCard) {

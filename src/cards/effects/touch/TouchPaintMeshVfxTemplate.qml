@@ -10,6 +10,7 @@ SpaceObject {
     property vector3d cardSize: Qt.vector3d(2.3, 3.2, 1)
 
     MeshCollectibleVfx {
+        hasInpectInteraction: true
         rendererGroupAssignments: VfxRendererGroupAssignment { assignment: VfxGroups.LocalRenderers; assigned: [sheet] }
         materialAssignments: [
             VfxMaterialGroupAssignment { assignment: VfxGroups.PrimaryMaterial; assigned: look },
