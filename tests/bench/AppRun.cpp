@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <vector>
 
 namespace Vexlin::Bench {
 namespace {
@@ -33,11 +34,18 @@ constexpr int StillAfterMilliseconds = 3000;
 /// A screen has settled once this many frames in a row have had no transfer under way.
 constexpr int QuietFrames = 5;
 constexpr int WarmUpRounds = 10;
+constexpr int CardPatienceFrames = 600;
+/// How many rounds at each end of the measured ones are held against each other.
+constexpr int SampledRounds = 20;
+/// Where the deployment keeps its pictures: "https://zezezuve.assets.vexlin.test/...".
+constexpr auto PictureHost = ".assets.";
 
-bool TransferUnderWay() {
+/// Whether a transfer is under way; pictures count only when asked for.
+bool TransferUnderWay(bool countPictures) {
     const QStringList outstanding = PendingWork::Outstanding();
-    return std::ranges::any_of(outstanding,
-                               [](const QString& work) { return work.startsWith(HttpClient::WorkLabel); });
+    return std::ranges::any_of(outstanding, [countPictures](const QString& work) {
+        return work.startsWith(HttpClient::WorkLabel) && (countPictures || !work.contains(PictureHost));
+    });
 }
 
 bool ShowsVisibleItem(const QQuickItem* root, const QString& objectName) {
@@ -52,13 +60,35 @@ bool ShowsVisibleItem(const QQuickItem* root, const QString& objectName) {
                                [&](const QQuickItem* child) { return ShowsVisibleItem(child, objectName); });
 }
 
-/// The screens of one round, each opened as its tab in the bottom bar opens it.
-QList<std::function<LayoutTemplateDataPtr()>> RoundScreens() {
-    return {
-        [] { return LayoutDefinitions::GetStoreScreen(); },
-        [] { return LayoutDefinitions::GetUserCollectionScreen({}, nullptr); },
-        [] { return LayoutDefinitions::GetHomeScreen(); },
+LayoutTemplateDataPtr CollectionScreen() {
+    return LayoutDefinitions::GetUserCollectionScreen({}, nullptr);
+}
+
+/// The first card of the screen, in reading order, where a thumb would tap it; none when no card shows.
+std::optional<QPointF> FirstCard() {
+    std::optional<QPointF> first;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (item->objectName() == "CollectibleThumbnail") {
+            const QPointF center = item->mapToScene(QPointF(item->width(), item->height()) / 2);
+            if (!first || std::pair(center.y(), center.x()) < std::pair(first->y(), first->x())) {
+                first = center;
+            }
+        }
+        for (QQuickItem* child : item->childItems()) {
+            look(child);
+        }
     };
+    look(Engine::Stage());
+    return first;
+}
+
+double Median(std::vector<double>::const_iterator begin, std::vector<double>::const_iterator end) {
+    std::vector<double> values(begin, end);
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 /// Watches the running app, frame by frame, and does what its goal asks.
@@ -74,7 +104,8 @@ public:
 
 private:
     void OnFrameEnded() {
-        quietFrames = TransferUnderWay() ? 0 : quietFrames + 1;
+        quietFrames = TransferUnderWay(true) ? 0 : quietFrames + 1;
+        answeredFrames = TransferUnderWay(false) ? 0 : answeredFrames + 1;
         if (signInSent == false && goal == "sign-in" && NavigationManager::Instance() &&
             NavigationManager::Instance()->AnyValidSceneLoaded()) {
             signInSent = true;
@@ -96,12 +127,13 @@ private:
     }
 
     /// The home screen's list shows, the splash and the loading cover have gone, nothing holds navigation
-    /// and the first answers have come.
+    /// and the server has answered; pictures may still be on their way.
     bool HomeIsUsable() const {
         const QQuickItem* stage = Engine::Stage();
-        return ScreenSettled() && !NavigationManager::NavigationLocked() &&
-               ShowsVisibleItem(stage, "HomeList") && !ShowsVisibleItem(stage, "SplashCanvas") &&
-               !ShowsVisibleItem(stage, "FullScreenLoading");
+        const Ref<NavigationManager> navigation = NavigationManager::Instance();
+        return navigation && !navigation->Navigating() && answeredFrames >= QuietFrames &&
+               !NavigationManager::NavigationLocked() && ShowsVisibleItem(stage, "HomeList") &&
+               !ShowsVisibleItem(stage, "SplashCanvas") && !ShowsVisibleItem(stage, "FullScreenLoading");
     }
 
     /// The navigation asked for last has finished, and its screen's first answers have come.
@@ -133,7 +165,7 @@ private:
     /// Opens the collection as its tab does, and flings its grid once the first page has come and shows.
     void OpenCollection() {
         openingCollection = true;
-        Navigate(RoundScreens()[1]());
+        Navigate(CollectionScreen());
     }
 
     void OnCollectionSettled() {
@@ -142,25 +174,58 @@ private:
                            [this] { frames.Fling(FrameProbe::FlingSeconds); });
     }
 
+    /// One round is the store, the collection, its first card's detail and home, each opened as a user
+    /// would: the screens by their tabs, the card with a tap.
     void NextRoundStep() {
-        const QList<std::function<LayoutTemplateDataPtr()>> screens = RoundScreens();
-        const int round = roundStep / int(screens.size());
-        if (roundStep % screens.size() == 0) {
-            if (round == WarmUpRounds) {
-                FrameProbe::Report("resident-before", FrameProbe::ResidentBytes());
-                FrameProbe::Report("objects-before", double(LiveObjects::Count()));
-            }
-            if (round == WarmUpRounds + count) {
-                FrameProbe::Report("resident-after", FrameProbe::ResidentBytes());
-                FrameProbe::Report("objects-after", double(LiveObjects::Count()));
-                roundStep = -1;
-                FrameProbe::Finish();
-                return;
-            }
+        constexpr int StepsARound = 4;
+        const int round = roundStep / StepsARound;
+        const int step = roundStep % StepsARound;
+        if (step == 0 && round >= WarmUpRounds) {
+            residentSamples.push_back(FrameProbe::ResidentBytes());
+            objectSamples.push_back(double(LiveObjects::Count()));
         }
-        const LayoutTemplateDataPtr screen = screens[roundStep % screens.size()]();
+        if (step == 0 && round == WarmUpRounds + count) {
+            // Caches and the heap breathe from round to round: the first rounds are held against the last.
+            const auto span = std::min<std::ptrdiff_t>(SampledRounds, std::ssize(residentSamples));
+            FrameProbe::Report("resident-before",
+                               Median(residentSamples.begin(), residentSamples.begin() + span));
+            FrameProbe::Report("resident-after", Median(residentSamples.end() - span, residentSamples.end()));
+            FrameProbe::Report("objects-before", Median(objectSamples.begin(), objectSamples.begin() + span));
+            FrameProbe::Report("objects-after", Median(objectSamples.end() - span, objectSamples.end()));
+            roundStep = -1;
+            FrameProbe::Finish();
+            return;
+        }
+        if (step == 2 && !FirstCard()) {
+            // The grid lays out its cells a few frames after the first page has come.
+            if (++framesWithoutCard > CardPatienceFrames) {
+                std::fputs("The collection shows no card to open.\n", stderr);
+                QCoreApplication::exit(EXIT_FAILURE);
+            }
+            return;
+        }
+        framesWithoutCard = 0;
         ++roundStep;
-        Navigate(screen);
+        switch (step) {
+        case 0:
+            Navigate(LayoutDefinitions::GetStoreScreen());
+            break;
+        case 1:
+            Navigate(CollectionScreen());
+            break;
+        case 2:
+            OpenFirstCard();
+            break;
+        default:
+            Navigate(LayoutDefinitions::GetHomeScreen());
+            break;
+        }
+    }
+
+    void OpenFirstCard() {
+        quietFrames = 0;
+        ++navigationsAsked;
+        FrameProbe::Click(Engine::Window(), *FirstCard());
     }
 
     QString goal;
@@ -172,6 +237,12 @@ private:
     int navigationsAsked = 0;
     int navigationsFinished = 0;
     int quietFrames = 0;
+    /// Frames in a row without a transfer under way, or with pictures alone.
+    int answeredFrames = 0;
+    int framesWithoutCard = 0;
+    /// The resident memory and the live objects at the start of each round after the warm-up.
+    std::vector<double> residentSamples;
+    std::vector<double> objectSamples;
     /// The next navigation of the rounds, counted from the first; -1 when not going round.
     int roundStep = -1;
 };

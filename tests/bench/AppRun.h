@@ -7,15 +7,15 @@ namespace Vexlin::Bench {
 /// The app, launched as the program launches it, with a probe that reports on one thing it does. The
 /// benchmark starts it as a child process: `vexlin-bench app GOAL [COUNT] DATA_FOLDER SETTINGS_FILE`.
 ///
-/// | Goal | Reports |
-/// |---|---|
-/// | `first-frame` | the first frame, then quits |
-/// | `sign-in` | signs in with the local back end's demo account, waits for home, quits |
-/// | `home` | "home" once a signed-in launch has a usable home screen, then quits |
-/// | `still` | the frames drawn and the processor's use over 10 s of a still home screen |
-/// | `fling` | the main thread's time a frame, at the median and the 99th percentile, and the resident
-/// memory, while the collection's grid is flung | | `rounds COUNT` | resident memory and live objects before
-/// and after COUNT rounds of the main screens |
+/// What each goal reports:
+/// - `first-frame`: the first frame, then it quits.
+/// - `sign-in`: signs in with the local back end's demo account, waits for home, quits.
+/// - `home`: "home" once a signed-in launch has a usable home screen, then it quits.
+/// - `still`: the frames drawn and the processor's use over 10 s of a still home screen.
+/// - `fling`: the main thread's time a frame, at the median and the 99th percentile, and the resident
+///   memory, while the collection's grid is flung.
+/// - `rounds COUNT`: resident memory and live objects at the first and the last of COUNT rounds of the main
+///   screens, each the median of a few rounds.
 int RunApp(int argc, char** argv, const QStringList& arguments);
 
 } // namespace Vexlin::Bench

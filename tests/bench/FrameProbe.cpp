@@ -84,6 +84,11 @@ double FrameProbe::ProcessSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+void FrameProbe::Click(QWindow* window, QPointF position) {
+    SendMouse(window, QEvent::MouseButtonPress, position);
+    SendMouse(window, QEvent::MouseButtonRelease, position);
+}
+
 void FrameProbe::WatchStill(double seconds) {
     framesCounted = 0;
     const double processorBefore = ProcessSeconds();

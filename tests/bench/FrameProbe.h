@@ -30,6 +30,9 @@ public:
     /// The processor time of the whole process so far, in seconds.
     static double ProcessSeconds();
 
+    /// Presses and lets go at a point of the window, through the window system's own entry.
+    static void Click(QWindow* window, QPointF position);
+
     /// Counts frames and processor time for `seconds` of a still window, reports them, then finishes.
     void WatchStill(double seconds);
 

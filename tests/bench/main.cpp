@@ -145,7 +145,7 @@ private:
         child.Finish();
         const double before = child.Value("resident-before");
         const double after = child.Value("resident-after");
-        Add({QString("Growth of memory over %1 rounds of home, store and collection").arg(Rounds),
+        Add({QString("Growth of memory over %1 rounds of home, store, collection, card").arg(Rounds),
              after / before - 1, 0.05, Percent,
              QString("%1 MB to %2 MB").arg(Megabytes(before), Megabytes(after))});
         const double objectsBefore = child.Value("objects-before");

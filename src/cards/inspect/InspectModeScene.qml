@@ -117,6 +117,17 @@ Canvas {
             panToggle: panChip
         }
 
+        // Keeps what the screen below shows at its top edge from peeking out between the buttons.
+        Rectangle {
+            objectName: "InspectTopScrim"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: exitButton.height + 3 * Theme.margin
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.background }
+                GradientStop { position: 0.6; color: Theme.background }
+                GradientStop { position: 1; color: Theme.alpha(Theme.background, 0) }
+            }
+        }
         IconButton {
             id: exitButton
 

@@ -129,6 +129,16 @@ TEST_F(ActivityManagerTest, TheNewestContestsFetchWinsAndAFailedOneKeepsTheLastG
     EXPECT_EQ(contests.asked.size(), 4);
     contests.Answer(1, 3);
     EXPECT_EQ(Await(running), 1);
+
+    // The fetch that took the count out of the cache is superseded, and the one after it fails.
+    const auto superseded = manager->GetRoosterCount(ActivityType::Contests, true, {});
+    const auto failing = manager->GetRoosterCount(ActivityType::Contests, true, {});
+    contests.Answer(std::nullopt, 5);
+    contests.Answer(6, 4);
+    EXPECT_EQ(Await(superseded), std::nullopt);
+    EXPECT_EQ(Await(failing), 1) << "the last good count survives a superseded fetch";
+    manager->SetActivityChanged(ActivityType::Contests);
+    EXPECT_EQ(manager->GetCachedActivityCount(ActivityType::Contests), 1);
 }
 
 TEST_F(ActivityManagerTest, AFailedFeatureDropsTheCountAndRaisesNothing) {

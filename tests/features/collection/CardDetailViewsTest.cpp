@@ -76,6 +76,13 @@ TEST_F(CardDetailBars, ShareFollowsTheCardAndTheFeature) {
     EXPECT_FALSE(Shown("Share")) << "sharing is off";
 }
 
+TEST_F(CardDetailBars, TheInteractButtonShowsOnlyForACardWithSomethingToInteractWith) {
+    bars->SetInteractModeEnabled(true);
+    EXPECT_TRUE(Shown("Interact"));
+    bars->SetInteractModeEnabled(false);
+    EXPECT_FALSE(Shown("Interact"));
+}
+
 TEST_F(CardDetailBars, TagsShowCountsSaleStateAndParallel) {
     bars->SetCollectibleCount(3, false);
     EXPECT_EQ(Text("OwnedCount"), "x3");

@@ -368,5 +368,40 @@ TEST_F(SummaryCelebration, EachVariantHasItsOwnGroupAndATapDuringACompletionMove
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SummaryCelebration, TheAuthoredPanelsStandInRowsAndMoveUpOnceTheRowsAreFull) {
+    root = Stage("CelebrationSummarySequence",
+                 R"(DirectorSetSequenceGroupPair { key: "Scene"; groups: [scene] }
+                    DirectorSetSequenceGroupPair { key: "SetProgress"; groups: [progress] })",
+                 Group("scene", {"CamIn " + Set("CamIn", 0.5)}) +
+                     "Component { id: progress; SetProgressGroupTemplate {} }");
+    sequence = root->GetComponentInChildren<CelebrationSummarySequence>();
+    VariantProgressList entries;
+    for (const QString& name : {"A", "B", "C", "D", "E"}) {
+        entries.append(Variant(name, "Series 1", 1, 2, 10));
+    }
+    Start(entries);
+    const auto top = [this](int panel) { return sequence->SetViews().at(panel)->Object()->Item()->y(); };
+    const auto shown = [this](int panel) {
+        return sequence->SetViews().at(panel)->Object()->Item()->opacity() > 0;
+    };
+
+    // A tap lands each panel and moves on to the next one.
+    for (int panel = 1; panel <= 3; ++panel) {
+        sequence->Skip();
+    }
+    StepTime(1s);
+    const qreal height = sequence->SetViews().at(0)->Object()->Item()->height();
+    for (int panel = 1; panel <= 3; ++panel) {
+        EXPECT_GE(top(panel), top(panel - 1) + height) << "panel " << panel << " covers the one above it";
+        EXPECT_LT(top(panel), top(panel - 1) + 2 * height) << "panel " << panel << " leaves a row empty";
+    }
+    const qreal lastRow = top(3);
+    sequence->Skip();
+    StepTime(1s);
+    EXPECT_FALSE(shown(0)) << "the rows are full: the top one goes";
+    EXPECT_TRUE(shown(1));
+    EXPECT_NEAR(top(4), lastRow, 1) << "the new panel takes the last row";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

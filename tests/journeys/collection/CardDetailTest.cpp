@@ -35,6 +35,30 @@ struct CardDetail : Journey {
         }
         return ids;
     }
+
+    /// Whether the first request to a list's endpoint switched the card on.
+    bool SwitchedOn(const QString& endpoint) {
+        const boost::json::object marks = Requests(endpoint).front().Json().at("preferences").as_object();
+        return marks.begin()->value().as_bool();
+    }
+
+    /// Puts the shown card on the trade list through the list popup, pressing its toggle twice if the first
+    /// press took it off.
+    void PutShownCardOnTheTradeList() {
+        for (size_t presses = 1; presses <= 2; ++presses) {
+            Tap("Lists");
+            WaitFor(Term("Common/ADD_TO"));
+            Tap(Term("Cards/Trade List"));
+            Tap("Accept");
+            WaitUntilTrue("the trade list", [&] {
+                return Requests(CollectibleService::SetTradeListEndpoint).size() == presses;
+            });
+            StepTime(1s);
+            if (SwitchedOn(CollectibleService::SetTradeListEndpoint)) {
+                return;
+            }
+        }
+    }
 };
 
 TEST_F(CardDetail, OpensFromTheGridSwipesShowsInfoAndGoesBack) {
@@ -207,6 +231,29 @@ TEST_F(CardDetail, ThreeCardsWrapTappingFlipsThemAndLeavingReportsTheLastCardOnc
     StepTime(1s);
     ASSERT_EQ(closes.size(), 1u) << "the caller hears of the close once";
     EXPECT_EQ(closes.front(), std::make_pair(1, 0)) << "two cards on from the second of three is the first";
+}
+
+TEST_F(CardDetail, ALockConfirmedAfterTheScreenClosedStillTakesTheCardOffTheTradeList) {
+    OpenFirstCard();
+    PutShownCardOnTheTradeList();
+    const size_t tradeRequests = Requests(CollectibleService::SetTradeListEndpoint).size();
+    const std::string card = MarkedIds(CollectibleService::SetTradeListEndpoint).front();
+
+    sandbox.HoldNext(CollectibleService::SetLockedEndpoint);
+    Tap("Lock");
+    StepTime(0.5s);
+    Tap(Term("NavMenu/COLLECTION"));
+    WaitUntilGone("Mode");
+    sandbox.ReleaseAnswers();
+    WaitUntilTrue("the trade list cleared", [&] {
+        return Requests(CollectibleService::SetTradeListEndpoint).size() == tradeRequests + 1;
+    });
+    EXPECT_FALSE(Requests(CollectibleService::SetTradeListEndpoint)
+                     .back()
+                     .Json()
+                     .at("preferences")
+                     .at(card)
+                     .as_bool());
 }
 
 TEST_F(CardDetail, TheSetLinkOpensTheCardsSetAndBackComesToTheCard) {

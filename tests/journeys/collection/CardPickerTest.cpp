@@ -388,5 +388,33 @@ TEST_F(CardPicker, TheTabbedPopupStartsFromItsListWhateverItsAvatarTabHeldBefore
     Screenshot("collection/items-started-on-an-avatar");
 }
 
+TEST_F(CardPicker, TheTabbedPopupClosedByTheUserEndsAsCancelledOnce) {
+    LaunchWithAvatars();
+    const Ref<ItemsSelectionPopupController> popup = OpenItemsPopup();
+    const RedeemableItemsSelectionPopupDataPtr data = CardsAndAvatars();
+    int calls = 0;
+    GeneralResponseCode ended = GeneralResponseCode::UNKNOWN_ERROR;
+    std::optional<RedeemableItems> items;
+    data->OnComplete = [&](const std::optional<RedeemableItems>& chosen, GeneralResponseCode code,
+                           const QString&) {
+        ++calls;
+        ended = code;
+        items = chosen;
+    };
+    popup->Show(data);
+    WaitFor(Locator("SelectionAdd").In("CardsTab"));
+    StepTime(2s);
+    AddCard(0);
+    EXPECT_EQ(TextOf("SelectedItemsCount"), "1/5");
+
+    Swipe("TrayGrip", Direction::Down);
+    WaitUntilTrue("the popup to report", [&] { return calls > 0; });
+    StepTime(1s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ended, GeneralResponseCode::CANCELLED);
+    EXPECT_FALSE(items);
+    EXPECT_TRUE(popup->Items().isEmpty()) << "the starting list is put back";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

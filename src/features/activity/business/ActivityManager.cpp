@@ -142,8 +142,11 @@ Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, 
         }
     }
 
-    // The last good contests count stays when the query fails.
-    const std::optional<int> lastGood = countMap.value(type);
+    if (contests) {
+        if (const std::optional<int> cached = countMap.value(type)) {
+            contestsLastGood = cached;
+        }
+    }
     countMap.remove(type);
     const bool wasMarked = forceRefreshActivitysMap.remove(type);
 
@@ -162,13 +165,21 @@ Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, 
         co_return std::nullopt;
     }
     if (contests && !count) {
-        if (lastGood) {
-            countMap.insert(type, lastGood);
+        // A failed query keeps the last good count rather than announcing none.
+        std::optional<int> kept = countMap.value(type);
+        if (!kept) {
+            kept = contestsLastGood;
+        }
+        if (kept) {
+            countMap.insert(type, kept);
         }
         if (wasMarked) {
             forceRefreshActivitysMap.insert(type);
         }
-        co_return lastGood ? std::optional(Shown(*lastGood)) : std::nullopt;
+        co_return kept ? std::optional(Shown(*kept)) : std::nullopt;
+    }
+    if (contests) {
+        contestsLastGood = count;
     }
     if (count && IsKept(type)) {
         countMap.insert(type, count);

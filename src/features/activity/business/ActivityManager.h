@@ -63,6 +63,9 @@ private:
     QHash<ActivityType, std::optional<int>> countMap;
     QSet<ActivityType> forceRefreshActivitysMap;
     QHash<ActivityType, CancellationSource> cancellationTokenSourceMap;
+    /// The contests count last received, offered again when a later query fails, even when the
+    /// fetch that had taken it out of the cache was superseded.
+    std::optional<int> contestsLastGood;
     bool isListening = false;
 
     static QHash<ActivityType, CountSource>& Sources();

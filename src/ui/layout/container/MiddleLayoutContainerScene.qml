@@ -50,9 +50,12 @@ Canvas {
             backText: back.label
             settingsButton: settings
             tooltipHintTrigger: hint
+            inspectModeEnhanceable: inspecting
         }
         MiddleLayoutTemplateInitializer {}
 
+        // The bars above the content make way while a card of this screen is inspected.
+        TransitionEnhanceable { id: inspecting; transitionTime: 0.2 }
         AnimationEventTrigger { id: relay }
         ContainerTransitions { id: animator; relay: relay }
 
@@ -62,6 +65,8 @@ Canvas {
             // Where this screen goes back to, and the way to the settings.
             Item {
                 objectName: "TopRow"
+                opacity: 1 - inspecting.level
+                enabled: inspecting.level < 1
                 height: backBar.visible || info.visible || settings.visible ? Theme.touchTarget : 0
 
                 Item {
@@ -112,6 +117,8 @@ Canvas {
                 id: standalone
 
                 objectName: "StandaloneBar"
+                opacity: 1 - inspecting.level
+                enabled: inspecting.level < 1
                 height: Theme.barHeight
 
                 IconButton {
@@ -140,6 +147,8 @@ Canvas {
                 id: header
 
                 objectName: "Header"
+                opacity: 1 - inspecting.level
+                enabled: inspecting.level < 1
                 height: titleLine.visible || tabRow.visible ? Theme.barHeight : 0
 
                 Item {

@@ -23,7 +23,8 @@ Item {
         spacing: Theme.gap
 
         TitleLabel { id: heading; objectName: "Title"; centered: true; Layout.fillWidth: true }
-        FilterBlockTemplate { id: options; Layout.fillWidth: true }
+        // The ticks say what is on; no line repeats it.
+        FilterBlockTemplate { id: options; summary: false; Layout.fillWidth: true }
         Divider { id: spacer }
         VStack { id: actions; objectName: "Actions"; spacing: Theme.gapSmall; Layout.fillWidth: true }
         HStack {

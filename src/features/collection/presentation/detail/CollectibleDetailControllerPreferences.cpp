@@ -264,11 +264,15 @@ void CollectibleDetailController::UpdateFlaggedStatusAsync(bool flagged, const C
 Task<> CollectibleDetailController::UpdatePreferenceAsync(Ref<CollectibleDetailController> self,
                                                           Preference preference, bool value,
                                                           CollectibleModelPtr card, int localIndex) {
-    if (!self || !card) {
+    // Runs without the screen too: a lock confirmed after the screen closed still takes the card off the
+    // trade list.
+    if (!card) {
         co_return;
     }
-    if (const Ref<LoadingScreenController> loading = self->LoadScreenOf(preference)) {
-        loading->Show(LoadingScreenType::Dynamic, true);
+    if (self) {
+        if (const Ref<LoadingScreenController> loading = self->LoadScreenOf(preference)) {
+            loading->Show(LoadingScreenType::Dynamic, true);
+        }
     }
     const auto answer = co_await Send(preference, card->Id(), value);
     if (self) {

@@ -54,12 +54,15 @@ Item {
 
         theaterModeButton: theater
         interactModeButton: interact
+        interactModeEnhanceable: interactAvailable
         tradeButton: trade
         storeButton: store
         inputBlocker: blocker
 
         visibilityAnimator: visibility
     }
+    // Up while the shown card has something to interact with.
+    Enhanceable { id: interactAvailable }
     LoadingScreenController { id: favoriteLoad; loadScreenArea: favorite }
     LoadingScreenController { id: listsLoad; loadScreenArea: list }
     LoadingScreenController { id: customSetsLoad; loadScreenArea: customSet }
@@ -144,7 +147,14 @@ Item {
             spacing: Theme.gap
 
             CollectibleDetailActionButton { id: theater; objectName: "Theater"; term: "Cards/THEATER"; icon: Icons.fullscreen }
-            CollectibleDetailActionButton { id: interact; objectName: "Interact"; term: "Cards/INTERACT"; icon: Icons.touch }
+            CollectibleDetailActionButton {
+                id: interact
+
+                objectName: "Interact"
+                term: "Cards/INTERACT"
+                icon: Icons.touch
+                visible: interactAvailable.level > 0
+            }
             CollectibleDetailActionButton { id: trade; objectName: "Trade"; term: "Cards/TRADE"; icon: Icons.trade }
             CollectibleDetailActionButton { id: store; objectName: "Store"; term: "Cards/FIND_IN_STORE"; icon: Icons.store }
         }

@@ -46,6 +46,10 @@ void ItemsSelectionPopupController::OnDestroy() {
 
 void ItemsSelectionPopupController::OnClosed() {
     RedeemableItemsSelectionPopupControllerBase::OnClosed();
+    // Closed by the user before Cancel or Accept: the caller hears it as a cancel.
+    if (showing) {
+        OnCancelClicked();
+    }
     if (const Ref<Collection::CollectiblesSelectionController> cards = CollectiblesSelectionController()) {
         cards->CancelSelection(true);
     }

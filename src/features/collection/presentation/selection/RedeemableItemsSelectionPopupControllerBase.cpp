@@ -56,6 +56,7 @@ RedeemableItemsSelectionPopupControllerBase::ShowAsync(std::shared_ptr<Redeemabl
     }
     data = std::move(next);
     initialItems = CopyOf(items);
+    showing = true;
     if (cancelButton) {
         cancelButton->SetActive(true);
     }
@@ -162,6 +163,7 @@ void RedeemableItemsSelectionPopupControllerBase::HidePopupObject() {
 }
 
 void RedeemableItemsSelectionPopupControllerBase::OnCancelClicked() {
+    showing = false;
     items = initialItems ? CopyOf(*initialItems) : RedeemableItems();
     if (data && data->OnComplete) {
         data->OnComplete(std::nullopt, GeneralResponseCode::CANCELLED, "Cancelled");
@@ -170,6 +172,7 @@ void RedeemableItemsSelectionPopupControllerBase::OnCancelClicked() {
 }
 
 void RedeemableItemsSelectionPopupControllerBase::OnAcceptClicked() {
+    showing = false;
     if (data && data->OnComplete) {
         data->OnComplete(items, GeneralResponseCode::SUCCESS, {});
     }

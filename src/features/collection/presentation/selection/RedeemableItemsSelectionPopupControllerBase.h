@@ -65,6 +65,8 @@ protected:
     std::shared_ptr<RedeemableItemsPopupData> data;
     RedeemableItems items;
     std::optional<RedeemableItems> initialItems;
+    /// From `Show` until Cancel or Accept has reported the showing.
+    bool showing = false;
 
 private:
     Task<> ShowAsync(std::shared_ptr<RedeemableItemsPopupData> data);

@@ -239,6 +239,11 @@ void CelebrationSummarySequence::SetState(SequenceState newState) {
             if (setProgressIndex > 0) {
                 StopDirectors(GroupOf(setProgressIndex - 1), SET_PROGRESS_KEYS);
             }
+            for (const Ref<SetProgressCelebrationView>& panel : setViews) {
+                if (panel) {
+                    panel->SetCurrent(setProgressIndex);
+                }
+            }
             PlaySet(GroupOf(setProgressIndex), SET_PROGRESS_SHOW_KEY, [self] {
                 if (self && self->state == SequenceState::ShowSetProgress) {
                     self->SetState(SequenceState::IncrementSetProgress);

@@ -37,6 +37,8 @@ public:
 
     /// Which panel of the summary this is, counted from 0; the template places itself by it.
     OBSERVABLE(int, place, Place, 0);
+    /// Which panel is being told now; the template moves the earlier ones up by it once they fill the screen.
+    OBSERVABLE(int, current, Current, 0);
 
     void Init(std::shared_ptr<const Sets::VariantProgressModel> data);
     /// Counts the meter from the old to the new value over `time` seconds.

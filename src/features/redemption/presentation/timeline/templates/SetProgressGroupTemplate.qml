@@ -7,9 +7,6 @@ import Vexlin
 SceneObject {
     id: group
 
-    // The height of one panel with the gap below it.
-    property real rowHeight: 290
-
     anchors.fill: parent
 
     DirectorSetSequenceGroup { directorSetMap: sets; viewMap: views }
@@ -69,14 +66,41 @@ SceneObject {
         DirectorSet {}
     }
 
+    // The panels stand in a column, one row each, in the order they are told. Once the rows are full, every
+    // new panel moves the column up by one row and the top one fades out.
     Item {
         id: panel
-        objectName: "SetProgressPanel"
 
+        // The height of one panel with the gap below it.
+        readonly property real rowHeight: 290
+        readonly property int rows: 4
+        // Where the first row stands. The celebration moves the panel to its own parent keeping its place, which
+        // ends any binding of its position, so the rows are placed from here on each change.
+        property real firstRowY: NaN
+
+        function placeRow() {
+            if (isNaN(firstRowY)) {
+                firstRowY = y;
+            }
+            const first = Math.max(0, progress.current - rows + 1);
+            y = firstRowY + (progress.place - first) * rowHeight;
+            opacity = progress.place < first ? 0 : 1;
+        }
+
+        objectName: "SetProgressPanel"
         x: Theme.margin
-        y: Theme.barHeight + Theme.gapHuge * 2 + progress.place * group.rowHeight
+        y: Theme.barHeight + Theme.gapHuge * 2
         width: parent ? parent.width - 2 * Theme.margin : 0
-        height: group.rowHeight - Theme.gap
+        height: rowHeight - Theme.gap
+
+        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+
+        Connections {
+            target: progress
+            function onPlaceChanged() { panel.placeRow(); }
+            function onCurrentChanged() { panel.placeRow(); }
+        }
 
         SetProgressCelebrationView {
             id: progress
