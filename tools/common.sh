@@ -10,12 +10,11 @@ job_count() {
     git config vexlin.jobs 2>/dev/null || nproc
 }
 
-# install_missing_packages [LIST...]: the packages of tools/packages.txt, or of the lists given.
 install_missing_packages() {
     command -v dpkg-query >/dev/null || fail "These scripts need Debian 12; tools/packages.txt lists what to install."
-    local installed missing as_root=() lists=("${@:-tools/packages.txt}")
+    local installed missing as_root=()
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-    missing=$(cat "${lists[@]}" | grep -vE '^(#|$)' | grep -vxFf <(echo "$installed") | xargs) || true
+    missing=$(grep -vE '^(#|$)' tools/packages.txt | grep -vxFf <(echo "$installed") | xargs) || true
     [[ -n $missing ]] || return 0
 
     echo "Installing: $missing"

@@ -1,9 +1,11 @@
+#include "tests/journeys/redemption/CelebrationTaps.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin {
 namespace {
 
 struct Home : Testing::Journey {};
+struct HomeAwards : Testing::CelebrationTaps {};
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector");
@@ -57,6 +59,43 @@ TEST_F(Home, TheAwardsSectionShowsTheFirstClaimableAward) {
     StepTime(2s);
     Screenshot("home/awards-spotlight");
     EXPECT_FALSE(Requests("collections://set_award/progress").empty());
+}
+
+TEST_F(HomeAwards, ClaimingTheShownAwardBringsTheNextThenTheProgressRows) {
+    LaunchSignedIn("DemoCollector");
+    const Testing::Locator claim = Testing::Locator("ClaimAward").In("HomeList");
+    ScrollTo(claim, "HomeList");
+    StepTime(2s);
+    for (int claimed = 1; Sees(claim); ++claimed) {
+        ASSERT_LE(claimed, 10) << "the claimable awards never run out";
+        Tap(claim);
+        const auto celebrated = [&] {
+            return Analytics().Count("homescreen.awards.claim_award_success") == claimed &&
+                   !CelebrationShows();
+        };
+        for (int step = 0; step < TapsToEnd && !celebrated(); ++step) {
+            if (CelebrationShows()) {
+                TapCelebration();
+            } else if (Sees(Term("Redemption/SKIP"))) {
+                Tap(Term("Redemption/SKIP"));
+            }
+            StepTime(1s);
+        }
+        ASSERT_TRUE(celebrated());
+        StepTime(2s);
+        EXPECT_EQ(Analytics().Metadata("homescreen.awards.claim_award_success").contains("'set_id'"), true);
+        if (claimed == 1 && Sees(claim)) {
+            ScrollTo(claim, "HomeList");
+            Screenshot("home/awards-spotlight-next");
+        }
+    }
+    // With no award left to claim, the section shows the sets' progress, at most two pages of three.
+    ScrollTo(Testing::Locator("AwardProgressRow").In("HomeList"), "HomeList");
+    StepTime(1s);
+    Screenshot("home/awards-spotlight-progress");
+    EXPECT_TRUE(Sees(Testing::Locator("AwardProgressRow").In("HomeList")));
+    const auto progress = Requests("collections://set_award/progress").back().Json();
+    EXPECT_EQ(progress.at("page_count").as_int64(), 6);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/NavigationPorts.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPorts.h"
 #include "ui/utility/UIUtility.h"
@@ -104,14 +105,22 @@ Task<BottomSheetBlocks> BottomSheetFactory::GetMoreOptionsDataAsync(Cancellation
                                     FeatureStateSettings::FEATURE_KEY_THREADS,
                                     [] { OpenStandalone(LayoutDefinitions::GetThreadsStandalone()); });
     threads.RoosterTypes = {ActivityType::Threads};
+    // A guest's own profile is the offer to make the account theirs, as the avatar is in the other editions.
+    const auto profile = Profile::ProfileManager::CurrentProfile();
+    const bool isGuest = profile && profile->IsGuest();
+    GenericButtonData ownProfile =
+        row("NavMenu/MY_PROFILE", profileIcon, "bottom_sheet.my_profile.clicked", {}, [isGuest] {
+            if (isGuest && NavigationPorts::ShowGuestPopup &&
+                NavigationPorts::ShowGuestPopup("profile_registration_button_clicked")) {
+                return;
+            }
+            if (PopupPorts::OpenOwnProfile) {
+                PopupPorts::OpenOwnProfile();
+            }
+        });
+    ownProfile.Interactable = isGuest || PopupPorts::OpenOwnProfile != nullptr;
     co_return BottomSheetBlocks{
-        List(true, {row("NavMenu/MY_PROFILE", profileIcon, "bottom_sheet.my_profile.clicked", {},
-                        [] {
-                            if (PopupPorts::OpenOwnProfile) {
-                                PopupPorts::OpenOwnProfile();
-                            }
-                        }),
-                    inbox, threads,
+        List(true, {ownProfile, inbox, threads,
                     row("NavMenu/SETTINGS", settingsIcon, "bottom_sheet.settings.clicked",
                         FeatureStateSettings::FEATURE_KEY_SETTINGS, [] {
                             OpenStandalone(LayoutDefinitions::GetSettingsStandalone());

@@ -126,6 +126,7 @@ void AwardSpotlightItem::OnClicked(const Awards::AwardProgressModelPtr& row) {
                                           {"set_id", row->SetId()},
                                           {"variant_id", row->VariantId()},
                                           {"set_name", row->Award->Title()}});
+    AnalyticsManager::TrackEvent("homescreen.awards.award_clicked");
     Sets::SetDetailInitializationData data;
     data.WaveId = row->WaveId();
     data.VariantId = row->VariantId();
@@ -254,6 +255,7 @@ void AwardSpotlightController::OnAwardClaimed() {
                                          {{"set_id", award->WaveId()},
                                           {"variant_id", award->VariantId()},
                                           {"award_id", award->DefinitionId()}});
+    AnalyticsManager::TrackEvent("homescreen.awards.claim_award_success");
     claimableAwards->removeFirst();
     ResetData();
 }

@@ -10,6 +10,8 @@ Item {
     implicitHeight: claim.visible ? claim.implicitHeight : 230
     Layout.fillWidth: true
     Layout.preferredHeight: implicitHeight
+    // A progress row never gets less than its words and meter need.
+    Layout.minimumHeight: row.visible ? rowContent.implicitHeight + 2 * Theme.padding : 0
 
     AwardSpotlightItem {
         noResultsText: nothing
@@ -56,6 +58,8 @@ Item {
         }
 
         VStack {
+            id: rowContent
+
             anchors { fill: parent; margins: Theme.padding }
             spacing: Theme.gapSmall
 
