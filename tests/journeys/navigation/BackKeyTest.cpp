@@ -24,7 +24,7 @@ TEST_F(BackKey, LeavesAScreenOnceAndClosesAPopupOverItFirst) {
     EXPECT_TRUE(Sees(Term("Store/BUY")));
     EXPECT_TRUE(Requests("store://purchase").empty()) << "backing out of the confirmation buys nothing";
 
-    // Then the screen goes back as its header's button does: one step, however quickly the key is pressed again.
+    // Then the screen goes back as its header's button does: one step, however soon the key comes again.
     PressBack();
     StepTime(0.1s);
     PressBack();
