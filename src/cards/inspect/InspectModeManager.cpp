@@ -16,6 +16,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 #include "ui/layout/layered/MaskedPhysicsRaycaster.h"
+#include "ui/navigation/BackButtonManager.h"
 
 #include <cmath>
 
@@ -161,6 +162,8 @@ void InspectModeManager::Open(const Ref<Card>& cc, const Ref<Camera>& camera,
     }
     activeInspectItem = std::make_unique<InspectModeItem>(cc);
     cc->Destroyed.Add(this, [this] { OnCardDestroyed(); });
+    // The back key leaves inspection as the close button does, rather than the screen beneath it.
+    BackButtonManager::AddHandler(this, &InspectModeManager::OnBack);
     SetMode(mode);
     canChangeMode = cc->HasInteractionLayer(InteractionLayer::Nested, false) ||
                     cc->HasInteractionLayer(InteractionLayer::Vfx, false);
@@ -187,6 +190,16 @@ void InspectModeManager::Close() {
     }
     card->SetOrientation(Orientation::Portrait);
     StartTransition(TransitionType::ToOrigin);
+}
+
+bool InspectModeManager::OnBack() {
+    if (!IsOpen()) {
+        return false;
+    }
+    if (!IsTransitioning()) {
+        Close();
+    }
+    return true;
 }
 
 void InspectModeManager::CloseAtOnce() {
@@ -244,6 +257,9 @@ void InspectModeManager::CompleteClose() {
     }
     if (CardCallback callback = std::exchange(OnCloseComplete, {})) {
         callback(card);
+    }
+    if (activeInspectItem) {
+        BackButtonManager::RemoveHandler(this, &InspectModeManager::OnBack);
     }
     activeInspectItem.reset();
     sceneCamera = {};

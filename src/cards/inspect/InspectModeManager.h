@@ -97,6 +97,8 @@ private:
               CardCallback closeCompleteCallback);
     void ApplyMode();
     void CompleteClose();
+    /// Closes an open inspection; takes the key while one is open, and while it is on its way back.
+    bool OnBack();
     /// Puts camera and card back at once, when a new opening or the card's end leaves no time to animate.
     void CloseAtOnce();
     void OnCardDestroyed();

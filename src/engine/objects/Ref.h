@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <concepts>
+#include <cstring>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -51,8 +52,9 @@ public:
         return dynamic_cast<U*>(guard.data());
     }
 
-    /// A reference keeps its identity after its object has gone, so that it can stay a key in a hash.
-    bool operator==(const Ref& other) const { return guard == other.guard && pointer == other.pointer; }
+    /// A reference keeps its identity after its object has gone, so that it can stay a key in a hash. A later
+    /// object at the same address is another one.
+    bool operator==(const Ref& other) const { return pointer == other.pointer && Life() == other.Life(); }
     bool operator==(std::nullptr_t) const { return guard.isNull(); }
     friend size_t qHash(const Ref& ref, size_t seed = 0) { return qHash(quintptr(ref.pointer), seed); }
 
@@ -63,6 +65,16 @@ private:
     template <class U>
     static QObject* ObjectOf(U* object) {
         return const_cast<QObject*>(dynamic_cast<const QObject*>(object));
+    }
+
+    /// The record that Qt keeps of the object's life for the guard. It outlives the object for as long as a
+    /// guard holds it, so no later object is given the same one; Qt offers no accessor, and a guard is just
+    /// that record and the object's address.
+    const void* Life() const {
+        static_assert(sizeof(guard) == 2 * sizeof(void*));
+        const void* life = nullptr;
+        std::memcpy(&life, &guard, sizeof(life));
+        return life;
     }
 
     QPointer<QObject> guard;

@@ -8,6 +8,7 @@
 #include "tests/cards/inspect/InspectProbes.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/layout/layered/MaskedPhysicsRaycaster.h"
+#include "ui/navigation/BackButtonManager.h"
 
 #include <QQmlProperty>
 
@@ -21,6 +22,7 @@ class InspectModeTest : public ToolkitTest {
 protected:
     InspectModeTest() {
         AppSettings::Create();
+        SceneObject::Create("Back")->AddComponent<BackButtonManager>();
         root = ObjectTemplate::Named("InspectProbeScene").Instantiate();
         overlay = Await(Scenes::LoadAsync("InspectMode")->Finished());
         StepFrames();
@@ -102,6 +104,26 @@ TEST_F(InspectModeTest, OpeningFramesTheCardAndClosingPutsEverythingBack) {
     EXPECT_NEAR(Tilt()->LocalEulerAngles().x, 10, 0.01);
     EXPECT_FALSE(Named<MaskedPhysicsRaycaster>("Eye")->Ignore());
     EXPECT_FALSE(manager->IsOpen());
+}
+
+TEST_F(InspectModeTest, TheBackKeyClosesInspectionAndThenGoesToTheScreenAgain) {
+    struct Screen : LifetimeOwner {
+        bool OnBack() { return ++presses > 0; }
+        int presses = 0;
+    } screen;
+    BackButtonManager::AddHandler(&screen, &Screen::OnBack);
+    Open(cardA);
+    StepTime(0.6s);
+    hands.PressKey(Qt::Key_Escape);
+    StepTime(0.6s);
+    EXPECT_FALSE(manager->IsOpen());
+    EXPECT_EQ(heard, QStringList({"close", "closed"}));
+    EXPECT_EQ(screen.presses, 0);
+
+    hands.PressKey(Qt::Key_Escape);
+    StepFrames(2);
+    EXPECT_EQ(screen.presses, 1);
+    BackButtonManager::RemoveHandler(&screen, &Screen::OnBack);
 }
 
 TEST_F(InspectModeTest, TheFramingFollowsAViewThatChangesShapeWhileInspectModeOpens) {

@@ -138,5 +138,24 @@ TEST_F(Objects, TheStageIsScaledToTheWindow) {
     EXPECT_EQ(Engine::Stage()->x(), 275);
 }
 
+TEST(References, ToAnObjectThatWentAreNotThoseToALaterOneAtItsAddress) {
+    alignas(QObject) std::byte place[sizeof(QObject)];
+    auto* const first = new (place) QObject;
+    const Ref<QObject> toFirst = first;
+    const Ref<QObject> againToFirst = first;
+    first->~QObject();
+    auto* const second = new (place) QObject;
+    const Ref<QObject> toSecond = second;
+    EXPECT_EQ(toFirst, againToFirst);
+    EXPECT_NE(toFirst, toSecond);
+    second->~QObject();
+    EXPECT_NE(toFirst, toSecond) << "both are gone, and still two";
+
+    // A hash that held both must be able to grow.
+    QSet<Ref<QObject>> set{toFirst, toSecond};
+    set.reserve(1000);
+    EXPECT_EQ(set.size(), 2);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -24,7 +24,7 @@ LogWatch::LogWatch() {
     current = this;
     previousHandler = qInstallMessageHandler(&OnQtMessage);
     EngineLog::SetObserver([this](EngineLog::Level level, const QString& line) {
-        Note(line, level >= EngineLog::Level::Error);
+        Note(line, level >= EngineLog::Level::Error, level == EngineLog::Level::Error);
     });
 }
 
@@ -48,6 +48,11 @@ void LogWatch::AllowProblem(const QString& text) {
     allowed.append(text);
 }
 
+void LogWatch::AllowErrorLines() {
+    const std::scoped_lock lock(mutex);
+    allowsErrorLines = true;
+}
+
 QStringList LogWatch::LogLines() const {
     const std::scoped_lock lock(mutex);
     return lines;
@@ -60,12 +65,12 @@ void LogWatch::OnQtMessage(QtMsgType type, const QMessageLogContext& context, co
     current->Note(message, isProblem);
 }
 
-void LogWatch::Note(const QString& line, bool isProblem) {
+void LogWatch::Note(const QString& line, bool isProblem, bool isErrorLine) {
     const std::scoped_lock lock(mutex);
     lines.append(line);
     const auto isInLine = [&](const QString& text) { return line.contains(text); };
     stillExpected.removeIf(isInLine);
-    if (isProblem && std::ranges::none_of(allowed, isInLine)) {
+    if (isProblem && !(isErrorLine && allowsErrorLines) && std::ranges::none_of(allowed, isInLine)) {
         ADD_FAILURE() << "Unexpected problem: " << qUtf8Printable(line);
     }
 }

@@ -20,18 +20,23 @@ public:
     /// Announces problems that contain `text`, and may or may not occur.
     void AllowProblem(const QString& text);
 
+    /// Lets the app's own error lines pass, as where the test spoils the server's answers on purpose. Qt and
+    /// QML warnings and escaped exceptions still fail the test.
+    void AllowErrorLines();
+
     /// Every line so far, of any level.
     QStringList LogLines() const;
     bool WasLogged(const QString& text) const { return !LogLines().filter(text).isEmpty(); }
 
 private:
     static void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
-    void Note(const QString& line, bool isProblem);
+    void Note(const QString& line, bool isProblem, bool isErrorLine = false);
 
     mutable std::mutex mutex;
     QStringList lines;
     QStringList allowed;
     QStringList stillExpected;
+    bool allowsErrorLines = false;
     QtMessageHandler previousHandler;
 };
 

@@ -8,8 +8,10 @@
 #include "tests/ui/layout/TabProbe.h"
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/layout/container/MiddleLayoutUtility.h"
+#include "ui/layout/container/TransitionLayoutContainer.h"
 #include "ui/loading/LoadingScreen.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/navigation/TransitionNames.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -176,6 +178,15 @@ TEST_F(MiddleContainer, AScreenWithoutTabsStillTellsNavigationThatItIsUp) {
         // The next screen comes in the fresh container that the build left ready.
         object = Scenes::Find(SceneNames::MiddleLayoutContainer())->Find("Canvas/MiddleContainer");
     }
+}
+
+TEST_F(MiddleContainer, LeavingDuringTheEntranceFreesNavigation) {
+    Open(0);
+    StepFrames();
+    ASSERT_TRUE(MiddleLayoutTemplateInitializer::scenesLoading);
+    // Leaving cuts the entrance short, and its end is never reported.
+    object->GetComponent<TransitionLayoutContainer>()->PlayTransition(TransitionNames::OutForward);
+    ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
 }
 
 TEST_F(MiddleContainer, AContainerDestroyedWhileItIsBuiltFreesNavigation) {

@@ -115,9 +115,14 @@ Task<> MiddleLayoutTemplateInitializer::PlayInTransition() {
         co_return;
     }
     const auto finished = std::make_shared<bool>(false);
-    layoutContainer->PlayTransition(templateData->transitionInAnimationName,
-                                    [finished] { *finished = true; });
-    co_await WaitUntil([finished] { return *finished; });
+    const Ref<LayoutContainer> container = layoutContainer;
+    container->PlayTransition(templateData->transitionInAnimationName, [finished] { *finished = true; });
+    // Leaving the screen while it comes in replaces the entrance, and a container can go meanwhile: neither
+    // reports the entrance's end, and waiting for it would hold back every later screen behind the curtain.
+    const int entrance = container->TransitionsStarted();
+    co_await WaitUntil([finished, container, entrance] {
+        return *finished || !container || container->TransitionsStarted() != entrance;
+    });
 }
 
 Task<> MiddleLayoutTemplateInitializer::LoadTabs() {

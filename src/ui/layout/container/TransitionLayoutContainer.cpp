@@ -30,6 +30,7 @@ void TransitionLayoutContainer::Awake() {
 
 void TransitionLayoutContainer::PlayTransition(const QString& animName, std::function<void()> animCompleteCb,
                                                std::function<void()> animInTheMiddleCb) {
+    ++transitionsStarted;
     transitionCompleteEvent = std::move(animCompleteCb);
     transitionInTheMiddleEvent = std::move(animInTheMiddleCb);
     const bool hasClearEntrance = transitionAnimator && transitionAnimator->HasState(TRANSITION_IN_CLEAR);

@@ -37,6 +37,10 @@ public:
     void PlayTransition(const QString& animName, std::function<void()> animCompleteCb = {},
                         std::function<void()> animInTheMiddleCb = {});
 
+    /// How many transitions have started, so that one who waits for an end can tell that a later transition
+    /// cut its own short.
+    int TransitionsStarted() const { return transitionsStarted; }
+
     /// Navigation is about to play this container's out transition.
     virtual void OnTransitionOut() {}
 
@@ -52,6 +56,7 @@ private:
 
     std::function<void()> transitionCompleteEvent;
     std::function<void()> transitionInTheMiddleEvent;
+    int transitionsStarted = 0;
 };
 
 } // namespace Vexlin
