@@ -1,15 +1,20 @@
+#include "features/collection/presentation/detail/CollectibleDetailController.h"
 #include "features/store/presentation/cycler/CardCyclerWidget.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin::Testing {
 namespace {
 
-using CardCycler = Journey;
+struct CardCycler : Journey {
+    Ref<SceneObject> ShowCycler() {
+        return Show(
+            "Item { anchors.fill: parent; Backdrop {} CardCyclerTemplate { anchors.centerIn: parent } }");
+    }
+};
 
 TEST_F(CardCycler, TurnsThroughTheCardsWithAtMostThreeViewsAndWrapsAround) {
     LaunchSignedIn("DemoCollector");
-    const Ref<SceneObject> canvas = Show("Item { anchors.fill: parent; Backdrop {} "
-                                         "CardCyclerTemplate { anchors.centerIn: parent } }");
+    const Ref<SceneObject> canvas = ShowCycler();
     const Ref<Store::CardCyclerWidget> cycler = canvas->GetComponentInChildren<Store::CardCyclerWidget>();
     ASSERT_TRUE(cycler);
     QList<int> shown;
@@ -29,6 +34,30 @@ TEST_F(CardCycler, TurnsThroughTheCardsWithAtMostThreeViewsAndWrapsAround) {
     }
     cycler->NextItem();
     EXPECT_EQ(shown.last(), 0);
+}
+
+TEST_F(CardCycler, ATapOnTheShownCardOpensCardDetailOnTheCycledCardsAtThatCard) {
+    LaunchSignedIn("DemoCollector");
+    const Ref<SceneObject> canvas = ShowCycler();
+    const Ref<Store::CardCyclerWidget> cycler = canvas->GetComponentInChildren<Store::CardCyclerWidget>();
+    ASSERT_TRUE(cycler);
+    Ref<Collectibles::CollectibleController> front;
+    cycler->CollectibleShown.Add(
+        canvas.Get(), [&](int, const Ref<Collectibles::CollectibleController>& view) { front = view; });
+    Await(cycler->Init({"card-1", "card-2", "card-3"}, "cycler"));
+    cycler->NextItem();
+    ASSERT_TRUE(front);
+    StepTime(0.5s);
+
+    hands.Tap(front->Object());
+    WaitFor("Mode");
+    StepTime(1s);
+    const auto detail = Find<SceneObject>("Cards")
+                            ->Parent()
+                            ->GetComponentInChildren<CollectibleDetail::CollectibleDetailController>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->CurrentDisplayedIndex(), 1) << "the second of the three cards was in front";
+    Screenshot("store/card-cycler-detail");
 }
 
 } // namespace

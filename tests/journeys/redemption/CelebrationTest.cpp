@@ -125,6 +125,11 @@ TEST_F(Celebration, AMysteryBoxIsFramedByItsThemesOpeningAndClosing) {
     StepTime(0.5s);
     EXPECT_TRUE(Sees("PackStep"));
     EXPECT_FALSE(Sees(Term("Redemption/MYSTERY_BOX_OPENED")));
+    // The flow's heading stands in the top bar, clear of the pack's own heading.
+    const Ref<QQuickItem> flowHeading = Find<QQuickItem>("FlowHeading");
+    const Ref<QQuickItem> packHeading = Find<QQuickItem>("ContainerHeading");
+    EXPECT_LE(flowHeading->mapToScene({0, flowHeading->height()}).y(), packHeading->mapToScene({0, 0}).y());
+    Screenshot("redemption/MysteryBoxPack");
     bool closed = false;
     for (int taps = 0; celebration.IsRunning() && taps < TapsToEnd; ++taps) {
         TapCelebration();

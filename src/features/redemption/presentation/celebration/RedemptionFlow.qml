@@ -56,15 +56,18 @@ SceneObject {
 
     Rectangle { anchors.fill: parent; color: Theme.sunken }
     Glow { anchors.centerIn: parent; size: parent.width * 1.4; color: Theme.alpha(Theme.gold, Theme.glowOpacity) }
+    SceneObject { id: themeBack; objectName: "Background"; anchors.fill: parent }
+    Item { id: steps; objectName: "Steps"; anchors.fill: parent }
+    SceneObject { id: themeFront; objectName: "Front"; anchors.fill: parent }
+    // Over the steps, in the top bar between the skip and close buttons, clear of each step's own heading.
     OverlineLabel {
         objectName: "FlowHeading"
-        anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: Theme.barHeight + Theme.margin; margins: Theme.margin }
+        anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: Theme.margin; leftMargin: Theme.touchTarget * 2; rightMargin: Theme.touchTarget * 2 }
+        height: Theme.touchTarget
+        singleLine: true
         visible: flow.headingTerm !== ""
         term: flow.headingTerm
         color: Theme.gold
         centered: true
     }
-    SceneObject { id: themeBack; objectName: "Background"; anchors.fill: parent }
-    Item { id: steps; objectName: "Steps"; anchors.fill: parent }
-    SceneObject { id: themeFront; objectName: "Front"; anchors.fill: parent }
 }

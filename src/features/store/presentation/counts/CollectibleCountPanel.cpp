@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/config/URLs.h"
 #include "engine/tasks/Tasks.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/StoreManager.h"
@@ -270,6 +271,27 @@ Task<bool> CollectibleCountPanel::SetTokenClickedHandler(QString setId,
     }
     // The row opens the set itself when no handler took the tap.
     co_return false;
+}
+
+void CollectibleCountPanel::OnCollectibleTapped(
+    const Ref<DisplayableItems::DisplayableItemController>& card) {
+    const auto tapped =
+        card ? std::dynamic_pointer_cast<Collectibles::CollectibleModel>(card->GetModel()) : nullptr;
+    QList<Collectibles::CollectibleModelPtr> cards = collectibleModels;
+    if (cards.isEmpty() && tapped) {
+        cards.append(tapped);
+    }
+    if (cards.isEmpty()) {
+        return;
+    }
+    int startIndex = 0;
+    if (tapped) {
+        const auto found = std::find_if(cards.cbegin(), cards.cend(),
+                                        [&](const auto& model) { return model->Id() == tapped->Id(); });
+        startIndex = found == cards.cend() ? 0 : static_cast<int>(found - cards.cbegin());
+    }
+    CollectibleDetail::OpenLocalCollectibleDetail(std::move(cards), startIndex,
+                                                  CollectibleDetail::CollectibleDetailModeData::Default);
 }
 
 void CollectibleCountPanel::OnProductTapped(const QString& productId) {

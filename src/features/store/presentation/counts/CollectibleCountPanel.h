@@ -70,8 +70,8 @@ public:
     QColor CollectibleCountMetColor() const override { return collectibleCountMetColor; }
     QColor CollectibleCountNotMetColor() const override { return collectibleCountNotMetColor; }
     const StringMap<QString>& ProductImages() const override { return productImages; }
-    /// The card detail screen is not built yet: a card's row does not open it.
-    void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>&) override {}
+    /// Opens card detail on the panel's cards, at the tapped one.
+    void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>& card) override;
     /// The trophy detail screen is not built yet.
     void OnTrophyTapped(const Trophies::TrophyModelPtr&) override {}
     void OnProductTapped(const QString& productId) override;

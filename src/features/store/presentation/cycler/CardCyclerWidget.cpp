@@ -5,6 +5,7 @@
 #include "engine/geometry/RectTransform.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "ui/loading/LoadingScreenController.h"
 
 namespace Vexlin::Store {
@@ -98,6 +99,14 @@ int CardCyclerWidget::ShowCollectible(int index) {
             if (model && factory) {
                 view = factory->Create(model, collectibleCreationData, attachPoint);
             }
+            if (view) {
+                const Ref<CardCyclerWidget> self(this);
+                view->OnTap = [self](Ref<DisplayableItems::DisplayableItemController> tapped) {
+                    if (self) {
+                        self->OnCollectibleTapped(tapped);
+                    }
+                };
+            }
             collectables.insert(position, view);
         }
         if (const Ref<Collectibles::CollectibleController> view = collectables[position]) {
@@ -165,10 +174,30 @@ void CardCyclerWidget::Release(int position) {
     if (!view) {
         return;
     }
+    view->OnTap = nullptr;
     PlaceAt(view->Object(), 0, 0);
     if (const auto factory = Collectibles::CollectibleFactory::Instance()) {
         factory->Destroy(view);
     }
+}
+
+void CardCyclerWidget::OnCollectibleTapped(
+    const Ref<DisplayableItems::DisplayableItemController>& card) const {
+    const auto tapped =
+        card ? std::dynamic_pointer_cast<Collectibles::CollectibleModel>(card->GetModel()) : nullptr;
+    QList<Collectibles::CollectibleModelPtr> cards;
+    int startIndex = 0;
+    for (const auto& [id, model] : models) {
+        if (!model) {
+            continue;
+        }
+        if (tapped && id == tapped->Id()) {
+            startIndex = static_cast<int>(cards.size());
+        }
+        cards.append(model);
+    }
+    CollectibleDetail::OpenLocalCollectibleDetail(std::move(cards), startIndex,
+                                                  CollectibleDetail::CollectibleDetailModeData::DefaultTrade);
 }
 
 void CardCyclerWidget::Clear() {

@@ -42,6 +42,8 @@ protected:
 
 private:
     void Release(int position);
+    /// Opens card detail on the loaded cards, at the tapped one.
+    void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>& card) const;
 
     AUTHORED(float, cycleTime, 2);
     AUTHORED_REF(SceneObject, attachPoint);
