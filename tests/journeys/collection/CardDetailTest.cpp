@@ -75,6 +75,15 @@ TEST_F(CardDetail, OpensFromTheGridSwipesShowsInfoAndGoesBack) {
     StepTime(1s);
     Screenshot("collection/detail-info");
     EXPECT_EQ(TextOf(Locator("Mode")), Term("Common/COLLECTIBLE"));
+    // The card's search term is further down the page, with the button that saves it as a pinned search.
+    ScrollTo(Term("Cards/SEARCH_TERM"), "InfoPage");
+    Drag("InfoPage", Vector2(0, 400));
+    StepTime(1s);
+    Screenshot("collection/detail-info-search");
+    Tap(Locator("CopySearch").In("InfoPage"));
+    WaitFor(Term("Common/SEARCH_SAVED"));
+    Tap(Term("Common/Ok"));
+    StepTime(1s);
     Tap("Mode");
     WaitUntilGone("InfoPage");
 

@@ -59,7 +59,7 @@ Canvas {
             id: storeSection
 
             objectName: "StoreSpotlight"
-            pageHeight: 300
+            pageHeight: 330
             itemTemplate: StoreSpotlightItemTemplate {}
 
             StoreSpotlightController { view: storeSection.view }

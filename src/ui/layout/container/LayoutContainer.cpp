@@ -15,6 +15,7 @@
 #include "ui/layout/panels/LayoutWindow.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreen.h"
+#include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/tooltips/TooltipTrigger.h"
@@ -83,6 +84,8 @@ void LayoutContainer::Awake() {
     if (backButton) {
         backButton->OnClick.Add(this, &LayoutContainer::OnBack);
     }
+    // Popups and trays over this screen open later, so they are asked first.
+    BackButtonManager::AddHandler(this, &LayoutContainer::OnBackKey);
     ShowBadge(std::nullopt);
     if (settingsButton) {
         switch (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SETTINGS)) {
@@ -399,6 +402,29 @@ void LayoutContainer::OnContentResized(const Ref<RectTransform>& panelRT) {
             panel->RefreshPanelSize(panelRT);
         }
     }
+}
+
+bool LayoutContainer::OnBackKey() {
+    // A covered screen stays loaded, and so does its handler, but it is not drawn.
+    if (!containerCanvas || !containerCanvas->CanvasEnabled() || !IsActiveInTree()) {
+        return false;
+    }
+    const auto shown = [](const Ref<ButtonPresenter>& button) {
+        return button && button->Object()->IsActiveInTree();
+    };
+    const Ref<ButtonPresenter> way = shown(standaloneButton) ? standaloneButton.GetRef()
+                                     : shown(backButton)     ? backButton.GetRef()
+                                                             : Ref<ButtonPresenter>();
+    if (!way) {
+        return false;
+    }
+    // While the screen is on its way out, or navigation is held, the key is used up and does nothing.
+    const Ref<CanvasGroup> group = containerCanvas->Object()->GetComponent<CanvasGroup>();
+    const bool leaving = group && !group->Interactable();
+    if (way->IsInteractable() && !leaving && !NavigationManager::NavigationLocked()) {
+        way->ForceClick();
+    }
+    return true;
 }
 
 Task<> LayoutContainer::OnBack() {

@@ -73,6 +73,8 @@ protected:
     void Start() override;
 
 private:
+    /// The back key does what the header's way back does, while this screen is the one in view.
+    bool OnBackKey();
     void SetUpBackButton(const LayoutContainerData& data);
     void SetUpDefaultHeader(const LayoutContainerData& data, bool titleLine);
     void SetUpTabsHeader(const LayoutContainerData& data);

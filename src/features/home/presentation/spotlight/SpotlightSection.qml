@@ -75,6 +75,8 @@ Item {
                     topMargin: body.restingOverCards ? Theme.gapSmall : 0
                 }
                 visible: false
+                // Pages lie side by side; the neighbours of the page in view stay out of the screen's margins.
+                clip: true
 
                 SnapScrollView {
                     id: carousel

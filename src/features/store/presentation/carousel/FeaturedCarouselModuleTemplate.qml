@@ -32,6 +32,8 @@ Item {
         Item {
             Layout.fillWidth: true
             implicitHeight: 420
+            // Pages lie side by side; the neighbours of the page in view stay out of the screen's margins.
+            clip: true
 
             SnapScrollView {
                 id: carousel
