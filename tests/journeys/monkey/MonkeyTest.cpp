@@ -192,7 +192,11 @@ protected:
     void ExpectHomeWithTheServersHoldings() {
         const auto navigation = NavigationManager::Instance();
         ASSERT_TRUE(navigation);
-        EXPECT_TRUE(HomeIsSelected()) << "the screen is " << qPrintable(navigation->CurrentURL());
+        const QList<QQuickItem*> homeButtons = Locator(Term("NavBar/HOME")).Matches();
+        EXPECT_TRUE(HomeIsSelected())
+            << "the screen is " << qPrintable(navigation->CurrentURL()) << ", and the home button "
+            << qPrintable(homeButtons.isEmpty() ? QString("is not there")
+                                                : Sight::WhyNotTappable(homeButtons[0]));
         EXPECT_TRUE(Sees("ProfileHeader"));
         EXPECT_FALSE(NavigationManager::NavigationLocked()) << "navigation is still locked";
         EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed())

@@ -190,6 +190,17 @@ TEST_F(Celebration, SetProgressAndUpgradesShowTheirListsAndASetLinkLeavesTheCele
     EXPECT_EQ(Analytics().Count("store.purchase.clicked_view_set_progress"), 1);
 }
 
+TEST_F(Celebration, TheCardsOfAnOpenedPackCountInTheProfileAsTheServerCountsThem) {
+    const auto before = Profile::ProfileManager::CurrentProfile()->TotalInstanceCollectibleCount();
+    const Task<bool> celebration =
+        RedemptionAcquisitionHelper::AcquireAsync(Claim(R"({"packs": {"pack-elite": 1}})"), false, nullptr);
+    TapThrough(celebration, {});
+    StepTime(1s);
+    ASSERT_EQ(acquired.size(), 1u);
+    EXPECT_EQ(Profile::ProfileManager::CurrentProfile()->TotalInstanceCollectibleCount(),
+              before + acquired.front().Collectibles.size());
+}
+
 TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
     CelebrationDataPtr played;
     GlobalEventDispatcher::Dispatcher().AddListener<RedemptionCelebrationStartedEvent>(

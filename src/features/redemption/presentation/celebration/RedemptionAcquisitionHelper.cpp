@@ -51,9 +51,11 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
         setTokens = std::pair(data->SetTokens->CollectionId, data->SetTokens->CurrencyBank);
     }
     QList<ContainerDataPtr> containers;
+    bool openedPacks = false;
     if (data->PackInstanceIds && !data->PackInstanceIds->IsEmpty()) {
         if (const auto opened = co_await Open(data); opened) {
             containers.append(*opened);
+            openedPacks = true;
         }
     }
     if (data->CollectibleInstances && !data->CollectibleInstances->isEmpty()) {
@@ -111,6 +113,11 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
     EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
     bus.Dispatch(acquired);
     bus.Dispatch(typeid(Collectibles::RedemptionAcquiredEvent), acquired);
+    // The cards in the packs are the profile's now, and the claim's own copy of the profile was taken before
+    // they were opened: the server's count and collection value take its place.
+    if (const auto profiles = Profile::ProfileManager::Instance(); openedPacks && profiles) {
+        profiles->RefreshCurrentProfile(true, false, false);
+    }
 
     Track(*data);
     co_return result ? AcquireOutcome::Continue : AcquireOutcome::LeftCelebration;
