@@ -20,15 +20,35 @@ namespace Vexlin::Fuzzing {
     std::abort();
 }
 
+/// The answer written back as JSON, or the error that reading it gave.
+template <class Reading>
+QByteArray OutcomeOf(Reading reading) {
+    try {
+        const auto answer = reading();
+        return answer ? ToJsonBytes(*answer) : "null";
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+}
+
 /// Reads bytes as the network pipeline reads an answer of the main back end. A text that does not fit may
-/// throw JsonError and nothing else; what fits must write back to a form that reads again as the same.
+/// throw JsonError and nothing else; what fits must write back to a form that reads again as the same. Read
+/// as values first, the text must give the same answer, or the same error.
 template <class T>
 std::shared_ptr<Response<T>> ReadAnswer(const QByteArray& bytes) {
+    using Answer = std::shared_ptr<Response<T>>;
+    const QByteArray throughValues = OutcomeOf([&] { return FromValue<Answer>(ParseJson(bytes)); });
     std::shared_ptr<Response<T>> answer;
     try {
-        answer = FromJson<std::shared_ptr<Response<T>>>(bytes);
-    } catch (const JsonError&) {
+        answer = FromJson<Answer>(bytes);
+    } catch (const JsonError& error) {
+        if (throughValues != error.what()) {
+            Fail("Reading the text and reading its values failed apart.", throughValues + '\n' + error.what());
+        }
         return nullptr;
+    }
+    if (const QByteArray direct = answer ? ToJsonBytes(*answer) : "null"; direct != throughValues) {
+        Fail("Reading the text and reading its values differ.", throughValues + '\n' + direct);
     }
     if (!answer) {
         return nullptr;

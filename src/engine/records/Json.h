@@ -24,10 +24,14 @@ Value ToValue(const T& source) {
     return Records::Write(source);
 }
 
-/// Throws JsonError, naming the offset or the field at fault.
+/// Throws JsonError, naming the offset or the field at fault. Gives what FromValue<T>(ParseJson(json)) gives,
+/// without a Value made for every part of the text.
 template <class T>
 T FromJson(const QByteArray& json) {
-    return FromValue<T>(ParseJson(json));
+    const Records::JsonTape tape(json);
+    T result{};
+    Records::Read(Records::JsonCursor(tape), result);
+    return result;
 }
 
 template <class T, std::same_as<QString> Text>

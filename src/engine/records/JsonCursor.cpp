@@ -7,34 +7,38 @@
 
 namespace Vexlin::Records {
 
-const ValueList& JsonCursor::List() const {
-    if (!value.AsList()) {
-        Fail("a list");
+qsizetype JsonCursor::Count() const {
+    if (value) {
+        return value->AsList() ? value->AsList()->size() : value->AsMap() ? value->AsMap()->Count() : 0;
     }
-    return *value.AsList();
+    const JsonTape::Node& here = Node();
+    return here.kind == JsonTape::Kind::List || here.kind == JsonTape::Kind::Map ? here.count : 0;
 }
 
-const ValueMap& JsonCursor::Map() const {
-    if (!value.AsMap()) {
-        Fail("an object");
+Value JsonCursor::Scalar() const {
+    if (value) {
+        return *value;
     }
-    return *value.AsMap();
+    const JsonTape::Node& here = Node();
+    return here.kind == JsonTape::Kind::List || here.kind == JsonTape::Kind::Map ? Value() : tape->ToValue(node);
 }
 
 bool JsonCursor::Bool() const {
-    if (value.IsText()) {
-        const QString word = value.ToString().toUpper();
+    const Value scalar = Scalar();
+    if (scalar.IsText()) {
+        const QString word = scalar.ToString().toUpper();
         return word == "YES" || word == "TRUE" || word == "1";
     }
-    if (!value.IsBool() && !value.IsInteger()) {
+    if (!scalar.IsBool() && !scalar.IsInteger()) {
         Fail("true or false");
     }
-    return value.To<bool>();
+    return scalar.To<bool>();
 }
 
 qint64 JsonCursor::Integer(qint64 min, qint64 max) const {
-    const bool isWhole = value.IsInteger() || value.GetKind() == Value::Kind::Enum;
-    const std::optional<qint64> number = (isWhole ? value : Value(std::trunc(Real()))).TryTo<qint64>();
+    const Value scalar = Scalar();
+    const bool isWhole = scalar.IsInteger() || scalar.GetKind() == Value::Kind::Enum;
+    const std::optional<qint64> number = (isWhole ? scalar : Value(std::trunc(Real()))).TryTo<qint64>();
     if (!number || *number < min || *number > max) {
         Fail(Format("a number from {0} to {1}", min, max));
     }
@@ -42,22 +46,27 @@ qint64 JsonCursor::Integer(qint64 min, qint64 max) const {
 }
 
 double JsonCursor::Real() const {
-    if (!value.IsNumber()) {
+    const Value scalar = Scalar();
+    if (!scalar.IsNumber()) {
         Fail("a number");
     }
-    return value.To<double>();
+    return scalar.To<double>();
 }
 
 QString JsonCursor::Text() const {
-    if (!value.IsText() && !value.IsNumber()) {
+    if (tape && Node().kind == JsonTape::Kind::Text) {
+        return tape->StringOf(Node());
+    }
+    const Value scalar = Scalar();
+    if (!scalar.IsText() && !scalar.IsNumber()) {
         Fail("a text");
     }
-    return value.ToString();
+    return scalar.ToString();
 }
 
 void JsonCursor::Fail(const QString& expected) const {
     // The value itself stays out of the message, which is logged: it may be a token.
-    throw JsonError(Format("Expected {0} at {1}, found {2}.", expected, Path(), value.GetKind()));
+    throw JsonError(Format("Expected {0} at {1}, found {2}.", expected, Path(), GetKind()));
 }
 
 QString JsonCursor::Path() const {
@@ -65,6 +74,43 @@ QString JsonCursor::Path() const {
         return "$";
     }
     return parent->Path() + (index < 0 ? '.' + key.toString() : Format("[{0}]", index));
+}
+
+JsonCursor::Fields::Fields(const JsonCursor& record) : object(record) {
+    if (object.GetKind() != Value::Kind::Map) {
+        object.Fail("an object");
+    }
+    if (object.value) {
+        map = object.value->AsMap();
+    } else {
+        next = object.node + 1;
+    }
+}
+
+std::optional<JsonCursor> JsonCursor::Fields::Find(QStringView fieldKey) {
+    if (map) {
+        // The keys are literals, so they need no copy.
+        const Value* entry = map->Find(QString::fromRawData(fieldKey.data(), fieldKey.size()));
+        return entry ? std::optional(object.Entry(fieldKey, *entry)) : std::nullopt;
+    }
+    const JsonTape& tape = *object.tape;
+    const std::uint32_t hash = KeyHash(fieldKey);
+    const auto search = [&](JsonTape::Index from, JsonTape::Index to) -> std::optional<JsonCursor> {
+        for (JsonTape::Index at = from; at < to; at = tape.At(at + 1).end) {
+            const JsonTape::Node& keyNode = tape.At(at);
+            if (keyNode.hash == hash && !keyNode.repeated && SameKey(tape.TextOf(keyNode), fieldKey)) {
+                next = tape.At(at + 1).end;
+                return object.Entry(fieldKey, keyNode.count);
+            }
+        }
+        return std::nullopt;
+    };
+    // Once round the entries, from the one after the last found.
+    const JsonTape::Index start = next;
+    if (std::optional<JsonCursor> entry = search(start, tape.At(object.node).end)) {
+        return entry;
+    }
+    return search(object.node + 1, start);
 }
 
 } // namespace Vexlin::Records

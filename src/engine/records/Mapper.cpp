@@ -12,10 +12,6 @@ QString KeyOf(const FieldInfo& field) {
 
 } // namespace
 
-const Value* FieldReader::Find(const FieldInfo& field) const {
-    return entries.Find(KeyOf(field));
-}
-
 void FieldWriter::Add(const FieldInfo& field, Value value) {
     if (field.role != FieldRole::Sparse || !value.IsNull()) {
         entries.Set(KeyOf(field), std::move(value));

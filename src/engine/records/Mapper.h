@@ -57,15 +57,12 @@ template <class T>
 void Unshare(T& target, Copies& copies);
 
 struct FieldReader {
-    const JsonCursor& source;
-    const ValueMap& entries;
-
-    const Value* Find(const FieldInfo& field) const;
+    JsonCursor::Fields fields;
 
     template <class T>
-    void operator()(const FieldInfo& field, T& member) const {
-        if (const Value* entry = Find(field)) {
-            Read(source.Entry(field.key, *entry), member);
+    void operator()(const FieldInfo& field, T& member) {
+        if (const std::optional<JsonCursor> entry = fields.Find(field.key)) {
+            Read(*entry, member);
         }
     }
 };
@@ -112,29 +109,29 @@ void ReadNullable(const JsonCursor& source, T& target) {
 template <class T>
 void ReadSequence(const JsonCursor& source, T& target) {
     target.clear();
-    const ValueList& items = source.List();
-    for (qsizetype index = 0; index < items.size(); ++index) {
+    target.reserve(source.Count());
+    source.ForEachItem([&](const JsonCursor& entry) {
         typename T::value_type item{};
-        Read(source.Item(index, items[index]), item);
+        Read(entry, item);
         target.push_back(std::move(item));
-    }
+    });
 }
 
 template <class T>
 void ReadMapping(const JsonCursor& source, T& target) {
     target.Clear();
-    for (const auto& [keyText, entry] : source.Map()) {
+    source.ForEachEntry([&](const QString& keyText, const JsonCursor& entry) {
         const auto key = Value(keyText).template TryTo<typename T::key_type>();
         if (!key) {
-            source.Entry(keyText, entry).Fail("another key");
+            entry.Fail("another key");
         }
-        Read(source.Entry(keyText, entry), target[*key]);
-    }
+        Read(entry, target[*key]);
+    });
 }
 
 template <class T>
 void ReadRecord(const JsonCursor& source, T& target) {
-    const FieldReader reader{source, source.Map()};
+    FieldReader reader{JsonCursor::Fields(source)};
     VisitFields(target, reader);
     if constexpr (requires { target.AfterParse(); }) {
         target.AfterParse();
@@ -170,7 +167,7 @@ template <class T>
 void Read(const JsonCursor& source, T& target) {
     if constexpr (std::same_as<T, Value>) {
         target = source.Current();
-    } else if (source.Current().IsNull()) {
+    } else if (source.IsNull()) {
         target = T();
     } else if constexpr (Nullable<T>) {
         ReadNullable(source, target);

@@ -1,7 +1,11 @@
 #include "engine/records/Json.h"
+#include "engine/text/Numbers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <random>
 
 namespace Vexlin {
 namespace {
@@ -120,6 +124,62 @@ TEST(Json, ErrorsNameTheFieldOrTheOffset) {
     };
     for (const auto& [json, expected] : cases) {
         EXPECT_THAT(ErrorOf(json), testing::HasSubstr(expected));
+    }
+}
+
+// A text is read into records straight from its parse; reading it as values first must come to the same.
+TEST(Json, ReadingTheTextAndReadingItsValuesAgree) {
+    const QByteArray texts[] = {
+        "\xEF\xBB\xBF{\"status\":1}",
+        R"({"data":[{"year":1,"id":"a","year":2,"layers":{"z":{"depth":1},"a":{},"z":{"depth":5}}}]})",
+        R"({"data":[{"options":{"k":1,"j":[true,null],"k":{"deep":"\u00e9\ud83d\ude00"}}}]})",
+        R"({"d\u0061ta":[{"\u0069d":"x\ty","types":["a","b\\"],"front":{"level":2.9,"depth":"0.5"}}]})",
+        R"({"data":[{"id":"\u00e9","layers":{"\u00e9":{"level":1}},"boost":1e-400,"serial":-0}]})",
+        R"({"data":[{"tier":"Rare","label":0,"locked":"yes","template":12.50,"year":1e2}]})",
+        R"({"data":[{"front":7,"back":{"level":null},"options":[]}],"status":null})",
+        R"({"data":[],"data":[{"id":"second"}]})",
+        R"({"data":[{"year":"x","locked":[]}]})",
+        R"({"data":[{"layers":{"a":{"depth":{}}}}]})",
+        R"({"data":[{"types":{"0":"a"}}]})",
+        R"({"data":[{"types":[1,[2]]}]})",
+        R"({"data":{"id":1}})",
+        R"({"data":[{"serial":18446744073709551615}]})",
+        R"({"status":"200"})",
+        R"([{"id":1}])",
+        R"("text")",
+    };
+    using Page = Envelope<QList<Card>>;
+    const auto read = [](const auto& reading) -> std::string {
+        try {
+            return ToJsonBytes(reading()).toStdString();
+        } catch (const JsonError& error) {
+            return error.what();
+        }
+    };
+    for (const QByteArray& text : texts) {
+        EXPECT_EQ(read([&] { return FromJson<Page>(text); }), read([&] { return FromValue<Page>(ParseJson(text)); }))
+            << text.toStdString();
+    }
+    EXPECT_EQ(FromJson<Page>(texts[1]).data[0].Year, 2);
+    EXPECT_EQ(FromJson<Page>(texts[1]).data[0].Layers.Keys(), (QStringList{"z", "a"}));
+    EXPECT_EQ(ParseJson(texts[2]).ToString(), R"({"data":[{"options":{"k":{"deep":"é😀"},"j":[true,null]}}]})");
+}
+
+TEST(Json, FractionsReadAsTheirTextParsed) {
+    QStringList texts = {"0.3", "-0.0", "1e-400", "4.9e-324", "2.2250738585072011e-308", "1.7976931348623157e308",
+                         "1e309", "9007199254740993.0", "18446744073709551616", "0.1e1", "123456789012345678901e-21"};
+    std::mt19937 random(7);
+    for (int count = 0; count < 2000; ++count) {
+        const auto digits = QString::number(random() % 100'000'000'000ULL);
+        const QString mantissa = digits.size() > 1 ? digits.left(1) + '.' + digits.mid(1) : digits;
+        texts.append(mantissa + 'e' + QString::number(int(random() % 660) - 340));
+    }
+    for (const QString& text : texts) {
+        const Value number = ParseJson(('[' + text + ']').toUtf8()).AsList()->at(0);
+        if (const std::optional<double> parsed = ParseDouble(text)) {
+            EXPECT_EQ(std::bit_cast<quint64>(number.To<double>()), std::bit_cast<quint64>(*parsed))
+                << text.toStdString();
+        }
     }
 }
 
