@@ -7,6 +7,7 @@
 #include <boost/json/parse.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <vector>
 
@@ -68,17 +69,26 @@ QByteArray AnswerJson() {
         .toUtf8();
 }
 
-/// The median time of `work`, which must leave a result for `keep` so that nothing is optimised away.
-template <class Work>
-double MedianSeconds(Work work) {
-    std::vector<double> times;
+/// The median time of each of `works`, which must leave a result for `keep` so that nothing is optimised away.
+/// They take turns, so that a machine busy with other work slows each of them alike.
+template <class... Works>
+std::array<double, sizeof...(Works)> MedianSeconds(Works... works) {
+    std::array<std::vector<double>, sizeof...(Works)> times;
     for (int repeat = 0; repeat < Repeats; ++repeat) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::size_t turn = 0;
+        const auto time = [&](auto& work) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            times[turn++].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        };
+        (time(works), ...);
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    std::array<double, sizeof...(Works)> medians{};
+    for (std::size_t work = 0; work < times.size(); ++work) {
+        std::ranges::sort(times[work]);
+        medians[work] = times[work][times[work].size() / 2];
+    }
+    return medians;
 }
 
 } // namespace
@@ -92,11 +102,13 @@ RecordReading RecordReading::Measure() {
     }
     std::size_t kept = 0;
     RecordReading reading;
-    reading.intoRecords = MedianSeconds([&] { kept += FromJson<std::shared_ptr<Answer>>(json) != nullptr; });
-    reading.parsingAlone = MedianSeconds([&] {
-        kept += boost::json::parse(std::string_view(json.constData(), std::size_t(json.size()))).is_object();
-    });
-    reading.intoValues = MedianSeconds([&] { kept += ParseJson(json).GetKind() == Value::Kind::Map; });
+    const auto [intoRecords, parsingAlone, parsingFlat] = MedianSeconds(
+        [&] { kept += FromJson<std::shared_ptr<Answer>>(json) != nullptr; },
+        [&] { kept += boost::json::parse(std::string_view(json.constData(), std::size_t(json.size()))).is_object(); },
+        [&] { kept += Records::JsonTape(json).At(Records::JsonTape::Root).kind == Records::JsonTape::Kind::Map; });
+    reading.intoRecords = intoRecords;
+    reading.parsingAlone = parsingAlone;
+    reading.parsingFlat = parsingFlat;
     if (kept != 3 * Repeats) {
         throw std::runtime_error("A reading of the benchmark's answer failed.");
     }

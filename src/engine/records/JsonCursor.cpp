@@ -23,7 +23,12 @@ Value JsonCursor::Scalar() const {
     return here.kind == JsonTape::Kind::List || here.kind == JsonTape::Kind::Map ? Value() : tape->ToValue(node);
 }
 
+// Each of these takes the commonest kinds of a tape's node as they are, and the others as values.
+
 bool JsonCursor::Bool() const {
+    if (tape && Node().kind == JsonTape::Kind::Bool) {
+        return Node().flag;
+    }
     const Value scalar = Scalar();
     if (scalar.IsText()) {
         const QString word = scalar.ToString().toUpper();
@@ -36,9 +41,14 @@ bool JsonCursor::Bool() const {
 }
 
 qint64 JsonCursor::Integer(qint64 min, qint64 max) const {
-    const Value scalar = Scalar();
-    const bool isWhole = scalar.IsInteger() || scalar.GetKind() == Value::Kind::Enum;
-    const std::optional<qint64> number = (isWhole ? scalar : Value(std::trunc(Real()))).TryTo<qint64>();
+    std::optional<qint64> number;
+    if (tape && Node().kind == JsonTape::Kind::Integer) {
+        number = Node().integer;
+    } else {
+        const Value scalar = Scalar();
+        const bool isWhole = scalar.IsInteger() || scalar.GetKind() == Value::Kind::Enum;
+        number = (isWhole ? scalar : Value(std::trunc(Real()))).TryTo<qint64>();
+    }
     if (!number || *number < min || *number > max) {
         Fail(Format("a number from {0} to {1}", min, max));
     }
@@ -46,6 +56,12 @@ qint64 JsonCursor::Integer(qint64 min, qint64 max) const {
 }
 
 double JsonCursor::Real() const {
+    if (tape && Node().kind == JsonTape::Kind::Double) {
+        return Node().real;
+    }
+    if (tape && Node().kind == JsonTape::Kind::Integer) {
+        return static_cast<double>(Node().integer);
+    }
     const Value scalar = Scalar();
     if (!scalar.IsNumber()) {
         Fail("a number");
@@ -94,20 +110,30 @@ std::optional<JsonCursor> JsonCursor::Fields::Find(QStringView fieldKey) {
         return entry ? std::optional(object.Entry(fieldKey, *entry)) : std::nullopt;
     }
     const JsonTape& tape = *object.tape;
+    const auto matches = [&](JsonTape::Index at) {
+        return !tape.At(at).repeated && SameKey(tape.TextOf(tape.At(at)), fieldKey);
+    };
+    const auto entryAt = [&](JsonTape::Index at) {
+        next = tape.At(at + 1).end;
+        return object.Entry(fieldKey, tape.At(at).count);
+    };
+    // The entry after the one found last is the likeliest, and needs no hash.
+    const JsonTape::Index start = next;
+    const JsonTape::Index end = tape.At(object.node).end;
+    if (start < end && matches(start)) {
+        return entryAt(start);
+    }
+    // Otherwise once round the entries from there.
     const std::uint32_t hash = KeyHash(fieldKey);
     const auto search = [&](JsonTape::Index from, JsonTape::Index to) -> std::optional<JsonCursor> {
         for (JsonTape::Index at = from; at < to; at = tape.At(at + 1).end) {
-            const JsonTape::Node& keyNode = tape.At(at);
-            if (keyNode.hash == hash && !keyNode.repeated && SameKey(tape.TextOf(keyNode), fieldKey)) {
-                next = tape.At(at + 1).end;
-                return object.Entry(fieldKey, keyNode.count);
+            if (tape.At(at).hash == hash && matches(at)) {
+                return entryAt(at);
             }
         }
         return std::nullopt;
     };
-    // Once round the entries, from the one after the last found.
-    const JsonTape::Index start = next;
-    if (std::optional<JsonCursor> entry = search(start, tape.At(object.node).end)) {
+    if (std::optional<JsonCursor> entry = search(start, end)) {
         return entry;
     }
     return search(object.node + 1, start);

@@ -6,6 +6,7 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -316,19 +317,18 @@ std::uint32_t KeyHash(QStringView key) {
 }
 
 bool SameKey(QByteArrayView utf8, QStringView key) {
-    // Both are alike byte for letter as long as the key is ASCII.
-    for (qsizetype at = 0;; ++at) {
-        if (at == key.size()) {
-            return at == utf8.size();
+    if (utf8.size() == key.size()) {
+        // Then both must be ASCII, alike byte for letter.
+        char16_t difference = 0;
+        for (qsizetype at = 0; at < key.size(); ++at) {
+            const char16_t letter = key[at].unicode();
+            difference |= (letter ^ static_cast<unsigned char>(utf8[at])) | (letter & 0xFF80);
         }
-        const char16_t letter = key[at].unicode();
-        if (letter >= 0x80) {
-            return QString::fromUtf8(utf8.sliced(at)) == key.sliced(at);
-        }
-        if (at == utf8.size() || static_cast<unsigned char>(utf8[at]) != letter) {
-            return false;
-        }
+        return difference == 0;
     }
+    // Only a key beyond ASCII is longer in UTF-8, and none is shorter.
+    const bool isAscii = std::ranges::all_of(key, [](QChar letter) { return letter.unicode() < 0x80; });
+    return utf8.size() > key.size() && !isAscii && QString::fromUtf8(utf8) == key;
 }
 
 } // namespace Vexlin::Records
