@@ -69,8 +69,8 @@ QByteArray AnswerJson() {
         .toUtf8();
 }
 
-/// The median time of each of `works`, which must leave a result for `keep` so that nothing is optimised away.
-/// They take turns, so that a machine busy with other work slows each of them alike.
+/// The median time of each of `works`, which must leave a result for `keep` so that nothing is optimised
+/// away. They take turns, so that a machine busy with other work slows each of them alike.
 template <class... Works>
 std::array<double, sizeof...(Works)> MedianSeconds(Works... works) {
     std::array<std::vector<double>, sizeof...(Works)> times;
@@ -79,7 +79,8 @@ std::array<double, sizeof...(Works)> MedianSeconds(Works... works) {
         const auto time = [&](auto& work) {
             const auto start = std::chrono::steady_clock::now();
             work();
-            times[turn++].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            times[turn++].push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         };
         (time(works), ...);
     }
@@ -104,8 +105,13 @@ RecordReading RecordReading::Measure() {
     RecordReading reading;
     const auto [intoRecords, parsingAlone, parsingFlat] = MedianSeconds(
         [&] { kept += FromJson<std::shared_ptr<Answer>>(json) != nullptr; },
-        [&] { kept += boost::json::parse(std::string_view(json.constData(), std::size_t(json.size()))).is_object(); },
-        [&] { kept += Records::JsonTape(json).At(Records::JsonTape::Root).kind == Records::JsonTape::Kind::Map; });
+        [&] {
+            kept +=
+                boost::json::parse(std::string_view(json.constData(), std::size_t(json.size()))).is_object();
+        },
+        [&] {
+            kept += Records::JsonTape(json).At(Records::JsonTape::Root).kind == Records::JsonTape::Kind::Map;
+        });
     reading.intoRecords = intoRecords;
     reading.parsingAlone = parsingAlone;
     reading.parsingFlat = parsingFlat;

@@ -7,7 +7,8 @@ namespace Vexlin::Bench {
 struct RecordReading {
     double intoRecords = 0;
     double parsingAlone = 0;
-    /// The first half of the reading into records: the JSON text into the flat parse that records are read from.
+    /// The first half of the reading into records: the JSON text into the flat parse that records are read
+    /// from.
     double parsingFlat = 0;
 
     static RecordReading Measure();

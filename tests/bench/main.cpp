@@ -254,8 +254,8 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     if (arguments.value(0) == "reading") {
         const RecordReading reading = RecordReading::Measure();
-        std::printf("into records %.6f s, of which parsing %.6f s; parsing alone %.6f s\n", reading.intoRecords,
-                    reading.parsingFlat, reading.parsingAlone);
+        std::printf("into records %.6f s, of which parsing %.6f s; parsing alone %.6f s\n",
+                    reading.intoRecords, reading.parsingFlat, reading.parsingAlone);
         return 0;
     }
     if (arguments.value(0) != "run" || arguments.size() != 2) {

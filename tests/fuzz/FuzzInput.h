@@ -43,7 +43,8 @@ std::shared_ptr<Response<T>> ReadAnswer(const QByteArray& bytes) {
         answer = FromJson<Answer>(bytes);
     } catch (const JsonError& error) {
         if (throughValues != error.what()) {
-            Fail("Reading the text and reading its values failed apart.", throughValues + '\n' + error.what());
+            Fail("Reading the text and reading its values failed apart.",
+                 throughValues + '\n' + error.what());
         }
         return nullptr;
     }

@@ -20,7 +20,8 @@ Value JsonCursor::Scalar() const {
         return *value;
     }
     const JsonTape::Node& here = Node();
-    return here.kind == JsonTape::Kind::List || here.kind == JsonTape::Kind::Map ? Value() : tape->ToValue(node);
+    return here.kind == JsonTape::Kind::List || here.kind == JsonTape::Kind::Map ? Value()
+                                                                                 : tape->ToValue(node);
 }
 
 // Each of these takes the commonest kinds of a tape's node as they are, and the others as values.

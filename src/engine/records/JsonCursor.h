@@ -64,7 +64,8 @@ public:
 private:
     JsonCursor(const Value* current, const JsonTape* currentTape, JsonTape::Index currentNode,
                const JsonCursor* outer, QStringView entryKey, qsizetype position)
-        : value(current), tape(currentTape), node(currentNode), parent(outer), key(entryKey), index(position) {}
+        : value(current), tape(currentTape), node(currentNode), parent(outer), key(entryKey),
+          index(position) {}
 
     JsonCursor Entry(QStringView entryKey, const Value& entry) const {
         return {&entry, nullptr, 0, this, entryKey, -1};

@@ -177,14 +177,14 @@ private:
             node.unescaped = true;
             node.text.offset = static_cast<JsonTape::Index>(collected);
         }
-        node.text.size = static_cast<JsonTape::Index>(node.unescaped ? tape.unescaped.size() - collected
-                                                                      : last.size());
+        node.text.size =
+            static_cast<JsonTape::Index>(node.unescaped ? tape.unescaped.size() - collected : last.size());
         collecting = false;
         return node;
     }
 
-    /// Marks each key of the map that an earlier one repeats, giving its value to the earlier one. Answers how
-    /// many there were.
+    /// Marks each key of the map that an earlier one repeats, giving its value to the earlier one. Answers
+    /// how many there were.
     JsonTape::Index RepeatsIn(JsonTape::Index map, std::size_t count) {
         if (count < 2) {
             return 0;

@@ -16,8 +16,8 @@ namespace Vexlin::Records {
 /// key node before each of its values. Texts that need no unescaping stay in the source, which must outlive
 /// the tape.
 ///
-/// The tape reads exactly what ParseJson reads: ParseJson is the tape turned into values. A key that an object
-/// repeats keeps its first place and takes its last value.
+/// The tape reads exactly what ParseJson reads: ParseJson is the tape turned into values. A key that an
+/// object repeats keeps its first place and takes its last value.
 class JsonTape {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Integer, Double, Text, List, Map, Key };
@@ -64,9 +64,9 @@ public:
 
     /// The kind of value that ParseJson gives for the node.
     static Value::Kind KindOf(const Node& node) {
-        constexpr Value::Kind kinds[] = {Value::Kind::Null,    Value::Kind::Bool, Value::Kind::Integer,
-                                         Value::Kind::Double,  Value::Kind::Text, Value::Kind::List,
-                                         Value::Kind::Map,     Value::Kind::Text};
+        constexpr Value::Kind kinds[] = {Value::Kind::Null,   Value::Kind::Bool, Value::Kind::Integer,
+                                         Value::Kind::Double, Value::Kind::Text, Value::Kind::List,
+                                         Value::Kind::Map,    Value::Kind::Text};
         return kinds[static_cast<std::size_t>(node.kind)];
     }
 

@@ -2,8 +2,6 @@
 
 #include "engine/records/JsonTape.h"
 
-#include "engine/text/Format.h"
-
 #include <boost/json/serialize.hpp>
 
 #include <cmath>

@@ -157,17 +157,28 @@ TEST(Json, ReadingTheTextAndReadingItsValuesAgree) {
         }
     };
     for (const QByteArray& text : texts) {
-        EXPECT_EQ(read([&] { return FromJson<Page>(text); }), read([&] { return FromValue<Page>(ParseJson(text)); }))
+        EXPECT_EQ(read([&] { return FromJson<Page>(text); }),
+                  read([&] { return FromValue<Page>(ParseJson(text)); }))
             << text.toStdString();
     }
     EXPECT_EQ(FromJson<Page>(texts[1]).data[0].Year, 2);
     EXPECT_EQ(FromJson<Page>(texts[1]).data[0].Layers.Keys(), (QStringList{"z", "a"}));
-    EXPECT_EQ(ParseJson(texts[2]).ToString(), R"({"data":[{"options":{"k":{"deep":"é😀"},"j":[true,null]}}]})");
+    EXPECT_EQ(ParseJson(texts[2]).ToString(),
+              R"({"data":[{"options":{"k":{"deep":"é😀"},"j":[true,null]}}]})");
 }
 
 TEST(Json, FractionsReadAsTheirTextParsed) {
-    QStringList texts = {"0.3", "-0.0", "1e-400", "4.9e-324", "2.2250738585072011e-308", "1.7976931348623157e308",
-                         "1e309", "9007199254740993.0", "18446744073709551616", "0.1e1", "123456789012345678901e-21"};
+    QStringList texts = {"0.3",
+                         "-0.0",
+                         "1e-400",
+                         "4.9e-324",
+                         "2.2250738585072011e-308",
+                         "1.7976931348623157e308",
+                         "1e309",
+                         "9007199254740993.0",
+                         "18446744073709551616",
+                         "0.1e1",
+                         "123456789012345678901e-21"};
     std::mt19937 random(7);
     for (int count = 0; count < 2000; ++count) {
         const auto digits = QString::number(random() % 100'000'000'000ULL);
