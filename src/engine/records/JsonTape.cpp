@@ -31,6 +31,11 @@ constexpr std::uint32_t HashStep(std::uint32_t hash, std::uint32_t letter) {
     return (hash ^ letter) * 16777619U;
 }
 
+/// A key as QString::fromUtf8 reads it, which drops one byte order mark at the start.
+QByteArrayView KeyBytes(QByteArrayView utf8) {
+    return utf8.startsWith(ByteOrderMark) ? utf8.sliced(ByteOrderMark.size()) : utf8;
+}
+
 std::uint32_t HashOf(QByteArrayView utf8) {
     std::uint32_t hash = HashStart;
     for (const char letter : utf8) {
@@ -87,7 +92,7 @@ public:
 
     bool on_key(json::string_view last, std::size_t, json::error_code&) {
         JsonTape::Node& key = PushText(JsonTape::Kind::Key, last);
-        key.hash = HashOf(tape.TextOf(key));
+        key.hash = HashOf(KeyBytes(tape.TextOf(key)));
         // The value comes next.
         key.count = static_cast<JsonTape::Index>(nodes.size());
         return true;
@@ -211,7 +216,8 @@ private:
 
     /// Whether `key` repeats `first`, which then takes its value.
     bool Repeats(JsonTape::Node& first, JsonTape::Node& key) const {
-        if (first.repeated || first.hash != key.hash || tape.TextOf(first) != tape.TextOf(key)) {
+        if (first.repeated || first.hash != key.hash ||
+            KeyBytes(tape.TextOf(first)) != KeyBytes(tape.TextOf(key))) {
             return false;
         }
         first.count = key.count;
@@ -317,18 +323,19 @@ std::uint32_t KeyHash(QStringView key) {
 }
 
 bool SameKey(QByteArrayView utf8, QStringView key) {
-    if (utf8.size() == key.size()) {
+    const QByteArrayView bytes = KeyBytes(utf8);
+    if (bytes.size() == key.size()) {
         // Then both must be ASCII, alike byte for letter.
         char16_t difference = 0;
         for (qsizetype at = 0; at < key.size(); ++at) {
             const char16_t letter = key[at].unicode();
-            difference |= (letter ^ static_cast<unsigned char>(utf8[at])) | (letter & 0xFF80);
+            difference |= (letter ^ static_cast<unsigned char>(bytes[at])) | (letter & 0xFF80);
         }
         return difference == 0;
     }
     // Only a key beyond ASCII is longer in UTF-8, and none is shorter.
     const bool isAscii = std::ranges::all_of(key, [](QChar letter) { return letter.unicode() < 0x80; });
-    return utf8.size() > key.size() && !isAscii && QString::fromUtf8(utf8) == key;
+    return bytes.size() > key.size() && !isAscii && QString::fromUtf8(utf8) == key;
 }
 
 } // namespace Vexlin::Records

@@ -138,6 +138,8 @@ TEST(Json, ReadingTheTextAndReadingItsValuesAgree) {
         R"({"data":[{"tier":"Rare","label":0,"locked":"yes","template":12.50,"year":1e2}]})",
         R"({"data":[{"front":7,"back":{"level":null},"options":[]}],"status":null})",
         R"({"data":[],"data":[{"id":"second"}]})",
+        "{\"data\":[{\"\xEF\xBB\xBFid\":\"a\",\"year\":1,\"id\":\"b\",\"layers\":{"
+        "\"\xEF\xBB\xBF\xEF\xBB\xBFz\":{}}}]}",
         R"({"data":[{"year":"x","locked":[]}]})",
         R"({"data":[{"layers":{"a":{"depth":{}}}}]})",
         R"({"data":[{"types":{"0":"a"}}]})",
