@@ -97,7 +97,7 @@ Item {
         DirectorSetSequenceGroupPair { key: "ParallelFX"; groups: [parallelGroup] }
         DirectorSetSequenceGroupPair { key: "CollectibleFX"; groups: [collectibleGroup] }
     }
-    Component { id: packGroup; PackCelebrationGroupTemplate { eye: containerStage.eye } }
+    Component { id: packGroup; PackCelebrationGroupTemplate { eye: containerStage.eye; caption: heading } }
     Component { id: statusGroup; StatusFxGroupTemplate {} }
     Component { id: parallelGroup; ParallelFxGroupTemplate {} }
     Component { id: collectibleGroup; CollectibleFxGroupTemplate {} }
@@ -108,6 +108,8 @@ Item {
         anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: Theme.barHeight + Theme.gap; margins: Theme.margin }
         spacing: Theme.gapTiny
         visible: !step.revealing
+        // A pack's own timeline brings the words in as it bursts.
+        opacity: step.opensContainer ? 0 : 1
 
         OverlineLabel { term: step.headingTerm; color: Theme.gold; centered: true }
         HStack {
