@@ -49,8 +49,9 @@ public:
     }
 
     /// Asks for the sensor on behalf of `holder`, or withdraws that request. The sensor goes off only when no
-    /// holder asks any more, so one screen letting go does not switch it off under another. A holder that asks
-    /// twice holds one request; one that withdraws without having asked switches off a sensor nobody holds.
+    /// holder asks any more, so one screen letting go does not switch it off under another. A holder that
+    /// asks twice holds one request; one that withdraws without having asked switches off a sensor nobody
+    /// holds.
     void EnableGyro(bool state, QObject* holder);
     /// Makes the next frame that has listeners take the present pose as the reference.
     void BeginCalibration();
