@@ -155,6 +155,31 @@ TEST_F(Store, AShortfallOfGemsSendsNothingAndOpensTheGemsTab) {
     EXPECT_TRUE(Requests("store://purchase").empty());
 }
 
+TEST_F(Store, AShortfallOfCoinsOffersAVideoAndEndsThePurchaseUnsent) {
+    LaunchSignedIn("DemoCollector");
+    sandbox.Control("records", boost::json::parse(R"({"collection": "profiles",
+        "record": {"id": "democollector-zezezuve", "coins": 10}})")
+                                   .as_object());
+    ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));
+    OpenStoreFront();
+    Tap("Weekend offer");
+    WaitFor(Term("Store/BUY"));
+    StepTime(1s);
+    AllowProblem("Not enough currency for the purchase");
+    Tap(Term("Store/BUY"));
+    WaitFor(Term("Store/NEED_MORE_CURRENCY"));
+    StepTime(1s);
+    Screenshot("store/coins-needed");
+    Tap(Term("Store/WATCH_VIDEO"));
+    WaitFor(Term("Ads/VIDEO_TITLE"));
+    Tap(Term("Ads/LEAVE"));
+    WaitUntilGone(Term("Ads/VIDEO_TITLE"));
+    // The purchase ended when the video was chosen: the buy button works again.
+    Tap(Term("Store/BUY"));
+    WaitFor(Term("Store/NEED_MORE_CURRENCY"));
+    EXPECT_TRUE(Requests("store://purchase").empty());
+}
+
 TEST_F(Store, APlatformPurchaseShowsThePaymentSheetAndADeclineShowsItsCode) {
     LaunchSignedIn("DemoCollector");
     Await(DeepLinkManager::Navigate("currencystore:do_not_change_gems", DeepLinkSource::PRODUCT));
