@@ -2,8 +2,7 @@
 #include "features/collection/presentation/CollectionListController.h"
 #include "features/collection/presentation/CollectionListView.h"
 #include "features/collection/presentation/detail/CollectibleDetailController.h"
-#include "tests/support/app/Journey.h"
-#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "tests/journeys/collection/CollectionJourney.h"
 
 #include <QQuickItem>
 
@@ -16,7 +15,7 @@ using Collectibles::CollectibleService;
 using Collection::CollectionListController;
 
 /// Coming back to the collection from card detail: the grid that was left is the one that shows again.
-struct CollectionReturn : Journey {
+struct CollectionReturn : CollectionJourney {
     Ref<CollectionListController> ShownPage() {
         return Find<SceneObject>(Locator("CollectionGrid").Nth(0))
             ->GetComponentInParent<CollectionListController>();
@@ -47,10 +46,7 @@ struct CollectionReturn : Journey {
 };
 
 TEST_F(CollectionReturn, GoingBackScrollsTheLastShownCardToTheBottomWithoutAskingAgain) {
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
-    WaitFor(Locator("CollectibleThumbnail").Nth(1));
-    StepTime(3s);
+    OpenOwnCollection();
     const Ref<CollectionListController> page = ShownPage();
     const Ref<Collection::CollectionListView> grid = page->ListView();
     const int columns = grid->ColumnCount();
@@ -94,16 +90,8 @@ TEST_F(CollectionReturn, GoingBackScrollsTheLastShownCardToTheBottomWithoutAskin
 }
 
 TEST_F(CollectionReturn, ACardTakenOffTheWishListOnItsDetailLeavesTheGridWhenItShowsAgain) {
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
-    WaitFor("CollectionSortFilter");
-    StepTime(3s);
-    Tap("CollectionSortFilter");
-    WaitFor("Choices");
-    StepTime(1s);
-    ScrollTo(Locator(Term("Cards/Wish List")).In("CustomOptions"), "Choices");
-    Tap(Locator(Term("Cards/Wish List")).In("CustomOptions"));
-    Tap("Accept");
+    OpenOwnCollection();
+    ChooseInSortFilter(Locator(Term("Cards/Wish List")).In("CustomOptions"));
     WaitUntilTrue("the wish list's pages", [&] {
         return Requests(CollectibleService::BinderIndexEndpoint).back().Json().at("mode") == "wishlist";
     });
@@ -140,10 +128,7 @@ TEST_F(CollectionReturn, ACardTakenOffTheWishListOnItsDetailLeavesTheGridWhenItS
 }
 
 TEST_F(CollectionReturn, APackBoughtFromACardsStoreReQueriesTheGridOnReturnAndKeepsItsPage) {
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
-    WaitFor(Locator("CollectibleThumbnail").Nth(0));
-    StepTime(3s);
+    OpenOwnCollection();
     Tap("SV");
     StepTime(3s);
     const QString pageName = TextOf("CategoryTitle");

@@ -1,20 +1,14 @@
 #include "cards/collectibles/CollectibleService.h"
-#include "tests/support/app/Journey.h"
-#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "tests/journeys/collection/CollectionJourney.h"
 
 namespace Vexlin::Testing {
 namespace {
 
-using CollectionSortFilter = Journey;
+using CollectionSortFilter = CollectionJourney;
 
 TEST_F(CollectionSortFilter, TheGridsSortButtonOpensThePopupAndCancelLeavesTheGridAsItWas) {
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
-    WaitFor("CollectionSortFilter");
-    StepTime(3s);
-    Tap("CollectionSortFilter");
-    WaitFor("Choices");
-    StepTime(1s);
+    OpenOwnCollection();
+    OpenSortFilter();
     Screenshot("collection/sort-filter");
     const size_t before = Requests(Collectibles::CollectibleService::BinderFindEndpoint).size();
     Tap(Term("Common/Cancel"));
@@ -33,26 +27,13 @@ TEST_F(CollectionSortFilter, SwitchingOnlyTheTagsKeepsTheChosenFiltersForLaterSe
             .at("filter_fields")
             .as_object();
     };
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
-    WaitFor("CollectionSortFilter");
-    StepTime(3s);
-    Tap("CollectionSortFilter");
-    WaitFor("Choices");
-    StepTime(1s);
-    ScrollTo(Locator("Scoring").In("Filters"), "Choices");
-    Tap(Locator("Scoring").In("Filters"));
-    Tap("Accept");
+    OpenOwnCollection();
+    ChooseInSortFilter(Locator("Scoring").In("Filters"));
     WaitUntilTrue("the filtered pages", [&] { return filters().contains("is_scoring"); });
     StepTime(2s);
     const size_t indices = Requests(CollectibleService::BinderIndexEndpoint).size();
 
-    Tap("CollectionSortFilter");
-    WaitFor("Choices");
-    StepTime(1s);
-    ScrollTo(Locator(Term("Cards/SHOW_TAGS")).In("CustomOptions"), "Choices");
-    Tap(Locator(Term("Cards/SHOW_TAGS")).In("CustomOptions"));
-    Tap("Accept");
+    ChooseInSortFilter(Locator(Term("Cards/SHOW_TAGS")).In("CustomOptions"));
     WaitUntilGone("Choices");
     StepTime(1s);
     EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).size(), indices) << "only the tags changed";
