@@ -11,7 +11,7 @@ Item {
     }
     Item {
         id: marks
-        width: forSale.visible ? forSale.width : soldOut.visible ? soldOut.width : comingSoon.width
+        width: soldOut.visible ? soldOut.width : comingSoon.width
         height: 60
         OrderedAttachPanelWidget { key: "top_left"; priority: 0 }
         DisplayableItemStatusView { id: status; soldOutRoot: soldOut; comingSoonRoot: comingSoon }
