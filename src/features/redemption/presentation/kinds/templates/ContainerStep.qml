@@ -203,7 +203,8 @@ Item {
             objectName: "RevealTapHint"
             anchors { left: parent.left; right: parent.right; bottom: strip.top; margins: Theme.margin }
             visible: false
-            term: "Redemption/TAP_TO_REVEAL"
+            // On the last card there is nothing left to reveal: the tap goes on past the cards.
+            term: remaining.text === "0" ? "Redemption/TAP_TO_CONTINUE" : "Redemption/TAP_TO_REVEAL"
             color: Theme.textSecondary
             centered: true
         }
