@@ -285,7 +285,7 @@ void CardTurn::Turn() {
 }
 
 void CardTurn::Fail(const char* why) {
-    std::fprintf(stderr, "The 3D card cannot be turned: %s (step %d).\n", why, int(stage));
+    std::fprintf(stderr, "The 3D card cannot be turned: %s.\n", why);
     stage = Stage::Waiting;
     QCoreApplication::exit(EXIT_FAILURE);
 }
