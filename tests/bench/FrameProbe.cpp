@@ -95,20 +95,6 @@ void FrameProbe::Click(QWindow* window, QPointF position) {
     SendMouse(window, QEvent::MouseButtonRelease, position);
 }
 
-void FrameProbe::Swipe(QWindow* window, QPointF from, QPointF to) {
-    SendMouse(window, QEvent::MouseButtonPress, from);
-    const QPointer<QWindow> guarded(window);
-    for (int move = 1; move <= DragMoves + 1; ++move) {
-        QTimer::singleShot(move * MoveMilliseconds, qApp, [guarded, from, to, move] {
-            if (!guarded) {
-                return;
-            }
-            const QPointF position = from + (to - from) * std::min(move, DragMoves) / DragMoves;
-            SendMouse(guarded, move <= DragMoves ? QEvent::MouseMove : QEvent::MouseButtonRelease, position);
-        });
-    }
-}
-
 void FrameProbe::WatchStill(double seconds) {
     framesCounted = 0;
     const double processorBefore = ProcessSeconds();

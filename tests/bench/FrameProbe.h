@@ -35,9 +35,6 @@ public:
     /// Presses and lets go at a point of the window, through the window system's own entry.
     static void Click(QWindow* window, QPointF position);
 
-    /// Drags from one point of the window to another in a few moves, and lets go there.
-    static void Swipe(QWindow* window, QPointF from, QPointF to);
-
     /// Counts frames and processor time for `seconds` of a still window, reports them, then finishes.
     void WatchStill(double seconds);
 
