@@ -19,6 +19,8 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     setMinimumSize(SmallestSize);
     stage->setTransformOrigin(QQuickItem::TopLeft);
     SetSize(DefaultSize);
+    // Counted from the end of each frame, however it was asked for: Qt also draws when the window is exposed.
+    connect(this, &QQuickWindow::frameSwapped, this, [this] { sinceDrawn.start(); });
 }
 
 void PhoneWindow::SetSize(QSize size) {
@@ -61,7 +63,6 @@ bool PhoneWindow::event(QEvent* event) {
 bool PhoneWindow::MayDrawNow() {
     const qint64 wait = sinceDrawn.isValid() ? frameSpacing.count() - sinceDrawn.elapsed() : 0;
     if (wait <= 0) {
-        sinceDrawn.start();
         return true;
     }
     // Qt keeps the change pending; one more request draws it.

@@ -32,9 +32,9 @@ public:
     /// With this off, a picture is drawn only for `grabWindow`.
     void SetDrawsChanges(bool draws);
 
-    /// The least time from one drawn frame to the next. A change that comes sooner is drawn once it has
-    /// passed, so that the main thread keeps the time between for other work. Zero draws every change at
-    /// once.
+    /// The least time from the end of one drawn frame to the start of the next. A change that comes sooner is
+    /// drawn once it has passed, so that the main thread keeps the time between for other work. Zero draws
+    /// every change at once.
     void SetFrameSpacing(std::chrono::milliseconds spacing);
 
 protected:

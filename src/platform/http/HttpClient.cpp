@@ -187,6 +187,8 @@ void HttpClient::Configure(const HttpRouting& routing) {
     trustedCertificates = ReadCertificates(routing.TrustedCertificate);
     if (!trustedCertificates.isEmpty() && !systemCertificates.valid()) {
         systemCertificates = std::async(std::launch::async, &QSslConfiguration::systemCaCertificates).share();
+        // The reading must end while the application, and the TLS library under it, is still whole.
+        qAddPostRoutine([] { systemCertificates.wait(); });
     }
     if (manager) {
         // A kept connection would go on with the trust that it began with.

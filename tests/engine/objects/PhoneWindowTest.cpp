@@ -8,8 +8,6 @@ namespace {
 using Window = EngineTest;
 
 constexpr std::chrono::milliseconds Spacing{250};
-/// Frames are timed as they reach the screen, a little after the window began them.
-constexpr int DrawingTimeMilliseconds = 40;
 constexpr int PatienceMilliseconds = 10'000;
 
 /// Handles Qt's events, in real time, until the condition holds or the patience runs out.
@@ -43,8 +41,7 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
     ASSERT_TRUE(WaitFor([&] { return drawnAt.size() > before + 1; }));
 
     for (qsizetype frame = 1; frame < drawnAt.size(); ++frame) {
-        EXPECT_GE(drawnAt[frame] - drawnAt[frame - 1], Spacing.count() - DrawingTimeMilliseconds)
-            << "frame " << frame;
+        EXPECT_GE(drawnAt[frame] - drawnAt[frame - 1], Spacing.count()) << "frame " << frame;
     }
     window->SetFrameSpacing({});
     EXPECT_EQ(Grab().pixelColor(10, 10), QColor("green"));
