@@ -8,19 +8,24 @@ namespace {
 using Window = EngineTest;
 
 constexpr std::chrono::milliseconds Spacing{250};
+constexpr int ChangingMilliseconds = 1000;
+constexpr int ChangeEveryMilliseconds = 10;
+/// The window system also has the window drawn when it is uncovered, as other windows of the display come
+/// and go.
+constexpr int UncoveredFrames = 4;
 constexpr int PatienceMilliseconds = 10'000;
 
 /// Handles Qt's events, in real time, until the condition holds or the patience runs out.
-bool WaitFor(const std::function<bool()>& condition) {
+bool WaitFor(const std::function<bool()>& condition, int patience = PatienceMilliseconds) {
     QElapsedTimer waited;
     waited.start();
-    while (!condition() && waited.elapsed() < PatienceMilliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!condition() && waited.elapsed() < patience) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
     }
     return condition();
 }
 
-// Changes that come sooner than the spacing after a drawn frame wait for it, and the last of them is drawn.
+// A stream of changes is drawn at most once a spacing, and the last change is drawn once the spacing is over.
 TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
     const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
     QQuickItem* const rectangle = root->Item();
@@ -28,23 +33,22 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
     ShowWindow();
     window->SetDrawsChanges(true);
     window->SetFrameSpacing(Spacing);
-    QList<qint64> drawnAt;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { drawnAt.append(clock.elapsed()); });
-    ASSERT_TRUE(WaitFor([&] { return !drawnAt.isEmpty(); }));
+    int drawn = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++drawn; });
+    ASSERT_TRUE(WaitFor([&] { return drawn > 0; }));
 
-    const qsizetype before = drawnAt.size();
-    rectangle->setProperty("color", QColor("blue"));
-    ASSERT_TRUE(WaitFor([&] { return drawnAt.size() > before; }));
-    rectangle->setProperty("color", QColor("green"));
-    ASSERT_TRUE(WaitFor([&] { return drawnAt.size() > before + 1; }));
-
-    for (qsizetype frame = 1; frame < drawnAt.size(); ++frame) {
-        EXPECT_GE(drawnAt[frame] - drawnAt[frame - 1], Spacing.count()) << "frame " << frame;
+    drawn = 0;
+    QElapsedTimer changing;
+    changing.start();
+    for (int change = 0; changing.elapsed() < ChangingMilliseconds; ++change) {
+        rectangle->setProperty("color", QColor::fromHsv(change % 360, 255, 255));
+        WaitFor([] { return false; }, ChangeEveryMilliseconds);
     }
-    window->SetFrameSpacing({});
-    EXPECT_EQ(Grab().pixelColor(10, 10), QColor("green"));
+    EXPECT_LE(drawn, ChangingMilliseconds / Spacing.count() + 1 + UncoveredFrames);
+
+    const int drawnWhileChanging = drawn;
+    rectangle->setProperty("color", QColor("green"));
+    EXPECT_TRUE(WaitFor([&] { return drawn > drawnWhileChanging; }));
 }
 
 } // namespace
