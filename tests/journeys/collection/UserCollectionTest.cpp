@@ -74,6 +74,44 @@ TEST_F(UserCollection, FlagsFlipAllSearchAndTheAllCardsMode) {
     Screenshot("collection/all");
 }
 
+TEST_F(UserCollection, ThePageShownLastReopensAfterARestartAndTheChosenModeHoldsForTheRun) {
+    const auto openCollection = [this] {
+        ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+        WaitFor(Locator("CollectibleThumbnail").Nth(1));
+        StepTime(3s);
+    };
+    EarlierRun([&] {
+        LaunchSignedIn();
+        openCollection();
+        Tap("SP");
+        StepTime(3s);
+    });
+    Launch();
+    WaitFor("ProfileHeader");
+    StepTime(1s);
+    openCollection();
+    EXPECT_EQ(PlayerPrefs::GetString("BinderCategory:MY_COLLECTION"), "sapphire");
+    EXPECT_EQ(TextOf("CategoryTitle"), "Sapphire") << "the third page reopens";
+
+    Tap(Term("Cards/All Cards"));
+    WaitUntilTrue("the all-cards index", [&] {
+        return Requests(CollectibleService::BinderIndexEndpoint).back().Json().at("mode") == "all";
+    });
+    StepTime(3s);
+    // Further down the page come cards that the user lacks, marked as such.
+    ScrollTo("NotOwnedCover", Locator("CollectionGrid").Nth(0));
+    StepTime(1s);
+    Screenshot("collection/all-after-a-restart");
+    Tap(Term("NavMenu/HOME"));
+    WaitUntilGone("CollectionSearch");
+    StepTime(1s);
+    const size_t indices = Requests(CollectibleService::BinderIndexEndpoint).size();
+    openCollection();
+    ASSERT_GT(Requests(CollectibleService::BinderIndexEndpoint).size(), indices);
+    EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).back().Json().at("mode"), "all")
+        << "the screen reopens in the mode chosen last";
+}
+
 TEST_F(UserCollection, AScreenTypeThatTheServerDoesNotDescribeShowsNoCardsWithoutAsking) {
     LaunchSignedIn();
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
