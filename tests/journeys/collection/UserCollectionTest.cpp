@@ -1,5 +1,7 @@
 #include "cards/collectibles/CollectibleService.h"
 #include "features/collection/presentation/CollectionController.h"
+#include "features/collection/presentation/CollectionListController.h"
+#include "platform/memory/SystemMemory.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -110,6 +112,32 @@ TEST_F(UserCollection, ThePageShownLastReopensAfterARestartAndTheChosenModeHolds
     ASSERT_GT(Requests(CollectibleService::BinderIndexEndpoint).size(), indices);
     EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).back().Json().at("mode"), "all")
         << "the screen reopens in the mode chosen last";
+}
+
+TEST_F(UserCollection, ACriticalMemoryWarningEmptiesThePagesBesideTheShownOne) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("CollectibleThumbnail").Nth(1));
+    StepTime(5s);
+    const auto shown = Find<SceneObject>(Locator("CollectionGrid").Nth(0))
+                           ->GetComponentInParent<Collection::CollectionListController>();
+    // The pages beside it are made hidden, and fetch their cards too.
+    const auto pages = Find<SceneObject>("CategoryPages")
+                           ->GetComponentsInChildren<Collection::CollectionListController>(Inactive::Include);
+    ASSERT_GT(pages.size(), 1);
+    for (const auto& page : pages) {
+        ASSERT_FALSE(page->GetAllModels().isEmpty());
+    }
+
+    ExpectProblem("Running critically low on memory");
+    AllowProblem("form the CollectionController pool");
+    SystemMemory::UsageChanged.Raise(MemoryUsage::Critical);
+    StepTime(1s);
+    for (const auto& page : pages) {
+        EXPECT_EQ(page->GetAllModels().isEmpty(), page != shown) << "only the shown page keeps cards";
+    }
+    EXPECT_GT(CountSeen("CollectibleThumbnail"), 0);
+    EXPECT_TRUE(WasLogged("form the CollectionController pool"));
 }
 
 TEST_F(UserCollection, AScreenTypeThatTheServerDoesNotDescribeShowsNoCardsWithoutAsking) {
