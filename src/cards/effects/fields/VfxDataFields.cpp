@@ -36,21 +36,6 @@ QList<Ref<EmbeddedVfx>> OwnThenArt(const Ref<EmbeddedVfx>& own, const Ref<Collec
     return targets;
 }
 
-/// The picture at the value's address, or the field's failure.
-Task<std::variant<TexturePtr, TaskOutcome>> Fetch(const Fields::PropertyField& field,
-                                                  Ref<TextureFetchAsync> fetch, Value value) {
-    if (!fetch) {
-        co_return TaskOutcome::Failure(field.Label() + " has no texture fetch");
-    }
-    const Fields::ImageAddress address = Fields::ImageAddress::Of(value);
-    fetch->Init(address.url);
-    const TextureResult result = co_await fetch->FetchAsync(address.caching);
-    if (!result.Texture) {
-        co_return TaskOutcome::Failure(Fields::FetchError(field, address.url, result.Error));
-    }
-    co_return result.Texture;
-}
-
 } // namespace
 
 QList<Ref<EmbeddedVfx>> EmbeddedVfxTargetsField::Targets() const {
@@ -129,11 +114,31 @@ Task<TaskOutcome> EmbeddedVfxColorAttributePropertyField::SetValue(Value value) 
     return Done();
 }
 
+void EmbeddedVfxPictureField::Cleanup() {
+    if (textureFetchAsync) {
+        textureFetchAsync->Cleanup();
+    }
+    EmbeddedVfxTargetsField::Cleanup();
+}
+
+Task<std::variant<TexturePtr, TaskOutcome>> EmbeddedVfxPictureField::FetchPicture(Value value) {
+    if (!textureFetchAsync) {
+        co_return TaskOutcome::Failure(Label() + " has no texture fetch");
+    }
+    const Fields::ImageAddress address = Fields::ImageAddress::Of(value);
+    textureFetchAsync->Init(address.url);
+    const TextureResult result = co_await textureFetchAsync->FetchAsync(address.caching);
+    if (!result.Texture) {
+        co_return TaskOutcome::Failure(Fields::FetchError(*this, address.url, result.Error));
+    }
+    co_return result.Texture;
+}
+
 Task<TaskOutcome> EmbeddedVfxDataMaskPropertyField::SetValue(Value value) {
     if (Targets().isEmpty()) {
         co_return NoTargets();
     }
-    const auto fetched = co_await Fetch(*this, textureFetchAsync.Get(), std::move(value));
+    const auto fetched = co_await FetchPicture(std::move(value));
     if (const TaskOutcome* failed = std::get_if<TaskOutcome>(&fetched)) {
         co_return *failed;
     }
@@ -144,18 +149,11 @@ Task<TaskOutcome> EmbeddedVfxDataMaskPropertyField::SetValue(Value value) {
     co_return TaskOutcome::Success();
 }
 
-void EmbeddedVfxDataMaskPropertyField::Cleanup() {
-    if (textureFetchAsync) {
-        textureFetchAsync->Cleanup();
-    }
-    EmbeddedVfxTargetsField::Cleanup();
-}
-
 Task<TaskOutcome> EmbeddedVfxTextureAttributePropertyField::SetValue(Value value) {
     if (Targets().isEmpty()) {
         co_return NoTargets();
     }
-    const auto fetched = co_await Fetch(*this, textureFetchAsync.Get(), std::move(value));
+    const auto fetched = co_await FetchPicture(std::move(value));
     if (const TaskOutcome* failed = std::get_if<TaskOutcome>(&fetched)) {
         co_return *failed;
     }
@@ -166,13 +164,6 @@ Task<TaskOutcome> EmbeddedVfxTextureAttributePropertyField::SetValue(Value value
         effect->SetTextureAttribute({attrinuteName, std::get<TexturePtr>(fetched)});
     }
     co_return TaskOutcome::Success();
-}
-
-void EmbeddedVfxTextureAttributePropertyField::Cleanup() {
-    if (textureFetchAsync) {
-        textureFetchAsync->Cleanup();
-    }
-    EmbeddedVfxTargetsField::Cleanup();
 }
 
 Task<TaskOutcome> EmbeddedVfxMapPropertyField::SetValue(Value value) {

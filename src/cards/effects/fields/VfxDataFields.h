@@ -4,6 +4,8 @@
 #include "ui/fields/GenericFieldKinds.h"
 #include "ui/fields/PropertyField.h"
 
+#include <variant>
+
 namespace Vexlin {
 class TextureFetchAsync;
 } // namespace Vexlin
@@ -87,40 +89,53 @@ private:
     AUTHORED(QString, attributeName);
 };
 
-/// A picture downloaded from the value's address into one mask slot of the effects.
-class EmbeddedVfxDataMaskPropertyField : public EmbeddedVfxTargetsField {
+/// A field that downloads the picture at its value's address for its effects, and gives it back on
+/// `Cleanup`. The value is an address, or a pair of an address and whether to cache it.
+class EmbeddedVfxPictureField : public EmbeddedVfxTargetsField {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
 
 public:
     using EmbeddedVfxTargetsField::EmbeddedVfxTargetsField;
 
-    Task<TaskOutcome> SetValue(Value value) override;
-    /// Gives the downloaded picture back.
     void Cleanup() override;
+
+protected:
+    /// The picture, or the field's failure.
+    Task<std::variant<TexturePtr, TaskOutcome>> FetchPicture(Value value);
+
+private:
+    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
+};
+
+/// A downloaded picture into one mask slot of the effects.
+class EmbeddedVfxDataMaskPropertyField : public EmbeddedVfxPictureField {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using EmbeddedVfxPictureField::EmbeddedVfxPictureField;
+
+    Task<TaskOutcome> SetValue(Value value) override;
 
 private:
     /// "Primary" or "Primary_T".
     AUTHORED(QString, dataMaskKey, "Primary");
-    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
 };
 
-/// A picture downloaded from the value's address into a named texture attribute of the effects.
-class EmbeddedVfxTextureAttributePropertyField : public EmbeddedVfxTargetsField {
+/// A downloaded picture into a named texture attribute of the effects.
+class EmbeddedVfxTextureAttributePropertyField : public EmbeddedVfxPictureField {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using EmbeddedVfxTargetsField::EmbeddedVfxTargetsField;
+    using EmbeddedVfxPictureField::EmbeddedVfxPictureField;
 
     Task<TaskOutcome> SetValue(Value value) override;
-    /// Gives the downloaded picture back.
-    void Cleanup() override;
 
 private:
     /// The attribute's name; the wire and stored spelling of the key is the authored one.
     AUTHORED(QString, attrinuteName);
-    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
 };
 
 /// One key and the effect record it chooses.
