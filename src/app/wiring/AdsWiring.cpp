@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "core/config/ConfigManager.h"
 #include "core/startup/StartupPorts.h"
+#include "engine/tasks/OperationCancelled.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "features/ads/business/AdUnitsProvider.h"
 #include "features/ads/business/UnityAdService.h"
@@ -123,7 +124,12 @@ Task<bool> HandleAdsDeepLinkAsync(QStringList args, bool /*clearStack*/) {
     };
     co_await Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetHomeScreen(),
                                              {.callback = onHome, .clearStack = true});
-    co_return co_await started.GetTask();
+    // Home may never come up (navigation refused it): the callback then goes unrun, and nothing was started.
+    try {
+        co_return co_await started.GetTask();
+    } catch (const OperationCancelled&) {
+        co_return false;
+    }
 }
 
 const Wiring ads([] {

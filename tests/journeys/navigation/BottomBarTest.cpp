@@ -89,5 +89,23 @@ TEST_F(BottomBar, TheMenuDimsAComingFeatureAndTheBackKeyClosesIt) {
     EXPECT_EQ(Analytics().Count("nav_menu.home.Clicked"), 1);
 }
 
+TEST_F(BottomBar, TheMoreButtonCountsWhatWaitsInThePanelsFeatures) {
+    LaunchSignedIn();
+    WaitFor(Term("NavBar/HOME"));
+    // The awards in the panel have claimable ones for this user; the other features there give no count.
+    WaitFor("MorePip");
+    StepTime(1s);
+    Screenshot("navigation/bottom-bar-more-pip");
+    const QString shown = Find<QQuickItem>("MorePipCount")->property("text").toString();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_NE(shown, "0");
+}
+
+TEST_F(BottomBar, TheMoreButtonShowsNoCountWhenNothingWaits) {
+    StartAsGuest();
+    StepTime(2s);
+    EXPECT_FALSE(Sees("MorePip"));
+}
+
 } // namespace
 } // namespace Vexlin
