@@ -5,6 +5,7 @@
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/sortfilter/SortFilterPopups.h"
+#include "ui/widgets/panels/PressOutsideHandler.h"
 
 namespace Vexlin {
 namespace {
@@ -76,6 +77,10 @@ const Wiring popups([] {
         SessionPorts::Popups = available ? std::make_shared<SessionPopups>() : nullptr;
     });
     StartupPorts::DisplayTryAgainServerErrorPopup = &DisplayTryAgainServerErrorPopup;
+    PressOutsideHandler::PopupsAreNowShown = [] {
+        const Ref<PopupManager> manager = PopupManager::Instance();
+        return manager && manager->PopupsAreNowShown();
+    };
     SortFilter::SortFilterPopups::Show = [](const SortFilter::SortFilterDataPtr& data,
                                             SortFilter::SortFilterPopups::Accept accept) {
         if (const Ref<PopupManager> manager = PopupManager::Instance()) {

@@ -2,6 +2,7 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/CurrencyStoreHelper.h"
 #include "features/store/business/StoreManager.h"
+#include "features/store/business/StorePromotions.h"
 #include "features/store/data/GamingServices.h"
 #include "features/store/data/IapManager.h"
 #include "features/store/data/LocalBilling.h"
@@ -57,6 +58,8 @@ const Wiring store([] {
     };
     FeatureScreens::Store = [] { return LayoutDefinitions::GetStoreScreen(); };
     PopupPorts::OpenCurrencyStore = [](const QString& page) { Store::CurrencyStoreHelper::Navigate(page); };
+    PopupPorts::AdvertiseWithVideos = &Store::StorePromotions::AdvertiseWithVideos;
+    PopupPorts::AdvertiseWithAppDownloads = &Store::StorePromotions::AdvertiseWithAppDownloads;
     DeepLinkRoutes::SetAction(DeepLinkConstants::STORE, OpenStore);
     DeepLinkRoutes::SetAction(DeepLinkConstants::CURRENCYSTORE, OpenCurrencyStore);
     DeepLinkRoutes::SetAction(DeepLinkConstants::PRODUCT, OpenProduct);

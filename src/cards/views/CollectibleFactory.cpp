@@ -1,6 +1,7 @@
 #include "cards/views/CollectibleFactory.h"
 
 #include "cards/views/MainCollectibleView.h"
+#include "core/memory/MemoryManager.h"
 
 namespace Vexlin::Collectibles {
 
@@ -20,6 +21,19 @@ AsSelection(const QList<std::pair<CollectibleModelPtr, int>>& cards) {
 }
 
 } // namespace
+
+void CollectibleFactory::Awake() {
+    DisplayableItemFactory::Awake();
+    const Ref<CollectibleFactory> self = this;
+    MemoryManager::Pools[MemoryManager::Pool::CollectibleFactory] = [self](float share) {
+        return self ? self->ClearViewPool(share) : 0;
+    };
+}
+
+void CollectibleFactory::OnDestroy() {
+    MemoryManager::Pools.erase(MemoryManager::Pool::CollectibleFactory);
+    DisplayableItemFactory::OnDestroy();
+}
 
 Templates::TemplateFactoryBase* CollectibleView::FamilyFactory() const {
     return CollectibleFactory::Instance().Get();

@@ -75,6 +75,11 @@ class CollectibleFactory : public DisplayableItems::DisplayableItemFactory<Colle
 
 public:
     using DisplayableItemFactory::DisplayableItemFactory;
+
+protected:
+    /// Offers its parked cards to the memory manager's critical clean-up while it lives.
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 /// Which cards a picker has chosen, and how many of each.

@@ -48,15 +48,14 @@ TexturePtr LoadDefault(const QUrl& address) {
     return address.isEmpty() ? nullptr : Texture::Load(address);
 }
 
-/// "'Name' Kind error - ...", for a fetch that brought no picture.
+} // namespace
+
 QString FetchError(const PropertyField& field, const QString& url, const QString& error) {
     if (error.isEmpty()) {
         return field.Label() + " error - Could not load '" + url + "' texture because of an unknown error";
     }
     return field.Label() + " error - " + error;
 }
-
-} // namespace
 
 ImageAddress ImageAddress::Of(const Value& value) {
     if (value.IsText()) {

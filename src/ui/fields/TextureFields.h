@@ -130,6 +130,9 @@ private:
     AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
 };
 
+/// "'Name' Kind error - ...", for a fetch that brought no picture.
+QString FetchError(const PropertyField& field, const QString& url, const QString& error);
+
 /// An image address, with whether to cache it: a text, or a list of a text and a flag.
 struct ImageAddress {
     QString url;

@@ -2,6 +2,7 @@
 
 #include "engine/text/TypeName.h"
 #include "ui/popups/PopupPanel.h"
+#include "ui/popups/info/DisplayPopup.h"
 
 namespace Vexlin {
 
@@ -15,6 +16,12 @@ Ref<PopupPanel> AddressablePopupFactory::InstantiateFTUEPopup(const Ref<QObject>
 
 Ref<PopupPanel> AddressablePopupFactory::InstantiateNotEnoughGemsPopup(const Ref<QObject>& parent) {
     return Resolve<PopupPanel>(InstantiateAsset(notEnoughGemsPopup, "PopupPanel", parent).Get());
+}
+
+Ref<EarnCurrencyPopup>
+AddressablePopupFactory::InstantiateNotEnoughCurrencyPopup(const Ref<QObject>& parent) {
+    return Resolve<EarnCurrencyPopup>(
+        InstantiateAsset(notEnoughCurrencyPopup, "EarnCurrencyPopup", parent).Get());
 }
 
 Ref<SceneObject> AddressablePopupFactory::CreateObject(const QMetaObject& popupClass,

@@ -16,6 +16,8 @@ public:
     Ref<PopupPanel> InstantiateNotEnoughGemsPopup(const Ref<QObject>& parent) override;
     /// Only a popup whose template is named can be made.
     bool HasNotEnoughGemsPopup() const override { return !notEnoughGemsPopup.IsEmpty(); }
+    Ref<EarnCurrencyPopup> InstantiateNotEnoughCurrencyPopup(const Ref<QObject>& parent) override;
+    bool HasNotEnoughCurrencyPopup() const override { return !notEnoughCurrencyPopup.IsEmpty(); }
 
 protected:
     Ref<SceneObject> CreateObject(const QMetaObject& popupClass, const Ref<QObject>& parent) override;
@@ -42,6 +44,7 @@ private:
     AUTHORED_ASSET(ObjectTemplate, generatingImagePopup);
     AUTHORED_ASSET(ObjectTemplate, menuPopup);
     AUTHORED_ASSET(ObjectTemplate, earnCurrencyPopup);
+    AUTHORED_ASSET(ObjectTemplate, notEnoughCurrencyPopup);
     AUTHORED_ASSET(ObjectTemplate, theaterModePopup);
     AUTHORED_ASSET(ObjectTemplate, dropdownPopup);
     AUTHORED_ASSET(ObjectTemplate, toggleListPopup);

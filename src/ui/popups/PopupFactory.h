@@ -4,6 +4,7 @@
 
 namespace Vexlin {
 
+class EarnCurrencyPopup;
 class PopupPanel;
 
 /// Makes live popups from their templates, one template for each popup class, under a given parent. The
@@ -25,6 +26,8 @@ public:
     virtual Ref<PopupPanel> InstantiateFTUEPopup(const Ref<QObject>& parent) = 0;
     virtual Ref<PopupPanel> InstantiateNotEnoughGemsPopup(const Ref<QObject>& parent) = 0;
     virtual bool HasNotEnoughGemsPopup() const { return false; }
+    virtual Ref<EarnCurrencyPopup> InstantiateNotEnoughCurrencyPopup(const Ref<QObject>& parent) = 0;
+    virtual bool HasNotEnoughCurrencyPopup() const { return false; }
 
 protected:
     /// The template's field for a popup class; null for a class that is made by no template.

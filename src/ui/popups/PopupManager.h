@@ -127,6 +127,8 @@ public:
     Ref<PopupPanel> InstantiateFTUEPopup();
     Ref<PopupPanel> InstantiateNotEnoughGemsPopup();
     bool HasNotEnoughGemsPopup() const;
+    Ref<EarnCurrencyPopup> InstantiateNotEnoughCurrencyPopup();
+    bool HasNotEnoughCurrencyPopup() const;
     Ref<PopupPanel> InstantiateBlueButtons(const PopupData& popupData);
     Ref<PopupPanel> InstantiateFTUEPopup(const PopupData& popupData);
     /// Offers the currency store, or says why it cannot.

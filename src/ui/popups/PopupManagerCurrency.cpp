@@ -6,6 +6,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPanel.h"
 #include "ui/popups/PopupPorts.h"
+#include "ui/popups/info/DisplayPopup.h"
 
 namespace Vexlin {
 namespace {
@@ -54,6 +55,15 @@ Ref<PopupPanel> PopupManager::InstantiateNotEnoughGemsPopup() {
 
 bool PopupManager::HasNotEnoughGemsPopup() const {
     return popupFactory && popupFactory->HasNotEnoughGemsPopup();
+}
+
+Ref<EarnCurrencyPopup> PopupManager::InstantiateNotEnoughCurrencyPopup() {
+    return popupFactory && canvas ? popupFactory->InstantiateNotEnoughCurrencyPopup(canvas.GetRef())
+                                  : nullptr;
+}
+
+bool PopupManager::HasNotEnoughCurrencyPopup() const {
+    return popupFactory && popupFactory->HasNotEnoughCurrencyPopup();
 }
 
 Ref<PopupPanel> PopupManager::InstantiateBlueButtons(const PopupData& popupData) {
@@ -126,7 +136,20 @@ void PopupManager::InstantiateGetMoreCurrencyPopup(int currencyNeeded, CurrencyT
         return;
     }
 
-    // Coins have no popup of their own until the store offers ways to earn them.
+    if (currencyType == CurrencyType::Coins && HasNotEnoughCurrencyPopup()) {
+        if (const Ref<EarnCurrencyPopup> popup = InstantiateNotEnoughCurrencyPopup()) {
+            // The popup closes itself before it runs a callback; giving up tells the caller.
+            const auto giveUp = [cancelCallback] {
+                if (cancelCallback) {
+                    cancelCallback();
+                }
+            };
+            popup->Initialize(PopupPorts::AdvertiseWithVideos, PopupPorts::AdvertiseWithAppDownloads, giveUp,
+                              I2Loc::Get("Store/NEED_MORE_CURRENCY"), data.message.value_or(QString()));
+            popup->SetActive(true);
+            return;
+        }
+    }
     if (currencyType == CurrencyType::Gems && hasGemsPopup) {
         if (const Ref<PopupPanel> popup = InstantiateNotEnoughGemsPopup()) {
             popup->SetTitle(I2Loc::Get("Store/NOT_ENOUGH_GEMS_TITLE"));

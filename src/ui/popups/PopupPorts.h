@@ -14,6 +14,9 @@ namespace Vexlin {
 struct PopupPorts {
     /// Opens the store of currency on a page, such as "do_not_change_gems".
     static inline std::function<void(const QString& page)> OpenCurrencyStore;
+    /// The store's two ways of earning coins: a rewarded video, and the offer wall of partner apps.
+    static inline std::function<void()> AdvertiseWithVideos;
+    static inline std::function<void()> AdvertiseWithAppDownloads;
 
     /// Shows the object at `url` of a scene in a scene popup, and hands it `initializationData`.
     static inline std::function<Task<>(const ScenePopupData& data, const QString& sceneName,

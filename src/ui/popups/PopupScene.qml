@@ -33,6 +33,7 @@ Canvas {
         generatingImagePopup: "GeneratingImagePopupTemplate"
         menuPopup: "MenuPopupTemplate"
         earnCurrencyPopup: "EarnCurrencyPopupTemplate"
+        notEnoughCurrencyPopup: "EarnCurrencyPopupTemplate"
         theaterModePopup: "TheaterModePopupTemplate"
         dropdownPopup: "DropdownPopupTemplate"
         toggleListPopup: "ToggleListPopupTemplate"

@@ -1,6 +1,7 @@
 #include "ui/popups/SimplePopupFactory.h"
 
 #include "ui/popups/PopupPanel.h"
+#include "ui/popups/info/DisplayPopup.h"
 
 #include <QQmlComponent>
 
@@ -16,6 +17,10 @@ Ref<PopupPanel> SimplePopupFactory::InstantiateFTUEPopup(const Ref<QObject>& par
 
 Ref<PopupPanel> SimplePopupFactory::InstantiateNotEnoughGemsPopup(const Ref<QObject>& parent) {
     return Resolve<PopupPanel>(Copy(notEnoughGemsPopup, parent).Get());
+}
+
+Ref<EarnCurrencyPopup> SimplePopupFactory::InstantiateNotEnoughCurrencyPopup(const Ref<QObject>& parent) {
+    return Resolve<EarnCurrencyPopup>(Copy(notEnoughCurrencyPopup, parent).Get());
 }
 
 Ref<SceneObject> SimplePopupFactory::CreateObject(const QMetaObject& popupClass, const Ref<QObject>& parent) {

@@ -14,6 +14,8 @@ public:
     Ref<PopupPanel> InstantiateFTUEPopup(const Ref<QObject>& parent) override;
     Ref<PopupPanel> InstantiateNotEnoughGemsPopup(const Ref<QObject>& parent) override;
     bool HasNotEnoughGemsPopup() const override { return static_cast<bool>(notEnoughGemsPopup); }
+    Ref<EarnCurrencyPopup> InstantiateNotEnoughCurrencyPopup(const Ref<QObject>& parent) override;
+    bool HasNotEnoughCurrencyPopup() const override { return static_cast<bool>(notEnoughCurrencyPopup); }
 
 protected:
     Ref<SceneObject> CreateObject(const QMetaObject& popupClass, const Ref<QObject>& parent) override;
@@ -39,6 +41,7 @@ private:
     AUTHORED_TEMPLATE(generatingImagePopup);
     AUTHORED_TEMPLATE(menuPopup);
     AUTHORED_TEMPLATE(earnCurrencyPopup);
+    AUTHORED_TEMPLATE(notEnoughCurrencyPopup);
     AUTHORED_TEMPLATE(theaterModePopup);
     AUTHORED_TEMPLATE(dropdownPopup);
     AUTHORED_TEMPLATE(toggleListPopup);

@@ -24,6 +24,9 @@ void ToasterManager::Awake() {
     bus.AddListener(this, &ToasterManager::OnNavMenuToggle);
     bus.AddListener<FTUECompletedEvent>(this, [this] { DecrementState(State::Hidden); });
     bus.AddListener(this, &ToasterManager::OnWebSocketEvent);
+    if (ListenToHidingFeatures) {
+        ListenToHidingFeatures(*this);
+    }
     if (!NorkaPlayerPrefs::FtueCompleted.Value()) {
         IncrementState(State::Hidden);
     }

@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 namespace Vexlin {
 
 class ToasterController;
@@ -30,6 +32,11 @@ public:
     void ChangeStateCount(State state, int count);
 
     void ParseCampaignData(const std::shared_ptr<const WebSocketCampaignEventModel>& campaignModel);
+
+    /// Subscribes the manager, as the owner, to what hides toasters in the features above this layer:
+    /// celebrations and inspect mode, each of which adds one to `Hidden` as it starts and takes it off as it
+    /// ends.
+    static inline std::function<void(ToasterManager& manager)> ListenToHidingFeatures;
 
 protected:
     void Awake() override;

@@ -32,8 +32,8 @@ struct EngineAds : ServerTest {
                      "gemPlacementId = gemsVideo") {
         SessionPorts::Popups = around;
         UnityAdService::Service = service;
-        AdUnitsProvider::ShowRedemptionCelebration = [this](qint64 amount) {
-            celebrated.append(amount);
+        AdUnitsProvider::ShowRedemptionCelebration = [this](qint64 coins, qint64 gems) {
+            celebrated.append({coins, gems});
             return Task<>::Completed();
         };
         SignInAs();
@@ -56,7 +56,8 @@ struct EngineAds : ServerTest {
     std::shared_ptr<QuietService> service = std::make_shared<QuietService>();
     SingletonRef<Profile::ProfileManager> profiles = Profile::ProfileManager::Create();
     SingletonRef<UnityAdService> ads;
-    QList<qint64> celebrated;
+    /// Coins and gems of each celebration.
+    QList<std::pair<qint64, qint64>> celebrated;
 };
 
 TEST_F(EngineAds, AFinishedCoinVideoCelebratesWhatTheProfileGained) {
@@ -72,10 +73,16 @@ TEST_F(EngineAds, AFinishedCoinVideoCelebratesWhatTheProfileGained) {
     Grant("coins", 40);
     ads->OnShowComplete("coinsVideo", AdShowCompletionState::COMPLETED);
     ASSERT_TRUE(StepUntil([this] { return !celebrated.isEmpty(); }));
-    EXPECT_EQ(celebrated, QList<qint64>{40});
+    EXPECT_EQ(celebrated, (QList<std::pair<qint64, qint64>>{{40, 0}}));
     EXPECT_EQ(TrackedEvents().Metadata("unity_ads.show"),
               "{'ad_type':'coins','placementId':'coinsVideo','show_result':'COMPLETED'}");
     EXPECT_EQ(TrackedEvents(FileAnalyticsSink::Product).Count("earn_virtual_currency"), 1);
+
+    // A gems video celebrates gems, not as many coins.
+    Grant("gems", 7);
+    ads->OnShowComplete("gemsVideo", AdShowCompletionState::COMPLETED);
+    ASSERT_TRUE(StepUntil([this] { return celebrated.size() == 2; }));
+    EXPECT_EQ(celebrated.back(), (std::pair<qint64, qint64>{0, 7}));
 }
 
 TEST_F(EngineAds, AnotherPlacementOnlyRefreshesTheProfileAndASkippedVideoOnlyReports) {

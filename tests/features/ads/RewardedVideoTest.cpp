@@ -27,7 +27,7 @@ struct RewardedVideos : EngineTest {
     RewardedVideos() {
         UseSettings("[IronSource]\nApiKey = key-1");
         AdUnitsProvider::VideoNetwork = network;
-        AdUnitsProvider::ShowRedemptionCelebration = [this](qint64 coins) {
+        AdUnitsProvider::ShowRedemptionCelebration = [this](qint64 coins, qint64 /*gems*/) {
             celebrated.append(coins);
             return Task<>::Completed();
         };

@@ -1,8 +1,10 @@
+#include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "features/ads/business/AdUnitsProvider.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/profile/business/ProfileManager.h"
-#include "tests/support/app/Journey.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
 #include "tests/support/app/TrackedEvents.h"
 
 namespace Vexlin::Testing {
@@ -10,18 +12,15 @@ namespace {
 
 using Ads::AdUnitsProvider;
 
-struct EarnCoins : Journey {
+struct EarnCoins : CelebrationTaps {
     EarnCoins() {
-        AdUnitsProvider::ShowRedemptionCelebration = [this](qint64 coins) {
-            celebrated.append(coins);
-            return Task<>::Completed();
-        };
+        GlobalEventDispatcher::Dispatcher().AddListener<Redemption::RedemptionCelebrationStartedEvent>(
+            &listener, [this](const Redemption::RedemptionCelebrationStartedEvent& event) {
+                celebrated.append(event.Data ? event.Data->Coins : -1);
+            });
     }
 
-    ~EarnCoins() override {
-        AdUnitsProvider::ShowRedemptionCelebration = {};
-        AdUnitsProvider::Reset();
-    }
+    ~EarnCoins() override { AdUnitsProvider::Reset(); }
 
     static int Coins() { return Profile::ProfileManager::CurrentProfile()->Coins(); }
 
@@ -31,6 +30,14 @@ struct EarnCoins : Journey {
         StepTime(1s);
     }
 
+    void FinishCelebration() {
+        for (int taps = 0; CelebrationShows() && taps < TapsToEnd; ++taps) {
+            TapCelebration();
+            StepTime(1s);
+        }
+    }
+
+    QObject listener;
     QList<qint64> celebrated;
 };
 
@@ -46,6 +53,12 @@ TEST_F(EarnCoins, AFinishedPlaceholderVideoCreditsTheCoinsOnce) {
     Screenshot("ads/video-placeholder");
     Tap(Term("Ads/VIDEO_FINISH"));
     WaitUntilGone(Term("Ads/VIDEO_TITLE"));
+
+    // The reward celebration shows what the video earned, then the profile has it.
+    WaitUntilTrue("the celebration", [this] { return !celebrated.isEmpty(); });
+    StepTime(2s);
+    Screenshot("ads/video-reward-celebration");
+    FinishCelebration();
     StepTime(2s);
 
     EXPECT_EQ(Coins(), before + 25);

@@ -87,7 +87,8 @@ TEST_F(CardDetail, OpensFromTheGridSwipesShowsInfoAndGoesBack) {
     Tap("Mode");
     WaitUntilGone("InfoPage");
 
-    Tap(Term("NavMenu/COLLECTION"));
+    // The header's back button; the bottom bar's button of the same name would open a new collection.
+    Tap(Locator(Term("NavMenu/COLLECTION")).In("BackBar"));
     WaitUntilGone("Mode");
     WaitFor(Locator("CollectibleThumbnail").Nth(0));
 }

@@ -1,20 +1,14 @@
 #include "cards/collectibles/CollectibleService.h"
-#include "tests/support/app/Journey.h"
-#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "tests/journeys/collection/CollectionJourney.h"
 
 namespace Vexlin::Testing {
 namespace {
 
-using CollectionSortFilter = Journey;
+using CollectionSortFilter = CollectionJourney;
 
 TEST_F(CollectionSortFilter, TheGridsSortButtonOpensThePopupAndCancelLeavesTheGridAsItWas) {
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
-    WaitFor("CollectionSortFilter");
-    StepTime(3s);
-    Tap("CollectionSortFilter");
-    WaitFor("Choices");
-    StepTime(1s);
+    OpenOwnCollection();
+    OpenSortFilter();
     Screenshot("collection/sort-filter");
     const size_t before = Requests(Collectibles::CollectibleService::BinderFindEndpoint).size();
     Tap(Term("Common/Cancel"));
@@ -22,6 +16,34 @@ TEST_F(CollectionSortFilter, TheGridsSortButtonOpensThePopupAndCancelLeavesTheGr
     StepTime(1s);
     EXPECT_EQ(Requests(Collectibles::CollectibleService::BinderFindEndpoint).size(), before)
         << "a cancelled choice asks nothing";
+}
+
+TEST_F(CollectionSortFilter, SwitchingOnlyTheTagsKeepsTheChosenFiltersForLaterSearches) {
+    using Collectibles::CollectibleService;
+    const auto filters = [&] {
+        return Requests(CollectibleService::BinderIndexEndpoint)
+            .back()
+            .Json()
+            .at("filter_fields")
+            .as_object();
+    };
+    OpenOwnCollection();
+    ChooseInSortFilter(Locator("Scoring").In("Filters"));
+    WaitUntilTrue("the filtered pages", [&] { return filters().contains("is_scoring"); });
+    StepTime(2s);
+    const size_t indices = Requests(CollectibleService::BinderIndexEndpoint).size();
+
+    ChooseInSortFilter(Locator(Term("Cards/SHOW_TAGS")).In("CustomOptions"));
+    WaitUntilGone("Choices");
+    StepTime(1s);
+    EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).size(), indices) << "only the tags changed";
+    EXPECT_TRUE(Analytics().Metadata("collection.toggle_tags_eyes_button").contains("'tags_on':'False'"));
+
+    Type("CollectionSearch", "a");
+    PressEnter();
+    WaitUntilTrue("the search",
+                  [&] { return Requests(CollectibleService::BinderIndexEndpoint).size() > indices; });
+    EXPECT_TRUE(filters().contains("is_scoring")) << "the search keeps the chosen filter";
 }
 
 } // namespace

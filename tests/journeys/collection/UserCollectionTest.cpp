@@ -1,4 +1,5 @@
 #include "cards/collectibles/CollectibleService.h"
+#include "features/collection/presentation/CollectionController.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -71,6 +72,24 @@ TEST_F(UserCollection, FlagsFlipAllSearchAndTheAllCardsMode) {
     StepTime(3s);
     EXPECT_EQ(Analytics().Count("collection.filtered"), 1);
     Screenshot("collection/all");
+}
+
+TEST_F(UserCollection, AScreenTypeThatTheServerDoesNotDescribeShowsNoCardsWithoutAsking) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitUntilTrue("a page of cards", [&] { return PageQuery().has_value(); });
+    StepTime(2s);
+    const auto grid =
+        Find<SceneObject>("CategoryTitle")->GetComponentInParent<Collection::CollectionController>();
+    ASSERT_TRUE(grid);
+    const size_t indices = Requests(CollectibleService::BinderIndexEndpoint).size();
+
+    grid->Initialize(
+        Collection::CollectionInitializationData("NOT_A_BINDER_SCREEN", grid->CurrentProfileId()), false,
+        false);
+    WaitFor(Term("Cards/No Cards"));
+    EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).size(), indices);
+    EXPECT_EQ(CountSeen("CollectibleThumbnail"), 0);
 }
 
 } // namespace

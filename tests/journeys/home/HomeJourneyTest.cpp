@@ -1,3 +1,5 @@
+#include "features/profile/business/ProfileManager.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 #include "tests/support/app/Journey.h"
 
@@ -96,6 +98,40 @@ TEST_F(HomeAwards, ClaimingTheShownAwardBringsTheNextThenTheProgressRows) {
     EXPECT_TRUE(Sees(Testing::Locator("AwardProgressRow").In("HomeList")));
     const auto progress = Requests("collections://set_award/progress").back().Json();
     EXPECT_EQ(progress.at("page_count").as_int64(), 6);
+}
+
+TEST_F(HomeAwards, AnAwardClaimedAsHomeClosesIsStillDeliveredElsewhere) {
+    LaunchSignedIn("DemoCollector");
+    const Testing::Locator claim = Testing::Locator("ClaimAward").In("HomeList");
+    ScrollTo(claim, "HomeList");
+    StepTime(2s);
+    const auto holdings = [] {
+        const Profile::ProfileModelPtr profile = Profile::ProfileManager::CurrentProfile();
+        return std::tuple(profile->Coins(), profile->Gems(), profile->TotalInstanceCollectibleCount());
+    };
+    const auto before = holdings();
+    const Vector2 award = hands.CentreOf(Find<QQuickItem>(claim));
+    const Vector2 collection = hands.CentreOf(Find<QQuickItem>(Term("NavBar/COLLECTION")));
+
+    // The bottom bar takes home away, and the claim lands while it still shows; its answer comes later.
+    sandbox.DelayNext("collections://set_award_instance/claim", 2);
+    hands.Tap(collection);
+    hands.Tap(award);
+    WaitUntilTrue("the celebration", [] {
+        const auto celebration = Redemption::RedemptionCelebrationManager::Instance();
+        return celebration && celebration->Playing();
+    });
+    for (int step = 0; step < TapsToEnd && Redemption::RedemptionCelebrationManager::Instance()->Playing();
+         ++step) {
+        if (CelebrationShows()) {
+            TapCelebration();
+        } else if (Sees(Term("Redemption/SKIP"))) {
+            Tap(Term("Redemption/SKIP"));
+        }
+        StepTime(1s);
+    }
+    WaitFor(Testing::Locator("CollectibleThumbnail").Nth(0));
+    EXPECT_NE(holdings(), before) << "the award's reward never reached the profile";
 }
 
 } // namespace

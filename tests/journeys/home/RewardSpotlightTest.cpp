@@ -1,3 +1,5 @@
+#include "features/profile/business/ProfileManager.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/journeys/home/RewardJourney.h"
 
 namespace Vexlin {
@@ -114,6 +116,27 @@ TEST_F(RewardSpotlight, WithTheMysteryBoxOffOnlyTheTimedRewardShows) {
     EXPECT_FALSE(Sees(Locator(Term("Claim/Mystery Box")).In("RewardSpotlight")));
     StepTime(1s);
     Screenshot("home/reward-spotlight-timed-only");
+}
+
+TEST_F(RewardSpotlight, AMysteryBoxClaimedAsHomeClosesIsStillDeliveredElsewhere) {
+    LaunchSignedIn("DemoCollector");
+    ScrollTo(Locator("RewardClaim").In(MysteryBoxCard()), "HomeList");
+    const int coins = Profile::ProfileManager::CurrentProfile()->Coins();
+    const Vector2 claim = hands.CentreOf(Find<QQuickItem>(Locator("RewardClaim").In(MysteryBoxCard())));
+    const Vector2 collection = hands.CentreOf(Find<QQuickItem>(Term("NavBar/COLLECTION")));
+
+    // The bottom bar takes home away, and the claim lands while it still shows; its answer comes later.
+    sandbox.DelayNext("dispensary://mystery_box_instances/claim", 2);
+    hands.Tap(collection);
+    hands.Tap(claim);
+    WaitUntilTrue("the claim",
+                  [&] { return Requests("dispensary://mystery_box_instances/claim").size() == 1; });
+    WaitUntilTrue("the celebration", [] {
+        const auto celebration = Redemption::RedemptionCelebrationManager::Instance();
+        return celebration && celebration->Playing();
+    });
+    RewardJourney::FinishCelebration("CollectibleThumbnail");
+    EXPECT_EQ(Profile::ProfileManager::CurrentProfile()->Coins(), coins + 250);
 }
 
 } // namespace

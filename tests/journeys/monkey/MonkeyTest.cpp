@@ -116,11 +116,20 @@ protected:
         } else if (roll < 92 || !withChaos) {
             const Seconds pause = Chance(0.05) ? Seconds(Between(10, 90)) : Seconds(Between(1, 30) / 10.0);
             Note(QString("wait %1 s").arg(pause.count()));
-            StepTime(pause);
+            Wait(pause);
         } else {
             Disturb();
         }
         StepFrames();
+    }
+
+    /// Lets time pass as a user who puts the phone down would. The first second runs at the display's rate,
+    /// so that what moves runs its course as on a phone; the rest of a longer pause goes in longer frames,
+    /// which bring the time-outs, countdowns and delayed answers due as surely, in a fraction of the frames.
+    void Wait(Seconds pause) {
+        const Seconds lively = std::min<Seconds>(pause, 1s);
+        StepTime(lively);
+        StepTime(pause - lively, RestingFrame);
     }
 
     /// Clears the sandbox's faults and switches, and sends the answers that it kept back.
@@ -240,6 +249,7 @@ protected:
 
 private:
     static constexpr size_t Remembered = 40;
+    static constexpr Seconds RestingFrame = 100ms;
 
     void Note(const QString& event) {
         // Printed as it happens, among the app's own lines, which tell what it did of it.
@@ -266,20 +276,39 @@ private:
         return text;
     }
 
-    /// Taps one of the controls that a finger could reach now.
+    /// Taps one of the controls that a finger could reach now, each as likely as any other. Whether a finger
+    /// reaches an item takes hit tests, so the items drawn are judged one at a time, in a random order, until
+    /// one is in reach: judging them all would cost a second a tap on a screen of thousands of cards.
     void TapAControl() {
-        QList<QQuickItem*> reachable = Locator::ItemsOf(Engine::Stage());
-        reachable.removeIf([](QQuickItem* item) {
-            return !item->isVisible() || !Sight::IsControl(item) || !Sight::WhyNotTappable(item).isEmpty();
-        });
-        if (reachable.isEmpty()) {
-            Note("tap nothing: no control is in reach");
+        QList<QQuickItem*> candidates;
+        AddShownControls(Engine::Stage(), candidates);
+        while (!candidates.isEmpty()) {
+            const qsizetype index = Between(0, int(candidates.size()) - 1);
+            QQuickItem* const item = candidates[index];
+            if (Sight::WhyNotTappable(item).isEmpty()) {
+                const QString name =
+                    SceneObject::Of(item) ? SceneObject::Of(item)->Path() : item->objectName();
+                Note("tap " + name);
+                hands.Tap(Sight::VisibleRect(item).Center());
+                return;
+            }
+            candidates.swapItemsAt(index, candidates.size() - 1);
+            candidates.removeLast();
+        }
+        Note("tap nothing: no control is in reach");
+    }
+
+    /// The controls in `item` and below it; the children of a hidden item are hidden too.
+    static void AddShownControls(QQuickItem* item, QList<QQuickItem*>& controls) {
+        if (!item->isVisible()) {
             return;
         }
-        QQuickItem* const item = reachable[Between(0, int(reachable.size()) - 1)];
-        const QString name = SceneObject::Of(item) ? SceneObject::Of(item)->Path() : item->objectName();
-        Note("tap " + name);
-        hands.Tap(Sight::VisibleRect(item).Center());
+        if (Sight::IsControl(item)) {
+            controls.append(item);
+        }
+        for (QQuickItem* child : item->childItems()) {
+            AddShownControls(child, controls);
+        }
     }
 
     void Disturb() {
@@ -350,7 +379,7 @@ TEST_F(Monkey, PlaysThroughChaosAndComesHomeWithTheServersCoinsAndCards) {
     GoHome();
     ExpectHomeWithTheServersHoldings();
     if (HasFailure()) {
-        Screenshot("monkey/failure");
+        Screenshot(QString("monkey/failure-%1").arg(game.seed));
         ADD_FAILURE() << "The last events of seed " << game.seed << ":\n" << qPrintable(History());
     }
 }

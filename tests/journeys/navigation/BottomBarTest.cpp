@@ -1,6 +1,7 @@
 #include "core/localization/I2Loc.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Vexlin {
 namespace {
@@ -50,10 +51,17 @@ TEST_F(BottomBar, OpensThePanelOfFurtherFeaturesWhereAnInertOneIsDimmed) {
     EXPECT_FALSE(Sees(Testing::Locator::Term("NavBar/TRADE").In(panel)));
     EXPECT_EQ(Analytics().Count("nav_menu.Clicked"), 1);
 
-    // An inert button does nothing, and a press outside the panel closes it.
+    // An inert button does nothing, and a press on a popup over the panel is not a press outside it.
     hands.Tap(Find<QQuickItem>(Term("NavBar/QUESTS")));
     StepTime(0.5s);
     EXPECT_EQ(Analytics().Count("nav_menu.quests.Clicked"), 0);
+    PopupManager::Instance()->Instantiate(I2Loc::Get("Common/No Connection"));
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Common/No Connection"));
+    StepTime(0.5s);
+    EXPECT_TRUE(Sees(Term("NavBar/QUESTS")));
+
+    // A press outside the panel closes it.
     Tap("Guest");
     WaitUntilGone(Term("NavBar/QUESTS"));
 }
@@ -79,6 +87,24 @@ TEST_F(BottomBar, TheMenuDimsAComingFeatureAndTheBackKeyClosesIt) {
     WaitUntilGone(Testing::Locator::Term("NavMenu/MISSIONS").In(menu));
     StepTime(2s);
     EXPECT_EQ(Analytics().Count("nav_menu.home.Clicked"), 1);
+}
+
+TEST_F(BottomBar, TheMoreButtonCountsWhatWaitsInThePanelsFeatures) {
+    LaunchSignedIn();
+    WaitFor(Term("NavBar/HOME"));
+    // The awards in the panel have claimable ones for this user; the other features there give no count.
+    WaitFor("MorePip");
+    StepTime(1s);
+    Screenshot("navigation/bottom-bar-more-pip");
+    const QString shown = Find<QQuickItem>("MorePipCount")->property("text").toString();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_NE(shown, "0");
+}
+
+TEST_F(BottomBar, TheMoreButtonShowsNoCountWhenNothingWaits) {
+    StartAsGuest();
+    StepTime(2s);
+    EXPECT_FALSE(Sees("MorePip"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
 namespace {
@@ -29,6 +30,37 @@ TEST_F(LaunchLink, OfASignedInUserIsFollowedOnceStartUpEnds) {
     StepTime(1s);
     EXPECT_TRUE(LogLines().contains("Deep link processing: host='trade', args=['front'], clearStack=True"));
     EXPECT_TRUE(LogLines().contains("Deeplink disabled: host='trade', args=['front'], clearStack=True"));
+}
+
+TEST_F(LaunchLink, InboxAndAdsLinksOpenTheMailAndTheWaysToEarnCoins) {
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    const auto follow = [this](const QString& link) {
+        return Await(DeepLinkManager::Navigate(link, DeepLinkSource::LINK_WIDGET));
+    };
+    EXPECT_TRUE(follow("inbox"));
+    WaitFor("A gift for the new season");
+
+    EXPECT_TRUE(follow("ads:menu"));
+    WaitFor(Term("Store/FREE_COIN_VIDEOS"));
+    Screenshot("navigation/ads-link-menu");
+    Tap(Term("Store/FREE_COIN_VIDEOS"));
+    WaitFor(Term("Ads/VIDEO_TITLE"));
+    Tap(Term("Ads/LEAVE"));
+    WaitUntilGone(Term("Ads/VIDEO_TITLE"));
+
+    // Links that name no way of earning, or too little of one, open nothing.
+    for (const char* link : {"ads", "ads:ad_placement:coins", "ads:jackpot"}) {
+        EXPECT_FALSE(follow(link)) << link;
+    }
+}
+
+TEST_F(LaunchLink, AnAdsLinkFromAColdStartPlaysOverHome) {
+    EarlierRun([this] { LaunchSignedIn(); });
+    Launch({.deepLink = "zezezuve-dev://ads:watch_to_earn"});
+    WaitFor(Term("Ads/VIDEO_TITLE"));
+    EXPECT_TRUE(
+        LogLines().contains("Deep link processing: host='ads', args=['watch_to_earn'], clearStack=True"));
 }
 
 } // namespace

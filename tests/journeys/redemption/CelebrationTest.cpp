@@ -247,6 +247,21 @@ TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
     EXPECT_GT(grown, 0);
 }
 
+TEST_F(Celebration, OneLeftBeforeItsSetProgressArrivesTakesThatProgressSafelyAfterwards) {
+    const size_t summaries = Requests("collections://variants/summary").size();
+    sandbox.HoldNext("collections://variants/summary");
+    const Task<bool> celebration =
+        RedemptionAcquisitionHelper::AcquireAsync(Claim(R"({"packs": {"pack-elite": 1}})"), false, nullptr);
+    WaitUntilTrue("the progress is asked for",
+                  [&] { return Requests("collections://variants/summary").size() > summaries; });
+    RedemptionCelebrationManager::Instance()->ForceComplete();
+    WaitUntilTrue("the celebration ends", [&] { return !celebration.IsRunning(); });
+    // The celebration's steps are gone; the progress that one of them waited for comes now.
+    sandbox.ReleaseAnswers();
+    StepTime(2s);
+    EXPECT_FALSE(Await(celebration));
+}
+
 TEST_F(Celebration, AnUpgradeShowsEachCardLargeCountingDownAndEndsWithTheirList) {
     const auto cards = Collectibles::CollectibleManager::Instance();
     const auto page = Await(cards->GetCollectiblesByIdAndProfileAsync(

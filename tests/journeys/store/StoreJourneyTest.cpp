@@ -19,6 +19,20 @@ struct Store : Testing::Journey {
         StepTime(1s);
     }
 
+    /// Signs in as a user who has only `amount` of `currency`, and taps buy on the store front's `product`.
+    void BuyShortOf(const char* currency, int amount, const QString& product) {
+        LaunchSignedIn("DemoCollector");
+        boost::json::object record{{"id", "democollector-zezezuve"}, {currency, amount}};
+        sandbox.Control("records", {{"collection", "profiles"}, {"record", record}});
+        ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));
+        OpenStoreFront();
+        Tap(product);
+        WaitFor(Term("Store/BUY"));
+        StepTime(1s);
+        AllowProblem("Not enough currency for the purchase");
+        Tap(Term("Store/BUY"));
+    }
+
     /// Opens the store front's product `name` and lets its page settle.
     void OpenFrontProduct(const QString& name, const QString& shownOnPage) {
         OpenStoreFront();
@@ -135,23 +149,28 @@ TEST_F(Store, ALimitedBundleCountsDownWithoutAFetchAndTheLastPurchaseRefetches) 
 }
 
 TEST_F(Store, AShortfallOfGemsSendsNothingAndOpensTheGemsTab) {
-    LaunchSignedIn("DemoCollector");
-    sandbox.Control("records", boost::json::parse(R"({"collection": "profiles",
-        "record": {"id": "democollector-zezezuve", "gems": 2}})")
-                                   .as_object());
-    ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));
-    OpenStoreFront();
-    Tap("Coin chest");
-    WaitFor(Term("Store/BUY"));
-    StepTime(1s);
-    AllowProblem("Not enough currency for the purchase");
-    Tap(Term("Store/BUY"));
+    BuyShortOf("gems", 2, "Coin chest");
     WaitFor(Testing::Locator::Containing("3 more gems"));
     Screenshot("store/gems-needed");
     Tap(Testing::Locator(Term("Store/DIAMONDS_STORE")).In("NotEnoughGemsPopup"));
     WaitFor("100 gems");
     StepTime(1s);
     Screenshot("store/currency-gems");
+    EXPECT_TRUE(Requests("store://purchase").empty());
+}
+
+TEST_F(Store, AShortfallOfCoinsOffersAVideoAndEndsThePurchaseUnsent) {
+    BuyShortOf("coins", 10, "Weekend offer");
+    WaitFor(Term("Store/NEED_MORE_CURRENCY"));
+    StepTime(1s);
+    Screenshot("store/coins-needed");
+    Tap(Term("Store/WATCH_VIDEO"));
+    WaitFor(Term("Ads/VIDEO_TITLE"));
+    Tap(Term("Ads/LEAVE"));
+    WaitUntilGone(Term("Ads/VIDEO_TITLE"));
+    // The purchase ended when the video was chosen: the buy button works again.
+    Tap(Term("Store/BUY"));
+    WaitFor(Term("Store/NEED_MORE_CURRENCY"));
     EXPECT_TRUE(Requests("store://purchase").empty());
 }
 

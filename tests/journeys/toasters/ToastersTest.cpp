@@ -1,7 +1,9 @@
+#include "cards/inspect/InspectModeTypes.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/session/AuthorizationManager.h"
-#include "tests/support/app/Journey.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
 #include "ui/navigation/bars/NavMenuToggleEvent.h"
 #include "ui/toasters/ToasterController.h"
 #include "ui/toasters/ToasterManager.h"
@@ -33,7 +35,7 @@ json::value Progress() {
              {{"tier_completed", json::array{tier}}, {"requirement_completed", json::array{requirement}}}}};
 }
 
-class Toasters : public Journey {
+class Toasters : public CelebrationTaps {
 protected:
     void SignIn() {
         LaunchSignedIn();
@@ -90,6 +92,33 @@ TEST_F(Toasters, WaitWhileTheMenuIsOpenAndClearAllAtOnce) {
     StepTime(1s);
     EXPECT_FALSE(Sees("ToasterClose"));
     EXPECT_EQ(Analytics().Count("toaster.close_all"), 1);
+}
+
+TEST_F(Toasters, WaitWhileACelebrationOrInspectModeHoldsTheScreen) {
+    using Redemption::RedemptionCelebrationData;
+    SignIn();
+    const Task<bool> celebration = Redemption::RedemptionCelebrationManager::Instance()->PlayAsync(
+        std::make_shared<RedemptionCelebrationData>(50, 0, 0, 0, std::nullopt, nullptr));
+    StepTime(1s);
+    sandbox.PushEvent(Progress());
+    WaitUntilTrue("the toasters wait", [] { return Controller()->QueuedCount() == 2; });
+    StepTime(2s);
+    EXPECT_EQ(Analytics().Count("toaster.received"), 0);
+    EXPECT_FALSE(Sees("ToasterClearAll"));
+
+    for (int taps = 0; !celebration.IsCompleted() && taps < TapsToEnd; ++taps) {
+        TapCelebration();
+        StepTime(1s);
+    }
+    ASSERT_TRUE(celebration.IsCompleted());
+    WaitFor("ToasterClearAll");
+    EXPECT_EQ(Analytics().Count("toaster.received"), 2);
+
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    bus.Dispatch(InspectMode::InspectModeOpenedEvent{});
+    EXPECT_EQ(ToasterManager::Instance()->GetCurrentState(), ToasterManager::State::Hidden);
+    bus.Dispatch(InspectMode::InspectModeClosedEvent{});
+    EXPECT_EQ(ToasterManager::Instance()->GetCurrentState(), ToasterManager::State::Active);
 }
 
 TEST_F(Toasters, ADroppedSocketIsTriedFourTimesFiveSecondsApart) {

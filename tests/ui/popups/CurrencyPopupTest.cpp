@@ -36,15 +36,33 @@ TEST_F(CurrencyPopupTest, WithoutAStoreTheGemsPopupOnlyCancelsAndCancellingRunsT
     EXPECT_EQ(Heard(), "cancelled");
 }
 
-TEST_F(CurrencyPopupTest, ACoinsShortageIsAGenericPopupWhoseOkGivesUp) {
+TEST_F(CurrencyPopupTest, ACoinsShortageOffersTheStoresWaysToEarnCoinsAndCancellingGivesUp) {
     Open({.settings = "[FeatureStates]\nCurrencyStore = On"});
+    QStringList earned;
+    PopupPorts::AdvertiseWithVideos = [&] { earned << "video"; };
+    PopupPorts::AdvertiseWithAppDownloads = [&] { earned << "apps"; };
+    const auto restore = qScopeGuard([] {
+        PopupPorts::AdvertiseWithVideos = nullptr;
+        PopupPorts::AdvertiseWithAppDownloads = nullptr;
+    });
+
     manager->InstantiateGetMoreCurrencyPopup(300, CurrencyType::Coins, Expense::PURCHASE, Note("confirmed"),
                                              Note("cancelled"));
-    WaitFor(Locator::Term("Store/COINS_NEEDED_TITLE"));
+    WaitFor(Locator::Term("Store/NEED_MORE_CURRENCY"));
     EXPECT_TRUE(Sees(Locator::Containing("300 more coins to buy this")));
-    Tap(Locator::Term("Common/Ok"));
-    WaitUntilGone(Locator::Term("Store/COINS_NEEDED_TITLE"));
+    Screenshot("popups/not-enough-coins");
+    Tap(Locator::Term("Store/WATCH_VIDEO"));
+    WaitUntilGone(Locator::Term("Store/NEED_MORE_CURRENCY"));
+    EXPECT_EQ(earned, QStringList{"video"});
+    EXPECT_EQ(Heard(), "");
+
+    manager->InstantiateGetMoreCurrencyPopup(40, CurrencyType::Coins, Expense::ACTION, Note("confirmed"),
+                                             Note("cancelled"));
+    WaitFor(Locator::Containing("40 more coins to do this"));
+    Tap(Locator::Term("Common/Cancel"));
+    WaitUntilGone(Locator::Term("Store/NEED_MORE_CURRENCY"));
     EXPECT_EQ(Heard(), "cancelled");
+    EXPECT_EQ(earned, QStringList{"video"});
 }
 
 } // namespace

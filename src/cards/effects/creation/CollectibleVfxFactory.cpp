@@ -26,11 +26,16 @@ void CollectibleVfxFactory::Awake() {
     EditionDependents::AddFactory("CollectibleVfxFactory", Ref<QObject>(this),
                                   [this] { InitializeTemplates(); });
     InitializeTemplates();
+    const Ref<CollectibleVfxFactory> self = this;
+    MemoryManager::Pools[MemoryManager::Pool::CollectibleVfxFactory] = [self](float share) {
+        return self ? self->ClearViewPool(share) : 0;
+    };
 }
 
 void CollectibleVfxFactory::OnDestroy() {
     if (instance.Get() == this) {
         instance = nullptr;
+        MemoryManager::Pools.erase(MemoryManager::Pool::CollectibleVfxFactory);
     }
 }
 

@@ -8,9 +8,9 @@ Item {
     Item {
         id: mark
         objectName: "NeedMark"
-        width: 280
+        width: tag.width
         height: 60
         OrderedAttachPanelWidget { key: "top_left"; priority: 5 }
-        StatusTag { term: "Items/NEED_IT"; color: Theme.accent; filled: true }
+        StatusTag { id: tag; term: "Items/NEED_IT"; color: Theme.accent; filled: true }
     }
 }

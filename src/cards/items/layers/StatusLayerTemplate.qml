@@ -10,7 +10,7 @@ Item {
     }
     Item {
         id: marks
-        width: 280
+        width: forSale.visible ? forSale.width : soldOut.visible ? soldOut.width : comingSoon.width
         height: 60
         OrderedAttachPanelWidget { key: "top_left"; priority: 0 }
         DisplayableItemStatusView { id: status; forSaleRoot: forSale; soldOutRoot: soldOut; comingSoonRoot: comingSoon }

@@ -39,7 +39,9 @@ Item {
         id: badgeArea
         anchors.fill: parent
         Item { id: fill; anchors.fill: parent }
-        HStack { id: topLeft; x: Theme.gapSmall; y: Theme.gapSmall; height: 64; spacing: Theme.gapTiny }
+        // The marks of this corner stand one under the other: side by side, a sale mark and a need mark are
+        // wider than a small card.
+        VStack { id: topLeft; x: Theme.gapSmall; y: Theme.gapSmall; spacing: Theme.gapTiny }
         HStack { id: topRight; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
         HStack { id: bottomLeft; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
         HStack { id: bottomRight; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }

@@ -62,8 +62,8 @@ public:
 
     // What the ads ask of features that are not built here; an empty one is left out.
 
-    /// Plays the common reward celebration for that many coins, and ends when it has.
-    static inline std::function<Task<>(qint64 coins)> ShowRedemptionCelebration;
+    /// Plays the common reward celebration for that many coins and gems, and ends when it has.
+    static inline std::function<Task<>(qint64 coins, qint64 gems)> ShowRedemptionCelebration;
     /// The arcade's energy-acquired listener.
     static inline std::function<void(int amount)> ArcadeEnergyAcquired;
     /// Opens the store's free-coins menu.

@@ -85,7 +85,7 @@ Task<> IronSourcePlacements::Grant() {
         co_return;
     }
     if (AdUnitsProvider::ShowRedemptionCelebration) {
-        co_await AdUnitsProvider::ShowRedemptionCelebration(reward.rewardAmount);
+        co_await AdUnitsProvider::ShowRedemptionCelebration(reward.rewardAmount, 0);
     }
     if (const auto profiles = Profile::ProfileManager::Instance()) {
         co_await profiles->RefreshCurrentProfile();

@@ -113,7 +113,8 @@ Task<> UnityAdService::ShowRedemptionCelebration(QString placementId) {
         co_return;
     }
     if (AdUnitsProvider::ShowRedemptionCelebration) {
-        co_await AdUnitsProvider::ShowRedemptionCelebration(gain);
+        const bool gems = currency == AnalyticsConstants::Currency::GEMS;
+        co_await AdUnitsProvider::ShowRedemptionCelebration(gems ? 0 : gain, gems ? gain : 0);
     }
     AnalyticsManager::CurrencyGiven(currency, gain);
 }

@@ -28,6 +28,34 @@ void ShowGeneralServerError() {
     }
 }
 
+/// How far a claim came: refused, or granted and then delivered or not.
+enum class ClaimOutcome { Refused, Undelivered, Delivered };
+
+/// Claims the award and hands over what it brought: the celebration, the award's new state and the profile.
+/// It runs to the end even when the view that asked has gone meanwhile, so a reward that the server granted
+/// always reaches the profile.
+Task<ClaimOutcome> ClaimAndDeliver(AwardModelPtr award) {
+    AwardsManager::ClaimResult result;
+    {
+        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+        result = co_await AwardsManager::Instance()->ClaimAward(award->InstanceId());
+    }
+    const auto [instance, redemption] = result;
+    if (!instance || !redemption) {
+        co_return ClaimOutcome::Refused;
+    }
+    const bool delivered =
+        co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(redemption, false, nullptr);
+    award->ReplaceAwardInstance(instance);
+    if (!delivered) {
+        co_return ClaimOutcome::Undelivered;
+    }
+    if (const auto profiles = Profile::ProfileManager::Instance(); profiles && redemption->UserProfile) {
+        profiles->UpdateCurrentUserProfile(redemption->UserProfile, true, true);
+    }
+    co_return ClaimOutcome::Delivered;
+}
+
 QString Timestamp(DateTime time) {
     return UIUtility::GetTimestampFromUtc(time, UIUtility::DateAbbreviationType::None);
 }
@@ -186,31 +214,20 @@ Task<> AwardItemView::OnClaimClicked() {
     }
     // The model is the one tapped, whatever the cell shows once the claim and its celebration are over.
     const AwardModelPtr claimed = model;
-    AwardsManager::ClaimResult result;
-    {
-        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-        result = co_await AwardsManager::Instance()->ClaimAward(claimed->InstanceId());
-    }
-    const auto [instance, redemption] = result;
-    if (!instance || !redemption) {
+    const ClaimOutcome outcome = co_await ClaimAndDeliver(claimed);
+    if (outcome == ClaimOutcome::Refused) {
         ShowGeneralServerError();
         co_return;
     }
-    const bool delivered =
-        co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(redemption, false, nullptr);
-    claimed->ReplaceAwardInstance(instance);
     if (model == claimed) {
         UpdateValues(claimed, -1);
         if (layoutGroup) {
             LayoutRebuilder::ForceRebuild(layoutGroup.GetRef());
         }
     }
-    if (!delivered) {
+    if (outcome == ClaimOutcome::Undelivered) {
         ShowGeneralServerError();
         co_return;
-    }
-    if (const auto profiles = Profile::ProfileManager::Instance(); profiles && redemption->UserProfile) {
-        profiles->UpdateCurrentUserProfile(redemption->UserProfile, true, true);
     }
     if (OnClaimSuccess) {
         OnClaimSuccess();

@@ -198,6 +198,10 @@ void CollectionController::Initialize(const CollectionInitializationData& data,
             category = CategoryAt(categories, 0);
         }
     }
+    if (!category) {
+        // A screen type that the binder settings do not describe has nothing to group cards by.
+        category = CategoryDTO();
+    }
     const SortFilter::ScreenSortFilter form = SortFilterHelper::GenerateScreenSortFilter(*choice, data.type);
     Initialize(data, mode, category, choice, form.sorts, form.filter,
                CollectibleLayerSettings::Instance()->GetAllFlagsEnabled(), reuseExistingDataIfAvailable,
@@ -274,6 +278,11 @@ Task<> CollectionController::RefreshCollection(bool preserveCategoryIndex) {
     if (!preserveCategoryIndex) {
         currentCategoryIndex = 0;
         OnCategoryChanged();
+    }
+    if (currentCategory.Sort.isEmpty()) {
+        // Without a binder category there are no pages to ask for: the grid shows that it has no cards.
+        HandleGetIndicies(QStringList());
+        co_return;
     }
     const QString profile = ProfileFor(currentFilters);
     std::optional<QStringList> indices;
@@ -770,9 +779,12 @@ void CollectionController::ApplyScreenBinderSettingsSortFilter(SortFilterDataPtr
     sortFilterData = data;
     QString selectedScreen;
     const bool switched = CheckScreenSwitched(data, selectedScreen);
-    if (const auto category =
-            CategoryAt(CategoriesOf(ScreenSettings(selectedScreen)), data->GetCategoryKey())) {
+    const QList<ScreenCategoryDTO> categories = CategoriesOf(ScreenSettings(selectedScreen));
+    if (const auto category = CategoryAt(categories, data->GetCategoryKey())) {
         currentCategory = *category;
+    } else if (const auto first = CategoryAt(categories, 0)) {
+        // The choice may carry the position of another screen's category.
+        currentCategory = *first;
     }
     SaveChoice(selectedScreen, *data);
     if (switched) {

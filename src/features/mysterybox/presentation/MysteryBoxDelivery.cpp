@@ -24,4 +24,19 @@ Task<> DeliverClaimedBox(std::shared_ptr<Redemption::RedemptionResponse> respons
     // Progression's experience refresh joins here once progressions exist.
 }
 
+Task<MysteryBoxService::ClaimResult> ClaimAndDeliverBox(LoadingOptions overlay) {
+    MysteryBoxService::ClaimResult result;
+    {
+        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen(overlay);
+        result = co_await MysteryBoxManager::Instance()->ClaimMysteryBoxAsync();
+    }
+    if (result.code != MysteryBoxService::ClaimResultCode::SUCCESS || !result.model) {
+        co_return result;
+    }
+    co_await DeliverClaimedBox(result.model->RedemptionResponse());
+    GlobalEventDispatcher::Dispatcher().Dispatch(
+        MysteryBoxManager::MysteryBoxReadyEvent(result.model->NextClaimableTime()));
+    co_return result;
+}
+
 } // namespace Vexlin::MysteryBox

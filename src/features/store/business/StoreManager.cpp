@@ -406,7 +406,9 @@ Task<bool> StoreManager::PreverifyPurchaseAsync(std::optional<CurrencyCostData> 
     popups->InstantiateGetMoreCurrencyPopup(
         shortfall, currency, PopupManager::CurrencyExpenseType::PURCHASE,
         [closed] { closed.TrySetResult(false); }, [closed] { closed.TrySetResult(false); });
-    co_return co_await closed.GetTask();
+    // A way of earning coins closes the popup with neither answer, and that ends the check as well.
+    co_await UnlessCancelled(closed.GetTask());
+    co_return false;
 }
 
 Task<IapCbData> StoreManager::InitiatePurchaseSequenceAsync(StoreItemPtr storeItem, QString source,

@@ -111,7 +111,40 @@ Canvas {
                     NavigationBarButton { id: home; icon: Icons.home; term: "NavBar/HOME" }
                     NavigationBarButton { id: store; icon: Icons.store; term: "NavBar/STORE" }
                     NavigationBarButton { id: collection; icon: Icons.collection; term: "NavBar/COLLECTION" }
-                    NavigationBarButton { id: more; icon: Icons.more; term: "NavBar/MORE" }
+                    NavigationBarButton {
+                        id: more
+
+                        icon: Icons.more
+                        term: "NavBar/MORE"
+                        activityPip: morePip
+
+                        // What waits in the features of the panel. The pip follows the counts from outside the dot
+                        // that it hides.
+                        Item {
+                            anchors { top: parent.top; right: parent.right; topMargin: Theme.gapTiny; rightMargin: Theme.gap }
+                            width: dot.width
+                            height: dot.height
+
+                            ActivityPip {
+                                id: morePip
+
+                                roosterItem: moreRooster
+                                types: [ActivityType.Contests, ActivityType.Trade, ActivityType.Crafting, ActivityType.Fusion, ActivityType.Awards, ActivityType.Missions]
+                            }
+                            Rectangle {
+                                id: dot
+
+                                objectName: "MorePip"
+                                width: Math.max(height, moreCount.implicitWidth + Theme.gapSmall * 2)
+                                height: Theme.iconMedium
+                                radius: height / 2
+                                color: Theme.danger
+
+                                RoosterItem { id: moreRooster; numberText: moreCount }
+                                Label { id: moreCount; objectName: "MorePipCount"; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
+                            }
+                        }
+                    }
                     NavigationBarButton { id: menu; icon: Icons.menu; term: "NavMenu/MENU" }
                 }
                 Rectangle {

@@ -3,7 +3,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/FeatureStateSettings.h"
-#include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/localization/I2LocHelpers.h"
 #include "core/logging/VELog.h"
@@ -247,22 +246,13 @@ void RewardModuleBase::OnMysteryBox(int mysteryBoxType) {
 
 Task<> RewardModuleBase::ClaimMysteryBox(int mysteryBoxType) {
     const Ref<RewardModuleBase> self(this);
-    MysteryBoxService::ClaimResult result;
-    {
-        const LoadingGuard overlay = LoadingManager::ShowFullScreenLoadingScreen();
-        result = co_await MysteryBoxManager::Instance()->ClaimMysteryBoxAsync();
-    }
+    // The delivery is not this row's: its screen may close before the server answers.
+    const MysteryBoxService::ClaimResult result = co_await MysteryBox::ClaimAndDeliverBox({});
     if (!self) {
         co_return;
     }
     if (result.code == MysteryBoxService::ClaimResultCode::SUCCESS && result.model) {
-        co_await MysteryBox::DeliverClaimedBox(result.model->RedemptionResponse());
-        if (!self) {
-            co_return;
-        }
-        const DateTime next = result.model->NextClaimableTime();
-        GlobalEventDispatcher::Dispatcher().Dispatch(MysteryBoxManager::MysteryBoxReadyEvent(next));
-        OnMysteryBoxUpdated(mysteryBoxType, next, true);
+        OnMysteryBoxUpdated(mysteryBoxType, result.model->NextClaimableTime(), true);
         co_return;
     }
     if (result.code != MysteryBoxService::ClaimResultCode::SUCCESS) {

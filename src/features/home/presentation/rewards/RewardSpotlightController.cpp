@@ -1,7 +1,6 @@
 #include "features/home/presentation/rewards/RewardSpotlightController.h"
 
 #include "core/config/FeatureStateSettings.h"
-#include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
@@ -23,8 +22,12 @@ namespace {
 
 constexpr auto ClassName = "RewardSpotlightController";
 
+LoadingOptions Blocking() {
+    return {.Timeout = LoadingOptions::NoTimeout};
+}
+
 LoadingGuard ShowBlockingLoadingScreen() {
-    return LoadingManager::ShowFullScreenLoadingScreen({.Timeout = LoadingOptions::NoTimeout});
+    return LoadingManager::ShowFullScreenLoadingScreen(Blocking());
 }
 
 void ShowServerError() {
@@ -131,11 +134,8 @@ Task<> RewardSpotlightController::Reload() {
 }
 
 Task<> RewardSpotlightController::OnClaimMysteryBox() {
-    MysteryBoxService::ClaimResult result;
-    {
-        const LoadingGuard overlay = ShowBlockingLoadingScreen();
-        result = co_await MysteryBoxManager::Instance()->ClaimMysteryBoxAsync();
-    }
+    // The delivery is not this controller's: home may close before the server answers.
+    const MysteryBoxService::ClaimResult result = co_await MysteryBox::ClaimAndDeliverBox(Blocking());
     if (result.code != MysteryBoxService::ClaimResultCode::SUCCESS) {
         VELog::LogError(QString("%1 failed to claim Mystery Box: %2").arg(ClassName, result.message));
         const Ref<PopupManager> popups = PopupManager::Instance();
@@ -150,11 +150,8 @@ Task<> RewardSpotlightController::OnClaimMysteryBox() {
     if (!result.model) {
         co_return;
     }
-    co_await MysteryBox::DeliverClaimedBox(result.model->RedemptionResponse());
-    const DateTime next = result.model->NextClaimableTime();
-    SetMysteryBox(next);
+    SetMysteryBox(result.model->NextClaimableTime());
     ShowData();
-    GlobalEventDispatcher::Dispatcher().Dispatch(MysteryBoxManager::MysteryBoxReadyEvent(next));
 }
 
 Task<> RewardSpotlightController::OnClaimTimeClaimable(TimedClaimablePtr data) {

@@ -127,7 +127,11 @@ enum class SummaryRedemptionProperty { ProgressModels = 0 };
 using VariantProgressList = QList<std::shared_ptr<const Sets::VariantProgressModel>>;
 
 /// The variants whose collection grew with the claim. A summary whose variants did not grow is dropped.
-class SummaryRedemptionSequenceData : public RedemptionCelebrationStepData<SummaryRedemptionProperty> {
+///
+/// Shared from itself so that the wait for the tracker keeps it: a celebration that is left early drops its
+/// steps while that wait goes on.
+class SummaryRedemptionSequenceData : public RedemptionCelebrationStepData<SummaryRedemptionProperty>,
+                                      public std::enable_shared_from_this<SummaryRedemptionSequenceData> {
 public:
     using Property = SummaryRedemptionProperty;
 

@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/utility/Check.h"
 #include "engine/controls/Image.h"
+#include "engine/controls/RawImage.h"
 #include "engine/geometry/AspectRatioFitter.h"
 #include "engine/geometry/RectTransform.h"
 #include "ui/widgets/images/ImageView.h"
@@ -16,6 +17,7 @@ void Pack::Awake() {
     Check(this, openingMaskImage, "openingMaskImage");
     if (image) {
         imageAspectRatioFitter = SceneObject::Of(image)->GetComponent<AspectRatioFitter>();
+        authoredFit = image->FitMode();
     }
     if (openingMaskImage) {
         openingMaskAspectRatioFitter = SceneObject::Of(openingMaskImage)->GetComponent<AspectRatioFitter>();
@@ -25,6 +27,10 @@ void Pack::Awake() {
 void Pack::SetMaskShown(bool shown, float aspectRatio) {
     if (openingMask) {
         openingMask->SetActive(shown);
+    }
+    // The pack's area of the artwork fills the pack's shape, whatever the artwork's proportions.
+    if (image) {
+        image->SetFitMode(shown ? RawImage::Fit::Cover : authoredFit);
     }
     if (openingMaskImage) {
         SceneObject::Of(openingMaskImage)->SetActive(shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/controls/RawImage.h"
 #include "engine/geometry/Rect.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Task.h"
@@ -10,7 +11,6 @@ namespace Vexlin {
 class AspectRatioFitter;
 class Image;
 class ImageView;
-class RawImage;
 } // namespace Vexlin
 
 namespace Vexlin::Store {
@@ -45,6 +45,7 @@ private:
 
     Ref<AspectRatioFitter> imageAspectRatioFitter;
     Ref<AspectRatioFitter> openingMaskAspectRatioFitter;
+    RawImage::Fit authoredFit = RawImage::Fit::Contain;
 };
 
 } // namespace Vexlin::Store

@@ -334,8 +334,7 @@ void StoreController::ShowOldFreeCurrencyPopup() {
         FREE_COIN_OPTIONS = {I2Loc::Get("Store/FREE_COIN_VIDEOS"), I2Loc::Get("Store/FREE_COIN_APPS")};
     }
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-        popups->InstantiateButtonListPopup(FREE_COIN_OPTIONS,
-                                           {this, [this](int index) { OnFreeCoinsOption(index); }}, {}, -1);
+        popups->InstantiateButtonListPopup(FREE_COIN_OPTIONS, &StoreController::OnFreeCoinsOption, {}, -1);
     }
 }
 

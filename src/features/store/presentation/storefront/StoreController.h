@@ -35,6 +35,10 @@ public:
 
     Mode CurrentMode() const { return mode; }
 
+    /// The menu of ways to earn free coins, which the store's button, the "ads" deep link and a finished
+    /// video open; it needs no open store.
+    static void ShowFreeCoinsMenu();
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -54,10 +58,9 @@ private:
     void OnProductCategory();
     void OnProduct(const ProductPtr& product);
     void OnFreeCoins();
-    void ShowFreeCoinsMenu();
-    void ShowNewFreeCurrencyPopup();
-    void ShowOldFreeCurrencyPopup();
-    void OnFreeCoinsOption(int index);
+    static void ShowNewFreeCurrencyPopup();
+    static void ShowOldFreeCurrencyPopup();
+    static void OnFreeCoinsOption(int index);
     void OnAddCurrencies();
     void SetAdsFeatureState(FeatureState featureState);
     void ShowEmptyStore();

@@ -17,6 +17,8 @@ Button {
     property alias imageColors: slots.imageColors
     property alias showOnHighlight: view.showOnHighlight
     property alias hideOnHighlight: view.hideOnHighlight
+    // A badge that sums the waiting things of the features the button leads to.
+    property alias activityPip: slots.activityPip
 
     Accessible.role: Accessible.Button
     Accessible.name: text
