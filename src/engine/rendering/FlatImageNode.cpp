@@ -116,12 +116,10 @@ bool FlatImageNode::CanShow(const MeshPtr& mesh, const TexturePtr& texture) {
 void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Color newTint,
                          QQuickWindow* window) {
     ShowVertices(newMesh, newTint);
-    const TexturePtr shown = texture ? texture : Texture::White();
-    if (drawing->texture != shown || drawing->window != window) {
-        drawing->texture = shown;
-        drawing->window = window;
-        markDirty(DirtyMaterial);
-    }
+    drawing->texture = texture ? texture : Texture::White();
+    drawing->window = window;
+    // The pixels may have changed under the same texture, as a video's do.
+    markDirty(DirtyMaterial);
 }
 
 void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint) {

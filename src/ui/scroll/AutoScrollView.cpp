@@ -407,6 +407,8 @@ void AutoScrollView::Update() {
     }
     Rebuild();
     CheckForReposition(ForceRepositionOnDirty);
+    // The viewport's new size may show cells that it hid, or hide others.
+    CullCells();
 }
 
 void AutoScrollView::OnDisable() {
