@@ -7,6 +7,7 @@
 #include "engine/time/FrameLoop.h"
 #include "features/login/business/NorkaLoginManager.h"
 #include "platform/http/HttpClient.h"
+#include "tests/bench/CardTurn.h"
 #include "tests/bench/FrameProbe.h"
 #include "tests/bench/LiveObjects.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -94,7 +95,8 @@ double Median(std::vector<double>::const_iterator begin, std::vector<double>::co
 /// Watches the running app, frame by frame, and does what its goal asks.
 class Probe : public QObject {
 public:
-    Probe(QString goal, int count) : goal(std::move(goal)), count(count), frames(Engine::Window()) {
+    Probe(QString goal, int count)
+        : goal(std::move(goal)), count(count), frames(Engine::Window()), turn(frames) {
         FrameLoop::Ending.Add(this, [this] { OnFrameEnded(); });
         NavigationManager::FinishedNavigatingEvent.Add(this, [this] { ++navigationsFinished; });
         if (this->goal == "first-frame") {
@@ -159,6 +161,8 @@ private:
             roundStep = 0;
         } else if (goal == "fling") {
             OpenCollection();
+        } else if (goal == "turn") {
+            turn.Start();
         }
     }
 
@@ -231,6 +235,7 @@ private:
     QString goal;
     int count;
     FrameProbe frames;
+    CardTurn turn;
     bool signInSent = false;
     bool reachedHome = false;
     bool openingCollection = false;
@@ -254,11 +259,12 @@ int RunApp(int argc, char** argv, const QStringList& arguments) {
     const bool counts = goal == "rounds";
     const int count = counts ? arguments.value(1).toInt() : 0;
     const QStringList folders = arguments.mid(counts ? 2 : 1);
-    static const QStringList goals{"first-frame", "sign-in", "home", "still", "rounds", "fling"};
+    static const QStringList goals{"first-frame", "sign-in", "home", "still", "rounds", "fling", "turn"};
     if (!goals.contains(goal) || folders.size() != 2) {
-        std::fputs("Usage: vexlin-bench app first-frame|sign-in|home|still|fling|rounds COUNT DATA_FOLDER "
-                   "SETTINGS\n",
-                   stderr);
+        std::fputs(
+            "Usage: vexlin-bench app first-frame|sign-in|home|still|fling|turn|rounds COUNT DATA_FOLDER "
+            "SETTINGS\n",
+            stderr);
         return UsageError;
     }
 

@@ -14,6 +14,8 @@ namespace Vexlin::Bench {
 /// - `still`: the frames drawn and the processor's use over 10 s of a still home screen.
 /// - `fling`: the main thread's time a frame, at the median and the 99th percentile, and the resident
 ///   memory, while the collection's grid is flung.
+/// - `turn`: the card detail's 3D card, with an effect, turned in the theater view: its size on the screen,
+///   then what `fling` reports and the whole process's processor time a frame.
 /// - `rounds COUNT`: resident memory and live objects at the first and the last of COUNT rounds of the main
 ///   screens, each the median of a few rounds.
 int RunApp(int argc, char** argv, const QStringList& arguments);

@@ -7,6 +7,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -23,6 +24,11 @@ constexpr int DragMoves = 8;
 constexpr int MoveMilliseconds = 8;
 /// From one fling to the next, which the list is still coasting from.
 constexpr int FlingMilliseconds = 600;
+/// A turn: the mouse sweeps this share of the window's width to each side of its middle, once there and
+/// back in this time, moving as often as a finger is sampled.
+constexpr double SweepShare = 0.4;
+constexpr double SweepSeconds = 2;
+constexpr int SweepMoveMilliseconds = 16;
 
 double ThreadSeconds() {
     timespec now{};
@@ -100,9 +106,7 @@ void FrameProbe::WatchStill(double seconds) {
 }
 
 void FrameProbe::Fling(double seconds) {
-    frameSeconds.clear();
-    recording = true;
-    lastThreadSeconds = ThreadSeconds();
+    StartRecording();
     const int flings = std::max(1, int(seconds * MillisecondsPerSecond) / FlingMilliseconds);
     for (int fling = 0; fling < flings; ++fling) {
         // Every fourth fling goes back, so that the list turns as well as runs.
@@ -112,14 +116,61 @@ void FrameProbe::Fling(double seconds) {
                                [this, step, direction] { Drag(step, direction); });
         }
     }
-    QTimer::singleShot(int(seconds * MillisecondsPerSecond), this, [this] {
-        recording = false;
-        Report("frame-median", Percentile(frameSeconds, 0.5));
-        Report("frame-p99", Percentile(frameSeconds, 0.99));
-        Report("frames", double(frameSeconds.size()));
-        Report("resident", ResidentBytes());
-        Finish();
+    QTimer::singleShot(int(seconds * MillisecondsPerSecond), this, [this] { ReportFrames(); });
+}
+
+void FrameProbe::Turn(double seconds) {
+    if (!window) {
+        return;
+    }
+    StartRecording();
+    SendMouse(window, QEvent::MouseButtonPress, {window->width() / 2.0, window->height() / 2.0});
+    auto* sweep = new QTimer(this);
+    QElapsedTimer sweeping;
+    sweeping.start();
+    const double processorBefore = ProcessSeconds();
+    connect(sweep, &QTimer::timeout, this, [this, sweep, sweeping, seconds, processorBefore] {
+        const double elapsed = double(sweeping.elapsed()) / MillisecondsPerSecond;
+        if (elapsed < seconds) {
+            Sweep(elapsed);
+            return;
+        }
+        sweep->stop();
+        if (window) {
+            SendMouse(window, QEvent::MouseButtonRelease, {window->width() / 2.0, window->height() / 2.0});
+        }
+        Report("process-frame",
+               (ProcessSeconds() - processorBefore) / double(std::max<std::size_t>(1, frameSeconds.size())));
+        ReportFrames();
     });
+    sweep->start(SweepMoveMilliseconds);
+}
+
+/// Where the mouse is `seconds` into a turn: from the middle to one side, to the other and back, at an even
+/// pace, on the window's middle line.
+void FrameProbe::Sweep(double seconds) {
+    if (!window) {
+        return;
+    }
+    const double phase = std::fmod(seconds / SweepSeconds, 1.0);
+    const double across = phase < 0.25 ? 4 * phase : phase < 0.75 ? 2 - 4 * phase : 4 * phase - 4;
+    const QPointF position(window->width() * (0.5 + SweepShare * across), window->height() / 2.0);
+    SendMouse(window, QEvent::MouseMove, position);
+}
+
+void FrameProbe::StartRecording() {
+    frameSeconds.clear();
+    recording = true;
+    lastThreadSeconds = ThreadSeconds();
+}
+
+void FrameProbe::ReportFrames() {
+    recording = false;
+    Report("frame-median", Percentile(frameSeconds, 0.5));
+    Report("frame-p99", Percentile(frameSeconds, 0.99));
+    Report("frames", double(frameSeconds.size()));
+    Report("resident", ResidentBytes());
+    Finish();
 }
 
 /// Step 0 presses, steps 1 to DragMoves move, and the one after lets go. Direction 1 drags upwards, towards

@@ -18,6 +18,8 @@ public:
 
     /// How long a fling measurement lasts, the same for the app and the baseline.
     static constexpr double FlingSeconds = 8;
+    /// How long a 3D card is turned, the same for the app and the baseline.
+    static constexpr double TurnSeconds = 8;
     /// How long a grid is given to show its first pictures before the fling.
     static constexpr int SettleMilliseconds = 1500;
 
@@ -40,12 +42,20 @@ public:
     /// for each frame, then reports the median, the 99th percentile and the resident memory, and finishes.
     void Fling(double seconds);
 
+    /// Holds the mouse down in the window's middle and sweeps it from side to side for `seconds`, so that a
+    /// 3D card under it keeps turning; measures and reports as `Fling` does, and the whole process's
+    /// processor time a frame ("process-frame"), then finishes.
+    void Turn(double seconds);
+
     /// Called once, at the first frame that reaches the screen.
     std::function<void()> firstFrame;
 
 private:
     void OnFrameSwapped();
     void Drag(int step, double direction);
+    void Sweep(double seconds);
+    void StartRecording();
+    void ReportFrames();
 
     QPointer<QQuickWindow> window;
     bool sawFirstFrame = false;

@@ -4,6 +4,7 @@
 //   vexlin-bench run WORK_FOLDER                 every figure; exits with 1 when any is over its budget
 //   vexlin-bench app GOAL ...                    the app with a probe, as the run starts it (see AppRun.h)
 //   vexlin-bench reading                         only the reading of an answer, in seconds, for profiling
+//   vexlin-bench turning WORK_FOLDER             only the turning 3D card, for profiling
 
 #include "tests/bench/AppRun.h"
 #include "tests/bench/Child.h"
@@ -94,11 +95,21 @@ public:
         MeasureStillScreen();
         MeasureRounds();
         MeasureRecordReading();
+        MeasureTurning(sandbox);
         MeasureFlinging();
         const long over =
             std::ranges::count_if(figures, [](const Figure& figure) { return !figure.Holds(); });
         std::printf("%zu figures, %ld over budget.\n", figures.size(), over);
         return over == 0 ? 0 : 1;
+    }
+
+    /// The turning card alone, signed in on a back end of its own.
+    int MeasureTurningAlone() {
+        const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("sandbox"), 0);
+        settings = sandbox.SettingsFile();
+        SignIn();
+        MeasureTurning(sandbox);
+        return figures.front().Holds() ? 0 : 1;
     }
 
 private:
@@ -214,6 +225,36 @@ private:
              QString("%1 MB against %2 MB").arg(Megabytes(largest.resident), Megabytes(smallest.resident))});
     }
 
+    /// A card with an effect turned in card detail's theater view, against a bare Quick 3D quad of its size
+    /// on the screen that shows one of the card pictures that the app fetched, turned alike.
+    void MeasureTurning(const Sandbox& sandbox) {
+        Child app(AppProgram(), AppArguments("turn"), Log());
+        app.WaitFor("resident", std::chrono::seconds(600));
+        app.Finish();
+        const QStringList asked = sandbox.PicturesAsked();
+        if (asked.isEmpty()) {
+            throw std::runtime_error("The app showed no card pictures in card detail.");
+        }
+        const QString picture = work.filePath("turned-card." + QFileInfo(asked.last()).suffix());
+        sandbox.SavePicture(asked.last(), picture);
+        Child baseline(BaselineProgram(),
+                       {"turn", QString::number(app.Value("card-width")),
+                        QString::number(app.Value("card-height")), picture},
+                       Log());
+        baseline.WaitFor("resident", std::chrono::seconds(120));
+        baseline.Finish();
+        const double turned = app.Value("frame-median");
+        const double bare = baseline.Value("frame-median");
+        Add({"A frame of a turning 3D card with an effect, against a bare Quick 3D quad", turned / bare, 2,
+             Ratio,
+             Against(turned, bare) +
+                 QString(", %1 frames against %2; the whole process %3 s against %4 s a frame")
+                     .arg(app.Value("frames"))
+                     .arg(baseline.Value("frames"))
+                     .arg(app.Value("process-frame"), 0, 'f', 4)
+                     .arg(baseline.Value("process-frame"), 0, 'f', 4)});
+    }
+
     void MeasureRecordReading() {
         const RecordReading reading = RecordReading::Measure();
         Add({"A 150-card answer into records, against parsing it alone",
@@ -238,7 +279,8 @@ private:
 };
 
 int Usage() {
-    std::fputs("Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading\n", stderr);
+    std::fputs("Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | turning WORK_FOLDER\n",
+               stderr);
     return UsageError;
 }
 
@@ -258,11 +300,13 @@ int main(int argc, char** argv) {
                     reading.intoRecords, reading.intoValues, reading.parsingAlone);
         return 0;
     }
-    if (arguments.value(0) != "run" || arguments.size() != 2) {
+    const bool turning = arguments.value(0) == "turning";
+    if ((arguments.value(0) != "run" && !turning) || arguments.size() != 2) {
         return Usage();
     }
     try {
-        return Run(arguments[1]).Measure();
+        Run run(arguments[1]);
+        return turning ? run.MeasureTurningAlone() : run.Measure();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The benchmark failed: %s\n", error.what());
         return EXIT_FAILURE;

@@ -118,15 +118,21 @@ Task<bool> HandleAdsDeepLinkAsync(QStringList args, bool /*clearStack*/) {
     if (navigation && navigation->AnyValidSceneLoaded()) {
         co_return HandleAdsDeepLink(args);
     }
-    const TaskCompletionSource<bool> started;
-    const ScreenCallback onHome = [started, args](const Ref<SceneObject>&) {
-        started.TrySetResult(HandleAdsDeepLink(args));
-    };
-    co_await Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetHomeScreen(),
-                                             {.callback = onHome, .clearStack = true});
-    // Home may never come up (navigation refused it): the callback then goes unrun, and nothing was started.
+    // Only the callback holds the source. Home may never come up (navigation refused it): the callback then
+    // goes unrun, its source with it, the task is cancelled and nothing was started.
+    Task<bool> started;
+    {
+        const TaskCompletionSource<bool> source;
+        started = source.GetTask();
+        ScreenCallback onHome = [source, args](const Ref<SceneObject>&) {
+            source.TrySetResult(HandleAdsDeepLink(args));
+        };
+        co_await Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                                 LayoutDefinitions::GetHomeScreen(),
+                                                 {.callback = std::move(onHome), .clearStack = true});
+    }
     try {
-        co_return co_await started.GetTask();
+        co_return co_await started;
     } catch (const OperationCancelled&) {
         co_return false;
     }

@@ -48,7 +48,7 @@ Task<bool> SwrveManager::WaitForSwrveToInitializeAsync() {
             co_return true;
         }
         EngineLog::Info("Swrve is not ready, waiting");
-        co_await Delay(ReadyCheckPause);
+        co_await WhenAny(Delay(ReadyCheckPause), resourcesArrived.GetTask());
     }
     co_return false;
 }
@@ -120,6 +120,7 @@ void SwrveManager::StartClient() {
 void SwrveManager::OnResourcesUpdated() {
     client->ResourcesUpdated.Remove(this, &SwrveManager::OnResourcesUpdated);
     isSwrveReady = true;
+    resourcesArrived.TrySetResult();
     OnSwrveReady.Raise();
 }
 

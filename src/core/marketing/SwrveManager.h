@@ -3,6 +3,7 @@
 #include "core/config/IConfig.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "platform/marketing/MarketingClient.h"
 
 #include <functional>
@@ -58,6 +59,8 @@ private:
 
     static inline bool isSwrveReady = false;
     std::unique_ptr<MarketingClient> client;
+    /// Ends a pause of the wait for the resources as soon as they arrive.
+    TaskCompletionSource<> resourcesArrived;
 };
 
 } // namespace Vexlin

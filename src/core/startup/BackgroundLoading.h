@@ -2,7 +2,8 @@
 
 #include "engine/tasks/Workers.h"
 
-/// How eagerly the workers load in each phase of start-up, as the section [Config] sets it.
+/// How eagerly the app loads in each phase of start-up, as the section [Config] sets it: the workers'
+/// priority, and at the highest one, how much of the main thread loading may take from drawing.
 namespace Vexlin::BackgroundLoading {
 
 void SetStartupBackgroundLoadingPriority();

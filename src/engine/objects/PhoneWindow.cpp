@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QScreen>
+#include <QTimer>
 #include <QtQuick/private/qquickwindow_p.h>
 
 namespace Vexlin {
@@ -18,6 +19,8 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     setMinimumSize(SmallestSize);
     stage->setTransformOrigin(QQuickItem::TopLeft);
     SetSize(DefaultSize);
+    // Counted from the end of each frame, however it was asked for: Qt also draws when the window is exposed.
+    connect(this, &QQuickWindow::frameSwapped, this, [this] { sinceDrawn.start(); });
 }
 
 void PhoneWindow::SetSize(QSize size) {
@@ -46,11 +49,31 @@ void PhoneWindow::SetDrawsChanges(bool draws) {
     update();
 }
 
+void PhoneWindow::SetFrameSpacing(std::chrono::milliseconds spacing) {
+    frameSpacing = std::max(spacing, std::chrono::milliseconds(0));
+}
+
 bool PhoneWindow::event(QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && !drawsChanges) {
+    if (event->type() == QEvent::UpdateRequest && (!drawsChanges || !MayDrawNow())) {
         return true;
     }
     return QQuickWindow::event(event);
+}
+
+bool PhoneWindow::MayDrawNow() {
+    const qint64 wait = sinceDrawn.isValid() ? frameSpacing.count() - sinceDrawn.elapsed() : 0;
+    if (wait <= 0) {
+        return true;
+    }
+    // Qt keeps the change pending; one more request draws it.
+    if (!drawDeferred) {
+        drawDeferred = true;
+        QTimer::singleShot(std::chrono::milliseconds(wait), this, [this] {
+            drawDeferred = false;
+            requestUpdate();
+        });
+    }
+    return false;
 }
 
 void PhoneWindow::resizeEvent(QResizeEvent* event) {

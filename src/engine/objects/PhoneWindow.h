@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
+
+#include <chrono>
 
 namespace Vexlin {
 
@@ -29,15 +32,25 @@ public:
     /// With this off, a picture is drawn only for `grabWindow`.
     void SetDrawsChanges(bool draws);
 
+    /// The least time from the end of one drawn frame to the start of the next. A change that comes sooner is
+    /// drawn once it has passed, so that the main thread keeps the time between for other work. Zero draws
+    /// every change at once.
+    void SetFrameSpacing(std::chrono::milliseconds spacing);
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FitStage(QSizeF size);
+    /// Whether a change may be drawn now; if not, it asks to draw once the spacing has passed.
+    bool MayDrawNow();
 
     QQuickItem* stage;
     bool drawsChanges = true;
+    std::chrono::milliseconds frameSpacing{0};
+    QElapsedTimer sinceDrawn;
+    bool drawDeferred = false;
 };
 
 } // namespace Vexlin

@@ -32,7 +32,7 @@ public:
     OBSERVABLE(bool, orthographic, Orthographic, false);
     /// Half the height that an orthographic camera sees.
     OBSERVABLE(float, orthographicSize, OrthographicSize, 5);
-    /// What lies wholly outside these two distances is not drawn.
+    /// What lies wholly outside these two distances, or beyond an edge of the picture, is not drawn.
     OBSERVABLE(float, nearClipPlane, NearClipPlane, 0.3F);
     OBSERVABLE(float, farClipPlane, FarClipPlane, 1000);
     /// Among cameras of one viewport or sort order, a greater depth is drawn later.

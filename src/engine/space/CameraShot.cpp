@@ -3,6 +3,10 @@
 #include "engine/records/StableSort.h"
 #include "engine/rendering/MeshShapes.h"
 
+#include <QVector4D>
+
+#include <algorithm>
+
 namespace Vexlin {
 namespace {
 
@@ -20,6 +24,20 @@ std::pair<float, float> DepthRange(const Bounds& bounds, const QMatrix4x4& toCam
     }
     const auto [nearest, farthest] = std::ranges::minmax(depths);
     return {nearest, farthest};
+}
+
+/// Whether the box lies wholly beyond one edge of the picture, so that nothing of it can show. The test is
+/// made on the homogeneous corners, which holds also for corners behind the camera.
+bool BeyondAnEdge(const Bounds& bounds, const QMatrix4x4& toPicture) {
+    std::array<QVector4D, Bounds::CornerCount> corners{};
+    for (int corner = 0; corner < Bounds::CornerCount; ++corner) {
+        corners[corner] = toPicture * QVector4D(bounds.Corner(corner).ToQt(), 1);
+    }
+    const auto all = [&corners](auto beyond) { return std::ranges::all_of(corners, beyond); };
+    return all([](QVector4D at) { return at.x() > at.w(); }) ||
+           all([](QVector4D at) { return at.x() < -at.w(); }) ||
+           all([](QVector4D at) { return at.y() > at.w(); }) ||
+           all([](QVector4D at) { return at.y() < -at.w(); });
 }
 
 } // namespace
@@ -41,9 +59,10 @@ std::vector<Surface> CameraShot::Surfaces() const {
     for (const Subject& subject : subjects) {
         for (Surface& surface :
              subject.renderer ? subject.renderer->Surfaces(cameraToWorld) : std::vector<Surface>()) {
-            const auto [nearest, farthest] =
-                DepthRange(surface.mesh->GetBounds(), worldToCamera * surface.toWorld);
-            if (farthest < nearPlane || nearest > farPlane) {
+            const QMatrix4x4 toCamera = worldToCamera * surface.toWorld;
+            const auto [nearest, farthest] = DepthRange(surface.mesh->GetBounds(), toCamera);
+            if (farthest < nearPlane || nearest > farPlane ||
+                BeyondAnEdge(surface.mesh->GetBounds(), projection * toCamera)) {
                 continue;
             }
             surface.toItem = worldToItem * surface.toWorld;

@@ -12,6 +12,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <future>
+
 namespace Vexlin {
 namespace {
 
@@ -23,6 +25,9 @@ constexpr std::array RedirectsAsItIs{307, 308};
 QString mappedDomain;
 QUrl mappedAddress;
 QList<QSslCertificate> trustedCertificates;
+/// The system's certificates, read on a thread of their own from the moment that trust is configured: reading
+/// and parsing them takes the better part of the time before the first request.
+std::shared_future<QList<QSslCertificate>> systemCertificates;
 QNetworkAccessManager* manager = nullptr;
 
 QNetworkAccessManager& Manager() {
@@ -180,6 +185,11 @@ void HttpClient::Configure(const HttpRouting& routing) {
     mappedDomain = routing.MappedAddress.isEmpty() ? QString() : routing.MappedDomain.toLower();
     mappedAddress = QUrl("//" + routing.MappedAddress);
     trustedCertificates = ReadCertificates(routing.TrustedCertificate);
+    if (!trustedCertificates.isEmpty() && !systemCertificates.valid()) {
+        systemCertificates = std::async(std::launch::async, &QSslConfiguration::systemCaCertificates).share();
+        // The reading must end while the application, and the TLS library under it, is still whole.
+        qAddPostRoutine([] { systemCertificates.wait(); });
+    }
     if (manager) {
         // A kept connection would go on with the trust that it began with.
         manager->clearConnectionCache();
@@ -223,8 +233,7 @@ QSslConfiguration HttpClient::SslConfiguration() {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!trustedCertificates.isEmpty()) {
-        static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
-        configuration.setCaCertificates(system + trustedCertificates);
+        configuration.setCaCertificates(systemCertificates.get() + trustedCertificates);
     }
     return configuration;
 }

@@ -5,13 +5,17 @@
 //   vexlin-bench-baseline grid COUNT FOLDER PICTURES a GridView of COUNT cards, whose pictures are
 //   FOLDER/0.png
 //                                                    to PICTURES-1, flung as the app's grid is
+//   vexlin-bench-baseline turn WIDTH HEIGHT PICTURE  a Quick 3D quad of WIDTH x HEIGHT pixels showing
+//                                                    PICTURE, turned by a drag as the app's 3D card is
 //
 // It speaks the benchmark's protocol on standard output: see tests/bench/FrameProbe.h.
 
 #include "tests/bench/FrameProbe.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlEngine>
+#include <QQuick3D>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
@@ -27,6 +31,12 @@ QUrl Scene(const QString& name) {
     return QUrl::fromLocalFile(QString(VEXLIN_BASELINE_SCENES) + '/' + name + ".qml");
 }
 
+bool ValidArguments(const QStringList& arguments) {
+    const QString& scene = arguments.value(0);
+    return scene == "empty" || (scene == "grid" && arguments.size() >= 3) ||
+           (scene == "turn" && arguments.size() == 4);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,9 +45,14 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     const QString scene = arguments.value(0);
-    if (scene != "empty" && (scene != "grid" || arguments.size() < 3)) {
-        std::fputs("Usage: vexlin-bench-baseline empty | grid COUNT PICTURE...\n", stderr);
+    if (!ValidArguments(arguments)) {
+        std::fputs("Usage: vexlin-bench-baseline empty | grid COUNT PICTURE... | turn WIDTH HEIGHT PICTURE\n",
+                   stderr);
         return UsageError;
+    }
+    if (scene == "turn") {
+        // What Quick 3D asks of a window that shows it.
+        QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
     }
 
     QQuickView view;
@@ -49,8 +64,13 @@ int main(int argc, char** argv) {
             pictures.append(QUrl::fromLocalFile(file));
         }
         view.setInitialProperties({{"count", arguments.value(1).toInt()}, {"pictures", pictures}});
+    } else if (scene == "turn") {
+        view.setInitialProperties({{"cardWidth", arguments[1].toDouble()},
+                                   {"cardHeight", arguments[2].toDouble()},
+                                   {"picture", QUrl::fromLocalFile(arguments[3])}});
     }
-    view.setSource(Scene(scene == "empty" ? "Empty" : "Grid"));
+    static const QHash<QString, QString> scenes{{"empty", "Empty"}, {"grid", "Grid"}, {"turn", "Turn"}};
+    view.setSource(Scene(scenes.value(scene)));
     if (view.status() != QQuickView::Ready) {
         return EXIT_FAILURE;
     }
@@ -62,6 +82,11 @@ int main(int argc, char** argv) {
         probe.firstFrame = [&probe] {
             QTimer::singleShot(FrameProbe::SettleMilliseconds, &probe,
                                [&probe] { probe.Fling(FrameProbe::FlingSeconds); });
+        };
+    } else if (scene == "turn") {
+        probe.firstFrame = [&probe] {
+            QTimer::singleShot(FrameProbe::SettleMilliseconds, &probe,
+                               [&probe] { probe.Turn(FrameProbe::TurnSeconds); });
         };
     }
     view.show();

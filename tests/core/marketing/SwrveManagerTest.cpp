@@ -40,7 +40,10 @@ TEST_F(RemoteConfiguration, WinsOnceItHasArrived) {
     EXPECT_EQ(Patience(), 20);
     EXPECT_FALSE(AnalyticsManager::Initialised());
 
+    const double start = Clock::Time();
     EXPECT_TRUE(Await(manager->StartupAsync()));
+    // The wait ends with the answer, not at the next of its checks, which come 50 ms apart.
+    EXPECT_LT(Clock::Time() - start, 0.05);
     EXPECT_TRUE(Await(manager->StartupAsync()));
     StepFrames(3);
 

@@ -1,4 +1,5 @@
 #include "engine/space/Camera.h"
+#include "engine/space/CameraShot.h"
 #include "engine/space/Light.h"
 #include "engine/space/MeshRenderer.h"
 #include "engine/space/SpriteRenderer.h"
@@ -216,6 +217,35 @@ TEST_F(CameraTest, ASpriteRendererDrawsItsPartOfThePictureAtItsSize) {
 
     sprite->SetSize({2, 2});
     EXPECT_THAT(ColorOf({0, 0.8F, 0}), LooksLike("blue"));
+}
+
+TEST_F(CameraTest, LeavesOutWhatLiesWhollyBeyondAnEdgeOfThePicture) {
+    Build(R"(MeshObject { objectName: "Quad" })");
+    const Ref<MeshRenderer> quad = Find<MeshRenderer>("Quad");
+    // From the origin along z, a quarter turn wide and high: the picture's edges lie where |x| or |y| is z.
+    QMatrix4x4 projection;
+    projection.setRow(3, {0, 0, 1, 0});
+    CameraShot shot{.size = {100, 100}, .projection = projection, .nearPlane = 0.3F, .farPlane = 100};
+    shot.subjects = {{.renderer = quad}};
+    struct Case {
+        Vector3 position;
+        bool drawn;
+        const char* where;
+    };
+    const Case cases[] = {
+        {{0, 0, 5}, true, "ahead"},
+        {{5.4F, 0, 5}, true, "reaching over the right edge"},
+        {{-5.4F, 5.4F, 5}, true, "reaching over the top left corner"},
+        {{6, 0, 5}, false, "beyond the right edge"},
+        {{-6, 0, 5}, false, "beyond the left edge"},
+        {{0, 6, 5}, false, "above"},
+        {{0, -6, 5}, false, "below"},
+        {{6, 0, -5}, false, "behind and to the side"},
+    };
+    for (const Case& test : cases) {
+        Find<Transform>("Quad")->SetPosition(test.position);
+        EXPECT_EQ(!shot.Surfaces().empty(), test.drawn) << test.where;
+    }
 }
 
 } // namespace

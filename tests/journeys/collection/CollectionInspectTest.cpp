@@ -33,5 +33,21 @@ TEST_F(CollectionInspect, ALongPressOnAGridCardInspectsItInTheTheaterUntilTheUse
     EXPECT_TRUE(Sees("CollectionSearch")) << "the grid is back";
 }
 
+TEST_F(CollectionInspect, ADoubleTapOnAGridCardTurnsEveryShownCardAndOpensNothing) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("CollectibleThumbnail").Nth(1));
+    StepTime(3s);
+    ASSERT_EQ(CountSeen("BackPicture"), 0);
+
+    const Ref<SceneObject> card = Find<SceneObject>(Locator("Cell0").In("CollectionGrid"));
+    hands.Tap(card);
+    hands.Tap(card);
+    StepTime(2s);
+    EXPECT_EQ(CountSeen("CollectibleThumbnail"), 0) << "a shown card kept its front up";
+    EXPECT_GT(CountSeen("BackPicture"), 0);
+    EXPECT_FALSE(Sees("Mode")) << "the double tap is no tap on the card";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

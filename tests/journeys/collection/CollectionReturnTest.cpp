@@ -63,9 +63,11 @@ TEST_F(CollectionReturn, GoingBackScrollsTheLastShownCardToTheBottomWithoutAskin
                             ->GetComponentInChildren<CollectibleDetail::CollectibleDetailController>();
     ASSERT_TRUE(detail);
     const int start = detail->CurrentDisplayedIndex();
-    // On past the grid's last visible row.
-    while (std::floor(double(detail->CurrentDisplayedIndex()) / columns) <=
-           std::floor(double(visible->second) / columns)) {
+    // On past the rows of the grid that show.
+    const QRectF view = SceneRect(grid->Object()->Item());
+    const auto shownCard = [&] { return CardRect(grid, detail->DetailModel().ActiveCardModel->Id()); };
+    for (int swipes = 0; swipes < 20 && !shownCard().isEmpty() && shownCard().top() < view.bottom();
+         ++swipes) {
         Swipe("Cards", Direction::Left);
         StepTime(1s);
     }
@@ -82,7 +84,6 @@ TEST_F(CollectionReturn, GoingBackScrollsTheLastShownCardToTheBottomWithoutAskin
     EXPECT_EQ(Requests(CollectibleService::BinderFindEndpoint).size(), finds)
         << "the page still has its cards";
     const QRectF card = CardRect(grid, lastCard);
-    const QRectF view = SceneRect(grid->Object()->Item());
     ASSERT_GT(card.height(), 0) << "the last shown card, " << last << ", has a cell";
     EXPECT_GE(card.top(), view.top()) << "cards " << start << " to " << last;
     EXPECT_LE(card.bottom(), view.bottom() + 1);

@@ -1,5 +1,7 @@
 #include "cards/collectibles/CollectibleService.h"
 #include "features/collection/presentation/CollectionController.h"
+#include "features/collection/presentation/CollectionListController.h"
+#include "platform/memory/SystemMemory.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -72,6 +74,70 @@ TEST_F(UserCollection, FlagsFlipAllSearchAndTheAllCardsMode) {
     StepTime(3s);
     EXPECT_EQ(Analytics().Count("collection.filtered"), 1);
     Screenshot("collection/all");
+}
+
+TEST_F(UserCollection, ThePageShownLastReopensAfterARestartAndTheChosenModeHoldsForTheRun) {
+    const auto openCollection = [this] {
+        ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+        WaitFor(Locator("CollectibleThumbnail").Nth(1));
+        StepTime(3s);
+    };
+    EarlierRun([&] {
+        LaunchSignedIn();
+        openCollection();
+        Tap("SP");
+        StepTime(3s);
+    });
+    Launch();
+    WaitFor("ProfileHeader");
+    StepTime(1s);
+    openCollection();
+    EXPECT_EQ(PlayerPrefs::GetString("BinderCategory:MY_COLLECTION"), "sapphire");
+    EXPECT_EQ(TextOf("CategoryTitle"), "Sapphire") << "the third page reopens";
+
+    Tap(Term("Cards/All Cards"));
+    WaitUntilTrue("the all-cards index", [&] {
+        return Requests(CollectibleService::BinderIndexEndpoint).back().Json().at("mode") == "all";
+    });
+    StepTime(3s);
+    // Further down the page come cards that the user lacks, marked as such.
+    ScrollTo("NotOwnedCover", Locator("CollectionGrid").Nth(0));
+    StepTime(1s);
+    Screenshot("collection/all-after-a-restart");
+    Tap(Term("NavMenu/HOME"));
+    WaitUntilGone("CollectionSearch");
+    StepTime(1s);
+    const size_t indices = Requests(CollectibleService::BinderIndexEndpoint).size();
+    openCollection();
+    ASSERT_GT(Requests(CollectibleService::BinderIndexEndpoint).size(), indices);
+    EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).back().Json().at("mode"), "all")
+        << "the screen reopens in the mode chosen last";
+}
+
+TEST_F(UserCollection, ACriticalMemoryWarningEmptiesThePagesBesideTheShownOne) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("CollectibleThumbnail").Nth(1));
+    StepTime(5s);
+    const auto shown = Find<SceneObject>(Locator("CollectionGrid").Nth(0))
+                           ->GetComponentInParent<Collection::CollectionListController>();
+    // The pages beside it are made hidden, and fetch their cards too.
+    const auto pages = Find<SceneObject>("CategoryPages")
+                           ->GetComponentsInChildren<Collection::CollectionListController>(Inactive::Include);
+    ASSERT_GT(pages.size(), 1);
+    for (const auto& page : pages) {
+        ASSERT_FALSE(page->GetAllModels().isEmpty());
+    }
+
+    ExpectProblem("Running critically low on memory");
+    AllowProblem("form the CollectionController pool");
+    SystemMemory::UsageChanged.Raise(MemoryUsage::Critical);
+    StepTime(1s);
+    for (const auto& page : pages) {
+        EXPECT_EQ(page->GetAllModels().isEmpty(), page != shown) << "only the shown page keeps cards";
+    }
+    EXPECT_GT(CountSeen("CollectibleThumbnail"), 0);
+    EXPECT_TRUE(WasLogged("form the CollectionController pool"));
 }
 
 TEST_F(UserCollection, AScreenTypeThatTheServerDoesNotDescribeShowsNoCardsWithoutAsking) {

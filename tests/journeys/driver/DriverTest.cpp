@@ -2,6 +2,7 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
+#include "platform/http/HttpClient.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/app/Journey.h"
 
@@ -101,6 +102,27 @@ TEST_F(Driver, TheSandboxKeepsPaceAndADelayedAnswerStopsNoFrame) {
 
     LeaveFor(2h);
     EXPECT_NEAR(sandbox.Now().toSecsSinceEpoch(), Clock::UtcNow().ToUnixSeconds(), 2);
+}
+
+TEST_F(Driver, ARequestQueuedBehindHeldAnswersStopsNoFrame) {
+    LaunchBare();
+    SignInAs();
+    // The app opens six connections to the sandbox at the most, and six held answers take them all.
+    sandbox.HoldNext("collections://*", 6);
+    QList<Task<HttpResponse>> transfers;
+    for (int count = 0; count < 7; ++count) {
+        transfers.append(HttpClient::Send(
+            {.Url = "https://collections-dev.services.vexlin.test/set_award_instance/claimable_count"}));
+    }
+    WaitUntilTrue("the six are held", [&] { return sandbox.HeldAnswerCount() == 6; });
+    const double start = Clock::RealTime();
+    StepTime(1s);
+    EXPECT_NEAR(Clock::RealTime() - start, 1, 0.1);
+
+    sandbox.ReleaseAnswers();
+    for (const Task<HttpResponse>& transfer : transfers) {
+        EXPECT_EQ(Await(transfer).Result, HttpResponse::Outcome::HttpError);
+    }
 }
 
 TEST_F(Driver, RunsShareTheDataFolderTheSandboxAndTheDate) {

@@ -174,6 +174,21 @@ TEST_F(Store, AShortfallOfCoinsOffersAVideoAndEndsThePurchaseUnsent) {
     EXPECT_TRUE(Requests("store://purchase").empty());
 }
 
+TEST_F(Store, ChoosingAWayToEarnCoinsEndsTheCheckOfThePurchase) {
+    LaunchSignedIn("DemoCollector");
+    sandbox.Control("records", {{"collection", "profiles"},
+                                {"record", {{"id", "democollector-zezezuve"}, {"coins", 10}}}});
+    ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));
+    Vexlin::Store::CurrencyCostData cost;
+    cost.Coins = 500;
+    const Task<bool> check = Vexlin::Store::StoreManager::PreverifyPurchaseAsync(cost);
+    WaitFor(Term("Store/NEED_MORE_CURRENCY"));
+    StepTime(1s);
+    Tap(Term("Store/PLAY_APPS"));
+    WaitUntilGone(Term("Store/NEED_MORE_CURRENCY"));
+    EXPECT_FALSE(Await(check));
+}
+
 TEST_F(Store, APlatformPurchaseShowsThePaymentSheetAndADeclineShowsItsCode) {
     LaunchSignedIn("DemoCollector");
     Await(DeepLinkManager::Navigate("currencystore:do_not_change_gems", DeepLinkSource::PRODUCT));

@@ -15,6 +15,9 @@ namespace {
 
 constexpr auto SeededPassword = "Collect2026";
 
+/// Qt opens at most this many connections to one host, and every address of the sandbox maps to one.
+constexpr int ConnectionsPerHost = 6;
+
 QString ReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -75,8 +78,12 @@ QStringList SandboxTest::AwaitedWork() {
     const QStringList work = EngineTest::AwaitedWork();
     const bool isAllTransfers = std::ranges::all_of(
         work, [](const QString& label) { return label.startsWith(HttpClient::WorkLabel); });
-    const bool isAllHeld = !work.isEmpty() && isAllTransfers && sandbox.KeepsAnswersBack() &&
-                           sandbox.IsRunning() && work.size() <= sandbox.HeldAnswerCount();
+    if (work.isEmpty() || !isAllTransfers || !sandbox.KeepsAnswersBack() || !sandbox.IsRunning()) {
+        return work;
+    }
+    // Held answers keep their connections, and once they hold them all, the other transfers wait to start.
+    const int held = sandbox.HeldAnswerCount();
+    const bool isAllHeld = work.size() <= held || held >= ConnectionsPerHost;
     return isAllHeld ? QStringList() : work;
 }
 

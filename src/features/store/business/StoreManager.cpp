@@ -402,12 +402,17 @@ Task<bool> StoreManager::PreverifyPurchaseAsync(std::optional<CurrencyCostData> 
     if (!popups) {
         co_return false;
     }
-    const TaskCompletionSource<bool> closed;
-    popups->InstantiateGetMoreCurrencyPopup(
-        shortfall, currency, PopupManager::CurrencyExpenseType::PURCHASE,
-        [closed] { closed.TrySetResult(false); }, [closed] { closed.TrySetResult(false); });
-    // A way of earning coins closes the popup with neither answer, and that ends the check as well.
-    co_await UnlessCancelled(closed.GetTask());
+    // Only the popup's callbacks hold the source: a way of earning coins closes the popup with neither
+    // answer, the last copy goes with it and the task is cancelled, which ends the check as well.
+    Task<bool> closed;
+    {
+        const TaskCompletionSource<bool> answer;
+        closed = answer.GetTask();
+        popups->InstantiateGetMoreCurrencyPopup(
+            shortfall, currency, PopupManager::CurrencyExpenseType::PURCHASE,
+            [answer] { answer.TrySetResult(false); }, [answer] { answer.TrySetResult(false); });
+    }
+    co_await UnlessCancelled(closed);
     co_return false;
 }
 

@@ -1,0 +1,61 @@
+#include "features/redemption/presentation/panel/RedeemableShowcasePopup.h"
+
+#include "core/utility/Check.h"
+#include "engine/controls/Button.h"
+#include "engine/geometry/RectTransform.h"
+#include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "ui/layout/panels/LayoutTemplatePanel.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Vexlin::Redemption {
+
+Ref<RedeemableShowcasePopup> RedeemableShowcasePopup::Instantiate(RedeemableDataPtr redeemableData,
+                                                                  const Ref<RectTransform>& target,
+                                                                  bool groupCollectibles,
+                                                                  const QString& collectibleCacheTag) {
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    if (!redeemableData || !popups) {
+        return nullptr;
+    }
+    const Ref<RedeemableShowcasePopup> popup =
+        popups->InstantiateNamed<RedeemableShowcasePopup>(PopupTemplate);
+    if (popup) {
+        popup->Show(std::move(redeemableData), target, groupCollectibles, collectibleCacheTag);
+    }
+    return popup;
+}
+
+void RedeemableShowcasePopup::Awake() {
+    Check(this, exitButton, "exitButton");
+    Check(this, layoutPanel, "layoutPanel");
+    if (exitButton) {
+        exitButton->Clicked.Add(this, &RedeemableShowcasePopup::Close);
+    }
+}
+
+void RedeemableShowcasePopup::OnDestroy() {
+    if (exitButton) {
+        exitButton->Clicked.RemoveAll(this);
+    }
+}
+
+void RedeemableShowcasePopup::Show(RedeemableDataPtr redeemableData, const Ref<RectTransform>& target,
+                                   bool groupCollectibles, const QString& collectibleCacheTag) {
+    if (!redeemableData) {
+        return;
+    }
+    Object()->SetActive(true);
+    if (layoutPanel) {
+        layoutPanel->SetTarget(target);
+    }
+    if (redeemableItemPanel) {
+        redeemableItemPanel->Init(std::make_shared<Redeemable>(std::move(redeemableData), std::nullopt),
+                                  groupCollectibles, collectibleCacheTag);
+    }
+}
+
+void RedeemableShowcasePopup::Close() {
+    Destroy(Object());
+}
+
+} // namespace Vexlin::Redemption

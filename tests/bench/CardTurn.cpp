@@ -1,0 +1,293 @@
+#include "tests/bench/CardTurn.h"
+
+#include "cards/inspect/InspectModeManager.h"
+#include "cards/views/MainCollectibleView.h"
+#include "engine/geometry/ScreenSpace.h"
+#include "engine/objects/Engine.h"
+#include "engine/space/Camera.h"
+#include "engine/tasks/PendingWork.h"
+#include "engine/time/FrameLoop.h"
+#include "features/collection/presentation/CollectionListController.h"
+#include "features/collection/presentation/CollectionListView.h"
+#include "features/collection/presentation/detail/CollectibleDetailController.h"
+#include "features/collection/presentation/detail/MeshCollectibleDetailView.h"
+#include "platform/http/HttpClient.h"
+#include "tests/bench/FrameProbe.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/scrollbars/PreviewScrollbarNode.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <cstdio>
+#include <limits>
+
+namespace Vexlin::Bench {
+namespace {
+
+using CollectibleDetail::MeshCollectibleDetailView;
+
+/// A screen has settled once this many frames in a row have had no transfer under way, pictures included.
+constexpr int QuietFrames = 10;
+/// How long any stage may take before the run gives up, in frames.
+constexpr int StagePatienceFrames = 1800;
+/// From a jump of the grid, or a swipe of its pages, until the cells have their cards, in frames.
+constexpr int ScrollFrames = 30;
+/// Effects that show only under a finger, which a turn does not give them.
+constexpr auto TouchEffectPrefix = "touch";
+
+/// The shown item of this name, found depth first; null when none shows.
+QQuickItem* Shown(QQuickItem* item, const QString& objectName) {
+    if (item == nullptr || !item->isVisible()) {
+        return nullptr;
+    }
+    if (item->objectName() == objectName) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = Shown(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QPointF Middle(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width(), item->height()) / 2);
+}
+
+/// The controller of the collection's shown page of cards.
+Collection::CollectionListController* ShownCollectionPage() {
+    QQuickItem* grid = Shown(Engine::Stage(), "CollectionGrid");
+    QQuickItem* page = grid != nullptr ? grid->parentItem() : nullptr;
+    return page != nullptr
+               ? page->findChild<Collection::CollectionListController*>(QString(), Qt::FindDirectChildrenOnly)
+               : nullptr;
+}
+
+/// The stops of the strip over the collection's pages, one for each page, from the left.
+QList<QQuickItem*> CategoryStops() {
+    QList<QQuickItem*> stops;
+    QList<QQuickItem*> pending{Shown(Engine::Stage(), "CategoryStrip")};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (item == nullptr || !item->isVisible()) {
+            continue;
+        }
+        if (item->findChild<PreviewScrollbarNode*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
+            stops.append(item);
+        }
+        pending += item->childItems();
+    }
+    std::ranges::sort(stops, {}, [](const QQuickItem* stop) { return Middle(stop).x(); });
+    return stops;
+}
+
+/// The card detail screen's 3D stage, once it shows.
+MeshCollectibleDetailView* DetailStage() {
+    QQuickItem* stage = Shown(Engine::Stage(), "MeshStageWorld");
+    return stage != nullptr ? stage->findChild<MeshCollectibleDetailView*>() : nullptr;
+}
+
+/// The card in the middle of the carousel, once it has loaded.
+Ref<Collectibles::CollectibleController> CentredCard(const MeshCollectibleDetailView& stage) {
+    const Ref<Collectibles::CollectibleController> card =
+        stage.GetCollectibleWithTransform(stage.CurrentSelectedTransform());
+    return card && card->LoadedSuccessfully() ? card : Ref<Collectibles::CollectibleController>();
+}
+
+/// The templates of the effects that the card shows without a finger on it.
+QStringList ShownEffects(const Collectibles::CollectibleModelPtr& card) {
+    if (!card || !card->Vfx()) {
+        return {};
+    }
+    QStringList effects;
+    const Collectibles::CollectibleVfxModel& vfx = *card->Vfx();
+    for (const int channel : vfx.Channels()) {
+        const Collectibles::VfxChannelModel* effectsOfChannel = vfx.TryGetChannel(channel);
+        if (effectsOfChannel == nullptr) {
+            continue;
+        }
+        for (const Collectibles::VfxDataModelPtr& data : effectsOfChannel->VfxData()) {
+            if (data && !data->Template().isEmpty() && !data->Template().startsWith(TouchEffectPrefix)) {
+                effects.append(data->Template());
+            }
+        }
+    }
+    return effects;
+}
+
+/// The rectangle, in the window's pixels, that the inspected card covers.
+QRectF InspectedCardOnScreen(const Camera& camera) {
+    const InspectMode::InspectModeItem* item = InspectMode::InspectModeManager::Instance()->ActiveItem();
+    if (item == nullptr) {
+        return {};
+    }
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = std::numeric_limits<double>::lowest();
+    double bottom = right;
+    for (const Vector3 corner : item->GetInspectableBounds().GetCorners()) {
+        const Vector3 onScreen = camera.WorldToScreenPoint(corner);
+        const QPointF pixel = ScreenSpace::ToWindow({onScreen.x, onScreen.y});
+        left = std::min(left, pixel.x());
+        right = std::max(right, pixel.x());
+        top = std::min(top, pixel.y());
+        bottom = std::max(bottom, pixel.y());
+    }
+    return {QPointF(left, top), QPointF(right, bottom)};
+}
+
+} // namespace
+
+CardTurn::CardTurn(FrameProbe& frames) : frames(frames) {
+    FrameLoop::Ending.Add(this, [this] { OnFrameEnded(); });
+}
+
+void CardTurn::Start() {
+    Next(Stage::OpeningCollection);
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetUserCollectionScreen({}, nullptr),
+                                    {.clearStack = true});
+}
+
+void CardTurn::Next(Stage next) {
+    stage = next;
+    stageFrames = 0;
+    quietFrames = 0;
+}
+
+void CardTurn::OnFrameEnded() {
+    if (stage == Stage::Waiting || stage == Stage::Settling) {
+        return;
+    }
+    const QStringList outstanding = PendingWork::Outstanding();
+    const bool transferring = std::ranges::any_of(
+        outstanding, [](const QString& work) { return work.startsWith(HttpClient::WorkLabel); });
+    quietFrames = transferring ? 0 : quietFrames + 1;
+    if (++stageFrames > StagePatienceFrames) {
+        Fail("it stayed too long on one step");
+        return;
+    }
+    switch (stage) {
+    case Stage::OpeningCollection:
+        InCollection();
+        break;
+    case Stage::ScrollingToCard:
+        TapChosenCard();
+        break;
+    case Stage::OpeningDetail:
+        InDetail();
+        break;
+    case Stage::OpeningTheater:
+        InTheater();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CardTurn::Settled() const {
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    return navigation && !navigation->Navigating() && quietFrames >= QuietFrames;
+}
+
+/// Once a page of the collection has its first cards, scrolls its grid to the first that shows an effect;
+/// without one, taps the strip's next stop, as the pages of the rarer parallels follow the base cards.
+void CardTurn::InCollection() {
+    Collection::CollectionListController* page = ShownCollectionPage();
+    if (stageFrames < ScrollFrames || !Settled() || page == nullptr || page == pageLookedAt ||
+        Shown(Engine::Stage(), "CollectibleThumbnail") == nullptr) {
+        return;
+    }
+    const QList<Collectibles::CollectibleModelPtr> cards = page->GetAllModels();
+    const auto found = std::ranges::find_if(
+        cards, [](const Collectibles::CollectibleModelPtr& card) { return !ShownEffects(card).isEmpty(); });
+    if (found == cards.end()) {
+        const QList<QQuickItem*> stops = CategoryStops();
+        if (++pagesLookedAt >= stops.size()) {
+            Fail("no page of the collection shows a card with an effect");
+            return;
+        }
+        pageLookedAt = page;
+        FrameProbe::Click(Engine::Window(), Middle(stops[pagesLookedAt]));
+        Next(Stage::OpeningCollection);
+        return;
+    }
+    chosen = int(found - cards.begin());
+    std::fprintf(stderr, "Turning the collection's card %d, %s, with the effects %s.\n", chosen,
+                 qUtf8Printable((*found)->FullName()), qUtf8Printable(ShownEffects(*found).join(", ")));
+    page->ListView()->ScrollToIndex(chosen);
+    Next(Stage::ScrollingToCard);
+}
+
+void CardTurn::TapChosenCard() {
+    Collection::CollectionListController* page = ShownCollectionPage();
+    if (stageFrames < ScrollFrames || !Settled() || page == nullptr || page->Helper() == nullptr) {
+        return;
+    }
+    for (const Ref<Collectibles::CollectibleController>& card : page->Helper()->GetCollectiblesWithIndex()) {
+        const Ref<SceneObject> object = card ? SceneObject::Of(card.Get()) : Ref<SceneObject>();
+        if (!object || page->Helper()->GetIndexFromController(card) != chosen) {
+            continue;
+        }
+        if (QQuickItem* thumbnail = Shown(object->Item(), "CollectibleThumbnail")) {
+            FrameProbe::Click(Engine::Window(), Middle(thumbnail));
+            Next(Stage::OpeningDetail);
+            return;
+        }
+    }
+}
+
+void CardTurn::InDetail() {
+    const MeshCollectibleDetailView* detail = DetailStage();
+    if (detail == nullptr || !Settled() || Shown(Engine::Stage(), "Mode") == nullptr) {
+        return;
+    }
+    const Ref<Collectibles::CollectibleController> card = CentredCard(*detail);
+    if (!card) {
+        return;
+    }
+    QQuickItem* theater = Shown(Engine::Stage(), "Theater");
+    if (ShownEffects(card->GetModel()).isEmpty() || theater == nullptr) {
+        Fail("card detail shows no card with an effect, or no theater button");
+        return;
+    }
+    FrameProbe::Click(Engine::Window(), Middle(theater));
+    Next(Stage::OpeningTheater);
+}
+
+void CardTurn::InTheater() {
+    const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
+    if (!inspect || !inspect->IsOpen() || inspect->IsTransitioning() || !Settled() ||
+        Shown(Engine::Stage(), "InspectExit") == nullptr) {
+        return;
+    }
+    Next(Stage::Settling);
+    QTimer::singleShot(FrameProbe::SettleMilliseconds, this, [this] { Turn(); });
+}
+
+void CardTurn::Turn() {
+    const MeshCollectibleDetailView* detail = DetailStage();
+    const Ref<Camera> camera = detail != nullptr ? detail->SceneCamera() : Ref<Camera>();
+    if (!camera) {
+        Fail("the theater view has no camera");
+        return;
+    }
+    const QRectF card = InspectedCardOnScreen(*camera);
+    FrameProbe::Report("card-width", card.width());
+    FrameProbe::Report("card-height", card.height());
+    stage = Stage::Waiting;
+    frames.Turn(FrameProbe::TurnSeconds);
+}
+
+void CardTurn::Fail(const char* why) {
+    std::fprintf(stderr, "The 3D card cannot be turned: %s.\n", why);
+    stage = Stage::Waiting;
+    QCoreApplication::exit(EXIT_FAILURE);
+}
+
+} // namespace Vexlin::Bench

@@ -1,0 +1,55 @@
+#include "tests/support/engine/EngineTest.h"
+
+#include <QElapsedTimer>
+
+namespace Vexlin::Testing {
+namespace {
+
+using Window = EngineTest;
+
+constexpr std::chrono::milliseconds Spacing{250};
+constexpr int ChangingMilliseconds = 1000;
+constexpr int ChangeEveryMilliseconds = 10;
+/// The window system also has the window drawn when it is uncovered, as other windows of the display come
+/// and go.
+constexpr int UncoveredFrames = 4;
+constexpr int PatienceMilliseconds = 10'000;
+
+/// Handles Qt's events, in real time, until the condition holds or the patience runs out.
+bool WaitFor(const std::function<bool()>& condition, int patience = PatienceMilliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < patience) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
+    }
+    return condition();
+}
+
+// A stream of changes is drawn at most once a spacing, and the last change is drawn once the spacing is over.
+TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
+    const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
+    QQuickItem* const rectangle = root->Item();
+    PhoneWindow* const window = Engine::Window();
+    ShowWindow();
+    window->SetDrawsChanges(true);
+    window->SetFrameSpacing(Spacing);
+    int drawn = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++drawn; });
+    ASSERT_TRUE(WaitFor([&] { return drawn > 0; }));
+
+    drawn = 0;
+    QElapsedTimer changing;
+    changing.start();
+    for (int change = 0; changing.elapsed() < ChangingMilliseconds; ++change) {
+        rectangle->setProperty("color", QColor::fromHsv(change % 360, 255, 255));
+        WaitFor([] { return false; }, ChangeEveryMilliseconds);
+    }
+    EXPECT_LE(drawn, ChangingMilliseconds / Spacing.count() + 1 + UncoveredFrames);
+
+    const int drawnWhileChanging = drawn;
+    rectangle->setProperty("color", QColor("green"));
+    EXPECT_TRUE(WaitFor([&] { return drawn > drawnWhileChanging; }));
+}
+
+} // namespace
+} // namespace Vexlin::Testing
