@@ -8,7 +8,9 @@ import Vexlin
 Scene {
 Canvas {
     objectName: "InspectTheaterCanvas"
-    sortOrder: 299
+    // Inspect mode fills the screen over whatever opened it, a tray of pages or a celebration too; only
+    // toasters and popups stand above it.
+    sortOrder: 614
 
     // Keeps touches from the screen below while a card of the theater is inspected.
     RawImage {
@@ -76,7 +78,7 @@ Canvas {
 }
 Canvas {
     objectName: "InspectModeCanvas"
-    sortOrder: 300
+    sortOrder: 615
 
     GraphicRaycaster { id: controlsRaycaster }
 

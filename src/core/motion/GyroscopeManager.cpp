@@ -1,5 +1,6 @@
 #include "core/motion/GyroscopeManager.h"
 
+#include "core/logging/VELog.h"
 #include "engine/tasks/Tasks.h"
 #include "platform/sensors/Gyroscope.h"
 
@@ -38,7 +39,8 @@ Task<bool> GyroscopeManager::StartupAsync() {
     defaultGyroData = GyroscopeData{.isEnabled = false, .isSupported = Sensor().IsSupported()};
     current = &defaultGyroData;
     Register(this, &GyroscopeManager::InitalGyroCheck);
-    EnableGyro(true);
+    // On for the first calibration; the first holder to let go switches it off.
+    SwitchSensor(true);
     co_return true;
 }
 
@@ -57,7 +59,21 @@ bool GyroscopeManager::FoundData() const {
            reading.rotationRateUnbiased.SqrMagnitude() >= ZeroSquaredLength;
 }
 
-void GyroscopeManager::EnableGyro(bool state) {
+void GyroscopeManager::EnableGyro(bool state, QObject* holder) {
+    if (holder == nullptr) {
+        VELog::LogError("The gyroscope was switched for nobody.");
+        return;
+    }
+    holders.removeIf([holder](const QPointer<QObject>& held) { return held.isNull() || held == holder; });
+    if (state) {
+        holders.append(holder);
+    }
+    if (state || holders.isEmpty()) {
+        SwitchSensor(state);
+    }
+}
+
+void GyroscopeManager::SwitchSensor(bool state) {
     // A wake-up under way goes on undisturbed.
     if (!Supported() || Sensor().Enabled() == state) {
         return;
@@ -71,7 +87,7 @@ void GyroscopeManager::EnableGyro(bool state) {
 }
 
 void GyroscopeManager::BeginCalibration() {
-    EnableGyro(true);
+    SwitchSensor(true);
     enabledGyroData.isRecalibrating = true;
     defaultGyroData.isRecalibrating = true;
 }

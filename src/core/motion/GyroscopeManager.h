@@ -6,6 +6,8 @@
 #include "engine/events/Event.h"
 #include "engine/tasks/Cancellation.h"
 
+#include <QPointer>
+
 namespace Vexlin {
 
 /// The one reader of the motion sensor. Once a frame it samples the sensor and hands every listener the same
@@ -46,7 +48,11 @@ public:
         return true;
     }
 
-    void EnableGyro(bool state);
+    /// Asks for the sensor on behalf of `holder`, or withdraws that request. The sensor goes off only when no
+    /// holder asks any more, so one screen letting go does not switch it off under another. A holder that
+    /// asks twice holds one request; one that withdraws without having asked switches off a sensor nobody
+    /// holds.
+    void EnableGyro(bool state, QObject* holder);
     /// Makes the next frame that has listeners take the present pose as the reference.
     void BeginCalibration();
 
@@ -59,6 +65,7 @@ protected:
     void Update() override;
 
 private:
+    void SwitchSensor(bool state);
     Task<> WakeUpGyro(CancellationToken token);
     void InitalGyroCheck(const GyroscopeData&);
     Task<> EndInitialCheck();
@@ -74,6 +81,8 @@ private:
     GyroscopeData defaultGyroData;
     GyroscopeData* current = &defaultGyroData;
     CancellationSource wakeupGyroCts;
+    /// Who wants the sensor on; a holder destroyed without withdrawing stops counting.
+    QList<QPointer<QObject>> holders;
     bool isWakingUpGyro = false;
     bool initialCheckDone = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/rendering/RenderTexture.h"
 
+#include "engine/rendering/LayerDraws.h"
+
 #include <QQuickWindow>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
@@ -133,6 +135,7 @@ void RenderTexture::FollowSourceWindow() {
     if (sourceWindow) {
         connect(sourceWindow, &QQuickWindow::afterSynchronizing, this, &RenderTexture::ConfigureLayer);
         connect(sourceWindow, &QQuickWindow::beforeRendering, this, &RenderTexture::DrawLayer);
+        connect(sourceWindow, &QQuickWindow::afterRendering, this, &LayerDraws::FrameDrawn);
     }
     RequestFrame();
     emit Changed();
@@ -167,7 +170,7 @@ void RenderTexture::DrawLayer() {
     if (!layer || !hasPicture) {
         return;
     }
-    layer->updateTexture();
+    LayerDraws::DrawOnce(layer.get());
     if (readBack) {
         readBack = layer->toImage().mirrored();
     }

@@ -1,5 +1,6 @@
 #include "engine/rendering/SurfaceNode.h"
 
+#include "engine/rendering/LayerDraws.h"
 #include "engine/rendering/StencilMarks.h"
 #include "engine/rendering/SurfaceMaterial.h"
 
@@ -47,7 +48,7 @@ void SurfaceNode::Show(const Surface& surface) {
 void SurfaceNode::preprocess() {
     for (const TexturePtr& texture : drawing->Textures()) {
         if (auto* drawn = qobject_cast<QSGDynamicTexture*>(texture->SceneGraphTexture(drawing->Window()))) {
-            drawn->updateTexture();
+            LayerDraws::DrawOnce(drawn);
         }
     }
     StencilMarks::Clear();

@@ -93,7 +93,7 @@ TEST_F(GyroscopeManagerTest, ACalibrationWaitsForTheFirstListener) {
 TEST_F(GyroscopeManagerTest, WithoutASensorListenersGetTheDefaultRecordEveryFrame) {
     Gyroscope::Install(std::make_unique<NoGyroscope>());
     const Ref<GyroscopeManager> manager = Start();
-    manager->EnableGyro(true);
+    manager->EnableGyro(true, &listener);
     EXPECT_EQ(NoGyroscope::switches, 0);
     EXPECT_FALSE(manager->IsActive());
     manager->Register(&listener, &Listener::OnGyro);
@@ -117,6 +117,35 @@ TEST_F(GyroscopeManagerTest, ASensorThatNeverDeliversIsGivenUpAfterAHundredAndOn
     EXPECT_FALSE(sensor.Enabled());
     EXPECT_FALSE(manager->IsActive());
     EXPECT_TRUE(listener.records.empty());
+}
+
+TEST_F(GyroscopeManagerTest, TheSensorStaysOnWhileAnyHolderStillAsks) {
+    FakeGyroscope& sensor = FakeGyroscope::Attach();
+    sensor.reading = Tilted(10);
+    const Ref<GyroscopeManager> manager = Start();
+    QObject detail;
+    QObject celebration;
+    auto theme = std::make_unique<QObject>();
+
+    manager->EnableGyro(true, &detail);
+    manager->EnableGyro(true, &detail);
+    manager->EnableGyro(true, &celebration);
+    manager->EnableGyro(true, theme.get());
+    manager->EnableGyro(false, &celebration);
+    manager->EnableGyro(false, &celebration);
+    EXPECT_TRUE(sensor.Enabled()) << "the detail screen and the theme still ask";
+    theme.reset();
+    manager->EnableGyro(false, &detail);
+    EXPECT_FALSE(sensor.Enabled()) << "one request a holder, and a destroyed holder asks no more";
+
+    manager->EnableGyro(true, &detail);
+    EXPECT_TRUE(sensor.Enabled());
+    ExpectProblem("switched for nobody");
+    manager->EnableGyro(true, nullptr);
+    manager->EnableGyro(false, nullptr);
+    EXPECT_TRUE(sensor.Enabled()) << "nobody cannot let go";
+    manager->EnableGyro(false, &celebration);
+    EXPECT_TRUE(sensor.Enabled()) << "letting go without having asked leaves the others' request";
 }
 
 TEST_F(GyroscopeManagerTest, MaskedAxesKeepTheCalibrationPose) {

@@ -18,9 +18,12 @@ TEST_F(CollectionGridRules, QuickScrollNamesGuardShortServerText) {
         const char* name;
         const char* shortName;
     } cases[] = {
-        {"year", "2021", "", "2021", "21"}, {"YEAR", "21", "", "21", "21"},
-        {"year", "", "", "", ""},           {"parallel_id", "unknown", "", "", ""},
-        {"team", "x", "", "", ""},          {"parallel_id", "gold", "Everything", "Everything", "Everything"},
+        {"year", "2021", "", "2021", "21"},
+        {"YEAR", "21", "", "21", "21"},
+        {"year", "", "", "", ""},
+        {"parallel_id", "unknown", "", "", ""},
+        {"affiliation_id", "x", "", "", ""},
+        {"parallel_id", "gold", "Everything", "Everything", "Everything"},
     };
     for (const auto& sample : cases) {
         const PreviewNodeData node =

@@ -67,6 +67,10 @@ TEST_F(SearchHistories, BadInputIsRefusedAndUnreadableFilesStartEmpty) {
     } files[] = {
         {"not a history", -1},
         {R"({"SourceId":"Sets","searchData":[{"DisplayTerm":"x","Pinned":false}]})", -1},
+        // A well-formed history that is larger than any the app writes is not read.
+        {QByteArray(SearchHistory::MaxFileBytes, ' ') +
+             R"({"SourceId":"Collection","searchData":[{"DisplayTerm":"z"}]})",
+         -1},
         {R"({"SourceId":"Collection","searchData":[{"DisplayTerm":"a"},{"DisplayTerm":"A"}]})", 2},
     };
     for (const auto& sample : files) {

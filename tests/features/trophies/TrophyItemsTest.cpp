@@ -24,16 +24,16 @@ protected:
     Ref<TrophyFactory> factory;
 };
 
-TEST_F(TrophyItemsTest, ATrophyShowsItsNameOnItsFaceAndItsThumbnailInAList) {
+TEST_F(TrophyItemsTest, ATrophyShowsItsPictureOnItsFaceAndItsThumbnailInAList) {
     auto full = std::make_shared<TrophyCreationData>();
     full->Size = Templates::TemplateSize::Normal;
     const Ref<TrophyController> trophy = factory->Create(Trophy("First pack"), full, Named("Slot"));
     ASSERT_TRUE(trophy);
     StepFrames(3);
     EXPECT_TRUE(trophy->FinishedLoading());
-    const Ref<SceneObject> name = trophy->Object()->FindDescendant("TrophyName");
-    ASSERT_TRUE(name);
-    EXPECT_EQ(name->GetComponent<TextItem>()->Text(), "First pack");
+    // The picture carries the name on its plate; a screen that shows the trophy large names it itself.
+    EXPECT_TRUE(trophy->Object()->FindDescendant("TrophyPicture"));
+    EXPECT_FALSE(trophy->Object()->FindDescendant("TrophyName"));
     EXPECT_FALSE(trophy->GetView()->GetSubView("back"));
     factory->Destroy(trophy);
 

@@ -2,6 +2,7 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/mail/business/MailManager.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
+#include "ui/loading/LoadingManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -14,6 +15,22 @@ protected:
         Tap(Term("Profiles/MAIL"));
         Tap(Term("NavMenu/NOTIFICATIONS"));
         WaitFor("A gift for the new season");
+    }
+
+    /// Opens the mail of the first milestone, further down the inbox, as far as its claim button.
+    void OpenMilestone() {
+        for (int drags = 0; drags < 4 && !Sees(Locator::Containing("Two new portraits")); ++drags) {
+            Drag(Locator::Containing("A gift for the new season"), {0, 900});
+            StepTime(1s);
+        }
+        // The row's own button: the cell that holds the title.
+        QQuickItem* cell = Locator::Containing("Your first milestone").Matches().value(0);
+        while (cell && !cell->inherits("Vexlin::AutoScrollCell")) {
+            cell = cell->parentItem();
+        }
+        ASSERT_TRUE(cell);
+        Tap(Locator(Term("Common/VIEW")).In(SceneObject::Of(cell)));
+        WaitFor(Term("Common/Claim"));
     }
 };
 
@@ -45,18 +62,7 @@ TEST_F(MailJourney, ClaimingAGiftCelebratesItAndTakesTheMailAway) {
 
 TEST_F(MailJourney, AMilestoneCelebratesEachPortraitAndItsTrophyOnTheirOwnStages) {
     OpenInbox();
-    for (int drags = 0; drags < 4 && !Sees(Locator::Containing("Two new portraits")); ++drags) {
-        Drag(Locator::Containing("A gift for the new season"), {0, 900});
-        StepTime(1s);
-    }
-    // The row's own button: the cell that holds the title.
-    QQuickItem* cell = Locator::Containing("Your first milestone").Matches().value(0);
-    while (cell && !cell->inherits("Vexlin::AutoScrollCell")) {
-        cell = cell->parentItem();
-    }
-    ASSERT_TRUE(cell);
-    Tap(Locator(Term("Common/VIEW")).In(SceneObject::Of(cell)));
-    WaitFor(Term("Common/Claim"));
+    OpenMilestone();
     Tap(Term("Common/Claim"));
     WaitFor("AvatarStep");
     QStringList names;
@@ -74,6 +80,27 @@ TEST_F(MailJourney, AMilestoneCelebratesEachPortraitAndItsTrophyOnTheirOwnStages
     WaitUntilGone("Your first milestone");
     EXPECT_EQ(names.size(), 3) << qPrintable(names.join(", "));
     EXPECT_TRUE(names.contains("Rising Star"));
+}
+
+TEST_F(MailJourney, TheCloseButtonEndsACelebrationWhileAStepWaitsForItsPicture) {
+    OpenInbox();
+    OpenMilestone();
+    sandbox.HoldNext("assets://images/awards/trophy-rising-star-l@2x.png");
+    Tap(Term("Common/Claim"));
+    WaitFor("AvatarStep");
+    for (int taps = 0; taps < TapsToEnd && !Sees("TrophyStep"); ++taps) {
+        TapCelebration();
+        StepTime(1s);
+    }
+    WaitUntilTrue("the trophy waits for its picture",
+                  [] { return LoadingManager::IsFullScreenLoadingScreenDisplayed(); });
+    Screenshot("redemption/exit-while-loading");
+    Tap("Exit");
+    WaitUntilGone("TrophyStep");
+    EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    EXPECT_FALSE(Sees("Exit"));
+    EXPECT_EQ(Requests("mail://mail_instances/claim").size(), 1u) << "what was claimed stays claimed";
+    sandbox.ReleaseAnswers();
 }
 
 TEST_F(MailJourney, ReadingAMailTwiceLowersTheBadgeOnce) {

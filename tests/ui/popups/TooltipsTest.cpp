@@ -39,6 +39,7 @@ protected:
 
 TEST_F(TooltipsTest, ATriggersFullScreenTooltipClosesOnlyByItsButton) {
     OpenTooltips(R"(Item {
+        BackButtonManager {}
         SecondaryButton { id: help; objectName: "Help"; y: 300; term: "Tooltips/STORE_TITLE" }
         TooltipDisplaySettings { id: anywhere; closeModes: [Tooltip.TapAnywhere] }
         TooltipTrigger { button: help; title: "The store"; defaultBlueprint: store; defaultSettings: anywhere }
@@ -67,6 +68,13 @@ TEST_F(TooltipsTest, ATriggersFullScreenTooltipClosesOnlyByItsButton) {
     WaitUntilGone(Locator::Term("Tooltips/STORE_GEMS_BODY"));
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(tooltips->CurrentMode(), TooltipManager::Mode::None);
+
+    // The back key presses the button too, and closes the tooltip rather than the screen beneath.
+    Tap("Help");
+    WaitFor(Locator::Term("Tooltips/STORE_GEMS_BODY"));
+    PressBack();
+    WaitUntilGone(Locator::Term("Tooltips/STORE_GEMS_BODY"));
+    EXPECT_EQ(hides, 2);
 }
 
 TEST_F(TooltipsTest, TheStoresHintPulsesWhenIdleAndOpensItsTooltip) {

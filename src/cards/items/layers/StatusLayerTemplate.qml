@@ -1,20 +1,20 @@
 import QtQuick
 import Vexlin
 
-// The availability mark: for sale, sold out or coming soon.
+// The availability mark of a card that cannot be bought now: sold out or coming soon. Being for sale is the
+// usual state, and a mark for it on a card of one's own would read as if that card were up for sale.
 Item {
     anchors.fill: parent
     DisplayableItemStatusLayer {
-        widgetGroups: [CollectibleLayerWidgetGroup { widget: marks; rootObjects: [forSale, soldOut, comingSoon] }]
+        widgetGroups: [CollectibleLayerWidgetGroup { widget: marks; rootObjects: [soldOut, comingSoon] }]
         statusView: status
     }
     Item {
         id: marks
-        width: forSale.visible ? forSale.width : soldOut.visible ? soldOut.width : comingSoon.width
+        width: soldOut.visible ? soldOut.width : comingSoon.width
         height: 60
         OrderedAttachPanelWidget { key: "top_left"; priority: 0 }
-        DisplayableItemStatusView { id: status; forSaleRoot: forSale; soldOutRoot: soldOut; comingSoonRoot: comingSoon }
-        StatusTag { id: forSale; objectName: "ForSale"; term: "Items/FOR_SALE"; color: Theme.success; filled: true }
+        DisplayableItemStatusView { id: status; soldOutRoot: soldOut; comingSoonRoot: comingSoon }
         StatusTag { id: soldOut; objectName: "SoldOut"; term: "Items/SOLD_OUT"; color: Theme.danger; filled: true }
         StatusTag { id: comingSoon; objectName: "ComingSoon"; term: "Items/COMING_SOON"; color: Theme.warning; filled: true }
     }

@@ -66,7 +66,7 @@ Item {
 
         SearchBox { id: search; objectName: "CollectionSearch"; placeholderTerm: "Cards/SEARCH"; Layout.fillWidth: true; Layout.preferredHeight: Theme.buttonHeight }
 
-        PreviewScrollbarTemplate { id: quickScroll; objectName: "CategoryStrip"; visible: false; Layout.fillWidth: true; Layout.topMargin: Theme.gapHuge }
+        PreviewScrollbarTemplate { id: quickScroll; objectName: "CategoryStrip"; visible: false; Layout.fillWidth: true }
 
         Item {
             id: pagesArea

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// Signing in, picking how to sign up, and the sign-up form, in one frame.
+// Signing in, picking how to sign up, and the sign-up form, in one frame. It covers the profile and
+// navigation bars of a running app, since it brings its own way back.
 Canvas {
     objectName: "Canvas"
+    sortOrder: 20
 
     Backdrop {}
 

@@ -35,7 +35,13 @@ Item {
     ActivityBadgeTemplate {
         id: badge
 
-        anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
+        // Beside the title, however wide the tab, but never past its edge.
+        anchors {
+            top: parent.top
+            topMargin: Theme.gapSmall
+            horizontalCenter: parent.horizontalCenter
+            horizontalCenterOffset: Math.min(words.implicitWidth / 2 + width / 2 + Theme.gapTiny, parent.width / 2 - width / 2 - Theme.gapSmall)
+        }
         visible: false
     }
     Rectangle {

@@ -35,7 +35,8 @@ Button {
             Layout.fillWidth: true
 
             IconTile { id: claimMark; anchors.centerIn: parent; icon: Icons.gift; color: Theme.gold; size: 160; round: true }
-            IconTile { id: deleteMark; anchors.centerIn: parent; icon: Icons.trash; color: Theme.danger; size: 160; round: true; visible: false }
+            // A message to read: deleting it is only offered, so the mark is the letter, not the bin.
+            IconTile { id: deleteMark; anchors.centerIn: parent; icon: Icons.mailOpen; color: Theme.accent; size: 160; round: true; visible: false }
         }
         TitleLabel { id: heading; objectName: "Title"; centered: true; Layout.fillWidth: true }
         CaptionLabel { id: date; objectName: "Date"; centered: true; color: Theme.textMuted; Layout.fillWidth: true }

@@ -21,6 +21,9 @@ Canvas {
 
         ScrollPage {
             padding: Theme.margin
+            // The tray around the sheet keeps the page's side margins already, in line with its title.
+            column.leftPadding: 0
+            column.rightPadding: 0
             spacing: Theme.gapLarge
 
             Item {

@@ -89,6 +89,10 @@ Item {
             objectName: "TooltipClose"
             anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: Theme.padding }
             term: "Tooltips/GOT_IT"
+
+            // The back key closes the tooltip, as it does any other sheet over the screen, rather than
+            // leaving the screen beneath it.
+            BackButtonTrigger {}
         }
     }
 }

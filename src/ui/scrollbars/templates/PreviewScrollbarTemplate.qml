@@ -3,11 +3,9 @@ import QtQuick.Layouts
 import Vexlin
 
 // A strip of categories. While the finger runs along it, a bubble above shows the category under it; lifting
-// the finger selects that one.
+// the finger selects that one. The screen's own title names the category chosen.
 PreviewScrollbar {
     id: bar
-
-    readonly property alias categoryLabel: category
 
     implicitWidth: 1029
     implicitHeight: Theme.touchTarget
@@ -17,7 +15,6 @@ PreviewScrollbar {
     nodeTemplate: PreviewScrollbarNodeTemplate {}
     previewWindows: [bubble]
     previewText: title
-    categoryIndicatorText: category
     dragIndicatorText: shortName
     previewImages: [swatch]
     defaultPreviewColor: Theme.accent
@@ -64,13 +61,5 @@ PreviewScrollbar {
             Label { id: title; textStyle: Theme.heading; singleLine: true; Layout.fillWidth: true }
             CaptionLabel { id: place; color: Theme.textSecondary }
         }
-    }
-
-    CaptionLabel {
-        id: category
-
-        anchors { left: parent.left; bottom: parent.top; bottomMargin: Theme.gapSmall; leftMargin: Theme.padding }
-        color: Theme.textSecondary
-        visible: !bubble.visible
     }
 }

@@ -47,9 +47,9 @@ bool IsIgnored(const QString& profileId) {
     return current && !profileId.isEmpty() && current->IgnoredUsers.Contains(profileId);
 }
 
-void EnableGyro(bool enabled) {
+void EnableGyro(bool enabled, QObject* holder) {
     if (const Ref<GyroscopeManager> gyro = GyroscopeManager::Instance()) {
-        gyro->EnableGyro(enabled);
+        gyro->EnableGyro(enabled, holder);
     }
 }
 
@@ -153,7 +153,7 @@ void CollectibleDetailController::OnEnable() {
         displayingAddToListPopup = false;
         ShowAddToListPopup();
     }
-    EnableGyro(true);
+    EnableGyro(true, this);
 }
 
 void CollectibleDetailController::OnDisable() {
@@ -165,7 +165,7 @@ void CollectibleDetailController::OnDisable() {
         meshDetailView->HideCollectibles({});
     }
     if (!Application::IsQuitting()) {
-        EnableGyro(false);
+        EnableGyro(false, this);
     }
 }
 
@@ -306,7 +306,7 @@ Task<> CollectibleDetailController::InitializeAsync(Value initializerData) {
 Task<> CollectibleDetailController::EnableGyroLater() {
     // A screen closed within the delay ends this routine with it, and leaves the gyroscope as it was.
     co_await Delay(OpeningGyroDelay);
-    EnableGyro(true);
+    EnableGyro(true, this);
 }
 
 void CollectibleDetailController::Initialize(const QList<CollectibleModelPtr>& list) {

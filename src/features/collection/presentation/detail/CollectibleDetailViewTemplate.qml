@@ -38,7 +38,6 @@ Item {
         collectibleCountBackgroundImage: countGround
         myCountBackgroundColor: Theme.accentSoft
         otherUserCountBackgroundColor: Theme.control
-        forSaleTag: forSale
         soldOutTag: soldOut
         comingSoonTag: comingSoon
         instanceCount: instances.label
@@ -101,10 +100,11 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: Theme.captionStrong
+                // Legible on the parallel's own colour, light or dark.
+                color: parallelGround.color.hslLightness > 0.6 ? Theme.textOnAccent : Theme.text
                 singleLine: true
             }
         }
-        StatusTag { id: forSale; term: "Common/FOR_SALE"; color: Theme.success; visible: false }
         StatusTag { id: soldOut; term: "Common/Sold Out"; color: Theme.danger; visible: false }
         StatusTag { id: comingSoon; term: "Common/Coming Soon"; color: Theme.info; visible: false }
         Item { Layout.fillWidth: true }

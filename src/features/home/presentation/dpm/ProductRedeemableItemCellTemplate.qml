@@ -9,7 +9,8 @@ SnapScrollCell {
 
     objectName: "ProductReward"
     width: 640
-    height: 340
+    // The reward's face, its picture and its name under it, stands whole inside the padding.
+    height: 400
 
     ProductRedeemableItemView {
         loadingScreen: face.loadingScreen

@@ -30,7 +30,7 @@ VStack {
         objectName: "DPMRewards"
         visible: false
         Layout.fillWidth: true
-        implicitHeight: 340
+        implicitHeight: 400
 
         SnapScrollView {
             id: carousel

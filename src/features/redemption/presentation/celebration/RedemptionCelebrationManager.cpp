@@ -24,9 +24,9 @@ using Sets::SetCollectionManager;
 
 constexpr auto EndOfCelebrationEvent = "end_of_redemption_celebration";
 
-void EnableGyro(bool enabled) {
+void EnableGyro(bool enabled, QObject* holder) {
     if (const Ref<GyroscopeManager> gyroscope = GyroscopeManager::Instance()) {
-        gyroscope->EnableGyro(enabled);
+        gyroscope->EnableGyro(enabled, holder);
     }
 }
 
@@ -371,8 +371,8 @@ Task<bool> RedemptionCelebrationManager::PlaySequence(CreateDataPtr data, Cancel
             if (view) {
                 view->EnableSkip(true);
             }
-            EnableGyro(true);
-            const ScopeGuard gyroscope([] { EnableGyro(false); });
+            EnableGyro(true, this);
+            const ScopeGuard gyroscope([this] { EnableGyro(false, this); });
             result = co_await flow->Execute();
         }
     }

@@ -3,6 +3,7 @@ import Vexlin
 
 // Where every claim is celebrated: the themed flows play their kinds here, one step at a time, over the
 // rest of the app. A tap anywhere moves the celebration on; the close button ends it.
+Scene {
 Canvas {
     objectName: "RedemptionCelebrationCanvas"
     sortOrder: 610
@@ -101,15 +102,6 @@ Canvas {
             AnimationClip { name: "hide"; duration: 0.24; opacity: 0 }
         }
 
-        IconButton {
-            id: exit
-
-            objectName: "Exit"
-            anchors { top: parent.top; right: parent.right; margins: Theme.margin }
-            visible: skip.visible
-            icon: Icons.close
-            term: "Redemption/CLOSE"
-        }
         TextButton {
             id: skip
 
@@ -128,4 +120,22 @@ Canvas {
             LoadingScreenController { id: stepLoading }
         }
     }
+}
+// The way out stays above the loading overlay, which a step puts up while its pictures download, so that
+// nobody waits for a download they do not want. It comes and goes with the rest of the controls.
+Canvas {
+    objectName: "RedemptionCelebrationExitCanvas"
+    sortOrder: 810
+
+    IconButton {
+        id: exit
+
+        objectName: "Exit"
+        anchors { top: parent.top; right: parent.right; margins: Theme.margin }
+        visible: manager.playing && controls.opacity > 0
+        opacity: controls.opacity
+        icon: Icons.close
+        term: "Redemption/CLOSE"
+    }
+}
 }

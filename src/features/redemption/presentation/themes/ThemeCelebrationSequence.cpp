@@ -225,7 +225,7 @@ void ThemeCelebrationSequence::Reset() {
     }
     cancellationToken = CancellationSource();
     if (const auto gyroscope = GyroscopeManager::Instance()) {
-        gyroscope->EnableGyro(false);
+        gyroscope->EnableGyro(false, this);
     }
     DirectorSetSequence::Reset();
 }

@@ -25,9 +25,9 @@ using DisplayableItems::DisplayableItemActionParams;
 
 namespace {
 
-void EnableGyro(bool enabled) {
+void EnableGyro(bool enabled, QObject* holder) {
     if (const Ref<GyroscopeManager> gyroscope = GyroscopeManager::Instance()) {
-        gyroscope->EnableGyro(enabled);
+        gyroscope->EnableGyro(enabled, holder);
     }
 }
 
@@ -234,7 +234,7 @@ void ContainerCelebrationSequence::Reset() {
     for (const CancellationSource& download : std::exchange(cancellationTokens, {})) {
         download.Cancel();
     }
-    EnableGyro(false);
+    EnableGyro(false, this);
     containerData.reset();
     DirectorSetSequence::Reset();
 }
@@ -273,7 +273,7 @@ void ContainerCelebrationSequence::SetState(SequenceState newState) {
         break;
     case SequenceState::Init: {
         VELog::LogWarning("--- Playing container celebration ---");
-        EnableGyro(true);
+        EnableGyro(true, this);
         const QString firstGroup = containerData->ContainerData.first()
                                        ? containerData->ContainerData.first()->ContainerKey
                                        : QString();

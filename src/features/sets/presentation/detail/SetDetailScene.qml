@@ -47,7 +47,8 @@ Canvas {
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gapSmall }
         spacing: Theme.gap
 
-        TextButton { id: back; objectName: "SetBack"; icon: Icons.back; visible: false; Layout.alignment: Qt.AlignLeft }
+        // Flush with the header below it.
+        TextButton { id: back; objectName: "SetBack"; icon: Icons.back; padding: 0; visible: false; Layout.alignment: Qt.AlignLeft }
 
         SetHeaderTemplate { id: headerPanel; Layout.fillWidth: true }
 

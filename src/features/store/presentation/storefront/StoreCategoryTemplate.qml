@@ -21,6 +21,8 @@ VStack {
 
         trailingIcon: Icons.chevronRight
         Layout.alignment: Qt.AlignLeft
+        // Flush with the products below, as every other heading is.
+        padding: 0
         textColor: Theme.text
         label.textStyle: Theme.heading
     }

@@ -112,6 +112,8 @@ Canvas {
                         textColor: Theme.text
                         label.textStyle: Theme.heading
                         Layout.alignment: Qt.AlignLeft
+                        // Flush with the products below, as every other heading is.
+                        padding: 0
                     }
                 }
             }

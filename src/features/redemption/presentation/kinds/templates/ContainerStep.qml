@@ -97,7 +97,7 @@ Item {
         DirectorSetSequenceGroupPair { key: "ParallelFX"; groups: [parallelGroup] }
         DirectorSetSequenceGroupPair { key: "CollectibleFX"; groups: [collectibleGroup] }
     }
-    Component { id: packGroup; PackCelebrationGroupTemplate { eye: containerStage.eye } }
+    Component { id: packGroup; PackCelebrationGroupTemplate { eye: containerStage.eye; caption: heading } }
     Component { id: statusGroup; StatusFxGroupTemplate {} }
     Component { id: parallelGroup; ParallelFxGroupTemplate {} }
     Component { id: collectibleGroup; CollectibleFxGroupTemplate {} }
@@ -108,6 +108,8 @@ Item {
         anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: Theme.barHeight + Theme.gap; margins: Theme.margin }
         spacing: Theme.gapTiny
         visible: !step.revealing
+        // A pack's own timeline brings the words in as it bursts.
+        opacity: step.opensContainer ? 0 : 1
 
         OverlineLabel { term: step.headingTerm; color: Theme.gold; centered: true }
         HStack {
@@ -201,7 +203,8 @@ Item {
             objectName: "RevealTapHint"
             anchors { left: parent.left; right: parent.right; bottom: strip.top; margins: Theme.margin }
             visible: false
-            term: "Redemption/TAP_TO_REVEAL"
+            // On the last card there is nothing left to reveal: the tap goes on past the cards.
+            term: remaining.text === "0" ? "Redemption/TAP_TO_CONTINUE" : "Redemption/TAP_TO_REVEAL"
             color: Theme.textSecondary
             centered: true
         }

@@ -9,6 +9,8 @@ SceneObject {
 
     // The stage's camera holder, which the camera moves drive.
     property QtObject eye: null
+    // The words that tell what came out; they wait for the pack to burst.
+    property Item caption: null
     property color tint: Theme.gold
     // The distance between two places of the rig.
     readonly property real spacing: 660
@@ -116,6 +118,11 @@ SceneObject {
                 PropertyClip { start: 1.15; duration: 0.7; from: 0.6; to: 1.2; easing.type: Easing.OutCubic }
             }
             ActivationTrack { binding: burst; TimelineClip { start: 1.2; duration: 0.7 } }
+            PropertyTrack {
+                binding: group.caption; propertyName: "opacity"
+                PropertyClip { start: 0; duration: 1.3; from: 0; to: 0 }
+                PropertyClip { start: 1.3; duration: 0.35; from: 0; to: 1; easing.type: Easing.OutQuad }
+            }
         }
         DirectorSet {
             timelineEvents: DirectorTimelineEvent { key: "CollectibleShown"; time: 1.3 }

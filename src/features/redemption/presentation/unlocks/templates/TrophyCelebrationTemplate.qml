@@ -175,7 +175,7 @@ SceneObject {
             }
             // The plinth the trophy stands on.
             Rectangle {
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -Theme.gapHuge * 3 + 350 }
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -Theme.gapHuge * 3 + 260 }
                 width: 640
                 height: 56
                 radius: height / 2
