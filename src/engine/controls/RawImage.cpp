@@ -1,5 +1,6 @@
 #include "engine/controls/RawImage.h"
 
+#include "engine/rendering/FlatImageNode.h"
 #include "engine/rendering/SurfaceNode.h"
 
 #include <QQmlContext>
@@ -69,8 +70,23 @@ QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
+    // The plain look goes to Qt Quick's batches; a material, with its shader and stencil, needs a surface.
+    if (!GetMaterial() && FlatImageNode::CanShow(mesh, texture)) {
+        auto* flat = dynamic_cast<FlatImageNode*>(old);
+        if (!flat) {
+            delete old;
+            flat = new FlatImageNode;
+        }
+        flat->Show(mesh, texture, DrawnColor(), window());
+        return flat;
+    }
+    auto* surface = dynamic_cast<SurfaceNode*>(old);
+    if (!surface) {
+        delete old;
+    }
     return SurfaceNode::Update(
-        old, this, {.mesh = mesh, .material = GetMaterial().Get(), .texture = texture, .tint = DrawnColor()});
+        surface, this,
+        {.mesh = mesh, .material = GetMaterial().Get(), .texture = texture, .tint = DrawnColor()});
 }
 
 Vector2 RawImage::NativeSize() const {

@@ -4,6 +4,8 @@
 #include "engine/geometry/QtAnchors.h"
 #include "engine/time/Clock.h"
 
+#include <QtQuick/private/qquickitem_p.h>
+
 namespace Vexlin {
 namespace {
 
@@ -48,6 +50,17 @@ void ScrollRect::SetContent(const Ref<QObject>& object) {
 
 Ref<RectTransform> ScrollRect::Viewport() const {
     return viewport ? viewport.GetRef() : RectTransform::Of(Item());
+}
+
+void ScrollRect::DrawOnlyInView(QQuickItem* item) const {
+    const Ref<RectTransform> view = Viewport();
+    if (!item || !view) {
+        return;
+    }
+    const QQuickItem* shown = view->Item();
+    const QRectF place = item->mapRectToItem(shown, item->boundingRect());
+    // Qt Quick's own views leave their cached delegates out of the frame the same way.
+    QQuickItemPrivate::get(item)->setCulled(!place.intersects(shown->boundingRect()));
 }
 
 Vector2 ScrollRect::NormalizedPosition() const {

@@ -66,6 +66,10 @@ public:
     bool IsMoving() const { return drag || velocity != Vector2(); }
     bool ScrollsAlong(Axis axis) const { return axis == Axis::Horizontal ? Horizontal() : Vertical(); }
 
+    /// Leaves an item of the content out of the frames while the viewport shows nothing of it, and draws it
+    /// again once it comes into view. It stays alive, in place and under the pointer's hit tests.
+    void DrawOnlyInView(QQuickItem* item) const;
+
     void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;

@@ -11,13 +11,16 @@ namespace {
 
 const QString DefaultShaderName = "Unlit";
 const QString ErrorShaderName = "MissingShader";
+/// The stages of flat pictures, which Qt Quick's renderer draws in its own way; they are no surface shaders.
+const QString FlatImageShaders = ":/engine/rendering/shaders/flat/";
 
 QHash<QString, QString> ListShaderFiles() {
     QHash<QString, QString> files;
     for (QDirIterator entry(":/", {"*.frag.qsb"}, QDir::Files, QDirIterator::Subdirectories);
          entry.hasNext();) {
         const QFileInfo file = entry.nextFileInfo();
-        if (!file.filePath().startsWith(":/qt-project.org")) {
+        if (!file.filePath().startsWith(":/qt-project.org") &&
+            !file.filePath().startsWith(FlatImageShaders)) {
             files.insert(file.baseName(), file.filePath());
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QQmlFile>
 #include <QQuickWindow>
+#include <private/qrhi_p.h>
 #include <private/qsgplaintexture_p.h>
 
 namespace Vexlin {
@@ -22,6 +23,25 @@ QImage InDrawableFormat(const QImage& image) {
 QImage DecodeImage(const QByteArray& bytes) {
     return InDrawableFormat(QImage::fromData(bytes));
 }
+
+/// Each mipmap below a picture, at the sizes that the graphics device gives its levels: half of the one
+/// above, rounded down, and never less than a pixel.
+std::vector<QImage> SmallerLevels(const QImage& picture) {
+    std::vector<QImage> levels;
+    QSize size = picture.size();
+    const QImage* above = &picture;
+    while (!picture.isNull() && (size.width() > 1 || size.height() > 1)) {
+        size = QSize(std::max(1, size.width() / 2), std::max(1, size.height() / 2));
+        levels.push_back(above->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        above = &levels.back();
+    }
+    return levels;
+}
+
+struct Decoded {
+    QImage picture;
+    std::vector<QImage> smallerLevels;
+};
 
 TexturePtr TextureOrNull(const QImage& image) {
     return image.isNull() ? nullptr : Texture::FromImage(image);
@@ -62,6 +82,60 @@ public:
     }
 };
 
+/// The copy on the graphics device of a picture whose mipmaps were made on a worker: the device takes them as
+/// they are, where the software rasteriser would otherwise filter every level on the thread that draws.
+class Texture::MipChainUpload : public QSGTexture {
+public:
+    MipChainUpload(const QImage& picture, std::vector<QImage> smaller)
+        : size(picture.size()), alpha(picture.hasAlphaChannel()) {
+        levels.reserve(smaller.size() + 1);
+        levels.push_back(picture);
+        std::ranges::move(smaller, std::back_inserter(levels));
+    }
+
+    qint64 comparisonKey() const override { return qint64(quintptr(this)); }
+    QRhiTexture* rhiTexture() const override { return texture.get(); }
+    QSize textureSize() const override { return size; }
+    bool hasAlphaChannel() const override { return alpha; }
+    bool hasMipmaps() const override { return true; }
+
+    void commitTextureOperations(QRhi* rhi, QRhiResourceUpdateBatch* batch) override {
+        if (texture || levels.empty()) {
+            return;
+        }
+        // The pixels are in the order of QImage's 32-bit formats, which is BGRA in memory on this machine.
+        const bool takesOurOrder = rhi->isTextureFormatSupported(QRhiTexture::BGRA8);
+        texture.reset(rhi->newTexture(takesOurOrder ? QRhiTexture::BGRA8 : QRhiTexture::RGBA8, size, 1,
+                                      QRhiTexture::MipMapped));
+        if (!texture->create()) {
+            texture.reset();
+            return;
+        }
+        QList<QRhiTextureUploadEntry> entries;
+        for (int level = 0; level < int(levels.size()); ++level) {
+            const QImage& image = levels[level];
+            entries.append({0, level,
+                            QRhiTextureSubresourceUploadDescription(
+                                takesOurOrder ? image : image.convertToFormat(ReorderedFormat(image)))});
+        }
+        QRhiTextureUploadDescription description;
+        description.setEntries(entries.cbegin(), entries.cend());
+        batch->uploadTexture(texture.get(), description);
+        // The device has its copy now.
+        levels.clear();
+    }
+
+private:
+    static QImage::Format ReorderedFormat(const QImage& image) {
+        return image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888;
+    }
+
+    QSize size;
+    bool alpha;
+    std::vector<QImage> levels;
+    std::unique_ptr<QRhiTexture> texture;
+};
+
 Texture::Texture(const QImage& image) : pixels(InDrawableFormat(image)) {}
 
 Texture::~Texture() = default;
@@ -75,7 +149,16 @@ TexturePtr Texture::Decode(const QByteArray& bytes) {
 }
 
 Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
-    co_return TextureOrNull(co_await RunOnWorker([bytes] { return DecodeImage(bytes); }));
+    Decoded decoded = co_await RunOnWorker([bytes] {
+        QImage picture = DecodeImage(bytes);
+        std::vector<QImage> smaller = SmallerLevels(picture);
+        return Decoded{std::move(picture), std::move(smaller)};
+    });
+    const TexturePtr texture = TextureOrNull(decoded.picture);
+    if (texture) {
+        texture->smallerLevels = std::move(decoded.smallerLevels);
+    }
+    co_return texture;
 }
 
 TexturePtr Texture::Load(const QUrl& resource) {
@@ -135,8 +218,12 @@ Color Texture::GetPixel(int x, int y) {
 
 void Texture::SetImage(const QImage& image) {
     pixels = InDrawableFormat(image);
-    if (upload) {
-        upload->setImage(pixels);
+    smallerLevels.clear();
+    if (auto* const plain = dynamic_cast<Upload*>(upload.get())) {
+        plain->setImage(pixels);
+    } else {
+        // The mipmaps that went to the device show the old picture; a plain copy takes the new one.
+        upload.reset();
     }
     emit Changed();
 }
@@ -154,11 +241,20 @@ void Texture::SetMipmaps(bool enabled) {
 
 QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
     if (!upload) {
-        upload = std::make_unique<Upload>(pixels);
+        upload = MakeUpload();
         connect(window, &QQuickWindow::sceneGraphInvalidated, upload.get(), [this] { upload.reset(); });
     }
     ApplySampling(*upload);
     return upload.get();
+}
+
+std::unique_ptr<QSGTexture> Texture::MakeUpload() {
+    // The levels are sent once; a copy made again after the device was lost makes its own.
+    std::vector<QImage> smaller = std::exchange(smallerLevels, {});
+    if (mipmaps && !smaller.empty()) {
+        return std::make_unique<MipChainUpload>(pixels, std::move(smaller));
+    }
+    return std::make_unique<Upload>(pixels);
 }
 
 void Texture::ApplySampling(QSGTexture& target) const {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QQuickWindow;
 class QSGTexture;
@@ -33,7 +34,7 @@ public:
     static TexturePtr FromImage(const QImage& image);
     /// The picture in a PNG, JPEG or WebP file's bytes, or null when they hold none.
     static TexturePtr Decode(const QByteArray& bytes);
-    /// The same, decoded on a worker thread.
+    /// The same, decoded on a worker thread, which also makes the smaller copies that mipmaps draw from.
     static Task<TexturePtr> DecodeAsync(QByteArray bytes);
     /// A picture that ships with the app, shared by all who ask. A broken one is logged and gives the
     /// placeholder; an empty address gives null.
@@ -77,9 +78,15 @@ protected:
 
 private:
     class Upload;
+    class MipChainUpload;
+
+    std::unique_ptr<QSGTexture> MakeUpload();
 
     QImage pixels;
-    std::unique_ptr<Upload> upload;
+    /// The mipmaps below `pixels`, halving down to a pixel, while they wait to go to the graphics device.
+    /// Without them the device makes its own, on the thread that draws.
+    std::vector<QImage> smallerLevels;
+    std::unique_ptr<QSGTexture> upload;
     TextureWrapMode wrapU = TextureWrapMode::Clamp;
     TextureWrapMode wrapV = TextureWrapMode::Clamp;
     bool mipmaps = true;

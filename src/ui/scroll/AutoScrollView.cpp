@@ -214,6 +214,7 @@ void AutoScrollView::PositionCells() {
             cell->SetState(true, item);
         }
     }
+    CullCells();
 }
 
 void AutoScrollView::OnCellAdded(const Ref<AutoScrollCell>& cell, int index) {
@@ -238,7 +239,16 @@ std::optional<ItemIndexRange> AutoScrollView::VisibleItemIndices() const {
 
 void AutoScrollView::OnScrolled() {
     CheckForReposition(false);
+    CullCells();
     TriggerScrolledEvent();
+}
+
+void AutoScrollView::CullCells() {
+    for (const Ref<AutoScrollCell>& cell : cells) {
+        if (cell) {
+            DrawOnlyInView(cell->Item());
+        }
+    }
 }
 
 void AutoScrollView::TriggerScrolledEvent() {
@@ -397,6 +407,8 @@ void AutoScrollView::Update() {
     }
     Rebuild();
     CheckForReposition(ForceRepositionOnDirty);
+    // The viewport's new size may show cells that it hid, or hide others.
+    CullCells();
 }
 
 void AutoScrollView::OnDisable() {

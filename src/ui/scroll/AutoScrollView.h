@@ -88,6 +88,8 @@ private:
     void InitScrollbar();
     void CheckForReposition(bool forceReposition);
     void PositionCells();
+    /// Only the cells that the viewport shows are drawn; those in the buffer beyond it wait undrawn.
+    void CullCells();
     void TriggerScrolledEvent();
     void OnScrolled();
     void OnCellAdded(const Ref<AutoScrollCell>& cell, int index);

@@ -6,7 +6,7 @@ GridView {
     id: grid
 
     required property int count
-    required property list<url> pictures
+    required property var pictures
 
     readonly property real cardRatio: 1.39
 

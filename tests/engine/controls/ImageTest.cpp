@@ -1,8 +1,10 @@
 #include "engine/controls/Image.h"
 
 #include "engine/controls/InputField.h"
+#include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/ToolkitTest.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace Vexlin::Testing {
@@ -50,6 +52,52 @@ TEST_F(ImageTest, DrawsItsSpriteFittedFilledSlicedAndTinted) {
                 << settings.toStdString() << " at " << probe.x << ", " << probe.y;
         }
     }
+}
+
+TEST_F(ImageTest, ThePlainLookDrawsWhatTheUnlitShaderDraws) {
+    // The plain look is drawn by Qt Quick's batches and a material by a surface: the two must not differ.
+    Show(R"(
+        Image { objectName: "plain"; width: 400; height: 400; radius: 120; color: "#c0ffd040" }
+        Image { objectName: "unlit"; x: 500; width: 400; height: 400; radius: 120; color: "#c0ffd040"
+                material: Material { shader: "Unlit" } }
+        Image { objectName: "box"; y: 500; width: 400; height: 200; radius: 60; color: "#80ff8000" }
+        Image { objectName: "unlitBox"; x: 500; y: 500; width: 400; height: 200; radius: 60; color: "#80ff8000"
+                material: Material { shader: "Unlit" } })");
+    Named<Image>("plain")->SetTexture(Flag());
+    Named<Image>("unlit")->SetTexture(Flag());
+    const QImage picture = Grab();
+    constexpr int Tolerance = 3;
+    for (int y = 0; y < 700; y += 10) {
+        for (int x = 0; x < 400; x += 10) {
+            const QColor plain = Testing::ColorAt(picture, QPointF(x, y));
+            const QColor unlit = Testing::ColorAt(picture, QPointF(x + 500, y));
+            ASSERT_LE(std::max({std::abs(plain.red() - unlit.red()), std::abs(plain.green() - unlit.green()),
+                                std::abs(plain.blue() - unlit.blue())}),
+                      Tolerance)
+                << "at " << x << ", " << y << ": " << plain.name().toStdString() << " against "
+                << unlit.name().toStdString();
+        }
+    }
+}
+
+TEST_F(ImageTest, ADownloadedPictureDrawnSmallIsAsSmoothAsOneMadeHere) {
+    // Red and green columns a pixel wide, which only mipmaps turn into an even olive when drawn small.
+    QImage stripes(256, 256, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y) {
+            stripes.setPixelColor(x, y, x % 2 == 0 ? Qt::red : Qt::green);
+        }
+    }
+    QBuffer file;
+    stripes.save(&file, "PNG");
+    Show(R"(
+        Image { objectName: "downloaded"; width: 40; height: 40 }
+        Image { objectName: "madeHere"; x: 100; width: 40; height: 40 })");
+    Named<Image>("downloaded")->SetTexture(Await(Texture::DecodeAsync(file.data())));
+    Named<Image>("madeHere")->SetTexture(Texture::FromImage(stripes));
+    const QImage picture = Grab();
+    EXPECT_THAT(Testing::ColorAt(picture, QPointF(20, 20)), LooksLike("#808000"));
+    EXPECT_THAT(Testing::ColorAt(picture, QPointF(120, 20)), LooksLike("#808000"));
 }
 
 TEST_F(ImageTest, MasksCutTheirChildrenToAShape) {

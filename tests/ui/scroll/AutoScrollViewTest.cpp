@@ -131,5 +131,27 @@ TEST_F(AutoScrollViewTest, ASmoothScrollRunsOverTheDriversAndEndsAtTheListsEnd) 
     EXPECT_NEAR(view->HorizontalNormalizedPosition(), 1, 0.001);
 }
 
+TEST_F(AutoScrollViewTest, CellsInTheBufferAreDrawnOnlyOnceTheyComeIntoView) {
+    // Without a clip only the culling keeps the buffer's rows below the viewport off the screen.
+    Show(R"(AutoScrollView { objectName: "view"; width: 1000; height: 1000; clip: false; buffer: 200
+            cellTemplate: Component { AutoScrollCell { width: 300; height: 200
+                Rectangle { anchors { fill: parent; margins: 10 } color: "red" } } }
+            Item {} })");
+    view = Named<AutoScrollView>("view");
+    view->Init(100);
+    StepFrames();
+    QImage picture = Grab();
+    EXPECT_EQ(ColorAt(picture, At(500, 500)), Qt::red);
+    EXPECT_EQ(ColorAt(picture, At(500, 1100)), Qt::black);
+
+    // Rows 5 to 7 come into view; row 8, now in the buffer, goes where row 5 was.
+    view->ScrollToIndex(3);
+    StepFrames();
+    picture = Grab();
+    EXPECT_EQ(ColorAt(picture, At(500, 500)), Qt::red);
+    EXPECT_EQ(ColorAt(picture, At(500, 900)), Qt::red);
+    EXPECT_EQ(ColorAt(picture, At(500, 1100)), Qt::black);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

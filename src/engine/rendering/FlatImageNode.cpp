@@ -1,0 +1,147 @@
+#include "engine/rendering/FlatImageNode.h"
+
+#include "engine/rendering/RenderTexture.h"
+
+#include <QSGMaterial>
+#include <QSGTexture>
+
+#include <cstring>
+#include <limits>
+
+namespace Vexlin {
+namespace {
+
+const QString VertexStageFile = ":/engine/rendering/shaders/flat/FlatImage.vert.qsb";
+const QString FragmentStageFile = ":/engine/rendering/shaders/flat/FlatImage.frag.qsb";
+constexpr int MatrixBytes = 16 * sizeof(float);
+
+/// A corner as the shaders take it: a place in the item, a texture coordinate counted from the top left and
+/// a premultiplied colour.
+struct FlatVertex {
+    float x;
+    float y;
+    float u;
+    float v;
+    float red;
+    float green;
+    float blue;
+    float alpha;
+};
+
+const QSGGeometry::AttributeSet& VertexLayout() {
+    using Attribute = QSGGeometry::Attribute;
+    static const std::array attributes{
+        Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+        Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
+        Attribute::createWithAttributeType(2, 4, QSGGeometry::FloatType, QSGGeometry::ColorAttribute),
+    };
+    static const QSGGeometry::AttributeSet layout{attributes.size(), sizeof(FlatVertex), attributes.data()};
+    return layout;
+}
+
+} // namespace
+
+/// The texture of one node. Nodes whose textures are the same compare equal, so that they are drawn together.
+class FlatImageNode::Material : public QSGMaterial {
+public:
+    Material() { setFlag(Blending); }
+
+    QSGMaterialType* type() const override {
+        static QSGMaterialType flat;
+        return &flat;
+    }
+
+    QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
+
+    int compare(const QSGMaterial* other) const override {
+        const Texture* theirs = static_cast<const Material*>(other)->texture.get();
+        if (texture.get() == theirs) {
+            return 0;
+        }
+        return std::less<const Texture*>()(texture.get(), theirs) ? -1 : 1;
+    }
+
+    TexturePtr texture;
+    QQuickWindow* window = nullptr;
+};
+
+class FlatImageNode::Program : public QSGMaterialShader {
+public:
+    Program() {
+        setShaderFileName(VertexStage, VertexStageFile);
+        setShaderFileName(FragmentStage, FragmentStageFile);
+    }
+
+    bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
+        QByteArray& block = *state.uniformData();
+        bool changed = false;
+        if (state.isMatrixDirty()) {
+            std::memcpy(block.data(), state.combinedMatrix().constData(), MatrixBytes);
+            changed = true;
+        }
+        if (state.isOpacityDirty()) {
+            const float opacity = state.opacity();
+            std::memcpy(block.data() + MatrixBytes, &opacity, sizeof(opacity));
+            changed = true;
+        }
+        return changed;
+    }
+
+    void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* material,
+                            QSGMaterial*) override {
+        auto* const flat = static_cast<Material*>(material);
+        *texture = flat->texture->SceneGraphTexture(flat->window);
+        (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+    }
+};
+
+QSGMaterialShader* FlatImageNode::Material::createShader(QSGRendererInterface::RenderMode) const {
+    return new Program;
+}
+
+FlatImageNode::FlatImageNode() : drawing(new Material) {
+    // Qt Quick merges only geometry with 16-bit indices.
+    auto* geometry = new QSGGeometry(VertexLayout(), 0, 0, QSGGeometry::UnsignedShortType);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    setGeometry(geometry);
+    setMaterial(drawing);
+    setFlags(OwnsGeometry | OwnsMaterial);
+}
+
+bool FlatImageNode::CanShow(const MeshPtr& mesh, const TexturePtr& texture) {
+    return mesh->Vertices().size() <= std::numeric_limits<quint16>::max() + 1 &&
+           !dynamic_cast<const RenderTexture*>(texture.get());
+}
+
+void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Color newTint,
+                         QQuickWindow* window) {
+    ShowVertices(newMesh, newTint);
+    drawing->texture = texture ? texture : Texture::White();
+    drawing->window = window;
+    // The pixels may have changed under the same texture, as a video's do.
+    markDirty(DirtyMaterial);
+}
+
+void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint) {
+    if (newMesh == mesh && newTint == tint) {
+        return;
+    }
+    mesh = newMesh;
+    tint = newTint;
+    geometry()->allocate(mesh ? int(mesh->Vertices().size()) : 0, mesh ? int(mesh->Triangles().size()) : 0);
+    if (mesh) {
+        auto* vertex = static_cast<FlatVertex*>(geometry()->vertexData());
+        for (const MeshVertex& corner : mesh->Vertices()) {
+            const QVector4D color = corner.color * QVector4D(tint.r, tint.g, tint.b, tint.a);
+            const float alpha = color.w();
+            // Texture coordinates count from the bottom left, and a texture's rows from the top.
+            *vertex++ = {corner.position.x, corner.position.y, corner.uv.x,       1 - corner.uv.y,
+                         color.x() * alpha, color.y() * alpha, color.z() * alpha, alpha};
+        }
+        std::ranges::transform(mesh->Triangles(), geometry()->indexDataAsUShort(),
+                               [](quint32 index) { return quint16(index); });
+    }
+    markDirty(DirtyGeometry);
+}
+
+} // namespace Vexlin
