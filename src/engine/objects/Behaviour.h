@@ -45,8 +45,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// A behaviour that leaves either of these as it is, or whose override calls it, is not called for it
+    /// again while it stays enabled.
+    virtual void Update() { lifeNotes.updates = false; }
+    virtual void LateUpdate() { lifeNotes.lateUpdates = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -70,6 +72,9 @@ private:
         bool started = false;
         bool wasActive = false;
         bool awaitsRefresh = false;
+        /// Cleared by the empty `Update` and `LateUpdate`, the first time each runs.
+        bool updates = true;
+        bool lateUpdates = true;
         std::size_t runningSlot = NotRunning;
     };
 

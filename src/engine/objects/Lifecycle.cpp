@@ -14,8 +14,16 @@
 namespace Vexlin {
 namespace {
 
+/// An enabled behaviour, and whether it still takes part in each phase of the frame. The phases read these
+/// notes, not the behaviour, so that a frame touches only the behaviours that have something to do in it.
+struct Running {
+    Behaviour* behaviour;
+    bool updates = true;
+    bool lateUpdates = true;
+};
+
 /// The enabled behaviours, in the order they were enabled. One that stops leaves a gap until the frame ends.
-std::vector<Behaviour*> running;
+std::vector<Running> running;
 bool hasGaps = false;
 bool hasNewcomers = false;
 
@@ -43,8 +51,8 @@ void CollectTree(QQuickItem* item, QList<Ref<Behaviour>>& behaviours) {
 } // namespace
 
 void Lifecycle::Install(QObject* engine) {
-    FrameLoop::Updating.Add(engine, [] { RunPhase(&Behaviour::Update); });
-    FrameLoop::LateUpdating.Add(engine, [] { RunPhase(&Behaviour::LateUpdate); });
+    FrameLoop::Updating.Add(engine, [] { RunPhase(Phase::Update); });
+    FrameLoop::LateUpdating.Add(engine, [] { RunPhase(Phase::LateUpdate); });
     FrameLoop::Ending.Add(engine, [] {
         DestroyDoomed();
         RefreshWaiting();
@@ -147,7 +155,7 @@ void Lifecycle::SetRunning(Behaviour& behaviour, bool run) {
     }
     if (run) {
         slot = running.size();
-        running.push_back(&behaviour);
+        running.push_back({&behaviour});
         hasNewcomers = true;
         Guarded([&] { behaviour.OnEnable(); });
     } else {
@@ -159,7 +167,7 @@ void Lifecycle::SetRunning(Behaviour& behaviour, bool run) {
 void Lifecycle::Forget(Behaviour& behaviour) {
     const std::size_t slot = std::exchange(behaviour.lifeNotes.runningSlot, Behaviour::NotRunning);
     if (slot != Behaviour::NotRunning) {
-        running[slot] = nullptr;
+        running[slot].behaviour = nullptr;
         hasGaps = true;
     }
 }
@@ -168,20 +176,30 @@ void Lifecycle::CloseGaps() {
     if (!std::exchange(hasGaps, false)) {
         return;
     }
-    std::erase(running, nullptr);
+    std::erase_if(running, [](const Running& entry) { return entry.behaviour == nullptr; });
     for (std::size_t slot = 0; slot < running.size(); ++slot) {
-        running[slot]->lifeNotes.runningSlot = slot;
+        running[slot].behaviour->lifeNotes.runningSlot = slot;
     }
 }
 
-void Lifecycle::RunPhase(void (Behaviour::*phase)()) {
+void Lifecycle::RunPhase(Phase phase) {
+    const bool late = phase == Phase::LateUpdate;
+    void (Behaviour::* const call)() = late ? &Behaviour::LateUpdate : &Behaviour::Update;
+    bool Behaviour::LifeNotes::* const takesPart =
+        late ? &Behaviour::LifeNotes::lateUpdates : &Behaviour::LifeNotes::updates;
+    bool Running::* const listed = late ? &Running::lateUpdates : &Running::updates;
     RefreshWaiting();
     StartNewcomers();
     // Those enabled on the way wait for the next phase, so that none runs twice.
     for (std::size_t slot = 0, count = running.size(); slot < count; ++slot) {
-        Behaviour* const behaviour = running[slot];
-        if (behaviour && behaviour->lifeNotes.started) {
-            Guarded([&] { (behaviour->*phase)(); });
+        Behaviour* const behaviour = running[slot].behaviour;
+        if (!behaviour || !(running[slot].*listed) || !behaviour->lifeNotes.started) {
+            continue;
+        }
+        Guarded([&] { (behaviour->*call)(); });
+        // The call may have stopped or deleted it, which empties its slot.
+        if (running[slot].behaviour == behaviour && !(behaviour->lifeNotes.*takesPart)) {
+            running[slot].*listed = false;
         }
     }
 }
@@ -191,7 +209,7 @@ void Lifecycle::StartNewcomers() {
         return;
     }
     for (std::size_t slot = 0; slot < running.size(); ++slot) {
-        Behaviour* const behaviour = running[slot];
+        Behaviour* const behaviour = running[slot].behaviour;
         if (behaviour && !std::exchange(behaviour->lifeNotes.started, true)) {
             Guarded([&] { behaviour->Start(); });
         }
@@ -200,7 +218,7 @@ void Lifecycle::StartNewcomers() {
 
 void Lifecycle::Broadcast(const std::function<void(Behaviour&)>& call) {
     for (std::size_t slot = 0, count = running.size(); slot < count; ++slot) {
-        if (Behaviour* const behaviour = running[slot]) {
+        if (Behaviour* const behaviour = running[slot].behaviour) {
             Guarded([&] { call(*behaviour); });
         }
     }

@@ -44,7 +44,9 @@ public:
     static void Forget(Behaviour& behaviour);
 
 private:
-    static void RunPhase(void (Behaviour::*phase)());
+    enum class Phase { Update, LateUpdate };
+    /// Calls the phase on every running behaviour that has started and has something to do in it.
+    static void RunPhase(Phase phase);
     static void RefreshWaiting();
     static void StartNewcomers();
     static void CloseGaps();

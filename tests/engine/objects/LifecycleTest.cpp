@@ -53,6 +53,17 @@ TEST_F(LifeCycle, RunsParentsFirstAndSkipsTheInactiveAndDisabled) {
     EXPECT_THROW(root->Name(), EmptyReference);
 }
 
+TEST_F(LifeCycle, EachPhaseGoesOnForEveryBehaviourThatHasSomethingToDoInIt) {
+    const Ref<SceneObject> root = Instantiate(R"(SceneObject { LateWitness {} Witness { label: "a" } })");
+    const Ref<LateWitness> late = root->GetComponent<LateWitness>();
+    Witness::TakeNotes();
+
+    StepFrames(3);
+    EXPECT_EQ(late->lateUpdates, 3);
+    EXPECT_EQ(Witness::TakeNotes(),
+              "a.Start a.Update a.LateUpdate a.Update a.LateUpdate a.Update a.LateUpdate");
+}
+
 TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
     MakeFamily();
     const Routine routine = child->Tick();

@@ -73,6 +73,18 @@ private:
     AUTHORED(float, speed, 1.5F);
 };
 
+/// Counts its late updates, and leaves `Update` as every behaviour has it.
+class LateWitness : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    int lateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+
 /// An item that counts its own life cycle.
 class WitnessItem : public SceneItem {
     Q_OBJECT
