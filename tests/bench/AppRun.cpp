@@ -15,10 +15,12 @@
 #include "ui/navigation/Navigator.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTimer>
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace Vexlin::Bench {
@@ -184,9 +186,18 @@ private:
         constexpr int StepsARound = 4;
         const int round = roundStep / StepsARound;
         const int step = roundStep % StepsARound;
-        if (step == 0 && round >= WarmUpRounds) {
+        if (step == 0 && round >= WarmUpRounds && !collected) {
             residentSamples.push_back(FrameProbe::ResidentBytes());
+            // Objects that only the script engine's garbage still holds are not live: they are counted a
+            // frame after a collection, in which the objects that it let go are deleted.
+            Engine::Qml()->collectGarbage();
+            collected = true;
+            return;
+        }
+        if (step == 0 && collected) {
+            collected = false;
             objectSamples.push_back(double(LiveObjects::Count()));
+            typeSamples.push_back(LiveObjects::CountByType());
         }
         if (step == 0 && round == WarmUpRounds + count) {
             // Caches and the heap breathe from round to round: the first rounds are held against the last.
@@ -196,6 +207,7 @@ private:
             FrameProbe::Report("resident-after", Median(residentSamples.end() - span, residentSamples.end()));
             FrameProbe::Report("objects-before", Median(objectSamples.begin(), objectSamples.begin() + span));
             FrameProbe::Report("objects-after", Median(objectSamples.end() - span, objectSamples.end()));
+            ReportChangedTypes(span);
             roundStep = -1;
             FrameProbe::Finish();
             return;
@@ -226,6 +238,32 @@ private:
         }
     }
 
+    /// Writes on standard error how the live objects of each type changed from the round that gave the first
+    /// median to the one that gave the last, the types that changed most first.
+    void ReportChangedTypes(std::ptrdiff_t span) const {
+        const auto medianRound = [this](std::ptrdiff_t from, std::ptrdiff_t to) {
+            const double median = Median(objectSamples.begin() + from, objectSamples.begin() + to);
+            return std::find(objectSamples.begin() + from, objectSamples.begin() + to, median) -
+                   objectSamples.begin();
+        };
+        const std::ptrdiff_t last = std::ssize(objectSamples);
+        std::map<QByteArray, long> change = typeSamples[medianRound(last - span, last)];
+        for (const auto& [type, before] : typeSamples[medianRound(0, span)]) {
+            change[type] -= before;
+        }
+        std::vector<std::pair<long, QByteArray>> changed;
+        for (const auto& [type, difference] : change) {
+            if (difference != 0) {
+                changed.emplace_back(difference, type);
+            }
+        }
+        std::ranges::sort(changed, std::greater{}, [](const auto& entry) { return std::abs(entry.first); });
+        for (const auto& [difference, type] : changed) {
+            std::fprintf(stderr, "Live objects of %s from the first rounds to the last: %+ld\n",
+                         type.constData(), difference);
+        }
+    }
+
     void OpenFirstCard() {
         quietFrames = 0;
         ++navigationsAsked;
@@ -245,9 +283,13 @@ private:
     /// Frames in a row without a transfer under way, or with pictures alone.
     int answeredFrames = 0;
     int framesWithoutCard = 0;
+    /// Whether this round's memory has been sampled and the script engine's garbage collected, so that its
+    /// objects are counted next.
+    bool collected = false;
     /// The resident memory and the live objects at the start of each round after the warm-up.
     std::vector<double> residentSamples;
     std::vector<double> objectSamples;
+    std::vector<std::map<QByteArray, long>> typeSamples;
     /// The next navigation of the rounds, counted from the first; -1 when not going round.
     int roundStep = -1;
 };

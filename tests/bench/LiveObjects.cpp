@@ -2,27 +2,51 @@
 
 #include <QtCore/private/qhooks_p.h>
 
-#include <atomic>
+#include <QObject>
+
+#include <cxxabi.h>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_set>
 
 namespace Vexlin::Bench {
 namespace {
 
-std::atomic<long> count = 0;
+/// Objects are made and destroyed on every thread; the hooks run inside their constructors and destructors.
+std::mutex guard;
+std::unordered_set<const QObject*> live;
 QHooks::AddQObjectCallback previousAdd = nullptr;
 QHooks::RemoveQObjectCallback previousRemove = nullptr;
 
 void Added(QObject* object) {
-    ++count;
+    {
+        const std::scoped_lock lock(guard);
+        live.insert(object);
+    }
     if (previousAdd) {
         previousAdd(object);
     }
 }
 
 void Removed(QObject* object) {
-    --count;
+    {
+        const std::scoped_lock lock(guard);
+        live.erase(object);
+    }
     if (previousRemove) {
         previousRemove(object);
     }
+}
+
+/// The C++ type, which needs nothing of the object but its table: the meta-object of an object that QML made
+/// can be gone while the object waits to be deleted.
+QByteArray TypeName(const QObject& object) {
+    const char* const mangled = typeid(object).name();
+    int status = 0;
+    char* const readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    QByteArray name(status == 0 ? readable : mangled);
+    std::free(readable);
+    return name;
 }
 
 } // namespace
@@ -35,7 +59,18 @@ void LiveObjects::Install() {
 }
 
 long LiveObjects::Count() {
-    return count;
+    const std::scoped_lock lock(guard);
+    return long(live.size());
+}
+
+std::map<QByteArray, long> LiveObjects::CountByType() {
+    // Nothing here makes a QObject, whose hook would wait for the lock held.
+    std::map<QByteArray, long> types;
+    const std::scoped_lock lock(guard);
+    for (const QObject* object : live) {
+        ++types[TypeName(*object)];
+    }
+    return types;
 }
 
 } // namespace Vexlin::Bench

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QByteArray>
+
+#include <map>
+
 namespace Vexlin::Bench {
 
-/// Counts the QObjects that exist, through Qt's hooks for debugging tools. Install it before the app makes
+/// Keeps the QObjects that exist, through Qt's hooks for debugging tools. Install it before the app makes
 /// anything; objects made earlier are not counted, which a growth measured from a later point ignores.
 class LiveObjects {
 public:
     static void Install();
     static long Count();
+    /// The live objects by their C++ type. An object being destroyed on another thread counts as the part of
+    /// it not yet destroyed, such as a plain QObject.
+    static std::map<QByteArray, long> CountByType();
 };
 
 } // namespace Vexlin::Bench

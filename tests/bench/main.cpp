@@ -5,6 +5,8 @@
 //   vexlin-bench app GOAL ...                    the app with a probe, as the run starts it (see AppRun.h)
 //   vexlin-bench reading                         only the reading of an answer, in seconds, for profiling
 //   vexlin-bench turning WORK_FOLDER             only the turning 3D card, for profiling
+//   vexlin-bench still WORK_FOLDER               only the still screen's frames and processor use
+//   vexlin-bench rounds WORK_FOLDER [COUNT]      only the growth over rounds, over COUNT of them (200)
 
 #include "tests/bench/AppRun.h"
 #include "tests/bench/Child.h"
@@ -112,6 +114,19 @@ public:
         return figures.front().Holds() ? 0 : 1;
     }
 
+    /// The still screen alone, or the rounds alone over `rounds` of them, signed in on a back end of its own.
+    int MeasureAlone(const QString& figure, int rounds) {
+        const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("sandbox"), 0);
+        settings = sandbox.SettingsFile();
+        SignIn();
+        if (figure == "still") {
+            MeasureStillScreen();
+        } else {
+            MeasureRounds(rounds);
+        }
+        return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
+    }
+
 private:
     QString AppProgram() const { return programs.filePath("vexlin-bench"); }
     QString BaselineProgram() const { return programs.filePath("vexlin-bench-baseline"); }
@@ -150,13 +165,13 @@ private:
         Add({"Processor use there, of one core", child.Value("still-core-share"), 0.02, Percent});
     }
 
-    void MeasureRounds() {
-        Child child(AppProgram(), AppArguments("rounds", {QString::number(Rounds)}), Log());
+    void MeasureRounds(int rounds = Rounds) {
+        Child child(AppProgram(), AppArguments("rounds", {QString::number(rounds)}), Log());
         child.WaitFor("objects-after", std::chrono::seconds(1800));
         child.Finish();
         const double before = child.Value("resident-before");
         const double after = child.Value("resident-after");
-        Add({QString("Growth of memory over %1 rounds of home, store, collection, card").arg(Rounds),
+        Add({QString("Growth of memory over %1 rounds of home, store, collection, card").arg(rounds),
              after / before - 1, 0.05, Percent,
              QString("%1 MB to %2 MB").arg(Megabytes(before), Megabytes(after))});
         const double objectsBefore = child.Value("objects-before");
@@ -279,7 +294,8 @@ private:
 };
 
 int Usage() {
-    std::fputs("Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | turning WORK_FOLDER\n",
+    std::fputs("Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | turning WORK_FOLDER | "
+               "still WORK_FOLDER | rounds WORK_FOLDER [COUNT]\n",
                stderr);
     return UsageError;
 }
@@ -300,13 +316,19 @@ int main(int argc, char** argv) {
                     reading.intoRecords, reading.parsingFlat, reading.parsingAlone);
         return 0;
     }
-    const bool turning = arguments.value(0) == "turning";
-    if ((arguments.value(0) != "run" && !turning) || arguments.size() != 2) {
+    const QString figure = arguments.value(0);
+    const bool alone = figure == "still" || figure == "rounds";
+    const int rounds = arguments.size() == 3 && figure == "rounds" ? arguments[2].toInt() : Rounds;
+    const bool known = figure == "run" || figure == "turning" || alone;
+    if (!known || rounds <= 0 || (arguments.size() != 2 && !(figure == "rounds" && arguments.size() == 3))) {
         return Usage();
     }
     try {
         Run run(arguments[1]);
-        return turning ? run.MeasureTurningAlone() : run.Measure();
+        if (alone) {
+            return run.MeasureAlone(figure, rounds);
+        }
+        return figure == "turning" ? run.MeasureTurningAlone() : run.Measure();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The benchmark failed: %s\n", error.what());
         return EXIT_FAILURE;
