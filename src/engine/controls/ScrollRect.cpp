@@ -49,7 +49,13 @@ void ScrollRect::SetContent(const Ref<QObject>& object) {
 }
 
 Ref<RectTransform> ScrollRect::Viewport() const {
-    return viewport ? viewport.GetRef() : RectTransform::Of(Item());
+    if (viewport) {
+        return viewport.GetRef();
+    }
+    if (!ownTransform) {
+        ownTransform = RectTransform::Of(Item());
+    }
+    return ownTransform;
 }
 
 void ScrollRect::DrawOnlyInView(QQuickItem* item) const {

@@ -119,6 +119,8 @@ private:
     /// How far drags have moved the content in this frame.
     Vector2 dragged;
     std::optional<Frame> announced;
+    /// The item's own transform, the viewport when none is named; looked up once, since frames ask for it.
+    mutable Ref<RectTransform> ownTransform;
 };
 
 } // namespace Vexlin
