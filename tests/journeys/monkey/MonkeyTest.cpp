@@ -166,11 +166,14 @@ protected:
     /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector.
     void SignInAgain() {
         for (int step = 0; step < 10 && IsSignedOut(); ++step) {
-            if (Sees("Username")) {
+            if (Sees("SignIn")) {
                 Type("Username", "DemoCollector");
                 Type("Password", "Collect2026");
                 Tap("SignIn");
                 WaitUntilTrue("the sign-in ends", [&] { return Sees("ProfileHeader") || !Sees("SignIn"); });
+            } else if (Sees(Term("Login/HAVE_ACCOUNT"))) {
+                // The sign-up pages, which also ask for a username, lead to the sign-in form.
+                Tap(Term("Login/HAVE_ACCOUNT"));
             } else if (Sees(Term("FTUE/SIGN_IN"))) {
                 Tap(Term("FTUE/SIGN_IN"));
             } else {
