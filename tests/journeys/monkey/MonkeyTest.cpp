@@ -163,21 +163,32 @@ protected:
     /// On the first-time pages or the sign-in form, as after a session that ended.
     bool IsSignedOut() const { return Sees("Skip") || Sees(Term("FTUE/SIGN_IN")) || Sees("Username"); }
 
-    /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector.
+    /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector. From the
+    /// sign-up pages it goes back to the sign-in form; what covers them, such as the terms in the browser, it
+    /// closes with back.
     void SignInAgain() {
         for (int step = 0; step < 10 && IsSignedOut(); ++step) {
-            if (Sees("Username")) {
+            if (CanTap(Locator("Username").In("Signin"))) {
                 Type("Username", "DemoCollector");
                 Type("Password", "Collect2026");
                 Tap("SignIn");
                 WaitUntilTrue("the sign-in ends", [&] { return Sees("ProfileHeader") || !Sees("SignIn"); });
-            } else if (Sees(Term("FTUE/SIGN_IN"))) {
+            } else if (CanTap(Term("Login/HAVE_ACCOUNT"))) {
+                Tap(Term("Login/HAVE_ACCOUNT"));
+            } else if (CanTap(Term("FTUE/SIGN_IN"))) {
                 Tap(Term("FTUE/SIGN_IN"));
-            } else {
+            } else if (CanTap("Skip")) {
                 Tap("Skip");
+            } else {
+                PressBack();
             }
             StepTime(1s);
         }
+    }
+
+    static bool CanTap(const Locator& target) {
+        return std::ranges::any_of(target.Matches(),
+                                   [](QQuickItem* item) { return Sight::WhyNotTappable(item).isEmpty(); });
     }
 
     bool IsHome() {
@@ -213,7 +224,13 @@ protected:
         EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown()) << "a popup is still open";
         const Profile::ProfileModelPtr profile = Profile::ProfileManager::CurrentProfile();
         ASSERT_TRUE(profile) << "nobody is signed in";
-        EXPECT_EQ(AppHoldings(), ServerHoldings(profile->Id()));
+        // A read of the profile that met a spoiled answer is tried again, half a minute later at most.
+        Holdings server = ServerHoldings(profile->Id());
+        for (int second = 0; second < 35 && AppHoldings() != server; ++second) {
+            StepTime(1s);
+            server = ServerHoldings(profile->Id());
+        }
+        EXPECT_EQ(AppHoldings(), server);
     }
 
     static Holdings AppHoldings() {
