@@ -163,32 +163,24 @@ protected:
     /// On the first-time pages or the sign-in form, as after a session that ended.
     bool IsSignedOut() const { return Sees("Skip") || Sees(Term("FTUE/SIGN_IN")) || Sees("Username"); }
 
-    /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector. From the
-    /// sign-up pages it goes back to the sign-in form; what covers them, such as the terms in the browser, it
-    /// closes with back.
+    /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector.
     void SignInAgain() {
         for (int step = 0; step < 10 && IsSignedOut(); ++step) {
-            if (CanTap(Locator("Username").In("Signin"))) {
+            if (Sees("SignIn")) {
                 Type("Username", "DemoCollector");
                 Type("Password", "Collect2026");
                 Tap("SignIn");
                 WaitUntilTrue("the sign-in ends", [&] { return Sees("ProfileHeader") || !Sees("SignIn"); });
-            } else if (CanTap(Term("Login/HAVE_ACCOUNT"))) {
+            } else if (Sees(Term("Login/HAVE_ACCOUNT"))) {
+                // The sign-up pages, which also ask for a username, lead to the sign-in form.
                 Tap(Term("Login/HAVE_ACCOUNT"));
-            } else if (CanTap(Term("FTUE/SIGN_IN"))) {
+            } else if (Sees(Term("FTUE/SIGN_IN"))) {
                 Tap(Term("FTUE/SIGN_IN"));
-            } else if (CanTap("Skip")) {
-                Tap("Skip");
             } else {
-                PressBack();
+                Tap("Skip");
             }
             StepTime(1s);
         }
-    }
-
-    static bool CanTap(const Locator& target) {
-        return std::ranges::any_of(target.Matches(),
-                                   [](QQuickItem* item) { return Sight::WhyNotTappable(item).isEmpty(); });
     }
 
     bool IsHome() {
