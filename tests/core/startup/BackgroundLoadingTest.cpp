@@ -37,19 +37,27 @@ Phases PrioritiesOfThePhases(WorkerPriority initial) {
 }
 
 TEST_F(BackgroundLoadingTest, EachPhaseLoadsAtItsConfiguredPriority) {
-    const std::pair<QString, Phases> cases[] = {
-        {"", {High, Low, BelowNormal}},
+    struct Case {
+        QString settings;
+        WorkerPriority initial;
+        Phases expected;
+    };
+    const Case cases[] = {
+        {"", Normal, {High, Low, BelowNormal}},
         // Between two priorities is Normal; beyond them, the nearest.
         {"StartupBackgroundLoadingPriority = 3\nLoginBackgroundLoadingPriority = -2\n"
          "NormalBackgroundLoadingPriority = 7",
+         Normal,
          {Normal, Low, High}},
         // A negative normal priority is the one that start-up found.
-        {"NormalBackgroundLoadingPriority = -1", {High, Low, Low}},
-        {"ControlBackgroundLoadingPriority = false\nNormalBackgroundLoadingPriority = 4", {Low, Low, Low}},
+        {"NormalBackgroundLoadingPriority = -1", Normal, {High, Low, Normal}},
+        {"ControlBackgroundLoadingPriority = false\nNormalBackgroundLoadingPriority = 4",
+         Low,
+         {Low, Low, Low}},
     };
-    for (const auto& [settings, expected] : cases) {
+    for (const auto& [settings, initial, expected] : cases) {
         UseSettings("[Config]\n" + settings);
-        EXPECT_EQ(PrioritiesOfThePhases(Low), expected) << settings.toStdString();
+        EXPECT_EQ(PrioritiesOfThePhases(initial), expected) << settings.toStdString();
     }
 }
 
