@@ -52,8 +52,8 @@ TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
 
     QStringList completed;
     const Value blocks = Value::Box(sheets->GetReportUserCompleteData());
-    Navigator::ShowScenePopupAsync(Page("First", completed), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
-                                   blocks);
+    Navigator::ShowScenePopupAsync(Page("First", completed), SceneNames::BottomSheetFactory(),
+                                   BottomSheetFactory::Url, blocks);
     WaitFor("First");
     EXPECT_FALSE(Sees("Back"));
     // A short page lowers the tray to its height, from the resting margin it was authored with.
@@ -61,8 +61,8 @@ TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
     StepTime(1s);
     EXPECT_GT(tray->Margin(), 615.0F);
     EXPECT_EQ(static_cast<float>(tray->InitMargin()), tray->Margin());
-    Navigator::ShowScenePopupAsync(Page("Second", completed), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
-                                   blocks);
+    Navigator::ShowScenePopupAsync(Page("Second", completed), SceneNames::BottomSheetFactory(),
+                                   BottomSheetFactory::Url, blocks);
     WaitFor("Second");
     WaitFor("Back");
     StepTime(1s);
