@@ -147,7 +147,7 @@ Ref<CelebrationFx> CelebrationFxFactory::Create(CelebrationFxTemplateType type, 
         celebrationFxPool.emplace(objectPoolRoot ? Ref<QObject>(objectPoolRoot) : Ref<QObject>(Object()),
                                   capacity);
     }
-    const int tag = TagOf(objectTemplate);
+    const int tag = templateTags.Of(objectTemplate);
     Ref<CelebrationFx> vfx = celebrationFxPool->TryAcquireObject(parent, tag);
     if (vfx) {
         idle.remove(vfx.Get());
@@ -218,16 +218,6 @@ void CelebrationFxFactory::ConfigAddAppTemplate(GameConfig::AppName appName,
     entry->app = EnumName(appName);
     entry->templateGroup.SetSource(group.Get());
     appVFXTemplateGroups.Items().append(entry);
-}
-
-int CelebrationFxFactory::TagOf(const ObjectTemplate& objectTemplate) {
-    const auto found = templateTags.constFind(objectTemplate);
-    if (found != templateTags.cend()) {
-        return *found;
-    }
-    const int tag = int(templateTags.size()) + 1;
-    templateTags.insert(objectTemplate, tag);
-    return tag;
 }
 
 } // namespace Vexlin::Collectibles

@@ -83,7 +83,7 @@ Ref<CollectibleVfx> CollectibleVfxFactory::CreateVfx(VfxTemplateType type, const
             objectPool.emplace(objectPoolRoot ? Ref<QObject>(objectPoolRoot) : Ref<QObject>(Object()),
                                capacity);
         }
-        const int tag = TagOf(objectTemplate);
+        const int tag = templateTags.Of(objectTemplate);
         vfx = objectPool->TryAcquireObject(parent, tag);
         if (vfx) {
             idle.remove(vfx.Get());
@@ -179,16 +179,6 @@ void CollectibleVfxFactory::ConfigAddAppTemplate(GameConfig::AppName appName,
     entry->app = EnumName(appName);
     entry->templateGroup.SetSource(group.Get());
     appVFXTemplateGroups.Items().append(entry);
-}
-
-int CollectibleVfxFactory::TagOf(const ObjectTemplate& objectTemplate) {
-    const auto found = templateTags.constFind(objectTemplate);
-    if (found != templateTags.cend()) {
-        return *found;
-    }
-    const int tag = int(templateTags.size()) + 1;
-    templateTags.insert(objectTemplate, tag);
-    return tag;
 }
 
 } // namespace Vexlin::Collectibles
