@@ -133,7 +133,7 @@ TEST_F(DisplayableItemLayerTest, TheUpgradeLayerSwitchesTheLookAndHidesTheParall
     layers->EnableLayer(LayerType::Upgrade, false);
     EXPECT_FALSE(Shows(item, "Slab"));
     if (improved) {
-        EXPECT_EQ(TextOf(item, "ParallelName"), "Ruby");
+        EXPECT_EQ(TextOf(item, "ParallelAbbreviation"), "RBY");
         EXPECT_TRUE(Shows(item, "ParallelBadge"));
         // While the upgrade badge shows, the parallel does not.
         layers->OnUpgradeLayerChangeVisible(true);

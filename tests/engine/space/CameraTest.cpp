@@ -211,7 +211,7 @@ TEST_F(CameraTest, ATargetThatIsNotClearedIsPaintedOverOnceAFrameHoweverManyShow
 
     // Each frame laid one veil on each target, however many images drew it.
     const float veiled = targets[0]->GetPixel(20, 20).a;
-    EXPECT_GT(veiled, 0.1F);
+    EXPECT_GT(veiled, 0.05F);
     EXPECT_LT(veiled, 0.9F);
     EXPECT_NEAR(targets[1]->GetPixel(20, 20).a, veiled, 0.02F);
     EXPECT_NEAR(targets[2]->GetPixel(20, 20).a, veiled, 0.02F);

@@ -216,7 +216,13 @@ protected:
         EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown()) << "a popup is still open";
         const Profile::ProfileModelPtr profile = Profile::ProfileManager::CurrentProfile();
         ASSERT_TRUE(profile) << "nobody is signed in";
-        EXPECT_EQ(AppHoldings(), ServerHoldings(profile->Id()));
+        // A read of the profile that met a spoiled answer is tried again, half a minute later at most.
+        Holdings server = ServerHoldings(profile->Id());
+        for (int second = 0; second < 35 && AppHoldings() != server; ++second) {
+            StepTime(1s);
+            server = ServerHoldings(profile->Id());
+        }
+        EXPECT_EQ(AppHoldings(), server);
     }
 
     static Holdings AppHoldings() {

@@ -53,7 +53,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* /*event*/) override {
         const auto* const reply = qobject_cast<const QNetworkReply*>(watched);
-        if (reply && reply->error() != QNetworkReply::NoError && !reply->isFinished() && !stop.IsCancelled()) {
+        if (reply && reply->error() != QNetworkReply::NoError && !reply->isFinished() &&
+            !stop.IsCancelled()) {
             stop.Cancel();
         }
         return false;
