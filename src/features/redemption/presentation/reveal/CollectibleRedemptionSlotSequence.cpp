@@ -326,9 +326,9 @@ void CollectibleRedemptionSlotSequenceController::CancelInternal() {
 }
 
 void CollectibleRedemptionSlotSequence::DestroyAll(
-    std::map<int, Ref<CollectibleRedemptionSlotSequence>>& slots) {
-    const std::map<int, Ref<CollectibleRedemptionSlotSequence>> prepared = std::move(slots);
-    slots.clear();
+    std::map<int, Ref<CollectibleRedemptionSlotSequence>>& sequences) {
+    const std::map<int, Ref<CollectibleRedemptionSlotSequence>> prepared = std::move(sequences);
+    sequences.clear();
     for (const auto& [index, slot] : prepared) {
         if (slot) {
             slot->Cleanup();
