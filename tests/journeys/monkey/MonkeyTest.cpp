@@ -166,7 +166,10 @@ protected:
     /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector.
     void SignInAgain() {
         for (int step = 0; step < 10 && IsSignedOut(); ++step) {
-            if (Sees("SignIn")) {
+            if (PopupManager::Instance()->PopupsAreNowShown()) {
+                // Such as a failed sign-in's message over the form; the back key answers it.
+                PressBack();
+            } else if (Sees("SignIn")) {
                 Type("Username", "DemoCollector");
                 Type("Password", "Collect2026");
                 Tap("SignIn");

@@ -138,7 +138,6 @@ TEST_F(MailJourney, TheUnopenedPacksEntryOpensEveryPackAtOnce) {
     EXPECT_FALSE(Mail::MailManager::Instance()->HasLimboPacks());
 }
 
-
 /// A claim whose packs the server opened while the app could not learn of it.
 struct UnheardOpening {
     const char* name;
@@ -156,7 +155,9 @@ protected:
         return int(answer.At("/data/profile/collectible_instance_count").to_number<double>());
     }
 
-    static int AppCards() { return Profile::ProfileManager::CurrentProfile()->TotalInstanceCollectibleCount(); }
+    static int AppCards() {
+        return Profile::ProfileManager::CurrentProfile()->TotalInstanceCollectibleCount();
+    }
 
     /// Taps through what is left of a celebration, and closes the error popup.
     void EndWhatShows() {
@@ -210,12 +211,13 @@ TEST_P(UnheardOpeningJourney, TheCardCountCatchesUpWithTheServerAfterwards) {
     WaitUntilTrue("the app counts the server's cards", [&] { return AppCards() == after; }, 40s);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Claims, UnheardOpeningJourney,
-    testing::Values(UnheardOpening{"GiftLeftInMaintenance", true, true},
-                    UnheardOpening{"UnopenedPacksLeftInMaintenance", false, true},
-                    UnheardOpening{"UnopenedPacksWithAGarbledAnswer", false, false}),
-    [](const testing::TestParamInfo<UnheardOpening>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, UnheardOpeningJourney,
+                         testing::Values(UnheardOpening{"GiftLeftInMaintenance", true, true},
+                                         UnheardOpening{"UnopenedPacksLeftInMaintenance", false, true},
+                                         UnheardOpening{"UnopenedPacksWithAGarbledAnswer", false, false}),
+                         [](const testing::TestParamInfo<UnheardOpening>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace Vexlin::Testing

@@ -138,5 +138,5 @@ TEST_F(TimelineCelebration, ProbeSlide) {
     StepTime(1s);
     Screenshot("probe/slide-end");
 }
-}
-}
+} // namespace
+} // namespace Vexlin::Testing
