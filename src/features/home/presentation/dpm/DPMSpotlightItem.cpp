@@ -23,6 +23,7 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/utility/UIUtility.h"
 
 #include <QSet>
 
@@ -58,11 +59,7 @@ int IndexOfId(const QList<StoreItemPtr>& items, const QString& id) {
     return -1;
 }
 
-void ShowIf(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIUtility::ShowIf;
 
 void ShowTextIf(const Ref<TextItem>& text, bool shown) {
     if (text) {
