@@ -12,6 +12,17 @@ namespace {
 
 using ScenePopups = Testing::Journey;
 
+/// A page with a close button that notes in `completed` how it ended.
+ScenePopupData Page(const QString& name, QStringList& completed) {
+    ScenePopupData data;
+    data.ShowCloseButton = true;
+    data.TitleText = name;
+    data.OnComplete = [&completed, name](bool result, GeneralResponseCode code, const QString&) {
+        completed.append(name + (result && code == GeneralResponseCode::SUCCESS ? " done" : " failed"));
+    };
+    return data;
+}
+
 TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed) {
     LaunchAsGuest();
     StepTime(1s);
@@ -40,18 +51,9 @@ TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
     StepFrames();
 
     QStringList completed;
-    const auto page = [&](const QString& name) {
-        ScenePopupData data;
-        data.ShowCloseButton = true;
-        data.TitleText = name;
-        data.OnComplete = [&completed, name](bool result, GeneralResponseCode code, const QString&) {
-            completed.append(name + (result && code == GeneralResponseCode::SUCCESS ? " done" : " failed"));
-        };
-        return data;
-    };
     const Value blocks = Value::Box(sheets->GetReportUserCompleteData());
-    Navigator::ShowScenePopupAsync(page("First"), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
-                                   blocks);
+    Navigator::ShowScenePopupAsync(Page("First", completed), SceneNames::BottomSheetFactory(),
+                                   BottomSheetFactory::Url, blocks);
     WaitFor("First");
     EXPECT_FALSE(Sees("Back"));
     // A short page lowers the tray to its height, from the resting margin it was authored with.
@@ -59,8 +61,8 @@ TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
     StepTime(1s);
     EXPECT_GT(tray->Margin(), 615.0F);
     EXPECT_EQ(static_cast<float>(tray->InitMargin()), tray->Margin());
-    Navigator::ShowScenePopupAsync(page("Second"), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
-                                   blocks);
+    Navigator::ShowScenePopupAsync(Page("Second", completed), SceneNames::BottomSheetFactory(),
+                                   BottomSheetFactory::Url, blocks);
     WaitFor("Second");
     WaitFor("Back");
     StepTime(1s);
@@ -77,6 +79,31 @@ TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
     EXPECT_EQ(completed, (QStringList{"Second done", "First done"}));
     EXPECT_FALSE(Navigator::IsPopupVisible());
     EXPECT_FALSE(Scenes::IsLoaded(SceneNames::PopupLayoutContainer() + "0"));
+}
+
+TEST_F(ScenePopups, TheBackKeyGoesAPageBackAndThenClosesTheTray) {
+    LaunchAsGuest();
+    StepTime(1s);
+    const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
+    StepFrames();
+    QStringList completed;
+    const Value blocks = Value::Box(sheets->GetReportUserCompleteData());
+    for (const QString name : {"First", "Second"}) {
+        Navigator::ShowScenePopupAsync(Page(name, completed), SceneNames::BottomSheetFactory(),
+                                       BottomSheetFactory::Url, blocks);
+        WaitFor(name);
+    }
+    WaitFor("Back");
+    StepTime(1s);
+
+    PressBack();
+    WaitFor("First");
+    StepTime(1s);
+    EXPECT_EQ(completed, QStringList{"Second done"});
+    PressBack();
+    StepTime(1.5s);
+    EXPECT_EQ(completed, (QStringList{"Second done", "First done"}));
+    EXPECT_FALSE(Navigator::IsPopupVisible());
 }
 
 } // namespace
