@@ -807,14 +807,8 @@ void DPMSpotlightItem::OnPurchaseCompleted(const StoreItemPtr& storeItem, const 
     if (!returned || attempt->closed) {
         return;
     }
-    const auto found = std::ranges::find_if(
-        bought->StoreItems(), [&](const StoreItemPtr& item) { return item->Id() == storeItem->Id(); });
-    if (found != bought->StoreItems().end()) {
-        const StoreItemPtr& item = *found;
-        if (numItems != 0) {
-            item->SetUserPurchaseCount(numItems);
-        }
-        if (item->IsAtPurchaseLimit() || item->IsSoldOut() || item->ShowCount()) {
+    if (const StoreItemPtr item = Store::StoreManager::TakePurchaseCount(bought, storeItem, numItems)) {
+        if (Store::StoreManager::ShowsStock(*item)) {
             FetchProduct();
             return;
         }
