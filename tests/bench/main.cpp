@@ -5,6 +5,7 @@
 //   vexlin-bench app GOAL ...                    the app with a probe, as the run starts it (see AppRun.h)
 //   vexlin-bench reading                         only the reading of an answer, in seconds, for profiling
 //   vexlin-bench turning WORK_FOLDER             only the turning 3D card, for profiling
+//   vexlin-bench flinging WORK_FOLDER            only the fling of 10,000 cards, for profiling
 
 #include "tests/bench/AppRun.h"
 #include "tests/bench/Child.h"
@@ -112,6 +113,12 @@ public:
         return figures.front().Holds() ? 0 : 1;
     }
 
+    /// The fling of 10,000 cards alone, against its bare grid.
+    int MeasureFlingingAlone() {
+        MeasureFlingingTenThousand();
+        return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
+    }
+
 private:
     QString AppProgram() const { return programs.filePath("vexlin-bench"); }
     QString BaselineProgram() const { return programs.filePath("vexlin-bench-baseline"); }
@@ -205,6 +212,16 @@ private:
     }
 
     void MeasureFlinging() {
+        MeasureFlingingTenThousand();
+        const Fling largest = FlingApp(LargestCatalogue);
+        const Fling smallest = FlingApp(SmallestCatalogue);
+        Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
+             Against(largest.median, smallest.median)});
+        Add({"Resident memory there", largest.resident / smallest.resident, 1.2, Ratio,
+             QString("%1 MB against %2 MB").arg(Megabytes(largest.resident), Megabytes(smallest.resident))});
+    }
+
+    void MeasureFlingingTenThousand() {
         const Fling app = FlingApp(FlungCards, work.filePath("pictures"));
         Child baseline(BaselineProgram(), QStringList{"grid", QString::number(FlungCards)} + shownPictures,
                        Log());
@@ -216,13 +233,6 @@ private:
              app.median / bare.median, 2, Ratio, Against(app.median, bare.median)});
         Add({"The same at the 99th percentile", app.slowest / bare.slowest, 3, Ratio,
              Against(app.slowest, bare.slowest)});
-
-        const Fling largest = FlingApp(LargestCatalogue);
-        const Fling smallest = FlingApp(SmallestCatalogue);
-        Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
-             Against(largest.median, smallest.median)});
-        Add({"Resident memory there", largest.resident / smallest.resident, 1.2, Ratio,
-             QString("%1 MB against %2 MB").arg(Megabytes(largest.resident), Megabytes(smallest.resident))});
     }
 
     /// A card with an effect turned in card detail's theater view, against a bare Quick 3D quad of its size
@@ -279,8 +289,10 @@ private:
 };
 
 int Usage() {
-    std::fputs("Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | turning WORK_FOLDER\n",
-               stderr);
+    std::fputs(
+        "Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | turning WORK_FOLDER | flinging "
+        "WORK_FOLDER\n",
+        stderr);
     return UsageError;
 }
 
@@ -300,13 +312,16 @@ int main(int argc, char** argv) {
                     reading.intoRecords, reading.parsingFlat, reading.parsingAlone);
         return 0;
     }
-    const bool turning = arguments.value(0) == "turning";
-    if ((arguments.value(0) != "run" && !turning) || arguments.size() != 2) {
+    const QString mode = arguments.value(0);
+    if (!QStringList{"run", "turning", "flinging"}.contains(mode) || arguments.size() != 2) {
         return Usage();
     }
     try {
         Run run(arguments[1]);
-        return turning ? run.MeasureTurningAlone() : run.Measure();
+        if (mode == "turning") {
+            return run.MeasureTurningAlone();
+        }
+        return mode == "flinging" ? run.MeasureFlingingAlone() : run.Measure();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The benchmark failed: %s\n", error.what());
         return EXIT_FAILURE;
