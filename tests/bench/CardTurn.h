@@ -3,23 +3,19 @@
 #include <QObject>
 #include <QPointer>
 
-namespace Vexlin::Bench {
-
-class FrameProbe;
-} // namespace Vexlin::Bench
-
 namespace Vexlin::Collection {
 class CollectionListController;
 } // namespace Vexlin::Collection
 
 namespace Vexlin::Bench {
 
+class FrameProbe;
+
 /// Leads the running app, signed in and on its home screen, to a card with an effect in card detail's 3D
 /// stage, as a user gets there: the collection opens, its pages are leafed through to one that holds a card
 /// that shows an effect, its grid is scrolled to that card, the card is tapped, and the theater button is
-/// pressed. Then the card is turned with the mouse
-/// while `frames` measures, and its size on the screen is reported first ("card-width", "card-height", in
-/// pixels), for the baseline's quad.
+/// pressed. Then the card is turned with the mouse while `frames` measures, and its size on the screen is
+/// reported first ("card-width", "card-height", in pixels), for the baseline's quad.
 class CardTurn : public QObject {
 public:
     explicit CardTurn(FrameProbe& frames);

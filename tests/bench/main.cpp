@@ -5,6 +5,7 @@
 //   vexlin-bench app GOAL ...                    the app with a probe, as the run starts it (see AppRun.h)
 //   vexlin-bench reading                         only the reading of an answer, in seconds, for profiling
 //   vexlin-bench turning WORK_FOLDER             only the turning 3D card, for profiling
+//   vexlin-bench flinging WORK_FOLDER            only the fling of 10,000 cards, for profiling
 //   vexlin-bench still WORK_FOLDER               only the still screen's frames and processor use
 //   vexlin-bench rounds WORK_FOLDER [COUNT]      only the growth over rounds, over COUNT of them (200)
 
@@ -114,6 +115,12 @@ public:
         return figures.front().Holds() ? 0 : 1;
     }
 
+    /// The fling of 10,000 cards alone, against its bare grid.
+    int MeasureFlingingAlone() {
+        MeasureFlingingTenThousand();
+        return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
+    }
+
     /// The still screen alone, or the rounds alone over `rounds` of them, signed in on a back end of its own.
     int MeasureAlone(const QString& figure, int rounds) {
         const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("sandbox"), 0);
@@ -220,6 +227,16 @@ private:
     }
 
     void MeasureFlinging() {
+        MeasureFlingingTenThousand();
+        const Fling largest = FlingApp(LargestCatalogue);
+        const Fling smallest = FlingApp(SmallestCatalogue);
+        Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
+             Against(largest.median, smallest.median)});
+        Add({"Resident memory there", largest.resident / smallest.resident, 1.2, Ratio,
+             QString("%1 MB against %2 MB").arg(Megabytes(largest.resident), Megabytes(smallest.resident))});
+    }
+
+    void MeasureFlingingTenThousand() {
         const Fling app = FlingApp(FlungCards, work.filePath("pictures"));
         Child baseline(BaselineProgram(), QStringList{"grid", QString::number(FlungCards)} + shownPictures,
                        Log());
@@ -231,13 +248,6 @@ private:
              app.median / bare.median, 2, Ratio, Against(app.median, bare.median)});
         Add({"The same at the 99th percentile", app.slowest / bare.slowest, 3, Ratio,
              Against(app.slowest, bare.slowest)});
-
-        const Fling largest = FlingApp(LargestCatalogue);
-        const Fling smallest = FlingApp(SmallestCatalogue);
-        Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
-             Against(largest.median, smallest.median)});
-        Add({"Resident memory there", largest.resident / smallest.resident, 1.2, Ratio,
-             QString("%1 MB against %2 MB").arg(Megabytes(largest.resident), Megabytes(smallest.resident))});
     }
 
     /// A card with an effect turned in card detail's theater view, against a bare Quick 3D quad of its size
@@ -294,9 +304,10 @@ private:
 };
 
 int Usage() {
-    std::fputs("Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | turning WORK_FOLDER | "
-               "still WORK_FOLDER | rounds WORK_FOLDER [COUNT]\n",
-               stderr);
+    std::fputs(
+        "Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | turning WORK_FOLDER | flinging "
+        "WORK_FOLDER | still WORK_FOLDER | rounds WORK_FOLDER [COUNT]\n",
+        stderr);
     return UsageError;
 }
 
@@ -316,19 +327,23 @@ int main(int argc, char** argv) {
                     reading.intoRecords, reading.parsingFlat, reading.parsingAlone);
         return 0;
     }
-    const QString figure = arguments.value(0);
-    const bool alone = figure == "still" || figure == "rounds";
-    const int rounds = arguments.size() == 3 && figure == "rounds" ? arguments[2].toInt() : Rounds;
-    const bool known = figure == "run" || figure == "turning" || alone;
-    if (!known || rounds <= 0 || (arguments.size() != 2 && !(figure == "rounds" && arguments.size() == 3))) {
+    const QString mode = arguments.value(0);
+    const bool alone = mode == "still" || mode == "rounds";
+    const bool counted = mode == "rounds" && arguments.size() == 3;
+    const int rounds = counted ? arguments[2].toInt() : Rounds;
+    const bool known = QStringList{"run", "turning", "flinging"}.contains(mode) || alone;
+    if (!known || rounds <= 0 || (arguments.size() != 2 && !counted)) {
         return Usage();
     }
     try {
         Run run(arguments[1]);
         if (alone) {
-            return run.MeasureAlone(figure, rounds);
+            return run.MeasureAlone(mode, rounds);
         }
-        return figure == "turning" ? run.MeasureTurningAlone() : run.Measure();
+        if (mode == "turning") {
+            return run.MeasureTurningAlone();
+        }
+        return mode == "flinging" ? run.MeasureFlingingAlone() : run.Measure();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The benchmark failed: %s\n", error.what());
         return EXIT_FAILURE;

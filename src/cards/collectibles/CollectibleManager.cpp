@@ -42,16 +42,7 @@ bool IsOrderedRequest(const std::optional<ValueList>& sorts) {
 }
 
 quint32 DefinitionsCacheSize() {
-    switch (GetDeviceMemoryLevel()) {
-    case DeviceMemoryLevel::MedLow:
-        return 2000;
-    case DeviceMemoryLevel::Med:
-        return 5000;
-    case DeviceMemoryLevel::High:
-        return 10000;
-    default:
-        return 1000;
-    }
+    return ForDeviceMemory<quint32>(1000, 2000, 5000, 10000);
 }
 
 template <class T>

@@ -85,6 +85,11 @@ private:
 
 using CollectibleVfxDataPtr = std::shared_ptr<CollectibleVfxData>;
 
+/// The card's effect data of a group record, or null.
+inline const VfxDataModel* VfxDataOf(const CollectibleVfxDataPtr& groupData) {
+    return groupData ? groupData->GetVfxDataModel().get() : nullptr;
+}
+
 /// The list of a group, or an error that ends the step: a group that the effect does not hold is a mistake of
 /// its template.
 template <class Key, class Value>

@@ -188,6 +188,11 @@ void InspectModeManager::Close() {
         CompleteClose();
         return;
     }
+    if (!sceneCamera) {
+        // The screen that lent its camera has gone: there is nothing to animate back.
+        CloseAtOnce();
+        return;
+    }
     card->SetOrientation(Orientation::Portrait);
     StartTransition(TransitionType::ToOrigin);
 }
@@ -444,6 +449,11 @@ Routine InspectModeManager::Transition(float time, TransitionType type) {
             }
             RefreshTransition((time - timeRemaining) / time, start, target);
             co_await NextFrame();
+            if (!sceneCamera) {
+                // The camera went with the screen that lent it; inspection cannot go on without it.
+                CloseAtOnce();
+                co_return;
+            }
             timeRemaining -= Clock::DeltaTime();
         }
     }

@@ -116,16 +116,6 @@ void DisplayableItemLayerFactory::ConfigAddAppTemplate(GameConfig::AppName appNa
     appTemplateGroups.Items().append(entry);
 }
 
-int DisplayableItemLayerFactory::TagOf(const ObjectTemplate& objectTemplate) {
-    const auto found = templateTags.constFind(objectTemplate);
-    if (found != templateTags.cend()) {
-        return *found;
-    }
-    const int tag = static_cast<int>(templateTags.size()) + 1;
-    templateTags.insert(objectTemplate, tag);
-    return tag;
-}
-
 Ref<DisplayableItemLayer> DisplayableItemLayerFactory::GetOrCreateLayer(LayerType type, const QString& key,
                                                                         const Ref<QObject>& parent) {
     EnsurePool();
@@ -135,7 +125,7 @@ Ref<DisplayableItemLayer> DisplayableItemLayerFactory::GetOrCreateLayer(LayerTyp
         EngineLog::Warning(Format("No layer template found! [Type: {0}] [Key: {1}]", EnumName(type), key));
         return {};
     }
-    const int tag = TagOf(*layerTemplate);
+    const int tag = templateTags.Of(*layerTemplate);
     Ref<DisplayableItemLayer> layer = objectPool->TryAcquireObject(parent, tag);
     if (!layer) {
         const Ref<SceneObject> copy = layerTemplate->Instantiate(parent);

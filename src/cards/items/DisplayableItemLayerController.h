@@ -6,6 +6,7 @@
 #include "core/startup/MonoBehaviourSingleton.h"
 #include "engine/geometry/RectTransform.h"
 #include "ui/pools/MonoBehaviourPool.h"
+#include "ui/pools/TemplateTags.h"
 
 namespace Vexlin::DisplayableItems {
 
@@ -87,13 +88,12 @@ protected:
 private:
     void GenerateTemplateLookup();
     void EnsurePool();
-    int TagOf(const ObjectTemplate& objectTemplate);
 
     AUTHORED_LIST(LayerAppTemplateGroup, appTemplateGroups);
 
     QHash<LayerType, DisplayableItemLayerTemplateGroup::TemplateMap> templates;
     std::optional<MonoBehaviourPool<DisplayableItemLayer, int>> objectPool;
-    QHash<ObjectTemplate, int> templateTags;
+    TemplateTags templateTags;
 };
 
 /// A group of objects shown or hidden in each look.

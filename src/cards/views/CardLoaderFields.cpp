@@ -2,9 +2,7 @@
 
 #include "cards/effects/embedded/EmbeddedVfx.h"
 #include "cards/effects/vfx/VfxView.h"
-#include "engine/events/EngineLog.h"
 #include "engine/text/EnumNames.h"
-#include "engine/text/Format.h"
 #include "ui/fields/ToggleFields.h"
 
 namespace Vexlin::Collectibles {
@@ -57,20 +55,7 @@ void CollectibleLoaderPropertyField::Cleanup() {
 }
 
 const QHash<QString, Ref<KeyCollectiblePrefabPair>>& CollectiblePrefabLoaderPropertyField::Lookup() {
-    if (!lookup) {
-        lookup.emplace();
-        for (const Ref<KeyCollectiblePrefabPair>& pair : keyPairs) {
-            if (!pair) {
-                continue;
-            }
-            if (lookup->contains(pair->key)) {
-                EngineLog::Warning(Format("Multiple keys found: {0}", pair->key));
-                continue;
-            }
-            lookup->insert(pair->key, pair);
-        }
-    }
-    return *lookup;
+    return lookup.Get([this] { return Fields::EntriesOf<KeyCollectiblePrefabPair>(keyPairs); });
 }
 
 Task<TaskOutcome> CollectiblePrefabLoaderPropertyField::SetValue(Value value) {
@@ -145,23 +130,13 @@ Task<TaskOutcome> CollectiblePrefabLoaderNumericRestrictorPropertyField::SetValu
 
 const QHash<QString, Ref<KeyCollectibleVariantSettingsPair>>&
 CollectibleVariantControllerPropertyField::Lookup() {
-    if (!lookup) {
-        lookup.emplace();
-        for (const Ref<KeyCollectibleVariantSettingsPair>& pair : keyPairs) {
-            if (!pair) {
-                continue;
-            }
-            if (lookup->contains(pair->key)) {
-                EngineLog::Warning(Format("Multiple keys found: {0}", pair->key));
-                continue;
-            }
-            if (pair->value) {
-                pair->value->SetVisible(false);
-            }
-            lookup->insert(pair->key, pair);
-        }
-    }
-    return *lookup;
+    // Every variant starts hidden; the one a value names is shown by the controller.
+    return lookup.Get([this] { return Fields::EntriesOf<KeyCollectibleVariantSettingsPair>(keyPairs); },
+                      [](const Ref<KeyCollectibleVariantSettingsPair>& pair) {
+                          if (pair->value) {
+                              pair->value->SetVisible(false);
+                          }
+                      });
 }
 
 Task<TaskOutcome> CollectibleVariantControllerPropertyField::SetValue(Value value) {

@@ -5,6 +5,7 @@
 #include "cards/views/CollectiblePrefabController.h"
 #include "cards/views/CollectibleVariantController.h"
 #include "engine/objects/ObjectTemplate.h"
+#include "ui/fields/KeyPairLookup.h"
 #include "ui/fields/PropertyField.h"
 
 namespace Vexlin::Fields {
@@ -74,7 +75,7 @@ private:
     AUTHORED_LIST(KeyCollectiblePrefabPair, keyPairs);
     AUTHORED_REF(EmbeddedVfx, embeddedVfx);
 
-    std::optional<QHash<QString, Ref<KeyCollectiblePrefabPair>>> lookup;
+    Fields::KeyPairLookup<Ref<KeyCollectiblePrefabPair>> lookup;
     QString key;
     Ref<CollectiblePrefabController> controller;
 };
@@ -123,7 +124,7 @@ private:
     AUTHORED_REF(CollectibleVariantController, controller);
     AUTHORED_LIST(KeyCollectibleVariantSettingsPair, keyPairs);
 
-    std::optional<QHash<QString, Ref<KeyCollectibleVariantSettingsPair>>> lookup;
+    Fields::KeyPairLookup<Ref<KeyCollectibleVariantSettingsPair>> lookup;
     Ref<KeyCollectibleVariantSettingsPair> currentSettingsPair;
 };
 

@@ -15,16 +15,8 @@ struct Budgets {
 };
 
 Budgets ConfigForDeviceMemory() {
-    switch (GetDeviceMemoryLevel()) {
-    case DeviceMemoryLevel::MedLow:
-        return {10 * MiB, 10 * MiB};
-    case DeviceMemoryLevel::Med:
-        return {50 * MiB, 100 * MiB};
-    case DeviceMemoryLevel::High:
-        return {100 * MiB, 200 * MiB};
-    default:
-        return {5 * MiB, 5 * MiB};
-    }
+    return ForDeviceMemory<Budgets>({5 * MiB, 5 * MiB}, {10 * MiB, 10 * MiB}, {50 * MiB, 100 * MiB},
+                                    {100 * MiB, 200 * MiB});
 }
 
 } // namespace

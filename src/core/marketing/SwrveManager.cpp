@@ -120,8 +120,9 @@ void SwrveManager::StartClient() {
 void SwrveManager::OnResourcesUpdated() {
     client->ResourcesUpdated.Remove(this, &SwrveManager::OnResourcesUpdated);
     isSwrveReady = true;
-    resourcesArrived.TrySetResult();
     OnSwrveReady.Raise();
+    // Start-up goes on inside this call, after those that wait for the configuration have taken it in.
+    resourcesArrived.TrySetResult();
 }
 
 const MarketingClient::Resource* SwrveManager::FindResource(ConfigSection section) const {

@@ -7,10 +7,11 @@
 namespace Vexlin::BackgroundLoading {
 namespace {
 
-/// At the highest priority, loading keeps the main thread for this long between two drawn frames. A software
-/// renderer spends longer on a frame than the frame lasts, and the splash's animations are as well seen at
-/// 20 frames a second while the work under them finishes sooner.
-constexpr std::chrono::milliseconds LoadingFrameSpacing{50};
+/// While start-up loads, it keeps the main thread for this long between two drawn frames. A software renderer
+/// spends longer on a frame than the frame lasts, and the splash's animations are as well seen at 20 frames a
+/// second while the work under them finishes sooner. The sign-in pages and the app after start-up draw every
+/// change at once, whatever priority their loading has.
+constexpr std::chrono::milliseconds StartupFrameSpacing{50};
 
 int ConfiguredIndex(const char* key, WorkerPriority fallback) {
     return ConfigManager::Get(ConfigSection::Config, key, static_cast<int>(fallback));
@@ -22,11 +23,12 @@ void SetBackgroundLoadingPriorityByIndex(int index) {
     }
     const auto priority =
         static_cast<WorkerPriority>(std::clamp(index, 0, static_cast<int>(WorkerPriority::High)));
-    const WorkerPriority chosen = IsDefined(priority) ? priority : WorkerPriority::Normal;
-    SetWorkerPriority(chosen);
+    SetWorkerPriority(IsDefined(priority) ? priority : WorkerPriority::Normal);
+}
+
+void SetFrameSpacing(std::chrono::milliseconds spacing) {
     if (Engine::Exists()) {
-        Engine::Window()->SetFrameSpacing(chosen == WorkerPriority::High ? LoadingFrameSpacing
-                                                                         : std::chrono::milliseconds(0));
+        Engine::Window()->SetFrameSpacing(spacing);
     }
 }
 
@@ -35,16 +37,19 @@ void SetBackgroundLoadingPriorityByIndex(int index) {
 void SetStartupBackgroundLoadingPriority() {
     SetBackgroundLoadingPriorityByIndex(
         ConfiguredIndex("StartupBackgroundLoadingPriority", WorkerPriority::High));
+    SetFrameSpacing(StartupFrameSpacing);
 }
 
 void SetLoginBackgroundLoadingPriority() {
     SetBackgroundLoadingPriorityByIndex(
         ConfiguredIndex("LoginBackgroundLoadingPriority", WorkerPriority::Low));
+    SetFrameSpacing({});
 }
 
 void SetNormalBackgroundLoadingPriority(WorkerPriority initialPriority) {
     const int index = ConfiguredIndex("NormalBackgroundLoadingPriority", WorkerPriority::BelowNormal);
     SetBackgroundLoadingPriorityByIndex(index < 0 ? static_cast<int>(initialPriority) : index);
+    SetFrameSpacing({});
 }
 
 } // namespace Vexlin::BackgroundLoading

@@ -3,7 +3,7 @@
 #include "engine/tasks/Workers.h"
 
 /// How eagerly the app loads in each phase of start-up, as the section [Config] sets it: the workers'
-/// priority, and at the highest one, how much of the main thread loading may take from drawing.
+/// priority, and, while start-up itself loads, how much of the main thread it may take from drawing.
 namespace Vexlin::BackgroundLoading {
 
 void SetStartupBackgroundLoadingPriority();

@@ -9,16 +9,21 @@
 #include "engine/input/Raycaster.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/SafeCast.h"
+#include "engine/space/Transform.h"
 
+#include <private/qquickflickable_p.h>
 #include <private/qquickitem_p.h>
+#include <private/qquickmousearea_p.h>
 #include <private/qquickrectangle_p.h>
 
 namespace Vexlin::HitTest {
 namespace {
 
 bool IsQtInputItem(const QQuickItem* item) {
-    constexpr std::array classes{"QQuickWebEngineView", "QQuickMouseArea", "QQuickFlickable"};
-    return std::ranges::any_of(classes, [item](const char* name) { return item->inherits(name); });
+    const QMetaObject* type = item->metaObject();
+    // The web view's module is loaded only with the first page, so only its name is known here.
+    return type->inherits(&QQuickMouseArea::staticMetaObject) ||
+           type->inherits(&QQuickFlickable::staticMetaObject) || item->inherits("QQuickWebEngineView");
 }
 
 bool IsSeenRectangle(QQuickItem* item) {
@@ -41,22 +46,53 @@ bool StopsPointer(QQuickItem* item) {
     return IsSeenRectangle(item) || !PointerEvents::ReceiversOn(item).empty() || IsQtInputItem(item);
 }
 
-bool LetsPointerIn(QQuickItem* item) {
+/// What the walk asks of an item and its components, found in one pass over its children: the walk meets
+/// every item of the window at every move of the pointer.
+struct Parts {
+    explicit Parts(const QQuickItem* item) : canvas(qobject_cast<const Canvas*>(item)) {
+        for (QObject* child : item->children()) {
+            // A component is never an item.
+            if (child->isQuickItemType()) {
+                continue;
+            }
+            const QMetaObject* type = child->metaObject();
+            if (type->inherits(&CanvasGroup::staticMetaObject)) {
+                group = group ? group : static_cast<const CanvasGroup*>(child);
+            } else if (type->inherits(&GraphicRaycaster::staticMetaObject)) {
+                raycaster = raycaster ? raycaster : static_cast<const GraphicRaycaster*>(child);
+            } else if (type->inherits(&Transform::staticMetaObject)) {
+                inSpace = true;
+            }
+        }
+        if (group && !group->IsEnabled()) {
+            group = nullptr;
+        }
+    }
+
+    const Canvas* canvas;
+    /// The item's first canvas group, while it is enabled.
+    const CanvasGroup* group = nullptr;
+    /// The item's first graphic raycaster.
+    const GraphicRaycaster* raycaster = nullptr;
+    /// An object in space is placed by its transform, not by its item, and the pointer reaches it through
+    /// the raycasters of the cameras that draw it.
+    bool inSpace = false;
+};
+
+bool LetsPointerIn(const QQuickItem* item, const Parts& parts) {
     const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
-    const auto* canvas = qobject_cast<Canvas*>(item);
-    const CanvasGroup* group = CanvasGroup::On(item);
-    return state->explicitVisible && state->explicitEnable && (!canvas || canvas->CanvasEnabled()) &&
-           (!group || group->BlocksRaycasts());
+    return state->explicitVisible && state->explicitEnable &&
+           (!parts.canvas || parts.canvas->CanvasEnabled()) &&
+           (!parts.group || parts.group->BlocksRaycasts());
 }
 
 /// Whether a child is left out of its parent's hit test.
-bool StandsApart(QQuickItem* item) {
-    const auto* canvas = qobject_cast<Canvas*>(item);
-    const auto* raycaster = item->findChild<GraphicRaycaster*>(QString(), Qt::FindDirectChildrenOnly);
+bool StandsApart(const QQuickItem* item, const Parts& parts) {
     const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
     const bool drawnElsewhere = state->extra.isAllocated() && state->extra->hideRefCount > 0 &&
                                 !(state->extra->layer && state->extra->layer->enabled());
-    return (canvas && canvas->Offscreen()) || (raycaster && !raycaster->IsEnabled()) || drawnElsewhere;
+    return (parts.canvas && parts.canvas->Offscreen()) ||
+           (parts.raycaster && !parts.raycaster->IsEnabled()) || drawnElsewhere || parts.inSpace;
 }
 
 /// One walk through a tree of items, from front to back.
@@ -64,14 +100,32 @@ class Walk {
 public:
     /// Without an event, no raycasters are asked.
     explicit Walk(PointerEventData* event) : event(event) {
-        if (event) {
-            raycasters = Raycaster::Registered();
+        if (!event) {
+            return;
+        }
+        for (const Ref<Raycaster>& raycaster : Raycaster::Registered()) {
+            if (raycaster) {
+                raycasters.push_back({raycaster->Surface(), raycaster});
+            }
         }
     }
 
-    void Visit(QQuickItem* item, QPointF point) {
+    void Visit(QQuickItem* item, QPointF point) { Visit(item, Parts(item), point); }
+
+    void AskRaycasters(const QQuickItem* surface) {
+        for (const auto& [raycasterSurface, raycaster] : raycasters) {
+            if (raycasterSurface == surface && raycaster) {
+                Ask(*raycaster);
+            }
+        }
+    }
+
+    RaycastResults results;
+
+private:
+    void Visit(QQuickItem* item, const Parts& parts, QPointF point) {
         const bool inside = Rect(item->boundingRect()).Contains(Vector2(point));
-        if (!LetsPointerIn(item) || (item->clip() && !inside)) {
+        if (!LetsPointerIn(item, parts) || (item->clip() && !inside)) {
             return;
         }
         const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
@@ -90,25 +144,18 @@ public:
         }
     }
 
-    void AskRaycasters(const QQuickItem* surface) {
-        for (const Ref<Raycaster>& raycaster : raycasters) {
-            if (raycaster && raycaster->Surface() == surface) {
-                Ask(*raycaster);
-            }
-        }
-    }
-
-    RaycastResults results;
-
-private:
     void VisitChild(QQuickItem* child, QPointF pointInParent) {
-        if (!QQuickItemPrivate::get(child)->explicitVisible || StandsApart(child)) {
+        if (!QQuickItemPrivate::get(child)->explicitVisible) {
+            return;
+        }
+        const Parts parts(child);
+        if (StandsApart(child, parts)) {
             return;
         }
         QTransform toParent;
         QQuickItemPrivate::get(child)->itemToParentTransform(toParent);
         if (toParent.isInvertible()) {
-            Visit(child, toParent.inverted().map(pointInParent));
+            Visit(child, parts, toParent.inverted().map(pointInParent));
         }
     }
 
@@ -126,7 +173,8 @@ private:
 
     PointerEventData* event;
     Vector2 screenPoint = event ? event->position : Vector2();
-    std::vector<Ref<Raycaster>> raycasters;
+    /// Each raycaster beside the item that it is asked at, which the walk meets many times.
+    std::vector<std::pair<const QQuickItem*, Ref<Raycaster>>> raycasters;
 };
 
 } // namespace

@@ -18,7 +18,7 @@ public:
 /// The pointer is stopped by objects with a handler, by graphics that are raycast targets, by a Qt
 /// `Rectangle` that can be seen, and by Qt's own input items. It passes through other items, and through all
 /// that is inactive, clipped, on a disabled canvas, inside a canvas group that does not block, or inside a
-/// plain item with `enabled: false`.
+/// plain item with `enabled: false`. Objects in space are left to the raycasters of their cameras.
 namespace HitTest {
 
 /// Everything at `event.position` on the screen, front to back. Raycasters may change the event's position.

@@ -36,6 +36,7 @@ public:
     /// drawn once it has passed, so that the main thread keeps the time between for other work. Zero draws
     /// every change at once.
     void SetFrameSpacing(std::chrono::milliseconds spacing);
+    std::chrono::milliseconds FrameSpacing() const { return frameSpacing; }
 
 protected:
     bool event(QEvent* event) override;

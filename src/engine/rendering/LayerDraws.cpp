@@ -17,8 +17,10 @@ void DrawOnce(QSGDynamicTexture* layer) {
     if (layer == nullptr || DrawnThisFrame().contains(layer)) {
         return;
     }
-    layer->updateTexture();
+    // Marked first: a layer that paints over its last picture shows that picture inside its own drawing,
+    // and that surface must not start the drawing again.
     DrawnThisFrame().insert(layer);
+    layer->updateTexture();
 }
 
 void FrameDrawn() {

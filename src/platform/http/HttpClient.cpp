@@ -128,10 +128,15 @@ Task<std::optional<HttpResponse>> Exchange(HttpRequest request, CancellationToke
     PendingWork work(HttpClient::WorkLabel + request.Method + ' ' + request.Url);
     const QPointer<QNetworkReply> reply = Start(request);
     const ScopeGuard release([reply] {
-        if (reply) {
-            reply->abort();
-            reply->deleteLater();
+        if (!reply) {
+            return;
         }
+        // A reply that has failed is only waiting to report its end; aborting it would report a second
+        // error. Deleting it drops the connection all the same.
+        if (reply->error() == QNetworkReply::NoError) {
+            reply->abort();
+        }
+        reply->deleteLater();
     });
 
     // Declared after the guard, so that the abort is no longer heard.

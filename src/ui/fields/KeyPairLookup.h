@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/EngineLog.h"
+#include "engine/objects/Ref.h"
 
 #include <QHash>
 #include <QList>
@@ -20,6 +21,12 @@ public:
 
     template <class MakePairs>
     const QHash<QString, T>& Get(MakePairs&& makePairs) {
+        return Get(std::forward<MakePairs>(makePairs), [](const T&) {});
+    }
+
+    /// The same, and `added` sees each value that goes in as it goes in (a repeated key's does not).
+    template <class MakePairs, class Added>
+    const QHash<QString, T>& Get(MakePairs&& makePairs, Added&& added) {
         if (!lookup) {
             lookup.emplace();
             for (auto& [key, value] : makePairs()) {
@@ -27,6 +34,7 @@ public:
                     EngineLog::Warning("Multiple keys found: " + key);
                     continue;
                 }
+                added(value);
                 lookup->insert(key, std::move(value));
             }
         }
@@ -45,6 +53,18 @@ QList<std::pair<QString, T>> PairsOf(const List& pairs, Member value) {
     QList<std::pair<QString, T>> read;
     for (const auto& pair : pairs) {
         read.append({pair->key, T((*pair).*value)});
+    }
+    return read;
+}
+
+/// The authored pairs themselves under their keys, passing over empty entries.
+template <class Pair, class List>
+QList<std::pair<QString, Ref<Pair>>> EntriesOf(const List& pairs) {
+    QList<std::pair<QString, Ref<Pair>>> read;
+    for (const Ref<Pair>& pair : pairs) {
+        if (pair) {
+            read.append({pair->key, pair});
+        }
     }
     return read;
 }

@@ -183,7 +183,7 @@ TemplateFactoryBase::GetOrCreateController(const TemplateReference& controllerTe
         EngineLog::Error(ClassName() + " has no controller template for this presentation type!");
         return {};
     }
-    const int tag = TagOf(objectTemplate);
+    const int tag = templateTags.Of(objectTemplate);
     Ref<TemplateControllerBase> controller = controllerPool->TryAcquireObject(parent, tag);
     if (!controller) {
         controller = Copy<TemplateControllerBase>(objectTemplate, parent);
@@ -306,7 +306,7 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const Template& record,
         }
         return {};
     }
-    const int tag = TagOf(asset);
+    const int tag = templateTags.Of(asset);
     Ref<TemplateView> view = viewPool->TryAcquireObject(parent, tag);
     if (!view) {
         view = Copy<TemplateView>(asset, parent);
@@ -486,16 +486,6 @@ void TemplateFactoryBase::ConfigAddAppTemplate(GameConfig::AppName appName,
     entry->app = EnumName(appName);
     entry->templateGroup = templateGroup.Get();
     appTemplateGroups.Items().append(entry);
-}
-
-int TemplateFactoryBase::TagOf(const ObjectTemplate& objectTemplate) {
-    const auto found = templateTags.constFind(objectTemplate);
-    if (found != templateTags.constEnd()) {
-        return *found;
-    }
-    const int tag = int(templateTags.size()) + 1;
-    templateTags.insert(objectTemplate, tag);
-    return tag;
 }
 
 } // namespace Vexlin::Templates

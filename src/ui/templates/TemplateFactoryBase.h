@@ -2,6 +2,7 @@
 
 #include "core/config/EditionDependents.h"
 #include "ui/pools/MonoBehaviourPool.h"
+#include "ui/pools/TemplateTags.h"
 #include "ui/templates/TemplateController.h"
 #include "ui/templates/TemplateGroup.h"
 
@@ -80,7 +81,6 @@ private:
     void ExtractTemplates(TemplateType type, const QList<Ref<Template>>& records);
     void ExtractSubTemplates(const QString& type, const QList<Ref<Template>>& records);
     /// Stands for the object template in the pools.
-    int TagOf(const ObjectTemplate& objectTemplate);
 
     AUTHORED_REF(TemplateGroup, commonTemplateGroup);
     AUTHORED_LIST(AppTemplateGroup, appTemplateGroups);
@@ -98,7 +98,7 @@ private:
     std::optional<MonoBehaviourPool<TemplateControllerBase, int>> controllerPool;
     OrderedMap<Ref<TemplateControllerBase>, Ref<TemplateView>> controllerViewMap;
     std::optional<MonoBehaviourPool<TemplateView, int>> viewPool;
-    QHash<ObjectTemplate, int> templateTags;
+    TemplateTags templateTags;
 };
 
 /// The factory of one family. `Traits` names its types:

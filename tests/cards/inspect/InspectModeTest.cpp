@@ -233,5 +233,49 @@ TEST_F(InspectModeTest, ACardThatGoesWhileInspectedClosesInspectMode) {
     EXPECT_FALSE(InOverlay("InspectModeOverlay")->IsActive());
 }
 
+TEST_F(InspectModeTest, ACameraThatGoesWithItsScreenEndsInspectionAndGivesTheBackKeyBack) {
+    // The scene that lent its camera goes while inspection is open, or while it is closing; the card, as a
+    // pooled one would, stays.
+    for (const bool whileClosing : {false, true}) {
+        SCOPED_TRACE(whileClosing ? "while closing" : "while open");
+        if (whileClosing) {
+            Destroy(root);
+            StepFrames();
+            root = ObjectTemplate::Named("InspectProbeScene").Instantiate();
+            eye = Named<Camera>("Eye");
+            cardA = Named<InspectProbeController>("CardA");
+            cardA->Initialize(Named<InspectProbeView>("CardA"), nullptr, nullptr);
+            StepFrames();
+        }
+        heard.clear();
+        Open(cardA);
+        StepTime(0.6s);
+        if (whileClosing) {
+            hands.PressKey(Qt::Key_Escape);
+            StepTime(0.1s);
+            ASSERT_TRUE(manager->IsTransitioning());
+        }
+        Destroy(Named("Eye"));
+        StepFrames(2);
+        if (!whileClosing) {
+            hands.PressKey(Qt::Key_Escape);
+            StepFrames(2);
+        }
+
+        EXPECT_FALSE(manager->IsOpen());
+        EXPECT_EQ(heard, QStringList({"close", "closed"}));
+        EXPECT_FALSE(InOverlay("InspectModeBlocker")->IsActive());
+        struct Screen : LifetimeOwner {
+            bool OnBack() { return ++presses > 0; }
+            int presses = 0;
+        } screen;
+        BackButtonManager::AddHandler(&screen, &Screen::OnBack);
+        hands.PressKey(Qt::Key_Escape);
+        StepFrames(2);
+        EXPECT_EQ(screen.presses, 1);
+        BackButtonManager::RemoveHandler(&screen, &Screen::OnBack);
+    }
+}
+
 } // namespace
 } // namespace Vexlin::InspectMode

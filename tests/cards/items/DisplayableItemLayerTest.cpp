@@ -1,33 +1,11 @@
-#include "core/config/GameConfig.h"
 #include "engine/records/Json.h"
-#include "tests/cards/items/ItemProbes.h"
-#include "tests/support/engine/ToolkitTest.h"
+#include "tests/cards/items/ItemProbeStage.h"
 
 namespace Vexlin::Testing {
 namespace {
 
-class DisplayableItemLayerTest : public ToolkitTest {
+class DisplayableItemLayerTest : public ItemProbeStage {
 protected:
-    void SetUp() override {
-        Show(QString(R"(
-            Item {
-                anchors.fill: parent
-                DisplayableItemLayerFactory {
-                    appTemplateGroups: [LayerAppTemplateGroup { app: "%1"; templateGroup: DisplayableItemLayers {} }]
-                }
-                ItemProbeFactory {
-                    defaultUiTemplateId: "probe"
-                    commonTemplateGroup: TemplateGroup {
-                        uiControllerRoot: "ItemProbeControllerTemplate"
-                        uiTemplates: [Template { templateId: "probe"; normalView: "ItemProbeViewTemplate" }]
-                        subTemplates: [SubTemplateGroup { key: "UIFront"; templates: [Template { templateId: "0"; normalView: "ItemProbeFaceTemplate" }] }]
-                    }
-                }
-            })")
-                 .arg(GameConfig::AppString()));
-        factory = ItemProbeFactory::Instance();
-    }
-
     Ref<ItemProbeController> Create(const std::shared_ptr<ItemProbeModel>& model, QList<LayerType> layers,
                                     const std::function<void(DisplayableItemCreationData&)>& edit = {}) {
         auto data = std::make_shared<DisplayableItemCreationData>();
@@ -50,8 +28,6 @@ protected:
         const Ref<TextItem> label = found ? found->GetComponent<TextItem>() : Ref<TextItem>();
         return label ? label->Text() : QString("(none)");
     }
-
-    Ref<ItemProbeFactory> factory;
 };
 
 TEST_F(DisplayableItemLayerTest, AnOwnedCardShowsItsCountStatusAndBoostAndNoNeedMark) {
@@ -157,7 +133,7 @@ TEST_F(DisplayableItemLayerTest, TheUpgradeLayerSwitchesTheLookAndHidesTheParall
     layers->EnableLayer(LayerType::Upgrade, false);
     EXPECT_FALSE(Shows(item, "Slab"));
     if (improved) {
-        EXPECT_EQ(TextOf(item, "ParallelName"), "Ruby");
+        EXPECT_EQ(TextOf(item, "ParallelAbbreviation"), "RBY");
         EXPECT_TRUE(Shows(item, "ParallelBadge"));
         // While the upgrade badge shows, the parallel does not.
         layers->OnUpgradeLayerChangeVisible(true);

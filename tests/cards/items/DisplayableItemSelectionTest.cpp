@@ -1,32 +1,10 @@
-#include "core/config/GameConfig.h"
-#include "tests/cards/items/ItemProbes.h"
-#include "tests/support/engine/ToolkitTest.h"
+#include "tests/cards/items/ItemProbeStage.h"
 
 namespace Vexlin::Testing {
 namespace {
 
-class DisplayableItemSelectionTest : public ToolkitTest {
+class DisplayableItemSelectionTest : public ItemProbeStage {
 protected:
-    void SetUp() override {
-        Show(QString(R"(
-            Item {
-                anchors.fill: parent
-                DisplayableItemLayerFactory {
-                    appTemplateGroups: [LayerAppTemplateGroup { app: "%1"; templateGroup: DisplayableItemLayers {} }]
-                }
-                ItemProbeFactory {
-                    defaultUiTemplateId: "probe"
-                    commonTemplateGroup: TemplateGroup {
-                        uiControllerRoot: "ItemProbeControllerTemplate"
-                        uiTemplates: [Template { templateId: "probe"; normalView: "ItemProbeViewTemplate" }]
-                        subTemplates: [SubTemplateGroup { key: "UIFront"; templates: [Template { templateId: "0"; normalView: "ItemProbeFaceTemplate" }] }]
-                    }
-                }
-            })")
-                 .arg(GameConfig::AppString()));
-        factory = ItemProbeFactory::Instance();
-    }
-
     Ref<ItemProbeController> Show(const std::shared_ptr<ItemProbeModel>& model,
                                   const std::shared_ptr<DisplayableItemSelectionController>& selection) {
         auto data = std::make_shared<DisplayableItemCreationData>();
@@ -56,8 +34,6 @@ protected:
         }
         return items;
     }
-
-    Ref<ItemProbeFactory> factory;
 };
 
 TEST_F(DisplayableItemSelectionTest, AFullSelectionLocksEveryItemAndAScrolledBackItemKeepsItsCount) {

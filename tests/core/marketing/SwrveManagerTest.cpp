@@ -52,6 +52,18 @@ TEST_F(RemoteConfiguration, WinsOnceItHasArrived) {
     EXPECT_TRUE(AnalyticsManager::Initialised());
 }
 
+// Those that wait for the configuration, such as the picture cache, take it in before start-up goes on.
+TEST_F(RemoteConfiguration, ItsSubscribersHearOfItBeforeStartUpGoesOn) {
+    std::optional<Task<bool>> startup;
+    bool heardAfterStartUp = false;
+    SwrveManager::OnSwrveReady.Add(Lifetime::Forever(),
+                                   [&] { heardAfterStartUp = startup && startup->IsCompleted(); });
+    startup = manager->StartupAsync();
+
+    EXPECT_TRUE(Await(*startup));
+    EXPECT_FALSE(heardAfterStartUp);
+}
+
 TEST_F(RemoteConfiguration, StartUpGivesUpOnItAfterAboutASecond) {
     sandbox.DropNext("config://resources", 5);
     const double start = Clock::RealTime();

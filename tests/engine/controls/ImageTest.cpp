@@ -100,6 +100,33 @@ TEST_F(ImageTest, ADownloadedPictureDrawnSmallIsAsSmoothAsOneMadeHere) {
     EXPECT_THAT(Testing::ColorAt(picture, QPointF(120, 20)), LooksLike("#808000"));
 }
 
+TEST_F(ImageTest, NewPixelsOfAShownPictureReachTheScreen) {
+    // As a video's frames do, whether the picture was made here or downloaded with its mipmaps.
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QBuffer file;
+    red.save(&file, "PNG");
+    Show(R"(
+        Image { objectName: "madeHere"; width: 100; height: 100 }
+        Image { objectName: "downloaded"; x: 200; width: 100; height: 100 })");
+    const TexturePtr madeHere = Texture::FromImage(red);
+    const TexturePtr downloaded = Await(Texture::DecodeAsync(file.data()));
+    Named<Image>("madeHere")->SetTexture(madeHere);
+    Named<Image>("downloaded")->SetTexture(downloaded);
+    QImage picture = Grab();
+    EXPECT_THAT(Testing::ColorAt(picture, QPointF(50, 50)), LooksLike("red"));
+    EXPECT_THAT(Testing::ColorAt(picture, QPointF(250, 50)), LooksLike("red"));
+
+    QImage blue(32, 32, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    madeHere->SetImage(blue);
+    downloaded->SetImage(blue);
+    StepFrames();
+    picture = Grab();
+    EXPECT_THAT(Testing::ColorAt(picture, QPointF(50, 50)), LooksLike("blue"));
+    EXPECT_THAT(Testing::ColorAt(picture, QPointF(250, 50)), LooksLike("blue"));
+}
+
 TEST_F(ImageTest, MasksCutTheirChildrenToAShape) {
     Show(R"(
         Mask { width: 400; height: 400; radius: 200; Image { anchors.fill: parent; color: "red" } }

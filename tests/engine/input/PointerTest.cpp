@@ -113,6 +113,8 @@ TEST_F(PointerTest, WhatStopsThePointerAndWhatLetsItThrough) {
         {"Canvas { offscreen: true; Rectangle { %1 } }", false},
         {"Item { CanvasGroup { blocksRaycasts: false } Rectangle { %1 } }", false},
         {"Item { GraphicRaycaster { enabled: false } Rectangle { %1 } }", false},
+        // Its camera's raycasters lead the pointer to an object in space.
+        {"SpaceObject { Rectangle { %1 } }", false},
     };
     for (const auto& [cover, stops] : covers) {
         Show("Button { objectName: 'button'; anchors.fill: parent }" + cover.arg("width: 200; height: 200"));

@@ -3,8 +3,6 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
 
-#include <QThread>
-
 namespace Vexlin::Testing {
 namespace {
 
@@ -59,14 +57,7 @@ protected:
     }
 
     /// Video runs in real time.
-    bool WaitFor(const std::function<bool()>& condition) {
-        return StepUntil(
-            [&] {
-                QThread::msleep(10);
-                return condition();
-            },
-            10s);
-    }
+    bool WaitFor(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, 10s, 10ms); }
 
     QColor Picture() { return ColorAt(Grab(), {200, 150}); }
 

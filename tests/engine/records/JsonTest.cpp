@@ -169,6 +169,30 @@ TEST(Json, ReadingTheTextAndReadingItsValuesAgree) {
               R"({"data":[{"options":{"k":{"deep":"é😀"},"j":[true,null]}}]})");
 }
 
+// The parser hands over an escaped text in pieces once it outgrows its buffer, and a plain one in place.
+TEST(Json, LongTextsReadWholeWithTheirEscapes) {
+    QByteArray escaped;
+    QString expected;
+    for (int piece = 0; piece < 3000; ++piece) {
+        escaped += R"(\u00e9\n\")" + QByteArray::number(piece % 10);
+        expected += QString::fromUtf8("é\n\"") + QString::number(piece % 10);
+    }
+    const QByteArray plain(20'000, 'p');
+    const QByteArray json = "{\"" + escaped + "\":\"" + escaped + "\",\"id\":\"" + plain + "\",\"k" +
+                            escaped + "\":[\"" + plain + "\",\"" + escaped + "x\"]}";
+
+    const Value parsed = ParseJson(json);
+    ASSERT_EQ(parsed.AsMap()->Count(), 3);
+    EXPECT_EQ(parsed.AsMap()->Keys(), (QStringList{expected, "id", 'k' + expected}));
+    EXPECT_EQ(parsed[expected].ToString(), expected);
+    EXPECT_EQ(parsed["id"].ToString(), QString(plain));
+    const ValueList& items = *parsed['k' + expected].AsList();
+    EXPECT_EQ(items[0].ToString(), QString(plain));
+    EXPECT_EQ(items[1].ToString(), expected + 'x');
+    EXPECT_EQ(FromJson<Identified>(json).Id, QString(plain));
+    EXPECT_EQ(FromJson<StringMap<Value>>(json).Keys(), parsed.AsMap()->Keys());
+}
+
 TEST(Json, FractionsReadAsTheirTextParsed) {
     QStringList texts = {"0.3",
                          "-0.0",

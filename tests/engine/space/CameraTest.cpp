@@ -1,4 +1,5 @@
 #include "engine/space/Camera.h"
+#include "engine/controls/RawImage.h"
 #include "engine/space/CameraShot.h"
 #include "engine/space/Light.h"
 #include "engine/space/MeshRenderer.h"
@@ -168,6 +169,52 @@ TEST_F(CameraTest, ATargetThatIsNotClearedKeepsEveryStroke) {
     EXPECT_THAT(mask->GetPixel(30, 30), LooksLike("red"));
     EXPECT_EQ(mask->GetPixel(10, 10).a, 0);
     EXPECT_EQ(mask->GetPixel(30, 10).a, 0);
+}
+
+TEST_F(CameraTest, ATargetThatIsNotClearedIsPaintedOverOnceAFrameHoweverManyShowIt) {
+    // Three cameras lay a faint veil over their own targets, as a trail fades under its fill; the first
+    // target is shown nowhere, the second by one image and the third by three.
+    QString objects;
+    for (int painter = 0; painter < 3; ++painter) {
+        objects += QString(R"(
+            SpaceObject { objectName: "Painter%1"; localPosition: Qt.vector3d(%2, 0, -1)
+                Camera { world: veil%1; orthographic: true; orthographicSize: 0.25; clearsTarget: false } }
+            MeshObject { id: veil%1; localPosition: Qt.vector3d(%2, 0, 0)
+                materials: Material { blend: Material.Transparency; color: "#1a000000" } })")
+                       .arg(painter)
+                       .arg(painter * 10);
+    }
+    for (int shown = 0; shown < 4; ++shown) {
+        objects += QString(R"(RawImage { objectName: "Shown%1"; x: %2; width: 40; height: 40 })")
+                       .arg(shown)
+                       .arg(shown * 50);
+    }
+    Build(objects);
+    std::vector<RenderTexturePtr> targets;
+    for (int painter = 0; painter < 3; ++painter) {
+        targets.push_back(RenderTexture::Create(40, 40));
+        Find<Camera>(QString("Painter%1").arg(painter))->SetTargetTexture(targets.back());
+    }
+    const auto show = [this](int image, const RenderTexturePtr& target) {
+        Resolve<RawImage>(root->FindDescendant(QString("Shown%1").arg(image)).Get())->SetTexture(target);
+    };
+    show(0, targets[1]);
+    for (int image = 1; image < 4; ++image) {
+        show(image, targets[2]);
+    }
+    Grab();
+    StepFrames(2);
+    for (int painter = 0; painter < 3; ++painter) {
+        Find<Camera>(QString("Painter%1").arg(painter))->SetEnabled(false);
+    }
+    StepFrames();
+
+    // Each frame laid one veil on each target, however many images drew it.
+    const float veiled = targets[0]->GetPixel(20, 20).a;
+    EXPECT_GT(veiled, 0.05F);
+    EXPECT_LT(veiled, 0.9F);
+    EXPECT_NEAR(targets[1]->GetPixel(20, 20).a, veiled, 0.02F);
+    EXPECT_NEAR(targets[2]->GetPixel(20, 20).a, veiled, 0.02F);
 }
 
 TEST_F(CameraTest, FramesAreAskedForOnlyWhileSomethingMoves) {

@@ -150,5 +150,28 @@ TEST_F(ProfileManagerTest, AMissingProfileShowsTheServerErrorAndFailsStartUp) {
     EXPECT_FALSE(profiles->Current());
 }
 
+TEST_F(ProfileManagerTest, ARefreshThatMustComeAsksAgainQuietlyUntilAnAnswerComes) {
+    SignInAndLoad();
+    ExpectProblem("Something went wrong when fetching profile");
+    AllowProblem("Server returned null data on Profile find_one");
+    sandbox.FailNext(ProfileService::FETCH_PROFILE_ENDPOINT, 500, 0, 3);
+    const Task<> refreshing = profiles->RefreshCurrentProfileUntilItComes();
+    ASSERT_TRUE(StepUntil([&] { return refreshing.IsCompleted(); }, 60s));
+    EXPECT_EQ(sandbox.Requests(ProfileService::FETCH_PROFILE_ENDPOINT).size(), 4u);
+    EXPECT_EQ(around->popups, QStringList{"server error"}) << "only the first miss is shown";
+    EXPECT_EQ(headers.size(), 1);
+
+    // A later call takes over from one still asking.
+    sandbox.FailNext(ProfileService::FETCH_PROFILE_ENDPOINT, 500, 0, SandboxProcess::Always);
+    const Task<> first = profiles->RefreshCurrentProfileUntilItComes();
+    StepTime(3s);
+    const Task<> second = profiles->RefreshCurrentProfileUntilItComes();
+    StepTime(1s);
+    EXPECT_TRUE(first.IsCompleted());
+    sandbox.ClearFaults();
+    ASSERT_TRUE(StepUntil([&] { return second.IsCompleted(); }, 60s));
+    EXPECT_EQ(headers.size(), 2);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -41,6 +41,13 @@ TEST_F(CardDetailStage, TheTheaterButtonInspectsTheCardUntilTheUserLeaves) {
     Screenshot("collection/detail-3d");
 
     Tap("Theater");
+    // The profile bar makes way as the card comes forward, and its free reward does not come out over it.
+    int framesWithTheReward = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFrames(1);
+        framesWithTheReward += Sees("TimedClaimableClaim") ? 1 : 0;
+    }
+    EXPECT_EQ(framesWithTheReward, 0);
     WaitFor("InspectExit");
     StepTime(1s);
     EXPECT_TRUE(Analytics().Metadata("inspect_mode.open").contains("collectible_id"));

@@ -33,6 +33,12 @@ TEST_F(UserCollection, TheOwnCollectionHasOnePagePerParallelEachPagedBySeventyFi
     WaitUntilTrue("a page of cards", [&] { return PageQuery().has_value(); });
     StepTime(5s);
     Screenshot("collection/mine");
+    // The card's name is printed along the bottom of its art: the badges stand in the band along its top.
+    const Locator cell = Locator("Cell0").In("CollectionGrid");
+    const Ref<QQuickItem> art = Find<QQuickItem>(Locator("CollectibleThumbnail").In(cell));
+    const Ref<QQuickItem> badge = Find<QQuickItem>(Locator("ParallelBadge").In(cell));
+    const double artTop = art->mapToScene({0, 0}).y();
+    EXPECT_LT(badge->mapToScene({0, badge->height()}).y(), artTop + art->height() / 4);
     EXPECT_EQ(Requests(CollectibleService::BinderIndexEndpoint).size(), 1);
     EXPECT_EQ(PageQuery()->at("page_count"), 75);
     EXPECT_EQ(PageQuery()->at("mode"), "mine");

@@ -10,7 +10,18 @@
 namespace Vexlin::Testing {
 namespace {
 
-using FirstRun = Journey;
+struct FirstRun : Journey {
+    /// Pulls the home list down; how many times home refreshed for it.
+    int PullToRefresh() {
+        int refreshes = 0;
+        const QObject watcher;
+        GlobalEventDispatcher::Dispatcher().AddListener<Home::HomeScreenController::HomeScreenRefreshedEvent>(
+            &watcher, [&] { ++refreshes; });
+        Drag(Term("Home/PULL_TO_REFRESH"), {0, -1600});
+        StepTime(1s);
+        return refreshes;
+    }
+};
 
 TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
     Launch();
@@ -34,13 +45,7 @@ TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
     EXPECT_FALSE(Requests("assets://images/avatars/avatar-comets.png").empty());
 
     // Pulling the list down brings the account up to date again.
-    int refreshes = 0;
-    const QObject watcher;
-    GlobalEventDispatcher::Dispatcher().AddListener<Home::HomeScreenController::HomeScreenRefreshedEvent>(
-        &watcher, [&] { ++refreshes; });
-    Drag(Term("Home/PULL_TO_REFRESH"), {0, -1600});
-    StepTime(1s);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(PullToRefresh(), 1);
 
     // A reward counts the coins up, and says by how much.
     sandbox.Grant({{"coins", 250}});
@@ -202,13 +207,7 @@ TEST_F(FirstRun, AHomePassThatEndsAfterTheVisitBindsNothing) {
     accountUpdate.TrySetResult();
     StepFrames(2);
 
-    int refreshes = 0;
-    const QObject watcher;
-    GlobalEventDispatcher::Dispatcher().AddListener<Home::HomeScreenController::HomeScreenRefreshedEvent>(
-        &watcher, [&] { ++refreshes; });
-    Drag(Term("Home/PULL_TO_REFRESH"), {0, -1600});
-    StepTime(1s);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(PullToRefresh(), 1);
     SessionPorts::AutoJoinProgressions = {};
 }
 

@@ -166,11 +166,17 @@ protected:
     /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector.
     void SignInAgain() {
         for (int step = 0; step < 10 && IsSignedOut(); ++step) {
-            if (Sees("Username")) {
+            if (PopupManager::Instance()->PopupsAreNowShown()) {
+                // Such as a failed sign-in's message over the form; the back key answers it.
+                PressBack();
+            } else if (Sees("SignIn")) {
                 Type("Username", "DemoCollector");
                 Type("Password", "Collect2026");
                 Tap("SignIn");
                 WaitUntilTrue("the sign-in ends", [&] { return Sees("ProfileHeader") || !Sees("SignIn"); });
+            } else if (Sees(Term("Login/HAVE_ACCOUNT"))) {
+                // The sign-up pages, which also ask for a username, lead to the sign-in form.
+                Tap(Term("Login/HAVE_ACCOUNT"));
             } else if (Sees(Term("FTUE/SIGN_IN"))) {
                 Tap(Term("FTUE/SIGN_IN"));
             } else {
@@ -213,7 +219,13 @@ protected:
         EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown()) << "a popup is still open";
         const Profile::ProfileModelPtr profile = Profile::ProfileManager::CurrentProfile();
         ASSERT_TRUE(profile) << "nobody is signed in";
-        EXPECT_EQ(AppHoldings(), ServerHoldings(profile->Id()));
+        // A read of the profile that met a spoiled answer is tried again, half a minute later at most.
+        Holdings server = ServerHoldings(profile->Id());
+        for (int second = 0; second < 35 && AppHoldings() != server; ++second) {
+            StepTime(1s);
+            server = ServerHoldings(profile->Id());
+        }
+        EXPECT_EQ(AppHoldings(), server);
     }
 
     static Holdings AppHoldings() {

@@ -101,6 +101,37 @@ TEST_F(BottomBar, TheMoreButtonCountsWhatWaitsInThePanelsFeatures) {
     EXPECT_NE(shown, "0");
 }
 
+TEST_F(BottomBar, LightsTheButtonOfAScreenReachedFromOutsideTheMiddle) {
+    StartAsGuest();
+    const auto lit = [this](const QString& button) {
+        return Find<QQuickItem>(Term(button))->property("highlighted").toBool();
+    };
+    EXPECT_TRUE(lit("NavBar/HOME")) << "home, straight after the first-time pages";
+    Tap(Term("NavBar/MORE"));
+    Tap(Term("NavBar/AWARDS"));
+    WaitUntilTrue("the awards lit", [&] { return lit("NavBar/MORE") && !lit("NavBar/HOME"); });
+
+    // A sign-up from the avatar leaves through the full-screen sign-in pages and comes back home.
+    Tap(Term("Profiles/AVATAR"));
+    StepTime(1s);
+    if (Sees(Term("NavMenu/MY_PROFILE"))) {
+        Tap(Term("NavMenu/MY_PROFILE"));
+    }
+    Tap(Term("Common/Continue"));
+    Tap(Term("Login/NORKA_SIGN_UP"));
+    Type("NewUsername", "BarFan1");
+    Type("Email", "barfan1@vexlin.test");
+    Type("NewPassword", "Abcdefg1");
+    Type("ConfirmPassword", "Abcdefg1");
+    Tap("Terms");
+    Tap("CreateAccount");
+    WaitFor("BARFAN1");
+    StepTime(1s);
+    Screenshot("navigation/bottom-bar-after-sign-up");
+    EXPECT_TRUE(lit("NavBar/HOME"));
+    EXPECT_FALSE(lit("NavBar/MORE"));
+}
+
 TEST_F(BottomBar, TheMoreButtonShowsNoCountWhenNothingWaits) {
     StartAsGuest();
     StepTime(2s);

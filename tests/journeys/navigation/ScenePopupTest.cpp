@@ -10,14 +10,37 @@
 namespace Vexlin {
 namespace {
 
-using ScenePopups = Testing::Journey;
+class ScenePopups : public Testing::Journey {
+protected:
+    /// A guest's home screen, with the factory of the sheets that the pages show.
+    void OpenSheets() {
+        LaunchAsGuest();
+        StepTime(1s);
+        sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
+        StepFrames();
+        blocks = Value::Box(sheets->GetReportUserCompleteData());
+    }
+
+    /// Shows a page with a close button, which notes in `completed` how it ended.
+    void ShowPage(const QString& name) {
+        ScenePopupData data;
+        data.ShowCloseButton = true;
+        data.TitleText = name;
+        data.OnComplete = [this, name](bool result, GeneralResponseCode code, const QString&) {
+            completed.append(name + (result && code == GeneralResponseCode::SUCCESS ? " done" : " failed"));
+        };
+        Navigator::ShowScenePopupAsync(data, SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
+                                       blocks);
+        WaitFor(name);
+    }
+
+    Ref<BottomSheetFactory> sheets;
+    Value blocks;
+    QStringList completed;
+};
 
 TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed) {
-    LaunchAsGuest();
-    StepTime(1s);
-
-    const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
-    StepFrames();
+    OpenSheets();
     sheets->ShowCollectionScoreBottomSheet(87.5, 1200, "Top 10%");
     ASSERT_TRUE(StepUntil([] { return NavigationManager::Instance()->IsPopupVisible(); }, 10s));
     StepTime(1.5s);
@@ -34,34 +57,15 @@ TEST_F(ScenePopups, ShowAScreenInATrayOverTheCurrentScreenAndUnloadItWhenClosed)
 }
 
 TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
-    LaunchAsGuest();
-    StepTime(1s);
-    const Ref<BottomSheetFactory> sheets = SceneObject::Create("Sheets")->AddComponent<BottomSheetFactory>();
-    StepFrames();
-
-    QStringList completed;
-    const auto page = [&](const QString& name) {
-        ScenePopupData data;
-        data.ShowCloseButton = true;
-        data.TitleText = name;
-        data.OnComplete = [&completed, name](bool result, GeneralResponseCode code, const QString&) {
-            completed.append(name + (result && code == GeneralResponseCode::SUCCESS ? " done" : " failed"));
-        };
-        return data;
-    };
-    const Value blocks = Value::Box(sheets->GetReportUserCompleteData());
-    Navigator::ShowScenePopupAsync(page("First"), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
-                                   blocks);
-    WaitFor("First");
+    OpenSheets();
+    ShowPage("First");
     EXPECT_FALSE(Sees("Back"));
     // A short page lowers the tray to its height, from the resting margin it was authored with.
     const auto tray = Find<FloatingPopupController>("FloatingTray");
     StepTime(1s);
     EXPECT_GT(tray->Margin(), 615.0F);
     EXPECT_EQ(static_cast<float>(tray->InitMargin()), tray->Margin());
-    Navigator::ShowScenePopupAsync(page("Second"), SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
-                                   blocks);
-    WaitFor("Second");
+    ShowPage("Second");
     WaitFor("Back");
     StepTime(1s);
     Screenshot("navigation/scene-popup-second-page");
@@ -77,6 +81,23 @@ TEST_F(ScenePopups, StackPagesWithABackButtonAndReportEachAsItIsReleased) {
     EXPECT_EQ(completed, (QStringList{"Second done", "First done"}));
     EXPECT_FALSE(Navigator::IsPopupVisible());
     EXPECT_FALSE(Scenes::IsLoaded(SceneNames::PopupLayoutContainer() + "0"));
+}
+
+TEST_F(ScenePopups, TheBackKeyGoesAPageBackAndThenClosesTheTray) {
+    OpenSheets();
+    ShowPage("First");
+    ShowPage("Second");
+    WaitFor("Back");
+    StepTime(1s);
+
+    PressBack();
+    WaitFor("First");
+    StepTime(1s);
+    EXPECT_EQ(completed, QStringList{"Second done"});
+    PressBack();
+    StepTime(1.5s);
+    EXPECT_EQ(completed, (QStringList{"Second done", "First done"}));
+    EXPECT_FALSE(Navigator::IsPopupVisible());
 }
 
 } // namespace

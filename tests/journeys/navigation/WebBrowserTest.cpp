@@ -3,8 +3,6 @@
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/web/WebBrowserView.h"
 
-#include <QThread>
-
 namespace Vexlin {
 namespace {
 
@@ -16,12 +14,7 @@ struct Browser : Testing::Journey {
 
     /// The web engine works in processes of its own, in real time.
     void WaitForPage(const QString& address, int times = 1) {
-        const bool loaded = StepUntil(
-            [&] {
-                QThread::msleep(10);
-                return Loads(address) >= times;
-            },
-            120s);
+        const bool loaded = StepUntilInRealTime([&] { return Loads(address) >= times; }, 120s, 10ms);
         ASSERT_TRUE(loaded) << qPrintable(address);
         StepFrames(5);
     }

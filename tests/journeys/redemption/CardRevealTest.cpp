@@ -1,4 +1,7 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/objects/Engine.h"
 #include "engine/records/Json.h"
 #include "engine/space/Transform.h"
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
@@ -8,6 +11,8 @@
 #include "tests/journeys/redemption/CelebrationTaps.h"
 
 #include <boost/json/parse.hpp>
+
+#include <memory>
 
 namespace Vexlin::Testing {
 namespace {
@@ -49,7 +54,13 @@ protected:
 };
 
 TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
+    // Shared, since the stage that holds the subscription outlives the test's frame.
+    const auto chimes = std::make_shared<int>(0);
+    AudioSource::ClipStarted.Add(Engine::Stage(), [chimes](const AudioClipPtr& clip) {
+        *chimes += clip && clip->Source().fileName() == "reveal_chime.wav" ? 1 : 0;
+    });
     const Task<bool> celebration = OpenPack();
+    EXPECT_EQ(*chimes, 1) << "the first card rings as it lands, and the cards still waiting do not";
     const Ref<CollectibleRedemptionListSequence> list = List();
     ASSERT_TRUE(list);
     Screenshot("redemption/reveal-first-card");
@@ -67,6 +78,7 @@ TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
             Screenshot("redemption/reveal-third-card");
         }
     }
+    EXPECT_EQ(*chimes, 5) << "each card rings once as it lands";
     // A tap after the last card ends the reveal; the set progress of the pack's cards follows.
     TapCelebration();
     WaitFor("SetProgressStep");

@@ -190,6 +190,42 @@ TEST_F(Celebration, SetProgressAndUpgradesShowTheirListsAndASetLinkLeavesTheCele
     EXPECT_EQ(Analytics().Count("store.purchase.clicked_view_set_progress"), 1);
 }
 
+TEST_F(Celebration, ASetRowTappedWhileTheRowsStillArriveLeadsToItsSet) {
+    const auto variant = [](const QString& name, int owned) {
+        Sets::VariantSummaryData summary;
+        summary.SetId = "premier";
+        summary.SetName = "Premier";
+        summary.VariantName = name;
+        summary.MaxCardCount = 12;
+        summary.OwnedCount = owned;
+        return std::make_shared<Sets::VariantProgressModel>(summary, owned - 1);
+    };
+    // A row is tapped once it has slid in, as its meter climbs and while the next rows come.
+    const QList<std::pair<int, int>> taps{{0, 0}, {0, 5}, {0, 15}, {0, 30}, {0, 50}, {1, 0}, {1, 20}};
+    int opened = 0;
+    for (const auto& [row, frames] : taps) {
+        SCOPED_TRACE(testing::Message() << "row " << row << " after " << frames << " frames");
+        const auto data = std::make_shared<RedemptionCelebrationData>();
+        data->SetProgress = QList<VariantProgressList>{
+            {variant("Base", 3), variant("Silver", 5), variant("Gold", 7), variant("Ruby", 9)}};
+        const Task<bool> celebration = RedemptionCelebrationManager::Instance()->PlayAsync(data);
+        WaitFor("SetProgressStep");
+        const Locator entry = Locator("ViewSet").Nth(row);
+        WaitUntilTrue("the row", [&] { return Sees(entry); });
+        StepTime(0.5s);
+        StepFrames(frames);
+        hands.Tap(hands.CentreOf(Find<SceneObject>(entry)));
+        WaitUntilTrue("the celebration ends", [&] { return !celebration.IsRunning(); });
+        EXPECT_FALSE(Await(celebration));
+        EXPECT_EQ(Analytics().Count("store.purchase.clicked_view_set_progress"), ++opened);
+        WaitUntilTrue("the set", [&] { return !NavigationManager::Instance()->Navigating(); });
+        StepTime(1s);
+        NavigationManager::Instance()->ForceNavigateHome();
+        WaitFor("Seasoned Collector");
+        StepTime(1s);
+    }
+}
+
 TEST_F(Celebration, TheCardsOfAnOpenedPackCountInTheProfileAsTheServerCountsThem) {
     const auto before = Profile::ProfileManager::CurrentProfile()->TotalInstanceCollectibleCount();
     const Task<bool> celebration =

@@ -1,6 +1,7 @@
 #include "core/localization/I2Loc.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/mail/business/MailManager.h"
+#include "features/profile/business/ProfileManager.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 #include "ui/loading/LoadingManager.h"
 
@@ -136,6 +137,87 @@ TEST_F(MailJourney, TheUnopenedPacksEntryOpensEveryPackAtOnce) {
     ASSERT_EQ(Requests("packs://pack_instances/open").size(), 1u);
     EXPECT_FALSE(Mail::MailManager::Instance()->HasLimboPacks());
 }
+
+/// A claim whose packs the server opened while the app could not learn of it.
+struct UnheardOpening {
+    const char* name;
+    bool gift;        ///< The gift mail's pack; else the unopened packs at the top of the inbox.
+    bool maintenance; ///< Maintenance begins as they open, and the user leaves; else their answer is garbled.
+};
+
+class UnheardOpeningJourney : public MailJourney, public testing::WithParamInterface<UnheardOpening> {
+protected:
+    int ServerCards() {
+        SandboxClient client = sandbox.NewClient();
+        client.SignIn("FoilFinder");
+        const QString id = Profile::ProfileManager::CurrentProfile()->Id();
+        const SandboxAnswer answer = client.Post("users://profiles/find_one", {{"id", id.toStdString()}});
+        return int(answer.At("/data/profile/collectible_instance_count").to_number<double>());
+    }
+
+    static int AppCards() {
+        return Profile::ProfileManager::CurrentProfile()->TotalInstanceCollectibleCount();
+    }
+
+    /// Taps through what is left of a celebration, and closes the error popup.
+    void EndWhatShows() {
+        for (int taps = 0; taps < TapsToEnd; ++taps) {
+            if (Sees("Continue") || Sees("SummaryContinue") || Sees("RevealStage")) {
+                TapCelebration();
+            } else if (Sees("OK")) {
+                Tap("OK");
+            }
+            StepTime(1s);
+        }
+    }
+};
+
+TEST_P(UnheardOpeningJourney, TheCardCountCatchesUpWithTheServerAfterwards) {
+    const UnheardOpening& story = GetParam();
+    AllowErrorLines(); // the failures are reported where they happen
+    OpenInbox();
+    const int before = ServerCards();
+    ASSERT_EQ(AppCards(), before);
+    const char* opening = "packs://pack_instances/open";
+    if (story.maintenance) {
+        sandbox.HoldNext(opening);
+    } else {
+        sandbox.GarbleNext(opening);
+    }
+    if (story.gift) {
+        Tap(Locator(Term("Common/VIEW")).Nth(2));
+        WaitFor("MailItemPopup");
+        Tap(Locator(Term("Common/Claim")).In("MailItemPopup"));
+    } else {
+        Tap(Locator(Term("Common/Claim")).Nth(0));
+    }
+    WaitUntilTrue("the packs are opened", [&] { return !Requests(opening).empty(); });
+    if (story.maintenance) {
+        sandbox.SetMaintenance(true);
+        sandbox.ReleaseAnswers();
+        WaitFor(Term("Common/MAINTENANCE_TITLE"));
+        for (int presses = 0; presses < 3; ++presses) {
+            PressBack();
+            StepTime(1s);
+        }
+        sandbox.SetMaintenance(false);
+        StepTime(31s);
+        WaitUntilGone(Term("Common/MAINTENANCE_TITLE"));
+    }
+    EndWhatShows();
+
+    const int after = ServerCards();
+    ASSERT_GT(after, before) << "the server opened the packs";
+    WaitUntilTrue("the app counts the server's cards", [&] { return AppCards() == after; }, 40s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, UnheardOpeningJourney,
+                         testing::Values(UnheardOpening{"GiftLeftInMaintenance", true, true},
+                                         UnheardOpening{"UnopenedPacksLeftInMaintenance", false, true},
+                                         UnheardOpening{"UnopenedPacksWithAGarbledAnswer", false, false}),
+                         [](const testing::TestParamInfo<UnheardOpening>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace Vexlin::Testing

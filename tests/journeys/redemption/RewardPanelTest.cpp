@@ -51,6 +51,16 @@ TEST_F(RewardPanel, KindsTakeTurnsUnderTheCapAndTheMarkerTellsOfTheRest) {
     EXPECT_EQ(panel->ItemsCount(), 5);
     StepTime(1s);
     EXPECT_TRUE(Sees("MoreItems"));
+    // An unclaimed bundle carries no pack definitions: the panel looks them up, so that a single pack reads
+    // its title and several read their count and title, each over its own art.
+    for (const RedeemableItemViewDataPtr& item : panel->ShownItems()) {
+        if (item->ItemType() == Kind::Pack) {
+            ASSERT_TRUE(item->Pack()) << item->Id().toStdString();
+            const QString title = item->Pack()->Title;
+            EXPECT_TRUE(Sees(item->Count() > 1 ? QString("%1x %2").arg(item->Count()).arg(title) : title));
+        }
+    }
+    EXPECT_FALSE(Sees("x1"));
     Screenshot("redemption/reward-panel");
 
     const auto coins = Await(panel->InitAsync(Bundle(R"({"coins": 250})")));

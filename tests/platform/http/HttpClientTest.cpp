@@ -3,6 +3,8 @@
 #include "platform/http/Reachability.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QCoreApplication>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -40,6 +42,27 @@ protected:
     QTcpServer server;
 };
 
+/// Cancels a transfer at the one moment when its reply has reported an error but not yet its end, which Qt
+/// delivers as two events.
+class CancelBetweenErrorAndEnd : public QObject {
+public:
+    explicit CancelBetweenErrorAndEnd(CancellationSource stop) : stop(std::move(stop)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~CancelBetweenErrorAndEnd() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* /*event*/) override {
+        const auto* const reply = qobject_cast<const QNetworkReply*>(watched);
+        if (reply && reply->error() != QNetworkReply::NoError && !reply->isFinished() &&
+            !stop.IsCancelled()) {
+            stop.Cancel();
+        }
+        return false;
+    }
+
+    CancellationSource stop;
+};
+
 TEST_F(HttpClientTest, HeadersFollowARedirectOnlyWithinTheHost) {
     answers = {Redirect("302", "/next"), Redirect("307", "http://other.test/last"),
                "200 OK\r\nETag: abc\r\nContent-Length: 2\r\n\r\nhi"};
@@ -75,6 +98,17 @@ TEST_F(HttpClientTest, WhatIsNotAWholeWebAnswerIsANetworkError) {
         EXPECT_TRUE(response.Body.isEmpty() && !response.Error.isEmpty());
     }
     EXPECT_EQ(heads.size(), 1);
+}
+
+TEST_F(HttpClientTest, ATransferCancelledAfterItsReplyFailedEndsQuietlyAsAborted) {
+    answers = {"200 OK\r\nContent-Length: 100\r\n\r\nhalf"};
+    const CancelBetweenErrorAndEnd canceller{CancellationSource()};
+    const HttpResponse response = Await(HttpClient::Get("http://one.test/", canceller.stop.Token()));
+
+    // Qt warns when a failed reply is aborted before it has ended.
+    EXPECT_TRUE(canceller.stop.IsCancelled());
+    EXPECT_EQ(response.Result, HttpResponse::Outcome::NetworkError);
+    EXPECT_EQ(response.Error, "Request aborted");
 }
 
 } // namespace

@@ -63,6 +63,16 @@ bool TestEngine::StepUntil(const std::function<bool()>& condition, Seconds limit
     return true;
 }
 
+bool TestEngine::StepUntilInRealTime(const std::function<bool()>& condition, Seconds limit,
+                                     std::chrono::milliseconds pause) {
+    return StepUntil(
+        [&] {
+            QThread::msleep(pause.count());
+            return condition();
+        },
+        limit);
+}
+
 ObjectTemplate TestEngine::TemplateFrom(const QString& qml) {
     auto* const component = new QQmlComponent(Engine::Qml(), Engine::Qml());
     // On the text's first line, so that an error's line number is the one the test shows.

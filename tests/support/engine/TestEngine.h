@@ -27,6 +27,10 @@ public:
 
     /// Steps frames until the condition holds; false if it has not within `limit` on the engine's clock.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, Seconds limit = DefaultPatience);
+    /// The same for work that goes on in real time beside the engine (video, the web engine): the test sleeps
+    /// for `pause` before each look, so that the work gets on.
+    [[nodiscard]] bool StepUntilInRealTime(const std::function<bool()>& condition, Seconds limit,
+                                           std::chrono::milliseconds pause);
 
     /// Steps frames until the task has ended, and gives its result or throws its failure.
     template <class T>

@@ -10,8 +10,6 @@
 #include "ui/sequences/SequenceActionMeterProgress.h"
 #include "ui/video/VideoPanel.h"
 
-#include <QThread>
-
 namespace Vexlin::Testing {
 namespace {
 
@@ -41,12 +39,7 @@ TEST_F(ShowcaseTest, StepsArtShadersAndTheVideoPanelLookRightTogether) {
     StepTime(0.8s);
     Screenshot("effects/showcase-midway");
     ASSERT_TRUE(StepUntil([&] { return run.IsCompleted(); }));
-    EXPECT_TRUE(StepUntil(
-        [&] {
-            QThread::msleep(5);
-            return video->Player()->FramesShown() > 3;
-        },
-        5s));
+    EXPECT_TRUE(StepUntilInRealTime([&] { return video->Player()->FramesShown() > 3; }, 5s, 5ms));
     StepTime(1.5s);
     Screenshot("effects/showcase");
     EXPECT_EQ(sounds, QStringList{"reveal_chime.wav"}) << "the burst's composite effect played its sound";

@@ -6,7 +6,6 @@
 #include "ui/video/VideoPanel.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 namespace Vexlin::Testing {
 namespace {
@@ -43,14 +42,7 @@ protected:
     }
 
     /// Video runs in real time.
-    bool WaitFor(const std::function<bool()>& condition) {
-        return StepUntil(
-            [&] {
-                QThread::msleep(5);
-                return condition();
-            },
-            10s);
-    }
+    bool WaitFor(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, 10s, 5ms); }
 
     Ref<SceneObject> root;
     Ref<VideoPanel> panel;

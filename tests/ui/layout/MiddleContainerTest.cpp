@@ -111,9 +111,12 @@ TEST_F(MiddleContainer, SelectingATabShowsItsCanvasAndClickingItIsAnnounced) {
     EXPECT_TRUE(selected.contains("LayoutProbeB"));
     LayoutContainer::TabClickedEvent.RemoveAll(&listener);
 
-    // Covered and uncovered, only the selected tab comes back.
+    // Covered, the screen draws nothing, its backdrop included; uncovered, only the selected tab comes back.
+    const Ref<Canvas> backdrop = Canvas::Around(object->GetScene()->Find("Backdrop")->Item());
     container->HideContainer();
+    EXPECT_FALSE(backdrop->CanvasEnabled());
     container->ShowContainer();
+    EXPECT_TRUE(backdrop->CanvasEnabled());
     int enabled = 0;
     for (const Ref<Canvas>& canvas : object->GetScene()->FindComponents<Canvas>(Inactive::Include)) {
         enabled += canvas->Object()->Name() == "Canvas" && canvas->CanvasEnabled() ? 1 : 0;

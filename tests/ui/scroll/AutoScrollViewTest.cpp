@@ -144,13 +144,18 @@ TEST_F(AutoScrollViewTest, CellsInTheBufferAreDrawnOnlyOnceTheyComeIntoView) {
     EXPECT_EQ(ColorAt(picture, At(500, 500)), Qt::red);
     EXPECT_EQ(ColorAt(picture, At(500, 1100)), Qt::black);
 
-    // Rows 5 to 7 come into view; row 8, now in the buffer, goes where row 5 was.
+    // One row up: row 5, held back below the viewport, now shows in its last row, and row 6 is held back.
     view->ScrollToIndex(3);
     StepFrames();
     picture = Grab();
     EXPECT_EQ(ColorAt(picture, At(500, 500)), Qt::red);
     EXPECT_EQ(ColorAt(picture, At(500, 900)), Qt::red);
     EXPECT_EQ(ColorAt(picture, At(500, 1100)), Qt::black);
+
+    // A taller viewport shows row 6 as well.
+    view->Item()->setHeight(1200);
+    StepFrames();
+    EXPECT_EQ(ColorAt(Grab(), At(500, 1100)), Qt::red);
 }
 
 } // namespace

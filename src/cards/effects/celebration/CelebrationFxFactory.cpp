@@ -1,5 +1,6 @@
 #include "cards/effects/celebration/CelebrationFxFactory.h"
 
+#include "cards/effects/AppTemplateGroups.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/EditionDependents.h"
 #include "core/logging/VELog.h"
@@ -147,7 +148,7 @@ Ref<CelebrationFx> CelebrationFxFactory::Create(CelebrationFxTemplateType type, 
         celebrationFxPool.emplace(objectPoolRoot ? Ref<QObject>(objectPoolRoot) : Ref<QObject>(Object()),
                                   capacity);
     }
-    const int tag = TagOf(objectTemplate);
+    const int tag = templateTags.Of(objectTemplate);
     Ref<CelebrationFx> vfx = celebrationFxPool->TryAcquireObject(parent, tag);
     if (vfx) {
         idle.remove(vfx.Get());
@@ -205,29 +206,7 @@ void CelebrationFxFactory::ClearCache() {
 
 void CelebrationFxFactory::ConfigAddAppTemplate(GameConfig::AppName appName,
                                                 const Ref<CelebrationFxTemplateGroup>& group) {
-    for (const Ref<CelebrationFxAppTemplateGroup>& entry : appVFXTemplateGroups) {
-        if (entry && entry->App() == appName) {
-            VELog::LogError(
-                Format("Attempting to add app template for app={0} but it has already been added! Only "
-                       "add 1 per app",
-                       appName));
-            return;
-        }
-    }
-    auto* const entry = new CelebrationFxAppTemplateGroup(this);
-    entry->app = EnumName(appName);
-    entry->templateGroup.SetSource(group.Get());
-    appVFXTemplateGroups.Items().append(entry);
-}
-
-int CelebrationFxFactory::TagOf(const ObjectTemplate& objectTemplate) {
-    const auto found = templateTags.constFind(objectTemplate);
-    if (found != templateTags.cend()) {
-        return *found;
-    }
-    const int tag = int(templateTags.size()) + 1;
-    templateTags.insert(objectTemplate, tag);
-    return tag;
+    AddAppTemplateGroup(appVFXTemplateGroups, this, appName, group);
 }
 
 } // namespace Vexlin::Collectibles

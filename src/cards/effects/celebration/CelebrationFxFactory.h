@@ -4,6 +4,7 @@
 #include "cards/effects/celebration/CelebrationFxTemplateGroup.h"
 #include "engine/records/OrderedMap.h"
 #include "ui/pools/MonoBehaviourPool.h"
+#include "ui/pools/TemplateTags.h"
 
 namespace Vexlin::Collectibles {
 
@@ -64,7 +65,6 @@ protected:
 private:
     Ref<CelebrationFx> Copy(const ObjectTemplate& objectTemplate, const Ref<QObject>& parent,
                             const QString& templateId, const QString& overrideKey) const;
-    int TagOf(const ObjectTemplate& objectTemplate);
     static void File(CelebrationFxFactoryMap& map, const Ref<CelebrationFxTemplateGroup>& group);
 
     AUTHORED_REF(CelebrationFxTemplateGroup, commonVFXTemplateGroup);
@@ -75,7 +75,7 @@ private:
     CelebrationFxFactoryMap appVfxMap;
     std::optional<MonoBehaviourPool<CelebrationFx, int>> celebrationFxPool;
     QSet<const CelebrationFx*> idle;
-    QHash<ObjectTemplate, int> templateTags;
+    TemplateTags templateTags;
     static inline Ref<CelebrationFxFactory> instance;
 };
 

@@ -1,5 +1,6 @@
 #include "cards/effects/creation/CollectibleVfxFactory.h"
 
+#include "cards/effects/AppTemplateGroups.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/EditionDependents.h"
 #include "core/logging/VELog.h"
@@ -83,7 +84,7 @@ Ref<CollectibleVfx> CollectibleVfxFactory::CreateVfx(VfxTemplateType type, const
             objectPool.emplace(objectPoolRoot ? Ref<QObject>(objectPoolRoot) : Ref<QObject>(Object()),
                                capacity);
         }
-        const int tag = TagOf(objectTemplate);
+        const int tag = templateTags.Of(objectTemplate);
         vfx = objectPool->TryAcquireObject(parent, tag);
         if (vfx) {
             idle.remove(vfx.Get());
@@ -166,29 +167,7 @@ int CollectibleVfxFactory::ClearViewPool(float percentageToClear) {
 
 void CollectibleVfxFactory::ConfigAddAppTemplate(GameConfig::AppName appName,
                                                  const Ref<CollectibleVfxTemplateGroup>& group) {
-    for (const Ref<CollectibleVfxAppTemplateGroup>& entry : appVFXTemplateGroups) {
-        if (entry && entry->App() == appName) {
-            VELog::LogError(
-                Format("Attempting to add app template for app={0} but it has already been added! Only "
-                       "add 1 per app",
-                       appName));
-            return;
-        }
-    }
-    auto* const entry = new CollectibleVfxAppTemplateGroup(this);
-    entry->app = EnumName(appName);
-    entry->templateGroup.SetSource(group.Get());
-    appVFXTemplateGroups.Items().append(entry);
-}
-
-int CollectibleVfxFactory::TagOf(const ObjectTemplate& objectTemplate) {
-    const auto found = templateTags.constFind(objectTemplate);
-    if (found != templateTags.cend()) {
-        return *found;
-    }
-    const int tag = int(templateTags.size()) + 1;
-    templateTags.insert(objectTemplate, tag);
-    return tag;
+    AddAppTemplateGroup(appVFXTemplateGroups, this, appName, group);
 }
 
 } // namespace Vexlin::Collectibles

@@ -3,6 +3,7 @@
 #include "cards/effects/creation/CollectibleVfxFactoryMap.h"
 #include "cards/effects/vfx/CollectibleVfx.h"
 #include "ui/pools/MonoBehaviourPool.h"
+#include "ui/pools/TemplateTags.h"
 
 namespace Vexlin::Collectibles {
 
@@ -55,7 +56,6 @@ private:
                                   const Ref<QObject>& parent, bool (*isWanted)(const CollectibleVfx&));
     Ref<CollectibleVfx> Copy(const ObjectTemplate& objectTemplate, const Ref<QObject>& parent);
     void OnVfxDestroyed(Ref<CollectibleVfx> vfx);
-    int TagOf(const ObjectTemplate& objectTemplate);
 
     AUTHORED_REF(CollectibleVfxTemplateGroup, commonVFXTemplateGroup);
     AUTHORED_LIST(CollectibleVfxAppTemplateGroup, appVFXTemplateGroups);
@@ -66,7 +66,7 @@ private:
     std::optional<Pool> objectPool;
     /// Effects waiting in the pool, so that a second hand-back is recognised.
     QSet<const CollectibleVfx*> idle;
-    QHash<ObjectTemplate, int> templateTags;
+    TemplateTags templateTags;
     static inline Ref<CollectibleVfxFactory> instance;
 };
 

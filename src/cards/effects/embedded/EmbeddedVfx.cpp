@@ -4,19 +4,6 @@
 
 namespace Vexlin::Collectibles {
 
-namespace {
-
-template <class T>
-QString ListText(const QList<T>& list) {
-    QStringList items;
-    for (const T& item : list) {
-        items.append(QString("%1").arg(item));
-    }
-    return "[" + items.join(", ") + "]";
-}
-
-} // namespace
-
 Task<TaskOutcome> EmbeddedVfx::Initialize(CollectibleModelPtr model, CollectibleCreationDataPtr creationData,
                                           CancellationToken token) {
     hasData = false;
@@ -36,10 +23,9 @@ Task<TaskOutcome> EmbeddedVfx::Initialize(CollectibleModelPtr model, Collectible
         if (ignoreInvalidVfxData) {
             co_return TaskOutcome::Success();
         }
-        VELog::LogError(
-            "Failed to generate embedded VFX. Invalid VFX data: Channels = " + ListText(data.Channels()) +
-            ", PairingKeys = " + ListText(data.PairingKeys()) + ", TemplateIds = " + ListText(templates) +
-            ", EmbeddedObject = '" + Object()->Name() + "'");
+        VELog::LogError("Failed to generate embedded VFX. Invalid VFX data: " +
+                        ServedListsText(data.Channels(), data.PairingKeys(), templates) +
+                        ", EmbeddedObject = '" + Object()->Name() + "'");
         co_return TaskOutcome::Failure("Invalid VFX data");
     }
     for (const int channel : data.Channels()) {

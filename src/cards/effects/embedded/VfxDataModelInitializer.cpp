@@ -40,7 +40,22 @@ void Enter(ValueMap& map, const QList<VfxAttributePair<T>>& pairs) {
     }
 }
 
+template <class T>
+QString ListText(const QList<T>& list) {
+    QStringList items;
+    for (const T& item : list) {
+        items.append(QString("%1").arg(item));
+    }
+    return "[" + items.join(", ") + "]";
+}
+
 } // namespace
+
+QString ServedListsText(const QList<int>& channels, const QStringList& pairingKeys,
+                        const QStringList& templateIds) {
+    return Format("Channels = {0}, PairingKeys = {1}, TemplateIds = {2}", ListText(channels),
+                  ListText(pairingKeys), ListText(templateIds));
+}
 
 Value StoredValue(const VfxBoolAttributePair& pair) {
     return pair.value;

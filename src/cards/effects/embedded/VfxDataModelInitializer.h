@@ -79,4 +79,9 @@ private:
     mutable std::optional<Values> values;
 };
 
+/// "Channels = [1, 2], PairingKeys = [a], TemplateIds = [b]": what a record serves, for a report of one that
+/// serves nothing.
+QString ServedListsText(const QList<int>& channels, const QStringList& pairingKeys,
+                        const QStringList& templateIds);
+
 } // namespace Vexlin::Collectibles

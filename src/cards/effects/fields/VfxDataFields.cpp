@@ -36,6 +36,21 @@ QList<Ref<EmbeddedVfx>> OwnThenArt(const Ref<EmbeddedVfx>& own, const Ref<Collec
     return targets;
 }
 
+/// Gives the chosen record to the field's own effect and the card art's. With none chosen, only the field's
+/// own effect loses its record.
+void GiveRecord(const Ref<EmbeddedVfx>& own, const Ref<CollectiblePrefabController>& art,
+                const std::optional<Ref<VfxDataModelInitializer>>& chosen) {
+    if (!chosen) {
+        if (own) {
+            own->SetData({});
+        }
+        return;
+    }
+    for (const Ref<EmbeddedVfx>& effect : OwnThenArt(own, art)) {
+        effect->SetData(*chosen);
+    }
+}
+
 } // namespace
 
 QList<Ref<EmbeddedVfx>> EmbeddedVfxTargetsField::Targets() const {
@@ -171,15 +186,8 @@ Task<TaskOutcome> EmbeddedVfxMapPropertyField::SetValue(Value value) {
     const QHash<QString, Ref<VfxDataModelInitializer>>& map = lookup.Get(
         [this] { return Fields::PairsOf<Ref<VfxDataModelInitializer>>(keyPairs, &KeyVfxDataPair::data); });
     const auto found = key.isEmpty() ? map.constEnd() : map.constFind(key);
-    if (found == map.constEnd()) {
-        if (embeddedVfx) {
-            embeddedVfx->SetData({});
-        }
-        return Done();
-    }
-    for (const Ref<EmbeddedVfx>& effect : OwnThenArt(embeddedVfx.Get(), prefabController.Get())) {
-        effect->SetData(*found);
-    }
+    GiveRecord(embeddedVfx.Get(), prefabController.Get(),
+               found == map.constEnd() ? std::nullopt : std::optional(*found));
     return Done();
 }
 
@@ -206,17 +214,12 @@ Task<TaskOutcome> EmbeddedVfxKeyMapWithRestrictorPropertyField::SetPropertyField
                                                                                        bool restrictorValue) {
     const Ref<KeyPairVfxRestrictorData> entry = Lookup().value(key);
     if (!entry) {
-        if (embeddedVfx) {
-            embeddedVfx->SetData({});
-        }
+        GiveRecord(embeddedVfx.Get(), prefabController.Get(), std::nullopt);
         return Done();
     }
     const bool restricted = restrictorValue && entry->useRestriction;
-    const Ref<VfxDataModelInitializer> data =
-        restricted ? entry->valueWithRestriction.GetRef() : entry->value.GetRef();
-    for (const Ref<EmbeddedVfx>& effect : OwnThenArt(embeddedVfx.Get(), prefabController.Get())) {
-        effect->SetData(data);
-    }
+    GiveRecord(embeddedVfx.Get(), prefabController.Get(),
+               restricted ? entry->valueWithRestriction.GetRef() : entry->value.GetRef());
     return Done();
 }
 

@@ -15,13 +15,7 @@ const QString NoMaterials = "Failed to apply shader defines: No Materials found 
 } // namespace
 
 bool ShaderDefineSetter::GetBool(const CollectibleVfxDataPtr& groupData) const {
-    const VfxDataModel* data = VfxDataOf(groupData);
-    if (boolOption != BoolOptions::DataBoolAttribute || !data) {
-        return Value();
-    }
-    bool found = Value();
-    data->TryGetAttributeValue<bool>(attributeKey, found, Value());
-    return found;
+    return FlagOf(groupData, boolOption == BoolOptions::DataBoolAttribute, attributeKey, Value());
 }
 
 Task<TaskOutcome> ShaderDefineSetter::Apply(ShaderSetterDataPtr setterData, CollectibleVfxDataPtr groupData,

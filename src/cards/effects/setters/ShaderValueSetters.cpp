@@ -21,8 +21,14 @@ TaskOutcome WriteFloat(const ShaderSetterData& setterData, const QString& id, fl
 
 } // namespace
 
-const VfxDataModel* VfxDataOf(const CollectibleVfxDataPtr& groupData) {
-    return groupData ? groupData->GetVfxDataModel().get() : nullptr;
+bool FlagOf(const CollectibleVfxDataPtr& groupData, bool fromData, const QString& key, bool authored) {
+    const VfxDataModel* data = VfxDataOf(groupData);
+    if (!fromData || !data) {
+        return authored;
+    }
+    bool found = authored;
+    data->TryGetAttributeValue<bool>(key, found, authored);
+    return found;
 }
 
 const BaseShaderSetter::TargetTexts& FloatTargetTexts() {
@@ -35,13 +41,7 @@ const BaseShaderSetter::TargetTexts& FloatTargetTexts() {
 }
 
 bool ShaderBoolSetter::GetBool(const CollectibleVfxDataPtr& groupData) const {
-    const VfxDataModel* data = VfxDataOf(groupData);
-    if (boolOption != BoolOptions::DataBoolAttribute || !data) {
-        return Value();
-    }
-    bool found = Value();
-    data->TryGetAttributeValue<bool>(attributeKey, found, Value());
-    return found;
+    return FlagOf(groupData, boolOption == BoolOptions::DataBoolAttribute, attributeKey, Value());
 }
 
 Task<TaskOutcome> ShaderBoolSetter::Apply(ShaderSetterDataPtr setterData, CollectibleVfxDataPtr groupData,

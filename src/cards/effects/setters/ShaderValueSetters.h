@@ -41,8 +41,9 @@ protected:
         std::make_shared<UpdateTypeSet>(UpdateTypeSet{SetterUpdateTypes::Block, SetterUpdateTypes::Material});
 };
 
-/// The effect data of a group record, or null.
-const VfxDataModel* VfxDataOf(const CollectibleVfxDataPtr& groupData);
+/// A flag setter's value: the group's flag attribute `key` when `fromData` and the group has one, else
+/// `authored`.
+bool FlagOf(const CollectibleVfxDataPtr& groupData, bool fromData, const QString& key, bool authored);
 
 /// The failure texts of the float, flag and table setters.
 const BaseShaderSetter::TargetTexts& FloatTargetTexts();

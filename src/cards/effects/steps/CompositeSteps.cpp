@@ -150,21 +150,11 @@ void VfxAttributePropertyFieldEvaluator::Reset() {
 
 Task<TaskOutcome> VfxAttributeAttachToRenderers::EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) {
     copies.clear();
-    for (const RendererGroupOptions group : StepData::Options<RendererGroupOptions>(selectedRenderGroups)) {
-        const auto found = groupData->RendererLookup().constFind(group);
-        if (found == groupData->RendererLookup().constEnd()) {
-            continue;
-        }
-        for (const Ref<Renderer>& renderer : found.value()) {
-            if (!renderer) {
-                continue;
-            }
-            const Ref<SceneObject> copy =
-                SceneObject::Of(templateTransform.Instantiate<QObject>(renderer.Get()));
-            if (copy) {
-                copy->SetActive(true);
-                copies.append(copy);
-            }
+    for (const Ref<Renderer>& renderer : StepData::Renderers(groupData, selectedRenderGroups)) {
+        const Ref<SceneObject> copy = SceneObject::Of(templateTransform.Instantiate<QObject>(renderer.Get()));
+        if (copy) {
+            copy->SetActive(true);
+            copies.append(copy);
         }
     }
     co_return TaskOutcome::Success();
@@ -179,15 +169,9 @@ void VfxAttributeAttachToRenderers::Reset() {
 }
 
 Task<TaskOutcome> VfxAttributeRendererSetActive::EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) {
-    for (const RendererGroupOptions group : StepData::Options<RendererGroupOptions>(selectedRenderGroups)) {
-        const auto found = groupData->RendererLookup().constFind(group);
-        if (found == groupData->RendererLookup().constEnd()) {
-            continue;
-        }
-        for (const Ref<Renderer>& renderer : found.value()) {
-            if (const Ref<SceneObject> object = renderer ? SceneObject::Of(renderer) : nullptr) {
-                object->SetActive(isActive);
-            }
+    for (const Ref<Renderer>& renderer : StepData::Renderers(groupData, selectedRenderGroups)) {
+        if (const Ref<SceneObject> object = SceneObject::Of(renderer)) {
+            object->SetActive(isActive);
         }
     }
     co_return TaskOutcome::Success();

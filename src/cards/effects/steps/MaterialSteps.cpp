@@ -181,7 +181,7 @@ Task<TexturePtr> VfxAttributeTextureSetter::GetTexture(CollectibleVfxDataPtr gro
     if (option != StringOptions::DataStringAttribute) {
         co_return defaultValue;
     }
-    const VfxDataModel* data = StepData::Of(groupData);
+    const VfxDataModel* data = VfxDataOf(groupData);
     TexturePtr stored;
     if (data && data->TryGetAttributeValue<TexturePtr>(attributeKey, stored, nullptr) && stored) {
         loadedTexture = stored;
@@ -235,7 +235,7 @@ void VfxAttributeGraphicTexture::SetTexture(const CollectibleVfxDataPtr& groupDa
 
 Task<TaskOutcome> VfxAttributeGraphicColor::EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) {
     Color chosen = color;
-    const VfxDataModel* data = StepData::Of(groupData);
+    const VfxDataModel* data = VfxDataOf(groupData);
     const auto keyed = [&] {
         return data ? data->TryGetColor(static_cast<VfxColorDataKey>(dataKey)) : std::nullopt;
     };

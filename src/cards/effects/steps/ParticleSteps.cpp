@@ -46,7 +46,7 @@ VfxAttributeParticleRenderAlignment::EvaluateAttributeAsync(CollectibleVfxDataPt
 Task<TaskOutcome> VfxAttributeParticleColor::EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) {
     Color color = value;
     if (useDataColor) {
-        const VfxDataModel* data = StepData::Of(groupData);
+        const VfxDataModel* data = VfxDataOf(groupData);
         if (const std::optional<Color> keyed =
                 data ? data->TryGetColor(static_cast<VfxColorDataKey>(dataKey)) : std::nullopt) {
             color = keyed->WithAlpha(keyed->a * data->Intensity());
@@ -60,7 +60,7 @@ Task<TaskOutcome> VfxAttributeParticleColor::EvaluateAttributeAsync(CollectibleV
 Task<TaskOutcome> VfxAttributeParticleLifetime::EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) {
     float lifetime = value;
     if (option == Options::DataAttribute) {
-        if (const VfxDataModel* data = StepData::Of(groupData)) {
+        if (const VfxDataModel* data = VfxDataOf(groupData)) {
             data->TryGetAttributeValue<float>(attributeKey, lifetime, value);
         }
     }
@@ -127,24 +127,15 @@ Task<TaskOutcome> VfxAttributePlayParticleGroup::EvaluateAttributeAsync(Collecti
 
 Task<TaskOutcome>
 VfxAttributeAssignRendererAsParticleShape::EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) {
-    for (const RendererGroupOptions group : StepData::Options<RendererGroupOptions>(selectedRenderGroups)) {
-        const auto found = groupData->RendererLookup().constFind(group);
-        if (found == groupData->RendererLookup().constEnd()) {
-            continue;
+    for (const Ref<Renderer>& renderer : StepData::Renderers(groupData, selectedRenderGroups)) {
+        const Ref<MeshRenderer> mesh = renderer.As<MeshRenderer>();
+        if (!mesh) {
+            throw std::invalid_argument("VfxAttributeAssignRendererAsParticleShape needs mesh renderers");
         }
-        for (const Ref<Renderer>& renderer : found.value()) {
-            if (!renderer) {
-                continue;
-            }
-            const Ref<MeshRenderer> mesh = renderer.As<MeshRenderer>();
-            if (!mesh) {
-                throw std::invalid_argument("VfxAttributeAssignRendererAsParticleShape needs mesh renderers");
-            }
-            ForEachBinding(groupData, selectedParticlGroup, [&](ParticleVfxBinding& binding) {
-                binding.InstanceParticle();
-                binding.SetShapeAsMeshRenderer(mesh);
-            });
-        }
+        ForEachBinding(groupData, selectedParticlGroup, [&](ParticleVfxBinding& binding) {
+            binding.InstanceParticle();
+            binding.SetShapeAsMeshRenderer(mesh);
+        });
     }
     co_return TaskOutcome::Success();
 }

@@ -12,16 +12,11 @@ namespace Vexlin::Collectibles {
 /// Helpers for reading card data and groups the way every step does.
 namespace StepData {
 
-/// The card's effect data, or null.
-inline const VfxDataModel* Of(const CollectibleVfxDataPtr& groupData) {
-    return groupData ? groupData->GetVfxDataModel().get() : nullptr;
-}
-
 /// The first two numbers of a list attribute; none when the data lacks it or holds fewer than two, so that
 /// the step keeps its authored pair.
 inline std::optional<std::pair<float, float>> Pair(const CollectibleVfxDataPtr& groupData,
                                                    const QString& key) {
-    const VfxDataModel* data = Of(groupData);
+    const VfxDataModel* data = VfxDataOf(groupData);
     QList<float> values;
     if (!data || !data->TryGetAttributeArray<float>(key, values, {}) || values.size() < 2) {
         return std::nullopt;
@@ -31,7 +26,7 @@ inline std::optional<std::pair<float, float>> Pair(const CollectibleVfxDataPtr& 
 
 /// A string attribute, or none.
 inline std::optional<QString> Text(const CollectibleVfxDataPtr& groupData, const QString& key) {
-    const VfxDataModel* data = Of(groupData);
+    const VfxDataModel* data = VfxDataOf(groupData);
     QString text;
     if (!data || !data->TryGetAttributeValue<QString>(key, text, QString()) || text.isNull()) {
         return std::nullopt;
@@ -47,6 +42,24 @@ QList<Option> Options(const QList<int>& authored) {
         options.append(static_cast<Option>(value));
     }
     return options;
+}
+
+/// The renderers of the authored groups, group by group; a group that the effect lacks, and an empty entry,
+/// are passed over.
+inline QList<Ref<Renderer>> Renderers(const CollectibleVfxDataPtr& groupData, const QList<int>& authored) {
+    QList<Ref<Renderer>> renderers;
+    for (const RendererGroupOptions group : Options<RendererGroupOptions>(authored)) {
+        const auto found = groupData->RendererLookup().constFind(group);
+        if (found == groupData->RendererLookup().constEnd()) {
+            continue;
+        }
+        for (const Ref<Renderer>& renderer : found.value()) {
+            if (renderer) {
+                renderers.append(renderer);
+            }
+        }
+    }
+    return renderers;
 }
 
 } // namespace StepData

@@ -39,33 +39,26 @@ void VfxAttributeParticleOnImageAlpha::InitalizeEffect(const CollectibleVfxDataP
     pointOrder.clear();
     const Ref<Material> material = data->MaterialLookup().value(selectedMaterialOption);
     const TexturePtr texture = material->GetTexture(selectedMaterialParameter);
-    for (const RendererGroupOptions group : StepData::Options<RendererGroupOptions>(selectedRenderGroups)) {
-        const auto found = data->RendererLookup().constFind(group);
-        if (found == data->RendererLookup().constEnd()) {
+    for (const Ref<Renderer>& renderer : StepData::Renderers(data, selectedRenderGroups)) {
+        const Ref<MeshFilter> filter = renderer->GetComponent<MeshFilter>();
+        const MeshPtr mesh = filter ? filter->GetMesh() : nullptr;
+        if (!mesh) {
             continue;
         }
-        for (const Ref<Renderer>& renderer : found.value()) {
-            const Ref<MeshFilter> filter = renderer ? renderer->GetComponent<MeshFilter>() : nullptr;
-            const MeshPtr mesh = filter ? filter->GetMesh() : nullptr;
-            if (!mesh) {
-                continue;
-            }
-            QList<Vector3> points;
-            GetPointsFromVertices(*mesh, texture.get(), points);
-            GetPointsFromTriangles(*mesh, texture.get(), points);
-            if (points.isEmpty()) {
-                continue;
-            }
-            const Ref<Transform> transform = Transform::Of(renderer->Object());
-            if (transform && !pointLookup.contains(transform.Get())) {
-                pointLookup.insert(transform.Get(), points);
-                pointOrder.append(transform);
-            }
-            for (const Ref<ParticleVfxBinding>& binding :
-                 GroupOf(data->ParticleLookup(), selectedParticlGroup)) {
-                if (binding) {
-                    binding->InstanceParticle();
-                }
+        QList<Vector3> points;
+        GetPointsFromVertices(*mesh, texture.get(), points);
+        GetPointsFromTriangles(*mesh, texture.get(), points);
+        if (points.isEmpty()) {
+            continue;
+        }
+        const Ref<Transform> transform = Transform::Of(renderer->Object());
+        if (transform && !pointLookup.contains(transform.Get())) {
+            pointLookup.insert(transform.Get(), points);
+            pointOrder.append(transform);
+        }
+        for (const Ref<ParticleVfxBinding>& binding : GroupOf(data->ParticleLookup(), selectedParticlGroup)) {
+            if (binding) {
+                binding->InstanceParticle();
             }
         }
     }

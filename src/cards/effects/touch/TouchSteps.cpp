@@ -14,6 +14,24 @@
 
 namespace Vexlin::Collectibles {
 
+namespace {
+
+/// Takes off the surfaces what an evaluation put on them: the colliders, then the touch controllers.
+template <class Wired>
+void RemoveTouchParts(QList<Ref<MeshCollider>>& colliders,
+                      QHash<Ref<TouchController>, QList<Wired>>& controllers) {
+    for (const Ref<MeshCollider>& collider : colliders) {
+        Destroy(collider);
+    }
+    colliders.clear();
+    for (auto entry = controllers.cbegin(); entry != controllers.cend(); ++entry) {
+        Destroy(entry.key());
+    }
+    controllers.clear();
+}
+
+} // namespace
+
 QList<ObjectTemplate> TemplatesOf(const QList<QQmlComponent*>& authored) {
     QList<ObjectTemplate> templates;
     for (QQmlComponent* component : authored) {
@@ -84,14 +102,7 @@ void VfxAttributeTouchPaint::Reset() {
             ResetTouchView(entry.key(), wired.view, wired.renderer);
         }
     }
-    for (const Ref<MeshCollider>& collider : meshColliders) {
-        Destroy(collider);
-    }
-    meshColliders.clear();
-    for (auto entry = touchLookup.cbegin(); entry != touchLookup.cend(); ++entry) {
-        Destroy(entry.key());
-    }
-    touchLookup.clear();
+    RemoveTouchParts(meshColliders, touchLookup);
     groupData.reset();
 }
 
@@ -159,14 +170,7 @@ void VfxAttributeTouchViewControl::Reset() {
             Destroy(wired.setter->Object());
         }
     }
-    for (const Ref<MeshCollider>& collider : meshColliders) {
-        Destroy(collider);
-    }
-    meshColliders.clear();
-    for (auto entry = touchLookup.cbegin(); entry != touchLookup.cend(); ++entry) {
-        Destroy(entry.key());
-    }
-    touchLookup.clear();
+    RemoveTouchParts(meshColliders, touchLookup);
     groupData.reset();
 }
 

@@ -96,7 +96,7 @@ void TouchPaintViewSetter::SetupTouchView(const Ref<TouchController>& touchContr
         return;
     }
     float brushSize = defaultBrushSize;
-    if (const VfxDataModel* model = StepData::Of(data)) {
+    if (const VfxDataModel* model = VfxDataOf(data)) {
         model->TryGetAttributeValue<float>(brushSizeAttributeKey, brushSize, defaultBrushSize);
     }
     view->SetBrushSize(brushSize);

@@ -8,19 +8,6 @@
 
 namespace Vexlin::Collectibles {
 
-namespace {
-
-template <class T>
-QString ListText(const QList<T>& list) {
-    QStringList items;
-    for (const T& item : list) {
-        items.append(QString("%1").arg(item));
-    }
-    return "[" + items.join(", ") + "]";
-}
-
-} // namespace
-
 Ref<VfxDataModelInitializer> CollectibleVfxGeneratorTrack::VfxData() {
     if (!vfxData) {
         vfxData.SetSource(new VfxDataModelInitializer(this));
@@ -31,9 +18,7 @@ Ref<VfxDataModelInitializer> CollectibleVfxGeneratorTrack::VfxData() {
 Task<TaskOutcome> CollectibleVfxGeneratorTrack::Initialize(CollectibleModelPtr model,
                                                            Ref<VfxViewData> vfxViewData) {
     const Ref<VfxDataModelInitializer> data = VfxData();
-    const QString lists =
-        Format("Channels = {0}, PairingKeys = {1}, TemplateIds = {2}", ListText(data->Channels()),
-               ListText(data->PairingKeys()), ListText(data->TemplateIds()));
+    const QString lists = ServedListsText(data->Channels(), data->PairingKeys(), data->TemplateIds());
     if (data->Channels().isEmpty() || data->PairingKeys().isEmpty() || data->TemplateIds().isEmpty()) {
         VELog::LogError("Failed to generate VFX track. Invalid VFX data: " + lists);
         co_return TaskOutcome::Failure("Invalid VFX data");

@@ -17,7 +17,8 @@ Item {
     }
     LayerPill {
         id: badge
-        attachKey: "bottom_left"
+        // Under the sale marks, clear of the name along the bottom of the art.
+        attachKey: "top_left"
         priority: 10
         Icon { id: award; objectName: "AwardType"; source: Icons.award; size: 40; tint: Theme.gold }
         Icon { id: motion; objectName: "MotionType"; source: Icons.sparkle; size: 40; tint: Theme.text }

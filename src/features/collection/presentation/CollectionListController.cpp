@@ -251,16 +251,9 @@ void CollectionListController::OnCardCreated(const Ref<CollectibleController>& c
         }
     };
     if (GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle())) {
-        const Subscription doubleTap = card->AddDoubleTapListener(this, [self](auto) {
-            if (self) {
-                self->FlipEvent.Raise();
-            }
-        });
-        const Subscription longPress = card->AddLongPressListener(this, [self](auto pressed) {
-            if (self) {
-                self->OnLongPressed(pressed.template As<CollectibleController>());
-            }
-        });
+        const Subscription doubleTap = card->AddDoubleTapListener(this, [this](auto) { FlipEvent.Raise(); });
+        const Subscription longPress = card->AddLongPressListener(
+            this, [this](auto pressed) { OnLongPressed(pressed.template As<CollectibleController>()); });
         gestureSubscriptions.insert(card.Get(), {doubleTap, longPress});
     }
     HideLoading();

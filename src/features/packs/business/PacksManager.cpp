@@ -8,16 +8,7 @@ namespace {
 constexpr quint32 CountToleranceDivisor = 20;
 
 quint32 CacheSize() {
-    switch (GetDeviceMemoryLevel()) {
-    case DeviceMemoryLevel::MedLow:
-        return 100;
-    case DeviceMemoryLevel::Med:
-        return 150;
-    case DeviceMemoryLevel::High:
-        return 200;
-    default:
-        return 50;
-    }
+    return ForDeviceMemory<quint32>(50, 100, 150, 200);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/logging/VELog.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/SessionPorts.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 #include "features/profile/business/ProfileEvents.h"
 #include "platform/crashes/CrashReporter.h"
@@ -16,6 +17,10 @@
 
 namespace Vexlin::Profile {
 namespace {
+
+/// How long a refresh that must come waits before asking again, the first time and at most.
+constexpr Seconds FirstRefreshRetry = 2s;
+constexpr Seconds LastRefreshRetry = 30s;
 
 constexpr quint32 ViewCacheSeconds = 300;
 constexpr quint32 ViewCacheSize = 1;
@@ -30,7 +35,9 @@ ProfileManager::ProfileManager()
     : social(std::make_unique<SocialManager>()),
       otherUserProfileViewCache(ViewCacheSeconds, ViewCacheSize, std::nullopt) {}
 
-ProfileManager::~ProfileManager() = default;
+ProfileManager::~ProfileManager() {
+    refreshing.Cancel();
+}
 
 ProfileModelPtr ProfileManager::Current() const {
     return profiles.value(GameConfig::App());
@@ -112,6 +119,29 @@ Task<bool> ProfileManager::RefreshCurrentProfile(bool triggerProfileUpdateEvent,
         UpdateCurrentUserProfile(record, triggerProfileUpdateEvent, pullAgainToUpdateCollectionScore);
     }
     co_return record != nullptr;
+}
+
+Task<> ProfileManager::RefreshCurrentProfileUntilItComes() {
+    const CancellationToken token = refreshing.Renew();
+    const QString id = ProfileId();
+    if (id.isEmpty() || co_await RefreshCurrentProfile(true, false, false)) {
+        co_return;
+    }
+    // The first miss has been reported; the next tries are the app's own business.
+    for (Seconds wait = FirstRefreshRetry;; wait = std::min(wait * 2, LastRefreshRetry)) {
+        co_await Delay(wait, token);
+        if (ProfileId() != id) {
+            co_return;
+        }
+        const ProfileService::ProfilePtr record = co_await Server().FetchProfile(id);
+        if (token.IsCancelled() || ProfileId() != id) {
+            co_return;
+        }
+        if (record) {
+            UpdateCurrentUserProfile(record, true, false);
+            co_return;
+        }
+    }
 }
 
 void ProfileManager::UpdateCurrentUserProfile(ProfileService::ProfilePtr profileData,

@@ -60,6 +60,11 @@ public:
     /// False, and nothing changes, when nothing came.
     Task<bool> RefreshCurrentProfile(bool triggerProfileUpdateEvent = true, bool withSocial = false,
                                      bool pullAgainToUpdateCollectionScore = false);
+    /// Reads the own profile again, and goes on asking quietly, waiting longer each time, until it comes: for
+    /// what the server changed without sending the profile back, such as the cards of opened packs, which
+    /// must reach the count even when the first read meets maintenance or a lost answer. A later call takes
+    /// the place of one still asking; another user's sign-in ends it.
+    Task<> RefreshCurrentProfileUntilItComes();
     /// Applies a profile that the server returned. With both flags it fetches once more, for the collection
     /// score that the server computes afterwards.
     void UpdateCurrentUserProfile(ProfileService::ProfilePtr profileData,
@@ -127,6 +132,7 @@ private:
     Task<> ShowProfileHeader(QString id);
     void CacheView(const ProfileModelPtr& model, bool onlyIfCached);
 
+    CancellationSource refreshing;
     QHash<GameConfig::AppName, ProfileModelPtr> profiles;
     QString profileId;
     ProfilePreferencesPtr currentPreferences;

@@ -28,6 +28,9 @@ Canvas {
         TransitionEnhanceable { id: hidden; transitionTime: 0.25 }
         TransitionEnhanceable { id: coinPeek; transitionTime: 0.25 }
         TransitionEnhanceable { id: gemPeek; transitionTime: 0.25 }
+        // A card inspected in the screen's own scene lies below this canvas: the row makes way for it.
+        TransitionEnhanceable { id: outsideInspect; transitionTime: 0.2; level: 1 }
+        InspectModeFade { enhanceable: outsideInspect }
         UserProfileBar {
             coinPanel: coins.panel
             gemPanel: gems.panel
@@ -39,6 +42,8 @@ Canvas {
         Row {
             anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.gap }
             spacing: Theme.gap
+            opacity: outsideInspect.level
+            visible: opacity > 0
 
             TimedClaimablePanelTemplate {
                 objectName: "ProfileBarTimedReward"

@@ -355,14 +355,41 @@ StoreManager::PurchaseFollowUp StoreManager::FollowUpOfPurchaseElsewhere(const P
                     continue;
                 }
                 item->SetUserPurchaseCount(bought->UserPurchaseCount());
-                const bool limitReached =
-                    bought->IsAtPurchaseLimit() || bought->IsSoldOut() || bought->ShowCount();
-                return limitReached ? PurchaseFollowUp::Refetch : PurchaseFollowUp::Redraw;
+                return ShowsStock(*bought) ? PurchaseFollowUp::Refetch : PurchaseFollowUp::Redraw;
             }
         }
     }
     const bool redraw = bought->RequiresRefreshOnPurchase() || bought->GetRedeemable().HasPacks();
     return redraw ? PurchaseFollowUp::Redraw : PurchaseFollowUp::None;
+}
+
+StoreItemPtr StoreManager::FirstItemAwaitingPurchasing(const ProductList& products) {
+    for (const ProductPtr& product : products) {
+        for (const StoreItemPtr& item : product->StoreItems()) {
+            if (!IsPurchasingInitializedFor(item)) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+StoreItemPtr StoreManager::TakePurchaseCount(const ProductPtr& product, const StoreItemPtr& bought,
+                                             int numItems) {
+    for (const StoreItemPtr& item : product->StoreItems()) {
+        if (item->Id() != bought->Id()) {
+            continue;
+        }
+        if (numItems != 0) {
+            item->SetUserPurchaseCount(numItems);
+        }
+        return item;
+    }
+    return nullptr;
+}
+
+bool StoreManager::ShowsStock(const StoreItem& item) {
+    return item.IsAtPurchaseLimit() || item.IsSoldOut() || item.ShowCount();
 }
 
 bool StoreManager::IsPurchasingInitializedFor(const StoreItemPtr& storeItem) {

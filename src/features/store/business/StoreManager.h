@@ -71,6 +71,15 @@ public:
                                                   RedemptionCompleteCallback redemptionCompleteCb,
                                                   AnalyticsMetadata existingMetadata = {});
     static bool IsPurchasingInitializedFor(const StoreItemPtr& storeItem);
+    /// The first item of the products that cannot be bought until purchasing starts up, or none.
+    static StoreItemPtr FirstItemAwaitingPurchasing(const ProductList& products);
+    /// After the user's purchase of `bought` came back: the product's own copy of the item, with the purchase
+    /// count that the store answered (0 leaves it), or none when the product does not hold the item.
+    static StoreItemPtr TakePurchaseCount(const ProductPtr& product, const StoreItemPtr& bought,
+                                          int numItems);
+    /// Whether an item shows its stock (a count, a limit reached, sold out), which only a fresh read gets
+    /// right after a purchase.
+    static bool ShowsStock(const StoreItem& item);
     /// Without a connection, tells the user that buying cannot start, and answers false.
     static bool CheckConnectionForPurchase();
 

@@ -32,6 +32,19 @@ QString ProblemOf(const ResponseInfo<Response<TData>>& answer, const QString& wh
     return {};
 }
 
+/// The error text of a find's answer, a missing payload included, logged as an error; null for a good one.
+template <class TData>
+QString FindProblemOf(const ResponseInfo<Response<TData>>& answer) {
+    QString problem = ProblemOf(answer, "Trophy request");
+    if (problem.isNull() && !answer.Response->Data) {
+        problem = "Trophy request returned null data!";
+    }
+    if (!problem.isNull()) {
+        VELog::LogError(problem);
+    }
+    return problem;
+}
+
 Task<std::optional<int>> ReadCount(Task<ResponseInfo<Response<CountResponse>>> send, CancellationToken token,
                                    QString what) {
     const auto answer = co_await send;
@@ -78,12 +91,7 @@ Task<TrophyService::Found<TrophyInstanceData>>
 TrophyService::FindTrophyInstances(TrophyInstanceRequest instanceRequest) {
     const auto answer =
         co_await Post<TrophyResponseData>(FIND_TROPHY_INSTANCES_ENDPOINT, instanceRequest, {});
-    QString problem = ProblemOf(answer, "Trophy request");
-    if (problem.isNull() && !answer.Response->Data) {
-        problem = "Trophy request returned null data!";
-    }
-    if (!problem.isNull()) {
-        VELog::LogError(problem);
+    if (const QString problem = FindProblemOf(answer); !problem.isNull()) {
         co_return {std::nullopt, problem};
     }
     co_return {answer.Response->Data->TrophyInstances.value_or(QList<TrophyInstanceData>{}), QString()};
@@ -96,12 +104,7 @@ TrophyService::FindTrophyDefinitions(TrophyDefinitionRequest instanceRequest, Ca
     if (token.IsCancelled()) {
         co_return {std::nullopt, "Cancelled"};
     }
-    QString problem = ProblemOf(answer, "Trophy request");
-    if (problem.isNull() && !answer.Response->Data) {
-        problem = "Trophy request returned null data!";
-    }
-    if (!problem.isNull()) {
-        VELog::LogError(problem);
+    if (const QString problem = FindProblemOf(answer); !problem.isNull()) {
         co_return {std::nullopt, problem};
     }
     co_return {answer.Response->Data->TrophyDefinitions.value_or(QList<TrophyDefinition>{}), QString()};

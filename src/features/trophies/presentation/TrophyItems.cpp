@@ -31,7 +31,7 @@ Task<TaskOutcome> TrophyGeneratorPropertyField::SetValue(Value value) {
 }
 
 Task<TaskOutcome> TrophyGeneratorPropertyField::Settle() {
-    co_await NextFrame(DestroyToken());
+    co_await NextFrame();
     co_return TaskOutcome::Success();
 }
 

@@ -343,9 +343,16 @@ void LayoutContainer::HideContainer() {
         SetCanvasVisible(canvas, false);
     }
     SetCanvasVisible(containerCanvas, false);
+    // A covered screen's backdrop would only be drawn over.
+    if (backdropCanvas) {
+        backdropCanvas->SetCanvasEnabled(false);
+    }
 }
 
 void LayoutContainer::ShowContainer() {
+    if (backdropCanvas) {
+        backdropCanvas->SetCanvasEnabled(true);
+    }
     // The selected tab's slot stays empty until its scene has arrived.
     if (const Ref<Canvas> selected = panelCanvas.value(activeCanvasIndex)) {
         // Off and on again, so that its components run their enable steps anew.

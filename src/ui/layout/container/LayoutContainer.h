@@ -94,6 +94,8 @@ private:
     AUTHORED(Vexlin::LayoutModes::PanelType, panelType, PanelType::Bottom);
     AUTHORED_REF(LoadingScreen, loadingScreen);
     AUTHORED_REF(Canvas, containerCanvas);
+    /// The screen's backdrop, below its tabs: covered and uncovered with the rest of the container.
+    AUTHORED_REF(Canvas, backdropCanvas);
     AUTHORED_REF(LayoutWindow, contentWindow);
     AUTHORED_LIST(SceneObject, frames);
     AUTHORED_REF(SceneObject, headerRoot);

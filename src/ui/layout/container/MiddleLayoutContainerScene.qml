@@ -5,6 +5,8 @@ import Vexlin
 // their own scenes and are laid over the content window, between the backdrop and the frame.
 Scene {
 Canvas {
+    id: backdrop
+
     objectName: "Backdrop"
     sortOrder: -10
 
@@ -29,6 +31,7 @@ Canvas {
             transitionTrigger: relay
             loadingScreen: loading
             containerCanvas: canvas
+            backdropCanvas: backdrop
             contentWindow: content
             frames: [frame]
             headerRoot: header

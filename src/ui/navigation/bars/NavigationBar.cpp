@@ -169,6 +169,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
 void NavigationBar::Start() {
     activeSceneName = SceneNames::HomeMenu();
     NavigationManager::NavigationInTheMiddleEvent.Add(this, &NavigationBar::HandleNavigationInTheMiddle);
+    NavigationManager::FinishedNavigatingEvent.Add(this, &NavigationBar::HandleFinishedNavigating);
     NavigationManager::NavVisibilityChanged.Add(this, &NavigationBar::OnVisibilityChanged);
 
     const bool hasContests = GameConfig::HasContestsFor(GameConfig::Bundle());
@@ -257,6 +258,23 @@ Task<> NavigationBar::RefreshHighlightNextFrame() {
 void NavigationBar::HandleNavigationInTheMiddle(const UrlBuilderPtr&) {
     ComputeActiveScene();
     RefreshHighlight();
+}
+
+void NavigationBar::HandleFinishedNavigating(const UrlBuilderPtr& url) {
+    // A screen reached from outside the middle container (the first-time pages, a sign-in, a start) has no
+    // handover in the middle of a transition. Its container holds the screen's tabs only once its middle
+    // section is up, and by then another screen may have been asked for.
+    if (!url || !url->HasMiddleSection()) {
+        return;
+    }
+    url->MiddleSectionInitialized.Add(this, [this](const UrlBuilderPtr& reached) {
+        const Ref<NavigationManager> navigation = NavigationManager::Instance();
+        if (!navigation || navigation->CurrentURL() != reached->Url()) {
+            return;
+        }
+        ComputeActiveScene();
+        RefreshHighlight();
+    });
 }
 
 void NavigationBar::ComputeActiveScene() {

@@ -55,6 +55,7 @@ private:
     Task<> Press(Row row);
     Task<> RefreshHighlightNextFrame();
     void HandleNavigationInTheMiddle(const UrlBuilderPtr& url);
+    void HandleFinishedNavigating(const UrlBuilderPtr& url);
     void ComputeActiveScene();
     void RefreshHighlight();
     void PlaceIndicatorUnder(const Ref<ButtonPresenter>& button);

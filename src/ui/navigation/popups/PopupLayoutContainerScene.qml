@@ -45,9 +45,20 @@ Canvas {
                     Layout.fillWidth: true
                     spacing: Theme.gapSmall
 
-                    IconButton { id: back; icon: Icons.back; term: "Common/Back" }
+                    // The back key goes a page back, and closes the tray from its first page.
+                    IconButton {
+                        id: back
+                        icon: Icons.back
+                        term: "Common/Back"
+                        BackButtonPresenterTrigger {}
+                    }
                     TitleLabel { id: title; singleLine: true; Layout.fillWidth: true }
-                    IconButton { id: close; icon: Icons.close; term: "Common/Close" }
+                    IconButton {
+                        id: close
+                        icon: Icons.close
+                        term: "Common/Close"
+                        BackButtonPresenterTrigger {}
+                    }
                 }
                 Item {
                     id: pages

@@ -19,7 +19,6 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
     AUTHORED_REF(Button, exitButton);
 };
 

@@ -179,7 +179,6 @@ void AwardSpotlightController::OnRedemptionAcquired(const Redemption::Redemption
 
 Task<> AwardSpotlightController::FetchAwardsAsync() {
     collectiblesAcquiredSinceRefresh = false;
-    const Ref<AwardSpotlightController> self(this);
     const auto awards = Awards::AwardsManager::Instance();
     Task<QList<Awards::AwardModelPtr>> claimable = awards->GetClaimableAwards(MAX_CLAIMABLE_AWARDS);
     auto request = std::make_shared<Awards::AwardsService::AwardProgressRequest>(QString());
@@ -191,9 +190,6 @@ Task<> AwardSpotlightController::FetchAwardsAsync() {
     }
     QList<Awards::AwardModelPtr> claimed = co_await std::move(claimable);
     std::optional<QList<Awards::AwardProgressModelPtr>> rows = co_await std::move(progress);
-    if (!self) {
-        co_return;
-    }
     if (view) {
         view->HideLoadingScreen();
     }

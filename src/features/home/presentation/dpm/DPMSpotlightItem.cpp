@@ -23,6 +23,7 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/utility/UIUtility.h"
 
 #include <QSet>
 
@@ -58,11 +59,7 @@ int IndexOfId(const QList<StoreItemPtr>& items, const QString& id) {
     return -1;
 }
 
-void ShowIf(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIUtility::ShowIf;
 
 void ShowTextIf(const Ref<TextItem>& text, bool shown) {
     if (text) {
@@ -807,14 +804,8 @@ void DPMSpotlightItem::OnPurchaseCompleted(const StoreItemPtr& storeItem, const 
     if (!returned || attempt->closed) {
         return;
     }
-    const auto found = std::ranges::find_if(
-        bought->StoreItems(), [&](const StoreItemPtr& item) { return item->Id() == storeItem->Id(); });
-    if (found != bought->StoreItems().end()) {
-        const StoreItemPtr& item = *found;
-        if (numItems != 0) {
-            item->SetUserPurchaseCount(numItems);
-        }
-        if (item->IsAtPurchaseLimit() || item->IsSoldOut() || item->ShowCount()) {
+    if (const StoreItemPtr item = Store::StoreManager::TakePurchaseCount(bought, storeItem, numItems)) {
+        if (Store::StoreManager::ShowsStock(*item)) {
             FetchProduct();
             return;
         }

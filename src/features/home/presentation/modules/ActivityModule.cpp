@@ -108,10 +108,9 @@ void ActivityModule::InitButton(int type, int count) {
 
 Task<> ActivityModule::FetchRoosterCount(Type type, ActivityType source, CancellationToken ct,
                                          bool evenIfCancelled) {
-    const Ref<ActivityModule> self(this);
     const std::optional<int> count =
         co_await Activity::ActivityManager::Instance()->GetRoosterCount(source, true, ct);
-    if (self && count && (evenIfCancelled || !ct.IsCancelled())) {
+    if (count && (evenIfCancelled || !ct.IsCancelled())) {
         activityCounts[static_cast<int>(type)] = *count;
     }
 }

@@ -106,7 +106,6 @@ Task<> RewardModuleBase::RunPass(QList<int> types) {
     }
     cts.emplace();
     const CancellationToken token = cts->Token();
-    const Ref<RewardModuleBase> self(this);
     QList<Task<>> tasks = CreateTasks(token, types);
     if (!tasks.isEmpty()) {
         SetLoading(true);
@@ -118,7 +117,7 @@ Task<> RewardModuleBase::RunPass(QList<int> types) {
                 VELog::LogError(QString("%1 count fetch failed: %2").arg(RowName(), error.what()));
             }
         }
-        if (!self || token.IsCancelled()) {
+        if (token.IsCancelled()) {
             co_return;
         }
     }
@@ -197,9 +196,8 @@ void RewardModuleBase::DestroyButtons() {
 }
 
 Task<> RewardModuleBase::FetchMysteryBoxAsync(int mysteryBoxType, CancellationToken ct) {
-    const Ref<RewardModuleBase> self(this);
     const auto info = co_await MysteryBoxService::Instance()->FetchMysteryBoxAsync();
-    if (self && info && !ct.IsCancelled()) {
+    if (info && !ct.IsCancelled()) {
         OnMysteryBoxUpdated(mysteryBoxType, info->NextClaimableTime(), false);
     }
 }
@@ -245,12 +243,8 @@ void RewardModuleBase::OnMysteryBox(int mysteryBoxType) {
 }
 
 Task<> RewardModuleBase::ClaimMysteryBox(int mysteryBoxType) {
-    const Ref<RewardModuleBase> self(this);
     // The delivery is not this row's: its screen may close before the server answers.
     const MysteryBoxService::ClaimResult result = co_await MysteryBox::ClaimAndDeliverBox({});
-    if (!self) {
-        co_return;
-    }
     if (result.code == MysteryBoxService::ClaimResultCode::SUCCESS && result.model) {
         OnMysteryBoxUpdated(mysteryBoxType, result.model->NextClaimableTime(), true);
         co_return;
@@ -270,7 +264,6 @@ Task<> RewardModuleBase::ClaimMysteryBox(int mysteryBoxType) {
 }
 
 Task<> RewardModuleBase::ShowMysteryBoxDetails() {
-    const Ref<RewardModuleBase> self(this);
     MysteryBox::MysteryBoxDetailService::FetchDetailsResult details;
     std::shared_ptr<MysteryBox::MysteryBoxInfoModel> info;
     {
@@ -279,9 +272,6 @@ Task<> RewardModuleBase::ShowMysteryBoxDetails() {
         auto infoTask = MysteryBoxService::Instance()->FetchMysteryBoxAsync();
         details = co_await std::move(detailsTask);
         info = co_await std::move(infoTask);
-    }
-    if (!self) {
-        co_return;
     }
     if (details.code == MysteryBox::MysteryBoxDetailService::FetchDetailsResultCode::SUCCESS && info) {
         MysteryBox::MysteryBoxPopup::Show(I2Loc::Get("Claim/Mystery Box"), info->NextClaimableTime(),

@@ -24,6 +24,15 @@ QString CurrentProfileId() {
     return profiles ? profiles->ProfileId() : QString();
 }
 
+/// The cards in opened packs are the profile's now, and a claim's own copy of the profile was taken before
+/// they were opened: the server's count and collection value take its place, once they come. An opening that
+/// failed may have been done all the same, when only its answer was lost.
+void CatchUpWithOpenedPacks() {
+    if (const auto profiles = Profile::ProfileManager::Instance()) {
+        profiles->RefreshCurrentProfileUntilItComes();
+    }
+}
+
 void TrackGain(const QString& event, const QString& key, int amount) {
     if (amount < 1) {
         return;
@@ -51,11 +60,10 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
         setTokens = std::pair(data->SetTokens->CollectionId, data->SetTokens->CurrencyBank);
     }
     QList<ContainerDataPtr> containers;
-    bool openedPacks = false;
-    if (data->PackInstanceIds && !data->PackInstanceIds->IsEmpty()) {
+    const bool hasPacks = data->PackInstanceIds && !data->PackInstanceIds->IsEmpty();
+    if (hasPacks) {
         if (const auto opened = co_await Open(data); opened) {
             containers.append(*opened);
-            openedPacks = true;
         }
     }
     if (data->CollectibleInstances && !data->CollectibleInstances->isEmpty()) {
@@ -72,6 +80,9 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
         VELog::LogError("RedemptionAcquisitionHelper.Acquire() No packs or currency came from this "
                         "redemption! redemptionData=" +
                         data->ToString());
+        if (hasPacks) {
+            CatchUpWithOpenedPacks();
+        }
         co_return AcquireOutcome::NothingDelivered;
     }
 
@@ -113,10 +124,8 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
     EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
     bus.Dispatch(acquired);
     bus.Dispatch(typeid(Collectibles::RedemptionAcquiredEvent), acquired);
-    // The cards in the packs are the profile's now, and the claim's own copy of the profile was taken before
-    // they were opened: the server's count and collection value take its place.
-    if (const auto profiles = Profile::ProfileManager::Instance(); openedPacks && profiles) {
-        profiles->RefreshCurrentProfile(true, false, false);
+    if (hasPacks) {
+        CatchUpWithOpenedPacks();
     }
 
     Track(*data);

@@ -28,15 +28,7 @@ Ref<RedeemableShowcasePopup> RedeemableShowcasePopup::Instantiate(RedeemableData
 void RedeemableShowcasePopup::Awake() {
     Check(this, exitButton, "exitButton");
     Check(this, layoutPanel, "layoutPanel");
-    if (exitButton) {
-        exitButton->Clicked.Add(this, &RedeemableShowcasePopup::Close);
-    }
-}
-
-void RedeemableShowcasePopup::OnDestroy() {
-    if (exitButton) {
-        exitButton->Clicked.RemoveAll(this);
-    }
+    DisplayPopup::Awake();
 }
 
 void RedeemableShowcasePopup::Show(RedeemableDataPtr redeemableData, const Ref<RectTransform>& target,
@@ -52,10 +44,6 @@ void RedeemableShowcasePopup::Show(RedeemableDataPtr redeemableData, const Ref<R
         redeemableItemPanel->Init(std::make_shared<Redeemable>(std::move(redeemableData), std::nullopt),
                                   groupCollectibles, collectibleCacheTag);
     }
-}
-
-void RedeemableShowcasePopup::Close() {
-    Destroy(Object());
 }
 
 } // namespace Vexlin::Redemption

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/objects/Component.h"
 #include "features/redemption/data/Redeemable.h"
+#include "ui/popups/info/DisplayPopup.h"
 
 namespace Vexlin {
-class Button;
 class FloatingLayoutTemplatePanel;
 class RectTransform;
 } // namespace Vexlin
@@ -14,15 +13,13 @@ namespace Vexlin::Redemption {
 class RedeemableItemPanel;
 
 /// Shows what a reward bundle holds beside the thing on screen that offers it, such as a milestone's prize,
-/// until the user closes it.
-class RedeemableShowcasePopup : public Component {
+/// until the user closes it with its exit button.
+class RedeemableShowcasePopup : public DisplayPopup {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     static constexpr auto PopupTemplate = "RedeemableShowcasePopupTemplate";
-
-    using Component::Component;
 
     /// A new popup over the others showing the bundle beside `target`; none without a bundle or a popup
     /// layer.
@@ -33,14 +30,11 @@ public:
     /// Does nothing without a bundle, and the popup stays hidden.
     void Show(RedeemableDataPtr redeemableData, const Ref<RectTransform>& target, bool groupCollectibles,
               const QString& collectibleCacheTag);
-    void Close();
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    AUTHORED_REF(Button, exitButton);
     AUTHORED_REF(RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(FloatingLayoutTemplatePanel, layoutPanel);
 };

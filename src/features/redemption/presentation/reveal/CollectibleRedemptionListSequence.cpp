@@ -132,14 +132,7 @@ void CollectibleRedemptionListSequence::Cleanup() {
     }
     visibleSlots.clear();
     unviewedIndexes.clear();
-    const auto prepared = std::move(slotSequences);
-    slotSequences.clear();
-    for (const auto& [index, slot] : prepared) {
-        if (slot) {
-            slot->Cleanup();
-            Destroy(slot->Object());
-        }
-    }
+    CollectibleRedemptionSlotSequence::DestroyAll(slotSequences);
     currentSequence = nullptr;
     nextSequence = nullptr;
     currentSlotIdx = -1;

@@ -325,15 +325,20 @@ void CollectibleRedemptionSlotSequenceController::CancelInternal() {
     }
 }
 
-void CollectibleRedemptionSlotSequenceController::Cleanup() {
-    const std::map<int, Ref<CollectibleRedemptionSlotSequence>> prepared = std::move(slotSequences);
-    slotSequences.clear();
+void CollectibleRedemptionSlotSequence::DestroyAll(
+    std::map<int, Ref<CollectibleRedemptionSlotSequence>>& sequences) {
+    const std::map<int, Ref<CollectibleRedemptionSlotSequence>> prepared = std::move(sequences);
+    sequences.clear();
     for (const auto& [index, slot] : prepared) {
         if (slot) {
             slot->Cleanup();
             Destroy(slot->Object());
         }
     }
+}
+
+void CollectibleRedemptionSlotSequenceController::Cleanup() {
+    CollectibleRedemptionSlotSequence::DestroyAll(slotSequences);
     SequenceAction::Cleanup();
 }
 

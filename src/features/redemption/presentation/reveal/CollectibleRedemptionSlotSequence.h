@@ -59,6 +59,9 @@ public:
     void SetIdle();
     /// Gives the card's view back to its factory.
     void RemoveCollectible();
+    /// Cleans and destroys every slot of a list. The list is emptied first, so that nothing reaches a slot on
+    /// its way out.
+    static void DestroyAll(std::map<int, Ref<CollectibleRedemptionSlotSequence>>& sequences);
 
     bool IsShowing() const { return show; }
     Ref<Collectibles::CollectibleController> MeshController() const { return collectibleMesh; }

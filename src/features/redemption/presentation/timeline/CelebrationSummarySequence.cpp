@@ -119,7 +119,13 @@ void SetProgressCelebrationView::UpdateCompletion(float pct) {
 
 void SetProgressCelebrationView::AnimateMeter(float time) {
     StopCounter();
-    counter = UIUtility::CountOverTime(0.0F, 1.0F, time, [this](float value) { UpdateCompletion(value); });
+    counter = CountMeter(time);
+}
+
+Routine SetProgressCelebrationView::CountMeter(float time) {
+    // Awaited here, the count ends with the panel: a tap that leaves the celebration while the meter still
+    // climbs takes the panel away.
+    co_await UIUtility::CountOverTime(0.0F, 1.0F, time, [this](float value) { UpdateCompletion(value); });
 }
 
 void SetProgressCelebrationView::CompleteMeterAnimation() {

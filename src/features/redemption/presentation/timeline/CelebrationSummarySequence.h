@@ -57,6 +57,7 @@ protected:
 
 private:
     Routine MeasureMeter();
+    Routine CountMeter(float time);
     void OnButton();
 
     AUTHORED_REF(TextItem, title);

@@ -158,14 +158,7 @@ void UpgradeRedemptionSequenceController::OnDestroy() {
 }
 
 void UpgradeRedemptionSequenceController::Cleanup() {
-    const std::map<int, Ref<CollectibleRedemptionSlotSequence>> prepared = std::move(slotSequences);
-    slotSequences.clear();
-    for (const auto& [index, slot] : prepared) {
-        if (slot) {
-            slot->Cleanup();
-            Destroy(slot->Object());
-        }
-    }
+    CollectibleRedemptionSlotSequence::DestroyAll(slotSequences);
     currentSequence = {};
     nextSequence = {};
     SequenceAction::Cleanup();

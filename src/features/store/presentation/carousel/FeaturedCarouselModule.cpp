@@ -346,14 +346,8 @@ void FeaturedCarouselModule::OnPurchaseCompleted(const StoreItemPtr& storeItem, 
         FetchDataAsync(false);
         return;
     }
-    for (const StoreItemPtr& item : product->StoreItems()) {
-        if (item->Id() != storeItem->Id()) {
-            continue;
-        }
-        if (numItems != 0) {
-            item->SetUserPurchaseCount(numItems);
-        }
-        if (item->IsAtPurchaseLimit() || item->IsSoldOut() || item->ShowCount()) {
+    if (const StoreItemPtr item = StoreManager::TakePurchaseCount(product, storeItem, numItems)) {
+        if (StoreManager::ShowsStock(*item)) {
             FetchDataAsync(false);
             return;
         }
@@ -372,7 +366,6 @@ void FeaturedCarouselModule::OnPurchaseCompleted(const StoreItemPtr& storeItem, 
             }
         }
         ShowPopup(product, ScrollPosition::Restore);
-        break;
     }
     if (storeItem->GetRedeemable().HasCustomizations()) {
         FetchDataAsync(false);

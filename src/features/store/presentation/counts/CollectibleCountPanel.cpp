@@ -15,6 +15,22 @@
 
 namespace Vexlin::Store {
 
+namespace {
+
+/// The entries' item ids, those that are empty left out.
+template <class Entry>
+QStringList ItemIdsOf(const QList<std::shared_ptr<Entry>>& data) {
+    QStringList ids;
+    for (const auto& entry : data) {
+        if (!entry->ItemId.isEmpty()) {
+            ids.append(entry->ItemId);
+        }
+    }
+    return ids;
+}
+
+} // namespace
+
 void AvatarCountPanelData::InitPanelItem(CollectibleCountItem& item, int, ICollectibleCountPanel& panel) {
     InitRow(item, panel, QString());
     item.SetAvatar(AvatarDefinition, OnClick);
@@ -176,12 +192,7 @@ Task<> CollectibleCountPanel::FetchProductImages(QList<std::shared_ptr<ProductCo
 
 Task<> CollectibleCountPanel::FetchTrophyData(QList<std::shared_ptr<TrophyCountPanelData>> data,
                                               CancellationToken token) {
-    QStringList ids;
-    for (const auto& entry : data) {
-        if (!entry->ItemId.isEmpty()) {
-            ids.append(entry->ItemId);
-        }
-    }
+    const QStringList ids = ItemIdsOf(data);
     if (ids.isEmpty()) {
         co_return;
     }
@@ -198,12 +209,7 @@ Task<> CollectibleCountPanel::FetchTrophyData(QList<std::shared_ptr<TrophyCountP
 
 Task<> CollectibleCountPanel::FetchAvatarData(QList<std::shared_ptr<AvatarCountPanelData>> data,
                                               CancellationToken token) {
-    QStringList ids;
-    for (const auto& entry : data) {
-        if (!entry->ItemId.isEmpty()) {
-            ids.append(entry->ItemId);
-        }
-    }
+    const QStringList ids = ItemIdsOf(data);
     if (ids.isEmpty()) {
         co_return;
     }

@@ -52,16 +52,10 @@ void CurrencyStoreController::TransitionOut() {
 Task<> CurrencyStoreController::GenerateProducts(CategoryPtr category, bool initialization) {
     allProducts.Clear();
     const ProductList products = category ? category->Products() : ProductList();
-    StoreItemPtr unready;
     for (const ProductPtr& product : products) {
         allProducts.Set(product->Id(), product);
-        for (const StoreItemPtr& item : product->StoreItems()) {
-            if (!unready && !StoreManager::IsPurchasingInitializedFor(item)) {
-                unready = item;
-            }
-        }
     }
-    if (unready) {
+    if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing(products)) {
         co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, initialization, false);
     }
     if (categoryView) {

@@ -139,14 +139,7 @@ Task<> ProductDetailController::InitializeProductInfo(ProductPtr product, bool i
         co_return;
     }
     if (initialization) {
-        StoreItemPtr unready;
-        for (const StoreItemPtr& item : product->StoreItems()) {
-            if (!StoreManager::IsPurchasingInitializedFor(item)) {
-                unready = item;
-                break;
-            }
-        }
-        if (unready) {
+        if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing({product})) {
             if (loadingScreen) {
                 loadingScreen->ShowDefault(selectedProduct == nullptr);
             }
@@ -223,19 +216,12 @@ void ProductDetailController::OnPurchaseCompleted(const StoreItemPtr& storeItem,
         FetchProduct();
         return;
     }
-    for (const StoreItemPtr& shown : selectedProduct->StoreItems()) {
-        if (shown->Id() != storeItem->Id()) {
-            continue;
-        }
-        if (numItems != 0) {
-            shown->SetUserPurchaseCount(numItems);
-        }
-        if (shown->IsAtPurchaseLimit() || shown->IsSoldOut() || shown->ShowCount()) {
+    if (const StoreItemPtr shown = StoreManager::TakePurchaseCount(selectedProduct, storeItem, numItems)) {
+        if (StoreManager::ShowsStock(*shown)) {
             FetchProduct();
             return;
         }
         InitializeProductInfo(selectedProduct, false);
-        break;
     }
     if (storeItem->RequiresRefreshOnPurchase()) {
         FetchProduct();

@@ -5,15 +5,12 @@
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/typography/TextItem.h"
 #include "ui/design/components/ButtonPresenter.h"
+#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Store {
 namespace {
 
-void ShowIf(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
+using UIUtility::ShowIf;
 
 constexpr QColor NoImageTint{128, 128, 128};
 

@@ -21,11 +21,7 @@ namespace {
 
 constexpr auto CountdownTick = Seconds(1);
 
-void ShowIf(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
+using UIUtility::ShowIf;
 
 } // namespace
 

@@ -189,16 +189,10 @@ void StoreController::GenerateCategoryList(const QList<CategoryPtr>& categories)
 
 Task<> StoreController::GenerateProductView(ProductList products, CategoryPtr category, bool loading) {
     selectedCategory = category;
-    StoreItemPtr unready;
     for (const ProductPtr& product : products) {
         allProducts.Set(product->Id(), product);
-        for (const StoreItemPtr& item : product->StoreItems()) {
-            if (!unready && !StoreManager::IsPurchasingInitializedFor(item)) {
-                unready = item;
-            }
-        }
     }
-    if (unready) {
+    if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing(products)) {
         co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, !loading, false);
     }
     if (productView) {

@@ -1,8 +1,8 @@
 import QtQuick
 import Vexlin
 
-// One large card of a reveal. It waits out of sight while it loads, then turns onto the stage from behind,
-// plays its reveal effect, idles until the user goes on, and slides away to the left.
+// One large card of a reveal. It waits out of sight while it loads, then turns onto the stage from behind
+// with a chime, plays its reveal effect, idles until the user goes on, and slides away to the left.
 SpaceObject {
     id: slot
 
@@ -24,6 +24,14 @@ SpaceObject {
         raycastCamera: slot.rayCamera
         maskedRaycaster: slot.raycaster
     }
+    // Rings as the card lands, if the user has sound effects on; it is hidden again as the card leaves, so
+    // that a card shown again rings again.
+    SpaceObject {
+        id: chime
+        objectName: "RevealChime"
+        visible: false
+        AudioTrigger { audioClip: "qrc:/ui/effects/sounds/reveal_chime.wav"; autoPlay: AudioTrigger.OnEnable }
+    }
     SpaceObject {
         id: pivot
 
@@ -32,16 +40,18 @@ SpaceObject {
 
     SequenceActionChain {
         id: showing
-        actions: [arrive, shown, effect, hold]
+        actions: [arrive, shown, ring, effect, hold]
     }
     SequenceActionAnimation { id: arrive; animator: motion; animationName: "Arrive" }
     SequenceActionTrigger { id: shown }
+    SequenceActionObjectVisibility { id: ring; invertOnAwake: false; objects: [chime] }
     SequenceActionCelebrationFX { id: effect }
     SequenceAction { id: hold; waitOnComplete: true }
     SequenceActionGroup {
         id: leaving
         actions: [
             SequenceActionObjectVisibility { show: false; invertOnAwake: false; objects: slot.newMark ? [slot.newMark] : [] },
+            SequenceActionObjectVisibility { show: false; invertOnAwake: false; objects: [chime] },
             SequenceActionAnimation { animator: motion; animationName: "Leave" }
         ]
     }

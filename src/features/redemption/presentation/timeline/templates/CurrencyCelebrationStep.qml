@@ -34,14 +34,7 @@ Item {
     }
     Component {
         id: gemGroup
-        CurrencyGroupTemplate {
-            eye: stage.eye
-            nameTerm: "Redemption/GEMS"
-            tint: Theme.gem
-            shape: MeshFilter.Box
-            pieceSize: Qt.vector3d(1.1, 1.1, 1.1)
-            restAngles: Qt.vector3d(35, 45, 0)
-        }
+        CurrencyGroupTemplate { eye: stage.eye; nameTerm: "Redemption/GEMS"; tint: Theme.gem; texture: "qrc:/ui/design/images/gem.png" }
     }
     CaptionLabel {
         objectName: "TapHint"

@@ -11,10 +11,9 @@ SceneObject {
     property QtObject eye: null
     property color tint: Theme.gold
     property string nameTerm
-    property int shape: MeshFilter.Quad
     property url texture
+    // The picture of the piece, on a flat face that spins in.
     property vector3d pieceSize: Qt.vector3d(2.2, 2.2, 0.08)
-    property vector3d restAngles: Qt.vector3d(0, 0, 0)
     property real playDuration: 3.2
 
     anchors.fill: parent
@@ -102,7 +101,7 @@ SceneObject {
             }
             PropertyTrack {
                 binding: piece; propertyName: "localEulerAngles"
-                PropertyClip { start: 0; duration: 1.4; from: Qt.vector3d(group.restAngles.x, group.restAngles.y - 720, group.restAngles.z); to: group.restAngles; easing.type: Easing.OutCubic }
+                PropertyClip { start: 0; duration: 1.4; from: Qt.vector3d(0, -720, 0); to: Qt.vector3d(0, 0, 0); easing.type: Easing.OutCubic }
             }
             PropertyTrack {
                 binding: texts; propertyName: "opacity"
@@ -150,14 +149,10 @@ SceneObject {
             objectName: "CurrencyPiece"
             localPosition: Qt.vector3d(0, 0.9, 0)
             localScale: Qt.vector3d(0, 0, 0)
-            localEulerAngles: group.restAngles
 
             MeshObject {
-                shape: group.shape
                 size: group.pieceSize
-                materials: group.texture.toString() ? flat : lit
-                Material { id: flat; texture: group.texture; color: "white" }
-                Material { id: lit; shader: "Lit"; color: group.tint; property vector3d _Ambient: Qt.vector3d(0.35, 0.4, 0.45) }
+                materials: Material { texture: group.texture; color: "white" }
             }
         }
     }

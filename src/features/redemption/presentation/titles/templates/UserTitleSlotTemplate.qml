@@ -1,7 +1,7 @@
 import QtQuick
 import Vexlin
 
-// One unlocked title: a tag and the title's words, rising into place.
+// One unlocked title: a tag and the title's words, rising into place, centred under the step's heading.
 Item {
     id: slot
 
@@ -19,11 +19,11 @@ Item {
     Row {
         id: row
 
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.padding }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
         spacing: Theme.gap
         opacity: 0
 
         Icon { anchors.verticalCenter: parent.verticalCenter; source: Icons.tag; size: Theme.iconMedium; color: Theme.gold }
-        HeadingLabel { id: title; objectName: "UserTitle"; width: row.width - Theme.iconMedium - Theme.gap; singleLine: true; richText: false }
+        HeadingLabel { id: title; objectName: "UserTitle"; width: Math.min(implicitWidth, slot.width - 2 * Theme.padding - Theme.iconMedium - Theme.gap); singleLine: true; richText: false }
     }
 }
