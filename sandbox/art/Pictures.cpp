@@ -1,6 +1,5 @@
 #include "sandbox/art/Pictures.h"
 
-#include "sandbox/art/Backdrop.h"
 #include "sandbox/art/Banners.h"
 #include "sandbox/art/CardPainter.h"
 #include "sandbox/art/Logos.h"
@@ -17,7 +16,6 @@ namespace {
 constexpr double Full = 1;
 constexpr double Thumbnail = 0.5;
 constexpr double CardCornerRadius = 34;
-constexpr QSizeF ScreenSize(720, 1280);
 
 /// A file's name taken apart: "card-7_head_b.jpg" is the item "card-7" with the suffix "_head_b.jpg".
 struct FileName {
@@ -142,8 +140,14 @@ QImage PackPicture(const Catalogue& catalogue, const FileName& name) {
         return {};
     }
     if (name.suffix == ".jpg") {
-        const Backdrop stage{Motif::Rays, Darken(pack->color, 0.5), pack->color, pack->id};
-        return Render(ScreenSize, Full, [&](QPainter& painter) { DrawBackdrop(painter, ScreenSize, stage); });
+        // The picture of the pack's opening is the face of the pack that is torn open: its wrapper, on a
+        // ground of its colour, as wide as the face is for its height.
+        const QSizeF face(PackSize.height() * PackFaceAspect, PackSize.height());
+        return Render(face, Full, [&](QPainter& painter) {
+            painter.fillRect(QRectF({}, face), Darken(pack->color, 0.6));
+            painter.translate((face.width() - PackSize.width()) / 2, 0);
+            DrawPack(painter, catalogue, *pack);
+        });
     }
     if (name.suffix != ".png" && name.suffix != "_s.png") {
         return {};

@@ -37,6 +37,7 @@ TEST_F(CountPanel, PanelsOfOneFrameShareOneImageRequestAndRowsAreColouredByWheth
     const auto countColour = [&](const QString& text) {
         return Find<QQuickItem>(text)->property("color").value<QColor>();
     };
+    EXPECT_EQ(CountSeen("2 / 3"), 1) << "a row's count is not repeated over its meter";
     EXPECT_NE(countColour("2 / 3"), countColour("3 / 3"));
     EXPECT_EQ(countColour("3 / 3"), countColour("5 / 3"));
 }

@@ -25,6 +25,25 @@ struct CollectionReturn : CollectionJourney {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
 
+    /// On every card shown, the marks of the top left corner stand clear of the count and the parallel in the
+    /// top right one. Gives the number of cards that had both.
+    static int ExpectCornersClear() {
+        int crowded = 0;
+        for (QQuickItem* marks : Locator("TopLeftMarks").Matches()) {
+            if (!marks->isVisible() || marks->implicitWidth() <= 0) {
+                continue;
+            }
+            for (QQuickItem* badges : marks->parentItem()->childItems()) {
+                if (badges->objectName() == "TopRightBadges" && badges->implicitWidth() > 0) {
+                    ++crowded;
+                    EXPECT_FALSE(SceneRect(marks).intersects(SceneRect(badges)))
+                        << "a card's marks run into its badges";
+                }
+            }
+        }
+        return crowded;
+    }
+
     /// Where the grid shows the card of that id, in window coordinates; empty when no cell shows it.
     static QRectF CardRect(const Ref<Collection::CollectionListView>& grid, const QString& id) {
         for (const auto& card :
@@ -99,6 +118,8 @@ TEST_F(CollectionReturn, ACardTakenOffTheWishListOnItsDetailLeavesTheGridWhenItS
     WaitFor(Locator("CollectibleThumbnail").Nth(0));
     StepTime(3s);
     Screenshot("collection/return-wish-list");
+    // A wished card is marked as needed, beside its parallel.
+    EXPECT_GT(ExpectCornersClear(), 0);
     const Ref<CollectionListController> page = ShownPage();
     const int wished = int(page->GetAllModels().size());
     ASSERT_GT(wished, 0);

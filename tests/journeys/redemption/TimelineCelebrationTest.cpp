@@ -119,24 +119,3 @@ TEST_F(TimelineCelebration, CoinsAndThenGemsCountUpToTheirAmountsAndMoveOnByThem
 
 } // namespace
 } // namespace Vexlin::Testing
-namespace Vexlin::Testing {
-namespace {
-TEST_F(TimelineCelebration, ProbeSlide) {
-    const Task<bool> celebration = Claim(R"({"packs": {"pack-premier": 1}})");
-    WaitFor("PackStep");
-    const Ref<ContainerCelebrationSequence> opening = Opening();
-    WaitUntilTrue("the pack arrives", [&] { return opening->State() == State::OpenContainer; });
-    StepTime(0.6s);
-    Tap("Continue");
-    StepTime(1.5s);
-    Screenshot("probe/slide-0");
-    Tap("Continue");
-    for (int i = 1; i <= 12; ++i) {
-        StepFrames(3);
-        Screenshot(QString("probe/slide-%1").arg(i));
-    }
-    StepTime(1s);
-    Screenshot("probe/slide-end");
-}
-} // namespace
-} // namespace Vexlin::Testing

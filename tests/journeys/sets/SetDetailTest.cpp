@@ -117,6 +117,9 @@ TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
     EXPECT_FALSE(claim.at("set_award_instance_id").as_string().empty());
     // The celebration of the award card plays; leaving it returns to the set, redrawn.
     WaitFor("LooseCardsStep");
+    StepTime(1s);
+    EXPECT_EQ(TextOf("CardCount"), "1");
+    EXPECT_TRUE(Sees(Term("Redemption/CARD"))) << "one card is not counted as cards";
     Screenshot("sets/award-celebration");
     for (int step = 0; step < TapsToEnd && !Sees(Locator::Containing("Claimed")); ++step) {
         if (CelebrationShows()) {

@@ -4,6 +4,11 @@ import Vexlin
 // Holds one card: its view, a spinner while its faces load, and its overlay layers. In the slab look (an
 // upgradable card with its upgrade layer) the card sits in a clear case.
 Item {
+    id: holder
+
+    // How much of the art's bottom the card's name plate takes.
+    readonly property real namePlateHeight: 0.24 * height
+
     width: 368
     height: 512
 
@@ -37,15 +42,28 @@ Item {
     }
     Item {
         id: badgeArea
+
+        // Whether the marks of the top left corner would run into the badges of the top right one.
+        readonly property bool topCrowded: topLeft.implicitWidth > 0 && topRight.implicitWidth > 0
+                                           && topLeft.implicitWidth + Theme.gapTiny + topRight.implicitWidth > width - 2 * Theme.gapSmall
+
         anchors.fill: parent
         Item { id: fill; anchors.fill: parent }
         // The marks of this corner stand one under the other: side by side, a sale mark and a need mark are
-        // wider than a small card.
-        VStack { id: topLeft; x: Theme.gapSmall; y: Theme.gapSmall; spacing: Theme.gapTiny }
-        HStack { id: topRight; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
+        // wider than a small card. Where the count and the parallel leave them no room beside them, they start
+        // under those.
+        VStack {
+            id: topLeft
+            objectName: "TopLeftMarks"
+            x: Theme.gapSmall
+            y: badgeArea.topCrowded ? topRight.y + topRight.height + Theme.gapTiny : Theme.gapSmall
+            spacing: Theme.gapTiny
+        }
+        HStack { id: topRight; objectName: "TopRightBadges"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
         HStack { id: bottomLeft; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
         HStack { id: bottomRight; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
-        Item { id: bottom; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap } width: 320; height: Theme.touchTarget }
+        // Above the name plate along the bottom of the art, so that a card being chosen still shows whose it is.
+        Item { id: bottom; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: holder.namePlateHeight } width: 320; height: Theme.touchTarget }
     }
     Spinner { id: spinner; anchors.centerIn: parent; visible: false }
 }

@@ -24,7 +24,8 @@ AutoScrollCell {
         height: parent.height - Theme.compactHeight - Theme.gapSmall
         radius: Theme.radiusSmall
         fit: RawImage.Cover
-        color: Theme.raised
+        // A plain box until the picture comes; the picture itself is shown untinted.
+        color: hasTexture ? Theme.white : Theme.raised
     }
 
     CaptionLabel {

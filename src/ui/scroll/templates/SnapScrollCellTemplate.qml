@@ -29,7 +29,8 @@ SnapScrollCell {
         anchors { fill: parent; margins: Theme.padding; bottomMargin: Theme.padding + Theme.rowHeight }
         radius: Theme.radius
         fit: RawImage.Cover
-        color: Theme.raised
+        // A plain box until the picture comes; the picture itself is shown untinted.
+        color: hasTexture ? Theme.white : Theme.raised
     }
 
     Item { id: holder; anchors.fill: picture }

@@ -25,7 +25,8 @@ Item {
         width: parent.width
         height: parent.height
         radius: Theme.radiusSmall
-        color: Theme.raised
+        // A plain box until the picture comes; the picture itself is shown untinted.
+        color: hasTexture ? Theme.white : Theme.raised
 
         AspectRatioFitter { mode: AspectRatioFitter.FitInParent }
     }

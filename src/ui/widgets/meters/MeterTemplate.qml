@@ -9,6 +9,8 @@ VStack {
 
     property alias term: title.term
     property alias text: title.text
+    // Off where the owner shows the count itself.
+    property bool showsCount: true
     readonly property alias controller: controller
 
     spacing: Theme.gapSmall
@@ -16,7 +18,7 @@ VStack {
     CompletableComplexMeter {
         id: controller
         meter: bar.fill
-        count: count
+        count: meter.showsCount ? count : null
         percentComplete: percent
         meterBorder: percent
         completionCheckMark: done
@@ -24,7 +26,7 @@ VStack {
 
     HStack {
         Label { id: title; textStyle: Theme.bodyStrong; singleLine: true; Layout.fillWidth: true }
-        Label { id: count; textStyle: Theme.caption; color: Theme.textSecondary; singleLine: true }
+        Label { id: count; textStyle: Theme.caption; color: Theme.textSecondary; singleLine: true; visible: meter.showsCount }
         Label { id: percent; textStyle: Theme.captionStrong; color: Theme.accentLight; singleLine: true }
         Icon { id: done; source: Icons.checkCircle; tint: Theme.success; size: Theme.iconMedium; visible: false }
     }

@@ -33,7 +33,7 @@ HStack {
         Avatar { id: likerAvatar; image: picture; textureFetch: fetch }
         TextureFetchAsync { id: fetch }
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.control }
-        RawImage { id: picture; anchors.fill: parent; radius: width / 2; color: Theme.control }
+        RawImage { id: picture; anchors.fill: parent; radius: width / 2; color: hasTexture ? Theme.white : Theme.control }
         Text { id: likerName; visible: false }
         DesignButton { id: likerButton; anchors.fill: parent; Accessible.name: likerName.text }
     }

@@ -40,7 +40,8 @@ AutoScrollCell {
         height: width
         radius: Theme.radius
         fit: RawImage.Cover
-        color: Theme.raised
+        // A plain box until the picture comes; the picture itself is shown untinted.
+        color: hasTexture ? Theme.white : Theme.raised
 
         TextureFetchAsync { id: fetch }
     }

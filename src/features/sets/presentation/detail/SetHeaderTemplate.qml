@@ -35,7 +35,8 @@ Panel {
             height: 200
             radius: Theme.radius
             fit: RawImage.Cover
-            color: Theme.raised
+            // A plain box until the picture comes; the picture itself is shown untinted.
+            color: hasTexture ? Theme.white : Theme.raised
 
             TextureFetchAsync { id: fetch }
         }

@@ -47,7 +47,7 @@ Panel {
                 width: parent.width
                 height: width
                 radius: width / 2
-                color: Theme.control
+                color: hasTexture ? Theme.white : Theme.control
                 visible: false
 
                 Avatar { id: avatarLogic; image: avatarPicture; textureFetch: avatarFetch }
@@ -61,7 +61,8 @@ Panel {
 
             Label { id: heading; objectName: "RequirementTitle"; textStyle: Theme.bodyStrong; Layout.fillWidth: true; visible: false }
             Label { id: words; color: Theme.textSecondary; Layout.fillWidth: true; visible: false }
-            MeterTemplate { id: meter; Layout.fillWidth: true }
+            // The row's own count stands beside it, in the colour of whether it is met.
+            MeterTemplate { id: meter; showsCount: false; Layout.fillWidth: true }
         }
         Label { id: count; objectName: "RequirementCount"; textStyle: Theme.heading; singleLine: true }
     }

@@ -19,10 +19,6 @@ Item {
     PropertyFieldEvaluatorGroup { id: fields; modelPropertyFields: step.opensContainer ? [containerFields, cards] : [cards] }
     ContainerCelebrationPropertyField { id: containerFields; celebration: opening }
     CollectibleRedemptionListPropertyField { id: cards; list: reveal }
-    TextureFetchPropertyField {
-        key: "TextureKey"
-        textureSetters: [TexturePropertyFieldSetter { rawImage: picture }]
-    }
     TextPropertyField { key: "Collectibles_Count"; textField: count }
 
     SequenceActionChain { id: sequence; actions: step.opensContainer ? [opening, reveal] : [looseEntrance, looseHold, looseOpen, reveal] }
@@ -73,15 +69,19 @@ Item {
         ]
     }
 
-    // The pack's opening picture lights the whole stage.
+    // Rays light the stage of the reveal. The pack's own picture is its face, which its opening tears.
     RawImage {
-        id: picture
-
-        objectName: "ContainerPicture"
-        anchors.fill: parent
-        fit: RawImage.Cover
-        opacity: 0.7
-        visible: hasTexture && step.revealing
+        objectName: "RevealRays"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -Theme.gapHuge
+        width: 2600
+        height: 2600
+        source: "qrc:/ui/splash/rays.png"
+        color: Theme.gold
+        opacity: 0.3
+        visible: step.revealing
+        raycastTarget: false
+        material: Material { blend: Material.Add }
     }
     // The container's own celebration, on a stage of its own.
     CelebrationStage { id: containerStage; visible: !step.revealing }
@@ -117,7 +117,7 @@ Item {
             spacing: Theme.gapSmall
 
             HeadingLabel { id: count; objectName: "CardCount" }
-            HeadingLabel { term: "Redemption/CARDS"; Layout.alignment: Qt.AlignBaseline }
+            HeadingLabel { term: count.text === "1" ? "Redemption/CARD" : "Redemption/CARDS"; Layout.alignment: Qt.AlignBaseline }
         }
     }
     CaptionLabel {
@@ -195,7 +195,7 @@ Item {
             spacing: 0
 
             DisplayLabel { id: remaining; objectName: "CardsLeft"; Layout.alignment: Qt.AlignHCenter; color: Theme.gold }
-            CaptionLabel { term: "Redemption/CARDS_LEFT"; Layout.alignment: Qt.AlignHCenter; color: Theme.textSecondary }
+            CaptionLabel { term: remaining.text === "1" ? "Redemption/CARD_LEFT" : "Redemption/CARDS_LEFT"; Layout.alignment: Qt.AlignHCenter; color: Theme.textSecondary }
         }
         CaptionLabel {
             id: tapHint

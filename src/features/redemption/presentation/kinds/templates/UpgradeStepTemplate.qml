@@ -35,7 +35,7 @@ Item {
         OverlineLabel { id: setName; objectName: "SetName"; color: Theme.gold; centered: true }
         IconTile { Layout.alignment: Qt.AlignHCenter; icon: Icons.upgrade; color: Theme.gold; size: 240; round: true }
         DisplayLabel { id: count; objectName: "UpgradeCount"; centered: true }
-        HeadingLabel { term: "Redemption/CARDS_UPGRADED"; centered: true }
+        HeadingLabel { term: count.text === "1" ? "Redemption/CARD_UPGRADED" : "Redemption/CARDS_UPGRADED"; centered: true }
     }
 
     // The stage of the large cards.
@@ -71,7 +71,7 @@ Item {
             spacing: 0
 
             DisplayLabel { id: remaining; objectName: "UpgradesLeft"; Layout.alignment: Qt.AlignHCenter; color: Theme.gold }
-            CaptionLabel { term: "Redemption/CARDS_LEFT"; Layout.alignment: Qt.AlignHCenter; color: Theme.textSecondary }
+            CaptionLabel { term: remaining.text === "1" ? "Redemption/CARD_LEFT" : "Redemption/CARDS_LEFT"; Layout.alignment: Qt.AlignHCenter; color: Theme.textSecondary }
         }
         CaptionLabel {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.gapHuge }
