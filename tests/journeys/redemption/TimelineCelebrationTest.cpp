@@ -75,6 +75,28 @@ TEST_F(TimelineCelebration, APackOpensInItsArtAndBringsItsCardsOutOneTapAtATimeB
     EXPECT_TRUE(Await(celebration));
 }
 
+TEST_F(TimelineCelebration, CardsTappedOnBeforeTheRigHasArrivedSlideInWholeAndAtFullSize) {
+    const Task<bool> celebration = Claim(R"({"packs": {"pack-premier": 1}})");
+    WaitFor("PackStep");
+    const Ref<ContainerCelebrationSequence> opening = Opening();
+    ASSERT_TRUE(opening);
+    WaitUntilTrue("the pack arrives", [&] { return opening->State() == State::OpenContainer; });
+    StepTime(0.6s);
+
+    // The second tap comes while the first card's rig is still fading and growing in.
+    Tap("Continue");
+    StepTime(0.1s);
+    Tap("Continue");
+    StepTime(1s);
+    ASSERT_EQ(opening->CollectibleIndex(), 1);
+    Screenshot("redemption/pack-hurried-second-card");
+    const Ref<SceneObject> rig = Find<SceneObject>("PackStep")->FindDescendant("PackRig");
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->Item()->opacity(), 1);
+    EXPECT_EQ(rig->Item()->scale(), 1);
+    TapToEnd(celebration);
+}
+
 TEST_F(TimelineCelebration, APackBoughtInTheStoreOpensBeforeItsCardsAreRevealed) {
     Tap(Term("NavMenu/STORE"));
     WaitFor("Offers");
