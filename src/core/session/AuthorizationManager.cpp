@@ -166,9 +166,12 @@ Task<bool> AuthorizationManager::RegisterGuest() {
 Task<AuthResult> AuthorizationManager::FinishSignIn(Task<JwtResponse> call) {
     AuthResult result = AdoptTokens(co_await call);
     if (result.Success) {
-        // A new session: screens report their errors themselves again.
-        HasJwtExpired = false;
         result.Success = co_await FetchProfileAndPreferences();
+        // A new session: screens report their errors themselves again. Until a sign-in has loaded its
+        // profile, the user is still signing in again after the expiry, and the login's exit leads home.
+        if (result.Success) {
+            HasJwtExpired = false;
+        }
         CompleteLoginFlow();
     }
     co_return result;
