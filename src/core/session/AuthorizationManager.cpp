@@ -223,10 +223,24 @@ Task<> AuthorizationManager::JwtExpired() {
     SessionPorts::Popups->ClearAllPopups();
     // The ended session's other requests are about to fail, and need no popups of their own.
     SetServerErrorPopupEnabled(false);
-    SessionPorts::Popups->ShowNotice(I2Loc::Get("Profiles/RELOGIN_DUE_TO_INACTIVITY"),
-                                     I2Loc::Get("Common/Ok"), &ReturnToSignIn);
+    ShowSessionEndedNotice();
     HasJwtExpired = true;
     co_await LogOutCurrentUser();
+}
+
+Task<> AuthorizationManager::ShowSessionEndedNotice() {
+    // The notice is the only way back to the sign-in: one turned away by the maintenance screen would leave
+    // the user without a session on the screens behind it, so it waits for that screen to go.
+    bool waited = false;
+    while (SessionPorts::Popups && SessionPorts::Popups->RefusesPopups()) {
+        waited = true;
+        co_await Delay(PopupPollInterval);
+    }
+    if (!SessionPorts::Popups || (waited && IsLoggedIn())) {
+        co_return;
+    }
+    SessionPorts::Popups->ShowNotice(I2Loc::Get("Profiles/RELOGIN_DUE_TO_INACTIVITY"),
+                                     I2Loc::Get("Common/Ok"), &ReturnToSignIn);
 }
 
 Task<> AuthorizationManager::LogOutCurrentUser() {
