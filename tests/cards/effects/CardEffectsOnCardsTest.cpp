@@ -106,7 +106,7 @@ TEST_F(CardEffectsOnCardsTest, AGoldCardsSparklesRiseFromItsFrameInSpace) {
 TEST_F(CardEffectsOnCardsTest, EffectsOfCardsLeftOnAClosingScreenAreNeverHandedOutDead) {
     const CollectibleModelPtr gold = CardOf("gold");
     ASSERT_TRUE(gold);
-    for (const bool shown : {true, false}) {
+    for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
         const Ref<Scene> screen = Scenes::Create("ClosingScreen");
         const Ref<SceneObject> screenStage = Instantiate("SpaceObject {}");
