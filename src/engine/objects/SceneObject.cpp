@@ -222,11 +222,12 @@ bool IsBeingDeleted(const QObject* target) {
 
 bool IsBeingDestroyed(const Ref<QObject>& target) {
     for (QObject* step = target.Get(); step; step = step->parent()) {
-        if (Lifecycle::IsDoomed(step) || QObjectPrivate::get(step)->wasDeleted) {
+        if (Lifecycle::IsDoomed(step)) {
             return true;
         }
     }
-    return false;
+    // The entry of an object that is being deleted reads empty already.
+    return IsBeingDeleted(target.Get());
 }
 
 bool HasEnded(const Ref<QObject>& target) {
