@@ -160,8 +160,11 @@ protected:
         StepTime(2s);
     }
 
-    /// On the first-time pages or the sign-in form, as after a session that ended.
-    bool IsSignedOut() const { return Sees("Skip") || Sees(Term("FTUE/SIGN_IN")) || Sees("Username"); }
+    /// On the first-time pages, the sign-up pages or the sign-in form, as after a session that ended.
+    bool IsSignedOut() const {
+        return Sees("Skip") || Sees(Term("FTUE/SIGN_IN")) || Sees("Username") ||
+               Sees(Term("Login/HAVE_ACCOUNT"));
+    }
 
     /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector.
     void SignInAgain() {
@@ -219,6 +222,8 @@ protected:
         EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown()) << "a popup is still open";
         const Profile::ProfileModelPtr profile = Profile::ProfileManager::CurrentProfile();
         ASSERT_TRUE(profile) << "nobody is signed in";
+        // A profile stays in memory after its session has ended; the screens behind it then only fail.
+        EXPECT_TRUE(AuthorizationManager::IsLoggedIn()) << "home shows, but the session has ended";
         // A read of the profile that met a spoiled answer is tried again, half a minute later at most.
         Holdings server = ServerHoldings(profile->Id());
         for (int second = 0; second < 35 && AppHoldings() != server; ++second) {
