@@ -2,15 +2,12 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "engine/objects/Engine.h"
-#include "engine/records/Json.h"
 #include "engine/space/Transform.h"
 #include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionListSequence.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionSlotSequence.h"
 #include "features/sets/data/SetCollectionService.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
-
-#include <boost/json/parse.hpp>
 
 #include <memory>
 
@@ -28,11 +25,10 @@ protected:
         WaitFor("Seasoned Collector");
     }
 
-    Task<bool> OpenPack() {
-        const SandboxAnswer answer =
-            sandbox.Grant(boost::json::parse(R"({"packs": {"pack-elite": 1}})").as_object());
-        auto claim = std::make_shared<RedemptionResponseData>(FromJson<RedemptionResponseData>(answer.body));
-        Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
+    /// By default a pack whose cards include some the user lacks, so that their set progress follows them.
+    Task<bool> OpenPack(const QString& instanceId = "elite-with-new-cards") {
+        Task<bool> celebration =
+            RedemptionAcquisitionHelper::AcquireAsync(ClaimPack("pack-elite", instanceId), false, nullptr);
         WaitFor("PackStep");
         // The pack opens and brings its cards out on its own timelines before they are revealed.
         for (int taps = 0; taps < 12 && !Sees("RevealStrip"); ++taps) {
@@ -130,7 +126,7 @@ TEST_F(CardReveal, TheTapHintShowsInTheFirstThreeRevealsOnly) {
     StepTime(2s);
     ASSERT_FALSE(first.IsRunning());
 
-    Task<bool> second = OpenPack();
+    Task<bool> second = OpenPack("another-elite");
     EXPECT_FALSE(Sees("RevealTapHint"));
     EXPECT_EQ(NorkaPlayerPrefs::RedemptionContainerTapHintViews.Value(), 0) << "the count never goes below 0";
 }

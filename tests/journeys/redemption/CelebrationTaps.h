@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/records/Json.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/redemption/data/RedemptionResponseData.h"
 #include "tests/support/app/Journey.h"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 namespace Vexlin::Testing {
 
@@ -20,6 +26,28 @@ protected:
         if (Sees("RevealStage")) {
             hands.Tap(hands.CentreOf(Find<SceneObject>("RevealStage")));
         }
+    }
+
+    /// A claim of one pack of the signed-in user, under an id of the test's own. A pack's cards follow from
+    /// its id, and a granted pack's id is new on every run, so now and then all its cards would be ones the
+    /// user holds already and the claim would advance no set.
+    Redemption::RedemptionResponseDataPtr ClaimPack(const QString& packId, const QString& instanceId) {
+        const std::string profile = Profile::ProfileManager::Instance()->ProfileId().toStdString();
+        const std::string pack = packId.toStdString();
+        sandbox.Control("records", {{"collection", "pack_instances"},
+                                    {"record",
+                                     {{"id", instanceId.toStdString()},
+                                      {"profile_id", profile},
+                                      {"owner_id", profile},
+                                      {"owner_type", "profile"},
+                                      {"pack_id", pack},
+                                      {"pack_definition_id", pack},
+                                      {"opened", false}}}});
+        boost::json::object claim = boost::json::parse(sandbox.Grant({}).body.toStdString()).as_object();
+        claim["pack_instance_ids"] = {{instanceId.toStdString(), pack}};
+        return std::make_shared<Redemption::RedemptionResponseData>(
+            FromJson<Redemption::RedemptionResponseData>(
+                QByteArray::fromStdString(boost::json::serialize(claim))));
     }
 
     /// Enough taps for a pack or two and the rest of a claim.

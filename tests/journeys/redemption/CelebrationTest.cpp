@@ -242,7 +242,8 @@ TEST_F(Celebration, OpeningAPackShowsHowFarItsNewCardsBroughtTheirVariants) {
     GlobalEventDispatcher::Dispatcher().AddListener<RedemptionCelebrationStartedEvent>(
         &listener, [&](const RedemptionCelebrationStartedEvent& event) { played = event.Data; });
     const size_t summaries = Requests("collections://variants/summary").size();
-    const RedemptionResponseDataPtr claim = Claim(R"({"packs": {"pack-elite": 1}})");
+    // A pack whose cards include some the user lacks.
+    const RedemptionResponseDataPtr claim = ClaimPack("pack-elite", "elite-with-new-cards");
     const Task<bool> celebration = RedemptionAcquisitionHelper::AcquireAsync(claim, false, nullptr);
     // Stop as soon as the summary's own button shows, even while its panels still slide in: a tap then ends
     // it.
