@@ -64,6 +64,40 @@ TEST_F(LifeCycle, EachPhaseGoesOnForEveryBehaviourThatHasSomethingToDoInIt) {
               "a.Start a.Update a.LateUpdate a.Update a.LateUpdate a.Update a.LateUpdate");
 }
 
+TEST_F(LifeCycle, BehavioursStoppedRestartedOrDeletedInsideAPhaseKeepTheOrderAndTheirPhases) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        SceneObject {
+            Witness { label: "a" }
+            LateWitness {}
+            Witness { label: "b" }
+            Item { Witness { label: "c" } }
+        })");
+    const Ref<Witness> first = root->GetComponent<Witness>();
+    const Ref<LateWitness> late = root->GetComponent<LateWitness>();
+    const Ref<Witness> last = root->Child(0)->GetComponent<Witness>();
+    StepFrames();
+    Witness::TakeNotes();
+    bool once = false;
+    // The late witness, whose update is the empty one, leaves and rejoins the running list, and "c" deletes
+    // its own object outright, all while the update phase goes through the list.
+    When(first, "Update", [&] {
+        if (!std::exchange(once, true)) {
+            late->SetEnabled(false);
+            late->SetEnabled(true);
+        }
+    });
+    When(last, "Update", [&] { delete last->Object()->Item(); });
+    const int lateUpdates = late->lateUpdates;
+
+    StepFrames(2);
+
+    EXPECT_EQ(
+        Witness::TakeNotes(),
+        "a.Update b.Update c.Update a.LateUpdate b.LateUpdate a.Update b.Update a.LateUpdate b.LateUpdate");
+    EXPECT_FALSE(last);
+    EXPECT_EQ(late->lateUpdates, lateUpdates + 2);
+}
+
 TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
     MakeFamily();
     const Routine routine = child->Tick();
@@ -146,6 +180,44 @@ TEST_F(LifeCycle, AChildGivenBackToItsPoolInOnDestroySurvives) {
     EXPECT_FALSE(parent);
     EXPECT_EQ(child->Object()->Parent(), pool);
     EXPECT_FALSE(child->DestroyToken().IsCancelled());
+}
+
+/// What a pool asks before it keeps an object: one that is going is still whole until the end of the frame,
+/// one reached by the end of its life never wakes again, wherever it is moved, and one that Qt is deleting is
+/// going whatever its parent's entry says.
+TEST_F(LifeCycle, AnObjectWhoseLifeHasEndedIsToldApartFromOneThatIsOnlyGoing) {
+    MakeFamily();
+    const Ref<SceneObject> pool = SceneObject::Create("Pool");
+    bool wholeInParentsOnDestroy = false;
+    bool endedInItsOwn = false;
+    When(parent, "OnDestroy", [&] { wholeInParentsOnDestroy = !HasEnded(child); });
+    When(child, "OnDestroy", [&] {
+        endedInItsOwn = HasEnded(child);
+        child->Object()->SetParent(pool);
+    });
+
+    Destroy(parent->Object());
+    EXPECT_TRUE(IsBeingDestroyed(child));
+    EXPECT_FALSE(HasEnded(child));
+    StepFrames();
+
+    EXPECT_TRUE(wholeInParentsOnDestroy);
+    EXPECT_TRUE(endedInItsOwn);
+    ASSERT_TRUE(child) << "moved out of the tree as it went, it is not deleted";
+    EXPECT_TRUE(HasEnded(child)) << "but it stays ended";
+    EXPECT_TRUE(HasEnded(child->Object()));
+
+    MakeFamily();
+    bool goingWhileDeleted = false;
+    bool endedWhileDeleted = false;
+    QObject::connect(parent->Object()->Item(), &QObject::destroyed, [&] {
+        goingWhileDeleted = IsBeingDestroyed(child);
+        endedWhileDeleted = HasEnded(child);
+    });
+    Destroy(parent->Object());
+    StepFrames();
+    EXPECT_TRUE(goingWhileDeleted);
+    EXPECT_TRUE(endedWhileDeleted);
 }
 
 TEST_F(LifeCycle, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
