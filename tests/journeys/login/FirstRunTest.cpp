@@ -199,6 +199,33 @@ TEST_F(FirstRun, ASignInAgainAfterOneWhoseProfileCameTooLateGoesHome) {
     EXPECT_FALSE(NavigationManager::NavigationLocked());
 }
 
+// A new account made after the session ran out: start-up is long done, so the sign-up itself goes home.
+TEST_F(FirstRun, ASignUpAfterTheSessionRanOutGoesHome) {
+    AllowErrorLines(); // the ended session's requests are reported where they fail
+    LaunchSignedIn();
+    sandbox.ExpireRefreshToken();
+    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
+    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
+    Tap(Term("Common/Ok"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    Tap(Term("Login/NO_ACCOUNT"));
+    WaitFor(Term("Login/SIGN_UP_TITLE"));
+    Tap(Term("Login/GOOGLE_SIGN_UP"));
+    Tap(Term("Login/STAND_IN_NEW_ACCOUNT"));
+    WaitFor(Term("Login/CHOOSE_USERNAME"));
+    Type("NewUsername", "NEWFAN2");
+    Tap("Terms");
+    Tap("CreateAccount");
+
+    WaitUntilGone("CreateAccount");
+    WaitFor("NEWFAN2");
+    WaitFor("ProfileHeader");
+    StepTime(1s);
+    Screenshot("first-run/signed-up-after-expiry");
+    EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    EXPECT_FALSE(NavigationManager::NavigationLocked());
+}
+
 /// A Google sign-in that ends with a user but no user id.
 struct NamelessGoogle : Login::IProviderSignIn {
     bool IsLoggedIn() const override { return false; }
