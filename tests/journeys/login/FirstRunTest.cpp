@@ -23,6 +23,15 @@ struct FirstRun : Journey {
         StepTime(1s);
         return refreshes;
     }
+
+    /// The refresh token runs out; the notice of it leads to the sign-in form.
+    void EndTheSession() {
+        sandbox.ExpireRefreshToken();
+        Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
+        WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
+        Tap(Term("Common/Ok"));
+        WaitFor(Term("Login/SIGN_IN_TITLE"));
+    }
 };
 
 TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
@@ -127,13 +136,9 @@ TEST_F(FirstRun, SignsInAgainAfterTheSessionRanOutAndAKnownFacebookUserSignsIn) 
     EXPECT_EQ(existence.at("identifier"), "fb-1001");
     EXPECT_TRUE(existence.as_object().contains("access"));
 
-    sandbox.ExpireRefreshToken();
     ExpectProblem("Server returned null data on Profile find_one");
     ExpectProblem("Something went wrong when fetching profile");
-    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
-    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
-    Tap(Term("Common/Ok"));
-    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    EndTheSession();
     EXPECT_FALSE(Sees("Back"));
     EXPECT_FALSE(Sees("Close"));
     Type("Username", "DemoCollector");
@@ -175,11 +180,7 @@ TEST_F(FirstRun, AProviderSignInWithoutAnAccountOrAProfileIsReportedAsFailed) {
 TEST_F(FirstRun, ASignInAgainAfterOneWhoseProfileCameTooLateGoesHome) {
     AllowErrorLines(); // the ended session's requests and the late profile are reported where they fail
     LaunchSignedIn();
-    sandbox.ExpireRefreshToken();
-    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
-    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
-    Tap(Term("Common/Ok"));
-    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    EndTheSession();
     const auto signInWithFacebook = [this] {
         Tap(Term("Login/FACEBOOK_SIGN_IN"));
         Tap("FacebookFan");
@@ -203,11 +204,7 @@ TEST_F(FirstRun, ASignInAgainAfterOneWhoseProfileCameTooLateGoesHome) {
 TEST_F(FirstRun, ASignUpAfterTheSessionRanOutGoesHome) {
     AllowErrorLines(); // the ended session's requests are reported where they fail
     LaunchSignedIn();
-    sandbox.ExpireRefreshToken();
-    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
-    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
-    Tap(Term("Common/Ok"));
-    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    EndTheSession();
     Tap(Term("Login/NO_ACCOUNT"));
     WaitFor(Term("Login/SIGN_UP_TITLE"));
     Tap(Term("Login/GOOGLE_SIGN_UP"));
