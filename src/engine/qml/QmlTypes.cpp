@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QtQml/qqml.h>
 
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -14,12 +15,31 @@ std::vector<void (*)()>& PendingLists() {
     return lists;
 }
 
-} // namespace
+/// The registration begun ahead of the engine, on a thread of its own.
+std::future<void>& Ahead() {
+    static std::future<void> registering;
+    return registering;
+}
 
-void RegisterQmlTypes() {
+void RegisterPendingLists() {
     for (const auto registerTypes : std::exchange(PendingLists(), {})) {
         registerTypes();
     }
+}
+
+} // namespace
+
+void RegisterQmlTypesAhead() {
+    if (!Ahead().valid()) {
+        Ahead() = std::async(std::launch::async, &RegisterPendingLists);
+    }
+}
+
+void RegisterQmlTypes() {
+    if (Ahead().valid()) {
+        Ahead().get();
+    }
+    RegisterPendingLists();
     qmlRegisterModule(QmlModuleName, 1, 0);
 }
 
