@@ -1,5 +1,6 @@
 #include "engine/qml/QmlTypes.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QtQml/qqml.h>
 
@@ -30,9 +31,17 @@ void RegisterPendingLists() {
 } // namespace
 
 void RegisterQmlTypesAhead() {
-    if (!Ahead().valid()) {
-        Ahead() = std::async(std::launch::async, &RegisterPendingLists);
+    if (Ahead().valid()) {
+        return;
     }
+    Ahead() = std::async(std::launch::async, &RegisterPendingLists);
+    // A run that ends before its engine is made, such as one that hands its link to a running app, must not
+    // let the registry go while the thread still fills it.
+    qAddPostRoutine([] {
+        if (Ahead().valid()) {
+            Ahead().wait();
+        }
+    });
 }
 
 void RegisterQmlTypes() {
