@@ -38,6 +38,8 @@ public:
         }
     }
 
+    bool RefusesPopups() const override { return PopupManager::IsRefused(); }
+
     void DisplayServerErrorPopup() override {
         if (const Ref<PopupManager> manager = PopupManager::Instance()) {
             manager->DisplayServerErrorPopup();

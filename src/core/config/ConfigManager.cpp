@@ -20,6 +20,10 @@ void ConfigManager::Initialize(const IConfig* remote) {
     initialized = true;
 }
 
+void ConfigManager::Remove(const IConfig* remote) {
+    configs.removeAll(remote);
+}
+
 bool ConfigManager::Initialized() {
     return initialized;
 }

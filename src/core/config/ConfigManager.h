@@ -19,8 +19,10 @@ namespace Vexlin {
 /// QString.
 class ConfigManager {
 public:
-    /// Lets a remote source answer from now on. It must outlive every read; null adds none.
+    /// Lets a remote source answer from now on, until it is removed; null adds none.
     static void Initialize(const IConfig* remote);
+    /// Stops asking a source, which a source that ends does for itself.
+    static void Remove(const IConfig* remote);
     static bool Initialized();
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "core/marketing/SwrveManager.h"
 
+#include "core/config/ConfigManager.h"
 #include "core/config/Deployment.h"
 #include "core/config/IniSettings.h"
 #include "core/logging/VELog.h"
@@ -32,6 +33,11 @@ MarketingClient::Configuration ClientConfiguration() {
 
 SwrveManager::SwrveManager()
     : client(std::make_unique<LocalMarketingClient>(Deployment::RemoteConfigUrl())) {}
+
+SwrveManager::~SwrveManager() {
+    // Reads made while the rest of the app shuts down fall back to the packaged settings.
+    ConfigManager::Remove(this);
+}
 
 Task<bool> SwrveManager::StartupAsync() {
     if (!client->IsReady()) {

@@ -21,6 +21,7 @@ public:
     static constexpr auto PUSH_NOTIFICATION_ENABLED_KEY = "PushNotificationEnabled";
 
     SwrveManager();
+    ~SwrveManager() override;
 
     /// False when the resources have not arrived within about a second; the packaged settings then apply
     /// until they do.

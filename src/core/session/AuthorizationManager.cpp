@@ -166,9 +166,12 @@ Task<bool> AuthorizationManager::RegisterGuest() {
 Task<AuthResult> AuthorizationManager::FinishSignIn(Task<JwtResponse> call) {
     AuthResult result = AdoptTokens(co_await call);
     if (result.Success) {
-        // A new session: screens report their errors themselves again.
-        HasJwtExpired = false;
         result.Success = co_await FetchProfileAndPreferences();
+        // A new session: screens report their errors themselves again. Until a sign-in has loaded its
+        // profile, the user is still signing in again after the expiry, and the login's exit leads home.
+        if (result.Success) {
+            HasJwtExpired = false;
+        }
         CompleteLoginFlow();
     }
     co_return result;
@@ -220,10 +223,24 @@ Task<> AuthorizationManager::JwtExpired() {
     SessionPorts::Popups->ClearAllPopups();
     // The ended session's other requests are about to fail, and need no popups of their own.
     SetServerErrorPopupEnabled(false);
-    SessionPorts::Popups->ShowNotice(I2Loc::Get("Profiles/RELOGIN_DUE_TO_INACTIVITY"),
-                                     I2Loc::Get("Common/Ok"), &ReturnToSignIn);
+    ShowSessionEndedNotice();
     HasJwtExpired = true;
     co_await LogOutCurrentUser();
+}
+
+Task<> AuthorizationManager::ShowSessionEndedNotice() {
+    // The notice is the only way back to the sign-in: one turned away by the maintenance screen would leave
+    // the user without a session on the screens behind it, so it waits for that screen to go.
+    bool waited = false;
+    while (SessionPorts::Popups && SessionPorts::Popups->RefusesPopups()) {
+        waited = true;
+        co_await Delay(PopupPollInterval);
+    }
+    if (!SessionPorts::Popups || (waited && IsLoggedIn())) {
+        co_return;
+    }
+    SessionPorts::Popups->ShowNotice(I2Loc::Get("Profiles/RELOGIN_DUE_TO_INACTIVITY"),
+                                     I2Loc::Get("Common/Ok"), &ReturnToSignIn);
 }
 
 Task<> AuthorizationManager::LogOutCurrentUser() {

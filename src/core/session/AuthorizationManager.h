@@ -85,6 +85,8 @@ private:
     Task<AuthResult> FinishSignIn(Task<ResponsePtr<JwtData>> call);
     Task<AuthResult> FinishRegistration(Task<ResponsePtr<JwtData>> call);
     void CompleteLoginFlow();
+    /// Tells the user that the session has run out, and leads to the sign-in.
+    Task<> ShowSessionEndedNotice();
 
     static inline QString jwt;
     static inline QString refreshJwt;

@@ -17,6 +17,8 @@ public:
     virtual void ShowMessage(const QString& title, const QString& message) = 0;
     virtual void ShowNotice(const QString& message, const QString& confirmText,
                             std::function<void()> onConfirm) = 0;
+    /// Whether popups are turned away now, as while the maintenance or the update screen shows.
+    virtual bool RefusesPopups() const { return false; }
 
     /// The no-internet kind while there is no network, else the general kind.
     virtual void DisplayServerErrorPopup() = 0;

@@ -127,19 +127,16 @@ HttpResponse Read(QNetworkReply& reply, const QString& url) {
 Task<std::optional<HttpResponse>> Exchange(HttpRequest request, CancellationToken stop) {
     PendingWork work(HttpClient::WorkLabel + request.Method + ' ' + request.Url);
     const QPointer<QNetworkReply> reply = Start(request);
+    // A reply ends with the coroutine, by deletion alone: Qt's network thread drops the connection when it
+    // hears of it. Aborting would report an error on this thread, and one that the network thread has already
+    // sent on its way (the server hung up, the answer was cut short) would arrive after it as a second.
     const ScopeGuard release([reply] {
-        if (!reply) {
-            return;
+        if (reply) {
+            reply->deleteLater();
         }
-        // A reply that has failed is only waiting to report its end; aborting it would report a second
-        // error. Deleting it drops the connection all the same.
-        if (reply->error() == QNetworkReply::NoError) {
-            reply->abort();
-        }
-        reply->deleteLater();
     });
 
-    // Declared after the guard, so that the abort is no longer heard.
+    // Declared after the guard, so that nothing the reply says after the end is heard.
     QObject listener;
     const TaskCompletionSource<> finished;
     Connect(reply.data(), &QNetworkReply::finished, &listener, [&work, finished] {

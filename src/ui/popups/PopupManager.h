@@ -206,6 +206,8 @@ public:
                                                    bool setInputFieldActive = true);
     /// "Coming soon" while trading is switched off; none while it is on.
     static Ref<PopupPanel> TradesLockedPopup();
+    /// Whether popups are turned away now: while the maintenance or the update screen shows.
+    static bool IsRefused();
     /// The form that reports this profile to the moderators.
     Ref<ReportController> ReportPopup(const QString& profileId);
     void DisplayFollowSuccessPopup(const QString& fanName);
@@ -217,7 +219,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static bool IsRefused();
     static PopupCallback Chain(PopupCallback first, PopupCallback second);
 
     Routine WaitToDismissPopup(Ref<PopupPanel> popup, float duration, PopupCallback timoutCallback);

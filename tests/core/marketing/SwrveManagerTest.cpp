@@ -83,4 +83,17 @@ TEST_F(RemoteConfiguration, TheUserIsNamedOnceAProfileIsKnown) {
     EXPECT_EQ(TrackedEvents(FileAnalyticsSink::Marketing).Count("client.identify"), 1);
 }
 
+// Components read the configuration while the app shuts down, after the marketing manager may have gone.
+TEST_F(RemoteConfiguration, ReadsAfterTheManagerHasGoneFallBackToThePackagedSettings) {
+    sandbox.SetRemoteConfig("UI", "TestPatience", "5");
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    ASSERT_EQ(Patience(), 5);
+
+    Destroy(manager->Object());
+    StepFrames();
+
+    ASSERT_FALSE(manager);
+    EXPECT_EQ(Patience(), 20);
+}
+
 } // namespace Vexlin::Testing

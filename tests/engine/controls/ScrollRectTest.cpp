@@ -114,6 +114,22 @@ TEST_F(ScrollRectTest, ContentThatShrinksComesBackToTheTop) {
     EXPECT_EQ(list->VerticalNormalizedPosition(), 1);
 }
 
+TEST_F(ScrollRectTest, AListMovedElsewhereAndMadeTallerScrollsWithinItsNewSize) {
+    ShowList();
+    list->SetVerticalNormalizedPosition(0);
+    ASSERT_NEAR(Offset(), 2000, 0.01);
+
+    list->Object()->SetParent(root);
+    list->Item()->setHeight(2000);
+    StepTime(2s);
+    EXPECT_NEAR(Offset(), 1000, 0.01);
+    EXPECT_EQ(list->VerticalNormalizedPosition(), 0);
+    hands.Drag(At(500, 1500), At(500, 1900));
+    StepTime(2s);
+    // The start of a drag only tells it from a tap.
+    EXPECT_LT(Offset(), 700) << "a drag in the part that the list now covers moves it";
+}
+
 TEST_F(ScrollRectTest, AStillScreenDrawsNoFrames) {
     ShowList();
     Instantiate("InputField { width: 500; height: 100; Image { anchors.fill: parent; radius: 20 } }", root);

@@ -64,6 +64,40 @@ TEST_F(LifeCycle, EachPhaseGoesOnForEveryBehaviourThatHasSomethingToDoInIt) {
               "a.Start a.Update a.LateUpdate a.Update a.LateUpdate a.Update a.LateUpdate");
 }
 
+TEST_F(LifeCycle, BehavioursStoppedRestartedOrDeletedInsideAPhaseKeepTheOrderAndTheirPhases) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        SceneObject {
+            Witness { label: "a" }
+            LateWitness {}
+            Witness { label: "b" }
+            Item { Witness { label: "c" } }
+        })");
+    const Ref<Witness> first = root->GetComponent<Witness>();
+    const Ref<LateWitness> late = root->GetComponent<LateWitness>();
+    const Ref<Witness> last = root->Child(0)->GetComponent<Witness>();
+    StepFrames();
+    Witness::TakeNotes();
+    bool once = false;
+    // The late witness, whose update is the empty one, leaves and rejoins the running list, and "c" deletes
+    // its own object outright, all while the update phase goes through the list.
+    When(first, "Update", [&] {
+        if (!std::exchange(once, true)) {
+            late->SetEnabled(false);
+            late->SetEnabled(true);
+        }
+    });
+    When(last, "Update", [&] { delete last->Object()->Item(); });
+    const int lateUpdates = late->lateUpdates;
+
+    StepFrames(2);
+
+    EXPECT_EQ(
+        Witness::TakeNotes(),
+        "a.Update b.Update c.Update a.LateUpdate b.LateUpdate a.Update b.Update a.LateUpdate b.LateUpdate");
+    EXPECT_FALSE(last);
+    EXPECT_EQ(late->lateUpdates, lateUpdates + 2);
+}
+
 TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
     MakeFamily();
     const Routine routine = child->Tick();

@@ -34,11 +34,35 @@ struct CardDetailStage : Journey {
         WaitFor("Mode");
         StepTime(2s);
     }
+
+    /// The second bar's shown buttons, left to right, or what is wrong with their places: they stand side by
+    /// side, none over another, and a hidden one leaves no gap.
+    QString SecondBarAsSeen() {
+        QQuickItem* const bar = Find<SceneObject>("SecondBar")->Item();
+        QList<QQuickItem*> shown = bar->childItems();
+        shown.removeIf([](const QQuickItem* button) { return !button->isVisible(); });
+        std::ranges::sort(shown, {}, &QQuickItem::x);
+        QStringList names;
+        const qreal spacing = bar->property("spacing").toReal();
+        for (qsizetype index = 0; index < shown.size(); ++index) {
+            const qreal expected =
+                index == 0 ? 0 : shown[index - 1]->x() + shown[index - 1]->width() + spacing;
+            if (std::abs(shown[index]->x() - expected) > 1) {
+                return QString("%1 at %2, not %3")
+                    .arg(shown[index]->objectName())
+                    .arg(shown[index]->x())
+                    .arg(expected);
+            }
+            names << shown[index]->objectName();
+        }
+        return names.join(' ');
+    }
 };
 
 TEST_F(CardDetailStage, TheTheaterButtonInspectsTheCardUntilTheUserLeaves) {
     OpenFirstCard();
     Screenshot("collection/detail-3d");
+    EXPECT_EQ(SecondBarAsSeen(), "Theater Store");
 
     Tap("Theater");
     // The profile bar makes way as the card comes forward, and its free reward does not come out over it.
@@ -124,6 +148,8 @@ TEST_F(CardDetailStage, InteractModePaintsAndSparksUnderTheFingerOnCardsThatHave
     for (int card = 0; card < 2 && !(painted && sparked); ++card) {
         // A card whose effects answer a finger offers Interact in place of the theater.
         ASSERT_TRUE(Sees(Locator("Interact").In("SecondBar")));
+        Screenshot(QString("collection/detail-interact-%1").arg(card));
+        EXPECT_EQ(SecondBarAsSeen(), "Interact Store");
         Tap(Locator("Interact").In("SecondBar"));
         WaitFor("InspectExit");
         StepTime(1s);

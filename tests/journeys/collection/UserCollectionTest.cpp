@@ -44,6 +44,41 @@ TEST_F(UserCollection, TheOwnCollectionHasOnePagePerParallelEachPagedBySeventyFi
     EXPECT_EQ(PageQuery()->at("mode"), "mine");
 }
 
+TEST_F(UserCollection, AnUpgradedCardWearsItsBadgeAlongTheTopOfItsArtInPlaceOfItsParallel) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitUntilTrue("a page of cards", [&] { return PageQuery().has_value(); });
+    StepTime(3s);
+    // The upgradeable set's cards, base and upgraded, with and without a count.
+    Type("CollectionSearch", "ASC-");
+    PressEnter();
+    WaitFor(Locator("UpgradeBadge").In("CollectionGrid"));
+    StepTime(3s);
+    Screenshot("collection/upgraded");
+
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const int badges = CountSeen(Locator("UpgradeBadge").In("CollectionGrid"));
+    ASSERT_GT(badges, 3);
+    for (int index = 0; index < badges; ++index) {
+        QQuickItem* cell = Find<QQuickItem>(Locator("UpgradeBadge").In("CollectionGrid").Nth(index)).Get();
+        while (cell && !cell->objectName().startsWith("Cell")) {
+            cell = cell->parentItem();
+        }
+        ASSERT_TRUE(cell);
+        const Locator shown = Locator(cell->objectName()).In("CollectionGrid");
+        const QRectF art = rectOf(Find<QQuickItem>(Locator("CollectibleThumbnail").In(shown)).Get());
+        const QRectF badge = rectOf(Find<QQuickItem>(Locator("UpgradeBadge").In(shown)).Get());
+        EXPECT_LT(badge.bottom(), art.top() + art.height() * 3 / 4) << "the art's bottom carries the name";
+        EXPECT_TRUE(art.contains(badge))
+            << "on the card, not over the next one: " << QDebug::toString(badge).toStdString() << " on "
+            << QDebug::toString(art).toStdString();
+        if (Sees(Locator("CountText").In(shown))) {
+            EXPECT_FALSE(badge.intersects(rectOf(Find<QQuickItem>(Locator("CountText").In(shown)).Get())));
+        }
+        EXPECT_FALSE(Sees(Locator("ParallelBadge").In(shown)));
+    }
+}
+
 TEST_F(UserCollection, FlagsFlipAllSearchAndTheAllCardsMode) {
     LaunchSignedIn();
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));

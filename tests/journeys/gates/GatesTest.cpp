@@ -3,6 +3,7 @@
 #include "core/localization/I2Loc.h"
 #include "core/network/Drovel.h"
 #include "core/network/records/ErrorCodes.h"
+#include "core/session/AuthorizationManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/gates/ForceUpdateManager.h"
 #include "ui/gates/MaintenanceModeManager.h"
@@ -44,6 +45,29 @@ TEST_F(Gates, MaintenanceCoversTheAppPollsEveryHalfMinuteAndGoesHomeWhenItEnds) 
     WaitUntilGone(Term("Common/MAINTENANCE_TITLE"));
     EXPECT_EQ(MaintenanceModeManager::Instance()->ShowingMaintenanceMode(), false);
     WaitFor("Seasoned Collector");
+}
+
+// The maintenance screen turns popups away, the notice of the ended session among them, which alone leads to
+// the sign-in.
+TEST_F(Gates, ASessionThatRunsOutDuringMaintenanceLeadsToTheSignInOnceItEnds) {
+    LaunchSignedIn();
+    AllowErrorLines(); // the ended session's requests fail where they are sent
+    sandbox.SetMaintenance(true);
+    Await(Drovel::Get("users://profiles/active"));
+    WaitFor(Term("Common/MAINTENANCE_TITLE"));
+    // The server is back before the screen's next poll has heard of it.
+    sandbox.SetMaintenance(false);
+    sandbox.ExpireRefreshToken();
+    Drovel::Get("users://profiles/active");
+    ASSERT_TRUE(StepUntil([] { return !AuthorizationManager::IsLoggedIn(); }));
+    StepTime(1s);
+    ASSERT_TRUE(Sees(Term("Common/MAINTENANCE_TITLE")));
+
+    StepTime(31s);
+    WaitUntilGone(Term("Common/MAINTENANCE_TITLE"));
+    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
+    Tap(Term("Common/Ok"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
 }
 
 TEST_F(Gates, MaintenanceAtLaunchHoldsStartUpUntilItEnds) {

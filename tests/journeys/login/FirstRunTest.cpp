@@ -6,6 +6,8 @@
 #include "features/login/data/ProviderSignIn.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/navigation/NavigationManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -166,6 +168,35 @@ TEST_F(FirstRun, AProviderSignInWithoutAnAccountOrAProfileIsReportedAsFailed) {
     const QString signIn = Analytics().Metadata("user.sign_in");
     EXPECT_TRUE(signIn.contains("'successful':'False'")) << signIn.toStdString();
     EXPECT_TRUE(signIn.contains("'error':''")) << signIn.toStdString();
+}
+
+// A sign-in again after the session ran out, whose profile came too late, failed; the next one is still a
+// sign-in again, and takes the user home instead of leaving the loading screen over the form.
+TEST_F(FirstRun, ASignInAgainAfterOneWhoseProfileCameTooLateGoesHome) {
+    AllowErrorLines(); // the ended session's requests and the late profile are reported where they fail
+    LaunchSignedIn();
+    sandbox.ExpireRefreshToken();
+    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
+    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
+    Tap(Term("Common/Ok"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    const auto signInWithFacebook = [this] {
+        Tap(Term("Login/FACEBOOK_SIGN_IN"));
+        Tap("FacebookFan");
+        WaitFor(I2Loc::Get("Error/AUTH_USER_FOUND", {"FacebookFan"}));
+        Tap(Term("Common/Login"));
+    };
+    sandbox.DelayNext("users://profiles/find_one_with_social", 20);
+    signInWithFacebook();
+    WaitFor("OK");
+    Tap("OK");
+    ASSERT_TRUE(Sees(Term("Login/SIGN_IN_TITLE")));
+
+    signInWithFacebook();
+    WaitUntilGone(Term("Login/SIGN_IN_TITLE"));
+    WaitFor("FacebookFan");
+    EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    EXPECT_FALSE(NavigationManager::NavigationLocked());
 }
 
 /// A Google sign-in that ends with a user but no user id.

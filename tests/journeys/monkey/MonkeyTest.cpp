@@ -219,6 +219,8 @@ protected:
         EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown()) << "a popup is still open";
         const Profile::ProfileModelPtr profile = Profile::ProfileManager::CurrentProfile();
         ASSERT_TRUE(profile) << "nobody is signed in";
+        // A profile stays in memory after its session has ended; the screens behind it then only fail.
+        EXPECT_TRUE(AuthorizationManager::IsLoggedIn()) << "home shows, but the session has ended";
         // A read of the profile that met a spoiled answer is tried again, half a minute later at most.
         Holdings server = ServerHoldings(profile->Id());
         for (int second = 0; second < 35 && AppHoldings() != server; ++second) {

@@ -138,6 +138,51 @@ TEST_F(MailJourney, TheUnopenedPacksEntryOpensEveryPackAtOnce) {
     EXPECT_FALSE(Mail::MailManager::Instance()->HasLimboPacks());
 }
 
+/// A failed claim of the unopened packs: the server may have opened them all the same.
+struct LostLimboClaim {
+    const char* name;
+    bool serverOpened; ///< The answer was lost after the opening; otherwise the opening was refused.
+};
+
+class LostLimboClaimJourney : public MailJourney, public testing::WithParamInterface<LostLimboClaim> {};
+
+// The inbox asks the server again at once, without being opened anew: the entry stays only for packs that
+// are still unopened, so that it never offers a claim that can only fail.
+TEST_P(LostLimboClaimJourney, TheEntryStaysOnlyWhileThePacksAreUnopened) {
+    const LostLimboClaim& story = GetParam();
+    AllowErrorLines();
+    OpenInbox();
+    const QString entry = I2Loc::GetPlural("Claim/UNCLAIMED_PACKS", 2);
+    const char* opening = "packs://pack_instances/open";
+    if (story.serverOpened) {
+        sandbox.GarbleNext(opening);
+    } else {
+        sandbox.FailNext(opening);
+    }
+    const size_t finds = Requests("packs://pack_instances/find").size();
+    Tap(Locator(Term("Common/Claim")).Nth(0));
+    WaitFor("OK");
+    WaitUntilTrue("the packs are asked for again",
+                  [&] { return Requests("packs://pack_instances/find").size() > finds; });
+    for (int taps = 0; taps < 3 && Sees("OK"); ++taps) {
+        Tap("OK");
+        StepTime(1s);
+    }
+    StepTime(1s);
+
+    EXPECT_EQ(Sees(entry), !story.serverOpened);
+    EXPECT_EQ(Mail::MailManager::Instance()->HasLimboPacks(), !story.serverOpened);
+    EXPECT_TRUE(Sees(Locator::Containing("A gift for the new season")));
+    EXPECT_EQ(Requests(opening).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, LostLimboClaimJourney,
+                         testing::Values(LostLimboClaim{"AnswerLostAfterTheOpening", true},
+                                         LostLimboClaim{"OpeningRefused", false}),
+                         [](const testing::TestParamInfo<LostLimboClaim>& info) {
+                             return std::string(info.param.name);
+                         });
+
 /// A claim whose packs the server opened while the app could not learn of it.
 struct UnheardOpening {
     const char* name;

@@ -32,6 +32,17 @@ protected:
         return Find<SceneObject>("PackStep")->GetComponentInChildren<ContainerCelebrationSequence>();
     }
 
+    /// The opening of a claimed pack, once the pack has come in and is opening; empty if it never shows.
+    Ref<ContainerCelebrationSequence> WaitForTheOpening() {
+        WaitFor("PackStep");
+        const Ref<ContainerCelebrationSequence> opening = Opening();
+        if (opening) {
+            WaitUntilTrue("the pack arrives", [&] { return opening->State() == State::OpenContainer; });
+            StepTime(0.6s);
+        }
+        return opening;
+    }
+
     void TapToEnd(const Task<bool>& celebration) {
         for (int taps = 0; celebration.IsRunning() && taps < TapsToEnd; ++taps) {
             TapCelebration();
@@ -43,11 +54,8 @@ protected:
 
 TEST_F(TimelineCelebration, APackOpensInItsArtAndBringsItsCardsOutOneTapAtATimeBeforeTheReveal) {
     const Task<bool> celebration = Claim(R"({"packs": {"pack-premier": 1}})");
-    WaitFor("PackStep");
-    const Ref<ContainerCelebrationSequence> opening = Opening();
+    const Ref<ContainerCelebrationSequence> opening = WaitForTheOpening();
     ASSERT_TRUE(opening);
-    WaitUntilTrue("the pack arrives", [&] { return opening->State() == State::OpenContainer; });
-    StepTime(0.6s);
     Screenshot("redemption/pack-arriving");
     EXPECT_FALSE(Sees("RevealStrip")) << "the reveal waits for the opening";
 
@@ -73,6 +81,25 @@ TEST_F(TimelineCelebration, APackOpensInItsArtAndBringsItsCardsOutOneTapAtATimeB
     EXPECT_TRUE(opening->PlayableSets().IsEmpty()) << "the opening's timelines went as it completed";
     TapToEnd(celebration);
     EXPECT_TRUE(Await(celebration));
+}
+
+TEST_F(TimelineCelebration, CardsTappedOnBeforeTheRigHasArrivedSlideInWholeAndAtFullSize) {
+    const Task<bool> celebration = Claim(R"({"packs": {"pack-premier": 1}})");
+    const Ref<ContainerCelebrationSequence> opening = WaitForTheOpening();
+    ASSERT_TRUE(opening);
+
+    // The second tap comes while the first card's rig is still fading and growing in.
+    Tap("Continue");
+    StepTime(0.1s);
+    Tap("Continue");
+    StepTime(1s);
+    ASSERT_EQ(opening->CollectibleIndex(), 1);
+    Screenshot("redemption/pack-hurried-second-card");
+    const Ref<SceneObject> rig = Find<SceneObject>("PackStep")->FindDescendant("PackRig");
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->Item()->opacity(), 1);
+    EXPECT_EQ(rig->Item()->scale(), 1);
+    TapToEnd(celebration);
 }
 
 TEST_F(TimelineCelebration, APackBoughtInTheStoreOpensBeforeItsCardsAreRevealed) {

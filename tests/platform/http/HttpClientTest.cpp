@@ -4,9 +4,11 @@
 #include "tests/support/engine/EngineTest.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QtCore/private/qobject_p.h>
 
 namespace Vexlin::Testing {
 namespace {
@@ -23,13 +25,29 @@ protected:
         });
     }
 
+    /// With no answer left, it keeps the client waiting.
     void Answer(QTcpSocket& socket) {
         const QByteArray head = socket.readAll().toLower();
         if (head.contains(" http/1.1\r\n")) {
             heads.append(head);
-            socket.write("HTTP/1.1 " + answers.takeFirst());
-            socket.disconnectFromHost();
+            waiting = &socket;
+            if (!answers.isEmpty()) {
+                socket.write("HTTP/1.1 " + answers.takeFirst());
+                socket.disconnectFromHost();
+            }
         }
+    }
+
+    /// Handles events, for the server's sake, without stepping the engine, which would wait for the transfer.
+    static bool ServeUntil(const std::function<bool()>& condition) {
+        const QDeadlineTimer deadline(std::chrono::seconds(30));
+        while (!condition()) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        return true;
     }
 
     static QByteArray Redirect(const QByteArray& status, const QByteArray& location) {
@@ -39,29 +57,42 @@ protected:
 
     QByteArrayList answers;
     QByteArrayList heads;
+    QPointer<QTcpSocket> waiting;
     QTcpServer server;
 };
 
-/// Cancels a transfer at the one moment when its reply has reported an error but not yet its end, which Qt
-/// delivers as two events.
-class CancelBetweenErrorAndEnd : public QObject {
+/// Cancels a transfer at the first event of its reply that falls at the given moment.
+class CancelAt : public QObject {
 public:
-    explicit CancelBetweenErrorAndEnd(CancellationSource stop) : stop(std::move(stop)) {
+    using Moment = bool (*)(const QNetworkReply&, const QEvent&);
+
+    explicit CancelAt(Moment moment) : moment(moment) {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~CancelBetweenErrorAndEnd() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~CancelAt() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-    bool eventFilter(QObject* watched, QEvent* /*event*/) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* const reply = qobject_cast<const QNetworkReply*>(watched);
-        if (reply && reply->error() != QNetworkReply::NoError && !reply->isFinished() &&
-            !stop.IsCancelled()) {
+        if (reply && !stop.IsCancelled() && moment(*reply, *event)) {
             stop.Cancel();
         }
         return false;
     }
 
+    Moment moment;
     CancellationSource stop;
 };
+
+/// Qt's network thread has sent the reply word of its failure, which the reply has not yet heard.
+bool AsTheFailureArrives(const QNetworkReply& reply, const QEvent& event) {
+    return event.type() == QEvent::MetaCall &&
+           reply.metaObject()->method(static_cast<const QMetaCallEvent&>(event).id()).name() == "httpError";
+}
+
+/// The reply has reported its failure but not yet its end, which Qt delivers as two events.
+bool BetweenFailureAndEnd(const QNetworkReply& reply, const QEvent& /*event*/) {
+    return reply.error() != QNetworkReply::NoError && !reply.isFinished();
+}
 
 TEST_F(HttpClientTest, HeadersFollowARedirectOnlyWithinTheHost) {
     answers = {Redirect("302", "/next"), Redirect("307", "http://other.test/last"),
@@ -100,15 +131,27 @@ TEST_F(HttpClientTest, WhatIsNotAWholeWebAnswerIsANetworkError) {
     EXPECT_EQ(heads.size(), 1);
 }
 
-TEST_F(HttpClientTest, ATransferCancelledAfterItsReplyFailedEndsQuietlyAsAborted) {
-    answers = {"200 OK\r\nContent-Length: 100\r\n\r\nhalf"};
-    const CancelBetweenErrorAndEnd canceller{CancellationSource()};
-    const HttpResponse response = Await(HttpClient::Get("http://one.test/", canceller.stop.Token()));
+TEST_F(HttpClientTest, ATransferCancelledAsItFailsEndsQuietlyAsAborted) {
+    for (const CancelAt::Moment moment : {BetweenFailureAndEnd, AsTheFailureArrives}) {
+        answers = {"200 OK\r\nContent-Length: 100\r\n\r\nhalf"};
+        const CancelAt canceller(moment);
+        const HttpResponse response = Await(HttpClient::Get("http://one.test/", canceller.stop.Token()));
 
-    // Qt warns when a failed reply is aborted before it has ended.
-    EXPECT_TRUE(canceller.stop.IsCancelled());
-    EXPECT_EQ(response.Result, HttpResponse::Outcome::NetworkError);
-    EXPECT_EQ(response.Error, "Request aborted");
+        // Qt warns when a reply hears of a failure after it was aborted.
+        EXPECT_TRUE(canceller.stop.IsCancelled());
+        EXPECT_EQ(response.Result, HttpResponse::Outcome::NetworkError);
+        EXPECT_EQ(response.Error, "Request aborted");
+    }
+}
+
+TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
+    const CancellationSource stop;
+    const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/", stop.Token());
+    ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
+    stop.Cancel();
+
+    EXPECT_TRUE(StepUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(Await(transfer).Error, "Request aborted");
 }
 
 } // namespace

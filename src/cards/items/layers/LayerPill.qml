@@ -9,6 +9,8 @@ Rectangle {
     property string attachKey
     property int priority: 0
     property color fill: Theme.alpha(Theme.surface, 0.88)
+    property real sidePadding: 20
+    property alias spacing: row.spacing
 
     width: row.width
     height: 64
@@ -21,7 +23,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height
         spacing: 8
-        leftPadding: 20
-        rightPadding: 20
+        leftPadding: pill.sidePadding
+        rightPadding: pill.sidePadding
     }
 }

@@ -144,4 +144,12 @@ void MailManager::OnLimboClaimed() {
     RefreshMailList.Raise();
 }
 
+Task<> MailManager::RecheckLimboPacks() {
+    // An opening whose answer was lost may have been done all the same; the kept entry would then offer
+    // packs that are gone, and every claim of it would fail.
+    if (co_await GetMailItemsFromServer(true)) {
+        RefreshMailList.Raise();
+    }
+}
+
 } // namespace Vexlin::Mail

@@ -51,6 +51,9 @@ public:
     void OnMailClaimed(const QString& instanceId);
     void OnLimboClaimed();
     void RemoveLimboItem() { packInstanceModels = {}; }
+    /// After a failed claim of the unopened packs: asks the server for the lists again and, once they come,
+    /// tells the inbox, which then shows the entry only if the packs are still unopened.
+    Task<> RecheckLimboPacks();
 
     /// The inbox listens: a delete request has started.
     Event<Task<int>> DeleteMailCalled;

@@ -171,6 +171,7 @@ Task<> MailItem::OnLimboButtonPressAsync() {
         co_await Redemption::RedemptionAcquisitionHelper::Acquire(claim, false, nullptr);
     if (outcome == AcquireOutcome::NothingDelivered) {
         ShowServerError();
+        mail->RecheckLimboPacks();
         co_return;
     }
     mail->OnLimboClaimed();

@@ -19,6 +19,7 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/tooltips/TooltipTrigger.h"
+#include "ui/utility/UIUtility.h"
 #include "ui/widgets/badges/ActivityRooster.h"
 #include "ui/widgets/tabs/TabBar.h"
 
@@ -27,12 +28,6 @@ namespace {
 
 /// A screen that lists the home scene among its tabs is the home screen, which has nowhere to go back to.
 constexpr auto HomeSceneName = "HomeMenu";
-
-void Show(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 void SetText(const Ref<TextItem>& label, const QString& text) {
     if (label) {
@@ -62,25 +57,25 @@ void LayoutContainer::Awake() {
     if (contentWindow) {
         contentWindow->WindowResized.Add(this, &LayoutContainer::OnContentResized);
     }
-    Show(headerRoot, false);
+    UIUtility::ShowIf(headerRoot, false);
     for (const Ref<SceneObject>& frame : frames) {
-        Show(frame, false);
+        UIUtility::ShowIf(frame, false);
     }
-    Show(titleBar, false);
+    UIUtility::ShowIf(titleBar, false);
     if (tabBar) {
-        Show(tabBar->Object(), false);
+        UIUtility::ShowIf(tabBar->Object(), false);
         tabBar->tabSelected.Add(this, &LayoutContainer::OnTabSelected);
         tabBar->tabClicked.Add(this, &LayoutContainer::OnTabClicked);
     }
-    Show(standaloneRoot, false);
+    UIUtility::ShowIf(standaloneRoot, false);
     if (standaloneButton) {
         standaloneButton->OnClick.Add(this, &LayoutContainer::OnHandleStandaloneBack);
     }
-    Show(actionButtonRoot, false);
+    UIUtility::ShowIf(actionButtonRoot, false);
     if (actionButton) {
         actionButton->OnClick.Add(this, &LayoutContainer::OnActionButtonClicked);
     }
-    Show(backButtonBar, false);
+    UIUtility::ShowIf(backButtonBar, false);
     if (backButton) {
         backButton->OnClick.Add(this, &LayoutContainer::OnBack);
     }
@@ -115,7 +110,7 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
     }
     SetUpBackButton(data);
     if (settingsButton) {
-        Show(settingsButton->Object(), data.showSettingsButton && settingsButtonEnabled);
+        UIUtility::ShowIf(settingsButton->Object(), data.showSettingsButton && settingsButtonEnabled);
     }
     ShowLoading();
     activeCanvasIndex = data.startingTab;
@@ -134,7 +129,7 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
         break;
     }
     for (const Ref<SceneObject>& frame : frames) {
-        Show(frame, data.showFrame);
+        UIUtility::ShowIf(frame, data.showFrame);
     }
     analyticsEventTracker = data.analyticsEventTracker;
 }
@@ -148,7 +143,7 @@ void LayoutContainer::SetUpBackButton(const LayoutContainerData& data) {
         // This screen's own title is not pushed yet, so the label names the screen below.
         SetText(backText, canGoBack ? navigation->GetMiddleSceneTitle() : I2Loc::Get("NavMenu/HOME"));
     }
-    Show(backButtonBar, showBackButton);
+    UIUtility::ShowIf(backButtonBar, showBackButton);
 }
 
 void LayoutContainer::UpdateBackButton(bool canNavBack) {
@@ -160,7 +155,7 @@ void LayoutContainer::UpdateBackButton(bool canNavBack) {
         showHomeBack = true;
         SetText(backText, I2Loc::Get("NavMenu/HOME"));
     }
-    Show(backButtonBar, true);
+    UIUtility::ShowIf(backButtonBar, true);
 }
 
 void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool titleLine) {
@@ -170,13 +165,13 @@ void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool t
     if (data.showTooltip) {
         SetTooltip(data.sceneNames.value(0), data.title);
     }
-    Show(headerRoot, titleLine);
-    Show(titleBar, titleLine);
+    UIUtility::ShowIf(headerRoot, titleLine);
+    UIUtility::ShowIf(titleBar, titleLine);
     if (tabBar) {
-        Show(tabBar->Object(), false);
+        UIUtility::ShowIf(tabBar->Object(), false);
     }
-    Show(standaloneRoot, false);
-    Show(actionButtonRoot, false);
+    UIUtility::ShowIf(standaloneRoot, false);
+    UIUtility::ShowIf(actionButtonRoot, false);
     ShowBadge(titleLine ? data.activity : std::nullopt);
     if (titleLine) {
         SetText(titleText, data.showTitle ? data.title : QString());
@@ -215,15 +210,15 @@ void LayoutContainer::SetUpTabsHeader(const LayoutContainerData& data) {
     if (data.showTooltip) {
         SetTooltip(sortedTooltipKeys.value(start), sortedTitles.value(start));
     }
-    Show(headerRoot, true);
-    Show(titleBar, false);
-    Show(standaloneRoot, false);
-    Show(actionButtonRoot, false);
+    UIUtility::ShowIf(headerRoot, true);
+    UIUtility::ShowIf(titleBar, false);
+    UIUtility::ShowIf(standaloneRoot, false);
+    UIUtility::ShowIf(actionButtonRoot, false);
     if (!tabBar) {
         OnTabSelected(start);
         return;
     }
-    Show(tabBar->Object(), true);
+    UIUtility::ShowIf(tabBar->Object(), true);
     // The bar ends by selecting the start tab, which shows the loading screen until its canvas arrives.
     tabBar->Init(start, sortedTabStates, sortedTitles, {}, sortedTabActivities, data.highlightTabs);
 }
@@ -233,13 +228,13 @@ void LayoutContainer::SetUpStandaloneHeader(const LayoutContainerData& data) {
         // No title, so that the next screen's back button reads "Back".
         navigation->AddMiddleSceneTitle({});
     }
-    Show(standaloneRoot, true);
-    Show(headerRoot, false);
-    Show(titleBar, false);
+    UIUtility::ShowIf(standaloneRoot, true);
+    UIUtility::ShowIf(headerRoot, false);
+    UIUtility::ShowIf(titleBar, false);
     if (tabBar) {
-        Show(tabBar->Object(), false);
+        UIUtility::ShowIf(tabBar->Object(), false);
     }
-    Show(actionButtonRoot, data.actionType != LayoutActionType::None);
+    UIUtility::ShowIf(actionButtonRoot, data.actionType != LayoutActionType::None);
     for (const Ref<ActionType>& action : actionTypes) {
         if (action && action->actionType == data.actionType) {
             if (actionButton && !action->iconData.IsEmpty()) {
@@ -258,7 +253,7 @@ void LayoutContainer::ShowBadge(std::optional<ActivityType> activity) {
     if (activity) {
         activityRooster->SetRoosterType(*activity, false);
     }
-    Show(activityRooster->Object(), activity.has_value());
+    UIUtility::ShowIf(activityRooster->Object(), activity.has_value());
 }
 
 void LayoutContainer::SetTooltip(const QString& key, const QString& title) {

@@ -12,6 +12,7 @@
 #include "features/collection/presentation/search/SearchHistoryCopyButton.h"
 #include "features/sets/business/SetCollectionManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::CollectibleDetail {
 
@@ -23,12 +24,6 @@ QString OrNoValue(const QString& text) {
     return text.isEmpty() ? QString(CollectibleDetailInfoView::NoValueText) : text;
 }
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 } // namespace
 
 void CollectibleDetailInfoView::Awake() {
@@ -38,7 +33,7 @@ void CollectibleDetailInfoView::Awake() {
     if (xButton) {
         xButton->Clicked.Add(this, [this] { Close.Raise(); });
     }
-    Show(infoRoot, false);
+    UIUtility::ShowIf(infoRoot, false);
 }
 
 void CollectibleDetailInfoView::SetCardName(const QString& name) {
@@ -115,7 +110,7 @@ void CollectibleDetailInfoView::SetWaveAndVariant(const QString& wave, const QSt
 }
 
 void CollectibleDetailInfoView::SetSetNameVisibility(bool shouldShow) {
-    Show(setNameObject, shouldShow);
+    UIUtility::ShowIf(setNameObject, shouldShow);
 }
 
 void CollectibleDetailInfoView::SetAwardBadgeVisibility(bool shouldShow) {
@@ -130,7 +125,7 @@ void CollectibleDetailInfoView::SetSearchTerm(const QString& term) {
 }
 
 void CollectibleDetailInfoView::SetAffiliationText(const QString& text, bool shouldShow) {
-    Show(affiliationObject, shouldShow);
+    UIUtility::ShowIf(affiliationObject, shouldShow);
     if (shouldShow && affiliation) {
         affiliation->SetText(text);
     }
@@ -147,11 +142,11 @@ void CollectibleDetailInfoView::ShowInfo() {
         infoAttach->Object()->SetParent(infoViewWindow.Get());
         infoAttach->Stretch();
     }
-    Show(infoRoot, true);
+    UIUtility::ShowIf(infoRoot, true);
 }
 
 void CollectibleDetailInfoView::ShowCollectible() {
-    Show(infoRoot, false);
+    UIUtility::ShowIf(infoRoot, false);
 }
 
 void CollectibleDetailInfoView::OnSetClicked() {

@@ -12,6 +12,7 @@
 #include "features/collection/presentation/detail/CollectibleDetailInfoView.h"
 #include "ui/enhanceables/Enhanceable.h"
 #include "ui/scroll/SnapScrollView.h"
+#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::CollectibleDetail {
 
@@ -21,12 +22,6 @@ namespace {
 
 FeatureState StateOf(const char* feature) {
     return FeatureStateSettings::GetFeatureState(feature, FeatureState::On);
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 } // namespace
@@ -74,8 +69,8 @@ void CollectibleDetailView::SetButtonState(const Ref<Button>& button, bool inter
         }
     }
     // A button that cannot be used always shows its inactive look.
-    Show(notActiveRoot, !(active && interactable));
-    Show(activeRoot, active && interactable);
+    UIUtility::ShowIf(notActiveRoot, !(active && interactable));
+    UIUtility::ShowIf(activeRoot, active && interactable);
 }
 
 void CollectibleDetailView::SetFavorited(bool canFavorite, bool isFavorited) {
@@ -114,9 +109,9 @@ void CollectibleDetailView::SetCollectibleCount(int count, bool isMyVersionOfCol
 
 void CollectibleDetailView::SetSaleState(const QString& saleState) {
     state = saleState;
-    Show(forSaleTag, state == "for_sale");
-    Show(soldOutTag, state == "sold_out");
-    Show(comingSoonTag, state == "coming_soon");
+    UIUtility::ShowIf(forSaleTag, state == "for_sale");
+    UIUtility::ShowIf(soldOutTag, state == "sold_out");
+    UIUtility::ShowIf(comingSoonTag, state == "coming_soon");
 }
 
 void CollectibleDetailView::SetInstanceCount(int count) {
@@ -189,7 +184,7 @@ void CollectibleDetailView::SetButtonStateForShareButton(bool canShare) {
 }
 
 void CollectibleDetailView::SetInputBlocker(bool blocked) {
-    Show(inputBlocker, blocked);
+    UIUtility::ShowIf(inputBlocker, blocked);
 }
 
 void CollectibleDetailView::SetMode(bool isInfoMode) {
@@ -197,7 +192,7 @@ void CollectibleDetailView::SetMode(bool isInfoMode) {
         gyro->BeginCalibration();
     }
     infoMode = isInfoMode;
-    Show(infoBackground, infoMode);
+    UIUtility::ShowIf(infoBackground, infoMode);
     if (infoViews.isEmpty() && scrollView) {
         for (const Ref<SnapScrollCell>& cell : scrollView->GetCells()) {
             if (const Ref<CollectibleDetailInfoView> page =
@@ -222,8 +217,8 @@ void CollectibleDetailView::SetMode(bool isInfoMode) {
     if (modeText) {
         modeText->SetText(I2Loc::Get(infoMode ? "Common/COLLECTIBLE" : "Common/Info"));
     }
-    Show(collectibleModeRoot, !infoMode);
-    Show(infoModeRoot, infoMode);
+    UIUtility::ShowIf(collectibleModeRoot, !infoMode);
+    UIUtility::ShowIf(infoModeRoot, infoMode);
 }
 
 void CollectibleDetailView::OnModeClicked() {

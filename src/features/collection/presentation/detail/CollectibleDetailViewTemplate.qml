@@ -139,14 +139,24 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         spacing: Theme.gap
 
-        RowLayout {
+        // Code hides the trade and store buttons while the screen may be inactive: the engine's row notices
+        // that, where Qt's layouts keep the hidden button's place.
+        HStack {
             id: secondBar
 
             objectName: "SecondBar"
             Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gap
 
-            CollectibleDetailActionButton { id: theater; objectName: "Theater"; term: "Cards/THEATER"; icon: Icons.fullscreen }
+            // Inspect mode offers the theater's views too, so a card with something to touch shows Interact
+            // in its place.
+            CollectibleDetailActionButton {
+                id: theater
+
+                objectName: "Theater"
+                term: "Cards/THEATER"
+                icon: Icons.fullscreen
+                visible: interactAvailable.level <= 0
+            }
             CollectibleDetailActionButton {
                 id: interact
 

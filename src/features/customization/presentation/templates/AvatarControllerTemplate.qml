@@ -27,6 +27,7 @@ Item {
     HStack { id: topRight; anchors { right: parent.right; top: parent.top } height: 64; spacing: Theme.gapTiny }
     HStack { id: bottomLeft; anchors { left: parent.left; bottom: parent.bottom } height: 64; spacing: Theme.gapTiny }
     HStack { id: bottomRight; anchors { right: parent.right; bottom: parent.bottom } height: 64; spacing: Theme.gapTiny }
-    Item { id: bottom; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 280; height: Theme.touchTarget }
+    // On the crest's lower rim, half under it, so that a picker's buttons leave the team's ribbon readable.
+    Item { id: bottom; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom } width: 280; height: Theme.touchTarget }
     Spinner { id: spinner; anchors.centerIn: parent; visible: false }
 }

@@ -25,6 +25,8 @@ Item {
         id: grid
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; topMargin: Theme.gap }
         view.centerContent: true
+        // Each avatar's buttons hang half under it, into the room left between the rows.
+        view.spacing: Qt.vector2d(Theme.gap, Theme.gap + Theme.touchTarget / 2)
         view.cellTemplate: AutoScrollCell {
             width: 320
             height: 320

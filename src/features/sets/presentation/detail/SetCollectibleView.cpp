@@ -7,6 +7,7 @@
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "ui/loading/LoadingScreenController.h"
+#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Sets {
 namespace {
@@ -14,12 +15,6 @@ namespace {
 constexpr auto ForSale = "for_sale";
 constexpr auto SoldOut = "sold_out";
 constexpr auto ComingSoon = "coming_soon";
-
-void Show(const Ref<SceneObject>& object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
 
 } // namespace
 
@@ -55,7 +50,7 @@ void SetCollectibleView::SetTappable(bool tappable) {
     if (button) {
         button->SetInteractable(tappable);
     }
-    Show(interactableRoot.GetRef(), tappable);
+    UIUtility::ShowIf(interactableRoot.GetRef(), tappable);
 }
 
 void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, std::function<void()> tap) {
@@ -74,7 +69,7 @@ void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, st
 
 bool SetCollectibleView::InitAsCard(const Collectibles::CollectibleModelPtr& model) {
     SetLoadingIndicatorVisible(false);
-    Show(comingSoonBackground.GetRef(), false);
+    UIUtility::ShowIf(comingSoonBackground.GetRef(), false);
     if (!model) {
         return false;
     }
@@ -88,13 +83,13 @@ bool SetCollectibleView::InitAsCard(const Collectibles::CollectibleModelPtr& mod
         if (upgraded && layerCount > 1) {
             upgradableBadgePanel->Object()->SetActive(true);
             upgradableBadgePanel->Init(model);
-            Show(tagsRoot.GetRef(), false);
+            UIUtility::ShowIf(tagsRoot.GetRef(), false);
         } else {
             upgradableBadgePanel->Object()->SetActive(false);
-            Show(tagsRoot.GetRef(), !(upgraded && layerCount >= 1));
+            UIUtility::ShowIf(tagsRoot.GetRef(), !(upgraded && layerCount >= 1));
         }
     } else {
-        Show(tagsRoot.GetRef(), true);
+        UIUtility::ShowIf(tagsRoot.GetRef(), true);
     }
     return true;
 }
@@ -111,7 +106,7 @@ void SetCollectibleView::InitAsEmpty() {
 }
 
 void SetCollectibleView::Reset() {
-    Show(comingSoonBackground.GetRef(), false);
+    UIUtility::ShowIf(comingSoonBackground.GetRef(), false);
     HideTitle();
     SetOwned(false);
     SetState("");
@@ -126,10 +121,10 @@ void SetCollectibleView::Reset() {
 }
 
 void SetCollectibleView::SetState(const QString& state) {
-    Show(forSaleTag.GetRef(), state == ForSale);
-    Show(soldOutTag.GetRef(), state == SoldOut);
+    UIUtility::ShowIf(forSaleTag.GetRef(), state == ForSale);
+    UIUtility::ShowIf(soldOutTag.GetRef(), state == SoldOut);
     const bool comingSoon = state == ComingSoon;
-    Show(comingSoonBackground.GetRef(), comingSoon);
+    UIUtility::ShowIf(comingSoonBackground.GetRef(), comingSoon);
     for (const Ref<SceneObject>& unreleased : unreleasedObjects) {
         unreleased->SetActive(comingSoon);
     }
@@ -149,7 +144,7 @@ void SetCollectibleView::HideTitle() {
 }
 
 void SetCollectibleView::SetOwned(bool owned) {
-    Show(ownedRoot.GetRef(), owned);
+    UIUtility::ShowIf(ownedRoot.GetRef(), owned);
 }
 
 void SetCollectibleView::SetParallel(const Collectibles::ParallelModelPtr& parallel) {

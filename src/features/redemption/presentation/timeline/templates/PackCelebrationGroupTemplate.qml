@@ -110,8 +110,8 @@ SceneObject {
             }
             PropertyTrack {
                 binding: flash; propertyName: "opacity"
-                PropertyClip { start: 1.15; duration: 0.12; from: 0; to: 0.9 }
-                PropertyClip { start: 1.27; duration: 0.5; from: 0.9; to: 0; easing.type: Easing.OutQuad }
+                PropertyClip { start: 1.15; duration: 0.12; from: 0; to: 1 }
+                PropertyClip { start: 1.27; duration: 0.5; from: 1; to: 0; easing.type: Easing.OutQuad }
             }
             PropertyTrack {
                 binding: rays; propertyName: "scale"
@@ -172,6 +172,19 @@ SceneObject {
             PropertyTrack {
                 binding: rigSlide; propertyName: "x"
                 PropertyClip { start: 0; duration: 0.45; from: 0; to: -group.spacing; easing.type: Easing.OutCubic }
+            }
+            // A tap can stop the rig's arrival part way; the cards then slide in whole, at their full size.
+            PropertyTrack {
+                binding: rigRoot; propertyName: "opacity"
+                PropertyClip { start: 0; duration: 0.45; from: 1; to: 1 }
+            }
+            PropertyTrack {
+                binding: rigRoot; propertyName: "scale"
+                PropertyClip { start: 0; duration: 0.45; from: 1; to: 1 }
+            }
+            PropertyTrack {
+                binding: rigRoot; propertyName: "offsetY"
+                PropertyClip { start: 0; duration: 0.45; from: 0; to: 0 }
             }
         }
         DirectorSet {
@@ -266,7 +279,9 @@ SceneObject {
         objectName: "Front"
         anchors.fill: parent
 
-        Rectangle { id: flash; objectName: "PackFlash"; anchors.fill: parent; color: Theme.white; opacity: 0 }
+        // The burst's light comes from the pack and leaves the screen's edges dark: a screen gone white
+        // would hide the cards coming out.
+        Glow { id: flash; objectName: "PackFlash"; size: 1500; color: Theme.alpha(Theme.white, 0.75); opacity: 0 }
         SceneObject {
             id: burst
             anchors.centerIn: parent
