@@ -5,7 +5,21 @@ namespace {
 
 constexpr float QuarterTurn = 90;
 constexpr float HalfTurn = 180;
-constexpr int StepsPerCorner = 12;
+/// A corner is drawn as straight steps, as many as keep the steps within this many units of the true curve,
+/// and at most `MaxStepsPerCorner`: each triangle costs the drawing thread its set-up, and the small radii of
+/// badges and card corners need few.
+constexpr float CornerTolerance = 0.25F;
+constexpr int MinStepsPerCorner = 2;
+constexpr int MaxStepsPerCorner = 12;
+
+int StepsPerCorner(float radius) {
+    if (radius <= CornerTolerance) {
+        return MinStepsPerCorner;
+    }
+    // A step of angle a leaves its chord radius * (1 - cos(a / 2)) from the arc.
+    const float widest = 2 * std::acos(1 - CornerTolerance / radius) * Maths::RadiansToDegrees;
+    return std::clamp(int(std::ceil(QuarterTurn / widest)), MinStepsPerCorner, MaxStepsPerCorner);
+}
 
 /// 0 is up and angles grow clockwise, with y down.
 Vector2 Heading(float degrees) {
@@ -29,11 +43,12 @@ ImageMesh ImageMesh::Box(const QRectF& area, const Rect& uv, float radius, float
     const QRectF centres = area.adjusted(radius, radius, -radius, -radius);
     Piece inner;
     Piece outer;
+    const int steps = StepsPerCorner(radius);
     float startAngle = 0;
     for (const QPointF centre :
          {centres.topRight(), centres.bottomRight(), centres.bottomLeft(), centres.topLeft()}) {
-        for (int step = 0; step <= StepsPerCorner; ++step) {
-            const Vector2 outwards = Heading(startAngle + QuarterTurn * step / StepsPerCorner);
+        for (int step = 0; step <= steps; ++step) {
+            const Vector2 outwards = Heading(startAngle + QuarterTurn * float(step) / float(steps));
             const Vector2 solid = Vector2(centre) + outwards * (radius - softness / 2);
             inner.push_back({solid, UvAt(solid, area, uv), 1});
             outer.push_back({solid + outwards * softness, UvAt(solid, area, uv), 0});

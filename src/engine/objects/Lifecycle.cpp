@@ -232,6 +232,14 @@ bool Lifecycle::IsDoomed(const QObject* target) {
     return std::ranges::any_of(doomed, [=](const Ref<QObject>& entry) { return entry.Get() == target; });
 }
 
+bool Lifecycle::HasEnded(const QObject* target) {
+    if (const auto* const behaviour = dynamic_cast<const Behaviour*>(target)) {
+        return behaviour->lifeNotes.stage == Behaviour::LifeStage::Ended;
+    }
+    const auto* const object = qobject_cast<const SceneObject*>(target);
+    return object && object->ended;
+}
+
 void Lifecycle::DestroyDoomed() {
     while (!doomed.isEmpty()) {
         const Ref<QObject> target = doomed.first();
@@ -282,6 +290,7 @@ void Lifecycle::EndItem(QQuickItem* item) {
         }
     }
     if (SceneObject* const object = SceneObject::Existing(item)) {
+        object->ended = true;
         std::exchange(object->Destroyed, {}).RaiseGuarded();
         Lifetime::End(object);
     }

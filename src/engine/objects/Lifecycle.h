@@ -34,6 +34,8 @@ public:
 
     static void DestroyAtEndOfFrame(QObject* target);
     static bool IsDoomed(const QObject* target);
+    /// Whether `End` has reached this behaviour, or this scene object.
+    static bool HasEnded(const QObject* target);
     static void DestroyDoomed();
 
     /// Ends the life of an item, component or scene and of all below it, but leaves deleting it to the

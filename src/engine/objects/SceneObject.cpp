@@ -6,6 +6,7 @@
 #include "engine/objects/Scenes.h"
 #include "engine/tasks/Waits.h"
 
+#include <QtCore/private/qobject_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace Vexlin {
@@ -204,13 +205,38 @@ void Destroy(const Ref<QObject>& target, Seconds delay) {
     DestroyLater(target, delay);
 }
 
+namespace {
+
+/// Qt deletes an object's children from its own destructor: until they are gone, they still name it as
+/// their parent.
+bool IsBeingDeleted(const QObject* target) {
+    for (const QObject* step = target; step; step = step->parent()) {
+        if (QObjectPrivate::get(step)->wasDeleted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool IsBeingDestroyed(const Ref<QObject>& target) {
     for (QObject* step = target.Get(); step; step = step->parent()) {
         if (Lifecycle::IsDoomed(step)) {
             return true;
         }
     }
-    return false;
+    // The entry of an object that is being deleted reads empty already.
+    return IsBeingDeleted(target.Get());
+}
+
+bool HasEnded(const Ref<QObject>& target) {
+    QObject* const object = target.Get();
+    if (!object || IsBeingDeleted(object) || Lifecycle::HasEnded(object)) {
+        return true;
+    }
+    const Ref<SceneObject> sceneObject = SceneObject::Of(object);
+    return sceneObject && sceneObject.Get() != object && Lifecycle::HasEnded(sceneObject.Get());
 }
 
 } // namespace Vexlin

@@ -89,6 +89,7 @@ private:
 
     QQuickItem* item;
     int instanceId;
+    bool ended = false;
 };
 
 /// Destroys a scene object (given as itself or as its item) or a single component, at the end of this frame.
@@ -98,8 +99,13 @@ void Destroy(const Ref<QObject>& target);
 /// The same, after a delay in game time.
 void Destroy(const Ref<QObject>& target, Seconds delay);
 
-/// Whether `target`, or an object above it, will be gone by the end of this frame.
+/// Whether `target`, or an object above it, will be gone by the end of this frame, or is being deleted now.
 bool IsBeingDestroyed(const Ref<QObject>& target);
+
+/// Whether the engine has already ended `target`'s life (its `OnDestroy` has run, or it is being deleted),
+/// or that of its scene object. Such an object never wakes or runs again, even if something still holds it:
+/// it must not be given back to a pool or handed out again.
+bool HasEnded(const Ref<QObject>& target);
 
 /// `source` as a `T`: itself if it is one, or else its scene object's component of that type. A class with a
 /// static `Of` (as SceneObject has) is asked through that.

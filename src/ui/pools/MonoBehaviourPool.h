@@ -63,8 +63,10 @@ public:
     }
 
 protected:
+    /// One whose life the engine has ended is gone too, even while something still holds it: parked or handed
+    /// out again, it would never wake.
     bool Exists(const Ref<TObject>& object) const override {
-        return object && !IsBeingDestroyed(ObjectOf(object));
+        return object && !IsBeingDestroyed(ObjectOf(object)) && !HasEnded(object.template As<QObject>());
     }
 
     void OnRemove(const Ref<TObject>& object) override {

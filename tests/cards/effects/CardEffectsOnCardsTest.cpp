@@ -1,7 +1,9 @@
 #include "cards/collectibles/CardPorts.h"
+#include "cards/effects/creation/CollectibleVfxFactory.h"
 #include "cards/effects/vfx/CollectibleVfx.h"
 #include "cards/views/CollectibleFactory.h"
 #include "cards/views/MainCollectibleView.h"
+#include "engine/objects/Scenes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/cards/CatalogueCardTest.h"
 
@@ -95,6 +97,52 @@ TEST_F(CardEffectsOnCardsTest, AGoldCardsSparklesRiseFromItsFrameInSpace) {
         }
     }
     EXPECT_GT(alive, 0);
+}
+
+/// A screen that closes with 3D cards still on its stage, as card detail can: their effects are cleaned and
+/// go with it, so that the next card to take the same effects from the pool loads. The second card is built
+/// on a hidden stage, as card detail's is while it shows its info pages or closes: its effects have never
+/// woken.
+TEST_F(CardEffectsOnCardsTest, EffectsOfCardsLeftOnAClosingScreenAreNeverHandedOutDead) {
+    const CollectibleModelPtr gold = CardOf("gold");
+    ASSERT_TRUE(gold);
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        const Ref<Scene> screen = Scenes::Create("ClosingScreen");
+        const Ref<SceneObject> screenStage = Instantiate("SpaceObject {}");
+        screen->Add(screenStage);
+        screenStage->SetActive(shown);
+        auto data = std::make_shared<CollectibleCreationData>();
+        data->Type = Templates::TemplateType::MeshTemplate;
+        data->Size = Templates::TemplateSize::Normal;
+        const Ref<CollectibleController> left =
+            CollectibleFactory::Instance()->Create(gold, data, screenStage);
+        ASSERT_TRUE(left);
+        const auto placedEffects = [&] {
+            const auto view = left->GetView().As<MainCollectibleView>();
+            return view && view->ObjectVfxController() ? view->ObjectVfxController()->VfxList().size() : 0;
+        };
+        ASSERT_TRUE(StepUntil([&] { return shown ? left->FinishedLoading() : placedEffects() == 2; }));
+        ASSERT_EQ(placedEffects(), 2);
+        const qsizetype linesBefore = LogLines().size();
+        Await(Scenes::Unload(screen));
+        StepFrames(2);
+        for (const QString& line : LogLines().mid(linesBefore)) {
+            EXPECT_FALSE(line.contains("missed an explicit")) << qPrintable(line);
+            EXPECT_FALSE(line.contains("CollectibleVfxFactory automatically removed")) << qPrintable(line);
+        }
+
+        // The same effects are asked for again, from the pool.
+        const QList<Ref<CollectibleVfx>> effects = Show(gold, Templates::TemplateType::MeshTemplate);
+        EXPECT_TRUE(card->LoadedSuccessfully());
+        ASSERT_EQ(effects.size(), 2);
+        for (const Ref<CollectibleVfx>& effect : effects) {
+            EXPECT_FALSE(HasEnded(effect)) << qPrintable(effect->Name());
+            EXPECT_TRUE(effect->IsActiveInTree()) << qPrintable(effect->Name());
+        }
+        CollectibleFactory::Instance()->Destroy(card);
+        StepFrames(2);
+    }
 }
 
 } // namespace

@@ -182,6 +182,44 @@ TEST_F(LifeCycle, AChildGivenBackToItsPoolInOnDestroySurvives) {
     EXPECT_FALSE(child->DestroyToken().IsCancelled());
 }
 
+/// What a pool asks before it keeps an object: one that is going is still whole until the end of the frame,
+/// one reached by the end of its life never wakes again, wherever it is moved, and one that Qt is deleting is
+/// going whatever its parent's entry says.
+TEST_F(LifeCycle, AnObjectWhoseLifeHasEndedIsToldApartFromOneThatIsOnlyGoing) {
+    MakeFamily();
+    const Ref<SceneObject> pool = SceneObject::Create("Pool");
+    bool wholeInParentsOnDestroy = false;
+    bool endedInItsOwn = false;
+    When(parent, "OnDestroy", [&] { wholeInParentsOnDestroy = !HasEnded(child); });
+    When(child, "OnDestroy", [&] {
+        endedInItsOwn = HasEnded(child);
+        child->Object()->SetParent(pool);
+    });
+
+    Destroy(parent->Object());
+    EXPECT_TRUE(IsBeingDestroyed(child));
+    EXPECT_FALSE(HasEnded(child));
+    StepFrames();
+
+    EXPECT_TRUE(wholeInParentsOnDestroy);
+    EXPECT_TRUE(endedInItsOwn);
+    ASSERT_TRUE(child) << "moved out of the tree as it went, it is not deleted";
+    EXPECT_TRUE(HasEnded(child)) << "but it stays ended";
+    EXPECT_TRUE(HasEnded(child->Object()));
+
+    MakeFamily();
+    bool goingWhileDeleted = false;
+    bool endedWhileDeleted = false;
+    QObject::connect(parent->Object()->Item(), &QObject::destroyed, [&] {
+        goingWhileDeleted = IsBeingDestroyed(child);
+        endedWhileDeleted = HasEnded(child);
+    });
+    Destroy(parent->Object());
+    StepFrames();
+    EXPECT_TRUE(goingWhileDeleted);
+    EXPECT_TRUE(endedWhileDeleted);
+}
+
 TEST_F(LifeCycle, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
     MakeFamily();
     When(parent, "Update", [&] { parent->partner->Label(); });

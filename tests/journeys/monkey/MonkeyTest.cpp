@@ -160,8 +160,11 @@ protected:
         StepTime(2s);
     }
 
-    /// On the first-time pages or the sign-in form, as after a session that ended.
-    bool IsSignedOut() const { return Sees("Skip") || Sees(Term("FTUE/SIGN_IN")) || Sees("Username"); }
+    /// On the first-time pages, the sign-up pages or the sign-in form, as after a session that ended.
+    bool IsSignedOut() const {
+        return Sees("Skip") || Sees(Term("FTUE/SIGN_IN")) || Sees("Username") ||
+               Sees(Term("Login/HAVE_ACCOUNT"));
+    }
 
     /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector.
     void SignInAgain() {

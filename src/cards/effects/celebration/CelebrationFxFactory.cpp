@@ -184,7 +184,10 @@ Ref<CelebrationFx> CelebrationFxFactory::Copy(const ObjectTemplate& objectTempla
 }
 
 void CelebrationFxFactory::Destroy(const Ref<CelebrationFx>& vfx) {
-    if (!vfx || IsBeingDestroyed(vfx->Object()) || idle.contains(vfx.Get())) {
+    // One whose screen is going is still cleaned and let go, whole; one whose life has ended is left alone,
+    // and so is everything while the app quits.
+    if (!vfx || HasEnded(vfx) || idle.contains(vfx.Get()) ||
+        (DebugManager::ApplicationQuitting() && IsBeingDestroyed(vfx->Object()))) {
         return;
     }
     vfx->Cleanup();

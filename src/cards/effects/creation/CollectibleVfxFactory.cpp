@@ -130,7 +130,10 @@ Ref<CollectibleVfx> CollectibleVfxFactory::Copy(const ObjectTemplate& objectTemp
 }
 
 void CollectibleVfxFactory::Destroy(const Ref<CollectibleVfx>& vfx) {
-    if (!vfx || IsBeingDestroyed(vfx->Object()) || idle.contains(vfx.Get())) {
+    // One whose screen is going is still cleaned and let go, whole; one whose life has ended is left alone,
+    // and so is everything while the app quits.
+    if (!vfx || HasEnded(vfx) || idle.contains(vfx.Get()) ||
+        (DebugManager::ApplicationQuitting() && IsBeingDestroyed(vfx->Object()))) {
         return;
     }
     vfx->Cleanup();
