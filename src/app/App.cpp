@@ -8,6 +8,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/Scenes.h"
 #include "platform/links/LinkActivation.h"
+#include "platform/memory/SystemMemory.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/ProtectedStorage.h"
@@ -23,6 +24,7 @@ ProtectedStorage::Store SecretStore() {
 } // namespace
 
 App::App(const LaunchOptions& options) {
+    SystemMemory::KeepLargeBlocksApart();
     options.Apply();
     // Two runs on one data folder would overwrite each other's preferences.
     handedOver = LinkActivation::HandOverToRunningApp(DataFolder::Path(), options.deepLink);

@@ -37,14 +37,30 @@ SceneObject {
         ]
     }
 
-    // The picture that shows until the splash screen takes it over.
+    // The picture that shows until the splash screen takes it over. The window's first frame is the plain
+    // background: the software rasteriser builds the pictures' drawing code when it first meets them, which
+    // would hold that frame back by a tenth of a second. The pictures follow in the next frame.
     Canvas {
+        id: bootCanvas
+
+        property bool pictured: false
+
         objectName: "BootCanvas"
 
-        Backdrop {}
+        Connections {
+            target: bootCanvas.Window.window
+            enabled: !bootCanvas.pictured
+
+            function onFrameSwapped() {
+                bootCanvas.pictured = true
+            }
+        }
+
+        Backdrop { glowStrength: bootCanvas.pictured ? Theme.tintOpacity : 0 }
         RawImage {
             id: bootImage
 
+            visible: bootCanvas.pictured
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.34 - height / 2
             width: 2200

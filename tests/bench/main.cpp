@@ -4,6 +4,7 @@
 //   vexlin-bench run WORK_FOLDER                 every figure; exits with 1 when any is over its budget
 //   vexlin-bench app GOAL ...                    the app with a probe, as the run starts it (see AppRun.h)
 //   vexlin-bench reading                         only the reading of an answer, in seconds, for profiling
+//   vexlin-bench launching WORK_FOLDER           only the two launch figures
 //   vexlin-bench turning WORK_FOLDER             only the turning 3D card, for profiling
 //   vexlin-bench flinging WORK_FOLDER            only the fling of 10,000 cards, for profiling
 //   vexlin-bench still WORK_FOLDER               only the still screen's frames and processor use
@@ -87,14 +88,7 @@ public:
         std::printf("%-62s %8s %8s\n", "Figure", "Value", "Budget");
         const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("sandbox"), 0);
         settings = sandbox.SettingsFile();
-        const double emptyWindow = LaunchSeconds(BaselineProgram(), {"empty"}, "first-frame");
-        SignIn();
-        const double firstFrame = LaunchSeconds(AppProgram(), AppArguments("first-frame"), "first-frame");
-        Add({"Launch to first frame, against an empty Qt Quick window", firstFrame / emptyWindow, 1.5, Ratio,
-             Against(firstFrame, emptyWindow)});
-        const double home = LaunchSeconds(AppProgram(), AppArguments("home"), "home");
-        Add({"Launch to a usable home screen, signed in, against the same", home / emptyWindow, 4, Ratio,
-             Against(home, emptyWindow)});
+        MeasureLaunches();
         MeasureStillScreen();
         MeasureRounds();
         MeasureRecordReading();
@@ -118,6 +112,14 @@ public:
     /// The fling of 10,000 cards alone, against its bare grid.
     int MeasureFlingingAlone() {
         MeasureFlingingTenThousand();
+        return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
+    }
+
+    /// The two launch figures alone, on a back end of their own.
+    int MeasureLaunchesAlone() {
+        const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("sandbox"), 0);
+        settings = sandbox.SettingsFile();
+        MeasureLaunches();
         return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
     }
 
@@ -162,6 +164,18 @@ private:
         Child child(AppProgram(), AppArguments("sign-in"), Log());
         child.WaitFor("home");
         child.Finish();
+    }
+
+    /// The launches to the first frame and to a usable home screen, which leave the data folder signed in.
+    void MeasureLaunches() {
+        const double emptyWindow = LaunchSeconds(BaselineProgram(), {"empty"}, "first-frame");
+        SignIn();
+        const double firstFrame = LaunchSeconds(AppProgram(), AppArguments("first-frame"), "first-frame");
+        Add({"Launch to first frame, against an empty Qt Quick window", firstFrame / emptyWindow, 1.5, Ratio,
+             Against(firstFrame, emptyWindow)});
+        const double home = LaunchSeconds(AppProgram(), AppArguments("home"), "home");
+        Add({"Launch to a usable home screen, signed in, against the same", home / emptyWindow, 4, Ratio,
+             Against(home, emptyWindow)});
     }
 
     void MeasureStillScreen() {
@@ -305,8 +319,8 @@ private:
 
 int Usage() {
     std::fputs(
-        "Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | turning WORK_FOLDER | flinging "
-        "WORK_FOLDER | still WORK_FOLDER | rounds WORK_FOLDER [COUNT]\n",
+        "Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | launching WORK_FOLDER | turning "
+        "WORK_FOLDER | flinging WORK_FOLDER | still WORK_FOLDER | rounds WORK_FOLDER [COUNT]\n",
         stderr);
     return UsageError;
 }
@@ -331,7 +345,7 @@ int main(int argc, char** argv) {
     const bool alone = mode == "still" || mode == "rounds";
     const bool counted = mode == "rounds" && arguments.size() == 3;
     const int rounds = counted ? arguments[2].toInt() : Rounds;
-    const bool known = QStringList{"run", "turning", "flinging"}.contains(mode) || alone;
+    const bool known = QStringList{"run", "launching", "turning", "flinging"}.contains(mode) || alone;
     if (!known || rounds <= 0 || (arguments.size() != 2 && !counted)) {
         return Usage();
     }
@@ -339,6 +353,9 @@ int main(int argc, char** argv) {
         Run run(arguments[1]);
         if (alone) {
             return run.MeasureAlone(mode, rounds);
+        }
+        if (mode == "launching") {
+            return run.MeasureLaunchesAlone();
         }
         if (mode == "turning") {
             return run.MeasureTurningAlone();

@@ -34,6 +34,8 @@ void Engine::PrepareProcess() {
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     // The web view is loaded on demand, which works only if this was set at launch.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // A thousand types take a good part of the time before the first frame.
+    RegisterQmlTypesAhead();
 }
 
 Engine::Engine() {

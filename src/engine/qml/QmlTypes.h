@@ -10,6 +10,10 @@ inline constexpr const char* QmlModuleName = "Vexlin";
 /// Makes the types of all linked modules known to QML. Call it before the first QML engine is made; later
 /// calls do nothing.
 void RegisterQmlTypes();
+/// Begins `RegisterQmlTypes` on a thread of its own, which the QML registry allows, so that it runs beside
+/// the making of the application and its window; `RegisterQmlTypes` then waits for it. Call it at most before
+/// the first `RegisterQmlTypes`.
+void RegisterQmlTypesAhead();
 
 /// One module's share of the types. The build writes one of these for each module.
 class QmlTypeList {

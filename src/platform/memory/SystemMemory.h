@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <optional>
 
 namespace Vexlin {
@@ -24,6 +25,12 @@ public:
 
     /// Hands freed memory back to the system.
     static void ReturnFreedMemory();
+
+    /// Gives every block of at least `LargeBlockBytes` pages of its own, which go back to the system as soon
+    /// as it is freed. Call it once, before the app allocates much.
+    static void KeepLargeBlocksApart();
+    /// The allocator's own first choice, which it keeps: a picture of 192 pixels square is larger.
+    static constexpr std::size_t LargeBlockBytes = 128 * 1024;
 
 private:
     static inline std::optional<qint64> overridden;

@@ -23,6 +23,15 @@ struct FirstRun : Journey {
         StepTime(1s);
         return refreshes;
     }
+
+    /// The refresh token runs out; the notice of it leads to the sign-in form.
+    void EndTheSession() {
+        sandbox.ExpireRefreshToken();
+        Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
+        WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
+        Tap(Term("Common/Ok"));
+        WaitFor(Term("Login/SIGN_IN_TITLE"));
+    }
 };
 
 TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
@@ -127,13 +136,9 @@ TEST_F(FirstRun, SignsInAgainAfterTheSessionRanOutAndAKnownFacebookUserSignsIn) 
     EXPECT_EQ(existence.at("identifier"), "fb-1001");
     EXPECT_TRUE(existence.as_object().contains("access"));
 
-    sandbox.ExpireRefreshToken();
     ExpectProblem("Server returned null data on Profile find_one");
     ExpectProblem("Something went wrong when fetching profile");
-    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
-    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
-    Tap(Term("Common/Ok"));
-    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    EndTheSession();
     EXPECT_FALSE(Sees("Back"));
     EXPECT_FALSE(Sees("Close"));
     Type("Username", "DemoCollector");
@@ -175,11 +180,7 @@ TEST_F(FirstRun, AProviderSignInWithoutAnAccountOrAProfileIsReportedAsFailed) {
 TEST_F(FirstRun, ASignInAgainAfterOneWhoseProfileCameTooLateGoesHome) {
     AllowErrorLines(); // the ended session's requests and the late profile are reported where they fail
     LaunchSignedIn();
-    sandbox.ExpireRefreshToken();
-    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
-    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
-    Tap(Term("Common/Ok"));
-    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    EndTheSession();
     const auto signInWithFacebook = [this] {
         Tap(Term("Login/FACEBOOK_SIGN_IN"));
         Tap("FacebookFan");
@@ -195,6 +196,29 @@ TEST_F(FirstRun, ASignInAgainAfterOneWhoseProfileCameTooLateGoesHome) {
     signInWithFacebook();
     WaitUntilGone(Term("Login/SIGN_IN_TITLE"));
     WaitFor("FacebookFan");
+    EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    EXPECT_FALSE(NavigationManager::NavigationLocked());
+}
+
+// A new account made after the session ran out: start-up is long done, so the sign-up itself goes home.
+TEST_F(FirstRun, ASignUpAfterTheSessionRanOutGoesHome) {
+    AllowErrorLines(); // the ended session's requests are reported where they fail
+    LaunchSignedIn();
+    EndTheSession();
+    Tap(Term("Login/NO_ACCOUNT"));
+    WaitFor(Term("Login/SIGN_UP_TITLE"));
+    Tap(Term("Login/GOOGLE_SIGN_UP"));
+    Tap(Term("Login/STAND_IN_NEW_ACCOUNT"));
+    WaitFor(Term("Login/CHOOSE_USERNAME"));
+    Type("NewUsername", "NEWFAN2");
+    Tap("Terms");
+    Tap("CreateAccount");
+
+    WaitUntilGone("CreateAccount");
+    WaitFor("NEWFAN2");
+    WaitFor("ProfileHeader");
+    StepTime(1s);
+    Screenshot("first-run/signed-up-after-expiry");
     EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
     EXPECT_FALSE(NavigationManager::NavigationLocked());
 }

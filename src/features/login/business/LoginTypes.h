@@ -28,8 +28,9 @@ struct LoginStart {
 
     /// For an existing account that was signed in.
     LoginType Existing() const;
-    /// For a new account that was registered.
-    LoginType New() const { return wasGuest ? LoginType::NewFromGuest : LoginType::New; }
+    /// For a new account that was registered. After an expired session start-up is long done and opens no
+    /// home screen, so the new account goes home as a converted guest's does.
+    LoginType New() const { return wasGuest || wasExpired ? LoginType::NewFromGuest : LoginType::New; }
 };
 
 } // namespace Vexlin::Login
