@@ -186,6 +186,37 @@ TEST_F(CardDetailStage, InteractModePaintsAndSparksUnderTheFingerOnCardsThatHave
     EXPECT_TRUE(sparked) << "the finger leaves sparks on the other";
 }
 
+/// An upgraded card's layers lie on its front and face where it faces.
+TEST_F(CardDetailStage, AnUpgradedCardShowsItsFrontAndLayersOnTheStage) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("CollectibleThumbnail").Nth(0));
+    StepTime(3s);
+    Type("CollectionSearch", "ASC-");
+    PressEnter();
+    WaitFor(Locator("UpgradeBadge").In("CollectionGrid"));
+    StepTime(3s);
+    // The second card is upgraded to its last level.
+    Tap(Locator("CollectibleThumbnail").In("CollectionGrid").Nth(1));
+    WaitFor("Mode");
+    StepTime(4s);
+    Screenshot("collection/detail-upgraded");
+
+    QStringList fronts;
+    QList<QQuickItem*> pending{Engine::Window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        // Each card of the stage draws its front on a canvas of its own.
+        if (item->objectName() == "FrontRoot" && item->parentItem() &&
+            item->parentItem()->objectName() == "FrontFace") {
+            fronts << (item->isVisible() ? "shown" : "hidden");
+        }
+        pending += item->childItems();
+    }
+    ASSERT_FALSE(fronts.isEmpty());
+    EXPECT_FALSE(fronts.contains("hidden")) << "the stage's card fronts: " << fronts.join(' ').toStdString();
+}
+
 TEST_F(CardDetailStage, FindInStoreOpensTheStoreOfTheShownCard) {
     OpenFirstCard();
     Tap(Locator("Store").In("SecondBar"));

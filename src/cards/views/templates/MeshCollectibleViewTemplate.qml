@@ -32,8 +32,9 @@ SpaceObject {
             SceneCamera { type: 1; camera: theaterCamera },
             SceneCamera { type: 2; camera: redemptionCamera }
         ]
-        // Upgrade layers are laid over the front, inside its canvas.
-        frontSubViewTemplate: SubView { subViewId: "front"; attach: frontLayers; viewRoot: frontRoot }
+        // Upgrade layers are laid over the front, inside its canvas, and face where it faces: a layer that
+        // faced nowhere would count as turned away and hide the front with it.
+        frontSubViewTemplate: SubView { subViewId: "front"; attach: frontLayers; viewRoot: frontRoot; viewFacing: frontFacing }
         subViewData: [
             SubView { subViewId: "front"; attachType: 1; attach: frontAttach; viewRoot: frontRoot; viewFacing: frontFacing; loadingRoot: frontLoading },
             SubView { subViewId: "back"; attachType: 1; attach: backAttach; viewRoot: backRoot; viewFacing: backFacing; loadingRoot: backLoading }
