@@ -9,7 +9,9 @@
 #include "engine/time/AnimationDriver.h"
 #include "engine/time/FrameLoop.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -23,6 +25,13 @@ Engine& Current() {
         throw EmptyReference("The engine");
     }
     return *current;
+}
+
+/// Qt loads every image plugin the first time that it looks for a decoder, which on the main thread would
+/// hold back the first scene's pictures and so the first frame.
+void LoadImageDecoders() {
+    QBuffer nothing;
+    QImageReader(&nothing, "png").canRead();
 }
 
 } // namespace
@@ -39,6 +48,7 @@ void Engine::PrepareProcess() {
 }
 
 Engine::Engine() {
+    RunOnWorker(&LoadImageDecoders);
     RegisterQmlTypes();
     current = this;
     Application::quitting = false;
