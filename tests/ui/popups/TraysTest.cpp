@@ -41,6 +41,7 @@ TEST_F(TraysTest, ACloseableTrayOpensAtItsMarginRisesOnAFlingUpAndClosesOnAFling
     controller->Show();
     StepTime(1s);
     EXPECT_NEAR(Margin(), 615, 1);
+    EXPECT_FALSE(WasLogged("has invalid")) << "the tray is authored whole";
     Screenshot("popups/tray");
 
     Drag("TrayGrip", {0, 300});

@@ -74,6 +74,8 @@ Item {
 
                 objectName: "TrayGrip"
                 anchors { top: parent.top; left: parent.left; right: parent.right }
+                // The whole grip answers presses and drags.
+                clickCollider: grip
                 height: Theme.touchTarget
 
                 Rectangle {
