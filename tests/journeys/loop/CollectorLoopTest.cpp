@@ -70,7 +70,9 @@ TEST_P(CollectorLoop, BuysOpensAdmiresClaimsSignsUpAndFindsItAllAfterARestart) {
         Tap(Locator("CollectibleThumbnail").Nth(0));
         WaitFor("Mode");
         Step("09-card-detail");
-        Tap("Theater");
+        // A card with something to touch offers Interact in place of the theater; both open inspect mode.
+        const Locator theater = Locator("Theater").In("SecondBar");
+        Tap(Sees(theater) ? theater : Locator("Interact").In("SecondBar"));
         WaitFor("InspectExit");
         StepTime(1s);
         const Vector2 middle = ScreenSpace::Size() / 2;
