@@ -37,14 +37,10 @@ const QHash<QString, Page>& Pages() {
         {"legal/privacy", {"Privacy policy", "<p>We keep only what the app needs to run your account.</p>"}},
         {"legal/community",
          {"Community policy", "<p>Be kind to other collectors. Reports are read by people.</p>"}},
-        // The addresses that the app's own settings link to.
-        {"terms", {"Terms of service", "<p>These terms govern your use of the app and your collection.</p>"}},
-        {"privacy", {"Privacy policy", "<p>We keep only what the app needs to run your account.</p>"}},
-        {"guidelines",
-         {"Community guidelines", "<p>Be kind to other collectors. Reports are read by people.</p>"}},
         {"account/reset-password",
-         {"Reset your password", "<p>Write to support@vexlin.test from the address of your account, and we "
-                                 "will send you a link to choose a new password.</p>"}},
+         {"Reset your password", "<p>Write to us from the email address of your account, and we will send "
+                                 "you a link to choose a new "
+                                 "password.</p><p><a href=\"/help\">Back to the help centre</a></p>"}},
         {"account/delete",
          {"Delete your account",
           "<p>Write to support@vexlin.test from the address of your account. We delete "

@@ -1,4 +1,5 @@
 #include "features/mail/business/MailManager.h"
+#include "core/session/AuthorizationManager.h"
 #include "features/mail/presentation/MailInstanceModel.h"
 #include "features/packs/data/PacksService.h"
 #include "features/profile/business/ProfileManager.h"
@@ -51,6 +52,20 @@ TEST_F(MailManagerTest, TheMailboxCountsItsMailsAndOneEntryForTheUnopenedPacks) 
     sandbox.FailNext(MailService::FIND_AVAILABLE_ENDPOINT);
     EXPECT_FALSE(Await(manager->GetMailItemsFromServer(true)));
     EXPECT_EQ(manager->GetTotalCount(), 5);
+}
+
+TEST_F(MailManagerTest, ASignOutForgetsTheMailboxSoThatTheNextUserNeverSeesIt) {
+    ASSERT_TRUE(Await(manager->GetMailItemsFromServer(true)));
+    ASSERT_EQ(Await(manager->GetUnreadMailCount(false)), 3);
+
+    AuthorizationManager::SignedOut.Raise();
+    SignInAs("FoilFinder");
+    sandbox.FailNext(MailService::FIND_AVAILABLE_ENDPOINT);
+    EXPECT_FALSE(Await(manager->GetMailItemsFromServer(true)));
+    EXPECT_EQ(manager->GetTotalCount(), 0) << "the last user's mails and packs were kept";
+    const size_t asked = sandbox.Requests(CountEndpoint).size();
+    Await(manager->GetUnreadMailCount(false));
+    EXPECT_EQ(sandbox.Requests(CountEndpoint).size(), asked + 1) << "the last user's count was kept";
 }
 
 TEST_F(MailManagerTest, TheBadgeCountsUnreadMailAndOneForAnyPacksWhicheverAnswerCame) {

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/logging/VELog.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/tasks/Tasks.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/packs/data/PacksService.h"
@@ -13,6 +14,16 @@
 namespace Vexlin::Mail {
 
 using Activity::ActivityManager;
+
+MailManager::MailManager() {
+    AuthorizationManager::SignedOut.Add(this, &MailManager::Forget);
+}
+
+void MailManager::Forget() {
+    mailInstances.clear();
+    packInstanceModels.clear();
+    unreadMailCount.reset();
+}
 
 QString MailManager::ProfileId() {
     const auto profiles = Profile::ProfileManager::Instance();
