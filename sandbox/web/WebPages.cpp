@@ -35,6 +35,10 @@ const QHash<QString, Page>& Pages() {
         {"legal/privacy", {"Privacy policy", "<p>We keep only what the app needs to run your account.</p>"}},
         {"legal/community",
          {"Community policy", "<p>Be kind to other collectors. Reports are read by people.</p>"}},
+        {"account/reset-password",
+         {"Reset your password", "<p>Write to us from the email address of your account, and we will send "
+                                 "you a link to choose a new "
+                                 "password.</p><p><a href=\"/help\">Back to the help centre</a></p>"}},
     };
     return pages;
 }

@@ -31,15 +31,22 @@ Vector2 UvAt(Vector2 place, const QRectF& area, const Rect& uv) {
     return uv.PointAt({(place.x - area.left()) / area.width(), (area.bottom() - place.y) / area.height()});
 }
 
+/// The radius that fits in `area`; none where the corners are too small to be rounded under their soft edge.
+std::optional<float> RoundingRadius(const QRectF& area, float radius, float softness) {
+    radius = std::min<float>({radius, float(area.width() / 2), float(area.height() / 2)});
+    return radius > softness / 2 ? std::optional(radius) : std::nullopt;
+}
+
 } // namespace
 
-ImageMesh ImageMesh::Box(const QRectF& area, const Rect& uv, float radius, float softness) {
+ImageMesh ImageMesh::Box(const QRectF& area, const Rect& uv, float fullRadius, float softness) {
     ImageMesh mesh;
-    radius = std::min<float>({radius, float(area.width() / 2), float(area.height() / 2)});
-    if (radius <= softness / 2) {
+    const std::optional<float> rounding = RoundingRadius(area, fullRadius, softness);
+    if (!rounding) {
         mesh.AddQuad(area, uv);
         return mesh;
     }
+    const float radius = *rounding;
     const QRectF centres = area.adjusted(radius, radius, -radius, -radius);
     Piece inner;
     Piece outer;
@@ -60,6 +67,33 @@ ImageMesh ImageMesh::Box(const QRectF& area, const Rect& uv, float radius, float
         mesh.pieces.push_back({inner[index], outer[index], outer[next], inner[next]});
     }
     mesh.pieces.push_back(std::move(inner));
+    return mesh;
+}
+
+ImageMesh ImageMesh::RoundedQuad(const QRectF& area, const Rect& uv, float fullRadius, float softness) {
+    ImageMesh mesh;
+    const std::optional<float> radius = RoundingRadius(area, fullRadius, softness);
+    if (!radius) {
+        mesh.AddQuad(area, uv);
+        return mesh;
+    }
+    // Texture coordinates carry on past the area's edge at the same rate; the shader holds them to the
+    // solid part's.
+    const qreal half = softness / 2;
+    const QRectF edge = area.adjusted(-half, -half, half, half);
+    const QRectF solid = area.adjusted(half, half, -half, -half);
+    Piece quad;
+    for (const QPointF corner : {edge.bottomLeft(), edge.topLeft(), edge.topRight(), edge.bottomRight()}) {
+        quad.push_back({Vector2(corner), UvAt(Vector2(corner), area, uv)});
+    }
+    mesh.pieces.push_back(std::move(quad));
+    const Vector2 lowest = UvAt(Vector2(solid.bottomLeft()), area, uv);
+    const Vector2 highest = UvAt(Vector2(solid.topRight()), area, uv);
+    mesh.rounded = RoundedBox{
+        .outline = area,
+        .radius = *radius,
+        .softness = softness,
+        .uvBounds = Rect::FromMinMax(Vector2::Min(lowest, highest), Vector2::Max(lowest, highest))};
     return mesh;
 }
 

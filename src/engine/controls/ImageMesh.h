@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/geometry/Rect.h"
+#include "engine/rendering/FlatImageNode.h"
 #include "engine/rendering/Mesh.h"
 
 #include <QMarginsF>
 
+#include <optional>
 #include <vector>
 
 namespace Vexlin {
@@ -17,6 +19,9 @@ public:
     /// softened over `softness` units.
     static ImageMesh Box(const QRectF& area, const Rect& uv, float radius, float softness);
 
+    /// The same box as one quad over `area` and its soft edge, for a shader that rounds it to `Rounded()`.
+    static ImageMesh RoundedQuad(const QRectF& area, const Rect& uv, float radius, float softness);
+
     /// The same in nine slices, whose border is `border` units thick and shows `uvBorder` of the picture.
     static ImageMesh Sliced(const QRectF& area, const Rect& uv, QMarginsF border, const QMarginsF& uvBorder);
 
@@ -27,6 +32,9 @@ public:
     void KeepSector(Vector2 centre, float startDegrees, float sweepDegrees);
 
     MeshPtr Build() const;
+
+    /// The box that a shader must cut the mesh to, if any.
+    const std::optional<RoundedBox>& Rounded() const { return rounded; }
 
 private:
     struct Corner {
@@ -40,6 +48,7 @@ private:
     void AddQuad(const QRectF& area, const Rect& uv);
 
     std::vector<Piece> pieces;
+    std::optional<RoundedBox> rounded;
 };
 
 } // namespace Vexlin

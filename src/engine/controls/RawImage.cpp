@@ -47,7 +47,12 @@ void RawImage::SetNativeSize() {
 }
 
 ImageMesh RawImage::Outline(const QRectF& area, const Rect& uv) const {
-    return ImageMesh::Box(area, uv, Radius(), EdgeSoftness);
+    return RoundsInShader() ? ImageMesh::RoundedQuad(area, uv, Radius(), EdgeSoftness)
+                            : ImageMesh::Box(area, uv, Radius(), EdgeSoftness);
+}
+
+bool RawImage::RoundsInShader() const {
+    return !GetMaterial() && FlatImageNode::CanShow(texture);
 }
 
 void RawImage::Reshape() {
@@ -63,8 +68,12 @@ void RawImage::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (mesh && meshRoundsInShader != RoundsInShader()) {
+        // A material came or went: its surface draws the corners as triangles, the plain look's shader not.
+        mesh = nullptr;
+    }
     if (!mesh && !size().isEmpty()) {
-        mesh = BuildMesh();
+        BuildMesh();
     }
     if (!mesh || !IsEnabled() || (DrawnColor().a <= 0 && !GetMaterial())) {
         delete old;
@@ -77,7 +86,7 @@ QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             delete old;
             flat = new FlatImageNode;
         }
-        flat->Show(mesh, texture, DrawnColor(), window());
+        flat->Show(mesh, texture, DrawnColor(), window(), rounded);
         return flat;
     }
     auto* surface = dynamic_cast<SurfaceNode*>(old);
@@ -93,7 +102,7 @@ Vector2 RawImage::NativeSize() const {
     return texture ? Vector2(texture->Width(), texture->Height()) * UvRect().Normalized().Size() : Vector2();
 }
 
-MeshPtr RawImage::BuildMesh() const {
+void RawImage::BuildMesh() {
     QRectF area = boundingRect();
     Rect uv = UvRect();
     const QSizeF picture(NativeSize().x, NativeSize().y);
@@ -104,7 +113,10 @@ MeshPtr RawImage::BuildMesh() const {
         const Vector2 shown = uv.Size() * Vector2(size().scaled(picture, Qt::KeepAspectRatio)) / NativeSize();
         uv = {uv.Center() - shown / 2, shown};
     }
-    return Outline(area, uv).Build();
+    const ImageMesh outline = Outline(area, uv);
+    mesh = outline.Build();
+    rounded = outline.Rounded();
+    meshRoundsInShader = RoundsInShader();
 }
 
 } // namespace Vexlin

@@ -57,12 +57,17 @@ protected:
 
 private:
     Vector2 NativeSize() const;
-    MeshPtr BuildMesh() const;
+    /// Whether the picture goes to Qt Quick's batches, whose shader rounds the corners of its quad.
+    bool RoundsInShader() const;
+    void BuildMesh();
 
     TexturePtr texture;
     QUrl source;
     QMetaObject::Connection textureWatch;
     MeshPtr mesh;
+    /// What the shader cuts `mesh` to, and whether `mesh` was made for that shader.
+    std::optional<RoundedBox> rounded;
+    bool meshRoundsInShader = false;
 };
 
 } // namespace Vexlin

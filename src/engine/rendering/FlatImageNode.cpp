@@ -16,7 +16,9 @@ const QString FragmentStageFile = ":/engine/rendering/shaders/flat/FlatImage.fra
 constexpr int MatrixBytes = 16 * sizeof(float);
 
 /// A corner as the shaders take it: a place in the item, a texture coordinate counted from the top left and
-/// a premultiplied colour.
+/// a premultiplied colour; then, for a rounded box, the place from the box's middle, how far from it the
+/// corners' centres lie, the radius and the softness of the edge, and the texture coordinates that the soft
+/// edge keeps within. Without rounding the softness is 0.
 struct FlatVertex {
     float x;
     float y;
@@ -26,6 +28,16 @@ struct FlatVertex {
     float green;
     float blue;
     float alpha;
+    float fromMiddleX = 0;
+    float fromMiddleY = 0;
+    float cornersX = 0;
+    float cornersY = 0;
+    float radius = 0;
+    float softness = 0;
+    float uMin = 0;
+    float vMin = 0;
+    float uMax = 0;
+    float vMax = 0;
 };
 
 const QSGGeometry::AttributeSet& VertexLayout() {
@@ -34,6 +46,9 @@ const QSGGeometry::AttributeSet& VertexLayout() {
         Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
         Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
         Attribute::createWithAttributeType(2, 4, QSGGeometry::FloatType, QSGGeometry::ColorAttribute),
+        Attribute::createWithAttributeType(3, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        Attribute::createWithAttributeType(4, 2, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        Attribute::createWithAttributeType(5, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
     };
     static const QSGGeometry::AttributeSet layout{attributes.size(), sizeof(FlatVertex), attributes.data()};
     return layout;
@@ -109,25 +124,30 @@ FlatImageNode::FlatImageNode() : drawing(new Material) {
 }
 
 bool FlatImageNode::CanShow(const MeshPtr& mesh, const TexturePtr& texture) {
-    return mesh->Vertices().size() <= std::numeric_limits<quint16>::max() + 1 &&
-           !dynamic_cast<const RenderTexture*>(texture.get());
+    return mesh->Vertices().size() <= std::numeric_limits<quint16>::max() + 1 && CanShow(texture);
+}
+
+bool FlatImageNode::CanShow(const TexturePtr& texture) {
+    return !dynamic_cast<const RenderTexture*>(texture.get());
 }
 
 void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Color newTint,
-                         QQuickWindow* window) {
-    ShowVertices(newMesh, newTint);
+                         QQuickWindow* window, const std::optional<RoundedBox>& newRounded) {
+    ShowVertices(newMesh, newTint, newRounded);
     drawing->texture = texture ? texture : Texture::White();
     drawing->window = window;
     // The pixels may have changed under the same texture, as a video's do.
     markDirty(DirtyMaterial);
 }
 
-void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint) {
-    if (newMesh == mesh && newTint == tint) {
+void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
+                                 const std::optional<RoundedBox>& newRounded) {
+    if (newMesh == mesh && newTint == tint && newRounded == rounded) {
         return;
     }
     mesh = newMesh;
     tint = newTint;
+    rounded = newRounded;
     geometry()->allocate(mesh ? int(mesh->Vertices().size()) : 0, mesh ? int(mesh->Triangles().size()) : 0);
     if (mesh) {
         auto* vertex = static_cast<FlatVertex*>(geometry()->vertexData());
@@ -135,8 +155,22 @@ void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint) {
             const QVector4D color = corner.color * QVector4D(tint.r, tint.g, tint.b, tint.a);
             const float alpha = color.w();
             // Texture coordinates count from the bottom left, and a texture's rows from the top.
-            *vertex++ = {corner.position.x, corner.position.y, corner.uv.x,       1 - corner.uv.y,
-                         color.x() * alpha, color.y() * alpha, color.z() * alpha, alpha};
+            *vertex = {corner.position.x, corner.position.y, corner.uv.x,       1 - corner.uv.y,
+                       color.x() * alpha, color.y() * alpha, color.z() * alpha, alpha};
+            if (rounded) {
+                const QPointF middle = rounded->outline.center();
+                vertex->fromMiddleX = corner.position.x - float(middle.x());
+                vertex->fromMiddleY = corner.position.y - float(middle.y());
+                vertex->cornersX = float(rounded->outline.width() / 2) - rounded->radius;
+                vertex->cornersY = float(rounded->outline.height() / 2) - rounded->radius;
+                vertex->radius = rounded->radius;
+                vertex->softness = rounded->softness;
+                vertex->uMin = rounded->uvBounds.XMin();
+                vertex->vMin = 1 - rounded->uvBounds.YMax();
+                vertex->uMax = rounded->uvBounds.XMax();
+                vertex->vMax = 1 - rounded->uvBounds.YMin();
+            }
+            ++vertex;
         }
         std::ranges::transform(mesh->Triangles(), geometry()->indexDataAsUShort(),
                                [](quint32 index) { return quint16(index); });

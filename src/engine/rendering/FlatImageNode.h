@@ -1,13 +1,32 @@
 #pragma once
 
+#include "engine/geometry/Rect.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/Texture.h"
 
 #include <QSGGeometryNode>
 
+#include <optional>
+
 class QQuickWindow;
 
 namespace Vexlin {
+
+/// A box with rounded corners that the flat shader cuts out of the pixels it draws, in place of corners made
+/// of triangles, which each cost the drawing thread their set-up. Places are in the item's own coordinates.
+struct RoundedBox {
+    /// The outline, through the middle of the soft edge.
+    QRectF outline;
+    /// At most half the outline's width and height.
+    float radius = 0;
+    /// How wide the edge fades, centred on the outline.
+    float softness = 0;
+    /// The texture coordinates of the solid part, counted from the bottom left: the soft edge repeats its
+    /// border instead of reaching past it.
+    Rect uvBounds;
+
+    bool operator==(const RoundedBox&) const = default;
+};
 
 /// Draws a picture that lies flat in its item, in the plain look: the mesh's colours times a tint over the
 /// texture, with nothing of a material. Qt Quick's renderer batches such pictures, draws those that share a
@@ -21,19 +40,23 @@ public:
     /// camera's target, needs a surface, which follows its redrawing; so does a mesh too large for 16-bit
     /// indices.
     static bool CanShow(const MeshPtr& mesh, const TexturePtr& texture);
+    /// Whether the texture can, whatever the mesh.
+    static bool CanShow(const TexturePtr& texture);
 
-    /// Shows `mesh` with `texture`, or in its colours alone without one.
-    void Show(const MeshPtr& mesh, const TexturePtr& texture, Color tint, QQuickWindow* window);
+    /// Shows `mesh` with `texture`, or in its colours alone without one, cut to `rounded` where it is given.
+    void Show(const MeshPtr& mesh, const TexturePtr& texture, Color tint, QQuickWindow* window,
+              const std::optional<RoundedBox>& rounded = std::nullopt);
 
 private:
     class Material;
     class Program;
 
-    void ShowVertices(const MeshPtr& newMesh, Color newTint);
+    void ShowVertices(const MeshPtr& newMesh, Color newTint, const std::optional<RoundedBox>& newRounded);
 
     Material* drawing;
     MeshPtr mesh;
     Color tint;
+    std::optional<RoundedBox> rounded;
 };
 
 } // namespace Vexlin

@@ -19,7 +19,9 @@ public:
     }
 
 protected:
+    // Its first component is the scene, as in a parsed URL, so that what logs the scene name names it.
     explicit FullScreenUrl(const QString& editionScene) {
+        sceneName = editionScene;
         scene = editionScene;
         url = ForwardSlash + editionScene;
     }

@@ -116,6 +116,7 @@ public:
 
 protected:
     QString url;
+    QString sceneName;
     QString scene;
 
 private:
@@ -136,7 +137,6 @@ private:
 
     QUuid uuid = QUuid::createUuid();
     QString originalUrl;
-    QString sceneName;
     Ref<SceneObject> gameObject;
     Value savedInitializationData;
     ScreenCallback finishedNavCb;

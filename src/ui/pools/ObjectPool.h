@@ -68,6 +68,7 @@ public:
         if (!object || IsFull() || tagMap.contains(object)) {
             return false;
         }
+        ForgetDestroyedHandedOut();
         acquired.insert(object);
         tagMap.insert(object, tag);
         return true;
@@ -135,6 +136,18 @@ protected:
 
 private:
     using Queue = QList<Ref<TObject>>;
+
+    /// A user gives back or deletes what it was handed, and hears of one destroyed meanwhile from its
+    /// `OnDestroy`. One that never woke ends without it, deleted with its screen before it showed: that one
+    /// is dropped here.
+    void ForgetDestroyedHandedOut() {
+        for (const Ref<TObject>& object : QList<Ref<TObject>>(acquired.cbegin(), acquired.cend())) {
+            if (!object) {
+                acquired.remove(object);
+                OnRemove(object);
+            }
+        }
+    }
 
     bool IsFull() const { return maxCount != Unbounded && Count() >= maxCount; }
 

@@ -2,6 +2,7 @@
 #include "engine/records/Json.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
+#include "features/store/presentation/dpm/DPMPopupController.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 namespace Vexlin::Testing {
@@ -160,6 +161,25 @@ TEST_F(DPMSpotlightItemTest, TheCardCountTakesLooseCardsAndEachPackDefinitionOnc
     bucket->SetPack(pack);
     EXPECT_EQ(DPMSpotlightItem::CountCollectibles({cards, packs, bucket, coins}), 2 + 5 * 3);
     EXPECT_EQ(DPMSpotlightItem::CountCollectibles({}), 0);
+}
+
+// The tray's own item is the popup: it has no popup or module of its own, and says nothing of them; a
+// stand-alone item without them still does.
+using DPMTrayItemTest = ToolkitTest;
+
+TEST_F(DPMTrayItemTest, TheTraysOwnItemIsAuthoredWhole) {
+    Show("DPMPopupTemplate {}");
+    // It wakes when the tray first shows a product's tiers.
+    const Ref<DPMSpotlightItem> item = root->GetComponentInChildren<DPMSpotlightItem>(Inactive::Include);
+    ASSERT_TRUE(item);
+    root->GetComponentInChildren<Store::DPMPopupController>(Inactive::Include)->ShowPopup(false, 0);
+    item->Object()->SetActive(true);
+    StepTime(1s);
+    ASSERT_TRUE(item->IsActiveAndEnabled());
+    EXPECT_FALSE(WasLogged("DPMSpotlightItem has invalid"));
+    Show("Item { DPMSpotlightItem {} }");
+    EXPECT_TRUE(WasLogged("DPMSpotlightItem has invalid 'dpmSpotlightController'"));
+    EXPECT_TRUE(WasLogged("DPMSpotlightItem has invalid 'dpmPopupController'"));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/session/SessionPorts.h"
+#include "engine/objects/Scenes.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "features/ftue/presentation/FTUEViewStateController.h"
 #include "features/home/presentation/HomeScreenController.h"
 #include "features/login/data/ProviderSignIn.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -219,6 +222,27 @@ TEST_F(FirstRun, ASignUpAfterTheSessionRanOutGoesHome) {
     WaitFor("ProfileHeader");
     StepTime(1s);
     Screenshot("first-run/signed-up-after-expiry");
+    EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    EXPECT_FALSE(NavigationManager::NavigationLocked());
+}
+
+// Playing as a guest after the session ran out: start-up is long done, so the guest step goes home itself,
+// although the registration has ended the expiry by then. No screen leads from the sign-in to the first-time
+// pages today, so the pages are opened as start-up opens them and their guest step is run from here.
+TEST_F(FirstRun, AGuestAfterTheSessionRanOutGoesHome) {
+    AllowErrorLines(); // the ended session's requests are reported where they fail
+    LaunchSignedIn();
+    EndTheSession();
+    Navigator::Url()->NavigateToUrl(Navigator::FTUEMain);
+    WaitFor(Term("FTUE/FLOW1_PAGE1_TITLE"));
+    const Ref<FTUE::FTUEViewStateController> pages = Scenes::FindComponent<FTUE::FTUEViewStateController>();
+    ASSERT_TRUE(pages);
+    pages->HandleGuestPressed();
+
+    WaitFor(Term("Common/Guest"));
+    ASSERT_TRUE(
+        StepUntil([] { return NavigationManager::Instance()->CurrentURL().contains("MiddleLayout"); }));
+    WaitUntilGone(Term("FTUE/FLOW1_PAGE1_TITLE"));
     EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
     EXPECT_FALSE(NavigationManager::NavigationLocked());
 }

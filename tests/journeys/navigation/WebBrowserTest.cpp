@@ -1,3 +1,4 @@
+#include "core/config/ConfigManager.h"
 #include "platform/device/Device.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/BackButtonManager.h"
@@ -56,6 +57,25 @@ TEST_F(Browser, TheExtrasShelfCopiesAndOpensTheLaunchedAddress) {
     WaitForPage("https://www.vexlin.test/legal/terms", 2);
     Tap("Close");
     WaitUntilGone("Close");
+}
+
+TEST_F(Browser, ThePagesThatTheSettingsNameAreServed) {
+    for (const char* key : {"TermsOfServiceURL", "PrivacyPolicyURL", "GuidelinesURL", "ResetPasswordURL"}) {
+        const QString address = ConfigManager::Get(ConfigSection::URLs, key, QString());
+        ASSERT_TRUE(address.startsWith("https://www.vexlin.test/")) << key;
+        const QString endpoint = "web://" + address.section('/', 3);
+        WebBrowserView::Launch(address);
+        const bool answered = StepUntilInRealTime(
+            [&] {
+                const auto requests = Requests(endpoint);
+                return !requests.empty() && requests.back().status != 0;
+            },
+            120s, 10ms);
+        ASSERT_TRUE(answered) << key;
+        EXPECT_EQ(Requests(endpoint).back().status, 200) << key << " names " << qPrintable(address);
+        Tap("Close");
+        WaitUntilGone("Close");
+    }
 }
 
 TEST_F(Browser, LoadsNothingForPlainWebAddressesOrOutsidePaths) {

@@ -10,11 +10,10 @@ namespace {
 struct HostedScreen : ToolkitTest {
     HostedScreen() {
         Show(R"(Item { anchors.fill: parent
-            SpaceObject { objectName: "PopupCamera"; Camera { id: popupCamera; depth: 10 } }
             Item { id: trayArea; y: 1000; width: 1125; height: 500; Item { objectName: "Tray"; anchors.fill: parent } }
             Item { objectName: "Host"; anchors.fill: trayArea
                 SceneContainer {
-                    canvasCamera: popupCamera; root: host; layoutContainer: transitions; layoutGroup: column
+                    root: host; layoutContainer: transitions; layoutGroup: column
                     bottomPanel: bottom; loadingScreenController: loading }
                 LoadingScreenController { id: loading }
                 TransitionLayoutContainer { id: transitions }
@@ -34,15 +33,17 @@ struct HostedScreen : ToolkitTest {
     Ref<SceneContainer> container;
 };
 
-TEST_F(HostedScreen, HostsTheScreenInTheTrayAndItsCamerasAboveThePopupsOwn) {
+TEST_F(HostedScreen, HostsTheScreenInTheTrayAndOrdersItsCamerasFromThePopupsDepth) {
     const Task<bool> hosting = Load();
     ASSERT_TRUE(StepUntil([&] { return bool(root->FindDescendant("Stage")); }));
     EXPECT_EQ(TabProbe::TakeNotes(), "Hosted.Initialize(7)");
     EXPECT_TRUE(Named("Content")->FindDescendant("Screen"));
     EXPECT_FALSE(Scenes::Find("Zezezuve-HostedProbe"));
 
-    EXPECT_EQ(CameraOf("Near")->Depth(), 10);
-    EXPECT_EQ(CameraOf("Far")->Depth(), 12);
+    // The popup has no camera of its own; a camera beyond the scene's own keeps its distance above it.
+    EXPECT_FALSE(WasLogged("has invalid")) << "the tray's page is authored whole";
+    EXPECT_EQ(CameraOf("Near")->Depth(), 0);
+    EXPECT_EQ(CameraOf("Far")->Depth(), 2);
     // Made for the whole screen, the 3D content keeps its size in a panel of 500.
     container->SetMeshCamerasEnabled(true);
     const float screenHeight = RectTransform::Of(root)->Height();

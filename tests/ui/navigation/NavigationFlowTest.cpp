@@ -80,6 +80,14 @@ TEST_F(Navigation, BackReturnsToTheScreenBelowWithItsSavedData) {
     EXPECT_EQ(Current(), "Red");
 }
 
+// What reports an overlapping navigation names the scene by this, the sign-in's URL too, which is written
+// whole rather than parsed.
+TEST_F(Navigation, EveryKindOfUrlNamesItsScene) {
+    EXPECT_EQ(Navigator::Url()->SetUrl("//Red/Canvas/RedScreen")->SceneName(), "Red");
+    EXPECT_EQ(Navigator::Login()->Scripts()->SceneName(), SceneNames::Login());
+    EXPECT_EQ(Navigator::MaintenanceModeUrl()->SceneName(), SceneNames::MaintenanceMode());
+}
+
 TEST_F(Navigation, AScreenThatRefusesKeepsTheUserOnItForBackAndHome) {
     AddScene("Red");
     AddScene("Blue");

@@ -112,7 +112,9 @@ Task<> FTUEViewStateController::HandleGuestPressed() {
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     const auto session = AuthorizationManager::Instance();
     const bool hasSession = AuthorizationManager::IsLoggedIn() || Profile::ProfileManager::CurrentProfile();
-    if (!session->HasJwtExpired && hasSession) {
+    // Read now: a registration that loads its profile ends the expiry.
+    const bool hadExpired = session->HasJwtExpired;
+    if (!hadExpired && hasSession) {
         loading.Detach();
         Login::LoginNavigation::NavigateHome();
         AnalyticsManager::TrackRegistrationEvent("FTUE.Continue_As_Guest");
@@ -125,7 +127,7 @@ Task<> FTUEViewStateController::HandleGuestPressed() {
     AnalyticsManager::TrackRegistrationEvent("FTUE.Continue_As_Guest");
     // Start-up opens the home screen on a first run, this screen after an expired session.
     Login::LoginNavigation::KeepUntilHome(loading, startedBefore);
-    if (session->HasJwtExpired) {
+    if (hadExpired) {
         Login::LoginNavigation::NavigateHome();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/logging/VELog.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/tasks/Tasks.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/packs/data/PacksService.h"
@@ -14,6 +15,17 @@ namespace Vexlin::Mail {
 
 using Activity::ActivityManager;
 
+MailManager::MailManager() {
+    AuthorizationManager::SignedOut.Add(this, &MailManager::Forget);
+}
+
+void MailManager::Forget() {
+    ++sessionsEnded;
+    mailInstances.clear();
+    packInstanceModels.clear();
+    unreadMailCount.reset();
+}
+
 QString MailManager::ProfileId() {
     const auto profiles = Profile::ProfileManager::Instance();
     return profiles ? profiles->ProfileId() : QString();
@@ -24,12 +36,13 @@ Task<std::optional<MailService::MailList>> MailManager::GetMailItemsFromServer(b
         co_return mailInstances;
     }
     const QString profileId = ProfileId();
+    const int session = sessionsEnded;
     Task<std::optional<MailService::MailList>> mails = MailService::Instance()->GetMailAsync(profileId);
     Task<std::optional<QList<Packs::PackInstanceModel>>> packs =
         Packs::PacksService::Instance()->FindPacksAsync(PROFILE, profileId);
     const std::optional<MailService::MailList> foundMails = co_await mails;
     const std::optional<QList<Packs::PackInstanceModel>> foundPacks = co_await packs;
-    if (!foundMails || !foundPacks) {
+    if (!foundMails || !foundPacks || session != sessionsEnded) {
         co_return std::nullopt;
     }
     mailInstances = *foundMails;
@@ -54,11 +67,12 @@ Task<std::optional<int>> MailManager::GetUnreadMailCount(bool forceRefresh) {
     if (!forceRefresh && unreadMailCount) {
         co_return unreadMailCount;
     }
+    const int session = sessionsEnded;
     Task<std::optional<int>> mails = MailService::Instance()->GetMailUnreadCountOnly();
     Task<std::optional<int>> packs = Packs::PacksService::Instance()->FindLimboPackCountOnly();
     const std::optional<int> mailCount = co_await mails;
     const std::optional<int> packCount = co_await packs;
-    if (!mailCount && !packCount) {
+    if ((!mailCount && !packCount) || session != sessionsEnded) {
         co_return unreadMailCount;
     }
     unreadMailCount = mailCount.value_or(0);

@@ -18,6 +18,8 @@ public:
 
     using AcquireOutcome = Redemption::RedemptionAcquisitionHelper::AcquireOutcome;
 
+    MailManager();
+
     std::optional<bool> Enabled() const override { return true; }
     /// The mailbox loads nothing at start-up.
     Task<bool> StartupAsync() override { return Task<bool>::Completed(true); }
@@ -62,10 +64,14 @@ public:
 
 private:
     static QString ProfileId();
+    /// The next user to sign in has a mailbox of their own: a failed fetch must not show them this one.
+    void Forget();
 
     MailService::MailList mailInstances;
     QList<Packs::PackInstanceModel> packInstanceModels;
     std::optional<int> unreadMailCount;
+    /// Counts the sign-outs, so that an answer asked for before one is not kept for the next user.
+    int sessionsEnded = 0;
 };
 
 } // namespace Vexlin::Mail

@@ -45,7 +45,6 @@ void Cancel(std::optional<CancellationSource>& source) {
 } // namespace
 
 void SceneContainer::Awake() {
-    Check(this, canvasCamera, "canvasCamera");
     Check(this, loadingScreenController, "loadingScreenController");
     Check(this, root, "root");
     Check(this, layoutContainer, "layoutContainer");
@@ -187,9 +186,6 @@ std::optional<float> SceneContainer::FitLayoutPanels(const Ref<SceneObject>& hos
 
 void SceneContainer::PlaceCameras(const Ref<SceneObject>& meshRoot, const QList<Ref<Camera>>& sceneCameras,
                                   float referenceHeight) {
-    if (!canvasCamera) {
-        return;
-    }
     QList<float> sceneDepths;
     for (const Ref<Camera>& camera : sceneCameras) {
         sceneDepths.append(camera->Depth());
@@ -199,9 +195,12 @@ void SceneContainer::PlaceCameras(const Ref<SceneObject>& meshRoot, const QList<
     for (const Ref<Camera>& camera : meshRoot->GetComponentsInChildren<Camera>()) {
         meshCameras.insert(camera, {camera->FieldOfView(), referenceHeight});
         const float depth = camera->Depth();
-        // Cameras drawn apart from the scene's own keep their distance from them; the rest take the popup's.
+        // A popup has no camera of its own, since canvases draw without one. A hosted camera draws in its
+        // viewport's place, which came into the tray with the page, and depth orders it only among the
+        // cameras there; so the popup's depth counts as 0. Cameras drawn apart from the scene's own keep
+        // their distance above it; the rest take it.
         const bool apart = !sceneDepths.isEmpty() && (depth < lowest || depth > highest);
-        camera->SetDepth(canvasCamera->Depth() + (apart ? depth - lowest : 0));
+        camera->SetDepth(apart ? depth - lowest : 0);
     }
 }
 

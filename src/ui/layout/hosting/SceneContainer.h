@@ -17,8 +17,8 @@ class LoadingScreenController;
 class TransitionLayoutContainer;
 
 /// Hosts one screen of a scene popup: it loads the screen's scene, moves its canvases into its own area and
-/// its 3D content under a mesh root, fits its layout panels to the tray, keeps 3D cameras above the popup's
-/// camera and their content at its size, initialises the screen, and unloads the emptied scene.
+/// its 3D content under a mesh root, fits its layout panels to the tray, orders its 3D cameras from the
+/// popup's depth and keeps their content at its size, initialises the screen, and unloads the emptied scene.
 class SceneContainer : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -65,7 +65,6 @@ private:
                       float referenceHeight);
     void ApplyVisible(bool visible);
 
-    AUTHORED_REF(Camera, canvasCamera);
     AUTHORED_REF(LoadingScreenController, loadingScreenController);
     AUTHORED_REF(SceneObject, root);
     AUTHORED_REF(TransitionLayoutContainer, layoutContainer);

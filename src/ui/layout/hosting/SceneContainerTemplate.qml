@@ -6,14 +6,10 @@ import Vexlin
 Item {
     id: container
 
-    // The popup's camera, which hosted 3D cameras are placed above.
-    property Camera canvasCamera
-
     objectName: "SceneContainer"
     anchors.fill: parent
 
     SceneContainer {
-        canvasCamera: container.canvasCamera
         loadingScreenController: loading
         root: content
         layoutContainer: transitions

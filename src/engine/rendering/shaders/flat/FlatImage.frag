@@ -2,6 +2,11 @@
 
 layout(location = 0) in vec2 uv;
 layout(location = 1) in vec4 color;
+// For a rounded box: xy the place from its middle, zw how far from it the corners' centres lie.
+layout(location = 2) in vec4 boxPlace;
+// The radius, and the softness of the edge: 0 for a mesh that is not cut here.
+layout(location = 3) in vec2 boxEdge;
+layout(location = 4) in vec4 uvBounds;
 
 layout(location = 0) out vec4 fragmentColor;
 
@@ -13,5 +18,13 @@ layout(std140, binding = 0) uniform Placement {
 layout(binding = 1) uniform sampler2D picture;
 
 void main() {
-    fragmentColor = texture(picture, uv) * color;
+    if (boxEdge.y <= 0.0) {
+        fragmentColor = texture(picture, uv) * color;
+        return;
+    }
+    // How far outside the rounded outline this pixel lies, negative inside.
+    vec2 pastCorners = abs(boxPlace.xy) - boxPlace.zw;
+    float outside = length(max(pastCorners, 0.0)) + min(max(pastCorners.x, pastCorners.y), 0.0) - boxEdge.x;
+    float coverage = clamp(0.5 - outside / boxEdge.y, 0.0, 1.0);
+    fragmentColor = texture(picture, clamp(uv, uvBounds.xy, uvBounds.zw)) * color * coverage;
 }

@@ -3,9 +3,15 @@
 layout(location = 0) in vec4 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in vec4 vertexBoxPlace;
+layout(location = 4) in vec2 vertexBoxEdge;
+layout(location = 5) in vec4 vertexUvBounds;
 
 layout(location = 0) out vec2 uv;
 layout(location = 1) out vec4 color;
+layout(location = 2) out vec4 boxPlace;
+layout(location = 3) out vec2 boxEdge;
+layout(location = 4) out vec4 uvBounds;
 
 layout(std140, binding = 0) uniform Placement {
     mat4 qt_Matrix;
@@ -17,5 +23,8 @@ out gl_PerVertex { vec4 gl_Position; };
 void main() {
     uv = vertexUv;
     color = vertexColor * qt_Opacity;
+    boxPlace = vertexBoxPlace;
+    boxEdge = vertexBoxEdge;
+    uvBounds = vertexUvBounds;
     gl_Position = qt_Matrix * vertexPosition;
 }

@@ -77,13 +77,20 @@ float LengthAlong(const QQuickItem* item, Axis axis) {
 } // namespace
 
 void DPMSpotlightItem::Awake() {
+    // The tray's own item is the popup itself: it has no popup to open, and no module to report to, since
+    // the tray serves the store's carousel as well as home.
+    const bool isTraysOwn = bool(Object()->GetComponentInParent<Store::DPMPopupController>());
     Check(this, headerView, "headerView");
-    Check(this, dpmSpotlightController, "dpmSpotlightController");
+    if (!isTraysOwn) {
+        Check(this, dpmSpotlightController, "dpmSpotlightController");
+    }
     Check(this, purchaseLimitRoot, "purchaseLimitRoot");
     Check(this, purchaseLimitText, "purchaseLimitText");
     Check(this, loadingScreen, "loadingScreen");
     Check(this, sideBarButtons, "sideBarButtons");
-    Check(this, dpmPopupController, "dpmPopupController");
+    if (!isTraysOwn) {
+        Check(this, dpmPopupController, "dpmPopupController");
+    }
     Check(this, infoButton, "infoButton");
     if (dpmPopupController) {
         dpmPopupController->Hide();
