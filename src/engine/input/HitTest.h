@@ -15,10 +15,11 @@ public:
 
 /// Answers what lies under a point, in the order in which things are drawn.
 ///
-/// The pointer is stopped by objects with a handler, by graphics that are raycast targets, by a Qt
-/// `Rectangle` that can be seen, and by Qt's own input items. It passes through other items, and through all
-/// that is inactive, clipped, on a disabled canvas, inside a canvas group that does not block, or inside a
-/// plain item with `enabled: false`. Objects in space are left to the raycasters of their cameras.
+/// The pointer is stopped by objects with a handler, by graphics and flat boxes that are raycast targets, by
+/// a Qt `Rectangle` that can be seen, and by Qt's own input items. It passes through other items, and
+/// through all that is inactive, clipped, on a disabled canvas, inside a canvas group that does not block,
+/// or inside a plain item with `enabled: false`. Objects in space are left to the raycasters of their
+/// cameras.
 namespace HitTest {
 
 /// Everything at `event.position` on the screen, front to back. Raycasters may change the event's position.

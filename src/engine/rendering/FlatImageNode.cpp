@@ -17,8 +17,9 @@ constexpr int MatrixBytes = 16 * sizeof(float);
 
 /// A corner as the shaders take it: a place in the item, a texture coordinate counted from the top left and
 /// a premultiplied colour; then, for a rounded box, the place from the box's middle, how far from it the
-/// corners' centres lie, the radius and the softness of the edge, and the texture coordinates that the soft
-/// edge keeps within. Without rounding the softness is 0.
+/// corners' centres lie, the radius, the softness of the edge and the width of a border, the texture
+/// coordinates that the soft edge keeps within, and the border's premultiplied colour. Without rounding the
+/// softness is 0.
 struct FlatVertex {
     float x;
     float y;
@@ -34,10 +35,15 @@ struct FlatVertex {
     float cornersY = 0;
     float radius = 0;
     float softness = 0;
+    float border = 0;
     float uMin = 0;
     float vMin = 0;
     float uMax = 0;
     float vMax = 0;
+    float borderRed = 0;
+    float borderGreen = 0;
+    float borderBlue = 0;
+    float borderAlpha = 0;
 };
 
 const QSGGeometry::AttributeSet& VertexLayout() {
@@ -47,8 +53,9 @@ const QSGGeometry::AttributeSet& VertexLayout() {
         Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
         Attribute::createWithAttributeType(2, 4, QSGGeometry::FloatType, QSGGeometry::ColorAttribute),
         Attribute::createWithAttributeType(3, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
-        Attribute::createWithAttributeType(4, 2, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        Attribute::createWithAttributeType(4, 3, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
         Attribute::createWithAttributeType(5, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        Attribute::createWithAttributeType(6, 4, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
     };
     static const QSGGeometry::AttributeSet layout{attributes.size(), sizeof(FlatVertex), attributes.data()};
     return layout;
@@ -169,6 +176,12 @@ void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
                 vertex->vMin = 1 - rounded->uvBounds.YMax();
                 vertex->uMax = rounded->uvBounds.XMax();
                 vertex->vMax = 1 - rounded->uvBounds.YMin();
+                const Color line = rounded->borderColor;
+                vertex->border = rounded->border;
+                vertex->borderRed = line.r * line.a;
+                vertex->borderGreen = line.g * line.a;
+                vertex->borderBlue = line.b * line.a;
+                vertex->borderAlpha = line.a;
             }
             ++vertex;
         }

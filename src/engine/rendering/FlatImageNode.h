@@ -3,6 +3,7 @@
 #include "engine/geometry/Rect.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/Texture.h"
+#include "engine/text/Color.h"
 
 #include <QSGGeometryNode>
 
@@ -24,6 +25,9 @@ struct RoundedBox {
     /// The texture coordinates of the solid part, counted from the bottom left: the soft edge repeats its
     /// border instead of reaching past it.
     Rect uvBounds;
+    /// A line of this width inside the outline, in its own colour, which the tint does not change.
+    float border = 0;
+    Color borderColor;
 
     bool operator==(const RoundedBox&) const = default;
 };

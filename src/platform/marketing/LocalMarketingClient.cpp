@@ -4,6 +4,11 @@
 #include "engine/tasks/Tasks.h"
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
+#include "platform/storage/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 
 namespace Vexlin {
 namespace {
@@ -14,6 +19,16 @@ struct ResourcesAnswer {
     RECORD(ResourcesAnswer);
     FIELD(StringMap<MarketingClient::Resource>, resources);
 };
+
+/// The resources last fetched, and from where, kept for the next launch.
+struct KeptResources {
+    RECORD(KeptResources);
+    FIELD(QString, address);
+    FIELD(StringMap<MarketingClient::Resource>, resources);
+};
+
+constexpr auto KeptFolder = "marketing";
+constexpr auto KeptFile = "marketing/resources.json";
 
 } // namespace
 
@@ -64,6 +79,14 @@ void LocalMarketingClient::CurrencyGiven(const QString& currency, qint64 amount)
     SendEvent("client.currency_given", {{"currency", currency}, {"amount", amount}});
 }
 
+void LocalMarketingClient::RefreshUserResourcesAndCampaigns() {
+    // As the service's own clients do, the resources of the last launch serve until fresh ones arrive.
+    if (!hasResources && TakeKeptResources()) {
+        ResourcesUpdated.Raise();
+    }
+    FetchResources();
+}
+
 Task<> LocalMarketingClient::FetchResources() {
     if (resourcesUrl.isEmpty()) {
         co_return;
@@ -72,7 +95,34 @@ Task<> LocalMarketingClient::FetchResources() {
     const auto answer = response.IsSuccess() ? TryFromJson<ResourcesAnswer>(response.Body) : std::nullopt;
     if (answer) {
         resources = answer->resources;
+        hasResources = true;
+        KeepResources();
         ResourcesUpdated.Raise();
+    }
+}
+
+bool LocalMarketingClient::TakeKeptResources() {
+    QFile file(DataFolder::File(KeptFile));
+    const auto kept =
+        file.open(QIODevice::ReadOnly) ? TryFromJson<KeptResources>(file.readAll()) : std::nullopt;
+    // Those of another deployment say nothing of this one.
+    if (!kept || kept->address != resourcesUrl) {
+        return false;
+    }
+    resources = kept->resources;
+    hasResources = true;
+    return true;
+}
+
+void LocalMarketingClient::KeepResources() const {
+    QDir().mkpath(DataFolder::File(KeptFolder));
+    KeptResources kept;
+    kept.address = resourcesUrl;
+    kept.resources = resources;
+    // Written whole or not at all, so that a launch never reads half of it.
+    QSaveFile file(DataFolder::File(KeptFile));
+    if (file.open(QIODevice::WriteOnly) && file.write(ToJsonBytes(kept)) >= 0) {
+        file.commit();
     }
 }
 

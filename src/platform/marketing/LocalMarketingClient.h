@@ -6,7 +6,8 @@
 namespace Vexlin {
 
 /// The marketing service on the desktop: resources come from the deployment's own address, and everything
-/// that the app reports goes to a file in the data folder.
+/// that the app reports goes to a file in the data folder. The resources last fetched are kept there too, and
+/// a launch starts with them while it fetches fresh ones.
 class LocalMarketingClient : public MarketingClient, public LifetimeOwner {
 public:
     explicit LocalMarketingClient(QString resourcesAddress) : resourcesUrl(std::move(resourcesAddress)) {}
@@ -17,7 +18,7 @@ public:
     bool IsReady() const override { return isInitialized; }
     void SetPushNotificationsEnabled(bool isEnabled) override;
 
-    void RefreshUserResourcesAndCampaigns() override { FetchResources(); }
+    void RefreshUserResourcesAndCampaigns() override;
     const Resource* FindResource(const QString& name) const override { return resources.Find(name); }
 
     Task<std::optional<IdentifyFailure>> Identify(QString id) override;
@@ -30,11 +31,15 @@ public:
 
 private:
     Task<> FetchResources();
+    /// Takes the resources kept by an earlier launch from the same address; false when there are none.
+    bool TakeKeptResources();
+    void KeepResources() const;
 
     QString resourcesUrl;
     Configuration settings;
     FileAnalyticsSink events{FileAnalyticsSink::Marketing};
     StringMap<Resource> resources;
+    bool hasResources = false;
     QString userId;
     bool isInitialized = false;
 };

@@ -67,7 +67,8 @@ public:
     virtual void Init(const Configuration& configuration) = 0;
     virtual void SetPushNotificationsEnabled(bool isEnabled) = 0;
 
-    /// Raises ResourcesUpdated when they have arrived, which may be never.
+    /// Raises ResourcesUpdated when they have arrived, which may be never, and again for each later arrival.
+    /// Those that an earlier launch kept may arrive within the call.
     virtual void RefreshUserResourcesAndCampaigns() = 0;
     /// Null when there is no resource of that name.
     virtual const Resource* FindResource(const QString& name) const = 0;

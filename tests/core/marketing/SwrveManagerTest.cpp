@@ -74,6 +74,31 @@ TEST_F(RemoteConfiguration, StartUpGivesUpOnItAfterAboutASecond) {
     EXPECT_EQ(Patience(), 20);
 }
 
+// A launch need not wait for the service: it starts with what the last one fetched, then takes the fresh one.
+TEST_F(RemoteConfiguration, ALaterLaunchStartsAtOnceWithTheLastResourcesThenTakesTheFreshOnes) {
+    const auto relaunch = [this] {
+        Destroy(manager->Object());
+        StepFrames();
+        manager = Instantiate<SwrveManager>("Item { SwrveManager {} }");
+        ConfigManager::Initialize(manager.Get());
+    };
+    sandbox.SetRemoteConfig("UI", "TestPatience", "5");
+    ASSERT_TRUE(Await(manager->StartupAsync()));
+
+    sandbox.SetRemoteConfig("UI", "TestPatience", "7");
+    sandbox.DropNext("config://resources");
+    relaunch();
+    Task<bool> startup = manager->StartupAsync();
+    EXPECT_TRUE(startup.IsCompleted() && startup.Result());
+    EXPECT_EQ(Patience(), 5);
+
+    relaunch();
+    startup = manager->StartupAsync();
+    EXPECT_TRUE(startup.IsCompleted() && startup.Result());
+    EXPECT_EQ(Patience(), 5);
+    EXPECT_TRUE(StepUntil([] { return Patience() == 7; }));
+}
+
 TEST_F(RemoteConfiguration, TheUserIsNamedOnceAProfileIsKnown) {
     Await(manager->StartupAsync());
     NorkaPlayerPrefs::p_ProfileId.SetValue("p7");

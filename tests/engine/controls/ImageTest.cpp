@@ -104,6 +104,43 @@ TEST_F(ImageTest, ThePlainLookDrawsWhatTheUnlitShaderDraws) {
     }
 }
 
+TEST_F(ImageTest, AFlatBoxDrawsWhatQtQuicksRectangleDraws) {
+    // Its fill, border, rounded corners and soft edges, over a backdrop that shows what they let through.
+    Show(R"(
+        Item {
+            Rectangle { width: 1000; height: 700; color: "#204080" }
+            FlatBox { x: 40; y: 40; width: 400; height: 300; radius: 60; color: "#c0ffd040"
+                      border { width: 12; color: "#a0ffffff" } }
+            Rectangle { x: 540; y: 40; width: 400; height: 300; radius: 60; color: "#c0ffd040"
+                        border { width: 12; color: "#a0ffffff" } }
+            FlatBox { x: 40; y: 380; width: 400; height: 64; radius: 32; color: "#e0202020" }
+            Rectangle { x: 540; y: 380; width: 400; height: 64; radius: 32; color: "#e0202020" }
+        })");
+    const QImage picture = Grab();
+    int worst = 0;
+    int apart = 0;
+    int points = 0;
+    QString where;
+    for (int y = 30; y < 460; y += 3) {
+        for (int x = 30; x < 450; x += 3) {
+            const QColor flat = Testing::ColorAt(picture, QPointF(x, y));
+            const QColor qt = Testing::ColorAt(picture, QPointF(x + 500, y));
+            const int difference =
+                std::max({std::abs(flat.red() - qt.red()), std::abs(flat.green() - qt.green()),
+                          std::abs(flat.blue() - qt.blue())});
+            ++points;
+            apart += difference > 3 ? 1 : 0;
+            if (difference > worst) {
+                worst = difference;
+                where = QString("%1, %2: %3 against %4").arg(x).arg(y).arg(flat.name(), qt.name());
+            }
+        }
+    }
+    // The two soften their edges over about a pixel each, in slightly different ways; elsewhere they agree.
+    EXPECT_LE(worst, 24) << where.toStdString();
+    EXPECT_LT(apart, points / 50) << apart << " of " << points << " points differ";
+}
+
 TEST_F(ImageTest, ADownloadedPictureDrawnSmallIsAsSmoothAsOneMadeHere) {
     // Red and green columns a pixel wide, which only mipmaps turn into an even olive when drawn small.
     QImage stripes(256, 256, QImage::Format_RGB32);

@@ -97,13 +97,17 @@ TEST_F(PointerTest, ADragCanBeHandedOver) {
 TEST_F(PointerTest, WhatStopsThePointerAndWhatLetsItThrough) {
     const std::vector<std::pair<QString, bool>> covers{
         {"Rectangle { %1 }", true},
+        {"FlatBox { %1 }", true},
         {"Image { %1; color: 'transparent' }", true},
         {"Button { %1; interactable: false }", true},
         {"Item { width: 1; height: 1; Rectangle { %1 } }", true},
         {"Item { rotation: 180; x: -300; width: 600; height: 200; Rectangle { %1 } }", true},
         {"Item { %1 }", false},
         {"Rectangle { %1; color: 'transparent' }", false},
+        {"FlatBox { %1; color: 'transparent'; border.width: 4 }", false},
         {"Item { opacity: 0; Rectangle { %1 } }", false},
+        {"Item { opacity: 0; FlatBox { %1 } }", false},
+        {"FlatBox { %1; enabled: false }", false},
         {"Rectangle { %1; enabled: false }", false},
         {"Rectangle { %1; z: -1 }", false},
         {"Image { %1; raycastTarget: false }", false},

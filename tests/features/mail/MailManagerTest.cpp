@@ -68,6 +68,26 @@ TEST_F(MailManagerTest, ASignOutForgetsTheMailboxSoThatTheNextUserNeverSeesIt) {
     EXPECT_EQ(sandbox.Requests(CountEndpoint).size(), asked + 1) << "the last user's count was kept";
 }
 
+// Answers asked for before a sign-out arrive after it: they are the last user's, and the next one never sees
+// them.
+TEST_F(MailManagerTest, AnswersThatArriveAfterASignOutAreNotKeptForTheNextUser) {
+    sandbox.HoldNext(MailService::FIND_AVAILABLE_ENDPOINT);
+    sandbox.HoldNext(CountEndpoint);
+    const Task<std::optional<MailService::MailList>> listing = manager->GetMailItemsFromServer(true);
+    const Task<std::optional<int>> counting = manager->GetUnreadMailCount(true);
+    StepUntilHeld(2);
+    AuthorizationManager::SignedOut.Raise();
+    SignInAs("FoilFinder");
+    sandbox.ReleaseAnswers();
+
+    EXPECT_FALSE(Await(listing));
+    EXPECT_EQ(manager->GetTotalCount(), 0) << "the last user's mails and packs were kept";
+    EXPECT_FALSE(Await(counting));
+    const size_t asked = sandbox.Requests(CountEndpoint).size();
+    Await(manager->GetUnreadMailCount(false));
+    EXPECT_EQ(sandbox.Requests(CountEndpoint).size(), asked + 1) << "the last user's count was kept";
+}
+
 TEST_F(MailManagerTest, TheBadgeCountsUnreadMailAndOneForAnyPacksWhicheverAnswerCame) {
     AllowProblem("Something went wrong when trying to fetch the Mail count");
     struct Case {

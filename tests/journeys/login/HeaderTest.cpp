@@ -14,7 +14,8 @@ using Header = Journey;
 TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     LaunchSignedIn();
     WaitFor("Seasoned Collector");
-    EXPECT_TRUE(Sees("Coins"));
+    // The top panel may still be growing to the height that home gives it.
+    WaitFor("Coins");
     const auto bodies = Requests("users://profiles/find_one_with_social");
     ASSERT_FALSE(bodies.empty());
     EXPECT_EQ(bodies.front().Json().at("following"), true);

@@ -1,6 +1,10 @@
 #include "core/session/AuthorizationManager.h"
 #include "engine/geometry/ScreenSpace.h"
+#include "engine/objects/Application.h"
 #include "engine/objects/Engine.h"
+#include "engine/objects/Scenes.h"
+#include "features/ftue/presentation/FTUEViewStateController.h"
+#include "features/home/presentation/HomeScreenController.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/ChildRun.h"
 #include "tests/support/app/Journey.h"
@@ -111,8 +115,7 @@ protected:
                 PressEnter();
             }
         } else if (roll < 80) {
-            Note("back");
-            PressBack();
+            PressBackUnlessItClosesTheApp();
         } else if (roll < 92 || !withChaos) {
             const Seconds pause = Chance(0.05) ? Seconds(Between(10, 90)) : Seconds(Between(1, 30) / 10.0);
             Note(QString("wait %1 s").arg(pause.count()));
@@ -121,6 +124,40 @@ protected:
             Disturb();
         }
         StepFrames();
+    }
+
+    /// On home or the first-time pages, with nothing over them, the back key closes the app. On a phone the
+    /// app would then be gone; in a game it would go on as an app that is closing, which no longer
+    /// reconnects, cleans up or shows its cards' effect states, and so the rest of the game would play a
+    /// lesser app.
+    void PressBackUnlessItClosesTheApp() {
+        if (BackClosesTheApp()) {
+            Note("back, held: it would close the app");
+            return;
+        }
+        Note("back");
+        PressBack();
+        if (Application::IsQuitting() && closedAt == 0) {
+            closedAt = played;
+            Note("the back key closed the app; the rest of the game plays an app that is closing");
+        }
+    }
+
+    /// Home and the first-time pages take the back key to close the app while they are enabled, unless
+    /// something over them takes it first. A popup does; for a menu or a tray over them the key is held too.
+    /// The key is read a frame after the press, so home counts from the moment the bottom bar marks it,
+    /// which is before its screen has loaded and taken the key.
+    bool BackClosesTheApp() const {
+        if (PopupManager::Instance()->PopupsAreNowShown()) {
+            return false;
+        }
+        const auto enabled = [](const auto& controllers) {
+            return std::ranges::any_of(controllers, [](const auto& controller) {
+                return controller && controller->IsActiveAndEnabled();
+            });
+        };
+        return HomeIsSelected() || enabled(Scenes::FindComponents<Home::HomeScreenController>()) ||
+               enabled(Scenes::FindComponents<FTUE::FTUEViewStateController>());
     }
 
     /// Lets time pass as a user who puts the phone down would. The first second runs at the display's rate,
@@ -267,6 +304,8 @@ protected:
 
     std::mt19937 random;
     int played = 0;
+    /// The event whose back key closed the app, if one did.
+    int closedAt = 0;
 
 private:
     static constexpr size_t Remembered = 40;

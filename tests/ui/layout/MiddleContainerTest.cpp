@@ -12,6 +12,7 @@
 #include "ui/loading/LoadingScreen.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/TransitionNames.h"
+#include "ui/navigation/transitions/TransitionManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -122,6 +123,35 @@ TEST_F(MiddleContainer, SelectingATabShowsItsCanvasAndClickingItIsAnnounced) {
         enabled += canvas->Object()->Name() == "Canvas" && canvas->CanvasEnabled() ? 1 : 0;
     }
     EXPECT_EQ(enabled, 2);
+}
+
+TEST_F(MiddleContainer, AnEntranceUnderAFullScreenTransitionEndsAtOnceAndTheTabComesSooner) {
+    const auto entranceEnds = [this](bool covered) {
+        if (covered) {
+            TransitionManager::Begin();
+            EXPECT_TRUE(StepUntil(&TransitionManager::IsReadyForUIChange, 1s));
+        }
+        Open(0);
+        StepTime(100ms);
+        const QString notes = TabProbe::TakeNotes();
+        const double opacity = object->Item()->opacity();
+        EXPECT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
+        TabProbe::TakeNotes();
+        TransitionManager::EndLoop();
+        object = Scenes::Find(SceneNames::MiddleLayoutContainer())->Find("Canvas/MiddleContainer");
+        return std::pair(notes, opacity);
+    };
+    ASSERT_TRUE(Await(Scenes::LoadAsync("Transition")->Finished()));
+    StepFrames();
+
+    // Seen, the entrance takes its time and the tab waits for it; covered, it stands at its end at once.
+    const auto [seenNotes, seenOpacity] = entranceEnds(false);
+    EXPECT_EQ(seenNotes, "");
+    EXPECT_LT(seenOpacity, 1);
+    const auto [coveredNotes, coveredOpacity] = entranceEnds(true);
+    EXPECT_TRUE(coveredNotes.startsWith("A.Initialize(0)")) << coveredNotes.toStdString();
+    EXPECT_EQ(coveredOpacity, 1);
+    EXPECT_EQ(initialized, 2);
 }
 
 TEST_F(MiddleContainer, ShowingABuiltContainerAgainLoadsNothing) {

@@ -2,7 +2,7 @@ import QtQuick
 import Vexlin
 
 // The rounded badge most overlay widgets are drawn on. Its row holds the badge's content.
-Rectangle {
+FlatBox {
     id: pill
 
     default property alias content: row.data

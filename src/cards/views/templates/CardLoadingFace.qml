@@ -2,7 +2,7 @@ import QtQuick
 import Vexlin
 
 // What a card face shows while its pictures load: the card's shape, softly lit.
-Rectangle {
+FlatBox {
     anchors.fill: parent
     radius: Theme.radius
     color: Theme.raised

@@ -30,7 +30,7 @@ Item {
     }
     Item { id: content; anchors.fill: parent }
     // The clear case of a graded card, just outside its edge. It only shows: touches go through it to the card.
-    Rectangle {
+    FlatBox {
         id: slabCase
         objectName: "SlabCase"
         enabled: false

@@ -20,6 +20,7 @@ MailManager::MailManager() {
 }
 
 void MailManager::Forget() {
+    ++sessionsEnded;
     mailInstances.clear();
     packInstanceModels.clear();
     unreadMailCount.reset();
@@ -35,12 +36,13 @@ Task<std::optional<MailService::MailList>> MailManager::GetMailItemsFromServer(b
         co_return mailInstances;
     }
     const QString profileId = ProfileId();
+    const int session = sessionsEnded;
     Task<std::optional<MailService::MailList>> mails = MailService::Instance()->GetMailAsync(profileId);
     Task<std::optional<QList<Packs::PackInstanceModel>>> packs =
         Packs::PacksService::Instance()->FindPacksAsync(PROFILE, profileId);
     const std::optional<MailService::MailList> foundMails = co_await mails;
     const std::optional<QList<Packs::PackInstanceModel>> foundPacks = co_await packs;
-    if (!foundMails || !foundPacks) {
+    if (!foundMails || !foundPacks || session != sessionsEnded) {
         co_return std::nullopt;
     }
     mailInstances = *foundMails;
@@ -65,11 +67,12 @@ Task<std::optional<int>> MailManager::GetUnreadMailCount(bool forceRefresh) {
     if (!forceRefresh && unreadMailCount) {
         co_return unreadMailCount;
     }
+    const int session = sessionsEnded;
     Task<std::optional<int>> mails = MailService::Instance()->GetMailUnreadCountOnly();
     Task<std::optional<int>> packs = Packs::PacksService::Instance()->FindLimboPackCountOnly();
     const std::optional<int> mailCount = co_await mails;
     const std::optional<int> packCount = co_await packs;
-    if (!mailCount && !packCount) {
+    if ((!mailCount && !packCount) || session != sessionsEnded) {
         co_return unreadMailCount;
     }
     unreadMailCount = mailCount.value_or(0);

@@ -70,6 +70,8 @@ private:
     MailService::MailList mailInstances;
     QList<Packs::PackInstanceModel> packInstanceModels;
     std::optional<int> unreadMailCount;
+    /// Counts the sign-outs, so that an answer asked for before one is not kept for the next user.
+    int sessionsEnded = 0;
 };
 
 } // namespace Vexlin::Mail

@@ -3,6 +3,7 @@
 #include "core/config/GameConfig.h"
 #include "engine/animation/AnimationEventTrigger.h"
 #include "engine/animation/Animator.h"
+#include "ui/navigation/transitions/TransitionManager.h"
 
 namespace Vexlin {
 namespace {
@@ -12,6 +13,11 @@ bool CompletesUnanimatedAtOnce() {
     using Bundle = GameConfig::BundleName;
     const Bundle bundle = GameConfig::Bundle();
     return bundle == Bundle::Zezezuve || bundle == Bundle::Zarora || bundle == Bundle::Soccer;
+}
+
+/// Whether a full-screen transition hides every container, so that a container's move would play unseen.
+bool UnderFullScreenCover() {
+    return TransitionManager::IsPlaying().value_or(false) && TransitionManager::IsReadyForUIChange();
 }
 
 } // namespace
@@ -51,7 +57,9 @@ void TransitionLayoutContainer::PlayTransition(const QString& animName, std::fun
         TriggerTransitionComplete();
         return;
     }
-    transitionAnimator->Play(state, ANIM_LAYER, unanimated ? 1 : 0);
+    // Under the cover the move starts at its end, so that the screen behind is ready sooner; the end is
+    // still reported, from the next frame.
+    transitionAnimator->Play(state, ANIM_LAYER, unanimated || UnderFullScreenCover() ? 1 : 0);
 }
 
 void TransitionLayoutContainer::TriggerTransitionComplete() {

@@ -22,7 +22,7 @@ Canvas {
         Animator {
             AnimationClip { name: "Idle"; initial: true; duration: 0; target: curtainArt; visible: false; opacity: 0 }
             AnimationClip {
-                name: "Cover"; trigger: "Start"; duration: 0.22; next: "TransitionLoop"; target: curtainArt; visible: true; opacity: [0, 1]
+                name: "Cover"; trigger: "Start"; duration: 0.15; next: "TransitionLoop"; target: curtainArt; visible: true; opacity: [0, 1]
                 Keyframes { target: curtainLogo; scale: [0.9, 1] }
                 AnimationEvent { at: 0; onReached: curtain.PlayTransitionInSound() }
             }
@@ -68,7 +68,7 @@ Canvas {
         Animator {
             AnimationClip { name: "Idle"; initial: true; duration: 0; target: risePanel; visible: false; offsetY: riseItem.height }
             AnimationClip {
-                name: "Cover"; trigger: "Start"; duration: 0.3; next: "TransitionLoop"
+                name: "Cover"; trigger: "Start"; duration: 0.2; next: "TransitionLoop"
                 target: risePanel; visible: true; offsetY: [riseItem.height, 0]; ease: Ease.QuadraticOut
                 AnimationEvent { at: 0; onReached: rise.PlayTransitionInSound() }
             }

@@ -4,9 +4,11 @@ layout(location = 0) in vec2 uv;
 layout(location = 1) in vec4 color;
 // For a rounded box: xy the place from its middle, zw how far from it the corners' centres lie.
 layout(location = 2) in vec4 boxPlace;
-// The radius, and the softness of the edge: 0 for a mesh that is not cut here.
-layout(location = 3) in vec2 boxEdge;
+// The radius, the softness of the edge (0 for a mesh that is not cut here) and the width of a border inside
+// the outline.
+layout(location = 3) in vec3 boxEdge;
 layout(location = 4) in vec4 uvBounds;
+layout(location = 5) in vec4 borderColor;
 
 layout(location = 0) out vec4 fragmentColor;
 
@@ -26,5 +28,8 @@ void main() {
     vec2 pastCorners = abs(boxPlace.xy) - boxPlace.zw;
     float outside = length(max(pastCorners, 0.0)) + min(max(pastCorners.x, pastCorners.y), 0.0) - boxEdge.x;
     float coverage = clamp(0.5 - outside / boxEdge.y, 0.0, 1.0);
-    fragmentColor = texture(picture, clamp(uv, uvBounds.xy, uvBounds.zw)) * color * coverage;
+    // Inside the border the box is the same shape, its corners smaller by the border's width.
+    float inner = boxEdge.z > 0.0 ? clamp(0.5 - (outside + boxEdge.z) / boxEdge.y, 0.0, 1.0) : coverage;
+    fragmentColor = texture(picture, clamp(uv, uvBounds.xy, uvBounds.zw)) * color * inner
+                    + borderColor * (coverage - inner);
 }

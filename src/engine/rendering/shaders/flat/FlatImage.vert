@@ -4,14 +4,16 @@ layout(location = 0) in vec4 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in vec4 vertexBoxPlace;
-layout(location = 4) in vec2 vertexBoxEdge;
+layout(location = 4) in vec3 vertexBoxEdge;
 layout(location = 5) in vec4 vertexUvBounds;
+layout(location = 6) in vec4 vertexBorderColor;
 
 layout(location = 0) out vec2 uv;
 layout(location = 1) out vec4 color;
 layout(location = 2) out vec4 boxPlace;
-layout(location = 3) out vec2 boxEdge;
+layout(location = 3) out vec3 boxEdge;
 layout(location = 4) out vec4 uvBounds;
+layout(location = 5) out vec4 borderColor;
 
 layout(std140, binding = 0) uniform Placement {
     mat4 qt_Matrix;
@@ -26,5 +28,6 @@ void main() {
     boxPlace = vertexBoxPlace;
     boxEdge = vertexBoxEdge;
     uvBounds = vertexUvBounds;
+    borderColor = vertexBorderColor * qt_Opacity;
     gl_Position = qt_Matrix * vertexPosition;
 }

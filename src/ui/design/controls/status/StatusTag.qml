@@ -20,7 +20,7 @@ HStack {
     rightPadding: 20
     Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
 
-    Rectangle {
+    FlatBox {
         anchors.fill: parent
         radius: Theme.radiusSmall
         color: tag.filled ? tag.color : Theme.alpha(tag.color, Theme.tintOpacity)

@@ -1,0 +1,69 @@
+#include "engine/controls/FlatBox.h"
+
+#include "engine/controls/ImageMesh.h"
+
+namespace Vexlin {
+namespace {
+
+/// The same soft edge as a rounded picture's: about one pixel of a phone-sized window.
+constexpr float EdgeSoftness = 2.5F;
+
+} // namespace
+
+FlatBox::FlatBox(QQuickItem* parent) : QQuickItem(parent), border(new FlatBoxBorder(this)) {
+    setFlag(ItemHasContents);
+    connect(this, &FlatBox::colorChanged, this, &FlatBox::update);
+    connect(border, &FlatBoxBorder::colorChanged, this, &FlatBox::update);
+    connect(this, &FlatBox::radiusChanged, this, &FlatBox::Reshape);
+    connect(border, &FlatBoxBorder::widthChanged, this, &FlatBox::Reshape);
+}
+
+bool FlatBox::IsRaycastTarget() const {
+    if (FillColor().alpha() == 0) {
+        return false;
+    }
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (item->opacity() == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FlatBox::Reshape() {
+    mesh = nullptr;
+    update();
+}
+
+void FlatBox::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        Reshape();
+    }
+}
+
+QSGNode* FlatBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const Color fill = FillColor();
+    const Color line = Border()->LineColor();
+    if (size().isEmpty() || (fill.a <= 0 && (line.a <= 0 || Border()->Width() <= 0))) {
+        delete old;
+        return nullptr;
+    }
+    if (!mesh) {
+        const ImageMesh outline = ImageMesh::RoundedQuad(
+            boundingRect(), Rect(0, 0, 1, 1), std::max(float(Radius()), EdgeSoftness), EdgeSoftness);
+        mesh = outline.Build();
+        shape = outline.Rounded().value_or(RoundedBox{});
+        shape.border = std::max(0.0F, float(Border()->Width()));
+    }
+    shape.borderColor = line;
+    auto* node = dynamic_cast<FlatImageNode*>(old);
+    if (!node) {
+        delete old;
+        node = new FlatImageNode;
+    }
+    node->Show(mesh, nullptr, fill, window(), shape);
+    return node;
+}
+
+} // namespace Vexlin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/input/HitTest.h"
+#include "engine/objects/Authored.h"
+#include "engine/rendering/FlatImageNode.h"
+
+#include <QColor>
+#include <QQuickItem>
+
+namespace Vexlin {
+
+/// The line around a flat box, drawn inside its edge. In QML: `border { width: 3; color: "white" }`.
+class FlatBoxBorder : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using QObject::QObject;
+
+    OBSERVABLE(qreal, width, Width, 0);
+    OBSERVABLE(QColor, color, LineColor, Qt::black);
+};
+
+/// A box in one colour with rounded corners and a border, for what is drawn many times over, such as the
+/// parts of a card in a grid. It draws as one quad whose corners and border the flat shader cuts, where Qt
+/// Quick's rectangle needs hundreds of vertices for the same look. Its corners are rounded by at least its
+/// soft edge. Like that rectangle it stops the pointer where its fill can be seen, and handles nothing.
+class FlatBox : public QQuickItem, public IRaycastTarget {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Vexlin::FlatBoxBorder* border READ Border CONSTANT)
+
+public:
+    explicit FlatBox(QQuickItem* parent = nullptr);
+
+    OBSERVABLE(QColor, color, FillColor, Qt::white);
+    OBSERVABLE(qreal, radius, Radius, 0);
+
+    FlatBoxBorder* Border() const { return border; }
+
+    bool IsRaycastTarget() const override;
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    /// Has the quad made again before the next frame.
+    void Reshape();
+
+    FlatBoxBorder* border;
+    MeshPtr mesh;
+    RoundedBox shape;
+};
+
+} // namespace Vexlin
