@@ -190,6 +190,8 @@ protected:
                 if (IsHome()) {
                     break;
                 }
+                // Looked at again a second later, before anything is pressed.
+                continue;
             }
             if (IsSignedOut()) {
                 SignInAgain();
