@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace Vexlin::Sandbox {
 namespace {
 
@@ -39,8 +41,29 @@ const QHash<QString, Page>& Pages() {
          {"Reset your password", "<p>Write to us from the email address of your account, and we will send "
                                  "you a link to choose a new "
                                  "password.</p><p><a href=\"/help\">Back to the help centre</a></p>"}},
+        {"account/delete",
+         {"Delete your account",
+          "<p>Write to support@vexlin.test from the address of your account. We delete "
+          "the account and its collection within 30 days.</p>"}},
+        {"apps", {"Our apps", "<p>Every edition of the app, for every sport we cover.</p>"}},
     };
     return pages;
+}
+
+/// An edition's page in the app store, and its review form.
+std::optional<Page> AppPage(const QString& path) {
+    static const QRegularExpression app("^apps/([a-z]+)(/review)?$");
+    const QRegularExpressionMatch match = app.match(path);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    QString name = match.captured(1);
+    name[0] = name[0].toUpper();
+    if (match.hasCaptured(2)) {
+        return Page{"Rate " + name,
+                    "<p>Thanks for collecting with us. Tell us what you think in the store.</p>"};
+    }
+    return Page{name, "<p>The newest version of " + name + " is already on your phone.</p>"};
 }
 
 QByteArray Document(const Page& page) {
@@ -57,8 +80,10 @@ QByteArray Document(const Page& page) {
 } // namespace
 
 HttpResponse ServeWebPage(const HttpRequest& request) {
-    const auto page = Pages().constFind(request.path.section('?', 0, 0).remove(QRegularExpression("/+$")));
-    if (request.method != "GET" || page == Pages().constEnd()) {
+    const QString path = request.path.section('?', 0, 0).remove(QRegularExpression("/+$"));
+    const auto known = Pages().constFind(path);
+    const std::optional<Page> page = known != Pages().constEnd() ? std::optional(*known) : AppPage(path);
+    if (request.method != "GET" || !page) {
         return {.status = HttpStatus::NotFound,
                 .body = Document({"Page not found", "<p>There is no such page.</p>"}),
                 .contentType = "text/html; charset=utf-8"};

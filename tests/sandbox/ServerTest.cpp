@@ -1,8 +1,10 @@
 #include "tests/sandbox/ClientTest.h"
 
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QWebSocket>
 
 namespace Vexlin::Testing {
@@ -175,6 +177,28 @@ TEST_F(Server, ServesAssetsWithEntityTags) {
 
     client.extraHeaders["If-None-Match"] = head.headers["etag"];
     EXPECT_EQ(client.Get(address).status, 304);
+}
+
+// The help, legal, password and store links of every edition open a page, not "Page not found".
+TEST_F(Server, ServesAPageForEveryWebAddressInTheAppsSettings) {
+    const QRegularExpression web(R"(https://www\.vexlin\.test/(\S*))");
+    QStringList paths;
+    QDirIterator files(VEXLIN_SOURCE_DIR "/src/app/settings", {"*.ini"}, QDir::Files);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch& match : web.globalMatch(QString::fromUtf8(file.readAll()))) {
+            paths.append(match.captured(1));
+        }
+    }
+    paths.removeDuplicates();
+    ASSERT_GT(paths.size(), 10);
+    for (const QString& path : paths) {
+        QNetworkReply* page = Fetch("www.vexlin.test", path);
+        EXPECT_EQ(page->error(), QNetworkReply::NoError) << path.toStdString();
+        EXPECT_FALSE(page->readAll().contains("Page not found")) << path.toStdString();
+    }
+    EXPECT_EQ(Fetch("www.vexlin.test", "apps/nowhere/else")->error(), QNetworkReply::ContentNotFoundError);
 }
 
 } // namespace

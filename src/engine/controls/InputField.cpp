@@ -156,10 +156,36 @@ bool InputField::OnKey(QKeyEvent& event) {
         Deactivate();
     } else if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back) {
         Deactivate();
+    } else if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+        if (const Ref<InputField> next = Neighbour(event.key() == Qt::Key_Tab ? 1 : -1)) {
+            next->Select();
+        }
     } else {
         QCoreApplication::sendEvent(input, &event);
     }
     return true;
+}
+
+Ref<InputField> InputField::Neighbour(int step) const {
+    QList<std::pair<QPointF, Ref<InputField>>> fields;
+    for (const Ref<InputField>& field : Object()->Root()->GetComponentsInChildren<InputField>()) {
+        if (field.Get() == this || field->IsInteractable()) {
+            const QPointF place = field->mapToScene({});
+            fields.append({{place.x(), std::round(place.y())}, field});
+        }
+    }
+    std::ranges::sort(fields, [](const auto& one, const auto& other) {
+        const QPointF a = one.first;
+        const QPointF b = other.first;
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    const auto self =
+        std::ranges::find_if(fields, [this](const auto& entry) { return entry.second.Get() == this; });
+    if (fields.size() < 2 || self == fields.end()) {
+        return nullptr;
+    }
+    const qsizetype count = fields.size();
+    return fields[((self - fields.begin()) + step % count + count) % count].second;
 }
 
 void InputField::componentComplete() {

@@ -10,7 +10,8 @@ class QRegularExpressionValidator;
 namespace Vexlin {
 
 /// A field for plain text, on Qt's own text input. A tap starts editing; Enter, the back key or a press
-/// elsewhere ends it. Its background and its `placeholder` are ordinary children.
+/// elsewhere ends it, and Tab and Shift+Tab go on to the next or the previous field of its screen. Its
+/// background and its `placeholder` are ordinary children.
 class InputField : public Selectable, public IPointerClickHandler, public IKeyHandler {
     Q_OBJECT
     QML_ELEMENT
@@ -83,6 +84,8 @@ protected:
 
 private:
     static QFont DefaultFont();
+    /// The usable field `step` places on from this one, in reading order; null when there is no other.
+    Ref<InputField> Neighbour(int step) const;
 
     void Configure();
     void PlaceInput();

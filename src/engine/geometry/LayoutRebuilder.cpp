@@ -4,6 +4,7 @@
 #include "engine/objects/Engine.h"
 
 #include <private/qquickitem_p.h>
+#include <private/qquicklayout_p.h>
 #include <private/qquickwindow_p.h>
 
 namespace Vexlin::LayoutRebuilder {
@@ -18,6 +19,7 @@ bool PolishIfAsked(QQuickItem* item) {
         return false;
     }
     state->polishScheduled = false;
+    ArrangeOutdatedLayouts(item);
     if (item->window()) {
         QQuickWindowPrivate::get(item->window())->itemsToPolish.removeOne(item);
     }
@@ -58,6 +60,23 @@ void ForceRebuild(const Ref<QObject>& object) {
 
 void ForceRebuildAll() {
     Engine::Window()->SettleLayouts();
+}
+
+void ArrangeOutdatedLayouts(QQuickItem* layout) {
+    if (!qobject_cast<QQuickLayout*>(layout)) {
+        return;
+    }
+    for (QQuickItem* child : layout->childItems()) {
+        auto* const nested = qobject_cast<QQuickLayout*>(child);
+        if (!nested) {
+            continue;
+        }
+        if (nested->invalidated() && !nested->invalidatedArrangement()) {
+            nested->ensureLayoutItemsUpdated(QQuickLayout::ApplySizeHints);
+            nested->rearrange(nested->size());
+        }
+        ArrangeOutdatedLayouts(nested);
+    }
 }
 
 void Settle(QQuickItem* item) {

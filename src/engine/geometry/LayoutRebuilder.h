@@ -15,4 +15,13 @@ void ForceRebuildAll();
 /// Runs only the layout that `item` and the items inside it have asked for.
 void Settle(QQuickItem* item);
 
+/// Arranges at once each of Qt's layouts nested in `layout` whose arrangement its children have outdated
+/// while it counts as arranged; run before `layout`'s polish.
+///
+/// A nested layout that is given a size before its outer layout's pending polish runs arranges its old list
+/// of children and counts as arranged. The outer layout's polish then brings that list up to date, but gives
+/// the nested layout the same size as before, so the layout is never arranged again: a child shown since
+/// stays where it was made, and a hidden one keeps its place.
+void ArrangeOutdatedLayouts(QQuickItem* layout);
+
 } // namespace Vexlin::LayoutRebuilder

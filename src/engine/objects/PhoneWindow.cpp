@@ -1,5 +1,7 @@
 #include "engine/objects/PhoneWindow.h"
 
+#include "engine/geometry/LayoutRebuilder.h"
+
 #include <QQuickItem>
 #include <QScreen>
 #include <QTimer>
@@ -39,9 +41,13 @@ void PhoneWindow::Open() {
 
 void PhoneWindow::SettleLayouts() {
     QQuickWindowPrivate* const window = QQuickWindowPrivate::get(this);
-    if (!window->itemsToPolish.isEmpty()) {
-        window->polishItems();
+    if (window->itemsToPolish.isEmpty()) {
+        return;
     }
+    for (QQuickItem* item : QList(window->itemsToPolish)) {
+        LayoutRebuilder::ArrangeOutdatedLayouts(item);
+    }
+    window->polishItems();
 }
 
 void PhoneWindow::SetDrawsChanges(bool draws) {

@@ -325,6 +325,27 @@ void SnapScrollView::OnEndDrag(PointerEventData& event) {
     dragState = useInertia ? DragState::Released : DragState::Snapping;
 }
 
+void SnapScrollView::OnScroll(PointerEventData& event) {
+    if (dragging || !HasItems()) {
+        return;
+    }
+    const Vector2 notches = event.scrollDelta;
+    wheelNotches += std::abs(notches.x) > std::abs(notches.y) ? notches.x : notches.y;
+    if (std::abs(wheelNotches) < 1) {
+        return;
+    }
+    // Turned towards the user, or to the right, the wheel goes on to the next item.
+    const bool towardNext = wheelNotches < 0;
+    wheelNotches = 0;
+    // Past half a step the neighbour becomes the centred item, and the snap brings it to rest.
+    const float past = cellSpacing / 2 + SnapRest;
+    const bool horizontal = direction == ScrollDirection::Horizontal;
+    dragState = DragState::Idle;
+    MoveCells(towardNext == horizontal ? -past : past, false);
+    momentum = 0;
+    dragState = DragState::Snapping;
+}
+
 void SnapScrollView::Drag(PointerEventData& event, bool checkMomentumIndexChange) {
     dragState = DragState::Dragging;
     const Ref<RectTransform> area = Viewport();

@@ -22,6 +22,7 @@ class SnapScrollView : public UiElement,
                        public IBeginDragHandler,
                        public IDragHandler,
                        public IEndDragHandler,
+                       public IScrollHandler,
                        public IBaseScrollView<SnapScrollCell> {
     Q_OBJECT
     QML_ELEMENT
@@ -87,6 +88,9 @@ public:
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
     bool WantsDragAlong(Axis axis) const override { return axis == ScrollAxis(); }
+    /// A notch of the wheel moves to the next or the previous item. The wheel is taken along either axis
+    /// when nothing around the strip scrolls that way.
+    void OnScroll(PointerEventData& event) override;
 
 Q_SIGNALS:
     void scrolled();
@@ -119,6 +123,8 @@ protected:
     float cellSpacing = 0;
     /// The last drag's movement, in viewport units.
     Vector2 cachedDelta;
+    /// Wheel turns not yet spent on a step: a touchpad sends fractions of a notch.
+    float wheelNotches = 0;
 
 private:
     void MakeRing();

@@ -122,5 +122,35 @@ TEST_F(ControlsTest, AFieldReportsItsEditingAndTakesTheBackKeyOnlyWhileEditing) 
     EXPECT_EQ(field->DisplayText(), "a");
 }
 
+TEST_F(ControlsTest, TabGoesOnToTheNextUsableFieldInReadingOrderAndShiftTabBack) {
+    // Declared out of reading order; the hidden and the disabled field are passed over.
+    Show(R"(Item { width: 1125; height: 2000
+        InputField { objectName: "third"; y: 600; width: 800; height: 130 }
+        InputField { objectName: "second"; x: 500; y: 100; width: 400; height: 130 }
+        InputField { objectName: "first"; y: 100; width: 400; height: 130 }
+        InputField { objectName: "hidden"; y: 400; width: 800; height: 130; visible: false }
+        InputField { objectName: "disabled"; y: 500; width: 800; height: 130; interactable: false } })");
+    const auto editing = [this] {
+        QStringList names;
+        for (const QString name : {"first", "second", "third", "hidden", "disabled"}) {
+            if (Named<InputField>(name)->IsEditing()) {
+                names << name;
+            }
+        }
+        return names.join(", ");
+    };
+    hands.Tap(Named("first"));
+    hands.Type("a");
+    const QList<std::pair<Qt::Key, QString>> presses{
+        {Qt::Key_Tab, "second"}, {Qt::Key_Tab, "third"}, {Qt::Key_Tab, "first"}, {Qt::Key_Backtab, "third"}};
+    for (const auto& [key, next] : presses) {
+        hands.PressKey(key);
+        EXPECT_EQ(editing(), next);
+    }
+    hands.Type("b");
+    EXPECT_EQ(Named<InputField>("first")->GetText(), "a");
+    EXPECT_EQ(Named<InputField>("third")->GetText(), "b");
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -80,6 +80,39 @@ TEST_F(LayoutTest, ARebuildGivesAFreshRowItsHeightAtOnce) {
     }
 }
 
+TEST_F(LayoutTest, AQtRowInsideAnotherPacksTheChildrenShownAndHiddenJustBeforeItsFrameIsSized) {
+    struct Case {
+        /// What else the row is inside, in the outer column.
+        const char* around;
+        int widthBefore;
+        int widthAfter;
+    };
+    // Sized after the change (as a screen that opens), resized, or left as it was; nested once or twice.
+    const QList<Case> cases{{"", 0, 600}, {"", 600, 700}, {"", 600, 600}, {"ColumnLayout {", 0, 600}};
+    for (const Case& test : cases) {
+        const QString around(test.around);
+        root = Instantiate(QString(R"(import QtQuick.Layouts
+        Item { width: %1; height: 300
+            ColumnLayout { anchors { left: parent.left; right: parent.right; margins: 48 } %2
+                RowLayout { objectName: "row"; spacing: 0; Layout.alignment: Qt.AlignHCenter
+                    Item { objectName: "first"; implicitWidth: 100; implicitHeight: 10 }
+                    Item { objectName: "shown"; implicitWidth: 100; implicitHeight: 10; visible: false }
+                    Item { objectName: "hidden"; implicitWidth: 100; implicitHeight: 10 }
+                    Item { objectName: "last"; implicitWidth: 100; implicitHeight: 10 } } } %3 })")
+                               .arg(test.widthBefore)
+                               .arg(around)
+                               .arg(around.isEmpty() ? "" : "}"));
+        StepFrames();
+        Named("shown")->SetActive(true);
+        Named("hidden")->SetActive(false);
+        root->Item()->setWidth(test.widthAfter);
+        StepFrames();
+        EXPECT_EQ(Named("shown")->Item()->x(), 100) << test.around << " " << test.widthBefore;
+        EXPECT_EQ(Named("last")->Item()->x(), 200) << test.around << " " << test.widthBefore;
+        EXPECT_EQ(Named("row")->Item()->width(), 300) << test.around << " " << test.widthBefore;
+    }
+}
+
 TEST_F(LayoutTest, GridsWrapByWidthOrByTheirConstraint) {
     struct Case {
         const char* settings;

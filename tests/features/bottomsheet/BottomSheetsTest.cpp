@@ -136,6 +136,17 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
     EXPECT_EQ(current->StatusPreference(), "away_always");
 }
 
+TEST_F(BottomSheetsTest, MoreOptionsLeavesOutTheRowsThatLeadNowhere) {
+    OpenFactory("[FeatureStates]\nInbox = On\nThreads = Off\nSettings = TempOff");
+    factory->ShowMoreOptionsBottomSheetAsync();
+    WaitFor(Locator::Term("NavMenu/MY_INBOX"));
+    EXPECT_TRUE(Sees(Locator::Term("NavMenu/SETTINGS")));
+    EXPECT_FALSE(Sees(Locator::Term("NavMenu/MY_THREADS")));
+    // Nobody here opens a member's own profile.
+    EXPECT_FALSE(Sees(Locator::Term("NavMenu/MY_PROFILE")));
+    Screenshot("popups/sheet-more-options");
+}
+
 TEST_F(BottomSheetsTest, TheOtherSheetsShowTheirWords) {
     OpenFactory("[FeatureStates]\nAds = On\nWatchToEarn = On\nPlayToEarn = Off\nCoins = On");
     auto profile = std::make_shared<Profile::ProfileViewModel>();

@@ -287,6 +287,12 @@ TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy)
     EXPECT_EQ(TextOf("SelectedItemsCount"), "3/5");
     EXPECT_TRUE(Usable("AcceptItems"));
     Screenshot("collection/items-three-of-five");
+    // A single-copy item's remove button takes the add button's place: under the middle of the item, as the
+    // add button of the item below it is.
+    const float below =
+        hands.CentreOf(Find<QQuickItem>(Locator("SelectionAdd").In("AvatarsSelection").Nth(1))).x;
+    EXPECT_NEAR(hands.CentreOf(Find<QQuickItem>(Locator("SelectionRemove").In("AvatarsSelection"))).x, below,
+                1);
     EXPECT_EQ(popup->CollectiblesSelectionData()->SelectCount, 4)
         << "the cards may fill what the avatar leaves";
     EXPECT_EQ(popup->AvatarsSelectionController()->Data()->SelectCount, 3);

@@ -98,6 +98,19 @@ TEST_F(HomeAwards, ClaimingTheShownAwardBringsTheNextThenTheProgressRows) {
     EXPECT_TRUE(Sees(Testing::Locator("AwardProgressRow").In("HomeList")));
     const auto progress = Requests("collections://set_award/progress").back().Json();
     EXPECT_EQ(progress.at("page_count").as_int64(), 6);
+
+    // Each row's words and meter fit inside the section, which the next one does not cover.
+    QQuickItem* const section = Find<SceneObject>("AwardSpotlight")->Item();
+    int shown = 0;
+    const std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+        if (item->objectName() == "AwardProgressRow" && item->isVisible()) {
+            ++shown;
+            EXPECT_LE(item->mapRectToItem(section, item->boundingRect()).bottom(), section->height() + 1);
+        }
+        std::ranges::for_each(item->childItems(), check);
+    };
+    check(section);
+    EXPECT_GE(shown, 3);
 }
 
 TEST_F(HomeAwards, AnAwardClaimedAsHomeClosesIsStillDeliveredElsewhere) {

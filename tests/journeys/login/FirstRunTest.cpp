@@ -101,6 +101,28 @@ TEST_F(FirstRun, SignsInWithAPasswordAndARestartSkipsThePages) {
     EXPECT_FALSE(Requests("users://profiles/find_one_with_social").empty());
 }
 
+TEST_F(FirstRun, TheLoginFormsAnswerTheKeysAsAFormWould) {
+    Launch();
+    Tap("Skip");
+    Tap(Term("FTUE/SIGN_IN"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    PressBack();
+    WaitUntilGone(Term("Login/SIGN_IN_TITLE"));
+    WaitFor(Term("FTUE/CONTINUE_AS_GUEST"));
+
+    Tap(Term("FTUE/SIGN_IN"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    Type("Username", "democollector");
+    PressEnter();
+    hands.Type("Collect2026");
+    // Enter signs in only from the password, so each of these keys must have moved.
+    hands.PressKey(Qt::Key_Backtab);
+    hands.PressKey(Qt::Key_Tab);
+    PressEnter();
+    WaitFor("ProfileHeader");
+    WaitFor("DemoCollector");
+}
+
 TEST_F(FirstRun, SignsUpWithAStandInGoogleAccount) {
     Launch();
     Tap("Skip");

@@ -63,7 +63,9 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     // This edition offers the profile's options in a sheet.
     StepTime(1s);
     Tap(I2Loc::Get("Profiles/AVATAR"));
-    WaitFor(I2Loc::Get("NavMenu/MY_PROFILE"));
+    WaitFor(I2Loc::Get("NavMenu/MY_INBOX"));
+    // A member's own profile screen is not here, so its row is left out.
+    EXPECT_FALSE(Sees(I2Loc::Get("NavMenu/MY_PROFILE")));
 }
 
 TEST_F(Header, ShowsTheOwnProfileAgainOnEveryReturnHome) {

@@ -144,6 +144,25 @@ TEST_F(SnapScrollViewTest, WithoutWrappingTheEndsHold) {
     EXPECT_EQ(carousel->ItemIndex(), 1);
 }
 
+TEST_F(SnapScrollViewTest, EachNotchOfTheWheelCentresTheNextOrThePreviousItem) {
+    ShowCarousel("allowWrapping: false");
+    carousel->Init(10, 0, false, false);
+    StepFrames();
+    struct Turn {
+        Vector2 notches;
+        int centred;
+    };
+    // Towards the user or to the right is onwards; a touchpad's fractions add up to a notch; the ends hold.
+    const QList<Turn> turns{{{0, -1}, 1},    {{0, -1}, 2},    {{0, 1}, 1}, {{-1, 0}, 2}, {{1, 0}, 1},
+                            {{0, -0.5F}, 1}, {{0, -0.5F}, 2}, {{0, 1}, 1}, {{0, 1}, 0},  {{0, 1}, 0}};
+    for (const Turn& turn : turns) {
+        hands.TurnWheel(At(562, 300), turn.notches);
+        Settle();
+        EXPECT_EQ(carousel->ItemIndex(), turn.centred) << turn.notches.x << ", " << turn.notches.y;
+        EXPECT_EQ(carousel->GetCurrentNormalizedPosition(), 0);
+    }
+}
+
 TEST_F(SnapScrollViewTest, AGlideStopsAfterOneItemAndSnaps) {
     ShowCarousel("useInertia: true");
     carousel->Init(10, 0, true, false);

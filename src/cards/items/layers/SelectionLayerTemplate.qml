@@ -45,7 +45,16 @@ Item {
         height: Theme.touchTarget
         OrderedAttachPanelWidget { key: "bottom"; priority: 0 }
         IconButton { id: add; objectName: "SelectionAdd"; anchors.centerIn: parent; icon: Icons.addCircle; term: "Items/ADD"; filled: true }
-        IconButton { id: removeAll; objectName: "SelectionRemove"; anchors.right: parent.right; icon: Icons.close; term: "Items/REMOVE"; filled: true }
+        // Beside the count when there is one; alone, it takes the add button's place.
+        IconButton {
+            id: removeAll
+            objectName: "SelectionRemove"
+            anchors.right: stepper.visible ? parent.right : undefined
+            anchors.horizontalCenter: stepper.visible ? undefined : parent.horizontalCenter
+            icon: Icons.close
+            term: "Items/REMOVE"
+            filled: true
+        }
         Rectangle {
             id: stepper
             objectName: "SelectionControls"

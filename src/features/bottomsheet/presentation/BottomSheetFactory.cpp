@@ -119,13 +119,27 @@ Task<BottomSheetBlocks> BottomSheetFactory::GetMoreOptionsDataAsync(Cancellation
             }
         });
     ownProfile.Interactable = isGuest || PopupPorts::OpenOwnProfile != nullptr;
-    co_return BottomSheetBlocks{
-        List(true, {ownProfile, inbox, threads,
-                    row("NavMenu/SETTINGS", settingsIcon, "bottom_sheet.settings.clicked",
-                        FeatureStateSettings::FEATURE_KEY_SETTINGS, [] {
-                            OpenStandalone(LayoutDefinitions::GetSettingsStandalone());
-                            AnalyticsManager::TrackEvent("profile.settings");
-                        })})};
+    GenericButtonData settings = row("NavMenu/SETTINGS", settingsIcon, "bottom_sheet.settings.clicked",
+                                     FeatureStateSettings::FEATURE_KEY_SETTINGS, [] {
+                                         OpenStandalone(LayoutDefinitions::GetSettingsStandalone());
+                                         AnalyticsManager::TrackEvent("profile.settings");
+                                     });
+    // A row of a feature that is switched off for good, or of a profile screen that nobody provides, leads
+    // nowhere, so it is left out; one that is off for a while stays, greyed.
+    QList<GenericButtonData> rows;
+    if (ownProfile.Interactable) {
+        rows.append(ownProfile);
+    }
+    const QList<std::pair<GenericButtonData, QString>> flagged{
+        {inbox, FeatureStateSettings::FEATURE_KEY_INBOX},
+        {threads, FeatureStateSettings::FEATURE_KEY_THREADS},
+        {settings, FeatureStateSettings::FEATURE_KEY_SETTINGS}};
+    for (const auto& [button, feature] : flagged) {
+        if (FeatureStateSettings::GetFeatureState(feature, FeatureState::On) != FeatureState::Off) {
+            rows.append(button);
+        }
+    }
+    co_return BottomSheetBlocks{List(true, rows)};
 }
 
 void BottomSheetFactory::ShowReportBlockUserBottomSheet(ProfileData profileData,

@@ -161,8 +161,10 @@ Canvas {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         height: Theme.barHeight
 
-        IconButton { id: back; objectName: "Back"; term: "Common/Back"; icon: Icons.back }
+        // The back key does what the shown one of these two does; after an expired session neither shows, and
+        // the key does nothing.
+        IconButton { id: back; objectName: "Back"; term: "Common/Back"; icon: Icons.back; BackButtonPresenterTrigger {} }
         Spacer {}
-        IconButton { id: close; objectName: "Close"; term: "Login/CLOSE"; icon: Icons.close }
+        IconButton { id: close; objectName: "Close"; term: "Login/CLOSE"; icon: Icons.close; BackButtonPresenterTrigger {} }
     }
 }

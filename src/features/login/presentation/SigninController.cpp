@@ -17,6 +17,13 @@ namespace Vexlin::Login {
 void SigninController::Awake() {
     loginUsernameInput->ValueChanged.Add(this, [this](const QString& text) { HandleUsernameChanged(text); });
     loginPasswordInput->ValueChanged.Add(this, [this](const QString& text) { HandlePasswordChanged(text); });
+    // Enter goes from the name to the password, and from the password to signing in, as a form's keys do.
+    loginUsernameInput->Submitted.Add(this, [this](const QString&) { loginPasswordInput->Select(); });
+    loginPasswordInput->Submitted.Add(this, [this](const QString&) {
+        if (norkaSigninButton->IsInteractable()) {
+            norkaSigninButton->ForceClick();
+        }
+    });
     norkaSigninButton->OnClick.Add(this, [this] { HandleNorkaSigninClicked(); });
     facebookSigninButton->OnClick.Add(this, [this] { SignInWithProvider(AuthType::Facebook); });
     googleSigninButton->OnClick.Add(this, [this] {

@@ -139,8 +139,6 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         spacing: Theme.gap
 
-        // Code hides the trade and store buttons while the screen may be inactive: the engine's row notices
-        // that, where Qt's layouts keep the hidden button's place.
         HStack {
             id: secondBar
 
@@ -179,7 +177,8 @@ Item {
 
                 CollectibleDetailActionButton { id: favorite; objectName: "Favorite"; term: "Cards/FAVORITE"; icon: Icons.heartOutline; activeIcon: Icons.heart; activeColor: Theme.danger }
                 CollectibleDetailActionButton { id: lock; objectName: "Lock"; term: "Cards/LOCK"; icon: Icons.lockOpen; activeIcon: Icons.lock; activeColor: Theme.gold }
-                CollectibleDetailActionButton { id: customSet; objectName: "CustomSet"; term: "Cards/CUSTOM_SET"; icon: Icons.addCircle; activeIcon: Icons.layers }
+                // The custom-set button can never be pressed here, so it stays out of sight.
+                CollectibleDetailActionButton { id: customSet; objectName: "CustomSet"; term: "Cards/CUSTOM_SET"; icon: Icons.addCircle; activeIcon: Icons.layers; visible: false }
                 CollectibleDetailActionButton { id: list; objectName: "Lists"; term: "Common/ADD_TO"; icon: Icons.bookmarkOutline; activeIcon: Icons.bookmark }
                 CollectibleDetailActionButton { id: share; objectName: "Share"; term: "Cards/SHARE"; icon: Icons.share }
                 Item { Layout.fillWidth: true }

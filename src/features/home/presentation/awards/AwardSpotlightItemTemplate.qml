@@ -7,11 +7,13 @@ import Vexlin
 Item {
     id: card
 
-    implicitHeight: claim.visible ? claim.implicitHeight : 230
+    // A progress row never gets less than its words and meter need.
+    readonly property real rowHeight: Math.max(230, rowContent.implicitHeight + 2 * Theme.padding)
+
+    implicitHeight: claim.visible ? claim.implicitHeight : rowHeight
     Layout.fillWidth: true
     Layout.preferredHeight: implicitHeight
-    // A progress row never gets less than its words and meter need.
-    Layout.minimumHeight: row.visible ? rowContent.implicitHeight + 2 * Theme.padding : 0
+    Layout.minimumHeight: row.visible ? rowHeight : 0
 
     AwardSpotlightItem {
         noResultsText: nothing

@@ -22,6 +22,8 @@ Item {
     readonly property bool isResting: resting.visible
     // The page area's own size wish, for a module that measures its cards.
     readonly property alias bodyLayout: bodySize
+    // The tallest page of stacked cards so far: their words may need more than the page's given height.
+    property real stackedHeight: 0
 
     implicitHeight: column.implicitHeight
     Layout.fillWidth: true
@@ -60,7 +62,8 @@ Item {
             readonly property bool restingOverCards: resting.visible && strip.visible
 
             Layout.fillWidth: true
-            implicitHeight: section.pageHeight + (restingOverCards ? resting.height + Theme.gapSmall : 0)
+            implicitHeight: Math.max(section.pageHeight, section.stacked ? section.stackedHeight : 0)
+                            + (restingOverCards ? resting.height + Theme.gapSmall : 0)
 
             LayoutElement { id: bodySize }
 
@@ -91,7 +94,13 @@ Item {
                             itemParent: section.stacked ? rows : cards
 
                             HStack { id: cards; anchors.fill: parent; visible: !section.stacked }
-                            VStack { id: rows; anchors.fill: parent; visible: section.stacked }
+                            VStack {
+                                id: rows
+
+                                anchors.fill: parent
+                                visible: section.stacked
+                                onImplicitHeightChanged: section.stackedHeight = Math.max(section.stackedHeight, implicitHeight)
+                            }
                         }
                     }
                 }
