@@ -43,7 +43,7 @@ bool StopsPointer(QQuickItem* item) {
     if (const auto* target = SafeCast<IRaycastTarget>(item)) {
         return target->IsRaycastTarget();
     }
-    return IsSeenRectangle(item) || !PointerEvents::ReceiversOn(item).empty() || IsQtInputItem(item);
+    return IsSeenRectangle(item) || PointerEvents::HasReceiverOn(item) || IsQtInputItem(item);
 }
 
 /// What the walk asks of an item and its components, found in one pass over its children: the walk meets
@@ -55,13 +55,20 @@ struct Parts {
             if (child->isQuickItemType()) {
                 continue;
             }
-            const QMetaObject* type = child->metaObject();
-            if (type->inherits(&CanvasGroup::staticMetaObject)) {
-                group = group ? group : static_cast<const CanvasGroup*>(child);
-            } else if (type->inherits(&GraphicRaycaster::staticMetaObject)) {
-                raycaster = raycaster ? raycaster : static_cast<const GraphicRaycaster*>(child);
-            } else if (type->inherits(&Transform::staticMetaObject)) {
-                inSpace = true;
+            // One climb of the type's ancestry answers all three questions.
+            for (const QMetaObject* type = child->metaObject(); type; type = type->superClass()) {
+                if (type == &CanvasGroup::staticMetaObject) {
+                    group = group ? group : static_cast<const CanvasGroup*>(child);
+                    break;
+                }
+                if (type == &GraphicRaycaster::staticMetaObject) {
+                    raycaster = raycaster ? raycaster : static_cast<const GraphicRaycaster*>(child);
+                    break;
+                }
+                if (type == &Transform::staticMetaObject) {
+                    inSpace = true;
+                    break;
+                }
             }
         }
         if (group && !group->IsEnabled()) {

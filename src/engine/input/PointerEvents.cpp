@@ -25,6 +25,15 @@ std::vector<QPointer<QObject>> ReceiversOn(QQuickItem* item) {
     return receivers;
 }
 
+bool HasReceiverOn(QQuickItem* item) {
+    if (IsReceiver(item)) {
+        return true;
+    }
+    const QObjectList& children = item->children();
+    return std::ranges::any_of(children,
+                               [](QObject* child) { return !child->isQuickItemType() && IsReceiver(child); });
+}
+
 std::vector<QPointer<QObject>> Receivers(const Ref<QObject>& object) {
     const Ref<SceneObject> owner = SceneObject::Of(object);
     return owner ? ReceiversOn(owner->Item()) : std::vector<QPointer<QObject>>();

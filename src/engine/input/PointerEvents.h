@@ -16,6 +16,8 @@ using Method = void (Handler::*)(PointerEventData&);
 
 /// The item itself and its components, as far as they are active, enabled and handle anything at all.
 std::vector<QPointer<QObject>> ReceiversOn(QQuickItem* item);
+/// Whether `ReceiversOn` would find any, without gathering them.
+bool HasReceiverOn(QQuickItem* item);
 std::vector<QPointer<QObject>> Receivers(const Ref<QObject>& object);
 
 /// The first enabled handler of a kind on `object` itself; null when it has none.

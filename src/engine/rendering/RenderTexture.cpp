@@ -171,6 +171,10 @@ void RenderTexture::DrawLayer() {
         return;
     }
     LayerDraws::DrawOnce(layer.get());
+    // A live layer is up to date once a frame has been drawn, whether it drew here or for a surface.
+    if (live) {
+        ++drawCount;
+    }
     if (readBack) {
         readBack = layer->toImage().mirrored();
     }

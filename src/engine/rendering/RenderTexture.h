@@ -41,6 +41,9 @@ public:
     void SetRecursive(bool isRecursive);
     /// Whether anything was drawn since the texture got its source.
     bool HasPicture() const { return hasPicture; }
+    /// How many drawn frames the texture has been live in: once it has grown, a change to what the source
+    /// shows has reached the picture.
+    int DrawCount() const { return drawCount; }
 
     QSGTexture* SceneGraphTexture(QQuickWindow* window) override;
 
@@ -60,6 +63,7 @@ private:
     bool live = true;
     bool recursive = false;
     bool hasPicture = false;
+    int drawCount = 0;
 };
 
 } // namespace Vexlin

@@ -193,12 +193,22 @@ CameraShot Camera::TakeShot() const {
                       .background = BackgroundColor(),
                       .underlay = ClearsTarget() ? nullptr : target,
                       .sky = sky};
+    // Most subjects share a layer, and each light's place is worked out from its ancestors.
+    QHash<int, QList<SurfaceLight>> lightsByLayer;
     for (Renderer* renderer : EnabledList<Renderer>::All()) {
         const QQuickItem* item = renderer->Item();
-        if (Sees(item)) {
-            result.subjects.push_back({renderer, renderer->Revision(), Transform::LocalToWorldOf(item),
-                                       LightsOn(Transform::LayerOf(item))});
+        if (!IsInWorld(item)) {
+            continue;
         }
+        const int layer = Transform::LayerOf(item);
+        if (!RenderLayer::IsInMask(layer, CullingMask())) {
+            continue;
+        }
+        auto lights = lightsByLayer.find(layer);
+        if (lights == lightsByLayer.end()) {
+            lights = lightsByLayer.insert(layer, LightsOn(layer));
+        }
+        result.subjects.push_back({renderer, renderer->Revision(), Transform::LocalToWorldOf(item), *lights});
     }
     return result;
 }

@@ -83,9 +83,16 @@ void Transform::SetParentKeepingPlace(const Ref<QObject>& parent) {
 }
 
 const Transform* Transform::AtOrAbove(const QQuickItem* item) {
+    // The first component that is a transform. The placing of every object in space asks this of each of its
+    // ancestors, so child items, which are never transforms, are passed over without a look at their type.
     for (; item; item = item->parentItem()) {
-        if (const auto* transform = item->findChild<Transform*>(QString(), Qt::FindDirectChildrenOnly)) {
-            return transform;
+        for (QObject* child : item->children()) {
+            if (child->isQuickItemType()) {
+                continue;
+            }
+            if (const auto* transform = qobject_cast<const Transform*>(child)) {
+                return transform;
+            }
         }
     }
     return nullptr;

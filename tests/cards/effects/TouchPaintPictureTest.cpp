@@ -143,6 +143,42 @@ TEST_F(TouchPaintPictureTest, AShortTrailFadesAwayAfterItsDelay) {
     EXPECT_FALSE(highlight->GetTexture("_PaintMask"));
 }
 
+// Once a wipe has been drawn the mask holds the fill colour alone, and drawing the fill over it again would
+// change nothing: the paint camera rests while the routine runs out its delay, and a touch draws in its own
+// frame.
+TEST_F(TouchPaintPictureTest, AWipedMaskRestsUntilATouch) {
+    ASSERT_EQ(Start("ShortTrail"), TaskOutcome::Success());
+    Draw(90, Seconds(0.1F));
+    ASSERT_FALSE(paint->IsPainting());
+    // Frames of the loop that draw nothing do not end the wipe: it holds until a drawn frame has covered the
+    // mask.
+    const int before = paint->Mask()->DrawCount();
+    paint->ResetPaintMaskOnRenderTexture();
+    StepFrames(5);
+    Draw(2, Seconds(0.1F));
+    const int wiped = paint->Mask()->DrawCount();
+    EXPECT_GT(wiped, before);
+    Draw(5, Seconds(0.1F));
+    EXPECT_TRUE(paint->IsPainting());
+    EXPECT_EQ(paint->Mask()->DrawCount(), wiped);
+
+    Touch touch;
+    touch.phase = TouchPhase::Began;
+    RaycastHit hit;
+    hit.point = Transform::Of(SceneObject::Of(controller))->TransformPoint({0, 0, 0});
+    controller->TouchAction(TouchPoint(nullptr, touch, hit));
+    Grab();
+    EXPECT_EQ(paint->Mask()->DrawCount(), wiped + 1);
+
+    // The finger's trail fades in every frame until the delay has passed.
+    touch.phase = TouchPhase::Ended;
+    controller->TouchAction(TouchPoint(nullptr, touch, hit));
+    Draw(5, Seconds(0.1F));
+    EXPECT_EQ(paint->Mask()->DrawCount(), wiped + 6);
+    Draw(90, Seconds(0.1F));
+    EXPECT_FALSE(paint->IsPainting());
+}
+
 TEST_F(TouchPaintPictureTest, DraggingLeavesSparkBurstsThatGoAgain) {
     ASSERT_EQ(Start("Endless", "TouchSparksMeshVfxTemplate"), TaskOutcome::Success());
     ASSERT_TRUE(controller);

@@ -178,13 +178,20 @@ protected:
         }
     }
 
-    /// Closes what is open as a user would, until the home screen shows with nothing over it. Gives up after
-    /// a minute and a half of the app's time.
+    /// Closes what is open as a user would, until the home screen shows with nothing over it and still does
+    /// once home's own requests have been answered: a session whose tokens ran out ends only when the app
+    /// next asks the server, which may be home's first request. Gives up after a minute and a half of the
+    /// app's time.
     void GoHome() {
-        for (int attempt = 0; attempt < 90 && !IsHome(); ++attempt) {
+        for (int attempt = 0; attempt < 90; ++attempt) {
             StepTime(1s);
             if (IsHome()) {
-                break;
+                StepTime(2s);
+                if (IsHome()) {
+                    break;
+                }
+                // Looked at again a second later, before anything is pressed.
+                continue;
             }
             if (IsSignedOut()) {
                 SignInAgain();
@@ -194,7 +201,6 @@ protected:
                 PressBack();
             }
         }
-        StepTime(2s);
     }
 
     /// On the first-time pages, the sign-up pages or the sign-in form, as after a session that ended.

@@ -123,6 +123,7 @@ Task<> TouchPaintView::SetupRenderTexture() {
     }
     const QSize size = MaskSize();
     renderTexture = RenderTexture::GetTemporary(size.width(), size.height());
+    WakePaintCamera();
     if (paintCamera) {
         paintCamera->SetTargetTexture(renderTexture);
     }
@@ -137,6 +138,7 @@ void TouchPaintView::DestroyRenderTexture() {
         return;
     }
     const RenderTexturePtr mask = renderTexture;
+    WakePaintCamera();
     OnPaintMaskDestroyed.Raise(mask);
     if (paintCamera) {
         paintCamera->SetTargetTexture(nullptr);
@@ -153,9 +155,31 @@ Task<> TouchPaintView::ResetPaintMaskOnRenderTexture() {
     backgroundFillAmount = 1;
     FillTexture();
     co_await Delay(ShortYield);
+    const bool wiped = co_await WipeDrawn();
     forceClearNeeded = false;
     forceClearInProgress = false;
     backgroundFillAmount = savedFillAmount;
+    if (wiped) {
+        settledFill = paintedFill;
+    }
+}
+
+/// Frames of the loop can pass without a drawn frame, and the mask may not even exist yet when the wipe
+/// starts: the wipe holds until a drawn frame has covered the mask, or the routine ends undrawn.
+Task<bool> TouchPaintView::WipeDrawn() {
+    RenderTexturePtr mask;
+    int drawsBefore = 0;
+    brushSinceWipe = false;
+    while (isUpdateing && paintCamera) {
+        if (renderTexture != mask) {
+            mask = renderTexture;
+            drawsBefore = mask ? mask->DrawCount() : 0;
+        } else if (mask && mask->DrawCount() > drawsBefore) {
+            co_return !brushSinceWipe;
+        }
+        co_await EndOfFrame();
+    }
+    co_return false;
 }
 
 void TouchPaintView::PlaceBrush(const TouchPoint& touchPoint) {
@@ -181,6 +205,8 @@ Task<> TouchPaintView::BeginTouch(TouchPoint touchPoint) {
     if (brushTransform) {
         brushTransform->SetActive(true);
     }
+    brushSinceWipe = true;
+    WakePaintCamera();
 }
 
 void TouchPaintView::OnMovedTouch(const TouchPoint& touchPoint) {
@@ -242,6 +268,7 @@ Task<> TouchPaintView::Paint() {
         if (const Ref<Transform> brush = Transform::Of(brushTransform)) {
             brush->SetLocalScale(brushInitalScale * (internalBrushScale * brushSize));
         }
+        RestWhileSettled(fill);
         if (renderTexture) {
             OnPaintMaskUpdate.Raise(renderTexture);
         }
@@ -254,6 +281,28 @@ Task<> TouchPaintView::Paint() {
         paintCamera->SetEnabled(false);
     }
     isUpdateing = false;
+}
+
+/// Runs in each frame of the painting routine, once the frame's values are set.
+void TouchPaintView::RestWhileSettled(const QColor& fill) {
+    const bool brushShown = brushTransform && brushTransform->IsActive();
+    brushSinceWipe = brushSinceWipe || brushShown;
+    if (brushShown || !renderTexture) {
+        WakePaintCamera();
+    }
+    paintedFill = fill;
+    const bool settled = !forceClearInProgress && settledFill == fill;
+    if (paintCamera) {
+        paintCamera->SetEnabled(!settled);
+    }
+}
+
+/// The mask is about to hold something other than one colour, or is a new texture.
+void TouchPaintView::WakePaintCamera() {
+    settledFill.reset();
+    if (paintCamera && isUpdateing) {
+        paintCamera->SetEnabled(true);
+    }
 }
 
 } // namespace Vexlin::Collectibles

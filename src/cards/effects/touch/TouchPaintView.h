@@ -80,10 +80,13 @@ protected:
 private:
     Task<> Paint();
     void StartPainting();
+    void RestWhileSettled(const QColor& fill);
+    void WakePaintCamera();
     void PlaceBrush(const TouchPoint& touchPoint);
     Task<> BeginTouch(TouchPoint touchPoint);
     Task<> EndTouch();
     Task<> SetupAsync();
+    Task<bool> WipeDrawn();
 
     AUTHORED_REF(SceneObject, brushTransform);
     AUTHORED_REF(Renderer, brushRenderer);
@@ -108,6 +111,13 @@ private:
     bool forceClearInProgress = false;
     bool isRegister = false;
     bool isInitializec = false;
+    /// The colour that the whole mask holds, once a wipe has been drawn into it and no brush since. Drawing
+    /// the fill over such a mask changes no pixel, so the paint camera rests until the brush shows.
+    std::optional<QColor> settledFill;
+    /// The fill colour of the routine's last frame.
+    QColor paintedFill;
+    /// Whether the brush has shown since the wipe under way began.
+    bool brushSinceWipe = false;
     QHash<QObject*, QList<Subscription>> listeners;
 };
 
