@@ -49,6 +49,11 @@ TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     EXPECT_EQ(body.at("profile_id").as_string(), guestId.toStdString());
     EXPECT_EQ(body.at("user_name"), "NEWFAN1");
     EXPECT_EQ(Profile::ProfileManager::Instance()->ProfileId(), guestId);
+    // The account's name shows while the change of screen still covers everything drawn below it, the
+    // popups too: a tap there would go down on the popup and come up on the cover. Wait till home is
+    // uncovered.
+    WaitFor(Term("Home/PULL_TO_REFRESH"));
+    StepTime(1s);
 
     EXPECT_TRUE(LoginNavigationHandler::ShowGuestPopup("following_button_clicked_profile"));
     WaitFor(Term("Profiles/Must Validate Email"));
