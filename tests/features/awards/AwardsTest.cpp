@@ -165,6 +165,26 @@ TEST_F(AwardsTest, FailuresKeepWhatWasKnown) {
     EXPECT_EQ(Await(awards->FetchNumClaimableCountOnly(false)), std::nullopt);
 }
 
+// Answers asked for before a sign-out arrive after it: they are the last user's, and the next one never sees
+// them.
+TEST_F(AwardsTest, AnswersThatArriveAfterASignOutAreNotKeptForTheNextUser) {
+    sandbox.HoldNext(AwardsService::GRANTED_AWARDS_ENDPOINT);
+    sandbox.HoldNext(AwardsService::AWARD_COUNT_ENDPOINT);
+    const Task<std::optional<int>> granting = awards->RefreshVariantsAndGetNumClaimableAwards(true);
+    const Task<std::optional<int>> counting = awards->FetchNumClaimableCountOnly(true);
+    StepUntilHeld(2);
+    AuthorizationManager::SignedOut.Raise();
+    SignInAs("FoilFinder");
+    sandbox.ReleaseAnswers();
+
+    EXPECT_EQ(Await(granting), std::nullopt);
+    EXPECT_EQ(Await(counting), std::nullopt);
+    EXPECT_FALSE(awards->DoesVariantHaveClaimableAward(CompletedVariant))
+        << "the last user's marks were kept";
+    EXPECT_EQ(Await(awards->FetchNumClaimableCountOnly(false)), std::nullopt)
+        << "the last user's count was kept";
+}
+
 TEST_F(AwardsTest, ProgressIsSearchedByTitleAndCountsOwnedAgainstRequired) {
     const auto request = std::make_shared<AwardsService::AwardProgressRequest>("matchday");
     const auto progress = Await(awards->GetAwardProgressAsync(request));

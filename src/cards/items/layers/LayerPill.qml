@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Vexlin
 
 // The rounded badge most overlay widgets are drawn on. Its row holds the badge's content.
@@ -14,6 +15,10 @@ FlatBox {
 
     width: row.width
     height: 64
+    // As wide as its content in a column of marks too, which would otherwise stretch it into an empty bar.
+    implicitWidth: row.width
+    implicitHeight: 64
+    Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
     radius: height / 2
     color: fill
 

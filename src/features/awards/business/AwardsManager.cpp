@@ -11,6 +11,7 @@ AwardsManager::AwardsManager() {
 }
 
 void AwardsManager::Forget() {
+    ++sessionsEnded;
     numClaimableAwards.reset();
     GrantedAwards::Clear();
 }
@@ -35,8 +36,9 @@ Task<AwardsManager::ClaimResult> AwardsManager::ClaimAward(QString awardId) {
 }
 
 Task<GrantedAwardsModelPtr> AwardsManager::GetGrantedAwards() {
+    const int session = sessionsEnded;
     const auto answer = co_await AwardsService::Instance()->GetGrantedAwards();
-    if (answer) {
+    if (answer && session == sessionsEnded) {
         GrantedAwards::SetCurrent(std::make_shared<const GrantedAwardsModel>(answer->GrantedAwards));
     }
     co_return GrantedAwards::Current();
@@ -56,8 +58,9 @@ bool AwardsManager::DoesVariantHaveClaimableAward(const QString& variantId) cons
 
 Task<std::optional<int>> AwardsManager::FetchNumClaimableCountOnly(bool forceRefresh) {
     if (forceRefresh) {
-        if (const std::optional<int> count =
-                co_await AwardsService::Instance()->GetNumClaimableAwardsCountOnly()) {
+        const int session = sessionsEnded;
+        const std::optional<int> count = co_await AwardsService::Instance()->GetNumClaimableAwardsCountOnly();
+        if (count && session == sessionsEnded) {
             SetCount(*count);
         }
     }

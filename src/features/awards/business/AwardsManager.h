@@ -45,6 +45,8 @@ private:
 
     std::optional<int> numClaimableAwards;
     GameConfig::AppName countApp{};
+    /// Counts the sign-outs, so that an answer asked for before one is not kept for the next user.
+    int sessionsEnded = 0;
 };
 
 } // namespace Vexlin::Awards

@@ -21,6 +21,9 @@ Item {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         centered: true
         singleLine: true
+        // Many stops leave each little room.
+        autoSize: true
+        fontSizeMin: Theme.micro.minSize
         color: Theme.textSecondary
     }
 }

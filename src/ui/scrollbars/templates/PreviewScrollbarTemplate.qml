@@ -41,7 +41,16 @@ PreviewScrollbar {
             radius: height / 2
             color: Theme.accent
         }
-        OverlineLabel { id: shortName; anchors.centerIn: parent; color: Theme.textOnAccent }
+        // A long short name shrinks to stay inside the indicator.
+        OverlineLabel {
+            id: shortName
+
+            anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
+            centered: true
+            autoSize: true
+            fontSizeMin: Theme.micro.minSize
+            color: Theme.textOnAccent
+        }
     }
 
     Item {
