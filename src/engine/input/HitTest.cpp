@@ -159,8 +159,14 @@ private:
         if (StandsApart(child, parts)) {
             return;
         }
+        const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
+        // Most items are only moved: the point moves back by their position, without a matrix to invert.
+        if (state->transforms.isEmpty() && state->scale() == 1 && state->rotation() == 0) {
+            Visit(child, parts, pointInParent - child->position());
+            return;
+        }
         QTransform toParent;
-        QQuickItemPrivate::get(child)->itemToParentTransform(toParent);
+        state->itemToParentTransform(toParent);
         if (toParent.isInvertible()) {
             Visit(child, parts, toParent.inverted().map(pointInParent));
         }

@@ -79,7 +79,8 @@ TEST_F(TextureFetchTest, OfThreeQuickFetchesOnlyTheLastDownloads) {
     sandbox.ReleaseAnswers();
 
     EXPECT_EQ(Await(first).Error, QString("Could not fetch '%1' because the request was cancelled").arg(url));
-    EXPECT_FALSE(Await(second).Texture);
+    // The second was still waiting for the first to end when the third came, so it never began its own.
+    EXPECT_EQ(Await(second).Error, "Cancelled");
     EXPECT_EQ(Await(third).Texture, fetch->Target()->GetTexture());
     EXPECT_EQ(sandbox.Requests(Images).size(), 2U);
 }

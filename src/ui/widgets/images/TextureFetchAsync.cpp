@@ -99,13 +99,20 @@ Task<TextureResult> TextureFetchAsync::FetchAsync(bool caching, bool checkHash) 
         co_return TextureResult{rawImage->GetTexture(), {}};
     }
     if (textureTask) {
+        // Asked before the cancellation, which may end the previous fetch on the spot.
+        const bool supersedes = textureTask.IsRunning();
         if (cts && !cts->IsCancelled()) {
             cts->Cancel();
         }
         cts.emplace();
         const CancellationToken token = cts->Token();
-        if (textureTask.IsRunning()) {
+        if (supersedes) {
             co_await UnlessCancelled(textureTask);
+            // The download starts no sooner than the next frame, so that of the fetches asked for at one
+            // moment only the last downloads.
+            if (!token.IsCancelled()) {
+                co_await UnlessCancelled(NextFrame(token));
+            }
             if (token.IsCancelled()) {
                 co_return TextureResult::Cancelled();
             }
