@@ -5,11 +5,39 @@
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
 
+#include <QQuickItem>
+
 namespace Vexlin::Testing {
 namespace {
 
 using Profile::ProfileManager;
 using Header = Journey;
+
+/// How far the header's card ends above the top of home's list.
+float RoomUnderTheHeader(User& user) {
+    const Ref<QQuickItem> list = user.Find<QQuickItem>("HomeList");
+    const Ref<QQuickItem> header = user.Find<QQuickItem>("ProfileHeader");
+    return float(-header->mapRectToItem(list.Get(), header->boundingRect()).bottom());
+}
+
+constexpr float HeaderGap = 24;
+
+// Editions differ in how tall home's top panel is, and a guest's header has a line less than a member's:
+// the header fills whatever it is given, so home starts right below it.
+TEST_F(Header, FillsTheFullTopPanelOfHomeForAMember) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    WaitFor("Seasoned Collector");
+    StepTime(1s);
+    Screenshot("header/full");
+    EXPECT_NEAR(RoomUnderTheHeader(*this), HeaderGap, 2);
+}
+
+TEST_F(Header, FillsTheSmallTopPanelOfHomeForAGuest) {
+    LaunchAsGuest();
+    WaitFor(Term("Common/Guest"));
+    StepTime(1s);
+    EXPECT_NEAR(RoomUnderTheHeader(*this), HeaderGap, 2);
+}
 
 TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     LaunchSignedIn();

@@ -13,6 +13,7 @@
 #include "features/profile/presentation/ProfileCelebration.h"
 #include "features/profile/presentation/ProfileStatusIndicator.h"
 #include "ui/design/components/ButtonPresenter.h"
+#include "ui/enhanceables/TransitionEnhanceable.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/utility/UIUtility.h"
 
@@ -215,8 +216,11 @@ void ProfileHeaderView::InitAsEmpty() {
 }
 
 void ProfileHeaderView::SetDisplayMode(DisplayMode mode) {
-    if (fullExpansion) {
-        fullExpansion->SetActive(mode == DisplayMode::Full);
+    if (fullExpansionEnahanceable) {
+        fullExpansionEnahanceable->Enhance(mode == DisplayMode::Full ? 1 : 0);
+    }
+    if (hiddenExpansionEnahanceable) {
+        hiddenExpansionEnahanceable->Enhance(mode == DisplayMode::Hidden ? 1 : 0);
     }
     Object()->SetActive(mode != DisplayMode::Hidden);
 }
