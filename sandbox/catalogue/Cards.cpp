@@ -43,7 +43,8 @@ void AddSingleWaveSet(Catalogue& catalogue, SetPlan plan, Subjects subjects, con
 QStringList AddHonours(Catalogue& catalogue) {
     const CardSet set{"honours", "Honours",   "Never sold: earned by completing a set.",
                       Year,      Motif::Rays, 0xC9972B};
-    AddSingleWaveSet(catalogue, {.set = set, .awards = true}, {60, 7}, {"gold"});
+    // Neither for sale nor sold out: no tag offers them, and no store is asked for them.
+    AddSingleWaveSet(catalogue, {.set = set, .availability = {}, .awards = true}, {60, 7}, {"gold"});
     return catalogue.sets.At(set.id).waves.front().variants.front().cardIds;
 }
 
