@@ -79,6 +79,10 @@ public:
 
     bool Navigating() const { return runningRoutines > 0; }
 
+    /// Counts the sessions that have ended. A request that waits compares it with the count when it was made:
+    /// what an ended session asked for must not open over the sign-in that follows it.
+    int SessionsEnded() const { return sessionsEnded; }
+
     // The back stack
 
     bool CanNavigateBack() const { return navigationStack.Size() > 1; }
@@ -159,6 +163,7 @@ private:
     void StartLayoutQueue();
     static bool MiddleLayoutIsReady();
     Task<> CheckLayoutQueue();
+    void DropRequestsOfTheEndedSession();
     void OnTabSelected(const UrlBuilderPtr& url) { mostRecentlyViewedUrl = url; }
 
     bool MayOverlap(const QString& complaint) const;
@@ -171,7 +176,7 @@ private:
     void EnforceMaxSceneLimit();
     void AbandonNavigation(const UrlBuilderPtr& url);
 
-    Task<> RunBackNavigation(Task<> earlier, QString transitionIn, QString transitionOut);
+    Task<> RunBackNavigation(Task<> earlier, int session, QString transitionIn, QString transitionOut);
     void PrepareBackTransitions(const QString& transitionIn, const QString& transitionOut);
 
     struct PopupInfo {
@@ -201,6 +206,7 @@ private:
     UrlBuilderPtr mostRecentlyNavigatedToUrl;
     UrlBuilderPtr mostRecentlyViewedUrl;
     int runningRoutines = 0;
+    int sessionsEnded = 0;
     /// Back navigations run one after another: each waits for this, and takes its place.
     Task<> latestBackNavigation;
 
