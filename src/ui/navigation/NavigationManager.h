@@ -79,10 +79,6 @@ public:
 
     bool Navigating() const { return runningRoutines > 0; }
 
-    /// Counts the sessions that have ended. A request that waits compares it with the count when it was made:
-    /// what an ended session asked for must not open over the sign-in that follows it.
-    int SessionsEnded() const { return sessionsEnded; }
-
     // The back stack
 
     bool CanNavigateBack() const { return navigationStack.Size() > 1; }
@@ -206,6 +202,8 @@ private:
     UrlBuilderPtr mostRecentlyNavigatedToUrl;
     UrlBuilderPtr mostRecentlyViewedUrl;
     int runningRoutines = 0;
+    /// What an ended session asked for must not open over the sign-in that follows it: a request that waits
+    /// compares this count with the one when it was made.
     int sessionsEnded = 0;
     /// Back navigations run one after another: each waits for this, and takes its place.
     Task<> latestBackNavigation;

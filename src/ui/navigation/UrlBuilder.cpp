@@ -71,12 +71,7 @@ UrlBuilder::UrlBuilder() {
 
 Task<> UrlBuilder::NavigateToUrl(QString screenUrl, Value initializerData, NavigateOptions options) {
     const UrlBuilderPtr self = shared_from_this();
-    const int session = NavigationManager::Instance()->SessionsEnded();
     if (!co_await NavigationManager::Instance()->InitNavigation()) {
-        co_return;
-    }
-    // Start-up may hold the request past the end of the session that made it.
-    if (NavigationManager::Instance()->SessionsEnded() != session) {
         co_return;
     }
     // Checked first, so that a screen whose tabs are all switched off leaves the titles and the stack alone.
