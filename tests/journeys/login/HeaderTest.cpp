@@ -1,4 +1,5 @@
 #include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
@@ -30,13 +31,17 @@ TEST_F(Header, FillsTheFullTopPanelOfHomeForAMember) {
     StepTime(1s);
     Screenshot("header/full");
     EXPECT_NEAR(RoomUnderTheHeader(*this), HeaderGap, 2);
+    // Without the more-options sheet a verified member's avatar would lead nowhere, so it takes no taps.
+    EXPECT_FALSE(Find<Button>(Term("Profiles/AVATAR"))->IsInteractable());
 }
 
 TEST_F(Header, FillsTheSmallTopPanelOfHomeForAGuest) {
-    LaunchAsGuest();
+    LaunchAsGuest({.edition = "Halcyra"});
     WaitFor(Term("Common/Guest"));
     StepTime(1s);
     EXPECT_NEAR(RoomUnderTheHeader(*this), HeaderGap, 2);
+    // It leads a guest to the sign-up.
+    EXPECT_TRUE(Find<Button>(Term("Profiles/AVATAR"))->IsInteractable());
 }
 
 TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {

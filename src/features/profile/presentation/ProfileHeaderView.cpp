@@ -1,6 +1,7 @@
 #include "features/profile/presentation/ProfileHeaderView.h"
 
 #include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "core/localization/TextHighlights.h"
 #include "core/logging/VELog.h"
@@ -55,6 +56,7 @@ bool ProfileHeaderView::IsOwnProfile() const {
 
 void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, bool animate) {
     loads.Cancel();
+    RefreshAvatarButton();
     if (!data || data->Id.isEmpty()) {
         VELog::LogWarning("Trying to initialize with no profile data!");
         profileData.reset();
@@ -331,6 +333,17 @@ void ProfileHeaderView::ShowAvatar(const Customization::AvatarDefinitionPtr& def
         avatarCelebration->Play();
     }
     avatarDefinition = definition;
+}
+
+void ProfileHeaderView::RefreshAvatarButton() {
+    if (!avatar) {
+        return;
+    }
+    // Without the more-options sheet a tap on an avatar leads only to the sign-up and verification gate, past
+    // which the avatar's own popup comes with the avatar pickers: a verified member would tap in vain.
+    const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
+    const bool gated = !current || current->IsGuest() || !current->RegisteredAndVerified();
+    avatar->ToggleInteractability(GameConfig::HasBottomSheetFor(GameConfig::Bundle()) || gated);
 }
 
 void ProfileHeaderView::HandleAvatarClicked() {

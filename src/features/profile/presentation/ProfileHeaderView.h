@@ -65,6 +65,8 @@ protected:
     virtual void SetCustomization(const Customization::ProfileCustomizationPtr& customization, bool animate);
     void ShowAvatar(const Customization::AvatarDefinitionPtr& definition, bool animate);
     void SetUserName(const QString& name);
+    /// The avatar takes taps only where they lead somewhere.
+    void RefreshAvatarButton();
 
     AUTHORED_REF(TextItem, userName);
     AUTHORED_REF(ButtonPresenter, openProfileMenuButton);
