@@ -11,8 +11,6 @@
 #include "engine/objects/SafeCast.h"
 #include "engine/space/Transform.h"
 
-#include <QHash>
-#include <private/qobject_p.h>
 #include <private/qquickflickable_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickmousearea_p.h>
@@ -48,40 +46,6 @@ bool StopsPointer(QQuickItem* item) {
     return IsSeenRectangle(item) || PointerEvents::HasReceiverOn(item) || IsQtInputItem(item);
 }
 
-/// Which of the components that the walk looks for an object is.
-enum class PartKind { Other, Group, Raycaster, Space };
-
-PartKind KindOfType(const QMetaObject* type) {
-    for (; type; type = type->superClass()) {
-        if (type == &CanvasGroup::staticMetaObject) {
-            return PartKind::Group;
-        }
-        if (type == &GraphicRaycaster::staticMetaObject) {
-            return PartKind::Raycaster;
-        }
-        if (type == &Transform::staticMetaObject) {
-            return PartKind::Space;
-        }
-    }
-    return PartKind::Other;
-}
-
-/// A C++ type's ancestry is fixed, so each type is climbed once. An object with a meta-object of its own,
-/// which QML gives a component that it adds properties to, is climbed every time: such a meta-object is not
-/// kept for good, and another type's could later take its address.
-PartKind KindOf(const QObject* object) {
-    if (QObjectPrivate::get(object)->metaObject) {
-        return KindOfType(object->metaObject());
-    }
-    static QHash<const QMetaObject*, PartKind> known;
-    const QMetaObject* type = object->metaObject();
-    const auto found = known.constFind(type);
-    if (found != known.cend()) {
-        return *found;
-    }
-    return *known.insert(type, KindOfType(type));
-}
-
 /// What the walk asks of an item and its components, found in one pass over its children: the walk meets
 /// every item of the window at every move of the pointer.
 struct Parts {
@@ -91,18 +55,20 @@ struct Parts {
             if (child->isQuickItemType()) {
                 continue;
             }
-            switch (KindOf(child)) {
-            case PartKind::Group:
-                group = group ? group : static_cast<const CanvasGroup*>(child);
-                break;
-            case PartKind::Raycaster:
-                raycaster = raycaster ? raycaster : static_cast<const GraphicRaycaster*>(child);
-                break;
-            case PartKind::Space:
-                inSpace = true;
-                break;
-            case PartKind::Other:
-                break;
+            // One climb of the type's ancestry answers all three questions.
+            for (const QMetaObject* type = child->metaObject(); type; type = type->superClass()) {
+                if (type == &CanvasGroup::staticMetaObject) {
+                    group = group ? group : static_cast<const CanvasGroup*>(child);
+                    break;
+                }
+                if (type == &GraphicRaycaster::staticMetaObject) {
+                    raycaster = raycaster ? raycaster : static_cast<const GraphicRaycaster*>(child);
+                    break;
+                }
+                if (type == &Transform::staticMetaObject) {
+                    inSpace = true;
+                    break;
+                }
             }
         }
         if (group && !group->IsEnabled()) {

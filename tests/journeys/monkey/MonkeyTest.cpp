@@ -227,7 +227,9 @@ protected:
             } else if (attempt % 3 == 2 && Sees(Term("NavBar/HOME"))) {
                 hands.Tap(Find<QQuickItem>(Term("NavBar/HOME")));
             } else {
-                PressBackHeldWhereItCloses();
+                // Not held: the rule that holds it is broad, and here it would also keep a web page or a menu
+                // over the sign-in from closing.
+                PressBack();
             }
         }
     }
