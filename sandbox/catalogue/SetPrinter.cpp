@@ -121,6 +121,10 @@ void SetPrinter::PrintUpgrades(int subject, int checklistNumber, const std::vect
     };
     Card card = Draft(subject, checklistNumber, catalogue.parallels[0]);
     card.upgrade = DescribeUpgrade(layers);
+    // No pack holds an upgraded card, so it is never on sale: only upgrading its level below makes one.
+    if (card.upgrade->level > 1 && card.availability == "for_sale") {
+        card.availability = "sold_out";
+    }
     const bool isFinal = card.upgrade->isFinal;
     Print(std::move(card), *std::ranges::find_if(plan.set.waves.back().variants, holdsCard));
     if (isFinal) {

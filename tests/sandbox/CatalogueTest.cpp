@@ -32,7 +32,7 @@ TEST(Catalogue, EveryCardIsInExactlyOneVariantAndRefersToWhatExists) {
 }
 
 // A card that says it is for sale leads to the store, which offers it only in a pack that can bring it; the
-// higher levels of an upgradeable card come from upgrading its first.
+// higher levels of an upgradeable card come from upgrading alone, so they are not for sale.
 TEST(Catalogue, EveryCardForSaleCanComeInAPack) {
     const Catalogue catalogue = BuildCatalogue();
     QSet<QString> packed;
@@ -40,7 +40,7 @@ TEST(Catalogue, EveryCardForSaleCanComeInAPack) {
         packed.unite(QSet<QString>(pack.cardIds.begin(), pack.cardIds.end()));
     }
     for (const Card& card : catalogue.cards) {
-        if (card.availability == "for_sale" && (!card.upgrade || card.upgrade->level == 1)) {
+        if (card.availability == "for_sale") {
             EXPECT_TRUE(packed.contains(card.id)) << qPrintable(card.id + " of " + card.setId);
         }
     }
