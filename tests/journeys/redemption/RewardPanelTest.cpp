@@ -4,7 +4,10 @@
 #include "features/trophies/business/TrophyManager.h"
 #include "tests/support/app/Journey.h"
 
+#include <QQuickItem>
 #include <boost/json/parse.hpp>
+
+#include <algorithm>
 
 namespace Vexlin::Testing {
 namespace {
@@ -23,10 +26,11 @@ protected:
         Journey::SetUp();
         LaunchSignedIn();
         WaitFor("Seasoned Collector");
-        Show(R"(Item { anchors.fill: parent
+        // Empty, the panel takes no room until it gets its items.
+        const Ref<SceneObject> canvas = Show(R"(Item { anchors.fill: parent
                   Backdrop {}
                   RedeemableItemPanelTemplate { objectName: "Rewards"; anchors.centerIn: parent; width: parent.width } })");
-        panel = Find<RedeemableItemPanel>("Rewards");
+        panel = Resolve<RedeemableItemPanel>(canvas->FindDescendant("Rewards").Get());
         ASSERT_TRUE(panel);
     }
 
@@ -92,6 +96,54 @@ TEST_F(RewardPanel, AListKeepsTheCallersItemsInDisplayOrderAndItsCardModelsByPer
     EXPECT_EQ(panel->ItemsCount(), 3);
 }
 
+// A card names nothing under its picture, so its cell ends with the picture; an amount gets its line, whole.
+TEST_F(RewardPanel, ACellIsAsTallAsWhatItShows) {
+    const auto cells = [] {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* cell : Locator("RedeemableItem").In("Rewards").Matches()) {
+            if (cell->isVisible()) {
+                shown.append(cell);
+            }
+        }
+        return shown;
+    };
+    const auto part = [](QQuickItem* cell, const char* name) {
+        for (QQuickItem* item : Locator::ItemsOf(cell)) {
+            if (item->objectName() == name) {
+                return item;
+            }
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* rewards = Locator("Rewards").Matches().value(0);
+    ASSERT_TRUE(rewards);
+
+    ASSERT_TRUE(Await(panel->InitAsync(Bundle(R"({"collectibles": {"card-1": 1, "card-2": 1}})"))));
+    StepTime(1s);
+    ASSERT_EQ(cells().size(), 2);
+    for (QQuickItem* cell : cells()) {
+        EXPECT_EQ(cell->height(), part(cell, "Picture")->height());
+    }
+    EXPECT_EQ(rewards->height(), cells().first()->height());
+
+    ASSERT_TRUE(Await(panel->InitAsync(Bundle(R"({"coins": 250, "collectibles": {"card-1": 1}})"))));
+    StepTime(1s);
+    ASSERT_EQ(cells().size(), 2);
+    double tallest = 0;
+    for (QQuickItem* cell : cells()) {
+        QQuickItem* amount = part(cell, "Amount");
+        if (amount->isVisible()) {
+            EXPECT_GT(cell->height(), part(cell, "Picture")->height());
+            EXPECT_LE(amount->y() + amount->height(), cell->height());
+        } else {
+            EXPECT_EQ(cell->height(), part(cell, "Picture")->height());
+        }
+        tallest = std::max(tallest, cell->height());
+    }
+    EXPECT_EQ(rewards->height(), tallest);
+    EXPECT_TRUE(Sees("250"));
+}
+
 TEST_F(RewardPanel, ACellKeepingAnEqualItemReportsItsNewPlaceAmongItsKind) {
     std::vector<std::pair<Kind, int>> removed;
     panel->RemoveItemSelected.Add(panel.Get(),
@@ -117,8 +169,10 @@ TEST_F(RewardPanel, TwoPanelsAskingForTrophiesInOneFrameShareOneDefinitionsFind)
                   Column { anchors.centerIn: parent; width: parent.width; spacing: 32
                       RedeemableItemPanelTemplate { objectName: "First"; width: parent.width }
                       RedeemableItemPanelTemplate { objectName: "Second"; width: parent.width } } })");
-    const Ref<RedeemableItemPanel> first = Find<RedeemableItemPanel>(canvas->Find("First"));
-    const Ref<RedeemableItemPanel> second = Find<RedeemableItemPanel>(canvas->Find("Second"));
+    const Ref<RedeemableItemPanel> first =
+        Resolve<RedeemableItemPanel>(canvas->FindDescendant("First").Get());
+    const Ref<RedeemableItemPanel> second =
+        Resolve<RedeemableItemPanel>(canvas->FindDescendant("Second").Get());
     ASSERT_TRUE(first && second);
     Trophies::TrophyManager::Instance()->ClearCache();
     const QString findEndpoint = Trophies::TrophyService::FIND_TROPHY_DEFINITIONS_ENDPOINT;

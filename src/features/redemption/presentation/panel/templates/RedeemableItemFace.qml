@@ -25,6 +25,10 @@ Item {
     readonly property alias trophyPart: trophyPart
     readonly property alias remove: remove
     readonly property alias picture: picture
+    // The picture and the text lines that show under it: a card, which names nothing, takes no room for them.
+    readonly property real contentHeight: picture.height
+        + (label.visible ? label.anchors.topMargin + label.implicitHeight : 0)
+        + (secondary.visible ? secondary.anchors.topMargin + secondary.implicitHeight : 0)
 
     anchors.fill: parent
 
@@ -144,7 +148,12 @@ Item {
         id: secondary
 
         objectName: "SecondaryText"
-        anchors { left: parent.left; right: parent.right; top: label.bottom }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: label.visible ? label.bottom : picture.bottom
+            topMargin: label.visible ? 0 : Theme.gapSmall
+        }
         color: Theme.textSecondary
         centered: true
         singleLine: true

@@ -9,7 +9,7 @@ Item {
 
     objectName: "RedeemableItemPanel"
     implicitWidth: row.implicitWidth
-    implicitHeight: 290
+    implicitHeight: row.implicitHeight
 
     RedeemableItemPanel {
         id: logic

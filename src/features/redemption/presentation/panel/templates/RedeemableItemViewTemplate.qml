@@ -9,7 +9,7 @@ Item {
 
     objectName: "RedeemableItem"
     implicitWidth: 168
-    implicitHeight: 290
+    implicitHeight: face.contentHeight
     width: implicitWidth
     height: implicitHeight
 
