@@ -9,8 +9,7 @@ namespace Vexlin::ScreenSpace {
 namespace {
 
 bool IsRoot(const QQuickItem* item) {
-    const auto* canvas = qobject_cast<const Canvas*>(item);
-    return (canvas && canvas->Offscreen()) || !item->parentItem() || item == Engine::Stage();
+    return !item->parentItem() || item == Engine::Stage() || Canvas::IsOffscreenCanvas(item);
 }
 
 } // namespace
