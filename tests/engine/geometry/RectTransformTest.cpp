@@ -1,3 +1,4 @@
+#include "engine/geometry/Canvas.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 namespace Vexlin::Testing {
@@ -104,6 +105,36 @@ TEST_F(RectTransformTest, ConvertsBetweenSpacesWhateverTheWindowSize) {
     EXPECT_LT(Vector2::Distance(box->LocalToScreen({50, 0}), At(300, 0)), 0.01);
     EXPECT_TRUE(box->ContainsScreenPoint(At(315, 190)));
     EXPECT_FALSE(box->ContainsScreenPoint(At(325, 100)));
+}
+
+TEST_F(RectTransformTest, AnOffscreenCanvasIsAScreenOfItsOwnWhileItIsOne) {
+    Show("Item { x: 100; y: 50; width: 400; height: 200; Canvas { objectName: 'sheet'; x: 30; y: 20; "
+         "width: 200; height: 100; Item { objectName: 'box'; x: 10; y: 5; width: 20; height: 10 } } }");
+    const Ref<Canvas> sheet = Named<Canvas>("sheet");
+    const Ref<RectTransform> box = Named<RectTransform>("box");
+    const Rect onStage(At(140, 85), {20, 10});
+    const Rect onSheet({10, 85}, {20, 10});
+    EXPECT_EQ(box->ScreenRect(), onStage);
+
+    sheet->SetOffscreen(true);
+    EXPECT_EQ(box->ScreenRect(), onSheet);
+    EXPECT_EQ(ScreenSpace::RootOf(box->Item()), sheet.Get());
+    sheet->SetOffscreen(false);
+    EXPECT_EQ(box->ScreenRect(), onStage);
+
+    // A canvas made off-screen and then destroyed leaves no trace in the walks of later items.
+    for (int round = 0; round < 3; ++round) {
+        Show("Canvas { objectName: 'sheet'; offscreen: true; width: 200; height: 100; "
+             "Item { objectName: 'box'; x: 10; y: 5; width: 20; height: 10 } }");
+        EXPECT_EQ(Named<RectTransform>("box")->ScreenRect(), onSheet);
+        Destroy(root);
+        StepFrames();
+        Show("Item { objectName: 'sheet'; width: 200; height: 100; "
+             "Item { objectName: 'box'; x: 10; y: 5; width: 20; height: 10 } }");
+        EXPECT_EQ(Named<RectTransform>("box")->ScreenRect(), Rect(At(10, 15), {20, 10}));
+        Destroy(root);
+        StepFrames();
+    }
 }
 
 TEST(MathsTest, SmoothDampArrivesWithoutOvershooting) {
