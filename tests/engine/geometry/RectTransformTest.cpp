@@ -137,6 +137,30 @@ TEST_F(RectTransformTest, AnOffscreenCanvasIsAScreenOfItsOwnWhileItIsOne) {
     }
 }
 
+TEST_F(RectTransformTest, TwoPositionsAtOnceAreTheTwoPositions) {
+    Show("Item { objectName: 'outer'; x: 13.5; y: 7.25; width: 400; height: 300; scale: 0.8; rotation: 7; "
+         "  Item { objectName: 'left'; x: 20; y: 30; width: 100; height: 50; "
+         "    Item { objectName: 'deep'; x: 3.3; y: 4.1; width: 10; height: 10; rotation: -31 } } "
+         "  Item { objectName: 'right'; x: 200; y: 10; width: 80; height: 60; scale: 1.7; "
+         "    transform: Translate { x: 2.5; y: -1.5 } } } "
+         "Canvas { objectName: 'sheet'; offscreen: true; width: 200; height: 100; "
+         "  Item { objectName: 'onSheet'; x: 10; y: 5; width: 20; height: 10 } }");
+    const std::array<std::pair<const char*, const char*>, 6> pairs{{{"deep", "right"},
+                                                                    {"right", "deep"},
+                                                                    {"deep", "outer"},
+                                                                    {"outer", "deep"},
+                                                                    {"left", "left"},
+                                                                    {"deep", "onSheet"}}};
+    for (const auto& [first, second] : pairs) {
+        const Ref<RectTransform> one = Named<RectTransform>(first);
+        const Ref<RectTransform> other = Named<RectTransform>(second);
+        one->SetPivot({0.3F, 0.9F});
+        const auto [onePosition, otherPosition] = RectTransform::Positions(*one, *other);
+        EXPECT_EQ(onePosition, one->Position()) << first << " with " << second;
+        EXPECT_EQ(otherPosition, other->Position()) << second << " with " << first;
+    }
+}
+
 TEST(MathsTest, SmoothDampArrivesWithoutOvershooting) {
     float value = 100;
     float velocity = -2000;
