@@ -43,7 +43,8 @@ void AddSingleWaveSet(Catalogue& catalogue, SetPlan plan, Subjects subjects, con
 QStringList AddHonours(Catalogue& catalogue) {
     const CardSet set{"honours", "Honours",   "Never sold: earned by completing a set.",
                       Year,      Motif::Rays, 0xC9972B};
-    AddSingleWaveSet(catalogue, {.set = set, .awards = true}, {60, 7}, {"gold"});
+    // No store offers them, so they count as sold out from the start, and nothing marks them for sale.
+    AddSingleWaveSet(catalogue, {.set = set, .availability = "sold_out", .awards = true}, {60, 7}, {"gold"});
     return catalogue.sets.At(set.id).waves.front().variants.front().cardIds;
 }
 

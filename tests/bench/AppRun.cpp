@@ -314,7 +314,10 @@ int RunApp(int argc, char** argv, const QStringList& arguments) {
         return UsageError;
     }
 
-    LiveObjects::Install();
+    // Only the rounds count objects; the other goals time the app, which the hooks would slow.
+    if (counts) {
+        LiveObjects::Install();
+    }
     Engine::PrepareProcess();
     const QGuiApplication application(argc, argv);
     App app(LaunchOptions{.dataFolder = folders[0], .settingsFile = folders[1]});

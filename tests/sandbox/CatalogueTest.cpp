@@ -31,6 +31,21 @@ TEST(Catalogue, EveryCardIsInExactlyOneVariantAndRefersToWhatExists) {
     EXPECT_NEAR(listed.size(), 600, 30);
 }
 
+// A card that says it is for sale leads to the store, which offers it only in a pack that can bring it; the
+// higher levels of an upgradeable card come from upgrading its first.
+TEST(Catalogue, EveryCardForSaleCanComeInAPack) {
+    const Catalogue catalogue = BuildCatalogue();
+    QSet<QString> packed;
+    for (const Pack& pack : catalogue.packs) {
+        packed.unite(QSet<QString>(pack.cardIds.begin(), pack.cardIds.end()));
+    }
+    for (const Card& card : catalogue.cards) {
+        if (card.availability == "for_sale" && (!card.upgrade || card.upgrade->level == 1)) {
+            EXPECT_TRUE(packed.contains(card.id)) << qPrintable(card.id + " of " + card.setId);
+        }
+    }
+}
+
 TEST(Catalogue, AnUpgradeKeepsThePlayerAndAddsTheTraitOfItsPlace) {
     const Catalogue catalogue = BuildCatalogue();
     int upgrades = 0;

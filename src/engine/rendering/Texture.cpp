@@ -82,8 +82,9 @@ public:
     }
 };
 
-/// The copy on the graphics device of a picture whose mipmaps were made on a worker: the device takes them as
-/// they are, where the software rasteriser would otherwise filter every level on the thread that draws.
+/// The copy on the graphics device of a picture whose mipmaps were made here, on a worker for a decoded one:
+/// the device takes them as they are, where the software rasteriser would otherwise filter every level on the
+/// thread that draws.
 class Texture::MipChainUpload : public QSGTexture {
 public:
     MipChainUpload(const QImage& picture, std::vector<QImage> smaller)
@@ -249,8 +250,14 @@ QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
 }
 
 std::unique_ptr<QSGTexture> Texture::MakeUpload() {
-    // The levels are sent once; a copy made again after the device was lost makes its own.
+    // The levels are sent once; a copy made again after the device was lost halves the picture again.
     std::vector<QImage> smaller = std::exchange(smallerLevels, {});
+    if (mipmaps && smaller.empty()) {
+        // A picture made here has no levels yet. Halving it costs little, where the device would draw every
+        // level on the thread that draws, and a software rasteriser compiles its programs for that anew at
+        // every launch.
+        smaller = SmallerLevels(pixels);
+    }
     if (mipmaps && !smaller.empty()) {
         return std::make_unique<MipChainUpload>(pixels, std::move(smaller));
     }

@@ -84,7 +84,7 @@ private:
 
     QImage pixels;
     /// The mipmaps below `pixels`, halving down to a pixel, while they wait to go to the graphics device.
-    /// Without them the device makes its own, on the thread that draws.
+    /// A decoded picture brings them from its worker; any other has them made when it first goes.
     std::vector<QImage> smallerLevels;
     std::unique_ptr<QSGTexture> upload;
     TextureWrapMode wrapU = TextureWrapMode::Clamp;

@@ -28,6 +28,8 @@ QList<QSslCertificate> trustedCertificates;
 /// The system's certificates, read on a thread of their own from the moment that trust is configured: reading
 /// and parsing them takes the better part of the time before the first request.
 std::shared_future<QList<QSslCertificate>> systemCertificates;
+/// Those with the trusted ones, joined at the first request after trust is configured rather than at each.
+QList<QSslCertificate> authorities;
 QNetworkAccessManager* manager = nullptr;
 
 QNetworkAccessManager& Manager() {
@@ -187,6 +189,7 @@ void HttpClient::Configure(const HttpRouting& routing) {
     mappedDomain = routing.MappedAddress.isEmpty() ? QString() : routing.MappedDomain.toLower();
     mappedAddress = QUrl("//" + routing.MappedAddress);
     trustedCertificates = ReadCertificates(routing.TrustedCertificate);
+    authorities.clear();
     if (!trustedCertificates.isEmpty() && !systemCertificates.valid()) {
         systemCertificates = std::async(std::launch::async, &QSslConfiguration::systemCaCertificates).share();
         // The reading must end while the application, and the TLS library under it, is still whole.
@@ -235,7 +238,10 @@ QSslConfiguration HttpClient::SslConfiguration() {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!trustedCertificates.isEmpty()) {
-        configuration.setCaCertificates(systemCertificates.get() + trustedCertificates);
+        if (authorities.isEmpty()) {
+            authorities = systemCertificates.get() + trustedCertificates;
+        }
+        configuration.setCaCertificates(authorities);
     }
     return configuration;
 }

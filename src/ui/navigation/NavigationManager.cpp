@@ -43,6 +43,7 @@ void NavigationManager::Awake() {
     activator.Failed.Add(this, &NavigationManager::AbandonNavigation);
     // What a screen that has gone held is no longer needed.
     Scenes::Unloaded.Add(this, [](const QString&) { MemoryManager::UnloadUnusedAssets(); });
+    AuthorizationManager::SignedOut.Add(this, &NavigationManager::DropRequestsOfTheEndedSession);
 }
 
 // Start-up and deep links
@@ -97,6 +98,18 @@ Task<> NavigationManager::CheckLayoutQueue() {
             [this] { return MiddleLayoutTemplateInitializer::scenesLoading || !Navigating(); });
         co_await EndOfFrame();
     }
+}
+
+void NavigationManager::DropRequestsOfTheEndedSession() {
+    ++sessionsEnded;
+    if (layoutSceneQueue.isEmpty()) {
+        return;
+    }
+    for (const UrlBuilderPtr& url : std::exchange(layoutSceneQueue, {})) {
+        LogNavigation("Dropped with the ended session", url);
+    }
+    // The queue's curtain would otherwise wait for screens that never come.
+    TransitionManager::EndLoop();
 }
 
 Task<> NavigationManager::PostStartupNavigateAsync(QList<Task<>> pendingTasks) {
@@ -264,6 +277,7 @@ void NavigationManager::NavigateBack(const QString& transitionIn, const QString&
 }
 
 Task<bool> NavigationManager::TryNavigateBackAsync(QString transitionIn, QString transitionOut) {
+    const int session = sessionsEnded;
     if (!co_await InitNavigation() || !MayOverlap("Navigation back failed because already navigating")) {
         co_return false;
     }
@@ -273,18 +287,28 @@ Task<bool> NavigationManager::TryNavigateBackAsync(QString transitionIn, QString
     if (!co_await TryHaltAsync()) {
         co_return false;
     }
-    latestBackNavigation = RunBackNavigation(latestBackNavigation, transitionIn, transitionOut);
+    if (session != sessionsEnded) {
+        co_return false;
+    }
+    latestBackNavigation = RunBackNavigation(latestBackNavigation, session, transitionIn, transitionOut);
     co_return true;
 }
 
-Task<> NavigationManager::RunBackNavigation(Task<> earlier, QString transitionIn, QString transitionOut) {
+Task<> NavigationManager::RunBackNavigation(Task<> earlier, int session, QString transitionIn,
+                                            QString transitionOut) {
     const ScopeGuard running = CountRoutine();
+    // A press of the ended session would close the sign-in that comes on top: it stops waiting.
+    const auto ended = [this, session] { return session != sessionsEnded; };
     const UrlBuilderPtr asked = navigationStack.Top();
     if (asked && asked->IsMiddleLayoutScene()) {
-        co_await WaitUntil(
-            [this] { return !MiddleLayoutTemplateInitializer::scenesLoading && layoutSceneQueue.isEmpty(); });
+        co_await WaitUntil([&] {
+            return ended() || (!MiddleLayoutTemplateInitializer::scenesLoading && layoutSceneQueue.isEmpty());
+        });
     }
-    co_await WaitUntil([&] { return earlier.IsCompleted(); });
+    co_await WaitUntil([&] { return ended() || earlier.IsCompleted(); });
+    if (ended()) {
+        co_return;
+    }
 
     // Another screen may have come on top meanwhile, and it has a say too.
     if (navigationStack.Top() != asked && CanNavigateBack() && !co_await TryHaltAsync()) {

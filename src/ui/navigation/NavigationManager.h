@@ -159,6 +159,7 @@ private:
     void StartLayoutQueue();
     static bool MiddleLayoutIsReady();
     Task<> CheckLayoutQueue();
+    void DropRequestsOfTheEndedSession();
     void OnTabSelected(const UrlBuilderPtr& url) { mostRecentlyViewedUrl = url; }
 
     bool MayOverlap(const QString& complaint) const;
@@ -171,7 +172,7 @@ private:
     void EnforceMaxSceneLimit();
     void AbandonNavigation(const UrlBuilderPtr& url);
 
-    Task<> RunBackNavigation(Task<> earlier, QString transitionIn, QString transitionOut);
+    Task<> RunBackNavigation(Task<> earlier, int session, QString transitionIn, QString transitionOut);
     void PrepareBackTransitions(const QString& transitionIn, const QString& transitionOut);
 
     struct PopupInfo {
@@ -201,6 +202,9 @@ private:
     UrlBuilderPtr mostRecentlyNavigatedToUrl;
     UrlBuilderPtr mostRecentlyViewedUrl;
     int runningRoutines = 0;
+    /// What an ended session asked for must not open over the sign-in that follows it: a request that waits
+    /// compares this count with the one when it was made.
+    int sessionsEnded = 0;
     /// Back navigations run one after another: each waits for this, and takes its place.
     Task<> latestBackNavigation;
 

@@ -6,8 +6,13 @@
 namespace Vexlin {
 namespace {
 
-struct Home : Testing::Journey {};
+struct Home : Testing::CelebrationTaps {};
 struct HomeAwards : Testing::CelebrationTaps {};
+
+bool Celebrating() {
+    const auto celebration = Redemption::RedemptionCelebrationManager::Instance();
+    return celebration && celebration->Playing();
+}
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector");
@@ -20,12 +25,19 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     Tap(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     WaitUntilTrue("the claim",
                   [&] { return Requests("dispensary://mystery_box_instances/claim").size() == 1; });
+    WaitUntilTrue("the celebration", Celebrating);
     StepTime(2s);
     Screenshot("home/activity-row-claimed");
-    for (int taps = 0; taps < 20 && !Sees("ActivityRow"); ++taps) {
-        Tap(Sees("Continue") ? Testing::Locator("Continue") : Testing::Locator(Term("Redemption/SKIP")));
+    // A box whose cards complete a set plays more steps; while any shows, the row beneath only seems gone.
+    for (int step = 0; step < TapsToEnd && Celebrating(); ++step) {
+        if (CelebrationShows()) {
+            TapCelebration();
+        } else if (Sees(Term("Redemption/SKIP"))) {
+            Tap(Term("Redemption/SKIP"));
+        }
         StepTime(1s);
     }
+    ASSERT_FALSE(Celebrating()) << "the celebration never ends";
     // The next box is hours away: its button leaves the row, and only the awards wait.
     WaitUntilGone(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     Screenshot("home/activity-row-after-claim");

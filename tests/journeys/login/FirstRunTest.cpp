@@ -1,6 +1,8 @@
+#include "core/config/SceneNames.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/session/SessionPorts.h"
+#include "engine/events/ScopeGuard.h"
 #include "engine/objects/Scenes.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "features/ftue/presentation/FTUEViewStateController.h"
@@ -8,9 +10,12 @@
 #include "features/login/data/ProviderSignIn.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
+#include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/navigation/bars/FeatureScreens.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -267,6 +272,39 @@ TEST_F(FirstRun, AGuestAfterTheSessionRanOutGoesHome) {
     WaitUntilGone(Term("FTUE/FLOW1_PAGE1_TITLE"));
     EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
     EXPECT_FALSE(NavigationManager::NavigationLocked());
+}
+
+// A screen asked for while another is being built waits for it, under the curtain, and so does a back press.
+// When the session ends meanwhile, both belong to the ended session: neither may open its screen over the
+// sign-in or close it.
+TEST_F(FirstRun, WhatTheEndedSessionAskedForNeverOpensOverTheSignIn) {
+    AllowErrorLines(); // the ended session's requests are reported where they fail
+    LaunchSignedIn();
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    navigation->NavigateToMail(LayoutDefinitions::MailTabs::Inbox, false);
+    WaitFor("Inbox");
+    StepTime(1s);
+    ASSERT_TRUE(navigation->CanNavigateBack());
+
+    // A build that outlasts the session, as one on a loaded machine does.
+    MiddleLayoutTemplateInitializer::scenesLoading = true;
+    const ScopeGuard built([] { MiddleLayoutTemplateInitializer::scenesLoading = false; });
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, FeatureScreens::Store(),
+                                    {.clearStack = true});
+    navigation->NavigateBack();
+    StepFrames(2);
+    sandbox.ExpireRefreshToken();
+    Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile());
+    StepTime(1s);
+    // The notice takes the back key as its OK, also where the curtain would hide it.
+    PressBack();
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    MiddleLayoutTemplateInitializer::scenesLoading = false;
+
+    StepTime(3s);
+    EXPECT_TRUE(Sees(Term("Login/SIGN_IN_TITLE")));
+    EXPECT_EQ(navigation->CurrentSceneName(), SceneNames::Login());
+    EXPECT_EQ(Analytics().Count("store.view_store_front"), 0);
 }
 
 /// A Google sign-in that ends with a user but no user id.

@@ -1,15 +1,48 @@
 #include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
 
+#include <QQuickItem>
+
 namespace Vexlin::Testing {
 namespace {
 
 using Profile::ProfileManager;
 using Header = Journey;
+
+/// How far the header's card ends above the top of home's list.
+float RoomUnderTheHeader(User& user) {
+    const Ref<QQuickItem> list = user.Find<QQuickItem>("HomeList");
+    const Ref<QQuickItem> header = user.Find<QQuickItem>("ProfileHeader");
+    return float(-header->mapRectToItem(list.Get(), header->boundingRect()).bottom());
+}
+
+constexpr float HeaderGap = 24;
+
+// Editions differ in how tall home's top panel is, and a guest's header has a line less than a member's:
+// the header fills whatever it is given, so home starts right below it.
+TEST_F(Header, FillsTheFullTopPanelOfHomeForAMember) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    WaitFor("Seasoned Collector");
+    StepTime(1s);
+    Screenshot("header/full");
+    EXPECT_NEAR(RoomUnderTheHeader(*this), HeaderGap, 2);
+    // Without the more-options sheet a verified member's avatar would lead nowhere, so it takes no taps.
+    EXPECT_FALSE(Find<Button>(Term("Profiles/AVATAR"))->IsInteractable());
+}
+
+TEST_F(Header, FillsTheSmallTopPanelOfHomeForAGuest) {
+    LaunchAsGuest({.edition = "Halcyra"});
+    WaitFor(Term("Common/Guest"));
+    StepTime(1s);
+    EXPECT_NEAR(RoomUnderTheHeader(*this), HeaderGap, 2);
+    // It leads a guest to the sign-up.
+    EXPECT_TRUE(Find<Button>(Term("Profiles/AVATAR"))->IsInteractable());
+}
 
 TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     LaunchSignedIn();

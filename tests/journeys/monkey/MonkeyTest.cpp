@@ -10,6 +10,7 @@
 #include "tests/support/app/Journey.h"
 #include "tests/support/app/Sight.h"
 #include "ui/loading/LoadingManager.h"
+#include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -59,6 +60,22 @@ struct Game {
 
     quint32 seed;
     int events;
+};
+
+/// The first to be asked for a back press, which it takes when the press would close the app.
+class BackKeyHold : public QObject {
+public:
+    explicit BackKeyHold(std::function<bool()> wouldClose) : wouldClose(std::move(wouldClose)) {}
+
+    bool Take() {
+        taken = wouldClose();
+        return taken;
+    }
+
+    bool taken = false;
+
+private:
+    std::function<bool()> wouldClose;
 };
 
 /// Plays the app at random, as a restless user would: taps, drags, flings, long presses, wheels, types and
@@ -136,10 +153,22 @@ protected:
             return;
         }
         Note("back");
-        PressBack();
+        PressBackHeldWhereItCloses();
         if (Application::IsQuitting() && closedAt == 0) {
             closedAt = played;
             Note("the back key closed the app; the rest of the game plays an app that is closing");
+        }
+    }
+
+    /// The key is read in the next frame, by when home may have come and taken it: it is asked again then,
+    /// before anything else of the app takes the press.
+    void PressBackHeldWhereItCloses() {
+        BackKeyHold hold([this] { return BackClosesTheApp(); });
+        BackButtonManager::AddHandler(&hold, &BackKeyHold::Take);
+        PressBack();
+        StepFrames();
+        if (hold.taken) {
+            Note("back, held as it was read: it would have closed the app");
         }
     }
 
@@ -198,6 +227,8 @@ protected:
             } else if (attempt % 3 == 2 && Sees(Term("NavBar/HOME"))) {
                 hands.Tap(Find<QQuickItem>(Term("NavBar/HOME")));
             } else {
+                // Not held: the rule that holds it is broad, and here it would also keep a web page or a menu
+                // over the sign-in from closing.
                 PressBack();
             }
         }

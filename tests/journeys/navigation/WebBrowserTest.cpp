@@ -4,6 +4,10 @@
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/web/WebBrowserView.h"
 
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+
 namespace Vexlin {
 namespace {
 
@@ -18,6 +22,33 @@ struct Browser : Testing::Journey {
         const bool loaded = StepUntilInRealTime([&] { return Loads(address) >= times; }, 120s, 10ms);
         ASSERT_TRUE(loaded) << qPrintable(address);
         StepFrames(5);
+    }
+
+    /// Plays a gesture on the page, and lets the web engine catch up; true if the gesture started the
+    /// desktop's drag and drop. Its loop would wait for a release that has come already, so after a while
+    /// this sends one, as a person's next click would end it.
+    bool StartsADragAndDrop(const std::function<void()>& gesture) {
+        bool stuck = false;
+        bool ended = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (ended || clock.elapsed() < 15000) {
+                return;
+            }
+            stuck = true;
+            watch.stop();
+            const QPointF place(10, 10);
+            QMouseEvent release(QEvent::MouseButtonRelease, place, place, place, Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(Engine::Window(), &release);
+        });
+        watch.start(250);
+        gesture();
+        (void)StepUntilInRealTime([] { return false; }, 3s, 10ms);
+        ended = true;
+        return stuck;
     }
 
     int Loads(const QString& address) const { return int(LogLines().count("CallOnLoaded[" + address + "]")); }
@@ -37,6 +68,20 @@ TEST_F(Browser, OpensAPageBelowItsToolbarAndTheBackKeyWalksItsHistoryThenCloses)
     PressBack();
     WaitUntilGone("Close");
     EXPECT_EQ(Requests("web://help").size(), 1);
+}
+
+// Flings and drags from a link and over text, as a restless user plays them: on a desktop, one of them starts
+// a drag and drop (of the link or of the text that an earlier gesture selected), which a phone's web view has
+// not.
+TEST_F(Browser, NoGestureOnAPageStartsADragAndDrop) {
+    WebBrowserView::Launch("https://www.vexlin.test/help");
+    WaitForPage("https://www.vexlin.test/help");
+    const Vector2 link{530, 773};
+    EXPECT_FALSE(StartsADragAndDrop([&] { hands.Fling(link, {900, 1600}, 8); })) << "a fling from a link";
+    EXPECT_FALSE(StartsADragAndDrop([&] { hands.Drag(link, {900, 1600}, 12); })) << "a drag from a link";
+    EXPECT_FALSE(StartsADragAndDrop([&] { hands.Fling({60, 520}, {1000, 600}, 8); })) << "a fling over text";
+    EXPECT_FALSE(StartsADragAndDrop([&] { hands.Drag({300, 566}, {500, 1500}, 12); }))
+        << "a drag of the text";
 }
 
 TEST_F(Browser, TheExtrasShelfCopiesAndOpensTheLaunchedAddress) {

@@ -1,6 +1,7 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/sets/data/SetCollectionService.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
+#include "ui/navigation/NavigationManager.h"
 
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include <boost/json/parse.hpp>
@@ -134,6 +135,34 @@ TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
         << "the awards badge drops by one";
     StepTime(1s);
     Screenshot("sets/detail-award-claimed");
+}
+
+// The set progress of the celebration leads to the set's screen: the award was delivered all the same, so
+// nothing says that it went wrong, and the profile has what the award brought.
+TEST_F(SetDetail, AnAwardWhoseCelebrationIsLeftForTheSetIsDeliveredWithoutAnError) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
+                                                DeepLinkSource::LINK_WIDGET)));
+    WaitFor("ClaimAward");
+    StepTime(1s);
+    const auto holdings = [] {
+        const Profile::ProfileModelPtr profile = Profile::ProfileManager::CurrentProfile();
+        return std::tuple(profile->Coins(), profile->Gems(), profile->TotalInstanceCollectibleCount());
+    };
+    const auto before = holdings();
+    Tap(Locator("ClaimAward").In("VariantAwards"));
+    for (int step = 0; step < TapsToEnd && !Sees("ViewSet"); ++step) {
+        if (CelebrationShows()) {
+            TapCelebration();
+        }
+        StepTime(1s);
+    }
+    Tap("ViewSet");
+    WaitUntilTrue("the set", [] { return !NavigationManager::Instance()->Navigating(); });
+    StepTime(2s);
+    EXPECT_EQ(Analytics().Count("store.purchase.clicked_view_set_progress"), 1);
+    EXPECT_FALSE(Sees(Term("Common/MSG_APP_ENCOUNTERED_ERROR")));
+    EXPECT_NE(holdings(), before) << "the award's reward never reached the profile";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/app/ChildRun.h"
 
 #include <QFile>
+#include <QQuickItem>
 
 namespace Vexlin::Testing {
 namespace {
@@ -57,6 +58,7 @@ void Journey::LaunchSignedIn(const QString& username, const JourneySetup& setup)
     Type("Password", "Collect2026");
     Tap("SignIn");
     WaitFor("ProfileHeader");
+    WaitForTheNewScreen();
 }
 
 void Journey::LaunchAsGuest(const JourneySetup& setup) {
@@ -64,6 +66,17 @@ void Journey::LaunchAsGuest(const JourneySetup& setup) {
     Tap("Skip");
     Tap(Term("FTUE/CONTINUE_AS_GUEST"));
     WaitFor("ProfileHeader");
+    WaitForTheNewScreen();
+}
+
+bool Journey::ChangesScreen() {
+    // Each of the transitions draws its cover as "Art", which shows only while it plays.
+    const QList<QQuickItem*> covers = Locator("Art").In("TransitionCanvas").Matches();
+    return std::ranges::any_of(covers, [](const QQuickItem* cover) { return cover->isVisible(); });
+}
+
+void Journey::WaitForTheNewScreen() {
+    WaitUntilTrue("the change of screen has ended", [] { return !ChangesScreen(); });
 }
 
 void Journey::LaunchBare(const JourneySetup& setup) {

@@ -35,10 +35,16 @@ protected:
     void Launch(const JourneySetup& setup = {});
 
     /// Starts the app, passes the first-run pages and signs in with the sandbox's password, through the
-    /// screens; ends on the home screen.
+    /// screens; ends on the home screen, once it has come out from under the change of screen.
     void LaunchSignedIn(const QString& username = "DemoCollector", const JourneySetup& setup = {});
-    /// Starts the app and passes the first-run pages as a guest; ends on the home screen.
+    /// Starts the app and passes the first-run pages as a guest; ends on the home screen, likewise.
     void LaunchAsGuest(const JourneySetup& setup = {});
+
+    /// Whether a full-screen change of screen covers the screen, or is still coming over it or leaving it.
+    /// A control beneath may be in reach and at rest, but a tap then can land on the cover.
+    static bool ChangesScreen();
+    /// Waits until no change of screen shows, as a person would before touching the new screen.
+    void WaitForTheNewScreen();
 
     /// Starts it without its first scene, and so without start-up: there are settings, texts and a request
     /// pipeline, and `SignInAs` gives a session. `Show` and `ShowScene` do this if the test has not.

@@ -45,19 +45,22 @@ Item {
 
         // Whether the marks of the top left corner would run into the badges of the top right one.
         readonly property bool topCrowded: topLeft.implicitWidth > 0 && topRight.implicitWidth > 0
-                                           && topLeft.implicitWidth + Theme.gapTiny + topRight.implicitWidth > width - 2 * Theme.gapSmall
+                                           && topLeft.implicitWidth * topLeft.scale + Theme.gapTiny + topRight.implicitWidth > width - 2 * Theme.gapSmall
 
         anchors.fill: parent
         Item { id: fill; anchors.fill: parent }
         // The marks of this corner stand one under the other: side by side, a sale mark and a need mark are
         // wider than a small card. Where the count and the parallel leave them no room beside them, they start
-        // under those.
+        // under those. They only inform, so on a card smaller than a grid's they shrink with it instead of
+        // hiding the player.
         VStack {
             id: topLeft
             objectName: "TopLeftMarks"
             x: Theme.gapSmall
             y: badgeArea.topCrowded ? topRight.y + topRight.height + Theme.gapTiny : Theme.gapSmall
             spacing: Theme.gapTiny
+            transformOrigin: Item.TopLeft
+            scale: Math.min(1, holder.width / 320)
         }
         HStack { id: topRight; objectName: "TopRightBadges"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
         HStack { id: bottomLeft; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }

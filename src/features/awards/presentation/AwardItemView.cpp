@@ -44,10 +44,13 @@ Task<ClaimOutcome> ClaimAndDeliver(AwardModelPtr award) {
     if (!instance || !redemption) {
         co_return ClaimOutcome::Refused;
     }
-    const bool delivered =
-        co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(redemption, false, nullptr);
+    // A user who leaves the celebration for a set's screen has had the rewards all the same: only a claim
+    // that brought nothing failed.
+    using Outcome = Redemption::RedemptionAcquisitionHelper::AcquireOutcome;
+    const Outcome delivery =
+        co_await Redemption::RedemptionAcquisitionHelper::Acquire(redemption, false, nullptr);
     award->ReplaceAwardInstance(instance);
-    if (!delivered) {
+    if (delivery == Outcome::NothingDelivered) {
         co_return ClaimOutcome::Undelivered;
     }
     if (const auto profiles = Profile::ProfileManager::Instance(); profiles && redemption->UserProfile) {

@@ -14,9 +14,12 @@ Canvas {
 
         LayoutTemplatePanel { panelType: LayoutModes.Top }
 
+        // As tall as the panel leaves it, so that the screen below starts the same way for every user and mode;
+        // while the panel opens or closes, it keeps its own height and the bar clips it.
         ProfileHeaderTemplate {
             objectName: "ProfileHeader"
             anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
+            height: Math.max(implicitHeight, parent.height - 2 * Theme.gap)
         }
     }
 

@@ -7,8 +7,14 @@ Panel {
     id: header
 
     property alias view: headerView
+    // The full display mode's header is the large one: its avatar grows as the top section does.
+    readonly property real avatarSize: 176 + 128 * fullLook.level
 
     padding: Theme.padding
+    // A header given more height than it needs keeps its rows in the middle.
+    childAlignment: Qt.AlignLeft | Qt.AlignVCenter
+
+    TransitionEnhanceable { id: fullLook; transitionTime: 0.2 }
 
     ModularProfileHeaderView {
         id: headerView
@@ -28,6 +34,7 @@ Panel {
         tradeScoreRoot: rating
         tradeScore: rating.label
         avatar: avatarLogic
+        fullExpansionEnahanceable: fullLook
         coinCelebration: coinBurst
         currencyPanel: currencies
         otherUser: otherUserActions
@@ -47,8 +54,8 @@ Panel {
         Layout.fillWidth: true
 
         Item {
-            implicitWidth: 176
-            implicitHeight: 176
+            implicitWidth: header.avatarSize
+            implicitHeight: header.avatarSize
 
             Avatar { id: avatarLogic; image: picture; textureFetch: fetch; button: avatarButton }
             TextureFetchAsync { id: fetch }

@@ -1,6 +1,7 @@
 #include "features/profile/presentation/ProfileHeaderView.h"
 
 #include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "core/localization/TextHighlights.h"
 #include "core/logging/VELog.h"
@@ -13,6 +14,7 @@
 #include "features/profile/presentation/ProfileCelebration.h"
 #include "features/profile/presentation/ProfileStatusIndicator.h"
 #include "ui/design/components/ButtonPresenter.h"
+#include "ui/enhanceables/TransitionEnhanceable.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/utility/UIUtility.h"
 
@@ -54,6 +56,7 @@ bool ProfileHeaderView::IsOwnProfile() const {
 
 void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, bool animate) {
     loads.Cancel();
+    RefreshAvatarButton();
     if (!data || data->Id.isEmpty()) {
         VELog::LogWarning("Trying to initialize with no profile data!");
         profileData.reset();
@@ -215,8 +218,11 @@ void ProfileHeaderView::InitAsEmpty() {
 }
 
 void ProfileHeaderView::SetDisplayMode(DisplayMode mode) {
-    if (fullExpansion) {
-        fullExpansion->SetActive(mode == DisplayMode::Full);
+    if (fullExpansionEnahanceable) {
+        fullExpansionEnahanceable->Enhance(mode == DisplayMode::Full ? 1 : 0);
+    }
+    if (hiddenExpansionEnahanceable) {
+        hiddenExpansionEnahanceable->Enhance(mode == DisplayMode::Hidden ? 1 : 0);
     }
     Object()->SetActive(mode != DisplayMode::Hidden);
 }
@@ -327,6 +333,17 @@ void ProfileHeaderView::ShowAvatar(const Customization::AvatarDefinitionPtr& def
         avatarCelebration->Play();
     }
     avatarDefinition = definition;
+}
+
+void ProfileHeaderView::RefreshAvatarButton() {
+    if (!avatar) {
+        return;
+    }
+    // Without the more-options sheet a tap on an avatar leads only to the sign-up and verification gate, past
+    // which the avatar's own popup comes with the avatar pickers: a verified member would tap in vain.
+    const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
+    const bool gated = !current || current->IsGuest() || !current->RegisteredAndVerified();
+    avatar->ToggleInteractability(GameConfig::HasBottomSheetFor(GameConfig::Bundle()) || gated);
 }
 
 void ProfileHeaderView::HandleAvatarClicked() {

@@ -9,6 +9,7 @@
 namespace Vexlin {
 class ButtonPresenter;
 class TextItem;
+class TransitionEnhanceable;
 } // namespace Vexlin
 
 namespace Vexlin::Profile {
@@ -64,6 +65,8 @@ protected:
     virtual void SetCustomization(const Customization::ProfileCustomizationPtr& customization, bool animate);
     void ShowAvatar(const Customization::AvatarDefinitionPtr& definition, bool animate);
     void SetUserName(const QString& name);
+    /// The avatar takes taps only where they lead somewhere.
+    void RefreshAvatarButton();
 
     AUTHORED_REF(TextItem, userName);
     AUTHORED_REF(ButtonPresenter, openProfileMenuButton);
@@ -88,8 +91,10 @@ protected:
     AUTHORED_REF(ButtonPresenter, mailButton);
     AUTHORED_REF(SceneObject, mailRoot);
     AUTHORED_REF(SceneObject, currencyPanel);
-    /// Shown in the full display mode only.
-    AUTHORED_REF(SceneObject, fullExpansion);
+    /// Eased to 1 in the full display mode and to 0 in the others; what it grows is laid out in the template.
+    AUTHORED_REF(TransitionEnhanceable, fullExpansionEnahanceable);
+    /// Eased to 1 while the top section is hidden.
+    AUTHORED_REF(TransitionEnhanceable, hiddenExpansionEnahanceable);
 
     std::optional<ProfileViewModel> profileData;
     Customization::AvatarDefinitionPtr avatarDefinition;

@@ -52,6 +52,11 @@ void PrepareWebEngine() {
     }
 }
 
+/// A phone's web view has no drag and drop. The desktop's would start with a fling over a link or a
+/// selection, and its loop would hold the app until the next click.
+constexpr auto NoDragScript =
+    "document.addEventListener('dragstart', function (event) { event.preventDefault(); }, true);";
+
 } // namespace
 
 void WebViewObject::Init(Callbacks newCallbacks) {
@@ -64,6 +69,7 @@ QQuickItem* WebViewObject::Page() {
         PrepareWebEngine();
         page = ObjectTemplate::Named("webPage").Instantiate<QQuickItem>(
             Object()->Item(), {{"view", QVariant::fromValue(this)}});
+        QMetaObject::invokeMethod(page.Get(), "addStartScript", Q_ARG(QVariant, QString(NoDragScript)));
         Place();
     }
     return page.Get();

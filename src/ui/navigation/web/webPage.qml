@@ -23,6 +23,16 @@ WebEngineView {
     // Opaque, so that nothing of the screen behind shows through a page without a background of its own.
     backgroundColor: Theme.white
 
+    // Runs in every document as it is made, before the page's own scripts.
+    function addStartScript(source) {
+        const script = WebEngine.script();
+        script.name = "start" + userScripts.collection.length;
+        script.sourceCode = source;
+        script.injectionPoint = WebEngineScript.DocumentCreation;
+        script.worldId = WebEngineScript.MainWorld;
+        userScripts.insert(script);
+    }
+
     onLoadingChanged: loadingInfo => {
         if (!view) {
             return;

@@ -86,6 +86,9 @@ Item {
 
                     anchors.fill: parent
                     spacing: Theme.gap
+                    // A page is as wide as the strip, which clips: no more than the page in view and one
+                    // neighbour ever show at once, so one cell on each side is all the ring needs.
+                    outsideCellCount: 1
                     cellTemplate: Component {
                         FeatureSpotlightCell {
                             width: carousel.width

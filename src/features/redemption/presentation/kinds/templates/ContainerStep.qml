@@ -105,7 +105,16 @@ Item {
         id: heading
 
         objectName: "ContainerHeading"
-        anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: Theme.barHeight + Theme.gap; margins: Theme.margin }
+        // Above a pack; cards without one have nothing else on the stage, so their count stands in its middle.
+        anchors {
+            top: step.opensContainer ? parent.top : undefined
+            verticalCenter: step.opensContainer ? undefined : parent.verticalCenter
+            verticalCenterOffset: -Theme.gapHuge
+            left: parent.left
+            right: parent.right
+            topMargin: Theme.barHeight + Theme.gap
+            margins: Theme.margin
+        }
         spacing: Theme.gapTiny
         visible: !step.revealing
         // A pack's own timeline brings the words in as it bursts.
