@@ -44,6 +44,7 @@ void NavigationManager::Awake() {
     // What a screen that has gone held is no longer needed.
     Scenes::Unloaded.Add(this, [](const QString&) { MemoryManager::UnloadUnusedAssets(); });
     AuthorizationManager::SignedOut.Add(this, &NavigationManager::DropRequestsOfTheEndedSession);
+    AuthorizationManager::SignedIn.Add(this, [this] { signInAwaited = false; });
 }
 
 // Start-up and deep links
@@ -150,10 +151,25 @@ Task<bool> NavigationManager::NavigateToDeepLink() {
 // Going forward
 
 bool NavigationManager::Navigate(const UrlBuilderPtr& url, const UrlBuilderPtr& previousUrl) {
+    if (url->Scene() == SceneNames::Login() && !AuthorizationManager::IsLoggedIn()) {
+        signInAwaited = true;
+    } else if (WaitsForSignIn(url)) {
+        return false;
+    }
     if (!MayOverlap(url->SceneName() + " navigation failed because already navigating")) {
         return false;
     }
     RunNavigation(url, previousUrl);
+    return true;
+}
+
+bool NavigationManager::WaitsForSignIn(const UrlBuilderPtr& url) const {
+    // Every screen of the middle container needs a session: one asked for as the sign-in opens, such as by a
+    // tap on the screen that the sign-in is about to cover, would open over it and leave nobody signed in.
+    if (!signInAwaited || !url->IsMiddleLayoutScene()) {
+        return false;
+    }
+    LogNavigation("Refused until somebody signs in", url);
     return true;
 }
 
@@ -314,7 +330,7 @@ Task<> NavigationManager::RunBackNavigation(Task<> earlier, int session, QString
     if (navigationStack.Top() != asked && CanNavigateBack() && !co_await TryHaltAsync()) {
         co_return;
     }
-    if (!CanNavigateBack()) {
+    if (!CanNavigateBack() || WaitsForSignIn(navigationStack.BelowTop())) {
         co_return;
     }
     PrepareBackTransitions(transitionIn, transitionOut);

@@ -162,6 +162,7 @@ private:
     void DropRequestsOfTheEndedSession();
     void OnTabSelected(const UrlBuilderPtr& url) { mostRecentlyViewedUrl = url; }
 
+    bool WaitsForSignIn(const UrlBuilderPtr& url) const;
     bool MayOverlap(const QString& complaint) const;
     ScopeGuard CountRoutine();
     Task<> RunNavigation(UrlBuilderPtr url, UrlBuilderPtr previousUrl);
@@ -205,6 +206,8 @@ private:
     /// What an ended session asked for must not open over the sign-in that follows it: a request that waits
     /// compares this count with the one when it was made.
     int sessionsEnded = 0;
+    /// The sign-in has been asked for while nobody was signed in, and nobody has signed in since.
+    bool signInAwaited = false;
     /// Back navigations run one after another: each waits for this, and takes its place.
     Task<> latestBackNavigation;
 

@@ -167,11 +167,12 @@ TEST_F(TouchPaintPictureTest, AWipedMaskRestsUntilATouch) {
     RaycastHit hit;
     hit.point = Transform::Of(SceneObject::Of(controller))->TransformPoint({0, 0, 0});
     controller->TouchAction(TouchPoint(nullptr, touch, hit));
+    // The window may draw a frame more than the test asks for, so the frames asked for are counted as a
+    // floor from here on; the touch must wake the paint at once.
     Grab();
-    EXPECT_EQ(paint->Mask()->DrawCount(), wiped + 1);
+    EXPECT_GE(paint->Mask()->DrawCount(), wiped + 1);
 
-    // The finger's trail fades in every frame until the delay has passed. The window may draw a frame more
-    // than the test asks for, so only the frames asked for are counted as a floor.
+    // The finger's trail fades in every frame until the delay has passed.
     touch.phase = TouchPhase::Ended;
     controller->TouchAction(TouchPoint(nullptr, touch, hit));
     Draw(5, Seconds(0.1F));

@@ -307,6 +307,28 @@ TEST_F(FirstRun, WhatTheEndedSessionAskedForNeverOpensOverTheSignIn) {
     EXPECT_EQ(Analytics().Count("store.view_store_front"), 0);
 }
 
+// The notice's OK starts the sign-in, and until the curtain covers home a tap there still reaches it: the
+// screen it asks for waits for a sign-in instead of opening over the form.
+TEST_F(FirstRun, AScreenAskedForAsTheSignInOpensWaitsForASignIn) {
+    AllowErrorLines(); // the ended session's requests are reported where they fail
+    LaunchSignedIn();
+    EndTheSession();
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    navigation->NavigateToMail(LayoutDefinitions::MailTabs::Inbox, false);
+    navigation->NavigateBack();
+    StepTime(3s);
+    EXPECT_TRUE(Sees(Term("Login/SIGN_IN_TITLE")));
+    EXPECT_EQ(navigation->CurrentSceneName(), SceneNames::Login());
+
+    Type("Username", "DemoCollector");
+    Type("Password", "Collect2026");
+    Tap("SignIn");
+    WaitUntilGone(Term("Login/SIGN_IN_TITLE"));
+    WaitFor("ProfileHeader");
+    navigation->NavigateToMail(LayoutDefinitions::MailTabs::Inbox, false);
+    WaitFor("Inbox");
+}
+
 /// A Google sign-in that ends with a user but no user id.
 struct NamelessGoogle : Login::IProviderSignIn {
     bool IsLoggedIn() const override { return false; }

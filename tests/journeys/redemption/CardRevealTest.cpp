@@ -88,6 +88,8 @@ TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
         StepTime(2s);
     }
     EXPECT_FALSE(celebration.IsRunning()) << "the pack and its set progress are the only steps";
+    // The pack holds cards that spark at a touch, whose data has no mask; their flat faces hint without one.
+    EXPECT_FALSE(WasLogged("failed to get mask texture"));
 }
 
 TEST_F(CardReveal, TheSelectedSlotTurnsItsCardOverAndASeenSlotShowsItsCardAgain) {

@@ -10,7 +10,14 @@ namespace Vexlin::Testing {
 namespace {
 
 using Sets::SetCollectionService;
-using SetDetail = CelebrationTaps;
+struct SetDetail : CelebrationTaps {
+    /// Signs in and opens the one variant of the single-wave set, whose award is earned and not yet claimed.
+    bool OpensTheMatchdayBase() {
+        LaunchSignedIn();
+        return Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
+                                               DeepLinkSource::LINK_WIDGET));
+    }
+};
 
 TEST_F(SetDetail, WalksFromTheWavesToAVariantsCardsAndBack) {
     LaunchSignedIn();
@@ -74,9 +81,7 @@ TEST_F(SetDetail, ALateAnswerForAllWavesDoesNotReplaceTheWaveChosenSince) {
 }
 
 TEST_F(SetDetail, ASingleWaveSetWithOneVariantOpensOnItsCardsAndAnUnknownSetSaysSo) {
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
-                                                DeepLinkSource::LINK_WIDGET)));
+    ASSERT_TRUE(OpensTheMatchdayBase());
     WaitFor("SetCardsTitle");
     ASSERT_TRUE(StepUntil([&] { return TextOf("SetCardsTitle") == "Base"; }));
     EXPECT_TRUE(Sees("VariantAwards"));
@@ -104,9 +109,7 @@ TEST_F(SetDetail, AnUpgradeableSetListsItsLevelsAndTitlesCardsWithTheSetName) {
 }
 
 TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
-                                                DeepLinkSource::LINK_WIDGET)));
+    ASSERT_TRUE(OpensTheMatchdayBase());
     WaitFor("ClaimAward");
     StepTime(1s);
     const auto activity = Activity::ActivityManager::Instance();
@@ -140,9 +143,7 @@ TEST_F(SetDetail, ClaimingACompletedVariantsAwardCelebratesAndMarksItClaimed) {
 // The set progress of the celebration leads to the set's screen: the award was delivered all the same, so
 // nothing says that it went wrong, and the profile has what the award brought.
 TEST_F(SetDetail, AnAwardWhoseCelebrationIsLeftForTheSetIsDeliveredWithoutAnError) {
-    LaunchSignedIn();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:matchday:matchday-wave-1:matchday-wave-1-base",
-                                                DeepLinkSource::LINK_WIDGET)));
+    ASSERT_TRUE(OpensTheMatchdayBase());
     WaitFor("ClaimAward");
     StepTime(1s);
     const auto holdings = [] {

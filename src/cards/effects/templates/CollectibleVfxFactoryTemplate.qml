@@ -54,7 +54,7 @@ Item {
                 vfxTemplateId: "touchsparks"
                 // Flat cards can't be touched for sparks; they show the hint that the 3D card can.
                 vfxPairings: [
-                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "TouchPaintHintUiVfxTemplate" },
+                    CollectibleVfxPairing { pairingKey: "ui"; vfx: "TouchSparksHintUiVfxTemplate" },
                     CollectibleVfxPairing { pairingKey: "mesh"; vfx: "TouchSparksMeshVfxTemplate" }
                 ]
             }
