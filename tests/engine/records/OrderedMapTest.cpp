@@ -63,6 +63,12 @@ TEST(OrderedMapTest, KeepsOrderAndLookupsThroughGrowingAndShrinking) {
         map[QStringLiteral("k0")] = 7;
         expected.emplace_back("k0", 7);
         ExpectHolds(map, expected, size + 2);
+        // Grown again past the line after shrinking below it: the removed keys stay gone.
+        for (int key = size; key < size + 2; ++key) {
+            map.Set("k" + QString::number(key), key);
+            expected.emplace_back("k" + QString::number(key), key);
+        }
+        ExpectHolds(map, expected, size + 2);
         EXPECT_EQ(copy.Count(), size) << "a copy keeps what it had";
         EXPECT_EQ(*copy.Find("k0"), 100);
     }
