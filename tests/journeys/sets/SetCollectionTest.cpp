@@ -42,6 +42,16 @@ TEST_F(SetCollection, TheSetsLinkShowsTheUsersSetsAndTheModeSwitchShowsAll) {
     Screenshot("sets/collection-none");
 }
 
+TEST_F(SetCollection, ATapOnASetsCoverOpensTheSet) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("Crests");
+    StepTime(1s);
+    // The middle of a tile is its cover picture.
+    Tap(Locator("SetTile").Nth(0));
+    WaitFor("SetHeader");
+}
+
 TEST_F(SetCollection, TwoOptionsOfOneFilterAreSentAsAListAndNamedOnTheScreen) {
     LaunchSignedIn();
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets", DeepLinkSource::LINK_WIDGET)));

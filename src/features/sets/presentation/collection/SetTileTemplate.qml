@@ -42,6 +42,8 @@ AutoScrollCell {
         fit: RawImage.Cover
         // A plain box until the picture comes; the picture itself is shown untinted.
         color: hasTexture ? Theme.white : Theme.raised
+        // Most of the tile: a tap on it is the tile's.
+        raycastTarget: false
 
         TextureFetchAsync { id: fetch }
     }
