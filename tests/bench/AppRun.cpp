@@ -108,8 +108,12 @@ public:
 
 private:
     void OnFrameEnded() {
-        quietFrames = TransferUnderWay(true) ? 0 : quietFrames + 1;
-        answeredFrames = TransferUnderWay(false) ? 0 : answeredFrames + 1;
+        // Past home, only the rounds and the opening of the collection wait for transfers; the still screen
+        // is measured without the probe looking through the app's pending work every frame.
+        if (!reachedHome || roundStep >= 0 || openingCollection) {
+            quietFrames = TransferUnderWay(true) ? 0 : quietFrames + 1;
+            answeredFrames = TransferUnderWay(false) ? 0 : answeredFrames + 1;
+        }
         if (signInSent == false && goal == "sign-in" && NavigationManager::Instance() &&
             NavigationManager::Instance()->AnyValidSceneLoaded()) {
             signInSent = true;

@@ -169,6 +169,7 @@ void CardTurn::OnFrameEnded() {
         outstanding, [](const QString& work) { return work.startsWith(HttpClient::WorkLabel); });
     quietFrames = transferring ? 0 : quietFrames + 1;
     if (++stageFrames > StagePatienceFrames) {
+        DescribeWait(outstanding);
         Fail("it stayed too long on one step");
         return;
     }
@@ -282,6 +283,23 @@ void CardTurn::Turn() {
     FrameProbe::Report("card-height", card.height());
     stage = Stage::Waiting;
     frames.Turn(FrameProbe::TurnSeconds);
+}
+
+/// What the stage that took too long was waiting for, for the children's log.
+void CardTurn::DescribeWait(const QStringList& outstanding) const {
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    const MeshCollectibleDetailView* detail = DetailStage();
+    const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
+    std::fprintf(stderr,
+                 "Waiting in step %d: navigating %d, quiet frames %d, detail %d, mode %d, centred card %d, "
+                 "theater %d, inspect open %d, inspect moving %d, exit %d.\n",
+                 int(stage), navigation && navigation->Navigating(), quietFrames, detail != nullptr,
+                 Shown(Engine::Stage(), "Mode") != nullptr, detail != nullptr && CentredCard(*detail),
+                 Shown(Engine::Stage(), "Theater") != nullptr, inspect && inspect->IsOpen(),
+                 inspect && inspect->IsTransitioning(), Shown(Engine::Stage(), "InspectExit") != nullptr);
+    for (const QString& work : outstanding) {
+        std::fprintf(stderr, "  under way: %s\n", qUtf8Printable(work));
+    }
 }
 
 void CardTurn::Fail(const char* why) {

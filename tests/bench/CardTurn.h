@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 namespace Vexlin::Collection {
 class CollectionListController;
@@ -33,6 +34,7 @@ private:
     void InDetail();
     void InTheater();
     void Turn();
+    void DescribeWait(const QStringList& outstanding) const;
     void Fail(const char* why);
     void Next(Stage next);
 

@@ -6,6 +6,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <QQuickItem>
+#include <QVarLengthArray>
 
 namespace Vexlin {
 namespace {
@@ -40,8 +41,9 @@ void Animator::Rebind() {
 
 void Animator::Advance(float seconds) {
     TakeRequests();
-    // A copy, since an event may play another state.
-    for (const auto& [layer, playback] : std::map(layers)) {
+    // A copy, since an event may play another state; on the stack, as this runs every frame.
+    const QVarLengthArray<std::pair<int, std::shared_ptr<Playback>>, 4> playing(layers.begin(), layers.end());
+    for (const auto& [layer, playback] : playing) {
         if (playback != Current(layer)) {
             continue;
         }

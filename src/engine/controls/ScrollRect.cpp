@@ -4,6 +4,7 @@
 #include "engine/geometry/QtAnchors.h"
 #include "engine/time/Clock.h"
 
+#include <QScopeGuard>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace Vexlin {
@@ -173,6 +174,11 @@ void ScrollRect::LateUpdate() {
         return;
     }
     LayoutRebuilder::ForceRebuildAll();
+    keepsLateFrame = true;
+    const auto forget = qScopeGuard([this] {
+        keepsLateFrame = false;
+        lateFrame.reset();
+    });
     if (const float seconds = Clock::UnscaledDeltaTime(); seconds > 0) {
         TrackSpeed(seconds);
         for (const Axis axis : BothAxes) {
@@ -189,13 +195,20 @@ void ScrollRect::OnDisable() {
 }
 
 ScrollRect::Frame ScrollRect::Measure() const {
+    if (keepsLateFrame && lateFrame) {
+        return *lateFrame;
+    }
     const Ref<RectTransform> view = Viewport();
     if (!content) {
         return {view->GetRect(), view->GetRect()};
     }
     const Rect area = content->RectIn(view);
     const Vector2 missing = Vector2::Max(view->Size() - area.Size(), Vector2::Zero());
-    return {view->GetRect(), {area.Min() - missing * content->Pivot(), area.Size() + missing}};
+    const Frame frame{view->GetRect(), {area.Min() - missing * content->Pivot(), area.Size() + missing}};
+    if (keepsLateFrame) {
+        lateFrame = frame;
+    }
+    return frame;
 }
 
 void ScrollRect::AnchorContent() {
@@ -223,6 +236,7 @@ void ScrollRect::AnchorContent() {
 void ScrollRect::MoveContent(Axis axis, float distance) {
     if (distance != 0) {
         content->SetAnchoredPosition(axis, content->AnchoredPosition()[axis] + distance);
+        lateFrame.reset();
     }
 }
 
@@ -282,6 +296,9 @@ void ScrollRect::Announce() {
         return;
     }
     const Vector2 position = NormalizedPosition();
+    // Whoever hears of the change may move or resize the content.
+    keepsLateFrame = false;
+    lateFrame.reset();
     for (const Axis axis : BothAxes) {
         if (const Ref<Scrollbar> bar = ScrollbarFor(axis)) {
             const float length = frame.content.Size()[axis] + std::abs(frame.Overshoot(axis));

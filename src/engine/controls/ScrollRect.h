@@ -119,6 +119,10 @@ private:
     /// How far drags have moved the content in this frame.
     Vector2 dragged;
     std::optional<Frame> announced;
+    /// While the late update coasts and announces, the content's place is measured once, and again only once
+    /// the content has moved: at rest that is every frame, and each measure walks the item tree.
+    bool keepsLateFrame = false;
+    mutable std::optional<Frame> lateFrame;
     /// The item's own transform, the viewport when none is named; looked up once, since frames ask for it.
     mutable Ref<RectTransform> ownTransform;
 };

@@ -4,12 +4,35 @@
 
 #include <private/qquickitem_p.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace Vexlin {
+namespace {
+
+/// The off-screen canvases that exist, which are few: walks up the item tree look every item up here, as
+/// casting each one would cost more than the rest of the walk.
+std::vector<const QQuickItem*>& OffscreenCanvases() {
+    static std::vector<const QQuickItem*> canvases;
+    return canvases;
+}
+
+} // namespace
 
 Canvas::Canvas(QQuickItem* parent) : UiElement(parent) {
     connect(this, &Canvas::sortOrderChanged, this, &Canvas::ApplySortOrder);
     connect(this, &Canvas::canvasEnabledChanged, this, &Canvas::ApplyEnabled);
     connect(this, &Canvas::offscreenChanged, this, &Canvas::ApplyEnabled);
+    connect(this, &Canvas::offscreenChanged, this, &Canvas::ApplyOffscreen);
+}
+
+Canvas::~Canvas() {
+    std::erase(OffscreenCanvases(), this);
+}
+
+bool Canvas::IsOffscreenCanvas(const QQuickItem* item) {
+    const std::vector<const QQuickItem*>& canvases = OffscreenCanvases();
+    return !canvases.empty() && std::ranges::find(canvases, item) != canvases.end();
 }
 
 Canvas* Canvas::Around(QQuickItem* item) {
@@ -55,6 +78,13 @@ void Canvas::ApplySortOrder() {
 
 void Canvas::ApplyEnabled() {
     QQuickItemPrivate::get(this)->setCulled(!CanvasEnabled() || Offscreen());
+}
+
+void Canvas::ApplyOffscreen() {
+    std::erase(OffscreenCanvases(), this);
+    if (Offscreen()) {
+        OffscreenCanvases().push_back(this);
+    }
 }
 
 } // namespace Vexlin

@@ -20,12 +20,16 @@ public:
     OBSERVABLE(bool, offscreen, Offscreen, false);
 
     explicit Canvas(QQuickItem* parent = nullptr);
+    ~Canvas() override;
 
     /// The nearest canvas that is `item` or holds it; null when there is none.
     static Canvas* Around(QQuickItem* item);
 
     /// Whether every canvas around `item` is enabled.
     static bool IsShown(QQuickItem* item);
+
+    /// Whether `item` is an off-screen canvas. Cheap enough for every step of a walk up the item tree.
+    static bool IsOffscreenCanvas(const QQuickItem* item);
 
 protected:
     void componentComplete() override;
@@ -34,6 +38,7 @@ protected:
 private:
     void ApplySortOrder();
     void ApplyEnabled();
+    void ApplyOffscreen();
 };
 
 } // namespace Vexlin

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace Vexlin {
 
@@ -85,6 +86,8 @@ public:
 
     /// The pivot in screen space.
     Vector2 Position() const;
+    /// The positions of both, as `Position` gives each, for less than asking each.
+    static std::pair<Vector2, Vector2> Positions(const RectTransform& first, const RectTransform& second);
     void SetPosition(Vector2 screenPoint);
 
     /// Unlike `SceneObject::SetParent`, this keeps the pivot's place on the screen and the size.

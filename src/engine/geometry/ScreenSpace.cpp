@@ -3,14 +3,23 @@
 #include "engine/geometry/Canvas.h"
 #include "engine/objects/Engine.h"
 
+#include <QVarLengthArray>
 #include <private/qquickitem_p.h>
 
 namespace Vexlin::ScreenSpace {
 namespace {
 
+/// Deeper trees than this take the heap for the way up.
+constexpr qsizetype WayLength = 48;
+
+QTransform ToParent(const QQuickItem* item) {
+    QTransform toParent;
+    QQuickItemPrivate::get(item)->itemToParentTransform(toParent);
+    return toParent;
+}
+
 bool IsRoot(const QQuickItem* item) {
-    const auto* canvas = qobject_cast<const Canvas*>(item);
-    return (canvas && canvas->Offscreen()) || !item->parentItem() || item == Engine::Stage();
+    return !item->parentItem() || item == Engine::Stage() || Canvas::IsOffscreenCanvas(item);
 }
 
 } // namespace
@@ -37,11 +46,43 @@ const QQuickItem* RootOf(const QQuickItem* item) {
 Vector2 FromItem(const QQuickItem* item, QPointF point) {
     // Mapping step by step, and not through the window, keeps its scale and its rounding out of the result.
     for (; !IsRoot(item); item = item->parentItem()) {
-        QTransform toParent;
-        QQuickItemPrivate::get(item)->itemToParentTransform(toParent);
-        point = toParent.map(point);
+        point = ToParent(item).map(point);
     }
     return {point.x(), item->height() - point.y()};
+}
+
+std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
+                                      QPointF secondPoint) {
+    QVarLengthArray<const QQuickItem*, WayLength> firstWay;
+    for (const QQuickItem* item = first;; item = item->parentItem()) {
+        firstWay.append(item);
+        if (IsRoot(item)) {
+            break;
+        }
+    }
+    const QQuickItem* item = second;
+    qsizetype met = -1;
+    for (;; item = item->parentItem()) {
+        met = firstWay.indexOf(item);
+        if (met >= 0 || IsRoot(item)) {
+            break;
+        }
+        secondPoint = ToParent(item).map(secondPoint);
+    }
+    if (met < 0) {
+        return {FromItem(first, firstPoint), {secondPoint.x(), item->height() - secondPoint.y()}};
+    }
+    for (qsizetype step = 0; step < met; ++step) {
+        firstPoint = ToParent(firstWay[step]).map(firstPoint);
+    }
+    // The same steps as each point's own walk would take, in the same order, so the results are the same.
+    for (; !IsRoot(item); item = item->parentItem()) {
+        const QTransform toParent = ToParent(item);
+        firstPoint = toParent.map(firstPoint);
+        secondPoint = toParent.map(secondPoint);
+    }
+    return {{firstPoint.x(), item->height() - firstPoint.y()},
+            {secondPoint.x(), item->height() - secondPoint.y()}};
 }
 
 QPointF ToItem(const QQuickItem* item, Vector2 screenPoint) {

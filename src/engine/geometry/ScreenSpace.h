@@ -2,6 +2,8 @@
 
 #include "engine/geometry/Rect.h"
 
+#include <utility>
+
 class QQuickItem;
 
 /// Screen space is in canvas units whatever the window's size, with its origin at the bottom left and y up.
@@ -19,6 +21,10 @@ const QQuickItem* RootOf(const QQuickItem* item);
 /// From and to an item's own Qt coordinates (origin top left, y down).
 Vector2 FromItem(const QQuickItem* item, QPointF point);
 QPointF ToItem(const QQuickItem* item, Vector2 screenPoint);
+
+/// Two points of two items, the same as two `FromItem`s, with the part of the tree above both walked once.
+std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
+                                      QPointF secondPoint);
 
 /// From and to the window's pixels.
 Vector2 FromWindow(QPointF point);

@@ -27,13 +27,7 @@ public:
     }
 
     Ref<T> GetRef() const {
-        if (!resolved) {
-            resolved = true;
-            target = Resolve<T>(source);
-            if (source && !target) {
-                Detail::ReportWrongType(field, source, typeid(T*));
-            }
-        }
+        ResolveOnce();
         return target;
     }
 
@@ -43,7 +37,11 @@ public:
         return GetRef();
     }
 
-    T* Get() const { return GetRef().Get(); }
+    /// Without a copy of the reference, as frames read authored fields many times over.
+    T* Get() const {
+        ResolveOnce();
+        return target.Get();
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref<T>& other) const { return Get() == other.Get(); }
     T& operator*() const { return *operator->(); }
@@ -68,6 +66,16 @@ public:
     }
 
 private:
+    void ResolveOnce() const {
+        if (!resolved) {
+            resolved = true;
+            target = Resolve<T>(source);
+            if (source && !target) {
+                Detail::ReportWrongType(field, source, typeid(T*));
+            }
+        }
+    }
+
     const char* field;
     QPointer<QObject> source;
     mutable Ref<T> target;

@@ -31,16 +31,16 @@ public:
 
     int Count() const { return static_cast<int>(entries.size()); }
     bool IsEmpty() const { return entries.isEmpty(); }
-    bool Contains(const K& key) const { return positions.contains(key); }
+    bool Contains(const K& key) const { return PositionOf(key) != Missing; }
 
     /// Null when the key is missing. The pointer lasts until the map changes.
     const V* Find(const K& key) const {
-        const qsizetype position = positions.value(key, Missing);
+        const qsizetype position = PositionOf(key);
         return position == Missing ? nullptr : &entries[position].second;
     }
 
     V* Find(const K& key) {
-        const qsizetype position = positions.value(key, Missing);
+        const qsizetype position = PositionOf(key);
         return position == Missing ? nullptr : &entries[position].second;
     }
 
@@ -89,12 +89,16 @@ public:
     }
 
     bool Remove(const K& key) {
-        const qsizetype removed = positions.value(key, Missing);
+        const qsizetype removed = PositionOf(key);
         if (removed == Missing) {
             return false;
         }
-        positions.remove(key);
         entries.removeAt(removed);
+        if (entries.size() <= Unindexed) {
+            positions.clear();
+            return true;
+        }
+        positions.remove(key);
         for (qsizetype position = removed; position < entries.size(); ++position) {
             positions[entries[position].first] = position;
         }
@@ -128,13 +132,36 @@ public:
 
 private:
     static constexpr qsizetype Missing = -1;
+    /// Up to this many entries, which is what most objects of an answer hold, a key is looked for along the
+    /// entries; a larger map keeps an index of its keys. Reading an answer makes thousands of small maps.
+    static constexpr qsizetype Unindexed = 8;
+
+    qsizetype PositionOf(const K& key) const {
+        if (entries.size() > Unindexed) {
+            return positions.value(key, Missing);
+        }
+        for (qsizetype position = 0; position < entries.size(); ++position) {
+            if (entries[position].first == key) {
+                return position;
+            }
+        }
+        return Missing;
+    }
 
     V& Append(const K& key, V value) {
-        positions.insert(key, entries.size());
-        return entries.emplaceBack(key, std::move(value)).second;
+        V& added = entries.emplaceBack(key, std::move(value)).second;
+        if (entries.size() == Unindexed + 1) {
+            for (qsizetype position = 0; position < entries.size(); ++position) {
+                positions.insert(entries[position].first, position);
+            }
+        } else if (entries.size() > Unindexed) {
+            positions.insert(key, entries.size() - 1);
+        }
+        return added;
     }
 
     QList<Entry> entries;
+    /// Empty while the map has no more than `Unindexed` entries.
     QHash<K, qsizetype> positions;
 };
 

@@ -85,19 +85,27 @@ WaitUntil WaitWhile(std::function<bool()> condition, const CancellationToken& to
 }
 
 // A waiter's next wait takes the place of the one that ended, so loops keep their order from frame to frame.
+// The lists being gone through keep their storage from one frame to the next, as a still screen waits on
+// the same few every frame.
 void Detail::ResumeDueWaits() {
-    for (Wait& wait : std::exchange(waits, {})) {
+    static std::vector<Wait> polled;
+    polled.swap(waits);
+    for (Wait& wait : polled) {
         if (Poll(wait)) {
             waits.push_back(std::move(wait));
         }
         wait.state.reset();
     }
+    polled.clear();
 }
 
 void Detail::ResumeEndOfFrameWaits() {
-    for (const auto& state : std::exchange(endOfFrameWaits, {})) {
+    static std::vector<std::shared_ptr<TaskState>> resumed;
+    resumed.swap(endOfFrameWaits);
+    for (const auto& state : resumed) {
         state->Succeed();
     }
+    resumed.clear();
 }
 
 } // namespace Vexlin

@@ -1,6 +1,7 @@
 #include "engine/controls/ScrollRect.h"
 
 #include "engine/controls/Button.h"
+#include "tests/support/engine/FrameRequests.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 #include <QThread>
@@ -137,23 +138,17 @@ TEST_F(ScrollRectTest, AStillScreenDrawsNoFrames) {
     hands.Tap(At(100, 50));
     ASSERT_TRUE(StepUntil([this] { return !list->IsMoving(); }));
     ShowWindow();
+    FrameRequests requests;
     Engine::Window()->SetDrawsChanges(true);
-    int frames = 0;
-    QObject::connect(Engine::Window(), &QQuickWindow::afterRendering, list.Get(), [&] { ++frames; });
-    const auto framesDrawnInAWhile = [&] {
-        for (int step = 0; step < 20; ++step) {
+    const auto framesAskedForIn = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
             StepFrames();
             QThread::msleep(10);
         }
-        return std::exchange(frames, 0);
+        return std::exchange(requests.count, 0);
     };
-    EXPECT_GT(framesDrawnInAWhile(), 0);
-    // A busy machine may still draw the last change late; a screen that keeps drawing has no two quiet turns.
-    int quietTurns = 0;
-    for (int turn = 0; turn < 6 && quietTurns < 2; ++turn) {
-        quietTurns = framesDrawnInAWhile() == 0 ? quietTurns + 1 : 0;
-    }
-    EXPECT_EQ(quietTurns, 2);
+    EXPECT_GT(framesAskedForIn(20), 0);
+    EXPECT_EQ(framesAskedForIn(60), 0);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/geometry/Canvas.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 namespace Vexlin::Testing {
@@ -104,6 +105,60 @@ TEST_F(RectTransformTest, ConvertsBetweenSpacesWhateverTheWindowSize) {
     EXPECT_LT(Vector2::Distance(box->LocalToScreen({50, 0}), At(300, 0)), 0.01);
     EXPECT_TRUE(box->ContainsScreenPoint(At(315, 190)));
     EXPECT_FALSE(box->ContainsScreenPoint(At(325, 100)));
+}
+
+TEST_F(RectTransformTest, AnOffscreenCanvasIsAScreenOfItsOwnWhileItIsOne) {
+    Show("Item { x: 100; y: 50; width: 400; height: 200; Canvas { objectName: 'sheet'; x: 30; y: 20; "
+         "width: 200; height: 100; Item { objectName: 'box'; x: 10; y: 5; width: 20; height: 10 } } }");
+    const Ref<Canvas> sheet = Named<Canvas>("sheet");
+    const Ref<RectTransform> box = Named<RectTransform>("box");
+    const Rect onStage(At(140, 85), {20, 10});
+    const Rect onSheet({10, 85}, {20, 10});
+    EXPECT_EQ(box->ScreenRect(), onStage);
+
+    sheet->SetOffscreen(true);
+    EXPECT_EQ(box->ScreenRect(), onSheet);
+    EXPECT_EQ(ScreenSpace::RootOf(box->Item()), sheet.Get());
+    sheet->SetOffscreen(false);
+    EXPECT_EQ(box->ScreenRect(), onStage);
+
+    // A canvas made off-screen and then destroyed leaves no trace in the walks of later items.
+    for (int round = 0; round < 3; ++round) {
+        Show("Canvas { objectName: 'sheet'; offscreen: true; width: 200; height: 100; "
+             "Item { objectName: 'box'; x: 10; y: 5; width: 20; height: 10 } }");
+        EXPECT_EQ(Named<RectTransform>("box")->ScreenRect(), onSheet);
+        Destroy(root);
+        StepFrames();
+        Show("Item { objectName: 'sheet'; width: 200; height: 100; "
+             "Item { objectName: 'box'; x: 10; y: 5; width: 20; height: 10 } }");
+        EXPECT_EQ(Named<RectTransform>("box")->ScreenRect(), Rect(At(10, 15), {20, 10}));
+        Destroy(root);
+        StepFrames();
+    }
+}
+
+TEST_F(RectTransformTest, TwoPositionsAtOnceAreTheTwoPositions) {
+    Show("Item { objectName: 'outer'; x: 13.5; y: 7.25; width: 400; height: 300; scale: 0.8; rotation: 7; "
+         "  Item { objectName: 'left'; x: 20; y: 30; width: 100; height: 50; "
+         "    Item { objectName: 'deep'; x: 3.3; y: 4.1; width: 10; height: 10; rotation: -31 } } "
+         "  Item { objectName: 'right'; x: 200; y: 10; width: 80; height: 60; scale: 1.7; "
+         "    transform: Translate { x: 2.5; y: -1.5 } } } "
+         "Canvas { objectName: 'sheet'; offscreen: true; width: 200; height: 100; "
+         "  Item { objectName: 'onSheet'; x: 10; y: 5; width: 20; height: 10 } }");
+    const std::array<std::pair<const char*, const char*>, 6> pairs{{{"deep", "right"},
+                                                                    {"right", "deep"},
+                                                                    {"deep", "outer"},
+                                                                    {"outer", "deep"},
+                                                                    {"left", "left"},
+                                                                    {"deep", "onSheet"}}};
+    for (const auto& [first, second] : pairs) {
+        const Ref<RectTransform> one = Named<RectTransform>(first);
+        const Ref<RectTransform> other = Named<RectTransform>(second);
+        one->SetPivot({0.3F, 0.9F});
+        const auto [onePosition, otherPosition] = RectTransform::Positions(*one, *other);
+        EXPECT_EQ(onePosition, one->Position()) << first << " with " << second;
+        EXPECT_EQ(otherPosition, other->Position()) << second << " with " << first;
+    }
 }
 
 TEST(MathsTest, SmoothDampArrivesWithoutOvershooting) {

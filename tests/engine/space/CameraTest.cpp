@@ -6,25 +6,13 @@
 #include "engine/space/SpriteRenderer.h"
 #include "engine/space/Transform.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/FrameRequests.h"
 #include "tests/support/engine/Pixels.h"
 
 #include <QThread>
 
 namespace Vexlin::Testing {
 namespace {
-
-/// Counts the frames that the window asks for, and not those that another window uncovering it causes.
-class FrameRequests : public QObject {
-public:
-    FrameRequests() { Engine::Window()->installEventFilter(this); }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::UpdateRequest;
-        return false;
-    }
-
-    int count = 0;
-};
 
 class CameraTest : public EngineTest {
 protected:

@@ -47,8 +47,7 @@ void LayoutPanel::RefreshPanelTransform(const Ref<RectTransform>& panelRT) {
             own->SetSize(axis, panelRT->Size()[axis]);
         }
     }
-    const Vector2 followed = panelRT->Position();
-    const Vector2 current = own->Position();
+    const auto [followed, current] = RectTransform::Positions(*panelRT, *own);
     if (Differs(current.x, followed.x) || Differs(current.y, followed.y)) {
         own->SetPosition(followed);
     }
