@@ -89,6 +89,25 @@ TEST_F(ScrollRectTest, TheEndsResistAPullUnlessTheyAreClamped) {
     EXPECT_EQ(Offset(), 0);
 }
 
+// Coasting measures where the content is after each step of the frame: a clamped list never passes its end,
+// and what it reports is where it stopped.
+TEST_F(ScrollRectTest, AClampedListFlungToItsEndStopsThereAndReportsIt) {
+    ShowList("movementType: ScrollRect.Clamped");
+    QList<float> reported;
+    list->ValueChanged.Add(list.Get(), [&](Vector2 position) { reported << position.y; });
+    hands.Fling(At(500, 900), At(500, 100));
+    float furthest = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        furthest = std::max(furthest, Offset());
+        return !list->IsMoving();
+    }));
+    EXPECT_NEAR(furthest, 2000, 0.01);
+    EXPECT_NEAR(Offset(), 2000, 0.01);
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_NEAR(reported.back(), 0, 0.0001);
+    EXPECT_NEAR(Named<Scrollbar>("bar")->HandleStart(), 600, 0.01);
+}
+
 TEST_F(ScrollRectTest, CodeTheWheelAndTheBarAllMoveItAndReportOnce) {
     ShowList();
     QList<float> reported;
