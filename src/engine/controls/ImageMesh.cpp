@@ -40,12 +40,11 @@ std::optional<float> RoundingRadius(const QRectF& area, float radius, float soft
 } // namespace
 
 ImageMesh ImageMesh::Box(const QRectF& area, const Rect& uv, float fullRadius, float softness) {
-    ImageMesh mesh;
     const std::optional<float> rounding = RoundingRadius(area, fullRadius, softness);
     if (!rounding) {
-        mesh.AddQuad(area, uv);
-        return mesh;
+        return Plain(area, uv);
     }
+    ImageMesh mesh;
     const float radius = *rounding;
     const QRectF centres = area.adjusted(radius, radius, -radius, -radius);
     Piece inner;
@@ -71,12 +70,11 @@ ImageMesh ImageMesh::Box(const QRectF& area, const Rect& uv, float fullRadius, f
 }
 
 ImageMesh ImageMesh::RoundedQuad(const QRectF& area, const Rect& uv, float fullRadius, float softness) {
-    ImageMesh mesh;
     const std::optional<float> radius = RoundingRadius(area, fullRadius, softness);
     if (!radius) {
-        mesh.AddQuad(area, uv);
-        return mesh;
+        return Plain(area, uv);
     }
+    ImageMesh mesh;
     // Texture coordinates carry on past the area's edge at the same rate; the shader holds them to the
     // solid part's.
     const qreal half = softness / 2;
@@ -169,6 +167,12 @@ ImageMesh::Piece ImageMesh::Cut(const Piece& piece, Vector2 point, Vector2 norma
         }
     }
     return kept;
+}
+
+ImageMesh ImageMesh::Plain(const QRectF& area, const Rect& uv) {
+    ImageMesh mesh;
+    mesh.AddQuad(area, uv);
+    return mesh;
 }
 
 void ImageMesh::AddQuad(const QRectF& area, const Rect& uv) {

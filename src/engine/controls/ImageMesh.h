@@ -44,6 +44,8 @@ private:
     };
     using Piece = std::vector<Corner>;
 
+    /// One quad over `area`, for shapes too small to round.
+    static ImageMesh Plain(const QRectF& area, const Rect& uv);
     static Piece Cut(const Piece& piece, Vector2 point, Vector2 normal);
     void AddQuad(const QRectF& area, const Rect& uv);
 
