@@ -50,7 +50,7 @@ void SetCollectibleView::SetTappable(bool tappable) {
     if (button) {
         button->SetInteractable(tappable);
     }
-    UIUtility::ShowIf(interactableRoot.GetRef(), tappable);
+    interactableRoot.SetActive(tappable);
 }
 
 void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, std::function<void()> tap) {
@@ -69,7 +69,7 @@ void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, st
 
 bool SetCollectibleView::InitAsCard(const Collectibles::CollectibleModelPtr& model) {
     SetLoadingIndicatorVisible(false);
-    UIUtility::ShowIf(comingSoonBackground.GetRef(), false);
+    comingSoonBackground.SetActive(false);
     if (!model) {
         return false;
     }
@@ -83,13 +83,13 @@ bool SetCollectibleView::InitAsCard(const Collectibles::CollectibleModelPtr& mod
         if (upgraded && layerCount > 1) {
             upgradableBadgePanel->Object()->SetActive(true);
             upgradableBadgePanel->Init(model);
-            UIUtility::ShowIf(tagsRoot.GetRef(), false);
+            tagsRoot.SetActive(false);
         } else {
             upgradableBadgePanel->Object()->SetActive(false);
-            UIUtility::ShowIf(tagsRoot.GetRef(), !(upgraded && layerCount >= 1));
+            tagsRoot.SetActive(!(upgraded && layerCount >= 1));
         }
     } else {
-        UIUtility::ShowIf(tagsRoot.GetRef(), true);
+        tagsRoot.SetActive(true);
     }
     return true;
 }
@@ -106,7 +106,7 @@ void SetCollectibleView::InitAsEmpty() {
 }
 
 void SetCollectibleView::Reset() {
-    UIUtility::ShowIf(comingSoonBackground.GetRef(), false);
+    comingSoonBackground.SetActive(false);
     HideTitle();
     SetOwned(false);
     SetState("");
@@ -121,10 +121,10 @@ void SetCollectibleView::Reset() {
 }
 
 void SetCollectibleView::SetState(const QString& state) {
-    UIUtility::ShowIf(forSaleTag.GetRef(), state == ForSale);
-    UIUtility::ShowIf(soldOutTag.GetRef(), state == SoldOut);
+    forSaleTag.SetActive(state == ForSale);
+    soldOutTag.SetActive(state == SoldOut);
     const bool comingSoon = state == ComingSoon;
-    UIUtility::ShowIf(comingSoonBackground.GetRef(), comingSoon);
+    comingSoonBackground.SetActive(comingSoon);
     for (const Ref<SceneObject>& unreleased : unreleasedObjects) {
         unreleased->SetActive(comingSoon);
     }
@@ -144,7 +144,7 @@ void SetCollectibleView::HideTitle() {
 }
 
 void SetCollectibleView::SetOwned(bool owned) {
-    UIUtility::ShowIf(ownedRoot.GetRef(), owned);
+    ownedRoot.SetActive(owned);
 }
 
 void SetCollectibleView::SetParallel(const Collectibles::ParallelModelPtr& parallel) {
