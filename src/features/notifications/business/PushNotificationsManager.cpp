@@ -14,7 +14,6 @@
 #include "engine/text/Format.h"
 #include "engine/text/TypeName.h"
 #include "features/notifications/data/PushNotificationService.h"
-#include "platform/device/Device.h"
 #include "platform/native/NorkaNative.h"
 #include "platform/notifications/DeviceNotifications.h"
 #include "platform/support/MailSupport.h"
@@ -247,14 +246,7 @@ Task<bool> PushNotificationsManager::RequestNotificationsAuthorizationAsync(bool
 }
 
 void PushNotificationsManager::InstallHelpshift() {
-    ValueMap configuration;
-    configuration.Set("App Version", GameConfig::ApplicationVersion);
-    configuration.Set("Device Model", Device::Model());
-    configuration.Set("Device Type", Device::Type());
-    configuration.Set("Operating System (OS)", Device::OperatingSystem());
-    configuration.Set("RAM", QString::number(Device::MemoryMegabytes()) + " MB ");
-    configuration.Set("Device ID (UUID)", Device::Id());
-    configuration.Set("tags", ValueList());
+    ValueMap configuration = AppSettings::SupportDeviceFacts();
     configuration.Set("enableInAppNotification", false);
     configuration.Set("notificationIcon", "ic_notification");
     helpshift = std::make_unique<MailSupport>(I2Loc::Get("Common/SUPPORT_EMAIL"),
