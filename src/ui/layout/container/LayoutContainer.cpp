@@ -19,7 +19,6 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/tooltips/TooltipTrigger.h"
-#include "ui/utility/UIUtility.h"
 #include "ui/widgets/badges/ActivityRooster.h"
 #include "ui/widgets/tabs/TabBar.h"
 

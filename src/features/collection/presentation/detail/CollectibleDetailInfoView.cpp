@@ -12,7 +12,6 @@
 #include "features/collection/presentation/search/SearchHistoryCopyButton.h"
 #include "features/sets/business/SetCollectionManager.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::CollectibleDetail {
 

@@ -12,7 +12,6 @@
 #include "features/collection/presentation/detail/CollectibleDetailInfoView.h"
 #include "ui/enhanceables/Enhanceable.h"
 #include "ui/scroll/SnapScrollView.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::CollectibleDetail {
 

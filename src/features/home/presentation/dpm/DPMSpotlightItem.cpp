@@ -23,7 +23,6 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
-#include "ui/utility/UIUtility.h"
 
 #include <QSet>
 

@@ -7,7 +7,6 @@
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "ui/loading/LoadingScreenController.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Sets {
 namespace {

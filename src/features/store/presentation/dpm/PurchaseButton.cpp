@@ -5,7 +5,6 @@
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/typography/TextItem.h"
 #include "ui/design/components/ButtonPresenter.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Store {
 namespace {
