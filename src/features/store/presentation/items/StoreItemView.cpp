@@ -286,7 +286,7 @@ void StoreItemView::ShowCurrencies(const Redemption::Redeemable& redeemable) {
 Task<> StoreItemView::ShowCustomizations(Redemption::Redeemable redeemable, CancellationToken token) {
     avatarRoot.SetActive(redeemable.HasCustomizationOfType(Redemption::Redeemable::AVATAR_TYPE));
     userTitleRoot.SetActive(redeemable.HasCustomizationOfType(Redemption::Redeemable::USER_TITLE1_TYPE) ||
-                              redeemable.HasCustomizationOfType(Redemption::Redeemable::USER_TITLE2_TYPE));
+                            redeemable.HasCustomizationOfType(Redemption::Redeemable::USER_TITLE2_TYPE));
     if (!redeemable.HasCustomizations()) {
         co_return;
     }
