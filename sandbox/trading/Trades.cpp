@@ -6,7 +6,7 @@
 namespace Vexlin::Sandbox {
 namespace {
 
-constexpr auto Collection = "trades";
+constexpr auto TradesCollection = "trades";
 
 Object SideOf(const Object& counts) {
     return Record({{"definition_ids", counts}, {"instance_ids", Array()}});
@@ -23,8 +23,8 @@ void CheckSide(const Call& call, const Object& side) {
 
 } // namespace
 
-Object Trades::Propose(const QString& fromId, const QString& toId, const Object& fromSide, const Object& toSide,
-                       const QString& comment) {
+Object Trades::Propose(const QString& fromId, const QString& toId, const Object& fromSide,
+                       const Object& toSide, const QString& comment) {
     CheckSide(call, fromSide);
     CheckSide(call, toSide);
     Object trade = Record({{"app", call.app},
@@ -38,41 +38,42 @@ Object Trades::Propose(const QString& fromId, const QString& toId, const Object&
                            {"expires_at", call.Now().addSecs(TradeLifetimeHours * 3600)},
                            {"comments", Array()},
                            {"ratings", Object()}});
-    trade = call.Store(Collection).Put(std::move(trade));
+    trade = call.Store(TradesCollection).Put(std::move(trade));
     if (!comment.isEmpty()) {
         AddComment(TextAt(trade, "id"), fromId, comment, call.Now());
     }
-    return call.Store(Collection).At(TextAt(trade, "id"));
+    return call.Store(TradesCollection).At(TextAt(trade, "id"));
 }
 
 Object Trades::SetState(const QString& tradeId, const char* state, const QDateTime& at) {
-    return call.Store(Collection)
+    return call.Store(TradesCollection)
         .Change(tradeId, {{"trade_state", state}, {"trade_state_id", NewId()}, {"changed_at", at}});
 }
 
 void Trades::AddComment(const QString& tradeId, const QString& commenterId, const QString& comment,
                         const QDateTime& at) {
-    const Object trade = call.Store(Collection).At(tradeId);
+    const Object trade = call.Store(TradesCollection).At(tradeId);
     Array comments = ArrayAt(trade, "comments");
     comments.push_back(Record({{"commenter", commenterId},
                                {"comment", comment},
                                {"created_at", at},
                                {"modified_at", at},
                                {"flagged", false}}));
-    call.Store(Collection).Change(tradeId, {{"comments", std::move(comments)}});
+    call.Store(TradesCollection).Change(tradeId, {{"comments", std::move(comments)}});
 }
 
 void Trades::ExpireOverdue() {
     for (const Object& trade : InThisEdition()) {
         const QDateTime expiry = TimeAt(trade, "expires_at");
-        if (TextAt(trade, "trade_state") == TradeStates::Pending && expiry.isValid() && expiry <= call.Now()) {
+        if (TextAt(trade, "trade_state") == TradeStates::Pending && expiry.isValid() &&
+            expiry <= call.Now()) {
             SetState(TextAt(trade, "id"), TradeStates::Expired, expiry);
         }
     }
 }
 
 std::vector<Object> Trades::InThisEdition() const {
-    return call.Store(Collection).Where("app", call.app);
+    return call.Store(TradesCollection).Where("app", call.app);
 }
 
 Object Trades::Describe(const Object& trade) const {

@@ -21,7 +21,8 @@ bool IsTradable(const Card& card) {
 /// Picks cards that the profile holds, unlocked, with at least `copies` copies, skipping those already used.
 class Picker {
 public:
-    Picker(const Call& call, const QString& profileId) : call(call), holdings(call, profileId), dice(profileId) {}
+    Picker(const Call& call, const QString& profileId)
+        : call(call), holdings(call, profileId), dice(profileId) {}
 
     QString Held(int copies = 1) {
         const auto& cards = call.world.catalogue.cards;
@@ -99,11 +100,13 @@ struct DemoTrade {
 /// The demo collector's trades, newest first: waiting, answered and run out, sent and received, so that the
 /// list pages and every look of a row shows.
 const DemoTrade DemoTrades[] = {
-    {"TradeWinds", false, TradeStates::Pending, 1, 1, "Welcome to Vexlin! I'm missing this one, fancy a swap?"},
+    {"TradeWinds", false, TradeStates::Pending, 1, 1,
+     "Welcome to Vexlin! I'm missing this one, fancy a swap?"},
     {"FoilFinder", false, TradeStates::Pending, 2, 1, "This foil would finish my set. Deal?"},
     {"SleeveKeeper", true, TradeStates::Pending, 1, 2, "Two of yours for one of mine?"},
     {"MintCondition", false, TradeStates::Pending, 1, 1},
-    {"BinderBelle", false, TradeStates::Pending, 3, 2, "Happy to add another card if you like.", "Let me think."},
+    {"BinderBelle", false, TradeStates::Pending, 3, 2, "Happy to add another card if you like.",
+     "Let me think."},
     {"GoldenGoal", true, TradeStates::Pending, 2, 2},
     {"RookieHunter", false, TradeStates::Pending, 1, 3, "Three rookies for your star."},
     {"MintCondition", true, TradeStates::Pending, 1, 1, "Still looking for this one?"},
@@ -176,8 +179,8 @@ void AddDemoBulkTrade(Call& call, Picker& demoCards) {
         return;
     }
     Trades trades(call);
-    const Object stored =
-        trades.Propose(partner, demo, SideOf({{theirs, 2}}), SideOf({{mine, 3}}), "Two of mine for three of yours?");
+    const Object stored = trades.Propose(partner, demo, SideOf({{theirs, 2}}), SideOf({{mine, 3}}),
+                                         "Two of mine for three of yours?");
     call.Store("trades").Change(TextAt(stored, "id"), {{"changed_at", call.Now().addSecs(-3 * 3600)}});
 }
 
@@ -209,7 +212,8 @@ void SeedDemoTrades(Call& call) {
     int hoursAgo = 1;
     for (const DemoTrade& trade : DemoTrades) {
         AddDemoTrade(call, trade, hoursAgo, demoCards);
-        hoursAgo += QString(trade.state) == TradeStates::Pending ? HoursBetweenWaitingTrades : HoursBetweenDemoTrades;
+        hoursAgo +=
+            QString(trade.state) == TradeStates::Pending ? HoursBetweenWaitingTrades : HoursBetweenDemoTrades;
     }
     AddDemoBulkTrade(call, demoCards);
     MarkDemoLists(call);

@@ -13,7 +13,7 @@ constexpr int MostCardsOnASide = 9;
 constexpr int MostCopiesOfACard = 500;
 constexpr int LowestRating = 1;
 constexpr int HighestRating = 5;
-constexpr auto Collection = "trades";
+constexpr auto TradesCollection = "trades";
 
 /// Collectors whose trading the service has stopped.
 const QStringList SuspendedCollectors{"PackRipper"};
@@ -102,7 +102,7 @@ void CheckTrade(Call& call, const QString& partnerId, const Object& mine, const 
 /// The trade that the request names, which the caller must be a party to.
 Object TradeOfCaller(Call& call, const QString& id) {
     Trades(call).ExpireOverdue();
-    const std::optional<Object> trade = call.Store(Collection).Find(id);
+    const std::optional<Object> trade = call.Store(TradesCollection).Find(id);
     if (!trade || TextAt(*trade, "app") != call.app) {
         Refuse(TradeError::NotFound, "There is no such trade");
     }
@@ -139,7 +139,7 @@ Json FindTrades(Call& call) {
     trades.ExpireOverdue();
     Object body = call.body;
     Object& filter = body["filter_fields"].is_object() ? body["filter_fields"].as_object()
-                                                        : body["filter_fields"].emplace_object();
+                                                       : body["filter_fields"].emplace_object();
     // One trade by its id, for its comments.
     if (const QString id = TextAt(filter, "id"); !id.isEmpty()) {
         return trades.Describe(TradeOfCaller(call, id));
@@ -167,7 +167,8 @@ Json PendingCount(Call& call) {
     trades.ExpireOverdue();
     int pending = 0;
     for (const Object& trade : trades.InThisEdition()) {
-        pending += TextAt(trade, "to_id") == call.profileId && TextAt(trade, "trade_state") == TradeStates::Pending;
+        pending +=
+            TextAt(trade, "to_id") == call.profileId && TextAt(trade, "trade_state") == TradeStates::Pending;
     }
     return Record({{"count", pending}});
 }
@@ -200,7 +201,7 @@ Json Update(Call& call) {
     CheckSideSize(fromSide);
     CheckSideSize(toSide);
     CheckTrade(call, partnerId, fromSide, toSide);
-    call.Store(Collection)
+    call.Store(TradesCollection)
         .Change(TextAt(trade, "id"), {{"from_id", call.profileId},
                                       {"to_id", partnerId},
                                       {"from_definition_ids", fromSide},
@@ -208,7 +209,7 @@ Json Update(Call& call) {
                                       {"trade_state_id", NewId()},
                                       {"changed_at", call.Now()},
                                       {"expires_at", call.Now().addSecs(TradeLifetimeHours * 3600)}});
-    return Trades(call).Describe(call.Store(Collection).At(TextAt(trade, "id")));
+    return Trades(call).Describe(call.Store(TradesCollection).At(TextAt(trade, "id")));
 }
 
 /// Moves the copies of both sides, in the request's one transaction.
@@ -241,7 +242,7 @@ Json Accept(Call& call) {
                ObjectAt(trade, "from_definition_ids"));
     Exchange(call, trade);
     Trades(call).SetState(TextAt(trade, "id"), TradeStates::Accepted, call.Now());
-    call.Store(Collection).Change(TextAt(trade, "id"), {{"finalized_by", call.profileId}});
+    call.Store(TradesCollection).Change(TextAt(trade, "id"), {{"finalized_by", call.profileId}});
     return Record({{"count", 1}, {"id", trade.at("id")}});
 }
 
@@ -252,7 +253,7 @@ Json Finish(Call& call, const char* party, const char* state) {
     }
     RequirePending(trade);
     Trades(call).SetState(TextAt(trade, "id"), state, call.Now());
-    call.Store(Collection).Change(TextAt(trade, "id"), {{"finalized_by", call.profileId}});
+    call.Store(TradesCollection).Change(TextAt(trade, "id"), {{"finalized_by", call.profileId}});
     return Record({{"count", 1}, {"id", trade.at("id")}});
 }
 
@@ -280,7 +281,7 @@ Json Rate(Call& call) {
     Object ratings = ObjectAt(trade, "ratings");
     const bool isNew = !ratings.contains(call.profileId.toStdString());
     ratings[call.profileId.toStdString()] = rating;
-    call.Store(Collection).Change(TextAt(trade, "id"), {{"ratings", std::move(ratings)}});
+    call.Store(TradesCollection).Change(TextAt(trade, "id"), {{"ratings", std::move(ratings)}});
 
     const QString otherId =
         TextAt(trade, "from_id") == call.profileId ? TextAt(trade, "to_id") : TextAt(trade, "from_id");
@@ -302,7 +303,8 @@ Json TradeValue(Call& call) {
         const bool isGiven = (std::string_view(side) == "from_definition_ids") == isProposer;
         for (const auto& entry : ObjectAt(trade, side)) {
             const Card& card = RequireCard(call, ToText(entry.key()));
-            const double cards = CollectionValue(call.world.catalogue, card) * entry.value().to_number<double>();
+            const double cards =
+                CollectionValue(call.world.catalogue, card) * entry.value().to_number<double>();
             value += isGiven ? -cards : cards;
         }
     }
@@ -337,7 +339,8 @@ Json TradePartners(Call& call) {
                                    {"ownership_info", Record({{cardId.toStdString(), copies}})},
                                    {"user_name", name}}));
     }
-    Object paging = Record({{"page", IntAt(call.body, "page", 1)}, {"page_count", IntAt(call.body, "page_count")}});
+    Object paging =
+        Record({{"page", IntAt(call.body, "page", 1)}, {"page_count", IntAt(call.body, "page_count")}});
     if (call.body.contains("sorts")) {
         paging["sorts"] = call.body.at("sorts");
     }
@@ -351,7 +354,8 @@ Json TradePartners(Call& call) {
             listings.push_back(trades.Describe(trade));
         }
     }
-    return Record({{"trade_partners", page.records}, {"listings", std::move(listings)}, {"count", page.total}});
+    return Record(
+        {{"trade_partners", page.records}, {"listings", std::move(listings)}, {"count", page.total}});
 }
 
 const Service trading([](Api& api) {

@@ -1,6 +1,6 @@
+#include "features/trade/business/TradeModel.h"
 #include "engine/records/Json.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/trade/business/TradeModel.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -28,11 +28,12 @@ protected:
         for (const QString& id : defined) {
             definitions.append(QString(R"({"id":"%1","primary_name":"Card %1"})").arg(id));
         }
-        const QString json = QString(R"({"id":"t1","trade_state_id":"s1","from_id":"%1","to_id":"%2",)"
-                                     R"("from_collectibles":{"definition_ids":%3},)"
-                                     R"("to_collectibles":{"definition_ids":%4},"binder_definitions":[%5]%6})")
-                                 .arg(fromId, toId, fromSide, toSide, definitions.join(','),
-                                      extra.isEmpty() ? "" : "," + extra);
+        const QString json =
+            QString(R"({"id":"t1","trade_state_id":"s1","from_id":"%1","to_id":"%2",)"
+                    R"("from_collectibles":{"definition_ids":%3},)"
+                    R"("to_collectibles":{"definition_ids":%4},"binder_definitions":[%5]%6})")
+                .arg(fromId, toId, fromSide, toSide, definitions.join(','),
+                     extra.isEmpty() ? "" : "," + extra);
         return TradeModel(std::make_shared<const TradeData>(FromJson<TradeData>(json)));
     }
 
@@ -98,7 +99,8 @@ TEST_F(TradeModelTest, StatesTellWhatIsFinishedAndAnUnknownTextReadsAsPending) {
 }
 
 TEST_F(TradeModelTest, TheSidesAreTheUsersOrThePartnersByWhoProposed) {
-    const TradeModel received = Trade(Partner, Me, R"({"a":2})", R"({"b":1,"c":1})", R"("trade_state":"pending")");
+    const TradeModel received =
+        Trade(Partner, Me, R"({"a":2})", R"({"b":1,"c":1})", R"("trade_state":"pending")");
     EXPECT_FALSE(received.FromMe());
     EXPECT_EQ(received.OtherId(), Partner);
     EXPECT_EQ(IdsOf(received.MyCollectibles()), QStringList({"bx1", "cx1"}));
@@ -131,8 +133,9 @@ TEST_F(TradeModelTest, ATradeThatNamesACardWithoutItsDefinitionCanBeReadButNotAn
 }
 
 TEST_F(TradeModelTest, FlaggedCommentsAreLeftOutAndOnlyTheLastCommentSaysWhoSpokeLast) {
-    const TradeModel flagged = Trade(Partner, Me, R"({"a":1})", R"({"b":1})",
-                                     R"("comments":[{"commenter":"partner-zezezuve","comment":"x","flagged":true}])");
+    const TradeModel flagged =
+        Trade(Partner, Me, R"({"a":1})", R"({"b":1})",
+              R"("comments":[{"commenter":"partner-zezezuve","comment":"x","flagged":true}])");
     EXPECT_FALSE(flagged.HasComments());
     EXPECT_FALSE(flagged.TradeInfo->CommentModel->MostRecentCommentFromMe());
 
@@ -150,8 +153,8 @@ TEST_F(TradeModelTest, FlaggedCommentsAreLeftOutAndOnlyTheLastCommentSaysWhoSpok
 
 TEST_F(TradeModelTest, ALocalTradeIsNeverAnsweredAndACopySharesNothingEditable) {
     const TradeModel server = Trade(Partner, Me, R"({"a":1})", R"({"b":1})");
-    auto info = std::make_shared<ModifiableTradeInfo>(TradeSide(), server.ToCollectibles(), Partner, Me, nullptr,
-                                                      TradeTargetType::Targeted, false, nullptr);
+    auto info = std::make_shared<ModifiableTradeInfo>(TradeSide(), server.ToCollectibles(), Partner, Me,
+                                                      nullptr, TradeTargetType::Targeted, false, nullptr);
     const TradeModel local(info);
     EXPECT_TRUE(local.LocalOnly());
     EXPECT_TRUE(local.Id().isNull());

@@ -1,8 +1,12 @@
+#include "cards/collectibles/CardPorts.h"
+#include "cards/collectibles/CollectibleManager.h"
 #include "core/localization/I2Loc.h"
 #include "core/session/SessionPorts.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trade/business/TradeManager.h"
 #include "tests/support/app/ServerTest.h"
+
+#include <boost/json/parse.hpp>
 
 namespace Vexlin::Testing {
 namespace {
@@ -13,11 +17,17 @@ using namespace Trade;
 struct TradePopups : ISessionPopups {
     void SetServerErrorPopupEnabled(bool) override {}
     void ClearAllPopups() override { shown.clear(); }
-    void ShowMessage(const QString& title, const QString& message) override { shown.append(title + ": " + message); }
-    void ShowNotice(const QString& message, const QString&, std::function<void()>) override { shown.append(message); }
+    void ShowMessage(const QString& title, const QString& message) override {
+        shown.append(title + ": " + message);
+    }
+    void ShowNotice(const QString& message, const QString&, std::function<void()>) override {
+        shown.append(message);
+    }
     void DisplayServerErrorPopup() override { shown.append("server error"); }
     void DisplayServerErrorPopup(const Error&) override { DisplayServerErrorPopup(); }
-    void DisplayServerErrorPopup(const ResponseInfoBase&, const QString&) override { DisplayServerErrorPopup(); }
+    void DisplayServerErrorPopup(const ResponseInfoBase&, const QString&) override {
+        DisplayServerErrorPopup();
+    }
 
     QStringList Take() { return std::exchange(shown, {}); }
 
@@ -38,6 +48,14 @@ protected:
         profiles = Profile::ProfileManager::Create();
         Await(profiles->StartupAsync());
         manager = TradeManager::Create();
+        // The cards of a trade need the catalogue's card data.
+        Collectibles::CardPorts::CurrentProfileId = [this] { return me; };
+        EXPECT_TRUE(Await(Collectibles::CollectibleManager::Create()->StartupAsync()));
+    }
+
+    void TearDown() override {
+        Collectibles::CardPorts::CurrentProfileId = nullptr;
+        ServerTest::TearDown();
     }
 
     QList<TradeModelPtr> AllTrades(int page = 1) {
@@ -51,9 +69,10 @@ protected:
     TradeModelPtr Pending(bool received, const QString& partnerName = {}) {
         for (int page = 1; page <= 2; ++page) {
             for (const TradeModelPtr& trade : AllTrades(page)) {
-                const bool byPartner = partnerName.isEmpty() || trade->OtherId().startsWith(partnerName.toLower());
-                if (trade->GetTradeState() == TradeState::Pending && trade->FromMe() != received && byPartner &&
-                    !trade->TradeInfo->IsBulk) {
+                const bool byPartner =
+                    partnerName.isEmpty() || trade->OtherId().startsWith(partnerName.toLower());
+                if (trade->GetTradeState() == TradeState::Pending && trade->FromMe() != received &&
+                    byPartner && !trade->TradeInfo->IsBulk) {
                     return trade;
                 }
             }
@@ -94,8 +113,8 @@ TEST_F(TradeServiceTest, TheListQueryAsksForTheStatesAndTheDirectionsOfItsFilter
         {QList{TradeState::All, TradeState::Pending}, SecondaryTradeFilter::Received, 0,
          R"({"or":[{"to_id":"u"}],"trade_state":["canceled","declined","voided","expired","accepted","pending","pending"])",
          20},
-        {QList<TradeState>(), SecondaryTradeFilter::All, 0, R"({"or":[{"to_id":"u"},{"from_id":"u"}],"trade_state":[])",
-         20},
+        {QList<TradeState>(), SecondaryTradeFilter::All, 0,
+         R"({"or":[{"to_id":"u"},{"from_id":"u"}],"trade_state":[])", 20},
     };
     for (const Case& test : cases) {
         const TradeService::TradeInfoRequest request =
@@ -105,7 +124,7 @@ TEST_F(TradeServiceTest, TheListQueryAsksForTheStatesAndTheDirectionsOfItsFilter
         const qsizetype bound = filter.indexOf(R"(,"modified_at":{"le":)");
         ASSERT_GT(bound, 0) << filter.toStdString();
         filter.truncate(bound);
-        EXPECT_EQ(filter + "}", test.filter);
+        EXPECT_EQ(filter, QString(test.filter));
         EXPECT_EQ(request.PageCount, test.sentPageCount);
         EXPECT_EQ(ToJson(*request.Sorts), R"([{"modified_at":false},{"id":false}])");
     }
@@ -135,7 +154,8 @@ TEST_F(TradeServiceTest, TheDemoCollectorsTradesComeTwentyAPageNewestChangeFirst
     const auto asked = sandbox.Requests(TradeService::TRADES_ENDPOINT);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].Json().at("page"), 2);
-    EXPECT_EQ(asked[0].Json().at("filter_fields").at("modified_at"), asked[1].Json().at("filter_fields").at("modified_at"))
+    EXPECT_EQ(asked[0].Json().at("filter_fields").at("modified_at"),
+              asked[1].Json().at("filter_fields").at("modified_at"))
         << "the pages of one list keep its time bound";
     EXPECT_EQ(Await(manager->GetTradeCountAsync(true)), 6);
 }
@@ -157,6 +177,7 @@ TEST_F(TradeServiceTest, EachTradeCodeShowsItsMessageAndTheRestTheServerErrorPop
         {10005, "server error"},
     };
     AllowProblem("Unable to decline trade! ");
+    AllowProblem("The sandbox was told to fail");
     AllowProblem(" - ");
     for (const Case& test : cases) {
         sandbox.FailNext(TradeService::DECLINE_ENDPOINT, 400, test.code);
@@ -238,7 +259,8 @@ TEST_F(TradeServiceTest, AcceptingMovesTheCardsOnceAndTheRatingReachesThePartner
     EXPECT_EQ(popups->Take(), QStringList{Shown("Trades/TRADES", "Trades/NOT_VALID")});
 
     const QList<TradeModelPtr> listed = AllTrades();
-    const auto seen = std::ranges::find_if(listed, [&](const TradeModelPtr& t) { return t->Id() == trade->Id(); });
+    const auto seen =
+        std::ranges::find_if(listed, [&](const TradeModelPtr& t) { return t->Id() == trade->Id(); });
     ASSERT_NE(seen, listed.end());
     EXPECT_EQ((*seen)->GetTradeState(), TradeState::Accepted);
     for (const auto& [card, count] : (*seen)->ToCollectibles()) {
@@ -252,7 +274,8 @@ TEST_F(TradeServiceTest, AcceptingMovesTheCardsOnceAndTheRatingReachesThePartner
     EXPECT_EQ(sandbox.Requests(TradeService::RATE_ENDPOINT)[0].Json().at("update_fields"),
               boost::json::parse(R"({"rating":4})"));
     const QList<TradeModelPtr> relisted = AllTrades();
-    const auto rated = std::ranges::find_if(relisted, [&](const TradeModelPtr& t) { return t->Id() == trade->Id(); });
+    const auto rated =
+        std::ranges::find_if(relisted, [&](const TradeModelPtr& t) { return t->Id() == trade->Id(); });
     ASSERT_NE(rated, relisted.end());
     EXPECT_EQ((*rated)->OtherProfile()->TraderRatingCount(), ratingsBefore + 1);
 }
@@ -262,9 +285,11 @@ TEST_F(TradeServiceTest, ATradeItsSenderCancelledOrChangedMeanwhileIsNotAccepted
     ASSERT_TRUE(cancelled);
     SandboxClient partner = sandbox.NewClient();
     partner.SignIn("MintCondition");
-    ASSERT_EQ(partner.Post(TradeService::CANCEL_ENDPOINT, {{"filter_fields", {{"id", cancelled->Id().toStdString()}}}})
-                  .status,
-              200);
+    ASSERT_EQ(
+        partner
+            .Post(TradeService::CANCEL_ENDPOINT, {{"filter_fields", {{"id", cancelled->Id().toStdString()}}}})
+            .status,
+        200);
     ExpectProblem("Unable to accept trade!");
     ExpectProblem("The trade was cancelled");
     EXPECT_FALSE(Await(manager->AcceptTradeAsync(cancelled->Id(), cancelled->TradeStateId())));
@@ -277,7 +302,7 @@ TEST_F(TradeServiceTest, ATradeItsSenderCancelledOrChangedMeanwhileIsNotAccepted
     const TradeService::CountMap theirs = IdsOf(countered->OtherCollectibles());
     EXPECT_TRUE(Await(manager->UpdateTradeAsync(countered->Id(), theirs, mine, countered->OtherId())));
     const auto update = sandbox.Requests(TradeService::UPDATE_ENDPOINT)[0].Json().at("filter_fields");
-    EXPECT_EQ(update.at("to_id"), countered->OtherId().toStdString());
+    EXPECT_EQ(update.at("to_id"), boost::json::value(countered->OtherId().toStdString()));
     const TradeModelPtr revised = Pending(false, "FoilFinder");
     ASSERT_TRUE(revised);
     EXPECT_EQ(revised->Id(), countered->Id());
@@ -294,8 +319,8 @@ TEST_F(TradeServiceTest, ProposingChecksTheCardsTheCommentAndBothParties) {
     const QString partner = sent->OtherId();
     EXPECT_TRUE(Await(manager->CreateTradeAsync(theirs, mine, partner, "One more?")));
     const auto created = sandbox.Requests(TradeService::CREATE_ENDPOINT)[0].Json();
-    EXPECT_EQ(created.at("comment"), "One more?");
-    EXPECT_EQ(created.at("to_id"), partner.toStdString());
+    EXPECT_EQ(created.at("comment"), boost::json::value("One more?"));
+    EXPECT_EQ(created.at("to_id"), boost::json::value(partner.toStdString()));
 
     struct Case {
         QString toId;
@@ -307,7 +332,10 @@ TEST_F(TradeServiceTest, ProposingChecksTheCardsTheCommentAndBothParties) {
         {partner, mine, "what a scam", Shown("Trades/TRADES", "Trades/INAPPROPRIATE_COMMENT")},
         {partner, mine, QString(201, 'a'), Shown("Trades/TRADES", "Trades/COMMENT_TOO_LONG")},
         {partner, {{"card-nobody-holds", 1}}, "", "server error"},
-        {partner, {{mine.Keys().first(), 400}}, "", Shown("Trades/TRADES", "Trades/TRADING_NOT_AVAILABLE_COLLECTIBLES")},
+        {partner,
+         {{mine.Keys().first(), 400}},
+         "",
+         Shown("Trades/TRADES", "Trades/TRADING_NOT_AVAILABLE_COLLECTIBLES")},
         {"packripper-zezezuve", mine, "", Shown("Trades/TRADES", "Trades/PARTNER_UNABLE_TO_TRADE")},
         {me, mine, "", Shown("Trades/TRADES", "Trades/NOT_VALID")},
     };
@@ -351,7 +379,8 @@ TEST_F(TradeServiceTest, CommentsArriveInTheThreadAndASuspendedCollectorCannotTr
     AllowProblem("may not");
     AllowProblem("Unable to");
     EXPECT_FALSE(Await(manager->AddTradeCommentAsync(trade->Id(), "hello")));
-    EXPECT_EQ(popups->Take(), QStringList{"server error"}) << "a trade between others is not his to comment on";
+    EXPECT_EQ(popups->Take(), QStringList{"server error"})
+        << "a trade between others is not his to comment on";
     EXPECT_FALSE(Await(manager->CreateTradeAsync({{"x", 1}}, {{"y", 1}}, trade->OtherId(), "")));
     EXPECT_EQ(popups->Take(), QStringList{Shown("Trades/SUSPENSION", "Trades/UNABLE_TO_TRADE")});
 }
@@ -371,14 +400,16 @@ TEST_F(TradeServiceTest, ThePartnersOfACardAreThoseWhoHoldItWithTheirCopies) {
     const QString cardId = trade->OtherCollectibles().first().first->Id();
     const auto listing = Await(manager->GetPartnerListingsAsync(cardId, false));
     ASSERT_TRUE(listing);
-    const auto foilFinder = std::ranges::find_if(listing->Partners, [](const TradePartnerData& partner) {
-        return partner.Profile && partner.Profile->Id == "foilfinder-zezezuve";
+
+    const QList<Profile::TradePartnerData>& partners = listing->Partners;
+    const auto foilFinder = std::ranges::find_if(partners, [](const Profile::TradePartnerData& partner) {
+        return partner.Profile.Id == "foilfinder-zezezuve";
     });
-    ASSERT_NE(foilFinder, listing->Partners.end());
+    ASSERT_NE(foilFinder, partners.end());
     ASSERT_TRUE(foilFinder->CollectibleWithCount);
     EXPECT_GE(foilFinder->CollectibleWithCount->Get(cardId), 1);
-    for (const TradePartnerData& partner : listing->Partners) {
-        EXPECT_NE(partner.Profile->Id, me);
+    for (const Profile::TradePartnerData& partner : partners) {
+        EXPECT_NE(partner.Profile.Id, me);
     }
 }
 

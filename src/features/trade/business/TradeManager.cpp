@@ -79,10 +79,12 @@ TradeManager::GetTradesAsync(std::shared_ptr<TradeService::TradeInfoRequest> req
     co_return trades;
 }
 
-Task<bool> TradeManager::CreateTradeAsync(CountMap toCollectibleIdsWithCount, CountMap fromCollectibleIdsWithCount,
-                                          QString toId, QString comment) {
-    return Server().CreateTradeAsync(std::move(toCollectibleIdsWithCount), std::move(fromCollectibleIdsWithCount),
-                                     std::move(toId), std::move(comment));
+Task<bool> TradeManager::CreateTradeAsync(CountMap toCollectibleIdsWithCount,
+                                          CountMap fromCollectibleIdsWithCount, QString toId,
+                                          QString comment) {
+    return Server().CreateTradeAsync(std::move(toCollectibleIdsWithCount),
+                                     std::move(fromCollectibleIdsWithCount), std::move(toId),
+                                     std::move(comment));
 }
 
 Task<bool> TradeManager::AcceptTradeAsync(QString tradeId, QString tradeStateId) {
@@ -113,8 +115,8 @@ Task<TradeCommentModelPtr> TradeManager::GetTradeComments(QString tradeId) {
         co_return nullptr;
     }
     const QString otherUserId = record->FromId == CurrentProfileId() ? record->ToId : record->FromId;
-    co_return std::make_shared<TradeCommentModel>(record->Comments.value_or(QList<TradeCommentData>()), otherUserId,
-                                                  record->Id, false);
+    co_return std::make_shared<TradeCommentModel>(record->Comments.value_or(QList<TradeCommentData>()),
+                                                  otherUserId, record->Id, false);
 }
 
 Task<bool> TradeManager::RateTradeAsync(QString tradeId, int rating) {
@@ -196,7 +198,8 @@ QString TradeManager::GetStatusText(TradeState status) {
     }
 }
 
-std::shared_ptr<const Collectibles::CategoryDTO> TradeManager::GetCategoryData(const QString& categoryName) const {
+std::shared_ptr<const Collectibles::CategoryDTO>
+TradeManager::GetCategoryData(const QString& categoryName) const {
     const CategoryDTO* found = categories.Find(categoryName);
     return found ? std::make_shared<const CategoryDTO>(*found) : nullptr;
 }

@@ -31,7 +31,8 @@ public:
                            SecondaryTradeFilter secondaryFilter, int pageCount);
 
     /// One page of the user's trades, in the server's order; null on failure.
-    Task<std::optional<QList<TradeModelPtr>>> GetTradesAsync(std::shared_ptr<TradeService::TradeInfoRequest> request);
+    Task<std::optional<QList<TradeModelPtr>>>
+    GetTradesAsync(std::shared_ptr<TradeService::TradeInfoRequest> request);
     Task<bool> CreateTradeAsync(CountMap toCollectibleIdsWithCount, CountMap fromCollectibleIdsWithCount,
                                 QString toId, QString comment);
     Task<bool> AcceptTradeAsync(QString tradeId, QString tradeStateId);
@@ -50,8 +51,8 @@ public:
     Task<float> GetTradeValueAsync(QString tradeId);
     Task<QList<Profile::ProfileModelPtr>> SearchProfiles(QString search);
 
-    /// The number of trades waiting for the user's answer. Without `forceRefresh` the last one known, which is
-    /// none until a refresh succeeds; a failed refresh keeps it.
+    /// The number of trades waiting for the user's answer. Without `forceRefresh` the last one known, which
+    /// is none until a refresh succeeds; a failed refresh keeps it.
     Task<std::optional<int>> GetTradeCountAsync(bool forceRefresh);
 
     // The most cards a side may hold: the user's own ("local") and the other party's ("remote").
@@ -65,7 +66,9 @@ public:
     /// Null for an unknown key.
     std::shared_ptr<const Collectibles::CategoryDTO> GetCategoryData(const QString& categoryName) const;
     std::shared_ptr<const Collectibles::FilterDTO> GetFilterData(const QString& filterName) const;
-    const QList<Collectibles::ScreenCategoryDTO>& GetScreenCategoryData() const { return screenCategoriesData; }
+    const QList<Collectibles::ScreenCategoryDTO>& GetScreenCategoryData() const {
+        return screenCategoriesData;
+    }
 
 private:
     /// The next user to sign in has trades of their own.

@@ -86,7 +86,8 @@ TradeModel::TradeModel(TradeDataPtr record) : tradeData(std::move(record)) {
     const TradeData& data = *tradeData;
     // A state the app does not know shows as pending.
     tradeState = TradeService::TradeStateDict().value(data.TradeStateText, TradeState::Pending);
-    const Profile::ProfileModelPtr otherProfile = Profile::ProfileManager::CreateProfile(data.OtherUserProfile);
+    const Profile::ProfileModelPtr otherProfile =
+        Profile::ProfileManager::CreateProfile(data.OtherUserProfile);
 
     QList<TradeCommentData> comments = data.Comments.value_or(QList<TradeCommentData>());
     comments.removeIf([](const TradeCommentData& comment) { return comment.Flagged; });
@@ -117,8 +118,9 @@ TradeSide TradeModel::BuildSide(const std::optional<TradeCollectibleData>& side)
     }
     const QString owner = CurrentProfileId();
     for (const auto& [id, count] : *side->CollectibleDefinitionCounts) {
-        const auto definition = std::ranges::find_if(
-            tradeData->CollectibleData, [&](const auto& candidate) { return candidate && candidate->Id == id; });
+        const auto definition = std::ranges::find_if(tradeData->CollectibleData, [&](const auto& candidate) {
+            return candidate && candidate->Id == id;
+        });
         if (definition == tradeData->CollectibleData.end()) {
             // Accepting would move a card the user never saw: the trade is then offered for reading only.
             VELog::LogError(Format("Trade {0} names the card {1} without its definition", tradeData->Id, id));

@@ -15,8 +15,8 @@ class TradeCommentModel {
 public:
     TradeCommentModel() = default;
     TradeCommentModel(QList<TradeCommentData> comments, QString otherUserId, QString tradeId, bool isNewTrade)
-        : TradeComments(std::move(comments)), OtherUserId(std::move(otherUserId)), TradeId(std::move(tradeId)),
-          IsNewTrade(isNewTrade) {}
+        : TradeComments(std::move(comments)), OtherUserId(std::move(otherUserId)),
+          TradeId(std::move(tradeId)), IsNewTrade(isNewTrade) {}
 
     /// The last comment is the signed-in user's.
     bool MostRecentCommentFromMe() const;

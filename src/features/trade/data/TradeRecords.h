@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CollectibleDefinition.h"
 #include "features/profile/data/ProfileData.h"
+#include "features/profile/data/TradePartnerData.h"
 
 namespace Vexlin::Trade {
 
@@ -64,20 +65,11 @@ struct TradeData {
 
 using TradeDataPtr = std::shared_ptr<const TradeData>;
 
-/// A user who could trade a card, with how many copies of it they hold.
-struct TradePartnerData {
-    RECORD(TradePartnerData);
-    FIELD(std::shared_ptr<Profile::ProfileData>, Profile, "profile");
-    FIELD(bool, isFriend, "friend");
-    /// Copies by card id.
-    FIELD(std::optional<StringMap<int>>, CollectibleWithCount, "ownership_info");
-};
-
 /// The users who could trade a card, and the listings of it.
 struct TradePartnerListingData {
     RECORD(TradePartnerListingData);
     FIELD(QList<TradeData>, TradeListings, "listings");
-    FIELD(QList<TradePartnerData>, Partners, "trade_partners");
+    FIELD(QList<Profile::TradePartnerData>, Partners, "trade_partners");
 };
 
 } // namespace Vexlin::Trade

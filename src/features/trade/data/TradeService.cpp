@@ -170,7 +170,8 @@ QStringList TradeService::DetermineTradeStateFilters(const QList<TradeState>& tr
 }
 
 TradeService::TradeInfoRequest
-TradeService::CreateTradeInfoRequest(const QString& profileId, const std::optional<QList<TradeState>>& tradeStates,
+TradeService::CreateTradeInfoRequest(const QString& profileId,
+                                     const std::optional<QList<TradeState>>& tradeStates,
                                      SecondaryTradeFilter secondaryFilter, int pageCount) {
     const QStringList texts = DetermineTradeStateFilters(tradeStates.value_or(QList{TradeState::All}));
     const QString toId = secondaryFilter == SecondaryTradeFilter::Sent ? QString() : profileId;
@@ -202,7 +203,8 @@ bool TradeService::CheckForTradeErrors(const ResponseInfoBase& result, const Res
     return true;
 }
 
-Task<std::optional<QList<TradeData>>> TradeService::GetTradesAsync(std::shared_ptr<TradeInfoRequest> fetchRequest) {
+Task<std::optional<QList<TradeData>>>
+TradeService::GetTradesAsync(std::shared_ptr<TradeInfoRequest> fetchRequest) {
     if (!fetchRequest) {
         co_return std::nullopt;
     }
@@ -228,8 +230,9 @@ Task<std::optional<int>> TradeService::GetTradeCountOnly() {
     co_return answer.Response->Data->Count;
 }
 
-Task<bool> TradeService::CreateTradeAsync(CountMap toCollectibleIdsWithCount, CountMap fromCollectibleIdsWithCount,
-                                          QString toId, QString comment) {
+Task<bool> TradeService::CreateTradeAsync(CountMap toCollectibleIdsWithCount,
+                                          CountMap fromCollectibleIdsWithCount, QString toId,
+                                          QString comment) {
     TradeCreateRequest request;
     request.Comment = comment;
     request.ToId = toId;
@@ -295,7 +298,8 @@ Task<TradeDataPtr> TradeService::GetTradeCommentsAsync(QString tradeId) {
         VELog::LogError("Data when fetching comments is NULL!");
         co_return nullptr;
     }
-    co_return std::make_shared<const TradeData>(*answer.Response->Data);
+    auto trade = std::make_shared<const TradeData>(*answer.Response->Data);
+    co_return trade;
 }
 
 Task<std::shared_ptr<TradePartnerListingData>>
@@ -305,7 +309,8 @@ TradeService::GetPartnerListingsAsync(TradePartnerPagedRequest request) {
 
 Task<std::shared_ptr<TradePartnerListingData>> TradeService::GetPartnerListingsAsync(QString collectibleId,
                                                                                      bool isFollowingFilter) {
-    return GetPartnerListingsAsync<TradePartnerRequest>(TradePartnerRequest(collectibleId, isFollowingFilter));
+    return GetPartnerListingsAsync<TradePartnerRequest>(
+        TradePartnerRequest(collectibleId, isFollowingFilter));
 }
 
 template <class TRequest>
@@ -320,7 +325,8 @@ Task<std::shared_ptr<TradePartnerListingData>> TradeService::GetPartnerListingsA
         VELog::LogError("Data when fetching partners is NULL!");
         co_return nullptr;
     }
-    co_return std::make_shared<TradePartnerListingData>(*answer.Response->Data);
+    auto listing = std::make_shared<TradePartnerListingData>(*answer.Response->Data);
+    co_return listing;
 }
 
 } // namespace Vexlin::Trade

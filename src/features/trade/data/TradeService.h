@@ -60,8 +60,8 @@ public:
         RECORD(TradeInfoRequest, PagedRequest);
 
         TradeInfoRequest() = default;
-        TradeInfoRequest(const QStringList& tradeStates, int pageCount, const QString& sort, const QString& toId,
-                         const QString& fromId);
+        TradeInfoRequest(const QStringList& tradeStates, int pageCount, const QString& sort,
+                         const QString& toId, const QString& fromId);
     };
 
     struct TradeIdRequest : Request {
