@@ -8,6 +8,8 @@ namespace Vexlin::Sandbox {
 namespace {
 
 constexpr auto Welcomer = "tradewinds";
+/// Marks an edition whose seeded trades are in place, so that the profiles seeding makes get no welcome trade.
+constexpr auto SeededEditions = "trading_seeds";
 constexpr int DemoWishlistSize = 57;
 constexpr int DemoTradelistSize = 4;
 constexpr int HoursBetweenWaitingTrades = 2;
@@ -66,8 +68,7 @@ QString CollectorId(const Call& call, const QString& name) {
 /// the first trade can be answered at once.
 void SendWelcomeTrade(Call& call, const QString& profileId) {
     const QString welcomer = CollectorId(call, Welcomer);
-    if (profileId == DemoProfileId(call) || CollectorProfileIds(call).contains(profileId) ||
-        !call.Store("profiles").Find(welcomer)) {
+    if (!call.Store(SeededEditions).Find(call.app) || !call.Store("profiles").Find(welcomer)) {
         return;
     }
     Picker fromWelcomer(call, welcomer);
@@ -217,6 +218,7 @@ void SeedDemoTrades(Call& call) {
     }
     AddDemoBulkTrade(call, demoCards);
     MarkDemoLists(call);
+    call.Store(SeededEditions).Put(Record({{"id", call.app}}));
 }
 
 const Service tradingSeed([](Api& api) {

@@ -385,6 +385,20 @@ TEST_F(TradeServiceTest, CommentsArriveInTheThreadAndASuspendedCollectorCannotTr
     EXPECT_EQ(popups->Take(), QStringList{Shown("Trades/SUSPENSION", "Trades/UNABLE_TO_TRADE")});
 }
 
+TEST_F(TradeServiceTest, ANewcomerFindsATradeFromTradeWindsThatCanBeAcceptedAtOnce) {
+    me = SignInAsGuest();
+    profiles->SetProfileId(me);
+    EXPECT_EQ(Await(manager->GetTradeCountAsync(true)), 1);
+    const QList<TradeModelPtr> trades = AllTrades();
+    ASSERT_EQ(trades.size(), 1);
+    const TradeModelPtr welcome = trades.first();
+    EXPECT_EQ(welcome->OtherId(), "tradewinds-zezezuve");
+    EXPECT_TRUE(welcome->Acceptable());
+    EXPECT_TRUE(welcome->HasComments());
+    EXPECT_TRUE(Await(manager->AcceptTradeAsync(welcome->Id(), welcome->TradeStateId())));
+    EXPECT_EQ(Await(manager->GetTradeCountAsync(true)), 0);
+}
+
 TEST_F(TradeServiceTest, APendingTradeExpiresADayAfterItsLastChange) {
     EXPECT_EQ(Await(manager->GetTradeCountAsync(true)), 6);
     sandbox.AdvanceClock(25 * 3600);
