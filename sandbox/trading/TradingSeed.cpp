@@ -8,7 +8,8 @@ namespace Vexlin::Sandbox {
 namespace {
 
 constexpr auto Welcomer = "tradewinds";
-/// Marks an edition whose seeded trades are in place, so that the profiles seeding makes get no welcome trade.
+/// Marks an edition whose seeded trades are in place, so that the profiles seeding makes get no welcome
+/// trade.
 constexpr auto SeededEditions = "trading_seeds";
 constexpr int DemoWishlistSize = 57;
 constexpr int DemoTradelistSize = 4;

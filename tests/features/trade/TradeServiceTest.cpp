@@ -387,7 +387,7 @@ TEST_F(TradeServiceTest, CommentsArriveInTheThreadAndASuspendedCollectorCannotTr
 
 TEST_F(TradeServiceTest, ANewcomerFindsATradeFromTradeWindsThatCanBeAcceptedAtOnce) {
     me = SignInAsGuest();
-    profiles->SetProfileId(me);
+    profiles->SetProfile(GameConfig::App(), Await(profiles->FetchProfileWithStatusData(me, false)));
     EXPECT_EQ(Await(manager->GetTradeCountAsync(true)), 1);
     const QList<TradeModelPtr> trades = AllTrades();
     ASSERT_EQ(trades.size(), 1);
