@@ -38,6 +38,7 @@ TEST_F(UserList, FollowersAreSizedFromTheCountAndPagedAsTheUserScrolls) {
     EXPECT_EQ(followers, 91);
     EXPECT_EQ(Rows()->ItemCount(), followers);
     WaitFor("CollectorName");
+    StepTime(1s);
     Screenshot("profile/followers");
     const auto pages = [&] { return Requests(SocialService::FETCH_SOCIAL_ENDPOINT).size(); };
     const std::size_t before = pages();
@@ -90,7 +91,7 @@ TEST_F(UserList, FollowingFromAnotherCollectorsListCountsOnlyTheUsersOwnAndOnlyO
     Open(ListType::Followers, theirs);
     const ProfileModelPtr own = ProfileManager::Instance()->Current();
     const int following = own->FollowingCount;
-    const Locator followRow = Locator("Follow").In("UserListRows");
+    const Locator followRow = Locator("ToggleFollow").Nth(0);
     WaitFor(followRow);
     sandbox.FailNext(SocialService::FOLLOW_SOCIAL_ENDPOINT, 400, 10001);
     ExpectProblem("Error found when (un)following!");
@@ -115,11 +116,11 @@ TEST_F(UserList, FollowingSomeoneWhoBlocksTheUserFlipsTheRowBack) {
     WaitFor("LastPackLuck");
     ExpectProblem("Error found when (un)following!");
     ExpectProblem(Term("Error/FOLLOWING_BLOCKED_BY_USER"));
-    Tap(Locator("Follow").In("UserListRows"));
+    Tap("ToggleFollow");
     WaitFor(Term("Error/FOLLOWING_BLOCKED_BY_USER"));
     Tap(Term("Common/Ok"));
-    WaitFor("Follow");
-    EXPECT_FALSE(Sees("Unfollow"));
+    StepTime(1s);
+    EXPECT_FALSE(Sees("FollowingBadge")) << "the row no longer claims the user follows them";
 }
 
 TEST_F(UserList, TheFollowingOnlyChoiceOfLikersIsSentAndKept) {

@@ -1,26 +1,22 @@
 #pragma once
 
-#include "features/profile/presentation/follow/ProfileFollowControllerBase.h"
+#include "features/profile/presentation/follow/FriendBlockItem.h"
+#include "features/profile/presentation/follow/ProfileFollowControllerOf.h"
 
 namespace Vexlin::Profile {
 
-/// A user list of one kind of row. It only hands each row to the row's own wiring; the logic lives in the
-/// base.
-template <class TInfo>
-class ProfileFollowController : public ProfileFollowControllerBase {
+/// The newer user list, of `FriendBlockItem` rows. A tap on a row opens or picks its collector, and the list
+/// loads again, where the user left it, each time it is enabled.
+class ProfileFollowController : public ProfileFollowControllerOf<FriendBlockItem> {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
-    using ProfileFollowControllerBase::ProfileFollowControllerBase;
+    using ProfileFollowControllerOf::ProfileFollowControllerOf;
 
 protected:
-    virtual void HandleRowAdded(const Ref<TInfo>& row, const ProfileModelPtr& profile, int index) = 0;
-
-    void HandleCellAdded(const Ref<UserInfoItemBase>& row, const ProfileModelPtr& profile,
-                         int index) override {
-        ProfileFollowControllerBase::HandleCellAdded(row, profile, index);
-        if (const Ref<TInfo> typed = row.template As<TInfo>()) {
-            HandleRowAdded(typed, profile, index);
-        }
-    }
+    void OnEnable() override;
+    void HandleRowAdded(const Ref<FriendBlockItem>& row, const ProfileModelPtr& profile, int index) override;
 };
 
 } // namespace Vexlin::Profile

@@ -684,9 +684,8 @@ void ProfileFollowControllerBase::HandleCellAdded(const Ref<UserInfoItemBase>& r
     if (!row) {
         return;
     }
-    const Ref<ProfileFollowControllerBase> owner(this);
-    row->SetCallBack([owner](bool wasFollowing, ProfileViewModel profile) {
-        return owner ? owner->OnFollowToggle(wasFollowing, std::move(profile)) : Task<bool>::Completed(false);
+    row->SetCallBack(this, [this](bool wasFollowing, ProfileViewModel profile) {
+        return OnFollowToggle(wasFollowing, std::move(profile));
     });
 }
 

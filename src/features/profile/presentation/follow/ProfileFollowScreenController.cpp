@@ -11,6 +11,14 @@ void ProfileFollowScreenController::Awake() {
         VELog::LogWarning(
             QString("%1 has invalid '%2' value").arg(metaObject()->className(), "profileFollowController"));
     }
+    if (canvas) {
+        Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
+                &ProfileFollowScreenController::OnCanvasEnabledChanged);
+    }
+}
+
+void ProfileFollowScreenController::OnEnable() {
+    OnCanvasEnabledChanged();
 }
 
 void ProfileFollowScreenController::ApplyListTypeMap(const QList<Ref<ListTypeData>>& map, ListType listType) {
@@ -62,8 +70,8 @@ void ProfileFollowScreenController::OnCanvasShown(const std::optional<ProfileVie
     list.SetSelected(false);
 }
 
-void ProfileFollowScreenController::LateUpdate() {
-    if (!canvas) {
+void ProfileFollowScreenController::OnCanvasEnabledChanged() {
+    if (!canvas || !IsActiveAndEnabled()) {
         return;
     }
     const bool enabled = canvas->CanvasEnabled();

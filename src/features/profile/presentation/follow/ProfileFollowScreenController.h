@@ -45,9 +45,11 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
+    void OnEnable() override;
 
 private:
+    void OnCanvasEnabledChanged();
+
     AUTHORED_REF(ProfileFollowBase, profileFollowController);
     AUTHORED_REF(Canvas, canvas);
     AUTHORED_LIST(ListTypeData, listTypeMap);

@@ -4,15 +4,24 @@
 
 namespace Vexlin::Profile {
 
-void ProfileFollowingController::OnEnable() {
-    ProfileFollowController::OnEnable();
-    if (!canvas) {
-        UpdateView();
+void ProfileFollowingController::Awake() {
+    if (canvas) {
+        Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
+                &ProfileFollowingController::OnCanvasEnabledChanged);
     }
 }
 
-void ProfileFollowingController::LateUpdate() {
+void ProfileFollowingController::OnEnable() {
+    ProfileFollowControllerOf::OnEnable();
     if (!canvas) {
+        UpdateView();
+    } else {
+        OnCanvasEnabledChanged();
+    }
+}
+
+void ProfileFollowingController::OnCanvasEnabledChanged() {
+    if (!canvas || !IsActiveAndEnabled()) {
         return;
     }
     const bool enabled = canvas->CanvasEnabled();

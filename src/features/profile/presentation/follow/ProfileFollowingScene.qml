@@ -22,14 +22,13 @@ Canvas {
             canvas: sheet
             listTypeMap: [ListTypeData { listType: 3; objectsToShow: [findHint] }]
         }
-        ProfileFollowingController {
+        ProfileFollowController {
             id: list
 
             profileFollowView: view
             loadingScreenController: loading
             scrollView: rows.view
             spamBlocker: blocker
-            canvas: sheet
         }
         ProfileFollowView {
             id: view
@@ -82,7 +81,7 @@ Canvas {
                 view.objectName: "UserListRows"
                 view.layout: AutoScrollView.VerticalList
                 view.spacing: Qt.vector2d(Theme.gapSmall, Theme.gapSmall)
-                view.cellTemplate: FriendInfoItemTemplate {}
+                view.cellTemplate: FriendBlockItemTemplate {}
             }
             VStack {
                 anchors.centerIn: parent

@@ -19,6 +19,14 @@ void ProfileFollowingScreenController::Awake() {
         VELog::LogWarning(QString("%1 has invalid '%2' value")
                               .arg(metaObject()->className(), "profileFollowingController"));
     }
+    if (canvas) {
+        Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
+                &ProfileFollowingScreenController::OnCanvasEnabledChanged);
+    }
+}
+
+void ProfileFollowingScreenController::OnEnable() {
+    OnCanvasEnabledChanged();
 }
 
 void ProfileFollowingScreenController::Initialize(const Value& initializerData) {
@@ -63,13 +71,12 @@ void ProfileFollowingScreenController::InitTypeOptions() {
         if (!mode) {
             continue;
         }
-        followingModeToggleBlock->AddOption(
-            I2Loc::Get(mode->term), position == chosen,
-            [owner = Ref<ProfileFollowingScreenController>(this)](int index, bool isOn) {
-                if (owner && isOn) {
-                    owner->OnModeChanged(index);
-                }
-            });
+        followingModeToggleBlock->AddOption(I2Loc::Get(mode->term), position == chosen,
+                                            OwnedCallback<int, bool>(this, [this](int index, bool isOn) {
+                                                if (isOn) {
+                                                    OnModeChanged(index);
+                                                }
+                                            }));
         if (const Ref<ComplexToggle> toggle = followingModeToggleBlock->GetToggle(position)) {
             toggle->SetInteractable(position != chosen, true);
         }
@@ -93,8 +100,8 @@ void ProfileFollowingScreenController::OnModeChanged(int index) {
     InitTypeOptions();
 }
 
-void ProfileFollowingScreenController::LateUpdate() {
-    if (!canvas) {
+void ProfileFollowingScreenController::OnCanvasEnabledChanged() {
+    if (!canvas || !IsActiveAndEnabled()) {
         return;
     }
     const bool enabled = canvas->CanvasEnabled();

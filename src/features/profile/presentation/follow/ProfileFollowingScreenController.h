@@ -39,9 +39,10 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
+    void OnEnable() override;
 
 private:
+    void OnCanvasEnabledChanged();
     void InitTypeOptions();
     void InitProfilesList(ListType type);
     void OnModeChanged(int index);
