@@ -7,6 +7,20 @@
 
 namespace Vexlin::Profile {
 
+/// Whether a screen's canvas has come into view since it was last asked: the user lists act when their
+/// screen shows again, for instance when the user comes back from a profile opened from a list.
+class CanvasShownWatch {
+public:
+    bool BecameShown(bool canvasEnabled) {
+        const bool became = canvasEnabled && !shown;
+        shown = canvasEnabled;
+        return became;
+    }
+
+private:
+    bool shown = false;
+};
+
 /// A user list as the screens that hold one see it: shown for one list type, hidden, and, when it is used
 /// to pick a user, left without a pick.
 class ProfileFollowBase : public Component {

@@ -71,15 +71,10 @@ void ProfileFollowScreenController::OnCanvasShown(const std::optional<ProfileVie
 }
 
 void ProfileFollowScreenController::OnCanvasEnabledChanged() {
-    if (!canvas || !IsActiveAndEnabled()) {
+    if (!canvas || !IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
         return;
     }
-    const bool enabled = canvas->CanvasEnabled();
-    if (enabled == canvasVisible) {
-        return;
-    }
-    canvasVisible = enabled;
-    if (enabled && profileFollowController) {
+    if (profileFollowController) {
         OnCanvasShown(profileViewModel, *profileFollowController);
     }
 }

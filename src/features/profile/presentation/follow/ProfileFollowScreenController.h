@@ -54,7 +54,7 @@ private:
     AUTHORED_REF(Canvas, canvas);
     AUTHORED_LIST(ListTypeData, listTypeMap);
 
-    bool canvasVisible = false;
+    CanvasShownWatch canvasVisible;
     std::optional<ProfileViewModel> profileViewModel;
 };
 

@@ -21,17 +21,10 @@ void ProfileFollowingController::OnEnable() {
 }
 
 void ProfileFollowingController::OnCanvasEnabledChanged() {
-    if (!canvas || !IsActiveAndEnabled()) {
+    if (!canvas || !IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
         return;
     }
-    const bool enabled = canvas->CanvasEnabled();
-    if (enabled == canvasVisible) {
-        return;
-    }
-    canvasVisible = enabled;
-    if (enabled) {
-        UpdateView();
-    }
+    UpdateView();
 }
 
 void ProfileFollowingController::HandleRowAdded(const Ref<FriendInfoItem>& row, const ProfileModelPtr&, int) {

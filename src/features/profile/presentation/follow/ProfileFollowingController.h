@@ -27,7 +27,7 @@ private:
     void OnCanvasEnabledChanged();
 
     AUTHORED_REF(Canvas, canvas);
-    bool canvasVisible = false;
+    CanvasShownWatch canvasVisible;
 };
 
 } // namespace Vexlin::Profile

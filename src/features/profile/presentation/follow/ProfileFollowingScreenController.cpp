@@ -101,15 +101,10 @@ void ProfileFollowingScreenController::OnModeChanged(int index) {
 }
 
 void ProfileFollowingScreenController::OnCanvasEnabledChanged() {
-    if (!canvas || !IsActiveAndEnabled()) {
+    if (!canvas || !IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
         return;
     }
-    const bool enabled = canvas->CanvasEnabled();
-    if (enabled == canvasVisible) {
-        return;
-    }
-    canvasVisible = enabled;
-    if (enabled && profileFollowingController) {
+    if (profileFollowingController) {
         ProfileFollowScreenController::OnCanvasShown(profileViewModel, *profileFollowingController);
     }
 }

@@ -54,7 +54,7 @@ private:
     AUTHORED_LIST(ListTypeData, listTypeMap);
     AUTHORED_LIST(HeaderFollowingMode, headerProfileFollowingModes);
 
-    bool canvasVisible = false;
+    CanvasShownWatch canvasVisible;
     std::optional<ProfileViewModel> profileViewModel;
     QList<ListType> profileFollowingModes;
     /// The mode chosen last, in any older list screen of the run.
