@@ -117,7 +117,10 @@ Json RegisterUser(Call& call) {
         AddProviderCredentials(call, account, authType);
     }
     Update(account, {{"auth_type", authType}, {"age_verification", true}});
-    return OpenSession(call, Accounts(call).Put(std::move(account)));
+    const Object registered = Accounts(call).Put(std::move(account));
+    const Object profile = Profiles(call).FindOrCreate(TextAt(registered, "id"));
+    Api::Instance().AnnounceRegistration(call, TextAt(profile, "id"));
+    return OpenSession(call, registered);
 }
 
 /// A refresh token serves once: the answer holds the next one.
