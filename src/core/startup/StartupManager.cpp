@@ -5,6 +5,8 @@
 #include "core/session/SessionPorts.h"
 #include "core/startup/StartupLog.h"
 #include "core/startup/StartupPorts.h"
+#include "engine/events/EngineLog.h"
+#include "engine/input/Input.h"
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
@@ -68,6 +70,8 @@ void StartupManager::Awake() {
     initTime = Clock::RealTime();
     initUtcDateTime = Clock::UtcNow();
     initDateTime = Clock::Now();
+    EngineLog::SetDebugOutputEnabled(false);
+    Input::SetMultiTouchEnabled(ALLOW_MULTITOUCH);
     MonoBehaviourSingleton::Awake();
 }
 
@@ -225,13 +229,22 @@ Task<> StartupManager::AwaitTask(Task<> task, QString name) {
 }
 
 void StartupManager::Exec(const std::function<void()>& action, const QString& name, float loadingProgress) {
-    const QString label = "'" + name + "'";
-    const float startTime = LogStarting(label);
-    if (action) {
-        action();
-    }
-    loadingBar.IncrementLoadingBar(loadingProgress);
-    LogOutcome(true, label, startTime);
+    TryExec(
+        [&] {
+            if (action) {
+                action();
+            }
+            loadingBar.IncrementLoadingBar(loadingProgress);
+            return true;
+        },
+        "'" + name + "'");
+}
+
+bool StartupManager::TryExec(const std::function<bool()>& check, const QString& name) {
+    const float startTime = LogStarting(name);
+    const bool succeeded = check && check();
+    LogOutcome(succeeded, name, startTime);
+    return succeeded;
 }
 
 Task<> StartupManager::ExecTaskAsync(std::function<Task<>()> start, QString name, float loadingProgress) {
@@ -243,8 +256,9 @@ Task<> StartupManager::ExecTaskAsync(std::function<Task<>()> start, QString name
     LogOutcome(true, name, startTime);
 }
 
-Task<> StartupManager::AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name) {
-    return AwaitTask(ExecTaskAsync(start, name), name);
+Task<> StartupManager::AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name,
+                                          float loadingProgress) {
+    return AwaitTask(ExecTaskAsync(start, name, loadingProgress), name);
 }
 
 Task<bool> StartupManager::TryExecTaskAsync(std::function<Task<bool>()> start, QString name) {

@@ -21,6 +21,9 @@ class StartupManager : public MonoBehaviourSingleton<StartupManager> {
     QML_ELEMENT
 
 public:
+    /// A phone app answers one finger at a time; the screens that take gestures allow more while they show.
+    static constexpr bool ALLOW_MULTITOUCH = false;
+
     static bool IsStarted() { return StartupProgress::IsStarted; }
     static bool PreAuthStartupCompleted() { return StartupProgress::PreAuthStartupCompleted; }
 
@@ -47,8 +50,11 @@ public:
     // These time and log what they wrap. They catch nothing.
     Task<> AwaitTask(Task<> task, QString name);
     void Exec(const std::function<void()>& action, const QString& name, float loadingProgress = 0);
+    /// Runs a check and logs whether it passed; none counts as failed.
+    bool TryExec(const std::function<bool()>& check, const QString& name);
     Task<> ExecTaskAsync(std::function<Task<>()> start, QString name, float loadingProgress = 0);
-    Task<> AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name);
+    Task<> AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name,
+                              float loadingProgress = 0);
     Task<bool> TryExecTaskAsync(std::function<Task<bool>()> start, QString name);
 
     /// Waits for the tasks, and for the maintenance screen both before and after.
