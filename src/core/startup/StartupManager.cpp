@@ -60,6 +60,10 @@ void LogOutcome(bool succeeded, const QString& name, float startTime) {
         now, now - startTime);
 }
 
+Task<StartupManager::Operation> WithoutActivation(Task<bool> check) {
+    co_return StartupManager::Operation(co_await std::move(check), nullptr);
+}
+
 } // namespace
 
 float StartupManager::StartupTime() {
@@ -248,12 +252,16 @@ bool StartupManager::TryExec(const std::function<bool()>& check, const QString& 
 }
 
 Task<> StartupManager::ExecTaskAsync(std::function<Task<>()> start, QString name, float loadingProgress) {
-    const float startTime = LogStarting(name);
+    co_await TryExecTaskAsync([this, start, loadingProgress] { return AdvanceAfter(start, loadingProgress); },
+                              name);
+}
+
+Task<bool> StartupManager::AdvanceAfter(std::function<Task<>()> start, float loadingProgress) {
     if (start) {
         co_await start();
     }
     loadingBar.IncrementLoadingBar(loadingProgress);
-    LogOutcome(true, name, startTime);
+    co_return true;
 }
 
 Task<> StartupManager::AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name,
@@ -265,10 +273,20 @@ Task<bool> StartupManager::TryExecTaskAsync(std::function<Task<bool>()> start, Q
     if (!start) {
         co_return true;
     }
-    const float startTime = LogStarting(name);
-    const bool succeeded = co_await start();
-    LogOutcome(succeeded, name, startTime);
+    const auto [succeeded, activation] =
+        co_await TryExecOperationTaskAsync([start] { return WithoutActivation(start()); }, std::move(name));
     co_return succeeded;
+}
+
+Task<StartupManager::Operation>
+StartupManager::TryExecOperationTaskAsync(std::function<Task<Operation>()> start, QString name) {
+    if (!start) {
+        co_return Operation(true, nullptr);
+    }
+    const float startTime = LogStarting(name);
+    const Operation outcome = co_await start();
+    LogOutcome(outcome.first, name, startTime);
+    co_return outcome;
 }
 
 } // namespace Vexlin

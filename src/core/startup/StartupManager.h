@@ -4,6 +4,7 @@
 #include "core/startup/StartupLoadingBar.h"
 #include "core/startup/StartupProgress.h"
 #include "core/startup/SystemInfo.h"
+#include "engine/objects/SceneLoad.h"
 
 namespace Vexlin {
 
@@ -56,6 +57,10 @@ public:
     Task<> AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name,
                               float loadingProgress = 0);
     Task<bool> TryExecTaskAsync(std::function<Task<bool>()> start, QString name);
+    /// Whether an operation succeeded and, for a scene loaded without activating, the load that activates it.
+    using Operation = std::pair<bool, SceneLoadPtr>;
+    /// Runs an asynchronous operation and logs whether it passed; none passes at once.
+    Task<Operation> TryExecOperationTaskAsync(std::function<Task<Operation>()> start, QString name);
 
     /// Waits for the tasks, and for the maintenance screen both before and after.
     Task<> AwaitPendingTasks(QList<Task<>> tasks);
@@ -73,6 +78,8 @@ private:
     Task<> RunSystem(SystemInfoPtr system);
     Task<> AwaitPendingTasksOf(SystemInfoPtr system);
     Task<bool> StartQuietly(SystemInfoPtr system);
+    /// Runs the task, then advances the loading bar by the share, and reports that it passed.
+    Task<bool> AdvanceAfter(std::function<Task<>()> start, float loadingProgress);
 
     static inline std::optional<float> initTime;
     static inline DateTime initUtcDateTime;

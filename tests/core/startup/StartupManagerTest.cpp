@@ -44,5 +44,21 @@ TEST_F(StartupManagerTest, TheWrappersLogTheirOutcomeAndAdvanceTheBarByTheirShar
     EXPECT_FLOAT_EQ(manager->LoadingBar().Percent(), 2 * afterExec);
 }
 
+TEST_F(StartupManagerTest, AnOperationHandsBackItsHeldLoadWhetherOrNotItPassed) {
+    const SceneLoadPtr held = std::make_shared<SceneLoad>();
+    const auto [passed, load] = Await(manager->TryExecOperationTaskAsync(
+        [held] { return Task<StartupManager::Operation>::Completed({false, held}); }, "Scenes"));
+    EXPECT_FALSE(passed);
+    EXPECT_EQ(load, held);
+    EXPECT_TRUE(WasLogged("STARTING Scenes at="));
+    EXPECT_TRUE(WasLogged("FAILED to start Scenes at="));
+
+    EXPECT_EQ(Await(manager->TryExecOperationTaskAsync({}, "Nothing")),
+              StartupManager::Operation(true, nullptr));
+    EXPECT_FALSE(WasLogged("Nothing"));
+    EXPECT_FALSE(Await(manager->TryExecTaskAsync([] { return Task<bool>::Completed(false); }, "Check")));
+    EXPECT_TRUE(WasLogged("FAILED to start Check at="));
+}
+
 } // namespace
 } // namespace Vexlin::Testing
