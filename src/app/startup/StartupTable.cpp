@@ -37,6 +37,7 @@
 #include "features/store/data/GamingServices.h"
 #include "features/store/data/IapManager.h"
 #include "features/timedclaimables/business/TimedClaimableManager.h"
+#include "features/trade/business/TradeManager.h"
 #include "features/trophies/business/TrophyManager.h"
 #include "ui/gates/ForceUpdateManager.h"
 #include "ui/gates/MaintenanceModeManager.h"
@@ -109,6 +110,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Ads::UnityAdService>(Step::Base),
         Created<Store::IapManager>(Step::Base).After(Step::GamingServices),
         Created<Store::StoreManager>(Step::Base),
+        Created<Trade::TradeManager>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<Notifications::LocalNotificationManager>(Step::Notifications),

@@ -83,6 +83,10 @@ Task<> UserInfoItemBase::IsFollowToggle() {
     RefreshFollowState();
 }
 
+Ref<ProfileHeaderView> UserInfoItemBase::HeaderView() const {
+    return profileHeaderView;
+}
+
 void UserInfoItemBase::OnEnable() {
     UIUtility::ShowIf(tradeCountView, false);
 }

@@ -55,6 +55,9 @@ protected:
 
     void OnEnable() override;
 
+    /// The header that shows the collector of the row; none in a row without one.
+    Ref<ProfileHeaderView> HeaderView() const;
+
     std::optional<ProfileViewModel> fan;
     bool currentlyFollowing = false;
 
