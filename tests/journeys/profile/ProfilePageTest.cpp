@@ -1,13 +1,13 @@
+#include "engine/objects/Scenes.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/data/ProfileService.h"
 #include "features/profile/data/SocialService.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/profile/presentation/detail/ProfileDetailController.h"
 #include "features/trophies/data/TrophyService.h"
-#include "engine/objects/Scenes.h"
 
-#include <QRegularExpression>
 #include "tests/support/app/Journey.h"
+#include <QRegularExpression>
 
 namespace Vexlin::Testing {
 namespace {
@@ -33,7 +33,8 @@ TEST_F(ProfilePage, TheOwnPageShowsTheFetchedFiguresAndItsFavourites) {
     WaitFor("OwnProfile");
     EXPECT_TRUE(Figure("CardsOwned").startsWith("-")) << "the figures are unknown until the profile comes";
     WaitUntilTrue("the trophies are counted", [&] { return Figure("Trophies").startsWith("160"); });
-    EXPECT_TRUE(QRegularExpression(R"(^\d{1,3}(,\d{3})*\.\d\d\b)").match(Figure("CollectionScore")).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(R"(^\d{1,3}(,\d{3})*\.\d\d\b)").match(Figure("CollectionScore")).hasMatch())
         << Figure("CollectionScore").toStdString() << ": grouped, with two decimals";
     EXPECT_EQ(Analytics().Count("profile.viewed_profile"), 1);
     EXPECT_TRUE(Analytics().Metadata("profile.viewed_profile").contains("True"));

@@ -50,19 +50,6 @@ bool TimelineShown() {
 
 } // namespace
 
-std::pair<QString, QString> ProfileDetailPanel::StatusOfPreference(const QString& preference) {
-    if (preference == ProfileManager::STATUS_AWAY_ALWAYS) {
-        return {"ProfileMenu/STATUS_AWAY", ProfileManager::STATUS_AWAY};
-    }
-    if (preference == ProfileManager::STATUS_OFFLINE_ALWAYS) {
-        return {"ProfileMenu/STATUS_OFFLINE", ProfileManager::STATUS_OFFLINE};
-    }
-    if (preference == ProfileManager::STATUS_FRIENDS_ONLY) {
-        return {"ProfileMenu/STATUS_FOLLOWING_ONLY", ProfileManager::STATUS_ONLINE};
-    }
-    return {"ProfileMenu/STATUS_ONLINE", ProfileManager::STATUS_ONLINE};
-}
-
 void ProfileDetailPanel::Bind(const Ref<Button>& button, Event<>& event, const QString& featureKey) {
     if (!button) {
         return;
@@ -155,11 +142,11 @@ bool ProfileDetailPanel::SetData(const std::optional<ProfileViewModel>& model, b
         } else if (IsOwn(model)) {
             ShowIf(onlineStatusButton.GetRef(), true);
             const ProfileModelPtr own = ProfileManager::CurrentProfile();
-            const auto [term, status] = StatusOfPreference(own ? own->StatusPreference() : QString());
-            SetLabel(onlineStatusText, I2Loc::Get(term));
+            const StatusLook look = StatusLook::Of(own ? own->StatusPreference() : QString());
+            SetLabel(onlineStatusText, I2Loc::Get(look.term));
             ShowIf(onlineStatusText.GetRef(), true);
             if (statusIndicator) {
-                statusIndicator->InitStatus(status);
+                statusIndicator->InitStatus(look.status);
             }
         }
     } else {

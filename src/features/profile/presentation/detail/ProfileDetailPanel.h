@@ -74,9 +74,6 @@ public:
     void ShowLoading();
     void HideLoading();
 
-    /// The key of the own status preference's text, and the status its dot shows.
-    static std::pair<QString, QString> StatusOfPreference(const QString& preference);
-
 protected:
     void Awake() override;
     void OnDestroy() override;
