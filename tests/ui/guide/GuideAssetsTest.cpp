@@ -1,6 +1,6 @@
+#include "ui/guide/GuideAssets.h"
 #include "core/localization/I2Loc.h"
 #include "tests/support/app/Journey.h"
-#include "ui/guide/GuideAssets.h"
 #include "ui/guide/GuideScriptSO.h"
 
 namespace Vexlin::Testing {
@@ -63,7 +63,8 @@ TEST_F(GuideAssetsTest, AStepBuildsItsTooltipAfreshEachTime) {
     EXPECT_TRUE(after->CloseModeEnabled(CloseMode::ForceInteraction));
     EXPECT_EQ(after->DisplayTime(), 2);
     EXPECT_TRUE(after->CloseText().isEmpty());
-    EXPECT_EQ(GuideAssets::Step("ProbeHeaderStep")->TooltipDisplaySettings()->CloseText(), I2Loc::Get("Common/Ok"));
+    EXPECT_EQ(GuideAssets::Step("ProbeHeaderStep")->TooltipDisplaySettings()->CloseText(),
+              I2Loc::Get("Common/Ok"));
 }
 
 TEST_F(GuideAssetsTest, ButtonActionsGoToTheButtonsInOrderAsFarAsBoth) {

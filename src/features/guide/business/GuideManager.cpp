@@ -411,7 +411,8 @@ Task<> GuideManager::SendGuideStepCompleted(QString stepName, bool completed) {
     GuideStepCompletedRequest report;
     report.GuideDefinitionId = currentGuide->Id();
     report.StepCompleted = analyticsReportingStep;
-    report.StepName = stepName;
+    // A step without an event reports an empty name, not a missing one.
+    report.StepName = stepName.isNull() ? QStringLiteral("") : stepName;
     report.Completed = completed;
     co_await GuideService::Instance()->CompleteGuideStep(report);
 }
