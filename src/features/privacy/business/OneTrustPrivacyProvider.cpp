@@ -173,7 +173,8 @@ Value OneTrustPrivacyProvider::PreferenceCenter() const {
 }
 
 QString OneTrustPrivacyProvider::Text(const char* key) const {
-    const Value& text = PreferenceCenter()[key];
+    const Value data = PreferenceCenter();
+    const Value& text = data[key];
     return text.IsText() ? text.ToString() : QString();
 }
 

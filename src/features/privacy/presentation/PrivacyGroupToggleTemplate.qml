@@ -7,7 +7,11 @@ VStack {
     visible: false
     spacing: Theme.gapSmall
 
-    PrivacyGroupToggle { toggleTemplate: PrivacyToggleTemplate {}; mainToggleAttach: main; subToggleAttach: subs }
+    PrivacyGroupToggle {
+        toggleTemplate: PrivacyToggleTemplate {}
+        mainToggleAttach: main
+        subToggleAttach: subs
+    }
 
     VStack { id: main; objectName: "Main" }
     VStack { id: subs; objectName: "SubGroups"; spacing: Theme.gapSmall; leftPadding: Theme.gapLarge }
