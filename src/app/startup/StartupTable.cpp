@@ -25,6 +25,8 @@
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
+#include "features/giveaways/business/GiveawaysManager.h"
+#include "features/guide/business/GuideManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
 #include "features/mail/business/MailManager.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
@@ -90,6 +92,7 @@ std::vector<StartupRow> StartupTable() {
         Created<LayeredSceneManager>(Step::PreAuthorization),
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
         Created<CollectionScore::CollectionScorePercentileManager>(Step::PreAuthorization),
+        Created<Giveaways::GiveawaysManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
@@ -112,6 +115,8 @@ std::vector<StartupRow> StartupTable() {
         Created<Ads::UnityAdService>(Step::Base),
         Created<Store::IapManager>(Step::Base).After(Step::GamingServices),
         Created<Store::StoreManager>(Step::Base),
+        // Knows whether the first-time guide is pending, which the notifications wait for.
+        Created<Guide::GuideManager>(Step::Base).Share(2),
         Created<Trade::TradeManager>(Step::Base),
 
         // Once the guide lets notifications in.

@@ -44,7 +44,7 @@ protected:
 TEST_F(FriendBlockItemTest, AFollowTapRedrawsTheBadgeAtOnceAndAgainWhenRefused) {
     TaskCompletionSource<bool> answer;
     int asked = 0;
-    row->SetCallBack([&](bool, ProfileViewModel) {
+    row->SetCallBack(Lifetime::Forever(), [&](bool, ProfileViewModel) {
         ++asked;
         answer = TaskCompletionSource<bool>();
         return answer.GetTask();
@@ -66,7 +66,7 @@ TEST_F(FriendBlockItemTest, AFollowTapRedrawsTheBadgeAtOnceAndAgainWhenRefused) 
 
 TEST_F(FriendBlockItemTest, AnInactiveRowIgnoresTheFollowButton) {
     int asked = 0;
-    row->SetCallBack([&](bool, ProfileViewModel) {
+    row->SetCallBack(Lifetime::Forever(), [&](bool, ProfileViewModel) {
         ++asked;
         return Task<bool>::Completed(true);
     });

@@ -64,7 +64,7 @@ void UserInfoItemBase::SetTradeCollectibleCount(int count) {
 }
 
 Task<> UserInfoItemBase::IsFollowToggle() {
-    if (!buttonCallback || !fan) {
+    if (!buttonCallback || callbackOwner.HasEnded() || !fan) {
         co_return;
     }
     followCancellationTokenSource.Cancel();
