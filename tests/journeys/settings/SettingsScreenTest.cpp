@@ -59,7 +59,8 @@ TEST_F(SettingsScreen, BlockedUsersOpensTheListOfThoseTheUserIgnores) {
     EXPECT_TRUE(Sees("GrailMaven"));
     StepTime(1s);
     Screenshot("settings/blocked-users");
-    EXPECT_EQ(Analytics().Metadata("settings.changed_setting"), "{'setting_name':'BlockedUsers','active':'.Clicked'}");
+    EXPECT_EQ(Analytics().Metadata("settings.changed_setting"),
+              "{'setting_name':'BlockedUsers','active':'.Clicked'}");
 }
 
 TEST_F(SettingsScreen, AGuestIsOfferedNoEmailRows) {
