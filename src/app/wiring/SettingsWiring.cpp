@@ -1,7 +1,9 @@
 #include "app/wiring/Wiring.h"
+#include "core/config/GameConfig.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "features/settings/presentation/SettingsPorts.h"
+#include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
 
 namespace Vexlin {
@@ -10,6 +12,8 @@ namespace {
 using namespace Profile;
 
 const Wiring settings([] {
+    // The navigation menu's launcher entry goes back to the host edition first.
+    NavigationPorts::SwitchToDefaultApp = [] { return GameConfig::SwitchToDefaultApp(); };
     // The blocked collectors are the user's own list of those they ignore.
     Settings::SettingsPorts::OpenBlockedUsers = [] {
         const ProfileModelPtr current = ProfileManager::CurrentProfile();
