@@ -253,9 +253,9 @@ TEST_F(Refusals, OversizedBodiesAndHeadsAreAnsweredBeforeTheyAreRead) {
     client.extraHeaders.clear();
     EXPECT_EQ(client.Get("discovery://maintenance_mode").status, 200);
 
-    // A large body within the limit is read, and the log keeps only its start.
+    // A body just within the limit is read, and the log keeps only its start.
     client.RegisterGuest();
-    const std::string large(1024 * 1024, 'y');
+    const std::string large(3800 * 1024, 'y');
     EXPECT_EQ(client.Post("users://profiles/find", {{"padding", large}}).status, 200);
     const std::vector<SandboxRequest> logged = sandbox.Requests("users://profiles/find");
     ASSERT_FALSE(logged.empty());
