@@ -312,7 +312,7 @@ void CollectiblesSelectionControllerBase::AskToCancel(std::function<void()> onCo
     // The cancel button only closes the question.
     popups->Instantiate(I2Loc::Get("Cards/MSG_SURE_TO_CANCEL_COLLECTIBLES_ADDING"), std::nullopt,
                         I2Loc::Get("Common/Confirm"), I2Loc::Get("Common/Cancel"),
-                        PopupCallback(this, std::move(onConfirmed)), PopupCallback([] {}));
+                        PopupCallback(this, std::move(onConfirmed)), PopupCallback(this, [] {}));
 }
 
 void CollectiblesSelectionControllerBase::OnCancelSelection() {
