@@ -28,6 +28,27 @@ const std::vector<Collector> Others{
 constexpr int FollowedByDemo = 5;
 constexpr int FirstFollowerOfDemo = 2;
 constexpr int HoursOfCollecting = 90 * 24;
+/// Who has blocked the demo account, so that it cannot follow or trade with them.
+const QString BlocksDemo = "LastPackLuck";
+
+/// Collectors without cards who fill the demo account's social lists: more followers than one page of a list
+/// holds, and two collectors that the demo account blocks.
+constexpr int FollowersOfDemo = 85;
+constexpr int BlockedByDemo = 2;
+const QStringList NameStarts{"Holo", "Chrome", "Vintage", "Prism", "Slab",
+                             "Foil", "Grail",  "Patch",   "Auto",  "Refractor"};
+const QStringList NameEnds{"Hunter", "Keeper", "Fan",  "Chaser", "Maven",
+                           "Scout",  "Guru",   "Buff", "Nerd",   "Collects"};
+
+std::vector<Collector> Extras() {
+    std::vector<Collector> extras;
+    for (int index = 0; index < FollowersOfDemo + BlockedByDemo; ++index) {
+        const QString name = NameStarts[index % NameStarts.size()] +
+                             NameEnds[(index / NameStarts.size() + index) % NameEnds.size()];
+        extras.push_back({name, 0, 500 + index * 37, index % 40, 0});
+    }
+    return extras;
+}
 
 QString ProfileIdOf(const Call& call, const Collector& collector) {
     return collector.name.toLower() + '-' + call.app;
@@ -120,6 +141,33 @@ void Befriend(Call& call) {
         relations.Set(others[position], Relation::Follows, demo, position >= FirstFollowerOfDemo);
         relations.Set(others[position], Relation::Follows, others[(position + 1) % others.size()], true);
     }
+    const QString blocker = ProfileIdOf(call, {BlocksDemo});
+    relations.Set(blocker, Relation::Follows, demo, false);
+    relations.Set(blocker, Relation::Ignores, demo, true);
+
+    const std::vector<Collector> extras = Extras();
+    for (int position = 0; position < int(extras.size()); ++position) {
+        const QString id = ProfileIdOf(call, extras[position]);
+        const bool isBlocked = position >= FollowersOfDemo;
+        relations.Set(id, Relation::Follows, demo, !isBlocked);
+        relations.Set(demo, Relation::Ignores, id, isBlocked);
+    }
+}
+
+/// A collector with nothing but a name, a picture and a few coins.
+void AddExtra(Call& call, const Collector& collector, const QString& passwordHash) {
+    const QString profileId = ProfileIdOf(call, collector);
+    Dice dice(collector.name);
+    Profiles(call).FindOrCreate(FindOrAddAccount(call, collector, passwordHash), profileId);
+    Profiles(call).Change(profileId, {
+                                         {"created_at", call.Now().addDays(-dice.Roll(10, 400))},
+                                         {"active_at", call.Now().addSecs(-dice.Roll(0, 600) * 60)},
+                                         {"coins", collector.coins},
+                                         {"gems", collector.gems},
+                                         {"trader_rating", dice.Roll(30, 50) / 10.0},
+                                         {"trader_rating_count", dice.Roll(0, 40)},
+                                     });
+    ChooseAvatar(call, profileId, dice);
 }
 
 void SeedCollectors(Call& call) {
@@ -127,6 +175,9 @@ void SeedCollectors(Call& call) {
     AddCollector(call, Demo, passwordHash);
     for (const Collector& collector : Others) {
         AddCollector(call, collector, passwordHash);
+    }
+    for (const Collector& collector : Extras()) {
+        AddExtra(call, collector, passwordHash);
     }
     Befriend(call);
 }

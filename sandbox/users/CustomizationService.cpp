@@ -10,16 +10,22 @@ struct Title {
     QString slot; ///< "user_title1" or "user_title2"
     QString text;
     bool requiresUnlock = false;
+    QString lockedVisibility = "disabled"; ///< How a title that has not been unlocked shows.
 };
 
-/// The first slot says what kind of collector, the second of what; they read as one phrase.
+/// The first slot says what kind of collector, the second of what; they read as one phrase. Each slot has
+/// titles for all, and titles to unlock that show greyed, as a riddle or not at all until then.
 const std::vector<Title> Titles{
     {"title1-rookie", "user_title1", "Rookie"},
     {"title1-seasoned", "user_title1", "Seasoned"},
     {"title1-legendary", "user_title1", "Legendary", true},
+    {"title1-mythic", "user_title1", "Mythic", true, "unknown"},
+    {"title1-founding", "user_title1", "Founding", true, "hidden"},
     {"title2-collector", "user_title2", "Collector"},
     {"title2-trader", "user_title2", "Trader"},
     {"title2-completionist", "user_title2", "Completionist", true},
+    {"title2-archivist", "user_title2", "Archivist", true, "unknown"},
+    {"title2-tastemaker", "user_title2", "Tastemaker", true, "hidden"},
 };
 
 const Title* FindTitle(const QString& id) {
@@ -54,7 +60,7 @@ Json FindAvailable(Call& call) {
             {"customization_type", title.slot},
             {"status", "active"},
             {"acquisition", Acquisition(title.requiresUnlock)},
-            {"locked_visibility", "disabled"},
+            {"locked_visibility", title.lockedVisibility},
             {"is_default", false},
             {"data", ToText(Serialize(Record({{"title", title.text}})).toStdString())},
         }));
@@ -134,9 +140,12 @@ Json Select(Call& call) {
 }
 
 void DressCollectors(Call& call) {
+    // The demo account has earned one title to unlock in each slot, one of them a hidden one.
     call.Store("customization_instances")
-        .Change(DemoProfileId(call),
-                {{"user_title1", "title1-seasoned"}, {"user_title2", "title2-collector"}});
+        .Change(DemoProfileId(call), {{"user_title1", "title1-seasoned"},
+                                      {"user_title2", "title2-collector"},
+                                      {"user_title1_unlocked", ToJson(QStringList{"title1-legendary"})},
+                                      {"user_title2_unlocked", ToJson(QStringList{"title2-tastemaker"})}});
     for (const QString& profileId : CollectorProfileIds(call)) {
         call.Store("customization_instances").Change(profileId, {{"user_title1", "title1-rookie"}});
     }

@@ -80,8 +80,26 @@ Json FindOne(Call& call) {
     return Record({{"profile", page.records.front()}});
 }
 
+/// Narrows a filter by id to the profiles that the caller follows, for a search of those only.
+void KeepFollowedOnly(Call& call, Query& query) {
+    const bool isFollowingOnly = FlagAt(query.filter, "following_only");
+    query.filter.erase("following_only");
+    if (!isFollowingOnly) {
+        return;
+    }
+    QStringList followed = Relations(call).From(call.profileId, Relation::Follows);
+    if (query.filter.contains("id")) {
+        const Json& wanted = query.filter["id"];
+        const QStringList ids =
+            wanted.is_string() ? QStringList{ToText(wanted.as_string())} : TextsAt(query.filter, "id");
+        followed.removeIf([&](const QString& id) { return !ids.contains(id); });
+    }
+    query.filter["id"] = ToJson(followed);
+}
+
 Json SearchByUserName(Call& call) {
     Query query(call.body);
+    KeepFollowedOnly(call, query);
     query.filter["user"] = Record({{"user_name", Record({{"like", TextAt(call.body, "user_name")}})},
                                    {"auth_type", Record({{"!=", AuthType::Guest}})}});
     const Page page = FindProfiles(call, query);

@@ -136,6 +136,56 @@ TEST_F(Services, ProfilesShowSocialListsAndKeepPrivateFieldsToTheirOwner) {
               true);
 }
 
+TEST_F(Services, TheDemoAccountHasPagesOfFollowersABlockerAndBlockedCollectors) {
+    client.SignIn();
+    const std::string demo = "democollector-zezezuve";
+    const auto list = [&](std::string_view flag, int page) {
+        boost::json::object body{{"id", demo}, {flag, true}, {"page", page}, {"page_count", 75}};
+        return client.Post("users://social/get_social", body);
+    };
+    const SandboxAnswer firstPage = list("followers", 1);
+    const int followers = int(firstPage.At("/data/total_followers").as_int64());
+    EXPECT_EQ(followers, 91);
+    EXPECT_EQ(firstPage.At("/data/followers").as_object().size(), 75u);
+    EXPECT_EQ(list("followers", 2).At("/data/followers").as_object().size(), std::size_t(followers - 75));
+    EXPECT_EQ(list("ignored", 1).At("/data/ignored").as_object().size(), 2u);
+    EXPECT_EQ(list("ignored", 1).At("/data/count"), 2);
+
+    const SandboxAnswer refused =
+        client.Post("users://social/follow", {{"target_id", "lastpackluck-zezezuve"}, {"follow", true}});
+    EXPECT_EQ(refused.At("/error/norka_code"), 13305);
+
+    const boost::json::object onlyFollowed = Parsed(R"({"user_name":"e","page_count":75,
+        "filter_fields":{"following_only":true}})");
+    const SandboxAnswer followed = client.Post("users://profiles/search_by_username", onlyFollowed);
+    EXPECT_EQ(followed.At("/data/count"), 4) << "of the five followed, all but MintCondition have an e";
+    const SandboxAnswer none =
+        client.Post("users://profiles/find_with_options", Parsed(R"({"filter_fields":{"id":[""]}})"));
+    EXPECT_TRUE(none.At("/data/profiles").as_array().empty());
+}
+
+TEST_F(Services, TheDemoTrophyCaseFillsPagesAndASearchFindsOneSeries) {
+    client.SignIn();
+    const auto find = [&](std::string_view body) {
+        return client.Post("dispensary://trophy_instances/find", Parsed(body));
+    };
+    const SandboxAnswer count =
+        client.Post("dispensary://trophy_instances/owned_count",
+                    Parsed(R"({"filter_fields":{"profile_id":"democollector-zezezuve"}})"));
+    EXPECT_EQ(count.At("/data/count"), 160);
+    const SandboxAnswer newest = find(R"({"filter_fields":{"profile_id":"democollector-zezezuve"},
+        "sorts":[{"created_at":false}],"page":1,"page_count":150})");
+    EXPECT_EQ(newest.At("/data/trophy_instances").as_array().size(), 150u);
+    EXPECT_EQ(newest.At("/data/trophy_instances/0/trophy_definition/display_name"), "Golden Binder I");
+    const SandboxAnswer series = find(R"({"filter_fields":{"profile_id":"democollector-zezezuve",
+        "trophy_definition":{"internal_name":{"like":"golden"}}},"page":1,"page_count":150})");
+    EXPECT_EQ(series.At("/data/trophy_instances").as_array().size(), 5u);
+    const SandboxAnswer others =
+        client.Post("dispensary://trophy_instances/owned_count",
+                    Parsed(R"({"filter_fields":{"profile_id":"foilfinder-zezezuve"}})"));
+    EXPECT_EQ(others.At("/data/count"), 0);
+}
+
 TEST_F(Services, TheOlderFamiliesReadFormsAndAnswerWithoutAnEnvelope) {
     client.SignIn();
     const SandboxAnswer fan =

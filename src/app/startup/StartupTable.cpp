@@ -28,6 +28,8 @@
 #include "features/heatindex/business/HeatIndexManager.h"
 #include "features/mail/business/MailManager.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
+#include "features/notifications/business/LocalNotificationManager.h"
+#include "features/notifications/business/PushNotificationsManager.h"
 #include "features/packs/business/PacksManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
@@ -109,7 +111,9 @@ std::vector<StartupRow> StartupTable() {
         Created<Store::StoreManager>(Step::Base),
 
         // Once the guide lets notifications in.
+        Created<Notifications::LocalNotificationManager>(Step::Notifications),
         Created<FirebaseMessagingManager>(Step::Notifications),
+        Created<Notifications::PushNotificationsManager>(Step::PushNotifications),
 
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),

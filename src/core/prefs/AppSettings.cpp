@@ -122,16 +122,24 @@ ValueMap AppSettings::ConfigureHelpshift() {
         helpshiftSdk->Login(
             {{"userId", account->ProfileId}, {"userEmail", account->Email}, {"userName", account->Username}});
     }
-    configMap.Set("App Version", GameConfig::ApplicationVersion);
-    configMap.Set("Device Model", Device::Model());
-    configMap.Set("Device Type", Device::Type());
-    configMap.Set("Operating System (OS)", Device::OperatingSystem());
-    configMap.Set("RAM", QString::number(Device::MemoryMegabytes()) + " MB ");
-    configMap.Set("Device ID (UUID)", Device::Id());
-    configMap.Set("tags", ValueList());
+    for (const auto& [name, value] : SupportDeviceFacts()) {
+        configMap.Set(name, value);
+    }
     configMap.Set("enableInAppNotification", false);
     configMap.Set("notificationIcon", "ic_notification");
     return configMap;
+}
+
+ValueMap AppSettings::SupportDeviceFacts() {
+    return {
+        {"App Version", GameConfig::ApplicationVersion},
+        {"Device Model", Device::Model()},
+        {"Device Type", Device::Type()},
+        {"Operating System (OS)", Device::OperatingSystem()},
+        {"RAM", QString::number(Device::MemoryMegabytes()) + " MB "},
+        {"Device ID (UUID)", Device::Id()},
+        {"tags", ValueList()},
+    };
 }
 
 } // namespace Vexlin

@@ -128,6 +128,8 @@ public:
     Task<bool> StartupAsync() override;
 
     void ShowHelpShiftConversation();
+    /// What customer support is told of the app and the device with every conversation.
+    static ValueMap SupportDeviceFacts();
 
 private:
     static AppSettingsPlayerPref* Find(const QString& key, const QString& errorPrefix = {});

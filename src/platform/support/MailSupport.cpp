@@ -21,12 +21,20 @@ QString FactLines(const ValueMap& entries) {
 MailSupport::MailSupport(QString supportAddress, QString mailSubject)
     : address(std::move(supportAddress)), subject(std::move(mailSubject)) {}
 
+void MailSupport::Install(const QString& appId, const QString& domain, const ValueMap& configuration) {
+    installed = configuration;
+}
+
 void MailSupport::Login(const ValueMap& userData) {
     user = userData;
 }
 
 void MailSupport::ShowConversation(const ValueMap& configuration) {
-    EmailUtility::SendEmail(address, subject, "\n\n" + FactLines(user) + FactLines(configuration));
+    ValueMap facts = installed;
+    for (const auto& [name, value] : configuration) {
+        facts.Set(name, value);
+    }
+    EmailUtility::SendEmail(address, subject, "\n\n" + FactLines(user) + FactLines(facts));
 }
 
 } // namespace Vexlin

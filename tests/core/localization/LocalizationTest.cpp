@@ -7,6 +7,7 @@
 #include "core/localization/TextHighlights.h"
 #include "core/localization/TextLookup.h"
 #include "core/localization/TranslatedTerm.h"
+#include "core/prefs/AppSettings.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -74,6 +75,15 @@ TEST_F(Localization, BindingsFollowTheLanguageButTranslatedTermsDoNot) {
     EXPECT_EQ(label->Name(), "Ja 12 3 {A} [NOBODY]");
     EXPECT_EQ(kept.FinalText(), "Yes");
     EXPECT_EQ(StringTables::Instance()->CurrentLanguageCode(), "de");
+}
+
+TEST_F(Localization, StartsInTheStoredLanguageAmongTheShippedOnes) {
+    AppSettings::language.SetValue("Spanish");
+    const StringTables tables;
+
+    EXPECT_EQ(tables.Languages(), QStringList({"English", "German", "Spanish"}));
+    EXPECT_EQ(tables.CurrentLanguage(), "Spanish");
+    EXPECT_EQ(tables.GetTranslation("Common/Cancel"), "Cancelar");
 }
 
 TEST_F(Localization, MarksMatchesOutsideTagsOnly) {

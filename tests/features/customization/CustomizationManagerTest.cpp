@@ -92,7 +92,7 @@ TEST_F(CustomizationManagerTest, TheOwnRecordIsFetchedAtOnceAndSelectionsAreAnno
     // A refused selection brings no record back, and the pickers keep what they show.
     ExpectProblem("customization is null");
     bool answered = false;
-    customizations->SelectCustomization(own, CustomizationOptions::TYPE_USERTITLE1, "title1-legendary",
+    customizations->SelectCustomization(own, CustomizationOptions::TYPE_USERTITLE1, "title1-mythic",
                                         [&](bool ok, ProfileCustomizationPtr) { answered = !ok; });
     ASSERT_TRUE(StepUntil([&] { return answered; }));
     EXPECT_EQ(updates.size(), 1);

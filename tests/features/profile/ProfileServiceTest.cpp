@@ -38,7 +38,7 @@ TEST_F(ProfileServiceTest, SendsTheBodiesThatTheServerExpects) {
     EXPECT_EQ(many.at("sorts").as_array().size(), 1u);
 
     ProfileService::ProfileSearchRequest search;
-    search.Keyword = "Foil";
+    search.Keyword = "FoilFind";
     const auto found = Await(service.SearchProfiles(search));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->TotalCount, 1);

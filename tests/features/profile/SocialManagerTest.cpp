@@ -77,7 +77,9 @@ TEST_F(SocialManagerTest, ListsComeInPagesOfSeventyFiveInTheirOwnOrder) {
     const auto [models, count] = Await(Social().GetUserSocialListWithCount({own, true, true, false, false}));
     const SocialService::SocialPtr raw = Await(Social().FindUserSocialList(own, true, true, false));
     EXPECT_EQ(count, raw->FollowingCount + raw->FollowersCount);
-    ASSERT_EQ(models.size(), count);
+    // The demo collector has more followers than a page holds.
+    ASSERT_GT(raw->FollowersCount, 75);
+    ASSERT_EQ(models.size(), std::min(raw->FollowingCount, 75) + 75);
     EXPECT_EQ(models.front()->Id(), raw->Following->Keys().front());
     for (const SandboxRequest& request : sandbox.Requests(SocialService::FETCH_SOCIAL_ENDPOINT)) {
         EXPECT_EQ(request.Json().at("page_count"), 75);

@@ -54,9 +54,9 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     EXPECT_EQ(bodies.front().Json().at("following"), true);
 
     const Profile::ProfileViewModel other =
-        Await(ProfileManager::Instance()->GetProfileWithId("lastpackluck-zezezuve"));
+        Await(ProfileManager::Instance()->GetProfileWithId("tradewinds-zezezuve"));
     ProfileManager::Instance()->SetProfileHeader(other);
-    WaitFor("LastPackLuck");
+    WaitFor("TradeWinds");
     WaitFor("Rookie");
     EXPECT_FALSE(Sees("Coins"));
     StepTime(1s);
@@ -74,19 +74,19 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     EXPECT_TRUE(opened.isEmpty());
     Tap("ProfileName");
     ASSERT_TRUE(StepUntil([&] { return !opened.isEmpty(); }));
-    EXPECT_EQ(opened, QStringList{"lastpackluck-zezezuve"});
+    EXPECT_EQ(opened, QStringList{"tradewinds-zezezuve"});
     Profile::ProfileHeaderView::OpenProfileScreen = {};
     StepTime(1s);
     Tap(I2Loc::Get("Social/FOLLOW"));
-    WaitFor(I2Loc::Get("Social/NOW_FOLLOWING", {"LastPackLuck"}));
-    EXPECT_TRUE(ProfileManager::Instance()->Current()->Following.Find("lastpackluck-zezezuve"));
+    WaitFor(I2Loc::Get("Social/NOW_FOLLOWING", {"TradeWinds"}));
+    EXPECT_TRUE(ProfileManager::Instance()->Current()->Following.Find("tradewinds-zezezuve"));
     StepTime(3s);
 
     const auto header = Find<Profile::ModularProfileHeaderController>("ProfileHeader");
     Await(header->OnIgnoreUser());
-    WaitFor(I2Loc::Get("Social/BLOCKED_USER", {"LastPackLuck"}));
-    EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("lastpackluck-zezezuve"));
-    EXPECT_FALSE(ProfileManager::Instance()->Current()->Following.Find("lastpackluck-zezezuve"));
+    WaitFor(I2Loc::Get("Social/BLOCKED_USER", {"TradeWinds"}));
+    EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("tradewinds-zezezuve"));
+    EXPECT_FALSE(ProfileManager::Instance()->Current()->Following.Find("tradewinds-zezezuve"));
     StepTime(3s);
 
     ProfileManager::Instance()->SetProfileHeader(Profile::ProfileViewModel::Own());
