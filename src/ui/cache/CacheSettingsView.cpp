@@ -19,15 +19,6 @@ void CacheSettingsView::Awake() {
     }
 }
 
-void CacheSettingsView::OnDestroy() {
-    if (clearCacheButton) {
-        clearCacheButton->Clicked.RemoveAll(this);
-    }
-    if (performanceToggle) {
-        performanceToggle->ValueChanged.RemoveAll(this);
-    }
-}
-
 void CacheSettingsView::SelectToggle(CacheMode cacheMode) {
     if (!performanceToggle) {
         return;
@@ -56,13 +47,6 @@ void CacheSettingsController::Awake() {
     cacheSettingsView->PerformanceToggleSelected.Add(this,
                                                      &CacheSettingsController::OnPerformanceToggleSelected);
     cacheSettingsView->SelectToggle(currentMode);
-}
-
-void CacheSettingsController::OnDestroy() {
-    if (cacheSettingsView) {
-        cacheSettingsView->ClearCacheButtonClicked.RemoveAll(this);
-        cacheSettingsView->PerformanceToggleSelected.RemoveAll(this);
-    }
 }
 
 void CacheSettingsController::OnPerformanceToggleSelected(bool isOn) {

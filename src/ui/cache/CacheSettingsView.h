@@ -28,7 +28,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     AUTHORED_REF(TextItem, cacheLabel);
@@ -53,7 +52,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Task<> ClearCache();

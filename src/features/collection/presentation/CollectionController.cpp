@@ -77,7 +77,6 @@ void CollectionController::Awake() {
 }
 
 void CollectionController::OnDestroy() {
-    GlobalEventDispatcher::Dispatcher().RemoveListeners(this);
     if (cancellationTokenSource) {
         cancellationTokenSource->Cancel();
     }

@@ -35,7 +35,6 @@ protected:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void OnAccept();

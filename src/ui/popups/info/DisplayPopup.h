@@ -17,7 +17,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
     AUTHORED_REF(Button, exitButton);
 };
@@ -67,7 +66,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     AUTHORED_REF(Button, exitButton);

@@ -12,12 +12,6 @@ void SignupGiveawaysBonusPopup::Awake() {
     }
 }
 
-void SignupGiveawaysBonusPopup::OnDestroy() {
-    if (claimButton) {
-        claimButton->Clicked.Remove(this, &SignupGiveawaysBonusPopup::OnClaim);
-    }
-}
-
 void SignupGiveawaysBonusPopup::OnClaim() {
     AnalyticsManager::TrackRegistrationEvent("registration.signup_bonus_popup.claimed");
     AnalyticsManager::TrackFTUECompleted();

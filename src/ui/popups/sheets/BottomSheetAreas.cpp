@@ -89,7 +89,6 @@ void TextInputBottomSheetController::OnDestroy() {
     if (const Ref<InputField> field = view ? view->Field() : nullptr) {
         for (Detail::EventBase* event : std::initializer_list<Detail::EventBase*>{
                  &field->ValueChanged, &field->EditEnded, &field->Selected, &field->Deselected}) {
-            event->RemoveAll(this);
         }
     }
 }

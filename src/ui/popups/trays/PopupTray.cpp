@@ -97,7 +97,6 @@ void PopupTray::OnDestroy() {
                  &controller.CloseSelected, &controller.Closed, &controller.Maximized, &controller.Minimized,
                  &controller.MaximizeSelected, &controller.MinimizeSelected, &controller.Enhanced,
                  &controller.Dragged}) {
-            event->RemoveAll(this);
         }
     }
 }

@@ -109,11 +109,6 @@ void CollectiblesSelectionControllerBase::Awake() {
 }
 
 void CollectiblesSelectionControllerBase::OnDestroy() {
-    if (collectionController) {
-        collectionController->OnCollectibleCreated.RemoveAll(this);
-        collectionController->SearchEvent.RemoveAll(this);
-        collectionController->CurrentCategoryChanged.RemoveAll(this);
-    }
     UnsubscribeFrom(SelectionController());
     cancellationRegistration = {};
     UserCollectionControllerBase::OnDestroy();
@@ -453,21 +448,6 @@ void CollectiblesSelectionController::Awake() {
     if (collectionController) {
         collectionControllerRectTransform = RectTransform::Of(collectionController->Object());
     }
-}
-
-void CollectiblesSelectionController::OnDestroy() {
-    if (selectionView) {
-        selectionView->AutoSelectSelected.RemoveAll(this);
-        selectionView->CancelSelected.RemoveAll(this);
-        selectionView->AcceptSelected.RemoveAll(this);
-        selectionView->ModeSelected.RemoveAll(this);
-    }
-    if (previewController) {
-        previewController->CollectibleClicked.RemoveAll(this);
-        previewController->RemoveCollectibleSelected.RemoveAll(this);
-        previewController->RefreshSelected.RemoveAll(this);
-    }
-    CollectiblesSelectionControllerBase::OnDestroy();
 }
 
 std::optional<CancellationToken> CollectiblesSelectionController::Token() const {
