@@ -188,12 +188,6 @@ void CommunityGuidelinesPopup::Awake() {
     }
 }
 
-void CommunityGuidelinesPopup::OnDestroy() {
-    for (const Ref<Button>& button :
-         {confirmButton.GetRef(), cancelButton.GetRef(), communityGuidelinesButton.GetRef()}) {
-    }
-}
-
 void CommunityGuidelinesPopup::OnAccept() {
     if (closed) {
         return;

@@ -64,12 +64,6 @@ void EarnCurrencyPopup::Awake() {
     }
 }
 
-void EarnCurrencyPopup::OnDestroy() {
-    for (const Ref<Button>& button :
-         {playAppsButton.GetRef(), watchVideoButton.GetRef(), cancelButton.GetRef()}) {
-    }
-}
-
 void EarnCurrencyPopup::Run(const Event<>& event) {
     if (closed) {
         return;

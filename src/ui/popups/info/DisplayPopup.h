@@ -41,7 +41,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Run(const Event<>& event);
