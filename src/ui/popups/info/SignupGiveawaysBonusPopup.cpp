@@ -12,6 +12,12 @@ void SignupGiveawaysBonusPopup::Awake() {
     }
 }
 
+// A popup cleared without a claim (by maintenance or a sign-out) answers too, so that nobody waits for it
+// for ever; the bonus then stays for the next offer.
+void SignupGiveawaysBonusPopup::OnDestroy() {
+    waitForClaimTask.TrySetResult(false);
+}
+
 void SignupGiveawaysBonusPopup::OnClaim() {
     AnalyticsManager::TrackRegistrationEvent("registration.signup_bonus_popup.claimed");
     AnalyticsManager::TrackFTUECompleted();

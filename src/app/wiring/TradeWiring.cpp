@@ -1,0 +1,41 @@
+#include "app/wiring/Wiring.h"
+#include "features/activity/business/ActivityManager.h"
+#include "features/profile/presentation/ProfilePorts.h"
+#include "features/trade/business/TradeManager.h"
+
+namespace Vexlin {
+namespace {
+
+using Trade::TradeManager;
+
+Task<std::optional<int>> PendingTradeCount(bool refresh, CancellationToken /*token*/) {
+    const auto trades = TradeManager::Instance();
+    if (!trades) {
+        return Task<std::optional<int>>::Completed(std::nullopt);
+    }
+    return trades->GetTradeCountAsync(refresh);
+}
+
+/// The partner list of a wanted card pages the trading service's partners.
+Task<std::optional<QList<Profile::TradePartnerData>>> PartnerListings(PagedRequest request) {
+    const auto trades = TradeManager::Instance();
+    if (!trades) {
+        co_return std::nullopt;
+    }
+    Trade::TradeService::TradePartnerPagedRequest partners;
+    static_cast<PagedRequest&>(partners) = request;
+    const std::shared_ptr<Trade::TradePartnerListingData> listing =
+        co_await trades->GetPartnerListingsAsync(std::move(partners));
+    if (!listing) {
+        co_return std::nullopt;
+    }
+    co_return listing->Partners;
+}
+
+const Wiring trade([] {
+    Activity::ActivityManager::SetCountSource(ActivityType::Trade, PendingTradeCount);
+    Profile::ProfilePorts::GetPartnerListings = PartnerListings;
+});
+
+} // namespace
+} // namespace Vexlin
