@@ -47,6 +47,8 @@ public:
     void OnPerformanceToggleSelected(bool isOn);
     void UpdateCacheOption(CacheMode cacheMode);
     void ClearCacheClicked();
+    /// Empties the downloaded images and the web cache, covering the screen meanwhile.
+    static Task<> ClearCache();
 
     CacheMode CurrentMode() const { return currentMode; }
 
@@ -54,8 +56,6 @@ protected:
     void Awake() override;
 
 private:
-    Task<> ClearCache();
-
     AUTHORED_REF(CacheSettingsView, cacheSettingsView);
     CacheMode currentMode = CacheMode::Medium;
 };
