@@ -24,9 +24,6 @@ void SetCollectibleView::Awake() {
 }
 
 void SetCollectibleView::OnDestroy() {
-    if (button) {
-        button->Clicked.RemoveAll(this);
-    }
     SetLoadingIndicatorVisible(false);
 }
 
