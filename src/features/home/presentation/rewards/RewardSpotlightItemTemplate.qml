@@ -28,6 +28,25 @@ Item {
         infoIcon: info
         loadingScreen: loading
     }
+    // The first-time guide points at the timed reward's claim button.
+    GuideInteractionItem {
+        guideStepBlueprint: ["FTUEClaimRewardStep"]
+        forceInteractElement: claim
+        tooltipAttachTransform: card
+    }
+    // Only the mystery box offers the notifications guide, from its details button while it waits.
+    Item {
+        objectName: "MysteryBoxGuide"
+        visible: details.interactable
+
+        GuideInteractionItem {
+            discoverableGuide: "NotificationGuide"
+            guideStepBlueprint: ["NotificationOptInStep"]
+            forceInteractElement: details
+            tooltipAttachTransform: card
+        }
+        GuidePushNotificationButtonsItem { guideStepBlueprint: "NotificationOptInStep" }
+    }
     LoadingScreenController {
         id: loading
 

@@ -8,6 +8,8 @@ Item {
     implicitHeight: tile.implicitHeight
 
     StoreProductView {
+        id: view
+
         titleText: name
         descriptionText: about
         image: picture
@@ -19,6 +21,14 @@ Item {
         newTag: fresh
         lastChanceTag: lastChance
         tagsRoot: tags
+    }
+
+    // The first-time guide points at the starter bundle among the products.
+    GuideStoreInteractionItem {
+        storeItem: view
+        guideStepBlueprint: ["FTUEViewProductStep"]
+        forceInteractElement: tile
+        tooltipAttachTransform: tile
     }
 
     PanelButton {
