@@ -15,7 +15,8 @@ namespace {
 
 /// Moving the sandbox's clock takes a request, which is too slow for every frame.
 constexpr Seconds SandboxLag = 250ms;
-constexpr auto JourneySettings = "\n[Config]\nSecretStore = File\n";
+// Journeys about other things start without the first-time guide; the guide's own turn it on.
+constexpr auto JourneySettings = "\n[Config]\nSecretStore = File\n[Guide]\nShowFTUEGuide = false\n";
 
 void WriteFile(const QString& path, const QString& text) {
     QFile file(path);
@@ -67,6 +68,11 @@ void Journey::LaunchAsGuest(const JourneySetup& setup) {
     Tap(Term("FTUE/CONTINUE_AS_GUEST"));
     WaitFor("ProfileHeader");
     WaitForTheNewScreen();
+    // Home offers a guest, once in a run, to sign up.
+    if (setup.deepLink.isEmpty()) {
+        Tap(Term("Common/DISMISS"));
+        WaitUntilGone(Term("FTUE/FTUE_GUEST_POPUP_TITLE"));
+    }
 }
 
 bool Journey::ChangesScreen() {
