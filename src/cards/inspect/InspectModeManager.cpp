@@ -726,7 +726,7 @@ Ref<Guide::GuideScriptSO> InspectModeManager::Guide() const {
 bool InspectModeManager::GuideIsDiscoverable() const {
     const Ref<Guide::GuideScriptSO> script = Guide();
     const Guide::IGuideProgress* const guides = Guide::GuidePorts::Current();
-    return script && guides && guides->DiscoverableGuide(script->Type());
+    return script && guides && guides->HasDiscoverableGuide(script->Type());
 }
 
 void InspectModeManager::OnGuideStepComplete(const Guide::GuideStepCompleteEvent& event) {

@@ -15,9 +15,9 @@ using GuideManagerTest = GuideTest;
 constexpr auto Skipped = GuideService::GUIDE_SKIP;
 
 TEST_F(GuideManagerTest, AGuideRunsItsStepsOnceAndCountsItsReportsRatherThanItsSteps) {
-    Open();
+    Open("[Guide]\nShowFTUEGuide = false\n");
     EXPECT_TRUE(manager->NotificationsCanBeActivated()) << "no first-time guide is configured";
-    ASSERT_TRUE(manager->DiscoverableGuide("ProbeTips"));
+    ASSERT_TRUE(manager->HasDiscoverableGuide("ProbeTips"));
     Reach("ProbeTips");
     EXPECT_TRUE(manager->InProgress());
     EXPECT_FALSE(BackButtonManager::IsBackEnabled());
@@ -54,7 +54,7 @@ TEST_F(GuideManagerTest, AGuideRunsItsStepsOnceAndCountsItsReportsRatherThanItsS
     }
 
     // It ran once: a second tap, like one of a type nobody offers, does nothing.
-    EXPECT_FALSE(manager->DiscoverableGuide("ProbeTips"));
+    EXPECT_FALSE(manager->HasDiscoverableGuide("ProbeTips"));
     Reach("ProbeTips");
     Bus().Dispatch(GuideInteractionEvent(nullptr));
     EXPECT_FALSE(manager->InProgress());
@@ -148,7 +148,7 @@ TEST_F(GuideManagerTest, ASkipEndsTheGuideOnceWhetherTheServerTookItOrNot) {
 }
 
 TEST_F(GuideManagerTest, AConfiguredFirstTimeGuideHoldsNotificationsBackAndEndsForGoodWithAPrompt) {
-    Open("[FeatureStates]\nGuide = On\n");
+    Open();
     EXPECT_FALSE(manager->NotificationsCanBeActivated());
     manager->StartFTUEGuide();
     EXPECT_TRUE(manager->InProgress());
@@ -168,7 +168,7 @@ TEST_F(GuideManagerTest, AConfiguredFirstTimeGuideHoldsNotificationsBackAndEndsF
 }
 
 TEST_F(GuideManagerTest, WithoutDefinitionsNoGuideRunsAndNotificationsMayStart) {
-    Open("[FeatureStates]\nGuide = On\n", [this] { sandbox.DropNext(GuideService::GUIDE_DEFINITIONS); });
+    Open({}, [this] { sandbox.DropNext(GuideService::GUIDE_DEFINITIONS); });
     EXPECT_TRUE(manager->NotificationsCanBeActivated());
     EXPECT_FALSE(manager->AvailableGuides());
     manager->StartFTUEGuide();
@@ -177,7 +177,7 @@ TEST_F(GuideManagerTest, WithoutDefinitionsNoGuideRunsAndNotificationsMayStart) 
 }
 
 TEST_F(GuideManagerTest, AScriptOlderThanTheServersGuideAsksForAnUpdateAndEndsWithoutStarting) {
-    Open("[FeatureStates]\nGuide = On\n", [this] {
+    Open({}, [this] {
         sandbox.Control("records", {{"collection", "guide_definitions"},
                                     {"record", {{"id", "guide-zezezuve-ftue"}, {"version", 2}}}});
     });

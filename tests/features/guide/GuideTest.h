@@ -24,14 +24,14 @@ protected:
     struct Listeners : LifetimeOwner {};
 
     void Open(const QString& settings = {}, const std::function<void()>& beforeStartup = {}) {
-        LaunchBare({.settings = settings});
+        LaunchBare({.settings = settings, .onboarding = true});
         ShowScene("Loading");
         ShowScene("Popup");
         ShowScene("Tooltips");
         SignInAsGuest();
         profiles = Profile::ProfileManager::Create();
         Await(profiles->StartupAsync());
-        for (const char* type : {"ProbeTips", "ProbeStore", "ProbeClaim"}) {
+        for (const char* type : {"ProbeTips", "ProbeStore", "ProbeClaim", "ProbeTracked"}) {
             sandbox.Control("records", {{"collection", "guide_definitions"},
                                         {"record",
                                          {{"id", "guide-probe-" + QString(type).toLower().toStdString()},

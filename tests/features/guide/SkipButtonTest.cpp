@@ -8,15 +8,13 @@
 namespace Vexlin::Testing {
 namespace {
 
-constexpr auto FirstTimeSettings = "[FeatureStates]\nGuide = On\n";
-
 /// The first-time guide of the edition, walked by hand where its steps wait for screens.
 class SkipButtonTest : public GuideTest {
 protected:
     static bool OverlayLoaded() { return Scenes::IsLoaded(SceneNames::SkipButton()); }
 
     void BeginClaimStep() {
-        Open(FirstTimeSettings);
+        Open();
         manager->StartFTUEGuide();
         WaitFor(Locator::Term("FTUE/GUIDE_WELCOME_TITLE"));
         EXPECT_FALSE(OverlayLoaded()) << "the welcome has no skip button";

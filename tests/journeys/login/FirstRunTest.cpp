@@ -58,8 +58,6 @@ TEST_F(FirstRun, SkipsThePagesAndPlaysAsAGuest) {
     Tap(Term("FTUE/CONTINUE_AS_GUEST"));
     WaitFor("ProfileHeader");
     WaitFor(Term("Common/Guest"));
-    WaitFor(Term("FTUE/FTUE_GUEST_POPUP_TITLE"));
-    Tap(Term("Common/DISMISS"));
     StepTime(2s);
     Screenshot("first-run/home-as-guest");
     EXPECT_EQ(Requests("users://customization_instances/find_create").size(), 1u);

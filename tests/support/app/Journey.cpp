@@ -10,13 +10,14 @@
 #include <QFile>
 #include <QQuickItem>
 
+#include <boost/json/parse.hpp>
+
 namespace Vexlin::Testing {
 namespace {
 
 /// Moving the sandbox's clock takes a request, which is too slow for every frame.
 constexpr Seconds SandboxLag = 250ms;
-// Journeys about other things start without the first-time guide; the guide's own turn it on.
-constexpr auto JourneySettings = "\n[Config]\nSecretStore = File\n[Guide]\nShowFTUEGuide = false\n";
+constexpr auto JourneySettings = "\n[Config]\nSecretStore = File\n";
 
 void WriteFile(const QString& path, const QString& text) {
     QFile file(path);
@@ -68,11 +69,6 @@ void Journey::LaunchAsGuest(const JourneySetup& setup) {
     Tap(Term("FTUE/CONTINUE_AS_GUEST"));
     WaitFor("ProfileHeader");
     WaitForTheNewScreen();
-    // Home offers a guest, once in a run, to sign up.
-    if (setup.deepLink.isEmpty()) {
-        Tap(Term("Common/DISMISS"));
-        WaitUntilGone(Term("FTUE/FTUE_GUEST_POPUP_TITLE"));
-    }
 }
 
 bool Journey::ChangesScreen() {
@@ -147,6 +143,14 @@ QString Journey::DataRoot() const {
 void Journey::Install(const JourneySetup& setup) {
     if (app) {
         throw std::logic_error("A process launches the app once; use EarlierRun for a restart.");
+    }
+    if (!setup.onboarding) {
+        sandbox.AnswerNext("campaigns://guide/get_available_definitions",
+                           boost::json::parse(R"({"status":200,"data":{"guide_definitions":[]}})"), 200,
+                           SandboxProcess::Always);
+        sandbox.AnswerNext("giveaways://giveaways/find_all",
+                           boost::json::parse(R"({"status":200,"data":{"bonus_instances":[]}})"), 200,
+                           SandboxProcess::Always);
     }
     const QString settingsFile = DataRoot() + "/settings.ini";
     WriteFile(settingsFile, SandboxSettings() + JourneySettings + setup.settings);

@@ -33,7 +33,7 @@ SnapScrollCell {
     }
     TimerView { id: countdown; timeRemaining: line }
     // Announces the award to guides that wait for awards, and takes their tooltips.
-    GuideAwardInteractionItem { awardItem: award; forceInteractElement: claim; tooltipAttachTransform: cell }
+    GuideAwardInteractionItem { awardItem: award; forceInteractElement: claim; tooltipPointerEventHandler: claim; tooltipAttachTransform: cell }
 
     Plate { highlighted: claim.visible }
 

@@ -17,6 +17,6 @@ Canvas {
         width: skip.implicitWidth
         height: skip.implicitHeight
 
-        SecondaryButton { id: skip; objectName: "SkipGuide"; term: "FTUE/SKIP"; compact: true; anchors.fill: parent }
+        SecondaryButton { id: skip; objectName: "SkipGuide"; term: "FTUE/SKIP_GUIDE"; compact: true; anchors.fill: parent }
     }
 }

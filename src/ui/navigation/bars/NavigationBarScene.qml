@@ -119,6 +119,7 @@ Canvas {
                         GuideInteractionItem {
                             guideStepBlueprint: ["FTUEOpenStoreStep"]
                             forceInteractElement: store
+                            tooltipPointerEventHandler: store
                             tooltipAttachTransform: store
                         }
                     }

@@ -10,7 +10,7 @@ Item {
 
     SignupGiveawaysBonusPopup { claimButton: claim }
     // Takes the tooltips of guides that point into the popup.
-    GuidePopupInteractionItem { forceInteractElement: claim; tooltipAttachTransform: claim }
+    GuidePopupInteractionItem { forceInteractElement: claim; tooltipPointerEventHandler: claim; tooltipAttachTransform: claim }
 
     Scrim {}
     DialogPanel {

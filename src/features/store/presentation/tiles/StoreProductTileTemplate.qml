@@ -28,8 +28,11 @@ Item {
         storeItem: view
         guideStepBlueprint: ["FTUEViewProductStep"]
         forceInteractElement: tile
+        tooltipPointerEventHandler: tile
         tooltipAttachTransform: tile
+        scrollRectExtension: bringIntoView
     }
+    ScrollRectExtension { id: bringIntoView; targetElement: tile; transitionTime: 0.4; ease: Ease.QuadraticOut }
 
     PanelButton {
         id: tile
