@@ -33,6 +33,7 @@
 #include "features/notifications/business/LocalNotificationManager.h"
 #include "features/notifications/business/PushNotificationsManager.h"
 #include "features/packs/business/PacksManager.h"
+#include "features/privacy/business/PrivacyManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/StoreManager.h"
@@ -109,6 +110,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Awards::AwardsManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
+        NewComponent<Privacy::PrivacyManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
         Created<Ads::UnityAdService>(Step::Base),
         Created<Store::IapManager>(Step::Base).After(Step::GamingServices),
