@@ -38,11 +38,6 @@ void CollectibleRedemptionSlot::Awake() {
 }
 
 void CollectibleRedemptionSlot::OnDestroy() {
-    for (const Ref<Button>& each : {button.Get(), inspectButton.Get(), interactButton.Get()}) {
-        if (each) {
-            each->Clicked.RemoveAll(this);
-        }
-    }
     OnClick = nullptr;
 }
 
