@@ -37,11 +37,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void InitTypeOptions(const QString& currentCollectionMode) override;
     void OnCollectionModeChanged(int index) override;
 
 private:
+    /// The script of a guide that the screen announces when it is made; optional.
+    AUTHORED(QString, guide);
     AUTHORED_REF(ToggleBlock, collectionModeToggleBlock);
     AUTHORED_REF(Enhanceable, collectionModeEnhanceable);
 

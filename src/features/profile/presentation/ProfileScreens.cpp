@@ -1,7 +1,13 @@
 #include "features/profile/presentation/ProfileScreens.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/config/GameConfig.h"
+#include "core/localization/I2Loc.h"
+#include "features/bottomsheet/presentation/BottomSheetFactory.h"
+#include "features/customization/presentation/screen/ProfileCustomizationInitializationData.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/detail/ProfileDetailInitializationData.h"
+#include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 
 namespace Vexlin::Profile {
@@ -44,7 +50,88 @@ LayoutDefinitions::InitializationData FollowTab(const ProfileFollowInitializatio
                                             index, titleKey, std::nullopt);
 }
 
+bool IsOwnId(const QString& id) {
+    const auto manager = ProfileManager::Instance();
+    return id.isEmpty() || (manager && id == manager->ProfileId());
+}
+
+LayoutTemplateDataPtr OneTab(LayoutDefinitions::InitializationData row, const Value& data, HeaderMode header,
+                             DisplayMode top, ProfileViewModelPtr profile, bool showTitle = true) {
+    const auto tab = LayoutDefinitions::GetDefinition(std::move(row), data, {}, 0, QString(), std::nullopt);
+    LayoutContainerData container(header, true, true, {}, showTitle, std::nullopt);
+    auto middle = std::make_shared<LayoutTemplateMiddleSection>(QList<LayoutDefinitions::TabList>{{tab}},
+                                                                container, 0, 0);
+    return std::make_shared<LayoutTemplateData>(LayoutTemplateTopSection(top, std::move(profile)), middle,
+                                                LayoutTemplateBottomSection(true));
+}
+
 } // namespace
+
+LayoutTemplateDataPtr ProfileScreens::GetLocalUserProfileScreen(const ProfileViewModel& profileViewModel) {
+    return OneTab(LayoutDefinitions::Rows().userProfileData,
+                  Value::Box(ProfileDetailInitializationData(profileViewModel)), HeaderMode::Default,
+                  DisplayMode::Full, nullptr);
+}
+
+LayoutTemplateDataPtr ProfileScreens::GetOtherUserProfileScreen(const ProfileViewModel& profileViewModel) {
+    if (LayoutTemplate::IsNewNavigation()) {
+        return GetOtherUserProfileStandalone(profileViewModel, [profileViewModel] {
+            AnalyticsManager::TrackEvent("opp.action_button.clicked");
+            if (const auto sheets = BottomSheetFactory::Instance()) {
+                sheets->ShowReportBlockUserBottomSheet(std::make_shared<ProfileViewModel>(profileViewModel),
+                                                       {});
+            }
+        });
+    }
+    return OneTab(LayoutDefinitions::Rows().userProfileData,
+                  Value::Box(ProfileDetailInitializationData(profileViewModel)), HeaderMode::Default,
+                  DisplayMode::Full, std::make_shared<const ProfileViewModel>(profileViewModel));
+}
+
+LayoutTemplateDataPtr ProfileScreens::GetLocalUserProfileStandalone(std::function<void()> actionCallback) {
+    LayoutDefinitions::InitializationData row = LayoutDefinitions::Rows().userProfileData;
+    row.layoutActionType = LayoutActionType::Settings;
+    row.layoutActionCallback = std::move(actionCallback);
+    return LayoutDefinitions::GetStandaloneScreen(
+        row, Value::Box(ProfileDetailInitializationData(ProfileViewModel::Own())), false);
+}
+
+LayoutTemplateDataPtr ProfileScreens::GetOtherUserProfileStandalone(const ProfileViewModel& model,
+                                                                    std::function<void()> actionCallback) {
+    LayoutDefinitions::InitializationData row = LayoutDefinitions::Rows().userProfileData;
+    row.layoutActionType = LayoutActionType::Options;
+    row.layoutActionCallback = std::move(actionCallback);
+    return LayoutDefinitions::GetStandaloneScreen(row, Value::Box(ProfileDetailInitializationData(model)),
+                                                  false);
+}
+
+LayoutTemplateDataPtr ProfileScreens::GetUserTrophyScreen(const ProfileViewModel& userProfile) {
+    LayoutDefinitions::InitializationData& row = LayoutDefinitions::Rows().trophiesData;
+    if (!userProfile.Username().isEmpty() && !IsOwnId(userProfile.Id)) {
+        row.SetTitle(I2Loc::GetPossesive("Awards/TROPHY_CASE_POSSESIVE_S",
+                                         "Awards/TROPHY_CASE_POSSESIVE_NO_S", userProfile.Username()));
+    } else {
+        row.SetTitleKey("NavMenu/TROPHIES");
+    }
+    return OneTab(row, Value::Box(userProfile), HeaderMode::Title,
+                  IsOwnId(userProfile.Id) ? DisplayMode::Small : DisplayMode::Full,
+                  std::make_shared<const ProfileViewModel>(userProfile));
+}
+
+LayoutTemplateDataPtr ProfileScreens::GetTrophyScreen() {
+    return GetUserTrophyScreen(ProfileViewModel::Own());
+}
+
+LayoutTemplateDataPtr
+ProfileScreens::GetProfileCustomizationScreen(const ProfileViewModelPtr& model,
+                                              const Customization::ProfileCustomizationPtr& customization) {
+    const Value data =
+        model && customization
+            ? Value::Box(Customization::ProfileCustomizationInitializationData(*model, customization))
+            : Value();
+    return OneTab(LayoutDefinitions::Rows().profileCustomizationData, data, HeaderMode::Title,
+                  DisplayMode::Hidden, nullptr, !customization);
+}
 
 LayoutTemplateDataPtr
 ProfileScreens::GetFollowUsersScreen(const std::optional<ProfileFollowInitializationData>& followInfo,
