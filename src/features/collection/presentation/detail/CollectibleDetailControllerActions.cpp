@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
+#include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "features/store/business/StoreManager.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/popups/PopupManager.h"
@@ -35,6 +36,16 @@ void CollectibleDetailController::OnTrade() {
         return;
     }
     // The trade table and its analytics come with trading, which has no screens yet.
+}
+
+void CollectibleDetailController::OnShare() {
+    const CollectibleModelPtr card = collectibleDetailModel.ActiveCardModel;
+    if (!shareBlock || !card) {
+        return;
+    }
+    shareBlock->InitShareData(Sharing::SocialShareData(
+        card, card->Video(), Sharing::SocialSharePlatform::OTHER, card->OwnerProfileID));
+    shareBlock->Object()->SetActive(!shareBlock->Object()->IsActive());
 }
 
 void CollectibleDetailController::OnFindInStore() {
