@@ -1,0 +1,117 @@
+#include "engine/controls/Button.h"
+#include "features/trade/business/TradeManager.h"
+#include "features/trade/presentation/table/TradeDetailController.h"
+#include "features/trade/presentation/table/TradeDetailInitializationData.h"
+#include "tests/support/app/Journey.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/ScreenUrls.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Trade;
+class TradeTable : public Journey {
+protected:
+    /// The signed-in user's trades, newest change first.
+    QList<TradeModelPtr> Trades() {
+        auto request = std::make_shared<TradeService::TradeInfoRequest>(
+            TradeManager::CreateTradeInfoRequest(std::nullopt, SecondaryTradeFilter::All, 0));
+        return Await(TradeManager::Instance()->GetTradesAsync(request)).value_or(QList<TradeModelPtr>());
+    }
+
+    TradeModelPtr FirstPending(bool received) {
+        for (const TradeModelPtr& trade : Trades()) {
+            if (trade->GetTradeState() == TradeState::Pending && trade->FromMe() != received &&
+                !trade->TradeInfo->IsBulk) {
+                return trade;
+            }
+        }
+        return nullptr;
+    }
+
+    bool Usable(const Locator& button) { return Find<Button>(button)->IsInteractable(); }
+};
+
+void Open(const TradeModelPtr& trade) {
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetLocalUserTradeDetailScreen(
+            std::make_shared<TradeDetailInitializationData>(trade, false, std::nullopt, true)));
+}
+
+TEST_F(TradeTable, AReceivedTradeIsAcceptedAndRatedAndItsCardArrives) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
+    const TradeModelPtr trade = FirstPending(true);
+    ASSERT_TRUE(trade);
+    Open(trade);
+    WaitFor("Accept");
+    StepTime(2s);
+    Screenshot("trade/received");
+    EXPECT_TRUE(Sees("Decline"));
+    EXPECT_TRUE(Sees("Update"));
+    EXPECT_FALSE(Sees("Delete"));
+    EXPECT_FALSE(Sees("Create"));
+
+    Tap("Accept");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Ok"));
+    WaitFor("Rate");
+    const auto accepts = Requests("trading://trades/accept");
+    ASSERT_EQ(accepts.size(), 1u);
+    EXPECT_NE(accepts[0].body.indexOf(trade->TradeStateId()), -1) << accepts[0].body.toStdString();
+    Screenshot("trade/rate");
+    Tap(Locator("TradeRating"));
+    Tap("Rate");
+    WaitFor(Term("Trades/Trader Rated"));
+    EXPECT_EQ(Requests("trading://trades/rate").size(), 1u);
+    WaitUntilGone("Accept");
+}
+
+TEST_F(TradeTable, ASentTradeIsWithdrawnAndAnUpdateIsOfferedOnlyOnceASideChanges) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
+    const TradeModelPtr sent = FirstPending(false);
+    ASSERT_TRUE(sent);
+    Open(sent);
+    WaitFor("Delete");
+    StepTime(1s);
+    Screenshot("trade/sent");
+    EXPECT_TRUE(Sees("Update"));
+    EXPECT_FALSE(Sees("Accept"));
+
+    Tap("Update");
+    WaitFor("Submit");
+    EXPECT_FALSE(Usable("Submit")) << "nothing changed yet";
+    EXPECT_TRUE(Sees("Exit"));
+    Tap("Exit");
+    WaitFor("Delete");
+
+    Tap("Delete");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Yes"));
+    WaitFor(Term("Trades/TRADE_SUCCESSFULLY_CANCELLED"));
+    EXPECT_EQ(Requests("trading://trades/cancel").size(), 1u);
+}
+
+TEST_F(TradeTable, ACounterSwapsThePartiesAndExitRestoresTheTradeAsOpened) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
+    const TradeModelPtr received = FirstPending(true);
+    ASSERT_TRUE(received);
+    Open(received);
+    WaitFor("Update");
+    const auto controller = Find<TradeDetailController>(Locator("Scripts"));
+    Tap("Update");
+    WaitFor("Submit");
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->ActiveTradeModel()->FromMe()) << "the user now proposes";
+    EXPECT_FALSE(Usable("Submit"));
+    EXPECT_FALSE(controller->CheckIfCollectiblesChangedFromOriginalTrade());
+    Screenshot("trade/counter");
+    Tap("Exit");
+    WaitFor("Accept");
+    EXPECT_FALSE(controller->ActiveTradeModel()->FromMe());
+    EXPECT_FALSE(controller->IsUpdating());
+}
+
+} // namespace
+} // namespace Vexlin::Testing
