@@ -40,7 +40,7 @@ void Open(const TradeModelPtr& trade) {
             std::make_shared<TradeDetailInitializationData>(trade, false, std::nullopt, true)));
 }
 
-TEST_F(TradeTable, AReceivedTradeIsAcceptedAndRatedAndItsCardArrives) {
+TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
     const TradeModelPtr trade = FirstPending(true);
     ASSERT_TRUE(trade);
@@ -61,10 +61,12 @@ TEST_F(TradeTable, AReceivedTradeIsAcceptedAndRatedAndItsCardArrives) {
     ASSERT_EQ(accepts.size(), 1u);
     EXPECT_NE(accepts[0].body.indexOf(trade->TradeStateId()), -1) << accepts[0].body.toStdString();
     Screenshot("trade/rate");
-    Tap(Locator("TradeRating"));
+    Tap("Star4");
     Tap("Rate");
     WaitFor(Term("Trades/Trader Rated"));
-    EXPECT_EQ(Requests("trading://trades/rate").size(), 1u);
+    const auto rates = Requests("trading://trades/rate");
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_NE(rates[0].body.indexOf(R"("update_fields":{"rating":4})"), -1) << rates[0].body.toStdString();
     WaitUntilGone("Accept");
 }
 
@@ -104,6 +106,8 @@ TEST_F(TradeTable, ACounterSwapsThePartiesAndExitRestoresTheTradeAsOpened) {
     WaitFor("Submit");
     ASSERT_TRUE(controller);
     EXPECT_TRUE(controller->ActiveTradeModel()->FromMe()) << "the user now proposes";
+    EXPECT_TRUE(Sees("TradingMode")) << "an editable trade may switch to bulk";
+    EXPECT_FALSE(Sees("Expiry"));
     EXPECT_FALSE(Usable("Submit"));
     EXPECT_FALSE(controller->CheckIfCollectiblesChangedFromOriginalTrade());
     Screenshot("trade/counter");

@@ -8,7 +8,8 @@ namespace Vexlin::Trade {
 
 LayoutTemplateDataPtr TradeScreens::GetTradeLayoutData(int startingTab) {
     const auto profiles = Profile::ProfileManager::Instance();
-    return LayoutDefinitions::GetTradeLayoutData(startingTab, profiles ? Value(profiles->ProfileId()) : Value());
+    return LayoutDefinitions::GetTradeLayoutData(startingTab,
+                                                 profiles ? Value(profiles->ProfileId()) : Value());
 }
 
 LayoutTemplateDataPtr TradeScreens::GetTradeScreen() {

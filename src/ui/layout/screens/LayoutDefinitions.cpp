@@ -295,7 +295,8 @@ LayoutTemplateDataPtr LayoutDefinitions::GetTradeLayoutData(int startingTab, con
     if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_TRADE) != FeatureState::Off) {
         screen.Add(Rows().tradeData);
     }
-    if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_TRADELIST) != FeatureState::Off) {
+    if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_TRADELIST) !=
+        FeatureState::Off) {
         screen.Add(Rows().tradeWishlistData, ownListData);
     }
     screen.start = startingTab;

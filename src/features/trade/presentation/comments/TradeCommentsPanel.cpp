@@ -3,7 +3,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
@@ -13,6 +12,7 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/trade/business/TradeManager.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "ui/enhanceables/EnhanceableSwitch.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
@@ -29,7 +29,8 @@ QString SignedInId() {
 }
 
 PlayerPrefRecord<DateTime>& LastCommentPost() {
-    static PlayerPrefRecord<DateTime> record(TradeCommentsPanel::LAST_TRADE_COMMENT_POST, DateTime::MinValue());
+    static PlayerPrefRecord<DateTime> record(TradeCommentsPanel::LAST_TRADE_COMMENT_POST,
+                                             DateTime::MinValue());
     return record;
 }
 
@@ -69,7 +70,9 @@ void TradeCommentItem::Init(const std::optional<TradeCommentData>& commentData, 
     if (remoteCommentView) {
         remoteCommentView->Object()->SetActive(!mine && !isPost);
     }
-    const Ref<TradeCommentBubble> shown = isPost ? postCommentView : mine ? localCommentView : remoteCommentView;
+    const Ref<TradeCommentBubble> shown = isPost ? postCommentView
+                                          : mine ? localCommentView
+                                                 : remoteCommentView;
     if (!shown) {
         return;
     }
@@ -174,12 +177,14 @@ void TradeCommentsPanel::ShowAddCommentPopup() {
         return;
     }
     if (authorization && !authorization->HasWarnedCommentRules.Value()) {
-        popups->InstantiateCommunityGuidelinesPopup(PopupCallback(this, [this] { ShowAddCommentPopup(); }), {});
+        popups->InstantiateCommunityGuidelinesPopup(PopupCallback(this, [this] { ShowAddCommentPopup(); }),
+                                                    {});
         return;
     }
-    popups->InstantiateCommentEntry(I2Loc::Get("Trades/PLUS_TRADE_POST"),
-                                    OwnedCallback<QString>(this, [this](const QString& text) { OnSubmitPost(text); }),
-                                    {}, {}, GetNextAvailableCommentTime(), true);
+    popups->InstantiateCommentEntry(
+        I2Loc::Get("Trades/PLUS_TRADE_POST"),
+        OwnedCallback<QString>(this, [this](const QString& text) { OnSubmitPost(text); }), {}, {},
+        GetNextAvailableCommentTime(), true);
 }
 
 void TradeCommentsPanel::OnSubmitPost(const QString& comment) {
@@ -192,9 +197,9 @@ void TradeCommentsPanel::OnSubmitPost(const QString& comment) {
         AddCommentAsync(comment);
     }
     const bool panelMinimized = enhanceablePanel ? enhanceablePanel->Minimized() : minimized;
-    AnalyticsManager::TrackEventMetadata("tradetable.post_comment",
-                                         {{"trade_id", model->TradeId},
-                                          {"comments_minimized", panelMinimized ? "True" : "False"}});
+    AnalyticsManager::TrackEventMetadata(
+        "tradetable.post_comment",
+        {{"trade_id", model->TradeId}, {"comments_minimized", panelMinimized ? "True" : "False"}});
     AnalyticsManager::TrackEvent("tradetable.post_comment");
     RecordLastCommentTime();
 }

@@ -7,7 +7,26 @@ Item {
     objectName: "RateTradePopup"
     anchors.fill: parent
 
-    RateTradePopup { stars: rating.controller; confirmButton: rate; cancelButton: skip }
+    RateTradePopup { stars: rating; starButtons: [one, two, three, four, five]; confirmButton: rate; cancelButton: skip }
+    RatingStars { id: rating; m_StarFills: [one.fill, two.fill, three.fill, four.fill, five.fill] }
+
+    component Star: DesignButton {
+        readonly property alias fill: gold
+
+        implicitWidth: Theme.touchTarget
+        implicitHeight: Theme.touchTarget
+
+        Icon { anchors.fill: parent; anchors.margins: Theme.gapSmall; source: Icons.starOutline; tint: Theme.textMuted }
+        Image {
+            id: gold
+            anchors.fill: parent
+            anchors.margins: Theme.gapSmall
+            source: Icons.star
+            fit: RawImage.Contain
+            color: Theme.gold
+            raycastTarget: false
+        }
+    }
 
     Scrim {}
     DialogPanel {
@@ -16,7 +35,17 @@ Item {
         IconTile { icon: Icons.trade; size: 160; round: true; Layout.alignment: Qt.AlignHCenter }
         TitleLabel { term: "Trades/RATE_TRADER"; centered: true; Layout.fillWidth: true }
         Label { term: "Trades/RATE_TRADER_DETAIL"; centered: true; color: Theme.textSecondary; Layout.fillWidth: true }
-        RatingStarsTemplate { id: rating; objectName: "TradeRating"; Layout.alignment: Qt.AlignHCenter }
+        HStack {
+            objectName: "TradeRating"
+            spacing: Theme.gapTiny
+            Layout.alignment: Qt.AlignHCenter
+
+            Star { id: one; objectName: "Star1" }
+            Star { id: two; objectName: "Star2" }
+            Star { id: three; objectName: "Star3" }
+            Star { id: four; objectName: "Star4" }
+            Star { id: five; objectName: "Star5" }
+        }
         HStack {
             spacing: Theme.gap
             Layout.fillWidth: true

@@ -56,10 +56,12 @@ void InstantiateRateTradePopUp(const QString& tradeId, PopupCallback callback) {
     }
 }
 
-void InstantiateCommentHistory(const TradeCommentModelPtr& comments, OwnedCallback<TradeCommentModelPtr> callback) {
+void InstantiateCommentHistory(const TradeCommentModelPtr& comments,
+                               OwnedCallback<TradeCommentModelPtr> callback) {
     const Ref<PopupManager> popups = PopupManager::Instance();
     const Ref<CommentHistoryPopupView> popup =
-        popups ? popups->InstantiateNamed<CommentHistoryPopupView>(CommentHistoryPopupView::PopupTemplate) : nullptr;
+        popups ? popups->InstantiateNamed<CommentHistoryPopupView>(CommentHistoryPopupView::PopupTemplate)
+               : nullptr;
     if (popup && comments) {
         popup->Initialize(comments, std::move(callback));
     }
@@ -72,8 +74,17 @@ void RateTradePopup::Initialize(QString id, PopupCallback callback) {
     onDone = std::move(callback);
     if (stars) {
         stars->e_SetRatingInt.Add(this, &RateTradePopup::SetRating);
-        stars->TouchEnable(true);
         stars->SetRating(DefaultRating);
+    }
+    const QList<Ref<Button>> buttons = starButtons.Items();
+    for (int index = 0; index < buttons.size(); ++index) {
+        if (buttons[index]) {
+            buttons[index]->Clicked.Add(this, [this, index] {
+                if (stars) {
+                    stars->SetRating(index + 1);
+                }
+            });
+        }
     }
     if (confirmButton) {
         confirmButton->Clicked.Add(this, [this] { SendRatingToServer(); });
@@ -175,7 +186,8 @@ void CommentHistoryPopupView::Awake() {
     }
 }
 
-void CommentHistoryPopupView::Initialize(TradeCommentModelPtr comments, OwnedCallback<TradeCommentModelPtr> onClose) {
+void CommentHistoryPopupView::Initialize(TradeCommentModelPtr comments,
+                                         OwnedCallback<TradeCommentModelPtr> onClose) {
     model = std::move(comments);
     closeCallback = std::move(onClose);
     ResetList();
@@ -247,8 +259,9 @@ void CommentHistoryPopupView::OnAddComment() {
         popups->InstantiateCommunityGuidelinesPopup(PopupCallback(this, [this] { OnAddComment(); }), {});
         return;
     }
-    popups->InstantiateCommentEntry(I2Loc::Get("Trades/PLUS_TRADE_POST"),
-                                    OwnedCallback<QString>(this, [this](const QString& text) { OnSubmit(text); }));
+    popups->InstantiateCommentEntry(
+        I2Loc::Get("Trades/PLUS_TRADE_POST"),
+        OwnedCallback<QString>(this, [this](const QString& text) { OnSubmit(text); }));
 }
 
 void CommentHistoryPopupView::OnSubmit(const QString& comment) {

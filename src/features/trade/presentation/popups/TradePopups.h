@@ -43,6 +43,8 @@ private:
     void Close();
 
     AUTHORED_REF(RatingStars, stars);
+    /// One for each star, in order: tapping the third rates 3.
+    AUTHORED_LIST(Button, starButtons);
     AUTHORED_REF(Button, confirmButton);
     AUTHORED_REF(Button, cancelButton);
 
@@ -121,6 +123,7 @@ private:
 /// Shows the rating popup of a finished trade.
 void InstantiateRateTradePopUp(const QString& tradeId, PopupCallback callback);
 /// Shows a trade's whole thread; `callback` gets the thread when the popup closes.
-void InstantiateCommentHistory(const TradeCommentModelPtr& comments, OwnedCallback<TradeCommentModelPtr> callback);
+void InstantiateCommentHistory(const TradeCommentModelPtr& comments,
+                               OwnedCallback<TradeCommentModelPtr> callback);
 
 } // namespace Vexlin::Trade

@@ -8,11 +8,11 @@
 #include "engine/events/EngineLog.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trade/business/TradeManager.h"
+#include "features/trade/presentation/TradeScreens.h"
 #include "features/trade/presentation/comments/TradeCommentsPanel.h"
 #include "features/trade/presentation/popups/TradePopups.h"
 #include "features/trade/presentation/table/TradeDetailInitializationData.h"
 #include "features/trade/presentation/table/TradeSideTableController.h"
-#include "features/trade/presentation/TradeScreens.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
@@ -142,7 +142,9 @@ void TradeDetailView::SetNewCommentRooster(bool enable) {
 }
 
 void TradeDetailView::SetExpirationTimeVisibility(bool visible) {
-    if (expirationTimer) {
+    if (expirationRoot) {
+        expirationRoot->SetActive(visible);
+    } else if (expirationTimer) {
         expirationTimer->Object()->SetActive(visible);
     }
 }
@@ -195,7 +197,7 @@ void TradeDetailController::Initialize(const Value& initializerData) {
 }
 
 Task<> TradeDetailController::OpenTrade(TradeModelPtr trade, std::optional<TradeCommentData> postComment,
-                                    bool showTradingMenu) {
+                                        bool showTradingMenu) {
     originalTradeModel = trade;
     UpdateTradeModel(trade);
     if (tradingTypeDropdown) {
@@ -209,7 +211,8 @@ Task<> TradeDetailController::OpenTrade(TradeModelPtr trade, std::optional<Trade
     SetNewCommentRooster();
     InitializeComments(postComment);
     InitializeLocalTradeSideTables(false);
-    InitializeRemoteTradeSideTables(activeTradeModel->TradeInfo && activeTradeModel->TradeInfo->IsBulk, false);
+    InitializeRemoteTradeSideTables(activeTradeModel->TradeInfo && activeTradeModel->TradeInfo->IsBulk,
+                                    false);
     UpdateTypeModeDropdown();
     if (co_await UpdateOthersCollectiblesAsync()) {
         InitializeRemoteTradeSideTables(false, false);
@@ -237,17 +240,22 @@ void TradeDetailController::Subscribe() {
     if (tradeTableLocal && tradeTableRemote) {
         tradeTableLocal->OnSelectionModeChanged.Add(this, &TradeDetailController::OnSelectionModeChanged);
         tradeTableLocal->OnAcceptSelection.Add(this, &TradeDetailController::SaveFromCollectibles);
-        tradeTableLocal->OnCancelSelection.Add(this, &TradeDetailController::RevertToMostRecentlySavedTradeModel);
-        tradeTableLocal->OnSlotViewChanged.Add(this, [this](const QString& mode) { tradeTableRemote->SetSlotMode(mode); });
-        tradeTableLocal->MaxBulkCountButtonClicked.Add(
-            this, [this](int count) { OnMaxBulkCountButtonClicked(count, *tradeTableLocal, *tradeTableRemote); });
+        tradeTableLocal->OnCancelSelection.Add(this,
+                                               &TradeDetailController::RevertToMostRecentlySavedTradeModel);
+        tradeTableLocal->OnSlotViewChanged.Add(
+            this, [this](const QString& mode) { tradeTableRemote->SetSlotMode(mode); });
+        tradeTableLocal->MaxBulkCountButtonClicked.Add(this, [this](int count) {
+            OnMaxBulkCountButtonClicked(count, *tradeTableLocal, *tradeTableRemote);
+        });
         tradeTableRemote->OnSelectionModeChanged.Add(this, &TradeDetailController::OnSelectionModeChanged);
         tradeTableRemote->OnAcceptSelection.Add(this, &TradeDetailController::SaveToCollectibles);
         tradeTableRemote->OnCancelSelection.Add(this,
                                                 &TradeDetailController::RevertToMostRecentlySavedTradeModel);
-        tradeTableRemote->OnSlotViewChanged.Add(this, [this](const QString& mode) { tradeTableLocal->SetSlotMode(mode); });
-        tradeTableRemote->MaxBulkCountButtonClicked.Add(
-            this, [this](int count) { OnMaxBulkCountButtonClicked(count, *tradeTableRemote, *tradeTableLocal); });
+        tradeTableRemote->OnSlotViewChanged.Add(
+            this, [this](const QString& mode) { tradeTableLocal->SetSlotMode(mode); });
+        tradeTableRemote->MaxBulkCountButtonClicked.Add(this, [this](int count) {
+            OnMaxBulkCountButtonClicked(count, *tradeTableRemote, *tradeTableLocal);
+        });
     }
     if (tradingTypeDropdown) {
         tradingTypeDropdown->OnValueChanged.Add(this, [this](int index) { OnTradingModeChanged(index); });
@@ -314,7 +322,8 @@ void TradeDetailController::SetExpirationTime() {
         return;
     }
     const TradeState state = trade.GetTradeState();
-    const QString finished = TradeManager::GetStatusText(state == TradeState::Pending ? TradeState::Expired : state);
+    const QString finished =
+        TradeManager::GetStatusText(state == TradeState::Pending ? TradeState::Expired : state);
     detailView->SetExpirationTime(end, finished);
 }
 
@@ -351,19 +360,20 @@ void TradeDetailController::ViewComments() {
     if (!activeTradeModel || !activeTradeModel->TradeInfo) {
         return;
     }
-    InstantiateCommentHistory(activeTradeModel->TradeInfo->CommentModel,
-                              OwnedCallback<TradeCommentModelPtr>(this, [this](const TradeCommentModelPtr& model) {
-                                  UpdateTradeCommentModel(model);
-                              }));
+    InstantiateCommentHistory(
+        activeTradeModel->TradeInfo->CommentModel,
+        OwnedCallback<TradeCommentModelPtr>(
+            this, [this](const TradeCommentModelPtr& model) { UpdateTradeCommentModel(model); }));
 }
 
 void TradeDetailController::TrackTradeEvent(const QString& name) const {
     const TradeModel& trade = *activeTradeModel;
     const Profile::ProfileModelPtr partner = trade.OtherProfile();
     AnalyticsManager::TrackEventMetadata(
-        name, {{"other_user_profile_id", partner ? partner->Id() : trade.OtherId()},
-               {"trade_id", trade.Id()},
-               {"trade_type", TypeName(trade.TradeInfo ? trade.TradeInfo->Type : TradeTargetType::Targeted)}});
+        name,
+        {{"other_user_profile_id", partner ? partner->Id() : trade.OtherId()},
+         {"trade_id", trade.Id()},
+         {"trade_type", TypeName(trade.TradeInfo ? trade.TradeInfo->Type : TradeTargetType::Targeted)}});
     AnalyticsManager::TrackEvent(name);
 }
 
@@ -441,14 +451,15 @@ Task<> TradeDetailController::CancelTradeAsync() {
         if (const Ref<PopupManager> popups = PopupManager::Instance()) {
             const auto back = [] { Navigator::NavigateBack(); };
             popups->ShowPassive(I2Loc::Get("Trades/TRADE_SUCCESSFULLY_CANCELLED"),
-                                PopupManager::PASSIVE_POPUP_DEFAULT_DURATION, std::nullopt, PopupCallback(this, back),
-                                PopupCallback(this, back));
+                                PopupManager::PASSIVE_POPUP_DEFAULT_DURATION, std::nullopt,
+                                PopupCallback(this, back), PopupCallback(this, back));
         }
     }
 }
 
 void TradeDetailController::OnCreateTrade() {
-    Confirm("Trades/Proceed", "Trades/SEND_TRADE", "Common/Cancel", PopupCallback(this, [this] { CreateTradeAsync(); }));
+    Confirm("Trades/Proceed", "Trades/SEND_TRADE", "Common/Cancel",
+            PopupCallback(this, [this] { CreateTradeAsync(); }));
 }
 
 Task<> TradeDetailController::CreateTradeAsync() {
@@ -470,7 +481,8 @@ Task<> TradeDetailController::CreateTradeAsync() {
 }
 
 void TradeDetailController::OnUpdateTrade() {
-    Confirm("Trades/Proceed", "Common/Ok", "Common/Cancel", PopupCallback(this, [this] { UpdateTradeAsync(); }));
+    Confirm("Trades/Proceed", "Common/Ok", "Common/Cancel",
+            PopupCallback(this, [this] { UpdateTradeAsync(); }));
 }
 
 Task<> TradeDetailController::UpdateTradeAsync() {
@@ -532,8 +544,8 @@ Task<> TradeDetailController::StartTradeAgain() {
     }
     AnalyticsManager::TrackEvent("tradetable.trade_again_button.select");
     const TradeModelPtr finished = activeTradeModel;
-    originalTradeModel =
-        std::make_shared<TradeModel>(NewTradeWithPartner(finished->OtherCollectibles(), finished->MyCollectibles()));
+    originalTradeModel = std::make_shared<TradeModel>(
+        NewTradeWithPartner(finished->OtherCollectibles(), finished->MyCollectibles()));
     UpdateTradeModel(originalTradeModel);
     SetExpirationTime();
     SetNewCommentRooster();

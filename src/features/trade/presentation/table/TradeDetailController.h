@@ -76,6 +76,8 @@ private:
     AUTHORED_REF(Button, tradeBalanceButton);
     AUTHORED_REF(SceneObject, newCommentRooster);
     AUTHORED_REF(TimerView, expirationTimer);
+    /// What shows and hides with the expiry; the timer itself when not set.
+    AUTHORED_REF(SceneObject, expirationRoot);
 };
 
 /// The trade table: one trade with one partner, the two sides, and what may be done with it now. It
@@ -142,7 +144,8 @@ private:
     void SaveToCollectibles(const TradeSide& side);
     void RevertToMostRecentlySavedTradeModel();
     void OnSelectionModeChanged(bool inSelection);
-    void OnMaxBulkCountButtonClicked(int count, TradeSideTableController& active, TradeSideTableController& other);
+    void OnMaxBulkCountButtonClicked(int count, TradeSideTableController& active,
+                                     TradeSideTableController& other);
     Task<> EnterUpdateMode();
     Task<> ExitUpdateMode();
     void SwapToAndFrom();

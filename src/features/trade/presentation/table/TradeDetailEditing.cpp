@@ -7,9 +7,9 @@
 #include "core/localization/I2Loc.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trade/business/TradeManager.h"
+#include "features/trade/presentation/TradeScreens.h"
 #include "features/trade/presentation/table/TradeDetailController.h"
 #include "features/trade/presentation/table/TradeSideTableController.h"
-#include "features/trade/presentation/TradeScreens.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
@@ -252,8 +252,9 @@ Task<> TradeDetailController::OnTradingModeChanged(int index) {
     }
     const TradeSide from = activeTradeModel->FromCollectibles();
     const TradeSide to = activeTradeModel->ToCollectibles();
-    const bool asIs = bulk ? !FirstCountAbove(from, OpenTradeCountLimit) && !FirstCountAbove(to, OpenTradeCountLimit)
-                           : from.size() <= 1 && to.size() <= 1;
+    const bool asIs =
+        bulk ? !FirstCountAbove(from, OpenTradeCountLimit) && !FirstCountAbove(to, OpenTradeCountLimit)
+             : from.size() <= 1 && to.size() <= 1;
     if (asIs) {
         co_await SwitchTradingMode(bulk);
         co_return;
@@ -280,7 +281,8 @@ Task<> TradeDetailController::SwitchTradingMode(bool toOpen) {
 Task<> TradeDetailController::SwitchToOpen() {
     // Each save replaces the active model: read the sides afresh rather than hold on to them.
     activeTradeModel->TradeInfo->IsBulk = false;
-    if (const TradeSide from = activeTradeModel->FromCollectibles(); FirstCountAbove(from, OpenTradeCountLimit)) {
+    if (const TradeSide from = activeTradeModel->FromCollectibles();
+        FirstCountAbove(from, OpenTradeCountLimit)) {
         SaveFromCollectibles({{from.first().first, OpenTradeCountLimit}});
     }
     if (const TradeSide to = activeTradeModel->ToCollectibles(); FirstCountAbove(to, OpenTradeCountLimit)) {
@@ -322,8 +324,8 @@ Task<bool> TradeDetailController::UpdateOthersCollectiblesAsync() {
     const bool fromMe = activeTradeModel->FromMe();
     const ModifiableTradeInfoPtr info = activeTradeModel->TradeInfo;
     const QString owner = fromMe ? info->ToId : info->FromId;
-    const std::optional<TradeSide> partnerSide =
-        co_await TryUpdateCollectiblesAsync(fromMe ? info->ToCollectibles() : info->FromCollectibles(), owner);
+    const std::optional<TradeSide> partnerSide = co_await TryUpdateCollectiblesAsync(
+        fromMe ? info->ToCollectibles() : info->FromCollectibles(), owner);
     if (!partnerSide || partnerSide->isEmpty()) {
         co_return false;
     }
@@ -339,7 +341,8 @@ Task<bool> TradeDetailController::UpdateOthersCollectiblesAsync() {
     co_return true;
 }
 
-Task<std::optional<TradeSide>> TradeDetailController::TryUpdateCollectiblesAsync(TradeSide side, QString owner) {
+Task<std::optional<TradeSide>> TradeDetailController::TryUpdateCollectiblesAsync(TradeSide side,
+                                                                                 QString owner) {
     if (side.isEmpty() ||
         std::ranges::all_of(side, [&](const auto& entry) { return entry.first->OwnerProfileID == owner; })) {
         co_return side;
@@ -359,7 +362,8 @@ Task<std::optional<TradeSide>> TradeDetailController::TryUpdateCollectiblesAsync
     }
     TradeSide result;
     for (const auto& [id, card] : *fetched) {
-        const auto given = std::ranges::find_if(side, [&](const auto& entry) { return entry.first->Id() == id; });
+        const auto given =
+            std::ranges::find_if(side, [&](const auto& entry) { return entry.first->Id() == id; });
         result.append({card, given != side.end() ? given->second : 0});
     }
     co_return result;

@@ -41,6 +41,7 @@ Canvas {
             commentsButton: thread
             newCommentRooster: marker
             expirationTimer: expiry.controller
+            expirationRoot: expiry
         }
         LoadingScreenController { id: loading; loadScreenArea: screen; gameObjectsToHide: [page, bar] }
 

@@ -6,8 +6,8 @@
 #include "core/config/ConfigManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/AppSettings.h"
-#include "engine/controls/Button.h"
 #include "core/utility/Check.h"
+#include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionPopupController.h"
@@ -118,7 +118,8 @@ void TradeSideTableController::Initialize(TradeSideTableData side, TradeModelPtr
     data = std::move(side);
     trade = std::move(tradeModel);
     SetProfile(data->ProfileWeAreLookingAt);
-    InitializeCollectiblesSelectionPopup(inSelectionMode, configKeyOverride, reuseExistingDataForSelectionPanel);
+    InitializeCollectiblesSelectionPopup(inSelectionMode, configKeyOverride,
+                                         reuseExistingDataForSelectionPanel);
 }
 
 void TradeSideTableController::Hide() {
@@ -159,7 +160,8 @@ void TradeSideTableController::InitializeCollectiblesSelectionPopup(bool inSelec
             slotPanel->Configure(SINGLE_SLOT_VIEW, CollectibleSlotPanel::SortMode::Default, {});
         } else {
             slotPanel->Configure(AppSettings::tradeSideTableSlotViewMode.Value(),
-                                 CollectibleSlotPanel::SortMode::Parallel, {HORIZONTAL_SLOT_VIEW, GRID_SLOT_VIEW});
+                                 CollectibleSlotPanel::SortMode::Parallel,
+                                 {HORIZONTAL_SLOT_VIEW, GRID_SLOT_VIEW});
         }
     }
     // The copies and their maximum belong to a bulk trade alone.
@@ -191,7 +193,8 @@ void TradeSideTableController::InitializeCollectiblesSelectionPopup(bool inSelec
             collectibleDataController.instanceController =
                 std::make_shared<Collectibles::CollectibleInstanceController>();
         } else if (!data->Silent) {
-            collectibleDataController.selectionController->SetSelectionCounts(data->MaxCount, AsSelection(cards));
+            collectibleDataController.selectionController->SetSelectionCounts(data->MaxCount,
+                                                                              AsSelection(cards));
         }
         if (slotPanel) {
             slotPanel->SetCollectibleDataController(collectibleDataController);
@@ -217,10 +220,11 @@ void TradeSideTableController::OpenPicker() {
     const TradeTargetType type = trade->TradeInfo ? trade->TradeInfo->Type : TradeTargetType::Targeted;
     auto popup = std::make_shared<Collection::CollectiblesSelectionPopupData>();
     popup->SettingsKey = "TradeSideTableController";
-    popup->OnComplete = OwnedCallback<const std::optional<Collection::CollectibleSelection>&, GeneralResponseCode,
-                                      const QString&>(
-        this, [this](const std::optional<Collection::CollectibleSelection>& selection, GeneralResponseCode code,
-                     const QString&) { OnPickerComplete(selection, code == GeneralResponseCode::SUCCESS); });
+    popup->OnComplete = OwnedCallback<const std::optional<Collection::CollectibleSelection>&,
+                                      GeneralResponseCode, const QString&>(
+        this,
+        [this](const std::optional<Collection::CollectibleSelection>& selection, GeneralResponseCode code,
+               const QString&) { OnPickerComplete(selection, code == GeneralResponseCode::SUCCESS); });
     popup->SelectedItems = initial;
     popup->AcceptOnAnyItem = !data->ProfileWeAreComparingAgainst;
     popup->SelectCount = data->MaxCount;
@@ -288,8 +292,8 @@ void TradeSideTableController::OnPickerComplete(const std::optional<TradeSide>& 
 void TradeSideTableController::UpdateBulkCount(const TradeSide& collectibles, bool inSelectionMode) {
     if (inSelectionMode || isEditable) {
         const int owned = collectibles.isEmpty() ? 0 : collectibles.last().first->OwnedCount();
-        const int limit = ConfigManager::Get<int>(ConfigSection::Config, "BulkTradeCollectiblesLimit",
-                                                  DefaultBulkLimit);
+        const int limit =
+            ConfigManager::Get<int>(ConfigSection::Config, "BulkTradeCollectiblesLimit", DefaultBulkLimit);
         maxBulkCount = std::min(owned, limit);
         if (maxBulkCount == 0) {
             bulkCount.reset();
@@ -442,7 +446,8 @@ void TradeSideTableController::SetProfile(const Profile::ProfileModelPtr& shown)
     profile = shown;
 }
 
-void TradeSideTableController::OnCustomizationUpdated(const Customization::ProfileCustomizationUpdatedEvent&) {
+void TradeSideTableController::OnCustomizationUpdated(
+    const Customization::ProfileCustomizationUpdatedEvent&) {
     if (!IsLocalProfile(profile) || !profileView) {
         return;
     }
@@ -466,14 +471,13 @@ QString TradeSideTableController::GetScreenType(const TradeSideTableData& side, 
     return {};
 }
 
-Collection::CollectionInitializationData
-TradeSideTableController::GenerateCollectionInitializationData(const TradeSideTableData& side,
-                                                               const TradeModelPtr& tradeModel,
-                                                               bool alwaysShowMyCount) const {
+Collection::CollectionInitializationData TradeSideTableController::GenerateCollectionInitializationData(
+    const TradeSideTableData& side, const TradeModelPtr& tradeModel, bool alwaysShowMyCount) const {
     auto creation = std::make_shared<Collectibles::CollectibleCreationData>();
     creation->AllowRotation = true;
-    creation->ShowNotOwned = ConfigManager::Get<bool>(ConfigSection::Config, "MarkTradeUnownedCollectibles", false);
-    creation->LayerTypes = {LayerType::Status,   LayerType::Type,     LayerType::Need,
+    creation->ShowNotOwned =
+        ConfigManager::Get<bool>(ConfigSection::Config, "MarkTradeUnownedCollectibles", false);
+    creation->LayerTypes = {LayerType::Status,    LayerType::Type,     LayerType::Need,
                             LayerType::Selection, LayerType::Parallel, LayerType::Upgrade};
     creation->AlwaysShowMyCount = alwaysShowMyCount;
     if (showRestrictedInSelection) {
@@ -498,7 +502,8 @@ TradeSideTableController::GenerateCollectionInitializationData(const TradeSideTa
     }
     collection.collectibleDetailMode = CollectibleDetail::CollectibleDetailModeData::DefaultTrade;
     collection.retainCategoryFilterKey = true;
-    collection.permanentFiltersDict.Set("availability", Value(ValueList{Value("for_sale"), Value("sold_out")}));
+    collection.permanentFiltersDict.Set("availability",
+                                        Value(ValueList{Value("for_sale"), Value("sold_out")}));
     collection.permanentFiltersDict.Set("untradable", Value(false));
     return collection;
 }
