@@ -33,18 +33,30 @@ void RequireProviderToken(const QString& token) {
     }
 }
 
+/// After a few wrong passwords for an account, or many from one device, the next attempts wait, the right
+/// password too. The errors stay distinct until then, as the app's sign-in needs them.
 Json SignIn(Call& call) {
     const QString authType = TextAt(call.body, "auth_type");
     const QString access = TextAt(call.body, "access");
+    const QString device = call.request.Header("X-NORKA-UID");
+    call.world.deviceSignInFailures.Check(device, call.Now());
     const std::optional<Object> account =
         Accounts(call).FindByIdentity(authType, TextAt(call.body, "identifier"));
     if (!account) {
+        call.world.deviceSignInFailures.Fail(device, call.Now());
         throw ApiError(AuthError::NoUserForCredentials, "There is no such account");
     }
+    const QString accountId = TextAt(*account, "id");
     if (authType != AuthType::Own) {
         RequireProviderToken(access);
-    } else if (!PasswordMatches(access, TextAt(*account, "password_hash"))) {
-        throw ApiError(AuthError::InvalidCredentials, "The password is wrong");
+    } else {
+        call.world.signInFailures.Check(accountId, call.Now());
+        if (!PasswordMatches(access, TextAt(*account, "password_hash"))) {
+            call.world.signInFailures.Fail(accountId, call.Now());
+            call.world.deviceSignInFailures.Fail(device, call.Now());
+            throw ApiError(AuthError::InvalidCredentials, "The password is wrong");
+        }
+        call.world.signInFailures.Forget(accountId);
     }
     return OpenSession(call, *account);
 }
@@ -105,11 +117,15 @@ Json RegisterUser(Call& call) {
         AddProviderCredentials(call, account, authType);
     }
     Update(account, {{"auth_type", authType}, {"age_verification", true}});
-    return OpenSession(call, Accounts(call).Put(std::move(account)));
+    const Object registered = Accounts(call).Put(std::move(account));
+    const Object profile = Profiles(call).FindOrCreate(TextAt(registered, "id"));
+    Api::Instance().AnnounceRegistration(call, TextAt(profile, "id"));
+    return OpenSession(call, registered);
 }
 
+/// A refresh token serves once: the answer holds the next one.
 Json Refresh(Call& call) {
-    return TokensFor(call, call.world.tokens.Verify(TextAt(call.body, "refresh_token"), TokenKind::Refresh));
+    return TokensFor(call, call.world.tokens.Redeem(TextAt(call.body, "refresh_token")));
 }
 
 /// A name alone proves nothing, so this only renews the caller's own session.

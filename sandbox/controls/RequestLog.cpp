@@ -6,12 +6,20 @@ namespace Vexlin::Sandbox {
 namespace {
 
 constexpr std::size_t Capacity = 10'000;
+// What the log keeps of a body, and of all of them together: a body is read before any check.
+constexpr qsizetype ExcerptBytes = 16 * 1024;
+constexpr qint64 BudgetBytes = 32 * 1024 * 1024;
+constexpr qsizetype MaxUnknownEndpoints = 1000;
 
-// By pattern, so that a malformed body gives nothing away either.
+// By pattern, so that a malformed or cut body gives nothing away either.
 QString WithoutSecrets(const QByteArray& body) {
     static const QRegularExpression secret(
         R"re("(access|access_token|refresh_token)"\s*:\s*"(\\.|[^"\\])*"?)re");
-    return QString::fromUtf8(body).replace(secret, R"("\1":"hidden")");
+    QString text = QString::fromUtf8(body.left(ExcerptBytes)).replace(secret, R"("\1":"hidden")");
+    if (body.size() > ExcerptBytes) {
+        text += QString("... (%1 bytes in all)").arg(body.size());
+    }
+    return text;
 }
 
 Object HeadersOf(const HttpRequest& request) {
@@ -26,16 +34,12 @@ Object HeadersOf(const HttpRequest& request) {
 
 int RequestLog::Add(const HttpRequest& request, const QString& endpoint, const QString& profileId,
                     bool isKnown) {
-    if (const QString name = request.method + ' ' + endpoint; !isKnown && !unknownEndpoints.contains(name)) {
+    if (const QString name = request.method + ' ' + endpoint;
+        !isKnown && unknownEndpoints.size() < MaxUnknownEndpoints && !unknownEndpoints.contains(name)) {
         unknownEndpoints.append(name);
     }
-    if (entries.size() == Capacity) {
-        entries.pop_front();
-        ++firstId;
-    }
-    const int id = firstId + static_cast<int>(entries.size());
-    entries.push_back(Record({
-        {"id", id},
+    Object entry = Record({
+        {"id", 0},
         {"method", request.method},
         {"endpoint", endpoint},
         {"query", QString::fromUtf8(request.query)},
@@ -43,7 +47,19 @@ int RequestLog::Add(const HttpRequest& request, const QString& endpoint, const Q
         {"body", WithoutSecrets(request.body)},
         {"profile_id", profileId},
         {"status", 0},
-    }));
+    });
+    const qint64 size = static_cast<qint64>(Serialize(entry).size());
+    while (!entries.empty() && (entries.size() == Capacity || totalBytes + size > BudgetBytes)) {
+        totalBytes -= sizes.front();
+        sizes.pop_front();
+        entries.pop_front();
+        ++firstId;
+    }
+    const int id = firstId + static_cast<int>(entries.size());
+    entry["id"] = id;
+    entries.push_back(std::move(entry));
+    sizes.push_back(size);
+    totalBytes += size;
     return id;
 }
 

@@ -7,7 +7,8 @@
 
 namespace Vexlin::Sandbox {
 
-/// The latest requests, for tests to look at. It is kept in memory, without passwords and tokens.
+/// The latest requests, for tests to look at. It is kept in memory, without passwords and tokens, and keeps
+/// the start of a long body.
 class RequestLog {
 public:
     /// Returns the new entry's id; ids count up from 1.
@@ -23,6 +24,8 @@ public:
 
 private:
     std::deque<Object> entries;
+    std::deque<qint64> sizes;
+    qint64 totalBytes = 0;
     int firstId = 1;
     QStringList unknownEndpoints;
 };

@@ -37,6 +37,10 @@ void Api::OnNewProfile(ProfileHook hook) {
     profileHooks.push_back(std::move(hook));
 }
 
+void Api::OnRegistration(ProfileHook hook) {
+    registrationHooks.push_back(std::move(hook));
+}
+
 const Endpoint* Api::Find(const QString& method, const QString& address) const {
     const auto entry = endpoints.find(method + ' ' + address);
     return entry == endpoints.end() ? nullptr : &entry->second;
@@ -50,6 +54,12 @@ void Api::RunNewSeeds(Call& call) const {
             seeder(call);
             finished.Put(Record({{"id", id}}));
         }
+    }
+}
+
+void Api::AnnounceRegistration(Call& call, const QString& profileId) const {
+    for (const ProfileHook& hook : registrationHooks) {
+        hook(call, profileId);
     }
 }
 

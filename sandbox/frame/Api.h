@@ -50,9 +50,13 @@ public:
     /// Runs for every profile that is created, the seeded ones included.
     void OnNewProfile(ProfileHook hook);
 
+    /// Runs for the profile of every account that registers, a converted guest's included; not for guests.
+    void OnRegistration(ProfileHook hook);
+
     const Endpoint* Find(const QString& method, const QString& address) const;
     void RunNewSeeds(Call& call) const;
     void AnnounceNewProfile(Call& call, const QString& profileId) const;
+    void AnnounceRegistration(Call& call, const QString& profileId) const;
 
 private:
     Endpoint& Add(const QString& method, const QString& address, Endpoint::Handler handler);
@@ -60,6 +64,7 @@ private:
     std::map<QString, Endpoint> endpoints;
     std::map<std::pair<SeedStage, QString>, Seeder> seeders;
     std::vector<ProfileHook> profileHooks;
+    std::vector<ProfileHook> registrationHooks;
 };
 
 /// Adds a service's endpoints and seeds as the program starts. Define one at the end of the service's file.

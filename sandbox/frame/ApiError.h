@@ -13,6 +13,9 @@ constexpr int BadRequest = 400;
 constexpr int Unauthorized = 401;
 constexpr int Forbidden = 403;
 constexpr int NotFound = 404;
+constexpr int PayloadTooLarge = 413;
+constexpr int TooManyRequests = 429;
+constexpr int HeaderFieldsTooLarge = 431;
 constexpr int InternalError = 500;
 constexpr int Unavailable = 503;
 } // namespace HttpStatus

@@ -61,7 +61,10 @@ HttpResponse Dispatcher::Refusal(const Address& address, const ApiError& error) 
     Object body = Record({{"status", error.status}});
     if (address.IsOlderFamily()) {
         Update(body, {{"status_code", error.status}, {"status_msg", message}, {"msg", message}});
-    } else {
+    }
+    // The older families' own answers tell nothing of tokens, so a refused one is told in the main family's
+    // way.
+    if (!address.IsOlderFamily() || error.status == HttpStatus::Unauthorized) {
         const char* kind = error.status < HttpStatus::InternalError ? "client_error" : "server_error";
         body["error"] = Record({
             {"norka_code", error.code},
@@ -95,7 +98,8 @@ Json Dispatcher::Run(const HttpRequest& request, const Address& address, const E
 }
 
 void Dispatcher::AdmitToMainFamily(Call& call, const Endpoint& endpoint) {
-    VerifySignature(call.request, world.secrets.signingKey, world.clock.Now());
+    const qint64 timeStamp = VerifySignature(call.request, world.secrets.signingKey, world.clock.Now());
+    world.nonces.Admit(call.request.Header("X-NORKA-NONCE"), timeStamp, world.clock.Now());
     CheckGates(HttpStatus::Unauthorized);
     EnterEdition(call, call.request.Header("X-NORKA-APP"));
     if (endpoint.isPublic) {
@@ -106,13 +110,21 @@ void Dispatcher::AdmitToMainFamily(Call& call, const Endpoint& endpoint) {
     EnterEdition(call, session.app);
 }
 
-// These families carry neither a signature nor a token: a header names the profile, and that is all.
+// These families carry no signature, and a header names the profile. That name alone proves nothing: the
+// session token, which the app sends beside it, must be that profile's.
 void Dispatcher::AdmitToOlderFamily(Call& call, const Endpoint& endpoint) {
     CheckGates(HttpStatus::Unavailable);
     EnterEdition(call, call.request.Header("NRK-APP-NAME"));
-    if (!endpoint.isPublic) {
-        call.profileId = TextAt(call.Store("profiles").At(call.request.Header("profile_id")), "id");
+    if (endpoint.isPublic) {
+        return;
     }
+    const Session session = world.tokens.Verify(call.request.Header(Tokens::Header), TokenKind::Session);
+    const QString named = call.request.Header("profile_id");
+    if (!named.isEmpty() && named != session.profileId) {
+        throw ApiError::Forbidden("The token is another profile's");
+    }
+    call.profileId = session.profileId;
+    EnterEdition(call, session.app);
 }
 
 void Dispatcher::CheckGates(int maintenanceStatus) const {

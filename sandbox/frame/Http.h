@@ -22,6 +22,7 @@ struct HttpResponse {
     QByteArray body;
     QByteArray contentType = "application/json";
     QByteArray entityTag;
+    bool closesConnection = false; ///< Says so, for a client that would send more on it.
 };
 
 } // namespace Vexlin::Sandbox

@@ -13,6 +13,9 @@ QByteArray HeadOf(const HttpResponse& response) {
     if (!response.entityTag.isEmpty()) {
         head += "ETag: " + response.entityTag + "\r\n";
     }
+    if (response.closesConnection) {
+        head += "Connection: close\r\n";
+    }
     if (response.status == HttpStatus::Unauthorized) {
         // HTTP demands a challenge with this status, and some clients drop the body of a 401 without one.
         head += "WWW-Authenticate: Bearer\r\n";

@@ -54,26 +54,30 @@ quint16 Server::Start() {
     tls.setLocalCertificate(QSslCertificate(world.secrets.certificate));
     tls.setPrivateKey(QSslKey(world.secrets.certificateKey, QSsl::Ec));
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // Clients are not asked for certificates of their own.
-    sslSetup(tls);
 
-    const quint16 port = listen(QHostAddress::LocalHost, world.options.port);
-    if (port == 0) {
+    auto* listener = new Listener(this);
+    listener->setSslConfiguration(tls);
+    if (!listener->listen(QHostAddress::LocalHost, world.options.port)) {
         throw std::runtime_error("Cannot listen on port " + std::to_string(world.options.port));
     }
-    return port;
+    bind(listener);
+    return listener->serverPort();
 }
 
 bool Server::handleRequest(const QHttpServerRequest& incoming, QTcpSocket* socket) {
     const HttpRequest request = Copy(incoming);
     if (request.Header("Upgrade").toLower() == "websocket") {
+        Listener::Release(socket);
         return AdmitSocket(request);
     }
+    Listener::RequestDone(socket);
     Serve(request, Responder(socket, request));
     return true;
 }
 
 // Only a websocket that was not admitted ends here.
 void Server::missingHandler(const QHttpServerRequest& incoming, QTcpSocket* socket) {
+    Listener::RequestDone(socket);
     Responder(socket, Copy(incoming)).Send({.status = HttpStatus::Forbidden});
 }
 

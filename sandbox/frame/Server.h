@@ -2,6 +2,7 @@
 
 #include "sandbox/assets/AssetHost.h"
 #include "sandbox/frame/Dispatcher.h"
+#include "sandbox/frame/Listener.h"
 #include "sandbox/frame/Responder.h"
 
 #include <QAbstractHttpServer>

@@ -7,7 +7,9 @@
 #include "sandbox/events/LiveEvents.h"
 #include "sandbox/frame/Clock.h"
 #include "sandbox/frame/Options.h"
+#include "sandbox/security/Nonces.h"
 #include "sandbox/security/Secrets.h"
+#include "sandbox/security/Throttle.h"
 #include "sandbox/security/Tokens.h"
 #include "sandbox/storage/Database.h"
 
@@ -22,6 +24,10 @@ struct World {
     Clock clock;
     Tokens tokens{secrets.tokenSecret, database, clock};
     LiveEvents liveEvents;
+    SeenNonces nonces;
+    /// Failed sign-ins, by account and by device.
+    Throttle signInFailures{5, std::chrono::minutes(15)};
+    Throttle deviceSignInFailures{20, std::chrono::minutes(15)};
 
     bool underMaintenance = false;
     bool updateRequired = false;

@@ -36,6 +36,10 @@ Secrets Secrets::LoadOrCreate(const QString& dataFolder) {
                                       [] { return QUuid::createUuid().toByteArray(QUuid::WithoutBraces); });
     secrets.tokenSecret =
         ReadOrCreate(folder.filePath("token.key"), [] { return RandomBytes(TokenSecretSize).toHex(); });
+    secrets.receiptKey =
+        ReadOrCreate(folder.filePath("receipt.key"), [] { return RandomBytes(TokenSecretSize).toHex(); });
+    secrets.adProofKey =
+        ReadOrCreate(folder.filePath("ad-proof.key"), [] { return RandomBytes(TokenSecretSize).toHex(); });
     secrets.bundleKey = ReadOrCreate(folder.filePath("bundle.key"), [] { return RandomBytes(32).toHex(); });
     secrets.certificateKey = ReadOrCreate(folder.filePath("certificate.key"), CreateCertificateKey);
     secrets.certificatePath = folder.filePath("certificate.pem");

@@ -12,6 +12,10 @@ struct Secrets {
 
     QByteArray signingKey; ///< Shared with the app, which signs its requests with it.
     QByteArray tokenSecret;
+    /// Shared with the stand-ins of the app's billing service and ad networks, which sign receipts and proofs
+    /// of a watched ad with them, as a real store and network sign theirs.
+    QByteArray receiptKey;
+    QByteArray adProofKey;
     /// The Ed25519 private key, in hex, that the content-bundle catalogue is signed with.
     QByteArray bundleKey;
     QByteArray certificateKey;

@@ -20,7 +20,7 @@ bool IsNear(qint64 timeStamp, const QDateTime& time) {
 
 } // namespace
 
-void VerifySignature(const HttpRequest& request, const QByteArray& key, const QDateTime& sandboxTime) {
+qint64 VerifySignature(const HttpRequest& request, const QByteArray& key, const QDateTime& sandboxTime) {
     QString signedText;
     for (const char* name : {"X-NORKA-NONCE", "X-NORKA-TS", "X-NORKA-UID", "X-NORKA-DMV", "X-NORKA-OSV"}) {
         signedText += request.Header(name);
@@ -30,11 +30,16 @@ void VerifySignature(const HttpRequest& request, const QByteArray& key, const QD
         throw ApiError::Forbidden("The request's signature is wrong");
     }
 
-    // The machine's time counts too, or moving the sandbox's clock by hand would lock the app out.
     const qint64 timeStamp = request.Header("X-NORKA-TS").toLongLong();
-    if (!IsNear(timeStamp, sandboxTime) && !IsNear(timeStamp, QDateTime::currentDateTimeUtc())) {
+    if (!IsSignedRecently(timeStamp, sandboxTime)) {
         throw ApiError::Forbidden(ClockErrorText);
     }
+    return timeStamp;
+}
+
+// The machine's time counts too, or moving the sandbox's clock by hand would lock the app out.
+bool IsSignedRecently(qint64 timeStamp, const QDateTime& sandboxTime) {
+    return IsNear(timeStamp, sandboxTime) || IsNear(timeStamp, QDateTime::currentDateTimeUtc());
 }
 
 } // namespace Vexlin::Sandbox

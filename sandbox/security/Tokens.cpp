@@ -17,7 +17,8 @@ QString NameOf(TokenKind kind) {
 } // namespace
 
 Tokens::Tokens(QByteArray secret, Database& database, const Clock& clock)
-    : secret(std::move(secret)), generations(database, clock, "token_generations"), clock(clock) {}
+    : secret(std::move(secret)), database(database), generations(database, clock, "token_generations"),
+      redeemed(database, clock, "redeemed_refresh_tokens"), clock(clock) {}
 
 QString Tokens::Issue(const Session& session, TokenKind kind) const {
     const std::chrono::seconds life = kind == TokenKind::Session ? SessionLife : RefreshLife;
@@ -35,19 +36,35 @@ QString Tokens::Issue(const Session& session, TokenKind kind) const {
     return content + '.' + SignatureOf(content);
 }
 
-std::optional<Session> Tokens::Check(const QString& token, TokenKind kind) const {
+std::optional<Object> Tokens::ClaimsOf(const QString& token) const {
     const QByteArrayList parts = token.toUtf8().split('.');
     if (parts.size() != 3 || !SecretsEqual(SignatureOf(parts[0] + '.' + parts[1]), parts[2])) {
         return std::nullopt;
     }
-    const Object claims = ParseObject(QByteArray::fromBase64(parts[1], Base64Url));
-    const bool isCurrent = TextAt(claims, "kind") == NameOf(kind) &&
-                           IntAt(claims, "generation") == Generation(kind) &&
-                           NumberAt(claims, "exp") > clock.Now().toSecsSinceEpoch();
+    return ParseObject(QByteArray::fromBase64(parts[1], Base64Url));
+}
+
+std::optional<Session> Tokens::Check(const QString& token, TokenKind kind) const {
+    const std::optional<Object> claims = ClaimsOf(token);
+    const bool isCurrent = claims && TextAt(*claims, "kind") == NameOf(kind) &&
+                           IntAt(*claims, "generation") == Generation(kind) &&
+                           NumberAt(*claims, "exp") > clock.Now().toSecsSinceEpoch() &&
+                           (kind == TokenKind::Session || !redeemed.Find(TextAt(*claims, "jti")));
     if (!isCurrent) {
         return std::nullopt;
     }
-    return Session{TextAt(claims, "sub"), TextAt(claims, "app")};
+    return Session{TextAt(*claims, "sub"), TextAt(*claims, "app")};
+}
+
+Session Tokens::Redeem(const QString& refreshToken) {
+    const Session session = Verify(refreshToken, TokenKind::Refresh);
+    const Object claims = *ClaimsOf(refreshToken);
+    // Those that would have expired by now are forgotten.
+    database.Run("DELETE FROM records WHERE collection = 'redeemed_refresh_tokens'"
+                 " AND json_extract(body, '$.exp') <= ?",
+                 {clock.Now().toSecsSinceEpoch()});
+    redeemed.Put(Record({{"id", TextAt(claims, "jti")}, {"exp", NumberAt(claims, "exp")}}));
+    return session;
 }
 
 Session Tokens::Verify(const QString& token, TokenKind kind) const {

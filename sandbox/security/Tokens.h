@@ -13,7 +13,8 @@ struct Session {
     QString app;
 };
 
-/// Issues and checks signed JSON web tokens. A session token lasts an hour, a refresh token thirty days.
+/// Issues and checks signed JSON web tokens. A session token lasts an hour, a refresh token thirty days and
+/// one use.
 class Tokens {
 public:
     static constexpr auto Header = "X-NORKA-AUTH";
@@ -28,6 +29,10 @@ public:
     /// Like `Check`, but refuses the request with the code that makes the app refresh, or sign in again.
     Session Verify(const QString& token, TokenKind kind) const;
 
+    /// Verifies a refresh token and ends it, so that it serves once. Call it within the request's
+    /// transaction.
+    Session Redeem(const QString& refreshToken);
+
     /// Ends every token of this kind that has been issued so far.
     void ExpireAll(TokenKind kind);
 
@@ -35,8 +40,12 @@ private:
     int Generation(TokenKind kind) const;
     QByteArray SignatureOf(const QByteArray& headerAndClaims) const;
 
+    std::optional<Object> ClaimsOf(const QString& token) const;
+
     QByteArray secret;
+    Database& database;
     Collection generations;
+    Collection redeemed;
     const Clock& clock;
 };
 

@@ -2,6 +2,7 @@
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
 #include "sandbox/rewards/Rewards.h"
+#include "sandbox/security/Crypto.h"
 #include "sandbox/users/Profiles.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 // The store: categories of products by store type, each product a list of priced store items. Coin and gem
 // prices are debited here; a platform price needs the receipt of a payment, whose purchase token grants once.
 
+constexpr int InvalidReceipt = 11000;
 constexpr int AlreadyGranted = 10030;
 constexpr auto AlreadyGrantedReason = "purchase_already_granted";
 constexpr auto SoldOutStatus = "sold_out";
@@ -467,6 +469,19 @@ Json ShowcasePacks(Call& call) {
     return Record({{"packs", packs}});
 }
 
+/// The billing service signs the purchase token that it issues, "<id>.<signature>", over the product, the
+/// order and the id, as the real stores sign their receipts.
+void RequireStoreSignature(Call& call, const Object& receipt) {
+    const QString token = TextAt(receipt, "purchase_id");
+    const QString id = token.section('.', 0, 0);
+    const QString signedText = TextAt(receipt, "product_id") + '\n' + TextAt(receipt, "order_id") + '\n' + id;
+    const QByteArray expected = HmacSha256(call.world.secrets.receiptKey, signedText.toUtf8())
+                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    if (id.isEmpty() || !SecretsEqual(expected, token.section('.', 1).toLatin1())) {
+        throw ApiError(InvalidReceipt, "The receipt was not issued by the store");
+    }
+}
+
 /// A platform price is paid with a receipt whose purchase token has not been granted before.
 void RedeemReceipt(Call& call, const Object& cost) {
     const Object& receipt = ObjectAt(call.body, "receipt");
@@ -481,6 +496,7 @@ void RedeemReceipt(Call& call, const Object& cost) {
     if (token.isEmpty()) {
         throw ApiError::Invalid("The receipt has no purchase token");
     }
+    RequireStoreSignature(call, receipt);
     Collection spent = call.Store("spent_purchase_tokens");
     if (spent.Find(token)) {
         throw ApiError(AlreadyGranted, AlreadyGrantedReason);
@@ -491,23 +507,39 @@ void RedeemReceipt(Call& call, const Object& cost) {
                       {"granted_at", call.Now()}}));
 }
 
+/// A product is sold from its release to its expiry, by the sandbox's clock.
+void RequireOnSale(Call& call, const Object& product) {
+    const QDateTime release = TimeAt(product, "release_at");
+    const QDateTime expiry = TimeAt(product, "expires_at");
+    if (release.isValid() && release > call.Now()) {
+        throw ApiError::Invalid("This item is not on sale yet");
+    }
+    if (expiry.isValid() && expiry <= call.Now()) {
+        throw ApiError::Invalid("This item is no longer on sale");
+    }
+}
+
 Json Purchase(Call& call) {
     const QString productId = RequiredText(call.body, "product_id");
     const QString itemId = RequiredText(call.body, "store_item_id");
     std::optional<Object> item;
-    for (const Json& product : AllProducts(call)) {
-        if (TextAt(product.as_object(), "id") != productId) {
+    Object product;
+    for (const Json& candidateProduct : AllProducts(call)) {
+        if (TextAt(candidateProduct.as_object(), "id") != productId) {
             continue;
         }
-        for (const Json& candidate : ArrayAt(product.as_object(), "store_items")) {
+        for (const Json& candidate : ArrayAt(candidateProduct.as_object(), "store_items")) {
             if (TextAt(candidate.as_object(), "id") == itemId) {
                 item = candidate.as_object();
+                product = candidateProduct.as_object();
             }
         }
     }
-    if (!item) {
+    // What the caller's listings leave out is not for sale to them either.
+    if (!item || !IsVisibleTo(product, CallerTags(call))) {
         throw ApiError::NotFound(QString("There is no store item \"%1\" in \"%2\"").arg(itemId, productId));
     }
+    RequireOnSale(call, product);
     if (TextAt(*item, "status") == SoldOutStatus) {
         throw ApiError::Invalid("This item is sold out");
     }

@@ -45,6 +45,10 @@ const QHash<QString, Page>& Pages() {
          {"Delete your account",
           "<p>Write to support@vexlin.test from the address of your account. We delete "
           "the account and its collection within 30 days.</p>"}},
+        {"redeem",
+         {"Redeem a promo code",
+          "<p>Enter the code from your card pack or from one of our partners. Its reward "
+          "arrives in your inbox.</p>"}},
         {"apps", {"Our apps", "<p>Every edition of the app, for every sport we cover.</p>"}},
     };
     return pages;

@@ -52,6 +52,7 @@ protected:
 
 TEST_F(Server, StateAndSessionsSurviveAKillAndAStop) {
     client.RegisterGuest();
+    const int cards = OwnProfile("/collectible_instance_count").to_number<int>();
     sandbox.Grant(Parsed(R"({"coins":7,"collectibles":{"card-1":2}})"));
     sandbox.Kill();
     sandbox.Start();
@@ -59,7 +60,7 @@ TEST_F(Server, StateAndSessionsSurviveAKillAndAStop) {
     sandbox.Start();
 
     EXPECT_EQ(OwnProfile("/coins"), 5007);
-    EXPECT_EQ(OwnProfile("/collectible_instance_count"), 2);
+    EXPECT_EQ(OwnProfile("/collectible_instance_count"), cards + 2);
 }
 
 TEST_F(Server, NamesUnknownEndpointsAndMalformedBodies) {

@@ -49,11 +49,13 @@ TEST_F(Services, TheBinderFollowsModesMarksAndOrders) {
     sandbox.Grant(Parsed(R"({"collectibles":{"card-9":2}})"));
     EXPECT_EQ(Binder("lock", R"({"preferences":{"card-2":true,"card-1":false}})").At("/data/count"), 1);
 
+    // A newcomer also holds the card that its welcome trade asks for: the granted ones are named.
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"mode":"mine","sorts":[{"duplicates":false}]})", "card-2 card-9 card-1"},
+        {R"({"mode":"mine","sorts":[{"duplicates":false}],"filter_fields":{"id":["card-1","card-2","card-9"]}})",
+         "card-2 card-9 card-1"},
         {R"({"mode":"mine","sorts":[{"acquired":false}],"page_count":1})", "card-9"},
         {R"({"mode":"locked"})", "card-2"},
-        {R"({"mode":"unlocked","filter_fields":{"not_in":["card-1"]}})", "card-9"},
+        {R"({"mode":"unlocked","filter_fields":{"not_in":["card-1"],"id":["card-2","card-9"]}})", "card-9"},
         {R"({"mode":"all","filter_fields":{"need":true},"page":2,"page_count":2})", "card-5 card-6"},
         {R"({"filter_fields":{"id":["card-7","x","card-3"]},"sorts":[{"ordered_ids":true}]})",
          "card-7 card-3"},
@@ -70,7 +72,8 @@ TEST_F(Services, TheBinderFollowsModesMarksAndOrders) {
     const std::string guestId = client.profileId.toStdString();
     client.SignIn();
     const std::string theirs = R"({"profile_id":")" + guestId + R"(",)";
-    EXPECT_EQ(Found(theirs + R"("mode":"mine"})"), "card-1 card-2 card-9");
+    EXPECT_EQ(Found(theirs + R"("mode":"mine","filter_fields":{"id":["card-1","card-2","card-9"]}})"),
+              "card-1 card-2 card-9");
     EXPECT_EQ(Found(theirs + R"("mode":"mine","filter_fields":{"they_need":true,"id":["card-1","card-2"]}})"),
               "");
     EXPECT_EQ(Binder("find", theirs + R"("mode":"flagged"})").ErrorCode(), 403);

@@ -25,12 +25,15 @@
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/ftue/business/FTUEManager.h"
+#include "features/giveaways/business/GiveawaysManager.h"
+#include "features/guide/business/GuideManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
 #include "features/mail/business/MailManager.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
 #include "features/notifications/business/LocalNotificationManager.h"
 #include "features/notifications/business/PushNotificationsManager.h"
 #include "features/packs/business/PacksManager.h"
+#include "features/privacy/business/PrivacyManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/StoreManager.h"
@@ -89,6 +92,7 @@ std::vector<StartupRow> StartupTable() {
         Created<LayeredSceneManager>(Step::PreAuthorization),
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
         Created<CollectionScore::CollectionScorePercentileManager>(Step::PreAuthorization),
+        Created<Giveaways::GiveawaysManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
@@ -106,10 +110,13 @@ std::vector<StartupRow> StartupTable() {
         Created<Awards::AwardsManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
+        NewComponent<Privacy::PrivacyManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
         Created<Ads::UnityAdService>(Step::Base),
         Created<Store::IapManager>(Step::Base).After(Step::GamingServices),
         Created<Store::StoreManager>(Step::Base),
+        // Knows whether the first-time guide is pending, which the notifications wait for.
+        Created<Guide::GuideManager>(Step::Base).Share(2),
         Created<Trade::TradeManager>(Step::Base),
 
         // Once the guide lets notifications in.

@@ -2,8 +2,13 @@
 #include "core/account/AccountSummary.h"
 #include "core/session/SessionPorts.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileHeaderView.h"
+#include "features/profile/presentation/ProfileScreens.h"
 #include "ui/layout/data/LayoutTemplateData.h"
 #include "ui/navigation/NavigationPorts.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/bars/FeatureScreens.h"
+#include "ui/popups/PopupPorts.h"
 
 namespace Vexlin {
 namespace {
@@ -66,10 +71,27 @@ void SetProfileHeader(const LayoutTemplateTopSection& topSection) {
     }
 }
 
+using Profile::ProfileScreens;
+
+LayoutTemplateDataPtr LocalUserProfile() {
+    return ProfileScreens::GetLocalUserProfileScreen(Profile::ProfileViewModel::Own());
+}
+
+void OpenProfileScreen(const Profile::ProfileViewModel& profile, bool isOwn) {
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    isOwn ? ProfileScreens::GetLocalUserProfileScreen(profile)
+                                          : ProfileScreens::GetOtherUserProfileScreen(profile));
+}
+
 const Wiring profile([] {
     NavigationPorts::SetProfileHeader = SetProfileHeader;
     SessionPorts::Profile = std::make_shared<SessionProfile>();
     AccountSummary::Source = CurrentAccount;
+    Profile::ProfileHeaderView::OpenProfileScreen = OpenProfileScreen;
+    FeatureScreens::LocalUserProfile = LocalUserProfile;
+    PopupPorts::OpenOwnProfile = [] {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LocalUserProfile());
+    };
 });
 
 } // namespace

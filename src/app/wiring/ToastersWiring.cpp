@@ -2,6 +2,7 @@
 #include "cards/inspect/InspectModeTypes.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "ui/guide/GuideEvents.h"
 #include "ui/toasters/ToasterManager.h"
 
 namespace Vexlin {
@@ -15,11 +16,30 @@ void HideBetween(ToasterManager& manager) {
     bus.AddListener<Ends>(&manager, [&manager] { manager.DecrementState(ToasterManager::State::Hidden); });
 }
 
+/// A guide hides them from its start to its end. A guide that finishes without having started (it had no
+/// steps) must not take away the hide of another.
+void HideDuringGuides(ToasterManager& manager) {
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    auto started = std::make_shared<QList<Guide::GuideDefinitionModelPtr>>();
+    bus.AddListener<Guide::GuideStartedEvent>(&manager,
+                                              [&manager, started](const Guide::GuideStartedEvent& event) {
+                                                  started->append(event.Guide);
+                                                  manager.IncrementState(ToasterManager::State::Hidden);
+                                              });
+    bus.AddListener<Guide::GuideCompleteEvent>(&manager,
+                                               [&manager, started](const Guide::GuideCompleteEvent& event) {
+                                                   if (started->removeOne(event.Guide)) {
+                                                       manager.DecrementState(ToasterManager::State::Hidden);
+                                                   }
+                                               });
+}
+
 const Wiring toasters([] {
     ToasterManager::ListenToHidingFeatures = [](ToasterManager& manager) {
         HideBetween<Redemption::RedemptionCelebrationStartedEvent,
                     Redemption::RedemptionCelebrationCompletedEvent>(manager);
         HideBetween<InspectMode::InspectModeOpenedEvent, InspectMode::InspectModeClosedEvent>(manager);
+        HideDuringGuides(manager);
     };
 });
 

@@ -11,6 +11,7 @@
 #include "core/motion/GyroscopeManager.h"
 #include "core/prefs/AppSettings.h"
 #include "core/startup/CoroutineManager.h"
+#include "engine/input/Input.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
@@ -277,6 +278,7 @@ void InspectModeManager::CompleteClose() {
     if (backgroundInputBlocker) {
         backgroundInputBlocker->SetActive(false);
     }
+    Input::SetMultiTouchEnabled(false);
     GlobalEventDispatcher::Dispatcher().Dispatch(InspectModeClosedEvent{});
 }
 
@@ -486,6 +488,9 @@ void InspectModeManager::FinishTransition(TransitionType type, const TransitionE
     RefreshTransition(1, start, target);
     const bool opened = type == TransitionType::FromOrigin || type == TransitionType::Origin;
     RecalibrateGyroscope();
+    if (opened) {
+        Input::SetMultiTouchEnabled(true);
+    }
     if (opened && inputController) {
         inputController->Active = InputShouldBeActive();
     }

@@ -477,7 +477,33 @@ std::pair<const RenderQueueMap*, QString> MainCollectibleView::SortRenderQueue()
                 CollectibleLayerEntry(group->layer.Get(), group->layer.Get()));
         }
     }
+    // The faces' effects first, in the order the faces loaded, then the card's own.
+    QList<const VfxController*> controllers;
+    for (const auto& [index, controller] : secondaryVfxControllers) {
+        controllers.append(controller.get());
+    }
+    controllers.append(vfxController.get());
+    AppendVfxRenderQueues(collectibleLayers, controllers);
     return {&collectibleLayers, QString()};
+}
+
+void MainCollectibleView::AppendVfxRenderQueues(RenderQueueMap& layers,
+                                                const QList<const VfxController*>& controllers) {
+    int offsets = 0;
+    for (const VfxController* controller : controllers) {
+        if (!controller) {
+            continue;
+        }
+        int index = 0;
+        for (const Ref<CollectibleVfx>& vfx : controller->VfxList()) {
+            if (vfx) {
+                layers[int(RenderQueuePresets::VFX_RENDERQUEUE) + index + offsets].append(
+                    CollectibleLayerEntry(vfx.Get(), vfx.Get()));
+                offsets += vfx->GetOffset();
+            }
+            ++index;
+        }
+    }
 }
 
 TaskOutcome MainCollectibleView::InitializeRenderQueue(bool forceSort, std::optional<int> offset) {

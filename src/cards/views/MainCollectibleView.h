@@ -102,6 +102,10 @@ public:
     // Render queues.
     /// Collects what is drawn on the card by queue; a null map, with a text, is a failure.
     virtual std::pair<const RenderQueueMap*, QString> SortRenderQueue();
+    /// Adds the effects of the controllers in turn from the effects' queue up. An effect's index counts
+    /// from 0 within its controller while the offsets that effects ask for add up over all of them, so
+    /// effects of two controllers may share a queue.
+    static void AppendVfxRenderQueues(RenderQueueMap& layers, const QList<const VfxController*>& controllers);
     /// Keeps the depth when one is given, collects again when forced or never done, and applies the queues.
     TaskOutcome InitializeRenderQueue(bool forceSort, std::optional<int> offset = std::nullopt);
     int StoredRenderQueueOffset() const { return storedRenderQueueOffset; }

@@ -61,6 +61,8 @@ HttpHeaders OlderHeaders() {
     headers.Set("X-KVZ-DEVICE_LANG", SystemUtils::GetDeviceLanguage());
     headers.Set("X-KVZ-APP-NAME", GameConfig::AppStringUpper());
     headers.Set("NRK-APP-NAME", GameConfig::AppStringLower());
+    // The profile id alone proves nothing: the session token shows that the request is that profile's own.
+    SetUnlessEmpty(headers, AuthHeader, AuthorizationManager::Jwt());
     return headers;
 }
 

@@ -27,7 +27,7 @@ ResponseCheck FailByServer(const Error& error) {
 
 ResponseCheck FailByTransfer(const IWebRequestInfo& info) {
     const int status = info.ResponseCode();
-    if (status == 0) {
+    if (status == 0 && info.Text().isEmpty()) {
         return Fail(NO_INTERNET, "can't connect - " + info.Error());
     }
     if (info.GetServer() != Server::Drovel && status == ErrorCodes::MAINTENANCE_OR_UPDATE) {

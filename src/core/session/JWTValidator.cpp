@@ -5,6 +5,7 @@
 #include "core/session/AuthorizationService.h"
 #include "core/startup/StartupProgress.h"
 #include "engine/events/EngineLog.h"
+#include "engine/records/Json.h"
 
 namespace Vexlin {
 namespace {
@@ -16,6 +17,22 @@ ValidationResult Invalid() {
 bool IsRefreshCall(const VexlinWebRequestBase& request) {
     return request.Endpoint() == AuthorizationService::RefreshJwtEndpoint ||
            request.Endpoint() == AuthorizationService::QuennelAppJWTEndpoint;
+}
+
+/// The server's code of a refusal. The older families answer with records of their own, but a refused token
+/// comes with the envelope's error beside their fields, and a 401.
+std::optional<int> ServerCodeOf(const VexlinWebRequestBase& request, const ResponsePtr<>& answer) {
+    if (answer && answer->Error) {
+        return answer->Error->NorkaCode;
+    }
+    if (request.GetServer() != Server::Drovel &&
+        request.ResponseCode() == ErrorCodes::MAINTENANCE_OR_UPDATE) {
+        const std::optional<Response<>> envelope = TryFromJson<Response<>>(request.Text().toUtf8());
+        if (envelope && envelope->Error) {
+            return envelope->Error->NorkaCode;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -34,13 +51,15 @@ Task<ValidationResult> JWTValidator::ValidateRequestAsync(WebRequestPtr request)
 }
 
 Task<ValidationResult> JWTValidator::ValidateResponseAsync(WebRequestPtr request, ResponsePtr<> answer) {
-    if (!StartupProgress::PreAuthStartupCompleted || !answer || !answer->Error) {
+    const std::optional<int> code =
+        StartupProgress::PreAuthStartupCompleted ? ServerCodeOf(*request, answer) : std::nullopt;
+    if (!code) {
         co_return ValidationResult::Valid();
     }
     if (!AuthorizationManager::IsLoggedIn()) {
         co_return Invalid();
     }
-    switch (answer->Error->NorkaCode) {
+    switch (*code) {
     case ErrorCodes::JWT_EXPIRED:
         if (!request->JWT().isEmpty()) {
             expiredJwtSet.insert(request->JWT());

@@ -5,6 +5,8 @@
 #include "core/session/SessionPorts.h"
 #include "core/startup/StartupLog.h"
 #include "core/startup/StartupPorts.h"
+#include "engine/events/EngineLog.h"
+#include "engine/input/Input.h"
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
@@ -58,6 +60,10 @@ void LogOutcome(bool succeeded, const QString& name, float startTime) {
         now, now - startTime);
 }
 
+Task<StartupManager::Operation> WithoutActivation(Task<bool> check) {
+    co_return StartupManager::Operation(co_await std::move(check), nullptr);
+}
+
 } // namespace
 
 float StartupManager::StartupTime() {
@@ -68,6 +74,8 @@ void StartupManager::Awake() {
     initTime = Clock::RealTime();
     initUtcDateTime = Clock::UtcNow();
     initDateTime = Clock::Now();
+    EngineLog::SetDebugOutputEnabled(false);
+    Input::SetMultiTouchEnabled(ALLOW_MULTITOUCH);
     MonoBehaviourSingleton::Awake();
 }
 
@@ -225,36 +233,60 @@ Task<> StartupManager::AwaitTask(Task<> task, QString name) {
 }
 
 void StartupManager::Exec(const std::function<void()>& action, const QString& name, float loadingProgress) {
-    const QString label = "'" + name + "'";
-    const float startTime = LogStarting(label);
-    if (action) {
-        action();
-    }
-    loadingBar.IncrementLoadingBar(loadingProgress);
-    LogOutcome(true, label, startTime);
+    TryExec(
+        [&] {
+            if (action) {
+                action();
+            }
+            loadingBar.IncrementLoadingBar(loadingProgress);
+            return true;
+        },
+        "'" + name + "'");
+}
+
+bool StartupManager::TryExec(const std::function<bool()>& check, const QString& name) {
+    const float startTime = LogStarting(name);
+    const bool succeeded = check && check();
+    LogOutcome(succeeded, name, startTime);
+    return succeeded;
 }
 
 Task<> StartupManager::ExecTaskAsync(std::function<Task<>()> start, QString name, float loadingProgress) {
-    const float startTime = LogStarting(name);
+    co_await TryExecTaskAsync([this, start, loadingProgress] { return AdvanceAfter(start, loadingProgress); },
+                              name);
+}
+
+Task<bool> StartupManager::AdvanceAfter(std::function<Task<>()> start, float loadingProgress) {
     if (start) {
         co_await start();
     }
     loadingBar.IncrementLoadingBar(loadingProgress);
-    LogOutcome(true, name, startTime);
+    co_return true;
 }
 
-Task<> StartupManager::AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name) {
-    return AwaitTask(ExecTaskAsync(start, name), name);
+Task<> StartupManager::AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name,
+                                          float loadingProgress) {
+    return AwaitTask(ExecTaskAsync(start, name, loadingProgress), name);
 }
 
 Task<bool> StartupManager::TryExecTaskAsync(std::function<Task<bool>()> start, QString name) {
     if (!start) {
         co_return true;
     }
-    const float startTime = LogStarting(name);
-    const bool succeeded = co_await start();
-    LogOutcome(succeeded, name, startTime);
+    const auto [succeeded, activation] =
+        co_await TryExecOperationTaskAsync([start] { return WithoutActivation(start()); }, std::move(name));
     co_return succeeded;
+}
+
+Task<StartupManager::Operation>
+StartupManager::TryExecOperationTaskAsync(std::function<Task<Operation>()> start, QString name) {
+    if (!start) {
+        co_return Operation(true, nullptr);
+    }
+    const float startTime = LogStarting(name);
+    const Operation outcome = co_await start();
+    LogOutcome(outcome.first, name, startTime);
+    co_return outcome;
 }
 
 } // namespace Vexlin

@@ -4,6 +4,7 @@
 #include "core/startup/StartupLoadingBar.h"
 #include "core/startup/StartupProgress.h"
 #include "core/startup/SystemInfo.h"
+#include "engine/objects/SceneLoad.h"
 
 namespace Vexlin {
 
@@ -21,6 +22,9 @@ class StartupManager : public MonoBehaviourSingleton<StartupManager> {
     QML_ELEMENT
 
 public:
+    /// A phone app answers one finger at a time; the screens that take gestures allow more while they show.
+    static constexpr bool ALLOW_MULTITOUCH = false;
+
     static bool IsStarted() { return StartupProgress::IsStarted; }
     static bool PreAuthStartupCompleted() { return StartupProgress::PreAuthStartupCompleted; }
 
@@ -47,9 +51,16 @@ public:
     // These time and log what they wrap. They catch nothing.
     Task<> AwaitTask(Task<> task, QString name);
     void Exec(const std::function<void()>& action, const QString& name, float loadingProgress = 0);
+    /// Runs a check and logs whether it passed; none counts as failed.
+    bool TryExec(const std::function<bool()>& check, const QString& name);
     Task<> ExecTaskAsync(std::function<Task<>()> start, QString name, float loadingProgress = 0);
-    Task<> AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name);
+    Task<> AwaitExecTaskAsync(const std::function<Task<>()>& start, const QString& name,
+                              float loadingProgress = 0);
     Task<bool> TryExecTaskAsync(std::function<Task<bool>()> start, QString name);
+    /// Whether an operation succeeded and, for a scene loaded without activating, the load that activates it.
+    using Operation = std::pair<bool, SceneLoadPtr>;
+    /// Runs an asynchronous operation and logs whether it passed; none passes at once.
+    Task<Operation> TryExecOperationTaskAsync(std::function<Task<Operation>()> start, QString name);
 
     /// Waits for the tasks, and for the maintenance screen both before and after.
     Task<> AwaitPendingTasks(QList<Task<>> tasks);
@@ -67,6 +78,8 @@ private:
     Task<> RunSystem(SystemInfoPtr system);
     Task<> AwaitPendingTasksOf(SystemInfoPtr system);
     Task<bool> StartQuietly(SystemInfoPtr system);
+    /// Runs the task, then advances the loading bar by the share, and reports that it passed.
+    Task<bool> AdvanceAfter(std::function<Task<>()> start, float loadingProgress);
 
     static inline std::optional<float> initTime;
     static inline DateTime initUtcDateTime;

@@ -3,6 +3,7 @@
 #include "engine/events/ConsoleText.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -118,6 +119,10 @@ void EngineLog::Write(Level level, const QString& message) {
     } else {
         Print(level, message);
     }
+}
+
+void EngineLog::SetDebugOutputEnabled(bool enabled) {
+    QLoggingCategory::setFilterRules(enabled ? QString() : QString("*.debug=false"));
 }
 
 QStringList EngineLog::RecentLines() {

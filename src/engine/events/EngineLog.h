@@ -24,6 +24,9 @@ public:
     /// Also shows every line to `observer`, whichever sink is set. Tests watch for errors with it.
     static void SetObserver(Sink observer);
 
+    /// Qt's own debug lines, and those of QML's console, are printed unless this is switched off.
+    static void SetDebugOutputEnabled(bool enabled);
+
     /// The last lines written, oldest first, for an on-screen console.
     static QStringList RecentLines();
 

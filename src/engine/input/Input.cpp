@@ -13,6 +13,14 @@ const Pointer* FirstFinger() {
 
 } // namespace
 
+bool MultiTouchEnabled() {
+    return PointerSystem::Instance().MultiTouchEnabled();
+}
+
+void SetMultiTouchEnabled(bool enabled) {
+    PointerSystem::Instance().SetMultiTouchEnabled(enabled);
+}
+
 std::vector<Touch> Touches() {
     std::vector<Touch> touches;
     for (const Pointer& pointer : PointerSystem::Instance().Pointers()) {

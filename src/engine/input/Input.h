@@ -21,6 +21,10 @@ struct Touch {
 /// The state of input in this frame, for code that polls in `Update`, whatever lies under the pointer.
 namespace Input {
 
+/// Whether a second finger counts while one is down. It does unless switched off.
+bool MultiTouchEnabled();
+void SetMultiTouchEnabled(bool enabled);
+
 /// Oldest first. A touch is listed for the last time in the frame in which it ends.
 std::vector<Touch> Touches();
 int TouchCount();

@@ -94,6 +94,9 @@ void PointerSystem::Deliver(const PointerSample& sample) {
         if (pointer) {
             pointer->Cancel();
         }
+        if (!multiTouchEnabled && sample.button == PointerButton::Primary && AnotherFingerIsHeld(sample.id)) {
+            return;
+        }
         pointers.emplace_back(sample.id, sample.button).Press(sample.position);
     } else if (pointer && sample.kind == Kind::Move) {
         pointer->Move(sample.position);
@@ -114,6 +117,12 @@ void PointerSystem::Scroll(const PointerSample& sample) {
     if (!Bubble(alongAxis, &IScrollHandler::OnScroll, event)) {
         Send(nearest, &IScrollHandler::OnScroll, event);
     }
+}
+
+bool PointerSystem::AnotherFingerIsHeld(int id) const {
+    return std::ranges::any_of(pointers, [id](const Pointer& pointer) {
+        return pointer.Id() != id && pointer.IsPrimary() && !pointer.HasEnded();
+    });
 }
 
 Pointer* PointerSystem::FindHeld(int id) {

@@ -47,6 +47,10 @@ public:
     /// True while the old and the new selection are being told. Further changes are ignored meanwhile.
     bool AlreadySelecting() const { return selecting; }
 
+    /// Off, a finger that comes down while another is held is ignored until it lifts.
+    bool MultiTouchEnabled() const { return multiTouchEnabled; }
+    void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled = enabled; }
+
     /// How far a pointer travels, in canvas units, before its press becomes a drag.
     float DragThreshold() const { return dragThreshold; }
     void SetDragThreshold(float units) { dragThreshold = units; }
@@ -66,6 +70,7 @@ private:
     void Deliver(const PointerSample& sample);
     void Scroll(const PointerSample& sample);
     Pointer* FindHeld(int id);
+    bool AnotherFingerIsHeld(int id) const;
 
     std::deque<PointerSample> samples;
     std::list<Pointer> pointers;
@@ -73,6 +78,7 @@ private:
     Vector2 lastPosition;
     Vector2 scrollDelta;
     float dragThreshold = DefaultDragThreshold;
+    bool multiTouchEnabled = true;
     bool selecting = false;
     bool backPending = false;
     bool backPressed = false;

@@ -6,6 +6,7 @@
 #include "engine/controls/Toggle.h"
 #include "engine/typography/TextItem.h"
 #include "platform/storage/DataFolder.h"
+#include "ui/loading/LoadingManager.h"
 
 namespace Vexlin {
 
@@ -81,10 +82,12 @@ void CacheSettingsController::ClearCacheClicked() {
 }
 
 Task<> CacheSettingsController::ClearCache() {
+    // The disk cache lies below the overlay, so the one who empties it covers the screen meanwhile.
+    const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     if (const auto caches = DiskCacheManager::Instance()) {
         co_await caches->TextureDiskCache().Empty();
     }
-    DiskCacheManager::DeleteDirectory(DataFolder::File(HttpCacheFolder));
+    co_await DiskCacheManager::DeleteDirectory(DataFolder::File(HttpCacheFolder));
 }
 
 } // namespace Vexlin

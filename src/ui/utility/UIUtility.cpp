@@ -110,6 +110,15 @@ qsizetype SplitPoint(const QString& text, bool line2Longer) {
 }
 
 template <class Number>
+bool SameCount(std::optional<Number> reported, Number value) {
+    if constexpr (std::integral<Number>) {
+        return reported == value;
+    } else {
+        return reported && Maths::Approximately(*reported, value);
+    }
+}
+
+template <class Number>
 Routine Count(Number start, Number end, float seconds, std::function<void(Number)> report) {
     if (!report) {
         co_return;
@@ -120,7 +129,8 @@ Routine Count(Number start, Number end, float seconds, std::function<void(Number
         fraction = seconds > 0 ? std::min((Clock::RealTime() - began) / seconds, 1.0) : 1;
         const double exact = std::lerp(double(start), double(end), fraction);
         const auto value = Number(std::integral<Number> ? std::floor(exact) : exact);
-        if (std::exchange(reported, value) != value) {
+        if (!SameCount(reported, value)) {
+            reported = value;
             report(value);
         }
         co_await NextFrame();

@@ -188,6 +188,19 @@ TEST_F(EffectStepTest, AGraphicColourScalesEveryChannelAndPrefersTheKeyedColourW
               Color(1.5, 0, 0, 1.5));
 }
 
+TEST_F(EffectStepTest, AMaterialStepGivesTheEffectsMaterialAndFailsWithoutAGroup) {
+    const auto step = Step<VfxAttributeAssignMaterial>(R"(VfxAttributeAssignMaterial {
+        selectedMaterial: VfxGroups.PrimaryMaterial; selectedGraphicGroups: [VfxGroups.LocalGraphics] })");
+    const CollectibleVfxDataPtr group = Group();
+    ASSERT_TRUE(Await(step->EvaluateAsync(group)).success);
+    EXPECT_EQ(group->GraphicLookup()[GraphicGroupOptions::LocalGraphics].first()->GetMaterial(),
+              effectMaterial);
+
+    step->Cleanup();
+    EXPECT_EQ(Await(step->EvaluateAsync(nullptr)),
+              TaskOutcome::Failure("VfxAttributeAssignMaterial: No Group Data Found"));
+}
+
 TEST_F(EffectStepTest, AKeyMapStepAppliesTheDefaultKeyWhenTheCardHasNoTextAndNothingForAnUnknownOne) {
     const QString qml = R"(
         VfxAttributeAssignMaterialFromKeyMap {

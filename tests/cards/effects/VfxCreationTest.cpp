@@ -6,6 +6,7 @@
 #include "cards/effects/embedded/EmbeddedVfx.h"
 #include "cards/effects/tracks/CollectibleVfxGeneratorTrack.h"
 #include "cards/effects/vfx/VfxView.h"
+#include "cards/views/MainCollectibleView.h"
 #include "core/config/ConfigManager.h"
 #include "engine/records/Json.h"
 #include "engine/timeline/TimelineDirector.h"
@@ -206,6 +207,50 @@ TEST_F(VfxCreationTest, EmbeddedEffectsJoinTheCardsOwnAndGoWithThemOnCleanUp) {
     embedded->Cleanup();
     embedded->Data()->setProperty("templateIds", QStringList{});
     EXPECT_EQ(Await(embedded->Initialize(Card("[]"), nullptr, {})), TaskOutcome::Failure("Invalid VFX data"));
+}
+
+TEST_F(VfxCreationTest, EffectsTakeQueuesFaceByFaceAndThenTheCardsOwnWithTheirOffsetsAddingUp) {
+    VfxController face;
+    VfxController main;
+    ASSERT_EQ(Await(face.Initialize(VfxTemplateType::Object, Places(),
+                                    Card(R"([{"channel": 2, "vfx_data": [{"id": "d1"}]}])"), &handler)),
+              TaskOutcome::Success());
+    ASSERT_EQ(Await(main.Initialize(VfxTemplateType::Object, Places(),
+                                    Card(R"([{"channel": 2, "vfx_data": [{"id": "d1"}, {"id": "d1"}]}])"),
+                                    &handler)),
+              TaskOutcome::Success());
+    ASSERT_EQ(face.VfxList().size(), 2);
+    ASSERT_EQ(main.VfxList().size(), 4);
+    // The effects at the back are the probes with a step, whose offset each effect asks for.
+    const auto setOffset = [](const Ref<CollectibleVfx>& vfx, int offset) {
+        ASSERT_EQ(vfx->Object()->Parent()->Name(), "Back");
+        vfx->Object()->GetComponent<ProbeVfxAttribute>()->offset = offset;
+    };
+    setOffset(face.VfxList()[1], 2);
+    setOffset(main.VfxList()[2], 1);
+    setOffset(main.VfxList()[3], 0);
+
+    QHash<const QObject*, QString> names;
+    for (int index = 0; index < 2; ++index) {
+        names.insert(face.VfxList()[index].Get(), QString("face %1").arg(index));
+    }
+    for (int index = 0; index < 4; ++index) {
+        names.insert(main.VfxList()[index].Get(), QString("main %1").arg(index));
+    }
+    RenderQueueMap layers;
+    MainCollectibleView::AppendVfxRenderQueues(layers, {&face, nullptr, &main});
+    QMap<int, QStringList> keys;
+    for (const auto& [queue, entries] : layers) {
+        for (const CollectibleLayerEntry& entry : entries) {
+            keys[queue].append(names.value(entry.owner.Get()));
+        }
+    }
+    // The index starts again for each controller, while the offsets run on.
+    const QMap<int, QStringList> expected{
+        {2600, {"face 0"}}, {2601, {"face 1"}}, {2602, {"main 0"}},
+        {2603, {"main 1"}}, {2604, {"main 2"}}, {2606, {"main 3"}},
+    };
+    EXPECT_EQ(keys, expected);
 }
 
 TEST_F(VfxCreationTest, ADefinitionLaidOverOneCardsEmbeddedModelNeverReachesAnother) {

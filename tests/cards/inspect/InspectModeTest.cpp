@@ -2,6 +2,7 @@
 #include "cards/inspect/InspectModeManager.h"
 #include "core/prefs/AppSettings.h"
 #include "engine/controls/Button.h"
+#include "engine/input/Input.h"
 #include "engine/objects/Scenes.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
@@ -156,6 +157,8 @@ TEST_F(InspectModeTest, DraggingSpinsAndTiltsNoFurtherThanTheLimit) {
 }
 
 TEST_F(InspectModeTest, PinchingZoomsWithinHalfAndOneAndAHalfTheFittingDistance) {
+    // As start-up leaves it: inspection lets the second finger in while it is open.
+    Input::SetMultiTouchEnabled(false);
     Open(cardA);
     StepTime(0.6s);
     const float fitting = manager->ActiveItem()->ZoomOffsetDistance();
@@ -177,6 +180,10 @@ TEST_F(InspectModeTest, PinchingZoomsWithinHalfAndOneAndAHalfTheFittingDistance)
     EXPECT_NEAR(pinch(1400, 200), fitting * 1.5F, 1e-3F);
     EXPECT_GT(pinch(200, 1400), fitting * 0.5F);
     EXPECT_NEAR(pinch(200, 1400), fitting * 0.5F, 1e-3F);
+
+    manager->Close();
+    EXPECT_TRUE(StepUntil([&] { return !manager->IsOpen(); }));
+    EXPECT_FALSE(Input::MultiTouchEnabled());
 }
 
 TEST_F(InspectModeTest, TheModeButtonLetsTouchesIntoTheCardWhenItHasNestedControls) {

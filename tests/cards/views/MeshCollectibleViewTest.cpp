@@ -86,20 +86,25 @@ protected:
         return found;
     }
 
-    /// The first card of the catalogue with upgrade layers.
-    CollectibleModelPtr UpgradedCard() {
+    /// The first card of the catalogue that passes the test.
+    CollectibleModelPtr FirstCard(const std::function<bool(const CollectibleModel&)>& test) {
         QStringList ids;
         for (int number = 1; number <= 600; ++number) {
             ids.append(QString("card-%1").arg(number));
         }
         const auto cards = Await(manager->GetGroupedCollectiblesByIdAsync(ids, {}));
         for (const QString& id : ids) {
-            if (cards && cards->Contains(id) && cards->At(id)->Layers() &&
-                cards->At(id)->Layers()->size() > 1) {
+            if (cards && cards->Contains(id) && test(*cards->At(id))) {
                 return cards->At(id);
             }
         }
         return nullptr;
+    }
+
+    /// The first card of the catalogue with upgrade layers.
+    CollectibleModelPtr UpgradedCard() {
+        return FirstCard(
+            [](const CollectibleModel& card) { return card.Layers() && card.Layers()->size() > 1; });
     }
 
     /// Inspect mode's scene, with its theater for cards inspected from their model.
@@ -307,6 +312,33 @@ TEST_F(MeshCollectibleViewTest, AnUpgradedCardStacksOneFaceForEachLayerFlatAndIn
     for (const auto& entry : turned->LayerFaces()) {
         EXPECT_FALSE(entry.face);
     }
+}
+
+TEST_F(MeshCollectibleViewTest, ACardsEffectsDrawAboveItsArtInTheOrderTheyCame) {
+    // A ruby card sparkles and glows.
+    const CollectibleModelPtr ruby =
+        FirstCard([](const CollectibleModel& card) { return card.ParallelId() == "ruby"; });
+    ASSERT_TRUE(ruby);
+    const Ref<BasicCardMeshCollectibleView> view =
+        Show(ruby, Templates::TemplateType::MeshTemplate).As<BasicCardMeshCollectibleView>();
+    ASSERT_TRUE(view && view->ObjectVfxController());
+    const QList<Ref<CollectibleVfx>>& effects = view->ObjectVfxController()->VfxList();
+    ASSERT_GE(effects.size(), 2);
+    // Each effect's driven materials take the effects' queue on from its place in the list, above the art.
+    const auto queuesOf = [](const Ref<CollectibleVfx>& vfx) {
+        QList<int> queues;
+        for (const Ref<Renderer>& renderer : vfx->Object()->GetComponentsInChildren<Renderer>()) {
+            for (const Ref<Material>& material : renderer->GetMaterials()) {
+                queues.append(material ? material->RenderQueue() : -1);
+            }
+        }
+        return queues;
+    };
+    EXPECT_TRUE(queuesOf(effects[0]).contains(2600)) << "the sparkles come first";
+    EXPECT_TRUE(queuesOf(effects[1]).contains(2601)) << "the glow draws over them";
+    Turn(view)->SetLocalEulerAngles({0, 20, 0});
+    StepTime(1s);
+    Screenshot("cards/two-effects-3d");
 }
 
 TEST_F(MeshCollectibleViewTest, InspectModeFramesTurnsAndGivesBackARealCard) {

@@ -173,6 +173,18 @@ TEST_F(PointerTest, PollingSeesEachFingerThroughItsPhases) {
     EXPECT_EQ(Input::TouchCount(), 1);
 }
 
+TEST_F(PointerTest, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
+    Input::SetMultiTouchEnabled(false);
+    hands.Touch({{QEventPoint::Pressed, {100, 100}}, {QEventPoint::Pressed, {500, 500}}});
+    EXPECT_EQ(Input::TouchCount(), 1);
+    hands.Touch({{QEventPoint::Released, {100, 100}}, {QEventPoint::Updated, {520, 500}}});
+    StepFrames();
+    EXPECT_EQ(Input::TouchCount(), 0) << "the ignored finger does not take over";
+    hands.Touch({{QEventPoint::Released, {520, 500}}});
+    hands.Touch({{QEventPoint::Pressed, {300, 300}}});
+    EXPECT_EQ(Input::TouchCount(), 1);
+}
+
 TEST_F(PointerTest, ADesktopPinchesWithControlAndGoesBackWithEscape) {
     const auto gap = [] {
         return Vector2::Distance(Input::Touches().at(0).position, Input::Touches().at(1).position);

@@ -1,5 +1,8 @@
 #include "features/ads/business/IronSourcePlacements.h"
 
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
+
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/app/TrackedEvents.h"
 #include "tests/support/engine/EngineTest.h"
@@ -84,6 +87,12 @@ TEST_F(RewardedVideos, ArcadeEnergyGoesToTheArcadeWithoutACelebration) {
     EXPECT_EQ(TrackedEvents().Metadata("iron_source_ads.show"),
               "{'reward_type':'arcade_energy','reward_amount':'5','placementId':'ArcadeEnergy'}");
     EXPECT_EQ(TrackedEvents(FileAnalyticsSink::Product).Count("earn_virtual_currency"), 0);
+}
+
+TEST_F(RewardedVideos, TheNetworkIsToldOfEachUserWhoSignsIn) {
+    NorkaPlayerPrefs::p_Name.SetValue("FoilFinder");
+    AuthorizationManager::SignedIn.Raise();
+    EXPECT_EQ(network->userId, "FoilFinder");
 }
 
 TEST_F(RewardedVideos, TheRegistryIsMadeOnceAndAMissingRoleReadsAsAbsent) {

@@ -32,6 +32,18 @@ TEST_F(PersonalInfoManagerTest, SendsWhatTheCallerFilledInAndHandsBackWhatCame) 
     EXPECT_EQ(posted.at("consent"), "yes");
 }
 
+TEST_F(PersonalInfoManagerTest, AnExpiredTokenIsRenewedAndTheRequestSentAgain) {
+    sandbox.ExpireToken();
+    const auto info = Await(manager->GetPersonalInfo());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->email, "democollector@vexlin.test");
+    QList<int> statuses;
+    for (const SandboxRequest& request : sandbox.Requests("gateway://auth/fan/personal_info")) {
+        statuses.append(request.status);
+    }
+    EXPECT_EQ(statuses, QList({401, 200}));
+}
+
 TEST_F(PersonalInfoManagerTest, StartsWithoutTheNetwork) {
     Reachability::Override(NetworkReachability::NotReachable);
     EXPECT_TRUE(Await(manager->StartupAsync()));

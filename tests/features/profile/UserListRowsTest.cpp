@@ -95,7 +95,7 @@ TEST_F(UserListRowsTest, APartnerRowCountsTheCopiesTheyCanTrade) {
 TEST_F(UserListRowsTest, ARefusedFollowFlipsTheRowBackUnlessANewerTapDecides) {
     QList<TaskCompletionSource<bool>> answers;
     QList<bool> asked;
-    row->SetCallBack([&](bool wasFollowing, ProfileViewModel) {
+    row->SetCallBack(Lifetime::Forever(), [&](bool wasFollowing, ProfileViewModel) {
         asked.append(wasFollowing);
         answers.append(TaskCompletionSource<bool>());
         return answers.back().GetTask();

@@ -38,8 +38,6 @@ TEST_F(ScreenFrame, HomeHasTheSettingsButtonAndNoWayBack) {
     EXPECT_FALSE(Sees("BackBar"));
     Screenshot("layout/home-frame");
 
-    // The settings screen itself comes with its feature; its frame is up before it.
-    ExpectProblem("Settings");
     Tap(Term("NavMenu/SETTINGS"));
     const Ref<QQuickItem> top = Find<QQuickItem>("TopWindow");
     const qreal barHeight = top->height();

@@ -24,9 +24,12 @@ float RoomUnderTheHeader(User& user) {
 constexpr float HeaderGap = 24;
 
 // Editions differ in how tall home's top panel is, and a guest's header has a line less than a member's:
-// the header fills whatever it is given, so home starts right below it.
+// the header fills whatever it is given, so home starts right below it. The settings button would take a row
+// of its own between them.
+constexpr auto WithoutSettings = "[FeatureStates]\nSettings = Off\n";
+
 TEST_F(Header, FillsTheFullTopPanelOfHomeForAMember) {
-    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion", .settings = WithoutSettings});
     WaitFor("Seasoned Collector");
     StepTime(1s);
     Screenshot("header/full");
@@ -36,7 +39,7 @@ TEST_F(Header, FillsTheFullTopPanelOfHomeForAMember) {
 }
 
 TEST_F(Header, FillsTheSmallTopPanelOfHomeForAGuest) {
-    LaunchAsGuest({.edition = "Halcyra"});
+    LaunchAsGuest({.edition = "Halcyra", .settings = WithoutSettings});
     WaitFor(Term("Common/Guest"));
     StepTime(1s);
     EXPECT_NEAR(RoomUnderTheHeader(*this), HeaderGap, 2);

@@ -82,6 +82,9 @@ SandboxAnswer SandboxClient::Receive() {
             const qint64 size = hasBody ? answer.headers.value("content-length").toLongLong() : 0;
             if (WaitFor([&] { return socket.bytesAvailable() >= size; })) {
                 answer.body = socket.read(size);
+                if (answer.headers.value("connection") == "close") {
+                    socket.abort();
+                }
                 return answer;
             }
             break;
@@ -124,19 +127,19 @@ QUrl SandboxClient::UrlOf(const QString& address) const {
 }
 
 QMap<QByteArray, QByteArray> SandboxClient::HeadersFor(const QUrl& url) const {
-    const QByteArray nonce = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    const QByteArray once = nonce.isEmpty() ? QUuid::createUuid().toByteArray(QUuid::WithoutBraces) : nonce;
     const QByteArray time =
         QByteArray::number(deviceTime.value_or(QDateTime::currentDateTimeUtc()).toSecsSinceEpoch());
     const QByteArray device = "test-device";
     const QByteArray model = "Test Model";
     const QByteArray system = "Test OS 1";
-    const QByteArray signature = QMessageAuthenticationCode::hash(nonce + time + device + model + system,
+    const QByteArray signature = QMessageAuthenticationCode::hash(once + time + device + model + system,
                                                                   signingKey, QCryptographicHash::Sha256);
     QMap<QByteArray, QByteArray> headers{
         {"Host", url.host().toUtf8()},
         {"X-NORKA-APP", app.toUtf8()},
         {"X-NORKA-AUTH", token.toUtf8()},
-        {"X-NORKA-NONCE", nonce},
+        {"X-NORKA-NONCE", once},
         {"X-NORKA-TS", time},
         {"X-NORKA-UID", device},
         {"X-NORKA-DMV", model},

@@ -47,6 +47,7 @@ public:
     QString refreshToken;
     QByteArray signingKey;
     std::optional<QDateTime> deviceTime;
+    QByteArray nonce; ///< A new one for each request while empty.
     QMap<QByteArray, QByteArray> extraHeaders;
 
 private:

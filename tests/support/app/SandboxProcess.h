@@ -38,6 +38,7 @@ public:
     QString SettingsPath() const { return folder.filePath("app-settings.ini"); }
     QString CertificatePath() const { return folder.filePath("certificate.pem"); }
     quint16 Port() const { return port; }
+    qint64 ProcessId() const { return process.processId(); }
 
     /// A connection for acting as some user, apart from the app.
     SandboxClient NewClient() const { return {DataFolder(), port}; }

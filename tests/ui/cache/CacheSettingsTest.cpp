@@ -5,6 +5,7 @@
 #include "platform/storage/DataFolder.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
+#include "ui/loading/LoadingManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,21 @@ TEST_F(CacheSettings, ClearingEmptiesTheImagesAndTheHttpFolderButMakesNoFolder) 
     StepTime(1s);
     EXPECT_TRUE(QDir(http).exists());
     EXPECT_TRUE(QDir(http).isEmpty());
+}
+
+TEST_F(CacheSettings, TheScreenIsCoveredWhileTheCacheEmpties) {
+    const Ref<LoadingManager> loading = Instantiate<LoadingManager>("LoadingScene {}");
+    StepFrames();
+    for (const char* key : {"a", "b", "c"}) {
+        cache().Add(key, QByteArray(100'000, 'x'));
+    }
+    StepFrames(2);
+    ASSERT_GT(cache().TotalSize(), 0);
+
+    panel->ClearCacheClicked();
+    EXPECT_TRUE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    EXPECT_TRUE(StepUntil([] { return !LoadingManager::IsFullScreenLoadingScreenDisplayed(); }, 5s));
+    EXPECT_EQ(cache().TotalSize(), 0);
 }
 
 TEST_F(CacheSettings, LooksLikeASettingsPanel) {

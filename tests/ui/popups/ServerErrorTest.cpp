@@ -1,5 +1,5 @@
-#include "core/network/IWebRequestInfo.h"
 #include "engine/time/Clock.h"
+#include "tests/support/app/TransferOutcome.h"
 #include "tests/ui/popups/PopupsTest.h"
 
 namespace Vexlin::Testing {
@@ -7,34 +7,6 @@ namespace {
 
 using ServerErrorTest = PopupsTest;
 using Kind = PopupManager::ServerErrorType;
-
-/// How a transfer ended, as the error popups read it.
-class Outcome : public IWebRequestInfo {
-public:
-    Outcome(int code, QString error, QString text, Server server = Server::Legacy)
-        : code(code), error(std::move(error)), text(std::move(text)), server(server) {}
-
-    Server GetServer() const override { return server; }
-    QString Text() const override { return text; }
-    QString QuotableText() const override { return text; }
-    QString Error() const override { return error; }
-    bool IsHttpError() const override { return code >= 400; }
-    bool IsNetworkError() const override { return code == 0; }
-    int ResponseCode() const override { return code; }
-    QString Url() const override { return "profile/show"; }
-
-private:
-    int code;
-    QString error;
-    QString text;
-    Server server;
-};
-
-ResponseInfoBase Failed(int code, const QString& error, const QString& text, Server server = Server::Legacy) {
-    ResponseInfoBase result;
-    result.Info = std::make_shared<Outcome>(code, error, text, server);
-    return result;
-}
 
 Error ServerError(int norkaCode, const QString& customMessage) {
     Error error;
@@ -117,17 +89,21 @@ TEST_F(ServerErrorTest, TheTransferDecidesTheKindWithoutAServerError) {
     const qint64 nowMs = Clock::UtcNow().ToUnixMilliseconds();
     const QList<std::tuple<ResponseInfoBase, Kind, QString>> cases{
         {ResponseInfoBase(), Kind::GENERAL_ERROR, "Unknown error"},
-        {Failed(0, "Host unreachable", ""), Kind::NO_INTERNET, "Can't connect - Host unreachable"},
-        {Failed(401, "Unauthorized", "no"), Kind::UNDER_MAINTENANCE,
+        {Transferred(0, "Host unreachable", ""), Kind::NO_INTERNET, "Can't connect - Host unreachable"},
+        {Transferred(0, "Connection reset", "<html>"), Kind::GENERAL_ERROR, "0 - Connection reset // <html>"},
+        {Transferred(401, "Unauthorized", "no"), Kind::UNDER_MAINTENANCE,
          "401 - Under maintenance // Unauthorized"},
-        {Failed(401, "Unauthorized", "no", Server::Drovel), Kind::GENERAL_ERROR, "401 - Unauthorized // no"},
-        {Failed(403, "Forbidden", "Check your time."), Kind::CLOCK_ERROR, "403 - Clock error // Forbidden"},
-        {Failed(403, "Forbidden", Stamp(nowMs + 180000)), Kind::CLOCK_ERROR,
+        {Transferred(401, "Unauthorized", "no", Server::Drovel), Kind::GENERAL_ERROR,
+         "401 - Unauthorized // no"},
+        {Transferred(403, "Forbidden", "Check your time."), Kind::CLOCK_ERROR,
          "403 - Clock error // Forbidden"},
-        {Failed(403, "Forbidden", Stamp(nowMs + 60000)), Kind::GENERAL_ERROR, ""},
-        {Failed(403, "Forbidden", Stamp(nowMs / 1000 + 180)), Kind::CLOCK_ERROR, ""},
-        {Failed(403, "Forbidden", Stamp(nowMs + 180000) + Stamp(nowMs + 180000)), Kind::GENERAL_ERROR, ""},
-        {Failed(500, "Server error", "oops"), Kind::GENERAL_ERROR, "500 - Server error // oops"},
+        {Transferred(403, "Forbidden", Stamp(nowMs + 180000)), Kind::CLOCK_ERROR,
+         "403 - Clock error // Forbidden"},
+        {Transferred(403, "Forbidden", Stamp(nowMs + 60000)), Kind::GENERAL_ERROR, ""},
+        {Transferred(403, "Forbidden", Stamp(nowMs / 1000 + 180)), Kind::CLOCK_ERROR, ""},
+        {Transferred(403, "Forbidden", Stamp(nowMs + 180000) + Stamp(nowMs + 180000)), Kind::GENERAL_ERROR,
+         ""},
+        {Transferred(500, "Server error", "oops"), Kind::GENERAL_ERROR, "500 - Server error // oops"},
     };
     for (const auto& [info, kind, text] : cases) {
         const auto [shownKind, shownText] = PopupManager::GetGeneralErrorMessage(info);
@@ -136,7 +112,7 @@ TEST_F(ServerErrorTest, TheTransferDecidesTheKindWithoutAServerError) {
             EXPECT_EQ(shownText, text);
         }
     }
-    ResponseInfoBase unparsed = Failed(200, "", "{}");
+    ResponseInfoBase unparsed = Transferred(200, "", "{}");
     unparsed.LacksAnswer = true;
     EXPECT_EQ(PopupManager::GetGeneralErrorMessage(unparsed).second, "Failed to parse the response");
 }

@@ -45,6 +45,9 @@ TexturePtr TextureOf(const Ref<Graphic>& graphic) {
 } // namespace
 
 Task<TaskOutcome> VfxAttributeAssignMaterial::EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) {
+    if (!groupData) {
+        co_return TaskOutcome::Failure(TypeName() + ": No Group Data Found");
+    }
     const Ref<Material> material = GroupOf(groupData->MaterialLookup(), selectedMaterial);
     for (const Ref<Renderer>& renderer : Members(groupData->RendererLookup(), selectedRenderGroups)) {
         if (renderer) {

@@ -6,6 +6,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/objects/Application.h"
 #include "features/profile/business/ProfileManager.h"
 
@@ -21,6 +22,9 @@ std::shared_ptr<IronSourcePlacements> IronSourcePlacements::Instantiate() {
 IronSourcePlacements::IronSourcePlacements(std::shared_ptr<RewardedVideoNetwork> videoNetwork)
     : network(std::move(videoNetwork)) {
     network->SetUserId(NorkaPlayerPrefs::p_Name.Value());
+    // The network credits the user it was told of, who changes when another one signs in.
+    AuthorizationManager::SignedIn.Add(this,
+                                       [this] { network->SetUserId(NorkaPlayerPrefs::p_Name.Value()); });
     network->ShowFailed.Add(this, &IronSourcePlacements::OnShowFailed);
     network->Opened.Add(this, &IronSourcePlacements::OnOpened);
     network->Rewarded.Add(this, &IronSourcePlacements::OnRewarded);

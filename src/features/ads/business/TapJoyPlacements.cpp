@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/text/Format.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/loading/LoadingManager.h"
@@ -19,6 +20,9 @@ bool IsKnown(const QString& placementName) {
 
 TapJoyPlacements::TapJoyPlacements(std::shared_ptr<OfferWallNetwork> offerNetwork)
     : network(std::move(offerNetwork)) {
+    // The network credits the user it was told of, who changes when another one signs in.
+    AuthorizationManager::SignedIn.Add(this,
+                                       [this] { network->SetUserId(NorkaPlayerPrefs::p_Name.Value()); });
     Initialize(ConfigManager::Get(ConfigSection::TapJoy, "ApiKey", QString()));
 }
 

@@ -9,6 +9,7 @@ namespace {
 struct ClaimRequest : Request {
     RECORD(ClaimRequest, Request);
     FIELD(QString, PlacementName, "placement_name");
+    FIELD(AdViewProof, Proof, "proof");
 };
 
 struct ClaimedReward {
@@ -20,9 +21,10 @@ struct ClaimedReward {
 
 } // namespace
 
-Task<std::optional<RewardPlacement>> AdRewardService::Claim(QString placementName) {
+Task<std::optional<RewardPlacement>> AdRewardService::Claim(QString placementName, AdViewProof proof) {
     ClaimRequest request;
     request.PlacementName = placementName;
+    request.Proof = std::move(proof);
     const auto result = co_await Drovel::Post<ClaimedReward>(CLAIM_ENDPOINT, request);
     if (!result || !result.Data) {
         co_return std::nullopt;

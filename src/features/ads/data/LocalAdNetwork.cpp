@@ -1,9 +1,13 @@
 #include "features/ads/data/LocalAdNetwork.h"
 
+#include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
+#include "engine/records/Json.h"
 #include "engine/tasks/Tasks.h"
-#include "features/ads/data/AdRewardService.h"
+#include "engine/text/Guid.h"
 #include "ui/popups/PopupManager.h"
+
+#include <QMessageAuthenticationCode>
 
 namespace Vexlin::Ads {
 namespace {
@@ -16,6 +20,12 @@ struct StandInTerms {
 
 constexpr StandInTerms Video{"Ads/VIDEO_TITLE", "Ads/VIDEO_MESSAGE", "Ads/VIDEO_FINISH"};
 constexpr StandInTerms Offers{"Ads/OFFERS_TITLE", "Ads/OFFERS_MESSAGE", "Ads/OFFERS_FINISH"};
+
+/// The user data that the engine's ad service is shown with.
+struct GamerSid {
+    RECORD(GamerSid);
+    FIELD(QString, ProfileId, "profile_id");
+};
 
 /// The stand-in popup of a video or an offer wall: finishing it earns the reward, the other button leaves.
 void ShowStandIn(const StandInTerms& terms, PopupCallback onFinish, PopupCallback onLeave) {
@@ -35,6 +45,18 @@ void ShowStandIn(const StandInTerms& terms, PopupCallback onFinish, PopupCallbac
 }
 
 } // namespace
+
+AdViewProof LocalAdNetwork::ProveView(const QString& placementName, const QString& user) const {
+    AdViewProof proof;
+    proof.ViewId = NewGuid();
+    proof.PlacementName = placementName;
+    proof.UserId = user;
+    const QByteArray key = ConfigManager::Get(ConfigSection::Ads, "ProofKey", QString()).toLatin1();
+    const QString signedText = proof.ViewId + '\n' + placementName + '\n' + user;
+    proof.Signature =
+        QMessageAuthenticationCode::hash(signedText.toUtf8(), key, QCryptographicHash::Sha256).toBase64();
+    return proof;
+}
 
 void LocalAdNetwork::Init(const QString&) {
     AnnounceAvailability();
@@ -61,7 +83,8 @@ void LocalAdNetwork::PlayVideo(const QString& placementName) {
 
 Task<> LocalAdNetwork::FinishVideo(QString placementName) {
     RewardedVideoNetwork::Ended.Raise();
-    const std::optional<RewardPlacement> reward = co_await AdRewardService::Claim(placementName);
+    const std::optional<RewardPlacement> reward =
+        co_await AdRewardService::Claim(placementName, ProveView(placementName, userId));
     if (reward) {
         RewardedVideoNetwork::Rewarded.Raise(*reward);
     } else {
@@ -121,7 +144,7 @@ void LocalAdNetwork::OpenOffers(const std::function<void()>& onDismiss, const QS
 }
 
 Task<> LocalAdNetwork::CompleteOffer(QString placementName, std::function<void()> onDismiss) {
-    co_await AdRewardService::Claim(placementName);
+    co_await AdRewardService::Claim(placementName, ProveView(placementName, userId));
     if (onDismiss) {
         onDismiss();
     }
@@ -137,16 +160,19 @@ Task<> LocalAdNetwork::StartEngineAds(AdServiceListener* listener) {
     listener->OnInitializationComplete();
 }
 
-void LocalAdNetwork::Show(const QString& placementId, const QString&, AdServiceListener* listener) {
+void LocalAdNetwork::Show(const QString& placementId, const QString& gamerSid, AdServiceListener* listener) {
     listener->OnShowStart(placementId);
-    ShowStandIn(Video, {this, [this, placementId, listener] { FinishEngineAd(placementId, listener); }},
+    const QString user = TryFromJson<GamerSid>(gamerSid.toUtf8()).value_or(GamerSid()).ProfileId;
+    ShowStandIn(Video,
+                {this, [this, placementId, user, listener] { FinishEngineAd(placementId, user, listener); }},
                 {this, [placementId, listener] {
                      listener->OnShowComplete(placementId, AdShowCompletionState::SKIPPED);
                  }});
 }
 
-Task<> LocalAdNetwork::FinishEngineAd(QString placementId, AdServiceListener* listener) {
-    const bool credited = (co_await AdRewardService::Claim(placementId)).has_value();
+Task<> LocalAdNetwork::FinishEngineAd(QString placementId, QString user, AdServiceListener* listener) {
+    const bool credited =
+        (co_await AdRewardService::Claim(placementId, ProveView(placementId, user))).has_value();
     listener->OnShowComplete(placementId,
                              credited ? AdShowCompletionState::COMPLETED : AdShowCompletionState::UNKNOWN);
 }

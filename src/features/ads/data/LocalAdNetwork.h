@@ -2,6 +2,7 @@
 
 #include "engine/events/Lifetime.h"
 #include "engine/tasks/Task.h"
+#include "features/ads/data/AdRewardService.h"
 #include "platform/ads/AdNetworks.h"
 
 #include <QSet>
@@ -9,7 +10,8 @@
 namespace Vexlin::Ads {
 
 /// Both ad networks on a machine that has neither. A video or an offer wall is a short popup that says it
-/// is a stand-in; finishing it asks the back end to credit the reward, as the network's server would.
+/// is a stand-in; finishing it asks the back end to credit the reward, as the network's server would, with a
+/// proof of the view signed with the key of the settings ([Ads] ProofKey).
 class LocalAdNetwork : public RewardedVideoNetwork,
                        public OfferWallNetwork,
                        public EngineAdService,
@@ -45,11 +47,12 @@ private:
     Task<> AnnounceConnection();
     Task<> FetchContent(QString name);
     void PlayVideo(const QString& placementName);
+    AdViewProof ProveView(const QString& placementName, const QString& user) const;
     Task<> FinishVideo(QString placementName);
     void OpenOffers(const std::function<void()>& onDismiss, const QString& placementName);
     Task<> CompleteOffer(QString placementName, std::function<void()> onDismiss);
     Task<> StartEngineAds(AdServiceListener* listener);
-    Task<> FinishEngineAd(QString placementId, AdServiceListener* listener);
+    Task<> FinishEngineAd(QString placementId, QString user, AdServiceListener* listener);
 
     QString userId;
     QSet<QString> placements;

@@ -11,27 +11,6 @@
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Profile {
-namespace {
-
-struct StatusLook {
-    const char* term;
-    const char* status;
-};
-
-StatusLook LookOf(const QString& preference) {
-    if (preference == ProfileManager::STATUS_AWAY_ALWAYS) {
-        return {"ProfileMenu/STATUS_AWAY", ProfileManager::STATUS_AWAY};
-    }
-    if (preference == ProfileManager::STATUS_OFFLINE_ALWAYS) {
-        return {"ProfileMenu/STATUS_OFFLINE", ProfileManager::STATUS_OFFLINE};
-    }
-    if (preference == ProfileManager::STATUS_FRIENDS_ONLY) {
-        return {"ProfileMenu/STATUS_FOLLOWING_ONLY", ProfileManager::STATUS_ONLINE};
-    }
-    return {"ProfileMenu/STATUS_ONLINE", ProfileManager::STATUS_ONLINE};
-}
-
-} // namespace
 
 void ModularProfileHeaderView::Awake() {
     ProfileHeaderView::Awake();
@@ -126,7 +105,7 @@ void ModularProfileHeaderView::FillStatusBar() {
         return;
     }
     const ProfileModelPtr own = ProfileManager::Instance()->Current();
-    const StatusLook look = LookOf(own ? own->StatusPreference() : QString());
+    const StatusLook look = StatusLook::Of(own ? own->StatusPreference() : QString());
     if (onlineStatusText) {
         onlineStatusText->SetText(I2Loc::Get(look.term));
     }

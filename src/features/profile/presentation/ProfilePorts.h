@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/network/records/PagedRequest.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
+#include "features/profile/business/ProfileModel.h"
 #include "features/profile/business/ProfileViewModel.h"
 #include "features/profile/data/TradePartnerData.h"
 
@@ -9,6 +11,15 @@
 #include <optional>
 
 namespace Vexlin::Profile {
+
+/// How the collector timeline answered: its result code by name ("SUCCESS", "CANCELLED", "UNKNOWN_ERROR"
+/// or another), and its message.
+struct TimelineAnswer {
+    QString Code;
+    QString Message;
+    /// The muted collectors among those asked about; none when the answer carried none.
+    std::optional<QStringList> MutedIds;
+};
 
 /// The two lists of another collector's cards.
 enum class ListSectionType { Tradelist, Wishlist };
@@ -23,6 +34,15 @@ struct ProfilePorts {
     /// Opens another collector's card lists, on a section or on the lists' own first.
     static inline std::function<void(const ProfileViewModel& profile, std::optional<ListSectionType> section)>
         OpenCardList;
+    /// Which of these collectors the user has muted on the collector timeline.
+    static inline std::function<Task<TimelineAnswer>(QStringList profileIds, CancellationToken token)>
+        GetMutedUsers;
+    /// Mutes or unmutes these collectors' timelines.
+    static inline std::function<Task<TimelineAnswer>(QStringList profileIds, bool mute)> MuteUsers;
+    /// Opens another collector's curated collections.
+    static inline std::function<void(const ProfileViewModel& profile)> OpenUserCuratedCollections;
+    /// Opens a new trade with another collector, built from what their profile shows.
+    static inline std::function<void(const ProfileModelPtr& partner)> OpenTradeWith;
 };
 
 } // namespace Vexlin::Profile

@@ -2,6 +2,19 @@
 
 namespace Vexlin::Profile {
 
+StatusLook StatusLook::Of(const QString& preference) {
+    if (preference == ProfileManager::STATUS_AWAY_ALWAYS) {
+        return {"ProfileMenu/STATUS_AWAY", ProfileManager::STATUS_AWAY};
+    }
+    if (preference == ProfileManager::STATUS_OFFLINE_ALWAYS) {
+        return {"ProfileMenu/STATUS_OFFLINE", ProfileManager::STATUS_OFFLINE};
+    }
+    if (preference == ProfileManager::STATUS_FRIENDS_ONLY) {
+        return {"ProfileMenu/STATUS_FOLLOWING_ONLY", ProfileManager::STATUS_ONLINE};
+    }
+    return {"ProfileMenu/STATUS_ONLINE", ProfileManager::STATUS_ONLINE};
+}
+
 OnlineStatus ProfileStatusIndicator::InitStatus(const QString& status) {
     if (status.isEmpty()) {
         return OnlineStatus::Offline;

@@ -5,6 +5,14 @@
 
 namespace Vexlin::Profile {
 
+/// How the user's own status preference reads: the key of its text, and the status its dot shows.
+struct StatusLook {
+    const char* term;
+    const char* status;
+
+    static StatusLook Of(const QString& preference);
+};
+
 /// The online-status dot of a profile.
 class ProfileStatusIndicator : public Component {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QSaveFile>
 
 namespace Vexlin::Store {
@@ -21,6 +22,17 @@ constexpr auto PriceSeparator = '=';
 /// The stand-in's own order numbers look like the real service's.
 QString NewOrderId() {
     return "GPA.3" + NewGuid().remove('-').left(16).toUpper();
+}
+
+/// A purchase token that the back end can tell from a made-up one: "<id>.<signature>", signed over the
+/// product, the order and the id with the key that the service shares with the back end.
+QString SignedPurchaseToken(const QString& productId, const QString& orderId) {
+    const QString id = NewGuid();
+    const QByteArray key = ConfigManager::Get(ConfigSection::Store, "ReceiptKey", QString()).toLatin1();
+    const QString signedText = productId + '\n' + orderId + '\n' + id;
+    const QByteArray signature =
+        QMessageAuthenticationCode::hash(signedText.toUtf8(), key, QCryptographicHash::Sha256);
+    return id + '.' + signature.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
 } // namespace
@@ -176,9 +188,10 @@ QString LocalBilling::ReceiptOf(const OwnedPurchase& purchase) {
 }
 
 void LocalBilling::Deliver(const BillingProductPtr& product) {
+    const QString orderId = NewOrderId();
     const OwnedPurchase purchase{.ProductId = product->id,
-                                 .PurchaseToken = NewGuid(),
-                                 .OrderId = NewOrderId(),
+                                 .PurchaseToken = SignedPurchaseToken(product->id, orderId),
+                                 .OrderId = orderId,
                                  .PurchaseTime = Clock::UtcNow().ToUnixMilliseconds()};
     // Paid: the purchase is the user's from now on, whatever the app does next.
     QList<OwnedPurchase> owned = LoadOwned();

@@ -13,7 +13,9 @@ namespace Vexlin::Store {
 /// The device's billing service on a machine that has none. Its payment sheet says plainly that nothing is
 /// charged. Prices come from the settings ([Store] BillingPrices, "code=price"). A bought product stays
 /// owned, in a file of the data folder, until the app confirms it, and is delivered again at the next start
-/// until then. Tests script the next answers: paid, declined, cancelled, never answered, or paid late.
+/// until then. Its purchase tokens are signed with the key that it shares with the back end ([Store]
+/// ReceiptKey), which verifies them. Tests script the next answers: paid, declined, cancelled, never
+/// answered, or paid late.
 class LocalBilling : public PlatformBilling, public OnlineServices, public LifetimeOwner {
 public:
     enum class Outcome { Sheet, Succeed, Decline, Cancel, Silent, Late };

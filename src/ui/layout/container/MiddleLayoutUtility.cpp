@@ -2,6 +2,7 @@
 
 #include "core/logging/VELog.h"
 #include "engine/objects/Scene.h"
+#include "engine/text/Format.h"
 #include "ui/layout/container/LayoutContainer.h"
 
 namespace Vexlin::MiddleLayoutUtility {
@@ -12,7 +13,7 @@ void ToggleContainerVisiblity(const Ref<Scene>& scene, bool enable) {
     }
     const Ref<LayoutContainer> container = scene->FindComponent<LayoutContainer>(Inactive::Include);
     if (!container) {
-        VELog::LogError("No layout container found in '" + scene->Name() + "'!");
+        VELog::LogError(Format("No layout container found in '{0}'!", scene->Name()));
         return;
     }
     if (enable) {

@@ -12,10 +12,10 @@ void SignupGiveawaysBonusPopup::Awake() {
     }
 }
 
+// A popup cleared without a claim (by maintenance or a sign-out) answers too, so that nobody waits for it
+// for ever; the bonus then stays for the next offer.
 void SignupGiveawaysBonusPopup::OnDestroy() {
-    if (claimButton) {
-        claimButton->Clicked.Remove(this, &SignupGiveawaysBonusPopup::OnClaim);
-    }
+    waitForClaimTask.TrySetResult(false);
 }
 
 void SignupGiveawaysBonusPopup::OnClaim() {

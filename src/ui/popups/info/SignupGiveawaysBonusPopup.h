@@ -13,7 +13,8 @@ class SignupGiveawaysBonusPopup : public Component {
     QML_ELEMENT
 
 public:
-    /// True once the user claims. The caller destroys the popup and then claims the bonus.
+    /// True once the user claims, false when the popup goes first. The caller destroys the popup and then
+    /// claims the bonus.
     Task<bool> WaitForClaim() const { return waitForClaimTask.GetTask(); }
 
 protected:

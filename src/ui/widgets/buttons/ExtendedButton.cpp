@@ -22,10 +22,14 @@ void ExtendedButton::DoStateTransition(SelectionState state, bool instant) {
     }
     const SelectionState shown = state == SelectionState::Selected ? SelectionState::Normal : state;
     const float seconds = instant ? 0 : Colors().fadeDuration;
-    CrossFadeAll({TargetGraphic()}, Colors().TintFor(shown), seconds);
+    if (!colorTintGraphicTargets.Items().contains(TargetGraphic())) {
+        CrossFadeAll({TargetGraphic()}, Colors().TintFor(shown), seconds);
+    }
     CrossFadeAll(colorTintGraphicTargets, Colors().TintFor(shown), seconds);
     for (const Ref<TargetGraphicsBlock>& block : targetGraphics) {
-        CrossFadeAll(block->targetGraphics, block->colors.TintFor(shown), seconds);
+        if (block) {
+            CrossFadeAll(block->targetGraphics, block->colors.TintFor(shown), seconds);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prefs/AppSettings.h"
 #include "features/profile/business/ProfileModel.h"
 #include "features/profile/business/ProfileViewModel.h"
 #include "ui/popups/PopupCallback.h"
@@ -12,7 +13,7 @@ namespace Vexlin::Profile {
 
 /// The user lists: whom a profile follows, its followers, whom the user blocks, a search for collectors to
 /// follow, the likers of a post or collection, and two searches for a trade partner.
-enum class ListType { Following, Followers, Ignored, FindNewUsers, Likers, Traders, TradePartners };
+using Vexlin::ListType;
 
 /// What the user-list screen opens on. A list that picks a user carries `OnSelected`, and `OnCancel` for
 /// when the user leaves without one.

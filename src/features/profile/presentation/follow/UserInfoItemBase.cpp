@@ -64,7 +64,7 @@ void UserInfoItemBase::SetTradeCollectibleCount(int count) {
 }
 
 Task<> UserInfoItemBase::IsFollowToggle() {
-    if (!buttonCallback || !fan) {
+    if (!buttonCallback || callbackOwner.HasEnded() || !fan) {
         co_return;
     }
     followCancellationTokenSource.Cancel();
@@ -81,6 +81,10 @@ Task<> UserInfoItemBase::IsFollowToggle() {
     fan->Following = !fan->Following;
     currentlyFollowing = !currentlyFollowing;
     RefreshFollowState();
+}
+
+Ref<ProfileHeaderView> UserInfoItemBase::HeaderView() const {
+    return profileHeaderView;
 }
 
 void UserInfoItemBase::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Lifetime.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Task.h"
 #include "features/profile/business/ProfileModel.h"
@@ -36,7 +37,11 @@ public:
     /// A partner's row also shows how many copies of the wanted cards they can give.
     void Initialize(const TradePartnerData& data) override;
 
-    void SetCallBack(FollowCallback callback) { buttonCallback = std::move(callback); }
+    /// The list that carries out the follow toggle; once `owner` has gone, the toggle does nothing.
+    void SetCallBack(const Lifetime& owner, FollowCallback callback) {
+        callbackOwner = owner;
+        buttonCallback = std::move(callback);
+    }
     /// Hides the count for a negative one.
     void SetTradeCollectibleCount(int count);
 
@@ -55,6 +60,9 @@ protected:
 
     void OnEnable() override;
 
+    /// The header that shows the collector of the row; none in a row without one.
+    Ref<ProfileHeaderView> HeaderView() const;
+
     std::optional<ProfileViewModel> fan;
     bool currentlyFollowing = false;
 
@@ -66,6 +74,7 @@ private:
     AUTHORED_REF(ProfileHeaderView, profileHeaderView);
     AUTHORED_REF(SceneObject, tradeCountView);
 
+    Lifetime callbackOwner = Lifetime::Forever();
     FollowCallback buttonCallback;
     CancellationSource followCancellationTokenSource;
 };

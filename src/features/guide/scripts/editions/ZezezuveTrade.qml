@@ -1,0 +1,3 @@
+import Vexlin
+
+TradeGuide {}

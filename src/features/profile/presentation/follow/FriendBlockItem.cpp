@@ -1,0 +1,31 @@
+#include "features/profile/presentation/follow/FriendBlockItem.h"
+
+#include "engine/controls/Button.h"
+#include "features/profile/presentation/ProfileHeaderView.h"
+
+namespace Vexlin::Profile {
+
+Ref<Button> FriendBlockItem::FriendButton() const {
+    return friendButton;
+}
+
+void FriendBlockItem::RefreshFollowState() {
+    if (const Ref<ProfileHeaderView> header = HeaderView()) {
+        header->ToggleFollowingImage(fan && fan->Following);
+    }
+}
+
+void FriendBlockItem::OnEnable() {
+    UserInfoItemBase::OnEnable();
+    if (toggleFollowButton) {
+        toggleFollowButton->Clicked.Add(this, &FriendBlockItem::ToggleFollow);
+    }
+}
+
+void FriendBlockItem::OnDisable() {
+    if (toggleFollowButton) {
+        toggleFollowButton->Clicked.Remove(this, &FriendBlockItem::ToggleFollow);
+    }
+}
+
+} // namespace Vexlin::Profile

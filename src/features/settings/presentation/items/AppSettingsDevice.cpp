@@ -1,0 +1,172 @@
+#include "features/settings/presentation/items/AppSettingsDevice.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/localization/I2Loc.h"
+#include "core/localization/StringTables.h"
+#include "core/logging/VELog.h"
+#include "core/prefs/AppSettings.h"
+#include "engine/objects/Application.h"
+#include "engine/tasks/Tasks.h"
+#include "features/notifications/business/PushNotificationsManager.h"
+#include "features/settings/business/LanguageChangedEvent.h"
+#include "platform/device/Device.h"
+#include "platform/storage/DataFolder.h"
+#include "ui/cache/CacheSettingsView.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Vexlin::Settings {
+
+using Notifications::PushNotificationsManager;
+
+const QStringList& AppSettingsLanguage::LanguageLabels() {
+    static const QStringList labels{
+        "Settings/LANGUAGE_ENGLISH",           "Settings/LANGUAGE_GERMAN",
+        "Settings/LANGUAGE_SPANISH_SPAIN",     "Settings/LANGUAGE_SPANISH_MEXICO",
+        "Settings/LANGUAGE_FRENCH_FRANCE",     "Settings/LANGUAGE_ITALIAN",
+        "Settings/LANGUAGE_PORTUGUESE_BRAZIL", "Settings/LANGUAGE_PORTUGUESE_PORTUGAL",
+        "Settings/LANGUAGE_TAGALOG",           "Settings/LANGUAGE_DANISH",
+        "Settings/LANGUAGE_SWEDISH",
+    };
+    return labels;
+}
+
+AppSettingsLanguage::AppSettingsLanguage(QObject* parent)
+    : BaseButtonAppSettingsItem(parent), languages(StringTables::Instance()->Languages()) {}
+
+Task<bool> AppSettingsLanguage::TryHandleButtonPressAsync() {
+    const QString current = StringTables::Instance()->CurrentLanguage();
+    const qsizetype count = std::min(LanguageLabels().size(), languages.size());
+    QStringList elements;
+    QList<bool> states;
+    for (qsizetype i = 0; i < count; ++i) {
+        elements.append(I2Loc::Get(LanguageLabels()[i]));
+        states.append(!current.isEmpty() && current == languages[i]);
+    }
+    popupData =
+        ToggleGroupListPopupData({I2Loc::Get("Settings/LANGUAGES")}, {states}, true, true, {elements});
+    if (const auto popups = PopupManager::Instance()) {
+        popups->InstantiateToggleGroupListPopup(
+            popupData,
+            OwnedCallback<const ToggleGroupListPopupData&, bool>(
+                this, [this](const ToggleGroupListPopupData& data,
+                             bool active) { HandleLanguageSelected(data, active); }),
+            {});
+    }
+    return Task<bool>::Completed(true);
+}
+
+void AppSettingsLanguage::HandleLanguageSelected(const ToggleGroupListPopupData& data, bool) {
+    const QList<bool> states = data.ActiveStates.value(0);
+    for (int i = 0; i < data.TotalElementCount() && i < languages.size(); ++i) {
+        if (states.value(i)) {
+            HandleLanguageToggleClicked(languages[i], true);
+            AnalyticsManager::TrackSettingsChangedEvent("language", languages[i].toLower());
+            return;
+        }
+    }
+}
+
+void AppSettingsLanguage::HandleLanguageToggleClicked(const QString& language, bool isOn) {
+    if (!isOn) {
+        return;
+    }
+    AppSettings::language.SetValue(language);
+    ToggleLanguage(true, AppSettings::language.Value().replace('_', ' '));
+}
+
+void AppSettingsLanguage::ToggleLanguage(bool isSwitchOn, const QString& language) {
+    StringTables& tables = *StringTables::Instance();
+    const QString previous = tables.CurrentLanguage();
+    if (isSwitchOn) {
+        tables.SetCurrentLanguage(language);
+    } else {
+        const QString system = tables.GetSupportedLanguage(Device::Language());
+        if (system.isEmpty()) {
+            VELog::LogError("The device's language " + Device::Language() + " has no string table");
+            tables.SetCurrentLanguage(languages.value(0));
+        } else {
+            tables.SetCurrentLanguage(system);
+        }
+    }
+    if (tables.CurrentLanguage() != previous) {
+        GlobalEventDispatcher::Dispatcher().Dispatch(LanguageChangedEvent(tables.CurrentLanguage()));
+    }
+}
+
+bool AppSettingOnDeviceNotifications::Initialize() {
+    const bool allowed = PushNotificationsManager::AreNotificationsAuthorized();
+    value = AppSettings::GetValueForSetting<bool>(AppSettings::ALLOW_NOTIFICATIONS) && allowed;
+    defaultValue = AppSettings::GetDefaultValueForSetting<bool>(AppSettings::ALLOW_NOTIFICATIONS) && allowed;
+    return IsItemEnabled();
+}
+
+void AppSettingOnDeviceNotifications::Awake() {
+    Application::FocusChanged.Add(this, [this](bool focused) {
+        if (focused) {
+            RefreshState();
+        }
+    });
+    Application::PauseChanged.Add(this, [this](bool paused) {
+        if (!paused) {
+            RefreshState();
+        }
+    });
+}
+
+void AppSettingOnDeviceNotifications::RefreshState() {
+    const bool allowed = PushNotificationsManager::AreNotificationsAuthorized();
+    if (!allowed && value) {
+        SetValueWithEvent(false);
+    } else if (allowed && !value && AppSettings::GetValueForSetting<bool>(AppSettings::ALLOW_NOTIFICATIONS)) {
+        SetValueWithEvent(true);
+    }
+}
+
+Task<bool> AppSettingOnDeviceNotifications::TryHandleValueChangeAsync(bool passedValue) {
+    if (passedValue && !value && !PushNotificationsManager::AreNotificationsAuthorized()) {
+        const auto push = PushNotificationsManager::Instance();
+        if (!push || !co_await push->RequestNotificationsAuthorizationAsync(true)) {
+            co_return false;
+        }
+    }
+    value = passedValue;
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_NOTIFICATIONS, passedValue);
+    AppSettings::SetEnabledForSetting(AppSettings::ALLOW_NOTIFICATIONS, passedValue);
+    GlobalEventDispatcher::Dispatcher().Dispatch(Notifications::NotificationsDisabledEvent(passedValue));
+    ReportChange(NOTIFICATIONS, passedValue);
+    co_return true;
+}
+
+Task<bool> AppSettingsRefreshLocalImages::TryHandleButtonPressAsync() {
+    ReportClick(ANALYTICS_NAME);
+    if (const auto caches = DiskCacheManager::Instance()) {
+        caches->TextureDiskCache().Empty();
+    }
+    co_await DiskCacheManager::DeleteDirectory(DataFolder::File(CacheSettingsController::HttpCacheFolder));
+    co_return true;
+}
+
+bool AppSettingsPerformanceMode::Initialize() {
+    value = AppSettings::GetValueForSetting<CacheMode>(AppSettings::CACHE_MODE_KEY) == CacheMode::High;
+    defaultValue =
+        AppSettings::GetDefaultValueForSetting<CacheMode>(AppSettings::CACHE_MODE_KEY) == CacheMode::High;
+    return IsItemEnabled();
+}
+
+Task<bool> AppSettingsPerformanceMode::TryHandleValueChangeAsync(bool passedValue) {
+    value = passedValue;
+    ReportChange(ANALYTICS_NAME, passedValue);
+    UpdateCacheOption(passedValue ? CacheMode::High : CacheMode::Medium);
+    return Task<bool>::Completed(true);
+}
+
+void AppSettingsPerformanceMode::UpdateCacheOption(CacheMode cacheMode) {
+    AppSettings::SetValueForSetting(AppSettings::CACHE_MODE_KEY, cacheMode);
+    if (const auto caches = DiskCacheManager::Instance()) {
+        caches->TextureDiskCache().ChangeMode(cacheMode);
+    }
+}
+
+} // namespace Vexlin::Settings

@@ -1,0 +1,64 @@
+#include "core/startup/StartupManager.h"
+#include "engine/input/Input.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <QLoggingCategory>
+
+namespace Vexlin::Testing {
+namespace {
+
+class StartupManagerTest : public EngineTest {
+protected:
+    StartupManagerTest() : manager(Instantiate<StartupManager>("Item { StartupManager {} }")) {
+        manager->LoadingBar().Bind([](float) {});
+    }
+
+    Ref<StartupManager> manager;
+};
+
+TEST_F(StartupManagerTest, WakingTakesOneFingerAtATimeAndSilencesQtsDebugLines) {
+    EXPECT_FALSE(Input::MultiTouchEnabled());
+    EXPECT_FALSE(QLoggingCategory::defaultCategory()->isDebugEnabled());
+    EXPECT_TRUE(QLoggingCategory::defaultCategory()->isWarningEnabled());
+}
+
+TEST_F(StartupManagerTest, TheWrappersLogTheirOutcomeAndAdvanceTheBarByTheirShare) {
+    EXPECT_TRUE(manager->TryExec([] { return true; }, "Ready"));
+    EXPECT_FALSE(manager->TryExec([] { return false; }, "Broken"));
+    EXPECT_FALSE(manager->TryExec({}, "Missing"));
+    EXPECT_TRUE(WasLogged("STARTING Ready at="));
+    EXPECT_TRUE(WasLogged("STARTED Ready at="));
+    EXPECT_TRUE(WasLogged("FAILED to start Broken at="));
+    EXPECT_TRUE(WasLogged("FAILED to start Missing at="));
+
+    bool ran = false;
+    manager->Exec([&] { ran = true; }, "Config", 0);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(WasLogged("STARTED 'Config' at="));
+    EXPECT_EQ(manager->LoadingBar().Percent(), 0) << "a share of 0 leaves the bar";
+
+    manager->Exec({}, "Share", 10);
+    const float afterExec = manager->LoadingBar().Percent();
+    EXPECT_GT(afterExec, 0);
+    Await(manager->AwaitExecTaskAsync([] { return Task<>::Completed(); }, "Later", 10));
+    EXPECT_FLOAT_EQ(manager->LoadingBar().Percent(), 2 * afterExec);
+}
+
+TEST_F(StartupManagerTest, AnOperationHandsBackItsHeldLoadWhetherOrNotItPassed) {
+    const SceneLoadPtr held = std::make_shared<SceneLoad>();
+    const auto [passed, load] = Await(manager->TryExecOperationTaskAsync(
+        [held] { return Task<StartupManager::Operation>::Completed({false, held}); }, "Scenes"));
+    EXPECT_FALSE(passed);
+    EXPECT_EQ(load, held);
+    EXPECT_TRUE(WasLogged("STARTING Scenes at="));
+    EXPECT_TRUE(WasLogged("FAILED to start Scenes at="));
+
+    EXPECT_EQ(Await(manager->TryExecOperationTaskAsync({}, "Nothing")),
+              StartupManager::Operation(true, nullptr));
+    EXPECT_FALSE(WasLogged("Nothing"));
+    EXPECT_FALSE(Await(manager->TryExecTaskAsync([] { return Task<bool>::Completed(false); }, "Check")));
+    EXPECT_TRUE(WasLogged("FAILED to start Check at="));
+}
+
+} // namespace
+} // namespace Vexlin::Testing

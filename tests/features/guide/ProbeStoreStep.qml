@@ -1,0 +1,9 @@
+import Vexlin
+
+// Waits for one of two products.
+GuideBlueprintSO {
+    interactionType: GuideInteraction.STORE
+    analyticsActionEvent: "probe.store"
+    ids: ["product-a", "product-b"]
+    closeMode: [Tooltip.ForceInteraction]
+}

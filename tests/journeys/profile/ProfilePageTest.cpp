@@ -1,0 +1,91 @@
+#include "engine/objects/Scenes.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/data/ProfileService.h"
+#include "features/profile/data/SocialService.h"
+#include "features/profile/presentation/ProfileHeaderView.h"
+#include "features/profile/presentation/detail/ProfileDetailController.h"
+#include "features/trophies/data/TrophyService.h"
+
+#include "tests/support/app/Journey.h"
+#include <QRegularExpression>
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Profile;
+
+class ProfilePage : public Journey {
+protected:
+    static Ref<ProfileDetailController> Page() { return Scenes::FindComponent<ProfileDetailController>(); }
+
+    void OpenOtherCollector(const QString& id) {
+        const ProfileViewModel theirs = Await(ProfileManager::Instance()->GetProfileWithId(id));
+        ProfileHeaderView::OpenProfileScreen(theirs, false);
+        WaitFor("OtherProfile");
+    }
+
+    QString Figure(const QString& name) { return TextOf(Locator(name).In("OwnProfile")); }
+};
+
+TEST_F(ProfilePage, TheOwnPageShowsTheFetchedFiguresAndItsFavourites) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    Tap("ProfileName");
+    WaitFor("OwnProfile");
+    EXPECT_TRUE(Figure("CardsOwned").startsWith("-")) << "the figures are unknown until the profile comes";
+    WaitUntilTrue("the trophies are counted", [&] { return Figure("Trophies").startsWith("160"); });
+    EXPECT_TRUE(
+        QRegularExpression(R"(^\d{1,3}(,\d{3})*\.\d\d\b)").match(Figure("CollectionScore")).hasMatch())
+        << Figure("CollectionScore").toStdString() << ": grouped, with two decimals";
+    EXPECT_EQ(Analytics().Count("profile.viewed_profile"), 1);
+    EXPECT_TRUE(Analytics().Metadata("profile.viewed_profile").contains("True"));
+    StepTime(2s);
+    Screenshot("profile/own-page");
+}
+
+TEST_F(ProfilePage, AnotherCollectorsPageShowsWhatItWasGivenAndFetchesOnlyWhatItLacks) {
+    LaunchSignedIn();
+    const std::size_t profiles = Requests(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT).size();
+    OpenOtherCollector("tradewinds-zezezuve");
+    StepTime(1s);
+    EXPECT_EQ(Requests(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT).size(), profiles)
+        << "the page shows the profile it was given";
+    EXPECT_FALSE(Requests(Trophies::TrophyService::TROPHY_COUNT_ENDPOINT).empty());
+    EXPECT_EQ(Page()->Shown()->Id, "tradewinds-zezezuve");
+    Screenshot("profile/other-page");
+}
+
+TEST_F(ProfilePage, ABlockShowsAtOnceAndARefusedOnePutsEverythingBack) {
+    LaunchSignedIn();
+    OpenOtherCollector("tradewinds-zezezuve");
+    sandbox.FailNext(SocialService::IGNORE_SOCIAL_ENDPOINT, 400, 10001);
+    ExpectProblem("(un)ignoring");
+    ExpectProblem("The sandbox was told to fail");
+    Tap("BlockCollector");
+    StepTime(1s);
+    EXPECT_FALSE(Page()->Shown()->Ignored) << "the refusal is undone on the page";
+    EXPECT_TRUE(Sees(Term("Common/BLOCK")));
+    Tap(Term("Common/Ok"));
+
+    Tap("BlockCollector");
+    WaitFor(Term("Social/BLOCKED_USER", {"TradeWinds"}));
+    EXPECT_TRUE(Page()->Shown()->Ignored);
+    EXPECT_TRUE(Sees(Term("Common/UNBLOCK")));
+    EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("tradewinds-zezezuve"));
+}
+
+TEST_F(ProfilePage, WithoutAConnectionTheRefreshKeepsThePageItShows) {
+    LaunchSignedIn();
+    OpenOtherCollector("tradewinds-zezezuve");
+    Tap("TheirCollection");
+    StepTime(2s);
+    sandbox.DropNext(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    ExpectProblem("");
+    PressBack();
+    WaitFor("OtherProfile");
+    StepTime(5s);
+    ASSERT_TRUE(Page()->Shown());
+    EXPECT_EQ(Page()->Shown()->Id, "tradewinds-zezezuve") << "no empty profile takes its place";
+}
+
+} // namespace
+} // namespace Vexlin::Testing

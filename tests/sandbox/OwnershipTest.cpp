@@ -1,0 +1,115 @@
+#include "tests/sandbox/ClientTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+// Records that the owner holds. "{owner}" is the owner's profile id.
+constexpr auto UnreadMail =
+    R"({"id":"probe-mail","app":"zezezuve","profile_id":"{owner}","status":"sent","mail_definition_id":"mail-welcome"})";
+constexpr auto GiftMail =
+    R"({"id":"probe-gift","app":"zezezuve","profile_id":"{owner}","status":"sent","mail_definition_id":"mail-season-gift"})";
+constexpr auto UnopenedPack =
+    R"({"id":"probe-pack","profile_id":"{owner}","owner_id":"{owner}","pack_id":"pack-premier","opened":false})";
+constexpr auto SignupBonus =
+    R"({"id":"probe-bonus","app":"zezezuve","profile_id":"{owner}","bonus_definition_id":"bonus-login-zezezuve"})";
+
+/// A trade that waits for its answer, or has had one: forty copies of a card that nobody here holds, for one.
+QString Trade(const QString& id, const QString& from, const QString& to, const QString& state = "pending") {
+    return QString(R"({"id":"%1","app":"zezezuve","from_id":"%2","to_id":"%3","trade_state":"%4",)"
+                   R"("trade_state_id":"probe-state","expires_at":"2099-01-01T00:00:00.000Z","comments":[],)"
+                   R"("ratings":{},"from_definition_ids":{"card-1":40},"to_definition_ids":{"card-2":1}})")
+        .arg(id, from, to, state);
+}
+
+/// An endpoint and the record of another user that it must leave alone. Another user sends `body`, in which
+/// "{me}" is the sender, "{owner}" the owner and "{record}" the record's id (in `record`, "{me}" is that
+/// other user): it is refused, or it succeeds without touching the record. The same request from the owner
+/// then succeeds, unless `ownerMay` is false, which shows that the other user was refused for whose the
+/// record is, and for nothing else.
+struct Guarded {
+    const char* request;    ///< "POST mail://mail_instances/open"
+    const char* body;       ///< JSON
+    const char* collection; ///< Where the record lies.
+    QString record;         ///< A record with its "id", stored first unless it has nothing else.
+    bool ownerMay = true;
+};
+
+// One line for each endpoint that acts on something of somebody's: only its owner edits or deletes it, a
+// trade moves only cards that its two parties hold, and a user acts only as themself.
+const Guarded Endpoints[] = {
+    {"POST mail://mail_instances/open", R"({"profile_id":"{me}","instance_id":"{record}"})", "mail_instances",
+     UnreadMail},
+    {"POST mail://mail_instances/open", R"({"profile_id":"{owner}","instance_id":"{record}"})",
+     "mail_instances", UnreadMail},
+    {"POST mail://mail_instances/claim", R"({"profile_id":"{me}","instance_id":"{record}"})",
+     "mail_instances", GiftMail},
+    {"POST mail://mail_instances/remove", R"({"profile_id":"{me}","instance_id":"{record}"})",
+     "mail_instances", UnreadMail},
+    {"POST packs://pack_instances/open", R"({"pack_instance_ids":["{record}"]})", "pack_instances",
+     UnopenedPack},
+    {"POST giveaways://bonus_instances/claim", R"({"bonus_instance_id":"{record}"})", "bonus_instances",
+     SignupBonus},
+    {"POST trading://trades/cancel", R"({"filter_fields":{"id":"{record}"}})", "trades",
+     Trade("probe-sent", "{owner}", "collector-elsewhere")},
+    {"POST trading://trades/decline", R"({"filter_fields":{"id":"{record}"}})", "trades",
+     Trade("probe-received", "collector-elsewhere", "{owner}")},
+    {"POST trading://trades/comment", R"({"id":"{record}","comment":"Still keen?"})", "trades",
+     Trade("probe-commented", "{owner}", "collector-elsewhere")},
+    {"POST trading://trades/rate", R"({"filter_fields":{"id":"{record}"},"update_fields":{"rating":1}})",
+     "trades", Trade("probe-answered", "collector-elsewhere", "{owner}", "accepted")},
+    {"POST trading://trades/accept", R"({"filter_fields":{"id":"{record}","trade_state_id":"probe-state"}})",
+     "trades", Trade("probe-unheld", "{owner}", "{me}"), false},
+};
+
+class Ownership : public ClientTest {
+protected:
+    static QByteArray Filled(QString text, const QString& me, const QString& owner, const QString& record) {
+        return text.replace("{me}", me).replace("{owner}", owner).replace("{record}", record).toUtf8();
+    }
+
+    /// The record as stored, in JSON.
+    std::optional<std::string> Stored(const QString& collection, const QString& id) {
+        const boost::json::value records =
+            controls.Get("control://records?collection=" + collection).At("/records");
+        for (const boost::json::value& record : records.as_array()) {
+            if (record.at("id") == boost::json::value(id.toStdString())) {
+                return boost::json::serialize(record);
+            }
+        }
+        return std::nullopt;
+    }
+
+    SandboxClient controls = sandbox.NewClient();
+};
+
+TEST_F(Ownership, NobodyActsOnAnotherUsersRecords) {
+    SandboxClient owner = sandbox.NewClient();
+    owner.RegisterGuest();
+    client.RegisterGuest();
+    for (const Guarded& endpoint : Endpoints) {
+        const QString request(endpoint.request);
+        SCOPED_TRACE(request.toStdString() + ' ' + endpoint.body);
+        boost::json::object record =
+            Parsed(Filled(endpoint.record, client.profileId, owner.profileId, {}).toStdString());
+        const QString id = QString::fromUtf8(record.at("id").as_string().c_str());
+        if (record.size() > 1) {
+            sandbox.Control("records", {{"collection", endpoint.collection}, {"record", record}});
+        }
+        const std::optional<std::string> before = Stored(endpoint.collection, id);
+        ASSERT_TRUE(before);
+
+        const QByteArray method = request.section(' ', 0, 0).toUtf8();
+        const QString address = request.section(' ', 1);
+        const SandboxAnswer intrusion =
+            client.Send(method, address, Filled(endpoint.body, client.profileId, owner.profileId, id));
+        EXPECT_EQ(Stored(endpoint.collection, id), before) << intrusion.body.toStdString();
+        if (endpoint.ownerMay) {
+            const SandboxAnswer own =
+                owner.Send(method, address, Filled(endpoint.body, owner.profileId, owner.profileId, id));
+            EXPECT_EQ(own.status, 200) << own.body.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace Vexlin::Testing
