@@ -46,6 +46,12 @@ Task<bool> Open(LayoutTemplateDataPtr screen, bool clearStack) {
 
 const Wiring trade([] {
     FeatureScreens::Trade = Trade::TradeScreens::GetTradeScreen;
+    Profile::ProfilePorts::OpenCardList = [](const Profile::ProfileViewModel& profile,
+                                             std::optional<Profile::ListSectionType> section) {
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            Trade::TradeScreens::GetOtherUserCardListScreen(profile, section, DisplayMode::Small));
+    };
     DeepLinkRoutes::SetAction(DeepLinkConstants::TRADE, [](QStringList, bool clearStack) {
         return Open(Trade::TradeScreens::GetTradeScreen(), clearStack);
     });

@@ -1,4 +1,6 @@
+#include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/trade/business/TradeManager.h"
 #include "features/trade/presentation/table/TradeDetailController.h"
 #include "features/trade/presentation/table/TradeDetailInitializationData.h"
@@ -11,6 +13,15 @@ namespace Vexlin::Testing {
 namespace {
 
 using namespace Trade;
+/// The first trade screen explains trading once; the explanation is put away.
+void PutAwayTheGuide(Journey& journey) {
+    journey.StepTime(1s);
+    if (journey.Sees(I2Loc::Get("FTUE/GUIDE_TRADE_CLOSE"))) {
+        journey.Tap(I2Loc::Get("FTUE/GUIDE_TRADE_CLOSE"));
+        journey.StepTime(1s);
+    }
+}
+
 class TradeTable : public Journey {
 protected:
     /// The signed-in user's trades, newest change first.
@@ -46,7 +57,7 @@ TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
     ASSERT_TRUE(trade);
     Open(trade);
     WaitFor("Accept");
-    StepTime(2s);
+    PutAwayTheGuide(*this);
     Screenshot("trade/received");
     EXPECT_TRUE(Sees("Decline"));
     EXPECT_TRUE(Sees("Update"));
@@ -76,7 +87,7 @@ TEST_F(TradeTable, ASentTradeIsWithdrawnAndAnUpdateIsOfferedOnlyOnceASideChanges
     ASSERT_TRUE(sent);
     Open(sent);
     WaitFor("Delete");
-    StepTime(1s);
+    PutAwayTheGuide(*this);
     Screenshot("trade/sent");
     EXPECT_TRUE(Sees("Update"));
     EXPECT_FALSE(Sees("Accept"));
@@ -101,6 +112,7 @@ TEST_F(TradeTable, ACounterSwapsThePartiesAndExitRestoresTheTradeAsOpened) {
     ASSERT_TRUE(received);
     Open(received);
     WaitFor("Update");
+    PutAwayTheGuide(*this);
     const auto controller = Find<TradeDetailController>(Locator("Scripts"));
     Tap("Update");
     WaitFor("Submit");
@@ -115,6 +127,29 @@ TEST_F(TradeTable, ACounterSwapsThePartiesAndExitRestoresTheTradeAsOpened) {
     WaitFor("Accept");
     EXPECT_FALSE(controller->ActiveTradeModel()->FromMe());
     EXPECT_FALSE(controller->IsUpdating());
+}
+
+TEST_F(TradeTable, AnotherCollectorsCardIsAskedForAndTheTradeIsSentWithItsFirstComment) {
+    LaunchSignedIn();
+    const TradeModelPtr received = FirstPending(true);
+    ASSERT_TRUE(received);
+    const TradeSide theirs = received->OtherCollectibles();
+    ASSERT_FALSE(theirs.isEmpty());
+    auto detail = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(nullptr);
+    detail->CollectibleList = QList{theirs.first().first};
+    detail->OwnerProfileId = received->OtherId();
+    CollectibleDetail::OpenLocalCollectibleDetail(detail);
+    WaitFor(Locator("Trade").In("SecondBar"));
+    StepTime(1s);
+    Tap(Locator("Trade").In("SecondBar"));
+    WaitFor("Create");
+    PutAwayTheGuide(*this);
+    Screenshot("trade/new-from-card");
+    EXPECT_EQ(TextOf(Locator("SideCount").In("MySide")), "0/9");
+    EXPECT_EQ(TextOf(Locator("SideCount").In("PartnerSide")), "1/9");
+    EXPECT_FALSE(Usable("Create")) << "nothing is given yet";
+    EXPECT_TRUE(Sees("Exit"));
+    EXPECT_EQ(Analytics().Count("card.clicked_trade_menu"), 1);
 }
 
 } // namespace

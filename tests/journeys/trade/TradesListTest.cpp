@@ -1,3 +1,4 @@
+#include "core/localization/I2Loc.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "features/trade/presentation/list/TradeScreenController.h"
 #include "tests/support/app/Journey.h"
@@ -11,6 +12,15 @@ namespace Vexlin::Testing {
 namespace {
 
 using namespace Trade;
+/// The first trade screen explains trading once; the explanation is put away.
+void PutAwayTheGuide(Journey& journey) {
+    journey.StepTime(1s);
+    if (journey.Sees(I2Loc::Get("FTUE/GUIDE_TRADE_CLOSE"))) {
+        journey.Tap(I2Loc::Get("FTUE/GUIDE_TRADE_CLOSE"));
+        journey.StepTime(1s);
+    }
+}
+
 using TradesList = Journey;
 
 void OpenTrades() {
@@ -21,6 +31,7 @@ TEST_F(TradesList, ListsEveryTradeNewestFirstAndOpensOne) {
     LaunchSignedIn();
     OpenTrades();
     WaitFor(Locator("TradeRow"));
+    PutAwayTheGuide(*this);
     StepTime(2s);
     Screenshot("trade/list");
     const auto pages = Requests("trading://trades");
@@ -45,6 +56,7 @@ TEST_F(TradesList, AFilterNarrowsTheListAndIsKeptAcrossRuns) {
     LaunchSignedIn();
     OpenTrades();
     WaitFor(Locator("TradeRow"));
+    PutAwayTheGuide(*this);
     Tap("TradeFilter");
     WaitFor("ToggleGroupListPopup");
     Tap(Locator(Term("Trades/ACCEPTED")).In("ToggleGroupListPopup"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/profile/business/ProfileViewModel.h"
+#include "features/profile/presentation/ProfilePorts.h"
 #include "ui/layout/data/LayoutTemplateData.h"
 
 namespace Vexlin::Trade {
@@ -12,6 +14,10 @@ struct TradeScreens {
     /// The user's own wish and trade lists.
     static LayoutTemplateDataPtr GetTradeListScreen();
     static LayoutTemplateDataPtr GetTradeLayoutData(int startingTab);
+    /// Another collector's card lists, on one of them or on both.
+    static LayoutTemplateDataPtr GetOtherUserCardListScreen(const Profile::ProfileViewModel& profile,
+                                                            std::optional<Profile::ListSectionType> listType,
+                                                            DisplayMode displayMode);
 };
 
 } // namespace Vexlin::Trade

@@ -303,6 +303,13 @@ LayoutTemplateDataPtr LayoutDefinitions::GetTradeLayoutData(int startingTab, con
     return screen.Build();
 }
 
+LayoutTemplateDataPtr LayoutDefinitions::GetOtherUserCardListScreen(
+    const Value& listData, const ProfileViewModelPtr& profileViewModel, DisplayMode displayMode) {
+    return Screen{.header = HeaderMode::Default, .top = displayMode, .profile = profileViewModel}
+        .Add(Rows().tradeWishlistData, listData)
+        .Build();
+}
+
 LayoutTemplateDataPtr LayoutDefinitions::GetTradesMenuScreen(const Value& initializationData) {
     return Screen{.header = HeaderMode::Default,
                   .top = LayoutTemplate::NewNavigationTopSectionHiddenOverride()}

@@ -131,6 +131,7 @@ private:
 
     // Taking the card elsewhere.
     void OnTrade();
+    Task<> OpenTradeAsync(CollectibleModelPtr card);
     void OnFindInStore();
 
     // Preferences.
