@@ -32,11 +32,26 @@ void AddAccount(Call& call, const SettingsAccount& person, const QString& passwo
     Profiles(call).Change(profileId, {{"coins", 1500}, {"gems", 20}, {"created_at", call.Now().addDays(-3)}});
 }
 
+/// Collectors of the host edition, which carries the others: one who has a profile in one other edition too,
+/// and one who has none elsewhere.
+const SettingsAccount TwoEditions{"TwoEditions"};
+const SettingsAccount HostOnly{"HostOnly"};
+constexpr auto HostEdition = "quennel";
+constexpr auto OtherEdition = "halcyra";
+
 void SeedSettingsAccounts(Call& call) {
     const QString passwordHash = HashPassword(call.world.options.demoPassword);
     for (const SettingsAccount& person : {NewRecruit, AgeUnknown}) {
         AddAccount(call, person, passwordHash);
     }
+    if (call.app != HostEdition) {
+        return;
+    }
+    AddAccount(call, HostOnly, passwordHash);
+    AddAccount(call, TwoEditions, passwordHash);
+    Call other = call;
+    other.app = OtherEdition;
+    AddAccount(other, TwoEditions, passwordHash);
 }
 
 const Service settingsAccounts([](Api& api) {

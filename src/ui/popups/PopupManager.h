@@ -26,6 +26,7 @@ class ToggleListPopup;
 class GeneratingImagePopup;
 class InputFieldPopup;
 class MailItemPopup;
+class NotificationDetailsPopup;
 class MenuPopup;
 class RectTransform;
 class ReportController;
@@ -175,6 +176,9 @@ public:
     Ref<MailItemPopup> InstantiateMailPopup(const MailItemPopupData& popupData);
     void InstantiateCraftingRequirementsPopup(const CraftingRequirementsPopupData& data);
     Ref<GeneratingImagePopup> InstantiateGeneratingImagePopup();
+    /// One of the user's notifications in full; the texts come formatted.
+    Ref<NotificationDetailsPopup> ShowNotificationDetailsPopup(const QString& title, const QString& details,
+                                                               const QString& publishDate, const QString& id);
     Ref<SignupGiveawaysBonusPopup> InstantiateSignupGiveawaysBonusPopup();
     /// Without a menu the cancel callback runs at once.
     Ref<MenuPopup> InstantiateMenuPopup(const QList<MenuEntry>& buttons, std::optional<Vector2> screenPoint,

@@ -21,6 +21,7 @@
 #include "ui/popups/info/DisplayPopup.h"
 #include "ui/popups/info/GeneratingImagePopup.h"
 #include "ui/popups/info/MailItemPopup.h"
+#include "ui/popups/info/NotificationDetailsPopup.h"
 #include "ui/popups/info/SignupGiveawaysBonusPopup.h"
 #include "ui/popups/report/ReportController.h"
 #include "ui/popups/sortfilter/SortFilterPopup.h"
@@ -230,6 +231,19 @@ void PopupManager::InstantiateCraftingRequirementsPopup(const CraftingRequiremen
 Ref<GeneratingImagePopup> PopupManager::InstantiateGeneratingImagePopup() {
     const Ref<GeneratingImagePopup> popup = Instantiate<GeneratingImagePopup>();
     if (popup) {
+        popup->SetActive(true);
+    }
+    return popup;
+}
+
+Ref<NotificationDetailsPopup> PopupManager::ShowNotificationDetailsPopup(const QString& title,
+                                                                         const QString& details,
+                                                                         const QString& publishDate,
+                                                                         const QString& id) {
+    const Ref<Vexlin::NotificationDetailsPopup> popup =
+        InstantiateNamed<Vexlin::NotificationDetailsPopup>(Vexlin::NotificationDetailsPopup::TemplateName);
+    if (popup) {
+        popup->Init(title, details, publishDate, id);
         popup->SetActive(true);
     }
     return popup;

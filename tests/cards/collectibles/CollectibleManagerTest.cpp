@@ -251,6 +251,37 @@ TEST_F(CollectibleManagerTest, LayerDefinitionsAreFetchedOnceThenAnsweredAtOnce)
     EXPECT_EQ(select, boost::json::parse(R"(["id", "tag", "template", "upgrade_exclusive", "components"])"));
 }
 
+TEST_F(CollectibleManagerTest, ACancelledLayerRequestDeliversNothingWhetherItsGroupAnsweredOrFailed) {
+    const auto requestWhileHeld = [&](const QString& cancelledId, const QString& otherId) {
+        sandbox.HoldNext(CollectibleService::LayerDefinitionsEndpoint);
+        const CancellationSource source;
+        auto requests = std::pair(manager->GetGroupedLayerDefinitionsAsync({cancelledId}, source.Token()),
+                                  manager->GetGroupedLayerDefinitionsAsync({otherId}));
+        StepUntilHeld();
+        source.Cancel();
+        return requests;
+    };
+    const auto deliveredNothing = [](const CollectibleManager::LayerDefinitionsAnswer& answer) {
+        return !answer.first && answer.second == "Cancelled";
+    };
+
+    const auto [answeredCancelled, answeredOther] = requestWhileHeld("layer-a", "layer-b");
+    sandbox.ReleaseAnswers();
+    EXPECT_TRUE(deliveredNothing(Await(answeredCancelled)));
+    EXPECT_TRUE(Await(answeredOther).first) << "the group's answer reaches the request that stayed";
+
+    const auto [failedCancelled, failedOther] = requestWhileHeld("layer-c", "layer-d");
+    // Another request brought the first definition while the group's fetch was under way, so that asking for
+    // it alone needs no transfer.
+    LayerDefinition arrived;
+    arrived.id = "layer-c";
+    manager->DefinitionsCache().Add("layer-c", std::make_shared<const LayerDefinitionModel>(arrived));
+    AllowErrorLines();
+    sandbox.Kill();
+    EXPECT_TRUE(deliveredNothing(Await(failedCancelled)));
+    EXPECT_FALSE(Await(failedOther).first) << "alone, the other request met the same broken connection";
+}
+
 TEST_F(CollectibleManagerTest, AVariantsOptionWithoutADefinitionIsIgnoredWhetherOrNotOthersWereFetched) {
     UpgradeableCollectiblesFindRequest request;
     request.ProfileId = profileId;

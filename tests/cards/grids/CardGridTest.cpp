@@ -152,6 +152,29 @@ TEST_F(CardGridTest, AFailedPageKeepsTheGridLoadingAndAnEmptyListAsksNothing) {
     EXPECT_TRUE(root->FindDescendant("CardRows")->FindDescendant("NoCards")->IsActive());
 }
 
+TEST_F(CardGridTest, ALaterShowOrTheGridsEndKeepsAnEarlierPageFromReachingIt) {
+    sandbox.HoldNext(Find);
+    const Task<bool> first =
+        grid->ShowAsync(Ids(3), {}, profileId, "grid", CollectibleCreationData::Default(), {}, true);
+    StepUntilHeld();
+    ASSERT_TRUE(Show({"card-7", "card-8"}));
+    EXPECT_EQ(Cells(), (QStringList{"card-7", "card-8"}));
+    sandbox.ReleaseAnswers();
+    EXPECT_FALSE(Await(first));
+    StepFrames(3);
+    EXPECT_EQ(Cells(), (QStringList{"card-7", "card-8"})) << "the first show's page came too late";
+
+    sandbox.HoldNext(Find);
+    const Task<bool> last =
+        grid->ShowAsync(Ids(4), {}, profileId, "grid", CollectibleCreationData::Default(), {}, true);
+    StepUntilHeld();
+    Destroy(root);
+    StepFrames();
+    sandbox.ReleaseAnswers();
+    StepFrames(3);
+    EXPECT_FALSE(last.IsRunning());
+}
+
 /// The same cards with a search and sort/filter bar.
 class FilteredCardGridTest : public CardGridTest {
 protected:

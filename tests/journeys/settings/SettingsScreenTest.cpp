@@ -45,10 +45,22 @@ TEST_F(SettingsScreen, ShowsTheRowsThatTheConfigurationOffersAndTheVersion) {
     ScrollTo("ReceiveEmails", "SettingsList");
     EXPECT_TRUE(Sees("ReceiveEmails"));
     EXPECT_TRUE(Sees("ChangeEmail"));
-    EXPECT_FALSE(Sees("BlockedUsers")) << "its list is not there yet";
     ScrollTo("Version", "SettingsList");
     EXPECT_EQ(TextOf("Version"), Term("Settings/VERSION_WITH_PARAMS", {"20.8.0"}));
     Screenshot("settings/bottom");
+}
+
+TEST_F(SettingsScreen, BlockedUsersOpensTheListOfThoseTheUserIgnores) {
+    LaunchSignedIn();
+    OpenSettings();
+    ScrollTo("BlockedUsers", "SettingsList");
+    Tap("BlockedUsers");
+    WaitFor("FoilChaser");
+    EXPECT_TRUE(Sees("GrailMaven"));
+    StepTime(1s);
+    Screenshot("settings/blocked-users");
+    EXPECT_EQ(Analytics().Metadata("settings.changed_setting"),
+              "{'setting_name':'BlockedUsers','active':'.Clicked'}");
 }
 
 TEST_F(SettingsScreen, AGuestIsOfferedNoEmailRows) {

@@ -434,9 +434,8 @@ Task<> CollectionHelper::FetchFirst(CancellationToken token) {
 }
 
 void CollectionHelper::ClearCancellationTokenSources() {
-    if (mainCancellationTokenSource) {
-        mainCancellationTokenSource->Cancel();
-    }
+    // The cells give up before the transfers end, so that a page whose transfer is aborted finds every one
+    // who asked for it gone, and is not taken for a failed one.
     if (cancellationTokenSources) {
         for (const CancellationSource& source : *cancellationTokenSources) {
             if (!source.IsCancelled()) {
@@ -444,6 +443,9 @@ void CollectionHelper::ClearCancellationTokenSources() {
             }
         }
         cancellationTokenSources->clear();
+    }
+    if (mainCancellationTokenSource) {
+        mainCancellationTokenSource->Cancel();
     }
 }
 

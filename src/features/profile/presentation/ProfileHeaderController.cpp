@@ -4,6 +4,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/customization/presentation/detail/AvatarDetailPopup.h"
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileEvents.h"
 #include "features/profile/business/ProfileManager.h"
@@ -13,6 +14,14 @@
 #include "ui/navigation/Navigator.h"
 
 namespace Vexlin::Profile {
+namespace {
+
+bool IsShareOn() {
+    return FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SHARE, FeatureState::On) ==
+           FeatureState::On;
+}
+
+} // namespace
 
 void ProfileHeaderController::Awake() {
     if (!view) {
@@ -40,8 +49,18 @@ void ProfileHeaderController::HandleAvatarClicked(const QString& profileId,
             "opp.avatar.clicked", {{"other_user_profile_id", profileId}, {"avatar_id", definition->Id()}});
         AnalyticsManager::TrackEvent("opp.avatar.clicked");
     }
-    // The avatar's detail popup, which comes with the avatar pickers, opens past this gate.
-    Login::LoginNavigationHandler::ShowGuestPopup("profile_registration_button_clicked");
+    if (Login::LoginNavigationHandler::ShowGuestPopup("profile_registration_button_clicked")) {
+        return;
+    }
+    const bool own = profileId == ProfileManager::Instance()->ProfileId();
+    Customization::AvatarDetailInitializationData detail;
+    detail.Definition = definition;
+    detail.FromList = false;
+    detail.OwnerId = profileId;
+    detail.CustomizationMode = own;
+    detail.EnableSharing = IsShareOn();
+    detail.EnableSelection = own;
+    Customization::AvatarDetailPopup::Show(detail, false);
 }
 
 void ProfileHeaderController::HandleTabSelected(const UrlBuilderPtr& url) {

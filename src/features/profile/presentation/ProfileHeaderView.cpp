@@ -339,11 +339,8 @@ void ProfileHeaderView::RefreshAvatarButton() {
     if (!avatar) {
         return;
     }
-    // Without the more-options sheet a tap on an avatar leads only to the sign-up and verification gate, past
-    // which the avatar's own popup comes with the avatar pickers: a verified member would tap in vain.
-    const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
-    const bool gated = !current || current->IsGuest() || !current->RegisteredAndVerified();
-    avatar->ToggleInteractability(GameConfig::HasBottomSheetFor(GameConfig::Bundle()) || gated);
+    // A tap opens the more-options sheet, or the avatar's popup past the sign-up and verification gate.
+    avatar->ToggleInteractability(true);
 }
 
 void ProfileHeaderView::HandleAvatarClicked() {

@@ -73,6 +73,8 @@ void CampaignCelebrationView::ReleaseTexture() {
         const Ref<Material> material = meshRenderer->GetMaterial();
         if (const TexturePtr texture = material ? material->MainTexture() : nullptr) {
             TextureManager::Instance()->FreeTexture(url, texture, false);
+            // What is handed back is no longer this frame's to show.
+            material->SetMainTexture(nullptr);
         }
     }
     url.clear();

@@ -1,0 +1,254 @@
+#include "features/customization/presentation/detail/AvatarDetailPopup.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/login/business/LoginNavigation.h"
+#include "features/profile/business/ProfileEvents.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileAvatar.h"
+#include "features/profile/presentation/ProfileScreens.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/scroll/SnapScrollCell.h"
+#include "ui/scroll/SnapScrollView.h"
+
+namespace Vexlin::Customization {
+namespace {
+
+QString OwnProfileId() {
+    const auto profiles = Profile::ProfileManager::Instance();
+    return profiles ? profiles->ProfileId() : QString();
+}
+
+template <class T>
+void ShowIf(const Ref<T>& control, bool shown) {
+    if (control) {
+        control->SetActive(shown);
+    }
+}
+
+} // namespace
+
+Ref<AvatarDetailPopup> AvatarDetailPopup::Show(const AvatarDetailInitializationData& data, bool profileEdit) {
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    const Ref<AvatarDetailPopup> popup =
+        !popups ? nullptr
+        : profileEdit
+            ? popups->InstantiateNamed<AvatarDetailPopup>(AvatarDetailProfileEditPopup::TemplateName)
+            : popups->InstantiateNamed<AvatarDetailPopup>(TemplateName);
+    if (popup) {
+        popup->SetActive(true);
+        popup->InitAsync(data);
+    }
+    return popup;
+}
+
+int AvatarDetailPopup::ViewedIndex(const AvatarDetailInitializationData& data) {
+    const QString viewed = data.Definition ? data.Definition->Id() : QString();
+    for (int index = 0; index < data.Definitions.size(); ++index) {
+        const AvatarDefinitionPtr& entry = data.Definitions[index];
+        const QString id = entry ? entry->Id() : QString();
+        if (id == viewed) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+void AvatarDetailPopup::Awake() {
+    if (snapScrollView) {
+        snapScrollView->CellAdded.Add(this, &AvatarDetailPopup::OnCellAdded);
+        snapScrollView->CellRemoved.Add(this, &AvatarDetailPopup::OnCellRemoved);
+        snapScrollView->CellSelected.Add(this, &AvatarDetailPopup::OnCellSelected);
+    }
+    if (closeButton) {
+        closeButton->Clicked.Add(this, &AvatarDetailPopup::Close);
+    }
+    if (selectButton) {
+        selectButton->Clicked.Add(this, &AvatarDetailPopup::OnSelect);
+    }
+    if (viewButton) {
+        viewButton->Clicked.Add(this, &AvatarDetailPopup::OnView);
+    }
+    if (shareButton) {
+        shareButton->Clicked.Add(this, &AvatarDetailPopup::OnShare);
+    }
+}
+
+void AvatarDetailPopup::OnDestroy() {
+    cancellationTokenSource.Cancel();
+}
+
+void AvatarDetailPopup::Close() {
+    Destroy(Object());
+}
+
+void AvatarDetailPopup::HideLoading() {
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+}
+
+Task<> AvatarDetailPopup::InitAsync(AvatarDetailInitializationData detail) {
+    cancellationTokenSource.Cancel();
+    if (detail.Definitions.isEmpty() && detail.Definition) {
+        detail.Definitions = {detail.Definition};
+    }
+    avatarData = detail;
+    customizationMode = detail.CustomizationMode;
+    // Sharing comes with its own feature.
+    ShowIf(shareButton.GetRef(), detail.EnableSharing && FeatureStateSettings::GetFeatureState(
+                                                             FeatureStateSettings::FEATURE_KEY_SHARE,
+                                                             FeatureState::On) == FeatureState::On);
+    ShowIf(selectButton.GetRef(), detail.EnableSelection);
+    ShowIf(viewButton.GetRef(), detail.EnableSelection);
+    ShowIf(title.GetRef(), detail.EnableSelection);
+    const CancellationToken token = cancellationTokenSource.Renew();
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
+    const auto customizations = CustomizationManager::Instance();
+    profileCustomization =
+        customizations ? co_await customizations->FetchCustomizationAsync(OwnProfileId(), false, token)
+                       : nullptr;
+    if (token.IsCancelled()) {
+        co_return;
+    }
+    if (!profileCustomization) {
+        profileCustomization = std::make_shared<ProfileCustomization>();
+    }
+    HideLoading();
+    if (snapScrollView) {
+        const int count = static_cast<int>(detail.Definitions.size());
+        snapScrollView->Clear();
+        snapScrollView->Init(count, ViewedIndex(detail), count > 1, false);
+    }
+}
+
+AvatarDefinitionPtr AvatarDetailPopup::Centred() const {
+    if (!avatarData || !snapScrollView) {
+        return nullptr;
+    }
+    return avatarData->Definitions.value(snapScrollView->CurrentIndex());
+}
+
+void AvatarDetailPopup::OnCellAdded(const Ref<SnapScrollCell>& cell, int index) {
+    const Ref<Profile::ProfileAvatar> avatar =
+        cell ? cell->GetComponentInChildren<Profile::ProfileAvatar>() : nullptr;
+    if (avatar && avatarData) {
+        avatar->Initialize(avatarData->Definitions.value(index), {}, true);
+    }
+}
+
+void AvatarDetailPopup::OnCellRemoved(const Ref<SnapScrollCell>& cell, int) {
+    if (const Ref<Profile::ProfileAvatar> avatar =
+            cell ? cell->GetComponentInChildren<Profile::ProfileAvatar>() : nullptr) {
+        avatar->Cleanup();
+    }
+}
+
+void AvatarDetailPopup::OnCellSelected(const Ref<SnapScrollCell>&, int, int) {
+    data = Centred();
+    const bool enableSelection = avatarData && avatarData->EnableSelection;
+    const bool fromList = avatarData && avatarData->FromList;
+    const QString currentId = profileCustomization ? profileCustomization->AvatarId() : QString();
+    const bool current = !data ? !(profileCustomization && profileCustomization->AvatarDefinition)
+                               : !currentId.isEmpty() && currentId == data->Id();
+    const bool unlocked =
+        data && (!data->RequiresUnlock() ||
+                 (profileCustomization && profileCustomization->IsAvatarUnlocked(data->Id())));
+    if (title) {
+        if (!data && !current) {
+            title->SetText(QString());
+        } else {
+            title->SetText(I2Loc::Get(current    ? "ProfileMenu/CURRENT_AVATAR"
+                                      : unlocked ? "ProfileMenu/SELECT_AVATAR"
+                                                 : "ProfileMenu/COLLECT_AVATAR"));
+        }
+    }
+    if (selectButton) {
+        selectButton->SetActive(enableSelection && (unlocked || fromList || (!data && current)));
+        selectButton->SetInteractable(unlocked && !current);
+    }
+    ShowIf(viewButton.GetRef(), enableSelection && !fromList);
+}
+
+void AvatarDetailPopup::OnSelect() {
+    if (!avatarData) {
+        Close();
+        return;
+    }
+    const AvatarDefinitionPtr chosen = Centred();
+    const AvatarDefinitionPtr own = profileCustomization ? profileCustomization->AvatarDefinition : nullptr;
+    if (!chosen || (own && own->Id() == chosen->Id())) {
+        Close();
+        return;
+    }
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
+    SendUpdatedCustomization(chosen);
+}
+
+void AvatarDetailPopup::SendUpdatedCustomization(const AvatarDefinitionPtr& selectedDef) {
+    const auto customizations = CustomizationManager::Instance();
+    if (!customizations) {
+        Close();
+        return;
+    }
+    customizations->SelectCustomization(
+        OwnProfileId(), selectedDef->CustomizationType(), selectedDef->Id(),
+        OwnedCallback<bool, ProfileCustomizationPtr>(
+            this, [this, selectedDef](bool, const ProfileCustomizationPtr&) {
+                AnalyticsManager::TrackEventMetadata(
+                    "profile.changed_avatar",
+                    {{"avatar_name", selectedDef->Name()}, {"avatar_id", selectedDef->Id()}});
+                AnalyticsManager::TrackEvent("profile.changed_avatar");
+                HideLoading();
+                Close();
+            }));
+}
+
+void AvatarDetailPopup::OpenCustomization(bool allowSheet) {
+    Q_UNUSED(allowSheet);
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    Profile::ProfileScreens::GetProfileCustomizationScreen(nullptr, nullptr));
+}
+
+void AvatarDetailPopup::OnView() {
+    if (Login::LoginNavigationHandler::ShowGuestPopup("avatar_display.view_my_avatars.clicked")) {
+        return;
+    }
+    OpenCustomization(true);
+    Close();
+}
+
+void AvatarDetailPopup::OnShare() {
+    ShowIf(shareToSocialBlockObject.GetRef(), true);
+}
+
+void AvatarDetailProfileEditPopup::SendUpdatedCustomization(const AvatarDefinitionPtr& selectedDef) {
+    if (!customizationMode) {
+        AvatarDetailPopup::SendUpdatedCustomization(selectedDef);
+        return;
+    }
+    GlobalEventDispatcher::Dispatcher().Dispatch(Profile::ProfileAvatarEditEvent(selectedDef));
+    HideLoading();
+    Close();
+}
+
+void AvatarDetailProfileEditPopup::OnView() {
+    if (!Login::LoginNavigationHandler::ShowGuestPopup("avatar_display.view_my_avatars.clicked")) {
+        OpenCustomization(false);
+    }
+    Close();
+}
+
+} // namespace Vexlin::Customization

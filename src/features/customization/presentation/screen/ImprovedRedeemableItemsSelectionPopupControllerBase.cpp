@@ -1,0 +1,67 @@
+#include "features/customization/presentation/screen/ImprovedRedeemableItemsSelectionPopupControllerBase.h"
+
+#include "cards/selection/ItemsSelectionTabs.h"
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "ui/navigation/BackButtonManager.h"
+
+namespace Vexlin::Customization {
+
+void ImprovedRedeemableItemsSelectionPopupControllerBase::Awake() {
+    RedeemableItemsSelectionPopupControllerBase::Awake();
+    if (leftArrow) {
+        leftArrow->Clicked.Add(this, &ImprovedRedeemableItemsSelectionPopupControllerBase::TabLeft);
+    }
+    if (rightArrow) {
+        rightArrow->Clicked.Add(this, &ImprovedRedeemableItemsSelectionPopupControllerBase::TabRight);
+    }
+    if (tabBarIntegrationController) {
+        tabBarIntegrationController->OnTabChange.Add(
+            this, &ImprovedRedeemableItemsSelectionPopupControllerBase::SetHeaderText);
+    }
+}
+
+void ImprovedRedeemableItemsSelectionPopupControllerBase::SwitchTab(int direction) {
+    if (!tabBarIntegrationController) {
+        return;
+    }
+    const int count = tabBarIntegrationController->TabSize();
+    if (count <= 0) {
+        return;
+    }
+    const int next = ((tabBarIntegrationController->CurrentIndex() + direction) % count + count) % count;
+    tabBarIntegrationController->ChangeTab(next);
+    SetHeaderText();
+}
+
+void ImprovedRedeemableItemsSelectionPopupControllerBase::SetHeaderText() {
+    if (headerText && tabBarIntegrationController) {
+        headerText->SetText(
+            I2Loc::Get("ProfileMenu/NAVBAR_HEADER", {tabBarIntegrationController->GetOpenTabName()}));
+    }
+}
+
+void ImprovedRedeemableItemsSelectionPopupControllerBase::ToggleInteractivity(bool interactive) {
+    ToggleNavArrowInteractability(interactive);
+    EnableActionButtons(interactive);
+    BackButtonManager::SetEnabled(interactive);
+}
+
+void ImprovedRedeemableItemsSelectionPopupControllerBase::ToggleNavArrowInteractability(bool interactive) {
+    for (const Ref<Button>& arrow : {leftArrow.GetRef(), rightArrow.GetRef()}) {
+        if (arrow) {
+            arrow->SetInteractable(interactive);
+        }
+    }
+}
+
+void ImprovedRedeemableItemsSelectionPopupControllerBase::EnableActionButtons(bool enabled) {
+    for (const Ref<Button>& button : {cancelButton.GetRef(), acceptButton.GetRef()}) {
+        if (button) {
+            button->SetInteractable(enabled);
+        }
+    }
+}
+
+} // namespace Vexlin::Customization

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/collection/presentation/selection/ItemsSelectionPopupController.h"
+
+namespace Vexlin::Customization {
+
+/// A tabbed selection tray with arrows that step through its tabs in a ring, and a title that names the open
+/// tab. While a tab needs the user's whole attention its controls can be locked together.
+class ImprovedRedeemableItemsSelectionPopupControllerBase
+    : public Collection::RedeemableItemsSelectionPopupControllerBase {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    void TabLeft() { SwitchTab(-1); }
+    void TabRight() { SwitchTab(+1); }
+    void SwitchTab(int direction);
+    /// The arrows, cancel and accept, and the app's back button, all at once.
+    void ToggleInteractivity(bool interactive);
+    void ToggleNavArrowInteractability(bool interactive);
+    void EnableActionButtons(bool enabled);
+    void SetHeaderText();
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REF(TextItem, headerText);
+    AUTHORED_REF(Button, leftArrow);
+    AUTHORED_REF(Button, rightArrow);
+};
+
+} // namespace Vexlin::Customization

@@ -1,0 +1,50 @@
+#include "ui/popups/info/NotificationDetailsPopup.h"
+
+#include "core/events/GlobalEventDispatcher.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+
+namespace Vexlin {
+
+void NotificationDetailsPopup::Init(const QString& title, const QString& details, const QString& date,
+                                    const QString& identifier) {
+    if (titleText) {
+        titleText->SetText(title);
+    }
+    if (detailsText) {
+        detailsText->SetText(details);
+    }
+    if (datePublishedText) {
+        datePublishedText->SetText(date);
+    }
+    id = identifier;
+}
+
+void NotificationDetailsPopup::OnEnable() {
+    if (closeButton) {
+        closeButton->Clicked.Add(this, &NotificationDetailsPopup::Close);
+    }
+    if (deleteButton) {
+        deleteButton->Clicked.Add(this, &NotificationDetailsPopup::Delete);
+    }
+}
+
+void NotificationDetailsPopup::OnDisable() {
+    if (closeButton) {
+        closeButton->Clicked.Remove(this, &NotificationDetailsPopup::Close);
+    }
+    if (deleteButton) {
+        deleteButton->Clicked.Remove(this, &NotificationDetailsPopup::Delete);
+    }
+}
+
+void NotificationDetailsPopup::Close() {
+    Destroy(Object());
+}
+
+void NotificationDetailsPopup::Delete() {
+    GlobalEventDispatcher::Dispatcher().Dispatch(DeleteNotificationEvent(id));
+    Close();
+}
+
+} // namespace Vexlin

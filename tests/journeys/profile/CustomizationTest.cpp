@@ -1,0 +1,96 @@
+#include "engine/controls/Button.h"
+#include "features/customization/business/CustomizationManager.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileScreens.h"
+#include "tests/support/app/Journey.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/scroll/AutoScrollView.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+constexpr auto SelectEndpoint = "users://customization_instances/select";
+
+class Customization : public Journey {
+protected:
+    void OpenCustomization() {
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            Profile::ProfileScreens::GetProfileCustomizationScreen(nullptr, nullptr));
+        WaitFor("CustomizationTabs");
+        StepTime(1s);
+    }
+
+    void OpenTitles() {
+        Tap(Locator(Term("ProfileMenu/TITLES_TAB")).In("CustomizationTabs"));
+        WaitFor("TitleSlot1");
+    }
+
+    std::size_t Saves() { return Requests(SelectEndpoint).size(); }
+};
+
+TEST_F(Customization, AnAvatarAndATitlePickedAreSavedInOneRequest) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    OpenCustomization();
+    // Avatars are named after their instance; the grid's second cell is the second one shown.
+    const Ref<AutoScrollView> grid = Find<AutoScrollView>(Locator("AvatarGrid").In("AvatarEditSelection"));
+    WaitUntilTrue("the avatars are shown", [&] { return grid->Cells().size() > 1; });
+    StepTime(1s);
+    Screenshot("profile/customization-avatars");
+    Tap(grid->Cells().at(1));
+    WaitFor("SelectAvatar");
+    StepTime(1s);
+    Screenshot("profile/customization-avatar-detail");
+    Tap("SelectAvatar");
+    StepTime(1s);
+    EXPECT_EQ(Saves(), 0u) << "the avatar waits in the header until the tray is accepted";
+
+    OpenTitles();
+    Tap("TitleSlot1");
+    WaitFor("TitleWheel");
+    StepTime(1s);
+    Screenshot("profile/customization-title-wheel");
+    EXPECT_FALSE(Sees("AcceptCustomization") && Find<Button>("AcceptCustomization")->IsInteractable())
+        << "the tray is locked while the wheel is open";
+    Tap(Locator("TitleChoice").In("TitleWheel").Nth(2));
+    StepTime(1s);
+    Tap("AcceptCustomization");
+    StepTime(2s);
+    ASSERT_EQ(Saves(), 1u);
+    const auto types = Requests(SelectEndpoint).back().Json().at("customization_type").as_array();
+    EXPECT_EQ(types.size(), 3u) << "the avatar and both title slots";
+    EXPECT_EQ(Analytics().Count("profile.changed_avatar"), 1);
+}
+
+TEST_F(Customization, AcceptingNothingNewResendsTheTitlesAndAFailedSaveReportsNothing) {
+    LaunchSignedIn();
+    OpenCustomization();
+    sandbox.FailNext(SelectEndpoint, 500);
+    ExpectProblem("");
+    Tap("AcceptCustomization");
+    StepTime(2s);
+    ASSERT_EQ(Saves(), 1u);
+    EXPECT_EQ(Requests(SelectEndpoint).back().Json().at("customization_type").as_array().size(), 2u)
+        << "both of the demo collector's titles, as on every save";
+    EXPECT_EQ(Analytics().Count("profile.changed_user_title1"), 0) << "a refused save changed nothing";
+    Screenshot("profile/customization-failed");
+}
+
+TEST_F(Customization, ChoosingNoFirstTitleClearsTheSlot) {
+    LaunchSignedIn();
+    OpenCustomization();
+    OpenTitles();
+    EXPECT_TRUE(Sees("Seasoned"));
+    Tap("TitleSlot1");
+    WaitFor("TitleWheel");
+    Tap(Locator(Term("Common/None")).In("TitleWheel"));
+    StepTime(1s);
+    Tap("AcceptCustomization");
+    StepTime(2s);
+    ASSERT_EQ(Saves(), 1u);
+    const auto body = Requests(SelectEndpoint).back().Json();
+    EXPECT_TRUE(body.at("customization_selection").as_array().at(0).is_null());
+}
+
+} // namespace
+} // namespace Vexlin::Testing
