@@ -34,7 +34,7 @@ public:
     void ShowNotice(const QString& message, const QString& confirmText,
                     std::function<void()> onConfirm) override {
         if (const Ref<PopupManager> manager = PopupManager::Instance()) {
-            manager->Instantiate(message, {}, confirmText, {}, std::move(onConfirm));
+            manager->Instantiate(message, {}, confirmText, {}, {Lifetime::Forever(), std::move(onConfirm)});
         }
     }
 
@@ -70,7 +70,8 @@ Task<> DisplayTryAgainServerErrorPopup() {
         LoadingManager::HideFullScreenLoadingScreen();
     }
     const TaskCompletionSource<> confirmed;
-    manager->DisplayTryAgainServerErrorPopup([confirmed] { confirmed.TrySetResult(); });
+    manager->DisplayTryAgainServerErrorPopup(
+        {Lifetime::Forever(), [confirmed] { confirmed.TrySetResult(); }});
     return confirmed.GetTask();
 }
 

@@ -39,16 +39,6 @@ void InspectModeView::Awake() {
     }
 }
 
-void InspectModeView::OnDestroy() {
-    // The controls may outlive the view only as far as the end of this frame; their listeners end with it.
-    if (visibilityEnhanceable) {
-        visibilityEnhanceable->OnEnhance.RemoveAll(this);
-    }
-    if (optionsPanel) {
-        optionsPanel->OnMaximize.RemoveAll(this);
-    }
-}
-
 void InspectModeView::SetVisibility(bool isVisible) {
     visibile = isVisible;
     if (isVisible) {

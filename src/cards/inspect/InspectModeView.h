@@ -50,7 +50,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnVisibilityChange(float level);

@@ -25,16 +25,6 @@ void DisplayableItemView::Awake() {
     }
 }
 
-void DisplayableItemView::OnDestroy() {
-    if (interactableTrigger) {
-        interactableTrigger->OnPressedStateChanged.RemoveAll(this);
-        interactableTrigger->OnClicked.RemoveAll(this);
-        interactableTrigger->OnDoubleClicked.RemoveAll(this);
-        interactableTrigger->OnLongPressed.RemoveAll(this);
-    }
-    DisplayableItemViewBase::OnDestroy();
-}
-
 void DisplayableItemView::Build(const Templates::TemplatableModelPtr& model,
                                 const Templates::CreationDataPtr& creationData) {
     const auto itemData = std::dynamic_pointer_cast<DisplayableItemCreationData>(creationData);

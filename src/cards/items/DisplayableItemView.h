@@ -116,7 +116,6 @@ protected:
     virtual Templates::TemplateFactoryBase* FamilyFactory() const = 0;
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
     void OnBuildComplete(const Templates::TemplatableModelPtr& model,
                          const DisplayableItemCreationDataPtr& creationData) override;

@@ -18,9 +18,6 @@ void CollectibleSlot::Awake() {
 }
 
 void CollectibleSlot::OnDestroy() {
-    if (slotButton) {
-        slotButton->Clicked.RemoveAll(this);
-    }
     OnSlot.Clear();
 }
 
@@ -108,9 +105,6 @@ void CollectibleSlotPanel::Awake() {
 }
 
 void CollectibleSlotPanel::OnDestroy() {
-    if (toggleSlotViewButton) {
-        toggleSlotViewButton->Clicked.RemoveAll(this);
-    }
     for (const Ref<CollectibleSlotPanelViewPair>& pair : viewMap) {
         if (pair && pair->view) {
             for (const Ref<CollectibleSlot>& slot : pair->view->Slots()) {

@@ -33,15 +33,6 @@ void CollectiblesSelectionPreviewController::Awake() {
         this, &CollectiblesSelectionPreviewController::OnSwitchViewModeSelected);
 }
 
-void CollectiblesSelectionPreviewController::OnDestroy() {
-    if (previewCollectiblesController) {
-        previewCollectiblesController->CollectibleClicked.RemoveAll(this);
-        previewCollectiblesController->RemoveCollectibleSelected.RemoveAll(this);
-        previewCollectiblesController->RefreshSelected.RemoveAll(this);
-        previewCollectiblesController->SwitchViewModeSelected.RemoveAll(this);
-    }
-}
-
 void CollectiblesSelectionPreviewController::Show(const std::optional<QList<CollectibleModelPtr>>& models,
                                                   const QString& tag, const QList<ViewMode>& modes,
                                                   const CollectibleCreationDataPtr& creationData) {

@@ -66,13 +66,6 @@ void TwoSidedUICollectibleView::Awake() {
     }
 }
 
-void TwoSidedUICollectibleView::OnDestroy() {
-    if (ShowLongPressProgress()) {
-        Trigger()->OnLongPressProgress.RemoveAll(this);
-    }
-    MainCollectibleView::OnDestroy();
-}
-
 bool TwoSidedUICollectibleView::ShowLongPressProgress() const {
     return Trigger() && !longPressAnimators.Items().isEmpty();
 }

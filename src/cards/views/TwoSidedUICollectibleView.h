@@ -39,7 +39,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Task<bool> ActivateFaces(QString actionId, DisplayableItems::ActionParamsPtr parameters);

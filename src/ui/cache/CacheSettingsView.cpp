@@ -20,15 +20,6 @@ void CacheSettingsView::Awake() {
     }
 }
 
-void CacheSettingsView::OnDestroy() {
-    if (clearCacheButton) {
-        clearCacheButton->Clicked.RemoveAll(this);
-    }
-    if (performanceToggle) {
-        performanceToggle->ValueChanged.RemoveAll(this);
-    }
-}
-
 void CacheSettingsView::SelectToggle(CacheMode cacheMode) {
     if (!performanceToggle) {
         return;
@@ -57,13 +48,6 @@ void CacheSettingsController::Awake() {
     cacheSettingsView->PerformanceToggleSelected.Add(this,
                                                      &CacheSettingsController::OnPerformanceToggleSelected);
     cacheSettingsView->SelectToggle(currentMode);
-}
-
-void CacheSettingsController::OnDestroy() {
-    if (cacheSettingsView) {
-        cacheSettingsView->ClearCacheButtonClicked.RemoveAll(this);
-        cacheSettingsView->PerformanceToggleSelected.RemoveAll(this);
-    }
 }
 
 void CacheSettingsController::OnPerformanceToggleSelected(bool isOn) {

@@ -28,7 +28,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     AUTHORED_REF(TextItem, cacheLabel);
@@ -48,16 +47,15 @@ public:
     void OnPerformanceToggleSelected(bool isOn);
     void UpdateCacheOption(CacheMode cacheMode);
     void ClearCacheClicked();
+    /// Empties the downloaded images and the web cache, covering the screen meanwhile.
+    static Task<> ClearCache();
 
     CacheMode CurrentMode() const { return currentMode; }
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    Task<> ClearCache();
-
     AUTHORED_REF(CacheSettingsView, cacheSettingsView);
     CacheMode currentMode = CacheMode::Medium;
 };

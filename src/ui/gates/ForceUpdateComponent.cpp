@@ -23,9 +23,6 @@ void ForceUpdateComponent::Awake() {
 }
 
 void ForceUpdateComponent::OnDestroy() {
-    if (forceUpdateButton) {
-        forceUpdateButton->OnClick.Remove(this, &ForceUpdateComponent::OnUpdateClicked);
-    }
     const Ref<LoadingManager> loading = LoadingManager::Instance();
     if (loadingOverlay && loading) {
         loading->HideTargetedLoadingScreen(loadingOverlay, LoadingScreenType::Default);

@@ -12,12 +12,6 @@ void MaintenanceModeComponent::Awake() {
     }
 }
 
-void MaintenanceModeComponent::OnDestroy() {
-    if (faqButton) {
-        faqButton->OnClick.Remove(this, &MaintenanceModeComponent::OnFaqClicked);
-    }
-}
-
 void MaintenanceModeComponent::OnFaqClicked() {
     Device::OpenUrl(I2Loc::Get(FaqUrlTerm));
 }

@@ -171,10 +171,11 @@ bool PopupManager::IsRefused() {
 }
 
 PopupCallback PopupManager::Chain(PopupCallback first, PopupCallback second) {
-    return [first = std::move(first), second = std::move(second)] {
+    // Each half answers to its own owner.
+    return PopupCallback(Lifetime::Forever(), [first = std::move(first), second = std::move(second)] {
         first();
         second();
-    };
+    });
 }
 
 } // namespace Vexlin

@@ -117,11 +117,12 @@ void PopupManager::InstantiateGetMoreCurrencyPopup(int currencyNeeded, CurrencyT
         }
     } else if (currencyType == CurrencyType::Gems) {
         data.confirmText = I2Loc::Get("Store/GET_MORE_CURRENCY");
-        data.confirmCallback = Chain(confirmCallback, [] {
+        const PopupCallback openStore(this, [] {
             if (PopupPorts::OpenCurrencyStore) {
                 PopupPorts::OpenCurrencyStore(GemsStorePage);
             }
         });
+        data.confirmCallback = Chain(confirmCallback, openStore);
         data.cancelText = I2Loc::Get("Common/Cancel");
         data.cancelCallback = cancelCallback;
     } else if (currencyType == CurrencyType::Coins) {

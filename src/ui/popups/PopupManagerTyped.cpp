@@ -193,12 +193,12 @@ PopupManager::InstantiateCommunityGuidelinesPopup(PopupCallback confirmCallback,
     data.confirmText = I2Loc::Get("Common/Agree");
     data.cancelText = I2Loc::Get("Common/Decline");
     data.communityGuidelinesText = I2Loc::Get("Social/View Community Policy");
-    data.confirmCallback = [confirmCallback] {
+    data.confirmCallback = PopupCallback(this, [confirmCallback] {
         if (const auto session = AuthorizationManager::Instance()) {
             session->HasWarnedCommentRules.SetValue(true);
         }
         confirmCallback();
-    };
+    });
     data.cancelCallback = std::move(cancellCallback);
     return InstantiateCommunityGuidelinesPopup(data);
 }

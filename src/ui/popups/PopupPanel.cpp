@@ -162,15 +162,6 @@ void PopupPanel::Start() {
     PointerSystem::Instance().SetSelected(selected);
 }
 
-void PopupPanel::OnDestroy() {
-    for (const Ref<Button>& button :
-         {confirmButton.GetRef(), cancelButton.GetRef(), fullscreenDismissButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
-}
-
 void PopupPanel::Answer(const PopupCallback& callback) {
     if (answered) {
         return;

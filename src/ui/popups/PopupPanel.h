@@ -47,7 +47,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     /// Runs a button's callback once and closes the popup. Further presses of any answer do nothing.
     void Answer(const PopupCallback& callback);

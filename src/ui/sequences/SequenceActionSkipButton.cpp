@@ -19,9 +19,6 @@ void SequenceActionSkipButton::Awake() {
 }
 
 void SequenceActionSkipButton::OnDestroy() {
-    if (button) {
-        button->Clicked.RemoveAll(this);
-    }
     button = {};
 }
 

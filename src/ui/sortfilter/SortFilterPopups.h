@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/PopupCallback.h"
+#include "engine/events/OwnedCallback.h"
 #include "ui/sortfilter/SortFilterData.h"
 
 #include <functional>

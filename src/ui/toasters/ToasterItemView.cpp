@@ -35,14 +35,6 @@ void ToasterItemView::Awake() {
 }
 
 void ToasterItemView::OnDestroy() {
-    for (const Ref<ToasterPanelKeyPair>& panel : panelMap) {
-        if (panel->button) {
-            panel->button->OnClick.Remove(this, &ToasterItemView::HandleLink);
-        }
-    }
-    if (closeButton) {
-        closeButton->OnClick.Remove(this, &ToasterItemView::HandleClose);
-    }
     OnLink = {};
     OnClose = {};
     OnHideComplete = {};

@@ -38,11 +38,6 @@ void VideoPanel::Awake() {
 }
 
 void VideoPanel::OnDestroy() {
-    if (videoPlayer) {
-        videoPlayer->Prepared.RemoveAll(this);
-        videoPlayer->LoopPointReached.RemoveAll(this);
-        videoPlayer->ErrorReceived.RemoveAll(this);
-    }
     SetScreenActive(false);
     ReleaseRenderTexture();
     // Whoever waits for a load hears that it will not come.

@@ -34,13 +34,6 @@ void VideoPanelControls::Awake() {
     RefreshState();
 }
 
-void VideoPanelControls::OnDestroy() {
-    // The subscriptions end with this component; the panel and the buttons may outlive it.
-    if (videoPanel) {
-        videoPanel->OnPlaybackUpdated.RemoveAll(this);
-    }
-}
-
 VideoPanelControls::State VideoPanelControls::CurrentState() const {
     switch (videoPanel->LoadingStatus()) {
     case VideoPanel::LoadStatus::PENDING:

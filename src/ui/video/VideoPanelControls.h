@@ -50,7 +50,6 @@ public:
 protected:
     void Awake() override;
     void Update() override { UpdateProgress(); }
-    void OnDestroy() override;
 
 private:
     Routine ShowControlPanel(float duration);

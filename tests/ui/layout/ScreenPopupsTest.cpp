@@ -55,9 +55,10 @@ TEST_F(ScreenPopups, AConfirmationOffersBothButtonsUnlessTheSessionRanOut) {
     ShowScreen();
     QStringList answers;
     ExpectProblem("details for the log");
-    probe->ShowConfirmation(
-        {}, "details for the log", "Leave the lineup?", [&answers] { answers << "yes"; },
-        [&answers] { answers << "no"; }, "Common/Ok", "Common/Cancel");
+    probe->ShowConfirmation({}, "details for the log", "Leave the lineup?",
+                            {Lifetime::Forever(), [&answers] { answers << "yes"; }},
+                            {Lifetime::Forever(), [&answers] { answers << "no"; }}, "Common/Ok",
+                            "Common/Cancel");
     WaitFor("Leave the lineup?");
     EXPECT_TRUE(Sees(Locator::Term("Common/Error")));
     Tap(Locator::Term("Common/Cancel"));

@@ -12,9 +12,9 @@ using ChoicePopupsTest = PopupsTest;
 TEST_F(ChoicePopupsTest, AButtonListMarksTheCurrentOptionAndReportsTheChosenOne) {
     Open();
     int chosen = -1;
-    manager->InstantiateButtonListPopup(
-        {"Share to feed", "Copy link", "Save picture"}, [&](int index) { chosen = index; }, Note("cancelled"),
-        1);
+    manager->InstantiateButtonListPopup({"Share to feed", "Copy link", "Save picture"},
+                                        {Lifetime::Forever(), [&](int index) { chosen = index; }},
+                                        Note("cancelled"), 1);
     WaitFor("Copy link");
     Screenshot("popups/button-list");
     EXPECT_TRUE(Find<SceneObject>("Copy link")->Item()->property("highlighted").toBool());
@@ -28,7 +28,7 @@ TEST_F(ChoicePopupsTest, AButtonListMarksTheCurrentOptionAndReportsTheChosenOne)
     for (int index = 0; index < 30; ++index) {
         many << QString("Option %1").arg(index);
     }
-    manager->InstantiateButtonListPopup(many, [](int) {}, Note("cancelled"));
+    manager->InstantiateButtonListPopup(many, {}, Note("cancelled"));
     WaitFor("Option 0");
     const float listHeight = RectTransform::Of(Find<SceneObject>("Options"))->Height();
     const float windowHeight = ScreenSpace::Height() - 6 * 96;
@@ -43,7 +43,7 @@ TEST_F(ChoicePopupsTest, AnImageListSavesTheMarkedChoice) {
     int saved = -1;
     ButtonListWithImageData data;
     data.StartingIndex = 0;
-    data.OnSave = [&](int index) { saved = index; };
+    data.OnSave = {Lifetime::Forever(), [&](int index) { saved = index; }};
     data.ButtonTexts = {"Online", "Away", "Offline"};
     data.ButtonDescriptions = {"", "Shown as away", "Nobody sees you"};
     data.ButtonImages = {QUrl("icon:globe"), {}, {}};
@@ -64,7 +64,8 @@ TEST_F(ChoicePopupsTest, AMenuStaysOpenUntilItsCallerClosesItAndCancelsOnlyOnce)
     const QList<MenuEntry> entries{
         {QUrl(), "Edit", true}, {QUrl(), "Duplicate", true}, {QUrl(), "Delete", false}};
     const Ref<MenuPopup> menu = manager->InstantiateMenuPopup(
-        entries, Vector2(0, 1500), [&](int index) { chosen << index; }, [&] { ++cancels; });
+        entries, Vector2(0, 1500), {Lifetime::Forever(), [&](int index) { chosen << index; }},
+        {Lifetime::Forever(), [&] { ++cancels; }});
     WaitFor("Duplicate");
     Screenshot("popups/menu");
     Tap("Edit");
@@ -76,10 +77,11 @@ TEST_F(ChoicePopupsTest, AMenuStaysOpenUntilItsCallerClosesItAndCancelsOnlyOnce)
     EXPECT_FALSE(Sees("Edit"));
     EXPECT_EQ(cancels, 1);
 
-    manager->InstantiateMenuPopup({}, {}, [](int) {}, [&] { ++cancels; });
+    manager->InstantiateMenuPopup({}, {}, {}, {Lifetime::Forever(), [&] { ++cancels; }});
     StepFrames();
     EXPECT_EQ(cancels, 2);
-    const Ref<MenuPopup> quiet = manager->InstantiateMenuPopup(entries, {}, [](int) {}, [&] { ++cancels; });
+    const Ref<MenuPopup> quiet =
+        manager->InstantiateMenuPopup(entries, {}, {}, {Lifetime::Forever(), [&] { ++cancels; }});
     WaitFor("Edit");
     quiet->Close(false);
     StepFrames();

@@ -11,7 +11,8 @@ using CommentEntryTest = PopupsTest;
 TEST_F(CommentEntryTest, CountsTheCharactersLeftAndPostsTheText) {
     Open();
     QString posted;
-    manager->InstantiateCommentEntry("Add a comment", [&](const QString& text) { posted = text; });
+    manager->InstantiateCommentEntry("Add a comment",
+                                     {Lifetime::Forever(), [&](const QString& text) { posted = text; }});
     WaitFor("Add a comment");
     EXPECT_TRUE(Sees("200 characters left"));
     EXPECT_FALSE(Find<Button>("Post")->Interactable());
@@ -26,8 +27,8 @@ TEST_F(CommentEntryTest, CountsTheCharactersLeftAndPostsTheText) {
 TEST_F(CommentEntryTest, RefusesFormattingAndWaitsForItsTime) {
     Open();
     int posts = 0;
-    manager->InstantiateCommentEntry(
-        "Reply", [&](const QString&) { ++posts; }, {}, "Big <SIZE=90>news", Clock::UtcNow().AddSeconds(90));
+    manager->InstantiateCommentEntry("Reply", {Lifetime::Forever(), [&](const QString&) { ++posts; }}, {},
+                                     "Big <SIZE=90>news", Clock::UtcNow().AddSeconds(90));
     WaitFor("Reply");
     EXPECT_TRUE(Sees("1:30"));
     StepTime(31s);

@@ -36,14 +36,14 @@ TEST_F(InfoPopupsTest, AnInputPopupStaysOpenOnConfirmUntilItsCallerClosesIt) {
     data.cancelText = "Not now";
     data.characterLimit = -1;
     Ref<InputFieldPopup> popup;
-    data.confirmCallback = [&](const QString& text) {
+    data.confirmCallback = OwnedCallback<QString>(Lifetime::Forever(), [&](const QString& text) {
         if (text.size() < 3) {
             popup->ShowWarningText("At least three characters");
         } else {
             heard << text;
             popup->Close();
         }
-    };
+    });
     popup = manager->InstantiateInputFieldPopup(data);
     WaitFor("Name your collection");
     Type("Input", "ab");

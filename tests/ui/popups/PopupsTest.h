@@ -18,7 +18,7 @@ protected:
 
     /// Notes what ran, in order.
     PopupCallback Note(const QString& what) {
-        return [this, what] { heard << what; };
+        return {Lifetime::Forever(), [this, what] { heard << what; }};
     }
 
     QString Heard() { return std::exchange(heard, {}).join(' '); }

@@ -13,8 +13,11 @@ protected:
     /// Opens the popup on `data` and notes every answer.
     Ref<SortFilterPopup> OpenOn(const SortFilterDataPtr& data) {
         const Ref<SortFilterPopup> popup = manager->InstantiateSortFilterPopup(
-            data, [this](const SortFilterDataPtr& chosen, bool same) { accepted = {chosen, same}; },
-            Note("cancelled"), [this](int index, bool on) { customChanges << std::pair(index, on); });
+            data,
+            {Lifetime::Forever(),
+             [this](const SortFilterDataPtr& chosen, bool same) { accepted = {chosen, same}; }},
+            Note("cancelled"),
+            {Lifetime::Forever(), [this](int index, bool on) { customChanges << std::pair(index, on); }});
         StepFrames(2);
         return popup;
     }
@@ -166,9 +169,11 @@ TEST_F(SortFilterPopupTest, TheListScreensPortOpensThePopup) {
     ASSERT_TRUE(SortFilter::SortFilterPopups::Show);
     const SortFilterDataPtr data = Finishes(true);
     bool heard = false;
-    SortFilter::SortFilterPopups::Show(data, [&](const SortFilterDataPtr& chosen, bool unchanged) {
-        heard = !unchanged && chosen->GetFilterSubKeys() == QList<int>{1, 2};
-    });
+    const SortFilter::SortFilterPopups::Accept accept(
+        Lifetime::Forever(), [&](const SortFilterDataPtr& chosen, bool unchanged) {
+            heard = !unchanged && chosen->GetFilterSubKeys() == QList<int>{1, 2};
+        });
+    SortFilter::SortFilterPopups::Show(data, accept);
     WaitFor("Silver");
     Tap("Silver");
     Tap(Locator::Term("Common/Ok"));

@@ -70,7 +70,8 @@ TEST_F(ToggleListsTest, AToggleListReportsItsStatesAndItsButtonsLeaveItOpen) {
     QList<int> clicks;
     manager->InstantiateToggleListPopup(
         "Add to", {{"Popups/FTUE_TITLE", false}, {"Tooltips/STORE_TITLE", true}}, {"New collection"},
-        [&](const QList<bool>& on) { states = on; }, [&](int index) { clicks << index; }, {});
+        {Lifetime::Forever(), [&](const QList<bool>& on) { states = on; }},
+        {Lifetime::Forever(), [&](int index) { clicks << index; }}, {});
     WaitFor("New collection");
     Screenshot("popups/toggle-list");
     Tap("New collection");

@@ -24,13 +24,6 @@ void VideoUICollectibleView::Awake() {
     }
 }
 
-void VideoUICollectibleView::OnDestroy() {
-    if (const Ref<VideoPanel> panel = Panel()) {
-        panel->OnVideoLoaded.RemoveAll(this);
-    }
-    CollectibleSubView::OnDestroy();
-}
-
 void VideoUICollectibleView::Build(const Templates::TemplatableModelPtr& model,
                                    const Templates::CreationDataPtr& creationData) {
     CollectibleSubView::Build(model, creationData);
@@ -81,9 +74,6 @@ void VideoPlayerUICollectibleView::Awake() {
 }
 
 void VideoPlayerUICollectibleView::OnDestroy() {
-    if (const Ref<VideoPanel> panel = Panel()) {
-        panel->OnPlaybackStateChanged.RemoveAll(this);
-    }
     CancelScaleTransition();
     VideoUICollectibleView::OnDestroy();
 }

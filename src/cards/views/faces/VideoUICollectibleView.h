@@ -35,7 +35,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     virtual void InitVideo();
     Ref<VideoPanel> Panel() const;
 

@@ -75,11 +75,6 @@ void AwardItemView::Awake() {
 }
 
 void AwardItemView::OnDestroy() {
-    for (const Ref<Button>& button : {claimButton.GetRef(), expandButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
     if (const auto cards = Collectibles::CollectibleManager::Instance()) {
         if (auto* cache = cards->GetCache(CardCacheTag)) {
             cache->Clear();

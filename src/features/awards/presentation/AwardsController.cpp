@@ -12,13 +12,6 @@ void AwardsController::Awake() {
     AttemptToAddListeners();
 }
 
-void AwardsController::OnDestroy() {
-    if (snapScrollView) {
-        snapScrollView->CellAdded.RemoveAll(this);
-        snapScrollView->CellRemoved.RemoveAll(this);
-    }
-}
-
 void AwardsController::AttemptToAddListeners() {
     if (isInit || !snapScrollView) {
         return;

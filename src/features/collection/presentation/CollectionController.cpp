@@ -77,7 +77,6 @@ void CollectionController::Awake() {
 }
 
 void CollectionController::OnDestroy() {
-    GlobalEventDispatcher::Dispatcher().RemoveListeners(this);
     if (cancellationTokenSource) {
         cancellationTokenSource->Cancel();
     }
@@ -697,12 +696,8 @@ void CollectionController::OnSortFilter() {
         return;
     }
     popupScreenType = currentScreen;
-    SortFilter::SortFilterPopups::Show(sortFilterData, [self = Ref<CollectionController>(this)](
-                                                           const SortFilterDataPtr& chosen, bool unchanged) {
-        if (self) {
-            self->OnAcceptScreenBinderSettingsSortFilter(chosen, unchanged);
-        }
-    });
+    SortFilter::SortFilterPopups::Show(sortFilterData,
+                                       {this, &CollectionController::OnAcceptScreenBinderSettingsSortFilter});
 }
 
 SortFilterDataPtr CollectionController::PreviewCustomOption(const SortFilterData& current, int position) {

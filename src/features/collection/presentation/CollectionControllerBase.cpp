@@ -74,14 +74,6 @@ void UserCollectionControllerBase::Awake() {
     StringTables::Instance()->LanguageChanged.Add(this, &UserCollectionControllerBase::OnLanguageChanged);
 }
 
-void UserCollectionControllerBase::OnDestroy() {
-    if (typeDropdown) {
-        typeDropdown->OnValueChanged.RemoveAll(this);
-    }
-    GlobalEventDispatcher::Dispatcher().RemoveListeners(this);
-    StringTables::Instance()->LanguageChanged.RemoveAll(this);
-}
-
 QString UserCollectionControllerBase::ScreenTypeAt(int index) const {
     return index >= 0 && index < collectionModes.size() ? collectionModes[index].GetScreenType() : QString();
 }

@@ -59,7 +59,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     virtual QList<Collectibles::CollectionMode> GenerateCollectionModes() = 0;
     virtual void InitTypeOptions(const QString& currentCollectionMode);
     virtual void OnCollectionModeChanged(int index);

@@ -30,10 +30,6 @@ void CollectionListController::Awake() {
 }
 
 void CollectionListController::OnDestroy() {
-    if (collectionListView) {
-        collectionListView->CellAdded.Remove(this, &CollectionListController::OnCellAdded);
-        collectionListView->ScrolledEvent.RemoveAll(this);
-    }
     if (cancellationTokenSource) {
         cancellationTokenSource->Cancel();
     }

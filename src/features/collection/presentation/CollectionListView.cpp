@@ -17,14 +17,6 @@ void CollectionListView::Awake() {
     }
 }
 
-void CollectionListView::OnDestroy() {
-    if (scrollView) {
-        scrollView->CellAdded.RemoveAll(this);
-        scrollView->CellRemoved.RemoveAll(this);
-        scrollView->ScrolledEvent.RemoveAll(this);
-    }
-}
-
 Ref<SceneObject> CollectionListView::AttachOf(const Ref<AutoScrollCell>& cell) {
     if (!cell) {
         return nullptr;

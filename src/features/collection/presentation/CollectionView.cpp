@@ -34,24 +34,6 @@ void CollectionView::Awake() {
     SetIsSearch(isSearch);
 }
 
-void CollectionView::OnDestroy() {
-    if (categoryScrollView) {
-        categoryScrollView->CellAdded.RemoveAll(this);
-        categoryScrollView->CellRemoved.RemoveAll(this);
-        categoryScrollView->CellSelected.RemoveAll(this);
-        categoryScrollView->CellDeselected.RemoveAll(this);
-    }
-    if (searchbar) {
-        searchbar->OnValueSet.RemoveAll(this);
-    }
-    if (scrollbar) {
-        scrollbar->ValueChanged.RemoveAll(this);
-    }
-    if (flipButton) {
-        flipButton->Clicked.RemoveAll(this);
-    }
-}
-
 Subscription CollectionView::AddFlipListener(const Lifetime& owner, std::function<void()> handler) {
     return flipButton ? flipButton->Clicked.Add(owner, std::move(handler)) : Subscription::None;
 }

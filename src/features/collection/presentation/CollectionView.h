@@ -59,7 +59,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static ListRef ListOf(const Ref<SnapScrollCell>& cell);

@@ -41,13 +41,6 @@ void UserCollectionController::Awake() {
     }
 }
 
-void UserCollectionController::OnDestroy() {
-    if (collectionController) {
-        collectionController->ModeChanged.RemoveAll(this);
-    }
-    UserCollectionControllerBase::OnDestroy();
-}
-
 void UserCollectionController::Initialize(const Value& initializerData) {
     const UserCollectionInitializationData* data = initializerData.Unbox<UserCollectionInitializationData>();
     UserCollectionControllerBase::Initialize(data ? data->profileId : SignedInProfileId(),

@@ -37,7 +37,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void InitTypeOptions(const QString& currentCollectionMode) override;
     void OnCollectionModeChanged(int index) override;
 

@@ -31,12 +31,6 @@ void CollectionScorePopup::Awake() {
     }
 }
 
-void CollectionScorePopup::OnDestroy() {
-    if (backButton) {
-        backButton->Clicked.RemoveAll(this);
-    }
-}
-
 void CollectionScorePopup::Close() {
     Destroy(Object());
 }

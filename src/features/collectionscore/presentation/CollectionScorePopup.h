@@ -27,7 +27,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Task<> ShowRankAsync(double collectionScore, int collectibleCount);

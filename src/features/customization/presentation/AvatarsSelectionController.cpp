@@ -49,17 +49,6 @@ void AvatarsSelectionController::Awake() {
     bus.AddListener(this, &AvatarsSelectionController::HandleAvatarEdit);
 }
 
-void AvatarsSelectionController::OnDestroy() {
-    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
-    bus.RemoveListener(this, &AvatarsSelectionController::HandleCustomizationUpdated);
-    bus.RemoveListener(this, &AvatarsSelectionController::HandleAvatarEdit);
-    if (const Ref<AutoScrollView> grid = GridView()) {
-        grid->CellAdded.RemoveAll(this);
-        grid->CellRemoved.RemoveAll(this);
-    }
-    DisplayableItemsSelectionController::OnDestroy();
-}
-
 void AvatarsSelectionController::OnEnable() {
     DisplayableItemsSelectionController::OnEnable();
     if (const Ref<AutoScrollView> grid = GridView()) {

@@ -83,7 +83,6 @@ protected:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     Task<> RefreshAsync();

@@ -62,7 +62,7 @@ bool LoginNavigationHandler::ShowGuestPopup(const QString& feature) {
     popup.message = I2Loc::Get("Profiles/Must Validate Email");
     popup.confirmText = I2Loc::Get("Profiles/CHECK_VERIFY");
     popup.cancelText = I2Loc::Get("Common/Ok");
-    popup.confirmCallback = [] { InstantiateVerificationResultPopup(); };
+    popup.confirmCallback = {Lifetime::Forever(), [] { InstantiateVerificationResultPopup(); }};
     PopupManager::Instance()->InstantiateBlueButtons(popup);
     return true;
 }
@@ -72,11 +72,12 @@ void LoginNavigationHandler::TryShowGuestWarningUpdated(const QString& feature) 
     PopupManager::Instance()->Instantiate(
         I2Loc::Get("Profiles/GUEST_POPUP_WARNING_BODY"), I2Loc::Get("Profiles/GUEST_POPUP_WARNING_TITLE"),
         I2Loc::Get("Common/Continue"), I2Loc::Get("Common/Cancel"),
-        [feature] {
-            LoginNavigation::OpenLogin(ViewState::SignupSelection);
-            TrackGateEvent("guest.gate_popup.continue", feature);
-        },
-        [feature] { TrackGateEvent("guest.gate_popup.cancel", feature); });
+        {Lifetime::Forever(),
+         [feature] {
+             LoginNavigation::OpenLogin(ViewState::SignupSelection);
+             TrackGateEvent("guest.gate_popup.continue", feature);
+         }},
+        {Lifetime::Forever(), [feature] { TrackGateEvent("guest.gate_popup.cancel", feature); }});
 }
 
 Task<> LoginNavigationHandler::InstantiateVerificationResultPopup() {
@@ -97,7 +98,7 @@ Task<> LoginNavigationHandler::InstantiateVerificationResultPopup() {
                                             : I2Loc::Get("Profiles/VERIFY_FAIL_WITH_EMAIL", {email});
     PopupManager::Instance()->Instantiate(message, I2Loc::Get("Common/Error"),
                                           I2Loc::Get("Common/Resend Email"), I2Loc::Get("Common/Cancel"),
-                                          [] { SendVerificationConfirm(); });
+                                          {Lifetime::Forever(), [] { SendVerificationConfirm(); }});
 }
 
 void LoginNavigationHandler::SendVerificationConfirm() {

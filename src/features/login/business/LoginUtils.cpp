@@ -81,14 +81,14 @@ void LoginUtils::ShowContinueAsGuestPopup() {
     popup.message = I2Loc::Get("FTUE/FTUE_GUEST_POPUP_BODY");
     popup.cancelText = I2Loc::Get("Common/DISMISS");
     popup.confirmText = I2Loc::Get("Profiles/Sign Up");
-    popup.cancelCallback = [] {
+    popup.cancelCallback = PopupCallback(Lifetime::Forever(), [] {
         AnalyticsManager::TrackRegistrationEvent("GuestPopUp.Dismiss");
         AnalyticsManager::TrackFTUECompleted();
-    };
-    popup.confirmCallback = [] {
+    });
+    popup.confirmCallback = PopupCallback(Lifetime::Forever(), [] {
         LoginNavigation::OpenLogin(ViewState::SignupSelection);
         AnalyticsManager::TrackRegistrationEvent("GuestPopUp.SignUp");
-    };
+    });
     PopupManager::Instance()->Instantiate(popup);
 }
 

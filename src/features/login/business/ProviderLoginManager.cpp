@@ -135,10 +135,10 @@ void ProviderLoginManager::ShowNoAccount() {
 
 Task<LoginType> ProviderLoginManager::OfferSignIn(QString userName) {
     TaskCompletionSource<bool> accepted;
-    PopupManager::Instance()->Instantiate(
-        I2Loc::Get("Error/AUTH_USER_FOUND", {userName}), std::nullopt, I2Loc::Get("Common/Login"),
-        I2Loc::Get("Common/Cancel"), [accepted] { accepted.TrySetResult(true); },
-        [accepted] { accepted.TrySetResult(false); });
+    PopupManager::Instance()->Instantiate(I2Loc::Get("Error/AUTH_USER_FOUND", {userName}), std::nullopt,
+                                          I2Loc::Get("Common/Login"), I2Loc::Get("Common/Cancel"),
+                                          {this, [accepted] { accepted.TrySetResult(true); }},
+                                          {this, [accepted] { accepted.TrySetResult(false); }});
     if (co_await accepted.GetTask()) {
         co_return co_await SignIn();
     }

@@ -21,7 +21,7 @@ Task<ProviderAnswer> LocalAccountChooser::Login() {
     TaskCompletionSource<ProviderAnswer> chosen;
     QList<PopupButtonData> buttons;
     const auto choose = [this, chosen](const QString& userId) {
-        return PopupCallback([this, chosen, userId] {
+        return PopupCallback(this, [this, chosen, userId] {
             signedIn = IdentityOf(userId);
             chosen.TrySetResult(ProviderAnswer{signedIn, {}});
         });
@@ -31,7 +31,7 @@ Task<ProviderAnswer> LocalAccountChooser::Login() {
     }
     const QString newUser = provider.toLower() + "-" + NewGuid().left(8);
     buttons.append({I2Loc::Get("Login/STAND_IN_NEW_ACCOUNT"), choose(newUser)});
-    const PopupCallback cancel = [chosen] { chosen.TrySetResult(ProviderAnswer{}); };
+    const PopupCallback cancel(this, [chosen] { chosen.TrySetResult(ProviderAnswer{}); });
     buttons.append({I2Loc::Get("Common/Cancel"), cancel, PopupButtonData::Style::Muted, true});
     PopupManager::Instance()->ShowConfigurablePopup({I2Loc::Get("Login/STAND_IN_TITLE", {provider}),
                                                      I2Loc::Get("Login/STAND_IN_BODY", {provider}), cancel,

@@ -106,16 +106,16 @@ void MailItem::OnViewButtonPressed() {
     if (mailModel->Redeemable()) {
         data.confirmText = I2Loc::Get("Common/Claim");
         data.confirmType = MailItemPopupData::ConfirmType::Claim;
-        data.confirmCallback = PopupCallback(this, [this] { ClaimItem(); });
+        data.confirmCallback = {this, &MailItem::ClaimItem};
         data.cancelButtonReactsOnEscape = true;
     } else {
         data.confirmText = I2Loc::Get("Common/DELETE");
         data.confirmType = MailItemPopupData::ConfirmType::Delete;
-        data.confirmCallback = PopupCallback(this, [this] { DeleteItem(); });
+        data.confirmCallback = {this, &MailItem::DeleteItem};
         data.cancelButtonReactsOnEscape = false;
     }
     data.cancelText = I2Loc::Get("Common/CLOSE");
-    data.PopulateDeeplinkModels(mailModel->DeeplinkObjects(), OwnedCallback<QString>([](QString link) {
+    data.PopulateDeeplinkModels(mailModel->DeeplinkObjects(), OwnedCallback<QString>(this, [](QString link) {
                                     AnalyticsManager::TrackEventMetadata("Mail.link_clicked",
                                                                          {{"link", link}});
                                     AnalyticsManager::TrackEvent("Mail.link_clicked");
@@ -134,12 +134,13 @@ void MailItem::DeleteItem() {
     confirm.confirmText = I2Loc::Get("Common/DELETE");
     confirm.cancelText = I2Loc::Get("Common/Cancel");
     const QString id = instanceId;
-    confirm.confirmCallback = PopupCallback([id] {
+    // The deletion goes on if this row is gone by then.
+    confirm.confirmCallback = PopupCallback(Lifetime::Forever(), [id] {
         if (const auto mail = MailManager::Instance()) {
             mail->DeleteItem(id);
         }
     });
-    confirm.cancelCallback = PopupCallback(this, [this] { OnViewButtonPressed(); });
+    confirm.cancelCallback = {this, &MailItem::OnViewButtonPressed};
     popups->Instantiate(confirm);
 }
 

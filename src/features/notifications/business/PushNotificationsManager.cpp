@@ -236,10 +236,11 @@ Task<bool> PushNotificationsManager::RequestNotificationsAuthorizationAsync(bool
     if (showSettingsOnFail) {
         if (const auto popups = PopupManager::Instance()) {
             const QString appName = I2Loc::Get("Splash/BRAND");
-            popups->Instantiate(I2Loc::Get("Settings/MSG_ENABLE_ANDROID_NOTIFICATIONS", {appName}),
-                                I2Loc::Get("Settings/TITLE_ENABLE_NOTIFICATIONS", {appName}),
-                                I2Loc::Get("Settings/GRANT_PERMISSION"), I2Loc::Get("Common/Cancel"),
-                                PopupCallback([] { NorkaNative::p_Instance()->ShowNotificationsApp(); }));
+            popups->Instantiate(
+                I2Loc::Get("Settings/MSG_ENABLE_ANDROID_NOTIFICATIONS", {appName}),
+                I2Loc::Get("Settings/TITLE_ENABLE_NOTIFICATIONS", {appName}),
+                I2Loc::Get("Settings/GRANT_PERMISSION"), I2Loc::Get("Common/Cancel"),
+                PopupCallback(this, [] { NorkaNative::p_Instance()->ShowNotificationsApp(); }));
         }
     }
     co_return AreNotificationsAuthorized();

@@ -3,10 +3,10 @@
 #include "core/caching/Cache.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/profile/business/ProfileViewModel.h"
 #include "features/profile/business/SocialManager.h"
 #include "features/profile/data/ProfileService.h"
-#include "ui/popups/PopupCallback.h"
 
 namespace Vexlin {
 class InteractableSaffelAsset;

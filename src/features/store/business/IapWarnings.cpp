@@ -31,17 +31,17 @@ Task<bool> ShowWarning(WarningTexts texts, std::function<void()> onThird) {
     }
     const TaskCompletionSource<bool> chosen;
     const auto choose = [chosen](const QString& eventName, bool answer) {
-        return PopupCallback([chosen, eventName, answer] {
+        return PopupCallback(Lifetime::Forever(), [chosen, eventName, answer] {
             Track(eventName);
             chosen.TrySetResult(answer);
         });
     };
-    PopupCallback third = [chosen, prefix, texts, onThird] {
+    const PopupCallback third(Lifetime::Forever(), [chosen, prefix, texts, onThird] {
         Track(prefix + (QString(texts.thirdButton) == "Profiles/Sign Up" ? ".gate_popup.signup"
                                                                          : ".gate_popup.verify"));
         chosen.TrySetResult(false);
         onThird();
-    };
+    });
     PopupWindowData data(
         I2Loc::Get("Store/IAP_WARNING_TITLE"), I2Loc::Get(texts.body), {},
         {PopupButtonData(I2Loc::Get("Common/Cancel"), choose(prefix + ".gate_popup.cancel", false),

@@ -89,11 +89,11 @@ Task<bool> StoreManager::ShowInitializationPopup(bool withRetry) {
     if (withRetry) {
         popup.confirmText = I2Loc::Get("Settings/REFRESH_BUTTON");
         popup.cancelText = I2Loc::Get("Common/CLOSE");
-        popup.confirmCallback = [chosen] { chosen.TrySetResult(true); };
-        popup.cancelCallback = [chosen] { chosen.TrySetResult(false); };
+        popup.confirmCallback = {this, [chosen] { chosen.TrySetResult(true); }};
+        popup.cancelCallback = {this, [chosen] { chosen.TrySetResult(false); }};
     } else {
         popup.confirmText = I2Loc::Get("Common/Ok");
-        popup.confirmCallback = [chosen] { chosen.TrySetResult(false); };
+        popup.confirmCallback = {this, [chosen] { chosen.TrySetResult(false); }};
     }
     popups->Instantiate(popup);
     co_return co_await chosen.GetTask();
@@ -437,7 +437,8 @@ Task<bool> StoreManager::PreverifyPurchaseAsync(std::optional<CurrencyCostData> 
         closed = answer.GetTask();
         popups->InstantiateGetMoreCurrencyPopup(
             shortfall, currency, PopupManager::CurrencyExpenseType::PURCHASE,
-            [answer] { answer.TrySetResult(false); }, [answer] { answer.TrySetResult(false); });
+            {Lifetime::Forever(), [answer] { answer.TrySetResult(false); }},
+            {Lifetime::Forever(), [answer] { answer.TrySetResult(false); }});
     }
     co_await UnlessCancelled(closed);
     co_return false;
@@ -476,8 +477,8 @@ Task<IapCbData> StoreManager::InitiatePurchaseSequenceAsync(StoreItemPtr storeIt
     popup.message = I2Loc::Get("Store/PURCHASE_CONFIRMATION_MESSAGE");
     popup.confirmText = I2Loc::Get("Common/Ok");
     popup.cancelText = I2Loc::Get("Common/Cancel");
-    popup.confirmCallback = [confirmed] { confirmed.TrySetResult(true); };
-    popup.cancelCallback = [confirmed] { confirmed.TrySetResult(false); };
+    popup.confirmCallback = {this, [confirmed] { confirmed.TrySetResult(true); }};
+    popup.cancelCallback = {this, [confirmed] { confirmed.TrySetResult(false); }};
     popups->Instantiate(popup);
     if (!co_await confirmed.GetTask()) {
         // The screens wait for an answer; a failure without a reason needs no follow-up of theirs.

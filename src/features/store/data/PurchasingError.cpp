@@ -95,9 +95,9 @@ Task<> PurchasingError::ProcessFailedPurchaseAsync(bool isPurchasingInitializedF
             : I2Loc::Get(texts.message);
     popupData.confirmText = I2Loc::Get("Common/Ok");
     const TaskCompletionSource<> closed;
-    popupData.confirmCallback = [closed] { closed.TrySetResult(); };
+    popupData.confirmCallback = {Lifetime::Forever(), [closed] { closed.TrySetResult(); }};
     // Leaving through the info button ends the purchase flow too.
-    popupData.cancelCallback = [closed] { closed.TrySetResult(); };
+    popupData.cancelCallback = {Lifetime::Forever(), [closed] { closed.TrySetResult(); }};
     if (failMessage.isEmpty()) {
         popupData.cancelCallback = {};
     }

@@ -31,9 +31,6 @@ void TimedClaimablePanel::Awake() {
 }
 
 void TimedClaimablePanel::OnDestroy() {
-    if (claimButton) {
-        claimButton->OnClick.RemoveAll(this);
-    }
     if (cancellation) {
         cancellation->Cancel();
     }

@@ -53,11 +53,6 @@ void ScenePopupController::Awake() {
 }
 
 void ScenePopupController::OnDestroy() {
-    for (const Page& page : QList<Page>(pages)) {
-        if (page.container) {
-            page.container->Completed.RemoveAll(this);
-        }
-    }
     pages.clear();
     FloatingPopupControllerBase::OnDestroy();
 }

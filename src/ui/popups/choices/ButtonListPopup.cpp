@@ -60,12 +60,6 @@ void ButtonListPopup::Awake() {
     }
 }
 
-void ButtonListPopup::OnDestroy() {
-    if (cancelButton) {
-        cancelButton->Clicked.Remove(this, &ButtonListPopup::OnCancel);
-    }
-}
-
 void ButtonListPopup::FitList(int optionCount, float buttonHeight) const {
     if (!listTransform || optionCount == 0) {
         return;

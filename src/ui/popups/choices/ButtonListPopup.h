@@ -24,7 +24,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
     bool closed = false;
 

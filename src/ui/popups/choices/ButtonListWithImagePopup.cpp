@@ -60,16 +60,4 @@ void ButtonListWithImagePopup::Awake() {
     }
 }
 
-void ButtonListWithImagePopup::OnDestroy() {
-    ButtonListPopup::OnDestroy();
-    for (const Ref<SelectableButton>& button : buttons) {
-        if (button) {
-            button->OnButtonClick.RemoveAll(this);
-        }
-    }
-    if (onSaveButton) {
-        onSaveButton->Clicked.Remove(this, &ButtonListWithImagePopup::OnSaveButtonPressed);
-    }
-}
-
 } // namespace Vexlin

@@ -32,7 +32,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     AUTHORED_TEMPLATE(selectableButtonTemplate);

@@ -51,12 +51,6 @@ void DropdownPopup::Awake() {
     }
 }
 
-void DropdownPopup::OnDestroy() {
-    if (cancelButton) {
-        cancelButton->Clicked.Remove(this, &DropdownPopup::OnCancel);
-    }
-}
-
 void DropdownPopup::OnOptionToggled(int index, bool isOn) {
     if (!isOn || closed) {
         return;
@@ -127,9 +121,6 @@ void PopupDropdown::Awake() {
 }
 
 void PopupDropdown::OnDestroy() {
-    if (button) {
-        button->Clicked.Remove(this, &PopupDropdown::OnButton);
-    }
     data.reset();
 }
 

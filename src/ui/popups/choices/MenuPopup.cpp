@@ -68,14 +68,6 @@ void MenuPopup::Awake() {
 }
 
 void MenuPopup::OnDestroy() {
-    if (closeMenuButton) {
-        closeMenuButton->Clicked.Remove(this, &MenuPopup::OnCloseMenuSelected);
-    }
-    for (const Ref<PopupIconButton>& button : std::exchange(buttons, {})) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
     // A menu that goes with its scene counts as cancelled.
     const PopupCallback cancel = std::exchange(cancelCallback, {});
     acceptCallback = {};

@@ -33,12 +33,6 @@ void PopupButton::Awake() {
     }
 }
 
-void PopupButton::OnDestroy() {
-    if (button) {
-        button->Clicked.Remove(this, &PopupButton::OnButtonClicked);
-    }
-}
-
 void PopupButton::OnButtonClicked() {
     PopupButton::Clicked.Raise(this);
 }

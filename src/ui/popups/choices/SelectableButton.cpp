@@ -40,12 +40,6 @@ void SelectableButton::Start() {
     }
 }
 
-void SelectableButton::OnDestroy() {
-    if (button) {
-        button->Clicked.Remove(this, &SelectableButton::OnClicked);
-    }
-}
-
 void SelectableButton::OnClicked() {
     OnButtonClick.Raise(buttonNum);
 }

@@ -86,14 +86,8 @@ void ToggleListPopup::Awake() {
 }
 
 void ToggleListPopup::OnDestroy() {
-    for (const Ref<Button>& button : {cancelButton.GetRef(), acceptButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
     for (const Ref<PopupButton>& button : std::exchange(buttons, {})) {
         if (button) {
-            button->Clicked.RemoveAll(this);
             button->Hide();
         }
     }
@@ -193,17 +187,6 @@ void ToggleGroupListPopup::Awake() {
     }
     if (masterAllToggle) {
         masterAllToggle->ValueChanged.Add(this, &ToggleGroupListPopup::OnMasterToggled);
-    }
-}
-
-void ToggleGroupListPopup::OnDestroy() {
-    for (const Ref<Button>& button : {cancelButton.GetRef(), acceptButton.GetRef(), exitButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
-    if (masterAllToggle) {
-        masterAllToggle->ValueChanged.RemoveAll(this);
     }
 }
 

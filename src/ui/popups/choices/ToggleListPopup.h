@@ -89,7 +89,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnOptionToggled(int element, bool active, int group);

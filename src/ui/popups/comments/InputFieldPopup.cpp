@@ -120,18 +120,6 @@ void InputFieldPopup::LateUpdate() {
     }
 }
 
-void InputFieldPopup::OnDestroy() {
-    for (const Ref<Button>& button : {confirmButton.GetRef(), cancelButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
-    if (inputField) {
-        inputField->ValueChanged.RemoveAll(this);
-        inputField->Deselected.RemoveAll(this);
-    }
-}
-
 void InputFieldPopup::OnAccept() {
     const QString text = inputField ? inputField->GetText() : QString();
     for (const OwnedCallback<QString>& callback : QList(confirmEvent)) {
@@ -197,15 +185,6 @@ void CommunityGuidelinesPopup::Awake() {
     }
     if (communityGuidelinesButton) {
         communityGuidelinesButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnViewPolicy);
-    }
-}
-
-void CommunityGuidelinesPopup::OnDestroy() {
-    for (const Ref<Button>& button :
-         {confirmButton.GetRef(), cancelButton.GetRef(), communityGuidelinesButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
     }
 }
 

@@ -78,9 +78,6 @@ void AttachWindowPopup::Awake() {
 }
 
 void AttachWindowPopup::OnDestroy() {
-    if (exitButton) {
-        exitButton->Clicked.Remove(this, &AttachWindowPopup::OnExit);
-    }
     resizeCoroutine.Stop();
 }
 

@@ -21,14 +21,6 @@ void ContestRestrictedPopup::Awake() {
     }
 }
 
-void ContestRestrictedPopup::OnDestroy() {
-    for (const Ref<Button>& button : {cancelButton.GetRef(), acceptButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
-}
-
 void ContestRestrictedPopup::OnAccept() {
     if (closed) {
         return;

@@ -62,15 +62,6 @@ void CraftingRequirementsPopup::Awake() {
     }
 }
 
-void CraftingRequirementsPopup::OnDestroy() {
-    if (backButton) {
-        backButton->Clicked.Remove(this, &CraftingRequirementsPopup::Close);
-    }
-    if (craftButton) {
-        craftButton->Clicked.RemoveAll(this);
-    }
-}
-
 void CraftingRequirementsPopup::Close() {
     Destroy(Object());
 }

@@ -15,12 +15,6 @@ void DisplayPopup::Awake() {
     }
 }
 
-void DisplayPopup::OnDestroy() {
-    if (exitButton) {
-        exitButton->Clicked.Remove(this, &DisplayPopup::Close);
-    }
-}
-
 void EarnCurrencyPopup::Initialize(std::function<void()> watchVideoCallback,
                                    std::function<void()> playAppsCallback,
                                    std::function<void()> cancelCallback, const QString& headerText,
@@ -70,15 +64,6 @@ void EarnCurrencyPopup::Awake() {
     }
 }
 
-void EarnCurrencyPopup::OnDestroy() {
-    for (const Ref<Button>& button :
-         {playAppsButton.GetRef(), watchVideoButton.GetRef(), cancelButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
-}
-
 void EarnCurrencyPopup::Run(const Event<>& event) {
     if (closed) {
         return;
@@ -108,12 +93,6 @@ void TheaterModePopup::Close() {
 void TheaterModePopup::Awake() {
     if (exitButton) {
         exitButton->Clicked.Add(this, &TheaterModePopup::OnExit);
-    }
-}
-
-void TheaterModePopup::OnDestroy() {
-    if (exitButton) {
-        exitButton->Clicked.Remove(this, &TheaterModePopup::OnExit);
     }
 }
 

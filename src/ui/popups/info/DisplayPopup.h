@@ -17,7 +17,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
     AUTHORED_REF(Button, exitButton);
 };
@@ -42,7 +41,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Run(const Event<>& event);
@@ -67,7 +65,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     AUTHORED_REF(Button, exitButton);

@@ -17,12 +17,6 @@ void GeneratingImagePopup::Awake() {
     OnProgress(0);
 }
 
-void GeneratingImagePopup::OnDestroy() {
-    if (cancelButton) {
-        cancelButton->Clicked.Remove(this, &GeneratingImagePopup::OnCancel);
-    }
-}
-
 void GeneratingImagePopup::OnProgress(int percent) {
     if (loadingMeter) {
         loadingMeter->SetPercentComplete(static_cast<float>(percent) / FullPercent);

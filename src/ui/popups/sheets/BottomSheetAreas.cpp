@@ -85,15 +85,6 @@ void TextInputBottomSheetController::Start() {
     });
 }
 
-void TextInputBottomSheetController::OnDestroy() {
-    if (const Ref<InputField> field = view ? view->Field() : nullptr) {
-        for (Detail::EventBase* event : std::initializer_list<Detail::EventBase*>{
-                 &field->ValueChanged, &field->EditEnded, &field->Selected, &field->Deselected}) {
-            event->RemoveAll(this);
-        }
-    }
-}
-
 void TextInputBottomSheetController::OnValueChanged(const QString& text) {
     if (view) {
         view->SetCounterText(I2Loc::Get("Social/CHARACTERS_REMAINING") + " " +

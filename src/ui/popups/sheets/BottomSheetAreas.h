@@ -70,7 +70,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnValueChanged(const QString& text);

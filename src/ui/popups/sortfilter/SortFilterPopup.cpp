@@ -113,12 +113,4 @@ void SortFilterPopup::Awake() {
     }
 }
 
-void SortFilterPopup::OnDestroy() {
-    for (const Ref<Button>& button : {cancelButton.GetRef(), acceptButton.GetRef(), exitButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
-}
-
 } // namespace Vexlin

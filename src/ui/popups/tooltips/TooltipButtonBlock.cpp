@@ -39,12 +39,6 @@ void TooltipButton::Start() {
     }
 }
 
-void TooltipButton::OnDestroy() {
-    if (button) {
-        button->Clicked.RemoveAll(this);
-    }
-}
-
 void TooltipButton::CloseTooltips() {
     if (const Ref<TooltipManager> manager = TooltipManager::Instance()) {
         manager->OnHideTooltips();

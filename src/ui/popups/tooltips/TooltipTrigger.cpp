@@ -35,12 +35,6 @@ void TooltipTrigger::Awake() {
     }
 }
 
-void TooltipTrigger::OnDestroy() {
-    if (button) {
-        button->Clicked.Remove(this, &TooltipTrigger::OnClick);
-    }
-}
-
 void TooltipHintTrigger::SetKey(const QString& key, const QString& newTitle) {
     if (key == currentKey) {
         return;

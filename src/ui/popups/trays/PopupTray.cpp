@@ -90,16 +90,4 @@ void PopupTray::Awake() {
     controller.Dragged.Add(this, &PopupTray::OnDragged);
 }
 
-void PopupTray::OnDestroy() {
-    if (popupController) {
-        FloatingPopupController& controller = *popupController;
-        for (Detail::EventBase* event : std::initializer_list<Detail::EventBase*>{
-                 &controller.CloseSelected, &controller.Closed, &controller.Maximized, &controller.Minimized,
-                 &controller.MaximizeSelected, &controller.MinimizeSelected, &controller.Enhanced,
-                 &controller.Dragged}) {
-            event->RemoveAll(this);
-        }
-    }
-}
-
 } // namespace Vexlin

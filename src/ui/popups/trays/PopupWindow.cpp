@@ -62,9 +62,6 @@ void PopupWindow::Awake() {
 }
 
 void PopupWindow::OnDestroy() {
-    if (fullScreenButton) {
-        fullScreenButton->Clicked.Remove(this, &PopupWindow::OnFullScreenClicked);
-    }
     Reset();
 }
 

@@ -32,14 +32,6 @@ void BaseTabItem::Start() {
 }
 
 void BaseTabItem::OnDestroy() {
-    if (depressedDetection) {
-        depressedDetection->OnDepressed.RemoveAll(this);
-        depressedDetection->OnCancel.RemoveAll(this);
-        depressedDetection->onClickOnDeactivatedButton.RemoveAll(this);
-    }
-    if (tabButton) {
-        tabButton->Clicked.RemoveAll(this);
-    }
     OnStateChange.Clear();
 }
 

@@ -15,12 +15,6 @@ void DeactivatedButtonPopup::Awake() {
     }
 }
 
-void DeactivatedButtonPopup::OnDestroy() {
-    if (myButtonDetection) {
-        myButtonDetection->onClickOnDeactivatedButton.RemoveAll(this);
-    }
-}
-
 void DeactivatedButtonPopup::SetMessage(const QString& text) {
     messageText = text;
     myPopupData.message = I2Loc::Get(text.isEmpty() ? FEATURE_DISABLED_POPUP : text);

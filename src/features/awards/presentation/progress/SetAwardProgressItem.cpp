@@ -17,9 +17,6 @@ void SetAwardProgressItem::Awake() {
 }
 
 void SetAwardProgressItem::OnDestroy() {
-    if (button) {
-        button->Clicked.RemoveAll(this);
-    }
     onClick = nullptr;
 }
 

@@ -22,17 +22,6 @@ void SetAwardProgressView::Awake() {
     SetNoResultVisibility(false);
 }
 
-void SetAwardProgressView::OnDestroy() {
-    if (searchbar) {
-        searchbar->OnValueSet.RemoveAll(this);
-    }
-    for (const Ref<Button>& button : {sortButton.GetRef(), trophiesButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
-}
-
 void SetAwardProgressView::SetNoResultVisibility(bool isVisible) {
     if (noResultsRoot) {
         noResultsRoot->SetActive(isVisible);

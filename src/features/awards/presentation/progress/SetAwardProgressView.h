@@ -26,7 +26,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     AUTHORED_REF(Button, sortButton);

@@ -18,11 +18,6 @@ void SearchHistoryItem::Awake() {
 }
 
 void SearchHistoryItem::OnDestroy() {
-    for (const Ref<Button>& button : {selectButton.GetRef(), pinButton.GetRef(), removeButton.GetRef()}) {
-        if (button) {
-            button->Clicked.RemoveAll(this);
-        }
-    }
     onSelect = nullptr;
     onPin = nullptr;
     onRemove = nullptr;

@@ -33,22 +33,6 @@ void SearchHistoryPanel::SetUp() {
     SetVisible(isVisible);
 }
 
-void SearchHistoryPanel::OnDestroy() {
-    if (!initialized) {
-        return;
-    }
-    GlobalEventDispatcher::Dispatcher().RemoveListeners(this);
-    if (searchbar) {
-        searchbar->OnValueSet.RemoveAll(this);
-        searchbar->OnSelect.RemoveAll(this);
-        searchbar->OnSubmitted.RemoveAll(this);
-        searchbar->OnSearchCleared.RemoveAll(this);
-    }
-    if (closeButton) {
-        closeButton->Clicked.RemoveAll(this);
-    }
-}
-
 void SearchHistoryPanel::SetVisible(bool visible) {
     SetUp();
     isVisible = visible;

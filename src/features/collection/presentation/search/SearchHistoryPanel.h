@@ -35,7 +35,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     SearchHistory::Source Source() const { return SearchHistory::SourceOf(source); }

@@ -109,11 +109,6 @@ void CollectiblesSelectionControllerBase::Awake() {
 }
 
 void CollectiblesSelectionControllerBase::OnDestroy() {
-    if (collectionController) {
-        collectionController->OnCollectibleCreated.RemoveAll(this);
-        collectionController->SearchEvent.RemoveAll(this);
-        collectionController->CurrentCategoryChanged.RemoveAll(this);
-    }
     UnsubscribeFrom(SelectionController());
     cancellationRegistration = {};
     UserCollectionControllerBase::OnDestroy();
@@ -312,7 +307,7 @@ void CollectiblesSelectionControllerBase::AskToCancel(std::function<void()> onCo
     // The cancel button only closes the question.
     popups->Instantiate(I2Loc::Get("Cards/MSG_SURE_TO_CANCEL_COLLECTIBLES_ADDING"), std::nullopt,
                         I2Loc::Get("Common/Confirm"), I2Loc::Get("Common/Cancel"),
-                        PopupCallback(this, std::move(onConfirmed)), PopupCallback([] {}));
+                        PopupCallback(this, std::move(onConfirmed)), PopupCallback(this, [] {}));
 }
 
 void CollectiblesSelectionControllerBase::OnCancelSelection() {
@@ -453,21 +448,6 @@ void CollectiblesSelectionController::Awake() {
     if (collectionController) {
         collectionControllerRectTransform = RectTransform::Of(collectionController->Object());
     }
-}
-
-void CollectiblesSelectionController::OnDestroy() {
-    if (selectionView) {
-        selectionView->AutoSelectSelected.RemoveAll(this);
-        selectionView->CancelSelected.RemoveAll(this);
-        selectionView->AcceptSelected.RemoveAll(this);
-        selectionView->ModeSelected.RemoveAll(this);
-    }
-    if (previewController) {
-        previewController->CollectibleClicked.RemoveAll(this);
-        previewController->RemoveCollectibleSelected.RemoveAll(this);
-        previewController->RefreshSelected.RemoveAll(this);
-    }
-    CollectiblesSelectionControllerBase::OnDestroy();
 }
 
 std::optional<CancellationToken> CollectiblesSelectionController::Token() const {

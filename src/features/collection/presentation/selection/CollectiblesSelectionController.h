@@ -112,7 +112,6 @@ class CollectiblesSelectionController : public CollectiblesSelectionControllerBa
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void OnSelectCollectibles(const CollectiblesSelectionDataPtr& data) override;
     void OnCollectibleCreated(const Ref<Collectibles::CollectibleController>& controller) override;
     void OnSearchEvent(const QString& searchText) override;

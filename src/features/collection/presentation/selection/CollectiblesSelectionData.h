@@ -3,11 +3,11 @@
 #include "cards/grids/CollectibleGridTypes.h"
 #include "cards/views/CollectibleFactory.h"
 #include "core/network/GeneralResponseCode.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/records/OrderedMap.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "features/collection/presentation/CollectionInitializationData.h"
-#include "ui/popups/PopupCallback.h"
 
 #include <optional>
 

@@ -34,16 +34,6 @@ Ref<CollectiblesSelectionController> ItemsSelectionPopupController::Collectibles
     return collectiblesSelectionController;
 }
 
-void ItemsSelectionPopupController::OnDestroy() {
-    if (avatarsSelectionController) {
-        avatarsSelectionController->OnItemCountChanged.RemoveAll(this);
-    }
-    if (collectiblesSelectionController) {
-        collectiblesSelectionController->OnItemCountChanged.RemoveAll(this);
-    }
-    RedeemableItemsSelectionPopupControllerBase::OnDestroy();
-}
-
 void ItemsSelectionPopupController::OnClosed() {
     RedeemableItemsSelectionPopupControllerBase::OnClosed();
     // Closed by the user before Cancel or Accept: the caller hears it as a cancel.

@@ -50,7 +50,6 @@ public:
 
 protected:
     void OnClosed() override;
-    void OnDestroy() override;
     void OnSetSelection(std::optional<int> max) override;
     int ShowTabs() override;
     Task<int> ShowTabsAsync() override;

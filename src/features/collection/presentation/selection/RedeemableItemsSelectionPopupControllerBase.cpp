@@ -33,16 +33,6 @@ void RedeemableItemsSelectionPopupControllerBase::Awake() {
     }
 }
 
-void RedeemableItemsSelectionPopupControllerBase::OnDestroy() {
-    if (cancelButton) {
-        cancelButton->Clicked.RemoveAll(this);
-    }
-    if (acceptButton) {
-        acceptButton->Clicked.RemoveAll(this);
-    }
-    FloatingPopupControllerBase::OnDestroy();
-}
-
 Task<>
 RedeemableItemsSelectionPopupControllerBase::ShowAsync(std::shared_ptr<RedeemableItemsPopupData> next) {
     if (!next) {

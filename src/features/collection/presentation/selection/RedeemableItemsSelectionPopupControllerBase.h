@@ -37,7 +37,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
     virtual void OnCancelClicked();
     virtual void OnAcceptClicked();

@@ -79,14 +79,6 @@ void ActivitySpotlightController::Start() {
     Settings::SetStateForSection(view, featureState);
 }
 
-void ActivitySpotlightController::OnDestroy() {
-    if (subscribed) {
-        if (const auto activity = Activity::ActivityManager::Instance()) {
-            activity->CountsUpdated.RemoveAll(this);
-        }
-    }
-}
-
 void ActivitySpotlightController::OnApplicationFocus(bool hasFocus) {
     if (hasFocus && featureState == FeatureState::On) {
         UpdateAllSections();

@@ -35,7 +35,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 
 private:

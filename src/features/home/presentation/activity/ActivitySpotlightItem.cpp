@@ -54,13 +54,6 @@ void ActivitySpotlightItem::Awake() {
     }
 }
 
-void ActivitySpotlightItem::OnDestroy() {
-    if (viewButton) {
-        viewButton->Clicked.RemoveAll(this);
-    }
-    FeatureSpotlightItem::OnDestroy();
-}
-
 void ActivitySpotlightItem::Init(const SpotlightDataPtr& data) {
     activityData = InitAs<ActivitySpotlightData>(data);
     if (activityData) {

@@ -53,7 +53,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     /// The gate whose joint state with the module's flag decides the tile's look; empty for none.

@@ -160,8 +160,6 @@ void AwardSpotlightController::OnEnable() {
 
 void AwardSpotlightController::OnDestroy() {
     if (listening) {
-        GlobalEventDispatcher::Dispatcher().RemoveListener(this,
-                                                           &AwardSpotlightController::OnRedemptionAcquired);
         listening = false;
     }
 }

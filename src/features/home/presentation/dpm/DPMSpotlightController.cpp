@@ -46,12 +46,8 @@ void DPMSpotlightController::Start() {
 
 void DPMSpotlightController::OnDestroy() {
     cancellationTokenSource.Cancel();
-    if (view) {
-        view->ItemSelected.RemoveAll(this);
-    }
     data.reset();
     if (listening) {
-        GlobalEventDispatcher::Dispatcher().RemoveListener(this, &DPMSpotlightController::ProductPurchased);
         listening = false;
     }
 }

@@ -108,15 +108,6 @@ void DPMSpotlightItem::Awake() {
 
 void DPMSpotlightItem::OnDestroy() {
     Cleanup();
-    if (productRedeemableItemPanel) {
-        productRedeemableItemPanel->ItemSelected.RemoveAll(this);
-    }
-    if (purchaseButton) {
-        purchaseButton->Clicked.RemoveAll(this);
-    }
-    if (infoButton) {
-        infoButton->Clicked.RemoveAll(this);
-    }
     FeatureSpotlightItem::OnDestroy();
 }
 

@@ -37,11 +37,6 @@ void ProductRedeemableItemPanel::Awake() {
 }
 
 void ProductRedeemableItemPanel::OnDestroy() {
-    if (scrollViewInitialized && myScrollView) {
-        myScrollView->CellAdded.RemoveAll(this);
-        myScrollView->CellRemoved.RemoveAll(this);
-        myScrollView->CellSelected.RemoveAll(this);
-    }
     scrollViewInitialized = false;
     Redemption::RedeemableItemPanel::OnDestroy();
 }

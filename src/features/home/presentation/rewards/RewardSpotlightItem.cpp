@@ -65,12 +65,6 @@ void RewardSpotlightItem::Awake() {
 
 void RewardSpotlightItem::OnDestroy() {
     StopCountdown();
-    if (claimButton) {
-        claimButton->OnClick.RemoveAll(this);
-    }
-    if (viewDetailsButton) {
-        viewDetailsButton->OnClick.RemoveAll(this);
-    }
     FeatureSpotlightItem::OnDestroy();
 }
 

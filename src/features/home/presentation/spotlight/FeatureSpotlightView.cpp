@@ -20,19 +20,8 @@ void FeatureSpotlightView::Awake() {
 }
 
 void FeatureSpotlightView::OnDestroy() {
-    if (viewButton) {
-        viewButton->Clicked.RemoveAll(this);
-    }
-    if (optionalTextActionButton) {
-        optionalTextActionButton->Clicked.RemoveAll(this);
-    }
     onView = {};
     onTextClicked = {};
-    if (isInit && scrollView) {
-        scrollView->CellAdded.RemoveAll(this);
-        scrollView->ScrolledEvent.RemoveAll(this);
-        scrollView->CellSelected.RemoveAll(this);
-    }
 }
 
 void FeatureSpotlightView::Init(const QString& title, int visibleCount, Callback view,

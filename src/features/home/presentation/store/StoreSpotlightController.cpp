@@ -45,7 +45,6 @@ void StoreSpotlightController::Start() {
 void StoreSpotlightController::OnDestroy() {
     cancellationTokenSource.Cancel();
     if (listening) {
-        GlobalEventDispatcher::Dispatcher().RemoveListener(this, &StoreSpotlightController::ProductPurchased);
         listening = false;
     }
 }

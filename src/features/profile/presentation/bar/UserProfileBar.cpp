@@ -59,10 +59,6 @@ void UserProfileBar::Awake() {
 }
 
 void UserProfileBar::OnDestroy() {
-    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
-    bus.RemoveListener(this, &UserProfileBar::HandleHeaderUpdated);
-    bus.RemoveListener(this, &UserProfileBar::HandleDataUpdated);
-    bus.RemoveListener(this, &UserProfileBar::HandleCustomizationUpdated);
     StopPeeks();
 }
 

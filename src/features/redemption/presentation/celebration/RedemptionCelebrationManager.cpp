@@ -70,10 +70,6 @@ void RedemptionCelebrationManager::OnDestroy() {
     if (current) {
         current->source.Cancel();
     }
-    if (view) {
-        view->OnSkip.RemoveAll(this);
-        view->OnExit.RemoveAll(this);
-    }
 }
 
 Task<bool> RedemptionCelebrationManager::PlayAsync(CelebrationDataPtr data) {

@@ -18,18 +18,6 @@ void RedemptionCelebrationView::Awake() {
     }
 }
 
-void RedemptionCelebrationView::OnDestroy() {
-    if (skipButton) {
-        skipButton->Clicked.RemoveAll(this);
-    }
-    if (exitButton) {
-        exitButton->Clicked.RemoveAll(this);
-    }
-    if (continueButton) {
-        continueButton->Clicked.RemoveAll(this);
-    }
-}
-
 void RedemptionCelebrationView::SetVisible(bool visible) {
     if (visibilityAnimator) {
         visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);

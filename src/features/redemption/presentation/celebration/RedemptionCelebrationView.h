@@ -28,7 +28,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     AUTHORED_REF(Button, skipButton);

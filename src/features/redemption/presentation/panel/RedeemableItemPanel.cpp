@@ -114,9 +114,6 @@ void RedeemableItemPanel::Awake() {
 void RedeemableItemPanel::OnDestroy() {
     cancellationTokenSource.Cancel();
     onCollectibleTapped = {};
-    if (overlayButton) {
-        overlayButton->Clicked.RemoveAll(this);
-    }
     Reset();
     for (const Ref<RedeemableItemView>& item : items) {
         if (item) {

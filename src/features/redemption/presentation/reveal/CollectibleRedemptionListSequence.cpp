@@ -71,13 +71,6 @@ void CollectibleRedemptionListSequence::Awake() {
 }
 
 void CollectibleRedemptionListSequence::OnDestroy() {
-    if (autoScrollView) {
-        autoScrollView->CellAdded.RemoveAll(this);
-        autoScrollView->CellRemoved.RemoveAll(this);
-    }
-    if (scrollButton) {
-        scrollButton->Clicked.RemoveAll(this);
-    }
     // The list is the container record's own.
     if (container) {
         container->Collectibles.clear();

@@ -35,11 +35,6 @@ void CollectibleRedemptionSlot::Awake() {
 }
 
 void CollectibleRedemptionSlot::OnDestroy() {
-    for (const Ref<Button>& each : {button.Get(), inspectButton.Get(), interactButton.Get()}) {
-        if (each) {
-            each->Clicked.RemoveAll(this);
-        }
-    }
     OnClick = nullptr;
 }
 

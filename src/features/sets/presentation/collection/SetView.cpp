@@ -18,9 +18,6 @@ void SetView::Awake() {
 }
 
 void SetView::OnDestroy() {
-    if (button) {
-        button->Clicked.RemoveAll(this);
-    }
     onSelect = nullptr;
 }
 

@@ -32,15 +32,6 @@ void SetsList::Awake() {
 }
 
 void SetsList::OnDestroy() {
-    if (modeDropdown) {
-        modeDropdown->OnValueChanged.RemoveAll(this);
-    }
-    if (searchbar) {
-        searchbar->OnValueSet.RemoveAll(this);
-    }
-    if (sortFilterButton) {
-        sortFilterButton->Clicked.RemoveAll(this);
-    }
     pagedSetsScroll.reset();
 }
 

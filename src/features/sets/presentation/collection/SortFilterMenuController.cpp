@@ -40,9 +40,6 @@ void SortFilterMenuController::Awake() {
 }
 
 void SortFilterMenuController::OnDestroy() {
-    if (listView) {
-        listView->SortFilterEvent.RemoveAll(this);
-    }
     isInitialized = false;
 }
 

@@ -53,16 +53,6 @@ bool FilteredSetCollectiblesList::Init() {
     return first;
 }
 
-void FilteredSetCollectiblesList::OnDestroy() {
-    if (collectiblesController) {
-        collectiblesController->RefreshSelected.RemoveAll(this);
-        collectiblesController->SortFilterChangeSelected.RemoveAll(this);
-        collectiblesController->CollectibleDataUpdated.RemoveAll(this);
-        collectiblesController->CollectibleClicked.RemoveAll(this);
-    }
-    SetCollectiblesListBase::OnDestroy();
-}
-
 void FilteredSetCollectiblesList::SetVisibility(bool visible) {
     SetCollectiblesListBase::SetVisibility(visible);
     if (!visible && collectiblesController) {

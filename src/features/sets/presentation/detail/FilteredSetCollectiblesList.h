@@ -38,9 +38,6 @@ public:
     /// The sort-and-filter state of a stored choice on this screen.
     static SortFilter::SortFilterDataPtr StateFor(const QString& sortKey, const QStringList& filterKeys);
 
-protected:
-    void OnDestroy() override;
-
 private:
     static PlayerPrefSettingsCache<Preference>& GetCollectionsSortFilterCache();
     void ApplySortFilterData(const SortFilter::SortFilterDataPtr& data);

@@ -13,12 +13,6 @@ void SetChildrenList::Awake() {
     }
 }
 
-void SetChildrenList::OnDestroy() {
-    if (scrollView) {
-        scrollView->CellAdded.RemoveAll(this);
-    }
-}
-
 void SetChildrenList::OnCellAdded(const Ref<ScrollCell>& cell, int index) {
     OnRowAdded(cell, index);
 }

@@ -23,7 +23,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     virtual void OnRowAdded(const Ref<ScrollCell>& cell, int index) = 0;
 
     int count = 0;

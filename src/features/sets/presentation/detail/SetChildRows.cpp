@@ -48,12 +48,6 @@ void SetChildRow::BindTap(const Ref<Button>& button, std::function<void()> actio
     });
 }
 
-void SetChildRow::OnDestroy() {
-    if (boundButton) {
-        boundButton->Clicked.RemoveAll(this);
-    }
-}
-
 void SetChildRow::SetReleased(const QList<Ref<SceneObject>>& unreleasedObjects, bool released) {
     for (const Ref<SceneObject>& unreleased : unreleasedObjects) {
         unreleased->SetActive(!released);

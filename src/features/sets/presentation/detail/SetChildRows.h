@@ -22,7 +22,6 @@ class SetChildRow : public Component {
 
 protected:
     void BindTap(const Ref<Button>& button, std::function<void()> action);
-    void OnDestroy() override;
     static void SetReleased(const QList<Ref<SceneObject>>& unreleasedObjects, bool released);
 
 private:

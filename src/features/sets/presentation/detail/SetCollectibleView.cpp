@@ -25,9 +25,6 @@ void SetCollectibleView::Awake() {
 }
 
 void SetCollectibleView::OnDestroy() {
-    if (button) {
-        button->Clicked.RemoveAll(this);
-    }
     SetLoadingIndicatorVisible(false);
 }
 

@@ -24,9 +24,6 @@ bool SetCollectiblesListBase::Init() {
 }
 
 void SetCollectiblesListBase::OnDestroy() {
-    if (dynamicStoreButton) {
-        dynamicStoreButton->Clicked.RemoveAll(this);
-    }
     CancelLoad();
 }
 

@@ -14,9 +14,6 @@ void SetDetailView::Awake() {
 }
 
 void SetDetailView::OnDestroy() {
-    if (backButton) {
-        backButton->Clicked.RemoveAll(this);
-    }
     onBack = nullptr;
 }
 

@@ -12,7 +12,6 @@
 #include "features/notifications/business/PushNotificationsManager.h"
 #include "features/settings/business/LanguageChangedEvent.h"
 #include "platform/device/Device.h"
-#include "platform/storage/DataFolder.h"
 #include "ui/cache/CacheSettingsView.h"
 #include "ui/popups/PopupManager.h"
 
@@ -141,10 +140,7 @@ Task<bool> AppSettingOnDeviceNotifications::TryHandleValueChangeAsync(bool passe
 
 Task<bool> AppSettingsRefreshLocalImages::TryHandleButtonPressAsync() {
     ReportClick(ANALYTICS_NAME);
-    if (const auto caches = DiskCacheManager::Instance()) {
-        caches->TextureDiskCache().Empty();
-    }
-    co_await DiskCacheManager::DeleteDirectory(DataFolder::File(CacheSettingsController::HttpCacheFolder));
+    co_await CacheSettingsController::ClearCache();
     co_return true;
 }
 

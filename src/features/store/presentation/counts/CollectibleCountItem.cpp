@@ -33,11 +33,7 @@ void CollectibleCountItem::Awake() {
 }
 
 void CollectibleCountItem::OnDestroy() {
-    if (productButton) {
-        productButton->Clicked.RemoveAll(this);
-    }
     if (setTokensView) {
-        setTokensView->Clicked.RemoveAll(this);
         setTokensView->Hide();
     }
 }

@@ -24,13 +24,6 @@ void DPMPopupController::Awake() {
     }
 }
 
-void DPMPopupController::OnDestroy() {
-    if (dpmSpotlightItem) {
-        dpmSpotlightItem->StoreItemSelected.RemoveAll(this);
-    }
-    PopupTray::OnDestroy();
-}
-
 void DPMPopupController::Update() {
     if (!scrollRect) {
         return;

@@ -41,7 +41,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
     void OnCloseSelected() override;
     void OnClosed() override;

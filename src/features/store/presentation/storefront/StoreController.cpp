@@ -328,7 +328,8 @@ void StoreController::ShowOldFreeCurrencyPopup() {
         FREE_COIN_OPTIONS = {I2Loc::Get("Store/FREE_COIN_VIDEOS"), I2Loc::Get("Store/FREE_COIN_APPS")};
     }
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-        popups->InstantiateButtonListPopup(FREE_COIN_OPTIONS, &StoreController::OnFreeCoinsOption, {}, -1);
+        popups->InstantiateButtonListPopup(
+            FREE_COIN_OPTIONS, {Lifetime::Forever(), &StoreController::OnFreeCoinsOption}, {}, -1);
     }
 }
 

@@ -1,0 +1,75 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Vexlin::Testing {
+namespace {
+
+/// Runs the layer check on a small tree of its own, made of the given files.
+class LayerRules : public testing::Test {
+protected:
+    void Write(const QString& path, const QByteArray& text) {
+        const QString full = tree.filePath(path);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(full).path()));
+        QFile file(full);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    /// What the check says of the tree; empty when it passes.
+    QString Faults() {
+        QProcess check;
+        check.start("python3", {VEXLIN_SOURCE_DIR "/tools/check-layers", tree.path()});
+        EXPECT_TRUE(check.waitForFinished());
+        const QString said = QString::fromUtf8(check.readAllStandardError()).trimmed();
+        EXPECT_EQ(check.exitCode() != 0, !said.isEmpty()) << qPrintable(said);
+        return said;
+    }
+
+    QTemporaryDir tree;
+};
+
+constexpr auto SubscribingView = R"(
+void CardsView::Awake() {
+    button->Clicked.Add(this, &CardsView::OnClicked);
+    GlobalEventDispatcher::Dispatcher().AddListener(this, &CardsView::OnChanged);
+}
+
+void CardsView::OnEnable() {
+    Timers::Instance()->Ticked.Add(this, &CardsView::Tick);
+}
+
+void CardsView::OnDisable() {
+    Timers::Instance()->Ticked.RemoveAll(this);
+}
+)";
+
+TEST_F(LayerRules, LetsAnObjectRemoveItsSubscriptionsWhereTheTimingMatters) {
+    Write("src/features/cards/presentation/CardsView.cpp",
+          QByteArray(SubscribingView) + "\nvoid CardsView::OnDestroy() {\n    cancellation.Cancel();\n}\n");
+    EXPECT_EQ(Faults(), "");
+}
+
+TEST_F(LayerRules, RefusesARemovalOfOnesOwnSubscriptionsOnDestroy) {
+    const QByteArray removals[] = {
+        "    if (button) {\n        button->Clicked.RemoveAll(this);\n    }\n",
+        "    button->Clicked.Remove(this, &CardsView::OnClicked);\n",
+        "    GlobalEventDispatcher::Dispatcher().RemoveListener(this,\n        &CardsView::OnChanged);\n",
+        "    GlobalEventDispatcher::Dispatcher().RemoveListener<CardsChanged>(this, "
+        "&CardsView::OnChanged);\n",
+        "    GlobalEventDispatcher::Dispatcher().RemoveListeners(this);\n",
+    };
+    for (const QByteArray& removal : removals) {
+        Write("src/features/cards/presentation/CardsView.cpp",
+              QByteArray(SubscribingView) + "\nvoid CardsView::OnDestroy() {\n" + removal + "}\n");
+        EXPECT_EQ(Faults(), "src/features/cards/presentation/CardsView.cpp: removes its own subscriptions in "
+                            "OnDestroy, where its end removes them already")
+            << removal.constData();
+    }
+}
+
+} // namespace
+} // namespace Vexlin::Testing
