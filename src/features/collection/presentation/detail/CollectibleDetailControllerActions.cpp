@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "features/store/business/StoreManager.h"
 #include "features/trade/presentation/table/TradeDetailInitializationData.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -63,6 +64,16 @@ Task<> CollectibleDetailController::OpenTradeAsync(CollectibleModelPtr card) {
     const QString event = "card.clicked_trade_menu";
     AnalyticsManager::TrackEventMetadata(event, {{"card_id", card->Id()}});
     AnalyticsManager::TrackEvent(event);
+}
+
+void CollectibleDetailController::OnShare() {
+    const CollectibleModelPtr card = collectibleDetailModel.ActiveCardModel;
+    if (!shareBlock || !card) {
+        return;
+    }
+    shareBlock->InitShareData(Sharing::SocialShareData(
+        card, card->Video(), Sharing::SocialSharePlatform::OTHER, card->OwnerProfileID));
+    shareBlock->Object()->SetActive(!shareBlock->Object()->IsActive());
 }
 
 void CollectibleDetailController::OnFindInStore() {
