@@ -36,6 +36,7 @@
 #include "features/privacy/business/PrivacyManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/sharing/business/ShareToSocialMediaManager.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/data/GamingServices.h"
 #include "features/store/data/IapManager.h"
@@ -111,6 +112,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<Privacy::PrivacyManager>(Step::Base),
+        NewComponent<Sharing::ShareToSocialMediaManager>(Step::Base),
         Created<CrashlyticsManager>(Step::Base),
         Created<Ads::UnityAdService>(Step::Base),
         Created<Store::IapManager>(Step::Base).After(Step::GamingServices),
