@@ -1,5 +1,5 @@
-#include "features/guide/data/GuideService.h"
 #include "cards/inspect/InspectModeManager.h"
+#include "features/guide/data/GuideService.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
@@ -68,7 +68,8 @@ TEST_F(DiscoveredGuides, InspectModeShowsItsGesturesThenItsModeButtonAndHoldsThe
     WaitUntilGone(Term("FTUE/GUIDE_INSPECT_MODE_TITLE"));
     StepTime(1s);
     EXPECT_EQ(inspect->InputController()->Active, inspect->CurrentMode() == InspectMode::Mode::Inspect);
-    EXPECT_EQ(Sees("InspectMode"), inspect->CanChangeMode()) << "the button stays only where it does something";
+    EXPECT_EQ(Sees("InspectMode"), inspect->CanChangeMode())
+        << "the button stays only where it does something";
 }
 
 } // namespace
