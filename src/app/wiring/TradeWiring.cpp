@@ -2,6 +2,12 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "features/trade/business/TradeManager.h"
+#include "features/trade/presentation/TradeScreens.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/ScreenUrls.h"
+#include "ui/navigation/bars/FeatureScreens.h"
+#include "ui/navigation/deeplinks/DeepLinkConstants.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
 
 namespace Vexlin {
 namespace {
@@ -32,7 +38,26 @@ Task<std::optional<QList<Profile::TradePartnerData>>> PartnerListings(PagedReque
     co_return listing->Partners;
 }
 
+Task<bool> Open(LayoutTemplateDataPtr screen, bool clearStack) {
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, std::move(screen),
+                                    {.clearStack = clearStack});
+    return Task<bool>::Completed(true);
+}
+
 const Wiring trade([] {
+    FeatureScreens::Trade = Trade::TradeScreens::GetTradeScreen;
+    Profile::ProfilePorts::OpenCardList = [](const Profile::ProfileViewModel& profile,
+                                             std::optional<Profile::ListSectionType> section) {
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            Trade::TradeScreens::GetOtherUserCardListScreen(profile, section, DisplayMode::Small));
+    };
+    DeepLinkRoutes::SetAction(DeepLinkConstants::TRADE, [](QStringList, bool clearStack) {
+        return Open(Trade::TradeScreens::GetTradeScreen(), clearStack);
+    });
+    DeepLinkRoutes::SetAction(DeepLinkConstants::TRADEFEED, [](QStringList, bool clearStack) {
+        return Open(Trade::TradeScreens::GetTradeFeedScreen(), clearStack);
+    });
     Activity::ActivityManager::SetCountSource(ActivityType::Trade, PendingTradeCount);
     Profile::ProfilePorts::GetPartnerListings = PartnerListings;
 });
