@@ -128,6 +128,13 @@ public:
     static LayoutTemplateDataPtr GetAchievementDetailScreen(const Value& initializationData);
     static LayoutTemplateDataPtr GetThreadsScreen(const Value& initializationData);
     static LayoutTemplateDataPtr GetTradesMenuScreen(const Value& initializationData);
+    /// The trade feed, the trades list and the user's own card lists, each while its flag is not Off.
+    /// `ownListData` opens the lists tab.
+    static LayoutTemplateDataPtr GetTradeLayoutData(int startingTab, const Value& ownListData);
+    /// Another collector's card lists, under their profile.
+    static LayoutTemplateDataPtr GetOtherUserCardListScreen(const Value& listData,
+                                                            const ProfileViewModelPtr& profileViewModel,
+                                                            DisplayMode displayMode);
     static LayoutTemplateDataPtr GetUserTradeDetailScreen(const Value& initializationData,
                                                           const ProfileViewModelPtr& profileViewModel);
     static LayoutTemplateDataPtr GetLocalUserTradeDetailScreen(const Value& initializationData);

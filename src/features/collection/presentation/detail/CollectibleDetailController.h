@@ -134,6 +134,7 @@ private:
 
     // Taking the card elsewhere.
     void OnTrade();
+    Task<> OpenTradeAsync(CollectibleModelPtr card);
     void OnFindInStore();
     /// Shows the share shelf with the card in the middle, or hides it again.
     void OnShare();

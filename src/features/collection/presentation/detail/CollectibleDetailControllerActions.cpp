@@ -2,9 +2,14 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
+#include "features/profile/business/ProfileManager.h"
 #include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "features/store/business/StoreManager.h"
+#include "features/trade/presentation/table/TradeDetailInitializationData.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationPorts.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/ScreenUrls.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin::CollectibleDetail {
@@ -35,7 +40,30 @@ void CollectibleDetailController::OnTrade() {
         }
         return;
     }
-    // The trade table and its analytics come with trading, which has no screens yet.
+    OpenTradeAsync(card);
+}
+
+Task<> CollectibleDetailController::OpenTradeAsync(CollectibleModelPtr card) {
+    const auto profiles = Profile::ProfileManager::Instance();
+    const QString me = profiles ? profiles->ProfileId() : QString();
+    // Another collector's card is asked for in a trade to its owner. A trade from one's own card starts by
+    // finding a partner, which comes with the lists of partners.
+    if (profiles && !ownerProfileId.isEmpty() && ownerProfileId != me) {
+        const QString owner = ownerProfileId;
+        if (const Profile::ProfileModelPtr partner = co_await profiles->FetchProfile(owner, false)) {
+            auto info = std::make_shared<Trade::ModifiableTradeInfo>(
+                Trade::TradeSide{{card, 1}}, Trade::TradeSide(), owner, me, partner,
+                Trade::TradeTargetType::Targeted, false, nullptr);
+            Navigator::Url()->NavigateToUrl(
+                Navigator::LayoutMiddleMain,
+                LayoutDefinitions::GetLocalUserTradeDetailScreen(
+                    std::make_shared<Trade::TradeDetailInitializationData>(
+                        std::make_shared<Trade::TradeModel>(info), false, std::nullopt, true)));
+        }
+    }
+    const QString event = "card.clicked_trade_menu";
+    AnalyticsManager::TrackEventMetadata(event, {{"card_id", card->Id()}});
+    AnalyticsManager::TrackEvent(event);
 }
 
 void CollectibleDetailController::OnShare() {
