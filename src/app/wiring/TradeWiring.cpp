@@ -45,7 +45,7 @@ Task<bool> Open(LayoutTemplateDataPtr screen, bool clearStack) {
 }
 
 const Wiring trade([] {
-    FeatureScreens::Trade = Trade::TradeScreens::GetTradeScreen;
+    FeatureScreens::Trade = [] { return Trade::TradeScreens::GetTradeScreen(); };
     Profile::ProfilePorts::OpenCardList = [](const Profile::ProfileViewModel& profile,
                                              std::optional<Profile::ListSectionType> section) {
         Navigator::Url()->NavigateToUrl(
