@@ -59,6 +59,11 @@ const Guarded Endpoints[] = {
      "trades", Trade("probe-answered", "collector-elsewhere", "{owner}", "accepted")},
     {"POST trading://trades/accept", R"({"filter_fields":{"id":"{record}","trade_state_id":"probe-state"}})",
      "trades", Trade("probe-unheld", "{owner}", "{me}"), false},
+    // Both the owner and the other user hold what the counter offers, and the partner what it asks for.
+    {"POST trading://trades/update",
+     R"({"filter_fields":{"id":"{record}","to_id":"democollector-zezezuve","from_definition_ids":{"card-40":1},)"
+     R"("to_definition_ids":{"card-43":1}}})",
+     "trades", Trade("probe-countered", "democollector-zezezuve", "{owner}")},
 };
 
 class Ownership : public ClientTest {
@@ -86,6 +91,12 @@ TEST_F(Ownership, NobodyActsOnAnotherUsersRecords) {
     SandboxClient owner = sandbox.NewClient();
     owner.RegisterGuest();
     client.RegisterGuest();
+    for (const auto& [profileId, card] :
+         {std::pair(owner.profileId, "card-40"), std::pair(client.profileId, "card-40"),
+          std::pair(QString("democollector-zezezuve"), "card-43")}) {
+        sandbox.Control(
+            "grant", {{"bundle", {{"collectibles", {{card, 1}}}}}, {"profile_id", profileId.toStdString()}});
+    }
     for (const Guarded& endpoint : Endpoints) {
         const QString request(endpoint.request);
         SCOPED_TRACE(request.toStdString() + ' ' + endpoint.body);
