@@ -167,14 +167,16 @@ TEST_F(TradeTable, ACommentGoesToTheServerAndTopsTheThreadAndASecondOneWaitsForT
     WaitFor("CommentEntryPopup");
     Type("Comment", "Would you add a second card?");
     Tap(Locator("Post").In("CommentEntryPopup"));
-    WaitUntilTrue("the comment to be posted", [&] { return Requests("trading://trades/comment").size() == 1; });
+    WaitUntilTrue("the comment to be posted",
+                  [&] { return Requests("trading://trades/comment").size() == 1; });
     StepTime(1s);
     EXPECT_NE(Requests("trading://trades/comment").front().body.indexOf("Would you add a second card?"), -1);
     Tap("ToggleComments");
     StepTime(1s);
     ScrollTo(Locator("CommentText").Nth(0), "TradePage");
     Screenshot("trade/comments");
-    EXPECT_EQ(TextOf(Locator("CommentText").Nth(0)), "Would you add a second card?") << "the newest comment is first";
+    EXPECT_EQ(TextOf(Locator("CommentText").Nth(0)), "Would you add a second card?")
+        << "the newest comment is first";
     const int count = int(trade->TradeInfo->CommentModel->TradeComments.size()) + 1;
     EXPECT_EQ(TextOf("CommentsTitle"), I2Loc::GetPlural("Trades/COMMENT_COUNT", count));
 
