@@ -1,8 +1,11 @@
 #include "app/wiring/Wiring.h"
 #include "features/activity/business/ActivityManager.h"
+#include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "features/trade/business/TradeManager.h"
 #include "features/trade/presentation/TradeScreens.h"
+#include "features/trade/presentation/table/TradeDetailInitializationData.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
 #include "ui/navigation/bars/FeatureScreens.h"
@@ -44,6 +47,23 @@ Task<bool> Open(LayoutTemplateDataPtr screen, bool clearStack) {
     return Task<bool>::Completed(true);
 }
 
+/// A new trade offered to another collector from their profile page.
+void OpenTradeWith(const Profile::ProfileModelPtr& partner) {
+    const auto profiles = Profile::ProfileManager::Instance();
+    if (!partner || !profiles) {
+        return;
+    }
+    auto info = std::make_shared<Trade::ModifiableTradeInfo>(
+        Trade::TradeSide(), Trade::TradeSide(), partner->Id(), profiles->ProfileId(), partner,
+        Trade::TradeTargetType::Targeted, false, nullptr);
+    const auto model = std::make_shared<Trade::TradeModel>(info);
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetUserTradeDetailScreen(
+            std::make_shared<Trade::TradeDetailInitializationData>(model, false, std::nullopt, true),
+            std::make_shared<const Profile::ProfileViewModel>(partner.get())));
+}
+
 const Wiring trade([] {
     FeatureScreens::Trade = Trade::TradeScreens::GetTradeScreen;
     Profile::ProfilePorts::OpenCardList = [](const Profile::ProfileViewModel& profile,
@@ -60,6 +80,7 @@ const Wiring trade([] {
     });
     Activity::ActivityManager::SetCountSource(ActivityType::Trade, PendingTradeCount);
     Profile::ProfilePorts::GetPartnerListings = PartnerListings;
+    Profile::ProfilePorts::OpenTradeWith = OpenTradeWith;
 });
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "cards/inspect/InspectModeManager.h"
 #include "features/guide/data/GuideService.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -40,6 +42,34 @@ TEST_F(DiscoveredGuides, AnotherEditionHasNoCollectionGuide) {
     WaitForTheNewScreen();
     StepTime(2s);
     EXPECT_FALSE(Sees(Term("FTUE/GUIDE_COLLECTION_TITLE")));
+}
+
+TEST_F(DiscoveredGuides, InspectModeShowsItsGesturesThenItsModeButtonAndHoldsTheTouchesMeanwhile) {
+    LaunchSignedIn("DemoCollector", {.onboarding = true});
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
+    Tap(Term("FTUE/GUIDE_COLLECTION_CLOSE"));
+    WaitFor(Locator("Cell0").In("CollectionGrid"));
+    StepTime(3s);
+    LongPress(Locator("Cell0").In("CollectionGrid"));
+
+    // The opening ends and the guide begins, with the mode button showing to be pointed at.
+    WaitFor(Term("FTUE/GUIDE_INSPECT_TURN_TITLE"));
+    StepTime(1s);
+    Screenshot("guide/inspect-turn");
+    const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
+    EXPECT_TRUE(Sees("InspectMode"));
+    Tap(Term("FTUE/GUIDE_INSPECT_TURN_CLOSE"));
+
+    WaitFor(Term("FTUE/GUIDE_INSPECT_MODE_TITLE"));
+    StepTime(1s);
+    Screenshot("guide/inspect-mode-button");
+    EXPECT_FALSE(inspect->InputController()->Active) << "the guide has the touches";
+    Tap(Term("FTUE/GUIDE_INSPECT_MODE_CLOSE"));
+    WaitUntilGone(Term("FTUE/GUIDE_INSPECT_MODE_TITLE"));
+    StepTime(1s);
+    EXPECT_EQ(inspect->InputController()->Active, inspect->CurrentMode() == InspectMode::Mode::Inspect);
+    EXPECT_EQ(Sees("InspectMode"), inspect->CanChangeMode())
+        << "the button stays only where it does something";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "features/giveaways/data/GiveawaysService.h"
 #include "features/guide/data/GuideService.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin::Testing {
@@ -25,7 +26,12 @@ protected:
         WaitFor("ProfileHeader");
     }
 
+    /// Waits for the celebration to begin, then taps it to its end.
     void FinishCelebration() {
+        WaitUntilTrue("the celebration", [] {
+            const auto celebration = Redemption::RedemptionCelebrationManager::Instance();
+            return celebration && celebration->Playing();
+        });
         StepTime(1s);
         for (int taps = 0; taps < 20; ++taps) {
             if (Sees(Term("Redemption/SKIP"))) {

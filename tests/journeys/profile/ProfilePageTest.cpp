@@ -52,6 +52,11 @@ TEST_F(ProfilePage, AnotherCollectorsPageShowsWhatItWasGivenAndFetchesOnlyWhatIt
     EXPECT_FALSE(Requests(Trophies::TrophyService::TROPHY_COUNT_ENDPOINT).empty());
     EXPECT_EQ(Page()->Shown()->Id, "tradewinds-zezezuve");
     Screenshot("profile/other-page");
+
+    Tap("TradeWith");
+    WaitUntilGone("OtherProfile");
+    StepTime(2s);
+    Screenshot("profile/trade-from-profile");
 }
 
 TEST_F(ProfilePage, ABlockShowsAtOnceAndARefusedOnePutsEverythingBack) {

@@ -38,6 +38,8 @@ TEST_F(TrophyCase, TheNewestTrophiesComeFirstInPagesAndATapShowsOneLarge) {
     StepTime(2s);
     EXPECT_TRUE(Sees(Locator::Containing(Term("Awards/EARNED", {""}).trimmed())));
     Screenshot("profile/trophy-detail");
+    Tap("ShareTrophy");
+    WaitFor("ShareShelf");
 }
 
 TEST_F(TrophyCase, ASearchNarrowsTheCaseByName) {

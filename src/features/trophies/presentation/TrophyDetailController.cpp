@@ -5,6 +5,7 @@
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "features/trophies/business/TrophyManager.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/scroll/SnapScrollView.h"
@@ -59,7 +60,7 @@ Task<> TrophyDetailController::InitializeAsync(Value initializerData) {
         overallLoadScreen->ShowDefault(true);
     }
     pagedTrophyScroll = std::make_unique<TrophyScroll>();
-    initializationData = std::make_shared<DisplayableItems::DisplayableItemCreationData>();
+    initializationData = std::make_shared<TrophyCreationData>();
     initializationData->Size = Templates::TemplateSize::Normal;
     initializationData->EnabledInteractionLayers.clear();
     pagedTrophyScroll->CellAdded.Add(this, &TrophyDetailController::OnCellAdded);
@@ -153,9 +154,16 @@ void TrophyDetailController::ScrollViewOnCellSelected(const Ref<SnapScrollCell>&
 }
 
 void TrophyDetailController::HandleShareButtonClicked() {
-    if (shareToSocialBlockObject) {
-        shareToSocialBlockObject->SetActive(true);
+    if (!shareToSocialBlockObject || !model) {
+        return;
     }
+    if (const Ref<Sharing::ShareToSocialBlock> shelf =
+            shareToSocialBlockObject->GetComponent<Sharing::ShareToSocialBlock>()) {
+        // An unearned trophy is nobody's yet.
+        shelf->InitShareData(Sharing::SocialShareData(model, initializationData,
+                                                      Sharing::SocialSharePlatform::OTHER, model->OwnerID()));
+    }
+    shareToSocialBlockObject->SetActive(true);
 }
 
 void TrophyDetailController::OnDestroy() {

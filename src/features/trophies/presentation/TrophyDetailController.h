@@ -91,7 +91,7 @@ private:
     AUTHORED_REF(SceneObject, shareToSocialBlockObject);
 
     std::unique_ptr<TrophyScroll> pagedTrophyScroll;
-    DisplayableItems::DisplayableItemCreationDataPtr initializationData;
+    std::shared_ptr<TrophyCreationData> initializationData;
     TrophyModelPtr model;
     TrophyDetailInitializationDataPtr data;
     QHash<SnapScrollCell*, Ref<TrophyController>> itemControllersInverted;

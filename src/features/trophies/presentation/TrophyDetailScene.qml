@@ -19,6 +19,7 @@ Canvas {
             scrollView: carousel
             overallLoadScreen: loading
             detailView: detail
+            shareToSocialBlockObject: shareShelf
         }
         TrophyDetailView {
             id: detail
@@ -54,4 +55,6 @@ Canvas {
         CaptionLabel { id: earned; objectName: "EarnedAt"; centered: true; color: Theme.textSecondary; Layout.fillWidth: true }
         IconButton { id: share; objectName: "ShareTrophy"; term: "Common/SHARE"; icon: Icons.share; visible: false; Layout.alignment: Qt.AlignHCenter }
     }
+
+    ShareToSocialBlockTemplate { id: shareShelf; anchors.fill: parent }
 }
