@@ -13,6 +13,10 @@ constexpr auto UnopenedPack =
 constexpr auto FeedPost =
     R"({"id":"probe-post","app":"zezezuve","feed_definition_id":"feed-trading-zezezuve","profile_id":"{owner}",)"
     R"("comment":"Swapping doubles","parent_id":"","likers":[],"flaggers":[]})";
+constexpr auto FinishedFusion =
+    R"({"id":"probe-fusion","profile_id":"{owner}","crafting_definition_id":"fusion-final-spark","state":"claimable","ends_at":"2000-01-01T00:00:00.000Z","redeemable":{"gems":20}})";
+constexpr auto RunningFusion =
+    R"({"id":"probe-running-fusion","profile_id":"{owner}","crafting_definition_id":"fusion-final-spark","state":"crafting","ends_at":"2099-01-01T00:00:00.000Z","redeemable":{"gems":20}})";
 constexpr auto SignupBonus =
     R"({"id":"probe-bonus","app":"zezezuve","profile_id":"{owner}","bonus_definition_id":"bonus-login-zezezuve"})";
 
@@ -52,6 +56,10 @@ const Guarded Endpoints[] = {
      UnopenedPack},
     {"POST giveaways://bonus_instances/claim", R"({"bonus_instance_id":"{record}"})", "bonus_instances",
      SignupBonus},
+    {"POST fusion://crafting/claim", R"({"crafting_instance_id":"{record}"})", "fusion_runs", FinishedFusion},
+    {"POST fusion://crafting/skip",
+     R"({"crafting_instance_id":"{record}","skip_cost":5,"crafting_definition_id":"fusion-final-spark"})",
+     "fusion_runs", RunningFusion},
     {"POST trading://trades/cancel", R"({"filter_fields":{"id":"{record}"}})", "trades",
      Trade("probe-sent", "{owner}", "collector-elsewhere")},
     {"POST trading://trades/decline", R"({"filter_fields":{"id":"{record}"}})", "trades",

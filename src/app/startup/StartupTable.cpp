@@ -26,6 +26,7 @@
 #include "features/customization/business/CustomizationManager.h"
 #include "features/feed/business/FeedManager.h"
 #include "features/ftue/business/FTUEManager.h"
+#include "features/fusion/business/FusionManager.h"
 #include "features/giveaways/business/GiveawaysManager.h"
 #include "features/guide/business/GuideManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
@@ -110,6 +111,7 @@ std::vector<StartupRow> StartupTable() {
         Created<MysteryBox::MysteryBoxManager>(Step::Base).Share(2),
         Created<TimedClaimables::TimedClaimableManager>(Step::Base),
         Created<Awards::AwardsManager>(Step::Base),
+        Created<Fusion::FusionManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<Privacy::PrivacyManager>(Step::Base),
