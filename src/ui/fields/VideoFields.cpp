@@ -26,9 +26,7 @@ Ref<VideoPlayer> VideoPanelPropertyField::GetVideoPlayer() const {
 }
 
 void VideoPanelPropertyField::Cleanup() {
-    if (videoPanel) {
-        videoPanel->Cleanup();
-    }
+    videoPanel->Cleanup();
     PropertyField::Cleanup();
 }
 

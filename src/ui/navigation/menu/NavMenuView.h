@@ -72,7 +72,7 @@ private:
     AUTHORED_REF(ButtonPresenter, settingsButton);
     AUTHORED_REF(ButtonPresenter, profileButton);
     AUTHORED_REF(ButtonPresenter, progressionButton);
-    AUTHORED_REF(NavMenuToggle, navMenuToggle);
+    AUTHORED_REQUIRED(NavMenuToggle, navMenuToggle);
 
     Ref<Canvas> canvas;
 };
