@@ -52,7 +52,7 @@ protected:
 private:
     Task<> SetUp(int index, TabCallbacks callbacks);
 
-    AUTHORED_REF(Component, itemsSelectionController);
+    AUTHORED_REQUIRED(Component, itemsSelectionController);
 
     std::function<void(int index, bool enabled, std::optional<int> counter)> changeState;
     int tabIndex = 0;

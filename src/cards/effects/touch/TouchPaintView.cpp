@@ -58,20 +58,14 @@ void TouchPaintView::OnEnable() {
 }
 
 Task<> TouchPaintView::InitializeTouchPaintView() {
-    if (brushRenderer) {
-        brushRenderer->SetEnabled(true);
-    }
-    if (backgroundFillRenderer) {
-        backgroundFillRenderer->SetEnabled(true);
-    }
+    brushRenderer->SetEnabled(true);
+    backgroundFillRenderer->SetEnabled(true);
     if (autoStart) {
         co_await SetupRenderTexture();
     }
-    if (brushTransform) {
-        brushTransform->SetActive(false);
-        if (const Ref<Transform> transform = Transform::Of(brushTransform)) {
-            brushInitalScale = transform->LocalScale();
-        }
+    brushTransform->SetActive(false);
+    if (const Ref<Transform> transform = Transform::Of(brushTransform)) {
+        brushInitalScale = transform->LocalScale();
     }
     co_await ResetPaintMaskOnRenderTexture();
     isInitializec = true;
@@ -99,9 +93,7 @@ void TouchPaintView::SetActive(bool state) {
 }
 
 void TouchPaintView::SetBrushMaterial(const Ref<Material>& material) {
-    if (brushRenderer) {
-        brushRenderer->SetMaterials({material});
-    }
+    brushRenderer->SetMaterials({material});
     ResetPaintMaskOnRenderTexture();
 }
 
@@ -124,9 +116,7 @@ Task<> TouchPaintView::SetupRenderTexture() {
     const QSize size = MaskSize();
     renderTexture = RenderTexture::GetTemporary(size.width(), size.height());
     WakePaintCamera();
-    if (paintCamera) {
-        paintCamera->SetTargetTexture(renderTexture);
-    }
+    paintCamera->SetTargetTexture(renderTexture);
     co_await Delay(ShortYield);
     if (renderTexture) {
         OnPaintMaskCreated.Raise(renderTexture);
@@ -140,9 +130,7 @@ void TouchPaintView::DestroyRenderTexture() {
     const RenderTexturePtr mask = renderTexture;
     WakePaintCamera();
     OnPaintMaskDestroyed.Raise(mask);
-    if (paintCamera) {
-        paintCamera->SetTargetTexture(nullptr);
-    }
+    paintCamera->SetTargetTexture(nullptr);
     RenderTexture::ReleaseTemporary(mask);
     renderTexture.reset();
 }
@@ -202,9 +190,7 @@ Task<> TouchPaintView::BeginTouch(TouchPoint touchPoint) {
     delayTimer = 0;
     StartPainting();
     PlaceBrush(touchPoint);
-    if (brushTransform) {
-        brushTransform->SetActive(true);
-    }
+    brushTransform->SetActive(true);
     brushSinceWipe = true;
     WakePaintCamera();
 }
@@ -224,9 +210,7 @@ void TouchPaintView::OnEndTouch(const TouchPoint&) {
 }
 
 Task<> TouchPaintView::EndTouch() {
-    if (brushTransform) {
-        brushTransform->SetActive(false);
-    }
+    brushTransform->SetActive(false);
     co_await Delay(ShortYield);
     delayTimer = 0;
     StartPainting();
@@ -240,16 +224,10 @@ void TouchPaintView::StartPainting() {
 
 Task<> TouchPaintView::Paint() {
     isUpdateing = true;
-    if (paintCamera) {
-        paintCamera->SetEnabled(true);
-    }
-    if (displayRoot) {
-        displayRoot->SetActive(true);
-    }
-    if (brushRenderer) {
-        if (const Ref<Material> material = brushRenderer->GetMaterial()) {
-            material->SetMainColor(brushColor);
-        }
+    paintCamera->SetEnabled(true);
+    displayRoot->SetActive(true);
+    if (const Ref<Material> material = brushRenderer->GetMaterial()) {
+        material->SetMainColor(brushColor);
     }
     const Color fill = fillColor;
     while (true) {
@@ -260,10 +238,8 @@ Task<> TouchPaintView::Paint() {
         if (!forceClearInProgress) {
             backgroundFillAmount = savedFillAmount;
         }
-        if (backgroundFillRenderer) {
-            if (const Ref<Material> material = backgroundFillRenderer->GetMaterial()) {
-                material->SetMainColor(fill.WithAlpha(backgroundFillAmount));
-            }
+        if (const Ref<Material> material = backgroundFillRenderer->GetMaterial()) {
+            material->SetMainColor(fill.WithAlpha(backgroundFillAmount));
         }
         if (const Ref<Transform> brush = Transform::Of(brushTransform)) {
             brush->SetLocalScale(brushInitalScale * (internalBrushScale * brushSize));
@@ -274,12 +250,8 @@ Task<> TouchPaintView::Paint() {
         }
         co_await EndOfFrame();
     }
-    if (displayRoot) {
-        displayRoot->SetActive(false);
-    }
-    if (paintCamera) {
-        paintCamera->SetEnabled(false);
-    }
+    displayRoot->SetActive(false);
+    paintCamera->SetEnabled(false);
     isUpdateing = false;
 }
 
@@ -292,15 +264,13 @@ void TouchPaintView::RestWhileSettled(const QColor& fill) {
     }
     paintedFill = fill;
     const bool settled = !forceClearInProgress && settledFill == fill;
-    if (paintCamera) {
-        paintCamera->SetEnabled(!settled);
-    }
+    paintCamera->SetEnabled(!settled);
 }
 
 /// The mask is about to hold something other than one colour, or is a new texture.
 void TouchPaintView::WakePaintCamera() {
     settledFill.reset();
-    if (paintCamera && isUpdateing) {
+    if (isUpdateing) {
         paintCamera->SetEnabled(true);
     }
 }

@@ -92,9 +92,6 @@ void TouchPaintViewSetter::SetupTouchView(const Ref<TouchController>& touchContr
             ? paintImageSetter->RegisterForStoredTexture(this, &TouchPaintViewSetter::StorePaintImage)
             : nullptr;
     TouchViewSetter::SetupTouchView(touchController, meshRenderer, data, ctx);
-    if (!view) {
-        return;
-    }
     float brushSize = defaultBrushSize;
     if (const VfxDataModel* model = VfxDataOf(data)) {
         model->TryGetAttributeValue<float>(brushSizeAttributeKey, brushSize, defaultBrushSize);
@@ -188,10 +185,8 @@ void TouchSpawnViewSetter::SetupTouchView(const Ref<TouchController>& touchContr
             binding->Stop();
         }
     }
-    if (view) {
-        view->Setup(objects);
-        view->SetActive(true);
-    }
+    view->Setup(objects);
+    view->SetActive(true);
     TouchViewSetter::SetupTouchView(touchController, meshRenderer, data, ctx);
 }
 
