@@ -8,27 +8,19 @@
 namespace Vexlin::Awards {
 
 Task<> ClaimableAwardsPanel::Refresh() {
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     const QList<AwardModelPtr> awards =
         AwardsManager::Instance() ? co_await AwardsManager::Instance()->GetClaimableAwards(maxAwardCount)
                                   : QList<AwardModelPtr>();
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
-    if (awardsController) {
-        awardsController->Initialize(awards, [this] { OnClaimed(); }, true, false);
-    }
+    loadingScreen->Hide();
+    awardsController->Initialize(awards, [this] { OnClaimed(); }, true, false);
     OnRefresh.Raise(awards);
 }
 
 void ClaimableAwardsPanel::Init(QList<AwardModelPtr> awards, std::function<void()> onClaimedCb,
                                 bool trackClaimOrigin) {
-    if (awardsController) {
-        awardsController->Initialize(
-            awards, onClaimedCb ? std::move(onClaimedCb) : [this] { OnClaimed(); }, true, trackClaimOrigin);
-    }
+    awardsController->Initialize(
+        awards, onClaimedCb ? std::move(onClaimedCb) : [this] { OnClaimed(); }, true, trackClaimOrigin);
     OnRefresh.Raise(awards);
 }
 

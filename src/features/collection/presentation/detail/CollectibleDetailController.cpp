@@ -113,30 +113,26 @@ void CollectibleDetailController::Awake() {
     view = Object()->GetComponentInChildren<ICollectibleDetailView>(Inactive::Include);
     Check(this, view, "view");
     AllListOptions();
-    if (scrollView) {
-        scrollView->CellAdded.Add(this, &CollectibleDetailController::OnItemAdded);
-        scrollView->CellRemoved.Add(this, &CollectibleDetailController::OnItemRemoved);
-        scrollView->CellSelected.Add(this, &CollectibleDetailController::OnItemSelected);
-    }
+    scrollView->CellAdded.Add(this, &CollectibleDetailController::OnItemAdded);
+    scrollView->CellRemoved.Add(this, &CollectibleDetailController::OnItemRemoved);
+    scrollView->CellSelected.Add(this, &CollectibleDetailController::OnItemSelected);
     collectionHelper->TotalCollectibleCountUpdated.Add(
         this, [this](int count) { OnCollectionHelperInitialized(count); });
     collectionHelper->CollectibleCreated.Add(this, &CollectibleDetailController::OnCollectibleCreated);
     collectionHelper->CollectibleDestroyed.Add(this, &CollectibleDetailController::OnCollectibleDestroyed);
-    if (modelRig) {
-        modelRig->AttachPointAdded = [this](const Ref<SceneObject>& point, int index) {
-            OnRigPointAttached(point, index);
-        };
-        modelRig->AttachPointRemoved = [this](const Ref<SceneObject>& point, int index) {
-            OnRigPointRemoved(point, index);
-        };
-        modelRig->AttachPointSelected = [this](const Ref<SceneObject>& point, int index) {
-            OnRigPointSelected(point, index);
-        };
-        modelRig->AttachPointDeselected = [this](const Ref<SceneObject>& point, int index) {
-            OnRigPointDeselected(point, index);
-        };
-        modelRig->ScrolledEvent = [this](float position, int index) { OnRigScrolled(position, index); };
-    }
+    modelRig->AttachPointAdded = [this](const Ref<SceneObject>& point, int index) {
+        OnRigPointAttached(point, index);
+    };
+    modelRig->AttachPointRemoved = [this](const Ref<SceneObject>& point, int index) {
+        OnRigPointRemoved(point, index);
+    };
+    modelRig->AttachPointSelected = [this](const Ref<SceneObject>& point, int index) {
+        OnRigPointSelected(point, index);
+    };
+    modelRig->AttachPointDeselected = [this](const Ref<SceneObject>& point, int index) {
+        OnRigPointDeselected(point, index);
+    };
+    modelRig->ScrolledEvent = [this](float position, int index) { OnRigScrolled(position, index); };
 }
 
 void CollectibleDetailController::OnEnable() {
@@ -205,12 +201,8 @@ void CollectibleDetailController::SubscribeView(bool subscribe) {
 }
 
 void CollectibleDetailController::TransitionOut() {
-    if (meshDetailView) {
-        meshDetailView->HideCollectibles({});
-    }
-    if (infoDetailView) {
-        infoDetailView->ShowCollectibles({});
-    }
+    meshDetailView->HideCollectibles({});
+    infoDetailView->ShowCollectibles({});
     CallClosedCallback();
 }
 
@@ -289,9 +281,7 @@ Task<> CollectibleDetailController::InitializeAsync(Value initializerData) {
             "Only a collectible list XOR a drovelCardRequestData may be used to initialize a card "
             "detail.");
     }
-    if (infoDetailView) {
-        infoDetailView->SetIsLocal(ownerProfileId == signedIn);
-    }
+    infoDetailView->SetIsLocal(ownerProfileId == signedIn);
     const Ref<SubDetailView> shownView = view && view->GetMode() ? infoDetailView : meshDetailView;
     if (shownView) {
         shownView->ShowCollectibles({});
@@ -330,14 +320,10 @@ Task<> CollectibleDetailController::OnCollectionHelperInitialized(int count) {
     }
     IsInitalized = true;
     const Ref<SceneObject> attach = AttachAt(scrollView->ItemIndex(), 0);
-    if (meshDetailView) {
-        meshDetailView->Init(count, SubDetailData(SubDetailUpdateState::Init));
-    }
-    if (infoDetailView) {
-        SubDetailData infoData(SubDetailUpdateState::Init);
-        infoData.modeData = modeData;
-        infoDetailView->Init(count, infoData);
-    }
+    meshDetailView->Init(count, SubDetailData(SubDetailUpdateState::Init));
+    SubDetailData infoData(SubDetailUpdateState::Init);
+    infoData.modeData = modeData;
+    infoDetailView->Init(count, infoData);
     RevealMeshView(attach);
     if (view) {
         view->SetInputBlocker(false);
@@ -349,9 +335,6 @@ Task<> CollectibleDetailController::OnCollectionHelperInitialized(int count) {
 }
 
 void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach) {
-    if (!meshDetailView) {
-        return;
-    }
     const Ref<CollectibleDetailController> self = this;
     meshDetailView->RevealSubView(
         attach,
@@ -379,7 +362,7 @@ void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach)
 void CollectibleDetailController::OnItemAdded(const Ref<SnapScrollCell>& cell, int index) {
     Recalibrate();
     RelayCardTaps(cell);
-    if (infoDetailView && cell) {
+    if (cell) {
         const std::optional<int> maxVisible =
             modelRig ? std::optional<int>(modelRig->MaxVisibleItemCount()) : std::nullopt;
         infoDetailView->CreateCollectible(collectionHelper.get(), cell, cell->Object(), index, maxVisible,
@@ -406,7 +389,7 @@ void CollectibleDetailController::RelayCardTaps(const Ref<SnapScrollCell>& cell)
 }
 
 void CollectibleDetailController::OnItemRemoved(const Ref<SnapScrollCell>& cell, int index) {
-    if (infoDetailView && cell) {
+    if (cell) {
         infoDetailView->DestroyCollectible(collectionHelper.get(), cell, cell->Object(), index, {});
     }
 }
@@ -460,7 +443,7 @@ void CollectibleDetailController::OnRigPointAttached(const Ref<SceneObject>& poi
 }
 
 void CollectibleDetailController::OnRigPointRemoved(const Ref<SceneObject>& point, int index) {
-    if (meshDetailView && point) {
+    if (point) {
         meshDetailView->DestroyCollectible(collectionHelper.get(), CellShowing(index), point, index, {});
     }
 }
@@ -474,9 +457,7 @@ void CollectibleDetailController::OnRigPointSelected(const Ref<SceneObject>&, in
     }
     selectData.deselectedTransform = nullptr;
     selectData.IsSelected = true;
-    if (meshDetailView) {
-        meshDetailView->UpdateView(selectData, {});
-    }
+    meshDetailView->UpdateView(selectData, {});
     OnSelectionSettled();
 }
 
@@ -489,9 +470,7 @@ void CollectibleDetailController::OnRigPointDeselected(const Ref<SceneObject>&, 
     }
     selectData.deselectedTransform = deselected;
     selectData.IsSelected = false;
-    if (meshDetailView) {
-        meshDetailView->UpdateView(selectData, {});
-    }
+    meshDetailView->UpdateView(selectData, {});
 }
 
 void CollectibleDetailController::OnRigScrolled(float position, int index) {
@@ -503,9 +482,7 @@ void CollectibleDetailController::OnRigScrolled(float position, int index) {
     attachDictionary->insert(SubDetailData::INDEX_NEXT, AttachAt(index, 1));
     scrollData.scroll = position;
     scrollData.IsTheaterMode = isTheaterModeActive;
-    if (meshDetailView) {
-        meshDetailView->UpdateView(scrollData, {});
-    }
+    meshDetailView->UpdateView(scrollData, {});
 }
 
 void CollectibleDetailController::OnCollectibleCreated(const Ref<CollectibleController>& card, int) {
@@ -632,9 +609,7 @@ void CollectibleDetailController::OpenInspect(int mode) {
     if (!card || !inspect || !meshDetailView) {
         return;
     }
-    if (scrollView) {
-        scrollView->SetEnabled(false);
-    }
+    scrollView->SetEnabled(false);
     meshDetailView->ShowCollectibles({});
     PlayOnOtherCards("Inspect_Default_Hide", card);
     if (view) {
@@ -682,9 +657,7 @@ void CollectibleDetailController::OnInspectClose(const Ref<DisplayableItemContro
 }
 
 void CollectibleDetailController::OnInspectCloseComplete(const Ref<DisplayableItemController>&) {
-    if (scrollView) {
-        scrollView->SetEnabled(true);
-    }
+    scrollView->SetEnabled(true);
 }
 
 void CollectibleDetailController::PlayOnOtherCards(const QString& trigger,
@@ -707,20 +680,12 @@ void CollectibleDetailController::OnChangeMode() {
     if (view->GetMode()) {
         const CollectibleModelPtr& active = collectibleDetailModel.ActiveCardModel;
         Track("card.clicked_more_info", {{"card_id", active ? Value(active->Id()) : Value()}});
-        if (meshDetailView) {
-            meshDetailView->HideCollectibles({});
-        }
-        if (infoDetailView) {
-            infoDetailView->ShowCollectibles({});
-        }
+        meshDetailView->HideCollectibles({});
+        infoDetailView->ShowCollectibles({});
         return;
     }
-    if (meshDetailView) {
-        meshDetailView->ShowCollectibles({});
-    }
-    if (infoDetailView) {
-        infoDetailView->HideCollectibles({});
-    }
+    meshDetailView->ShowCollectibles({});
+    infoDetailView->HideCollectibles({});
 }
 
 } // namespace Vexlin::CollectibleDetail

@@ -27,9 +27,6 @@ void StoreSpotlightItem::Init(const SpotlightDataPtr& data) {
 void StoreSpotlightController::Start() {
     featureState = FeatureStateSettings::GetFeatureState(FeatureKey, FeatureStateSettings::FEATURE_KEY_STORE,
                                                          FeatureState::On);
-    if (!view) {
-        return;
-    }
     view->Init(I2Loc::Get("Home/SPOTLIGHT_STORE"), VisibleItemCount, [this] { OnViewAll(); }, featureState);
     if (featureState == FeatureState::TempOff) {
         view->ToggleScrollViewContent(false);

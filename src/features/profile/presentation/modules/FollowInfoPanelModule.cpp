@@ -34,15 +34,9 @@ bool Gated(const QString& key) {
 } // namespace
 
 void FollowInfoPanelModule::Awake() {
-    if (followersButton) {
-        followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
-    }
-    if (followingButton) {
-        followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
-    }
-    if (searchUsersToFollowButton) {
-        searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
-    }
+    followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
+    followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
+    searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
     if (toggleFollowingButton) {
         toggleFollowingButton->Clicked.Add(this, &FollowInfoPanelModule::OnFollowToggle);
     }
@@ -51,22 +45,16 @@ void FollowInfoPanelModule::Awake() {
 bool FollowInfoPanelModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
     profileViewModel = model;
     if (model) {
-        if (followersCountText) {
-            followersCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowerCount, 0));
-        }
-        if (followingCountText) {
-            followingCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowingCount, 0));
-        }
+        followersCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowerCount, 0));
+        followingCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowingCount, 0));
     }
     RefreshFollowImage();
     return true;
 }
 
 void FollowInfoPanelModule::RefreshFollowImage() {
-    if (followUserImage) {
-        followUserImage->SetSprite(Sprite::Load(
-            profileViewModel && profileViewModel->Following ? isFollowingImage : notFollowingImage));
-    }
+    followUserImage->SetSprite(
+        Sprite::Load(profileViewModel && profileViewModel->Following ? isFollowingImage : notFollowingImage));
 }
 
 Task<> FollowInfoPanelModule::HandleFollowers() {
@@ -141,45 +129,32 @@ Task<> FollowInfoPanelModule::OnFollowToggle() {
 bool OnlineStatusIndicatorModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
     if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR,
                                               FeatureState::On) != FeatureState::On) {
-        if (onlineStatusButton) {
-            onlineStatusButton->SetActive(false);
-        }
+        onlineStatusButton->SetActive(false);
         return true;
     }
     if (!IsOwn(model)) {
         return true;
     }
-    if (onlineStatusButton) {
-        onlineStatusButton->SetActive(true);
-    }
+    onlineStatusButton->SetActive(true);
     const ProfileModelPtr own = ProfileManager::CurrentProfile();
     const QString preference = own ? own->StatusPreference() : QString();
     const StatusLook look = StatusLook::Of(preference);
-    if (onlineStatusText) {
-        onlineStatusText->SetText(I2Loc::Get(look.term));
-        onlineStatusText->SetActive(true);
-    }
-    if (statusImage) {
-        const QUrl sprite = preference == ProfileManager::STATUS_AWAY_ALWAYS      ? awaySprite
-                            : preference == ProfileManager::STATUS_OFFLINE_ALWAYS ? offlineSprite
-                            : preference == ProfileManager::STATUS_FRIENDS_ONLY   ? friendsOnlySprite
-                                                                                  : onlineSprite;
-        statusImage->SetSprite(Sprite::Load(sprite));
-    }
+    onlineStatusText->SetText(I2Loc::Get(look.term));
+    onlineStatusText->SetActive(true);
+    const QUrl sprite = preference == ProfileManager::STATUS_AWAY_ALWAYS      ? awaySprite
+                        : preference == ProfileManager::STATUS_OFFLINE_ALWAYS ? offlineSprite
+                        : preference == ProfileManager::STATUS_FRIENDS_ONLY   ? friendsOnlySprite
+                                                                              : onlineSprite;
+    statusImage->SetSprite(Sprite::Load(sprite));
     return true;
 }
 
 void OnlineStatusIndicatorModule::OnEnable() {
-    if (onlineStatusButton) {
-        onlineStatusButton->Clicked.Add(this, &OnlineStatusIndicatorModule::HandleStatusButton);
-    }
-    if (settingsButton) {
-        settingsButton->Clicked.Add(this, [] {
-            Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                            LayoutDefinitions::GetSettingsScreen());
-            AnalyticsManager::TrackEvent("profile.settings");
-        });
-    }
+    onlineStatusButton->Clicked.Add(this, &OnlineStatusIndicatorModule::HandleStatusButton);
+    settingsButton->Clicked.Add(this, [] {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetSettingsScreen());
+        AnalyticsManager::TrackEvent("profile.settings");
+    });
 }
 
 void OnlineStatusIndicatorModule::OnDisable() {

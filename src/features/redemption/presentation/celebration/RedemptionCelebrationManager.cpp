@@ -59,10 +59,8 @@ bool RedemptionCelebrationManager::ShowXpRedemptions() {
 
 void RedemptionCelebrationManager::Awake() {
     MonoBehaviourSingleton::Awake();
-    if (view) {
-        view->OnSkip.Add(this, &RedemptionCelebrationManager::OnIterate);
-        view->OnExit.Add(this, &RedemptionCelebrationManager::OnExit);
-    }
+    view->OnSkip.Add(this, &RedemptionCelebrationManager::OnIterate);
+    view->OnExit.Add(this, &RedemptionCelebrationManager::OnExit);
     ResetView();
 }
 
@@ -356,17 +354,11 @@ Task<bool> RedemptionCelebrationManager::PlaySequence(CreateDataPtr data, Cancel
     run->overlay.Hide();
     const bool created = bool(flow);
     if (flow && !token.IsCancelled()) {
-        if (view) {
-            view->ShowLoading(true);
-        }
+        view->ShowLoading(true);
         co_await flow->Init(data, layeredScene, 0);
-        if (view) {
-            view->ShowLoading(false);
-        }
+        view->ShowLoading(false);
         if (!token.IsCancelled()) {
-            if (view) {
-                view->EnableSkip(true);
-            }
+            view->EnableSkip(true);
             EnableGyro(true, this);
             const ScopeGuard gyroscope([this] { EnableGyro(false, this); });
             result = co_await flow->Execute();
@@ -407,9 +399,7 @@ void RedemptionCelebrationManager::ForceComplete() {
             current->flow->Cancel();
         }
     }
-    if (view) {
-        view->ShowLoading(false);
-    }
+    view->ShowLoading(false);
 }
 
 ScopeGuard RedemptionCelebrationManager::HoldTapToContinue() {
@@ -426,15 +416,11 @@ ScopeGuard RedemptionCelebrationManager::HoldTapToContinue() {
 }
 
 void RedemptionCelebrationManager::SetVisible(bool visible) {
-    if (view) {
-        view->SetVisible(visible);
-    }
+    view->SetVisible(visible);
 }
 
 void RedemptionCelebrationManager::EnableIterate(bool enable) {
-    if (view) {
-        view->EnableSkip(enable);
-    }
+    view->EnableSkip(enable);
 }
 
 void RedemptionCelebrationManager::Cleanup() {
@@ -456,9 +442,7 @@ void RedemptionCelebrationManager::CleanupRun(Run& run) {
 }
 
 void RedemptionCelebrationManager::ResetView() {
-    if (view) {
-        view->EnableSkip(false);
-    }
+    view->EnableSkip(false);
     if (layeredScene) {
         layeredScene->SetVisible(false);
         layeredScene->SetActive(false);
