@@ -5,7 +5,9 @@
 namespace Vexlin {
 
 void ReleaseScrollbar::Awake() {
-    dragMarker.SetActive(false);
+    if (dragMarker) {
+        dragMarker->Object()->SetActive(false);
+    }
     dragHandle->SetAnchors(BarAxis(), 0.5F, 0.5F);
     SizeHandle();
 }
@@ -72,7 +74,9 @@ void ReleaseScrollbar::OnPointerDown(PointerEventData& event) {
 }
 
 void ReleaseScrollbar::OnPointerUp(PointerEventData& event) {
-    dragMarker.SetActive(false);
+    if (dragMarker) {
+        dragMarker->Object()->SetActive(false);
+    }
     HandlePointer(event);
     dragging = false;
     Q_EMIT positionChanged();
