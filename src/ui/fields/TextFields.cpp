@@ -35,7 +35,9 @@ Task<TaskOutcome> TextPropertyField::SetValue(Value value) {
         return Done(TaskOutcome::Failure("No Text Fields in TextPropertyField"));
     }
     const QString text = value.IsNull() ? QString("") : value.ToString();
-    textField->SetText(text);
+    if (textField) {
+        textField->SetText(text);
+    }
     SetTexts(additionalTextFields, text);
     return Done();
 }
@@ -84,7 +86,9 @@ Task<TaskOutcome> SplitLineTextPropertyField::SetValue(Value value) {
     const QStringList lines =
         UIUtility::SetSplitLineText(value.ToString(), singleLineMaxCharacters, line2Longer,
                                     singleLineTextField, line1TextField, line2TextField);
-    textTyper->SetText(lines);
+    if (textTyper) {
+        textTyper->SetText(lines);
+    }
     return Done();
 }
 

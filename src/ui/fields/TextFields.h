@@ -22,7 +22,7 @@ public:
     Task<TaskOutcome> SetValue(Value value) override;
 
 private:
-    AUTHORED_REQUIRED(TextItem, textField);
+    AUTHORED_REF(TextItem, textField);
     AUTHORED_LIST(TextItem, additionalTextFields);
 };
 
@@ -77,7 +77,7 @@ private:
     AUTHORED(int, singleLineMaxCharacters, 0);
     /// Whether the second line is the longer one.
     AUTHORED(bool, line2Longer, false);
-    AUTHORED_REQUIRED(TextTyper, textTyper);
+    AUTHORED_REF(TextTyper, textTyper);
 };
 
 /// Fed the whole model: joins several of its text properties into one line.

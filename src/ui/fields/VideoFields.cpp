@@ -26,7 +26,9 @@ Ref<VideoPlayer> VideoPanelPropertyField::GetVideoPlayer() const {
 }
 
 void VideoPanelPropertyField::Cleanup() {
-    videoPanel->Cleanup();
+    if (videoPanel) {
+        videoPanel->Cleanup();
+    }
     PropertyField::Cleanup();
 }
 

@@ -27,7 +27,7 @@ public:
     void Cleanup() override;
 
 private:
-    AUTHORED_REQUIRED(VideoPanel, videoPanel);
+    AUTHORED_REF(VideoPanel, videoPanel);
     AUTHORED_REF(VideoPlayer, videoPlayer);
 };
 
@@ -98,7 +98,7 @@ protected:
 private:
     AUTHORED(QUrl, defaultValue);
     AUTHORED_LIST(VideoClipSwapGroup, groups);
-    AUTHORED_REQUIRED(VideoPanel, videoPanel);
+    AUTHORED_REF(VideoPanel, videoPanel);
     AUTHORED_REF(VideoPlayer, videoPlayer);
 };
 

@@ -58,14 +58,20 @@ void TouchPaintView::OnEnable() {
 }
 
 Task<> TouchPaintView::InitializeTouchPaintView() {
-    brushRenderer->SetEnabled(true);
-    backgroundFillRenderer->SetEnabled(true);
+    if (brushRenderer) {
+        brushRenderer->SetEnabled(true);
+    }
+    if (backgroundFillRenderer) {
+        backgroundFillRenderer->SetEnabled(true);
+    }
     if (autoStart) {
         co_await SetupRenderTexture();
     }
-    brushTransform->SetActive(false);
-    if (const Ref<Transform> transform = Transform::Of(brushTransform)) {
-        brushInitalScale = transform->LocalScale();
+    if (brushTransform) {
+        brushTransform->SetActive(false);
+        if (const Ref<Transform> transform = Transform::Of(brushTransform)) {
+            brushInitalScale = transform->LocalScale();
+        }
     }
     co_await ResetPaintMaskOnRenderTexture();
     isInitializec = true;
@@ -93,7 +99,9 @@ void TouchPaintView::SetActive(bool state) {
 }
 
 void TouchPaintView::SetBrushMaterial(const Ref<Material>& material) {
-    brushRenderer->SetMaterials({material});
+    if (brushRenderer) {
+        brushRenderer->SetMaterials({material});
+    }
     ResetPaintMaskOnRenderTexture();
 }
 
@@ -116,7 +124,9 @@ Task<> TouchPaintView::SetupRenderTexture() {
     const QSize size = MaskSize();
     renderTexture = RenderTexture::GetTemporary(size.width(), size.height());
     WakePaintCamera();
-    paintCamera->SetTargetTexture(renderTexture);
+    if (paintCamera) {
+        paintCamera->SetTargetTexture(renderTexture);
+    }
     co_await Delay(ShortYield);
     if (renderTexture) {
         OnPaintMaskCreated.Raise(renderTexture);
@@ -130,7 +140,9 @@ void TouchPaintView::DestroyRenderTexture() {
     const RenderTexturePtr mask = renderTexture;
     WakePaintCamera();
     OnPaintMaskDestroyed.Raise(mask);
-    paintCamera->SetTargetTexture(nullptr);
+    if (paintCamera) {
+        paintCamera->SetTargetTexture(nullptr);
+    }
     RenderTexture::ReleaseTemporary(mask);
     renderTexture.reset();
 }
@@ -190,7 +202,9 @@ Task<> TouchPaintView::BeginTouch(TouchPoint touchPoint) {
     delayTimer = 0;
     StartPainting();
     PlaceBrush(touchPoint);
-    brushTransform->SetActive(true);
+    if (brushTransform) {
+        brushTransform->SetActive(true);
+    }
     brushSinceWipe = true;
     WakePaintCamera();
 }
@@ -210,7 +224,9 @@ void TouchPaintView::OnEndTouch(const TouchPoint&) {
 }
 
 Task<> TouchPaintView::EndTouch() {
-    brushTransform->SetActive(false);
+    if (brushTransform) {
+        brushTransform->SetActive(false);
+    }
     co_await Delay(ShortYield);
     delayTimer = 0;
     StartPainting();
@@ -224,10 +240,16 @@ void TouchPaintView::StartPainting() {
 
 Task<> TouchPaintView::Paint() {
     isUpdateing = true;
-    paintCamera->SetEnabled(true);
-    displayRoot->SetActive(true);
-    if (const Ref<Material> material = brushRenderer->GetMaterial()) {
-        material->SetMainColor(brushColor);
+    if (paintCamera) {
+        paintCamera->SetEnabled(true);
+    }
+    if (displayRoot) {
+        displayRoot->SetActive(true);
+    }
+    if (brushRenderer) {
+        if (const Ref<Material> material = brushRenderer->GetMaterial()) {
+            material->SetMainColor(brushColor);
+        }
     }
     const Color fill = fillColor;
     while (true) {
@@ -238,8 +260,10 @@ Task<> TouchPaintView::Paint() {
         if (!forceClearInProgress) {
             backgroundFillAmount = savedFillAmount;
         }
-        if (const Ref<Material> material = backgroundFillRenderer->GetMaterial()) {
-            material->SetMainColor(fill.WithAlpha(backgroundFillAmount));
+        if (backgroundFillRenderer) {
+            if (const Ref<Material> material = backgroundFillRenderer->GetMaterial()) {
+                material->SetMainColor(fill.WithAlpha(backgroundFillAmount));
+            }
         }
         if (const Ref<Transform> brush = Transform::Of(brushTransform)) {
             brush->SetLocalScale(brushInitalScale * (internalBrushScale * brushSize));
@@ -250,8 +274,12 @@ Task<> TouchPaintView::Paint() {
         }
         co_await EndOfFrame();
     }
-    displayRoot->SetActive(false);
-    paintCamera->SetEnabled(false);
+    if (displayRoot) {
+        displayRoot->SetActive(false);
+    }
+    if (paintCamera) {
+        paintCamera->SetEnabled(false);
+    }
     isUpdateing = false;
 }
 
@@ -264,13 +292,15 @@ void TouchPaintView::RestWhileSettled(const QColor& fill) {
     }
     paintedFill = fill;
     const bool settled = !forceClearInProgress && settledFill == fill;
-    paintCamera->SetEnabled(!settled);
+    if (paintCamera) {
+        paintCamera->SetEnabled(!settled);
+    }
 }
 
 /// The mask is about to hold something other than one colour, or is a new texture.
 void TouchPaintView::WakePaintCamera() {
     settledFill.reset();
-    if (isUpdateing) {
+    if (paintCamera && isUpdateing) {
         paintCamera->SetEnabled(true);
     }
 }

@@ -88,17 +88,17 @@ private:
     Task<> SetupAsync();
     Task<bool> WipeDrawn();
 
-    AUTHORED_REQUIRED(SceneObject, brushTransform);
-    AUTHORED_REQUIRED(Renderer, brushRenderer);
+    AUTHORED_REF(SceneObject, brushTransform);
+    AUTHORED_REF(Renderer, brushRenderer);
     AUTHORED(float, brushSize, 1);
     AUTHORED(QColor, brushColor, Qt::black);
-    AUTHORED_REQUIRED(Renderer, backgroundFillRenderer);
+    AUTHORED_REF(Renderer, backgroundFillRenderer);
     AUTHORED(float, backgroundFillAmount, 0);
     AUTHORED(QColor, fillColor, Qt::black);
-    AUTHORED_REQUIRED(Camera, paintCamera);
+    AUTHORED_REF(Camera, paintCamera);
     AUTHORED(float, textureScale, 0.5F);
     AUTHORED_REF(SceneObject, referenceTarget);
-    AUTHORED_REQUIRED(SceneObject, displayRoot);
+    AUTHORED_REF(SceneObject, displayRoot);
     AUTHORED(float, delay, 3);
     AUTHORED(bool, autoStart, false);
 

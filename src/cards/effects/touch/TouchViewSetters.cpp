@@ -92,6 +92,9 @@ void TouchPaintViewSetter::SetupTouchView(const Ref<TouchController>& touchContr
             ? paintImageSetter->RegisterForStoredTexture(this, &TouchPaintViewSetter::StorePaintImage)
             : nullptr;
     TouchViewSetter::SetupTouchView(touchController, meshRenderer, data, ctx);
+    if (!view) {
+        return;
+    }
     float brushSize = defaultBrushSize;
     if (const VfxDataModel* model = VfxDataOf(data)) {
         model->TryGetAttributeValue<float>(brushSizeAttributeKey, brushSize, defaultBrushSize);
@@ -185,8 +188,10 @@ void TouchSpawnViewSetter::SetupTouchView(const Ref<TouchController>& touchContr
             binding->Stop();
         }
     }
-    view->Setup(objects);
-    view->SetActive(true);
+    if (view) {
+        view->Setup(objects);
+        view->SetActive(true);
+    }
     TouchViewSetter::SetupTouchView(touchController, meshRenderer, data, ctx);
 }
 

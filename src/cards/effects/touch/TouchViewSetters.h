@@ -61,7 +61,7 @@ public:
     Ref<Material> HighlightMaterial() const { return cdvMaterialMaterial; }
 
 private:
-    AUTHORED_REQUIRED(TouchPaintView, view);
+    AUTHORED_REF(TouchPaintView, view);
     AUTHORED(Vexlin::Collectibles::VfxGroups::MaterialOptions, selectedMaterialOption,
              MaterialOptions::LocalMaterial);
     AUTHORED(QString, maskMaterialPropertyName, "_Mask");
@@ -92,7 +92,7 @@ public:
                         CollectibleVfxDataPtr groupData, CancellationToken ctx) override;
 
 private:
-    AUTHORED_REQUIRED(TouchSpawnView, view);
+    AUTHORED_REF(TouchSpawnView, view);
     AUTHORED(QList<int>, selectedObjectOptions);
     AUTHORED(QList<int>, selectedParticleOptions);
 };
