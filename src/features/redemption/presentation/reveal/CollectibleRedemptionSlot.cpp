@@ -35,7 +35,7 @@ void CollectibleRedemptionSlot::Awake() {
 }
 
 void CollectibleRedemptionSlot::OnDestroy() {
-    OnClick = nullptr;
+    OnClick = {};
 }
 
 void CollectibleRedemptionSlot::Init(Collectibles::CollectibleModelPtr collectible, Action onClick,
