@@ -111,7 +111,9 @@ void Dispatcher::AdmitToMainFamily(Call& call, const Endpoint& endpoint) {
 }
 
 // These families carry no signature, and a header names the profile. That name alone proves nothing: the
-// session token, which the app sends beside it, must be that profile's.
+// session token, which the app sends beside it, must be of the account that the profile belongs to. It is
+// mostly that profile's own; the host edition's app names its own profile even while it shows another
+// edition, whose token it holds then.
 void Dispatcher::AdmitToOlderFamily(Call& call, const Endpoint& endpoint) {
     CheckGates(HttpStatus::Unavailable);
     EnterEdition(call, call.request.Header("NRK-APP-NAME"));
@@ -119,12 +121,18 @@ void Dispatcher::AdmitToOlderFamily(Call& call, const Endpoint& endpoint) {
         return;
     }
     const Session session = world.tokens.Verify(call.request.Header(Tokens::Header), TokenKind::Session);
-    const QString named = call.request.Header("profile_id");
-    if (!named.isEmpty() && named != session.profileId) {
-        throw ApiError::Forbidden("The token is another profile's");
-    }
     call.profileId = session.profileId;
     EnterEdition(call, session.app);
+    const QString named = call.request.Header("profile_id");
+    if (named.isEmpty() || named == session.profileId) {
+        return;
+    }
+    const std::optional<Object> profile = call.Store("profiles").Find(named);
+    const QString accountId = TextAt(call.Store("profiles").At(session.profileId), "user_id");
+    if (!profile || TextAt(*profile, "user_id") != accountId) {
+        throw ApiError::Forbidden("The token is another account's");
+    }
+    call.profileId = named;
 }
 
 void Dispatcher::CheckGates(int maintenanceStatus) const {

@@ -93,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(Refusals, TheOlderFamiliesActOnlyWithTheNamedProfilesToken) {
+TEST_F(Refusals, TheOlderFamiliesActOnlyWithATokenOfTheNamedProfilesAccount) {
     SandboxClient victim = sandbox.NewClient();
     victim.SignIn("FoilFinder");
     const QString victimEmail = EmailOf(victim);
@@ -120,6 +120,14 @@ TEST_F(Refusals, TheOlderFamiliesActOnlyWithTheNamedProfilesToken) {
                   {{"auth_type", "norka"}, {"identifier", "thief@example.test"}, {"access", "Collect2026"}})
             .ErrorCode(),
         13914);
+
+    // A token of another edition of the same account, as the host edition's app holds while it shows one.
+    SandboxClient elsewhere = sandbox.NewClient();
+    elsewhere.app = "halcyra";
+    elsewhere.SignIn("FoilFinder");
+    ASSERT_NE(elsewhere.profileId, victim.profileId);
+    elsewhere.profileId = victim.profileId;
+    EXPECT_EQ(EmailOf(elsewhere), victimEmail);
 
     // The profile's own token, with or without the header; an expired one is told so as the main family does.
     victim.profileId.clear();

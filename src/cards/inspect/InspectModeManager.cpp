@@ -16,6 +16,9 @@
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
+#include "ui/guide/GuideAssets.h"
+#include "ui/guide/GuidePorts.h"
+#include "ui/guide/GuideScriptSO.h"
 #include "ui/layout/layered/MaskedPhysicsRaycaster.h"
 #include "ui/navigation/BackButtonManager.h"
 
@@ -62,6 +65,9 @@ void InspectModeManager::Awake() {
         view->OnZoom.Add(this, &InspectModeManager::OnSetCanZoom);
         view->OnPan.Add(this, &InspectModeManager::OnSetCanPan);
     }
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    bus.AddListener(this, &InspectModeManager::OnGuideStepComplete);
+    bus.AddListener(this, &InspectModeManager::OnGuideComplete);
     Close();
     if (inputBlocker) {
         inputBlocker->SetActive(false);
@@ -170,7 +176,8 @@ void InspectModeManager::Open(const Ref<Card>& cc, const Ref<Camera>& camera,
                     cc->HasInteractionLayer(InteractionLayer::Vfx, false);
     if (view) {
         view->SetModeInteractable(canChangeMode);
-        view->SetModeVisible(canChangeMode);
+        // While its guide is still to be seen, the button shows, if only to be pointed at.
+        view->SetModeVisible(canChangeMode || GuideIsDiscoverable());
     }
 }
 
@@ -498,6 +505,9 @@ void InspectModeManager::FinishTransition(TransitionType type, const TransitionE
         if (CardCallback callback = std::exchange(OnOpenComplete, {})) {
             callback(activeInspectItem ? activeInspectItem->Collectible() : Ref<Card>());
         }
+        if (const Ref<Guide::GuideScriptSO> script = Guide()) {
+            GlobalEventDispatcher::Dispatcher().Dispatch(Guide::GuideInteractionEvent(script));
+        }
     }
     if (type == TransitionType::ToOrigin) {
         CompleteClose();
@@ -707,6 +717,40 @@ void InspectModeManager::OnSetCanPan(bool value) {
     ValueMap pairs;
     pairs["enabled"] = Value(OnOff(value));
     Track("inspect_mode.toggle_pan", pairs);
+}
+
+Ref<Guide::GuideScriptSO> InspectModeManager::Guide() const {
+    return guide.isEmpty() ? nullptr : Guide::GuideAssets::Script(guide);
+}
+
+bool InspectModeManager::GuideIsDiscoverable() const {
+    const Ref<Guide::GuideScriptSO> script = Guide();
+    const Guide::IGuideProgress* const guides = Guide::GuidePorts::Current();
+    return script && guides && guides->HasDiscoverableGuide(script->Type());
+}
+
+void InspectModeManager::OnGuideStepComplete(const Guide::GuideStepCompleteEvent& event) {
+    const Ref<Guide::GuideScriptSO> script = Guide();
+    if (script && event.Guide && script->Type() == event.Guide->GuideType() && event.Step == 0) {
+        guideInputLock = true;
+        if (inputController) {
+            inputController->Active = false;
+        }
+    }
+}
+
+void InspectModeManager::OnGuideComplete(const Guide::GuideCompleteEvent& event) {
+    const Ref<Guide::GuideScriptSO> script = Guide();
+    if (!script || !event.Guide || script->Type() != event.Guide->GuideType()) {
+        return;
+    }
+    if (view) {
+        view->SetModeVisible(canChangeMode);
+    }
+    guideInputLock = false;
+    if (inputController) {
+        inputController->Active = currentMode == Mode::Inspect && !IsTransitioning();
+    }
 }
 
 } // namespace Vexlin::InspectMode

@@ -12,6 +12,7 @@
 #include "engine/geometry/Quaternion.h"
 #include "engine/records/Value.h"
 #include "engine/tasks/Routine.h"
+#include "ui/guide/GuideEvents.h"
 
 #include <functional>
 #include <memory>
@@ -123,9 +124,17 @@ private:
     void OnSetCanRotateY(bool value);
     void OnSetCanZoom(bool value);
     void OnSetCanPan(bool value);
+    /// Inspect mode's own guide, by the name of its script: once its first step is done, the guide takes the
+    /// touches until it ends.
+    Ref<Guide::GuideScriptSO> Guide() const;
+    bool GuideIsDiscoverable() const;
+    void OnGuideStepComplete(const Guide::GuideStepCompleteEvent& event);
+    void OnGuideComplete(const Guide::GuideCompleteEvent& event);
 
     AUTHORED_REF(InspectModeInputController, inputController);
     AUTHORED_REF(InspectModeView, view);
+    /// The script of inspect mode's guide; optional.
+    AUTHORED(QString, guide);
     /// The manager's own theater view, for cards inspected from their model.
     AUTHORED_REF(MeshCollectibleView, meshCollectibleView);
     AUTHORED_REF(SceneObject, inputBlocker);
@@ -170,7 +179,7 @@ private:
     CardCallback OnOpenComplete;
     CardCallback OnClose;
     CardCallback OnCloseComplete;
-    /// Stays false until a guide for inspect mode exists to take the touches.
+    /// Inspect mode's guide has the touches.
     bool guideInputLock = false;
     Routine transition;
 

@@ -88,6 +88,7 @@ Canvas {
         meshCollectibleView: theaterView
         backgroundInputBlocker: theaterBlocker
         inputBlocker: blocker
+        guide: "InspectModeGuide"
         // A swipe across the whole width spins the card half a turn; a flick coasts and slows to a stop.
         swipeUsesMomemtum: false
         swipeMagnitudeMax: 4
@@ -174,6 +175,12 @@ Canvas {
                 implicitHeight: Theme.touchTarget
                 opacity: usable ? 1 : Theme.disabledOpacity
                 Accessible.name: Loc.get("InspectMode/MODE")
+
+                // Inspect mode's guide points here once it has shown how to turn the card.
+                GuideInteractionItem {
+                    guideStepBlueprint: ["InspectModeButtonStep"]
+                    tooltipAttachTransform: modeButton
+                }
 
                 ObjectToggleMapPropertyField {
                     id: modeLabels

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qrhi_p.h>
 #include <private/qsgadaptationlayer_p.h>
 
 namespace Vexlin {
@@ -92,6 +93,24 @@ void RenderTexture::SetSource(QQuickItem* item) {
     FollowSourceWindow();
 }
 
+int RenderTexture::SupportedSamples(QQuickWindow* window, int wanted) {
+    // A device that cannot smooth with as many takes the most it can.
+    QRhi* const rhi = window ? QQuickWindowPrivate::get(window)->rhi : nullptr;
+    int best = 0;
+    for (const int count : rhi ? rhi->supportedSampleCounts() : QList<int>{}) {
+        if (count <= wanted) {
+            best = std::max(best, count);
+        }
+    }
+    return best;
+}
+
+void RenderTexture::SetSamples(int count) {
+    if (std::exchange(samples, count) != count) {
+        RequestFrame();
+    }
+}
+
 void RenderTexture::SetLive(bool isLive) {
     if (std::exchange(live, isLive) != isLive) {
         RequestFrame();
@@ -162,6 +181,7 @@ void RenderTexture::ConfigureLayer() {
     layer->setSize(size);
     layer->setHasMipmaps(HasMipmaps());
     layer->setRecursive(recursive);
+    layer->setSamples(SupportedSamples(sourceWindow, samples));
     layer->setLive(live);
     hasPicture = hasPicture || live;
 }

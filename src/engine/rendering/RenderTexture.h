@@ -37,6 +37,8 @@ public:
     void SetSource(QQuickItem* item);
     /// A texture that is not live keeps its last picture.
     void SetLive(bool isLive);
+    /// Smooths edges with this many samples a pixel; 0 or 1 draws without.
+    void SetSamples(int count);
     /// Lets the source draw this very texture, and so paint over the picture of the frame before.
     void SetRecursive(bool isRecursive);
     /// Whether anything was drawn since the texture got its source.
@@ -48,6 +50,7 @@ public:
     QSGTexture* SceneGraphTexture(QQuickWindow* window) override;
 
 private:
+    static int SupportedSamples(QQuickWindow* window, int wanted);
     void DropSource();
     void FollowSourceWindow();
     void CreateLayer();
@@ -62,6 +65,7 @@ private:
     std::optional<QImage> readBack;
     bool live = true;
     bool recursive = false;
+    int samples = 0;
     bool hasPicture = false;
     int drawCount = 0;
 };

@@ -17,8 +17,10 @@ public:
     virtual ~IGuideProgress() = default;
 
     virtual bool InProgress() const = 0;
-    /// The active guide of this type for the current edition, which a tap or a screen may start.
-    virtual GuideDefinitionModelPtr DiscoverableGuide(const QString& type) const = 0;
+    /// Whether the current edition has an active guide of this type that a tap or a screen may start, and
+    /// which.
+    virtual bool HasDiscoverableGuide(const QString& type,
+                                      GuideDefinitionModelPtr* guide = nullptr) const = 0;
     /// The running guide's steps, and the index of the one that runs.
     virtual const QList<Ref<GuideBlueprintSO>>& GuideSteps() const = 0;
     virtual int CurrentStep() const = 0;

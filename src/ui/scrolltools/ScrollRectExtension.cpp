@@ -59,7 +59,15 @@ bool ScrollRectExtension::IsWorthMoving(const Ref<ScrollRect>& sr) const {
     return false;
 }
 
+// A target inside a list that its template cannot name scrolls the nearest list around it.
+void ScrollRectExtension::FindScrollRect() {
+    if (!scrollRect) {
+        scrollRect = GetComponentInParent<ScrollRect>();
+    }
+}
+
 void ScrollRectExtension::JumpToPosition() {
+    FindScrollRect();
     if (scrollRect && targetElement && scrollRect->Content()) {
         Jump(scrollRect);
     }
@@ -87,6 +95,7 @@ void ScrollRectExtension::Jump(const Ref<ScrollRect>& sr) {
 }
 
 void ScrollRectExtension::ScrollToPosition(float targetLevel) {
+    FindScrollRect();
     if (scrollRect && targetElement && scrollRect->Content()) {
         MeasureTarget(scrollRect, targetElement);
         if (IsWorthMoving(scrollRect)) {

@@ -23,12 +23,14 @@ public:
     void ScrollToPosition(float targetLevel);
 
 private:
+    void FindScrollRect();
     void MeasureTarget(const Ref<ScrollRect>& sr, const Ref<RectTransform>& target);
     bool IsWorthMoving(const Ref<ScrollRect>& sr) const;
     void Jump(const Ref<ScrollRect>& sr);
     Routine Scroll(Ref<ScrollRect> sr, float targetLevel);
     void MoveContent(const Ref<ScrollRect>& sr, float atLevel) const;
 
+    /// The nearest around the extension when left out.
     AUTHORED_REF(ScrollRect, scrollRect);
     AUTHORED_REF(RectTransform, targetElement);
     AUTHORED_REF(ScrollRect, HorizScrollRect);

@@ -61,7 +61,7 @@ class GiveawaysManagerTest : public Journey {
 protected:
     void SetUp() override {
         Journey::SetUp();
-        LaunchBare();
+        LaunchBare({.onboarding = true});
         ShowScene("Popup");
         profileId = SignInAsGuest();
         profiles = Profile::ProfileManager::Create();

@@ -1,96 +1,23 @@
-#include "features/guide/business/GuideManager.h"
-#include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
-#include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionCelebrationData.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
-#include "tests/support/app/Journey.h"
-#include "ui/guide/GuideAssets.h"
-#include "ui/guide/GuideScriptSO.h"
+#include "tests/features/guide/GuideTest.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/popups/ErrorPopupEvent.h"
 
-#include <boost/json/parse.hpp>
-
 namespace Vexlin::Testing {
 namespace {
 
-using namespace Guide;
 using Redemption::RedemptionCelebrationManager;
+using GuideManagerTest = GuideTest;
 
-constexpr auto Reported = GuideService::GUIDE_STEP_COMPLETED;
 constexpr auto Skipped = GuideService::GUIDE_SKIP;
 
-EventDispatcher& Bus() {
-    return GlobalEventDispatcher::Dispatcher();
-}
-
-/// The guide manager against the sandbox, with the loading, popup and tooltip scenes, for a guest who is
-/// offered the probe guides of this folder beside the seeded ones.
-class GuideManagerTest : public Journey {
-protected:
-    struct Listeners : LifetimeOwner {};
-
-    void Open(const QString& settings = {}, const std::function<void()>& beforeStartup = {}) {
-        LaunchBare({.settings = settings});
-        ShowScene("Loading");
-        ShowScene("Popup");
-        ShowScene("Tooltips");
-        SignInAsGuest();
-        profiles = Profile::ProfileManager::Create();
-        Await(profiles->StartupAsync());
-        for (const char* type : {"ProbeTips", "ProbeStore", "ProbeClaim"}) {
-            sandbox.Control("records", {{"collection", "guide_definitions"},
-                                        {"record",
-                                         {{"id", "guide-probe-" + QString(type).toLower().toStdString()},
-                                          {"app", "zezezuve"},
-                                          {"guide_type", type},
-                                          {"version", 1},
-                                          {"active", true}}}});
-        }
-        if (beforeStartup) {
-            beforeStartup();
-        }
-        manager = GuideManager::Create();
-        ASSERT_TRUE(Await(manager->StartupAsync()));
-        Bus().AddListener<GuideStartedEvent>(&listeners, [this](const GuideStartedEvent& event) {
-            events << "started " + event.Guide->GuideType();
-        });
-        Bus().AddListener<GuideStepCompleteEvent>(&listeners, [this](const GuideStepCompleteEvent& event) {
-            events << QString("step %1").arg(event.Step);
-        });
-        Bus().AddListener<GuideCompleteEvent>(&listeners, [this](const GuideCompleteEvent& event) {
-            events << "complete " + event.Guide->GuideType();
-        });
-    }
-
-    /// What an element that carries the guide's script publishes when it is reached.
-    static void Reach(const QString& type) {
-        Bus().Dispatch(GuideInteractionEvent(
-            GuideAssets::Script(QString(GuideAssets::ScriptFolder) + "Zezezuve" + type)));
-    }
-
-    std::vector<boost::json::value> Reports() {
-        std::vector<boost::json::value> reports;
-        for (const SandboxRequest& request : Requests(Reported)) {
-            reports.push_back(boost::json::parse(request.body.toStdString()));
-        }
-        return reports;
-    }
-
-    void Close() { Tap(Locator::Term("Common/Ok")); }
-
-    Listeners listeners;
-    QStringList events;
-    SingletonRef<Profile::ProfileManager> profiles;
-    SingletonRef<GuideManager> manager;
-};
-
 TEST_F(GuideManagerTest, AGuideRunsItsStepsOnceAndCountsItsReportsRatherThanItsSteps) {
-    Open();
+    Open("[Guide]\nShowFTUEGuide = false\n");
     EXPECT_TRUE(manager->NotificationsCanBeActivated()) << "no first-time guide is configured";
-    ASSERT_TRUE(manager->DiscoverableGuide("ProbeTips"));
+    ASSERT_TRUE(manager->HasDiscoverableGuide("ProbeTips"));
     Reach("ProbeTips");
     EXPECT_TRUE(manager->InProgress());
     EXPECT_FALSE(BackButtonManager::IsBackEnabled());
@@ -127,7 +54,7 @@ TEST_F(GuideManagerTest, AGuideRunsItsStepsOnceAndCountsItsReportsRatherThanItsS
     }
 
     // It ran once: a second tap, like one of a type nobody offers, does nothing.
-    EXPECT_FALSE(manager->DiscoverableGuide("ProbeTips"));
+    EXPECT_FALSE(manager->HasDiscoverableGuide("ProbeTips"));
     Reach("ProbeTips");
     Bus().Dispatch(GuideInteractionEvent(nullptr));
     EXPECT_FALSE(manager->InProgress());
@@ -221,7 +148,7 @@ TEST_F(GuideManagerTest, ASkipEndsTheGuideOnceWhetherTheServerTookItOrNot) {
 }
 
 TEST_F(GuideManagerTest, AConfiguredFirstTimeGuideHoldsNotificationsBackAndEndsForGoodWithAPrompt) {
-    Open("[FeatureStates]\nGuide = On\n");
+    Open();
     EXPECT_FALSE(manager->NotificationsCanBeActivated());
     manager->StartFTUEGuide();
     EXPECT_TRUE(manager->InProgress());
@@ -241,7 +168,7 @@ TEST_F(GuideManagerTest, AConfiguredFirstTimeGuideHoldsNotificationsBackAndEndsF
 }
 
 TEST_F(GuideManagerTest, WithoutDefinitionsNoGuideRunsAndNotificationsMayStart) {
-    Open("[FeatureStates]\nGuide = On\n", [this] { sandbox.DropNext(GuideService::GUIDE_DEFINITIONS); });
+    Open({}, [this] { sandbox.DropNext(GuideService::GUIDE_DEFINITIONS); });
     EXPECT_TRUE(manager->NotificationsCanBeActivated());
     EXPECT_FALSE(manager->AvailableGuides());
     manager->StartFTUEGuide();
@@ -250,7 +177,7 @@ TEST_F(GuideManagerTest, WithoutDefinitionsNoGuideRunsAndNotificationsMayStart) 
 }
 
 TEST_F(GuideManagerTest, AScriptOlderThanTheServersGuideAsksForAnUpdateAndEndsWithoutStarting) {
-    Open("[FeatureStates]\nGuide = On\n", [this] {
+    Open({}, [this] {
         sandbox.Control("records", {{"collection", "guide_definitions"},
                                     {"record", {{"id", "guide-zezezuve-ftue"}, {"version", 2}}}});
     });

@@ -62,7 +62,7 @@ struct CardDetailStage : Journey {
 TEST_F(CardDetailStage, TheTheaterButtonInspectsTheCardUntilTheUserLeaves) {
     OpenFirstCard();
     Screenshot("collection/detail-3d");
-    EXPECT_EQ(SecondBarAsSeen(), "Theater Store");
+    EXPECT_EQ(SecondBarAsSeen(), "Theater Trade Store");
 
     Tap("Theater");
     // The profile bar makes way as the card comes forward, and its free reward does not come out over it.
@@ -149,7 +149,7 @@ TEST_F(CardDetailStage, InteractModePaintsAndSparksUnderTheFingerOnCardsThatHave
         // A card whose effects answer a finger offers Interact in place of the theater.
         ASSERT_TRUE(Sees(Locator("Interact").In("SecondBar")));
         Screenshot(QString("collection/detail-interact-%1").arg(card));
-        EXPECT_EQ(SecondBarAsSeen(), "Interact Store");
+        EXPECT_EQ(SecondBarAsSeen(), "Interact Trade Store");
         Tap(Locator("Interact").In("SecondBar"));
         WaitFor("InspectExit");
         StepTime(1s);

@@ -20,7 +20,7 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     StepTime(1s);
     Screenshot("home/activity-row");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
-    EXPECT_FALSE(Sees(Term("Home/ACTIVITY_TRADE_TITLE")));
+    EXPECT_TRUE(Sees(Term("Home/ACTIVITY_TRADE_TITLE"))) << "the demo collector has trades waiting";
 
     Tap(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     WaitUntilTrue("the claim",

@@ -34,8 +34,8 @@ TEST_F(Header, FillsTheFullTopPanelOfHomeForAMember) {
     StepTime(1s);
     Screenshot("header/full");
     EXPECT_NEAR(RoomUnderTheHeader(*this), HeaderGap, 2);
-    // Without the more-options sheet a verified member's avatar would lead nowhere, so it takes no taps.
-    EXPECT_FALSE(Find<Button>(Term("Profiles/AVATAR"))->IsInteractable());
+    // Without the more-options sheet a member's avatar opens its own popup.
+    EXPECT_TRUE(Find<Button>(Term("Profiles/AVATAR"))->IsInteractable());
 }
 
 TEST_F(Header, FillsTheSmallTopPanelOfHomeForAGuest) {
@@ -100,8 +100,8 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     StepTime(1s);
     Tap(I2Loc::Get("Profiles/AVATAR"));
     WaitFor(I2Loc::Get("NavMenu/MY_INBOX"));
-    // A member's own profile screen is not here, so its row is left out.
-    EXPECT_FALSE(Sees(I2Loc::Get("NavMenu/MY_PROFILE")));
+    // And among them the member's own profile.
+    EXPECT_TRUE(Sees(I2Loc::Get("NavMenu/MY_PROFILE")));
 }
 
 TEST_F(Header, ShowsTheOwnProfileAgainOnEveryReturnHome) {

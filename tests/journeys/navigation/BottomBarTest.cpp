@@ -15,7 +15,7 @@ struct BottomBar : Testing::Journey {
 };
 
 TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
-    StartAsGuest("[FeatureStates]\nSets = Off\nAwards = Off\nStore = Off\n");
+    StartAsGuest("[FeatureStates]\nSets = Off\nAwards = Off\nStore = Off\nTrade = Off\n");
     Screenshot("navigation/bottom-bar-home");
     // The mark of the selected button was placed while the bar still grew in, and stays above the label.
     const Ref<QQuickItem> mark = Find<QQuickItem>("SelectionIndicator");
@@ -39,7 +39,7 @@ TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
 }
 
 TEST_F(BottomBar, OpensThePanelOfFurtherFeaturesWhereAnInertOneIsDimmed) {
-    StartAsGuest("[FeatureStates]\nMissions = TempOff\nCampaigns = TempOff\nFusion = TempOff\n");
+    StartAsGuest("[FeatureStates]\nMissions = TempOff\nCampaigns = TempOff\nFusion = TempOff\nTrade = Off\n");
     Tap(Term("NavBar/MORE"));
     WaitFor(Term("NavBar/QUESTS"));
     StepTime(0.5s);
@@ -133,7 +133,8 @@ TEST_F(BottomBar, LightsTheButtonOfAScreenReachedFromOutsideTheMiddle) {
 }
 
 TEST_F(BottomBar, TheMoreButtonShowsNoCountWhenNothingWaits) {
-    StartAsGuest();
+    // A newcomer has a trade waiting; without trading nothing else waits.
+    StartAsGuest("[FeatureStates]\nTrade = Off\n");
     StepTime(2s);
     EXPECT_FALSE(Sees("MorePip"));
 }

@@ -92,5 +92,18 @@ TEST_F(Customization, ChoosingNoFirstTitleClearsTheSlot) {
     EXPECT_TRUE(body.at("customization_selection").as_array().at(0).is_null());
 }
 
+TEST_F(Customization, TheOwnAvatarInTheBarIsCurrentAndLeadsToTheCustomizationScreen) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    StepTime(2s);
+    Tap(Term("Profiles/AVATAR"));
+    WaitFor(Term("ProfileMenu/CURRENT_AVATAR"));
+    EXPECT_FALSE(Find<Button>("SelectAvatar")->IsInteractable()) << "it is already the user's avatar";
+    EXPECT_EQ(Analytics().Count("profile.avatar.clicked"), 1);
+    Screenshot("profile/own-avatar-popup");
+    Tap("ViewAvatars");
+    WaitFor("CustomizationTabs");
+    EXPECT_FALSE(Sees("AvatarCarousel")) << "the popup closed";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -1,5 +1,6 @@
 #include "core/config/GameConfig.h"
 #include "engine/geometry/CanvasGroup.h"
+#include "features/profile/business/PersonalInfoManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
@@ -38,6 +39,10 @@ TEST_F(Launcher, GreysTheEditionsWithoutAProfileAndSwitchesToAnother) {
     WaitUntilGone("Username");
     WaitForTheNewScreen();
     Screenshot("settings/launcher-switched");
+
+    // The older back ends are still told of the host edition's profile, now with the other edition's token.
+    ASSERT_TRUE(Await(Profile::PersonalInfoManager::Instance()->GetPersonalInfo()));
+    EXPECT_EQ(Requests("gateway://auth/fan/personal_info").back().status, 200);
 }
 
 TEST_F(Launcher, AUserWithoutOtherProfilesIsToldSo) {

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QQuickItem>
 
+#include <boost/json/parse.hpp>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -141,6 +143,14 @@ QString Journey::DataRoot() const {
 void Journey::Install(const JourneySetup& setup) {
     if (app) {
         throw std::logic_error("A process launches the app once; use EarlierRun for a restart.");
+    }
+    if (!setup.onboarding) {
+        sandbox.AnswerNext("campaigns://guide/get_available_definitions",
+                           boost::json::parse(R"({"status":200,"data":{"guide_definitions":[]}})"), 200,
+                           SandboxProcess::Always);
+        sandbox.AnswerNext("giveaways://giveaways/find_all",
+                           boost::json::parse(R"({"status":200,"data":{"bonus_instances":[]}})"), 200,
+                           SandboxProcess::Always);
     }
     const QString settingsFile = DataRoot() + "/settings.ini";
     WriteFile(settingsFile, SandboxSettings() + JourneySettings + setup.settings);

@@ -13,6 +13,8 @@ struct JourneySetup {
     /// Settings text, laid over the edition's and the sandbox's own.
     QString settings;
     QString deepLink;
+    /// Whether the back end offers the guides and the sign-up bonus. Journeys about other things go without.
+    bool onboarding = false;
 };
 
 /// The app and its data folder. As a journey's first base, they outlive its engine.

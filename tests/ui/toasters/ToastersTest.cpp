@@ -3,6 +3,7 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/records/Json.h"
 #include "tests/support/app/Journey.h"
+#include "ui/guide/GuideEvents.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/bars/NavMenuToggleEvent.h"
 #include "ui/toasters/ToasterController.h"
@@ -135,6 +136,27 @@ TEST_F(Toasters, ShowOneAtATimeForTheirTimeAndPauseWhileNavigationIsLocked) {
     Tap("ToasterClose");
     StepTime(0.5s);
     EXPECT_FALSE(controller->ActiveItem());
+}
+
+TEST_F(Toasters, AGuideHoldsThemFromItsStartToItsEndAndOneThatNeverStartedTakesNothingAway) {
+    Open();
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    const auto guide = [](const char* type) {
+        Guide::GuideDefinition definition;
+        definition.GuideType = type;
+        return std::make_shared<const Guide::GuideDefinitionModel>(definition);
+    };
+    const Guide::GuideDefinitionModelPtr running = guide("FTUE");
+    bus.Dispatch(Guide::GuideStartedEvent(running));
+    Receive(TierCompleted);
+    EXPECT_FALSE(controller->ActiveItem());
+
+    // A guide without steps finishes without having started.
+    bus.Dispatch(Guide::GuideCompleteEvent(guide("Trade")));
+    EXPECT_EQ(manager->GetCurrentState(), State::Hidden);
+    bus.Dispatch(Guide::GuideCompleteEvent(running));
+    EXPECT_EQ(manager->GetCurrentState(), State::Active);
+    EXPECT_TRUE(controller->ActiveItem());
 }
 
 TEST_F(Toasters, WaitWhileHiddenAndCountUnmatchedEndsAsNothing) {

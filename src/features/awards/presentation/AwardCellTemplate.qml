@@ -16,6 +16,8 @@ SnapScrollCell {
     Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
 
     AwardItemView {
+        id: award
+
         pluralizedAwardTitle: count.label
         title: heading
         description: body
@@ -30,6 +32,8 @@ SnapScrollCell {
         layoutGroup: column
     }
     TimerView { id: countdown; timeRemaining: line }
+    // Announces the award to guides that wait for awards, and takes their tooltips.
+    GuideAwardInteractionItem { awardItem: award; forceInteractElement: claim; tooltipPointerEventHandler: claim; tooltipAttachTransform: cell }
 
     Plate { highlighted: claim.visible }
 

@@ -3,11 +3,14 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
+#include "core/events/GlobalEventDispatcher.h"
 #include "engine/events/OwnedCallback.h"
 #include "features/collection/presentation/CollectionController.h"
 #include "features/collection/presentation/CollectionView.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/enhanceables/Enhanceable.h"
+#include "ui/guide/GuideAssets.h"
+#include "ui/guide/GuideEvents.h"
 #include "ui/layout/frame/ToggleBlock.h"
 #include "ui/widgets/buttons/ComplexToggle.h"
 
@@ -36,6 +39,10 @@ const QHash<QString, QString>& FilterNames() {
 } // namespace
 
 void UserCollectionController::Awake() {
+    if (!guide.isEmpty()) {
+        GlobalEventDispatcher::Dispatcher().Dispatch(
+            Guide::GuideInteractionEvent(Guide::GuideAssets::Script(guide)));
+    }
     UserCollectionControllerBase::Awake();
     if (collectionController) {
         collectionController->ModeChanged.Add(this, &UserCollectionController::ChangeCollectionMode);

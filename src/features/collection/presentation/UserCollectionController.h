@@ -41,6 +41,8 @@ protected:
     void OnCollectionModeChanged(int index) override;
 
 private:
+    /// The script of a guide that the screen announces when it is made; optional.
+    AUTHORED(QString, guide);
     AUTHORED_REF(ToggleBlock, collectionModeToggleBlock);
     AUTHORED_REF(Enhanceable, collectionModeEnhanceable);
 

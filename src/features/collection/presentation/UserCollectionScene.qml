@@ -16,6 +16,8 @@ Canvas {
         anchors.fill: parent
 
         UserCollectionController {
+            // What is new in the collection, where the edition offers it.
+            guide: "CollectionImprovementsGuide"
             canvas: sheet
             collectionController: binder.controller
             collectionModeToggleBlock: modes.controller

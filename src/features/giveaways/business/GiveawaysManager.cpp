@@ -37,11 +37,11 @@ Task<bool> GiveawaysManager::HandleSignupBonus(BonusModel bonus) {
     if (!popup) {
         co_return false;
     }
-    const bool claimed = co_await popup->WaitForClaim();
-    Destroy(popup->Object());
-    if (!claimed) {
+    // A popup that went without a claim is gone already.
+    if (!co_await popup->WaitForClaim()) {
         co_return false;
     }
+    Destroy(popup->Object());
 
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     const std::optional<Redemption::RedemptionResponse> claim = co_await ClaimBonus(bonus.Id());

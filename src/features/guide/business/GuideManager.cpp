@@ -104,8 +104,12 @@ void GuideManager::PrepareDiscoverableGuides() {
     }
 }
 
-GuideDefinitionModelPtr GuideManager::DiscoverableGuide(const QString& type) const {
-    return discoverableGuides.value(type);
+bool GuideManager::HasDiscoverableGuide(const QString& type, GuideDefinitionModelPtr* guide) const {
+    const GuideDefinitionModelPtr found = discoverableGuides.value(type);
+    if (guide) {
+        *guide = found;
+    }
+    return found != nullptr;
 }
 
 GuideDefinitionModelPtr GuideManager::FindFTUEGuide() const {
@@ -165,7 +169,8 @@ void GuideManager::DiscoverGuideByClick(const GuideInteractionEvent& event) {
     if (!event.Guide || InProgress()) {
         return;
     }
-    if (const GuideDefinitionModelPtr guide = DiscoverableGuide(event.Guide->Type())) {
+    GuideDefinitionModelPtr guide;
+    if (HasDiscoverableGuide(event.Guide->Type(), &guide)) {
         currentGuide = guide;
         StartGuide();
     }
@@ -405,7 +410,7 @@ Task<> GuideManager::SendGuideStepCompleted(QString stepName, bool completed) {
     if (!stepName.isEmpty()) {
         AnalyticsManager::TrackEvent(stepName);
     }
-    if (currentGuide->Id().isEmpty()) {
+    if (!UpdateServer || currentGuide->Id().isEmpty()) {
         co_return;
     }
     GuideStepCompletedRequest report;

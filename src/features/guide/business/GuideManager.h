@@ -27,6 +27,8 @@ class GuideManager : public StartupSingleton<GuideManager>,
 public:
     enum class GuideStepProgress { BEGINNING, PROCESSING, COMPLETE };
 
+    /// Step reports always go to the server.
+    static constexpr bool UpdateServer = true;
     /// The message of a script older than the server's guide.
     static constexpr auto UPDATE_APP_TERM = "FTUE/GUIDE_UPDATE_APP";
 
@@ -45,7 +47,7 @@ public:
     Task<> SkipGuide();
 
     bool InProgress() const override { return currentGuide != nullptr; }
-    GuideDefinitionModelPtr DiscoverableGuide(const QString& type) const override;
+    bool HasDiscoverableGuide(const QString& type, GuideDefinitionModelPtr* guide = nullptr) const override;
     const QList<Ref<GuideBlueprintSO>>& GuideSteps() const override { return guideSteps; }
     int CurrentStep() const override { return currentStep; }
     GuideStepProgress StepProgression() const { return guideStepProgression; }

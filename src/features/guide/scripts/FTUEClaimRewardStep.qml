@@ -4,8 +4,6 @@ import Vexlin
 GuideBlueprintSO {
     interactionType: GuideInteraction.CLAIM
     analyticsActionEvent: "ftue_guide.claim_reward"
-    titleTerm: "FTUE/GUIDE_CLAIM_REWARD_TITLE"
-    subtitleTerm: "FTUE/GUIDE_CLAIM_REWARD_SUBTITLE"
     closeMode: [Tooltip.ForceInteraction]
 
     TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "FTUE/GUIDE_CLAIM_REWARD_TITLE" } }

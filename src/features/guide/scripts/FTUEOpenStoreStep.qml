@@ -4,8 +4,6 @@ import Vexlin
 GuideBlueprintSO {
     interactionType: GuideInteraction.NAV
     analyticsActionEvent: "ftue_guide.open_store"
-    titleTerm: "FTUE/GUIDE_OPEN_STORE_TITLE"
-    subtitleTerm: "FTUE/GUIDE_OPEN_STORE_SUBTITLE"
     closeMode: [Tooltip.ForceInteraction]
 
     TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "FTUE/GUIDE_OPEN_STORE_TITLE" } }

@@ -4,8 +4,6 @@ import Vexlin
 GuideBlueprintSO {
     interactionType: GuideInteraction.STORE
     analyticsActionEvent: "ftue_guide.view_product"
-    titleTerm: "FTUE/GUIDE_VIEW_PRODUCT_TITLE"
-    subtitleTerm: "FTUE/GUIDE_VIEW_PRODUCT_SUBTITLE"
     closeMode: [Tooltip.ForceInteraction]
     ids: ["product-starter-bundle"]
     TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "FTUE/GUIDE_VIEW_PRODUCT_TITLE" } }

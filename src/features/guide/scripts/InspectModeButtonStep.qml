@@ -3,8 +3,6 @@ import Vexlin
 // Then it points at the button that switches between turning the card and touching it.
 GuideBlueprintSO {
     interactionType: GuideInteraction.TIP
-    titleTerm: "FTUE/GUIDE_INSPECT_MODE_TITLE"
-    subtitleTerm: "FTUE/GUIDE_INSPECT_MODE_SUBTITLE"
     closeMode: [Tooltip.Button, Tooltip.TapAnywhere]
     closeTerm: "FTUE/GUIDE_INSPECT_MODE_CLOSE"
     TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "FTUE/GUIDE_INSPECT_MODE_TITLE" } }

@@ -3,8 +3,6 @@ import Vexlin
 // Asks on the mystery box whether to be told when it is ready; the buttons name the answer.
 GuideBlueprintSO {
     interactionType: GuideInteraction.TIP
-    titleTerm: "FTUE/GUIDE_NOTIFICATION_TITLE"
-    subtitleTerm: "FTUE/GUIDE_NOTIFICATION_SUBTITLE"
     closeMode: []
 
     TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "FTUE/GUIDE_NOTIFICATION_TITLE" } }

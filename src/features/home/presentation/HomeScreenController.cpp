@@ -6,6 +6,8 @@
 #include "core/session/SessionPorts.h"
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
+#include "features/giveaways/business/GiveawaysManager.h"
+#include "features/guide/business/GuideManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/scrolltools/PullRefreshPanel.h"
 
@@ -17,14 +19,25 @@ Task<> AccountUpdate(const std::function<Task<>()>& update) {
     return update ? update() : Task<>::Completed();
 }
 
+/// Offers the bonuses the server holds, which may wait for the user to claim them.
+Task<> OfferGiveaways() {
+    if (const SingletonRef<Giveaways::GiveawaysManager> giveaways = Giveaways::GiveawaysManager::Instance()) {
+        co_await giveaways->FetchGiveawaysAsync();
+    }
+}
+
 } // namespace
 
+// The first-time guide begins only once a pending sign-up bonus has been claimed.
 Task<> HomeScreenController::RefreshHomeScreen() {
     const CancellationToken thisVisit = visit.Token();
-    co_await WhenAll(
-        {AccountUpdate(SessionPorts::AutoJoinProgressions), AccountUpdate(SessionPorts::AutoJoinCampaigns)});
+    co_await WhenAll({OfferGiveaways(), AccountUpdate(SessionPorts::AutoJoinProgressions),
+                      AccountUpdate(SessionPorts::AutoJoinCampaigns)});
     if (thisVisit.IsCancelled()) {
         co_return;
+    }
+    if (const SingletonRef<Guide::GuideManager> guides = Guide::GuideManager::Instance()) {
+        guides->StartFTUEGuide();
     }
     BackButtonManager::AppendHandler(this, &HomeScreenController::OnQuit);
     if (NorkaPlayerPrefs::FtueCompleted.Value()) {

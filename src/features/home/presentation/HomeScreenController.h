@@ -9,8 +9,9 @@ class PullRefreshPanel;
 
 namespace Vexlin::Home {
 
-/// The home screen: brings the account up to date each time the screen shows and on pull-to-refresh, makes
-/// the back key quit, and reports the visit. Its modules show and fetch what they need themselves.
+/// The home screen: brings the account up to date each time the screen shows and on pull-to-refresh, offers
+/// the bonuses the server holds, starts the first-time guide, makes the back key quit, and reports the visit.
+/// Its modules show and fetch what they need themselves.
 class HomeScreenController : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -148,6 +148,9 @@ void OneTrustPrivacyProvider::SetPrivacyPreferences(bool dataTracking, bool pers
     if (const auto profiles = ProfileManager::Instance()) {
         profiles->SetPreferences(privacy);
     }
+    if (!dataTracking && !personalizedAds && PrivacyPorts::ConsentWithdrawn) {
+        PrivacyPorts::ConsentWithdrawn();
+    }
 }
 
 Value OneTrustPrivacyProvider::PreferenceCenter() const {

@@ -287,6 +287,39 @@ LayoutTemplateDataPtr LayoutDefinitions::GetThreadsScreen(const Value& initializ
     return SingleTab(Rows().threadsData, initializationData, HeaderMode::Default);
 }
 
+LayoutTemplateDataPtr LayoutDefinitions::GetTradeLayoutData(int startingTab, const Value& ownListData) {
+    Screen screen;
+    if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_FEED) != FeatureState::Off) {
+        screen.Add(Rows().feedData);
+    }
+    if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_TRADE) != FeatureState::Off) {
+        screen.Add(Rows().tradeData);
+    }
+    if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_TRADELIST) !=
+        FeatureState::Off) {
+        screen.Add(Rows().tradeWishlistData, ownListData);
+    }
+    screen.start = startingTab;
+    return screen.Build();
+}
+
+LayoutTemplateDataPtr LayoutDefinitions::GetTradeScreen(const Value& initializationData,
+                                                        DisplayMode displayMode, const QString& titleKey,
+                                                        bool showBackButton) {
+    Screen screen{.header = HeaderMode::Default, .top = displayMode};
+    screen.adjustHeader = [showBackButton](LayoutContainerData& header) {
+        header.showBackButton = showBackButton;
+    };
+    return screen.Add(Rows().blindTradeData, initializationData, titleKey).Build();
+}
+
+LayoutTemplateDataPtr LayoutDefinitions::GetOtherUserCardListScreen(
+    const Value& listData, const ProfileViewModelPtr& profileViewModel, DisplayMode displayMode) {
+    return Screen{.header = HeaderMode::Default, .top = displayMode, .profile = profileViewModel}
+        .Add(Rows().tradeWishlistData, listData)
+        .Build();
+}
+
 LayoutTemplateDataPtr LayoutDefinitions::GetTradesMenuScreen(const Value& initializationData) {
     return Screen{.header = HeaderMode::Default,
                   .top = LayoutTemplate::NewNavigationTopSectionHiddenOverride()}

@@ -109,7 +109,20 @@ Canvas {
                     spacing: Theme.gap
 
                     NavigationBarButton { id: home; icon: Icons.home; term: "NavBar/HOME" }
-                    NavigationBarButton { id: store; icon: Icons.store; term: "NavBar/STORE" }
+                    NavigationBarButton {
+                        id: store
+
+                        icon: Icons.store
+                        term: "NavBar/STORE"
+
+                        // The first-time guide sends the collector to the store from here.
+                        GuideInteractionItem {
+                            guideStepBlueprint: ["FTUEOpenStoreStep"]
+                            forceInteractElement: store
+                            tooltipPointerEventHandler: store
+                            tooltipAttachTransform: store
+                        }
+                    }
                     NavigationBarButton { id: collection; icon: Icons.collection; term: "NavBar/COLLECTION" }
                     NavigationBarButton {
                         id: more

@@ -9,6 +9,8 @@ Item {
     visible: false
 
     SignupGiveawaysBonusPopup { claimButton: claim }
+    // Takes the tooltips of guides that point into the popup.
+    GuidePopupInteractionItem { forceInteractElement: claim; tooltipPointerEventHandler: claim; tooltipAttachTransform: claim }
 
     Scrim {}
     DialogPanel {

@@ -187,6 +187,7 @@ void CollectibleDetailController::SubscribeView(bool subscribe) {
         {&view->ModeEvent, &CollectibleDetailController::OnChangeMode},
         {&view->TradeEvent, &CollectibleDetailController::OnTrade},
         {&view->StoreEvent, &CollectibleDetailController::OnFindInStore},
+        {&view->ShareEvent, &CollectibleDetailController::OnShare},
     };
     for (const auto& [event, handler] : bindings) {
         event->Remove(this, handler);

@@ -19,6 +19,9 @@ class SnapScrollCell;
 class SnapScrollModelRig;
 class SnapScrollView;
 class ToggleListPopup;
+namespace Sharing {
+class ShareToSocialBlock;
+} // namespace Sharing
 namespace DisplayableItems {
 class DisplayableItemActionParams;
 class DisplayableItemController;
@@ -132,7 +135,10 @@ private:
 
     // Taking the card elsewhere.
     void OnTrade();
+    Task<> OpenTradeAsync(CollectibleModelPtr card);
     void OnFindInStore();
+    /// Shows the share shelf with the card in the middle, or hides it again.
+    void OnShare();
 
     // Preferences.
     void OnToggleFavorite();
@@ -162,6 +168,7 @@ private:
     AUTHORED_REF(SnapScrollView, scrollView);
     AUTHORED_REF(SnapScrollModelRig, modelRig);
     AUTHORED_REF(LoadingScreenController, overallLoadScreen);
+    AUTHORED_REF(Sharing::ShareToSocialBlock, shareBlock);
     AUTHORED_REF(LoadingScreenController, favoriteButtonLoadScreen);
     AUTHORED_REF(LoadingScreenController, listsButtonLoadScreen);
     AUTHORED_REF(LoadingScreenController, customSetsButtonLoadScreen);

@@ -1,9 +1,18 @@
 #include "features/collection/presentation/detail/CollectibleDetailController.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "features/store/business/StoreManager.h"
+#include "features/trade/presentation/TradeScreens.h"
+#include "features/trade/presentation/table/TradeDetailInitializationData.h"
+#include "ui/layout/LayoutTemplate.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationPorts.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/ScreenUrls.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin::CollectibleDetail {
@@ -34,7 +43,58 @@ void CollectibleDetailController::OnTrade() {
         }
         return;
     }
-    // The trade table and its analytics come with trading, which has no screens yet.
+    OpenTradeAsync(card);
+}
+
+Task<> CollectibleDetailController::OpenTradeAsync(CollectibleModelPtr card) {
+    const auto profiles = Profile::ProfileManager::Instance();
+    const QString me = profiles ? profiles->ProfileId() : QString();
+    if (profiles && !ownerProfileId.isEmpty() && ownerProfileId != me) {
+        // Another collector's card is asked for in a trade to its owner.
+        const QString owner = ownerProfileId;
+        if (const Profile::ProfileModelPtr partner = co_await profiles->FetchProfile(owner, false)) {
+            auto info = std::make_shared<Trade::ModifiableTradeInfo>(
+                Trade::TradeSide{{card, 1}}, Trade::TradeSide(), owner, me, partner,
+                Trade::TradeTargetType::Targeted, false, nullptr);
+            Navigator::Url()->NavigateToUrl(
+                Navigator::LayoutMiddleMain,
+                LayoutDefinitions::GetLocalUserTradeDetailScreen(
+                    std::make_shared<Trade::TradeDetailInitializationData>(
+                        std::make_shared<Trade::TradeModel>(info), false, std::nullopt, true)));
+        }
+    } else {
+        // One's own card: others who hold it are found for a trade.
+        auto info = std::make_shared<Trade::ModifiableTradeInfo>(
+            Trade::TradeSide{{card, 1}}, Trade::TradeSide(), me, QString(), nullptr,
+            Trade::TradeTargetType::Blind, false, nullptr);
+        const auto trade = std::make_shared<Trade::TradeModel>(info);
+        const bool improved = GameConfig::HasTradeImprovementsFor(GameConfig::Bundle());
+        const Value data =
+            improved
+                ? Value(std::make_shared<Trade::TradeStartInitializationData>(trade, Trade::TradeMode::Blind))
+                : Value(std::make_shared<Trade::BlindTradeInitializationData>(trade));
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            improved
+                ? Trade::TradeScreens::GetTradeScreen(Trade::TradeMode::Blind, data,
+                                                      LayoutTemplate::NewNavigationTopSectionHiddenOverride(),
+                                                      QString("Common/Back"), true)
+                : Trade::TradeScreens::GetTradeScreen(Trade::TradeMode::Blind, data, DisplayMode::Small,
+                                                      std::nullopt, false));
+    }
+    const QString event = "card.clicked_trade_menu";
+    AnalyticsManager::TrackEventMetadata(event, {{"card_id", card->Id()}});
+    AnalyticsManager::TrackEvent(event);
+}
+
+void CollectibleDetailController::OnShare() {
+    const CollectibleModelPtr card = collectibleDetailModel.ActiveCardModel;
+    if (!shareBlock || !card) {
+        return;
+    }
+    shareBlock->InitShareData(Sharing::SocialShareData(
+        card, card->Video(), Sharing::SocialSharePlatform::OTHER, card->OwnerProfileID));
+    shareBlock->Object()->SetActive(!shareBlock->Object()->IsActive());
 }
 
 void CollectibleDetailController::OnFindInStore() {

@@ -39,10 +39,12 @@ Canvas {
             customSetsButtonLoadScreen: bars.customSetsLoading
             lockButtonLoadScreen: bars.lockLoading
             infoDetailView: info
+            shareBlock: shareShelf
         }
         InfoCollectibleDetailView { id: info; detailController: detail; thumbnailLayers: [0, 9] }
 
         CollectibleDetailViewTemplate { id: bars; anchors.fill: parent; scrollView: carousel }
+        ShareToSocialBlockTemplate { id: shareShelf; anchors.fill: parent }
 
         Item {
             objectName: "Loading"

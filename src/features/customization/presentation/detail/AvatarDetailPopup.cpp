@@ -13,6 +13,7 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileAvatar.h"
 #include "features/profile/presentation/ProfileScreens.h"
+#include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
@@ -231,7 +232,15 @@ void AvatarDetailPopup::OnView() {
 }
 
 void AvatarDetailPopup::OnShare() {
-    ShowIf(shareToSocialBlockObject.GetRef(), true);
+    if (!shareToSocialBlockObject) {
+        return;
+    }
+    if (const Ref<Sharing::ShareToSocialBlock> shelf =
+            shareToSocialBlockObject->GetComponent<Sharing::ShareToSocialBlock>()) {
+        shelf->InitShareData(Sharing::SocialShareData(data, Sharing::SocialSharePlatform::OTHER,
+                                                      avatarData ? avatarData->OwnerId : QString()));
+    }
+    shareToSocialBlockObject->SetActive(true);
 }
 
 void AvatarDetailProfileEditPopup::SendUpdatedCustomization(const AvatarDefinitionPtr& selectedDef) {

@@ -15,5 +15,7 @@ Item {
         viewButton: panel.viewButton
         shareButton: panel.shareButton
         title: panel.stateText
+        shareToSocialBlockObject: shareShelf
     }
+    ShareToSocialBlockTemplate { id: shareShelf; anchors.fill: parent }
 }

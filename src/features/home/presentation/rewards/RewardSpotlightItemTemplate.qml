@@ -28,6 +28,29 @@ Item {
         infoIcon: info
         loadingScreen: loading
     }
+    // The first-time guide points at the timed reward's claim button, once the card is in view.
+    GuideInteractionItem {
+        guideStepBlueprint: ["FTUEClaimRewardStep"]
+        forceInteractElement: claim
+        tooltipPointerEventHandler: claim
+        tooltipAttachTransform: card
+        scrollRectExtension: bringIntoView
+    }
+    ScrollRectExtension { id: bringIntoView; targetElement: card; transitionTime: 0.4; ease: Ease.QuadraticOut }
+    // Only the mystery box offers the notifications guide, from its details button while it waits.
+    Item {
+        objectName: "MysteryBoxGuide"
+        visible: details.interactable
+
+        GuideInteractionItem {
+            discoverableGuide: "NotificationGuide"
+            guideStepBlueprint: ["NotificationOptInStep"]
+            forceInteractElement: details
+            tooltipPointerEventHandler: details
+            tooltipAttachTransform: card
+        }
+        GuidePushNotificationButtonsItem { guideStepBlueprint: "NotificationOptInStep" }
+    }
     LoadingScreenController {
         id: loading
 

@@ -1,10 +1,13 @@
 #include "features/redemption/presentation/reveal/CollectibleRedemptionSlot.h"
 
 #include "cards/views/CollectibleFactory.h"
+#include "core/events/GlobalEventDispatcher.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Button.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionListSequence.h"
 #include "ui/fields/PropertyFieldEvaluatorGroup.h"
+#include "ui/guide/GuideAssets.h"
+#include "ui/guide/GuideEvents.h"
 
 namespace Vexlin::Redemption {
 
@@ -80,6 +83,10 @@ void CollectibleRedemptionSlot::SetViewed(bool viewed) {
 void CollectibleRedemptionSlot::SetSelected(bool isSelected) {
     if (selectedRoot) {
         selectedRoot->SetActive(isSelected);
+    }
+    if (isSelected && !guide.isEmpty()) {
+        GlobalEventDispatcher::Dispatcher().Dispatch(
+            Guide::GuideInteractionEvent(Guide::GuideAssets::Script(guide)));
     }
 }
 

@@ -49,6 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The script of a guide that the slot announces when it is selected; optional.
+    AUTHORED(QString, guide);
     AUTHORED_REF(SceneObject, unviewedRoot);
     AUTHORED_REF(SceneObject, selectedRoot);
     AUTHORED_REF(Button, button);

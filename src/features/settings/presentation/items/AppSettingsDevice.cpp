@@ -19,7 +19,7 @@ namespace Vexlin::Settings {
 
 using Notifications::PushNotificationsManager;
 
-const QStringList& AppSettingsLanguage::LanguageLabels() {
+const QStringList& LanguageChoice::LanguageLabels() {
     static const QStringList labels{
         "Settings/LANGUAGE_ENGLISH",           "Settings/LANGUAGE_GERMAN",
         "Settings/LANGUAGE_SPANISH_SPAIN",     "Settings/LANGUAGE_SPANISH_MEXICO",
@@ -31,10 +31,14 @@ const QStringList& AppSettingsLanguage::LanguageLabels() {
     return labels;
 }
 
-AppSettingsLanguage::AppSettingsLanguage(QObject* parent)
-    : BaseButtonAppSettingsItem(parent), languages(StringTables::Instance()->Languages()) {}
+LanguageChoice::LanguageChoice() : languages(StringTables::Instance()->Languages()) {}
 
 Task<bool> AppSettingsLanguage::TryHandleButtonPressAsync() {
+    choice.OpenPopup(this);
+    return Task<bool>::Completed(true);
+}
+
+void LanguageChoice::OpenPopup(const Lifetime& owner) {
     const QString current = StringTables::Instance()->CurrentLanguage();
     const qsizetype count = std::min(LanguageLabels().size(), languages.size());
     QStringList elements;
@@ -49,14 +53,13 @@ Task<bool> AppSettingsLanguage::TryHandleButtonPressAsync() {
         popups->InstantiateToggleGroupListPopup(
             popupData,
             OwnedCallback<const ToggleGroupListPopupData&, bool>(
-                this, [this](const ToggleGroupListPopupData& data,
-                             bool active) { HandleLanguageSelected(data, active); }),
+                owner, [this](const ToggleGroupListPopupData& data,
+                              bool active) { HandleLanguageSelected(data, active); }),
             {});
     }
-    return Task<bool>::Completed(true);
 }
 
-void AppSettingsLanguage::HandleLanguageSelected(const ToggleGroupListPopupData& data, bool) {
+void LanguageChoice::HandleLanguageSelected(const ToggleGroupListPopupData& data, bool) {
     const QList<bool> states = data.ActiveStates.value(0);
     for (int i = 0; i < data.TotalElementCount() && i < languages.size(); ++i) {
         if (states.value(i)) {
@@ -67,7 +70,7 @@ void AppSettingsLanguage::HandleLanguageSelected(const ToggleGroupListPopupData&
     }
 }
 
-void AppSettingsLanguage::HandleLanguageToggleClicked(const QString& language, bool isOn) {
+void LanguageChoice::HandleLanguageToggleClicked(const QString& language, bool isOn) {
     if (!isOn) {
         return;
     }
@@ -75,7 +78,7 @@ void AppSettingsLanguage::HandleLanguageToggleClicked(const QString& language, b
     ToggleLanguage(true, AppSettings::language.Value().replace('_', ' '));
 }
 
-void AppSettingsLanguage::ToggleLanguage(bool isSwitchOn, const QString& language) {
+void LanguageChoice::ToggleLanguage(bool isSwitchOn, const QString& language) {
     StringTables& tables = *StringTables::Instance();
     const QString previous = tables.CurrentLanguage();
     if (isSwitchOn) {

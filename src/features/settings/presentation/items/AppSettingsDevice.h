@@ -11,20 +11,17 @@ enum class CacheMode;
 
 namespace Vexlin::Settings {
 
-/// The app's language, chosen from those the string tables have.
-class AppSettingsLanguage : public BaseButtonAppSettingsItem {
-    Q_OBJECT
-    QML_ELEMENT
-
+/// The choice of the app's language among those the string tables have, in a popup of one toggle for each,
+/// as both forms of the settings offer it.
+class LanguageChoice {
 public:
     /// The names of the languages, in the order of the string tables' languages.
     static const QStringList& LanguageLabels();
 
-    explicit AppSettingsLanguage(QObject* parent = nullptr);
+    LanguageChoice();
 
-    QString SwrveParameter() const override { return "Languages"; }
-    Task<bool> TryHandleButtonPressAsync() override;
-
+    /// Opens the popup. Its answer reaches `HandleLanguageSelected` while `owner` lives.
+    void OpenPopup(const Lifetime& owner);
     void HandleLanguageSelected(const ToggleGroupListPopupData& data, bool active);
     void HandleLanguageToggleClicked(const QString& language, bool isOn);
     /// Off goes back to the device's language. Raises `LanguageChangedEvent` when the language changed.
@@ -35,6 +32,23 @@ public:
 private:
     ToggleGroupListPopupData popupData;
     QStringList languages;
+};
+
+/// The app's language, chosen from those the string tables have.
+class AppSettingsLanguage : public BaseButtonAppSettingsItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using BaseButtonAppSettingsItem::BaseButtonAppSettingsItem;
+
+    QString SwrveParameter() const override { return "Languages"; }
+    Task<bool> TryHandleButtonPressAsync() override;
+
+    LanguageChoice& Choice() { return choice; }
+
+private:
+    LanguageChoice choice;
 };
 
 /// The master switch of every notification, shown off while the device does not allow notifications.

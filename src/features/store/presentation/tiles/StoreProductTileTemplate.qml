@@ -8,6 +8,8 @@ Item {
     implicitHeight: tile.implicitHeight
 
     StoreProductView {
+        id: view
+
         titleText: name
         descriptionText: about
         image: picture
@@ -20,6 +22,17 @@ Item {
         lastChanceTag: lastChance
         tagsRoot: tags
     }
+
+    // The first-time guide points at the starter bundle among the products.
+    GuideStoreInteractionItem {
+        storeItem: view
+        guideStepBlueprint: ["FTUEViewProductStep"]
+        forceInteractElement: tile
+        tooltipPointerEventHandler: tile
+        tooltipAttachTransform: tile
+        scrollRectExtension: bringIntoView
+    }
+    ScrollRectExtension { id: bringIntoView; targetElement: tile; transitionTime: 0.4; ease: Ease.QuadraticOut }
 
     PanelButton {
         id: tile

@@ -2,7 +2,12 @@
 #include "core/config/FeatureStateSettings.h"
 #include "features/customization/presentation/AvatarsSelectionController.h"
 #include "features/customization/presentation/detail/AvatarDetailPopup.h"
+#include "features/profile/presentation/ProfileScreens.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "features/trophies/presentation/TrophyDetailController.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/bars/FeatureScreens.h"
 
 namespace Vexlin {
 namespace {
@@ -24,12 +29,22 @@ void OpenRewardAvatar(Customization::AvatarDefinitionPtr avatar,
     AvatarDetailPopup::Show(detail, false);
 }
 
-const Wiring customization([] {
+/// A reward's trophies, the tapped one first in view.
+void OpenRewardTrophy(QList<Trophies::TrophyModelPtr> trophies, int index, bool enableSharing) {
+    auto detail = std::make_shared<Trophies::TrophyDetailInitializationData>(std::move(trophies), index);
+    detail->EnableSharing = enableSharing;
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetTrophyDetailScreen(Value(detail)));
+}
+
+const Wiring avatarsAndTrophies([] {
     // The pickers sit in the customization screen's tray, whose popup only hands the choice to the screen.
     Customization::AvatarPickerPorts::ShowAvatarDetail = [](const AvatarDetailInitializationData& detail) {
         AvatarDetailPopup::Show(detail, true);
     };
     Redemption::RedeemableItemPanel::OpenAvatarDetail = OpenRewardAvatar;
+    Redemption::RedeemableItemPanel::OpenTrophyDetail = OpenRewardTrophy;
+    FeatureScreens::Trophies = [] { return Profile::ProfileScreens::GetTrophyScreen(); };
 });
 
 } // namespace

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// This edition's settings, in their older form: one controller carries out every switch and button.
+Canvas {
+    objectName: "SettingsCanvas"
+
+    LayoutPanel {}
+    Item {
+        objectName: "Scripts"
+
+        AppSettingsController { appSettingsView: view; changeEmail: changeEmailItem }
+        AppSettingsView {
+            id: view
+
+            soundEffectsToggle: sound.item
+            vibrationToggle: vibration.item
+            receiveEmailsToggle: emails.item
+            progresssSummaryToggle: progress.item
+            notificationsToggle: notifications.item
+            mysteryBoxNotificationsToggle: mysteryBox.item
+            coinNotifciationsToggle: coins.item
+            fusionNotificationsToggle: fusion.item
+            shortFusionNotificationsToggle: shortFusion.item
+            wheelNotificationsToggle: wheel.item
+            tradeNotificationsToggle: trade.item
+            tradeAcceptedNotificationToggle: tradeAccepted.item
+            tradeDeclinedNotificationsToggle: tradeDeclined.item
+            tradeIncomingNotificationsToggle: tradeIncoming.item
+            newFollowerNotificationsToggle: follower.item
+            replyCommentNotificationsToggle: reply.item
+            claimableAwardNotificationsToggle: award.item
+            mailReceivedToggle: mail.item
+            timelinePostLikedToggle: timeline.item
+            supportButton: support
+            blockedUsersButton: blocked
+            fAQsButton: faqs
+            communityPolicyButton: community
+            termsOfServiceButton: terms
+            privacyPolicyButton: privacyPolicy
+            changeEmailButton: changeEmail
+            dontSellMyInfoButton: doNotSell
+            redemptionsButton: promo
+            languageButton: language
+            privacyPreferencesButton: privacyPreferences
+            norkaAppsButton: otherApps
+            changeEmailOption: changeEmail
+            versionText: version
+            ambientVisualsToggle: ambient
+            redemptionFxToggle: redemptionFx
+        }
+    }
+
+    Backdrop {}
+    ScrollPage {
+        objectName: "SettingsList"
+
+        SettingsGroup {
+            term: "Settings/GROUP_NOTIFICATIONS"
+
+            ObsoleteSwitchRow { id: notifications; objectName: "AllNotifications"; term: "Settings/NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: fusion; objectName: "FusionNotifications"; term: "Settings/FUSION_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: shortFusion; objectName: "ShortFusionNotifications"; term: "Settings/SHORT_FUSION_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: mysteryBox; objectName: "MysteryBoxNotifications"; term: "Settings/MYSTERY_BOX_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: coins; objectName: "CoinNotifications"; term: "Settings/COIN_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: wheel; objectName: "WheelNotifications"; term: "Settings/WHEEL_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: trade; objectName: "TradeNotifications"; term: "Settings/TRADE_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: tradeIncoming; objectName: "TradeIncomingNotifications"; term: "Settings/TRADE_INCOMING_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: tradeAccepted; objectName: "TradeAcceptedNotifications"; term: "Settings/TRADE_ACCEPTED_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: tradeDeclined; objectName: "TradeDeclinedNotifications"; term: "Settings/TRADE_DECLINED_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: follower; objectName: "NewFollowerNotifications"; term: "Settings/NEW_FOLLOWER_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: reply; objectName: "ReplyCommentNotifications"; term: "Settings/REPLY_COMMENT_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: award; objectName: "AwardClaimableNotifications"; term: "Settings/AWARD_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: mail; objectName: "MailReceivedNotifications"; term: "Settings/MAIL_NOTIFICATIONS" }
+            ObsoleteSwitchRow { id: timeline; objectName: "TimelinePostNotifications"; term: "Settings/TIMELINE_NOTIFICATIONS" }
+        }
+
+        SettingsGroup {
+            term: "Settings/GROUP_SOUND_AND_FEEL"
+
+            ObsoleteSwitchRow { id: sound; objectName: "SoundEffects"; term: "Settings/SOUND_EFFECTS" }
+            ObsoleteSwitchRow { id: vibration; objectName: "Vibrations"; term: "Settings/VIBRATION" }
+            ObsoleteSwitchRow { id: progress; objectName: "SetProgressSummary"; term: "Settings/SET_PROGRESS_SUMMARY" }
+            SwitchRow { id: ambient; objectName: "AmbientVisuals"; term: "Settings/AMBIENT_VISUALS"; padding: Theme.padding }
+            SwitchRow { id: redemptionFx; objectName: "RedemptionFX"; term: "Settings/REDEMPTION_FX"; padding: Theme.padding }
+        }
+
+        SettingsGroup {
+            term: "Settings/GROUP_ACCOUNT"
+
+            ObsoleteSwitchRow { id: emails; objectName: "ReceiveEmails"; term: "Settings/RECEIVE_EMAILS" }
+            ObsoleteButtonRow {
+                id: changeEmail
+
+                term: "Settings/CHANGE_EMAIL"
+                icon: Icons.edit
+
+                AppSettingsChangeEmail { id: changeEmailItem }
+            }
+            ObsoleteButtonRow { id: doNotSell; term: "Settings/DO_NOT_SELL_MY_INFO"; icon: Icons.shield }
+            ObsoleteButtonRow { id: privacyPreferences; term: "Settings/PRIVACY_PREFERENCES"; icon: Icons.lock }
+            ObsoleteButtonRow { id: blocked; term: "Settings/BLOCKED_USERS"; icon: Icons.block }
+            ObsoleteButtonRow { id: language; term: "Settings/LANGUAGE"; detailTerm: "Settings/CURRENT_LANGUAGE"; icon: Icons.globe }
+        }
+
+        SettingsGroup {
+            term: "Settings/GROUP_HELP"
+
+            ObsoleteButtonRow { id: support; term: "Settings/SUPPORT"; icon: Icons.support }
+            ObsoleteButtonRow { id: faqs; term: "Settings/GUIDES_AND_FAQS"; icon: Icons.help }
+            ObsoleteButtonRow { id: community; term: "Settings/COMMUNITY_POLICY"; icon: Icons.people }
+            ObsoleteButtonRow { id: terms; term: "Settings/TERMS_OF_SERVICE"; icon: Icons.document }
+            ObsoleteButtonRow { id: privacyPolicy; term: "Settings/PRIVACY_POLICY"; icon: Icons.document }
+            ObsoleteButtonRow { id: promo; term: "Settings/PROMO_CODE"; icon: Icons.ticket }
+            ObsoleteButtonRow { id: otherApps; term: "Settings/OTHER_APPS"; icon: Icons.openExternal }
+        }
+
+        SettingsGroup {
+            term: "Settings/GROUP_STORAGE"
+
+            CacheSettingsTemplate { color: "transparent" }
+        }
+
+        CaptionLabel { id: version; objectName: "Version"; centered: true; color: Theme.textMuted }
+    }
+}

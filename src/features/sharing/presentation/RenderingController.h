@@ -1,0 +1,104 @@
+#pragma once
+
+#include "cards/items/LayerTemplateType.h"
+#include "engine/objects/Component.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/tasks/Cancellation.h"
+#include "features/sharing/business/SocialShareData.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <optional>
+
+namespace Vexlin {
+class Camera;
+class TextItem;
+template <class... Args>
+class Event;
+} // namespace Vexlin
+
+namespace Vexlin::Collectibles {
+class CollectibleController;
+} // namespace Vexlin::Collectibles
+
+namespace Vexlin::Profile {
+class ProfileAvatar;
+} // namespace Vexlin::Profile
+
+namespace Vexlin::Sharing {
+
+/// What a render gives: the picture, the card's kind of front, and whether the sharing user owns the item.
+struct RenderResult {
+    std::optional<QImage> picture;
+    DisplayableItems::LayerTemplateType templateType = DisplayableItems::LayerTemplateType::None;
+    bool owned = false;
+};
+
+/// Builds the shared item in the render scene with its caption and background, draws it once off the screen,
+/// and gives the picture, which it also writes as "file.png" to the data folder.
+class RenderingController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr auto VIDEO_FILE_NAME = "video.mp4";
+    static constexpr auto IMAGE_FILE_NAME = "file.png";
+    static constexpr int Samples = 8;
+    /// The earliest year that the copyright line names.
+    static constexpr int FirstCopyrightYear = 2024;
+
+    using Component::Component;
+
+    Task<RenderResult> RenderAsync(SocialShareData data);
+    /// Draws the scene once and writes the picture; `progress` hears whole percentages.
+    Task<QImage> RenderImageCollectibleAsync(std::function<void(int)> progress);
+
+    void ShowTextAndBackgroundForUsersCollectible();
+    Task<> ShowTextAndBackgroundForOthersCollectible(QString ownerID);
+    void HideCollectionText();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Task<bool> LoadImage(std::shared_ptr<Collectibles::CollectibleModel> card);
+    Task<QImage> LoadAvatar(SocialShareData data, std::function<void(int)> progress);
+    Task<QImage> LoadTrophy(SocialShareData data, std::function<void(int)> progress);
+    void ReturnObjectsToPool();
+    static void HandleReportProgress(int percent, const std::function<void(int)>& progress);
+    void ShowRoot(SocialShareType type);
+    void SetCaption(const QString& userName);
+
+    AUTHORED(QSize, shareTexture, QSize(1080, 1350));
+    AUTHORED_REF(SceneObject, collectibleAttachPoint);
+    AUTHORED_REF(Camera, renderingCamera);
+    AUTHORED_REF(TextItem, text);
+    AUTHORED_REF(Profile::ProfileAvatar, avatar);
+    AUTHORED_REF(TextItem, avatarText);
+    AUTHORED_REF(SceneObject, collectibleRoot);
+    AUTHORED_REF(SceneObject, avatarRoot);
+    AUTHORED_REF(SceneObject, trophyRoot);
+    AUTHORED_REF(SceneObject, background1);
+    AUTHORED_REF(SceneObject, background2);
+    AUTHORED_REF(TextItem, copyrightText);
+    AUTHORED(QString, copyrightTemplate, "© {0} {1}");
+    AUTHORED_REF(SceneObject, canvas);
+
+    RenderTexturePtr target;
+    Ref<Collectibles::CollectibleController> collectibleController;
+    Ref<Trophies::TrophyController> trophyController;
+    std::optional<CancellationSource> cancellationTokenSource;
+};
+
+/// A start-up system of the render scenes that holds nothing.
+class RenderingManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+};
+
+} // namespace Vexlin::Sharing

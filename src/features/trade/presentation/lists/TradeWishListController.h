@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/objects/Authored.h"
+#include "engine/objects/Component.h"
+#include "features/profile/presentation/ProfilePorts.h"
+#include "ui/layout/data/IInitializer.h"
+
+#include <QHash>
+
+namespace Vexlin {
+class Button;
+class Enhanceable;
+class EnhanceablePanel;
+class EnhanceableSwitch;
+class LoadingScreenController;
+class Searchbar;
+class TextItem;
+class TransitionEnhanceable;
+} // namespace Vexlin
+
+namespace Vexlin::Collectibles {
+class CollectibleController;
+} // namespace Vexlin::Collectibles
+
+namespace Vexlin::Collection {
+class CollectionController;
+} // namespace Vexlin::Collection
+
+namespace Vexlin::Trade {
+
+using Profile::ListSectionType;
+
+/// Whose card lists to show, and the one list to show alone; none shows both.
+class TradeWishListInitializerData : public ValueObject {
+public:
+    TradeWishListInitializerData(QString profileId, std::optional<ListSectionType> type)
+        : ProfileId(std::move(profileId)), Type(type) {}
+
+    QString ProfileId;
+    std::optional<ListSectionType> Type;
+};
+
+/// The header of one card list: its title and, on the user's own lists, edit, save, cancel and share.
+class ModeCollectionView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    Event<> OnEdit;
+    Event<> OnSave;
+    Event<> OnCancel;
+    Event<> OnShare;
+
+    void Init(ListSectionType modeType, bool isLocalUser);
+    void SetEditMode(bool inEditMode);
+    void SetCanSave(bool canSave);
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(Button, editButton);
+    AUTHORED_REF(Button, shareButton);
+    AUTHORED_REF(Button, saveButton);
+    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_LIST(SceneObject, showInEditMode);
+    AUTHORED_LIST(SceneObject, hideInEditMode);
+};
+
+/// One of a collector's two card lists as a grid. On the user's own list a tap puts a card on or takes it
+/// off at once; in edit mode the taps are collected and saved together. Other collectors' lists are only
+/// looked at.
+class ModeCollectionController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr int IS_LOCAL_SWITCH = 0;
+    static constexpr int IS_REMOTE_SWITCH = 1;
+
+    using Component::Component;
+
+    ListSectionType ModeType() const { return ListSectionType(modeType); }
+    void Show(const QString& profile, bool maximized, bool initialization);
+    void Hide();
+    void SetInEditMode(bool isEditMode);
+    void RefreshCollection(bool retainPosition);
+    Task<> SaveData();
+    Task<> SaveAndRefresh(bool retainPosition);
+    bool InEditMode() const { return inEditMode; }
+    bool HasChanges() const { return !changeCounts.isEmpty(); }
+
+protected:
+    void Awake() override;
+
+private:
+    void OnEdit();
+    void OnShare();
+    void OnCollectibleCreated(const Ref<Collectibles::CollectibleController>& card);
+    void OnCollectibleDestroyed(const Ref<Collectibles::CollectibleController>& card);
+    void OnSelectionChanged(const QString& cardId, int changed);
+    void RefreshHeader();
+    bool IsWishList() const { return ModeType() == ListSectionType::Wishlist; }
+
+    AUTHORED(int, modeType, 0);
+    AUTHORED_REF(ModeCollectionView, view);
+    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REF(Enhanceable, editEnhanceable);
+    AUTHORED_REF(EnhanceableSwitch, enhanceableSwitch);
+    AUTHORED_REF(Searchbar, searchbar);
+    AUTHORED_REF(Collection::CollectionController, collectionController);
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REF(Button, expandButton);
+    AUTHORED_REF(TransitionEnhanceable, transitionEnhanceable);
+
+    QString profileId;
+    bool isLocalUser = false;
+    bool inEditMode = false;
+    bool showMaximized = false;
+    bool shownOnce = false;
+    /// Card id to whether it goes on the list (true) or off it.
+    QHash<QString, bool> changeCounts;
+};
+
+/// A collector's wish list and trade list: the user's own, or another collector's with one of them shown.
+class TradeWishListController : public Component, public IInitializer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Initialize(const Value& initializerData) override;
+    void Show();
+
+protected:
+    void OnEnable() override;
+
+private:
+    AUTHORED_LIST(ModeCollectionController, lists);
+
+    std::shared_ptr<const TradeWishListInitializerData> data;
+    bool shown = false;
+};
+
+} // namespace Vexlin::Trade

@@ -1,0 +1,58 @@
+#include "core/prefs/AppSettings.h"
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin {
+namespace {
+
+struct OlderSettings : Testing::Journey {
+    void OpenSettings() {
+        LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+        StepTime(1s);
+        Tap(Term("NavMenu/SETTINGS"));
+        WaitFor("SettingsList");
+        StepTime(1s);
+    }
+
+    void Flip(const QString& row) {
+        ScrollTo(row, "SettingsList");
+        Tap(row);
+        StepTime(0.5s);
+    }
+
+    static bool Value(const char* key) { return AppSettings::GetValueForSetting<bool>(key); }
+};
+
+TEST_F(OlderSettings, TradeSetsItsThreeKindsAndTheMasterSwitchSilencesEveryKind) {
+    OpenSettings();
+    Screenshot("settings/older");
+    EXPECT_FALSE(Sees(Term("Settings/CHANGE_EMAIL"))) << "this form never offers the change of address";
+
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_TRADE_ACCEPTED_NOTIFICATIONS, false);
+    Flip("TradeNotifications");
+    EXPECT_FALSE(Value(AppSettings::ALLOW_TRADE_NOTIFICATIONS));
+    EXPECT_FALSE(Sees("TradeIncomingNotifications"));
+    Flip("TradeNotifications");
+    for (const char* key :
+         {AppSettings::ALLOW_TRADE_NOTIFICATIONS, AppSettings::ALLOW_TRADE_ACCEPTED_NOTIFICATIONS,
+          AppSettings::ALLOW_TRADE_DECLINED_NOTIFICATIONS, AppSettings::ALLOW_TRADE_INCOMING_NOTIFICATIONS}) {
+        EXPECT_TRUE(Value(key)) << key;
+    }
+    EXPECT_EQ(Analytics().Count("settings.changed_setting"), 2) << "a state set by the screen is no tap";
+
+    Flip("AllNotifications");
+    EXPECT_FALSE(Value(AppSettings::ALLOW_NOTIFICATIONS));
+    EXPECT_FALSE(Value(AppSettings::ALLOW_MAIL_RECEIVED_NOTIFICATIONS));
+    EXPECT_FALSE(Sees("MailReceivedNotifications"));
+    Flip("AllNotifications");
+    EXPECT_TRUE(Value(AppSettings::ALLOW_MAIL_RECEIVED_NOTIFICATIONS));
+    EXPECT_FALSE(Value(AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS));
+    ScrollTo("MailReceivedNotifications", "SettingsList");
+    EXPECT_TRUE(Sees("MailReceivedNotifications"));
+
+    ScrollTo("Version", "SettingsList");
+    EXPECT_EQ(TextOf("Version"), Term("Settings/VERSION_WITH_PARAMS", {"20.8.0"}));
+    Screenshot("settings/older-bottom");
+}
+
+} // namespace
+} // namespace Vexlin

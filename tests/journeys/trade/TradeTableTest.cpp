@@ -1,0 +1,220 @@
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
+#include "features/trade/business/TradeManager.h"
+#include "features/trade/presentation/table/TradeDetailController.h"
+#include "features/trade/presentation/table/TradeDetailInitializationData.h"
+#include "tests/support/app/Journey.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/ScreenUrls.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Trade;
+/// The first trade screen explains trading once; the explanation is put away.
+void PutAwayTheGuide(Journey& journey) {
+    journey.StepTime(1s);
+    if (journey.Sees(I2Loc::Get("FTUE/GUIDE_TRADE_CLOSE"))) {
+        journey.Tap(I2Loc::Get("FTUE/GUIDE_TRADE_CLOSE"));
+        journey.StepTime(1s);
+    }
+}
+
+class TradeTable : public Journey {
+protected:
+    /// The signed-in user's trades, newest change first.
+    QList<TradeModelPtr> Trades() {
+        auto request = std::make_shared<TradeService::TradeInfoRequest>(
+            TradeManager::CreateTradeInfoRequest(std::nullopt, SecondaryTradeFilter::All, 0));
+        return Await(TradeManager::Instance()->GetTradesAsync(request)).value_or(QList<TradeModelPtr>());
+    }
+
+    TradeModelPtr FirstPending(bool received) {
+        for (const TradeModelPtr& trade : Trades()) {
+            if (trade->GetTradeState() == TradeState::Pending && trade->FromMe() != received &&
+                !trade->TradeInfo->IsBulk) {
+                return trade;
+            }
+        }
+        return nullptr;
+    }
+
+    bool Usable(const Locator& button) { return Find<Button>(button)->IsInteractable(); }
+};
+
+void Open(const TradeModelPtr& trade) {
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetLocalUserTradeDetailScreen(
+            std::make_shared<TradeDetailInitializationData>(trade, false, std::nullopt, true)));
+}
+
+TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
+    const TradeModelPtr trade = FirstPending(true);
+    ASSERT_TRUE(trade);
+    Open(trade);
+    WaitFor("Accept");
+    PutAwayTheGuide(*this);
+    Screenshot("trade/received");
+    EXPECT_TRUE(Sees("Decline"));
+    EXPECT_TRUE(Sees("Update"));
+    EXPECT_FALSE(Sees("Delete"));
+    EXPECT_FALSE(Sees("Create"));
+
+    Tap("Accept");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Ok"));
+    WaitFor("Rate");
+    const auto accepts = Requests("trading://trades/accept");
+    ASSERT_EQ(accepts.size(), 1u);
+    EXPECT_NE(accepts[0].body.indexOf(trade->TradeStateId()), -1) << accepts[0].body.toStdString();
+    Screenshot("trade/rate");
+    Tap("Star4");
+    Tap("Rate");
+    WaitFor(Term("Trades/Trader Rated"));
+    const auto rates = Requests("trading://trades/rate");
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_NE(rates[0].body.indexOf(R"("update_fields":{"rating":4})"), -1) << rates[0].body.toStdString();
+    WaitUntilGone("Accept");
+}
+
+TEST_F(TradeTable, ASentTradeIsWithdrawnAndAnUpdateIsOfferedOnlyOnceASideChanges) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
+    const TradeModelPtr sent = FirstPending(false);
+    ASSERT_TRUE(sent);
+    Open(sent);
+    WaitFor("Delete");
+    PutAwayTheGuide(*this);
+    Screenshot("trade/sent");
+    EXPECT_TRUE(Sees("Update"));
+    EXPECT_FALSE(Sees("Accept"));
+
+    Tap("Update");
+    WaitFor("Submit");
+    EXPECT_FALSE(Usable("Submit")) << "nothing changed yet";
+    EXPECT_TRUE(Sees("Exit"));
+    Tap("Exit");
+    WaitFor("Delete");
+
+    Tap("Delete");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Yes"));
+    WaitFor(Term("Trades/TRADE_SUCCESSFULLY_CANCELLED"));
+    EXPECT_EQ(Requests("trading://trades/cancel").size(), 1u);
+}
+
+TEST_F(TradeTable, ACounterSwapsThePartiesAndExitRestoresTheTradeAsOpened) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
+    const TradeModelPtr received = FirstPending(true);
+    ASSERT_TRUE(received);
+    Open(received);
+    WaitFor("Update");
+    PutAwayTheGuide(*this);
+    const auto controller = Find<TradeDetailController>(Locator("Scripts"));
+    Tap("Update");
+    WaitFor("Submit");
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->ActiveTradeModel()->FromMe()) << "the user now proposes";
+    EXPECT_TRUE(Sees("TradingMode")) << "an editable trade may switch to bulk";
+    EXPECT_FALSE(Sees("Expiry"));
+    EXPECT_FALSE(Usable("Submit"));
+    EXPECT_FALSE(controller->CheckIfCollectiblesChangedFromOriginalTrade());
+    Screenshot("trade/counter");
+    Tap("Exit");
+    WaitFor("Accept");
+    EXPECT_FALSE(controller->ActiveTradeModel()->FromMe());
+    EXPECT_FALSE(controller->IsUpdating());
+}
+
+TEST_F(TradeTable, AnotherCollectorsCardIsAskedForAndTheTradeIsSentWithItsFirstComment) {
+    LaunchSignedIn();
+    const TradeModelPtr received = FirstPending(true);
+    ASSERT_TRUE(received);
+    const TradeSide theirs = received->OtherCollectibles();
+    ASSERT_FALSE(theirs.isEmpty());
+    auto detail = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(nullptr);
+    detail->CollectibleList = QList{theirs.first().first};
+    detail->OwnerProfileId = received->OtherId();
+    CollectibleDetail::OpenLocalCollectibleDetail(detail);
+    WaitFor(Locator("Trade").In("SecondBar"));
+    StepTime(1s);
+    Tap(Locator("Trade").In("SecondBar"));
+    WaitFor("Create");
+    PutAwayTheGuide(*this);
+    Screenshot("trade/new-from-card");
+    EXPECT_EQ(TextOf(Locator("SideCount").In("MySide")), "0/9");
+    EXPECT_EQ(TextOf(Locator("SideCount").In("PartnerSide")), "1/9");
+    EXPECT_FALSE(Usable("Create")) << "nothing is given yet";
+    EXPECT_TRUE(Sees("Exit"));
+    EXPECT_EQ(Analytics().Count("card.clicked_trade_menu"), 1);
+}
+
+TEST_F(TradeTable, ACommentGoesToTheServerAndTopsTheThreadAndASecondOneWaitsForTheTimer) {
+    LaunchSignedIn();
+    const TradeModelPtr trade = FirstPending(true);
+    ASSERT_TRUE(trade);
+    Open(trade);
+    WaitFor("Accept");
+    PutAwayTheGuide(*this);
+    ScrollTo("AddComment", "TradePage");
+    Tap("AddComment");
+    if (Sees("Agree")) {
+        Tap("Agree");
+    }
+    WaitFor("CommentEntryPopup");
+    Type("Comment", "Would you add a second card?");
+    Tap(Locator("Post").In("CommentEntryPopup"));
+    WaitUntilTrue("the comment to be posted",
+                  [&] { return Requests("trading://trades/comment").size() == 1; });
+    StepTime(1s);
+    EXPECT_NE(Requests("trading://trades/comment").front().body.indexOf("Would you add a second card?"), -1);
+    Tap("ToggleComments");
+    StepTime(1s);
+    ScrollTo(Locator("CommentText").Nth(0), "TradePage");
+    Screenshot("trade/comments");
+    EXPECT_EQ(TextOf(Locator("CommentText").Nth(0)), "Would you add a second card?")
+        << "the newest comment is first";
+    const int count = int(trade->TradeInfo->CommentModel->TradeComments.size()) + 1;
+    EXPECT_EQ(TextOf("CommentsTitle"), I2Loc::GetPlural("Trades/COMMENT_COUNT", count));
+
+    ScrollTo("AddComment", "TradePage");
+    Tap("AddComment");
+    WaitFor("CommentEntryPopup");
+    Type("Comment", "Or two?");
+    StepTime(0.5s);
+    EXPECT_FALSE(Usable(Locator("Post").In("CommentEntryPopup"))) << "too soon after the last comment";
+}
+
+TEST_F(TradeTable, AnUpdateIsSubmittableOnlyWhileItChangesASide) {
+    LaunchSignedIn();
+    const TradeModelPtr sent = FirstPending(false);
+    ASSERT_TRUE(sent);
+    Open(sent);
+    WaitFor("Update");
+    PutAwayTheGuide(*this);
+    Tap("Update");
+    WaitFor("Submit");
+    EXPECT_FALSE(Usable("Submit"));
+    Tap(Locator("EditSide").In("MySide"));
+    WaitFor("SelectionAdd");
+    StepTime(2s);
+    Tap(Locator("SelectionAdd").Nth(0));
+    StepTime(0.5s);
+    Tap("AcceptSelection");
+    WaitUntilTrue("the side to change", [&] { return Usable("Submit"); });
+    Screenshot("trade/update-changed");
+    Tap("Submit");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Ok"));
+    WaitUntilTrue("the update to be sent", [&] { return Requests("trading://trades/update").size() == 1; });
+    const QString body = Requests("trading://trades/update").front().body;
+    EXPECT_NE(body.indexOf(R"("filter_fields":{"id":")"), -1) << body.toStdString();
+    EXPECT_NE(body.indexOf("from_definition_ids"), -1);
+    WaitFor(Term("Trades/Trade Sent Successfully"));
+}
+
+} // namespace
+} // namespace Vexlin::Testing
