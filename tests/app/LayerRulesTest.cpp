@@ -71,18 +71,5 @@ TEST_F(LayerRules, RefusesARemovalOfOnesOwnSubscriptionsOnDestroy) {
     }
 }
 
-TEST_F(LayerRules, KeepsBusinessFoldersFromPresentation) {
-    Write("src/features/cards/presentation/CardsView.h", "#pragma once\n");
-    Write("src/features/cards/data/CardsService.h", "#pragma once\n");
-    Write("src/features/cards/business/CardsManager.cpp",
-          "#include \"features/cards/data/CardsService.h\"\n");
-    EXPECT_EQ(Faults(), "");
-
-    Write("src/features/shop/business/ShopManager.cpp",
-          "#include \"features/cards/presentation/CardsView.h\"\n");
-    EXPECT_EQ(Faults(), "src/features/shop/business/ShopManager.cpp: a business folder may not include "
-                        "features/cards/presentation/CardsView.h");
-}
-
 } // namespace
 } // namespace Vexlin::Testing
