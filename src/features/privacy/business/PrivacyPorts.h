@@ -16,7 +16,8 @@ struct PrivacyPorts {
     /// Asks the account for its consent when the server says that the age is not confirmed; returns at once.
     static inline std::function<void()> AskConsent;
     /// Shows the provider's preferences and ends with the user's choice; false when no popup could be shown.
-    static inline std::function<Task<bool>(IPrivacyProvider* provider, bool backButtonEnabled)> ShowPreferences;
+    static inline std::function<Task<bool>(IPrivacyProvider* provider, bool backButtonEnabled)>
+        ShowPreferences;
 };
 
 } // namespace Vexlin::Privacy
