@@ -52,6 +52,25 @@ protected:
         return cards;
     }
 
+    /// The demo collector's cards of the upgradeable set at a level, with what upgrading one costs.
+    std::vector<std::pair<QString, int>> AscensionCards(int level) {
+        SandboxClient demo = sandbox.NewClient();
+        demo.SignIn("DemoCollector");
+        const SandboxAnswer found =
+            demo.Post("collectibles://collectible_binder/find",
+                      {{"mode", "mine"}, {"page_count", 50}, {"filter_fields", {{"set_id", "ascension"}}}});
+        const boost::json::value listed = found.At("/data/collectible_definitions");
+        std::vector<std::pair<QString, int>> cards;
+        for (const boost::json::value& card : listed.as_array()) {
+            const boost::json::value& upgrade = card.at("upgrade_association");
+            if (upgrade.at("level") == level) {
+                cards.emplace_back(QString::fromStdString(std::string(card.at("id").as_string())),
+                                   static_cast<int>(upgrade.at("token_upgrade_cost").as_int64()));
+            }
+        }
+        return cards;
+    }
+
     int Gems() const { return Profile::ProfileManager::CurrentProfile()->Gems(); }
 
     SingletonRef<Profile::ProfileManager> profiles = Profile::ProfileManager::Create();
@@ -196,6 +215,60 @@ TEST_F(FusionManagerTest, FailuresGiveNothingAndKeepTheStoredHub) {
     EXPECT_FALSE(claim.Success);
     EXPECT_EQ(claim.UserCount, 0);
     EXPECT_EQ(Find(hub, "fusion-final-spark")->State(), FusionState::Claimable) << "the stored hub is kept";
+}
+
+TEST_F(FusionManagerTest, SetTokensPayForUpgradesAndBurnsEarnThem) {
+    using Code = GeneralResponseCode;
+    const auto refused = Await(manager->GetUpgradeableSetsAsync(0, 10, {}, {}, {}));
+    EXPECT_EQ(refused.Error, "Page cannot be less than 1");
+    EXPECT_TRUE(sandbox.Requests(FusionService::UpgradeableSetsEndpoint).empty());
+    const auto one = Await(manager->GetUpgradeableSetsAsync(1, 0, {}, ValueList{ValueMap{{"name", true}}},
+                                                            ValueMap{{"collection_id", "ascension"}}));
+    ASSERT_EQ(one.Code, Code::SUCCESS);
+    ASSERT_TRUE(one.Data);
+    ASSERT_EQ(one.Data->sets.size(), 1) << "a page count of 0 still answers the set";
+    const Upgradeables::UpgradeableSetInfoPtr set = one.Data->sets.first();
+    EXPECT_EQ(set->Name(), "Ascension");
+    EXPECT_EQ(set->TokenCount(), 100);
+    EXPECT_EQ(
+        sandbox.Requests(FusionService::UpgradeableSetsEndpoint).at(0).Json().at("sorts").at(0).at("name"),
+        true);
+    EXPECT_EQ(Await(manager->GetSetTokensAsync("ascension")).Data, 100);
+    const auto missing = Await(manager->GetSetTokensAsync("premier"));
+    EXPECT_EQ(missing.Code, Code::SUCCESS);
+    EXPECT_EQ(missing.Data, 0);
+
+    const auto base = AscensionCards(1);
+    ASSERT_FALSE(base.empty());
+    const auto& [cardId, cost] = base.front();
+    StringMap<int> copies;
+    copies.Set(cardId, 2);
+    const auto upgraded = Await(manager->UpgradeAsync("ascension", copies));
+    ASSERT_EQ(upgraded.Code, Code::SUCCESS) << upgraded.Error.toStdString();
+    EXPECT_EQ(upgraded.Data->Tokens(), 2 * cost);
+    ASSERT_TRUE(upgraded.Data->CollectibleIdList());
+    EXPECT_EQ(upgraded.Data->CollectibleIdList()->size(), 2);
+    EXPECT_FALSE(upgraded.Data->CollectibleIdList()->contains(cardId));
+    EXPECT_EQ(Await(manager->GetSetTokensAsync("ascension")).Data, 100 - 2 * cost);
+
+    const QString next = upgraded.Data->CollectibleIdList()->first();
+    StringMap<int> burnt;
+    burnt.Set(next, 1);
+    const auto burned = Await(manager->BurnAsync("ascension", burnt));
+    ASSERT_EQ(burned.Code, Code::SUCCESS) << burned.Error.toStdString();
+    EXPECT_GT(burned.Data->Tokens(), 0);
+    EXPECT_EQ(Await(manager->GetSetTokensAsync("ascension")).Data, 100 - 2 * cost + burned.Data->Tokens());
+
+    // Nothing is sent without a set or cards, and a refusal is passed on with its text.
+    EXPECT_EQ(Await(manager->UpgradeAsync("ascension", {})).Error, "Collectible Id list cannot be null");
+    EXPECT_EQ(Await(manager->BurnAsync("", burnt)).Error, "Set Id cannot be null");
+    AllowErrorLines();
+    StringMap<int> tooMany;
+    tooMany.Set(cardId, 99);
+    const auto short_ = Await(manager->UpgradeAsync("ascension", tooMany));
+    EXPECT_EQ(short_.Code, Code::UNKNOWN_ERROR);
+    EXPECT_TRUE(short_.Error.startsWith("Failed to upgrade: ")) << short_.Error.toStdString();
+    EXPECT_EQ(sandbox.Requests(FusionService::UpgradeEndpoint).size(), 2u);
 }
 
 } // namespace

@@ -178,6 +178,8 @@ TEST_F(SettingsScreen, TheDevelopersToolsKeepTheSampleSwitchAndShowANotification
         StepTime(0.5s);
         EXPECT_EQ(TextOf("Button1"), "Toggled");
         Screenshot("settings/developer-tools");
+        Tap("MemoryReport");
+        EXPECT_TRUE(TextOf("Report").startsWith("@ settings"));
         Tap("SampleNotification");
         WaitFor("NotificationDetailsPopup");
     });

@@ -4,6 +4,8 @@
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/typography/TextItem.h"
+#include "features/settings/presentation/debug/InGameDebugger.h"
 #include "features/settings/presentation/widgets/ValueAppSettingBase.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/design/components/SliderPresenter.h"
@@ -121,6 +123,17 @@ void NotificationDetailsSample::Awake() {
                                                      I2Loc::Get("Settings/SAMPLE_NOTIFICATION_BODY"),
                                                      I2Loc::Get("Settings/SAMPLE_NOTIFICATION_DATE"),
                                                      "sample");
+            }
+        });
+    }
+}
+
+void MemoryReportButton::Awake() {
+    if (button) {
+        button->Clicked.Add(this, [this] {
+            InGameDebugger::Setup();
+            if (reportText) {
+                reportText->SetText(InGameDebugger::Instance()->ReportUsage("settings"));
             }
         });
     }

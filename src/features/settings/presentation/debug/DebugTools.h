@@ -9,6 +9,7 @@ namespace Vexlin {
 class Button;
 class ButtonPresenter;
 class SliderPresenter;
+class TextItem;
 class ToggleButtonPresenter;
 } // namespace Vexlin
 
@@ -98,6 +99,22 @@ protected:
 
 private:
     AUTHORED_REF(Button, button);
+};
+
+/// Shows the memory inspector's summary of what is loaded now.
+class MemoryReportButton : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(TextItem, reportText);
 };
 
 } // namespace Vexlin::Settings

@@ -22,6 +22,7 @@ Item {
     Item { objectName: "HUD"; HUD {} }
     DisplayPopup { exitButton: closeTools }
     NotificationDetailsSample { button: sample }
+    MemoryReportButton { button: memory; reportText: report }
 
     Scrim {}
     DialogPanel {
@@ -48,5 +49,7 @@ Item {
         DesignToggle { id: toggleRow; objectName: "PrototypeToggle"; term: "Settings/PROTOTYPE" }
         DesignSlider { id: sliderRow; term: "Settings/TOUCH_SENSITIVITY" }
         SecondaryButton { id: sample; objectName: "SampleNotification"; term: "Settings/SHOW_SAMPLE_NOTIFICATION"; Layout.fillWidth: true }
+        SecondaryButton { id: memory; objectName: "MemoryReport"; term: "Settings/MEMORY_REPORT"; Layout.fillWidth: true }
+        CaptionLabel { id: report; objectName: "Report"; richText: false; color: Theme.textSecondary; visible: text !== ""; Layout.fillWidth: true }
     }
 }
