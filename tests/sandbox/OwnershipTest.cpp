@@ -10,6 +10,13 @@ constexpr auto GiftMail =
     R"({"id":"probe-gift","app":"zezezuve","profile_id":"{owner}","status":"sent","mail_definition_id":"mail-season-gift"})";
 constexpr auto UnopenedPack =
     R"({"id":"probe-pack","profile_id":"{owner}","owner_id":"{owner}","pack_id":"pack-premier","opened":false})";
+constexpr auto FeedPost =
+    R"({"id":"probe-post","app":"zezezuve","feed_definition_id":"feed-trading-zezezuve","profile_id":"{owner}",)"
+    R"("comment":"Swapping doubles","parent_id":"","likers":[],"flaggers":[]})";
+constexpr auto FinishedFusion =
+    R"({"id":"probe-fusion","profile_id":"{owner}","crafting_definition_id":"fusion-final-spark","state":"claimable","ends_at":"2000-01-01T00:00:00.000Z","redeemable":{"gems":20}})";
+constexpr auto RunningFusion =
+    R"({"id":"probe-running-fusion","profile_id":"{owner}","crafting_definition_id":"fusion-final-spark","state":"crafting","ends_at":"2099-01-01T00:00:00.000Z","redeemable":{"gems":20}})";
 constexpr auto SignupBonus =
     R"({"id":"probe-bonus","app":"zezezuve","profile_id":"{owner}","bonus_definition_id":"bonus-login-zezezuve"})";
 
@@ -49,6 +56,10 @@ const Guarded Endpoints[] = {
      UnopenedPack},
     {"POST giveaways://bonus_instances/claim", R"({"bonus_instance_id":"{record}"})", "bonus_instances",
      SignupBonus},
+    {"POST fusion://crafting/claim", R"({"crafting_instance_id":"{record}"})", "fusion_runs", FinishedFusion},
+    {"POST fusion://crafting/skip",
+     R"({"crafting_instance_id":"{record}","skip_cost":5,"crafting_definition_id":"fusion-final-spark"})",
+     "fusion_runs", RunningFusion},
     {"POST trading://trades/cancel", R"({"filter_fields":{"id":"{record}"}})", "trades",
      Trade("probe-sent", "{owner}", "collector-elsewhere")},
     {"POST trading://trades/decline", R"({"filter_fields":{"id":"{record}"}})", "trades",
@@ -59,6 +70,7 @@ const Guarded Endpoints[] = {
      "trades", Trade("probe-answered", "collector-elsewhere", "{owner}", "accepted")},
     {"POST trading://trades/accept", R"({"filter_fields":{"id":"{record}","trade_state_id":"probe-state"}})",
      "trades", Trade("probe-unheld", "{owner}", "{me}"), false},
+    {"POST feed://feed_posts/delete", R"({"post_id":"{record}"})", "feed_posts", FeedPost},
     // Both the owner and the other user hold what the counter offers, and the partner what it asks for.
     {"POST trading://trades/update",
      R"({"filter_fields":{"id":"{record}","to_id":"democollector-zezezuve","from_definition_ids":{"card-40":1},)"

@@ -24,7 +24,9 @@
 #include "features/awards/business/AwardsManager.h"
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/feed/business/FeedManager.h"
 #include "features/ftue/business/FTUEManager.h"
+#include "features/fusion/business/FusionManager.h"
 #include "features/giveaways/business/GiveawaysManager.h"
 #include "features/guide/business/GuideManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
@@ -109,6 +111,7 @@ std::vector<StartupRow> StartupTable() {
         Created<MysteryBox::MysteryBoxManager>(Step::Base).Share(2),
         Created<TimedClaimables::TimedClaimableManager>(Step::Base),
         Created<Awards::AwardsManager>(Step::Base),
+        Created<Fusion::FusionManager>(Step::Base),
         Created<Customization::CustomizationManager>(Step::Base).Major(),
         Created<Profile::PersonalInfoManager>(Step::Base),
         NewComponent<Privacy::PrivacyManager>(Step::Base),
@@ -120,6 +123,7 @@ std::vector<StartupRow> StartupTable() {
         // Knows whether the first-time guide is pending, which the notifications wait for.
         Created<Guide::GuideManager>(Step::Base).Share(2),
         Created<Trade::TradeManager>(Step::Base),
+        Created<Feed::FeedManager>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<Notifications::LocalNotificationManager>(Step::Notifications),

@@ -65,7 +65,7 @@ void OpenTradeWith(const Profile::ProfileModelPtr& partner) {
 }
 
 const Wiring trade([] {
-    FeatureScreens::Trade = Trade::TradeScreens::GetTradeScreen;
+    FeatureScreens::Trade = [] { return Trade::TradeScreens::GetTradeScreen(); };
     Profile::ProfilePorts::OpenCardList = [](const Profile::ProfileViewModel& profile,
                                              std::optional<Profile::ListSectionType> section) {
         Navigator::Url()->NavigateToUrl(

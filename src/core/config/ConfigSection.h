@@ -40,6 +40,7 @@ enum class ConfigSection {
     WebSockets,
     Performance,
     Settings,
+    Debug,
     None,
 };
 Q_ENUM_NS(ConfigSection)

@@ -1,6 +1,7 @@
 #include "engine/controls/Button.h"
 #include "features/privacy/business/OneTrustPrivacyProvider.h"
 #include "features/privacy/business/PrivacyManager.h"
+#include "features/privacy/business/PrivacyPorts.h"
 #include "features/privacy/presentation/ConsentPopup.h"
 #include "features/privacy/presentation/PrivacyPopup.h"
 #include "features/profile/business/PersonalInfoManager.h"
@@ -98,6 +99,8 @@ TEST_F(PrivacyTest, ConfirmSendsTheTwoGroupsAndAGroupCarriesItsSubGroupsButNotAn
 
 TEST_F(PrivacyTest, AllowAllAndRejectAllSendTheirChoiceAndTheBackKeyOnlyCloses) {
     Start();
+    int withdrawn = 0;
+    PrivacyPorts::ConsentWithdrawn = [&] { ++withdrawn; };
     const std::pair<const char*, const char*> cases[] = {
         {"AllowAll", R"({"data_tracking":true,"personalized_ads":true,"version":"1.0-6.26.0"})"},
         {"RejectAll", R"({"data_tracking":false,"personalized_ads":false,"version":"1.0-6.26.0"})"},
@@ -118,6 +121,7 @@ TEST_F(PrivacyTest, AllowAllAndRejectAllSendTheirChoiceAndTheBackKeyOnlyCloses) 
     WaitUntilGone("PrivacyPopup");
     StepTime(0.5s);
     EXPECT_EQ(Requests(SetPreferences).size(), before);
+    PrivacyPorts::ConsentWithdrawn = {};
 }
 
 TEST_F(PrivacyTest, TheStoredChoiceGoesIntoTheServiceAtStartUpUnlessItIsThereAlready) {

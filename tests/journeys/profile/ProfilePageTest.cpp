@@ -4,6 +4,7 @@
 #include "features/profile/data/SocialService.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/profile/presentation/detail/ProfileDetailController.h"
+#include "features/profile/presentation/modules/ProfileModuleController.h"
 #include "features/trophies/data/TrophyService.h"
 
 #include "tests/support/app/Journey.h"
@@ -43,14 +44,14 @@ TEST_F(ProfilePage, TheOwnPageShowsTheFetchedFiguresAndItsFavourites) {
 }
 
 TEST_F(ProfilePage, AnotherCollectorsPageShowsWhatItWasGivenAndFetchesOnlyWhatItLacks) {
-    LaunchSignedIn();
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
     const std::size_t profiles = Requests(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT).size();
-    OpenOtherCollector("tradewinds-zezezuve");
+    OpenOtherCollector("tradewinds-halcyra");
     StepTime(1s);
     EXPECT_EQ(Requests(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT).size(), profiles)
         << "the page shows the profile it was given";
     EXPECT_FALSE(Requests(Trophies::TrophyService::TROPHY_COUNT_ENDPOINT).empty());
-    EXPECT_EQ(Page()->Shown()->Id, "tradewinds-zezezuve");
+    EXPECT_EQ(Page()->Shown()->Id, "tradewinds-halcyra");
     Screenshot("profile/other-page");
 
     Tap("TradeWith");
@@ -60,8 +61,8 @@ TEST_F(ProfilePage, AnotherCollectorsPageShowsWhatItWasGivenAndFetchesOnlyWhatIt
 }
 
 TEST_F(ProfilePage, ABlockShowsAtOnceAndARefusedOnePutsEverythingBack) {
-    LaunchSignedIn();
-    OpenOtherCollector("tradewinds-zezezuve");
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    OpenOtherCollector("tradewinds-halcyra");
     sandbox.FailNext(SocialService::IGNORE_SOCIAL_ENDPOINT, 400, 10001);
     ExpectProblem("(un)ignoring");
     ExpectProblem("The sandbox was told to fail");
@@ -75,12 +76,12 @@ TEST_F(ProfilePage, ABlockShowsAtOnceAndARefusedOnePutsEverythingBack) {
     WaitFor(Term("Social/BLOCKED_USER", {"TradeWinds"}));
     EXPECT_TRUE(Page()->Shown()->Ignored);
     EXPECT_TRUE(Sees(Term("Common/UNBLOCK")));
-    EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("tradewinds-zezezuve"));
+    EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("tradewinds-halcyra"));
 }
 
 TEST_F(ProfilePage, WithoutAConnectionTheRefreshKeepsThePageItShows) {
-    LaunchSignedIn();
-    OpenOtherCollector("tradewinds-zezezuve");
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    OpenOtherCollector("tradewinds-halcyra");
     Tap("TheirCollection");
     StepTime(2s);
     sandbox.DropNext(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
@@ -89,7 +90,42 @@ TEST_F(ProfilePage, WithoutAConnectionTheRefreshKeepsThePageItShows) {
     WaitFor("OtherProfile");
     StepTime(5s);
     ASSERT_TRUE(Page()->Shown());
-    EXPECT_EQ(Page()->Shown()->Id, "tradewinds-zezezuve") << "no empty profile takes its place";
+    EXPECT_EQ(Page()->Shown()->Id, "tradewinds-halcyra") << "no empty profile takes its place";
+}
+
+// The default edition builds its page of modules.
+TEST_F(ProfilePage, TheModularPageIsBuiltAgainOnlyForTheCollectorItShows) {
+    LaunchSignedIn();
+    Tap("ProfileName");
+    WaitFor("ProfileModules");
+    WaitFor(Locator("Trophies").In("ProfileModules"));
+    const auto page = [] { return Scenes::FindComponent<ProfileModuleController>(); };
+    WaitUntilTrue("the own page is built", [&] { return !page()->Modules().isEmpty(); });
+    const int views = Analytics().Count("profile.viewed_profile");
+    StepTime(2s);
+    Screenshot("profile/modular-own-page");
+
+    ProfileManager::Instance()->SetProfileHeader(
+        Await(ProfileManager::Instance()->GetProfileWithId("tradewinds-zezezuve")));
+    StepTime(1s);
+    EXPECT_EQ(Analytics().Count("profile.viewed_profile"), views)
+        << "another collector's header leaves the page";
+    ProfileManager::Instance()->SetProfileHeader(ProfileViewModel::Own());
+    StepTime(1s);
+    EXPECT_EQ(Analytics().Count("profile.viewed_profile"), views + 1)
+        << "the shown collector's header builds it again";
+}
+
+TEST_F(ProfilePage, AnotherCollectorsModularPageOffersTheirActions) {
+    LaunchSignedIn();
+    const ProfileViewModel theirs =
+        Await(ProfileManager::Instance()->GetProfileWithId("tradewinds-zezezuve"));
+    ProfileHeaderView::OpenProfileScreen(theirs, false);
+    WaitFor(Locator("BlockCollector").In("ProfileModules"));
+    StepTime(2s);
+    Screenshot("profile/modular-other-page");
+    Tap("BlockCollector");
+    WaitFor(Term("Common/BLOCK"));
 }
 
 } // namespace

@@ -164,5 +164,34 @@ TEST_F(SettingsScreen, ALanguageIsStoredAnnouncedOnceAndRelabelsTheScreen) {
     EXPECT_EQ(Analytics().Count("settings.changed_setting"), 2);
 }
 
+TEST_F(SettingsScreen, TheDevelopersToolsKeepTheSampleSwitchAndShowANotification) {
+    EarlierRun([this] {
+        LaunchSignedIn();
+        OpenSettings();
+        ScrollTo("Version", "SettingsList");
+        Tap("DeveloperTools");
+        WaitFor("Button1");
+        EXPECT_EQ(TextOf("Button1"), "Untoggled");
+        Tap("PrototypeToggle");
+        WaitFor("TOGGLE?");
+        Tap(Term("Common/Ok"));
+        StepTime(0.5s);
+        EXPECT_EQ(TextOf("Button1"), "Toggled");
+        Screenshot("settings/developer-tools");
+        Tap("MemoryReport");
+        EXPECT_TRUE(TextOf("Report").startsWith("@ settings"));
+        Tap("SampleNotification");
+        WaitFor("NotificationDetailsPopup");
+    });
+    Launch();
+    WaitFor(Term("NavMenu/SETTINGS"));
+    StepTime(1s);
+    OpenSettings();
+    ScrollTo("Version", "SettingsList");
+    Tap("DeveloperTools");
+    WaitFor("Button1");
+    EXPECT_EQ(TextOf("Button1"), "Toggled") << "the state is kept";
+}
+
 } // namespace
 } // namespace Vexlin

@@ -152,5 +152,69 @@ TEST_F(TradeTable, AnotherCollectorsCardIsAskedForAndTheTradeIsSentWithItsFirstC
     EXPECT_EQ(Analytics().Count("card.clicked_trade_menu"), 1);
 }
 
+TEST_F(TradeTable, ACommentGoesToTheServerAndTopsTheThreadAndASecondOneWaitsForTheTimer) {
+    LaunchSignedIn();
+    const TradeModelPtr trade = FirstPending(true);
+    ASSERT_TRUE(trade);
+    Open(trade);
+    WaitFor("Accept");
+    PutAwayTheGuide(*this);
+    ScrollTo("AddComment", "TradePage");
+    Tap("AddComment");
+    if (Sees("Agree")) {
+        Tap("Agree");
+    }
+    WaitFor("CommentEntryPopup");
+    Type("Comment", "Would you add a second card?");
+    Tap(Locator("Post").In("CommentEntryPopup"));
+    WaitUntilTrue("the comment to be posted",
+                  [&] { return Requests("trading://trades/comment").size() == 1; });
+    StepTime(1s);
+    EXPECT_NE(Requests("trading://trades/comment").front().body.indexOf("Would you add a second card?"), -1);
+    Tap("ToggleComments");
+    StepTime(1s);
+    ScrollTo(Locator("CommentText").Nth(0), "TradePage");
+    Screenshot("trade/comments");
+    EXPECT_EQ(TextOf(Locator("CommentText").Nth(0)), "Would you add a second card?")
+        << "the newest comment is first";
+    const int count = int(trade->TradeInfo->CommentModel->TradeComments.size()) + 1;
+    EXPECT_EQ(TextOf("CommentsTitle"), I2Loc::GetPlural("Trades/COMMENT_COUNT", count));
+
+    ScrollTo("AddComment", "TradePage");
+    Tap("AddComment");
+    WaitFor("CommentEntryPopup");
+    Type("Comment", "Or two?");
+    StepTime(0.5s);
+    EXPECT_FALSE(Usable(Locator("Post").In("CommentEntryPopup"))) << "too soon after the last comment";
+}
+
+TEST_F(TradeTable, AnUpdateIsSubmittableOnlyWhileItChangesASide) {
+    LaunchSignedIn();
+    const TradeModelPtr sent = FirstPending(false);
+    ASSERT_TRUE(sent);
+    Open(sent);
+    WaitFor("Update");
+    PutAwayTheGuide(*this);
+    Tap("Update");
+    WaitFor("Submit");
+    EXPECT_FALSE(Usable("Submit"));
+    Tap(Locator("EditSide").In("MySide"));
+    WaitFor("SelectionAdd");
+    StepTime(2s);
+    Tap(Locator("SelectionAdd").Nth(0));
+    StepTime(0.5s);
+    Tap("AcceptSelection");
+    WaitUntilTrue("the side to change", [&] { return Usable("Submit"); });
+    Screenshot("trade/update-changed");
+    Tap("Submit");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Ok"));
+    WaitUntilTrue("the update to be sent", [&] { return Requests("trading://trades/update").size() == 1; });
+    const QString body = Requests("trading://trades/update").front().body;
+    EXPECT_NE(body.indexOf(R"("filter_fields":{"id":")"), -1) << body.toStdString();
+    EXPECT_NE(body.indexOf("from_definition_ids"), -1);
+    WaitFor(Term("Trades/Trade Sent Successfully"));
+}
+
 } // namespace
 } // namespace Vexlin::Testing

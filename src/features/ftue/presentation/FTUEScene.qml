@@ -15,8 +15,14 @@ Canvas {
         AdjustableVisualElement {
             id: ambient
 
-            activateActions: AdjustableObjectToggleAction { targets: [rays] }
-            deactivateActions: AdjustableObjectToggleAction { action: AdjustableObjectToggleAction.Hide; targets: [rays] }
+            activateActions: [
+                AdjustableObjectToggleAction { targets: [rays] },
+                AdjustableComponentToggleAction { targets: [spin] }
+            ]
+            deactivateActions: [
+                AdjustableObjectToggleAction { action: AdjustableObjectToggleAction.Hide; targets: [rays] },
+                AdjustableComponentToggleAction { action: AdjustableComponentToggleAction.Disable; targets: [spin] }
+            ]
         }
         Image {
             id: rays
@@ -29,7 +35,7 @@ Canvas {
             color: Theme.alpha(models.tint, 0.3)
             raycastTarget: false
 
-            RectSpinner { rotationTime: 4 }
+            RectSpinner { id: spin; rotationTime: 4 }
         }
     }
     Glow { anchors.centerIn: parent; anchors.verticalCenterOffset: -420; size: 1400; color: models.tint }

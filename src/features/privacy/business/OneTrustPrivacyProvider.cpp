@@ -6,6 +6,7 @@
 #include "engine/records/Json.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
+#include "features/privacy/business/PrivacyPorts.h"
 #include "features/privacy/presentation/PrivacyPopup.h"
 #include "features/profile/business/ProfileManager.h"
 #include "platform/consent/ConsentService.h"
@@ -156,6 +157,9 @@ void OneTrustPrivacyProvider::SetPrivacyPreferences(bool dataTracking, bool pers
     privacy.Version = QString(DEFAULT_PRIVACY_VERSION) + "-" + DEFAULT_API_VERSION;
     if (const auto profiles = ProfileManager::Instance()) {
         profiles->SetPreferences(privacy);
+    }
+    if (!dataTracking && !personalizedAds && PrivacyPorts::ConsentWithdrawn) {
+        PrivacyPorts::ConsentWithdrawn();
     }
 }
 

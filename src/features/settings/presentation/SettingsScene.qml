@@ -111,6 +111,14 @@ Canvas {
             SettingsButtonRow { objectName: "ClearCache"; term: "Settings/CLEAR_CACHE"; icon: Icons.refresh; chevron: false; AppSettingsRefreshLocalImages {} }
         }
 
+        SettingsGroup {
+            objectName: "Developer"
+            term: "Settings/DEVELOPER_TOOLS"
+            visible: tools.visible
+
+            SettingsButtonRow { id: tools; objectName: "DeveloperTools"; term: "Settings/DEVELOPER_TOOLS"; icon: Icons.bug; AppSettingsDeveloperTools {} }
+        }
+
         Item {
             objectName: "Version"
             implicitHeight: version.implicitHeight + Theme.gapLarge

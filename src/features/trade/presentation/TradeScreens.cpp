@@ -29,6 +29,15 @@ LayoutTemplateDataPtr TradeScreens::GetTradeScreen() {
     return GetTradeLayoutData(hasFeed ? 1 : 0);
 }
 
+LayoutTemplateDataPtr TradeScreens::GetTradeScreen(TradeMode mode, const Value& initializationData,
+                                                   DisplayMode displayMode,
+                                                   const std::optional<QString>& titleKeyOverride,
+                                                   bool showBackButton) {
+    const QString title =
+        titleKeyOverride.value_or(mode == TradeMode::Open ? "Common/Back" : "NavMenu/BLIND_TRADE");
+    return LayoutDefinitions::GetTradeScreen(initializationData, displayMode, title, showBackButton);
+}
+
 LayoutTemplateDataPtr TradeScreens::GetTradeFeedScreen() {
     return GetTradeLayoutData(0);
 }

@@ -303,6 +303,16 @@ LayoutTemplateDataPtr LayoutDefinitions::GetTradeLayoutData(int startingTab, con
     return screen.Build();
 }
 
+LayoutTemplateDataPtr LayoutDefinitions::GetTradeScreen(const Value& initializationData,
+                                                        DisplayMode displayMode, const QString& titleKey,
+                                                        bool showBackButton) {
+    Screen screen{.header = HeaderMode::Default, .top = displayMode};
+    screen.adjustHeader = [showBackButton](LayoutContainerData& header) {
+        header.showBackButton = showBackButton;
+    };
+    return screen.Add(Rows().blindTradeData, initializationData, titleKey).Build();
+}
+
 LayoutTemplateDataPtr LayoutDefinitions::GetOtherUserCardListScreen(
     const Value& listData, const ProfileViewModelPtr& profileViewModel, DisplayMode displayMode) {
     return Screen{.header = HeaderMode::Default, .top = displayMode, .profile = profileViewModel}

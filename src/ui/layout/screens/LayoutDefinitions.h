@@ -131,6 +131,9 @@ public:
     /// The trade feed, the trades list and the user's own card lists, each while its flag is not Off.
     /// `ownListData` opens the lists tab.
     static LayoutTemplateDataPtr GetTradeLayoutData(int startingTab, const Value& ownListData);
+    /// The screen that starts a trade, titled by `titleKey`; an empty key keeps the row's title.
+    static LayoutTemplateDataPtr GetTradeScreen(const Value& initializationData, DisplayMode displayMode,
+                                                const QString& titleKey, bool showBackButton);
     /// Another collector's card lists, under their profile.
     static LayoutTemplateDataPtr GetOtherUserCardListScreen(const Value& listData,
                                                             const ProfileViewModelPtr& profileViewModel,

@@ -1,11 +1,14 @@
 #include "features/collection/presentation/detail/CollectibleDetailController.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "features/store/business/StoreManager.h"
+#include "features/trade/presentation/TradeScreens.h"
 #include "features/trade/presentation/table/TradeDetailInitializationData.h"
+#include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
@@ -46,9 +49,8 @@ void CollectibleDetailController::OnTrade() {
 Task<> CollectibleDetailController::OpenTradeAsync(CollectibleModelPtr card) {
     const auto profiles = Profile::ProfileManager::Instance();
     const QString me = profiles ? profiles->ProfileId() : QString();
-    // Another collector's card is asked for in a trade to its owner. A trade from one's own card starts by
-    // finding a partner, which comes with the lists of partners.
     if (profiles && !ownerProfileId.isEmpty() && ownerProfileId != me) {
+        // Another collector's card is asked for in a trade to its owner.
         const QString owner = ownerProfileId;
         if (const Profile::ProfileModelPtr partner = co_await profiles->FetchProfile(owner, false)) {
             auto info = std::make_shared<Trade::ModifiableTradeInfo>(
@@ -60,6 +62,25 @@ Task<> CollectibleDetailController::OpenTradeAsync(CollectibleModelPtr card) {
                     std::make_shared<Trade::TradeDetailInitializationData>(
                         std::make_shared<Trade::TradeModel>(info), false, std::nullopt, true)));
         }
+    } else {
+        // One's own card: others who hold it are found for a trade.
+        auto info = std::make_shared<Trade::ModifiableTradeInfo>(
+            Trade::TradeSide{{card, 1}}, Trade::TradeSide(), me, QString(), nullptr,
+            Trade::TradeTargetType::Blind, false, nullptr);
+        const auto trade = std::make_shared<Trade::TradeModel>(info);
+        const bool improved = GameConfig::HasTradeImprovementsFor(GameConfig::Bundle());
+        const Value data =
+            improved
+                ? Value(std::make_shared<Trade::TradeStartInitializationData>(trade, Trade::TradeMode::Blind))
+                : Value(std::make_shared<Trade::BlindTradeInitializationData>(trade));
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            improved
+                ? Trade::TradeScreens::GetTradeScreen(Trade::TradeMode::Blind, data,
+                                                      LayoutTemplate::NewNavigationTopSectionHiddenOverride(),
+                                                      QString("Common/Back"), true)
+                : Trade::TradeScreens::GetTradeScreen(Trade::TradeMode::Blind, data, DisplayMode::Small,
+                                                      std::nullopt, false));
     }
     const QString event = "card.clicked_trade_menu";
     AnalyticsManager::TrackEventMetadata(event, {{"card_id", card->Id()}});

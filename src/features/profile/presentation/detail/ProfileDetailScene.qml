@@ -12,21 +12,6 @@ Canvas {
     LayoutPanel {}
     Backdrop {}
 
-    // A figure that opens something: a number over its name.
-    component Figure: PanelButton {
-        property alias term: name.term
-        readonly property alias valueLabel: number
-        readonly property alias nameLabel: name
-
-        padding: Theme.gap
-        spacing: Theme.gapTiny
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-
-        TitleLabel { id: number; centered: true; singleLine: true; autoSize: true; text: "-"; Layout.fillWidth: true }
-        CaptionLabel { id: name; centered: true; singleLine: true; autoSize: true; Layout.fillWidth: true }
-    }
-
     // The five slots of the favourite cards, and what shows while there are none.
     component Favourites: Panel {
         id: favourites
@@ -178,23 +163,23 @@ Canvas {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                Figure { id: ownScore; objectName: "CollectionScore"; term: "ProfileMenu/COLLECTION_SCORE" }
-                Figure { id: ownCards; objectName: "CardsOwned"; term: "ProfileMenu/CARDS_OWNED" }
-                Figure { id: ownTrophies; objectName: "Trophies"; term: "Awards/TROPHIES" }
+                ProfileFigure { id: ownScore; objectName: "CollectionScore"; term: "ProfileMenu/COLLECTION_SCORE" }
+                ProfileFigure { id: ownCards; objectName: "CardsOwned"; term: "ProfileMenu/CARDS_OWNED" }
+                ProfileFigure { id: ownTrophies; objectName: "Trophies"; term: "Awards/TROPHIES" }
             }
             HStack {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                Figure { id: gems; objectName: "Gems"; term: "ProfileMenu/GEMS" }
-                Figure { id: coins; objectName: "Coins"; term: "ProfileMenu/COINS" }
+                ProfileFigure { id: gems; objectName: "Gems"; term: "ProfileMenu/GEMS" }
+                ProfileFigure { id: coins; objectName: "Coins"; term: "ProfileMenu/COINS" }
             }
             HStack {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                Figure { id: followers; objectName: "Followers"; term: "Social/FOLLOWERS" }
-                Figure { id: following; objectName: "FollowingCount"; term: "Social/Following" }
+                ProfileFigure { id: followers; objectName: "Followers"; term: "Social/FOLLOWERS" }
+                ProfileFigure { id: following; objectName: "FollowingCount"; term: "Social/Following" }
                 IconButton {
                     id: findCollectors
 
@@ -244,9 +229,9 @@ Canvas {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                Figure { id: otherScore; objectName: "CollectionScore"; term: "ProfileMenu/COLLECTION_SCORE" }
-                Figure { id: otherCards; objectName: "CardsOwned"; term: "ProfileMenu/CARDS_OWNED" }
-                Figure { id: otherTrophies; objectName: "Trophies"; term: "Awards/TROPHIES" }
+                ProfileFigure { id: otherScore; objectName: "CollectionScore"; term: "ProfileMenu/COLLECTION_SCORE" }
+                ProfileFigure { id: otherCards; objectName: "CardsOwned"; term: "ProfileMenu/CARDS_OWNED" }
+                ProfileFigure { id: otherTrophies; objectName: "Trophies"; term: "Awards/TROPHIES" }
             }
             Panel {
                 spacing: Theme.gapSmall

@@ -56,7 +56,7 @@ Canvas {
                 HighlightToggle { id: highlight; highlightObjectsOn: [filterDot] }
                 Rectangle { id: filterDot; width: 24; height: 24; radius: 12; color: Theme.accent; anchors { right: parent.right; top: parent.top; margins: 24 } visible: false }
             }
-            PrimaryButton { id: newTrade; objectName: "NewTrade"; term: "Trades/NEW_TRADE"; icon: Icons.add; compact: true; visible: false }
+            PrimaryButton { id: newTrade; objectName: "NewTrade"; term: "Trades/NEW_TRADE"; icon: Icons.add; compact: true }
         }
 
         RecycleListTemplate {

@@ -2,6 +2,7 @@
 
 #include "cards/panels/CollectiblePanel.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/controls/Button.h"
@@ -11,6 +12,7 @@
 #include "features/redemption/data/Redeemable.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "features/trade/business/TradeManager.h"
+#include "features/trade/presentation/TradeScreens.h"
 #include "features/trade/presentation/table/TradeDetailInitializationData.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreenController.h"
@@ -312,9 +314,8 @@ void TradeScreenController::Awake() {
     pagedTradeScroll->CellAdded.Add(this, &TradeScreenController::CellControllerAdded);
     pagedTradeScroll->CellRemoved.Add(this, &TradeScreenController::CellControllerRemoved);
     if (view) {
+        view->OnTrade.Add(this, &TradeScreenController::OnTradeClicked);
         view->OnSortFilter.Add(this, &TradeScreenController::OnSortFilter);
-        // A trade is started from here once there are lists of partners to choose from.
-        view->SetTradeButtonVisible(false);
     }
     if (pullRefreshPanel) {
         pullRefreshPanel->OnRefresh.Add(this, &TradeScreenController::Refresh);
@@ -448,6 +449,25 @@ void TradeScreenController::CellControllerRemoved(const Ref<TradeScreenItem>& it
     if (item) {
         item->Reset();
     }
+}
+
+void TradeScreenController::OnTradeClicked() {
+    if (GameConfig::HasTradeImprovementsFor(GameConfig::Bundle())) {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                        LayoutDefinitions::GetTradesMenuScreen({}));
+    } else {
+        const auto profiles = Profile::ProfileManager::Instance();
+        auto info = std::make_shared<ModifiableTradeInfo>(TradeSide(), TradeSide(), QString(),
+                                                          profiles ? profiles->ProfileId() : QString(),
+                                                          nullptr, TradeTargetType::Blind, false, nullptr);
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            TradeScreens::GetTradeScreen(
+                TradeMode::Blind,
+                std::make_shared<BlindTradeInitializationData>(std::make_shared<TradeModel>(info)),
+                DisplayMode::Small, std::nullopt, false));
+    }
+    AnalyticsManager::TrackEvent("trades.blindtrade_button.select");
 }
 
 void TradeScreenController::NavigateToTrade(const TradeModelPtr& model) {

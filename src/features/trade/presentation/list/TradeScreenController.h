@@ -140,6 +140,7 @@ private:
     using PagedTrades =
         Lists::SimplePagedRecycleScroll<TradeService::TradeInfoRequest, TradeModelPtr, TradeScreenItem>;
 
+    void OnTradeClicked();
     void OnSortFilter();
     void OnAcceptSortFilter(const ToggleGroupListPopupData& data, bool unchanged);
     void OnTradeDataUpdated(bool success);

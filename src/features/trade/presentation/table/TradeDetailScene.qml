@@ -51,7 +51,6 @@ Canvas {
             id: page
 
             objectName: "TradePage"
-            anchors.bottomMargin: bar.height
             spacing: Theme.gap
 
             HStack {
@@ -71,6 +70,8 @@ Canvas {
             TradeSideTableTemplate { id: mine; sideName: "MySide"; picker: picker.controller; Layout.fillWidth: true }
 
             TradeCommentsPanelTemplate { id: comments; Layout.fillWidth: true }
+            // The page scrolls clear of the bar of actions over its end.
+            Item { implicitHeight: bar.height }
         }
 
         // The actions of the trade as it stands, always in reach.

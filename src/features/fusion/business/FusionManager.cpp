@@ -1,0 +1,224 @@
+#include "features/fusion/business/FusionManager.h"
+
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/logging/VELog.h"
+#include "engine/tasks/Waits.h"
+#include "engine/time/Clock.h"
+#include "features/fusion/business/FusionEvents.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Vexlin::Fusion {
+namespace {
+
+constexpr Seconds CountdownStep{1};
+
+void ShowServerError() {
+    if (const auto popups = PopupManager::Instance()) {
+        popups->DisplayServerErrorPopup();
+    }
+}
+
+} // namespace
+
+Task<FusionHubModelPtr> FusionManager::GetHubFromServer(std::optional<CancellationToken> token) {
+    const std::shared_ptr<FusionHubResponse> answer =
+        co_await FusionService::Instance()->FetchFusionHubAsync(token);
+    if (token && token->IsCancelled()) {
+        co_return nullptr;
+    }
+    if (!answer) {
+        ShowServerError();
+        co_return nullptr;
+    }
+    hubModel = std::make_shared<FusionHubModel>(answer);
+    try {
+        StartTimers();
+    } catch (const std::exception& error) {
+        VELog::LogError(QString("Failed to start the fusion timers: ") + error.what());
+    }
+    co_return hubModel;
+}
+
+Task<FusionManager::StartResult> FusionManager::StartCraftAsync(QString fusionId,
+                                                                QList<StringMap<int>> collectibleDict) {
+    FusionService::StartResult started =
+        co_await FusionService::Instance()->StartFusionAsync(fusionId, std::move(collectibleDict));
+    if (!started.fusionInstanceDto || !started.progress) {
+        co_return {};
+    }
+    // The timers were armed at the last fetch; without this the new run would end unannounced.
+    if (hubModel) {
+        for (const FusionDefinitionModelPtr& definition : hubModel->FlattenedDefinitionList()) {
+            if (definition->CraftingDefinitionId() == fusionId) {
+                definition->SetCraftStarted(*started.fusionInstanceDto);
+            }
+        }
+        StartLocalNotificationTimer();
+    }
+    co_return {true, std::move(started.fusionInstanceDto), std::move(started.progress)};
+}
+
+Task<FusionManager::ClaimResult> FusionManager::ClaimFusionAsync(QString fusionId) {
+    std::shared_ptr<FusionClaimResponse> claim;
+    {
+        const LoadingGuard overlay = LoadingManager::ShowFullScreenLoadingScreen();
+        try {
+            claim = co_await FusionService::Instance()->ClaimFusionAsync(fusionId);
+        } catch (const std::exception& error) {
+            VELog::LogError(QString("Failed to claim a fusion: ") + error.what());
+        }
+    }
+    if (!claim || !claim->RedemptionResponseData) {
+        ShowServerError();
+        co_return {};
+    }
+    try {
+        const Redemption::RedemptionResponseDataPtr redemption = claim->RedemptionResponseData;
+        co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(redemption, false, nullptr);
+        if (const auto profiles = Profile::ProfileManager::Instance()) {
+            co_await profiles->RefreshCurrentProfile(true, false, true);
+        }
+        if (redemption->Xp > 0 && RefreshMainProgression) {
+            co_await RefreshMainProgression();
+        }
+    } catch (const std::exception& error) {
+        VELog::LogError(QString("Failed to deliver a fusion: ") + error.what());
+        co_return {};
+    }
+    co_return {true, claim->UserCount, claim->GlobalCraftedCount};
+}
+
+Task<bool> FusionManager::SkipFusionAsync(QString definitionId, QString instanceId, int skipCost) {
+    return FusionService::Instance()->SkipCraftAsync(std::move(definitionId), std::move(instanceId),
+                                                     skipCost);
+}
+
+Task<std::optional<int>> FusionManager::GetNumClaimableCrafts(bool refresh) {
+    if (!refresh && craftsToClaim) {
+        co_return craftsToClaim;
+    }
+    if (const std::optional<int> count = co_await FusionService::Instance()->GetClaimableCraftsCountOnly()) {
+        craftsToClaim = count;
+    }
+    co_return craftsToClaim;
+}
+
+void FusionManager::StartTimers() {
+    if (lastExpirationTime.IsMinValue()) {
+        lastExpirationTime = Clock::UtcNow();
+    }
+    if (lastLocalNotificationTime.IsMinValue()) {
+        lastLocalNotificationTime = Clock::UtcNow();
+    }
+    StartExpirationTimer();
+    StartLocalNotificationTimer();
+}
+
+void FusionManager::StartExpirationTimer() {
+    expirationTimer.Stop();
+    const DateTime date = GetNearestExpirationDate();
+    if (date.IsMinValue()) {
+        return;
+    }
+    expirationTimer = CountdownTimer(date, [this, date] { RefreshExpired(date); });
+}
+
+DateTime FusionManager::GetNearestExpirationDate() const {
+    DateTime nearest;
+    if (!hubModel) {
+        return nearest;
+    }
+    for (const FusionGroupModelPtr& group : hubModel->MyFusionGroups()) {
+        if (group->ExpiresAt && *group->ExpiresAt > lastExpirationTime &&
+            (nearest.IsMinValue() || *group->ExpiresAt < nearest)) {
+            nearest = *group->ExpiresAt;
+        }
+    }
+    return nearest;
+}
+
+Task<> FusionManager::RefreshExpired(DateTime date) {
+    lastExpirationTime = date;
+    co_await GetHubFromServer();
+}
+
+void FusionManager::StartLocalNotificationTimer() {
+    localNotificationTimer.Stop();
+    const auto [date, id] = GetNearestLocalNotificationDate(hubModel);
+    if (date.IsMinValue() || id.isEmpty()) {
+        return;
+    }
+    localNotificationTimer = CountdownTimer(date, [this, date, id] {
+        lastLocalNotificationTime = date;
+        SendCraftsUpdatedEvent(id);
+        StartLocalNotificationTimer();
+    });
+}
+
+std::pair<DateTime, QString>
+FusionManager::GetNearestLocalNotificationDate(const FusionHubModelPtr& hub) const {
+    std::pair<DateTime, QString> nearest;
+    if (!hub) {
+        return nearest;
+    }
+    for (const FusionDefinitionModelPtr& definition : hub->FlattenedDefinitionList()) {
+        const DateTime end = definition->EndTime.value_or(DateTime::MinValue());
+        if (end > lastLocalNotificationTime && (nearest.first.IsMinValue() || end < nearest.first)) {
+            nearest = {end, definition->CraftingDefinitionId()};
+        }
+    }
+    return nearest;
+}
+
+Routine FusionManager::CountdownTimer(DateTime endDate, std::function<void()> callback) {
+    while (endDate > Clock::UtcNow()) {
+        co_await Delay(CountdownStep);
+    }
+    FireCountdown(std::move(callback));
+}
+
+Task<> FusionManager::FireCountdown(std::function<void()> callback) {
+    // The next frame, once the routine that fired has ended: the callback may arm its successor.
+    co_await NextFrame();
+    callback();
+}
+
+void FusionManager::SendCraftsUpdatedEvent(const QString& craftId) {
+    FusionDefinitionModelPtr found;
+    if (hubModel) {
+        for (const FusionDefinitionModelPtr& definition : hubModel->FlattenedDefinitionList()) {
+            if (definition->CraftingDefinitionId() == craftId) {
+                found = definition;
+                break;
+            }
+        }
+    }
+    GlobalEventDispatcher::Dispatcher().Dispatch(FusionClaimAvailableEvent(found));
+}
+
+Task<FusionService::Result<std::optional<FusionService::UpgradeableSetsPage>>>
+FusionManager::GetUpgradeableSetsAsync(int page, int pageCount, QString search, ValueList sorts,
+                                       ValueMap filter, std::optional<CancellationToken> token) {
+    return FusionService::Instance()->GetUpgradeableSetsAsync(page, pageCount, std::move(search),
+                                                              std::move(sorts), std::move(filter), token);
+}
+
+Task<FusionService::Result<int>> FusionManager::GetSetTokensAsync(QString setId,
+                                                                  std::optional<CancellationToken> token) {
+    return FusionService::Instance()->GetSetTokensAsync(std::move(setId), token);
+}
+
+Task<FusionService::Result<std::shared_ptr<UpgradingResponse>>>
+FusionManager::UpgradeAsync(QString setId, StringMap<int> collectibleIdList) {
+    return FusionService::Instance()->UpgradeAsync(std::move(setId), std::move(collectibleIdList));
+}
+
+Task<FusionService::Result<std::shared_ptr<UpgradingResponse>>>
+FusionManager::BurnAsync(QString setId, StringMap<int> collectibleIdList) {
+    return FusionService::Instance()->BurnAsync(std::move(setId), std::move(collectibleIdList));
+}
+
+} // namespace Vexlin::Fusion

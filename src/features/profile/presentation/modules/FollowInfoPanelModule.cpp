@@ -1,0 +1,226 @@
+#include "features/profile/presentation/modules/FollowInfoPanelModule.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/Image.h"
+#include "engine/typography/TextItem.h"
+#include "features/bottomsheet/presentation/BottomSheetFactory.h"
+#include "features/login/business/LoginNavigation.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileScreens.h"
+#include "features/profile/presentation/ProfileStatusIndicator.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/utility/UIUtility.h"
+
+namespace Vexlin::Profile {
+namespace {
+
+void OpenList(const std::optional<ProfileViewModel>& profile, ListType type) {
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    ProfileScreens::GetFollowUsersScreen(
+                                        ProfileFollowInitializationData(profile, type), DisplayMode::Full));
+}
+
+bool Gated(const QString& key) {
+    return Login::LoginNavigationHandler::ShowGuestPopup(key);
+}
+
+} // namespace
+
+void FollowInfoPanelModule::Awake() {
+    if (followersButton) {
+        followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
+    }
+    if (followingButton) {
+        followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
+    }
+    if (searchUsersToFollowButton) {
+        searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
+    }
+    if (toggleFollowingButton) {
+        toggleFollowingButton->Clicked.Add(this, &FollowInfoPanelModule::OnFollowToggle);
+    }
+}
+
+bool FollowInfoPanelModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
+    profileViewModel = model;
+    if (model) {
+        if (followersCountText) {
+            followersCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowerCount, 0));
+        }
+        if (followingCountText) {
+            followingCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowingCount, 0));
+        }
+    }
+    RefreshFollowImage();
+    return true;
+}
+
+void FollowInfoPanelModule::RefreshFollowImage() {
+    if (followUserImage) {
+        followUserImage->SetSprite(Sprite::Load(
+            profileViewModel && profileViewModel->Following ? isFollowingImage : notFollowingImage));
+    }
+}
+
+Task<> FollowInfoPanelModule::HandleFollowers() {
+    if (Gated("followers_button_clicked_profile")) {
+        co_return;
+    }
+    AnalyticsManager::TrackEvent("profile.followers.clicked");
+    const auto manager = ProfileManager::Instance();
+    if (!manager) {
+        co_return;
+    }
+    co_await manager->Social().FindUserSocialList(manager->ProfileId(), false, true, false);
+    OpenList(profileViewModel, ListType::Followers);
+}
+
+void FollowInfoPanelModule::HandleFollowing() {
+    if (Gated("following_button_clicked_profile")) {
+        return;
+    }
+    AnalyticsManager::TrackEvent("profile.following.clicked");
+    OpenList(profileViewModel, ListType::Following);
+}
+
+void FollowInfoPanelModule::HandleSearch() {
+    if (!IsOwn(profileViewModel)) {
+        OnFollowToggle();
+        return;
+    }
+    if (Gated("add_following_button_clicked")) {
+        return;
+    }
+    AnalyticsManager::TrackEvent("profile..search.clicked");
+    OpenList(profileViewModel, ListType::FindNewUsers);
+}
+
+Task<> FollowInfoPanelModule::OnFollowToggle() {
+    if (Gated("profile_following_toggle_clicked") || !profileViewModel) {
+        co_return;
+    }
+    const QString id = profileViewModel->Id;
+    const bool follow = !profileViewModel->Following;
+    const QString event = follow ? "other_profile.follow_new_person" : "other_profile.unfollow";
+    AnalyticsManager::TrackEventMetadata(event, {{"profile_id", id}});
+    AnalyticsManager::TrackEvent(event);
+    bool success = false;
+    {
+        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+        success = (co_await ProfileManager::Instance()->Social().Follow(id, follow)).Success;
+    }
+    if (!success || !profileViewModel) {
+        co_return;
+    }
+    profileViewModel->Following = follow;
+    const ProfileModelPtr current = ProfileManager::CurrentProfile();
+    if (follow) {
+        if (current) {
+            current->Follow(id);
+            current->RemoveIgnoredUser(id);
+        }
+        profileViewModel->Ignored = false;
+        PopupManager::Instance()->DisplayFollowSuccessPopup(profileViewModel->Username());
+    } else {
+        if (current) {
+            current->Unfollow(id);
+        }
+        PopupManager::Instance()->DisplayUnfollowSuccessPopup(profileViewModel->Username());
+    }
+    ProfileUpdated(*profileViewModel);
+    RefreshFollowImage();
+}
+
+bool OnlineStatusIndicatorModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
+    if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR,
+                                              FeatureState::On) != FeatureState::On) {
+        if (onlineStatusButton) {
+            onlineStatusButton->SetActive(false);
+        }
+        return true;
+    }
+    if (!IsOwn(model)) {
+        return true;
+    }
+    if (onlineStatusButton) {
+        onlineStatusButton->SetActive(true);
+    }
+    const ProfileModelPtr own = ProfileManager::CurrentProfile();
+    const QString preference = own ? own->StatusPreference() : QString();
+    const StatusLook look = StatusLook::Of(preference);
+    if (onlineStatusText) {
+        onlineStatusText->SetText(I2Loc::Get(look.term));
+        onlineStatusText->SetActive(true);
+    }
+    if (statusImage) {
+        const QUrl sprite = preference == ProfileManager::STATUS_AWAY_ALWAYS      ? awaySprite
+                            : preference == ProfileManager::STATUS_OFFLINE_ALWAYS ? offlineSprite
+                            : preference == ProfileManager::STATUS_FRIENDS_ONLY   ? friendsOnlySprite
+                                                                                  : onlineSprite;
+        statusImage->SetSprite(Sprite::Load(sprite));
+    }
+    return true;
+}
+
+void OnlineStatusIndicatorModule::OnEnable() {
+    if (onlineStatusButton) {
+        onlineStatusButton->Clicked.Add(this, &OnlineStatusIndicatorModule::HandleStatusButton);
+    }
+    if (settingsButton) {
+        settingsButton->Clicked.Add(this, [] {
+            Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                            LayoutDefinitions::GetSettingsScreen());
+            AnalyticsManager::TrackEvent("profile.settings");
+        });
+    }
+}
+
+void OnlineStatusIndicatorModule::OnDisable() {
+    if (onlineStatusButton) {
+        onlineStatusButton->Clicked.RemoveAll(this);
+    }
+    if (settingsButton) {
+        settingsButton->Clicked.RemoveAll(this);
+    }
+}
+
+void OnlineStatusIndicatorModule::ShowOwnAgain() {
+    SetData(ProfileViewModel::Own(), true);
+}
+
+void OnlineStatusIndicatorModule::HandleStatusButton() {
+    if (GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+        if (const auto sheets = BottomSheetFactory::Instance()) {
+            sheets->ShowOnlineStatusBottomSheet(OwnedCallback<int>(this, [this](int) { ShowOwnAgain(); }));
+        }
+        return;
+    }
+    if (const auto manager = ProfileManager::Instance()) {
+        manager->HandleOnlineStatusButtonClicked({onlineSprite, awaySprite, offlineSprite, friendsOnlySprite},
+                                                 {this, [this](int index) { HandleStatusChosen(index); }});
+    }
+}
+
+void OnlineStatusIndicatorModule::HandleStatusChosen(int index) {
+    const auto manager = ProfileManager::Instance();
+    if (!manager) {
+        return;
+    }
+    const QString preference = manager->StatusPreferenceOrder.value(index);
+    if (!preference.isEmpty()) {
+        manager->SetStatusPreference(preference);
+        if (const ProfileModelPtr current = manager->Current()) {
+            current->SetStatusPreference(preference);
+        }
+    }
+    ShowOwnAgain();
+}
+
+} // namespace Vexlin::Profile

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "features/profile/presentation/modules/ProfilePanelModule.h"
+
+namespace Vexlin {
+class Image;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Profile {
+
+/// Followers and followed counts leading to the user lists, and the follow toggle of another collector.
+class FollowInfoPanelModule : public ProfilePanelModule {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ProfilePanelModule::ProfilePanelModule;
+
+    bool SetData(const std::optional<ProfileViewModel>& model, bool isLocalUser) override;
+
+protected:
+    void Awake() override;
+
+private:
+    Task<> HandleFollowers();
+    void HandleFollowing();
+    void HandleSearch();
+    Task<> OnFollowToggle();
+    void RefreshFollowImage();
+
+    AUTHORED_REF(Button, followersButton);
+    AUTHORED_REF(Button, followingButton);
+    AUTHORED_REF(Button, searchUsersToFollowButton);
+    AUTHORED_REF(Button, toggleFollowingButton);
+    AUTHORED_REF(TextItem, followersCountText);
+    AUTHORED_REF(TextItem, followingCountText);
+    AUTHORED_REF(Image, followUserImage);
+    AUTHORED(QUrl, isFollowingImage);
+    AUTHORED(QUrl, notFollowingImage);
+
+    std::optional<ProfileViewModel> profileViewModel;
+};
+
+/// The user's own online status, its chooser, and the way to the settings.
+class OnlineStatusIndicatorModule : public ProfilePanelModule {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ProfilePanelModule::ProfilePanelModule;
+
+    bool SetData(const std::optional<ProfileViewModel>& model, bool isLocalUser) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void HandleStatusButton();
+    void HandleStatusChosen(int index);
+    void ShowOwnAgain();
+
+    AUTHORED_REF(TextItem, onlineStatusText);
+    AUTHORED_REF(Button, onlineStatusButton);
+    AUTHORED_REF(Button, settingsButton);
+    AUTHORED_REF(Image, statusImage);
+    AUTHORED(QUrl, onlineSprite);
+    AUTHORED(QUrl, offlineSprite);
+    AUTHORED(QUrl, awaySprite);
+    AUTHORED(QUrl, friendsOnlySprite);
+};
+
+} // namespace Vexlin::Profile
