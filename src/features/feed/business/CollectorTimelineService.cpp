@@ -57,6 +57,39 @@ Task<ResponseInfo<TResponse>> Send(const char* endpoint, HttpVerb verb, const TR
         .SendAsync(token);
 }
 
+/// What a change whose answer carries nothing is called in the log, and how a repeated one reads.
+template <class TCode>
+struct ChangeKind {
+    const char* operation;
+    QString failure;
+    /// The phrase of the server's text that also means "already done".
+    const char* alreadyDonePhrase = nullptr;
+    std::optional<TCode> alreadyDone;
+};
+
+/// Sends a like, a mute, a flag or a deletion: done, or the reason it was not.
+template <class TCode, class TRequest>
+Task<TimelineResult<bool, TCode>> Change(ChangeKind<TCode> kind, const char* endpoint, HttpVerb verb,
+                                         TRequest request) {
+    try {
+        Timing timing(kind.operation);
+        const auto answer = co_await Send<Response<>>(endpoint, verb, request, {});
+        const ResponseCheck check = NetworkUtility::CheckResponse(answer);
+        if (!check) {
+            const bool done =
+                kind.alreadyDone && (check.ErrorCode == CollectorTimelineService::ERROR_CODE_ALREADY_DONE ||
+                                     Mentions(check.Error, kind.alreadyDonePhrase));
+            co_return {false, done ? *kind.alreadyDone : check.CodeAs<TCode>(), kind.failure + check.Error};
+        }
+        timing.Answered();
+        timing.LogSuccess();
+        co_return {true, TCode::SUCCESS, QString("")};
+    } catch (const std::exception& error) {
+        VELog::LogError(kind.failure + QString::fromUtf8(error.what()));
+        co_return {false, TCode::UNKNOWN_ERROR, kind.failure + QString::fromUtf8(error.what())};
+    }
+}
+
 /// A post as the server sent it.
 class TimelinePostInfo : public ITimelinePostInfo {
 public:
@@ -110,8 +143,12 @@ public:
         info.num_likers += isLiked ? 1 : -1;
         return true;
     }
-    QString UserName() const override { return profile ? profile->user_name : QString(""); }
-    QString AvatarId() const override { return profile ? profile->avatar_id : QString(""); }
+    QString UserName() const override {
+        return profile && !profile->user_name.isNull() ? profile->user_name : QString("");
+    }
+    QString AvatarId() const override {
+        return profile && !profile->avatar_id.isNull() ? profile->avatar_id : QString("");
+    }
     double CollectionScore() const override { return profile ? profile->collection_value_total : 0; }
     double TradeScore() const override { return profile ? profile->trader_rating : 0; }
 
@@ -345,28 +382,15 @@ CollectorTimelineService::AddPost(std::shared_ptr<ITimelinePostBaseInfo> info) {
 
 Task<TimelineResult<bool, LikePostResultCode>> CollectorTimelineService::LikePost(QString postId, bool like) {
     using Code = LikePostResultCode;
-    const QString failure = QString("Failed to ") + (like ? "like" : "unlike") + " timeline posts: ";
     if (postId.isEmpty()) {
         co_return {false, Code::UNKNOWN_ERROR, "The post ID cannot be empty"};
     }
-    try {
-        Timing timing("LikePost");
-        Timeline::PreferencesRequest request;
-        request.preferences.Set(postId, like);
-        const auto answer = co_await Send<Response<>>(LIKE_ENDPOINT, HttpVerb::Post, request, {});
-        const ResponseCheck check = NetworkUtility::CheckResponse(answer);
-        if (!check) {
-            const bool done =
-                check.ErrorCode == ERROR_CODE_ALREADY_DONE || Mentions(check.Error, DuplicateLiker);
-            co_return {false, done ? Code::ALREADY_LIKED : check.CodeAs<Code>(), failure + check.Error};
-        }
-        timing.Answered();
-        timing.LogSuccess();
-        co_return {true, Code::SUCCESS, QString("")};
-    } catch (const std::exception& error) {
-        VELog::LogError(failure + QString::fromUtf8(error.what()));
-        co_return {false, Code::UNKNOWN_ERROR, failure + QString::fromUtf8(error.what())};
-    }
+    Timeline::PreferencesRequest request;
+    request.preferences.Set(postId, like);
+    co_return co_await Change<Code>(
+        {"LikePost", QString("Failed to ") + (like ? "like" : "unlike") + " timeline posts: ", DuplicateLiker,
+         Code::ALREADY_LIKED},
+        LIKE_ENDPOINT, HttpVerb::Post, request);
 }
 
 Task<TimelineResult<std::optional<QStringList>, GetPostLikersResultCode>>
@@ -449,86 +473,47 @@ CollectorTimelineService::GetMutedUsers(QStringList userIdFilter, CancellationTo
 Task<TimelineResult<bool, MuteUsersResultCode>> CollectorTimelineService::MuteUsers(QStringList profileIdList,
                                                                                     bool mute) {
     using Code = MuteUsersResultCode;
-    const QString failure = QString("Failed to ") + (mute ? "mute" : "unmute") + " timeline posts: ";
     if (profileIdList.isEmpty()) {
         co_return {false, Code::UNKNOWN_ERROR, "The profile ID list cannot be empty"};
     }
-    try {
-        Timing timing("MuteUsers");
-        Timeline::PreferencesRequest request;
-        for (const QString& id : profileIdList) {
-            request.preferences.Set(id, mute);
-        }
-        const auto answer = co_await Send<Response<>>(MUTE_ENDPOINT, HttpVerb::Post, request, {});
-        const ResponseCheck check = NetworkUtility::CheckResponse(answer);
-        if (!check) {
-            const bool done =
-                check.ErrorCode == ERROR_CODE_ALREADY_DONE || Mentions(check.Error, DuplicateKey);
-            co_return {false, done ? Code::ALREADY_MUTED : check.CodeAs<Code>(), failure + check.Error};
-        }
-        timing.Answered();
-        timing.LogSuccess();
-        UsersMuted.Raise(profileIdList, mute);
-        co_return {true, Code::SUCCESS, QString("")};
-    } catch (const std::exception& error) {
-        VELog::LogError(failure + QString::fromUtf8(error.what()));
-        co_return {false, Code::UNKNOWN_ERROR, failure + QString::fromUtf8(error.what())};
+    Timeline::PreferencesRequest request;
+    for (const QString& id : profileIdList) {
+        request.preferences.Set(id, mute);
     }
+    const auto result = co_await Change<Code>(
+        {"MuteUsers", QString("Failed to ") + (mute ? "mute" : "unmute") + " timeline posts: ", DuplicateKey,
+         Code::ALREADY_MUTED},
+        MUTE_ENDPOINT, HttpVerb::Post, request);
+    if (result.Value) {
+        UsersMuted.Raise(profileIdList, mute);
+    }
+    co_return result;
 }
 
 Task<TimelineResult<bool, DeletePostsResultCode>>
 CollectorTimelineService::DeletePosts(QStringList postIdList) {
     using Code = DeletePostsResultCode;
-    constexpr auto failure = "Failed to delete timeline posts: ";
     if (postIdList.isEmpty()) {
         co_return {false, Code::UNKNOWN_ERROR, "The post ID list cannot be empty"};
     }
-    try {
-        Timing timing("DeletePosts");
-        FilterRequest request;
-        // One id goes as a plain text, as the server has always read it.
-        request.FilterFields->Set("id",
-                                  postIdList.size() == 1 ? Value(postIdList.first()) : Value(postIdList));
-        const auto answer = co_await Send<Response<>>(POSTS_ENDPOINT, HttpVerb::Delete, request, {});
-        const ResponseCheck check = NetworkUtility::CheckResponse(answer);
-        if (!check) {
-            co_return {false, check.CodeAs<Code>(), failure + check.Error};
-        }
-        timing.Answered();
-        timing.LogSuccess();
-        co_return {true, Code::SUCCESS, QString("")};
-    } catch (const std::exception& error) {
-        VELog::LogError(failure + QString::fromUtf8(error.what()));
-        co_return {false, Code::UNKNOWN_ERROR, failure + QString::fromUtf8(error.what())};
-    }
+    FilterRequest request;
+    // One id goes as a plain text, as the server has always read it.
+    request.FilterFields->Set("id", postIdList.size() == 1 ? Value(postIdList.first()) : Value(postIdList));
+    co_return co_await Change<Code>({"DeletePosts", "Failed to delete timeline posts: "}, POSTS_ENDPOINT,
+                                    HttpVerb::Delete, request);
 }
 
 Task<TimelineResult<bool, FlagPostsResultCode>> CollectorTimelineService::FlagPosts(QStringList postIdList) {
     using Code = FlagPostsResultCode;
-    constexpr auto failure = "Failed to flag timeline posts: ";
     if (postIdList.isEmpty()) {
         co_return {false, Code::UNKNOWN_ERROR, "The post ID list cannot be empty"};
     }
     if (postIdList.size() > 1) {
         co_return {false, Code::UNKNOWN_ERROR, "The post ID list count must be 1"};
     }
-    try {
-        Timing timing("FlagPosts");
-        const auto answer = co_await Send<Response<>>(FLAG_ENDPOINT, HttpVerb::Post,
-                                                      Timeline::FlagPostRequest{postIdList.first()}, {});
-        const ResponseCheck check = NetworkUtility::CheckResponse(answer);
-        if (!check) {
-            const bool done =
-                check.ErrorCode == ERROR_CODE_ALREADY_DONE || Mentions(check.Error, DuplicateKey);
-            co_return {false, done ? Code::ALREADY_FLAGGED : check.CodeAs<Code>(), failure + check.Error};
-        }
-        timing.Answered();
-        timing.LogSuccess();
-        co_return {true, Code::SUCCESS, QString("")};
-    } catch (const std::exception& error) {
-        VELog::LogError(failure + QString::fromUtf8(error.what()));
-        co_return {false, Code::UNKNOWN_ERROR, failure + QString::fromUtf8(error.what())};
-    }
+    co_return co_await Change<Code>(
+        {"FlagPosts", "Failed to flag timeline posts: ", DuplicateKey, Code::ALREADY_FLAGGED}, FLAG_ENDPOINT,
+        HttpVerb::Post, Timeline::FlagPostRequest{postIdList.first()});
 }
 
 } // namespace Vexlin::Feed
