@@ -21,6 +21,9 @@ constexpr auto FinishedCraft =
     R"({"id":"{owner}/craft-first-light","profile_id":"{owner}","craft_id":"craft-first-light","state":"claimable","num_completed":0,"ends_at":"2000-01-01T00:00:00.000Z","redeemable":{"gems":10}})";
 constexpr auto RunningCraft =
     R"({"id":"{owner}/craft-old-flame","profile_id":"{owner}","craft_id":"craft-old-flame","state":"crafting","num_completed":0,"ends_at":"2099-01-01T00:00:00.000Z","redeemable":{"coins":200}})";
+constexpr auto TimelinePost =
+    R"({"id":"probe-timeline","app":"zezezuve","profile_id":"{owner}","post_text":"My pulls","items":[],)"
+    R"("likers":[],"flaggers":[]})";
 constexpr auto SignupBonus =
     R"({"id":"probe-bonus","app":"zezezuve","profile_id":"{owner}","bonus_definition_id":"bonus-login-zezezuve"})";
 
@@ -79,6 +82,8 @@ const Guarded Endpoints[] = {
     {"POST trading://trades/accept", R"({"filter_fields":{"id":"{record}","trade_state_id":"probe-state"}})",
      "trades", Trade("probe-unheld", "{owner}", "{me}"), false},
     {"POST feed://feed_posts/delete", R"({"post_id":"{record}"})", "feed_posts", FeedPost},
+    {"DELETE social://collector_timelines", R"({"filter_fields":{"id":"{record}"}})",
+     "collector_timeline_posts", TimelinePost},
     // Both the owner and the other user hold what the counter offers, and the partner what it asks for.
     {"POST trading://trades/update",
      R"({"filter_fields":{"id":"{record}","to_id":"democollector-zezezuve","from_definition_ids":{"card-40":1},)"

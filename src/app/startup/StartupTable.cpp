@@ -25,6 +25,7 @@
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/feed/business/CollectorTimelineService.h"
 #include "features/feed/business/FeedManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/fusion/business/FusionManager.h"
@@ -126,6 +127,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Guide::GuideManager>(Step::Base).Share(2),
         Created<Trade::TradeManager>(Step::Base),
         Created<Feed::FeedManager>(Step::Base),
+        Created<Feed::CollectorTimelineService>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<Notifications::LocalNotificationManager>(Step::Notifications),
