@@ -385,7 +385,7 @@ Task<TimelineResult<bool, LikePostResultCode>> CollectorTimelineService::LikePos
     if (postId.isEmpty()) {
         co_return {false, Code::UNKNOWN_ERROR, "The post ID cannot be empty"};
     }
-    Timeline::PreferencesRequest request;
+    Timeline::LikeCollectionRequestDTO request;
     request.preferences.Set(postId, like);
     co_return co_await Change<Code>(
         {"LikePost", QString("Failed to ") + (like ? "like" : "unlike") + " timeline posts: ", DuplicateLiker,
@@ -476,7 +476,7 @@ Task<TimelineResult<bool, MuteUsersResultCode>> CollectorTimelineService::MuteUs
     if (profileIdList.isEmpty()) {
         co_return {false, Code::UNKNOWN_ERROR, "The profile ID list cannot be empty"};
     }
-    Timeline::PreferencesRequest request;
+    Timeline::MuteUsersRequestDTO request;
     for (const QString& id : profileIdList) {
         request.preferences.Set(id, mute);
     }
