@@ -39,6 +39,14 @@ public:                                                                         
         #name                                                                                                \
     }
 
+/// A reference that every template of the class sets: `AUTHORED_REQUIRED(TextItem, title);`. It is checked
+/// once, as its owner (a component or a scene item) wakes, and a message names the scene, the object and the
+/// field if it is unset; code then uses it without a test. A field that a template may leave out is an
+/// AUTHORED_REF.
+#define AUTHORED_REQUIRED(Type, name)                                                                        \
+    Q_CLASSINFO("RequiredField", #name)                                                                      \
+    AUTHORED_REF(Type, name)
+
 /// A list of references: `AUTHORED_LIST(SceneObject, stars);`, given as `stars: [first, second]`.
 #define AUTHORED_LIST(Type, name)                                                                            \
     Q_PROPERTY(QQmlListProperty<QObject> name READ Read_##name CONSTANT)                                     \

@@ -17,6 +17,15 @@ struct AuthoredSources {
 
 } // namespace Detail
 
+/// Shows or hides every object of a list; entries that are empty or gone are passed over.
+inline void SetAllActive(const QList<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (SceneObject* const present = object.Get()) {
+            present->SetActive(active);
+        }
+    }
+}
+
 /// A list of Refs that QML fills in; see AUTHORED_LIST. It reads like a QList, and `Items()` is that list.
 template <class T>
 class AuthoredList {
@@ -39,6 +48,17 @@ public:
 
     /// Empty for an index outside the list.
     Ref<T> operator[](qsizetype index) const { return Items().value(index); }
+
+    /// Shows or hides every object in the list; entries left empty are passed over.
+    void SetActive(bool active) const
+        requires requires(T* object) { object->SetActive(true); }
+    {
+        for (const Ref<T>& object : Items()) {
+            if (T* const present = object.Get()) {
+                present->SetActive(active);
+            }
+        }
+    }
 
     QQmlListProperty<QObject> Property(QObject* owner) { return sources.Property(owner); }
 

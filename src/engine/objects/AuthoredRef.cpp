@@ -1,14 +1,57 @@
 #include "engine/objects/AuthoredRef.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/objects/Scene.h"
 #include "engine/text/TypeName.h"
 
+#include <QHash>
+#include <QMetaProperty>
+
 namespace Vexlin::Detail {
+namespace {
+
+/// The properties of a class that AUTHORED_REQUIRED declared, found once for each class.
+const QList<QMetaProperty>& RequiredFieldsOf(const QMetaObject* type) {
+    static QHash<const QMetaObject*, QList<QMetaProperty>> known;
+    auto found = known.find(type);
+    if (found == known.end()) {
+        QList<QMetaProperty> fields;
+        for (int i = 0; i < type->classInfoCount(); ++i) {
+            const QMetaClassInfo info = type->classInfo(i);
+            if (qstrcmp(info.name(), "RequiredField") == 0) {
+                fields.append(type->property(type->indexOfProperty(info.value())));
+            }
+        }
+        found = known.insert(type, fields);
+    }
+    return *found;
+}
+
+QString Describe(const QObject& owner) {
+    const Ref<SceneObject> object = SceneObject::Of(const_cast<QObject*>(&owner));
+    if (!object) {
+        return QString("the %1 outside any scene").arg(owner.metaObject()->className());
+    }
+    const Ref<Scene> scene = object->GetScene();
+    return QString("the %1 on \"%2\" in the scene \"%3\"")
+        .arg(owner.metaObject()->className(), object->Path(), scene ? scene->Name() : QString());
+}
+
+} // namespace
 
 void ReportWrongType(const char* field, const QObject* given, const std::type_info& wantedPointer) {
     EngineLog::Error(QString("The authored field \"%1\" needs a %2, but was given the %3 \"%4\".")
                          .arg(field, FullTypeName(wantedPointer).chopped(1), given->metaObject()->className(),
                               given->objectName()));
+}
+
+void CheckRequiredFields(const QObject& owner) {
+    for (const QMetaProperty& field : RequiredFieldsOf(owner.metaObject())) {
+        if (!field.read(&owner).value<QObject*>()) {
+            EngineLog::Error(
+                QString("The required field \"%1\" of %2 is not set.").arg(field.name(), Describe(owner)));
+        }
+    }
 }
 
 } // namespace Vexlin::Detail

@@ -7,10 +7,18 @@ namespace Detail {
 
 void ReportWrongType(const char* field, const QObject* given, const std::type_info& wantedPointer);
 
+/// Reports, once for each, the fields declared with AUTHORED_REQUIRED that `owner`'s template left unset. The
+/// engine calls it as the owner wakes.
+void CheckRequiredFields(const QObject& owner);
+
 } // namespace Detail
 
 /// A Ref that QML fills in; see AUTHORED_REF. What QML gave is resolved on first use, so a header only has to
 /// declare `T`.
+///
+/// A field that the template may leave out offers the common jobs as verbs that do nothing while it is unset:
+/// `badge.SetActive(isNew)`, `title.SetText(name)`, `icon.SetSprite(sprite)`, `claim.SetInteractable(ready)`.
+/// A field declared with AUTHORED_REQUIRED is checked when its owner wakes, and is then used with `->`.
 template <class T>
 class AuthoredRef {
 public:
@@ -56,6 +64,62 @@ public:
     template <class U>
     Ref<U> As() const {
         return GetRef().template As<U>();
+    }
+
+    /// Shows or hides the object, if there is one.
+    void SetActive(bool active) const
+        requires requires(T* object) { object->SetActive(true); }
+    {
+        if (T* const object = Get()) {
+            object->SetActive(active);
+        }
+    }
+
+    /// Sets the text, if there is anything to show it.
+    void SetText(const QString& text) const
+        requires requires(T* object) { object->SetText(QString()); }
+    {
+        if (T* const object = Get()) {
+            object->SetText(text);
+        }
+    }
+
+    template <class... Args>
+    void SetText(Args&&... args) const
+        requires requires(T* object) { object->SetText(std::declval<Args>()...); }
+    {
+        if (T* const object = Get()) {
+            object->SetText(std::forward<Args>(args)...);
+        }
+    }
+
+    /// Sets the picture of an image, if there is one.
+    template <class... Args>
+    void SetSprite(Args&&... args) const
+        requires requires(T* object) { object->SetSprite(std::declval<Args>()...); }
+    {
+        if (T* const object = Get()) {
+            object->SetSprite(std::forward<Args>(args)...);
+        }
+    }
+
+    /// Sets the picture of a raw image, if there is one.
+    template <class... Args>
+    void SetTexture(Args&&... args) const
+        requires requires(T* object) { object->SetTexture(std::declval<Args>()...); }
+    {
+        if (T* const object = Get()) {
+            object->SetTexture(std::forward<Args>(args)...);
+        }
+    }
+
+    /// Lets a control take input or not, if there is one.
+    void SetInteractable(bool interactable) const
+        requires requires(T* object) { object->SetInteractable(true); }
+    {
+        if (T* const object = Get()) {
+            object->SetInteractable(interactable);
+        }
     }
 
     QObject* Source() const { return source; }

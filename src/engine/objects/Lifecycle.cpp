@@ -1,6 +1,7 @@
 #include "engine/objects/Lifecycle.h"
 
 #include "engine/objects/Application.h"
+#include "engine/objects/AuthoredRef.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/SafeCast.h"
 #include "engine/time/FrameLoop.h"
@@ -91,6 +92,7 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
     if (notes.stage == Asleep && behaviour.IsActiveInTree()) {
         notes.stage = Waking;
         notes.wasActive = true;
+        Detail::CheckRequiredFields(*behaviour.asObject);
         Guarded([&] { behaviour.Awake(); });
         notes.stage = Awake;
     }

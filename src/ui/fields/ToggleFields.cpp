@@ -11,14 +11,6 @@ namespace {
 
 constexpr float EqualityTolerance = 0.02F;
 
-void SetAllActive(const QList<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
-}
-
 } // namespace
 
 std::optional<float> NumberOf(const Value& value) {
@@ -63,8 +55,8 @@ Task<TaskOutcome> ObjectTogglePropertyField::SetValue(Value value) {
     if (!on) {
         return Done(WrongValue(value, "a flag"));
     }
-    SetAllActive(showIfTrue, *on);
-    SetAllActive(showIfFalse, !*on);
+    showIfTrue.SetActive(*on);
+    showIfFalse.SetActive(!*on);
     return Done();
 }
 
@@ -94,7 +86,7 @@ Task<TaskOutcome> NumericObjectTogglePropertyField::SetValue(Value value) {
         EngineLog::Error("Value is not a number!");
         return Done(TaskOutcome::Failure("Invalid data type"));
     }
-    SetAllActive(toggleObjects, evaluation->Evaluate(*number));
+    toggleObjects.SetActive(evaluation->Evaluate(*number));
     return Done();
 }
 
@@ -102,7 +94,7 @@ Task<TaskOutcome> NumericComparisonObjectTogglePropertyField::SetValue(Value val
     if (!value.IsNumber()) {
         return Done(WrongValue(value, "a number"));
     }
-    SetAllActive(toggleObjects, evaluation->Evaluate(value.To<float>()));
+    toggleObjects.SetActive(evaluation->Evaluate(value.To<float>()));
     return Done();
 }
 
@@ -110,12 +102,12 @@ Task<TaskOutcome> StringObjectTogglePropertyField::SetValue(Value value) {
     if (!value.IsNull() && !value.IsText()) {
         return Done(WrongValue(value, "a text"));
     }
-    SetAllActive(toggleObjects, evaluation->Evaluate(value.ToString()));
+    toggleObjects.SetActive(evaluation->Evaluate(value.ToString()));
     return Done();
 }
 
 void ObjectToggleMapPropertyField::Apply(const KeyGameObjectArrayPair& pair, bool active) {
-    SetAllActive(pair.gameObjects, active);
+    pair.gameObjects.SetActive(active);
 }
 
 Task<TaskOutcome> ObjectToggleMapPropertyField::SetValue(Value value) {
@@ -149,7 +141,7 @@ Task<TaskOutcome> ResetObjectToggleMapPropertyField::SetMapValue(Value value) {
     if (value.IsNull()) {
         return Done(WrongValue(value, "a key"));
     }
-    SetAllActive(resetObjects, false);
+    resetObjects.SetActive(false);
     const QHash<QString, QList<Ref<SceneObject>>>& map = Lookup();
     const auto found = map.constFind(value.ToString());
     SetAllActive(found != map.constEnd() ? *found : defaultValue.Items(), true);

@@ -4,16 +4,7 @@
 
 namespace Vexlin {
 
-// For authored lists, whose entries may be unset or gone.
-
-inline void SetAllActive(const QList<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
-}
-
+/// Fades every graphic of a list to a tint; entries that are empty or gone are passed over.
 inline void CrossFadeAll(const QList<Ref<Graphic>>& graphics, Color tint, float seconds) {
     for (const Ref<Graphic>& graphic : graphics) {
         if (graphic) {

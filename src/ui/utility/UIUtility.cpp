@@ -252,12 +252,6 @@ QStringList SetSplitLineText(const QString& textString, int singleLineMaxChars, 
     return {line1Text->Text(), line2Text->Text()};
 }
 
-void ShowIf(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 void SetOptionalText(const Ref<TextItem>& textField, const QString& text, const Ref<QObject>& textRoot) {
     if (!textField) {
         return;

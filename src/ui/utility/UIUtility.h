@@ -54,8 +54,6 @@ bool HasInvalidRichText(const QString& value);
 QStringList SetSplitLineText(const QString& textString, int singleLineMaxChars, bool line2Longer,
                              const Ref<TextItem>& singleLineText, const Ref<TextItem>& line1Text,
                              const Ref<TextItem>& line2Text);
-/// Shows or hides an object that a template may leave out.
-void ShowIf(const Ref<SceneObject>& object, bool active);
 /// Sets the text, and shows `textRoot` only if there is any.
 void SetOptionalText(const Ref<TextItem>& textField, const QString& text, const Ref<QObject>& textRoot = {});
 

@@ -115,6 +115,56 @@ TEST_F(Objects, AuthoredFieldsResolveToWhatTheirTypeAsksFor) {
     EXPECT_FALSE(witness->partner->partner);
 }
 
+TEST_F(Objects, ARequiredFieldLeftUnsetIsReportedOnceAsItsOwnerWakes) {
+    const Ref<SceneObject> card = Instantiate(R"(
+        Item {
+            objectName: "Card"
+            visible: false
+            Item { objectName: "Face"; Caption { title: words; frame: words } Text { id: words } }
+            Item { objectName: "Back"; Caption { title: words } }
+        })");
+    const QString message =
+        R"(The required field "frame" of the Vexlin::Testing::Caption on "Card/Back" in the scene "Persistent")";
+    EXPECT_FALSE(WasLogged("required field"));
+
+    ExpectProblem(message);
+    card->SetActive(true);
+    card->SetActive(false);
+    card->SetActive(true);
+    StepFrames(1);
+
+    EXPECT_EQ(LogLines().filter("required field").size(), 1);
+}
+
+TEST_F(Objects, AnOptionalFieldsVerbsPassOverItsGap) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        Item {
+            Item { objectName: "Full"; Caption { title: words; frame: words; badge: star; note: words
+                                                 picture: face; action: press; marks: [star, face] } }
+            Item { objectName: "Bare"; Caption { title: words; frame: words } }
+            Text { id: words }
+            Item { id: star }
+            Image { id: face }
+            Button { id: press }
+        })");
+    const Sprite sprite{Texture::FromImage(QImage(4, 4, QImage::Format_RGBA8888))};
+    for (const QString& name : {"Full", "Bare"}) {
+        const Ref<Caption> caption = root->Find(name)->GetComponent<Caption>();
+        caption->badge.SetActive(false);
+        caption->note.SetText("Noted");
+        caption->picture.SetSprite(sprite);
+        caption->action.SetInteractable(false);
+        caption->marks.SetActive(false);
+    }
+
+    const Ref<Caption> full = root->Find("Full")->GetComponent<Caption>();
+    EXPECT_FALSE(full->badge->IsActive());
+    EXPECT_EQ(full->title->Text(), "Noted");
+    EXPECT_EQ(full->picture->GetTexture(), sprite.texture);
+    EXPECT_FALSE(full->action->Interactable());
+    EXPECT_FALSE(full->picture->Object()->IsActive());
+}
+
 TEST_F(Objects, AComponentDeclaredInAFieldBelongsToTheSameObject) {
     const Ref<Witness> outer = Instantiate<Witness>(
         R"(Item { Witness { label: "a"; others: [Witness { label: "b" }, Witness { label: "c" }] } })");

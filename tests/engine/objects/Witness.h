@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/controls/Button.h"
+#include "engine/controls/Image.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneItem.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/typography/TextItem.h"
 
 namespace Vexlin::Testing {
 
@@ -96,6 +99,21 @@ public:
 protected:
     void Awake() override { ++living; }
     void OnDestroy() override { --living; }
+};
+
+/// A title that every template gives it, and parts that a template may leave out.
+class Caption : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(SceneObject, frame);
+    AUTHORED_REF(SceneObject, badge);
+    AUTHORED_REF(TextItem, note);
+    AUTHORED_REF(Image, picture);
+    AUTHORED_REF(Button, action);
+    AUTHORED_LIST(SceneObject, marks);
 };
 
 } // namespace Vexlin::Testing

@@ -1,10 +1,12 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/startup/StartupPorts.h"
 #include "features/redemption/business/RedemptionCelebrationData.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/features/guide/GuideTest.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/popups/ErrorPopupEvent.h"
+#include "ui/scrolltools/ScrollPorts.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -21,6 +23,7 @@ TEST_F(GuideManagerTest, AGuideRunsItsStepsOnceAndCountsItsReportsRatherThanItsS
     Reach("ProbeTips");
     EXPECT_TRUE(manager->InProgress());
     EXPECT_FALSE(BackButtonManager::IsBackEnabled());
+    EXPECT_TRUE(ScrollPorts::GuideInProgress()) << "a pull to refresh waits for the guide";
     WaitFor(Locator::Term("FTUE/GUIDE_WELCOME_TITLE"));
     StepTime(1s);
     Screenshot("guide/full-screen-step");
@@ -39,6 +42,7 @@ TEST_F(GuideManagerTest, AGuideRunsItsStepsOnceAndCountsItsReportsRatherThanItsS
     EXPECT_EQ(events, QStringList({"started ProbeTips", "step 0", "step 1", "step 2", "step 3",
                                    "complete ProbeTips"}));
     EXPECT_TRUE(BackButtonManager::IsBackEnabled());
+    EXPECT_FALSE(ScrollPorts::GuideInProgress());
 
     StepTime(1s);
     const std::vector<boost::json::value> reports = Reports();
@@ -150,6 +154,7 @@ TEST_F(GuideManagerTest, ASkipEndsTheGuideOnceWhetherTheServerTookItOrNot) {
 TEST_F(GuideManagerTest, AConfiguredFirstTimeGuideHoldsNotificationsBackAndEndsForGoodWithAPrompt) {
     Open();
     EXPECT_FALSE(manager->NotificationsCanBeActivated());
+    EXPECT_FALSE(StartupPorts::NotificationsCanBeActivated()) << "start-up does not start the notifications";
     manager->StartFTUEGuide();
     EXPECT_TRUE(manager->InProgress());
     WaitFor(Locator::Term("FTUE/GUIDE_WELCOME_TITLE"));

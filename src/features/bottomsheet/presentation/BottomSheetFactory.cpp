@@ -414,6 +414,14 @@ ScenePopupData BottomSheetFactory::PopupData(const SheetSettings& settings) {
     return data;
 }
 
+void BottomSheetFactory::ShowProfileCustomizationBottomSheet() {
+    if (PopupPorts::ShowScenePopup) {
+        PopupPorts::ShowScenePopup(
+            PopupData({"NavMenu/PROFILE_CUSTOMIZATION", MARGIN_MD, true, true, false, false, false}),
+            SceneNames::ProfileAvatars(), ProfileAvatarsUrl, {});
+    }
+}
+
 void BottomSheetFactory::Open(const ScenePopupData& data, const BottomSheetBlocks& blocks) {
     if (PopupPorts::ShowScenePopup) {
         PopupPorts::ShowScenePopup(data, SceneNames::BottomSheetFactory(), Url, Value::Box(blocks));

@@ -155,7 +155,9 @@ Task<> GuideManager::DiscoverGuideByNavigation() {
     }
     const Ref<NavigationManager> navigation = NavigationManager::Instance();
     const QString sceneName = navigation ? navigation->GetMostRecentlyViewedSceneName() : QString();
-    for (const GuideDefinitionModelPtr& guide : discoverableGuides) {
+    // Starting may rebuild the map.
+    const QList<GuideDefinitionModelPtr> candidates = discoverableGuides.values();
+    for (const GuideDefinitionModelPtr& guide : candidates) {
         if (sceneName.contains(guide->GuideType())) {
             currentGuide = guide;
             StartGuide();

@@ -16,16 +16,8 @@ void SaffelAssetView::OnPointerDown(PointerEventData& event) {
 }
 
 void SaffelAssetView::OnSetHighlighted(bool value) {
-    SetAllActive(showOnHighlight, value);
-    SetAllActive(hideOnHighlight, !value);
-}
-
-void SaffelAssetView::SetAllActive(const QList<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
+    showOnHighlight.SetActive(value);
+    hideOnHighlight.SetActive(!value);
 }
 
 } // namespace Vexlin

@@ -20,8 +20,6 @@ public:
 protected:
     void OnSetHighlighted(bool value) override;
 
-    static void SetAllActive(const QList<Ref<SceneObject>>& objects, bool active);
-
 private:
     AUTHORED_LIST(SceneObject, showOnHighlight);
     AUTHORED_LIST(SceneObject, hideOnHighlight);

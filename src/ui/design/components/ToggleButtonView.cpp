@@ -18,8 +18,8 @@ void ToggleButtonView::ApplyState(bool state, bool silent) {
         const float end = toggled ? 1 : 0;
         silent ? slider->SetValueWithoutNotify(end) : slider->SetValue(end);
     }
-    SetAllActive(showOnToggled, toggled);
-    SetAllActive(showOnUntoggled, !toggled);
+    showOnToggled.SetActive(toggled);
+    showOnUntoggled.SetActive(!toggled);
 }
 
 void ToggleButtonView::Awake() {

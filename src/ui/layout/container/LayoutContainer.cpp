@@ -19,7 +19,6 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/tooltips/TooltipTrigger.h"
-#include "ui/utility/UIUtility.h"
 #include "ui/widgets/badges/ActivityRooster.h"
 #include "ui/widgets/tabs/TabBar.h"
 
@@ -57,25 +56,23 @@ void LayoutContainer::Awake() {
     if (contentWindow) {
         contentWindow->WindowResized.Add(this, &LayoutContainer::OnContentResized);
     }
-    UIUtility::ShowIf(headerRoot, false);
-    for (const Ref<SceneObject>& frame : frames) {
-        UIUtility::ShowIf(frame, false);
-    }
-    UIUtility::ShowIf(titleBar, false);
+    headerRoot.SetActive(false);
+    frames.SetActive(false);
+    titleBar.SetActive(false);
     if (tabBar) {
-        UIUtility::ShowIf(tabBar->Object(), false);
+        tabBar->SetActive(false);
         tabBar->tabSelected.Add(this, &LayoutContainer::OnTabSelected);
         tabBar->tabClicked.Add(this, &LayoutContainer::OnTabClicked);
     }
-    UIUtility::ShowIf(standaloneRoot, false);
+    standaloneRoot.SetActive(false);
     if (standaloneButton) {
         standaloneButton->OnClick.Add(this, &LayoutContainer::OnHandleStandaloneBack);
     }
-    UIUtility::ShowIf(actionButtonRoot, false);
+    actionButtonRoot.SetActive(false);
     if (actionButton) {
         actionButton->OnClick.Add(this, &LayoutContainer::OnActionButtonClicked);
     }
-    UIUtility::ShowIf(backButtonBar, false);
+    backButtonBar.SetActive(false);
     if (backButton) {
         backButton->OnClick.Add(this, &LayoutContainer::OnBack);
     }
@@ -110,7 +107,7 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
     }
     SetUpBackButton(data);
     if (settingsButton) {
-        UIUtility::ShowIf(settingsButton->Object(), data.showSettingsButton && settingsButtonEnabled);
+        settingsButton->SetActive(data.showSettingsButton && settingsButtonEnabled);
     }
     ShowLoading();
     activeCanvasIndex = data.startingTab;
@@ -128,9 +125,7 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
         SetUpStandaloneHeader(data);
         break;
     }
-    for (const Ref<SceneObject>& frame : frames) {
-        UIUtility::ShowIf(frame, data.showFrame);
-    }
+    frames.SetActive(data.showFrame);
     analyticsEventTracker = data.analyticsEventTracker;
 }
 
@@ -143,7 +138,7 @@ void LayoutContainer::SetUpBackButton(const LayoutContainerData& data) {
         // This screen's own title is not pushed yet, so the label names the screen below.
         SetText(backText, canGoBack ? navigation->GetMiddleSceneTitle() : I2Loc::Get("NavMenu/HOME"));
     }
-    UIUtility::ShowIf(backButtonBar, showBackButton);
+    backButtonBar.SetActive(showBackButton);
 }
 
 void LayoutContainer::UpdateBackButton(bool canNavBack) {
@@ -155,7 +150,7 @@ void LayoutContainer::UpdateBackButton(bool canNavBack) {
         showHomeBack = true;
         SetText(backText, I2Loc::Get("NavMenu/HOME"));
     }
-    UIUtility::ShowIf(backButtonBar, true);
+    backButtonBar.SetActive(true);
 }
 
 void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool titleLine) {
@@ -165,13 +160,13 @@ void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool t
     if (data.showTooltip) {
         SetTooltip(data.sceneNames.value(0), data.title);
     }
-    UIUtility::ShowIf(headerRoot, titleLine);
-    UIUtility::ShowIf(titleBar, titleLine);
+    headerRoot.SetActive(titleLine);
+    titleBar.SetActive(titleLine);
     if (tabBar) {
-        UIUtility::ShowIf(tabBar->Object(), false);
+        tabBar->SetActive(false);
     }
-    UIUtility::ShowIf(standaloneRoot, false);
-    UIUtility::ShowIf(actionButtonRoot, false);
+    standaloneRoot.SetActive(false);
+    actionButtonRoot.SetActive(false);
     ShowBadge(titleLine ? data.activity : std::nullopt);
     if (titleLine) {
         SetText(titleText, data.showTitle ? data.title : QString());
@@ -210,15 +205,15 @@ void LayoutContainer::SetUpTabsHeader(const LayoutContainerData& data) {
     if (data.showTooltip) {
         SetTooltip(sortedTooltipKeys.value(start), sortedTitles.value(start));
     }
-    UIUtility::ShowIf(headerRoot, true);
-    UIUtility::ShowIf(titleBar, false);
-    UIUtility::ShowIf(standaloneRoot, false);
-    UIUtility::ShowIf(actionButtonRoot, false);
+    headerRoot.SetActive(true);
+    titleBar.SetActive(false);
+    standaloneRoot.SetActive(false);
+    actionButtonRoot.SetActive(false);
     if (!tabBar) {
         OnTabSelected(start);
         return;
     }
-    UIUtility::ShowIf(tabBar->Object(), true);
+    tabBar->SetActive(true);
     // The bar ends by selecting the start tab, which shows the loading screen until its canvas arrives.
     tabBar->Init(start, sortedTabStates, sortedTitles, {}, sortedTabActivities, data.highlightTabs);
 }
@@ -228,13 +223,13 @@ void LayoutContainer::SetUpStandaloneHeader(const LayoutContainerData& data) {
         // No title, so that the next screen's back button reads "Back".
         navigation->AddMiddleSceneTitle({});
     }
-    UIUtility::ShowIf(standaloneRoot, true);
-    UIUtility::ShowIf(headerRoot, false);
-    UIUtility::ShowIf(titleBar, false);
+    standaloneRoot.SetActive(true);
+    headerRoot.SetActive(false);
+    titleBar.SetActive(false);
     if (tabBar) {
-        UIUtility::ShowIf(tabBar->Object(), false);
+        tabBar->SetActive(false);
     }
-    UIUtility::ShowIf(actionButtonRoot, data.actionType != LayoutActionType::None);
+    actionButtonRoot.SetActive(data.actionType != LayoutActionType::None);
     for (const Ref<ActionType>& action : actionTypes) {
         if (action && action->actionType == data.actionType) {
             if (actionButton && !action->iconData.IsEmpty()) {
@@ -253,7 +248,7 @@ void LayoutContainer::ShowBadge(std::optional<ActivityType> activity) {
     if (activity) {
         activityRooster->SetRoosterType(*activity, false);
     }
-    UIUtility::ShowIf(activityRooster->Object(), activity.has_value());
+    activityRooster->SetActive(activity.has_value());
 }
 
 void LayoutContainer::SetTooltip(const QString& key, const QString& title) {

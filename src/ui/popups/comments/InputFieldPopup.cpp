@@ -21,12 +21,6 @@ void SetOrRemove(const Ref<TextItem>& text, const QString& words) {
     text->SetText(words);
 }
 
-void SetLabel(const Ref<TextItem>& text, const QString& words) {
-    if (text) {
-        text->SetText(words);
-    }
-}
-
 } // namespace
 
 void InputFieldPopup::SetText(const QString& text) {
@@ -50,29 +44,29 @@ void InputFieldPopup::SetMessage(const QString& text) {
 }
 
 void InputFieldPopup::SetConfirmText(const QString& text) {
-    SetLabel(confirmButtonText.GetRef(), text);
+    confirmButtonText.SetText(text);
 }
 
 void InputFieldPopup::SetCancelText(const QString& text) {
-    SetLabel(cancelButtonText.GetRef(), text);
+    cancelButtonText.SetText(text);
 }
 
 void InputFieldPopup::SetPlaceholderText(const QString& text) {
-    SetLabel(placeHolderText.GetRef(), text);
+    placeHolderText.SetText(text);
 }
 
 void InputFieldPopup::ShowWarningText(const QString& text) {
     if (warningRoot) {
         warningRoot->SetActive(true);
     }
-    SetLabel(warningText.GetRef(), text);
+    warningText.SetText(text);
 }
 
 void InputFieldPopup::HideWarningText() {
     if (warningRoot) {
         warningRoot->SetActive(false);
     }
-    SetLabel(warningText.GetRef(), {});
+    warningText.SetText({});
 }
 
 void InputFieldPopup::SetConfirmCallback(OwnedCallback<QString> callback) {
@@ -146,15 +140,15 @@ void CommunityGuidelinesPopup::SetMessage(const QString& text) {
 }
 
 void CommunityGuidelinesPopup::SetConfirmText(const QString& text) {
-    SetLabel(confirmButtonText.GetRef(), text);
+    confirmButtonText.SetText(text);
 }
 
 void CommunityGuidelinesPopup::SetCancelText(const QString& text) {
-    SetLabel(cancelButtonText.GetRef(), text);
+    cancelButtonText.SetText(text);
 }
 
 void CommunityGuidelinesPopup::SetCommunityGuidelinesText(const QString& text) {
-    SetLabel(communityGuidelinesButtonText.GetRef(), text);
+    communityGuidelinesButtonText.SetText(text);
 }
 
 void CommunityGuidelinesPopup::SetConfirmCallback(PopupCallback callback) {

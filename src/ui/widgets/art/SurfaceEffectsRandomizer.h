@@ -19,7 +19,7 @@ protected:
         }
     }
 
-    void OnDisable() override { SetAllActive(surfaces, false); }
+    void OnDisable() override { surfaces.SetActive(false); }
 
 private:
     static inline qsizetype displayIndex = 0;

@@ -56,8 +56,8 @@ void ComplexToggle::SetInteractable(bool interactable, bool instant) {
 }
 
 void ComplexToggle::UpdateState() {
-    SetAllActive(onObjects, IsOn());
-    SetAllActive(offObjects, !IsOn());
+    onObjects.SetActive(IsOn());
+    offObjects.SetActive(!IsOn());
     if (enhanceable) {
         enhanceable->Enhance(IsOn() ? 1 : 0);
     }

@@ -11,8 +11,8 @@ void HighlightToggle::SetHighlightState(bool highlight) {
 
 void HighlightToggle::SetHighlightState(bool highlight, HighlightField highlightField) {
     if (highlightField == HighlightField::Layers) {
-        SetAllActive(highlightObjectsOn, highlight);
-        SetAllActive(highlightObjectsOff, !highlight);
+        highlightObjectsOn.SetActive(highlight);
+        highlightObjectsOff.SetActive(!highlight);
         return;
     }
     for (const Ref<Graphic>& graphic : highlightGraphics) {

@@ -38,7 +38,7 @@ void Searchbar::Clear(bool silent) {
 
 void Searchbar::EvaluateText() {
     const bool empty = GetText().isEmpty();
-    SetAllActive({searchIcon.GetRef()}, empty);
+    searchIcon.SetActive(empty);
     SetAllActive({SceneObject::Of(clearButton), SceneObject::Of(clearButtonPresenter)}, !empty);
 }
 

@@ -12,7 +12,6 @@
 #include "features/collection/presentation/search/SearchHistoryCopyButton.h"
 #include "features/sets/business/SetCollectionManager.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::CollectibleDetail {
 
@@ -33,7 +32,7 @@ void CollectibleDetailInfoView::Awake() {
     if (xButton) {
         xButton->Clicked.Add(this, [this] { Close.Raise(); });
     }
-    UIUtility::ShowIf(infoRoot, false);
+    infoRoot.SetActive(false);
 }
 
 void CollectibleDetailInfoView::SetCardName(const QString& name) {
@@ -110,7 +109,7 @@ void CollectibleDetailInfoView::SetWaveAndVariant(const QString& wave, const QSt
 }
 
 void CollectibleDetailInfoView::SetSetNameVisibility(bool shouldShow) {
-    UIUtility::ShowIf(setNameObject, shouldShow);
+    setNameObject.SetActive(shouldShow);
 }
 
 void CollectibleDetailInfoView::SetAwardBadgeVisibility(bool shouldShow) {
@@ -125,7 +124,7 @@ void CollectibleDetailInfoView::SetSearchTerm(const QString& term) {
 }
 
 void CollectibleDetailInfoView::SetAffiliationText(const QString& text, bool shouldShow) {
-    UIUtility::ShowIf(affiliationObject, shouldShow);
+    affiliationObject.SetActive(shouldShow);
     if (shouldShow && affiliation) {
         affiliation->SetText(text);
     }
@@ -142,11 +141,11 @@ void CollectibleDetailInfoView::ShowInfo() {
         infoAttach->Object()->SetParent(infoViewWindow.Get());
         infoAttach->Stretch();
     }
-    UIUtility::ShowIf(infoRoot, true);
+    infoRoot.SetActive(true);
 }
 
 void CollectibleDetailInfoView::ShowCollectible() {
-    UIUtility::ShowIf(infoRoot, false);
+    infoRoot.SetActive(false);
 }
 
 void CollectibleDetailInfoView::OnSetClicked() {

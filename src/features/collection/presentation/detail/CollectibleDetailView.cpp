@@ -12,7 +12,6 @@
 #include "features/collection/presentation/detail/CollectibleDetailInfoView.h"
 #include "ui/enhanceables/Enhanceable.h"
 #include "ui/scroll/SnapScrollView.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::CollectibleDetail {
 
@@ -69,8 +68,8 @@ void CollectibleDetailView::SetButtonState(const Ref<Button>& button, bool inter
         }
     }
     // A button that cannot be used always shows its inactive look.
-    UIUtility::ShowIf(notActiveRoot, !(active && interactable));
-    UIUtility::ShowIf(activeRoot, active && interactable);
+    SetAllActive({notActiveRoot}, !(active && interactable));
+    SetAllActive({activeRoot}, active && interactable);
 }
 
 void CollectibleDetailView::SetFavorited(bool canFavorite, bool isFavorited) {
@@ -109,9 +108,9 @@ void CollectibleDetailView::SetCollectibleCount(int count, bool isMyVersionOfCol
 
 void CollectibleDetailView::SetSaleState(const QString& saleState) {
     state = saleState;
-    UIUtility::ShowIf(forSaleTag, state == "for_sale");
-    UIUtility::ShowIf(soldOutTag, state == "sold_out");
-    UIUtility::ShowIf(comingSoonTag, state == "coming_soon");
+    forSaleTag.SetActive(state == "for_sale");
+    soldOutTag.SetActive(state == "sold_out");
+    comingSoonTag.SetActive(state == "coming_soon");
 }
 
 void CollectibleDetailView::SetInstanceCount(int count) {
@@ -184,7 +183,7 @@ void CollectibleDetailView::SetButtonStateForShareButton(bool canShare) {
 }
 
 void CollectibleDetailView::SetInputBlocker(bool blocked) {
-    UIUtility::ShowIf(inputBlocker, blocked);
+    inputBlocker.SetActive(blocked);
 }
 
 void CollectibleDetailView::SetMode(bool isInfoMode) {
@@ -192,7 +191,7 @@ void CollectibleDetailView::SetMode(bool isInfoMode) {
         gyro->BeginCalibration();
     }
     infoMode = isInfoMode;
-    UIUtility::ShowIf(infoBackground, infoMode);
+    infoBackground.SetActive(infoMode);
     if (infoViews.isEmpty() && scrollView) {
         for (const Ref<SnapScrollCell>& cell : scrollView->GetCells()) {
             if (const Ref<CollectibleDetailInfoView> page =
@@ -217,8 +216,8 @@ void CollectibleDetailView::SetMode(bool isInfoMode) {
     if (modeText) {
         modeText->SetText(I2Loc::Get(infoMode ? "Common/COLLECTIBLE" : "Common/Info"));
     }
-    UIUtility::ShowIf(collectibleModeRoot, !infoMode);
-    UIUtility::ShowIf(infoModeRoot, infoMode);
+    collectibleModeRoot.SetActive(!infoMode);
+    infoModeRoot.SetActive(infoMode);
 }
 
 void CollectibleDetailView::OnModeClicked() {

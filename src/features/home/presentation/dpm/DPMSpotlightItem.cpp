@@ -24,7 +24,6 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
-#include "ui/utility/UIUtility.h"
 
 #include <QSet>
 
@@ -58,14 +57,6 @@ int IndexOfId(const QList<StoreItemPtr>& items, const QString& id) {
         }
     }
     return -1;
-}
-
-using UIUtility::ShowIf;
-
-void ShowTextIf(const Ref<TextItem>& text, bool shown) {
-    if (text) {
-        ShowIf(SceneObject::Of(text), shown);
-    }
 }
 
 float LengthAlong(const QQuickItem* item, Axis axis) {
@@ -346,14 +337,14 @@ void DPMSpotlightItem::OnStoreItemSelect(const StoreItemPtr& storeItem, const QS
     }
     if (itemName) {
         itemName->SetText(name);
-        ShowTextIf(itemName, !name.isEmpty());
+        itemName.SetActive(!name.isEmpty());
     }
     if (itemColorImage) {
         QColor tint = tintColor;
         tint.setAlphaF(itemColorImageAlpha);
         itemColorImage->Item()->setProperty("color", tint);
     }
-    ShowIf(spring, false);
+    spring.SetActive(false);
     if (flavorText) {
         flavorText->SetText(storeItem->Data().FlavorText);
     }
@@ -408,7 +399,11 @@ void DPMSpotlightItem::UpdatePurchaseLimitText(const ProductPtr& shown, const St
     const bool visible = (item && (item->PurchaseLimitCount() > 0 || item->IsSoldOut() || item->ShowCount() ||
                                    item->IsExpired())) ||
                          productExpired;
-    ShowIf(purchaseLimitRoot ? purchaseLimitRoot : SceneObject::Of(purchaseLimitText), visible);
+    if (purchaseLimitRoot) {
+        purchaseLimitRoot->SetActive(visible);
+    } else {
+        purchaseLimitText.SetActive(visible);
+    }
     if ((item && (item->IsSoldOut() || item->IsExpired())) || productExpired) {
         purchaseLimitText->SetText(I2Loc::Get("Common/Sold Out"));
         return;

@@ -5,7 +5,6 @@
 #include "cards/views/CollectibleFactory.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/loading/LoadingScreenController.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Profile {
 
@@ -28,7 +27,7 @@ Task<> ProfileFavoritesShowcase::FillFavoriteCards(QString profileId) {
     const QList<Collectibles::CollectibleModelPtr> cards =
         page ? page->Cards : QList<Collectibles::CollectibleModelPtr>();
     if (!cards.isEmpty()) {
-        UIUtility::ShowIf(favoritesHereText, false);
+        favoritesHereText.SetActive(false);
         const auto factory = Collectibles::CollectibleFactory::Instance();
         const QList<Ref<SceneObject>> places = collectibles.Items();
         for (int slot = 0; factory && slot < places.size() && slot < cards.size(); ++slot) {
@@ -46,7 +45,7 @@ Task<> ProfileFavoritesShowcase::FillFavoriteCards(QString profileId) {
         }
     } else {
         const auto profiles = ProfileManager::Instance();
-        UIUtility::ShowIf(favoritesHereText, profiles && profileId == profiles->ProfileId());
+        favoritesHereText.SetActive(profiles && profileId == profiles->ProfileId());
     }
     if (favoriteCardsLoadingScreen) {
         favoriteCardsLoadingScreen->Hide();

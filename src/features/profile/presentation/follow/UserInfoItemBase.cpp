@@ -4,7 +4,6 @@
 #include "engine/typography/TextItem.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Profile {
 
@@ -57,10 +56,8 @@ void UserInfoItemBase::SetTradeCollectibleCount(int count) {
     if (tradeCollectibleCountText) {
         tradeCollectibleCountText->SetText(shown ? Format(tradeCollectibleCountTemplate, count) : QString());
     }
-    UIUtility::ShowIf(tradeCollectibleCountRoot, shown);
-    for (const Ref<SceneObject>& object : objectsToHideOnTrade) {
-        UIUtility::ShowIf(object, !shown);
-    }
+    tradeCollectibleCountRoot.SetActive(shown);
+    objectsToHideOnTrade.SetActive(!shown);
 }
 
 Task<> UserInfoItemBase::IsFollowToggle() {
@@ -88,7 +85,7 @@ Ref<ProfileHeaderView> UserInfoItemBase::HeaderView() const {
 }
 
 void UserInfoItemBase::OnEnable() {
-    UIUtility::ShowIf(tradeCountView, false);
+    tradeCountView.SetActive(false);
 }
 
 } // namespace Vexlin::Profile

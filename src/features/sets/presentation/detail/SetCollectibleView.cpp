@@ -7,7 +7,6 @@
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "ui/loading/LoadingScreenController.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Sets {
 namespace {
@@ -47,7 +46,7 @@ void SetCollectibleView::SetTappable(bool tappable) {
     if (button) {
         button->SetInteractable(tappable);
     }
-    UIUtility::ShowIf(interactableRoot.GetRef(), tappable);
+    interactableRoot.SetActive(tappable);
 }
 
 void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, std::function<void()> tap) {
@@ -66,7 +65,7 @@ void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, st
 
 bool SetCollectibleView::InitAsCard(const Collectibles::CollectibleModelPtr& model) {
     SetLoadingIndicatorVisible(false);
-    UIUtility::ShowIf(comingSoonBackground.GetRef(), false);
+    comingSoonBackground.SetActive(false);
     if (!model) {
         return false;
     }
@@ -80,13 +79,13 @@ bool SetCollectibleView::InitAsCard(const Collectibles::CollectibleModelPtr& mod
         if (upgraded && layerCount > 1) {
             upgradableBadgePanel->Object()->SetActive(true);
             upgradableBadgePanel->Init(model);
-            UIUtility::ShowIf(tagsRoot.GetRef(), false);
+            tagsRoot.SetActive(false);
         } else {
             upgradableBadgePanel->Object()->SetActive(false);
-            UIUtility::ShowIf(tagsRoot.GetRef(), !(upgraded && layerCount >= 1));
+            tagsRoot.SetActive(!(upgraded && layerCount >= 1));
         }
     } else {
-        UIUtility::ShowIf(tagsRoot.GetRef(), true);
+        tagsRoot.SetActive(true);
     }
     return true;
 }
@@ -103,7 +102,7 @@ void SetCollectibleView::InitAsEmpty() {
 }
 
 void SetCollectibleView::Reset() {
-    UIUtility::ShowIf(comingSoonBackground.GetRef(), false);
+    comingSoonBackground.SetActive(false);
     HideTitle();
     SetOwned(false);
     SetState("");
@@ -118,10 +117,10 @@ void SetCollectibleView::Reset() {
 }
 
 void SetCollectibleView::SetState(const QString& state) {
-    UIUtility::ShowIf(forSaleTag.GetRef(), state == ForSale);
-    UIUtility::ShowIf(soldOutTag.GetRef(), state == SoldOut);
+    forSaleTag.SetActive(state == ForSale);
+    soldOutTag.SetActive(state == SoldOut);
     const bool comingSoon = state == ComingSoon;
-    UIUtility::ShowIf(comingSoonBackground.GetRef(), comingSoon);
+    comingSoonBackground.SetActive(comingSoon);
     for (const Ref<SceneObject>& unreleased : unreleasedObjects) {
         unreleased->SetActive(comingSoon);
     }
@@ -141,7 +140,7 @@ void SetCollectibleView::HideTitle() {
 }
 
 void SetCollectibleView::SetOwned(bool owned) {
-    UIUtility::ShowIf(ownedRoot.GetRef(), owned);
+    ownedRoot.SetActive(owned);
 }
 
 void SetCollectibleView::SetParallel(const Collectibles::ParallelModelPtr& parallel) {

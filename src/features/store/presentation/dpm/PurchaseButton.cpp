@@ -5,12 +5,9 @@
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/typography/TextItem.h"
 #include "ui/design/components/ButtonPresenter.h"
-#include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Store {
 namespace {
-
-using UIUtility::ShowIf;
 
 constexpr QColor NoImageTint{128, 128, 128};
 
@@ -24,25 +21,25 @@ void PurchaseButton::Init() {
     if (button) {
         button->OnClick.Add(this, [this] { OnButtonClicked(); });
     }
-    ShowIf(coinImage, false);
-    ShowIf(gemImage, false);
+    coinImage.SetActive(false);
+    gemImage.SetActive(false);
 }
 
 void PurchaseButton::SetCost(const std::optional<CurrencyCostData>& cost) {
     Init();
-    ShowIf(gemImage, false);
-    ShowIf(coinImage, false);
-    ShowIf(costRoot, cost.has_value());
+    gemImage.SetActive(false);
+    coinImage.SetActive(false);
+    costRoot.SetActive(cost.has_value());
     if (!cost || !text) {
         return;
     }
     if (cost->Free) {
         text->SetText(I2Loc::Get("Common/Free"));
     } else if (cost->Gems >= 1) {
-        ShowIf(gemImage, true);
+        gemImage.SetActive(true);
         text->SetText(QString::number(cost->Gems));
     } else if (cost->Coins >= 1) {
-        ShowIf(coinImage, true);
+        coinImage.SetActive(true);
         text->SetText(QString::number(cost->Coins));
     } else if (const QString price = cost->Price(); !price.isEmpty()) {
         text->SetText(price);
@@ -91,7 +88,7 @@ void SideBarButton::SetSelected(bool selected) {
     if (button) {
         button->SetHighlighted(selected);
     }
-    ShowIf(highlight, selected);
+    highlight.SetActive(selected);
 }
 
 void SideBarButton::SetCustomName(const QString& name) {
@@ -113,12 +110,8 @@ QColor SideBarButton::TintColor() const {
 }
 
 void SideBarButton::SetThumbnail(bool isThumbnail) {
-    for (const Ref<SceneObject>& object : objectsToHideOnThumbnail) {
-        ShowIf(object, !isThumbnail);
-    }
-    for (const Ref<SceneObject>& object : objectsToShowOnThumbnail) {
-        ShowIf(object, isThumbnail);
-    }
+    objectsToHideOnThumbnail.SetActive(!isThumbnail);
+    objectsToShowOnThumbnail.SetActive(isThumbnail);
     if (layoutElement && thumbnailPreferredWidth > 0 && preferredWidth > 0) {
         const float width = isThumbnail ? float(thumbnailPreferredWidth) : preferredWidth;
         layoutElement->SetPreferredWidth(width);

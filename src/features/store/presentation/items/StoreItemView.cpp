@@ -21,8 +21,6 @@ namespace {
 
 constexpr auto CountdownTick = Seconds(1);
 
-using UIUtility::ShowIf;
-
 } // namespace
 
 void StoreItemView::OnDestroy() {
@@ -64,8 +62,8 @@ void StoreItemView::Initialize(const ProductPtr& newProduct, const StoreItemPtr&
 }
 
 void StoreItemView::ShowPrice(const CurrencyCostData& cost) {
-    ShowIf(gemCostIcon, false);
-    ShowIf(coinCostIcon, false);
+    gemCostIcon.SetActive(false);
+    coinCostIcon.SetActive(false);
     if (!costText) {
         return;
     }
@@ -74,10 +72,10 @@ void StoreItemView::ShowPrice(const CurrencyCostData& cost) {
         costText->SetText(I2Loc::Get("Common/Free"));
     } else if (cost.Gems >= 1) {
         costText->SetText(QString::number(cost.Gems));
-        ShowIf(gemCostIcon, true);
+        gemCostIcon.SetActive(true);
     } else if (cost.Coins >= 1) {
         costText->SetText(QString::number(cost.Coins));
-        ShowIf(coinCostIcon, true);
+        coinCostIcon.SetActive(true);
     } else if (const QString price = cost.Price(); !price.isEmpty()) {
         costText->SetText(price);
     } else {
@@ -138,9 +136,9 @@ void StoreItemView::SetPurchaseState(bool canPurchase) {
     if (purchaseButton) {
         purchaseButton->SetInteractable(canPurchase);
     }
-    ShowIf(soldOutRoot, !canPurchase);
+    soldOutRoot.SetActive(!canPurchase);
     if (!canPurchase) {
-        ShowIf(purchaseLimitRoot, false);
+        purchaseLimitRoot.SetActive(false);
     }
 }
 
@@ -151,7 +149,7 @@ void StoreItemView::ShowPurchasesLeft() {
     const bool shown =
         item->PurchaseLimitCount() >= 1 && !item->IsSoldOut() && !item->IsExpired() && !ProductExpired();
     SceneObject::Of(purchaseLimitText)->SetActive(shown);
-    ShowIf(purchaseLimitRoot, shown);
+    purchaseLimitRoot.SetActive(shown);
     if (shown) {
         const int left = std::max(0, item->PurchaseLimitCount() - std::max(0, item->UserPurchaseCount()));
         purchaseLimitText->SetText(I2Loc::GetPlural("Store/PURCHASES_REMAINING", left));
@@ -206,9 +204,7 @@ void StoreItemView::InitContainerViews(int count) {
             view->Object()->SetActive(true);
         }
     }
-    for (const Ref<SceneObject>& object : containerObjects) {
-        ShowIf(object, count > 0);
-    }
+    containerObjects.SetActive(count > 0);
 }
 
 void StoreItemView::SetContainerView(int index, const QString& title, const QString& countInfo,
@@ -223,7 +219,7 @@ void StoreItemView::SetContainerView(int index, const QString& title, const QStr
 }
 
 void StoreItemView::ShowSetTokens(const Redemption::Redeemable& redeemable) {
-    ShowIf(setTokensRoot, redeemable.HasSetTokens());
+    setTokensRoot.SetActive(redeemable.HasSetTokens());
     if (!setTokensTemplate) {
         return;
     }
@@ -262,7 +258,7 @@ void StoreItemView::ShowCurrencies(const Redemption::Redeemable& redeemable) {
     const int coins = redeemable.Coins();
     const int gems = redeemable.Gems();
     const bool shown = coins > 0 || gems > 0;
-    ShowIf(currencyRoot, shown);
+    currencyRoot.SetActive(shown);
     SceneObject::Of(currencyTitle)->SetActive(shown);
     if (currencyDescription) {
         SceneObject::Of(currencyDescription)->SetActive(shown);
@@ -288,9 +284,9 @@ void StoreItemView::ShowCurrencies(const Redemption::Redeemable& redeemable) {
 }
 
 Task<> StoreItemView::ShowCustomizations(Redemption::Redeemable redeemable, CancellationToken token) {
-    ShowIf(avatarRoot, redeemable.HasCustomizationOfType(Redemption::Redeemable::AVATAR_TYPE));
-    ShowIf(userTitleRoot, redeemable.HasCustomizationOfType(Redemption::Redeemable::USER_TITLE1_TYPE) ||
-                              redeemable.HasCustomizationOfType(Redemption::Redeemable::USER_TITLE2_TYPE));
+    avatarRoot.SetActive(redeemable.HasCustomizationOfType(Redemption::Redeemable::AVATAR_TYPE));
+    userTitleRoot.SetActive(redeemable.HasCustomizationOfType(Redemption::Redeemable::USER_TITLE1_TYPE) ||
+                            redeemable.HasCustomizationOfType(Redemption::Redeemable::USER_TITLE2_TYPE));
     if (!redeemable.HasCustomizations()) {
         co_return;
     }

@@ -19,8 +19,6 @@ namespace {
 
 constexpr auto CountdownTick = Seconds(1);
 
-using UIUtility::ShowIf;
-
 } // namespace
 
 void StoreProductView::Awake() {
@@ -61,7 +59,7 @@ void StoreProductView::Initialize(const ProductPtr& newProduct, StoreItemView::P
     SetDescription(product->Data().Description);
     StopCountdown();
     if (product->DoesExpire()) {
-        ShowIf(SceneObject::Of(expirationText), true);
+        expirationText.SetActive(true);
         expirationCountdown = Countdown(product->ExpirationDate(), std::move(onExpiration));
     } else if (expirationText) {
         SceneObject::Of(expirationText)->SetActive(false);
@@ -92,7 +90,7 @@ void StoreProductView::Initialize(const ProductPtr& newProduct, StoreItemView::P
     if (deepLinkButtonPanel) {
         const int shown =
             deepLinkButtonPanel->Show(product->Data().Destinations, ProductDeepLinkLookup::Instance());
-        ShowIf(footer, shown > 0);
+        footer.SetActive(shown > 0);
     }
     if (fetchTexture) {
         fetchTexture->Init(URLs::GetStoreProductImageUrl(product->Data().Image), image);
@@ -102,7 +100,7 @@ void StoreProductView::Initialize(const ProductPtr& newProduct, StoreItemView::P
 }
 
 void StoreProductView::ShowTags() {
-    ShowIf(tagsRoot, false);
+    tagsRoot.SetActive(false);
     const bool soldOut = product->AllStoreItemsSoldOut();
     const bool isNew = product->IsNew() && !soldOut;
     const bool lastChance =
@@ -112,7 +110,7 @@ void StoreProductView::ShowTags() {
         if (tag) {
             tag->SetActive(shown);
             if (shown) {
-                ShowIf(tagsRoot, true);
+                tagsRoot.SetActive(true);
             }
         }
     }
@@ -181,9 +179,7 @@ void StoreProductView::UpdateSplitters() {
                 return !object || object->IsActive();
             });
         }
-        for (const Ref<SceneObject>& divider : rule->objectsToEnable) {
-            ShowIf(divider, show);
-        }
+        rule->objectsToEnable.SetActive(show);
     }
 }
 
