@@ -109,7 +109,9 @@ Json Find(Call& call) {
     Object body = call.body;
     body.erase("filter_fields");
     Query query(body);
-    query.pageSize = std::clamp(query.pageSize, 1, LargestPage);
+    if (query.pageSize == 0 || query.pageSize > LargestPage) {
+        query.pageSize = LargestPage;
+    }
     const Page page = query.Run(posts);
     Array described;
     Object profiles;

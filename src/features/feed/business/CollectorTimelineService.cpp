@@ -90,6 +90,53 @@ Task<TimelineResult<bool, TCode>> Change(ChangeKind<TCode> kind, const char* end
     }
 }
 
+/// What a read of profile ids is called in the log, and the starts of its failure texts.
+struct ReadKind {
+    const char* operation;
+    const char* failure;
+    /// The start of the text of a failure inside the call rather than of the server.
+    const char* unexpected;
+};
+
+template <class TRecord>
+std::optional<QStringList> IdsOf(const std::optional<QList<TRecord>>& records, QString TRecord::* field) {
+    if (!records) {
+        return std::nullopt;
+    }
+    QStringList ids;
+    for (const TRecord& record : *records) {
+        ids.append(record.*field);
+    }
+    return ids;
+}
+
+/// Asks for a list of profile ids: the likers of a post, or whom the user muted.
+template <class TCode, class TData>
+Task<TimelineResult<std::optional<QStringList>, TCode>>
+ReadIds(ReadKind kind, const char* endpoint, SimpleRequest request, CancellationToken token,
+        std::optional<QStringList> (*read)(const TData&)) {
+    try {
+        Timing timing(kind.operation);
+        const auto answer = co_await Send<Response<TData>>(endpoint, HttpVerb::Post, request, token);
+        if (token.IsCancelled()) {
+            co_return {std::nullopt, TCode::CANCELLED, QString()};
+        }
+        const ResponseCheck check = NetworkUtility::CheckResponse(answer);
+        if (!check) {
+            co_return {std::nullopt, check.CodeAs<TCode>(), kind.failure + check.Error};
+        }
+        timing.Answered();
+        const auto& data = answer.Response->Data;
+        const std::optional<QStringList> ids = data ? read(*data) : std::nullopt;
+        timing.LogSuccess();
+        co_return {ids, TCode::SUCCESS, QString("")};
+    } catch (const std::exception& error) {
+        const QString text = kind.unexpected + QString::fromUtf8(error.what());
+        VELog::LogError(text);
+        co_return {std::nullopt, TCode::UNKNOWN_ERROR, text};
+    }
+}
+
 /// A post as the server sent it.
 class TimelinePostInfo : public ITimelinePostInfo {
 public:
@@ -385,7 +432,7 @@ Task<TimelineResult<bool, LikePostResultCode>> CollectorTimelineService::LikePos
     if (postId.isEmpty()) {
         co_return {false, Code::UNKNOWN_ERROR, "The post ID cannot be empty"};
     }
-    Timeline::PreferencesRequest request;
+    Timeline::LikeCollectionRequestDTO request;
     request.preferences.Set(postId, like);
     co_return co_await Change<Code>(
         {"LikePost", QString("Failed to ") + (like ? "like" : "unlike") + " timeline posts: ", DuplicateLiker,
@@ -396,78 +443,32 @@ Task<TimelineResult<bool, LikePostResultCode>> CollectorTimelineService::LikePos
 Task<TimelineResult<std::optional<QStringList>, GetPostLikersResultCode>>
 CollectorTimelineService::GetPostLikers(QString postId, CancellationToken token) {
     using Code = GetPostLikersResultCode;
-    constexpr auto failure = "Failed to get timeline posts likers: ";
     if (postId.isEmpty()) {
         co_return {std::nullopt, Code::UNKNOWN_ERROR, "The post ID cannot be empty"};
     }
-    try {
-        Timing timing("GetPostLikers");
-        SimpleRequest request;
-        request.FilterFields->Set("collector_timeline_post_id", postId);
-        request.SelectFields->append(QString("liker_profile_id"));
-        const auto answer = co_await Send<Response<Timeline::GetPostLikersResponseDTO>>(
-            LIKERS_ENDPOINT, HttpVerb::Post, request, token);
-        if (token.IsCancelled()) {
-            co_return {std::nullopt, Code::CANCELLED, QString()};
-        }
-        const ResponseCheck check = NetworkUtility::CheckResponse(answer);
-        if (!check) {
-            co_return {std::nullopt, check.CodeAs<Code>(), failure + check.Error};
-        }
-        timing.Answered();
-        std::optional<QStringList> likers;
-        const auto& data = answer.Response->Data;
-        if (data && data->collector_timeline_likers) {
-            likers.emplace();
-            for (const Timeline::LikerInfo& liker : *data->collector_timeline_likers) {
-                likers->append(liker.liker_profile_id);
-            }
-        }
-        timing.LogSuccess();
-        co_return {likers, Code::SUCCESS, QString("")};
-    } catch (const std::exception& error) {
-        VELog::LogError(QString("Failed to get timeline post likers: ") + QString::fromUtf8(error.what()));
-        co_return {std::nullopt, Code::UNKNOWN_ERROR,
-                   QString("Failed to get timeline post likers: ") + QString::fromUtf8(error.what())};
-    }
+    SimpleRequest request;
+    request.FilterFields->Set("collector_timeline_post_id", postId);
+    request.SelectFields->append(QString("liker_profile_id"));
+    co_return co_await ReadIds<Code, Timeline::GetPostLikersResponseDTO>(
+        {"GetPostLikers", "Failed to get timeline posts likers: ", "Failed to get timeline post likers: "},
+        LIKERS_ENDPOINT, request, token, [](const Timeline::GetPostLikersResponseDTO& answer) {
+            return IdsOf(answer.collector_timeline_likers, &Timeline::LikerInfo::liker_profile_id);
+        });
 }
 
 Task<TimelineResult<std::optional<QStringList>, GetMutedUsersResultCode>>
 CollectorTimelineService::GetMutedUsers(QStringList userIdFilter, CancellationToken token) {
-    using Code = GetMutedUsersResultCode;
-    constexpr auto failure = "Failed to get muted users: ";
     static const ValueList getMutedUsersSelectFields = NetworkUtility::GetSelectFields<Timeline::MuterInfo>();
-    try {
-        Timing timing("GetMutedUsers");
-        SimpleRequest request;
-        if (!userIdFilter.isEmpty()) {
-            request.FilterFields->Set("muted_profile_id", userIdFilter);
-        }
-        *request.SelectFields = getMutedUsersSelectFields;
-        const auto answer = co_await Send<Response<Timeline::GetMutedUsersResponseDTO>>(
-            MUTERS_ENDPOINT, HttpVerb::Post, request, token);
-        if (token.IsCancelled()) {
-            co_return {std::nullopt, Code::CANCELLED, QString()};
-        }
-        const ResponseCheck check = NetworkUtility::CheckResponse(answer);
-        if (!check) {
-            co_return {std::nullopt, check.CodeAs<Code>(), failure + check.Error};
-        }
-        timing.Answered();
-        std::optional<QStringList> muted;
-        const auto& data = answer.Response->Data;
-        if (data && data->collector_timeline_muters) {
-            muted.emplace();
-            for (const Timeline::MuterInfo& muter : *data->collector_timeline_muters) {
-                muted->append(muter.muted_profile_id);
-            }
-        }
-        timing.LogSuccess();
-        co_return {muted, Code::SUCCESS, QString("")};
-    } catch (const std::exception& error) {
-        VELog::LogError(failure + QString::fromUtf8(error.what()));
-        co_return {std::nullopt, Code::UNKNOWN_ERROR, failure + QString::fromUtf8(error.what())};
+    SimpleRequest request;
+    if (!userIdFilter.isEmpty()) {
+        request.FilterFields->Set("muted_profile_id", userIdFilter);
     }
+    *request.SelectFields = getMutedUsersSelectFields;
+    co_return co_await ReadIds<GetMutedUsersResultCode, Timeline::GetMutedUsersResponseDTO>(
+        {"GetMutedUsers", "Failed to get muted users: ", "Failed to get muted users: "}, MUTERS_ENDPOINT,
+        request, token, [](const Timeline::GetMutedUsersResponseDTO& answer) {
+            return IdsOf(answer.collector_timeline_muters, &Timeline::MuterInfo::muted_profile_id);
+        });
 }
 
 Task<TimelineResult<bool, MuteUsersResultCode>> CollectorTimelineService::MuteUsers(QStringList profileIdList,
@@ -476,7 +477,7 @@ Task<TimelineResult<bool, MuteUsersResultCode>> CollectorTimelineService::MuteUs
     if (profileIdList.isEmpty()) {
         co_return {false, Code::UNKNOWN_ERROR, "The profile ID list cannot be empty"};
     }
-    Timeline::PreferencesRequest request;
+    Timeline::MuteUsersRequestDTO request;
     for (const QString& id : profileIdList) {
         request.preferences.Set(id, mute);
     }

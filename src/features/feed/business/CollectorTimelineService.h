@@ -54,24 +54,11 @@ struct TimelineResult {
 };
 
 // Every operation's codes begin with the shared ones; their numbers differ from GeneralResponseCode's.
-enum class GetPostsInfoResultCode {
-    UNKNOWN_ERROR = -1,
-    SUCCESS,
-    CANCELLED,
-    UNDER_MAINTENANCE,
-    NO_INTERNET,
-    CLOCK_ERROR,
-    NOT_EXISTS,
-    UNREGISTERED,
-    FORBIDDEN
-};
+#define TIMELINE_SHARED_RESULT_CODES                                                                         \
+    UNKNOWN_ERROR = -1, SUCCESS, CANCELLED, UNDER_MAINTENANCE, NO_INTERNET, CLOCK_ERROR
+enum class GetPostsInfoResultCode { TIMELINE_SHARED_RESULT_CODES, NOT_EXISTS, UNREGISTERED, FORBIDDEN };
 enum class AddPostResultCode {
-    UNKNOWN_ERROR = -1,
-    SUCCESS,
-    CANCELLED,
-    UNDER_MAINTENANCE,
-    NO_INTERNET,
-    CLOCK_ERROR,
+    TIMELINE_SHARED_RESULT_CODES,
     NOT_EXISTS,
     UNREGISTERED,
     FORBIDDEN,
@@ -80,74 +67,31 @@ enum class AddPostResultCode {
     COLLECTIBLES_LIMIT_EXCEEDED
 };
 enum class LikePostResultCode {
-    UNKNOWN_ERROR = -1,
-    SUCCESS,
-    CANCELLED,
-    UNDER_MAINTENANCE,
-    NO_INTERNET,
-    CLOCK_ERROR,
+    TIMELINE_SHARED_RESULT_CODES,
     NOT_EXISTS,
     UNREGISTERED,
     ALREADY_LIKED,
     FORBIDDEN
 };
-enum class GetPostLikersResultCode {
-    UNKNOWN_ERROR = -1,
-    SUCCESS,
-    CANCELLED,
-    UNDER_MAINTENANCE,
-    NO_INTERNET,
-    CLOCK_ERROR,
-    NOT_EXISTS,
-    UNREGISTERED,
-    FORBIDDEN
-};
-enum class GetMutedUsersResultCode {
-    UNKNOWN_ERROR = -1,
-    SUCCESS,
-    CANCELLED,
-    UNDER_MAINTENANCE,
-    NO_INTERNET,
-    CLOCK_ERROR,
-    NOT_EXISTS,
-    UNREGISTERED,
-    FORBIDDEN
-};
+enum class GetPostLikersResultCode { TIMELINE_SHARED_RESULT_CODES, NOT_EXISTS, UNREGISTERED, FORBIDDEN };
+enum class GetMutedUsersResultCode { TIMELINE_SHARED_RESULT_CODES, NOT_EXISTS, UNREGISTERED, FORBIDDEN };
 enum class MuteUsersResultCode {
-    UNKNOWN_ERROR = -1,
-    SUCCESS,
-    CANCELLED,
-    UNDER_MAINTENANCE,
-    NO_INTERNET,
-    CLOCK_ERROR,
+    TIMELINE_SHARED_RESULT_CODES,
     NOT_EXISTS,
     UNREGISTERED,
     ALREADY_MUTED,
     FORBIDDEN
 };
-enum class DeletePostsResultCode {
-    UNKNOWN_ERROR = -1,
-    SUCCESS,
-    CANCELLED,
-    UNDER_MAINTENANCE,
-    NO_INTERNET,
-    CLOCK_ERROR,
-    NOT_EXISTS,
-    UNREGISTERED,
-    FORBIDDEN
-};
+enum class DeletePostsResultCode { TIMELINE_SHARED_RESULT_CODES, NOT_EXISTS, UNREGISTERED, FORBIDDEN };
 enum class FlagPostsResultCode {
-    UNKNOWN_ERROR = -1,
-    SUCCESS,
-    CANCELLED,
-    UNDER_MAINTENANCE,
-    NO_INTERNET,
-    CLOCK_ERROR,
+    TIMELINE_SHARED_RESULT_CODES,
     NOT_EXISTS,
     UNREGISTERED,
     ALREADY_FLAGGED,
     FORBIDDEN
 };
+
+#undef TIMELINE_SHARED_RESULT_CODES
 
 /// The client of the collector timeline: pages of posts, new posts, likes and their likers, mutes, flags and
 /// deletions. It keeps nothing between calls, shows no popup and never throws: each call answers with its

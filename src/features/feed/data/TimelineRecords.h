@@ -34,6 +34,9 @@ struct PreferencesRequest {
     FIELD(StringMap<bool>, preferences, "preferences");
 };
 
+using LikeCollectionRequestDTO = PreferencesRequest;
+using MuteUsersRequestDTO = PreferencesRequest;
+
 struct GetPostsInfoRequest : SortedPagedRequest {
     RECORD(GetPostsInfoRequest, SortedPagedRequest);
 };
