@@ -1,4 +1,4 @@
-#include "sandbox/collectibles/Holdings.h"
+#include "sandbox/crafting/RecipeCards.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/rewards/Rewards.h"
 #include "sandbox/users/Collectors.h"
@@ -6,10 +6,6 @@
 namespace Vexlin::Sandbox {
 namespace {
 
-constexpr int CannotCraft = 13000;
-constexpr int LockedCards = 13008;
-constexpr int NotEnoughCards = 13009;
-constexpr int NotEnoughBecauseLocks = 13010;
 constexpr int MaxCopiesPerCard = 500;
 
 Collection Sets(const Call& call) {
@@ -75,36 +71,8 @@ const Object& RequirementsOf(const Object& craft) {
     return ObjectAt(ObjectAt(craft, "recipe"), "requirements");
 }
 
-bool FitsPool(const Call& call, const Object& requirements, const QString& cardId) {
-    const Card* card = call.world.catalogue.cards.Find(cardId);
-    const QStringList parallels = TextsAt(requirements, "parallels");
-    const QStringList years = TextsAt(requirements, "years");
-    const QStringList tags = TextsAt(requirements, "tags");
-    if (!card || card->isAward || (parallels.isEmpty() && years.isEmpty() && tags.isEmpty())) {
-        return false;
-    }
-    return (parallels.isEmpty() || parallels.contains(card->parallelId)) &&
-           (years.isEmpty() || years.contains(QString::number(card->year))) &&
-           (tags.isEmpty() || tags.contains(card->setId) || tags.contains(card->teamId));
-}
-
 Object ProgressOf(const Call& call, const Object& craft) {
-    const Holdings::ByCard owned = Holdings(call, call.profileId).All();
-    const Object& requirements = RequirementsOf(craft);
-    Object counts;
-    for (const Json& definition : ArrayAt(requirements, "definitions")) {
-        for (const auto& card : definition.as_object()) {
-            const Holding holding = owned.value(ToText(card.key()));
-            counts[card.key()] = holding.Has(Mark::Locked) ? 0 : holding.count;
-        }
-    }
-    int instances = 0;
-    for (auto card = owned.cbegin(); card != owned.cend(); ++card) {
-        if (!card->Has(Mark::Locked) && FitsPool(call, requirements, card.key())) {
-            instances += card->count;
-        }
-    }
-    return Record({{"collectible_definition_ids", counts}, {"instance_count", instances}});
+    return RequirementProgress(call, Holdings(call, call.profileId).All(), RequirementsOf(craft));
 }
 
 std::vector<Object> OfferedSets(const Call& call) {
@@ -172,7 +140,6 @@ Object RequireCraft(const Call& call) {
 
 /// Checks the cards given against the recipe and takes them from the caller.
 void Consume(Call& call, const Object& craft, const Object& inputs) {
-    const Object& requirements = RequirementsOf(craft);
     QHash<QString, int> given;
     for (const auto& card : inputs) {
         const int count = IntAt(inputs, card.key());
@@ -181,46 +148,8 @@ void Consume(Call& call, const Object& craft, const Object& inputs) {
         }
         given[ToText(card.key())] = count;
     }
-    const QHash<QString, int> total = given;
-    for (const Json& definition : ArrayAt(requirements, "definitions")) {
-        for (const auto& card : definition.as_object()) {
-            const QString cardId = ToText(card.key());
-            if (given.value(cardId) < IntAt(definition.as_object(), card.key())) {
-                throw ApiError(NotEnoughCards, "Not enough cards");
-            }
-            given[cardId] -= IntAt(definition.as_object(), card.key());
-        }
-    }
-    int pooled = 0;
-    for (auto card = given.cbegin(); card != given.cend(); ++card) {
-        if (card.value() > 0 && !FitsPool(call, requirements, card.key())) {
-            throw ApiError(CannotCraft, "A card does not fit this craft");
-        }
-        pooled += card.value();
-    }
-    const bool hasPool = !TextsAt(requirements, "parallels").isEmpty() ||
-                         !TextsAt(requirements, "tags").isEmpty() ||
-                         !TextsAt(requirements, "years").isEmpty();
-    const int needed = hasPool ? IntAt(requirements, "num_required") : 0;
-    if (pooled != needed) {
-        throw pooled < needed ? ApiError(NotEnoughCards, "Not enough cards")
-                              : ApiError(CannotCraft, "More cards than the craft takes");
-    }
-    Holdings holdings(call, call.profileId);
-    for (auto card = total.cbegin(); card != total.cend(); ++card) {
-        const Holding holding = holdings.Of(card.key());
-        if (holding.Has(Mark::Locked)) {
-            throw holding.count >= card.value()
-                ? ApiError(LockedCards, "Locked cards cannot be crafted")
-                : ApiError(NotEnoughBecauseLocks, "Not enough unlocked cards");
-        }
-        if (holding.count < card.value()) {
-            throw ApiError(NotEnoughCards, "Not enough cards");
-        }
-    }
-    for (auto card = total.cbegin(); card != total.cend(); ++card) {
-        holdings.Remove(card.key(), card.value());
-    }
+    RequireMet(call, RequirementsOf(craft), given);
+    TakeCards(call, given);
 }
 
 Json Start(Call& call) {
@@ -290,21 +219,6 @@ Json ClaimableCount(Call& call) {
     return Record({{"count", count}});
 }
 
-QString CardOf(const Call& call, const QString& parallelId, int skip) {
-    for (const Card& card : call.world.catalogue.cards) {
-        if (card.parallelId == parallelId && !card.isAward && !card.upgrade && skip-- == 0) {
-            return card.id;
-        }
-    }
-    throw std::logic_error("The catalogue has no card of the parallel " + parallelId.toStdString());
-}
-
-Object Cards(const QString& cardId, int count) {
-    Object cards;
-    cards[cardId.toStdString()] = count;
-    return cards;
-}
-
 Object Craft(const QString& id, const QString& setId, int order, const QString& name, Object requirements,
              Object redeemable, int craftingTime, int skipGems) {
     Update(requirements, {{"tags", Array()}, {"years", Array()}});
@@ -348,7 +262,8 @@ void SeedHub(Call& call) {
                            {"title", "Bygone"},
                            {"expires_at", now.addSecs(-3600)}}));
 
-    const Array pair{Cards(CardOf(call, "base", 2), 1), Cards(CardOf(call, "base", 3), 1)};
+    const Array pair{CardCount(CatalogueCard(call, "base", 2), 1),
+                     CardCount(CatalogueCard(call, "base", 3), 1)};
     Object twin =
         Craft("craft-twin-pair", "crafting-workshop", 1, "Twin Pair",
               Record({{"definitions", pair}, {"num_required", 0}}), Record({{"coins", 300}}), 600, 5);
@@ -399,8 +314,8 @@ void SeedRuns(Call& call) {
     }
     put("craft-keepsake", "not started", 1, {});
     put("craft-old-flame", "crafting", 0, call.Now().addSecs(40 * 60));
-    Holdings(call, demo).Add(CardOf(call, "base", 2), 1);
-    Holdings(call, demo).Add(CardOf(call, "base", 3), 1);
+    Holdings(call, demo).Add(CatalogueCard(call, "base", 2), 1);
+    Holdings(call, demo).Add(CatalogueCard(call, "base", 3), 1);
 }
 
 const Service craftingHub([](Api& api) {

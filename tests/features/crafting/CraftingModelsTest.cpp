@@ -161,6 +161,15 @@ TEST_F(CraftingModelsTest, AClonesListsAreItsOwnAndACraftThatLeavesTakesItsEmpty
     hub->SetFilteredCraftingSets(std::nullopt);
     EXPECT_EQ(Ids(hub->CraftingSets()), QStringList({"first", "second"}));
     EXPECT_FALSE(hub->CraftDefinitionsDict().Find("press"));
+
+    // A craft filtered out of view still leaves the set's full list.
+    const CraftingSetDefinitionModelPtr first = hub->CraftingSets().first();
+    first->SetFilteredCraftingDefinitions({first->AllCraftingDefinitionModels().first()});
+    gone.id = "limited";
+    hub->UpdateWithCraft(std::make_shared<const CurrentCraftData>(gone), true);
+    first->ResetFilteredCraftingDefinitions();
+    ASSERT_EQ(first->CraftingDefinitionModels().size(), 1);
+    EXPECT_EQ(first->CraftingDefinitionModels().first()->Id(), "pair");
 }
 
 } // namespace

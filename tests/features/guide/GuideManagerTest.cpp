@@ -1,3 +1,4 @@
+#include "core/localization/StringTables.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/startup/StartupPorts.h"
 #include "features/redemption/business/RedemptionCelebrationData.h"
@@ -125,6 +126,24 @@ TEST_F(GuideManagerTest, AClaimStepHoldsCelebrationsBackUntilOneEndsAndAnEndedGu
     Bus().Dispatch(ErrorPopupEvent());
     EXPECT_FALSE(manager->InProgress());
     EXPECT_FALSE(RedemptionCelebrationManager::LockSequenceFlow);
+}
+
+TEST_F(GuideManagerTest, AStepWithNothingOnScreenToPointAtShowsItsWholeTipInTheMiddle) {
+    Open();
+    // The longer wording wraps further.
+    StringTables::Instance()->SetCurrentLanguage("German");
+    Reach("ProbeTracked");
+    WaitFor(Locator::Term("FTUE/GUIDE_CLAIM_REWARD_SUBTITLE"));
+    StepTime(1s);
+    Screenshot("guide/tracked-in-the-middle");
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    QQuickItem* body = Find<QQuickItem>(Locator::Term("FTUE/GUIDE_CLAIM_REWARD_SUBTITLE")).Get();
+    QQuickItem* viewport = body->parentItem();
+    while (viewport && !viewport->clip()) {
+        viewport = viewport->parentItem();
+    }
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_TRUE(rectOf(viewport).contains(rectOf(body))) << "the wrapped words are cut off";
 }
 
 TEST_F(GuideManagerTest, ASkipEndsTheGuideOnceWhetherTheServerTookItOrNot) {

@@ -58,6 +58,7 @@ TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
     Open(trade);
     WaitFor("Accept");
     PutAwayTheGuide(*this);
+    StepTime(1s);
     Screenshot("trade/received");
     EXPECT_TRUE(Sees("Decline"));
     EXPECT_TRUE(Sees("Update"));
@@ -88,6 +89,7 @@ TEST_F(TradeTable, ASentTradeIsWithdrawnAndAnUpdateIsOfferedOnlyOnceASideChanges
     Open(sent);
     WaitFor("Delete");
     PutAwayTheGuide(*this);
+    StepTime(1s);
     Screenshot("trade/sent");
     EXPECT_TRUE(Sees("Update"));
     EXPECT_FALSE(Sees("Accept"));

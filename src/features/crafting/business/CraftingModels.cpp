@@ -136,6 +136,16 @@ bool CraftingSetDefinitionModel::IsExpiredNow() const {
     return data->ExpiresAt && *data->ExpiresAt <= DateTimeUtility::UtcNow();
 }
 
+void CraftingSetDefinitionModel::RemoveCraft(const QString& craftId) {
+    const auto withId = [&craftId](const CraftingDefinitionModelPtr& craft) {
+        return craft->Id() == craftId;
+    };
+    crafts.removeIf(withId);
+    if (filtered) {
+        filtered->removeIf(withId);
+    }
+}
+
 QList<CraftingDefinitionModelPtr>& CraftingSetDefinitionModel::CraftingDefinitionModels() {
     return filtered ? *filtered : crafts;
 }
@@ -210,13 +220,14 @@ void CraftingHubInstanceModel::UpdateWithCraft(const std::shared_ptr<const Craft
     const auto emptied = [](const CraftingSetDefinitionModelPtr& set) {
         return set->CraftingDefinitionModels().isEmpty();
     };
+    // A craft that leaves goes from the full lists too, not only from the filtered views shown now.
     for (const CraftingSetDefinitionModelPtr& set : craftingSets) {
-        set->CraftingDefinitionModels().removeIf(withId);
+        set->RemoveCraft(id);
     }
     craftingSets.removeIf(emptied);
     if (filteredCraftingSets) {
         for (const CraftingSetDefinitionModelPtr& set : *filteredCraftingSets) {
-            set->CraftingDefinitionModels().removeIf(withId);
+            set->RemoveCraft(id);
         }
         filteredCraftingSets->removeIf(emptied);
     }

@@ -158,6 +158,8 @@ public:
     }
     void ResetFilteredCraftingDefinitions() { filtered.reset(); }
     const QList<CraftingDefinitionModelPtr>& AllCraftingDefinitionModels() const { return crafts; }
+    /// Takes a craft out of the set and out of its filtered view.
+    void RemoveCraft(const QString& craftId);
 
 private:
     std::shared_ptr<const CraftingSetDefinitionData> data;
