@@ -150,7 +150,9 @@ Json FindDefinitions(Call& call) {
         }
     }
     Query query(call.body);
-    query.pageSize = std::clamp(query.pageSize, 1, LargestPage);
+    if (query.pageSize == 0 || query.pageSize > LargestPage) {
+        query.pageSize = LargestPage;
+    }
     const Page page = query.Run(definitions);
     Array found;
     for (const Json& definition : page.records) {
@@ -222,7 +224,7 @@ Json PostComment(Call& call) {
                    {"feed", FeedPage(call, definition, firstPage)}});
 }
 
-Object RootAt(const Call& call, const QString& id) {
+Object VisiblePostAt(const Call& call, const QString& id) {
     const Object post = call.Store(Posts).At(id);
     if (TextAt(post, "app") != call.app || !Visible(post, call.profileId)) {
         throw ApiError::NotFound("No such post");
@@ -231,7 +233,7 @@ Object RootAt(const Call& call, const QString& id) {
 }
 
 Json Reply(Call& call) {
-    const Object root = RootAt(call, RequiredText(call.body, "parent_id"));
+    const Object root = VisiblePostAt(call, RequiredText(call.body, "parent_id"));
     if (!TextAt(root, "parent_id").isEmpty()) {
         throw ApiError::Invalid("Replies go to the thread's first post");
     }
@@ -252,7 +254,7 @@ Json Reply(Call& call) {
 
 /// Adds the caller to, or takes them out of, a list of profiles on a post.
 void Mark(Call& call, const char* list, bool on) {
-    const Object post = RootAt(call, RequiredText(call.body, "post_id"));
+    const Object post = VisiblePostAt(call, RequiredText(call.body, "post_id"));
     QStringList profiles = TextsAt(post, list);
     profiles.removeAll(call.profileId);
     if (on) {
@@ -273,7 +275,7 @@ Json Flag(Call& call) {
 }
 
 Json Delete(Call& call) {
-    const Object post = RootAt(call, RequiredText(call.body, "post_id"));
+    const Object post = VisiblePostAt(call, RequiredText(call.body, "post_id"));
     call.RequireSelf(TextAt(post, "profile_id"));
     const QString id = TextAt(post, "id");
     for (const Object& reply : call.Store(Posts).Where("parent_id", id)) {
@@ -291,7 +293,7 @@ std::optional<Object> ParticipationOf(const Call& call, const QString& rootId, c
 }
 
 Json ShowThread(Call& call) {
-    const Object root = RootAt(call, RequiredText(call.body, "post_id"));
+    const Object root = VisiblePostAt(call, RequiredText(call.body, "post_id"));
     const QString rootId = TextAt(root, "id");
     std::vector<Object> replies;
     for (const Object& reply : RepliesOf(call, rootId, call.profileId)) {

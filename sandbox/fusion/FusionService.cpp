@@ -1,4 +1,4 @@
-#include "sandbox/collectibles/Holdings.h"
+#include "sandbox/crafting/RecipeCards.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
 #include "sandbox/rewards/Rewards.h"
@@ -7,10 +7,7 @@
 namespace Vexlin::Sandbox {
 namespace {
 
-constexpr int CannotStart = 13000;
-constexpr int LockedCards = 13008;
-constexpr int NotEnoughCards = 13009;
-constexpr int NotEnoughBecauseLocks = 13010;
+constexpr int CannotStart = CannotCraft;
 constexpr int GlobalLimit = 13011;
 constexpr int UserLimit = 13012;
 constexpr int MaxPageCount = 150;
@@ -87,43 +84,12 @@ Object DescribeRecipe(const Call& call, const Object& recipe) {
     return described;
 }
 
-/// Whether a card may stand in the pool of a requirement: one of its parallels and years, never an award.
-bool FitsPool(const Call& call, const Object& requirement, const QString& cardId) {
-    const Card* card = call.world.catalogue.cards.Find(cardId);
-    if (!card || card->isAward) {
-        return false;
-    }
-    const QStringList parallels = TextsAt(requirement, "parallels");
-    const QStringList years = TextsAt(requirement, "years");
-    const QStringList tags = TextsAt(requirement, "tags");
-    if (parallels.isEmpty() && years.isEmpty() && tags.isEmpty()) {
-        return false;
-    }
-    return (parallels.isEmpty() || parallels.contains(card->parallelId)) &&
-           (years.isEmpty() || years.contains(QString::number(card->year))) &&
-           (tags.isEmpty() || tags.contains(card->setId) || tags.contains(card->teamId));
-}
-
 /// What the caller owns towards each requirement, counted from unlocked copies.
 Array ProgressOf(const Call& call, const Object& recipe) {
     const Holdings::ByCard owned = Holdings(call, call.profileId).All();
     Array progress;
     for (const Json& entry : ArrayAt(recipe, "requirements")) {
-        const Object& requirement = entry.as_object();
-        Object counts;
-        for (const Json& definition : ArrayAt(requirement, "definitions")) {
-            for (const auto& card : definition.as_object()) {
-                const Holding holding = owned.value(ToText(card.key()));
-                counts[card.key()] = holding.Has(Mark::Locked) ? 0 : holding.count;
-            }
-        }
-        int instances = 0;
-        for (auto card = owned.cbegin(); card != owned.cend(); ++card) {
-            if (!card->Has(Mark::Locked) && FitsPool(call, requirement, card.key())) {
-                instances += card->count;
-            }
-        }
-        progress.push_back(Record({{"collectible_definition_ids", counts}, {"instance_count", instances}}));
+        progress.push_back(RequirementProgress(call, owned, entry.as_object()));
     }
     return progress;
 }
@@ -141,13 +107,6 @@ std::vector<Object> SortedBy(std::vector<Object> records, std::string_view key) 
         return std::pair(IntAt(record, key), TextAt(record, "id"));
     });
     return records;
-}
-
-/// Card id to a count, the form of a reward's cards and of a requirement's named cards.
-Object Cards(const QString& cardId, int count) {
-    Object cards;
-    cards[cardId.toStdString()] = count;
-    return cards;
 }
 
 Json MyCrafts(Call& call) {
@@ -194,25 +153,6 @@ Json MyCrafts(Call& call) {
                    {"ownership_information", OwnershipOf(call, listed)}});
 }
 
-/// Refuses cards that the caller lacks or has locked, and takes them away.
-void Consume(Call& call, const QHash<QString, int>& copies) {
-    Holdings holdings(call, call.profileId);
-    for (auto card = copies.cbegin(); card != copies.cend(); ++card) {
-        const Holding holding = holdings.Of(card.key());
-        if (holding.Has(Mark::Locked)) {
-            throw holding.count >= card.value()
-                ? ApiError(LockedCards, "Locked cards cannot be crafted")
-                : ApiError(NotEnoughBecauseLocks, "Not enough unlocked cards");
-        }
-        if (holding.count < card.value()) {
-            throw ApiError(NotEnoughCards, "Not enough cards");
-        }
-    }
-    for (auto card = copies.cbegin(); card != copies.cend(); ++card) {
-        holdings.Remove(card.key(), card.value());
-    }
-}
-
 /// Checks that the cards given for each requirement meet it, and adds them up by card.
 QHash<QString, int> RequireInputs(const Call& call, const Object& recipe, const Array& inputs) {
     const Array& requirements = ArrayAt(recipe, "requirements");
@@ -234,33 +174,7 @@ QHash<QString, int> RequireInputs(const Call& call, const Object& recipe, const 
             given[ToText(card.key())] += count;
             total[ToText(card.key())] += count;
         }
-        for (const Json& definition : ArrayAt(requirement, "definitions")) {
-            for (const auto& card : definition.as_object()) {
-                const QString cardId = ToText(card.key());
-                const int needed = IntAt(definition.as_object(), card.key());
-                if (given.value(cardId) < needed) {
-                    throw ApiError(NotEnoughCards, "Not enough cards");
-                }
-                given[cardId] -= needed;
-            }
-        }
-        int pooled = 0;
-        for (auto card = given.cbegin(); card != given.cend(); ++card) {
-            if (card.value() > 0 && !FitsPool(call, requirement, card.key())) {
-                throw ApiError(CannotStart, "A card does not fit this recipe");
-            }
-            pooled += card.value();
-        }
-        const bool hasPool = !TextsAt(requirement, "parallels").isEmpty() ||
-                             !TextsAt(requirement, "years").isEmpty() ||
-                             !TextsAt(requirement, "tags").isEmpty();
-        const int needed = hasPool ? IntAt(requirement, "num_required") : 0;
-        if (pooled < needed) {
-            throw ApiError(NotEnoughCards, "Not enough cards");
-        }
-        if (pooled > needed) {
-            throw ApiError(CannotStart, "More cards than the recipe takes");
-        }
+        RequireMet(call, requirement, given);
     }
     return total;
 }
@@ -287,7 +201,7 @@ Json Start(Call& call) {
         IntAt(recipe, "global_crafted_count") >= IntAt(recipe, "global_limit")) {
         throw ApiError(GlobalLimit, "This has been crafted as often as it may be");
     }
-    Consume(call, RequireInputs(call, recipe, ArrayAt(call.body, "inputs")));
+    TakeCards(call, RequireInputs(call, recipe, ArrayAt(call.body, "inputs")));
     const Object run = Runs(call).Put(Record({{"id", NewId()},
                                               {"profile_id", call.profileId},
                                               {"crafting_definition_id", recipeId},
@@ -357,16 +271,6 @@ Json ClaimableCount(Call& call) {
     return Record({{"count", count}});
 }
 
-/// A card of the catalogue that matches, for recipes that do not depend on the catalogue's size.
-QString FirstCard(const Call& call, const QString& parallelId, int skip = 0) {
-    for (const Card& card : call.world.catalogue.cards) {
-        if (card.parallelId == parallelId && !card.isAward && !card.upgrade && skip-- == 0) {
-            return card.id;
-        }
-    }
-    throw std::logic_error("The catalogue has no card of the parallel " + parallelId.toStdString());
-}
-
 Object Requirement(const QStringList& parallels, int numRequired, const Array& definitions = {}) {
     return Record({{"parallels", parallels},
                    {"tags", QStringList()},
@@ -408,20 +312,21 @@ void SeedRecipes(Call& call) {
                              {"ends_at", now.addSecs(-2 * 3600)},
                              {"expires_at", now.addDays(3)}}));
 
-    const QString gold = FirstCard(call, "gold");
-    const QString prism = FirstCard(call, "prism");
+    const QString gold = CatalogueCard(call, "gold");
+    const QString prism = CatalogueCard(call, "prism");
     Array silverPool{Requirement({"silver"}, 3)};
     Object silverForge = Recipe("fusion-silver-forge", "fusion-weekend-forge", "Silver Forge", 1, 3600, 10,
-                                silverPool, Record({{"collectibles", Cards(gold, 1)}}));
+                                silverPool, Record({{"collectibles", CardCount(gold, 1)}}));
     Update(silverForge, {{"user_limit", 5}});
     Recipes(call).Put(silverForge);
 
-    Array pair{Cards(FirstCard(call, "base", 0), 1), Cards(FirstCard(call, "base", 1), 1)};
+    Array pair{CardCount(CatalogueCard(call, "base", 0), 1), CardCount(CatalogueCard(call, "base", 1), 1)};
     Recipes(call).Put(Recipe("fusion-matched-pair", "fusion-weekend-forge", "Matched Pair", 2, 1800, 5,
                              Array{Requirement({}, 0, pair)}, Record({{"coins", 400}})));
 
-    Object sequel = Recipe("fusion-prism-ascent", "fusion-weekend-forge", "Prism Ascent", 3, 7200, 25,
-                           Array{Requirement({"sapphire"}, 2)}, Record({{"collectibles", Cards(prism, 1)}}));
+    Object sequel =
+        Recipe("fusion-prism-ascent", "fusion-weekend-forge", "Prism Ascent", 3, 7200, 25,
+               Array{Requirement({"sapphire"}, 2)}, Record({{"collectibles", CardCount(prism, 1)}}));
     Update(sequel,
            {{"parent_craft_id", "fusion-silver-forge"}, {"parent_craft_num", 1}, {"global_limit", 100}});
     Recipes(call).Put(sequel);
@@ -449,8 +354,8 @@ void SeedRuns(Call& call) {
     };
     addRun("fusion-final-spark", call.Now().addSecs(-3 * 3600));
     addRun("fusion-matched-pair", call.Now().addSecs(25 * 60));
-    Holdings(call, demo).Add(FirstCard(call, "silver", 0), 2);
-    Holdings(call, demo).Add(FirstCard(call, "silver", 1), 2);
+    Holdings(call, demo).Add(CatalogueCard(call, "silver", 0), 2);
+    Holdings(call, demo).Add(CatalogueCard(call, "silver", 1), 2);
 }
 
 const Service fusion([](Api& api) {

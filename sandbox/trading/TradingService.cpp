@@ -5,6 +5,8 @@
 #include "sandbox/users/Profiles.h"
 #include "sandbox/users/Relations.h"
 
+#include <cmath>
+
 namespace Vexlin::Sandbox {
 namespace {
 
@@ -76,8 +78,9 @@ void CheckSideSize(const Object& side) {
         throw ApiError::Invalid("A side holds from one to nine cards");
     }
     for (const auto& entry : side) {
-        if (!entry.value().is_number() || entry.value().to_number<double>() > MostCopiesOfACard) {
-            throw ApiError::Invalid("A side gives at most 500 copies of a card");
+        const double copies = entry.value().is_number() ? entry.value().to_number<double>() : 0;
+        if (copies < 1 || copies > MostCopiesOfACard || copies != std::floor(copies)) {
+            throw ApiError::Invalid("A side gives from one to 500 whole copies of a card");
         }
     }
 }

@@ -17,6 +17,13 @@ constexpr auto FinishedFusion =
     R"({"id":"probe-fusion","profile_id":"{owner}","crafting_definition_id":"fusion-final-spark","state":"claimable","ends_at":"2000-01-01T00:00:00.000Z","redeemable":{"gems":20}})";
 constexpr auto RunningFusion =
     R"({"id":"probe-running-fusion","profile_id":"{owner}","crafting_definition_id":"fusion-final-spark","state":"crafting","ends_at":"2099-01-01T00:00:00.000Z","redeemable":{"gems":20}})";
+constexpr auto FinishedCraft =
+    R"({"id":"{owner}/craft-first-light","profile_id":"{owner}","craft_id":"craft-first-light","state":"claimable","num_completed":0,"ends_at":"2000-01-01T00:00:00.000Z","redeemable":{"gems":10}})";
+constexpr auto RunningCraft =
+    R"({"id":"{owner}/craft-old-flame","profile_id":"{owner}","craft_id":"craft-old-flame","state":"crafting","num_completed":0,"ends_at":"2099-01-01T00:00:00.000Z","redeemable":{"coins":200}})";
+constexpr auto TimelinePost =
+    R"({"id":"probe-timeline","app":"zezezuve","profile_id":"{owner}","post_text":"My pulls","items":[],)"
+    R"("likers":[],"flaggers":[]})";
 constexpr auto SignupBonus =
     R"({"id":"probe-bonus","app":"zezezuve","profile_id":"{owner}","bonus_definition_id":"bonus-login-zezezuve"})";
 
@@ -60,6 +67,10 @@ const Guarded Endpoints[] = {
     {"POST fusion://crafting/skip",
      R"({"crafting_instance_id":"{record}","skip_cost":5,"crafting_definition_id":"fusion-final-spark"})",
      "fusion_runs", RunningFusion},
+    {"POST crafting://v2/crafting_hub_instance/claim", R"({"craft_id":"craft-first-light"})", "crafting_runs",
+     FinishedCraft},
+    {"POST crafting://v2/crafting_hub_instance/skip", R"({"craft_id":"craft-old-flame","cost":{"gems":10}})",
+     "crafting_runs", RunningCraft},
     {"POST trading://trades/cancel", R"({"filter_fields":{"id":"{record}"}})", "trades",
      Trade("probe-sent", "{owner}", "collector-elsewhere")},
     {"POST trading://trades/decline", R"({"filter_fields":{"id":"{record}"}})", "trades",
@@ -71,6 +82,8 @@ const Guarded Endpoints[] = {
     {"POST trading://trades/accept", R"({"filter_fields":{"id":"{record}","trade_state_id":"probe-state"}})",
      "trades", Trade("probe-unheld", "{owner}", "{me}"), false},
     {"POST feed://feed_posts/delete", R"({"post_id":"{record}"})", "feed_posts", FeedPost},
+    {"DELETE social://collector_timelines", R"({"filter_fields":{"id":"{record}"}})",
+     "collector_timeline_posts", TimelinePost},
     // Both the owner and the other user hold what the counter offers, and the partner what it asks for.
     {"POST trading://trades/update",
      R"({"filter_fields":{"id":"{record}","to_id":"democollector-zezezuve","from_definition_ids":{"card-40":1},)"

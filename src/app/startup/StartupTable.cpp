@@ -23,7 +23,9 @@
 #include "features/ads/business/UnityAdService.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
+#include "features/crafting/business/CraftingManager.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/feed/business/CollectorTimelineService.h"
 #include "features/feed/business/FeedManager.h"
 #include "features/ftue/business/FTUEManager.h"
 #include "features/fusion/business/FusionManager.h"
@@ -120,10 +122,12 @@ std::vector<StartupRow> StartupTable() {
         Created<Ads::UnityAdService>(Step::Base),
         Created<Store::IapManager>(Step::Base).After(Step::GamingServices),
         Created<Store::StoreManager>(Step::Base),
+        Created<Crafting::CraftingManager>(Step::Base),
         // Knows whether the first-time guide is pending, which the notifications wait for.
         Created<Guide::GuideManager>(Step::Base).Share(2),
         Created<Trade::TradeManager>(Step::Base),
         Created<Feed::FeedManager>(Step::Base),
+        Created<Feed::CollectorTimelineService>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<Notifications::LocalNotificationManager>(Step::Notifications),

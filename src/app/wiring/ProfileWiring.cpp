@@ -1,13 +1,18 @@
 #include "app/wiring/Wiring.h"
 #include "core/account/AccountSummary.h"
+#include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "core/session/SessionPorts.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "ui/layout/data/LayoutTemplateData.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/bars/FeatureScreens.h"
+#include "ui/navigation/deeplinks/DeepLinkConstants.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
 #include "ui/popups/PopupPorts.h"
 
 namespace Vexlin {
@@ -83,12 +88,38 @@ void OpenProfileScreen(const Profile::ProfileViewModel& profile, bool isOwn) {
                                           : ProfileScreens::GetOtherUserProfileScreen(profile));
 }
 
+Task<bool> OpenFromLink(LayoutTemplateDataPtr screen, bool clearStack) {
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, std::move(screen),
+                                    {.clearStack = clearStack});
+    return Task<bool>::Completed(true);
+}
+
+/// The trophy case where the edition has curated collections, else the sets screen on its trophies.
+LayoutTemplateDataPtr TrophiesFromLink() {
+    const bool curated =
+        GameConfig::HasCuratedCollectionsFor(GameConfig::Bundle()) &&
+        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS,
+                                              FeatureState::On) != FeatureState::Off;
+    return curated ? ProfileScreens::GetTrophyScreen()
+                   : LayoutDefinitions::GetSetsScreen(LayoutDefinitions::SetsScreenType::TROPHIES);
+}
+
 const Wiring profile([] {
     NavigationPorts::SetProfileHeader = SetProfileHeader;
     SessionPorts::Profile = std::make_shared<SessionProfile>();
     AccountSummary::Source = CurrentAccount;
     Profile::ProfileHeaderView::OpenProfileScreen = OpenProfileScreen;
     FeatureScreens::LocalUserProfile = LocalUserProfile;
+    DeepLinkRoutes::SetAction(DeepLinkConstants::PROFILE, [](QStringList, bool clearStack) {
+        const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
+        return OpenFromLink(
+            ProfileScreens::GetLocalUserProfileScreen(current ? Profile::ProfileViewModel(current.get())
+                                                              : Profile::ProfileViewModel()),
+            clearStack);
+    });
+    DeepLinkRoutes::SetAction(DeepLinkConstants::TROPHIES, [](QStringList, bool clearStack) {
+        return OpenFromLink(TrophiesFromLink(), clearStack);
+    });
     PopupPorts::OpenOwnProfile = [] {
         Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LocalUserProfile());
     };

@@ -51,9 +51,23 @@ struct RedemptionAcquiredEvent : IEvent {
     std::optional<StringMap<std::optional<QStringList>>> CustomizationUnlocks;
 };
 
-/// A craft or fusion consumed these cards. Published by the crafting feature.
+/// A craft or fusion has started and consumed these cards. Published by the crafting feature.
 struct CraftingStartedEvent : IEvent {
+    /// When the run ends, in the device's local time.
+    DateTime endTime;
+    QString CraftId;
+    bool IsClaimable = false;
     QStringList CollectibleIdsUsed;
+};
+
+/// A run's wait was skipped. Published by the crafting feature.
+struct CraftingSkippedEvent : IEvent {
+    QString CraftId;
+};
+
+/// A run was claimed. Published by the crafting feature.
+struct CraftingCollectedEvent : IEvent {
+    QString CraftId;
 };
 
 /// An upgrade or burn of these cards, with the copies. Published by the crafting feature.

@@ -316,7 +316,7 @@ void DisplayableItemUpgradeLayer::ChangeVisibilityComplete(bool isVisible) {
 }
 
 void DisplayableItemUpgradeLayer::Cleanup() {
-    onChangeEnable = nullptr;
+    onChangeEnable = {};
     DisplayableItemLayer::Cleanup();
 }
 

@@ -48,6 +48,7 @@ QStringList SceneNames::GetAllSceneNames(const StringMap<bool>& defineDirectives
                        ProfileDetail(),
                        ProfileFollow(),
                        ProfileCustomization(),
+                       ProfileAvatars(),
                        NavMenu(),
                        HomeMenu(),
                        Store(),

@@ -72,6 +72,7 @@ public:
     static constexpr auto ProfileDetailScene = "ProfileDetail";
     static constexpr auto ProfileFollowScene = "ProfileFollowing";
     static constexpr auto ProfileCustomizationScene = "ProfileCustomization";
+    static constexpr auto ProfileAvatarsScene = "ProfileAvatars";
     static constexpr auto ContestDetailsScene = "ContestDetails";
     static constexpr auto ContestLineupEditorScene = "ContestLineupEditor";
     static constexpr auto UpcomingContestsScene = "UpcomingContests";
@@ -164,6 +165,7 @@ public:
     static QString ProfileDetail() { return GetAppSceneName(ProfileDetailScene); }
     static QString ProfileFollow() { return GetAppSceneName(ProfileFollowScene); }
     static QString ProfileCustomization() { return GetAppSceneName(ProfileCustomizationScene); }
+    static QString ProfileAvatars() { return GetAppSceneName(ProfileAvatarsScene); }
     static QString ContestDetails() { return GetAppSceneName(ContestDetailsScene); }
     static QString ContestLineupEditor() { return GetAppSceneName(ContestLineupEditorScene); }
     static QString UpcomingContests() { return GetAppSceneName(UpcomingContestsScene); }

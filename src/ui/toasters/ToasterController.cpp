@@ -28,8 +28,10 @@ void ToasterController::Awake() {
     displayTime =
         ConfigManager::Get(ConfigSection::Notifications, DISPLAY_TIME_CONFIG_KEY, DEFAULT_DISPLAY_TIME);
     pool = std::make_unique<MonoBehaviourPool<ToasterItemView>>(Object(), MaxPooledItems);
-    view->OnClearAll = [this] { OnClearAll(); };
-    view->HideClearAll(true);
+    if (view) {
+        view->OnClearAll = {this, &ToasterController::OnClearAll};
+        view->HideClearAll(true);
+    }
 }
 
 // After every wake-up, so that the manager has counted what hides toasters from the start.
@@ -40,7 +42,9 @@ void ToasterController::Start() {
 }
 
 void ToasterController::SetState(ToasterStates::State state) {
-    view->SetState(state);
+    if (view) {
+        view->SetState(state);
+    }
     if (state != ToasterStates::State::Active) {
         return;
     }
@@ -84,11 +88,9 @@ Ref<ToasterItemView> ToasterController::TakeItemView() {
     if (!created) {
         return {};
     }
-    created->OnLink = [this](const Ref<ToasterItemView>& item, const QString& deepLink) {
-        OnLink(item, deepLink);
-    };
-    created->OnClose = [this](const Ref<ToasterItemView>& item) { OnClose(item); };
-    created->OnHideComplete = [this](const Ref<ToasterItemView>& item) { OnHideComplete(item); };
+    created->OnLink = {this, &ToasterController::OnLink};
+    created->OnClose = {this, &ToasterController::OnClose};
+    created->OnHideComplete = {this, &ToasterController::OnHideComplete};
     pool->AddAndAcquireObject(created);
     return created;
 }
@@ -173,7 +175,9 @@ void ToasterController::OnClearAll() {
             pool->ReleaseObject(item);
         }
     }
-    view->HideClearAll(true);
+    if (view) {
+        view->HideClearAll(true);
+    }
 }
 
 } // namespace Vexlin

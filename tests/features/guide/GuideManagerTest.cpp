@@ -1,10 +1,13 @@
+#include "core/localization/StringTables.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "core/startup/StartupPorts.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/features/guide/GuideTest.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/popups/ErrorPopupEvent.h"
+#include "ui/scrolltools/ScrollPorts.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -21,6 +24,7 @@ TEST_F(GuideManagerTest, AGuideRunsItsStepsOnceAndCountsItsReportsRatherThanItsS
     Reach("ProbeTips");
     EXPECT_TRUE(manager->InProgress());
     EXPECT_FALSE(BackButtonManager::IsBackEnabled());
+    EXPECT_TRUE(ScrollPorts::GuideInProgress()) << "a pull to refresh waits for the guide";
     WaitFor(Locator::Term("FTUE/GUIDE_WELCOME_TITLE"));
     StepTime(1s);
     Screenshot("guide/full-screen-step");
@@ -39,6 +43,7 @@ TEST_F(GuideManagerTest, AGuideRunsItsStepsOnceAndCountsItsReportsRatherThanItsS
     EXPECT_EQ(events, QStringList({"started ProbeTips", "step 0", "step 1", "step 2", "step 3",
                                    "complete ProbeTips"}));
     EXPECT_TRUE(BackButtonManager::IsBackEnabled());
+    EXPECT_FALSE(ScrollPorts::GuideInProgress());
 
     StepTime(1s);
     const std::vector<boost::json::value> reports = Reports();
@@ -123,6 +128,24 @@ TEST_F(GuideManagerTest, AClaimStepHoldsCelebrationsBackUntilOneEndsAndAnEndedGu
     EXPECT_FALSE(RedemptionCelebrationManager::LockSequenceFlow);
 }
 
+TEST_F(GuideManagerTest, AStepWithNothingOnScreenToPointAtShowsItsWholeTipInTheMiddle) {
+    Open();
+    // The longer wording wraps further.
+    StringTables::Instance()->SetCurrentLanguage("German");
+    Reach("ProbeTracked");
+    WaitFor(Locator::Term("FTUE/GUIDE_CLAIM_REWARD_SUBTITLE"));
+    StepTime(1s);
+    Screenshot("guide/tracked-in-the-middle");
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    QQuickItem* body = Find<QQuickItem>(Locator::Term("FTUE/GUIDE_CLAIM_REWARD_SUBTITLE")).Get();
+    QQuickItem* viewport = body->parentItem();
+    while (viewport && !viewport->clip()) {
+        viewport = viewport->parentItem();
+    }
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_TRUE(rectOf(viewport).contains(rectOf(body))) << "the wrapped words are cut off";
+}
+
 TEST_F(GuideManagerTest, ASkipEndsTheGuideOnceWhetherTheServerTookItOrNot) {
     AllowErrorLines();
     Open();
@@ -150,6 +173,7 @@ TEST_F(GuideManagerTest, ASkipEndsTheGuideOnceWhetherTheServerTookItOrNot) {
 TEST_F(GuideManagerTest, AConfiguredFirstTimeGuideHoldsNotificationsBackAndEndsForGoodWithAPrompt) {
     Open();
     EXPECT_FALSE(manager->NotificationsCanBeActivated());
+    EXPECT_FALSE(StartupPorts::NotificationsCanBeActivated()) << "start-up does not start the notifications";
     manager->StartFTUEGuide();
     EXPECT_TRUE(manager->InProgress());
     WaitFor(Locator::Term("FTUE/GUIDE_WELCOME_TITLE"));

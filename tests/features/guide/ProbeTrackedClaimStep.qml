@@ -7,4 +7,5 @@ GuideBlueprintSO {
     closeMode: [Tooltip.ForceInteraction]
 
     TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "FTUE/GUIDE_CLAIM_REWARD_TITLE" } }
+    TooltipBlueprintData { type: Tooltip.Body; bodyData: TooltipTextBlockData { term: "FTUE/GUIDE_CLAIM_REWARD_SUBTITLE" } }
 }

@@ -300,8 +300,17 @@ TEST_F(TradeServiceTest, ATradeItsSenderCancelledOrChangedMeanwhileIsNotAccepted
     ASSERT_TRUE(countered);
     const TradeService::CountMap mine = IdsOf(countered->MyCollectibles());
     const TradeService::CountMap theirs = IdsOf(countered->OtherCollectibles());
+    // A changed side gives at least one whole copy of each of its cards, as a proposed one does.
+    AllowProblem("Unable to update trade");
+    AllowProblem("whole copies");
+    for (const int copies : {0, -2}) {
+        EXPECT_FALSE(Await(manager->UpdateTradeAsync(countered->Id(), theirs, {{mine.Keys().first(), copies}},
+                                                     countered->OtherId())))
+            << copies;
+        EXPECT_EQ(popups->Take().size(), 1);
+    }
     EXPECT_TRUE(Await(manager->UpdateTradeAsync(countered->Id(), theirs, mine, countered->OtherId())));
-    const auto update = sandbox.Requests(TradeService::UPDATE_ENDPOINT)[0].Json().at("filter_fields");
+    const auto update = sandbox.Requests(TradeService::UPDATE_ENDPOINT).back().Json().at("filter_fields");
     EXPECT_EQ(update.at("to_id"), boost::json::value(countered->OtherId().toStdString()));
     const TradeModelPtr revised = Pending(false, "FoilFinder");
     ASSERT_TRUE(revised);

@@ -1,6 +1,9 @@
 #include "cards/inspect/InspectModeManager.h"
 #include "features/guide/data/GuideService.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/ScreenUrls.h"
+#include "ui/navigation/bars/FeatureScreens.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin::Testing {
@@ -42,6 +45,26 @@ TEST_F(DiscoveredGuides, AnotherEditionHasNoCollectionGuide) {
     WaitForTheNewScreen();
     StepTime(2s);
     EXPECT_FALSE(Sees(Term("FTUE/GUIDE_COLLECTION_TITLE")));
+}
+
+TEST_F(DiscoveredGuides, TheFirstTradeScreenExplainsTradingOnce) {
+    LaunchSignedIn("DemoCollector", {.onboarding = true});
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, FeatureScreens::Trade());
+    WaitFor(Term("FTUE/GUIDE_TRADE_TITLE"));
+    StepTime(1s);
+    Screenshot("guide/trade");
+    Tap(Term("FTUE/GUIDE_TRADE_CLOSE"));
+    WaitUntilGone(Term("FTUE/GUIDE_TRADE_TITLE"));
+    StepTime(1s);
+    ASSERT_EQ(Requests(Reported).size(), 1u);
+    EXPECT_EQ(Requests(Reported).at(0).Json().at("step_name"), "trade_guide.seen");
+
+    Tap(Term("NavBar/HOME"));
+    WaitForTheNewScreen();
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, FeatureScreens::Trade());
+    WaitForTheNewScreen();
+    StepTime(2s);
+    EXPECT_FALSE(Sees(Term("FTUE/GUIDE_TRADE_TITLE")));
 }
 
 TEST_F(DiscoveredGuides, InspectModeShowsItsGesturesThenItsModeButtonAndHoldsTheTouchesMeanwhile) {

@@ -2,7 +2,9 @@
 #include "features/giveaways/data/GiveawaysService.h"
 #include "features/guide/data/GuideService.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
+
+#include <QQuickItem>
 
 namespace Vexlin::Testing {
 namespace {
@@ -11,7 +13,7 @@ constexpr auto Claim = Giveaways::GiveawaysService::CLAIM_BONUS_ENDPOINT;
 constexpr auto Reported = Guide::GuideService::GUIDE_STEP_COMPLETED;
 
 /// A new collector's first minutes: the sign-up bonus, then the tour of home and the store.
-class FirstTimeGuide : public Journey {
+class FirstTimeGuide : public CelebrationTaps {
 protected:
     void SignUp(const QString& name) {
         Launch({.onboarding = true});
@@ -33,11 +35,13 @@ protected:
             return celebration && celebration->Playing();
         });
         StepTime(1s);
-        for (int taps = 0; taps < 20; ++taps) {
+        for (int taps = 0; taps < TapsToEnd; ++taps) {
             if (Sees(Term("Redemption/SKIP"))) {
                 Tap(Term("Redemption/SKIP"));
             } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
                 Tap(Term("Redemption/TAP_TO_CONTINUE"));
+            } else if (CelebrationShows()) {
+                TapCelebration();
             } else {
                 break;
             }
@@ -91,6 +95,12 @@ TEST_F(FirstTimeGuide, ANewCollectorClaimsTheBonusAndThenTakesTheTourToTheStore)
         WaitFor("SkipGuide");
         StepTime(1s);
         Screenshot("guide/claim-reward");
+        const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        const QRectF pill = rectOf(Find<QQuickItem>("SkipGuide").Get());
+        for (const char* header : {"ProfileName", "Coins", "Gems", "CollectionScore"}) {
+            EXPECT_FALSE(pill.intersects(rectOf(Find<QQuickItem>(header).Get())))
+                << "the skip button covers the header's " << header;
+        }
         TapThroughTooltip(Locator("RewardClaim").In(TimedCard()));
         FinishCelebration();
 

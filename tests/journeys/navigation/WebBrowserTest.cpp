@@ -1,5 +1,6 @@
 #include "core/config/ConfigManager.h"
 #include "platform/device/Device.h"
+#include "platform/sharing/LocalShareSheet.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/web/WebBrowserView.h"
@@ -89,8 +90,16 @@ TEST_F(Browser, TheExtrasShelfCopiesAndOpensTheLaunchedAddress) {
     WaitForPage("https://www.vexlin.test/legal/terms");
     Tap("More");
     WaitFor("Copy link");
-    EXPECT_FALSE(Sees("Share"));
     Screenshot("navigation/browser-extras");
+    // The page's address goes to the device's share sheet.
+    std::optional<ShareRequest> shared;
+    LocalShareSheet::Instance().Show = [&](const ShareRequest& request) { shared = request; };
+    Tap("Share");
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_EQ(shared->text, "https://www.vexlin.test/legal/terms");
+    LocalShareSheet::Instance().Decline();
+    LocalShareSheet::Instance().Show = {};
+    Tap("More");
     Tap("Copy link");
     EXPECT_EQ(Device::ClipboardText(), "https://www.vexlin.test/legal/terms");
     Tap("More");

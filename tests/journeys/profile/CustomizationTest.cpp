@@ -1,5 +1,6 @@
 #include "engine/controls/Button.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/customization/presentation/detail/AvatarDetailPopup.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "tests/support/app/Journey.h"
@@ -103,6 +104,24 @@ TEST_F(Customization, TheOwnAvatarInTheBarIsCurrentAndLeadsToTheCustomizationScr
     Tap("ViewAvatars");
     WaitFor("CustomizationTabs");
     EXPECT_FALSE(Sees("AvatarCarousel")) << "the popup closed";
+}
+
+TEST_F(Customization, WhereSheetsAreUsedTheAvatarsOpenInASheet) {
+    LaunchSignedIn();
+    StepTime(2s);
+    const auto own = Await(Vexlin::Customization::CustomizationManager::Instance()->FetchCustomizationAsync(
+        Profile::ProfileManager::Instance()->ProfileId()));
+    Vexlin::Customization::AvatarDetailInitializationData detail;
+    detail.Definition = own->AvatarDefinition;
+    detail.FromList = false;
+    detail.EnableSelection = true;
+    Vexlin::Customization::AvatarDetailPopup::Show(detail, false);
+    Tap("ViewAvatars");
+    WaitFor("CloseAvatars");
+    StepTime(2s);
+    Screenshot("profile/avatars-sheet");
+    Tap("CloseAvatars");
+    WaitUntilGone("CloseAvatars");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "features/trophies/data/TrophyService.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include "ui/scroll/AutoScrollView.h"
 
 namespace Vexlin::Testing {
@@ -51,6 +52,14 @@ TEST_F(TrophyCase, ASearchNarrowsTheCaseByName) {
     StepTime(2s);
     ASSERT_GT(Finds().size(), before);
     EXPECT_FALSE(Finds().back().Json().at("filter_fields").as_object().empty());
+}
+
+TEST_F(TrophyCase, LinksOpenTheTrophyCaseAndTheOwnProfile) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("profile", DeepLinkSource::TOASTER)));
+    WaitFor("OwnProfile");
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("trophies", DeepLinkSource::TOASTER)));
+    WaitFor(Term("NavMenu/TROPHIES"));
 }
 
 } // namespace

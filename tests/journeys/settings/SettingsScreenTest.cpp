@@ -2,6 +2,7 @@
 #include "core/localization/StringTables.h"
 #include "core/prefs/AppSettings.h"
 #include "features/settings/business/LanguageChangedEvent.h"
+#include "platform/consent/ConsentService.h"
 #include "platform/notifications/LocalDeviceNotifications.h"
 #include "tests/support/app/Journey.h"
 
@@ -191,6 +192,42 @@ TEST_F(SettingsScreen, TheDevelopersToolsKeepTheSampleSwitchAndShowANotification
     Tap("DeveloperTools");
     WaitFor("Button1");
     EXPECT_EQ(TextOf("Button1"), "Toggled") << "the state is kept";
+}
+
+TEST_F(SettingsScreen, ChoicesOfLanguageNotificationsAndPrivacyOutliveARestart) {
+    EarlierRun([this] {
+        LaunchSignedIn();
+        OpenSettings();
+        Flip("TradeNotifications");
+        ScrollTo("PrivacyPreferences", "SettingsList");
+        Tap("PrivacyPreferences");
+        WaitFor("RejectAll");
+        Tap("RejectAll");
+        WaitUntilGone("PrivacyPopup");
+        StepTime(1s);
+        ScrollTo("Languages", "SettingsList");
+        Tap("Languages");
+        WaitFor(Term("Settings/LANGUAGE_SPANISH_SPAIN"));
+        Tap(Term("Settings/LANGUAGE_SPANISH_SPAIN"));
+        Tap(Term("Common/Ok"));
+        StepTime(1s);
+        EXPECT_TRUE(Sees(Term("Settings/LANGUAGE"))) << "the screen speaks Spanish now";
+    });
+    Launch();
+    WaitFor(Term("NavMenu/SETTINGS"));
+    EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), "Spanish");
+    StepTime(1s);
+    OpenSettings();
+    Screenshot("settings/spanish-after-restart");
+    EXPECT_FALSE(Value(AppSettings::ALLOW_TRADE_NOTIFICATIONS));
+    EXPECT_FALSE(Sees("TradeIncomingNotifications"));
+    EXPECT_EQ(ConsentService::System().ConsentStatus("APP02"), ConsentService::ConsentWithheld);
+    ScrollTo("Languages", "SettingsList");
+    Screenshot("settings/spanish-middle");
+    const std::vector<Testing::SandboxRequest> saved =
+        Requests("users://profile_preferences/set_preferences");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_FALSE(saved.back().Json().at("privacy").at("data_tracking").as_bool());
 }
 
 } // namespace

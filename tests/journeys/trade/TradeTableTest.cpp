@@ -58,6 +58,7 @@ TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
     Open(trade);
     WaitFor("Accept");
     PutAwayTheGuide(*this);
+    StepTime(1s);
     Screenshot("trade/received");
     EXPECT_TRUE(Sees("Decline"));
     EXPECT_TRUE(Sees("Update"));
@@ -88,6 +89,7 @@ TEST_F(TradeTable, ASentTradeIsWithdrawnAndAnUpdateIsOfferedOnlyOnceASideChanges
     Open(sent);
     WaitFor("Delete");
     PutAwayTheGuide(*this);
+    StepTime(1s);
     Screenshot("trade/sent");
     EXPECT_TRUE(Sees("Update"));
     EXPECT_FALSE(Sees("Accept"));
@@ -214,6 +216,43 @@ TEST_F(TradeTable, AnUpdateIsSubmittableOnlyWhileItChangesASide) {
     EXPECT_NE(body.indexOf(R"("filter_fields":{"id":")"), -1) << body.toStdString();
     EXPECT_NE(body.indexOf("from_definition_ids"), -1);
     WaitFor(Term("Trades/Trade Sent Successfully"));
+}
+
+TEST_F(TradeTable, SwitchingSeveralCardsToBulkAsksFirstAndKeepsTheFirstCard) {
+    LaunchSignedIn();
+    // Three of the user's cards, from the trades that give them away, against one of a partner's.
+    const TradeModelPtr received = FirstPending(true);
+    ASSERT_TRUE(received);
+    TradeSide mine;
+    for (const TradeModelPtr& trade : Trades()) {
+        for (const auto& entry : trade->MyCollectibles()) {
+            if (mine.size() < 3 && std::ranges::none_of(mine, [&](const auto& kept) {
+                    return kept.first->Id() == entry.first->Id();
+                })) {
+                mine.append({entry.first, 1});
+            }
+        }
+    }
+    ASSERT_EQ(mine.size(), 3);
+    const TradeSide theirs{received->OtherCollectibles().first()};
+    auto info = std::make_shared<ModifiableTradeInfo>(theirs, mine, received->OtherId(),
+                                                      received->TradeInfo->ToId, received->OtherProfile(),
+                                                      TradeTargetType::Targeted, false, nullptr);
+    Open(std::make_shared<TradeModel>(info));
+    WaitFor("TradingMode");
+    PutAwayTheGuide(*this);
+    const auto controller = Find<TradeDetailController>(Locator("Scripts"));
+    Tap("TradingMode");
+    WaitFor("DropdownPopup");
+    Tap(Locator(Term("Trades/BULK_TRADE")).In("DropdownPopup"));
+    WaitFor(Term("Trades/TRADING_TYPE_CHANGE_MSG"));
+    Tap(Term("Common/Yes"));
+    WaitUntilTrue("the switch", [&] { return controller->ActiveTradeModel()->TradeInfo->IsBulk; });
+    StepTime(1s);
+    Screenshot("trade/switched-to-bulk");
+    const TradeSide kept = controller->ActiveTradeModel()->FromCollectibles();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().first->Id(), mine.first().first->Id());
 }
 
 } // namespace

@@ -71,6 +71,35 @@ TEST_F(TradesList, AFilterNarrowsTheListAndIsKeptAcrossRuns) {
     EXPECT_EQ(NorkaPlayerPrefs::TradeFilterSettingsRecord.Value(), "[[true,false,true],[true,true]]");
 }
 
+TEST_F(TradesList, AListThatCouldNotBeFetchedSaysSoAndAPullFetchesItAgain) {
+    LaunchSignedIn();
+    sandbox.DropNext("trading://trades");
+    ExpectProblem("Can't connect");
+    ExpectProblem("Unable to fetch trades");
+    ExpectProblem("Null result received when pulling page");
+    OpenTrades();
+    WaitFor("NoTrades");
+    PutAwayTheGuide(*this);
+    Screenshot("trade/list-failed");
+    EXPECT_EQ(TextOf(Locator("NoTrades")), Term("Trades/NO_TRADE_RESULTS_NO_PARAM"));
+    if (Sees(Term("Common/Ok"))) {
+        Tap(Term("Common/Ok"));
+    }
+    Drag("TradeList", Vector2(0, -1600));
+    WaitFor(Locator("TradeRow"));
+    EXPECT_FALSE(Sees("NoTrades"));
+}
+
+TEST_F(TradesList, FinishedAndBulkTradesShowTheirMarks) {
+    LaunchSignedIn();
+    OpenTrades();
+    WaitFor(Locator("TradeRow"));
+    PutAwayTheGuide(*this);
+    ScrollTo(Locator("BulkMark"), "TradeList");
+    ScrollTo(Locator(Term("Common/Expired")).In("TradeList"), "TradeList");
+    Screenshot("trade/list-finished");
+}
+
 TEST(TradeFilterSettings, OnlyTwoListsOfThreeAndTwoSwitchesAreTaken) {
     using Controller = TradeScreenController;
     EXPECT_EQ(Controller::ParseActiveStates("[[true,false,true],[false,true]]"),

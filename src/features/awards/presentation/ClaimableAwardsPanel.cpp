@@ -1,5 +1,6 @@
 #include "features/awards/presentation/ClaimableAwardsPanel.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/awards/presentation/AwardsController.h"
@@ -8,19 +9,28 @@
 namespace Vexlin::Awards {
 
 Task<> ClaimableAwardsPanel::Refresh() {
-    loadingScreen->ShowDefault(true);
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
     const QList<AwardModelPtr> awards =
         AwardsManager::Instance() ? co_await AwardsManager::Instance()->GetClaimableAwards(maxAwardCount)
                                   : QList<AwardModelPtr>();
-    loadingScreen->Hide();
-    awardsController->Initialize(awards, [this] { OnClaimed(); }, true, false);
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
+    if (awardsController) {
+        awardsController->Initialize(awards, OwnedCallback<>(this, [this] { OnClaimed(); }), true, false);
+    }
     OnRefresh.Raise(awards);
 }
 
 void ClaimableAwardsPanel::Init(QList<AwardModelPtr> awards, std::function<void()> onClaimedCb,
                                 bool trackClaimOrigin) {
-    awardsController->Initialize(
-        awards, onClaimedCb ? std::move(onClaimedCb) : [this] { OnClaimed(); }, true, trackClaimOrigin);
+    if (awardsController) {
+        awardsController->Initialize(
+            awards, onClaimedCb ? std::move(onClaimedCb) : OwnedCallback<>(this, [this] { OnClaimed(); }),
+            true, trackClaimOrigin);
+    }
     OnRefresh.Raise(awards);
 }
 

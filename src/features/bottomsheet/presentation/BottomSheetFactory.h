@@ -24,6 +24,7 @@ public:
     static constexpr float OPEN_TRANSITION_OVERRIDE_TIME = 0.15F;
     static constexpr int ReportNotesLimit = 256;
     static constexpr auto Url = "BottomSheetFactory/Canvas/Scripts";
+    static constexpr auto ProfileAvatarsUrl = "ProfileAvatars/Canvas/Scripts"; // not a term
 
     /// The reasons to report a user, sent by name.
     enum class ReportUserReasons { image, bully, spam, scam, speech, other };
@@ -42,6 +43,8 @@ public:
     void ShowCollectionScoreBottomSheet(double collectionScore, int collectibleCount,
                                         const QString& collectionPercentile);
     void ShowOnlineStatusBottomSheet(std::function<void(int)> onComplete);
+    /// The user's avatars, to choose one.
+    void ShowProfileCustomizationBottomSheet();
     void ShowEarnFreeCoinsBottomSheet(std::optional<TimeSpan> nextClaimableTime);
 
     // The blocks of each sheet.

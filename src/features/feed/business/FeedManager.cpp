@@ -165,14 +165,14 @@ int FeedManager::GetCooldownTimerForFeed() const {
 }
 
 PlayerPrefRecord<DateTime>* FeedManager::GetLastCommentTimePlayerPrefsFor(FeedType feedType) {
-    static std::map<FeedType, PlayerPrefRecord<DateTime>> records{
+    static std::map<FeedType, PlayerPrefRecord<DateTime>> lastCommentTimePlayerPrefs{
         {FeedType::Trade, PlayerPrefRecord<DateTime>("last_trade_post")},
         {FeedType::Articles, PlayerPrefRecord<DateTime>("last_news_post")},
         {FeedType::Contests, PlayerPrefRecord<DateTime>("last_contests_post")},
         {FeedType::Campaigns, PlayerPrefRecord<DateTime>("last_campaigns_post")},
     };
-    const auto found = records.find(feedType);
-    return found == records.end() ? nullptr : &found->second;
+    const auto found = lastCommentTimePlayerPrefs.find(feedType);
+    return found == lastCommentTimePlayerPrefs.end() ? nullptr : &found->second;
 }
 
 } // namespace Vexlin::Feed

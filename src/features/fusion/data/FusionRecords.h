@@ -172,8 +172,8 @@ struct SetTokensRequest : Request {
     RECORD(SetTokensRequest, Request);
 };
 
-struct SetTokensData {
-    RECORD(SetTokensData);
+struct SetTokensDTO {
+    RECORD(SetTokensDTO);
 
     struct TokensDTO {
         RECORD(TokensDTO);
@@ -183,5 +183,8 @@ struct SetTokensData {
 
     FIELD(std::optional<QList<TokensDTO>>, SetTokens, "set_tokens");
 };
+
+/// The answer of a token balance, envelope and all.
+using SetTokensResponse = Response<SetTokensDTO>;
 
 } // namespace Vexlin::Fusion

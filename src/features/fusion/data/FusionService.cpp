@@ -215,7 +215,7 @@ Task<FusionService::Result<int>> FusionService::GetSetTokensAsync(QString setId,
     try {
         SetTokensRequest request;
         request.AddFilter("collection_id", setId);
-        const auto result = co_await Drovel::Post<SetTokensData>(MySetTokensEndpoint, request, cancel);
+        const auto result = co_await Drovel::Post<SetTokensDTO>(MySetTokensEndpoint, request, cancel);
         if (cancel.IsCancelled()) {
             co_return {0, GeneralResponseCode::CANCELLED, {}};
         }

@@ -12,8 +12,8 @@
 #include "engine/tasks/Waits.h"
 #include "features/login/business/LoginUtils.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionPorts.h"
 #include "ui/guide/GuideAssets.h"
 #include "ui/guide/GuideScriptSO.h"
 #include "ui/loading/LoadingManager.h"
@@ -155,7 +155,9 @@ Task<> GuideManager::DiscoverGuideByNavigation() {
     }
     const Ref<NavigationManager> navigation = NavigationManager::Instance();
     const QString sceneName = navigation ? navigation->GetMostRecentlyViewedSceneName() : QString();
-    for (const GuideDefinitionModelPtr& guide : discoverableGuides) {
+    // Starting may rebuild the map.
+    const QList<GuideDefinitionModelPtr> candidates = discoverableGuides.values();
+    for (const GuideDefinitionModelPtr& guide : candidates) {
         if (sceneName.contains(guide->GuideType())) {
             currentGuide = guide;
             StartGuide();
@@ -487,7 +489,7 @@ void GuideManager::ShowGuestUserPrompt() {
 }
 
 void GuideManager::SetLockSequenceFlow(bool locked) {
-    Redemption::RedemptionCelebrationManager::LockSequenceFlow = locked;
+    Redemption::RedemptionPorts::LockSequenceFlow = locked;
 }
 
 void GuideManager::ShowStepLoading(bool withOverlay) {

@@ -2,7 +2,8 @@ import QtQuick
 import Vexlin
 
 // The first-time guide's skip button: a small pill at the top right, over the guide's tooltips and under the
-// popups that confirm it.
+// popups that confirm it. It keeps to the edge above the profile header's rows, clear of the name and the
+// figures beneath it.
 Canvas {
     objectName: "SkipButtonCanvas"
     sortOrder: 660
@@ -13,7 +14,7 @@ Canvas {
         id: panel
 
         objectName: "SkipButtonPanel"
-        anchors { top: parent.top; right: parent.right; topMargin: Theme.barHeight + Theme.gap; rightMargin: Theme.margin }
+        anchors { top: parent.top; right: parent.right; topMargin: Theme.gapTiny; rightMargin: Theme.margin }
         width: skip.implicitWidth
         height: skip.implicitHeight
 

@@ -23,12 +23,11 @@ void ProfileAvatarController::Initialize(const Customization::AvatarDefinitionPt
     nameText->SetText(avatarData ? avatarData->Name() : nullNameOverride.value_or(Avatar::DefaultName));
     avatarController = Make(avatarData);
     if (avatarController) {
-        const Ref<ProfileAvatarController> self = this;
-        avatarController->OnTap = [self](const Ref<DisplayableItems::DisplayableItemController>&) {
-            if (self && self->OnClick) {
-                self->OnClick();
-            }
-        };
+        avatarController->OnTap = {this, [this](const Ref<DisplayableItems::DisplayableItemController>&) {
+                                       if (OnClick) {
+                                           OnClick();
+                                       }
+                                   }};
         if (completeCb) {
             cancellationTokenSource.emplace();
             ProcessLoading(std::move(completeCb), cancellationTokenSource->Token());

@@ -5,6 +5,7 @@
 #include "core/localization/I2Loc.h"
 #include "core/localization/TextHighlights.h"
 #include "core/logging/VELog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
 #include "features/customization/business/CustomizationManager.h"
@@ -45,7 +46,9 @@ void ProfileHeaderView::Awake() {
             AnalyticsManager::TrackEvent("Inbox.clicked");
         });
     }
-    avatar->OnClick = [this] { HandleAvatarClicked(); };
+    if (avatar) {
+        avatar->OnClick = OwnedCallback<>(this, [this] { HandleAvatarClicked(); });
+    }
 }
 
 bool ProfileHeaderView::IsOwnProfile() const {
@@ -62,8 +65,12 @@ void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, 
         return;
     }
     SetUserName(data->Username());
-    userName->setOpacity(1);
-    collectionScore.SetActive(true);
+    if (userName) {
+        userName->setOpacity(1);
+    }
+    if (collectionScore) {
+        collectionScore->Object()->SetActive(true);
+    }
     const std::optional<ProfileViewModel> previous = profileData;
     const auto known = [](int count) { return count != UnknownCount; };
     const auto startOf = [&](int ProfileViewModel::* count, int now) {
@@ -88,9 +95,13 @@ void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, 
 
     const bool hasName = !data->Username().isEmpty();
     const bool isOwn = !hasName || IsOwnProfile();
-    tradeScoreRoot.SetActive(hasName && !isOwn);
+    if (tradeScoreRoot) {
+        tradeScoreRoot->SetActive(hasName && !isOwn);
+    }
     if (hasName) {
-        mailRoot.SetActive(isOwn && FeatureStateSettings::GetFeatureState("Inbox") != FeatureState::Off);
+        if (mailRoot) {
+            mailRoot->SetActive(isOwn && FeatureStateSettings::GetFeatureState("Inbox") != FeatureState::Off);
+        }
         if (tradeScore) {
             tradeScore->SetText(I2Loc::Get(
                 "Profiles/TRADE_RATING",
@@ -103,7 +114,9 @@ void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, 
             gemRoot->SetActive(isOwn && known(data->Gems));
         }
     }
-    progressionsRoot.SetActive(isOwn);
+    if (progressionsRoot) {
+        progressionsRoot->SetActive(isOwn);
+    }
     if (data->Id == OwnProfileId()) {
         ToggleFollowingImage(false);
     } else {
@@ -162,6 +175,9 @@ void ProfileHeaderView::AnimateValueChange(const Counter& counter, bool known, d
 }
 
 void ProfileHeaderView::SetUserName(const QString& name) {
+    if (!userName) {
+        return;
+    }
     if (textToHighlight.isEmpty()) {
         userName->SetText(name);
         return;
@@ -191,10 +207,12 @@ void ProfileHeaderView::InitAsEmpty() {
             object->SetActive(false);
         }
     }
-    statusIndicator.SetActive(false);
+    if (statusIndicator) {
+        statusIndicator->Object()->SetActive(false);
+    }
     SetHeaderInteractibility(false);
     const QString nullName = nullProfileNameTerm.isEmpty() ? QString() : I2Loc::Get(nullProfileNameTerm);
-    if (!nullName.isEmpty() && nullName != "-") {
+    if (userName && !nullName.isEmpty() && nullName != "-") {
         userName->SetText(nullName);
         userName->setOpacity(NullNameOpacity);
     }
@@ -211,7 +229,9 @@ void ProfileHeaderView::SetDisplayMode(DisplayMode mode) {
 }
 
 void ProfileHeaderView::ToggleFollowingImage(bool show) {
-    followingImage.SetActive(show);
+    if (followingImage) {
+        followingImage->SetActive(show);
+    }
 }
 
 void ProfileHeaderView::SetFollowImage() {
@@ -219,11 +239,15 @@ void ProfileHeaderView::SetFollowImage() {
 }
 
 void ProfileHeaderView::SetMailButtonVisibility(bool show) {
-    mailRoot.SetActive(show);
+    if (mailRoot) {
+        mailRoot->SetActive(show);
+    }
 }
 
 void ProfileHeaderView::SetHeaderInteractibility(bool interactable) {
-    openProfileMenuButton.SetInteractable(interactable);
+    if (openProfileMenuButton) {
+        openProfileMenuButton->SetInteractable(interactable);
+    }
 }
 
 void ProfileHeaderView::HandleMailInteractibility(bool isMailScene) {
@@ -240,13 +264,18 @@ void ProfileHeaderView::Cleanup() {
     for (const Routine& count : std::exchange(counts, {})) {
         count.Stop();
     }
-    avatar->Cleanup();
+    if (avatar) {
+        avatar->Cleanup();
+    }
     avatarDefinition = nullptr;
     profileData.reset();
     textToHighlight.clear();
 }
 
 Task<> ProfileHeaderView::FetchAvatarAsync(QString avatarId, bool animate, CancellationToken token) {
+    if (!avatar) {
+        co_return;
+    }
     const auto options =
         co_await Customization::CustomizationManager::Instance()->FetchOptionsAsync(avatarId, token);
     const auto definition =
@@ -259,7 +288,9 @@ Task<> ProfileHeaderView::FetchAvatarAsync(QString avatarId, bool animate, Cance
 }
 
 void ProfileHeaderView::FetchCustomization(bool animate) {
-    avatar->ShowEmpty();
+    if (avatar) {
+        avatar->ShowEmpty();
+    }
     if (!profileData) {
         VELog::LogWarning("Failed to fetch customization!");
         avatarDefinition = nullptr;
@@ -269,22 +300,27 @@ void ProfileHeaderView::FetchCustomization(bool animate) {
     const CancellationToken token = loads.Token();
     Customization::CustomizationManager::Instance()->FetchCustomization(
         id,
-        [this, id, token, animate](bool ok, Customization::ProfileCustomizationPtr customization) {
-            if (token.IsCancelled() || !profileData || profileData->Id != id) {
-                return;
-            }
-            if (!ok || !customization) {
-                VELog::LogError("Failed to fetch customization!");
-                SetCustomization(nullptr, animate);
-                return;
-            }
-            SetCustomization(customization, animate);
-        },
+        OwnedCallback<bool, Customization::ProfileCustomizationPtr>(
+            this,
+            [this, id, token, animate](bool ok, Customization::ProfileCustomizationPtr customization) {
+                if (token.IsCancelled() || !profileData || profileData->Id != id) {
+                    return;
+                }
+                if (!ok || !customization) {
+                    VELog::LogError("Failed to fetch customization!");
+                    SetCustomization(nullptr, animate);
+                    return;
+                }
+                SetCustomization(customization, animate);
+            }),
         false, token);
 }
 
 void ProfileHeaderView::SetCustomization(const Customization::ProfileCustomizationPtr& customization,
                                          bool animate) {
+    if (!avatar) {
+        return;
+    }
     if (!customization || !customization->AvatarDefinition) {
         avatar->ShowEmpty();
         avatarDefinition = nullptr;
@@ -303,6 +339,9 @@ void ProfileHeaderView::ShowAvatar(const Customization::AvatarDefinitionPtr& def
 }
 
 void ProfileHeaderView::RefreshAvatarButton() {
+    if (!avatar) {
+        return;
+    }
     // A tap opens the more-options sheet, or the avatar's popup past the sign-up and verification gate.
     avatar->ToggleInteractability(true);
 }

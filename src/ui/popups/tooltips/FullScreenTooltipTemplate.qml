@@ -70,9 +70,10 @@ Item {
         ScrollRect {
             id: scroller
 
-            anchors { top: header.bottom; left: parent.left; right: parent.right; bottom: close.top }
+            // A tip closed by a tap anywhere has no button to leave room for.
+            anchors { top: header.bottom; left: parent.left; right: parent.right; bottom: close.visible ? close.top : parent.bottom }
             anchors.topMargin: Theme.gap
-            anchors.bottomMargin: Theme.gap
+            anchors.bottomMargin: close.visible ? Theme.gap : 0
             clip: true
 
             VStack {

@@ -9,6 +9,7 @@
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Application.h"
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
@@ -113,26 +114,22 @@ void CollectibleDetailController::Awake() {
     view = Object()->GetComponentInChildren<ICollectibleDetailView>(Inactive::Include);
     Check(this, view, "view");
     AllListOptions();
-    scrollView->CellAdded.Add(this, &CollectibleDetailController::OnItemAdded);
-    scrollView->CellRemoved.Add(this, &CollectibleDetailController::OnItemRemoved);
-    scrollView->CellSelected.Add(this, &CollectibleDetailController::OnItemSelected);
+    if (scrollView) {
+        scrollView->CellAdded.Add(this, &CollectibleDetailController::OnItemAdded);
+        scrollView->CellRemoved.Add(this, &CollectibleDetailController::OnItemRemoved);
+        scrollView->CellSelected.Add(this, &CollectibleDetailController::OnItemSelected);
+    }
     collectionHelper->TotalCollectibleCountUpdated.Add(
         this, [this](int count) { OnCollectionHelperInitialized(count); });
     collectionHelper->CollectibleCreated.Add(this, &CollectibleDetailController::OnCollectibleCreated);
     collectionHelper->CollectibleDestroyed.Add(this, &CollectibleDetailController::OnCollectibleDestroyed);
-    modelRig->AttachPointAdded = [this](const Ref<SceneObject>& point, int index) {
-        OnRigPointAttached(point, index);
-    };
-    modelRig->AttachPointRemoved = [this](const Ref<SceneObject>& point, int index) {
-        OnRigPointRemoved(point, index);
-    };
-    modelRig->AttachPointSelected = [this](const Ref<SceneObject>& point, int index) {
-        OnRigPointSelected(point, index);
-    };
-    modelRig->AttachPointDeselected = [this](const Ref<SceneObject>& point, int index) {
-        OnRigPointDeselected(point, index);
-    };
-    modelRig->ScrolledEvent = [this](float position, int index) { OnRigScrolled(position, index); };
+    if (modelRig) {
+        modelRig->AttachPointAdded = {this, &CollectibleDetailController::OnRigPointAttached};
+        modelRig->AttachPointRemoved = {this, &CollectibleDetailController::OnRigPointRemoved};
+        modelRig->AttachPointSelected = {this, &CollectibleDetailController::OnRigPointSelected};
+        modelRig->AttachPointDeselected = {this, &CollectibleDetailController::OnRigPointDeselected};
+        modelRig->ScrolledEvent = {this, &CollectibleDetailController::OnRigScrolled};
+    }
 }
 
 void CollectibleDetailController::OnEnable() {
@@ -201,8 +198,12 @@ void CollectibleDetailController::SubscribeView(bool subscribe) {
 }
 
 void CollectibleDetailController::TransitionOut() {
-    meshDetailView->HideCollectibles({});
-    infoDetailView->ShowCollectibles({});
+    if (meshDetailView) {
+        meshDetailView->HideCollectibles({});
+    }
+    if (infoDetailView) {
+        infoDetailView->ShowCollectibles({});
+    }
     CallClosedCallback();
 }
 
@@ -239,8 +240,7 @@ void CollectibleDetailController::CallClosedCallback() {
     if (!ClosedCallback) {
         return;
     }
-    const std::function<void(int, int)> callback = std::move(ClosedCallback);
-    ClosedCallback = nullptr;
+    const OwnedCallback<int, int> callback = std::exchange(ClosedCallback, {});
     const bool countKnown = totalCount && *totalCount >= 1;
     callback(startIndex, countKnown ? currentIndex % *totalCount : currentIndex);
 }
@@ -281,7 +281,9 @@ Task<> CollectibleDetailController::InitializeAsync(Value initializerData) {
             "Only a collectible list XOR a drovelCardRequestData may be used to initialize a card "
             "detail.");
     }
-    infoDetailView->SetIsLocal(ownerProfileId == signedIn);
+    if (infoDetailView) {
+        infoDetailView->SetIsLocal(ownerProfileId == signedIn);
+    }
     const Ref<SubDetailView> shownView = view && view->GetMode() ? infoDetailView : meshDetailView;
     if (shownView) {
         shownView->ShowCollectibles({});
@@ -320,10 +322,14 @@ Task<> CollectibleDetailController::OnCollectionHelperInitialized(int count) {
     }
     IsInitalized = true;
     const Ref<SceneObject> attach = AttachAt(scrollView->ItemIndex(), 0);
-    meshDetailView->Init(count, SubDetailData(SubDetailUpdateState::Init));
-    SubDetailData infoData(SubDetailUpdateState::Init);
-    infoData.modeData = modeData;
-    infoDetailView->Init(count, infoData);
+    if (meshDetailView) {
+        meshDetailView->Init(count, SubDetailData(SubDetailUpdateState::Init));
+    }
+    if (infoDetailView) {
+        SubDetailData infoData(SubDetailUpdateState::Init);
+        infoData.modeData = modeData;
+        infoDetailView->Init(count, infoData);
+    }
     RevealMeshView(attach);
     if (view) {
         view->SetInputBlocker(false);
@@ -335,26 +341,25 @@ Task<> CollectibleDetailController::OnCollectionHelperInitialized(int count) {
 }
 
 void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach) {
-    const Ref<CollectibleDetailController> self = this;
-    meshDetailView->RevealSubView(
-        attach,
-        [self] {
-            if (!self) {
-                return;
-            }
-            self->shown = true;
-            if (self->view) {
-                self->view->SetTheaterButton(false, true);
-            }
-            if (self->meshDetailView) {
-                self->meshDetailView->ShowCollectibles({});
-            }
-        },
-        [self] {
-            if (self && self->view) {
-                self->view->SetTheaterButton(true, false);
-            }
-        });
+    if (!meshDetailView) {
+        return;
+    }
+    meshDetailView->RevealSubView(attach,
+                                  {this,
+                                   [this] {
+                                       shown = true;
+                                       if (view) {
+                                           view->SetTheaterButton(false, true);
+                                       }
+                                       if (meshDetailView) {
+                                           meshDetailView->ShowCollectibles({});
+                                       }
+                                   }},
+                                  {this, [this] {
+                                       if (view) {
+                                           view->SetTheaterButton(true, false);
+                                       }
+                                   }});
 }
 
 // The carousel and the rig.
@@ -362,7 +367,7 @@ void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach)
 void CollectibleDetailController::OnItemAdded(const Ref<SnapScrollCell>& cell, int index) {
     Recalibrate();
     RelayCardTaps(cell);
-    if (cell) {
+    if (infoDetailView && cell) {
         const std::optional<int> maxVisible =
             modelRig ? std::optional<int>(modelRig->MaxVisibleItemCount()) : std::nullopt;
         infoDetailView->CreateCollectible(collectionHelper.get(), cell, cell->Object(), index, maxVisible,
@@ -389,7 +394,7 @@ void CollectibleDetailController::RelayCardTaps(const Ref<SnapScrollCell>& cell)
 }
 
 void CollectibleDetailController::OnItemRemoved(const Ref<SnapScrollCell>& cell, int index) {
-    if (cell) {
+    if (infoDetailView && cell) {
         infoDetailView->DestroyCollectible(collectionHelper.get(), cell, cell->Object(), index, {});
     }
 }
@@ -443,7 +448,7 @@ void CollectibleDetailController::OnRigPointAttached(const Ref<SceneObject>& poi
 }
 
 void CollectibleDetailController::OnRigPointRemoved(const Ref<SceneObject>& point, int index) {
-    if (point) {
+    if (meshDetailView && point) {
         meshDetailView->DestroyCollectible(collectionHelper.get(), CellShowing(index), point, index, {});
     }
 }
@@ -457,7 +462,9 @@ void CollectibleDetailController::OnRigPointSelected(const Ref<SceneObject>&, in
     }
     selectData.deselectedTransform = nullptr;
     selectData.IsSelected = true;
-    meshDetailView->UpdateView(selectData, {});
+    if (meshDetailView) {
+        meshDetailView->UpdateView(selectData, {});
+    }
     OnSelectionSettled();
 }
 
@@ -470,7 +477,9 @@ void CollectibleDetailController::OnRigPointDeselected(const Ref<SceneObject>&, 
     }
     selectData.deselectedTransform = deselected;
     selectData.IsSelected = false;
-    meshDetailView->UpdateView(selectData, {});
+    if (meshDetailView) {
+        meshDetailView->UpdateView(selectData, {});
+    }
 }
 
 void CollectibleDetailController::OnRigScrolled(float position, int index) {
@@ -482,24 +491,21 @@ void CollectibleDetailController::OnRigScrolled(float position, int index) {
     attachDictionary->insert(SubDetailData::INDEX_NEXT, AttachAt(index, 1));
     scrollData.scroll = position;
     scrollData.IsTheaterMode = isTheaterModeActive;
-    meshDetailView->UpdateView(scrollData, {});
+    if (meshDetailView) {
+        meshDetailView->UpdateView(scrollData, {});
+    }
 }
 
 void CollectibleDetailController::OnCollectibleCreated(const Ref<CollectibleController>& card, int) {
     if (!card) {
         return;
     }
-    const Ref<CollectibleDetailController> self = this;
-    card->OnTap = [self](Ref<DisplayableItemController> tapped) {
-        if (self) {
-            self->HandleOnCollectibleTapped(tapped);
-        }
-    };
+    card->OnTap = {this, &CollectibleDetailController::HandleOnCollectibleTapped};
 }
 
 void CollectibleDetailController::OnCollectibleDestroyed(const Ref<CollectibleController>& card, int) {
     if (card) {
-        card->OnTap = nullptr;
+        card->OnTap = {};
     }
 }
 
@@ -609,7 +615,9 @@ void CollectibleDetailController::OpenInspect(int mode) {
     if (!card || !inspect || !meshDetailView) {
         return;
     }
-    scrollView->SetEnabled(false);
+    if (scrollView) {
+        scrollView->SetEnabled(false);
+    }
     meshDetailView->ShowCollectibles({});
     PlayOnOtherCards("Inspect_Default_Hide", card);
     if (view) {
@@ -623,20 +631,10 @@ void CollectibleDetailController::OpenInspect(int mode) {
             container->SetInspectModeState(true);
         }
     }
-    const Ref<CollectibleDetailController> self = this;
-    inspect->Inspect(
-        card, meshDetailView->SceneCamera(), meshDetailView->MaskedRaycaster(),
-        Transform::Of(meshDetailView.Get()), InspectMode::Mode(mode),
-        [self](const Ref<DisplayableItemController>& closed) {
-            if (self) {
-                self->OnInspectClose(closed);
-            }
-        },
-        [self](const Ref<DisplayableItemController>& closed) {
-            if (self) {
-                self->OnInspectCloseComplete(closed);
-            }
-        });
+    inspect->Inspect(card, meshDetailView->SceneCamera(), meshDetailView->MaskedRaycaster(),
+                     Transform::Of(meshDetailView.Get()), InspectMode::Mode(mode),
+                     {this, &CollectibleDetailController::OnInspectClose},
+                     {this, &CollectibleDetailController::OnInspectCloseComplete});
     const CollectibleModelPtr model = card->GetModel();
     Track("inspect_mode.open",
           {{"collectible_id", model ? model->Id() : QString()}, {"from", SceneNames::CollectibleDetail()}});
@@ -657,7 +655,9 @@ void CollectibleDetailController::OnInspectClose(const Ref<DisplayableItemContro
 }
 
 void CollectibleDetailController::OnInspectCloseComplete(const Ref<DisplayableItemController>&) {
-    scrollView->SetEnabled(true);
+    if (scrollView) {
+        scrollView->SetEnabled(true);
+    }
 }
 
 void CollectibleDetailController::PlayOnOtherCards(const QString& trigger,
@@ -680,12 +680,20 @@ void CollectibleDetailController::OnChangeMode() {
     if (view->GetMode()) {
         const CollectibleModelPtr& active = collectibleDetailModel.ActiveCardModel;
         Track("card.clicked_more_info", {{"card_id", active ? Value(active->Id()) : Value()}});
-        meshDetailView->HideCollectibles({});
-        infoDetailView->ShowCollectibles({});
+        if (meshDetailView) {
+            meshDetailView->HideCollectibles({});
+        }
+        if (infoDetailView) {
+            infoDetailView->ShowCollectibles({});
+        }
         return;
     }
-    meshDetailView->ShowCollectibles({});
-    infoDetailView->HideCollectibles({});
+    if (meshDetailView) {
+        meshDetailView->ShowCollectibles({});
+    }
+    if (infoDetailView) {
+        infoDetailView->HideCollectibles({});
+    }
 }
 
 } // namespace Vexlin::CollectibleDetail

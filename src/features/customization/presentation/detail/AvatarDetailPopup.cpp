@@ -7,6 +7,7 @@
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
+#include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileEvents.h"
@@ -189,7 +190,12 @@ void AvatarDetailPopup::SendUpdatedCustomization(const AvatarDefinitionPtr& sele
 }
 
 void AvatarDetailPopup::OpenCustomization(bool allowSheet) {
-    Q_UNUSED(allowSheet);
+    if (allowSheet && GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+        if (const auto sheets = BottomSheetFactory::Instance()) {
+            sheets->ShowProfileCustomizationBottomSheet();
+            return;
+        }
+    }
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
                                     Profile::ProfileScreens::GetProfileCustomizationScreen(nullptr, nullptr));
 }

@@ -36,7 +36,11 @@ void ImprovedRedeemableItemsSelectionPopupControllerBase::SetHeaderText() {
 void ImprovedRedeemableItemsSelectionPopupControllerBase::ToggleInteractivity(bool interactive) {
     ToggleNavArrowInteractability(interactive);
     EnableActionButtons(interactive);
-    BackButtonManager::SetEnabled(interactive);
+    ToggleBackButtonEnabled(interactive);
+}
+
+void ImprovedRedeemableItemsSelectionPopupControllerBase::ToggleBackButtonEnabled(bool enabled) {
+    BackButtonManager::SetEnabled(enabled);
 }
 
 void ImprovedRedeemableItemsSelectionPopupControllerBase::ToggleNavArrowInteractability(bool interactive) {

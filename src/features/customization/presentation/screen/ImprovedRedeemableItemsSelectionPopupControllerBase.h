@@ -19,6 +19,8 @@ public:
     void ToggleInteractivity(bool interactive);
     void ToggleNavArrowInteractability(bool interactive);
     void EnableActionButtons(bool enabled);
+    /// The app's back button, on its own.
+    static void ToggleBackButtonEnabled(bool enabled);
     void SetHeaderText();
 
 protected:

@@ -6,6 +6,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/LayoutElement.h"
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/tasks/Waits.h"
@@ -34,11 +35,21 @@ void AwardSpotlightItem::Init(const SpotlightDataPtr& data) {
     const auto record = InitAs<AwardSpotlightData>(data);
     if (record && record->ClaimableAwardModels && !record->ClaimableAwardModels->isEmpty()) {
         currentSpotlightType = AwardSpotlightType::Claimable;
-        noResultsText->Object()->SetActive(false);
-        claimableRoot->SetActive(true);
-        bgRoot->SetActive(false);
-        claimableRoot->Init({record->ClaimableAwardModels->first()}, record->OnAwardClaimed, true);
-        progressTemplate->SetActive(false);
+        if (noResultsText) {
+            noResultsText->Object()->SetActive(false);
+        }
+        if (claimableRoot) {
+            claimableRoot->SetActive(true);
+        }
+        if (bgRoot) {
+            bgRoot->SetActive(false);
+        }
+        if (claimableRoot) {
+            claimableRoot->Init({record->ClaimableAwardModels->first()}, record->OnAwardClaimed, true);
+        }
+        if (progressTemplate) {
+            progressTemplate->SetActive(false);
+        }
         initCallback = record->OnInit;
         if (IsActive() && IsEnabled()) {
             WaitUntilNextFrame();
@@ -48,19 +59,31 @@ void AwardSpotlightItem::Init(const SpotlightDataPtr& data) {
     if (record && record->AwardProgressList) {
         currentSpotlightType = AwardSpotlightType::AwardDisplay;
         initCallback = record->OnInit;
-        bgRoot->SetActive(true);
-        noResultsText->Object()->SetActive(false);
-        claimableRoot->SetActive(false);
-        const Awards::AwardProgressModelPtr row = record->AwardProgressList;
-        progressTemplate->Initialize(row);
-        progressTemplate->SetCallbacks([this, row] { OnClicked(row); });
-        progressTemplate->SetActive(true);
+        if (bgRoot) {
+            bgRoot->SetActive(true);
+        }
+        if (noResultsText) {
+            noResultsText->Object()->SetActive(false);
+        }
+        if (claimableRoot) {
+            claimableRoot->SetActive(false);
+        }
+        if (progressTemplate) {
+            const Awards::AwardProgressModelPtr row = record->AwardProgressList;
+            progressTemplate->Initialize(row);
+            progressTemplate->SetCallbacks(OwnedCallback<>(this, [this, row] { OnClicked(row); }));
+            progressTemplate->SetActive(true);
+        }
         WaitUntilNextFrame();
         return;
     }
     currentSpotlightType = AwardSpotlightType::None;
-    bgRoot->SetActive(true);
-    noResultsText->Object()->SetActive(true);
+    if (bgRoot) {
+        bgRoot->SetActive(true);
+    }
+    if (noResultsText) {
+        noResultsText->Object()->SetActive(true);
+    }
     VELog::LogError("No data received for awards home!!!");
 }
 
@@ -113,9 +136,12 @@ void AwardSpotlightItem::OnClicked(const Awards::AwardProgressModelPtr& row) {
 
 void AwardSpotlightController::Start() {
     featureState = FeatureStateSettings::GetFeatureState(FeatureKey, ParentKey, FeatureState::On);
-    view->Init(
-        I2Loc::Get("ProfileMenu/AWARDS"), VISIBLE_ITEM_COUNT, [this] { OnClicked(); }, featureState,
-        [this] { OnClicked(); });
+    if (!view) {
+        return;
+    }
+    view->Init(I2Loc::Get("ProfileMenu/AWARDS"), VISIBLE_ITEM_COUNT,
+               OwnedCallback<>(this, [this] { OnClicked(); }), featureState,
+               OwnedCallback<>(this, [this] { OnClicked(); }));
     // The awards section has no resting display: anything but On hides it.
     if (featureState != FeatureState::On) {
         view->SetActive(false);
@@ -143,7 +169,7 @@ void AwardSpotlightController::OnRedemptionAcquired(const Redemption::Redemption
     if (featureState != FeatureState::On || collectiblesAcquiredSinceRefresh || evt.Collectibles.isEmpty()) {
         return;
     }
-    if (view->Object()->IsActive()) {
+    if (view && view->Object()->IsActive()) {
         FetchAwardsAsync();
     } else {
         collectiblesAcquiredSinceRefresh = true;
@@ -158,10 +184,14 @@ Task<> AwardSpotlightController::FetchAwardsAsync() {
     request->PageCount = VISIBLE_ITEM_COUNT * VISIBLE_ITEM_PAGES;
     Task<std::optional<QList<Awards::AwardProgressModelPtr>>> progress =
         awards->GetAwardProgressAsync(std::move(request));
-    view->ShowLoadingScreen();
+    if (view) {
+        view->ShowLoadingScreen();
+    }
     QList<Awards::AwardModelPtr> claimed = co_await std::move(claimable);
     std::optional<QList<Awards::AwardProgressModelPtr>> rows = co_await std::move(progress);
-    view->HideLoadingScreen();
+    if (view) {
+        view->HideLoadingScreen();
+    }
     *claimableAwards = std::move(claimed);
     progressModels = rows.value_or(QList<Awards::AwardProgressModelPtr>());
     ResetData();
@@ -172,8 +202,8 @@ void AwardSpotlightController::ResetData() {
     const auto record = [this] {
         auto data = std::make_shared<AwardSpotlightData>();
         data->ClaimableAwardModels = std::make_shared<QList<Awards::AwardModelPtr>>();
-        data->OnAwardClaimed = [this] { OnAwardClaimed(); };
-        data->OnInit = [this](float height) { ResizeOnInit(height); };
+        data->OnAwardClaimed = {this, &AwardSpotlightController::OnAwardClaimed};
+        data->OnInit = {this, &AwardSpotlightController::ResizeOnInit};
         return data;
     };
     if (!claimableAwards->isEmpty()) {
@@ -190,10 +220,15 @@ void AwardSpotlightController::ResetData() {
     } else {
         VELog::LogError("No Awards Models to display on Home!");
     }
-    view->SetData(awardSpotlightData);
+    if (view) {
+        view->SetData(awardSpotlightData);
+    }
 }
 
 void AwardSpotlightController::ResizeOnInit(float height) {
+    if (!rootLayout) {
+        return;
+    }
     const bool natural = GameConfig::Bundle() == GameConfig::BundleName::Zezezuve && height <= 0;
     rootLayout->SetPreferredHeight(natural ? -1 : height);
     LayoutRebuilder::ForceRebuild(rootLayout->Object());

@@ -1,5 +1,6 @@
 #include "features/profile/presentation/bar/UserProfileCurrencyPanel.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
 #include "features/profile/presentation/ProfileCelebration.h"
 #include "ui/design/components/ButtonPresenter.h"
@@ -8,8 +9,12 @@
 namespace Vexlin::Profile {
 
 void UserProfileCurrencyPanel::Awake() {
-    button->OnClick.Add(this, [this] { OnClick.Raise(); });
-    celebration->OnAnimationComplete = [this] { HandleCelebrationComplete(); };
+    if (button) {
+        button->OnClick.Add(this, [this] { OnClick.Raise(); });
+    }
+    if (celebration) {
+        celebration->OnAnimationComplete = OwnedCallback<>(this, [this] { HandleCelebrationComplete(); });
+    }
 }
 
 Ref<ButtonPresenter> UserProfileCurrencyPanel::Button() const {
@@ -36,8 +41,12 @@ void UserProfileCurrencyPanel::SetAmount(int currentAmount, bool interactable) {
 }
 
 void UserProfileCurrencyPanel::SetInteractable(bool interactable) {
-    button->SetInteractable(interactable);
-    showOnInteractable->SetActive(interactable);
+    if (button) {
+        button->SetInteractable(interactable);
+    }
+    if (showOnInteractable) {
+        showOnInteractable->SetActive(interactable);
+    }
 }
 
 void UserProfileCurrencyPanel::ShowNext() {
@@ -74,7 +83,9 @@ Routine UserProfileCurrencyPanel::Count(int from, int to, bool celebrates, int n
 }
 
 void UserProfileCurrencyPanel::ShowValue(int value) {
-    text->SetText(UIUtility::FormatNumber(value, 0));
+    if (text) {
+        text->SetText(UIUtility::FormatNumber(value, 0));
+    }
 }
 
 void UserProfileCurrencyPanel::HandleCelebrationComplete() {

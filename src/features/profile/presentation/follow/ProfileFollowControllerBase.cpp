@@ -416,10 +416,9 @@ Task<> ProfileFollowControllerBase::LoadPartnerList(QString search) {
     request->PageCount = PageCount;
     pagedTradePartnersScroll = std::make_unique<TradePartnersScroll>();
     ListenToRowsOf(*pagedTradePartnersScroll);
-    const Ref<ProfileFollowControllerBase> owner(this);
-    const auto source = [owner, search](std::shared_ptr<PagedRequest> page) {
-        return owner ? owner->FetchPartnerPage(std::move(page), search)
-                     : Task<std::optional<Lists::ModelsWithCount<TradePartnerData>>>::Completed(std::nullopt);
+    // The binding that keeps this source is the list's own, and goes with it.
+    const auto source = [this, search](std::shared_ptr<PagedRequest> page) {
+        return FetchPartnerPage(std::move(page), search);
     };
     const int load = loadNumber;
     const int total =

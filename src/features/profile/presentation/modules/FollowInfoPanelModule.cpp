@@ -34,9 +34,15 @@ bool Gated(const QString& key) {
 } // namespace
 
 void FollowInfoPanelModule::Awake() {
-    followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
-    followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
-    searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
+    if (followersButton) {
+        followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
+    }
+    if (followingButton) {
+        followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
+    }
+    if (searchUsersToFollowButton) {
+        searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
+    }
     if (toggleFollowingButton) {
         toggleFollowingButton->Clicked.Add(this, &FollowInfoPanelModule::OnFollowToggle);
     }
@@ -45,16 +51,22 @@ void FollowInfoPanelModule::Awake() {
 bool FollowInfoPanelModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
     profileViewModel = model;
     if (model) {
-        followersCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowerCount, 0));
-        followingCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowingCount, 0));
+        if (followersCountText) {
+            followersCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowerCount, 0));
+        }
+        if (followingCountText) {
+            followingCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowingCount, 0));
+        }
     }
     RefreshFollowImage();
     return true;
 }
 
 void FollowInfoPanelModule::RefreshFollowImage() {
-    followUserImage->SetSprite(
-        Sprite::Load(profileViewModel && profileViewModel->Following ? isFollowingImage : notFollowingImage));
+    if (followUserImage) {
+        followUserImage->SetSprite(Sprite::Load(
+            profileViewModel && profileViewModel->Following ? isFollowingImage : notFollowingImage));
+    }
 }
 
 Task<> FollowInfoPanelModule::HandleFollowers() {
@@ -124,78 +136,6 @@ Task<> FollowInfoPanelModule::OnFollowToggle() {
     }
     ProfileUpdated(*profileViewModel);
     RefreshFollowImage();
-}
-
-bool OnlineStatusIndicatorModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
-    if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR,
-                                              FeatureState::On) != FeatureState::On) {
-        onlineStatusButton->SetActive(false);
-        return true;
-    }
-    if (!IsOwn(model)) {
-        return true;
-    }
-    onlineStatusButton->SetActive(true);
-    const ProfileModelPtr own = ProfileManager::CurrentProfile();
-    const QString preference = own ? own->StatusPreference() : QString();
-    const StatusLook look = StatusLook::Of(preference);
-    onlineStatusText->SetText(I2Loc::Get(look.term));
-    onlineStatusText->SetActive(true);
-    const QUrl sprite = preference == ProfileManager::STATUS_AWAY_ALWAYS      ? awaySprite
-                        : preference == ProfileManager::STATUS_OFFLINE_ALWAYS ? offlineSprite
-                        : preference == ProfileManager::STATUS_FRIENDS_ONLY   ? friendsOnlySprite
-                                                                              : onlineSprite;
-    statusImage->SetSprite(Sprite::Load(sprite));
-    return true;
-}
-
-void OnlineStatusIndicatorModule::OnEnable() {
-    onlineStatusButton->Clicked.Add(this, &OnlineStatusIndicatorModule::HandleStatusButton);
-    settingsButton->Clicked.Add(this, [] {
-        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetSettingsScreen());
-        AnalyticsManager::TrackEvent("profile.settings");
-    });
-}
-
-void OnlineStatusIndicatorModule::OnDisable() {
-    if (onlineStatusButton) {
-        onlineStatusButton->Clicked.RemoveAll(this);
-    }
-    if (settingsButton) {
-        settingsButton->Clicked.RemoveAll(this);
-    }
-}
-
-void OnlineStatusIndicatorModule::ShowOwnAgain() {
-    SetData(ProfileViewModel::Own(), true);
-}
-
-void OnlineStatusIndicatorModule::HandleStatusButton() {
-    if (GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
-        if (const auto sheets = BottomSheetFactory::Instance()) {
-            sheets->ShowOnlineStatusBottomSheet(OwnedCallback<int>(this, [this](int) { ShowOwnAgain(); }));
-        }
-        return;
-    }
-    if (const auto manager = ProfileManager::Instance()) {
-        manager->HandleOnlineStatusButtonClicked({onlineSprite, awaySprite, offlineSprite, friendsOnlySprite},
-                                                 {this, [this](int index) { HandleStatusChosen(index); }});
-    }
-}
-
-void OnlineStatusIndicatorModule::HandleStatusChosen(int index) {
-    const auto manager = ProfileManager::Instance();
-    if (!manager) {
-        return;
-    }
-    const QString preference = manager->StatusPreferenceOrder.value(index);
-    if (!preference.isEmpty()) {
-        manager->SetStatusPreference(preference);
-        if (const ProfileModelPtr current = manager->Current()) {
-            current->SetStatusPreference(preference);
-        }
-    }
-    ShowOwnAgain();
 }
 
 } // namespace Vexlin::Profile

@@ -29,46 +29,17 @@ private:
     Task<> OnFollowToggle();
     void RefreshFollowImage();
 
-    AUTHORED_REQUIRED(Button, followersButton);
-    AUTHORED_REQUIRED(Button, followingButton);
-    AUTHORED_REQUIRED(Button, searchUsersToFollowButton);
+    AUTHORED_REF(Button, followersButton);
+    AUTHORED_REF(Button, followingButton);
+    AUTHORED_REF(Button, searchUsersToFollowButton);
     AUTHORED_REF(Button, toggleFollowingButton);
-    AUTHORED_REQUIRED(TextItem, followersCountText);
-    AUTHORED_REQUIRED(TextItem, followingCountText);
-    AUTHORED_REQUIRED(Image, followUserImage);
+    AUTHORED_REF(TextItem, followersCountText);
+    AUTHORED_REF(TextItem, followingCountText);
+    AUTHORED_REF(Image, followUserImage);
     AUTHORED(QUrl, isFollowingImage);
     AUTHORED(QUrl, notFollowingImage);
 
     std::optional<ProfileViewModel> profileViewModel;
-};
-
-/// The user's own online status, its chooser, and the way to the settings.
-class OnlineStatusIndicatorModule : public ProfilePanelModule {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using ProfilePanelModule::ProfilePanelModule;
-
-    bool SetData(const std::optional<ProfileViewModel>& model, bool isLocalUser) override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void HandleStatusButton();
-    void HandleStatusChosen(int index);
-    void ShowOwnAgain();
-
-    AUTHORED_REQUIRED(TextItem, onlineStatusText);
-    AUTHORED_REQUIRED(Button, onlineStatusButton);
-    AUTHORED_REQUIRED(Button, settingsButton);
-    AUTHORED_REQUIRED(Image, statusImage);
-    AUTHORED(QUrl, onlineSprite);
-    AUTHORED(QUrl, offlineSprite);
-    AUTHORED(QUrl, awaySprite);
-    AUTHORED(QUrl, friendsOnlySprite);
 };
 
 } // namespace Vexlin::Profile

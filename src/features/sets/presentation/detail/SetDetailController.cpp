@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/awards/presentation/AwardsController.h"
 #include "features/sets/business/SetCollectionManager.h"
@@ -31,10 +32,16 @@ bool ShowSetCollectiblesDescription() {
 
 void SetDetailController::Awake() {
     ScreenControllerBase::Awake();
-    wavesList->ItemSelectedEvent.Add(this, &SetDetailController::OnWave);
-    wavesList->AllWavesSelectedEvent.Add(this, &SetDetailController::OnAllWaves);
-    variantsList->ItemSelectedEvent.Add(this, &SetDetailController::OnVariant);
-    levelsList->ItemSelectedEvent.Add(this, &SetDetailController::OnLevel);
+    if (wavesList) {
+        wavesList->ItemSelectedEvent.Add(this, &SetDetailController::OnWave);
+        wavesList->AllWavesSelectedEvent.Add(this, &SetDetailController::OnAllWaves);
+    }
+    if (variantsList) {
+        variantsList->ItemSelectedEvent.Add(this, &SetDetailController::OnVariant);
+    }
+    if (levelsList) {
+        levelsList->ItemSelectedEvent.Add(this, &SetDetailController::OnLevel);
+    }
     GlobalEventDispatcher::Dispatcher().AddListener(this, &SetDetailController::OnRedemptionAcquired);
 }
 
@@ -65,14 +72,18 @@ void SetDetailController::Initialize(const Value& initializationData) {
     dataHelper = std::make_shared<SetDataHelper>();
     if (data && data->Set) {
         dataHelper->Set = data->Set;
-        view->SetSet(data->Set);
+        if (view) {
+            view->SetSet(data->Set);
+        }
     }
     collectiblesAcquiredSinceRefresh = false;
     InitStartingModeAsync(data ? *data : SetDetailInitializationData(), ++modeGeneration);
 }
 
 Task<> SetDetailController::InitStartingModeAsync(SetDetailInitializationData data, int generation) {
-    loadingScreen->ShowDefault(true);
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
     ResetMode();
     Mode starting = Mode::Waves;
     const QString waveId = data.WaveId.value_or(QString());
@@ -102,12 +113,17 @@ Task<> SetDetailController::InitStartingModeAsync(SetDetailInitializationData da
             }
         }
     }
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
     SetMode(starting, false);
     initialized = true;
 }
 
 void SetDetailController::ResetMode() {
+    if (!view) {
+        return;
+    }
     view->SetActive(false);
     view->SetBackButton(false, nullptr, "");
     view->SetCompletionMeterVisibility(false);
@@ -119,8 +135,12 @@ void SetDetailController::ResetMode() {
             list->SetVisibility(false);
         }
     }
-    collectiblesList->SetVisibility(false);
-    awardsController->SetActive(false);
+    if (collectiblesList) {
+        collectiblesList->SetVisibility(false);
+    }
+    if (awardsController) {
+        awardsController->SetActive(false);
+    }
 }
 
 void SetDetailController::SetMode(Mode mode, bool refreshing) {
@@ -129,10 +149,12 @@ void SetDetailController::SetMode(Mode mode, bool refreshing) {
     ResetMode();
     switch (mode) {
     case Mode::Waves:
-        view->SetActive(true);
-        view->SetListTitle(I2Loc::Get("Sets/WAVES"));
-        view->SetDescriptionVisible(ShowSetDescription());
-        if (dataHelper && dataHelper->Set) {
+        if (view) {
+            view->SetActive(true);
+            view->SetListTitle(I2Loc::Get("Sets/WAVES"));
+            view->SetDescriptionVisible(ShowSetDescription());
+        }
+        if (wavesList && dataHelper && dataHelper->Set) {
             wavesList->SetVisibility(true);
             wavesList->Init(dataHelper->Set->waves, dataHelper->Set->upgradable);
         }
@@ -160,19 +182,24 @@ QString SetDetailController::ActiveWaveName(const WaveModelDataPtr& wave) const 
 }
 
 Task<> SetDetailController::ShowWaveAsync(int generation) {
-    view->SetActive(true);
-    view->SetListTitle(I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
-    view->SetDescriptionVisible(ShowSetDescription());
-    if (!IsSingleWave()) {
-        view->SetBackButton(true, [this] { SetMode(Mode::Waves, false); }, I2Loc::Get("Sets/WAVES"));
+    if (view) {
+        view->SetActive(true);
+        view->SetListTitle(I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
+        view->SetDescriptionVisible(ShowSetDescription());
+        if (!IsSingleWave()) {
+            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Waves, false); }),
+                                I2Loc::Get("Sets/WAVES"));
+        }
     }
     if (!dataHelper || !dataHelper->WaveTask) {
         co_return;
     }
     const Task<WaveModelDataPtr> waveTask = *dataHelper->WaveTask;
     if (IsUpgradable()) {
-        levelsList->SetVisibility(true);
-        levelsList->SetLoading(true);
+        if (levelsList) {
+            levelsList->SetVisibility(true);
+            levelsList->SetLoading(true);
+        }
         const WaveModelDataPtr wave = co_await waveTask;
         if (!IsCurrent(generation) || !levelsList) {
             co_return;
@@ -185,35 +212,55 @@ Task<> SetDetailController::ShowWaveAsync(int generation) {
         }
         co_return;
     }
-    view->SetCompletionMeterVisibility(true);
-    view->SetCompletionMeterLoading(true);
-    variantsList->SetVisibility(true);
-    variantsList->SetLoading(true);
+    if (view) {
+        view->SetCompletionMeterVisibility(true);
+        view->SetCompletionMeterLoading(true);
+    }
+    if (variantsList) {
+        variantsList->SetVisibility(true);
+        variantsList->SetLoading(true);
+    }
     const WaveModelDataPtr wave = co_await waveTask;
     if (!IsCurrent(generation)) {
         co_return;
     }
-    view->SetCompletionMeterLoading(false);
-    variantsList->SetLoading(false);
+    if (view) {
+        view->SetCompletionMeterLoading(false);
+    }
+    if (variantsList) {
+        variantsList->SetLoading(false);
+    }
     if (!wave) {
-        view->SetCompletionMeterVisibility(false);
-        variantsList->SetVisibility(false);
+        if (view) {
+            view->SetCompletionMeterVisibility(false);
+        }
+        if (variantsList) {
+            variantsList->SetVisibility(false);
+        }
         co_return;
     }
-    view->SetCompletionMeter(wave->CurrentCount, wave->TotalCount);
-    variantsList->Init(wave->Variants, ActiveWaveName(wave));
+    if (view) {
+        view->SetCompletionMeter(wave->CurrentCount, wave->TotalCount);
+    }
+    if (variantsList) {
+        variantsList->Init(wave->Variants, ActiveWaveName(wave));
+    }
 }
 
 Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
-    view->SetListTitle({});
-    view->SetDescriptionVisible(ShowSetDescription() && ShowSetCollectiblesDescription());
-    if (refreshing) {
-        collectiblesList->SetVisibility(true);
-        collectiblesList->SetLoading(true);
-    } else {
-        collectiblesList->SetVisibility(false);
-        collectiblesList->SetLoading(false);
-        collectiblesList->SetTitle({});
+    if (view) {
+        view->SetListTitle({});
+        view->SetDescriptionVisible(ShowSetDescription() && ShowSetCollectiblesDescription());
+    }
+    if (collectiblesList) {
+        if (refreshing) {
+            collectiblesList->SetVisibility(true);
+            collectiblesList->SetLoading(true);
+        } else {
+            collectiblesList->SetVisibility(false);
+            collectiblesList->SetLoading(false);
+            collectiblesList->SetTitle({});
+        }
     }
     if (!dataHelper) {
         co_return;
@@ -226,16 +273,18 @@ Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
             co_return;
         }
     }
-    if (wave && wave->Variants.size() > 1) {
-        view->SetBackButton(
-            true, [this] { SetMode(Mode::Variants, false); },
-            I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
-    } else if (!IsSingleWave()) {
-        view->SetBackButton(true, [this] { SetMode(Mode::Waves, false); }, I2Loc::Get("Sets/WAVES"));
-    }
-    if (!IsUpgradable()) {
-        view->SetCompletionMeterVisibility(true);
-        view->SetCompletionMeterLoading(true);
+    if (view) {
+        if (wave && wave->Variants.size() > 1) {
+            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Variants, false); }),
+                                I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
+        } else if (!IsSingleWave()) {
+            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Waves, false); }),
+                                I2Loc::Get("Sets/WAVES"));
+        }
+        if (!IsUpgradable()) {
+            view->SetCompletionMeterVisibility(true);
+            view->SetCompletionMeterLoading(true);
+        }
     }
     VariantModelPtr variant;
     if (dataHelper->VariantTask) {
@@ -253,25 +302,39 @@ Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
             }
         }
     }
-    view->SetCompletionMeterLoading(false);
+    if (view) {
+        view->SetCompletionMeterLoading(false);
+    }
     if (variant) {
-        view->SetCompletionMeter(variant->ownedCollectibleCount, variant->totalCollectibleCount);
+        if (view) {
+            view->SetCompletionMeter(variant->ownedCollectibleCount, variant->totalCollectibleCount);
+        }
         if (variant->HasAwards() && awardsController) {
             awardsController->SetActive(true);
-            awardsController->Initialize(variant->awards, [this] { OnClaim(); }, false, false);
-            view->SetActive(false);
+            awardsController->Initialize(variant->awards, OwnedCallback<>(this, [this] { OnClaim(); }), false,
+                                         false);
+            if (view) {
+                view->SetActive(false);
+            }
         } else {
             if (awardsController) {
                 awardsController->SetActive(false);
             }
-            view->SetActive(!IsUpgradable());
+            if (view) {
+                view->SetActive(!IsUpgradable());
+            }
         }
     } else {
-        view->SetCompletionMeterVisibility(false);
-        view->SetActive(!IsUpgradable());
+        if (view) {
+            view->SetCompletionMeterVisibility(false);
+            view->SetActive(!IsUpgradable());
+        }
         if (awardsController) {
             awardsController->SetActive(false);
         }
+    }
+    if (!collectiblesList) {
+        co_return;
     }
     collectiblesList->SetVisibility(true);
     if (!refreshing) {
@@ -393,12 +456,16 @@ Task<bool> SetDetailController::UpdateDataAsync(CancellationToken) {
 
 Task<> SetDetailController::ForceRefresh() {
     collectiblesAcquiredSinceRefresh = false;
-    loadingScreen->ShowDefault(true);
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
     if (const auto awards = Awards::AwardsManager::Instance()) {
         co_await awards->RefreshVariantsAndGetNumClaimableAwards(true);
     }
     if (!dataHelper || !dataHelper->Set) {
-        loadingScreen->Hide();
+        if (loadingScreen) {
+            loadingScreen->Hide();
+        }
         co_return;
     }
     const std::shared_ptr<SetDataHelper> helper = dataHelper;
@@ -406,7 +473,9 @@ Task<> SetDetailController::ForceRefresh() {
     request->FilterFields->Set(SetCollectionService::SET_ID_KEY, helper->Set->id);
     const auto sets = co_await SetCollectionManager::GetSets(request);
     if (!sets || sets->isEmpty()) {
-        loadingScreen->Hide();
+        if (loadingScreen) {
+            loadingScreen->Hide();
+        }
         if (const auto popups = PopupManager::Instance()) {
             popups->DisplayServerErrorPopup();
         }
@@ -417,7 +486,9 @@ Task<> SetDetailController::ForceRefresh() {
     if (helper != dataHelper) {
         co_return;
     }
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
     SetMode(currentMode, true);
 }
 

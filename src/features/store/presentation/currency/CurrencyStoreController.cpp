@@ -1,6 +1,7 @@
 #include "features/store/presentation/currency/CurrencyStoreController.h"
 
 #include "core/utility/Check.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Canvas.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/StoreManager.h"
@@ -10,7 +11,9 @@
 namespace Vexlin::Store {
 
 void CurrencyStoreController::Awake() {
-    refreshPanel->OnRefresh.Add(this, [this] { FetchStore(); });
+    if (refreshPanel) {
+        refreshPanel->OnRefresh.Add(this, [this] { FetchStore(); });
+    }
     if (!Check(this, canvas, "canvas")) {
         canvas = Object()->GetComponentInParent<Canvas>();
     }
@@ -56,17 +59,25 @@ Task<> CurrencyStoreController::GenerateProducts(CategoryPtr category, bool init
     if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing(products)) {
         co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, initialization, false);
     }
-    categoryView->Initialize(products, [this](const StoreItemPtr& item) { OnPurchaseItem(item); }, {},
-                             category, {});
+    if (categoryView) {
+        categoryView->Initialize(products,
+                                 OwnedCallback<const StoreItemPtr&>(
+                                     this, [this](const StoreItemPtr& item) { OnPurchaseItem(item); }),
+                                 {}, category, {});
+    }
 }
 
 Task<> CurrencyStoreController::FetchStore() {
     allProducts.Clear();
-    loadingScreen->ShowDefault(true);
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
     const StorePtr store = co_await StoreService::Instance()->FetchStore(StoreService::TypeCurrency);
     if (store) {
         if (!store->Categories().isEmpty()) {
-            categoryView->SetNoProductsFoundText(false);
+            if (categoryView) {
+                categoryView->SetNoProductsFoundText(false);
+            }
             for (const CategoryPtr& category : store->Categories()) {
                 if (category->Data().InternalTag == subtype) {
                     co_await GenerateProducts(category, false);
@@ -78,7 +89,9 @@ Task<> CurrencyStoreController::FetchStore() {
             categoryView->SetNoProductsFoundText(true);
         }
     }
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
 }
 
 Task<> CurrencyStoreController::OnPurchaseItem(StoreItemPtr item) {
@@ -88,13 +101,9 @@ Task<> CurrencyStoreController::OnPurchaseItem(StoreItemPtr item) {
         }
         co_return;
     }
-    const Ref<CurrencyStoreController> self(this);
     const IapCbData result = co_await StoreManager::Instance()->InitiatePurchaseSequenceAsync(
-        item, StoreService::PurchaseSourceStore, StoreType::Currency, [self, item](bool, bool, int) {
-            if (self) {
-                self->OnRedemptionComplete(item);
-            }
-        });
+        item, StoreService::PurchaseSourceStore, StoreType::Currency,
+        OwnedCallback<bool, bool, int>(this, [this, item](bool, bool, int) { OnRedemptionComplete(item); }));
     const bool retryable = result.Reason == FailReason::Unknown ||
                            result.Reason == FailReason::PurchasingUnavailable ||
                            result.Reason == FailReason::TimedOut;

@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/presentation/items/StoreItemList.h"
@@ -15,13 +16,19 @@
 namespace Vexlin::Store {
 
 void ProductDetailView::Awake() {
-    productView->DeeplinkClicked.Add(this, [this](const QString& link) { DeeplinkClicked.Raise(link); });
+    if (productView) {
+        productView->DeeplinkClicked.Add(this, [this](const QString& link) { DeeplinkClicked.Raise(link); });
+    }
 }
 
 void ProductDetailView::Initialize(const ProductPtr& product) {
     const auto purchase = [this](const StoreItemPtr& item) { OnPurchaseItem(item); };
-    productView->Initialize(product, purchase, {}, [this] { OnExpiration(); });
-    infoView->Initialize(product, product->StoreItems(), purchase, !product->IsExpired());
+    if (productView) {
+        productView->Initialize(product, purchase, {}, OwnedCallback<>(this, [this] { OnExpiration(); }));
+    }
+    if (infoView) {
+        infoView->Initialize(product, product->StoreItems(), purchase, !product->IsExpired());
+    }
 }
 
 void ProductDetailView::OnPurchaseItem(const StoreItemPtr& storeItem) {
@@ -29,7 +36,9 @@ void ProductDetailView::OnPurchaseItem(const StoreItemPtr& storeItem) {
 }
 
 void ProductDetailView::OnExpiration() {
-    infoView->SetPurchaseState(false);
+    if (infoView) {
+        infoView->SetPurchaseState(false);
+    }
 }
 
 void ProductDetailController::Initialize(const Value& initializerData) {
@@ -45,10 +54,14 @@ void ProductDetailController::Initialize(const Value& initializerData) {
 }
 
 void ProductDetailController::OnEnable() {
-    productDetailView->ItemPurchaseEvent.Add(this,
-                                             [this](const StoreItemPtr& item) { OnPurchaseItem(item); });
-    productDetailView->DeeplinkClicked.Add(this, &ProductDetailController::OnDeeplinkClicked);
-    refreshPanel->OnRefresh.Add(this, &ProductDetailController::OnRefreshProduct);
+    if (productDetailView) {
+        productDetailView->ItemPurchaseEvent.Add(this,
+                                                 [this](const StoreItemPtr& item) { OnPurchaseItem(item); });
+        productDetailView->DeeplinkClicked.Add(this, &ProductDetailController::OnDeeplinkClicked);
+    }
+    if (refreshPanel) {
+        refreshPanel->OnRefresh.Add(this, &ProductDetailController::OnRefreshProduct);
+    }
     // Coming back to the screen refreshes it; the first showing needs no fetch.
     if (selectedProduct && wasLeft) {
         FetchProduct();
@@ -80,7 +93,9 @@ Task<> ProductDetailController::FetchProduct() {
         co_return;
     }
     const bool initialization = selectedProduct == nullptr;
-    loadingScreen->ShowDefault(initialization);
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(initialization);
+    }
     const CancellationToken token = fetch.Renew();
     const QString id = productData->Product ? productData->Product->Id() : productData->ProductId;
     StoreManager& manager = *StoreManager::Instance();
@@ -113,7 +128,9 @@ Task<> ProductDetailController::FetchProduct() {
     if (product->AllStoreItemsSoldOut()) {
         GlobalEventDispatcher::Dispatcher().Dispatch(ProductSoldOutEvent());
     }
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
     co_await InitializeProductInfo(product, initialization);
 }
 
@@ -124,13 +141,19 @@ Task<> ProductDetailController::InitializeProductInfo(ProductPtr product, bool i
     }
     if (initialization) {
         if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing({product})) {
-            loadingScreen->ShowDefault(selectedProduct == nullptr);
+            if (loadingScreen) {
+                loadingScreen->ShowDefault(selectedProduct == nullptr);
+            }
             co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, false, false);
-            loadingScreen->Hide();
+            if (loadingScreen) {
+                loadingScreen->Hide();
+            }
         }
     }
     selectedProduct = product;
-    productDetailView->Initialize(product);
+    if (productDetailView) {
+        productDetailView->Initialize(product);
+    }
 }
 
 void ProductDetailController::OnDeeplinkClicked(const QString& deeplink) {
@@ -164,15 +187,12 @@ Task<> ProductDetailController::OnPurchaseItem(StoreItemPtr storeItem) {
         }
         co_return;
     }
-    // The sequence outlives this screen; its callback checks that the screen is still there.
-    const Ref<ProductDetailController> self(this);
+    // The sequence outlives this screen; its callback ends with the screen.
     const IapCbData result = co_await StoreManager::Instance()->InitiatePurchaseSequenceAsync(
         storeItem, StoreService::PurchaseSourceStore, productData->Type,
-        [self, storeItem](bool success, bool returned, int numItems) {
-            if (self) {
-                self->OnPurchaseCompleted(storeItem, success, returned, numItems);
-            }
-        });
+        OwnedCallback<bool, bool, int>(this, [this, storeItem](bool success, bool returned, int numItems) {
+            OnPurchaseCompleted(storeItem, success, returned, numItems);
+        }));
     if (result.Success) {
         if (!selectedProduct->IsValidForUser()) {
             hasClosed = true;

@@ -2,6 +2,7 @@
 
 #include "core/utility/Check.h"
 #include "engine/controls/ScrollRect.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
 #include "features/home/presentation/dpm/DPMSpotlightItem.h"
 #include "ui/loading/LoadingScreenController.h"
@@ -19,10 +20,15 @@ void DPMPopupController::Awake() {
     Check(this, storeItemView, "storeItemView");
     Check(this, scrollRect, "scrollRect");
     Check(this, loadingScreen, "loadingScreen");
-    dpmSpotlightItem->StoreItemSelected.Add(this, &DPMPopupController::OnStoreItemSelected);
+    if (dpmSpotlightItem) {
+        dpmSpotlightItem->StoreItemSelected.Add(this, &DPMPopupController::OnStoreItemSelected);
+    }
 }
 
 void DPMPopupController::Update() {
+    if (!scrollRect) {
+        return;
+    }
     const Ref<RectTransform> content = scrollRect->Content();
     const Ref<RectTransform> viewport = scrollRect->Viewport();
     // It bounces only when there is something to scroll.
@@ -31,16 +37,22 @@ void DPMPopupController::Update() {
 }
 
 void DPMPopupController::ResetCallbacks() {
-    dpmSpotlightItem->Cleanup();
-    storeItemView->Cleanup();
+    if (dpmSpotlightItem) {
+        dpmSpotlightItem->Cleanup();
+    }
+    if (storeItemView) {
+        storeItemView->Cleanup();
+    }
     onPurchase = {};
     onStoreItemSelected = {};
     onClosed = {};
 }
 
 void DPMPopupController::ScrollToTop() {
-    scrollRect->SetNormalizedPosition(Axis::Vertical, 1);
-    scrollRect->StopMovement();
+    if (scrollRect) {
+        scrollRect->SetNormalizedPosition(Axis::Vertical, 1);
+        scrollRect->StopMovement();
+    }
 }
 
 void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, const StoreItemPtr& item,
@@ -58,22 +70,32 @@ void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, co
         ShowPopup(false, 0);
         ScrollToTop();
     }
-    storeItemView->Initialize(
-        spotlightData ? spotlightData->Product : nullptr, item,
-        [this](const StoreItemPtr& bought) {
-            if (onPurchase) {
-                onPurchase(bought);
-            }
-        },
-        canPurchase);
+    if (storeItemView) {
+        storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
+                                  OwnedCallback<const StoreItemPtr&>(this,
+                                                                     [this](const StoreItemPtr& bought) {
+                                                                         if (onPurchase) {
+                                                                             onPurchase(bought);
+                                                                         }
+                                                                     }),
+                                  canPurchase);
+    }
     if (spotlightData) {
-        dpmSpotlightRoot->SetActive(true);
-        dpmSpotlightItem->Init(spotlightData);
+        if (dpmSpotlightRoot) {
+            dpmSpotlightRoot->SetActive(true);
+        }
+        if (dpmSpotlightItem) {
+            dpmSpotlightItem->Init(spotlightData);
+        }
         return;
     }
-    dpmSpotlightItem->Cleanup();
-    dpmSpotlightItem->SetActive(false);
-    dpmSpotlightRoot->SetActive(false);
+    if (dpmSpotlightItem) {
+        dpmSpotlightItem->Cleanup();
+        dpmSpotlightItem->SetActive(false);
+    }
+    if (dpmSpotlightRoot) {
+        dpmSpotlightRoot->SetActive(false);
+    }
 }
 
 void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const StoreItemPtr& item) {
@@ -81,25 +103,31 @@ void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const St
         return;
     }
     ScrollToTop();
-    storeItemView->Initialize(
-        product, item,
-        [this](const StoreItemPtr& bought) {
-            if (onPurchase) {
-                onPurchase(bought);
-            }
-        },
-        product && !product->IsExpired(), SpotlightCacheTag);
+    if (storeItemView) {
+        storeItemView->Initialize(product, item,
+                                  OwnedCallback<const StoreItemPtr&>(this,
+                                                                     [this](const StoreItemPtr& bought) {
+                                                                         if (onPurchase) {
+                                                                             onPurchase(bought);
+                                                                         }
+                                                                     }),
+                                  product && !product->IsExpired(), SpotlightCacheTag);
+    }
     if (onStoreItemSelected) {
         onStoreItemSelected(item);
     }
 }
 
 void DPMPopupController::ShowLoading() {
-    loadingScreen->Show(true);
+    if (loadingScreen) {
+        loadingScreen->Show(true);
+    }
 }
 
 void DPMPopupController::HideLoading() {
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
 }
 
 void DPMPopupController::Hide() {

@@ -4,6 +4,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "features/home/presentation/modules/RewardModule.h"
 #include "features/store/business/StoreManager.h"
@@ -26,7 +27,9 @@ const QList<void (*)()>& StoreController::FreeCoinCallbacks() {
 
 void StoreController::Awake() {
     SetAdsFeatureState(FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_ADS));
-    noDynamicProducts->SetActive(false);
+    if (noDynamicProducts) {
+        noDynamicProducts->SetActive(false);
+    }
     EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
     bus.AddListener(this, &StoreController::ProductPurchased);
     bus.AddListener<ProductSoldOutEvent>(this, [this] { ProductSoldOut(); });
@@ -36,10 +39,16 @@ void StoreController::Awake() {
 }
 
 void StoreController::OnEnable() {
-    storeView->FreeCoinsEvent.Add(this, &StoreController::OnFreeCoins);
-    storeView->AddCurrenciesEvent.Add(this, &StoreController::OnAddCurrencies);
-    categoryRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshCategory);
-    productRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshProducts);
+    if (storeView) {
+        storeView->FreeCoinsEvent.Add(this, &StoreController::OnFreeCoins);
+        storeView->AddCurrenciesEvent.Add(this, &StoreController::OnAddCurrencies);
+    }
+    if (categoryRefreshPanel) {
+        categoryRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshCategory);
+    }
+    if (productRefreshPanel) {
+        productRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshProducts);
+    }
 }
 
 void StoreController::OnDisable() {
@@ -75,8 +84,12 @@ void StoreController::SetMode(Mode newMode) {
     AnalyticsManager::TrackEvent(front                            ? "store.view_store_front"
                                  : mode == Mode::CategoryProducts ? "store.view_category"
                                                                   : "store.view_dynamic");
-    categoryList->Object()->SetActive(front);
-    productView->Object()->SetActive(!front);
+    if (categoryList) {
+        categoryList->Object()->SetActive(front);
+    }
+    if (productView) {
+        productView->Object()->SetActive(!front);
+    }
     if (front) {
         PlaceRewardModule(categoryRewardModuleRoot);
     } else if (mode == Mode::CategoryProducts) {
@@ -87,6 +100,9 @@ void StoreController::SetMode(Mode newMode) {
 }
 
 void StoreController::PlaceRewardModule(const Ref<SceneObject>& root) {
+    if (!rewardModule) {
+        return;
+    }
     if (!root) {
         rewardModule->SetHidden(true);
         return;
@@ -98,18 +114,22 @@ void StoreController::PlaceRewardModule(const Ref<SceneObject>& root) {
 }
 
 void StoreController::RefreshRewardModuleUnder(const Ref<SceneObject>& root) {
-    if (root && rewardModule->Object()->IsActive()) {
+    if (rewardModule && root && rewardModule->Object()->IsActive()) {
         rewardModule->Refresh();
     }
 }
 
 void StoreController::SetRewardLoadingEnabled(bool enabled) {
-    rewardModule->SetLoadingScreenEnabled(enabled);
+    if (rewardModule) {
+        rewardModule->SetLoadingScreenEnabled(enabled);
+    }
 }
 
 Task<> StoreController::FetchStore(bool generateProductView) {
     allProducts.Clear();
-    loadingScreen->ShowDefault(true);
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
     SetRewardLoadingEnabled(false);
     const CancellationToken token = fetch.Renew();
     const StorePtr store = co_await StoreService::Instance()->FetchStore(StoreService::TypeFront, token);
@@ -138,13 +158,17 @@ Task<> StoreController::FetchStore(bool generateProductView) {
         }
     }
     SetRewardLoadingEnabled(true);
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
 }
 
 void StoreController::ShowEmptyStore() {
     GenerateCategoryList({});
     SetRewardLoadingEnabled(true);
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
 }
 
 void StoreController::GenerateCategoryList(const QList<CategoryPtr>& categories) {
@@ -154,10 +178,16 @@ void StoreController::GenerateCategoryList(const QList<CategoryPtr>& categories)
             allProducts.Set(product->Id(), product);
         }
     }
-    storeView->ToggleNoProductMessageVisibility(allProducts.IsEmpty());
-    categoryList->Initialize(
-        categories, [this](const CategoryPtr& category) { OnCategory(category); },
-        [this](const ProductPtr& product) { OnProduct(product); });
+    if (storeView) {
+        storeView->ToggleNoProductMessageVisibility(allProducts.IsEmpty());
+    }
+    if (categoryList) {
+        categoryList->Initialize(categories,
+                                 OwnedCallback<const CategoryPtr&>(
+                                     this, [this](const CategoryPtr& category) { OnCategory(category); }),
+                                 OwnedCallback<const ProductPtr&>(
+                                     this, [this](const ProductPtr& product) { OnProduct(product); }));
+    }
 }
 
 Task<> StoreController::GenerateProductView(ProductList products, CategoryPtr category, bool loading) {
@@ -168,14 +198,20 @@ Task<> StoreController::GenerateProductView(ProductList products, CategoryPtr ca
     if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing(products)) {
         co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, !loading, false);
     }
-    productView->Initialize(
-        products, {}, [this](const ProductPtr& product) { OnProduct(product); }, category,
-        [this](const CategoryPtr&) { OnProductCategory(); });
+    if (productView) {
+        productView->Initialize(
+            products, {},
+            OwnedCallback<const ProductPtr&>(this, [this](const ProductPtr& product) { OnProduct(product); }),
+            category,
+            OwnedCallback<const CategoryPtr&>(this, [this](const CategoryPtr&) { OnProductCategory(); }));
+    }
 }
 
 Task<> StoreController::FetchDynamicStore() {
     allProducts.Clear();
-    loadingScreen->ShowDefault(true);
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
     const DynamicStorePtr store = co_await StoreService::Instance()->FetchDynamicStore(
         dynamicCollectibleType, dynamicCollectibleIds.value_or(QStringList()));
     ProductList products;
@@ -184,9 +220,13 @@ Task<> StoreController::FetchDynamicStore() {
     if (anyLeft) {
         products = store->Products();
     }
-    noDynamicProducts->SetActive(!anyLeft);
+    if (noDynamicProducts) {
+        noDynamicProducts->SetActive(!anyLeft);
+    }
     co_await GenerateProductView(products, nullptr, true);
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
 }
 
 void StoreController::OnCategory(const CategoryPtr& category) {
@@ -311,7 +351,9 @@ void StoreController::OnAddCurrencies() {
 }
 
 void StoreController::SetAdsFeatureState(FeatureState featureState) {
-    storeView->SetFreeCoinsButtonState(featureState);
+    if (storeView) {
+        storeView->SetFreeCoinsButtonState(featureState);
+    }
 }
 
 } // namespace Vexlin::Store

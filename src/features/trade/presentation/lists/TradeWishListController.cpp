@@ -7,6 +7,7 @@
 #include "cards/items/DisplayableItemLayerController.h"
 #include "cards/views/CollectibleFactory.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/ConfigManager.h"
 #include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
@@ -20,6 +21,7 @@
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/widgets/panels/EnhanceablePanel.h"
 #include "ui/widgets/search/Searchbar.h"
 
@@ -27,6 +29,8 @@ namespace Vexlin::Trade {
 namespace {
 
 using DisplayableItems::LayerType;
+
+constexpr float SharedPostNoticeSeconds = 2;
 
 QString SignedInId() {
     const auto profiles = Profile::ProfileManager::Instance();
@@ -261,7 +265,28 @@ void ModeCollectionController::OnShare() {
                                          {});
     AnalyticsManager::TrackEvent(IsWishList() ? "opp.wishlist.add_to_new_timeline_post_clicked"
                                               : "opp.tradelist.add_to_new_timeline_post_clicked");
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, TradePorts::ShareListToTimeline(ModeType()));
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        TradePorts::ShareListToTimeline(
+            ModeType(), OwnedCallback<TradePorts::SharedListPost>(
+                            this, [this](const TradePorts::SharedListPost& post) { OnPostCreated(post); })));
+}
+
+void ModeCollectionController::OnPostCreated(const TradePorts::SharedListPost& post) {
+    const QString event =
+        IsWishList() ? "collector_timeline.wishlist.post_added" : "collector_timeline.tradelist.post_added";
+    AnalyticsMetadata metadata{{"collectibles_mode", IsWishList() ? "wishlist" : "tradelist"},
+                               {"post_id", post.PostId},
+                               {"comment", post.Comment}};
+    if (ConfigManager::Get<bool>(ConfigSection::Config, "CollectorTimelineCollectiblesAnalytics", true)) {
+        metadata.Set("added_collectibles", post.CardIds.join(";"));
+    }
+    AnalyticsManager::TrackEventMetadata(event, metadata);
+    AnalyticsManager::TrackEvent(event);
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        const QString list = I2Loc::Get(IsWishList() ? "Trades/WISH_LIST_POST" : "Trades/TRADE_LIST_POST");
+        popups->ShowPassive(I2Loc::Get("Trades/ADDED_TO_TIMELINE", {list}), SharedPostNoticeSeconds);
+    }
 }
 
 // The screen.

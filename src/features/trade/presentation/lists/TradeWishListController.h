@@ -3,6 +3,7 @@
 #include "engine/objects/Authored.h"
 #include "engine/objects/Component.h"
 #include "features/profile/presentation/ProfilePorts.h"
+#include "features/trade/presentation/TradePorts.h"
 #include "ui/layout/data/IInitializer.h"
 
 #include <QHash>
@@ -99,6 +100,7 @@ protected:
 private:
     void OnEdit();
     void OnShare();
+    void OnPostCreated(const TradePorts::SharedListPost& post);
     void OnCollectibleCreated(const Ref<Collectibles::CollectibleController>& card);
     void OnCollectibleDestroyed(const Ref<Collectibles::CollectibleController>& card);
     void OnSelectionChanged(const QString& cardId, int changed);

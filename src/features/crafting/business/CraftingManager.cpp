@@ -1,0 +1,282 @@
+#include "features/crafting/business/CraftingManager.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/logging/VELog.h"
+#include "engine/tasks/Waits.h"
+#include "engine/time/Clock.h"
+#include "features/crafting/business/CraftingEvents.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
+#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Vexlin::Crafting {
+namespace {
+
+constexpr Seconds CountdownStep{1};
+
+void ShowServerError() {
+    if (const auto popups = PopupManager::Instance()) {
+        popups->DisplayServerErrorPopup();
+    }
+}
+
+} // namespace
+
+Collectibles::CraftingStartedEvent StartedEvent(DateTime endTime,
+                                                const Models::CraftingDefinitionModelPtr& craft) {
+    Collectibles::CraftingStartedEvent event;
+    event.endTime = endTime;
+    if (craft) {
+        event.CraftId = craft->Id();
+        event.IsClaimable = craft->IsClaimable();
+        event.CollectibleIdsUsed = craft->RecipeDefinitions()->Keys();
+    }
+    return event;
+}
+
+Collectibles::CraftingStartedEvent
+StartedEvent(DateTime endTime, const Fusion::FusionDefinitionModelPtr& fusion, QStringList inputIds) {
+    Collectibles::CraftingStartedEvent event;
+    event.endTime = endTime;
+    if (fusion) {
+        event.CraftId = fusion->CraftingDefinitionId();
+        event.IsClaimable = fusion->IsClaimable();
+        event.CollectibleIdsUsed = std::move(inputIds);
+    }
+    return event;
+}
+
+Task<bool> CraftingManager::StartupAsync() {
+    co_await NextFrame();
+    co_return true;
+}
+
+Task<Models::CraftingHubInstanceModelPtr>
+CraftingManager::GetHubFromServer(std::optional<CancellationToken> cancellationToken) {
+    const CraftingService::Hub answer =
+        co_await CraftingService::Instance()->FetchCraftingHubAsync(cancellationToken);
+    if (cancellationToken && cancellationToken->IsCancelled()) {
+        co_return nullptr;
+    }
+    if (!answer.hubInstanceData || !answer.craftingProgressData) {
+        ShowServerError();
+        co_return nullptr;
+    }
+    // The crafts read the progress as they are built.
+    craftingHubProgress = std::make_shared<Models::CraftingHubProgress>(answer.craftingProgressData);
+    try {
+        hubInstanceModel = std::make_shared<Models::CraftingHubInstanceModel>(answer.hubInstanceData);
+    } catch (const std::exception& error) {
+        VELog::LogError(QString("The crafting hub could not be read: ") + error.what());
+        ShowServerError();
+        co_return nullptr;
+    }
+    if (!hubInstanceModel->CurrentCraftModels().isEmpty()) {
+        craftsToClaim = static_cast<int>(std::ranges::count_if(
+            hubInstanceModel->CurrentCraftModels(),
+            [](const Models::CurrentCraftModelPtr& run) { return run->IsClaimable(); }));
+    }
+    StartTimers();
+    co_return hubInstanceModel;
+}
+
+Task<CraftingManager::Outcome> CraftingManager::StartCraftAsync(QString craftId,
+                                                                StringMap<int> collectibleDict) {
+    const CraftingService::Started started =
+        co_await CraftingService::Instance()->StartCraftAsync(craftId, std::move(collectibleDict));
+    if (!started.craftData || !started.craftingProgressData) {
+        co_return {false, hubInstanceModel};
+    }
+    if (craftingHubProgress) {
+        craftingHubProgress->UpdateModel(*started.craftingProgressData);
+        if (hubInstanceModel) {
+            for (const auto& [id, entry] : *started.craftingProgressData) {
+                if (const Models::CraftingDefinitionModelPtr* craft =
+                        hubInstanceModel->CraftDefinitionsDict().Find(id)) {
+                    (*craft)->PopulateOwnedCounts(craftingHubProgress.get());
+                }
+            }
+        }
+    } else {
+        craftingHubProgress = std::make_shared<Models::CraftingHubProgress>(started.craftingProgressData);
+    }
+    if (hubInstanceModel) {
+        hubInstanceModel->UpdateWithCraft(started.craftData, false);
+        // The ready timer was aimed at the last fetch; the new run's end is announced too.
+        StartLocalNotificationTimer();
+    }
+    co_return {true, hubInstanceModel};
+}
+
+Task<CraftingManager::Outcome> CraftingManager::SkipCraft(QString craftId, int skipCost) {
+    const std::optional<std::shared_ptr<CurrentCraftData>> skipped =
+        co_await CraftingService::Instance()->SkipCraftAsync(craftId, skipCost);
+    if (!skipped) {
+        ShowServerError();
+        co_return {false, hubInstanceModel};
+    }
+    if (*skipped) {
+        if (hubInstanceModel) {
+            hubInstanceModel->UpdateWithCraft(*skipped, false);
+        }
+        if (skipCost > 0) {
+            AnalyticsManager::Purchase("crafting.skipped", "gems", skipCost);
+        }
+        co_await RefreshProfile();
+    }
+    co_return {true, hubInstanceModel};
+}
+
+Task<CraftingManager::Outcome> CraftingManager::ClaimCraftAsync(QString craftId) {
+    CraftingService::Claimed claimed;
+    {
+        const LoadingGuard overlay = LoadingManager::ShowFullScreenLoadingScreen();
+        claimed = co_await CraftingService::Instance()->ClaimCraftAsync(craftId);
+    }
+    if (!claimed.craftingProgressData || !claimed.redemptionResponseData) {
+        ShowServerError();
+        co_return {false, hubInstanceModel};
+    }
+    craftingHubProgress = std::make_shared<Models::CraftingHubProgress>(claimed.craftingProgressData);
+    const bool leaves = !claimed.currentCraft;
+    std::shared_ptr<CurrentCraftData> run = claimed.currentCraft;
+    if (!run) {
+        run = std::make_shared<CurrentCraftData>();
+        run->id = craftId;
+    }
+    if (hubInstanceModel) {
+        hubInstanceModel->UpdateWithCraft(run, leaves);
+    }
+    co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(
+        claimed.redemptionResponseData, false, std::make_shared<Redemption::CraftingThemeModel>());
+    {
+        const LoadingGuard overlay = LoadingManager::ShowFullScreenLoadingScreen();
+        co_await RefreshProfile();
+        if (claimed.redemptionResponseData->Xp >= 1 && RefreshMainProgression) {
+            co_await RefreshMainProgression();
+        }
+    }
+    co_return {true, hubInstanceModel};
+}
+
+Task<> CraftingManager::RefreshProfile() {
+    if (const auto profiles = Profile::ProfileManager::Instance()) {
+        co_await profiles->RefreshCurrentProfile(true, false, true);
+    }
+}
+
+Task<std::optional<int>> CraftingManager::GetNumClaimableCrafts(bool refresh) {
+    if (!refresh && craftsToClaim) {
+        co_return craftsToClaim;
+    }
+    if (const std::optional<int> count =
+            co_await CraftingService::Instance()->GetClaimableCraftsCountOnly()) {
+        craftsToClaim = count;
+    }
+    co_return craftsToClaim;
+}
+
+std::shared_ptr<const StringMap<int>>
+CraftingManager::GetDefinitionInputForCraft(const QString& craftId) const {
+    const Models::CraftingDefinitionModelPtr* craft =
+        hubInstanceModel ? hubInstanceModel->CraftDefinitionsDict().Find(craftId) : nullptr;
+    return craft ? (*craft)->RecipeDefinitions() : std::make_shared<const StringMap<int>>();
+}
+
+void CraftingManager::SendCraftsUpdatedEvent(const QString& craftId) {
+    const Models::CraftingDefinitionModelPtr* craft =
+        hubInstanceModel ? hubInstanceModel->CraftDefinitionsDict().Find(craftId) : nullptr;
+    // A run whose craft has left the hub has nothing to announce.
+    if (!craft) {
+        return;
+    }
+    GlobalEventDispatcher::Dispatcher().Dispatch(CraftingClaimAvailableEvent(*craft));
+}
+
+void CraftingManager::StartTimers() {
+    if (lastExpirationTime.IsMinValue()) {
+        lastExpirationTime = Clock::UtcNow();
+    }
+    if (lastLocalNotificationTime.IsMinValue()) {
+        lastLocalNotificationTime = Clock::UtcNow();
+    }
+    StartExpirationTimer();
+    StartLocalNotificationTimer();
+}
+
+void CraftingManager::StartExpirationTimer() {
+    expirationTimer.Stop();
+    const DateTime date = GetNearestExpirationDate();
+    if (date.IsMinValue()) {
+        return;
+    }
+    expirationTimer = CountdownTimer(date, [this, date] { RefreshExpired(date); });
+}
+
+DateTime CraftingManager::GetNearestExpirationDate() const {
+    DateTime nearest;
+    if (!hubInstanceModel) {
+        return nearest;
+    }
+    for (const Models::CraftingSetDefinitionModelPtr& set : hubInstanceModel->CraftingSets()) {
+        const std::optional<DateTime> expiry = set->ExpirationDate();
+        if (expiry && *expiry > lastExpirationTime && (nearest.IsMinValue() || *expiry < nearest)) {
+            nearest = *expiry;
+        }
+    }
+    return nearest;
+}
+
+Task<> CraftingManager::RefreshExpired(DateTime date) {
+    lastExpirationTime = date;
+    const Models::CraftingHubInstanceModelPtr hub = co_await GetHubFromServer();
+    OnRefreshExpired.Raise(hub);
+}
+
+void CraftingManager::StartLocalNotificationTimer() {
+    localNotificationTimer.Stop();
+    const auto [date, craftId] = GetNearestLocalNotificationDate();
+    if (date.IsMinValue() || craftId.isEmpty()) {
+        return;
+    }
+    localNotificationTimer =
+        CountdownTimer(date, [this, date, craftId] { RefreshLocalNotification(date, craftId); });
+}
+
+void CraftingManager::RefreshLocalNotification(DateTime date, QString craftId) {
+    lastLocalNotificationTime = date;
+    SendCraftsUpdatedEvent(craftId);
+    StartLocalNotificationTimer();
+}
+
+std::pair<DateTime, QString> CraftingManager::GetNearestLocalNotificationDate() const {
+    std::pair<DateTime, QString> nearest;
+    if (!hubInstanceModel) {
+        return nearest;
+    }
+    for (const auto& [craftId, run] : hubInstanceModel->CurrentCraftModelDict()) {
+        const DateTime end = run->EndTime().value_or(DateTime::MinValue());
+        if (end > lastLocalNotificationTime && (nearest.first.IsMinValue() || end < nearest.first)) {
+            nearest = {end, craftId};
+        }
+    }
+    return nearest;
+}
+
+Routine CraftingManager::CountdownTimer(DateTime endDate, std::function<void()> completed) {
+    while (endDate > Clock::UtcNow()) {
+        co_await Delay(CountdownStep);
+    }
+    Complete(std::move(completed));
+}
+
+Task<> CraftingManager::Complete(std::function<void()> completed) {
+    // The next frame, once the routine that fired has ended: the callback may arm its successor.
+    co_await NextFrame();
+    completed();
+}
+
+} // namespace Vexlin::Crafting
