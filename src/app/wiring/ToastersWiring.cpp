@@ -1,7 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "cards/inspect/InspectModeTypes.h"
 #include "core/events/GlobalEventDispatcher.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "ui/guide/GuideEvents.h"
 #include "ui/toasters/ToasterManager.h"
 

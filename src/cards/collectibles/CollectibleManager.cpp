@@ -109,9 +109,8 @@ CollectibleManager::CollectibleManager() {
     bus.AddListener(this, &CollectibleManager::OnRedemptionAcquired);
     bus.AddListener(this, &CollectibleManager::OnCraftingStarted);
     bus.AddListener(this, &CollectibleManager::OnCollectiblesUpgrading);
-    MemoryManager::Pools[MemoryManager::Pool::CollectibleManager] = [this](float share) {
-        return ClearPool(share);
-    };
+    MemoryManager::Pools[MemoryManager::Pool::CollectibleManager] = {
+        this, [this](float share) { return ClearPool(share); }};
 }
 
 CollectibleManager::~CollectibleManager() {

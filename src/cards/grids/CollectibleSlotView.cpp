@@ -109,13 +109,13 @@ void CollectibleSlotView::ShowCard(const CollectibleModelPtr& model) {
     if (!collectibleController) {
         return;
     }
-    const Ref<CollectibleSlotView> self(this);
-    collectibleController->OnTap = [self](Ref<DisplayableItems::DisplayableItemController> controller) {
-        const auto card = controller.As<CollectibleController>();
-        if (self && card && card->GetModel()) {
-            self->CollectibleClicked.Raise(self, card->GetModel());
-        }
-    };
+    collectibleController->OnTap = {this,
+                                    [this](Ref<DisplayableItems::DisplayableItemController> controller) {
+                                        const auto card = controller.As<CollectibleController>();
+                                        if (card && card->GetModel()) {
+                                            CollectibleClicked.Raise(this, card->GetModel());
+                                        }
+                                    }};
     collectibleController->OnRemove.Add(this,
                                         [this](Ref<DisplayableItems::DisplayableItemController> controller) {
                                             const auto card = controller.As<CollectibleController>();
@@ -137,7 +137,7 @@ void CollectibleSlotView::HideCard() {
 
 void CollectibleSlotView::ClearCardView() {
     if (collectibleController) {
-        collectibleController->OnTap = nullptr;
+        collectibleController->OnTap = {};
         collectibleController->OnRemove.RemoveAll(this);
         if (const Ref<CollectibleFactory> factory = CollectibleFactory::Instance()) {
             factory->Destroy(collectibleController);

@@ -4,6 +4,7 @@
 #include "cards/grids/CollectibleSlotView.h"
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
 
 namespace Vexlin::Collectibles {
@@ -35,7 +36,7 @@ void RemovableCollectibleViewBase::Show(const CollectibleModelPtr& model,
         collectibleSlotView->Show(model, data);
     }
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
-        decoration->Init(model, [this] { OnCollectibleClicked(); });
+        decoration->Init(model, OwnedCallback<>(this, [this] { OnCollectibleClicked(); }));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "cards/items/InteractionLayer.h"
 #include "core/startup/MonoBehaviourSingleton.h"
 #include "engine/animation/Ease.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Quaternion.h"
 #include "engine/records/Value.h"
 #include "engine/tasks/Routine.h"
@@ -35,7 +36,7 @@ class InspectModeManager : public MonoBehaviourSingleton<InspectModeManager> {
 
 public:
     using Card = DisplayableItems::DisplayableItemController;
-    using CardCallback = std::function<void(Ref<Card>)>;
+    using CardCallback = OwnedCallback<Ref<Card>>;
     using InteractionLayer = DisplayableItems::InteractionLayer;
     using Orientation = DisplayableItems::Orientation;
 

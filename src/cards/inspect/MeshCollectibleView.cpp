@@ -50,15 +50,12 @@ MeshCollectibleView::Init(Collectibles::CollectibleModelPtr collectibleModel, bo
         raycastCamera->SetEnabled(false);
     }
     CreateCollectible(collectibleModel, isRotatedFront, rigRoot.Get());
-    const Ref<MeshCollectibleView> self = this;
+    // Its own reveal, which goes with it.
     RevealSubView(
-        [self] {
-            if (!self) {
-                return;
-            }
-            self->ShowCollectible();
-            self->TheaterUpdate();
-            self->SelectionUpdate(true);
+        [this] {
+            ShowCollectible();
+            TheaterUpdate();
+            SelectionUpdate(true);
         },
         {});
     return collectibleController;

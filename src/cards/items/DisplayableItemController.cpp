@@ -171,7 +171,7 @@ void DisplayableItemController::Cleanup() {
         layerController->Cleanup();
     }
     SetSelectionController(nullptr);
-    OnTap = nullptr;
+    OnTap = {};
     onDoubleTap.Clear();
     onLongPress.Clear();
     OnSelectionChanged.Clear();

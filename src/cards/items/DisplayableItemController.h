@@ -3,6 +3,7 @@
 #include "cards/items/DisplayableItemLayerController.h"
 #include "cards/items/DisplayableItemSelectionController.h"
 #include "cards/items/DisplayableItemView.h"
+#include "engine/events/OwnedCallback.h"
 #include "ui/templates/TemplateController.h"
 
 #include <QUuid>
@@ -25,7 +26,7 @@ public:
     const QUuid UUID;
 
     /// Called on a tap of the item or of one of its faces.
-    Listener OnTap;
+    OwnedCallback<Ref<DisplayableItemController>> OnTap;
     /// Raised by the item's overlay layers: the selection changed (amount, total), or removal was asked.
     Event<Ref<DisplayableItemController>, int, int> OnSelectionChanged;
     Event<Ref<DisplayableItemController>> OnRemove;

@@ -335,7 +335,7 @@ void DisplayableItemUpgradeLayer::ChangeVisibilityComplete(bool isVisible) {
 }
 
 void DisplayableItemUpgradeLayer::Cleanup() {
-    onChangeEnable = nullptr;
+    onChangeEnable = {};
     DisplayableItemLayer::Cleanup();
 }
 

@@ -4,6 +4,7 @@
 #include "cards/views/UpgradableBadgePanel.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Graphic.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
 #include "ui/widgets/attach/OrderedAttachPanel.h"
 
@@ -265,7 +266,7 @@ class DisplayableItemUpgradeLayer : public DisplayableItemLayer {
 
 public:
     using DisplayableItemLayer::DisplayableItemLayer;
-    using Callback = std::function<void(bool)>;
+    using Callback = OwnedCallback<bool>;
 
     void Init(const Ref<OrderedAttachPanel>& panel,
               const std::shared_ptr<const Collectibles::CollectibleModel>& card, Callback onChangeEnable,

@@ -59,10 +59,8 @@ GameConfig::AppName LayerAppTemplateGroup::App() const {
 void DisplayableItemLayerFactory::Awake() {
     MonoBehaviourSingleton::Awake();
     InitializeTemplates();
-    const Ref<DisplayableItemLayerFactory> self = this;
-    MemoryManager::Pools[MemoryManager::Pool::DisplayableItemLayerFactory] = [self](float share) {
-        return self ? self->ClearViewPool(share) : 0;
-    };
+    MemoryManager::Pools[MemoryManager::Pool::DisplayableItemLayerFactory] = {
+        this, [this](float share) { return ClearViewPool(share); }};
 }
 
 void DisplayableItemLayerFactory::OnDestroy() {
@@ -260,19 +258,10 @@ DisplayableItemLayerController::Build(LayerType type,
         layer.As<DisplayableItemParallelLayer>()->Init(panel, model.Parallel());
         break;
     case LayerType::Upgrade: {
-        const Ref<DisplayableItemLayerController> self = this;
         layer.As<DisplayableItemUpgradeLayer>()->Init(
             panel, std::dynamic_pointer_cast<const Collectibles::CollectibleModel>(item),
-            [self](bool isEnabled) {
-                if (self) {
-                    self->OnUpgradeLayerChangeEnable(isEnabled);
-                }
-            },
-            [self](bool isVisible) {
-                if (self) {
-                    self->OnUpgradeLayerChangeVisible(isVisible);
-                }
-            });
+            {this, &DisplayableItemLayerController::OnUpgradeLayerChangeEnable},
+            {this, &DisplayableItemLayerController::OnUpgradeLayerChangeVisible});
         break;
     }
     case LayerType::Need:

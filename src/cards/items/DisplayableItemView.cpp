@@ -40,18 +40,16 @@ void DisplayableItemView::Build(const Templates::TemplatableModelPtr& model,
         }
     }
 
-    const Ref<DisplayableItemView> self = this;
+    // The view keeps its actions itself.
     if (allowRotation) {
         RegisterAction(std::make_shared<DisplayableItemAction>(
-            DisplayableItemAction::ROTATE_180, [self](ActionParamsPtr parameters, CancellationToken token) {
-                return self ? self->Rotate180(std::move(parameters), std::move(token))
-                            : Task<bool>::Completed(false);
+            DisplayableItemAction::ROTATE_180, [this](ActionParamsPtr parameters, CancellationToken token) {
+                return Rotate180(std::move(parameters), std::move(token));
             }));
     }
     RegisterAction(std::make_shared<DisplayableItemAction>(
-        DisplayableItemAction::ANIMATION_PLAY, [self](ActionParamsPtr parameters, CancellationToken token) {
-            return self ? self->PlayAnimation(std::move(parameters), std::move(token))
-                        : Task<bool>::Completed(false);
+        DisplayableItemAction::ANIMATION_PLAY, [this](ActionParamsPtr parameters, CancellationToken token) {
+            return PlayAnimation(std::move(parameters), std::move(token));
         }));
     ResetOrientation();
 }

@@ -35,12 +35,11 @@ void DisplayableItemViewBase::Build(const Templates::TemplatableModelPtr& model,
         EnableInteraction(layer, itemData && itemData->HasInteractionLayer(layer));
     }
 
+    // The view keeps its actions itself.
     const auto own = [this](const char* id, auto method) {
-        const Ref<DisplayableItemViewBase> self = this;
         RegisterAction(std::make_shared<DisplayableItemAction>(
-            id, [self, method](ActionParamsPtr parameters, CancellationToken token) {
-                return self ? (self.Get()->*method)(std::move(parameters), std::move(token))
-                            : Task<bool>::Completed(false);
+            id, [this, method](ActionParamsPtr parameters, CancellationToken token) {
+                return (this->*method)(std::move(parameters), std::move(token));
             }));
     };
     own(DisplayableItemAction::INTERACTION_NORMAL, &DisplayableItemViewBase::SetInteractionNormal);

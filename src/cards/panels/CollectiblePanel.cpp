@@ -61,7 +61,7 @@ void CollectiblePanel::BuildViews() {
         if (!view) {
             continue;
         }
-        view->OnTap = [this, index](auto) { OnViewCollectible(index); };
+        view->OnTap = {this, [this, index](auto) { OnViewCollectible(index); }};
         collectibleControllers.append(view);
     }
 }
@@ -72,7 +72,7 @@ void CollectiblePanel::DestroyViews() {
         if (!view) {
             continue;
         }
-        view->OnTap = nullptr;
+        view->OnTap = {};
         if (factory) {
             factory->Destroy(view);
         }

@@ -118,7 +118,7 @@ void CollectibleSlotPanel::OnDestroy() {
     for (const auto& [id, views] : collectibleControllerMap) {
         for (const Ref<CollectibleController>& view : views) {
             if (view) {
-                view->OnTap = nullptr;
+                view->OnTap = {};
                 CollectibleFactory::Instance()->Destroy(view);
             }
         }
@@ -349,7 +349,7 @@ void CollectibleSlotPanel::RefreshCollectibles(bool force) {
             }
             slot->SetParallel(card->Parallel());
             collectibleControllerMap[card->Id()].append(view);
-            view->OnTap = [this, index](auto) { TriggerOnCollectible(index); };
+            view->OnTap = {this, [this, index](auto) { TriggerOnCollectible(index); }};
             if (const auto layers = view->LayerController()) {
                 layers->SetEnabledLayers(modeLayers);
                 layers->EnableLayer(LayerType::Selection, canMakeEdits);
@@ -364,7 +364,7 @@ void CollectibleSlotPanel::RefreshCollectibles(bool force) {
     for (const auto& [id, views] : previous) {
         for (const Ref<CollectibleController>& view : views) {
             if (view) {
-                view->OnTap = nullptr;
+                view->OnTap = {};
                 CollectibleFactory::Instance()->Destroy(view);
             }
         }

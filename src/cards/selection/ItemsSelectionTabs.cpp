@@ -22,7 +22,7 @@ void ItemsSelectionTabControllerBase::Awake() {
 }
 
 void ItemsSelectionTabControllerBase::OnDestroy() {
-    changeState = nullptr;
+    changeState = {};
     if (itemsSelectionController) {
         UnsubscribeFromPicker();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Task.h"
 #include "ui/navigation/tabs/BaseTabBarIntegrationController.h"
@@ -54,7 +55,7 @@ private:
 
     AUTHORED_REF(Component, itemsSelectionController);
 
-    std::function<void(int index, bool enabled, std::optional<int> counter)> changeState;
+    OwnedCallback<int, bool, std::optional<int>> changeState;
     int tabIndex = 0;
 };
 

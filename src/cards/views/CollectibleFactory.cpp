@@ -24,10 +24,8 @@ AsSelection(const QList<std::pair<CollectibleModelPtr, int>>& cards) {
 
 void CollectibleFactory::Awake() {
     DisplayableItemFactory::Awake();
-    const Ref<CollectibleFactory> self = this;
-    MemoryManager::Pools[MemoryManager::Pool::CollectibleFactory] = [self](float share) {
-        return self ? self->ClearViewPool(share) : 0;
-    };
+    MemoryManager::Pools[MemoryManager::Pool::CollectibleFactory] = {
+        this, [this](float share) { return ClearViewPool(share); }};
 }
 
 void CollectibleFactory::OnDestroy() {

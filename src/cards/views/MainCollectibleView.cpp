@@ -90,7 +90,7 @@ void MainCollectibleView::SwitchChannelsOff() {
 
 void MainCollectibleView::RegisterCardActions() {
     using DisplayableItems::DisplayableItemAction;
-    const Ref<MainCollectibleView> self = this;
+    // The view keeps its actions itself.
     const auto add = [this](const char* id, DisplayableItemAction::ExecuteDelegate handler) {
         RegisterAction(std::make_shared<DisplayableItemAction>(id, std::move(handler)));
     };
@@ -98,21 +98,18 @@ void MainCollectibleView::RegisterCardActions() {
     add(DisplayableItemAction::VFX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });
     add(DisplayableItemAction::VFX_STOP, [](auto, auto) { return Task<bool>::Completed(false); });
     add(DisplayableItemAction::CELEBRATION_FX_PLAY,
-        [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
-            return self ? self->PlayCelebrationFx(std::move(parameters), std::move(token))
-                        : Task<bool>::Completed(false);
+        [this](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
+            return PlayCelebrationFx(std::move(parameters), std::move(token));
         });
-    const auto stop = [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
-        return self ? self->StopCelebrationFx(std::move(parameters), std::move(token))
-                    : Task<bool>::Completed(false);
+    const auto stop = [this](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
+        return StopCelebrationFx(std::move(parameters), std::move(token));
     };
     add(DisplayableItemAction::CELEBRATION_FX_STOP, stop);
     // Focusing a card ends its celebration.
     add(DisplayableItemAction::FOCUS, stop);
     add(DisplayableItemAction::SORT,
-        [self](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
-            return self ? self->UpdateDepthSortDisplayAction(std::move(parameters), std::move(token))
-                        : Task<bool>::Completed(false);
+        [this](DisplayableItems::ActionParamsPtr parameters, CancellationToken token) {
+            return UpdateDepthSortDisplayAction(std::move(parameters), std::move(token));
         });
 }
 

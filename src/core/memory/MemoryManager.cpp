@@ -30,8 +30,11 @@ float AllocatedMegabytes() {
 }
 
 void ClearPools(float share) {
-    for (const auto& [pool, clear] : MemoryManager::Pools) {
-        if (const int removed = clear(share); removed > 0) {
+    for (const auto& [pool, cleaner] : MemoryManager::Pools) {
+        if (cleaner.owner.HasEnded() || !cleaner.clear) {
+            continue;
+        }
+        if (const int removed = cleaner.clear(share); removed > 0) {
             Log.Info("Removed {0} items ({1:0.#}%) form the {2} pool", removed, share * 100, pool);
         }
     }

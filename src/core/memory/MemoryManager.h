@@ -3,6 +3,7 @@
 #include "core/events/IEvent.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
+#include "engine/events/Lifetime.h"
 #include "engine/tasks/Routine.h"
 #include "platform/memory/SystemMemory.h"
 
@@ -27,8 +28,13 @@ public:
         CollectibleVfxFactory,
         CollectibleManager
     };
-    /// Each pool's owner enters what clears a share of it (0 to 1) and tells how many entries went.
-    static inline std::map<Pool, std::function<int(float share)>> Pools;
+    /// What clears a share of one pool (0 to 1) and tells how many entries went, while its owner lives.
+    struct PoolCleaner {
+        Lifetime owner = Lifetime::Forever();
+        std::function<int(float share)> clear;
+    };
+    /// Each pool's owner enters its cleaner.
+    static inline std::map<Pool, PoolCleaner> Pools;
 
     static constexpr qint64 NUM_BYTES_IN_MEGABYTE = 1024 * 1024;
     static float BytesToMegabytes(qint64 bytes) { return static_cast<float>(bytes) / NUM_BYTES_IN_MEGABYTE; }

@@ -1,6 +1,7 @@
 #include "ui/scroll/AutoScrollView.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/geometry/Maths.h"
 #include "engine/tasks/Tasks.h"
@@ -325,18 +326,19 @@ void AutoScrollView::SmoothScrollToIndex(int index, std::function<void()> onScro
     }
     smoothScrollRoutine.Stop();
     smoothScrollRoutine = SmoothScrollRepositionRoutine();
-    transitionEnhanceable->Maximize([this, onScrollCompleted = std::move(onScrollCompleted)] {
-        if (onScrollCompleted) {
-            onScrollCompleted();
-        }
-        smoothScrollRoutine.Stop();
-        if (contentRectEnhanceable && Content()) {
-            contentRectEnhanceable->SetMinValues(Content()->AnchoredPosition()[ScrollAxis()]);
-        }
-        if (transitionEnhanceable) {
-            transitionEnhanceable->Enhance(0, true);
-        }
-    });
+    transitionEnhanceable->Maximize(
+        OwnedCallback<>(this, [this, onScrollCompleted = std::move(onScrollCompleted)] {
+            if (onScrollCompleted) {
+                onScrollCompleted();
+            }
+            smoothScrollRoutine.Stop();
+            if (contentRectEnhanceable && Content()) {
+                contentRectEnhanceable->SetMinValues(Content()->AnchoredPosition()[ScrollAxis()]);
+            }
+            if (transitionEnhanceable) {
+                transitionEnhanceable->Enhance(0, true);
+            }
+        }));
 }
 
 Routine AutoScrollView::SmoothScrollRepositionRoutine() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 #include <functional>
@@ -18,13 +19,14 @@ class SnapScrollModelRig : public Component {
     QML_ELEMENT
 
 public:
-    using PointCallback = std::function<void(const Ref<SceneObject>& point, int index)>;
+    using PointCallback = OwnedCallback<const Ref<SceneObject>&, int>;
 
     PointCallback AttachPointAdded;
     PointCallback AttachPointRemoved;
     PointCallback AttachPointSelected;
     PointCallback AttachPointDeselected;
-    std::function<void(float normalizedPosition, int index)> ScrolledEvent;
+    /// The position is normalised.
+    OwnedCallback<float, int> ScrolledEvent;
 
     int MaxVisibleItemCount() const;
     Ref<SceneObject> GetAttachObjectAtIndex(int index) const;

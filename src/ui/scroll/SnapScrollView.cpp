@@ -1,6 +1,7 @@
 #include "ui/scroll/SnapScrollView.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Maths.h"
 #include "engine/time/Clock.h"
 #include "ui/scrollbars/NotchedScrollbar.h"
@@ -94,7 +95,8 @@ void SnapScrollView::Init(int numItems, int startIndex, bool wrap, bool maintain
     dragState = DragState::Idle;
     momentum = 0;
     if (scrollbar) {
-        scrollbar->Init(numItems, itemIndex, [this](int index) { JumpToIndex(index); });
+        scrollbar->Init(numItems, itemIndex,
+                        OwnedCallback<int>(this, [this](int index) { JumpToIndex(index); }));
         scrollbar->SetActive(!(autoHideScrollbar && numItems <= 1));
     }
     SetCentrePosition(0);

@@ -1,6 +1,7 @@
 #include "ui/scrollbars/NotchedScrollbar.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "ui/scrollbars/NotchedScrollbarPip.h"
 
 namespace Vexlin {
@@ -17,7 +18,7 @@ void NotchedScrollbar::Init(int totalCount, int startIndex, SelectIndex select) 
         const Ref<NotchedScrollbarPip> pip = pips[index];
         pip->SetActive(true);
         // The bar's callback of the moment of the tap, which a later Init may have replaced.
-        pip->Init([this, index] { SelectIndexOf(index); });
+        pip->Init(OwnedCallback<>(this, [this, index] { SelectIndexOf(index); }));
     }
     while (pips.size() > std::max(totalCount, 0)) {
         Destroy(pips.takeLast()->Object());

@@ -1,5 +1,6 @@
 #include "ui/sequences/SequenceActionDirectorSetSequence.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "ui/directors/DirectorSetSequence.h"
 
 namespace Vexlin {
@@ -16,19 +17,8 @@ Task<bool> SequenceActionDirectorSetSequence::ExecuteInternal() {
     }
     completionSource.emplace();
     const Task<bool> completion = completionSource->GetTask();
-    const Ref<SequenceActionDirectorSetSequence> self(this);
-    sequence->Init(
-        *data,
-        [self] {
-            if (self) {
-                self->Finish();
-            }
-        },
-        [self] {
-            if (self) {
-                emit self->iterated();
-            }
-        });
+    sequence->Init(*data, OwnedCallback<>(this, &SequenceActionDirectorSetSequence::Finish),
+                   OwnedCallback<>(this, [this] { emit iterated(); }));
     // A celebration with nothing to play completes inside `Play`.
     if (IsPlaying()) {
         sequence->Play();

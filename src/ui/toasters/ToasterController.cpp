@@ -29,7 +29,7 @@ void ToasterController::Awake() {
         ConfigManager::Get(ConfigSection::Notifications, DISPLAY_TIME_CONFIG_KEY, DEFAULT_DISPLAY_TIME);
     pool = std::make_unique<MonoBehaviourPool<ToasterItemView>>(Object(), MaxPooledItems);
     if (view) {
-        view->OnClearAll = [this] { OnClearAll(); };
+        view->OnClearAll = {this, &ToasterController::OnClearAll};
         view->HideClearAll(true);
     }
 }
@@ -88,11 +88,9 @@ Ref<ToasterItemView> ToasterController::TakeItemView() {
     if (!created) {
         return {};
     }
-    created->OnLink = [this](const Ref<ToasterItemView>& item, const QString& deepLink) {
-        OnLink(item, deepLink);
-    };
-    created->OnClose = [this](const Ref<ToasterItemView>& item) { OnClose(item); };
-    created->OnHideComplete = [this](const Ref<ToasterItemView>& item) { OnHideComplete(item); };
+    created->OnLink = {this, &ToasterController::OnLink};
+    created->OnClose = {this, &ToasterController::OnClose};
+    created->OnHideComplete = {this, &ToasterController::OnHideComplete};
     pool->AddAndAcquireObject(created);
     return created;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "ui/toasters/IToaster.h"
 
@@ -46,9 +47,9 @@ class ToasterItemView : public Component {
     QML_ELEMENT
 
 public:
-    std::function<void(const Ref<ToasterItemView>& item, const QString& deepLink)> OnLink;
-    std::function<void(const Ref<ToasterItemView>& item)> OnClose;
-    std::function<void(const Ref<ToasterItemView>& item)> OnHideComplete;
+    OwnedCallback<const Ref<ToasterItemView>&, const QString&> OnLink;
+    OwnedCallback<const Ref<ToasterItemView>&> OnClose;
+    OwnedCallback<const Ref<ToasterItemView>&> OnHideComplete;
 
     void Show(const ToasterData& data);
     void Activate();

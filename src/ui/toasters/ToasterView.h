@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "ui/toasters/ToasterStateChangedEvent.h"
 
@@ -17,7 +18,7 @@ class ToasterView : public Component {
     QML_ELEMENT
 
 public:
-    std::function<void()> OnClearAll;
+    OwnedCallback<> OnClearAll;
 
     void SetState(ToasterStates::State state);
     void ShowClearAll();

@@ -6,6 +6,7 @@
 #include "core/network/NetworkUtility.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Application.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Tasks.h"
@@ -77,10 +78,12 @@ Task<> WebSocketManager::CreateSocket() {
     // The token is read for each connection, so that a renewed session is the one that connects.
     headers = {{AUTH_HEADER, NorkaPlayerPrefs::p_DrovelToken.Value()}};
     webSocket = std::make_unique<WebSocketClient>(QUrl(url), headers);
-    webSocket->OnOpen = [this] { OnOpen(); };
-    webSocket->OnClose = [this](int code) { OnClose(code); };
-    webSocket->OnMessage = [this](const QByteArray& data) { OnMessage(data); };
-    webSocket->OnError = [this](const QString& errMsg) { OnError(errMsg); };
+    webSocket->OnOpen = OwnedCallback<>(this, [this] { OnOpen(); });
+    webSocket->OnClose = OwnedCallback<int>(this, [this](int code) { OnClose(code); });
+    webSocket->OnMessage =
+        OwnedCallback<const QByteArray&>(this, [this](const QByteArray& data) { OnMessage(data); });
+    webSocket->OnError =
+        OwnedCallback<const QString&>(this, [this](const QString& errMsg) { OnError(errMsg); });
 }
 
 void WebSocketManager::DestroySocket() {

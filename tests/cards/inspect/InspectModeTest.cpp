@@ -38,9 +38,9 @@ protected:
     }
 
     void Open(const Ref<DisplayableItems::DisplayableItemController>& card, Mode mode = Mode::Inspect) {
-        manager->Inspect(
-            card, eye, Named<MaskedPhysicsRaycaster>("Eye"), Transform::Of(Named("World")), mode,
-            [this](auto) { heard.append("close"); }, [this](auto) { heard.append("closed"); });
+        manager->Inspect(card, eye, Named<MaskedPhysicsRaycaster>("Eye"), Transform::Of(Named("World")), mode,
+                         {Lifetime::Forever(), [this](auto) { heard.append("close"); }},
+                         {Lifetime::Forever(), [this](auto) { heard.append("closed"); }});
     }
 
     Ref<SceneObject> InOverlay(const QString& name) const {

@@ -186,9 +186,9 @@ TEST_F(DisplayableItemTest, ARestartedTurnIsJudgedByItsOwnRun) {
 TEST_F(DisplayableItemTest, PressingShowsThePressedLookAndTheTouchesReachTheHolder) {
     const Ref<ItemProbeController> item = Create("1");
     QStringList heard;
-    item->OnTap = [&](Ref<DisplayableItemController> tapped) {
-        heard << (tapped == item ? "tap" : "other tap");
-    };
+    item->OnTap = {Lifetime::Forever(), [&](Ref<DisplayableItemController> tapped) {
+                       heard << (tapped == item ? "tap" : "other tap");
+                   }};
     const Ref<SceneObject> pressed = Part(item, "Pressed");
     EXPECT_FALSE(pressed->IsActive());
     const Vector2 centre = Hands::CentreOf(item->GetView()->Object());
@@ -293,7 +293,7 @@ TEST_F(DisplayableItemTest, APooledItemKeepsNothingOfTheOneBefore) {
     const Ref<ItemProbeView> view = first->GetView();
     const Ref<DisplayableItemViewBase> front = view->GetSubView("front");
     int taps = 0;
-    first->OnTap = [&](auto) { ++taps; };
+    first->OnTap = {Lifetime::Forever(), [&](auto) { ++taps; }};
     first->AddDoubleTapListener(Lifetime::Forever(), [&](auto) { ++taps; });
     view->RegisterAction(std::make_shared<DisplayableItemAction>(
         "sort", [](ActionParamsPtr, CancellationToken) { return Task<bool>::Completed(true); }));
@@ -335,7 +335,7 @@ TEST_F(DisplayableItemTest, ASecondFaceUnderOneIdReplacesTheFirstCleanly) {
     // The earlier face went back to the pool, and the later one (the same object, reused) listens once.
     EXPECT_EQ(attach->ChildCount(), 1);
     int taps = 0;
-    item->OnTap = [&](auto) { ++taps; };
+    item->OnTap = {Lifetime::Forever(), [&](auto) { ++taps; }};
     later->HandleClicked();
     EXPECT_EQ(taps, 1);
 }

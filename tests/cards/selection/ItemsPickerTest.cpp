@@ -157,8 +157,10 @@ TEST_F(ItemsPickerTest, ATabCountsEveryCopyAtSetUpAndDifferentItemsAfterwards) {
     const auto counters = std::make_shared<QList<std::optional<int>>>();
     std::shared_ptr<TabBaseTransferOBJ> handed;
     TabCallbacks callbacks;
-    callbacks.setState = [counters](int, bool, std::optional<int> counter) { counters->append(counter); };
-    callbacks.transferData = [&](const TabTransferPtr& transfer) { handed = transfer; };
+    callbacks.setState = {Lifetime::Forever(),
+                          [counters](int, bool, std::optional<int> counter) { counters->append(counter); }};
+    callbacks.transferData = {Lifetime::Forever(),
+                              [&](const TabTransferPtr& transfer) { handed = transfer; }};
     tab->TabSetUp({}, 4, callbacks);
     ASSERT_TRUE(handed) << "the picker is handed up at once";
     EXPECT_TRUE(counters->isEmpty());

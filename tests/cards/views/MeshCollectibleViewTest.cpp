@@ -143,10 +143,10 @@ TEST_F(MeshCollectibleViewTest, ACardShowsTwoLiveFacesOnAThickMesh) {
     Screenshot("cards/mesh-front-turned");
 
     int taps = 0;
-    card->OnTap = [&](auto) { ++taps; };
+    card->OnTap = {Lifetime::Forever(), [&](auto) { ++taps; }};
     hands.Tap(ScreenSpace::Size() / 2);
     EXPECT_EQ(taps, 1) << "a tap on the mesh is a tap on the card";
-    card->OnTap = nullptr;
+    card->OnTap = {};
 }
 
 TEST_F(MeshCollectibleViewTest, AFlipOvershootsByATenthAndSettlesOnTheBack) {
@@ -374,7 +374,8 @@ TEST_F(MeshCollectibleViewTest, TheInspectTheaterRaisesACardFromItsModelAndGives
     const Ref<Transform> rig = theater->LocalRoot();
     QStringList heard;
     const auto note = [&heard](const QString& what) {
-        return [&heard, what](const auto&) { heard.append(what); };
+        return InspectMode::InspectModeManager::CardCallback(
+            Lifetime::Forever(), [&heard, what](const auto&) { heard.append(what); });
     };
 
     ASSERT_TRUE(inspect->Inspect(Card("card-8"), InspectMode::Mode::Inspect, false, note("opened"),
@@ -426,7 +427,7 @@ TEST_F(MeshCollectibleViewTest, AModelInspectedWhileAnotherIsOpenReplacesItAndNo
 
     int firstClosed = 0;
     ASSERT_TRUE(inspect->Inspect(Card("card-8"), InspectMode::Mode::Inspect, true, {}, {},
-                                 [&firstClosed](const auto&) { ++firstClosed; }));
+                                 {Lifetime::Forever(), [&firstClosed](const auto&) { ++firstClosed; }}));
     // Straight away, while the first card's reveal and the theater's fade still run.
     StepTime(0.1s);
     ASSERT_TRUE(inspect->Inspect(Card("card-9"), InspectMode::Mode::Inspect, true));

@@ -14,10 +14,10 @@ struct MemoryWarnings : EngineTest {
         UseSettings("");
         for (const Pool pool : {Pool::CollectibleManager, Pool::CollectibleFactory,
                                 Pool::CollectibleVfxFactory, Pool::DisplayableItemLayerFactory}) {
-            MemoryManager::Pools[pool] = [this, pool](float share) {
-                cleared.append({pool, share});
-                return 3;
-            };
+            MemoryManager::Pools[pool] = {Lifetime::Forever(), [this, pool](float share) {
+                                              cleared.append({pool, share});
+                                              return 3;
+                                          }};
         }
         GlobalEventDispatcher::Dispatcher().AddListener<MemoryManager::MemoryUsageChanged>(
             Lifetime::Forever(), [this](const MemoryManager::MemoryUsageChanged& event) {
@@ -53,6 +53,20 @@ TEST_F(MemoryWarnings, ACriticalOneClearsNinetyPercentOfEveryPoolInOrderAndOnlyO
 
     SystemMemory::UsageChanged.Raise(MemoryUsage::Low);
     EXPECT_TRUE(WasLogged("Now can safely allocate significant amount of memory again"));
+}
+
+TEST_F(MemoryWarnings, APoolWhoseOwnerHasGoneIsLeftAlone) {
+    auto owner = std::make_unique<QObject>();
+    MemoryManager::Pools[Pool::CollectibleVfxFactory].owner = owner.get();
+    owner.reset();
+    ExpectProblem("Running critically low on memory #1/1!");
+    SystemMemory::UsageChanged.Raise(MemoryUsage::Critical);
+    StepFrames(2);
+
+    const QList<std::pair<Pool, float>> expected{{Pool::CollectibleFactory, 0.9F},
+                                                 {Pool::DisplayableItemLayerFactory, 0.9F},
+                                                 {Pool::CollectibleManager, 0.9F}};
+    EXPECT_EQ(cleared, expected);
 }
 
 TEST_F(MemoryWarnings, AHighOneClearsThreeQuartersOfTheCachesButNoPool) {

@@ -114,7 +114,8 @@ TEST_F(MeshCollectibleDetailViewTest, TheRevealRaisesTheRigInItsTimeAndLaterCard
     EXPECT_FLOAT_EQ(Transform::Of(rig)->LocalPosition().y, -MeshCollectibleDetailView::SHOW_OFFSET);
     EXPECT_EQ(stage->AnimShow(), MeshCollectibleDetailView::ShowCdv);
     QStringList heard;
-    stage->RevealSubView(points[1], [&] { heard.append("begin"); }, [&] { heard.append("end"); });
+    stage->RevealSubView(points[1], {Lifetime::Forever(), [&] { heard.append("begin"); }},
+                         {Lifetime::Forever(), [&] { heard.append("end"); }});
     StepTime(0.3s);
     EXPECT_EQ(heard, QStringList({"begin"}));
     const float rising = Transform::Of(rig)->LocalPosition().y;

@@ -77,7 +77,8 @@ TEST_F(AvatarPickerTest, TheAvatarTabStartsItsPickerOnTheOwnAvatarsAndIsOfferedW
     ASSERT_TRUE(tab);
     const auto states = std::make_shared<QList<bool>>();
     TabCallbacks callbacks;
-    callbacks.setState = [states](int, bool enabled, std::optional<int>) { states->append(enabled); };
+    callbacks.setState = {Lifetime::Forever(),
+                          [states](int, bool enabled, std::optional<int>) { states->append(enabled); }};
     tab->TabSetUp({}, 0, callbacks);
     StepTime(0.2s);
     EXPECT_EQ(*states, QList<bool>{AvatarsSelectionController::SelectionAvailable()});

@@ -1,5 +1,5 @@
 #include "features/guide/presentation/GuideSceneItems.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "tests/features/guide/GuideTest.h"
 #include "ui/guide/GuideInteractionItemBase.h"
 

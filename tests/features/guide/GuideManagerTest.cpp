@@ -1,7 +1,7 @@
 #include "core/localization/StringTables.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/startup/StartupPorts.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/features/guide/GuideTest.h"
 #include "ui/navigation/BackButtonManager.h"

@@ -1,6 +1,6 @@
 #include "core/config/SceneNames.h"
 #include "engine/objects/Scenes.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "tests/features/guide/GuideTest.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"

@@ -1,5 +1,5 @@
 #include "features/trophies/presentation/TrophyItems.h"
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
+#include "features/redemption/business/RedemptionSequenceData.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 namespace Vexlin::Trophies {

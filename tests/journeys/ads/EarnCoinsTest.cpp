@@ -3,7 +3,7 @@
 #include "features/ads/business/AdUnitsProvider.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 #include "tests/support/app/TrackedEvents.h"
 

@@ -222,7 +222,8 @@ TEST_F(CardDetail, ThreeCardsWrapTappingFlipsThemAndLeavingReportsTheLastCardOnc
     auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(nullptr);
     data->CollectibleList = cards;
     data->startIndex = 1;
-    data->OnClose = [&closes](int start, int last) { closes.emplace_back(start, last); };
+    data->OnClose = {Lifetime::Forever(),
+                     [&closes](int start, int last) { closes.emplace_back(start, last); }};
     CollectibleDetail::OpenLocalCollectibleDetail(data);
     WaitFor("Mode");
     StepTime(2s);

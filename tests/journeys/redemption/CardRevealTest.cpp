@@ -3,7 +3,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/objects/Engine.h"
 #include "engine/space/Transform.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionListSequence.h"
 #include "features/redemption/presentation/reveal/CollectibleRedemptionSlotSequence.h"
 #include "features/sets/data/SetCollectionService.h"

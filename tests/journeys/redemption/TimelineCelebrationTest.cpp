@@ -1,5 +1,5 @@
 #include "engine/records/Json.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/timeline/ContainerCelebrationSequence.h"
 #include "features/redemption/presentation/timeline/CurrencyCelebrationSequence.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"

@@ -27,10 +27,8 @@ void CollectibleVfxFactory::Awake() {
     EditionDependents::AddFactory("CollectibleVfxFactory", Ref<QObject>(this),
                                   [this] { InitializeTemplates(); });
     InitializeTemplates();
-    const Ref<CollectibleVfxFactory> self = this;
-    MemoryManager::Pools[MemoryManager::Pool::CollectibleVfxFactory] = [self](float share) {
-        return self ? self->ClearViewPool(share) : 0;
-    };
+    MemoryManager::Pools[MemoryManager::Pool::CollectibleVfxFactory] = {
+        this, [this](float share) { return ClearViewPool(share); }};
 }
 
 void CollectibleVfxFactory::OnDestroy() {

@@ -1,7 +1,7 @@
 #include "features/activity/business/ActivityManager.h"
 
 #include "core/events/GlobalEventDispatcher.h"
-#include "features/home/presentation/HomeScreenController.h"
+#include "features/home/business/HomeEvents.h"
 #include "features/profile/business/ProfileManager.h"
 
 namespace Vexlin::Activity {
@@ -51,7 +51,7 @@ void ActivityManager::SetCountSource(ActivityType type, CountSource source) {
 
 Task<bool> ActivityManager::StartupAsync() {
     if (!std::exchange(isListening, true)) {
-        GlobalEventDispatcher::Dispatcher().AddListener<Home::HomeScreenController::HomeScreenLoadedEvent>(
+        GlobalEventDispatcher::Dispatcher().AddListener<Home::HomeScreenLoadedEvent>(
             this, [this] { SetActivityChanged(ActivityType::Contests); });
     }
     co_return true;

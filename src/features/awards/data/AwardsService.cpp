@@ -1,5 +1,6 @@
 #include "features/awards/data/AwardsService.h"
 
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
 #include "engine/text/Format.h"
 #include "ui/popups/PopupManager.h"
@@ -11,11 +12,6 @@ constexpr int FirstPage = 1;
 
 template <class T>
 using Answer = ResponseInfo<Response<T>>;
-
-template <class T>
-Task<Answer<T>> Post(const char* endpoint, const auto& request) {
-    return NetworkUtility::CreatePostWebRequest<Response<T>>(endpoint, request, Server::Drovel).SendAsync({});
-}
 
 void ShowServerError(const ResponseInfoBase& answer, const QString& description = {}) {
     if (const auto popups = PopupManager::Instance()) {
@@ -56,18 +52,21 @@ AwardsService::AwardProgressRequest::AwardProgressRequest(const QString& searchT
 
 Task<std::shared_ptr<AwardsService::ClaimAwardResponseData>>
 AwardsService::ClaimAward(ClaimAwardRequest request) {
-    const auto answer = co_await Post<ClaimAwardResponseData>(CLAIM_AWARDS_ENDPOINT, request);
+    const auto answer =
+        co_await Drovel::PostForAnswer<ClaimAwardResponseData>(CLAIM_AWARDS_ENDPOINT, request);
     co_return PayloadOf(answer, true, Format("{0} failed to claim award", "AwardsService"));
 }
 
 Task<std::shared_ptr<AwardsService::GrantedAwardResponseData>> AwardsService::GetGrantedAwards() {
-    const auto answer = co_await Post<GrantedAwardResponseData>(GRANTED_AWARDS_ENDPOINT, Request());
+    const auto answer =
+        co_await Drovel::PostForAnswer<GrantedAwardResponseData>(GRANTED_AWARDS_ENDPOINT, Request());
     co_return PayloadOf(answer, true);
 }
 
 Task<std::optional<QList<SetAwardInstance>>>
 AwardsService::GetClaimableAwards(ClaimableAwardRequest request) {
-    const auto answer = co_await Post<ClaimableAwardResponseData>(CLAIMABLE_AWARDS_ENDPOINT, request);
+    const auto answer =
+        co_await Drovel::PostForAnswer<ClaimableAwardResponseData>(CLAIMABLE_AWARDS_ENDPOINT, request);
     const auto data = PayloadOf(answer, false);
     if (!data) {
         co_return std::nullopt;
@@ -77,7 +76,8 @@ AwardsService::GetClaimableAwards(ClaimableAwardRequest request) {
 
 Task<std::shared_ptr<AwardsService::AwardProgressResponseData>>
 AwardsService::GetAwardsProgress(AwardProgressRequest request) {
-    const auto answer = co_await Post<AwardProgressResponseData>(AWARDS_PROGRESS_ENDPOINT, request);
+    const auto answer =
+        co_await Drovel::PostForAnswer<AwardProgressResponseData>(AWARDS_PROGRESS_ENDPOINT, request);
     co_return PayloadOf(answer, true);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/typography/TextItem.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"

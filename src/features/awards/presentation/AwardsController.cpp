@@ -1,5 +1,6 @@
 #include "features/awards/presentation/AwardsController.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/awards/presentation/AwardItemView.h"
 #include "ui/scroll/SnapScrollCell.h"
@@ -56,12 +57,12 @@ void AwardsController::OnCellAdded(const Ref<SnapScrollCell>& cell, int index) {
     view->UpdateValues(models[index], static_cast<int>(models.size()));
     view->SetTrackClaimOrigin(trackClaimOrigin);
     const std::function<void()> claimed = onClaim;
-    view->SetOnClaimSuccess([this, claimed] {
+    view->SetOnClaimSuccess(OwnedCallback<>(this, [this, claimed] {
         if (claimed) {
             claimed();
         }
         UpdateRoosters();
-    });
+    }));
 }
 
 void AwardsController::OnCellRemoved(const Ref<SnapScrollCell>& cell, int) {

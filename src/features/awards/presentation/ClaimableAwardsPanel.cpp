@@ -1,5 +1,6 @@
 #include "features/awards/presentation/ClaimableAwardsPanel.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/awards/presentation/AwardsController.h"
@@ -18,7 +19,7 @@ Task<> ClaimableAwardsPanel::Refresh() {
         loadingScreen->Hide();
     }
     if (awardsController) {
-        awardsController->Initialize(awards, [this] { OnClaimed(); }, true, false);
+        awardsController->Initialize(awards, OwnedCallback<>(this, [this] { OnClaimed(); }), true, false);
     }
     OnRefresh.Raise(awards);
 }
@@ -27,7 +28,8 @@ void ClaimableAwardsPanel::Init(QList<AwardModelPtr> awards, std::function<void(
                                 bool trackClaimOrigin) {
     if (awardsController) {
         awardsController->Initialize(
-            awards, onClaimedCb ? std::move(onClaimedCb) : [this] { OnClaimed(); }, true, trackClaimOrigin);
+            awards, onClaimedCb ? std::move(onClaimedCb) : OwnedCallback<>(this, [this] { OnClaimed(); }),
+            true, trackClaimOrigin);
     }
     OnRefresh.Raise(awards);
 }

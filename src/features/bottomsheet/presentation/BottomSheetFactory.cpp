@@ -6,6 +6,7 @@
 #include "core/config/SceneNames.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/EnumNames.h"
 #include "engine/typography/RichText.h"
@@ -209,13 +210,7 @@ BottomSheetBlocks BottomSheetFactory::GetReportUserTextInputData(ProfileData pro
     const QString profileId = profileData ? profileData->Id : QString();
     const auto send = [this, notes, reasonNames, profileId] {
         ReportService::Instance()->ReportRequest(
-            profileId, *notes, reasonNames,
-            [self = Ref<BottomSheetFactory>(this)] {
-                if (self) {
-                    self->ShowReportUserComplete();
-                }
-            },
-            [] {
+            profileId, *notes, reasonNames, OwnedCallback<>(this, [this] { ShowReportUserComplete(); }), [] {
                 if (const Ref<PopupManager> popups = PopupManager::Instance()) {
                     popups->DisplayServerErrorPopup();
                 }

@@ -240,12 +240,9 @@ void CollectionListController::OnCardCreated(const Ref<CollectibleController>& c
     if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
         attach->Children().first()->SetActive(false);
     }
-    const Ref<CollectionListController> self(this);
-    card->OnTap = [self](Ref<DisplayableItems::DisplayableItemController> tapped) {
-        if (self) {
-            self->OnTapped(tapped.As<CollectibleController>());
-        }
-    };
+    card->OnTap = {this, [this](Ref<DisplayableItems::DisplayableItemController> tapped) {
+                       OnTapped(tapped.As<CollectibleController>());
+                   }};
     if (GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle())) {
         const Subscription doubleTap = card->AddDoubleTapListener(this, [this](auto) { FlipEvent.Raise(); });
         const Subscription longPress = card->AddLongPressListener(
@@ -263,7 +260,7 @@ void CollectionListController::OnCardDestroyed(const Ref<CollectibleController>&
     if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
         attach->Children().first()->SetActive(true);
     }
-    card->OnTap = nullptr;
+    card->OnTap = {};
     if (const auto found = gestureSubscriptions.constFind(card.Get()); found != gestureSubscriptions.cend()) {
         card->RemoveDoubleTapListener(found->first);
         card->RemoveLongPressListener(found->second);
@@ -301,12 +298,7 @@ Task<> CollectionListController::OpenCollectibleDetails(Ref<CollectibleControlle
     }
     auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(mode);
     data->startIndex = collectionHelper->GetIndexFromController(card);
-    const Ref<CollectionListController> self = this;
-    data->OnClose = [self](int startIndex, int currentIndex) {
-        if (self) {
-            self->OnCollectibleDetailClosed(startIndex, currentIndex);
-        }
-    };
+    data->OnClose = {this, &CollectionListController::OnCollectibleDetailClosed};
     if (collectionHelper->useLocalModelsOnly) {
         data->CollectibleList = collectionHelper->GetCollectibleModelsAsList();
     } else {
@@ -333,10 +325,10 @@ void CollectionListController::OnLongPressed(const Ref<CollectibleController>& c
             container->SetInspectModeState(active);
         }
     };
-    const bool opened = inspect->Inspect(
-        model, InspectMode::Mode::Inspect, collectionHelper->IsRotatedFront(),
-        [setInspectModeState](const auto&) { setInspectModeState(true); },
-        [setInspectModeState](const auto&) { setInspectModeState(false); });
+    const bool opened =
+        inspect->Inspect(model, InspectMode::Mode::Inspect, collectionHelper->IsRotatedFront(),
+                         {this, [setInspectModeState](const auto&) { setInspectModeState(true); }},
+                         {this, [setInspectModeState](const auto&) { setInspectModeState(false); }});
     if (!opened) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/collection/presentation/CollectionController.h"
 #include "features/collection/presentation/CollectionView.h"
 #include "features/profile/business/ProfileManager.h"
@@ -122,24 +123,18 @@ void UserCollectionController::InitTypeOptions(const QString& currentCollectionM
             break;
         }
     }
-    const Ref<UserCollectionController> self(this);
     for (int position = 0; position < headerCollectionModes.size(); ++position) {
-        collectionModeToggleBlock->AddOption(headerCollectionModes[position].GetLabel(), position == index,
-                                             [self](int toggled, bool isOn) {
-                                                 if (!self || !isOn) {
-                                                     return;
-                                                 }
-                                                 // The change rebuilds the toggles, so it runs after
-                                                 // the toggle's own call has returned.
-                                                 QMetaObject::invokeMethod(
-                                                     self.Get(),
-                                                     [self, toggled] {
-                                                         if (self) {
-                                                             self->OnCollectionModeChanged(toggled);
-                                                         }
-                                                     },
-                                                     Qt::QueuedConnection);
-                                             });
+        collectionModeToggleBlock->AddOption(
+            headerCollectionModes[position].GetLabel(), position == index,
+            OwnedCallback<int, bool>(this, [this](int toggled, bool isOn) {
+                if (!isOn) {
+                    return;
+                }
+                // The change rebuilds the toggles, so it runs after the toggle's own call has returned; Qt
+                // drops it if this controller goes first.
+                QMetaObject::invokeMethod(
+                    this, [this, toggled] { OnCollectionModeChanged(toggled); }, Qt::QueuedConnection);
+            }));
         if (const auto toggle = collectionModeToggleBlock->GetToggle(position)) {
             toggle->SetInteractable(position != index, true);
         }

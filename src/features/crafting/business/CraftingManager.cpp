@@ -7,7 +7,7 @@
 #include "engine/time/Clock.h"
 #include "features/crafting/business/CraftingEvents.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/kinds/RedemptionThemes.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"

@@ -86,7 +86,7 @@ void AvatarsSelectionController::Reset() {
     sortedAvatarDefinitions.clear();
     for (const int index : itemControllersInverted.keys()) {
         if (const Ref<DisplayableItemController> controller = itemControllersInverted.value(index)) {
-            controller->OnTap = nullptr;
+            controller->OnTap = {};
         }
         ReleaseItem(index);
     }
@@ -224,12 +224,7 @@ void AvatarsSelectionController::OnCellAdded(Ref<AutoScrollCell> cell, int index
     }
     itemControllers.insert(controller, index);
     itemControllersInverted.insert(index, controller);
-    const Ref<AvatarsSelectionController> self = this;
-    controller->OnTap = [self](Ref<DisplayableItemController> tapped) {
-        if (self) {
-            self->OnItemTapped(tapped);
-        }
-    };
+    controller->OnTap = {this, &AvatarsSelectionController::OnItemTapped};
 
     bool blocked = false;
     if (listType != AvatarListType::Mine && disabled) {
@@ -258,7 +253,7 @@ void AvatarsSelectionController::OnCellAdded(Ref<AutoScrollCell> cell, int index
 
 void AvatarsSelectionController::OnCellRemoved(Ref<AutoScrollCell> /*cell*/, int index) {
     if (const Ref<DisplayableItemController> controller = itemControllersInverted.value(index)) {
-        controller->OnTap = nullptr;
+        controller->OnTap = {};
     }
     ReleaseItem(index);
 }

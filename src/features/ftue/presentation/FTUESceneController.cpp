@@ -16,17 +16,14 @@ QColor Mix(const QColor& from, const QColor& to, float amount) {
 } // namespace
 
 void FTUESceneController::Awake() {
-    modelRig->AttachPointAdded = [this](const Ref<SceneObject>& point, int index) {
-        AttachPointAdded(point, index);
-    };
-    modelRig->AttachPointRemoved = [this](const Ref<SceneObject>&, int index) { AttachPointRemoved(index); };
-    modelRig->AttachPointSelected = [this](const Ref<SceneObject>&, int index) {
-        AttachPointSelected(index);
-    };
-    modelRig->AttachPointDeselected = [this](const Ref<SceneObject>&, int index) {
-        AttachPointDeselected(index);
-    };
-    modelRig->ScrolledEvent = [this](float position, int index) { Scrolled(position, index); };
+    modelRig->AttachPointAdded = {this, &FTUESceneController::AttachPointAdded};
+    modelRig->AttachPointRemoved = {
+        this, [this](const Ref<SceneObject>&, int index) { AttachPointRemoved(index); }};
+    modelRig->AttachPointSelected = {
+        this, [this](const Ref<SceneObject>&, int index) { AttachPointSelected(index); }};
+    modelRig->AttachPointDeselected = {
+        this, [this](const Ref<SceneObject>&, int index) { AttachPointDeselected(index); }};
+    modelRig->ScrolledEvent = {this, &FTUESceneController::Scrolled};
 }
 
 void FTUESceneController::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "core/session/AuthorizationManager.h"
 #include "core/startup/StartupProgress.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "features/ftue/presentation/FTUESceneController.h"
@@ -76,9 +77,10 @@ void FTUEViewStateController::HandleCellAdded(const Ref<SnapScrollCell>& cell, i
     if (index < 0 || index >= pageList.size()) {
         return;
     }
-    cell->GetComponent<PageView>()->Init(
-        pageList[index], [this] { HandleSigninPressed(); }, [this] { HandleSignUpPressed(); },
-        [this] { HandleGuestPressed(); });
+    cell->GetComponent<PageView>()->Init(pageList[index],
+                                         OwnedCallback<>(this, [this] { HandleSigninPressed(); }),
+                                         OwnedCallback<>(this, [this] { HandleSignUpPressed(); }),
+                                         OwnedCallback<>(this, [this] { HandleGuestPressed(); }));
 }
 
 void FTUEViewStateController::HandleCellSelected(int index) {

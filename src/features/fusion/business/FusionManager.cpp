@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "features/fusion/business/FusionEvents.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 

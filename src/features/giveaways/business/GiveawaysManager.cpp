@@ -2,7 +2,7 @@
 
 #include "core/logging/VELog.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/info/SignupGiveawaysBonusPopup.h"

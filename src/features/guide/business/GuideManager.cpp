@@ -12,8 +12,8 @@
 #include "engine/tasks/Waits.h"
 #include "features/login/business/LoginUtils.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionPorts.h"
 #include "ui/guide/GuideAssets.h"
 #include "ui/guide/GuideScriptSO.h"
 #include "ui/loading/LoadingManager.h"
@@ -489,7 +489,7 @@ void GuideManager::ShowGuestUserPrompt() {
 }
 
 void GuideManager::SetLockSequenceFlow(bool locked) {
-    Redemption::RedemptionCelebrationManager::LockSequenceFlow = locked;
+    Redemption::RedemptionPorts::LockSequenceFlow = locked;
 }
 
 void GuideManager::ShowStepLoading(bool withOverlay) {

@@ -4,7 +4,7 @@
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
 #include "features/guide/business/GuideManager.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Guide {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/events/IEvent.h"
 #include "engine/objects/Component.h"
+#include "features/home/business/HomeEvents.h"
 
 namespace Vexlin {
 class PullRefreshPanel;
@@ -17,10 +17,8 @@ class HomeScreenController : public Component {
     QML_ELEMENT
 
 public:
-    /// After a pull-to-refresh pass.
-    struct HomeScreenRefreshedEvent : IEvent {};
-    /// Raised by modules once their cards are shown.
-    struct HomeScreenLoadedEvent : IEvent {};
+    using HomeScreenRefreshedEvent = Home::HomeScreenRefreshedEvent;
+    using HomeScreenLoadedEvent = Home::HomeScreenLoadedEvent;
 
     using Component::Component;
 

@@ -4,7 +4,7 @@
 #include "core/startup/StartupSingleton.h"
 #include "features/mail/data/MailService.h"
 #include "features/packs/data/PackDefinitionModel.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 
 #include "engine/events/Event.h"
 

@@ -1,5 +1,6 @@
 #include "features/mail/data/MailService.h"
 
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
 #include "core/session/SessionPorts.h"
 
@@ -38,12 +39,6 @@ MailProfInstanceRequest InstanceRequest(const QString& profileId, const QString&
     return {.ProfileId = profileId, .InstanceId = instanceId};
 }
 
-template <class TData>
-Task<ResponseInfo<Response<TData>>> Post(const char* endpoint, const auto& request) {
-    return NetworkUtility::CreatePostWebRequest<Response<TData>>(endpoint, request, Server::Drovel)
-        .SendAsync({});
-}
-
 /// The payload, or null after the server-error popup.
 template <class TData>
 const TData* PayloadOf(const ResponseInfo<Response<TData>>& answer, const QString& description = {}) {
@@ -59,8 +54,8 @@ const TData* PayloadOf(const ResponseInfo<Response<TData>>& answer, const QStrin
 } // namespace
 
 Task<std::optional<MailService::MailList>> MailService::GetMailAsync(QString profileId) {
-    const auto answer =
-        co_await Post<MailResponse>(FIND_AVAILABLE_ENDPOINT, MailProfRequest{.ProfileId = profileId});
+    const auto answer = co_await Drovel::PostForAnswer<MailResponse>(FIND_AVAILABLE_ENDPOINT,
+                                                                     MailProfRequest{.ProfileId = profileId});
     const MailResponse* payload = PayloadOf(answer);
     if (!payload) {
         co_return std::nullopt;
@@ -69,21 +64,23 @@ Task<std::optional<MailService::MailList>> MailService::GetMailAsync(QString pro
 }
 
 Task<std::optional<MailInstance>> MailService::MarkAsReadAsync(QString profileId, QString mailId) {
-    const auto answer = co_await Post<MailItemResponse>(OPEN_ENDPOINT, InstanceRequest(profileId, mailId));
+    const auto answer =
+        co_await Drovel::PostForAnswer<MailItemResponse>(OPEN_ENDPOINT, InstanceRequest(profileId, mailId));
     const MailItemResponse* payload = PayloadOf(answer);
     co_return payload ? payload->mailItem : std::nullopt;
 }
 
 Task<int> MailService::DeleteItemAsync(QString profileId, QString mailId) {
-    const auto answer =
-        co_await Post<MailDeleteResponse>(REMOVE_ENDPOINT, InstanceRequest(profileId, mailId));
+    const auto answer = co_await Drovel::PostForAnswer<MailDeleteResponse>(
+        REMOVE_ENDPOINT, InstanceRequest(profileId, mailId));
     const MailDeleteResponse* payload = PayloadOf(answer);
     co_return payload ? payload->count : 0;
 }
 
 Task<std::shared_ptr<MailService::ClaimMailData>> MailService::ClaimMailAsync(QString profileId,
                                                                               QString instanceId) {
-    const auto answer = co_await Post<ClaimMailData>(CLAIM_ENDPOINT, InstanceRequest(profileId, instanceId));
+    const auto answer =
+        co_await Drovel::PostForAnswer<ClaimMailData>(CLAIM_ENDPOINT, InstanceRequest(profileId, instanceId));
     const ClaimMailData* payload = PayloadOf(answer);
     co_return payload ? std::make_shared<ClaimMailData>(*payload) : nullptr;
 }

@@ -3,7 +3,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/kinds/RedemptionThemes.h"
 
 namespace Vexlin::MysteryBox {

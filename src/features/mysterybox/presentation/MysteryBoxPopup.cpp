@@ -3,6 +3,7 @@
 #include "core/config/URLs.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
@@ -209,7 +210,7 @@ void MysteryBoxPopup::Initialize(const QString& spotlightTitle, DateTime nextCla
         }
         entry->SetActive(true);
         entry->Initialize(summary);
-        entry->InitCallback([this, summary] { OpenSet(summary); });
+        entry->InitCallback(OwnedCallback<>(this, [this, summary] { OpenSet(summary); }));
     }
     if (noSetsFound) {
         noSetsFound->SetActive(summaries.isEmpty());

@@ -1,6 +1,7 @@
 #include "features/packs/data/PacksService.h"
 
 #include "core/logging/VELog.h"
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
 #include "core/session/SessionPorts.h"
 #include "engine/records/Json.h"
@@ -9,12 +10,6 @@ namespace Vexlin::Packs {
 namespace {
 
 constexpr auto MailCountFailure = "Something went wrong when trying to fetch the Mail count";
-
-template <class TData>
-Task<ResponseInfo<Response<TData>>> Post(const char* endpoint, const auto& request, CancellationToken token) {
-    return NetworkUtility::CreatePostWebRequest<Response<TData>>(endpoint, request, Server::Drovel)
-        .SendAsync(token);
-}
 
 /// The popup for an answer that did not bring what was asked; the description goes to the log.
 void ShowFailure(const ResponseInfoBase& answer, const QString& description) {
@@ -40,13 +35,13 @@ PacksService::FindPacksRequest::FindPacksRequest(const QString& ownerType, const
 
 Task<PacksService::OpenedPacks> PacksService::OpenPacks(QStringList packInstanceIds,
                                                         CancellationToken token) {
-    const auto answer = co_await Post<OpenPacksResponse>(
+    const auto answer = co_await Drovel::PostForAnswer<OpenPacksResponse>(
         OpenEndpoint, OpenPacksRequest{.PackInstanceIds = std::move(packInstanceIds)}, std::move(token));
     co_return OpenedOf(answer);
 }
 
 Task<PacksService::OpenedPacks> PacksService::OpenPacksAsync(QStringList packInstanceIds) {
-    const auto answer = co_await Post<OpenPacksResponse>(
+    const auto answer = co_await Drovel::PostForAnswer<OpenPacksResponse>(
         OpenEndpoint, OpenPacksRequest{.PackInstanceIds = std::move(packInstanceIds)}, {});
     OpenedPacks opened = OpenedOf(answer);
     if (!opened) {
@@ -57,8 +52,8 @@ Task<PacksService::OpenedPacks> PacksService::OpenPacksAsync(QStringList packIns
 
 Task<std::optional<QList<PackInstanceModel>>> PacksService::FindPacksAsync(QString ownerType,
                                                                            QString profileId) {
-    const auto answer =
-        co_await Post<FindPacksResponse>(FindEndpoint, FindPacksRequest(ownerType, profileId), {});
+    const auto answer = co_await Drovel::PostForAnswer<FindPacksResponse>(
+        FindEndpoint, FindPacksRequest(ownerType, profileId), {});
     if (!answer.Response || answer.ServerError() || !answer.Response->Data ||
         !answer.Response->Data->PackInstances) {
         ShowFailure(answer, "Finding packs failed");
@@ -86,8 +81,8 @@ Task<PacksService::FoundDefinitions> PacksService::FindPackDefinitions(QStringLi
         ids.append(id);
     }
     request.FilterFields->Set("id", ids);
-    const auto answer =
-        co_await Post<PackDefinitionResponseData>(FIND_PACK_DEFINITIONS_ENDPOINT, request, token);
+    const auto answer = co_await Drovel::PostForAnswer<PackDefinitionResponseData>(
+        FIND_PACK_DEFINITIONS_ENDPOINT, request, token);
     if (token.IsCancelled()) {
         co_return {std::nullopt, "Cancelled"};
     }

@@ -7,10 +7,8 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 #include "features/privacy/business/PrivacyPorts.h"
-#include "features/privacy/presentation/PrivacyPopup.h"
 #include "features/profile/business/ProfileManager.h"
 #include "platform/consent/ConsentService.h"
-#include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Privacy {
 namespace {
@@ -117,18 +115,10 @@ Task<bool> OneTrustPrivacyProvider::ForcePrivacyPopupAsync(bool backButtonEnable
 
 Task<bool> OneTrustPrivacyProvider::ShowPrivacyPopupAsync(bool backButtonEnabled) {
     cachedPreferences.clear();
-    const auto popups = PopupManager::Instance();
-    const Ref<PrivacyPopup> popup = popups ? popups->InstantiateNamed<PrivacyPopup>(PopupTemplate) : nullptr;
-    if (!popup) {
+    if (!PrivacyPorts::ShowPreferences) {
         co_return false;
     }
-    popup->Initialize(this, backButtonEnabled);
-    popup->Object()->SetActive(true);
-    co_await popup->WaitForSelection();
-    if (popup) {
-        Destroy(popup->Object());
-    }
-    co_return true;
+    co_return co_await PrivacyPorts::ShowPreferences(this, backButtonEnabled);
 }
 
 void OneTrustPrivacyProvider::OnAllowAllButtonClick() {

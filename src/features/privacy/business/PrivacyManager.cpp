@@ -6,7 +6,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 #include "features/privacy/business/OneTrustPrivacyProvider.h"
-#include "features/privacy/presentation/ConsentPopup.h"
+#include "features/privacy/business/PrivacyPorts.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
@@ -31,7 +31,9 @@ std::optional<bool> PrivacyManager::Enabled() const {
 Task<bool> PrivacyManager::StartupAsync() {
     SelectProvider();
     // The account's own consent is asked of a user who never confirmed their age.
-    ConsentUtility::CreateConsentPopup();
+    if (PrivacyPorts::AskConsent) {
+        PrivacyPorts::AskConsent();
+    }
     return Task<bool>::Completed(true);
 }
 

@@ -25,12 +25,11 @@ void ProfileAvatarController::Initialize(const Customization::AvatarDefinitionPt
     }
     avatarController = Make(avatarData);
     if (avatarController) {
-        const Ref<ProfileAvatarController> self = this;
-        avatarController->OnTap = [self](const Ref<DisplayableItems::DisplayableItemController>&) {
-            if (self && self->OnClick) {
-                self->OnClick();
-            }
-        };
+        avatarController->OnTap = {this, [this](const Ref<DisplayableItems::DisplayableItemController>&) {
+                                       if (OnClick) {
+                                           OnClick();
+                                       }
+                                   }};
         if (completeCb) {
             cancellationTokenSource.emplace();
             ProcessLoading(std::move(completeCb), cancellationTokenSource->Token());

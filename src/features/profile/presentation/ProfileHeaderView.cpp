@@ -5,6 +5,7 @@
 #include "core/localization/I2Loc.h"
 #include "core/localization/TextHighlights.h"
 #include "core/logging/VELog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
 #include "features/customization/business/CustomizationManager.h"
@@ -46,7 +47,7 @@ void ProfileHeaderView::Awake() {
         });
     }
     if (avatar) {
-        avatar->OnClick = [this] { HandleAvatarClicked(); };
+        avatar->OnClick = OwnedCallback<>(this, [this] { HandleAvatarClicked(); });
     }
 }
 
@@ -299,17 +300,19 @@ void ProfileHeaderView::FetchCustomization(bool animate) {
     const CancellationToken token = loads.Token();
     Customization::CustomizationManager::Instance()->FetchCustomization(
         id,
-        [this, id, token, animate](bool ok, Customization::ProfileCustomizationPtr customization) {
-            if (token.IsCancelled() || !profileData || profileData->Id != id) {
-                return;
-            }
-            if (!ok || !customization) {
-                VELog::LogError("Failed to fetch customization!");
-                SetCustomization(nullptr, animate);
-                return;
-            }
-            SetCustomization(customization, animate);
-        },
+        OwnedCallback<bool, Customization::ProfileCustomizationPtr>(
+            this,
+            [this, id, token, animate](bool ok, Customization::ProfileCustomizationPtr customization) {
+                if (token.IsCancelled() || !profileData || profileData->Id != id) {
+                    return;
+                }
+                if (!ok || !customization) {
+                    VELog::LogError("Failed to fetch customization!");
+                    SetCustomization(nullptr, animate);
+                    return;
+                }
+                SetCustomization(customization, animate);
+            }),
         false, token);
 }
 

@@ -1,6 +1,7 @@
 #include "features/sets/data/SetCollectionService.h"
 
 #include "core/logging/VELog.h"
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
 
 namespace Vexlin::Sets {
@@ -18,11 +19,6 @@ Task<Envelope<T>> Send(const QString& endpoint, HttpVerb verb, std::optional<QBy
     const WebRequestPtr request =
         NetworkUtility::CreateVexlinWebRequest(endpoint, verb, body, Server::Drovel);
     return VexlinWebRequest<Response<T>>(request).SendAsync(token);
-}
-
-template <class T>
-Task<Envelope<T>> Post(const QString& endpoint, const auto& request, CancellationToken token = {}) {
-    return Send<T>(endpoint, HttpVerb::Post, NetworkUtility::GetRequestData(request), token);
 }
 
 /// The envelope's error reason, else the transport's error text, else nothing.
@@ -123,7 +119,8 @@ Task<std::optional<UpgradeFiltersData>> SetCollectionService::GetUpgradeFilters(
                                                                                 CancellationToken token) {
     UpgradeFiltersRequest request;
     request.variant_id = variantId;
-    const auto answer = co_await Post<UpgradeFiltersResponse>(UpgradeFiltersEndpoint, request, token);
+    const auto answer =
+        co_await Drovel::PostForAnswer<UpgradeFiltersResponse>(UpgradeFiltersEndpoint, request, token);
     if (token.IsCancelled() || !answer.Response) {
         co_return std::nullopt;
     }
@@ -141,7 +138,8 @@ SetCollectionService::GetVariantsSummary(QStringList variantIds) {
     VariantsSummaryRequest request;
     request.variantIds = variantIds;
     request.showUpgradables = false;
-    const auto answer = co_await Post<VariantsSummaryResponse>(VariantsSummaryEndpoint, request);
+    const auto answer =
+        co_await Drovel::PostForAnswer<VariantsSummaryResponse>(VariantsSummaryEndpoint, request);
     if (const VariantsSummaryResponse* data = DataOf(answer)) {
         co_return data->Summaries;
     }

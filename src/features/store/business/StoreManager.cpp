@@ -10,7 +10,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/store/business/IapWarnings.h"
 #include "features/store/data/StoreEvents.h"
 #include "ui/layout/screens/LayoutDefinitions.h"

@@ -4,6 +4,7 @@
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "core/network/NetworkUtility.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Tasks.h"
 #include "features/store/data/PurchaseReceipts.h"
@@ -154,29 +155,31 @@ Task<bool> IapManager::ReinitializeAsync() {
     try {
         Billing->FetchAdditionalProducts(
             productIds,
-            [this, isThisAttempt] {
-                productsRefreshed = refreshProducts;
-                pendingRefreshedProductsRequestCount = 0;
-                if (isThisAttempt()) {
-                    refreshProducts = false;
-                    productsRefreshed = false;
-                    initializeFailureReason.reset();
-                    const TaskCompletionSource<bool> done = *startupTCS;
-                    startupTCS.reset();
-                    done.TrySetResult(true);
-                }
-            },
-            [this, isThisAttempt](BillingInitFailure reason, const QString& message) {
-                if (pendingRefreshedProductsRequestCount > 0) {
-                    --pendingRefreshedProductsRequestCount;
-                }
-                if (isThisAttempt()) {
-                    OnInitializeFailed(reason, message);
-                } else {
-                    LogWarning(QString("Reinitialization failed! failReason=%1 failMsg=%2")
-                                   .arg(EnumName(reason), message));
-                }
-            });
+            OwnedCallback<>(this,
+                            [this, isThisAttempt] {
+                                productsRefreshed = refreshProducts;
+                                pendingRefreshedProductsRequestCount = 0;
+                                if (isThisAttempt()) {
+                                    refreshProducts = false;
+                                    productsRefreshed = false;
+                                    initializeFailureReason.reset();
+                                    const TaskCompletionSource<bool> done = *startupTCS;
+                                    startupTCS.reset();
+                                    done.TrySetResult(true);
+                                }
+                            }),
+            OwnedCallback<BillingInitFailure, const QString&>(
+                this, [this, isThisAttempt](BillingInitFailure reason, const QString& message) {
+                    if (pendingRefreshedProductsRequestCount > 0) {
+                        --pendingRefreshedProductsRequestCount;
+                    }
+                    if (isThisAttempt()) {
+                        OnInitializeFailed(reason, message);
+                    } else {
+                        LogWarning(QString("Reinitialization failed! failReason=%1 failMsg=%2")
+                                       .arg(EnumName(reason), message));
+                    }
+                }));
     } catch (const std::exception& error) {
         if (pendingRefreshedProductsRequestCount > 0) {
             --pendingRefreshedProductsRequestCount;

@@ -14,13 +14,6 @@
 namespace Vexlin::Store {
 namespace {
 
-template <class TData>
-Task<ResponseInfo<Response<TData>>> Post(const QString& endpoint, const auto& request,
-                                         CancellationToken token) {
-    return NetworkUtility::CreatePostWebRequest<Response<TData>>(endpoint, request, Server::Drovel)
-        .SendAsync(std::move(token));
-}
-
 /// The first of the server's reason, the transfer's error and the server's own message.
 QString FailureMessage(const ResponseInfoBase& answer) {
     const Error* error = answer.ServerError();
@@ -62,7 +55,7 @@ void StoreService::Log(const QString& message) {
 
 template <class TRequest>
 Task<StorePtr> StoreService::FetchStores(TRequest request, CancellationToken token) {
-    const auto answer = co_await Post<StoreData>(FetchStoreEndpoint, request, token);
+    const auto answer = co_await Drovel::PostForAnswer<StoreData>(FetchStoreEndpoint, request, token);
     if (token.IsCancelled()) {
         co_return nullptr;
     }
@@ -162,7 +155,7 @@ Task<std::optional<ProductList>> StoreService::FetchDPM(CancellationToken token)
 }
 
 Task<DynamicStorePtr> StoreService::FetchDynamicStore(QString collectibleType, QStringList collectibleIds) {
-    const auto answer = co_await Post<DynamicStoreData>(
+    const auto answer = co_await Drovel::PostForAnswer<DynamicStoreData>(
         DynamicStoreEndpoint, FetchDynamicStoreRequest(collectibleType, collectibleIds), {});
     if (!answer.Response || !answer.Response->Data) {
         co_return nullptr;
@@ -195,7 +188,8 @@ Task<QList<Packs::PackDefinitionModel>> StoreService::FetchDrovelPacks(QStringLi
 
 Task<StoreService::ProductRecords> StoreService::FetchProductInfo(FindProductRequest request,
                                                                   CancellationToken token) {
-    const auto answer = co_await Post<FindProductResponse>(FIND_PRODUCTS_ENDPOINT, request, token);
+    const auto answer =
+        co_await Drovel::PostForAnswer<FindProductResponse>(FIND_PRODUCTS_ENDPOINT, request, token);
     if (token.IsCancelled()) {
         co_return std::nullopt;
     }
@@ -240,7 +234,8 @@ bool HasProductData(const TAnswer& answer, const QString& operation) {
 } // namespace
 
 Task<StoreService::ProductsWithPacks> StoreService::FetchProductInfoWithPackData(FindProductRequest request) {
-    const auto answer = co_await Post<FindProductWithPacksResponse>(FIND_PRODUCTS_ENDPOINT, request, {});
+    const auto answer =
+        co_await Drovel::PostForAnswer<FindProductWithPacksResponse>(FIND_PRODUCTS_ENDPOINT, request, {});
     if (!HasProductData(answer, "FetchProductInfoWithPackData")) {
         co_return {};
     }
@@ -251,7 +246,7 @@ Task<StoreService::ProductsWithPacks> StoreService::FetchProductInfoWithPackData
 Task<StoreService::ProductsWithPacksAndCounts>
 StoreService::FetchProductInfoWithPackAndCountData(FindProductWithPacksRequest request,
                                                    CancellationToken token) {
-    const auto answer = co_await Post<FindProductWithPacksAndCountDataResponse>(
+    const auto answer = co_await Drovel::PostForAnswer<FindProductWithPacksAndCountDataResponse>(
         FIND_PRODUCTS_WITH_COUNTS_ENDPOINT, request, token);
     if (token.IsCancelled()) {
         co_return {};
@@ -268,7 +263,7 @@ StoreService::FetchProductInfoWithPackAndCountData(FindProductWithPacksRequest r
 }
 
 Task<std::optional<QList<InAppPurchaseData>>> StoreService::FetchIapCodesAsync() {
-    const auto answer = co_await Post<IapCodesData>(IapCodesEndpoint, IapCodesRequest(), {});
+    const auto answer = co_await Drovel::PostForAnswer<IapCodesData>(IapCodesEndpoint, IapCodesRequest(), {});
     const bool hasData = answer.Response && answer.Response->Data;
     if (hasData && !answer.ServerError()) {
         co_return answer.Response->Data->InAppPurchases.value_or(QList<InAppPurchaseData>());
@@ -293,7 +288,7 @@ Task<StoreService::PurchaseResult> StoreService::PurchaseAsync(StoreItemPtr stor
     request.ProductId = storeItem->ProductId();
     request.StoreItemId = storeItem->Id();
     request.Source = source;
-    const auto answer = co_await Post<PurchaseResponse>(PurchaseEndpoint, request, {});
+    const auto answer = co_await Drovel::PostForAnswer<PurchaseResponse>(PurchaseEndpoint, request, {});
     // An answer with data is a purchase, even when an error stands beside it.
     const bool success = answer.Response && answer.Response->Data;
     if (success && !cost.Free) {

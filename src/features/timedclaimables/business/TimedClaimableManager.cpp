@@ -6,7 +6,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/timedclaimables/business/TimedClaimableEvents.h"
 #include "ui/loading/LoadingManager.h"
 

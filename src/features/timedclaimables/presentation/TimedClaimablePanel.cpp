@@ -3,6 +3,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/timedclaimables/business/TimedClaimableManager.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/popups/PopupManager.h"
@@ -87,7 +88,8 @@ void TimedClaimablePanel::Countdown() {
     if (wait.TotalSeconds() <= 0 || !countdownTimer) {
         return;
     }
-    countdownTimer->StartTimer(wait, {}, {}, {}, [this] { SetState(State::Claimable); });
+    countdownTimer->StartTimer(wait, {}, {}, {},
+                               OwnedCallback<>(this, [this] { SetState(State::Claimable); }));
 }
 
 Task<> TimedClaimablePanel::OnClaim() {

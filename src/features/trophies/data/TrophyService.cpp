@@ -1,6 +1,7 @@
 #include "features/trophies/data/TrophyService.h"
 
 #include "core/logging/VELog.h"
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
 
 namespace Vexlin::Trophies {
@@ -12,12 +13,6 @@ ValueList ListOf(const QStringList& ids) {
         list.append(id);
     }
     return list;
-}
-
-template <class TData>
-Task<ResponseInfo<Response<TData>>> Post(const char* endpoint, const auto& request, CancellationToken token) {
-    return NetworkUtility::CreatePostWebRequest<Response<TData>>(endpoint, request, Server::Drovel)
-        .SendAsync(token);
 }
 
 /// The error text of an answer without its payload; null for a good one.
@@ -89,8 +84,8 @@ TrophyService::TrophyCountRequest::TrophyCountRequest(const QString& profileId) 
 
 Task<TrophyService::Found<TrophyInstanceData>>
 TrophyService::FindTrophyInstances(TrophyInstanceRequest instanceRequest) {
-    const auto answer =
-        co_await Post<TrophyResponseData>(FIND_TROPHY_INSTANCES_ENDPOINT, instanceRequest, {});
+    const auto answer = co_await Drovel::PostForAnswer<TrophyResponseData>(FIND_TROPHY_INSTANCES_ENDPOINT,
+                                                                           instanceRequest, {});
     if (const QString problem = FindProblemOf(answer); !problem.isNull()) {
         co_return {std::nullopt, problem};
     }
@@ -99,8 +94,8 @@ TrophyService::FindTrophyInstances(TrophyInstanceRequest instanceRequest) {
 
 Task<TrophyService::Found<TrophyDefinition>>
 TrophyService::FindTrophyDefinitions(TrophyDefinitionRequest instanceRequest, CancellationToken token) {
-    const auto answer =
-        co_await Post<TrophyDefinitionResponseData>(FIND_TROPHY_DEFINITIONS_ENDPOINT, instanceRequest, token);
+    const auto answer = co_await Drovel::PostForAnswer<TrophyDefinitionResponseData>(
+        FIND_TROPHY_DEFINITIONS_ENDPOINT, instanceRequest, token);
     if (token.IsCancelled()) {
         co_return {std::nullopt, "Cancelled"};
     }
@@ -111,15 +106,16 @@ TrophyService::FindTrophyDefinitions(TrophyDefinitionRequest instanceRequest, Ca
 }
 
 Task<std::optional<int>> TrophyService::GetTrophyCountOnly(QString profileId, CancellationToken token) {
-    return ReadCount(Post<CountResponse>(TROPHY_COUNT_ENDPOINT, TrophyCountRequest(profileId), token), token,
-                     "Trophy count request");
+    return ReadCount(
+        Drovel::PostForAnswer<CountResponse>(TROPHY_COUNT_ENDPOINT, TrophyCountRequest(profileId), token),
+        token, "Trophy count request");
 }
 
 Task<std::optional<int>> TrophyService::GetTrophyCountByIDs(QString profileId,
                                                             QStringList trophyDefinitionIDs,
                                                             CancellationToken token) {
-    return ReadCount(Post<CountResponse>(TROPHY_COUNT_ENDPOINT,
-                                         TrophyInstanceRequest(profileId, trophyDefinitionIDs), token),
+    return ReadCount(Drovel::PostForAnswer<CountResponse>(
+                         TROPHY_COUNT_ENDPOINT, TrophyInstanceRequest(profileId, trophyDefinitionIDs), token),
                      token, "Trophy Instance request");
 }
 

@@ -164,7 +164,7 @@ void TrophiesSelectionController::OnCellAdded(const Ref<AutoScrollCell>& cell, c
 void TrophiesSelectionController::OnCellRemoved(const Ref<AutoScrollCell>&, int index) {
     if (const Ref<DisplayableItems::DisplayableItemController> controller =
             itemControllersInverted.value(index)) {
-        controller->OnTap = nullptr;
+        controller->OnTap = {};
     }
     ReleaseItem(index);
 }
@@ -173,7 +173,7 @@ void TrophiesSelectionController::Reset() {
     for (const int index : itemControllersInverted.keys()) {
         if (const Ref<DisplayableItems::DisplayableItemController> controller =
                 itemControllersInverted.value(index)) {
-            controller->OnTap = nullptr;
+            controller->OnTap = {};
         }
         ReleaseItem(index);
     }

@@ -1,7 +1,7 @@
 #include "features/trophies/presentation/TrophyItems.h"
 
 #include "engine/tasks/Waits.h"
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
+#include "features/redemption/business/RedemptionSequenceData.h"
 
 namespace Vexlin::Trophies {
 

@@ -1,6 +1,7 @@
 #include "ui/navigation/tabs/BaseTabBarIntegrationController.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 #include "ui/widgets/tabs/BaseTabItem.h"
@@ -17,33 +18,13 @@ void BaseTabBarIntegrationController::Awake() {
 }
 
 TabCallbacks BaseTabBarIntegrationController::Callbacks(bool withInteractivity) {
-    const Ref<BaseTabBarIntegrationController> self = this;
     TabCallbacks callbacks{
-        .setState =
-            [self](int index, bool state, std::optional<int> counter) {
-                if (self) {
-                    self->SetStateOfTab(index, state, counter);
-                }
-            },
-        .changeToTab =
-            [self](const Ref<TabBaseScriptableObject>& tab) {
-                if (self) {
-                    self->ChangeToTabOfType(tab);
-                }
-            },
-        .transferData =
-            [self](const TabTransferPtr& data) {
-                if (self) {
-                    self->DataTransferCallback(data);
-                }
-            },
+        .setState = {this, &BaseTabBarIntegrationController::SetStateOfTab},
+        .changeToTab = {this, &BaseTabBarIntegrationController::ChangeToTabOfType},
+        .transferData = {this, &BaseTabBarIntegrationController::DataTransferCallback},
     };
     if (withInteractivity) {
-        callbacks.setInteractivity = [self](int index, bool state) {
-            if (self) {
-                self->SetInteractivityOfTab(index, state);
-            }
-        };
+        callbacks.setInteractivity = {this, &BaseTabBarIntegrationController::SetInteractivityOfTab};
     }
     return callbacks;
 }
@@ -67,11 +48,7 @@ void BaseTabBarIntegrationController::Listen(const TabContainer& tab) {
 }
 
 Task<> BaseTabBarIntegrationController::Build() {
-    const auto changeTab = [self = Ref<BaseTabBarIntegrationController>(this)](int index) {
-        if (self) {
-            self->ChangeTab(index);
-        }
-    };
+    const OwnedCallback<int> changeTab(this, &BaseTabBarIntegrationController::ChangeTab);
     int index = 0;
     for (const Ref<TabDataContainer>& requested : requestedTabs) {
         if (!requested || !requested->tabSO) {

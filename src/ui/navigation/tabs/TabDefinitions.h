@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectTemplate.h"
 #include "engine/records/Value.h"
@@ -110,10 +111,10 @@ public:
 
 /// What the screen gives each tab's view to call back.
 struct TabCallbacks {
-    std::function<void(int index, bool state, std::optional<int> counter)> setState;
-    std::function<void(const Ref<TabBaseScriptableObject>& tab)> changeToTab;
-    std::function<void(const TabTransferPtr& data)> transferData;
-    std::function<void(int index, bool state)> setInteractivity;
+    OwnedCallback<int, bool, std::optional<int>> setState;
+    OwnedCallback<const Ref<TabBaseScriptableObject>&> changeToTab;
+    OwnedCallback<const TabTransferPtr&> transferData;
+    OwnedCallback<int, bool> setInteractivity;
 };
 
 /// The view of one tab.

@@ -1,6 +1,7 @@
 #include "ui/navigation/web/WebBrowserView.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 #include "platform/storage/DataFolder.h"
@@ -81,7 +82,8 @@ Routine WebBrowserView::OpenUrl(QString address) {
         .fromJs = [](const QString& message) { EngineLog::Info(Format("CallFromJS[{0}]", message)); },
         .onError = [](const QString& message) { EngineLog::Info(Format("CallOnError[{0}]", message)); },
         .onStarted = [](const QString& message) { EngineLog::Info(Format("CallOnStarted[{0}]", message)); },
-        .onLoaded = [this](const QString& message) { OnLoaded(message); },
+        .onLoaded =
+            OwnedCallback<const QString&>(this, [this](const QString& message) { OnLoaded(message); }),
     });
     webViewObject->SetMargins(0, ToolbarHeight, 0, 0);
     webViewObject->SetVisibility(true);

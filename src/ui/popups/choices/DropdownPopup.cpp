@@ -2,6 +2,7 @@
 
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
 #include "ui/layout/frame/ToggleBlock.h"
 #include "ui/popups/PopupManager.h"
@@ -25,8 +26,9 @@ void DropdownPopup::Initialize(const DropdownPopupData& popupData,
         return;
     }
     for (int index = 0; index < data.Options.size(); ++index) {
-        toggleBlock->AddOption(data.Options[index], index == data.CurrentIndex,
-                               [this](int option, bool isOn) { OnOptionToggled(option, isOn); });
+        toggleBlock->AddOption(
+            data.Options[index], index == data.CurrentIndex,
+            OwnedCallback<int, bool>(this, [this](int option, bool isOn) { OnOptionToggled(option, isOn); }));
     }
 }
 

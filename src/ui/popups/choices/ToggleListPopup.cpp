@@ -3,6 +3,7 @@
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
 #include "ui/layout/frame/ToggleBlock.h"
 #include "ui/popups/choices/PopupButton.h"
@@ -28,7 +29,8 @@ void ToggleListPopup::Initialize(const QString& title, const QList<std::pair<QSt
         for (const auto& [term, on] : options) {
             const int index = static_cast<int>(toggleActives.size());
             toggleBlock->AddOption(I2Loc::Get(term), on,
-                                   [this, index](int, bool isOn) { toggleActives[index] = isOn; });
+                                   OwnedCallback<int, bool>(
+                                       this, [this, index](int, bool isOn) { toggleActives[index] = isOn; }));
             toggleActives.append(on);
         }
     }
@@ -140,7 +142,8 @@ void ToggleGroupListPopup::Initialize(const ToggleGroupListPopupData& data, Acce
             const bool on = data.ActiveStates.value(group).value(element);
             block->AddOption(
                 elements[element], on,
-                [this, group](int index, bool active) { OnOptionToggled(index, active, group); },
+                OwnedCallback<int, bool>(
+                    this, [this, group](int index, bool active) { OnOptionToggled(index, active, group); }),
                 element == 0);
             numActive += on ? 1 : 0;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Maths.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/tasks/Tasks.h"
@@ -45,11 +46,8 @@ void AttachWindowPopup::OnExit() {
         return Close();
     }
     AttachObject(attachedObject, originalParent, originalAnchorTarget);
-    Resize(attachedObject, originalResizeTarget, resizeTime, [self = Ref<AttachWindowPopup>(this)] {
-        if (self) {
-            self->Close();
-        }
-    });
+    Resize(attachedObject, originalResizeTarget, resizeTime,
+           OwnedCallback<>(this, &AttachWindowPopup::Close));
 }
 
 void AttachWindowPopup::Close() {

@@ -10,6 +10,7 @@
 #include "engine/controls/InputField.h"
 #include "engine/controls/Toggle.h"
 #include "engine/events/Guard.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/text/EnumNames.h"
 #include "engine/typography/TextItem.h"
 #include "ui/navigation/web/WebBrowserView.h"
@@ -88,19 +89,10 @@ void ReportController::OnReportClicked() {
     }
     sending = true;
     // The service answers whether or not the form is still there; the answer is dropped once it has gone.
-    const Ref<ReportController> self(this);
-    ReportService::Instance()->ReportRequest(
-        reportModel.ProfileID, reportModel.AdditionalInfo, reportModel.Reason,
-        [self] {
-            if (self) {
-                self->OnReportSent();
-            }
-        },
-        [self] {
-            if (self) {
-                self->OnReportFailed();
-            }
-        });
+    ReportService::Instance()->ReportRequest(reportModel.ProfileID, reportModel.AdditionalInfo,
+                                             reportModel.Reason,
+                                             OwnedCallback<>(this, &ReportController::OnReportSent),
+                                             OwnedCallback<>(this, &ReportController::OnReportFailed));
 }
 
 void ReportController::OnReportSent() {

@@ -1,6 +1,7 @@
 #include "ui/popups/sortfilter/SortFilterPopup.h"
 
 #include "engine/controls/Button.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/SceneObject.h"
 #include "ui/layout/frame/ToggleBlock.h"
 
@@ -59,7 +60,8 @@ void SortFilterPopup::RefreshCustomOptions() {
     customBlock->Clear();
     for (const SortFilter::CustomOptionPtr& option : custom->Options) {
         customBlock->AddOption(
-            option->Name, option->Active, [this](int index, bool on) { OnCustomOptionSwitched(index, on); },
+            option->Name, option->Active,
+            OwnedCallback<int, bool>(this, [this](int index, bool on) { OnCustomOptionSwitched(index, on); }),
             false, option->RegisterToggle);
     }
 }

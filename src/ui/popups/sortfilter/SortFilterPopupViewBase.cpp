@@ -1,5 +1,6 @@
 #include "ui/popups/sortfilter/SortFilterPopupViewBase.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/SceneObject.h"
 #include "ui/layout/frame/ToggleBlock.h"
 
@@ -55,11 +56,11 @@ void SortFilterPopupViewBase::RefreshCategories() {
     }
     for (int index = 0; index < categories.size(); ++index) {
         categoryBlock->AddOption(categories[index]->Name, categories[index]->Active,
-                                 [this](int option, bool on) {
+                                 OwnedCallback<int, bool>(this, [this](int option, bool on) {
                                      if (on) {
                                          OnCategorySelected(option);
                                      }
-                                 });
+                                 }));
     }
 }
 
@@ -70,11 +71,12 @@ void SortFilterPopupViewBase::RefreshSorts() {
     }
     const int sortIndex = modifiedData->SortIndex();
     for (int index = 0; index < sorts.size(); ++index) {
-        sortBlock->AddOption(sorts[index]->Name, index == sortIndex, [this](int option, bool on) {
-            if (on) {
-                OnSortSelected(option);
-            }
-        });
+        sortBlock->AddOption(sorts[index]->Name, index == sortIndex,
+                             OwnedCallback<int, bool>(this, [this](int option, bool on) {
+                                 if (on) {
+                                     OnSortSelected(option);
+                                 }
+                             }));
     }
 }
 
@@ -84,8 +86,9 @@ void SortFilterPopupViewBase::RefreshFilters() {
         return;
     }
     for (const SortFilter::FilterDataPtr& filter : filters) {
-        filterBlock->AddOption(filter->Name, filter->Active,
-                               [this](int option, bool on) { OnFilterSwitched(option, on); });
+        filterBlock->AddOption(
+            filter->Name, filter->Active,
+            OwnedCallback<int, bool>(this, [this](int option, bool on) { OnFilterSwitched(option, on); }));
     }
     const SortFilterDataPtr& caller = originalData ? originalData : modifiedData;
     filterBlock->SetAllowSwitchOff(caller->AllowFiltersSwitchOff());

@@ -16,7 +16,7 @@ void DynamicGraphBar::Awake() {
 }
 
 void DynamicGraphBar::OnDestroy() {
-    OnClick = nullptr;
+    OnClick = {};
 }
 
 void DynamicGraphBar::Configure(float size, float position) {
@@ -70,7 +70,7 @@ void DynamicGraph::Generate(const QList<float>& values) {
         } else {
             bar->Configure(-lineHeight / 2 + scale * value, zero + lineHeight / 2);
         }
-        bar->OnClick = [this, index = static_cast<int>(index)] { OnBarClicked(index); };
+        bar->OnClick = {this, [this, index = static_cast<int>(index)] { OnBarClicked(index); }};
         bars[index] = bar;
     }
 }

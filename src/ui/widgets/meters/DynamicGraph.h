@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ public:
     void Configure(float size, float position);
     void SetSelected(bool selected);
 
-    std::function<void()> OnClick;
+    OwnedCallback<> OnClick;
 
 protected:
     void Awake() override;

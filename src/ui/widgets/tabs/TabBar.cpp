@@ -1,5 +1,6 @@
 #include "ui/widgets/tabs/TabBar.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
 #include "ui/widgets/tabs/Tab.h"
 
@@ -17,7 +18,8 @@ Ref<SceneObject> TabBar::Area() const {
 Ref<Tab> TabBar::AddTab(int index) {
     const Ref<Tab> added = tab.Instantiate<Tab>(tabParent ? tabParent.GetRef() : Object());
     tabs.append(added);
-    added->Init(index, [this](int clicked) { TabClicked(clicked); }, Tab::AlignmentOptions::None);
+    added->Init(index, OwnedCallback<int>(this, [this](int clicked) { TabClicked(clicked); }),
+                Tab::AlignmentOptions::None);
     return added;
 }
 

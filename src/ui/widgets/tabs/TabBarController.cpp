@@ -2,6 +2,7 @@
 
 #include "core/logging/ConsoleLog.h"
 #include "engine/controls/ScrollRect.h"
+#include "engine/events/OwnedCallback.h"
 #include "ui/widgets/tabs/BaseTabItem.h"
 
 namespace Vexlin {
@@ -34,7 +35,8 @@ Ref<BaseTabItem> TabBarController::AddButton(const QString& text, std::function<
     }
     const Ref<BaseTabItem> button =
         source.Instantiate<BaseTabItem>(content ? content.GetRef() : Object(), {{"visible", false}});
-    button->Init(static_cast<int>(tabs.size()), text, [this](int index) { TabClicked(index); }, hideIfEmpty);
+    button->Init(static_cast<int>(tabs.size()), text,
+                 OwnedCallback<int>(this, [this](int index) { TabClicked(index); }), hideIfEmpty);
     tabs.append(button);
     onClickedTab = std::move(onClick);
     if (scrollRect) {

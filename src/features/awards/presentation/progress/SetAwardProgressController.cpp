@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/LayoutRebuilder.h"
 #include "features/awards/business/AwardsManager.h"
@@ -45,7 +46,7 @@ void SetAwardProgressController::Awake() {
     pagedProgressScroll->CellAdded.Add(
         this, [this](const Ref<SetAwardProgressItem>& item, const AwardProgressModelPtr& model, int) {
             if (item && model) {
-                item->SetCallbacks([this, model] { OnClicked(model); });
+                item->SetCallbacks(OwnedCallback<>(this, [this, model] { OnClicked(model); }));
             }
         });
     if (awardsPanel) {

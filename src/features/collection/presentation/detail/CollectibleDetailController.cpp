@@ -9,6 +9,7 @@
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Application.h"
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
@@ -123,19 +124,11 @@ void CollectibleDetailController::Awake() {
     collectionHelper->CollectibleCreated.Add(this, &CollectibleDetailController::OnCollectibleCreated);
     collectionHelper->CollectibleDestroyed.Add(this, &CollectibleDetailController::OnCollectibleDestroyed);
     if (modelRig) {
-        modelRig->AttachPointAdded = [this](const Ref<SceneObject>& point, int index) {
-            OnRigPointAttached(point, index);
-        };
-        modelRig->AttachPointRemoved = [this](const Ref<SceneObject>& point, int index) {
-            OnRigPointRemoved(point, index);
-        };
-        modelRig->AttachPointSelected = [this](const Ref<SceneObject>& point, int index) {
-            OnRigPointSelected(point, index);
-        };
-        modelRig->AttachPointDeselected = [this](const Ref<SceneObject>& point, int index) {
-            OnRigPointDeselected(point, index);
-        };
-        modelRig->ScrolledEvent = [this](float position, int index) { OnRigScrolled(position, index); };
+        modelRig->AttachPointAdded = {this, &CollectibleDetailController::OnRigPointAttached};
+        modelRig->AttachPointRemoved = {this, &CollectibleDetailController::OnRigPointRemoved};
+        modelRig->AttachPointSelected = {this, &CollectibleDetailController::OnRigPointSelected};
+        modelRig->AttachPointDeselected = {this, &CollectibleDetailController::OnRigPointDeselected};
+        modelRig->ScrolledEvent = {this, &CollectibleDetailController::OnRigScrolled};
     }
 }
 
@@ -247,8 +240,7 @@ void CollectibleDetailController::CallClosedCallback() {
     if (!ClosedCallback) {
         return;
     }
-    const std::function<void(int, int)> callback = std::move(ClosedCallback);
-    ClosedCallback = nullptr;
+    const OwnedCallback<int, int> callback = std::exchange(ClosedCallback, {});
     const bool countKnown = totalCount && *totalCount >= 1;
     callback(startIndex, countKnown ? currentIndex % *totalCount : currentIndex);
 }
@@ -352,26 +344,22 @@ void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach)
     if (!meshDetailView) {
         return;
     }
-    const Ref<CollectibleDetailController> self = this;
-    meshDetailView->RevealSubView(
-        attach,
-        [self] {
-            if (!self) {
-                return;
-            }
-            self->shown = true;
-            if (self->view) {
-                self->view->SetTheaterButton(false, true);
-            }
-            if (self->meshDetailView) {
-                self->meshDetailView->ShowCollectibles({});
-            }
-        },
-        [self] {
-            if (self && self->view) {
-                self->view->SetTheaterButton(true, false);
-            }
-        });
+    meshDetailView->RevealSubView(attach,
+                                  {this,
+                                   [this] {
+                                       shown = true;
+                                       if (view) {
+                                           view->SetTheaterButton(false, true);
+                                       }
+                                       if (meshDetailView) {
+                                           meshDetailView->ShowCollectibles({});
+                                       }
+                                   }},
+                                  {this, [this] {
+                                       if (view) {
+                                           view->SetTheaterButton(true, false);
+                                       }
+                                   }});
 }
 
 // The carousel and the rig.
@@ -512,17 +500,12 @@ void CollectibleDetailController::OnCollectibleCreated(const Ref<CollectibleCont
     if (!card) {
         return;
     }
-    const Ref<CollectibleDetailController> self = this;
-    card->OnTap = [self](Ref<DisplayableItemController> tapped) {
-        if (self) {
-            self->HandleOnCollectibleTapped(tapped);
-        }
-    };
+    card->OnTap = {this, &CollectibleDetailController::HandleOnCollectibleTapped};
 }
 
 void CollectibleDetailController::OnCollectibleDestroyed(const Ref<CollectibleController>& card, int) {
     if (card) {
-        card->OnTap = nullptr;
+        card->OnTap = {};
     }
 }
 
@@ -648,20 +631,10 @@ void CollectibleDetailController::OpenInspect(int mode) {
             container->SetInspectModeState(true);
         }
     }
-    const Ref<CollectibleDetailController> self = this;
-    inspect->Inspect(
-        card, meshDetailView->SceneCamera(), meshDetailView->MaskedRaycaster(),
-        Transform::Of(meshDetailView.Get()), InspectMode::Mode(mode),
-        [self](const Ref<DisplayableItemController>& closed) {
-            if (self) {
-                self->OnInspectClose(closed);
-            }
-        },
-        [self](const Ref<DisplayableItemController>& closed) {
-            if (self) {
-                self->OnInspectCloseComplete(closed);
-            }
-        });
+    inspect->Inspect(card, meshDetailView->SceneCamera(), meshDetailView->MaskedRaycaster(),
+                     Transform::Of(meshDetailView.Get()), InspectMode::Mode(mode),
+                     {this, &CollectibleDetailController::OnInspectClose},
+                     {this, &CollectibleDetailController::OnInspectCloseComplete});
     const CollectibleModelPtr model = card->GetModel();
     Track("inspect_mode.open",
           {{"collectible_id", model ? model->Id() : QString()}, {"from", SceneNames::CollectibleDetail()}});

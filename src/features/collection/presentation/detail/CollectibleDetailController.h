@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/views/CollectibleFactory.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Cancellation.h"
 #include "features/collection/presentation/CollectionHelper.h"
@@ -201,7 +202,7 @@ private:
     SubDetailData selectData;
     Collectibles::CollectibleCreationDataPtr defaultCollectibleData;
     Collectibles::CollectibleDataController collectibleDataController;
-    std::function<void(int, int)> ClosedCallback;
+    OwnedCallback<int, int> ClosedCallback;
     bool hasCleaned = false;
     std::shared_ptr<DisplayableItems::DisplayableItemActionParams> sortActionParams;
     /// Set while the add-to-list popup waits to be shown again, with the toggle states it had.

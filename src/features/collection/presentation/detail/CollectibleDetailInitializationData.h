@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/collectibles/CollectibleModel.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/records/Value.h"
 #include "engine/tasks/Task.h"
 #include "features/collection/presentation/CollectionHelper.h"
@@ -18,7 +19,7 @@ public:
     explicit CollectibleDetailInitializationData(CollectibleDetailModeDataPtr mode) : Mode(std::move(mode)) {}
 
     /// Called once when the screen closes, with the start index and the index of the card shown last.
-    std::function<void(int, int)> OnClose;
+    OwnedCallback<int, int> OnClose;
     /// None means the default actions.
     CollectibleDetailModeDataPtr Mode;
     std::optional<QList<Collectibles::CollectibleModelPtr>> CollectibleList;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
 
@@ -64,7 +65,7 @@ class SubDetailView : public Component {
     QML_ANONYMOUS
 
 public:
-    using Callback = std::function<void()>;
+    using Callback = OwnedCallback<>;
     using CollectibleController = Collectibles::CollectibleController;
     using CollectionHelper = Collection::CollectionHelper;
 

@@ -4,6 +4,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/collection/presentation/search/SearchHistoryItem.h"
 #include "ui/widgets/search/Searchbar.h"
 
@@ -103,24 +104,9 @@ void SearchHistoryPanel::GenerateList() {
         if (const Ref<SceneObject> parent = ParentFor(entry)) {
             item->Object()->SetParent(parent);
         }
-        const Ref<SearchHistoryPanel> self(this);
-        item->Init(
-            entry,
-            [self, index] {
-                if (self) {
-                    self->OnHistorySearch(index);
-                }
-            },
-            [self, index] {
-                if (self) {
-                    self->OnPin(index);
-                }
-            },
-            [self, index] {
-                if (self) {
-                    self->OnRemove(index);
-                }
-            });
+        item->Init(entry, OwnedCallback<>(this, [this, index] { OnHistorySearch(index); }),
+                   OwnedCallback<>(this, [this, index] { OnPin(index); }),
+                   OwnedCallback<>(this, [this, index] { OnRemove(index); }));
         anyPinned = anyPinned || entry.Pinned;
         anyRecent = anyRecent || !entry.Pinned;
     }

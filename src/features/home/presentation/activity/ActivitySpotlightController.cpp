@@ -4,6 +4,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "features/login/business/LoginNavigation.h"
@@ -105,12 +106,7 @@ bool ActivitySpotlightController::IsFeatureOn(ActivityType type) {
 
 void ActivitySpotlightController::FetchActivities() {
     QList<std::shared_ptr<ActivitySpotlightData>> records;
-    const Ref<ActivitySpotlightController> self(this);
-    const auto onActivity = [self](ActivityType type) {
-        if (self) {
-            self->OnViewActivity(type);
-        }
-    };
+    const OwnedCallback<ActivityType> onActivity(this, &ActivitySpotlightController::OnViewActivity);
     for (int index = 0; index < activityTypeOrder.size(); ++index) {
         const ActivityType type = activityTypeOrder[index];
         if (IsFeatureOn(type)) {

@@ -6,6 +6,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/LayoutElement.h"
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/tasks/Waits.h"
@@ -70,7 +71,7 @@ void AwardSpotlightItem::Init(const SpotlightDataPtr& data) {
         if (progressTemplate) {
             const Awards::AwardProgressModelPtr row = record->AwardProgressList;
             progressTemplate->Initialize(row);
-            progressTemplate->SetCallbacks([this, row] { OnClicked(row); });
+            progressTemplate->SetCallbacks(OwnedCallback<>(this, [this, row] { OnClicked(row); }));
             progressTemplate->SetActive(true);
         }
         WaitUntilNextFrame();
@@ -138,9 +139,9 @@ void AwardSpotlightController::Start() {
     if (!view) {
         return;
     }
-    view->Init(
-        I2Loc::Get("ProfileMenu/AWARDS"), VISIBLE_ITEM_COUNT, [this] { OnClicked(); }, featureState,
-        [this] { OnClicked(); });
+    view->Init(I2Loc::Get("ProfileMenu/AWARDS"), VISIBLE_ITEM_COUNT,
+               OwnedCallback<>(this, [this] { OnClicked(); }), featureState,
+               OwnedCallback<>(this, [this] { OnClicked(); }));
     // The awards section has no resting display: anything but On hides it.
     if (featureState != FeatureState::On) {
         view->SetActive(false);
@@ -201,8 +202,8 @@ void AwardSpotlightController::ResetData() {
     const auto record = [this] {
         auto data = std::make_shared<AwardSpotlightData>();
         data->ClaimableAwardModels = std::make_shared<QList<Awards::AwardModelPtr>>();
-        data->OnAwardClaimed = [this] { OnAwardClaimed(); };
-        data->OnInit = [this](float height) { ResizeOnInit(height); };
+        data->OnAwardClaimed = {this, &AwardSpotlightController::OnAwardClaimed};
+        data->OnInit = {this, &AwardSpotlightController::ResizeOnInit};
         return data;
     };
     if (!claimableAwards->isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Task.h"
 #include "features/awards/data/AwardModel.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightItem.h"
@@ -26,8 +27,8 @@ struct AwardSpotlightData : FeatureSpotlightData {
     Awards::AwardProgressModelPtr AwardProgressList;
     /// The controller's own list; empty on progress records.
     std::shared_ptr<QList<Awards::AwardModelPtr>> ClaimableAwardModels;
-    std::function<void()> OnAwardClaimed;
-    std::function<void(float)> OnInit;
+    OwnedCallback<> OnAwardClaimed;
+    OwnedCallback<float> OnInit;
 };
 
 /// A card of the awards section: the claim panel for the first claimable award, or one progress row.

@@ -5,6 +5,7 @@
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/LinearLayoutGroup.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/tasks/Waits.h"
@@ -167,9 +168,10 @@ void DPMSpotlightItem::InitView(ProductPtr shown, int storeItemIndex,
     totalCount = 0;
     if (product) {
         if (headerView) {
-            headerView->Initialize(
-                product, {}, [this](const ProductPtr& viewed) { OnViewProduct(viewed); },
-                [this] { RefreshAllProducts(); });
+            headerView->Initialize(product, {},
+                                   OwnedCallback<const ProductPtr&>(
+                                       this, [this](const ProductPtr& viewed) { OnViewProduct(viewed); }),
+                                   OwnedCallback<>(this, [this] { RefreshAllProducts(); }));
         }
         storeItems = EnabledStoreItems(product);
         totalCount = static_cast<int>(storeItems->size());
@@ -658,27 +660,14 @@ void DPMSpotlightItem::ShowInfoPopup(ButtonScrollPosition buttonScrollPosition) 
     }
     popupRecord = record;
     popupStoreItem = selectedStoreItem;
-    const Ref<DPMSpotlightItem> self(this);
     const ProductPtr shown = product;
     dpmPopupController->Show(
         record, selectedStoreItem,
-        [self, shown](const StoreItemPtr& item) {
-            if (self) {
-                self->OnPurchaseItem(item, shown);
-            }
-        },
+        OwnedCallback<const StoreItemPtr&>(
+            this, [this, shown](const StoreItemPtr& item) { OnPurchaseItem(item, shown); }),
         [](const StoreItemPtr& item) { popupProductItemId = item ? item->Id() : QString(); },
-        [self] {
-            if (self) {
-                self->OnPopupClosed();
-            }
-        },
-        [self] {
-            if (self) {
-                self->OnPopupClosed();
-            }
-        },
-        !product->IsExpired());
+        OwnedCallback<>(this, &DPMSpotlightItem::OnPopupClosed),
+        OwnedCallback<>(this, &DPMSpotlightItem::OnPopupClosed), !product->IsExpired());
     popupProductId = product->Id();
     popupProductItemId = selectedStoreItem->Id();
     TrackView("dpm.view_product_info", product);
@@ -765,14 +754,13 @@ Task<> DPMSpotlightItem::OnPurchaseItem(StoreItemPtr storeItem, ProductPtr selec
     metadata.Set("product_item_scroll",
                  QString::number(state ? state->ScrollIndices.Get(storeItem->Id(), 0) : 0));
     const auto attempt = std::make_shared<PurchaseAttempt>();
-    const Ref<DPMSpotlightItem> self(this);
     const Store::IapCbData result = co_await Store::StoreManager::Instance()->InitiatePurchaseSequenceAsync(
         storeItem, Store::StoreService::PurchaseSourceStore, StoreType::DPM,
-        [self, storeItem, selectedProduct, attempt](bool, bool returned, int numItems) {
-            if (self) {
-                self->OnPurchaseCompleted(storeItem, selectedProduct, returned, numItems, attempt);
-            }
-        },
+        OwnedCallback<bool, bool, int>(
+            this,
+            [this, storeItem, selectedProduct, attempt](bool, bool returned, int numItems) {
+                OnPurchaseCompleted(storeItem, selectedProduct, returned, numItems, attempt);
+            }),
         metadata);
     if (result.Success && !selectedProduct->IsValidForUser()) {
         attempt->closed = true;

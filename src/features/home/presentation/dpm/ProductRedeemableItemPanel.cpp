@@ -1,6 +1,7 @@
 #include "features/home/presentation/dpm/ProductRedeemableItemPanel.h"
 
 #include "core/utility/Check.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/store/business/StoreScreenData.h"
 #include "features/store/presentation/dpm/DPMProductScrollHeader.h"
 #include "features/store/presentation/odds/ExtendedRedeemableItemView.h"
@@ -114,7 +115,8 @@ bool ProductRedeemableItemPanel::InitView(const Ref<Redemption::RedeemableItemVi
     if (data->ItemType() != Kind::ParallelBucket) {
         return Redemption::RedeemableItemPanel::InitView(view, data, index, collectiblesCacheTag);
     }
-    view->Init(data, index, collectiblesCacheTag, [this] { HandleOnParallelBucketClick(); }, {});
+    view->Init(data, index, collectiblesCacheTag,
+               OwnedCallback<>(this, [this] { HandleOnParallelBucketClick(); }), {});
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
 #include "features/mysterybox/presentation/MysteryBoxDelivery.h"
@@ -78,17 +79,8 @@ Task<> RewardSpotlightController::FetchRewards(bool forceRefresh) {
 
 void RewardSpotlightController::SetMysteryBox(DateTime nextClaimTime) {
     auto box = std::make_shared<MysteryBoxRewardSpotlightData>(nextClaimTime);
-    const Ref<RewardSpotlightController> self(this);
-    box->OnClaim = [self] {
-        if (self) {
-            self->OnClaimMysteryBox();
-        }
-    };
-    box->OnView = [self] {
-        if (self) {
-            self->OnViewMysteryBoxDetails();
-        }
-    };
+    box->OnClaim = OwnedCallback<>(this, &RewardSpotlightController::OnClaimMysteryBox);
+    box->OnView = OwnedCallback<>(this, &RewardSpotlightController::OnViewMysteryBoxDetails);
     for (RewardSpotlightDataPtr& card : rewardSpotlightData) {
         if (card->RewardType == RewardSpotlightData::Type::MysteryBox) {
             card = std::move(box);
@@ -101,11 +93,7 @@ void RewardSpotlightController::SetMysteryBox(DateTime nextClaimTime) {
 void RewardSpotlightController::CreateTimeClaimable(std::optional<Task<TimedClaimablePtr>> pending) {
     if (pending) {
         const Task<TimedClaimablePtr> query = *pending;
-        auto claim = [self = Ref<RewardSpotlightController>(this), query] {
-            if (self) {
-                self->ClaimPending(query);
-            }
-        };
+        OwnedCallback<> claim(this, [this, query] { ClaimPending(query); });
         auto found = std::ranges::find_if(rewardSpotlightData, [](const RewardSpotlightDataPtr& card) {
             return std::dynamic_pointer_cast<TimedClaimableRewardSpotlightData>(card) != nullptr;
         });

@@ -4,6 +4,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "features/store/business/StoreScreenData.h"
 #include "features/store/data/StoreService.h"
@@ -30,7 +31,8 @@ void StoreSpotlightController::Start() {
     if (!view) {
         return;
     }
-    view->Init(I2Loc::Get("Home/SPOTLIGHT_STORE"), VisibleItemCount, [this] { OnViewAll(); }, featureState);
+    view->Init(I2Loc::Get("Home/SPOTLIGHT_STORE"), VisibleItemCount,
+               OwnedCallback<>(this, [this] { OnViewAll(); }), featureState);
     if (featureState == FeatureState::TempOff) {
         view->ToggleScrollViewContent(false);
     } else if (featureState == FeatureState::On) {

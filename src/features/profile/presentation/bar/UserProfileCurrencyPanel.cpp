@@ -1,5 +1,6 @@
 #include "features/profile/presentation/bar/UserProfileCurrencyPanel.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
 #include "features/profile/presentation/ProfileCelebration.h"
 #include "ui/design/components/ButtonPresenter.h"
@@ -12,7 +13,7 @@ void UserProfileCurrencyPanel::Awake() {
         button->OnClick.Add(this, [this] { OnClick.Raise(); });
     }
     if (celebration) {
-        celebration->OnAnimationComplete = [this] { HandleCelebrationComplete(); };
+        celebration->OnAnimationComplete = OwnedCallback<>(this, [this] { HandleCelebrationComplete(); });
     }
 }
 

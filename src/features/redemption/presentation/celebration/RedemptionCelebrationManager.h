@@ -2,7 +2,8 @@
 
 #include "core/startup/MonoBehaviourSingleton.h"
 #include "engine/events/ScopeGuard.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionPorts.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationView.h"
 #include "ui/loading/LoadingGuard.h"
 #include "ui/navigation/IDeepLinkLockable.h"
@@ -20,7 +21,7 @@ class RedemptionCelebrationManager : public MonoBehaviourSingleton<RedemptionCel
     QML_ELEMENT
 
 public:
-    static constexpr auto CONTAINER_NONE = "none";
+    static constexpr auto CONTAINER_NONE = ContainerRedemptionSequenceData::NoContainer;
     static constexpr auto THEME_DEFAULT = "default";
     static constexpr auto THEME_MYSTERYBOX = "MysteryBox";
     static constexpr auto THEME_CRAFTING = "Crafting";
@@ -30,8 +31,7 @@ public:
     static inline const QStringList THEME_KEYS{THEME_MYSTERYBOX, THEME_CRAFTING, THEME_CAMPAIGN,
                                                THEME_CONTEST, THEME_BURN};
 
-    /// Set while a guide step holds the flow; steps hide what they mark for it meanwhile.
-    static inline bool LockSequenceFlow = false;
+    static inline bool& LockSequenceFlow = RedemptionPorts::LockSequenceFlow;
 
     static bool ShowCurrencyRedemptions();
     static bool ShowXpRedemptions();

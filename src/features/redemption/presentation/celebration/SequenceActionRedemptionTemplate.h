@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/redemption/presentation/celebration/RedemptionStepData.h"
+#include "features/redemption/business/RedemptionStepData.h"
 #include "ui/fields/PropertyField.h"
 #include "ui/sequences/SequenceAction.h"
 

@@ -5,6 +5,7 @@
 #include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/RawImage.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
 #include "features/packs/presentation/PackItems.h"
@@ -74,9 +75,10 @@ void RedeemableItemView::Init(RedeemableItemViewDataPtr data, int index, const Q
         // its kind may have moved.
         Reset(false);
         onRemove = std::move(onItemRemoved);
-        const DisplayableItems::DisplayableItemController::Listener tap =
-            onAction ? DisplayableItems::DisplayableItemController::Listener([onAction](auto) { onAction(); })
-                     : DisplayableItems::DisplayableItemController::Listener();
+        const OwnedCallback<Ref<DisplayableItems::DisplayableItemController>> tap =
+            onAction ? OwnedCallback<Ref<DisplayableItems::DisplayableItemController>>(
+                           this, [onAction](auto) { onAction(); })
+                     : OwnedCallback<Ref<DisplayableItems::DisplayableItemController>>();
         if (collectible) {
             collectible->OnTap = tap;
         }
@@ -102,11 +104,11 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
     if (!hideCollectibleLayersOverlay) {
         layers = data->CollectibleLayers.isEmpty() ? defaultCollectibleLayers : data->CollectibleLayers;
     }
-    const auto tap = [onAction](auto) {
+    const OwnedCallback<Ref<DisplayableItems::DisplayableItemController>> tap(this, [onAction](auto) {
         if (onAction) {
             onAction();
         }
-    };
+    });
     switch (data->ItemType()) {
     case Kind::Coin:
         SetIcon(coinIcon);

@@ -192,12 +192,8 @@ Ref<CollectibleRedemptionSlotSequence> CollectibleRedemptionListSequence::GetSlo
     const auto visuals = AdjustableVisualManager::Instance();
     const bool ownEffects = visuals && visuals->GetValue(AdjustableVisuals::KeyType::CollectibleRedemptionFX);
     const bool useDefaultCelebration = !(ownEffects && IsUnviewed(index));
-    const Ref<CollectibleRedemptionListSequence> self = this;
-    slot->Init(collectibleModels.at(index), layeredScene, useDefaultCelebration, [self, index] {
-        if (self) {
-            self->OnCollectibleShown(index);
-        }
-    });
+    slot->Init(collectibleModels.at(index), layeredScene, useDefaultCelebration,
+               {this, [this, index] { OnCollectibleShown(index); }});
     slotSequences[index] = slot;
     return slot;
 }
@@ -472,24 +468,9 @@ void CollectibleRedemptionListSequence::OnCellAdded(const Ref<AutoScrollCell>& c
     if (!slot || index < 0 || index >= Count()) {
         return;
     }
-    const Ref<CollectibleRedemptionListSequence> self = this;
-    slot->Init(
-        collectibleModels.at(index),
-        [self, index] {
-            if (self) {
-                self->OnSlotClicked(index);
-            }
-        },
-        [self, index] {
-            if (self) {
-                self->OnSlotInspect(index);
-            }
-        },
-        [self, index] {
-            if (self) {
-                self->OnSlotInteract(index);
-            }
-        });
+    slot->Init(collectibleModels.at(index), {this, [this, index] { OnSlotClicked(index); }},
+               {this, [this, index] { OnSlotInspect(index); }},
+               {this, [this, index] { OnSlotInteract(index); }});
     slot->SetViewed(!IsUnviewed(index));
     slot->SetSelected(index == currentSlotIdx);
     visibleSlots[index] = slot;
@@ -520,19 +501,13 @@ void CollectibleRedemptionListSequence::Inspect(int index, InspectMode::Mode mod
     }
     SetVisible(false);
     slot->SetStatic();
-    const Ref<CollectibleRedemptionListSequence> self = this;
-    inspect->Inspect(
-        slot->MeshController(), slot->SceneCamera(), slot->MaskedRaycaster(), slot->MeshAttach(), mode,
-        [self](const auto&) {
-            if (self) {
-                self->SetVisible(true);
-            }
-        },
-        [self](const auto&) {
-            if (self && self->currentSequence) {
-                self->currentSequence->SetIdle();
-            }
-        });
+    inspect->Inspect(slot->MeshController(), slot->SceneCamera(), slot->MaskedRaycaster(), slot->MeshAttach(),
+                     mode, {this, [this](const auto&) { SetVisible(true); }},
+                     {this, [this](const auto&) {
+                          if (currentSequence) {
+                              currentSequence->SetIdle();
+                          }
+                      }});
     const auto& model = collectibleModels.at(index);
     AnalyticsManager::TrackEventMetadata(
         InspectOpenEvent,

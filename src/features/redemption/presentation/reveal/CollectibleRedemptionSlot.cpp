@@ -38,7 +38,7 @@ void CollectibleRedemptionSlot::Awake() {
 }
 
 void CollectibleRedemptionSlot::OnDestroy() {
-    OnClick = nullptr;
+    OnClick = {};
 }
 
 void CollectibleRedemptionSlot::Init(Collectibles::CollectibleModelPtr collectible, Action onClick,

@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CollectibleModel.h"
 #include "cards/views/CollectibleCreationData.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ class CollectibleRedemptionSlot : public Component {
     QML_ELEMENT
 
 public:
-    using Action = std::function<void()>;
+    using Action = OwnedCallback<>;
 
     explicit CollectibleRedemptionSlot(QObject* parent = nullptr);
 

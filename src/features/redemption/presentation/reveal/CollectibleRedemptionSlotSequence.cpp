@@ -5,6 +5,7 @@
 #include "cards/views/SequenceActionCelebrationFX.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "cards/views/mesh/MeshCardStage.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
@@ -37,7 +38,7 @@ CollectibleRedemptionSlotSequence::CollectibleRedemptionSlotSequence(QObject* pa
 
 void CollectibleRedemptionSlotSequence::Awake() {
     if (shownTrigger) {
-        shownTrigger->SetCallback([this] { OnShow(); });
+        shownTrigger->SetCallback(OwnedCallback<>(this, [this] { OnShow(); }));
     }
 }
 
@@ -65,7 +66,7 @@ Ref<SequenceAction> CollectibleRedemptionSlotSequence::CurrentAction() const {
 
 void CollectibleRedemptionSlotSequence::Init(Collectibles::CollectibleModelPtr collectible,
                                              Ref<LayeredScene> scene, bool useDefaultCelebration,
-                                             std::function<void()> onShown) {
+                                             OwnedCallback<> onShown) {
     onShow = std::move(onShown);
     frontShowing = true;
     meshCreationData->CelebrationScene = scene;
@@ -84,12 +85,7 @@ void CollectibleRedemptionSlotSequence::Init(Collectibles::CollectibleModelPtr c
         return;
     }
     Collectibles::MeshCardStage::SetRaycastCamera(collectibleMesh, raycastCamera.Get());
-    const Ref<CollectibleRedemptionSlotSequence> self = this;
-    collectibleMesh->OnTap = [self](const auto&) {
-        if (self) {
-            self->Iterate();
-        }
-    };
+    collectibleMesh->OnTap = {this, [this](const auto&) { Iterate(); }};
     collectibleMesh->SetFocus(1.0F);
     sortActionParams->SetParam(DisplayableItemActionParams::DEPTH, FrontDepth);
     sortActionParams->SetParam(DisplayableItemActionParams::FORCE_SORT, true);
@@ -197,7 +193,7 @@ void CollectibleRedemptionSlotSequence::RemoveCollectible() {
     if (!collectibleMesh) {
         return;
     }
-    collectibleMesh->OnTap = nullptr;
+    collectibleMesh->OnTap = {};
     if (const Ref<CollectibleFactory> factory = CollectibleFactory::Instance()) {
         factory->Destroy(collectibleMesh);
     }
@@ -246,12 +242,8 @@ void CollectibleRedemptionSlotSequenceController::LoadSequence(int index) {
     }
     slot->Object()->SetName(QString("Slot%1").arg(index));
     slot->Object()->SetActive(true);
-    const Ref<CollectibleRedemptionSlotSequenceController> self = this;
-    slot->Init(collectibles->at(index), scene, true, [self] {
-        if (self) {
-            self->LoadSequence(self->currentIndex + PRE_LOAD_SLOT_COUNT);
-        }
-    });
+    slot->Init(collectibles->at(index), scene, true,
+               {this, [this] { LoadSequence(currentIndex + PRE_LOAD_SLOT_COUNT); }});
     slotSequences[index] = slot;
 }
 

@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleModel.h"
 #include "cards/items/DisplayableItemAction.h"
 #include "cards/views/CollectibleCreationData.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/ObjectTemplate.h"
 #include "ui/sequences/SequenceAction.h"
 
@@ -40,7 +41,7 @@ public:
 
     /// Starts building the card's view under `meshAttach`, below its shown place.
     void Init(Collectibles::CollectibleModelPtr collectible, Ref<LayeredScene> scene,
-              bool useDefaultCelebration, std::function<void()> onShow);
+              bool useDefaultCelebration, OwnedCallback<> onShow);
 
     /// The next run shows the card; the idle animation follows its shown moment when asked for.
     void SetToShow(bool playIdle) {
@@ -96,7 +97,7 @@ private:
 
     bool show = false;
     Collectibles::CollectibleCreationDataPtr meshCreationData;
-    std::function<void()> onShow;
+    OwnedCallback<> onShow;
     Ref<Collectibles::CollectibleController> collectibleMesh;
     bool frontShowing = true;
     bool playIdleAnimation = true;

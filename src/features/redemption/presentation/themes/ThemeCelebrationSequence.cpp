@@ -3,6 +3,7 @@
 #include "core/assets/TextureManager.h"
 #include "core/motion/GyroscopeManager.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
 #include "engine/tasks/Tasks.h"
@@ -159,12 +160,7 @@ void ThemeCelebrationSequence::EndSequence(std::function<void()> endCb) {
 
 void ThemeCelebrationSequence::EnterState(SequenceState next) {
     state = next;
-    const Ref<ThemeCelebrationSequence> self(this);
-    const auto skipIntro = [self] {
-        if (self) {
-            self->SkipIntro();
-        }
-    };
+    const OwnedCallback<> skipIntro(this, &ThemeCelebrationSequence::SkipIntro);
     switch (next) {
     case SequenceState::None:
         break;
@@ -190,11 +186,8 @@ void ThemeCelebrationSequence::EnterState(SequenceState next) {
     case SequenceState::End:
         StopDirector(THEME_GROUP, THEME_INTRO);
         StopDirector(THEME_GROUP, THEME_NEXT);
-        if (!PlayDirector(THEME_GROUP, OutroKey(), 0, [self] {
-                if (self) {
-                    self->Skip();
-                }
-            })) {
+        if (!PlayDirector(THEME_GROUP, OutroKey(), 0,
+                          OwnedCallback<>(this, &ThemeCelebrationSequence::Skip))) {
             Skip();
         }
         break;

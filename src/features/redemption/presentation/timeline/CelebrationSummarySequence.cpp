@@ -4,6 +4,7 @@
 #include "core/feedback/VibrationManager.h"
 #include "core/localization/StringAndParams.h"
 #include "engine/controls/Button.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/tasks/Waits.h"
 #include "engine/typography/TextItem.h"
@@ -218,7 +219,6 @@ void CelebrationSummarySequence::PlaySet(const QString& groupKey, const QString&
 
 void CelebrationSummarySequence::SetState(SequenceState newState) {
     state = newState;
-    const Ref<CelebrationSummarySequence> self(this);
     switch (newState) {
     case SequenceState::None:
         break;
@@ -230,7 +230,7 @@ void CelebrationSummarySequence::SetState(SequenceState newState) {
             }
         }
         SetState(SequenceState::ShowSetProgress);
-        if (!self || state == SequenceState::None) {
+        if (state == SequenceState::None) {
             return;
         }
         if (onIterate) {
@@ -250,11 +250,11 @@ void CelebrationSummarySequence::SetState(SequenceState newState) {
                     panel->SetCurrent(setProgressIndex);
                 }
             }
-            PlaySet(GroupOf(setProgressIndex), SET_PROGRESS_SHOW_KEY, [self] {
-                if (self && self->state == SequenceState::ShowSetProgress) {
-                    self->SetState(SequenceState::IncrementSetProgress);
-                }
-            });
+            PlaySet(GroupOf(setProgressIndex), SET_PROGRESS_SHOW_KEY, OwnedCallback<>(this, [this] {
+                        if (state == SequenceState::ShowSetProgress) {
+                            SetState(SequenceState::IncrementSetProgress);
+                        }
+                    }));
         } else {
             SetState(SequenceState::WaitToContinue);
         }
@@ -262,11 +262,11 @@ void CelebrationSummarySequence::SetState(SequenceState newState) {
     case SequenceState::IncrementSetProgress: {
         const QString group = GroupOf(setProgressIndex);
         StopDirectors(group, {SET_PROGRESS_SHOW_KEY});
-        PlaySet(group, SET_PROGRESS_COUNT_KEY, [self] {
-            if (self && self->state == SequenceState::IncrementSetProgress) {
-                self->SetState(SequenceState::CompleteSetProgress);
-            }
-        });
+        PlaySet(group, SET_PROGRESS_COUNT_KEY, OwnedCallback<>(this, [this] {
+                    if (state == SequenceState::IncrementSetProgress) {
+                        SetState(SequenceState::CompleteSetProgress);
+                    }
+                }));
         const Ref<DirectorSet> increment = GetDirectorSet(group, SET_PROGRESS_COUNT_KEY);
         if (const Ref<SetProgressCelebrationView> panel = CurrentView()) {
             panel->AnimateMeter(increment ? static_cast<float>(increment->Duration()) : 0);
@@ -288,12 +288,12 @@ void CelebrationSummarySequence::SetState(SequenceState newState) {
                               summaryData->VariantProgressData()[setProgressIndex]->IsComplete();
         if (complete) {
             VibrationManager::Vibrate(1);
-            PlaySet(group, SET_PROGRESS_COMPLETE_KEY, [self] {
-                // A tap may have moved on meanwhile: the end of this play then changes nothing.
-                if (self && self->state == SequenceState::CompleteSetProgress) {
-                    self->ShowNextSetProgress();
-                }
-            });
+            PlaySet(group, SET_PROGRESS_COMPLETE_KEY, OwnedCallback<>(this, [this] {
+                        // A tap may have moved on meanwhile: the end of this play then changes nothing.
+                        if (state == SequenceState::CompleteSetProgress) {
+                            ShowNextSetProgress();
+                        }
+                    }));
         } else {
             ShowNextSetProgress();
         }

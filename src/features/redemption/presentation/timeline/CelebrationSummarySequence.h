@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tasks/Routine.h"
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
+#include "features/redemption/business/RedemptionSequenceData.h"
 #include "ui/directors/DirectorSetSequence.h"
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include "core/config/URLs.h"
 #include "core/logging/VELog.h"
 #include "core/motion/GyroscopeManager.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Material.h"
@@ -318,11 +319,7 @@ void ContainerCelebrationSequence::SetState(SequenceState newState) {
         UpdateCollectibles(-1);
         StopDirectors(CONTAINER_KEYS + COLLECTIBLE_RIG_KEYS);
         closeContainerCount = 2;
-        const auto closed = [self = Ref<ContainerCelebrationSequence>(this)] {
-            if (self) {
-                self->OnContainerClosed();
-            }
-        };
+        const OwnedCallback<> closed(this, &ContainerCelebrationSequence::OnContainerClosed);
         const QString group = CurrentContainerGroup();
         // A set the group lacks counts as closed at once.
         for (const char* key : {COLLECTIBLE_RIG_HIDE_KEY, CONTAINER_CLOSE_KEY}) {
@@ -396,11 +393,7 @@ void ContainerCelebrationSequence::SetupCurrentContainer() {
 // The cards.
 
 std::function<void()> ContainerCelebrationSequence::ShownCallback() {
-    return [self = Ref<ContainerCelebrationSequence>(this)] {
-        if (self) {
-            self->OnCollectibleShown();
-        }
-    };
+    return OwnedCallback<>(this, &ContainerCelebrationSequence::OnCollectibleShown);
 }
 
 void ContainerCelebrationSequence::OnCollectibleShown() {

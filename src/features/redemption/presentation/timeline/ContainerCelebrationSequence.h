@@ -4,7 +4,7 @@
 #include "engine/rendering/Texture.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/text/Color.h"
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
+#include "features/redemption/business/RedemptionSequenceData.h"
 #include "ui/directors/DirectorSetSequence.h"
 
 #include <QHash>

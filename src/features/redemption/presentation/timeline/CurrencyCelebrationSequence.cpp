@@ -1,6 +1,7 @@
 #include "features/redemption/presentation/timeline/CurrencyCelebrationSequence.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
 #include "ui/directors/DirectorSet.h"
 
@@ -112,12 +113,12 @@ void CurrencyCelebrationSequence::PlayNext() {
     const QString group = CurrentGroup();
     PlaySet(group, CAMERA_IN_KEY);
     PlaySet(group, BG_OPEN_KEY);
-    PlaySet(group, DIRECTOR_SET_KEY, [self = Ref<CurrencyCelebrationSequence>(this), group] {
-        // A skip already closed this group.
-        if (self && self->CurrentGroup() == group) {
-            self->Skip();
-        }
-    });
+    PlaySet(group, DIRECTOR_SET_KEY, OwnedCallback<>(this, [this, group] {
+                // A skip already closed this group.
+                if (CurrentGroup() == group) {
+                    Skip();
+                }
+            }));
 }
 
 void CurrencyCelebrationSequence::Skip() {
@@ -127,11 +128,11 @@ void CurrencyCelebrationSequence::Skip() {
     }
     StopDirectors(group, {BG_OPEN_KEY, CAMERA_IN_KEY, DIRECTOR_SET_KEY});
     skipCount = 0;
-    const auto closed = [self = Ref<CurrencyCelebrationSequence>(this), group] {
-        if (self && self->CurrentGroup() == group) {
-            self->EndSkip();
+    const OwnedCallback<> closed(this, [this, group] {
+        if (CurrentGroup() == group) {
+            EndSkip();
         }
-    };
+    });
     if (GetDirectorSet(group, BG_CLOSE_KEY)) {
         PlaySet(group, BG_CLOSE_KEY, closed);
     } else {

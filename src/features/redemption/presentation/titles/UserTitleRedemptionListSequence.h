@@ -2,7 +2,7 @@
 
 #include "engine/animation/Ease.h"
 #include "engine/objects/ObjectTemplate.h"
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
+#include "features/redemption/business/RedemptionSequenceData.h"
 #include "ui/fields/PropertyField.h"
 #include "ui/sequences/SequenceAction.h"
 

@@ -3,6 +3,7 @@
 #include "core/assets/TextureManager.h"
 #include "core/config/URLs.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
 #include "engine/tasks/Tasks.h"
@@ -217,12 +218,8 @@ void CustomizationCelebrationSequence::SetupCustomization() {
         return;
     }
     StopDirector(AVATAR_GROUP_KEY, BG_OPEN_KEY);
-    const Ref<CustomizationCelebrationSequence> self(this);
-    const bool closing = PlayDirector(AVATAR_GROUP_KEY, BG_CLOSE_KEY, 0, [self] {
-        if (self) {
-            self->EnterState(SequenceState::Exit);
-        }
-    });
+    const bool closing = PlayDirector(AVATAR_GROUP_KEY, BG_CLOSE_KEY, 0,
+                                      OwnedCallback<>(this, [this] { EnterState(SequenceState::Exit); }));
     if (!closing) {
         EnterState(SequenceState::Exit);
     }
@@ -236,12 +233,8 @@ void CustomizationCelebrationSequence::OpenCustomization() {
 }
 
 DirectorTimelineEventCallback CustomizationCelebrationSequence::ShownCallback() {
-    const Ref<CustomizationCelebrationSequence> self(this);
-    return {CUSTOMIZATION_SHOWN_EVENT_KEY, [self] {
-                if (self) {
-                    self->ShowInfo();
-                }
-            }};
+    return {CUSTOMIZATION_SHOWN_EVENT_KEY,
+            OwnedCallback<>(this, &CustomizationCelebrationSequence::ShowInfo)};
 }
 
 void CustomizationCelebrationSequence::ShowInfo() {
@@ -251,12 +244,7 @@ void CustomizationCelebrationSequence::ShowInfo() {
 void CustomizationCelebrationSequence::CloseCustomization() {
     StopDirectors(CustomizationKeys() + InfoKeys());
     closeCount = 2;
-    const Ref<CustomizationCelebrationSequence> self(this);
-    const auto done = [self] {
-        if (self) {
-            self->OnClosingTimelineDone();
-        }
-    };
+    const OwnedCallback<> done(this, &CustomizationCelebrationSequence::OnClosingTimelineDone);
     PlayDirector(AVATAR_GROUP_KEY, CUSTOMIZATION_HIDE_KEY, 0, done);
     PlayDirector(AVATAR_GROUP_KEY, INFO_HIDE_KEY, 0, done);
 }

@@ -1,5 +1,6 @@
 #include "features/redemption/presentation/unlocks/TrophyCelebrationSequence.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
 #include "features/trophies/presentation/TrophyItems.h"
@@ -185,12 +186,7 @@ void TrophyCelebrationSequence::OpenTrophy() {
 }
 
 DirectorTimelineEventCallback TrophyCelebrationSequence::ShownCallback() {
-    const Ref<TrophyCelebrationSequence> self(this);
-    return {TROPHY_SHOWN_EVENT_KEY, [self] {
-                if (self) {
-                    self->ShowInfo();
-                }
-            }};
+    return {TROPHY_SHOWN_EVENT_KEY, OwnedCallback<>(this, &TrophyCelebrationSequence::ShowInfo)};
 }
 
 void TrophyCelebrationSequence::ShowInfo() {
@@ -200,12 +196,7 @@ void TrophyCelebrationSequence::ShowInfo() {
 void TrophyCelebrationSequence::CloseTrophy() {
     StopDirectors(TrophyKeys() + InfoKeys());
     closeCount = 2;
-    const Ref<TrophyCelebrationSequence> self(this);
-    const auto done = [self] {
-        if (self) {
-            self->OnClosingTimelineDone();
-        }
-    };
+    const OwnedCallback<> done(this, &TrophyCelebrationSequence::OnClosingTimelineDone);
     PlayDirector(TROPHY_GROUP_KEY, TROPHY_HIDE_KEY, 0, done);
     PlayDirector(TROPHY_GROUP_KEY, INFO_HIDE_KEY, 0, done);
 }

@@ -1,7 +1,7 @@
 #include "features/redemption/presentation/unlocks/UnlockCelebrationFields.h"
 
 #include "engine/text/Format.h"
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
+#include "features/redemption/business/RedemptionSequenceData.h"
 #include "features/redemption/presentation/unlocks/CustomizationCelebrationSequence.h"
 #include "features/redemption/presentation/unlocks/TrophyCelebrationSequence.h"
 #include "ui/directors/DirectorSetMaps.h"

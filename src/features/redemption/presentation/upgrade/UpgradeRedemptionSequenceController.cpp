@@ -50,12 +50,8 @@ Ref<CollectibleRedemptionSlotSequence> UpgradeRedemptionSequenceController::Load
     }
     slot->Object()->SetName(QString("Slot%1").arg(index));
     slot->Object()->SetActive(true);
-    const Ref<UpgradeRedemptionSequenceController> self(this);
-    slot->Init(upgradeData->Upgradables.at(index), upgradeData->LayeredScene, true, [self, index] {
-        if (self) {
-            self->OnCollectibleShown(index);
-        }
-    });
+    slot->Init(upgradeData->Upgradables.at(index), upgradeData->LayeredScene, true,
+               {this, [this, index] { OnCollectibleShown(index); }});
     slotSequences[index] = slot;
     return slot;
 }

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/sets/business/SetCollectionManager.h"
 #include "features/sets/presentation/collection/SetMode.h"
 #include "ui/popups/choices/DropdownPopup.h"
@@ -116,7 +117,7 @@ void SetsList::OnDataUpdated(bool) {
 
 void SetsList::OnCellControllerAdded(const Ref<SetView>& view, const Sets::SetModelPtr& model, int) {
     if (view && model) {
-        view->InitCallback([this, model] { OnItemSelected(model); });
+        view->InitCallback(OwnedCallback<>(this, [this, model] { OnItemSelected(model); }));
     }
 }
 

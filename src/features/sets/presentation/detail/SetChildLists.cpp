@@ -1,6 +1,7 @@
 #include "features/sets/presentation/detail/SetChildLists.h"
 
 #include "core/localization/I2Loc.h"
+#include "engine/events/OwnedCallback.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/scroll/AutoScrollView.h"
 #include "ui/scroll/ScrollViewController.h"
@@ -49,10 +50,11 @@ void SetWavesList::Init(QList<WaveModelPtr> waves, bool upgradable) {
 void SetWavesList::OnCellAdded(const Ref<SetWaveView>& item, int index) {
     if (index < waveModels.size()) {
         const WaveModelPtr wave = waveModels[index];
-        item->Init(wave, [this, wave] { OnItemSelected(wave); });
+        item->Init(wave, OwnedCallback<>(this, [this, wave] { OnItemSelected(wave); }));
         return;
     }
-    item->Init(I2Loc::Get("Sets/ALL_WAVES"), true, false, [this] { AllWavesSelected(); });
+    item->Init(I2Loc::Get("Sets/ALL_WAVES"), true, false,
+               OwnedCallback<>(this, [this] { AllWavesSelected(); }));
 }
 
 void SetWavesList::AllWavesSelected() {
@@ -72,7 +74,7 @@ void SetVariantsList::OnCellAdded(const Ref<SetVariantView>& item, int index) {
         return;
     }
     const VariantModelPtr variant = variantModels[index];
-    item->Init(variant, [this, variant] { OnItemSelected(variant); }, prefix);
+    item->Init(variant, OwnedCallback<>(this, [this, variant] { OnItemSelected(variant); }), prefix);
 }
 
 void SetLevelsList::Init(QList<VariantModelPtr> variants) {
@@ -90,7 +92,7 @@ void SetLevelsList::OnCellAdded(const Ref<SetLevelView>& item, int index) {
         term = terms[index]->term;
     }
     const VariantModelPtr variant = variantModels[index];
-    item->Init(index, variant, term, [this, variant] { OnItemSelected(variant); });
+    item->Init(index, variant, term, OwnedCallback<>(this, [this, variant] { OnItemSelected(variant); }));
 }
 
 } // namespace Vexlin::Sets

@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/awards/presentation/AwardsController.h"
 #include "features/sets/business/SetCollectionManager.h"
@@ -186,7 +187,8 @@ Task<> SetDetailController::ShowWaveAsync(int generation) {
         view->SetListTitle(I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
         view->SetDescriptionVisible(ShowSetDescription());
         if (!IsSingleWave()) {
-            view->SetBackButton(true, [this] { SetMode(Mode::Waves, false); }, I2Loc::Get("Sets/WAVES"));
+            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Waves, false); }),
+                                I2Loc::Get("Sets/WAVES"));
         }
     }
     if (!dataHelper || !dataHelper->WaveTask) {
@@ -273,11 +275,11 @@ Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
     }
     if (view) {
         if (wave && wave->Variants.size() > 1) {
-            view->SetBackButton(
-                true, [this] { SetMode(Mode::Variants, false); },
-                I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
+            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Variants, false); }),
+                                I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
         } else if (!IsSingleWave()) {
-            view->SetBackButton(true, [this] { SetMode(Mode::Waves, false); }, I2Loc::Get("Sets/WAVES"));
+            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Waves, false); }),
+                                I2Loc::Get("Sets/WAVES"));
         }
         if (!IsUpgradable()) {
             view->SetCompletionMeterVisibility(true);
@@ -309,7 +311,8 @@ Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
         }
         if (variant->HasAwards() && awardsController) {
             awardsController->SetActive(true);
-            awardsController->Initialize(variant->awards, [this] { OnClaim(); }, false, false);
+            awardsController->Initialize(variant->awards, OwnedCallback<>(this, [this] { OnClaim(); }), false,
+                                         false);
             if (view) {
                 view->SetActive(false);
             }

@@ -5,6 +5,7 @@
 #include "core/config/URLs.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "engine/controls/RawImage.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/tasks/Tasks.h"
 #include "features/home/presentation/HomeScreenController.h"
@@ -138,7 +139,7 @@ void FeaturedCarouselModule::OnCellAdded(const Ref<SnapScrollCell>& cell, int in
         return;
     }
     panel->Init(data->at(index));
-    panel->OnClick = [this](const ProductPtr& product) { OnProduct(product); };
+    panel->OnClick = {this, &FeaturedCarouselModule::OnProduct};
     panels.insert(index, panel);
 }
 
@@ -222,9 +223,12 @@ void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition
     dpmPopupController->Show(
         std::make_shared<const Home::DPMSpotlightData>(product, selectedProductIndex, position,
                                                        productStateMap),
-        item, [this, product](const StoreItemPtr& bought) { OnPurchaseItem(bought, product); },
-        [this, product](const StoreItemPtr& chosen) { RememberItem(product, chosen); }, closed, closed,
-        !product->IsExpired());
+        item,
+        OwnedCallback<const StoreItemPtr&>(
+            this, [this, product](const StoreItemPtr& bought) { OnPurchaseItem(bought, product); }),
+        OwnedCallback<const StoreItemPtr&>(
+            this, [this, product](const StoreItemPtr& chosen) { RememberItem(product, chosen); }),
+        closed, closed, !product->IsExpired());
     popupProductId = product->Id();
     popupProductItemId = item->Id();
 }
@@ -309,14 +313,13 @@ Task<> FeaturedCarouselModule::OnPurchaseItem(StoreItemPtr storeItem, ProductPtr
         co_return;
     }
     closedMark = false;
-    const Ref<FeaturedCarouselModule> self(this);
     const IapCbData result = co_await StoreManager::Instance()->InitiatePurchaseSequenceAsync(
         storeItem, StoreService::PurchaseSourceStore, StoreType::DPM,
-        [self, storeItem, selectedProduct](bool success, bool returned, int numItems) {
-            if (self) {
-                self->OnPurchaseCompleted(storeItem, selectedProduct, success, returned, numItems);
-            }
-        },
+        OwnedCallback<bool, bool, int>(
+            this,
+            [this, storeItem, selectedProduct](bool success, bool returned, int numItems) {
+                OnPurchaseCompleted(storeItem, selectedProduct, success, returned, numItems);
+            }),
         ItemMetadata(selectedProduct, storeItem));
     if (result.Success) {
         if (!selectedProduct->IsValidForUser()) {

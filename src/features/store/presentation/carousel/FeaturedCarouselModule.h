@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analytics/AnalyticsManager.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Cancellation.h"
 #include "features/home/presentation/dpm/DPMSpotlightData.h"
 #include "features/home/presentation/modules/ClaimableModuleBase.h"
@@ -27,7 +28,7 @@ class FeaturedCarouselPanel : public Component {
 public:
     using Component::Component;
 
-    std::function<void(const ProductPtr&)> OnClick;
+    OwnedCallback<const ProductPtr&> OnClick;
 
     void Init(const ProductPtr& product);
     const ProductPtr& ShownProduct() const { return product; }

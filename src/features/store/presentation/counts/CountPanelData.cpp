@@ -34,9 +34,10 @@ void CollectibleCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*
         if (collectibleController) {
             // The panel disposes its entries before it goes, which takes this tap away.
             ICollectibleCountPanel* owner = &panel;
-            collectibleController->OnTap = [owner](Ref<DisplayableItems::DisplayableItemController> card) {
-                owner->OnCollectibleTapped(card);
-            };
+            collectibleController->OnTap = {&item,
+                                            [owner](Ref<DisplayableItems::DisplayableItemController> card) {
+                                                owner->OnCollectibleTapped(card);
+                                            }};
         }
     } else if (!ParallelId.isEmpty()) {
         if (!ParallelModel) {
@@ -57,7 +58,7 @@ void CollectibleCountPanelData::OnDispose() {
     if (!collectibleController) {
         return;
     }
-    collectibleController->OnTap = nullptr;
+    collectibleController->OnTap = {};
     if (const auto factory = Collectibles::CollectibleFactory::Instance()) {
         factory->Destroy(collectibleController);
     }
@@ -89,7 +90,7 @@ void TrophyCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index
     if (trophyController) {
         ICollectibleCountPanel* owner = &panel;
         const Trophies::TrophyModelPtr trophy = trophyModel;
-        trophyController->OnTap = [owner, trophy](auto) { owner->OnTrophyTapped(trophy); };
+        trophyController->OnTap = {&item, [owner, trophy](auto) { owner->OnTrophyTapped(trophy); }};
     }
     item.SetActive(true);
 }
@@ -98,7 +99,7 @@ void TrophyCountPanelData::OnDispose() {
     if (!trophyController) {
         return;
     }
-    trophyController->OnTap = nullptr;
+    trophyController->OnTap = {};
     if (const auto factory = Trophies::TrophyFactory::Instance()) {
         factory->Destroy(trophyController);
     }

@@ -1,6 +1,7 @@
 #include "features/store/presentation/currency/CurrencyStoreController.h"
 
 #include "core/utility/Check.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Canvas.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/StoreManager.h"
@@ -59,8 +60,10 @@ Task<> CurrencyStoreController::GenerateProducts(CategoryPtr category, bool init
         co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, initialization, false);
     }
     if (categoryView) {
-        categoryView->Initialize(products, [this](const StoreItemPtr& item) { OnPurchaseItem(item); }, {},
-                                 category, {});
+        categoryView->Initialize(products,
+                                 OwnedCallback<const StoreItemPtr&>(
+                                     this, [this](const StoreItemPtr& item) { OnPurchaseItem(item); }),
+                                 {}, category, {});
     }
 }
 
@@ -98,13 +101,9 @@ Task<> CurrencyStoreController::OnPurchaseItem(StoreItemPtr item) {
         }
         co_return;
     }
-    const Ref<CurrencyStoreController> self(this);
     const IapCbData result = co_await StoreManager::Instance()->InitiatePurchaseSequenceAsync(
-        item, StoreService::PurchaseSourceStore, StoreType::Currency, [self, item](bool, bool, int) {
-            if (self) {
-                self->OnRedemptionComplete(item);
-            }
-        });
+        item, StoreService::PurchaseSourceStore, StoreType::Currency,
+        OwnedCallback<bool, bool, int>(this, [this, item](bool, bool, int) { OnRedemptionComplete(item); }));
     const bool retryable = result.Reason == FailReason::Unknown ||
                            result.Reason == FailReason::PurchasingUnavailable ||
                            result.Reason == FailReason::TimedOut;

@@ -100,12 +100,7 @@ int CardCyclerWidget::ShowCollectible(int index) {
                 view = factory->Create(model, collectibleCreationData, attachPoint);
             }
             if (view) {
-                const Ref<CardCyclerWidget> self(this);
-                view->OnTap = [self](Ref<DisplayableItems::DisplayableItemController> tapped) {
-                    if (self) {
-                        self->OnCollectibleTapped(tapped);
-                    }
-                };
+                view->OnTap = {this, &CardCyclerWidget::OnCollectibleTapped};
             }
             collectables.insert(position, view);
         }
@@ -174,7 +169,7 @@ void CardCyclerWidget::Release(int position) {
     if (!view) {
         return;
     }
-    view->OnTap = nullptr;
+    view->OnTap = {};
     PlaceAt(view->Object(), 0, 0);
     if (const auto factory = Collectibles::CollectibleFactory::Instance()) {
         factory->Destroy(view);

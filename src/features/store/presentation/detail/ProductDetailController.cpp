@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/presentation/items/StoreItemList.h"
@@ -23,7 +24,7 @@ void ProductDetailView::Awake() {
 void ProductDetailView::Initialize(const ProductPtr& product) {
     const auto purchase = [this](const StoreItemPtr& item) { OnPurchaseItem(item); };
     if (productView) {
-        productView->Initialize(product, purchase, {}, [this] { OnExpiration(); });
+        productView->Initialize(product, purchase, {}, OwnedCallback<>(this, [this] { OnExpiration(); }));
     }
     if (infoView) {
         infoView->Initialize(product, product->StoreItems(), purchase, !product->IsExpired());
@@ -186,15 +187,12 @@ Task<> ProductDetailController::OnPurchaseItem(StoreItemPtr storeItem) {
         }
         co_return;
     }
-    // The sequence outlives this screen; its callback checks that the screen is still there.
-    const Ref<ProductDetailController> self(this);
+    // The sequence outlives this screen; its callback ends with the screen.
     const IapCbData result = co_await StoreManager::Instance()->InitiatePurchaseSequenceAsync(
         storeItem, StoreService::PurchaseSourceStore, productData->Type,
-        [self, storeItem](bool success, bool returned, int numItems) {
-            if (self) {
-                self->OnPurchaseCompleted(storeItem, success, returned, numItems);
-            }
-        });
+        OwnedCallback<bool, bool, int>(this, [this, storeItem](bool success, bool returned, int numItems) {
+            OnPurchaseCompleted(storeItem, success, returned, numItems);
+        }));
     if (result.Success) {
         if (!selectedProduct->IsValidForUser()) {
             hasClosed = true;

@@ -2,6 +2,7 @@
 
 #include "core/utility/Check.h"
 #include "engine/controls/ScrollRect.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
 #include "features/home/presentation/dpm/DPMSpotlightItem.h"
 #include "ui/loading/LoadingScreenController.h"
@@ -70,14 +71,14 @@ void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, co
         ScrollToTop();
     }
     if (storeItemView) {
-        storeItemView->Initialize(
-            spotlightData ? spotlightData->Product : nullptr, item,
-            [this](const StoreItemPtr& bought) {
-                if (onPurchase) {
-                    onPurchase(bought);
-                }
-            },
-            canPurchase);
+        storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
+                                  OwnedCallback<const StoreItemPtr&>(this,
+                                                                     [this](const StoreItemPtr& bought) {
+                                                                         if (onPurchase) {
+                                                                             onPurchase(bought);
+                                                                         }
+                                                                     }),
+                                  canPurchase);
     }
     if (spotlightData) {
         if (dpmSpotlightRoot) {
@@ -103,14 +104,14 @@ void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const St
     }
     ScrollToTop();
     if (storeItemView) {
-        storeItemView->Initialize(
-            product, item,
-            [this](const StoreItemPtr& bought) {
-                if (onPurchase) {
-                    onPurchase(bought);
-                }
-            },
-            product && !product->IsExpired(), SpotlightCacheTag);
+        storeItemView->Initialize(product, item,
+                                  OwnedCallback<const StoreItemPtr&>(this,
+                                                                     [this](const StoreItemPtr& bought) {
+                                                                         if (onPurchase) {
+                                                                             onPurchase(bought);
+                                                                         }
+                                                                     }),
+                                  product && !product->IsExpired(), SpotlightCacheTag);
     }
     if (onStoreItemSelected) {
         onStoreItemSelected(item);

@@ -4,6 +4,7 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
 #include "features/home/presentation/modules/RewardModule.h"
 #include "features/store/business/StoreManager.h"
@@ -181,9 +182,11 @@ void StoreController::GenerateCategoryList(const QList<CategoryPtr>& categories)
         storeView->ToggleNoProductMessageVisibility(allProducts.IsEmpty());
     }
     if (categoryList) {
-        categoryList->Initialize(
-            categories, [this](const CategoryPtr& category) { OnCategory(category); },
-            [this](const ProductPtr& product) { OnProduct(product); });
+        categoryList->Initialize(categories,
+                                 OwnedCallback<const CategoryPtr&>(
+                                     this, [this](const CategoryPtr& category) { OnCategory(category); }),
+                                 OwnedCallback<const ProductPtr&>(
+                                     this, [this](const ProductPtr& product) { OnProduct(product); }));
     }
 }
 
@@ -197,8 +200,10 @@ Task<> StoreController::GenerateProductView(ProductList products, CategoryPtr ca
     }
     if (productView) {
         productView->Initialize(
-            products, {}, [this](const ProductPtr& product) { OnProduct(product); }, category,
-            [this](const CategoryPtr&) { OnProductCategory(); });
+            products, {},
+            OwnedCallback<const ProductPtr&>(this, [this](const ProductPtr& product) { OnProduct(product); }),
+            category,
+            OwnedCallback<const CategoryPtr&>(this, [this](const CategoryPtr&) { OnProductCategory(); }));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "features/redemption/business/RedemptionSequenceData.h"
 #include "features/redemption/data/RedemptionResponseData.h"
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
 
 namespace Vexlin::Redemption {
 

@@ -1,4 +1,4 @@
-#include "features/redemption/presentation/kinds/NewCollectibleTracker.h"
+#include "features/redemption/business/NewCollectibleTracker.h"
 
 namespace Vexlin::Redemption {
 

@@ -1,4 +1,4 @@
-#include "features/redemption/presentation/celebration/RedemptionCelebrationData.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 
 #include "core/logging/ConsoleLog.h"
 #include "features/redemption/data/RedemptionResponseData.h"

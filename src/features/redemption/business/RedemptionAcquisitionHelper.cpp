@@ -1,4 +1,4 @@
-#include "features/redemption/presentation/celebration/RedemptionAcquisitionHelper.h"
+#include "features/redemption/business/RedemptionAcquisitionHelper.h"
 
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/analytics/AnalyticsManager.h"
@@ -8,8 +8,8 @@
 #include "engine/text/Format.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionEvents.h"
+#include "features/redemption/business/RedemptionPorts.h"
 #include "features/redemption/data/OpeningService.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "features/sets/business/SetProgressTracker.h"
 #include "ui/loading/LoadingManager.h"
 
@@ -109,8 +109,8 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
         celebration->SetTokens = QList<SetTokenAmount>{{setTokens->first, setTokens->second}};
     }
     bool result = true;
-    if (const Ref<RedemptionCelebrationManager> manager = RedemptionCelebrationManager::Instance()) {
-        result = co_await manager->PlayAsync(celebration);
+    if (RedemptionPorts::PlayCelebration) {
+        result = co_await RedemptionPorts::PlayCelebration(celebration);
     }
 
     RedemptionAcquiredEvent acquired;
@@ -232,7 +232,7 @@ Task<ContainerDataPtr> RedemptionAcquisitionHelper::GetCardInstanceCollectibleCo
         co_return nullptr;
     }
     co_return std::make_shared<ContainerRedemptionSequenceData>(
-        collectibles, RedemptionCelebrationManager::CONTAINER_NONE, QString(), QString());
+        collectibles, ContainerRedemptionSequenceData::NoContainer, QString(), QString());
 }
 
 } // namespace Vexlin::Redemption

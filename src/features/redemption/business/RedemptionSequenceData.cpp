@@ -1,4 +1,4 @@
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
+#include "features/redemption/business/RedemptionSequenceData.h"
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/URLs.h"

@@ -2,8 +2,8 @@
 
 #include "cards/collectibles/CollectibleModel.h"
 #include "features/customization/data/CustomizationDefinition.h"
-#include "features/redemption/presentation/celebration/RedemptionStepData.h"
-#include "features/redemption/presentation/kinds/NewCollectibleTracker.h"
+#include "features/redemption/business/NewCollectibleTracker.h"
+#include "features/redemption/business/RedemptionStepData.h"
 #include "features/sets/business/SetProgressTracker.h"
 #include "features/sets/business/VariantProgressModel.h"
 #include "features/trophies/business/TrophyModel.h"
@@ -46,6 +46,9 @@ enum class ContainerRedemptionProperty {
 class ContainerRedemptionSequenceData : public RedemptionCelebrationStepData<ContainerRedemptionProperty> {
 public:
     using Property = ContainerRedemptionProperty;
+
+    /// The key of loose cards, which come in no container.
+    static constexpr auto NoContainer = "none";
 
     ContainerRedemptionSequenceData(QList<Collectibles::CollectibleModelPtr> collectibles,
                                     QString containerKey, QString textureKey, QString materialKey);

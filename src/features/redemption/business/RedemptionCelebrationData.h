@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/events/IEvent.h"
+#include "features/redemption/business/RedemptionSequenceData.h"
 #include "features/redemption/data/RedemptionResponseData.h"
-#include "features/redemption/presentation/kinds/RedemptionSequenceData.h"
 
 namespace Vexlin::Redemption {
 
