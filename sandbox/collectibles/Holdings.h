@@ -50,4 +50,10 @@ private:
     QString profileId;
 };
 
+/// A time before any seeded collector began collecting: cards that a feature's seed gives the demo collector
+/// sort after the collection that the other screens show first.
+inline QDateTime LongHeld(const Call& call) {
+    return call.Now().addDays(-120);
+}
+
 } // namespace Vexlin::Sandbox

@@ -314,8 +314,8 @@ void SeedRuns(Call& call) {
     }
     put("craft-keepsake", "not started", 1, {});
     put("craft-old-flame", "crafting", 0, call.Now().addSecs(40 * 60));
-    Holdings(call, demo).Add(CatalogueCard(call, "base", 2), 1);
-    Holdings(call, demo).Add(CatalogueCard(call, "base", 3), 1);
+    Holdings(call, demo).Add(CatalogueCard(call, "base", 2), 1, LongHeld(call));
+    Holdings(call, demo).Add(CatalogueCard(call, "base", 3), 1, LongHeld(call));
 }
 
 const Service craftingHub([](Api& api) {

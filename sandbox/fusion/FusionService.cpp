@@ -354,8 +354,8 @@ void SeedRuns(Call& call) {
     };
     addRun("fusion-final-spark", call.Now().addSecs(-3 * 3600));
     addRun("fusion-matched-pair", call.Now().addSecs(25 * 60));
-    Holdings(call, demo).Add(CatalogueCard(call, "silver", 0), 2);
-    Holdings(call, demo).Add(CatalogueCard(call, "silver", 1), 2);
+    Holdings(call, demo).Add(CatalogueCard(call, "silver", 0), 2, LongHeld(call));
+    Holdings(call, demo).Add(CatalogueCard(call, "silver", 1), 2, LongHeld(call));
 }
 
 const Service fusion([](Api& api) {

@@ -153,7 +153,7 @@ void SeedUpgrades(Call& call) {
         if (card.setId == "ascension" && card.upgrade && card.upgrade->level <= 3 &&
             !levels.contains(card.upgrade->level)) {
             levels.insert(card.upgrade->level);
-            Holdings(call, demo).Add(card.id, 2);
+            Holdings(call, demo).Add(card.id, 2, LongHeld(call));
         }
     }
 }

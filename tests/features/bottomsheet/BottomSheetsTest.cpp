@@ -138,11 +138,13 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
 
 TEST_F(BottomSheetsTest, MoreOptionsLeavesOutTheRowsThatLeadNowhere) {
     OpenFactory("[FeatureStates]\nInbox = On\nThreads = Off\nSettings = TempOff");
+    // Without a screen that opens a member's own profile, its row leads nowhere.
+    const auto openOwnProfile = std::exchange(PopupPorts::OpenOwnProfile, nullptr);
     factory->ShowMoreOptionsBottomSheetAsync();
     WaitFor(Locator::Term("NavMenu/MY_INBOX"));
+    PopupPorts::OpenOwnProfile = openOwnProfile;
     EXPECT_TRUE(Sees(Locator::Term("NavMenu/SETTINGS")));
     EXPECT_FALSE(Sees(Locator::Term("NavMenu/MY_THREADS")));
-    // Nobody here opens a member's own profile.
     EXPECT_FALSE(Sees(Locator::Term("NavMenu/MY_PROFILE")));
     Screenshot("popups/sheet-more-options");
 }
