@@ -59,8 +59,10 @@ bool RedemptionCelebrationManager::ShowXpRedemptions() {
 
 void RedemptionCelebrationManager::Awake() {
     MonoBehaviourSingleton::Awake();
-    view->OnSkip.Add(this, &RedemptionCelebrationManager::OnIterate);
-    view->OnExit.Add(this, &RedemptionCelebrationManager::OnExit);
+    if (view) {
+        view->OnSkip.Add(this, &RedemptionCelebrationManager::OnIterate);
+        view->OnExit.Add(this, &RedemptionCelebrationManager::OnExit);
+    }
     ResetView();
 }
 
@@ -354,11 +356,17 @@ Task<bool> RedemptionCelebrationManager::PlaySequence(CreateDataPtr data, Cancel
     run->overlay.Hide();
     const bool created = bool(flow);
     if (flow && !token.IsCancelled()) {
-        view->ShowLoading(true);
+        if (view) {
+            view->ShowLoading(true);
+        }
         co_await flow->Init(data, layeredScene, 0);
-        view->ShowLoading(false);
+        if (view) {
+            view->ShowLoading(false);
+        }
         if (!token.IsCancelled()) {
-            view->EnableSkip(true);
+            if (view) {
+                view->EnableSkip(true);
+            }
             EnableGyro(true, this);
             const ScopeGuard gyroscope([this] { EnableGyro(false, this); });
             result = co_await flow->Execute();
@@ -399,7 +407,9 @@ void RedemptionCelebrationManager::ForceComplete() {
             current->flow->Cancel();
         }
     }
-    view->ShowLoading(false);
+    if (view) {
+        view->ShowLoading(false);
+    }
 }
 
 ScopeGuard RedemptionCelebrationManager::HoldTapToContinue() {
@@ -416,11 +426,15 @@ ScopeGuard RedemptionCelebrationManager::HoldTapToContinue() {
 }
 
 void RedemptionCelebrationManager::SetVisible(bool visible) {
-    view->SetVisible(visible);
+    if (view) {
+        view->SetVisible(visible);
+    }
 }
 
 void RedemptionCelebrationManager::EnableIterate(bool enable) {
-    view->EnableSkip(enable);
+    if (view) {
+        view->EnableSkip(enable);
+    }
 }
 
 void RedemptionCelebrationManager::Cleanup() {
@@ -442,7 +456,9 @@ void RedemptionCelebrationManager::CleanupRun(Run& run) {
 }
 
 void RedemptionCelebrationManager::ResetView() {
-    view->EnableSkip(false);
+    if (view) {
+        view->EnableSkip(false);
+    }
     if (layeredScene) {
         layeredScene->SetVisible(false);
         layeredScene->SetActive(false);

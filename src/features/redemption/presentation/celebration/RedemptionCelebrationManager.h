@@ -91,7 +91,7 @@ private:
     void ResetView();
 
     AUTHORED_REF(LayeredScene, layeredScene);
-    AUTHORED_REQUIRED(RedemptionCelebrationView, view);
+    AUTHORED_REF(RedemptionCelebrationView, view);
     /// Where the flows go; the manager's own object without it.
     AUTHORED_REF(SceneObject, flowAttach);
 

@@ -97,7 +97,7 @@ void CollectibleCountItem::SetProduct(const QString& url, std::function<void()> 
     SetShown(productImage, true);
     SetShown(storeIconImage, true);
     AddTap(std::move(callback));
-    if (productImage) {
+    if (textureFetchAsync && productImage) {
         textureFetchAsync->Init(URLs::GetStoreProductImageUrl(url), productImage);
         textureFetchAsync->FetchAsync(true);
     }

@@ -69,7 +69,7 @@ private:
     AUTHORED_REQUIRED(Image, parallelImage);
     AUTHORED_REQUIRED(RawImage, productImage);
     AUTHORED_REQUIRED(Button, productButton);
-    AUTHORED_REQUIRED(TextureFetchAsync, textureFetchAsync);
+    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
     AUTHORED_REF(Image, storeIconImage);
     AUTHORED(QUrl, craftImage);
     AUTHORED(QUrl, articleImage);
