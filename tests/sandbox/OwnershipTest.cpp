@@ -40,6 +40,12 @@ constexpr auto DoneMission =
     R"("status":"in_progress","task_instances":[{"completed_count":1,)"
     R"("task_definition":{"tracked_type":"pack_open","required_count":1}}]})";
 
+constexpr auto ArcadeInstance =
+    R"({"id":"probe-arcade","app":"zezezuve","profile_id":"{owner}","expires_at":"2099-01-01T00:00:00.000Z",)"
+    R"("prizes":[{"claimed":false,"redeemable":{"coins":10}}],"arcade_definition":{"play_cost":[{"tickets":1}]}})";
+constexpr auto ArcadeWallet =
+    R"({"id":"{owner}","profile_id":"{owner}","number":5,"max":5,"next_update_ts":"2099-01-01T00:00:00.000Z"})";
+
 /// A trade that waits for its answer, or has had one: forty copies of a card that nobody here holds, for one.
 QString Trade(const QString& id, const QString& from, const QString& to, const QString& state = "pending") {
     return QString(R"({"id":"%1","app":"zezezuve","from_id":"%2","to_id":"%3","trade_state":"%4",)"
@@ -105,6 +111,13 @@ const Guarded Endpoints[] = {
      "quest_instances", DoneMission},
     {"POST quests://quest_instances/claim", R"({"profile_id":"{owner}","quest_instance_id":"{record}"})",
      "quest_instances", DoneMission},
+    {"POST arcade://arcade_instances/play", R"({"profile_id":"{me}","instance_id":"{record}"})",
+     "arcade_instances", ArcadeInstance},
+    {"POST arcade://arcade_instances/play", R"({"profile_id":"{owner}","instance_id":"{record}"})",
+     "arcade_instances", ArcadeInstance},
+    {"POST arcade://arcade_instances/find_available", R"({"profile_id":"{owner}"})", "arcade_instances",
+     ArcadeInstance},
+    {"POST arcade://tbr/get_wallet", R"({"profile_id":"{owner}"})", "arcade_wallets", ArcadeWallet},
     {"POST feed://feed_posts/delete", R"({"post_id":"{record}"})", "feed_posts", FeedPost},
     {"DELETE social://collector_timelines", R"({"filter_fields":{"id":"{record}"}})",
      "collector_timeline_posts", TimelinePost},

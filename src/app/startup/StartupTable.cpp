@@ -21,6 +21,9 @@
 #include "core/visuals/AdjustableVisualManager.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/ads/business/UnityAdService.h"
+#include "features/announcements/business/AnnouncementManager.h"
+#include "features/arcade/business/ArcadeManager.h"
+#include "features/articles/business/ArticleManager.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/crafting/business/CraftingManager.h"
@@ -101,6 +104,7 @@ std::vector<StartupRow> StartupTable() {
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
         Created<CollectionScore::CollectionScorePercentileManager>(Step::PreAuthorization),
         Created<Giveaways::GiveawaysManager>(Step::PreAuthorization),
+        Created<Announcements::AnnouncementManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
@@ -132,6 +136,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Trade::TradeManager>(Step::Base),
         Created<Feed::FeedManager>(Step::Base),
         Created<Feed::CollectorTimelineService>(Step::Base),
+        Created<Articles::ArticleManager>(Step::Base),
         Created<Curated::CuratedCollectionsService>(Step::Base),
 
         // Once the guide lets notifications in.
@@ -143,6 +148,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Rubric::RubricManager>(Step::Secondary),
         Created<HeatIndex::HeatIndexManager>(Step::Secondary),
         Created<Missions::MissionManager>(Step::Secondary),
+        Created<Arcade::ArcadeManager>(Step::Secondary),
 
         // The badges' counts, which the first screen waits for.
         Created<Activity::ActivityManager>(Step::Activity),
