@@ -42,8 +42,10 @@ const std::map<std::string_view, CardField> CardFields{
     {"is_award", Plain<&Card::isAward>},
     {"untradable", Plain<&Card::isAward>},
     {"upgradable", [](const Catalogue&, const Card& card) { return Json(card.upgrade.has_value()); }},
-    {"is_final", [](const Catalogue&, const Card& card) { return Json(card.upgrade && card.upgrade->isFinal); }},
-    {"level", [](const Catalogue&, const Card& card) { return card.upgrade ? Json(card.upgrade->level) : Json(); }},
+    {"is_final",
+     [](const Catalogue&, const Card& card) { return Json(card.upgrade && card.upgrade->isFinal); }},
+    {"level",
+     [](const Catalogue&, const Card& card) { return card.upgrade ? Json(card.upgrade->level) : Json(); }},
     {"base_subject_id", Plain<&Card::playerId>},
     {"tags", [](const Catalogue&,
                 const Card& card) { return ToJson(QStringList{card.setId, card.waveId, card.variantId}); }},
@@ -147,8 +149,9 @@ bool BinderSearch::HasCombination(const Card& card, const std::vector<QStringLis
         return false;
     }
     return std::ranges::all_of(lists, [&](const QStringList& ids) {
-        return std::ranges::any_of(card.upgrade->layers,
-                                   [&](const CardLayer& layer) { return ids.contains(layer.layerDefinitionId); });
+        return std::ranges::any_of(card.upgrade->layers, [&](const CardLayer& layer) {
+            return ids.contains(layer.layerDefinitionId);
+        });
     });
 }
 

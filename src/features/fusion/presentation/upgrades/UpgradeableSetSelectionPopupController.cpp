@@ -41,8 +41,10 @@ struct SetSort {
 
 /// The five sorts, in menu order; the key is the position.
 constexpr SetSort SetSorts[] = {
-    {"Upgrades/RECENTLY_UPDATED", nullptr, false}, {"Upgrades/A_TO_Z", "name", true},
-    {"Upgrades/Z_TO_A", "name", false},            {"Upgrades/NEWEST_TO_OLDEST", "created_at", false},
+    {"Upgrades/RECENTLY_UPDATED", nullptr, false},
+    {"Upgrades/A_TO_Z", "name", true},
+    {"Upgrades/Z_TO_A", "name", false},
+    {"Upgrades/NEWEST_TO_OLDEST", "created_at", false},
     {"Upgrades/OLDEST_TO_NEWEST", "created_at", true},
 };
 
@@ -118,7 +120,8 @@ void UpgradeableSetSelectionView::Awake() {
 }
 
 Ref<QObject> UpgradeableSetSelectionView::LoadingScreenTarget() const {
-    return loadingScreenTarget ? Ref<QObject>(loadingScreenTarget.GetRef()) : AutoPooledScrollView::LoadingScreenTarget();
+    return loadingScreenTarget ? Ref<QObject>(loadingScreenTarget.GetRef())
+                               : AutoPooledScrollView::LoadingScreenTarget();
 }
 
 void UpgradeableSetSelectionView::Show(const QString& setId, int totalCount) {
@@ -127,7 +130,8 @@ void UpgradeableSetSelectionView::Show(const QString& setId, int totalCount) {
     const Ref<AutoScrollView> list = GetScrollView();
     const Ref<RectTransform> content = list ? list->Content() : Ref<RectTransform>();
     const float height = previousViewContainerHeight.value_or(content ? content->Size().y : 0);
-    const float position = previousViewContainerAnchoredPosY.value_or(content ? content->AnchoredPosition().y : 0);
+    const float position =
+        previousViewContainerAnchoredPosY.value_or(content ? content->AnchoredPosition().y : 0);
     previousViewContainerHeight.reset();
     previousViewContainerAnchoredPosY.reset();
     PooledScrollViewCore::Show(totalCount);
@@ -260,7 +264,8 @@ void UpgradeableSetSelectionController::Awake() {
             StartUpdateData();
         });
     }
-    GlobalEventDispatcher::Dispatcher().AddListener(this, &UpgradeableSetSelectionController::OnRedemptionAcquired);
+    GlobalEventDispatcher::Dispatcher().AddListener(this,
+                                                    &UpgradeableSetSelectionController::OnRedemptionAcquired);
 }
 
 void UpgradeableSetSelectionController::OnDestroy() {
@@ -344,21 +349,21 @@ Task<bool> UpgradeableSetSelectionController::UpdateDataAsync(CancellationToken 
     }
     view->Show(selectedSetId, pagesController->KnownCount().value_or(0));
     UpdateButtons();
-    const SortFilter::SortFilterCategoryPtr active = sortFilterData ? sortFilterData->ActiveCategory() : nullptr;
-    const bool filtered =
-        active && std::any_of(active->Filters.cbegin(), active->Filters.cend(), [](const auto& f) { return f->Active; });
+    const SortFilter::SortFilterCategoryPtr active =
+        sortFilterData ? sortFilterData->ActiveCategory() : nullptr;
+    const bool filtered = active && std::any_of(active->Filters.cbegin(), active->Filters.cend(),
+                                                [](const auto& f) { return f->Active; });
     view->SetIsFiltered(search && !search->isEmpty(), filtered, -1);
     // The chosen set is gone only when the whole, unsearched list has been read without it.
     const std::optional<int> total = pagesController->TotalCount();
-    const bool complete = !search && total && pagesController->KnownCount() == total &&
-                          [&] {
-                              for (int index = 0; index < *total; ++index) {
-                                  if (!pagesController->TryGetCachedData(index)) {
-                                      return false;
-                                  }
-                              }
-                              return true;
-                          }();
+    const bool complete = !search && total && pagesController->KnownCount() == total && [&] {
+        for (int index = 0; index < *total; ++index) {
+            if (!pagesController->TryGetCachedData(index)) {
+                return false;
+            }
+        }
+        return true;
+    }();
     if (!selectedSetId.isEmpty() && !HasRow(selectedSetId) && complete) {
         disappearedSetId = selectedSetId;
         selectedSetId.clear();
@@ -377,16 +382,17 @@ UpgradeableSetSelectionController::UpdatePageDataAsync(std::shared_ptr<IPagedReq
         co_return std::nullopt;
     }
     const auto answer = co_await manager->GetUpgradeableSetsAsync(request->GetPage(), request->GetPageCount(),
-                                                                 search.value_or(QString()), sorts, {},
-                                                                 request->GetCancellationToken());
+                                                                  search.value_or(QString()), sorts, {},
+                                                                  request->GetCancellationToken());
     if (answer.Code == GeneralResponseCode::CANCELLED) {
         co_return std::nullopt;
     }
     if (answer.Code != GeneralResponseCode::SUCCESS) {
         if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            popups->ShowError(I2Loc::Get("Common/Error"), QString(),
-                              Format("{0} failed to update upgradeable sets because of an error: [{1}]<#818181> - {2}",
-                                     "UpgradeableSetSelectionController", EnumName(answer.Code), answer.Error));
+            popups->ShowError(
+                I2Loc::Get("Common/Error"), QString(),
+                Format("{0} failed to update upgradeable sets because of an error: [{1}]<#818181> - {2}",
+                       "UpgradeableSetSelectionController", EnumName(answer.Code), answer.Error));
         }
         co_return std::nullopt;
     }
@@ -498,8 +504,9 @@ void UpgradeableSetSelectionController::LoadSortChoice() {
             try {
                 settings = FromJson<SimpleSortFilterDataPreference<int>>(stored);
             } catch (const std::exception& error) {
-                VELog::LogError(Format("{0} failed to load saved settings from JSON '{1}' because of an error: {2}",
-                                       "UpgradeableSetSelectionController", stored, error.what()));
+                VELog::LogError(
+                    Format("{0} failed to load saved settings from JSON '{1}' because of an error: {2}",
+                           "UpgradeableSetSelectionController", stored, error.what()));
             }
         }
         if (!settings) {
@@ -622,7 +629,8 @@ void UpgradableWaveSelectionView::SetSelectedVariant(const QString& variantId) {
     }
     selectedVariantId = variantId;
     for (const auto& [object, index] : viewPool) {
-        if (const Ref<UpgradableWaveView> row = object.As<UpgradableWaveView>(); row && index >= 0 && index < rows.size()) {
+        if (const Ref<UpgradableWaveView> row = object.As<UpgradableWaveView>();
+            row && index >= 0 && index < rows.size()) {
             OnViewUpdated(row, index);
         }
     }
@@ -640,14 +648,15 @@ void UpgradableWaveSelectionView::OnViewAdded(const Ref<UpgradableWaveView>& row
     if (!row) {
         return;
     }
-    row->Selected.Add(this, [this](const Ref<UpgradableWaveView>& tapped, const IUpgradeableSetInfo::Wave& wave) {
-        for (const auto& [object, shown] : viewPool) {
-            if (object.As<UpgradableWaveView>() == tapped && shown >= 0) {
-                VariantSelected.Raise(wave, shown);
-                return;
-            }
-        }
-    });
+    row->Selected.Add(this,
+                      [this](const Ref<UpgradableWaveView>& tapped, const IUpgradeableSetInfo::Wave& wave) {
+                          for (const auto& [object, shown] : viewPool) {
+                              if (object.As<UpgradableWaveView>() == tapped && shown >= 0) {
+                                  VariantSelected.Raise(wave, shown);
+                                  return;
+                              }
+                          }
+                      });
     OnViewUpdated(row, index);
 }
 
@@ -668,7 +677,8 @@ void UpgradableWaveSelectionView::OnViewUpdated(const Ref<UpgradableWaveView>& r
 
 // The wave page
 
-QList<IUpgradeableSetInfo::Wave> UpgradableWaveSelectionPopupController::Rows(const UpgradeableSetInfoPtr& setInfo) {
+QList<IUpgradeableSetInfo::Wave>
+UpgradableWaveSelectionPopupController::Rows(const UpgradeableSetInfoPtr& setInfo) {
     QList<IUpgradeableSetInfo::Wave> rows = setInfo ? setInfo->Waves() : QList<IUpgradeableSetInfo::Wave>();
     IUpgradeableSetInfo::Wave all;
     all.wave_name = I2Loc::Get("Sets/ALL_WAVES");
@@ -679,9 +689,8 @@ QList<IUpgradeableSetInfo::Wave> UpgradableWaveSelectionPopupController::Rows(co
 
 void UpgradableWaveSelectionPopupController::Awake() {
     Component::Awake();
-    view->VariantSelected.Add(this, [this](const std::optional<IUpgradeableSetInfo::Wave>& wave, int) {
-        OnVariantSelected(wave);
-    });
+    view->VariantSelected.Add(
+        this, [this](const std::optional<IUpgradeableSetInfo::Wave>& wave, int) { OnVariantSelected(wave); });
     view->AcceptClicked.Add(this, [this] { AcceptButtonClicked.Raise(); });
     view->CancelClicked.Add(this, [this] { CancelButtonClicked.Raise(); });
     view->BackClicked.Add(this, [this] { BackButtonClicked.Raise(); });
@@ -690,14 +699,15 @@ void UpgradableWaveSelectionPopupController::Awake() {
 void UpgradableWaveSelectionPopupController::Show(const UpgradeableWaveSelectionPopupData& popupData) {
     data = popupData;
     const bool same = data.SetInfo && data.PreviouslySelectedSetId == data.SetInfo->Id();
-    selectedVariantId = same ? (data.SelectedVariantId.isEmpty() ? QString(ALL_WAVES) : data.SelectedVariantId)
-                             : QString();
+    selectedVariantId =
+        same ? (data.SelectedVariantId.isEmpty() ? QString(ALL_WAVES) : data.SelectedVariantId) : QString();
     view->SetAcceptEnabled(false);
     view->SetCancelEnabled(true);
     view->Show(data.SetInfo, Rows(data.SetInfo), selectedVariantId);
 }
 
-void UpgradableWaveSelectionPopupController::OnVariantSelected(const std::optional<IUpgradeableSetInfo::Wave>& wave) {
+void UpgradableWaveSelectionPopupController::OnVariantSelected(
+    const std::optional<IUpgradeableSetInfo::Wave>& wave) {
     if (wave && wave->variant_id != selectedVariantId) {
         selectedVariantId = wave->variant_id;
     } else {
@@ -712,7 +722,8 @@ void UpgradableWaveSelectionPopupController::OnVariantSelected(const std::option
 
 void UpgradeableSetSelectionPopupController::Awake() {
     FloatingPopupControllerBase::Awake();
-    setSelectionController->SetWithWavesSelected.Add(this, &UpgradeableSetSelectionPopupController::OnSetWithWavesSelected);
+    setSelectionController->SetWithWavesSelected.Add(
+        this, &UpgradeableSetSelectionPopupController::OnSetWithWavesSelected);
     setSelectionController->AcceptButtonClicked.Add(this, &UpgradeableSetSelectionPopupController::OnAccept);
     setSelectionController->CancelButtonClicked.Add(this, &UpgradeableSetSelectionPopupController::OnCancel);
     waveSelectionController->AcceptButtonClicked.Add(this, &UpgradeableSetSelectionPopupController::OnAccept);
@@ -785,13 +796,15 @@ void UpgradeableSetSelectionPopupController::OnCloseSelected() {
     }
     const QString chosenId = setSelectionController->SelectedSetId();
     const QString chosenVariant = chosen ? chosen->VariantId() : QString();
-    const bool changed = !cancelled && (closing->SelectedSetId != chosenId || closing->SelectedVariantId != chosenVariant);
+    const bool changed =
+        !cancelled && (closing->SelectedSetId != chosenId || closing->SelectedVariantId != chosenVariant);
     const bool vanished = chosenId.isEmpty() && !closing->SelectedSetId.isEmpty() &&
                           closing->SelectedSetId == setSelectionController->DisappearedSetId() &&
                           !setSelectionController->SelectedIdInCache();
     if (closing->OnComplete) {
-        closing->OnComplete(chosen, changed || vanished ? GeneralResponseCode::SUCCESS : GeneralResponseCode::CANCELLED,
-                            QString());
+        closing->OnComplete(
+            chosen, changed || vanished ? GeneralResponseCode::SUCCESS : GeneralResponseCode::CANCELLED,
+            QString());
     }
 }
 

@@ -84,7 +84,8 @@ protected:
     void Awake() override;
     void OnViewAdded(const Ref<UpgradeableSetView>& view, int index) override;
     void OnViewRemoved(const Ref<UpgradeableSetView>& view, int index) override;
-    void OnViewDataUpdated(const Ref<UpgradeableSetView>& view, int index, const UpgradeableSetInfoPtr& info) override;
+    void OnViewDataUpdated(const Ref<UpgradeableSetView>& view, int index,
+                           const UpgradeableSetInfoPtr& info) override;
 
 private:
     AUTHORED_REF(SortFilterView, sortFilterView);
@@ -135,7 +136,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Task<std::optional<QList<UpgradeableSetInfoPtr>>> UpdatePageDataAsync(std::shared_ptr<IPagedRequest> request);
+    Task<std::optional<QList<UpgradeableSetInfoPtr>>>
+    UpdatePageDataAsync(std::shared_ptr<IPagedRequest> request);
     Task<bool> UpdateDataAsync(CancellationToken token);
     void StartUpdateData();
     void ShowLoadingState();
@@ -148,7 +150,9 @@ private:
     void UpdateButtons();
     void CloseMenu();
     bool HasRow(const QString& setId) const;
-    void OnRedemptionAcquired(const Collectibles::RedemptionAcquiredEvent&) { redemptionAcquiredSinceLastRefresh = true; }
+    void OnRedemptionAcquired(const Collectibles::RedemptionAcquiredEvent&) {
+        redemptionAcquiredSinceLastRefresh = true;
+    }
 
     AUTHORED_REQUIRED(UpgradeableSetSelectionView, view);
     AUTHORED_REF(PullRefreshPanel, refreshPanel);

@@ -77,9 +77,9 @@ QString ModeName(UpgradingType type) {
 
 QList<ScreenCategoryDTO> ScreenCategories() {
     const auto manager = CollectibleManager::Instance();
-    const auto settings = manager ? manager->GetScreenBinderSettingsDTOFor(
-                                        UpgradeablesCollectionController::CollectionMode)
-                                  : nullptr;
+    const auto settings =
+        manager ? manager->GetScreenBinderSettingsDTOFor(UpgradeablesCollectionController::CollectionMode)
+                : nullptr;
     return settings && settings->Categories ? *settings->Categories : QList<ScreenCategoryDTO>();
 }
 
@@ -111,7 +111,8 @@ void UpgradeablesCollectionController::Awake() {
     }
     if (collectionController) {
         collectionController->Clear();
-        collectionController->OnCollectibleCreated.Add(this, &UpgradeablesCollectionController::OnCollectibleCreated);
+        collectionController->OnCollectibleCreated.Add(
+            this, &UpgradeablesCollectionController::OnCollectibleCreated);
         collectionController->SearchEvent.Add(this, [](const QString& text) {
             AnalyticsMetadata metadata;
             metadata.Set("search_term", text);
@@ -175,7 +176,8 @@ void UpgradeablesCollectionController::Initialize(const QString& profileId, cons
     }
 }
 
-CollectionInitializationData UpgradeablesCollectionController::GenerateCollectionInitializationData(const QString& mode) {
+CollectionInitializationData
+UpgradeablesCollectionController::GenerateCollectionInitializationData(const QString& mode) {
     CollectionInitializationData init(mode, currentProfileId);
     init.retainCategoryFilterKey = true;
     QList<LayerType> layers{LayerType::Count, LayerType::Status,   LayerType::Type,
@@ -228,8 +230,8 @@ void UpgradeablesCollectionController::InitCollectionController(const QString& m
         return;
     }
     const int categoryKey = sortFilterData ? sortFilterData->CategoryIndex() : DefaultCategoryKey;
-    collectionController->Initialize(init, mode, CategoryFor(categoryKey), sortFilterData, sorts, filter, true,
-                                     false, true);
+    collectionController->Initialize(init, mode, CategoryFor(categoryKey), sortFilterData, sorts, filter,
+                                     true, false, true);
 }
 
 void UpgradeablesCollectionController::RebuildGrid() {
@@ -263,17 +265,20 @@ void UpgradeablesCollectionController::OnCollectiblesRemoved(const QStringList& 
 // The saved sort and filter
 
 UpgradeablesCollectionController::SortFilterCache& UpgradeablesCollectionController::GetSortFilterCache() {
-    static SortFilterCache cache(AppSettings::UpgradeablesSortFilter,
-                                 ConfigManager::Get(ConfigSection::Config, "UpgradeablesSortFilterKeepCount", 20),
-                                 ConfigManager::Get(ConfigSection::Config, "UpgradeablesSortFilterSaveCount", 1));
+    static SortFilterCache cache(
+        AppSettings::UpgradeablesSortFilter,
+        ConfigManager::Get(ConfigSection::Config, "UpgradeablesSortFilterKeepCount", 20),
+        ConfigManager::Get(ConfigSection::Config, "UpgradeablesSortFilterSaveCount", 1));
     return cache;
 }
 
 void UpgradeablesCollectionController::SaveSortFilterData(const QString& setId, const QString& variantId,
-                                                          int categoryKey, int sortKey, const QList<int>& filterKeys,
+                                                          int categoryKey, int sortKey,
+                                                          const QList<int>& filterKeys,
                                                           const std::optional<TagSelections>& tags) {
     const bool isDefault = setId.isEmpty() && variantId.isEmpty() && sortKey == DefaultSortKey &&
-                           categoryKey == DefaultCategoryKey && filterKeys.isEmpty() && (!tags || tags->IsEmpty());
+                           categoryKey == DefaultCategoryKey && filterKeys.isEmpty() &&
+                           (!tags || tags->IsEmpty());
     UpgradeablesSortFilterDataPreference preference;
     preference.setId = setId;
     preference.variantId = variantId;
@@ -288,13 +293,14 @@ void UpgradeablesCollectionController::SaveSortFilterData(const QString& setId, 
     }
 }
 
-void UpgradeablesCollectionController::LoadSortFilterData(QString& setId, QString& variantId, int& categoryKey,
-                                                          int& sortKey, QList<int>& filterKeys,
+void UpgradeablesCollectionController::LoadSortFilterData(QString& setId, QString& variantId,
+                                                          int& categoryKey, int& sortKey,
+                                                          QList<int>& filterKeys,
                                                           std::optional<TagSelections>& tags) {
     const auto isDefault = [](const UpgradeablesSortFilterDataPreference& saved) {
         return saved.setId.isEmpty() && saved.variantId.isEmpty() && saved.sort == DefaultSortKey &&
-               saved.categoryFilterKey == DefaultCategoryKey && (!saved.filters || saved.filters->isEmpty()) &&
-               (!saved.tags || saved.tags->IsEmpty());
+               saved.categoryFilterKey == DefaultCategoryKey &&
+               (!saved.filters || saved.filters->isEmpty()) && (!saved.tags || saved.tags->IsEmpty());
     };
     if (const auto saved = GetSortFilterCache().LoadTheMostRecent(isDefault)) {
         setId = saved->setId;
@@ -341,15 +347,15 @@ std::optional<ScreenCategoryDTO> UpgradeablesCollectionController::GetScreenCate
     return categories[categoryKey];
 }
 
-std::shared_ptr<UpgradeablesSortFilterData>
-UpgradeablesCollectionController::GenerateSortFilterData(const QString& setId, const QString& variantId,
-                                                         int categoryKey, int sortKey, const QList<int>& filterKeys,
-                                                         const std::optional<TagSelections>& tags) {
+std::shared_ptr<UpgradeablesSortFilterData> UpgradeablesCollectionController::GenerateSortFilterData(
+    const QString& setId, const QString& variantId, int categoryKey, int sortKey,
+    const QList<int>& filterKeys, const std::optional<TagSelections>& tags) {
     auto result = std::make_shared<UpgradeablesSortFilterData>();
     const std::optional<ScreenCategoryDTO> screenCategory = GetScreenCategoryData(categoryKey);
     if (screenCategory) {
         const QStringList categorySorts = screenCategory->Sorts.value_or(QStringList());
-        const QString defaultSort = sortKey >= 0 && sortKey < categorySorts.size() ? categorySorts[sortKey] : QString();
+        const QString defaultSort =
+            sortKey >= 0 && sortKey < categorySorts.size() ? categorySorts[sortKey] : QString();
         const SortFilterDataPtr parsed = SortFilterHelper::ParseScreenSortFilterData(
             defaultSort, std::nullopt, screenCategory->Category, ScreenCategories());
         const SortFilterCategoryPtr active = parsed ? parsed->ActiveCategory() : nullptr;
@@ -374,8 +380,8 @@ UpgradeablesCollectionController::GenerateSortFilterData(const QString& setId, c
     const QStringList chosenRanks = TagValues(tags, RanksTagKey);
     for (int rank = 1; rank <= 5; ++rank) {
         ranks->Options.append(std::make_shared<CustomOptionData>(rank, QString::number(rank),
-                                                                 chosenRanks.contains(QString::number(rank)), true,
-                                                                 QString::number(rank)));
+                                                                 chosenRanks.contains(QString::number(rank)),
+                                                                 true, QString::number(rank)));
     }
     result->AddTags(RanksTagKey, ranks);
     return result;
@@ -469,8 +475,8 @@ ValueList UpgradeablesCollectionController::SortsFor(int categoryKey, int sortKe
                                      : ValueList();
 }
 
-void UpgradeablesCollectionController::RefreshSortFilter(const std::shared_ptr<UpgradeablesSortFilterData>& next,
-                                                         bool save, bool refresh) {
+void UpgradeablesCollectionController::RefreshSortFilter(
+    const std::shared_ptr<UpgradeablesSortFilterData>& next, bool save, bool refresh) {
     if (!next) {
         return;
     }
@@ -485,8 +491,8 @@ void UpgradeablesCollectionController::RefreshSortFilter(const std::shared_ptr<U
         if (GetSortFilterCache().Count() == 0) {
             SaveSortFilterData({}, {}, DefaultCategoryKey, DefaultSortKey, {}, std::nullopt);
         }
-        SaveSortFilterData(next->SelectedSetId, next->SelectedVariantId, categoryKey, sortKey, next->GetFilterKeys(),
-                           next->SelectedTags);
+        SaveSortFilterData(next->SelectedSetId, next->SelectedVariantId, categoryKey, sortKey,
+                           next->GetFilterKeys(), next->SelectedTags);
     }
     sortFilterData = next;
     category = nextCategory;
@@ -502,7 +508,8 @@ void UpgradeablesCollectionController::UpdateFilterView() {
     if (!sortFilterData || !view) {
         return;
     }
-    const int count = static_cast<int>(sortFilterData->GetFilterKeys().size()) + CountTagValues(sortFilterData->SelectedTags);
+    const int count = static_cast<int>(sortFilterData->GetFilterKeys().size()) +
+                      CountTagValues(sortFilterData->SelectedTags);
     bool hasUndo = GetSortFilterCache().Count() >= 2;
     if (hasUndo && IsSelecting()) {
         const auto previous = GetSortFilterCache().GetPrevious();
@@ -628,7 +635,8 @@ Task<> UpgradeablesCollectionController::FetchSetInfoAsync(QString setId) {
         }
         pending.TrySetResult(nullptr);
         const auto tokens = co_await tokensTask;
-        if (!source.IsCancelled() && tokens.Code == GeneralResponseCode::SUCCESS && tokens.Data >= 0 && view) {
+        if (!source.IsCancelled() && tokens.Code == GeneralResponseCode::SUCCESS && tokens.Data >= 0 &&
+            view) {
             view->SetSetTokenCount(tokens.Data);
         }
         co_return;
@@ -702,7 +710,8 @@ Task<bool> UpgradeablesCollectionController::OnCollectibleTapped(Ref<Collectible
     const bool handled = co_await view->OnCollectibleTapped(
         card, [this](UpgradingType type, CollectibleModelPtr model) -> Task<> {
             const std::shared_ptr<UpgradeAssociation> association = model->GetUpgradeAssociation();
-            return InitSelectionAsync(association ? association->SetId : QString(), type, model, std::nullopt);
+            return InitSelectionAsync(association ? association->SetId : QString(), type, model,
+                                      std::nullopt);
         });
     if (!handled) {
         const auto model = std::dynamic_pointer_cast<CollectibleModel>(card ? card->GetModel() : nullptr);
@@ -729,8 +738,8 @@ Task<> UpgradeablesCollectionController::InitSelectionAsync(QString setId, Upgra
         co_return;
     }
     std::optional<LoadingGuard> loading = LoadingManager::ShowFullScreenLoadingScreen();
-    if (sortFilterData && setId == sortFilterData->SelectedSetId && setInfoResult && !setInfoResult->IsCompleted() &&
-        setInfoCancellation && !setInfoCancellation->IsCancelled()) {
+    if (sortFilterData && setId == sortFilterData->SelectedSetId && setInfoResult &&
+        !setInfoResult->IsCompleted() && setInfoCancellation && !setInfoCancellation->IsCancelled()) {
         const UpgradeableSetInfoPtr fetched = co_await setInfoResult->GetTask();
         if (token && token->IsCancelled()) {
             co_return;
@@ -793,7 +802,8 @@ void UpgradeablesCollectionController::InitSelection(UpgradingType type, const C
     if (association && sortFilterData &&
         (association->SetId != sortFilterData->SelectedSetId ||
          association->VariantId != sortFilterData->SelectedVariantId)) {
-        if (association->SetId != sortFilterData->SelectedSetId && (!setInfo || setInfo->Id() != association->SetId)) {
+        if (association->SetId != sortFilterData->SelectedSetId &&
+            (!setInfo || setInfo->Id() != association->SetId)) {
             setInfo.reset();
         }
         sortFilterData->SelectedSetId = association->SetId;
@@ -805,8 +815,8 @@ void UpgradeablesCollectionController::InitSelection(UpgradingType type, const C
 }
 
 Task<UpgradeablesCollectionController::SelectionResult>
-UpgradeablesCollectionController::SelectCollectiblesAsync(std::shared_ptr<Collection::CollectiblesSelectionDataBase> input,
-                                                          bool /*forceRefresh*/) {
+UpgradeablesCollectionController::SelectCollectiblesAsync(
+    std::shared_ptr<Collection::CollectiblesSelectionDataBase> input, bool /*forceRefresh*/) {
     ResetSelection();
     const TaskCompletionSource<SelectionResult> pending;
     selectionResult = pending;
@@ -824,9 +834,10 @@ UpgradeablesCollectionController::SelectCollectiblesAsync(std::shared_ptr<Collec
         collectibleDataController->selectionController->OnSelectionChanged.RemoveAll(this);
         collectibleDataController->selectionController->OnItemCountChanged.RemoveAll(this);
     }
-    collectibleDataController = CollectibleDataController{std::make_shared<CollectibleInstanceController>(), {}};
-    const CollectibleSelection start = data && data->SelectedCollectibles ? *data->SelectedCollectibles
-                                                                          : CollectibleSelection();
+    collectibleDataController =
+        CollectibleDataController{std::make_shared<CollectibleInstanceController>(), {}};
+    const CollectibleSelection start =
+        data && data->SelectedCollectibles ? *data->SelectedCollectibles : CollectibleSelection();
     if (data && data->SelectionController) {
         collectibleDataController->selectionController = data->SelectionController;
         collectibleDataController->selectionController->SetSelectionCounts(data->SelectCount, ToItems(start));
@@ -835,16 +846,18 @@ UpgradeablesCollectionController::SelectCollectiblesAsync(std::shared_ptr<Collec
             std::make_shared<CollectibleSelectionController>(data ? data->SelectCount : std::nullopt, start);
     }
     const auto selection = collectibleDataController->selectionController;
-    selection->OnSelectionChanged.Add(this, [this](QString, DisplayableItems::DisplayableItemModelPtr item, int count,
-                                                   int total) {
-        OnSelectionCountsChanged(total);
-        if (data) {
-            data->OnCollectibleSelectionChanged(std::dynamic_pointer_cast<CollectibleModel>(item), count, total);
-        }
-    });
-    selection->OnItemCountChanged.Add(this, [this](DisplayableItems::DisplayableItemModelPtr item, int change) {
-        OnItemCountChanged.Raise(std::dynamic_pointer_cast<CollectibleModel>(item), change);
-    });
+    selection->OnSelectionChanged.Add(
+        this, [this](QString, DisplayableItems::DisplayableItemModelPtr item, int count, int total) {
+            OnSelectionCountsChanged(total);
+            if (data) {
+                data->OnCollectibleSelectionChanged(std::dynamic_pointer_cast<CollectibleModel>(item), count,
+                                                    total);
+            }
+        });
+    selection->OnItemCountChanged.Add(
+        this, [this](DisplayableItems::DisplayableItemModelPtr item, int change) {
+            OnItemCountChanged.Raise(std::dynamic_pointer_cast<CollectibleModel>(item), change);
+        });
     if (data) {
         data->InitializationData = GenerateCollectionInitializationData(CollectionMode);
     }
@@ -880,11 +893,12 @@ void UpgradeablesCollectionController::ShowBrowsingOrSelectingLayout(bool active
     if (setInfo) {
         view->SetSelectionModeActive(active, upgradingType, setInfo);
     } else {
-        view->SetSelectionModeActive(active, upgradingType, sortFilterData ? sortFilterData->SelectedSetId : QString());
+        view->SetSelectionModeActive(active, upgradingType,
+                                     sortFilterData ? sortFilterData->SelectedSetId : QString());
     }
     if (active) {
-        view->UpdateSelection(upgradingType, CurrentSelection(), SelectedCount(), data ? data->SelectCount : std::nullopt,
-                              TokenBalance());
+        view->UpdateSelection(upgradingType, CurrentSelection(), SelectedCount(),
+                              data ? data->SelectCount : std::nullopt, TokenBalance());
     }
 }
 
@@ -960,7 +974,8 @@ void UpgradeablesCollectionController::CancelSelection(bool force) {
         if (const Ref<PopupManager> popups = PopupManager::Instance()) {
             popups->Instantiate(I2Loc::Get("CuratedCollections/MSG_SURE_TO_CANCEL_CHANGES"), std::nullopt,
                                 I2Loc::Get("Common/Confirm"), I2Loc::Get("Common/Cancel"),
-                                PopupCallback(this, [this] { CancelSelection(true); }), PopupCallback(this, [] {}));
+                                PopupCallback(this, [this] { CancelSelection(true); }),
+                                PopupCallback(this, [] {}));
         }
         return;
     }
@@ -1013,7 +1028,8 @@ void UpgradeablesCollectionController::InitUpgrading(UpgradingType type) {
     upgradingController->Show(popup);
 }
 
-void UpgradeablesCollectionController::OnUpgradingComplete(UpgradingType type, const UpgradingPopupResult& result) {
+void UpgradeablesCollectionController::OnUpgradingComplete(UpgradingType type,
+                                                           const UpgradingPopupResult& result) {
     if (result.Collectibles.isEmpty()) {
         return;
     }
@@ -1031,20 +1047,21 @@ void UpgradeablesCollectionController::OnUpgradingComplete(UpgradingType type, c
     metadata.Set("collectible_id_list", ToJson(counts));
     metadata.Set("set_id", sortFilterData ? sortFilterData->SelectedSetId : QString());
     metadata.Set("variant_id", sortFilterData ? sortFilterData->SelectedVariantId : QString());
-    AnalyticsManager::ImmediateTrackEventMetadata(type == UpgradingType::UPGRADE ? "upgrades.upgraded" : "upgrades.burned",
-                                                  metadata);
+    AnalyticsManager::ImmediateTrackEventMetadata(
+        type == UpgradingType::UPGRADE ? "upgrades.upgraded" : "upgrades.burned", metadata);
 }
 
 void UpgradeablesCollectionController::OnCollectibleCreated(const Ref<CollectibleController>& card) {
     if (!card || !card->GetModel() || !data) {
         return;
     }
-    DisplayableItems::BlockIfUnavailable(card, data->BlockedCollectibles, data->MaxInstanceCount,
-                                         data->InitializationData ? data->InitializationData->collectibleCreationData
-                                                                  : nullptr);
+    DisplayableItems::BlockIfUnavailable(
+        card, data->BlockedCollectibles, data->MaxInstanceCount,
+        data->InitializationData ? data->InitializationData->collectibleCreationData : nullptr);
 }
 
-void UpgradeablesCollectionController::TrackMenu(const QString& eventKey, const CollectibleModelPtr& card) const {
+void UpgradeablesCollectionController::TrackMenu(const QString& eventKey,
+                                                 const CollectibleModelPtr& card) const {
     AnalyticsMetadata metadata;
     metadata.Set("set_id", sortFilterData ? sortFilterData->SelectedSetId : QString());
     metadata.Set("variant_id", sortFilterData ? sortFilterData->SelectedVariantId : QString());
@@ -1063,15 +1080,19 @@ void UpgradeablesCollectionController::OnSortFilterButtonClicked() {
     popup->SetId = !sortFilterData->SelectedSetId.isEmpty() ? sortFilterData->SelectedSetId
                                                             : (setInfo ? setInfo->Id() : QString());
     popup->SetInfo = setInfo;
-    popup->VariantId = !sortFilterData->SelectedVariantId.isEmpty() ? sortFilterData->SelectedVariantId
-                                                                    : (setInfo ? setInfo->VariantId() : QString());
-    popup->OnClearCallback = [](UpgradeablesSortFilterData& cleared) { return ClearSortFilterData(&cleared); };
+    popup->VariantId = !sortFilterData->SelectedVariantId.isEmpty()
+                           ? sortFilterData->SelectedVariantId
+                           : (setInfo ? setInfo->VariantId() : QString());
+    popup->OnClearCallback = [](UpgradeablesSortFilterData& cleared) {
+        return ClearSortFilterData(&cleared);
+    };
     popup->AllowClose = true;
     popup->ForceCloseAnimation = true;
     popup->OnComplete =
-        OwnedCallback<const UpgradeablesSortFilterPopupResult&, UpgradeablesSortFilterPopupResponseCode, const QString&>(
-            this, [this](const UpgradeablesSortFilterPopupResult& result, UpgradeablesSortFilterPopupResponseCode code,
-                         const QString&) { OnSortFilterComplete(result, code); });
+        OwnedCallback<const UpgradeablesSortFilterPopupResult&, UpgradeablesSortFilterPopupResponseCode,
+                      const QString&>(this, [this](const UpgradeablesSortFilterPopupResult& result,
+                                                   UpgradeablesSortFilterPopupResponseCode code,
+                                                   const QString&) { OnSortFilterComplete(result, code); });
     sortFilterPopup->Show(popup);
 }
 
@@ -1137,7 +1158,8 @@ Task<> UpgradeablesCollectionController::OnSetSelected(UpgradeableSetInfoPtr set
         co_return;
     }
     if (code != GeneralResponseCode::SUCCESS) {
-        if (!setInfo && set && !sortFilterData->SelectedSetId.isEmpty() && set->Id() == sortFilterData->SelectedSetId) {
+        if (!setInfo && set && !sortFilterData->SelectedSetId.isEmpty() &&
+            set->Id() == sortFilterData->SelectedSetId) {
             setInfo = set;
         }
         co_return;
@@ -1151,8 +1173,10 @@ Task<> UpgradeablesCollectionController::OnSetSelected(UpgradeableSetInfoPtr set
             answer = co_await Sets::SetCollectionManager::GetGroupedSetVariantConfigAsync(set->VariantId());
         }
         if (!answer.first) {
-            VELog::LogError(answer.second.isEmpty() ? QStringLiteral("Failed to fetch set variant config because of an unknown error")
-                                                    : answer.second);
+            VELog::LogError(
+                answer.second.isEmpty()
+                    ? QStringLiteral("Failed to fetch set variant config because of an unknown error")
+                    : answer.second);
             if (const Ref<PopupManager> popups = PopupManager::Instance()) {
                 popups->DisplayServerErrorPopup();
             }

@@ -18,10 +18,10 @@ struct UpgradeablesCollectionInitializationData {
     explicit UpgradeablesCollectionInitializationData(QString profile) : ProfileId(std::move(profile)) {}
     UpgradeablesCollectionInitializationData(QString profile, QString set, QString variant)
         : ProfileId(std::move(profile)), SetId(std::move(set)), VariantId(std::move(variant)) {}
-    UpgradeablesCollectionInitializationData(QString profile, QString set, QString variant, UpgradingType type,
-                                             Collectibles::CollectibleModelPtr selected)
-        : ProfileId(std::move(profile)), SetId(std::move(set)), VariantId(std::move(variant)), UpgradingType(type),
-          SelectedCollectibleModel(std::move(selected)) {}
+    UpgradeablesCollectionInitializationData(QString profile, QString set, QString variant,
+                                             UpgradingType type, Collectibles::CollectibleModelPtr selected)
+        : ProfileId(std::move(profile)), SetId(std::move(set)), VariantId(std::move(variant)),
+          UpgradingType(type), SelectedCollectibleModel(std::move(selected)) {}
 
     QString ProfileId;
     QString SetId;
@@ -61,8 +61,9 @@ public:
 
     // The saved sort and filter, shared by every visit.
     static SortFilterCache& GetSortFilterCache();
-    static void SaveSortFilterData(const QString& setId, const QString& variantId, int categoryKey, int sortKey,
-                                   const QList<int>& filterKeys, const std::optional<SortFilter::TagSelections>& tags);
+    static void SaveSortFilterData(const QString& setId, const QString& variantId, int categoryKey,
+                                   int sortKey, const QList<int>& filterKeys,
+                                   const std::optional<SortFilter::TagSelections>& tags);
     static void LoadSortFilterData(QString& setId, QString& variantId, int& categoryKey, int& sortKey,
                                    QList<int>& filterKeys, std::optional<SortFilter::TagSelections>& tags);
     static bool ClearSortFilterData(SortFilter::UpgradeablesSortFilterData* dataToClear);
@@ -77,7 +78,8 @@ public:
 
     std::shared_ptr<SortFilter::UpgradeablesSortFilterData>
     GenerateSortFilterData(const QString& setId, const QString& variantId, int categoryKey, int sortKey,
-                           const QList<int>& filterKeys, const std::optional<SortFilter::TagSelections>& tags);
+                           const QList<int>& filterKeys,
+                           const std::optional<SortFilter::TagSelections>& tags);
     bool TryUndoSortFilter();
     bool IsSelecting() const { return collectibleDataController.has_value(); }
     int SelectedCount() const;
@@ -85,10 +87,13 @@ public:
     void SetBlockedItems(const StringMap<int>& items);
     void RemoveItem(const QString& collectibleId);
     void SetMaxCount(std::optional<int> count);
-    Task<SelectionResult> SelectCollectiblesAsync(std::shared_ptr<Collection::CollectiblesSelectionDataBase> input,
-                                                  bool forceRefresh);
+    Task<SelectionResult>
+    SelectCollectiblesAsync(std::shared_ptr<Collection::CollectiblesSelectionDataBase> input,
+                            bool forceRefresh);
     void CancelSelection(bool force);
-    const std::shared_ptr<SortFilter::UpgradeablesSortFilterData>& SortFilterData() const { return sortFilterData; }
+    const std::shared_ptr<SortFilter::UpgradeablesSortFilterData>& SortFilterData() const {
+        return sortFilterData;
+    }
     const UpgradeableSetInfoPtr& SetInfo() const { return setInfo; }
 
 protected:
@@ -96,7 +101,8 @@ protected:
     void OnDestroy() override;
     void OnCollectiblesRemoved(const QStringList& ids) override;
     void InitCollectionController(const QString& mode) override;
-    Collection::CollectionInitializationData GenerateCollectionInitializationData(const QString& mode) override;
+    Collection::CollectionInitializationData
+    GenerateCollectionInitializationData(const QString& mode) override;
 
 private:
     void ResetSelection();

@@ -121,7 +121,8 @@ Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
     if (setLoadingScreen) {
         setLoadingScreen->Show(true);
     }
-    const auto [sets, error] = co_await Sets::SetCollectionManager::GetGroupedSetImagesAsync({id}, source.Token());
+    const auto [sets, error] =
+        co_await Sets::SetCollectionManager::GetGroupedSetImagesAsync({id}, source.Token());
     if (source.IsCancelled()) {
         co_return;
     }
@@ -158,10 +159,12 @@ void UpgradeablesCollectionView::ShowTokenIcons(const QString& imageUrl) {
     }
 }
 
-int UpgradeablesCollectionView::TokenSum(UpgradingType type, const Collection::CollectibleSelection& selected) {
+int UpgradeablesCollectionView::TokenSum(UpgradingType type,
+                                         const Collection::CollectibleSelection& selected) {
     int sum = 0;
     for (const auto& [card, count] : selected) {
-        const std::shared_ptr<UpgradeAssociation> association = card ? card->GetUpgradeAssociation() : nullptr;
+        const std::shared_ptr<UpgradeAssociation> association =
+            card ? card->GetUpgradeAssociation() : nullptr;
         if (association) {
             sum += count * (type == UpgradingType::UPGRADE ? association->TokenUpgradeCost
                                                            : association->TokenBurnValue);
@@ -203,7 +206,8 @@ void UpgradeablesCollectionView::UpdateSelection(UpgradingType type,
     burnButton->SetInteractable(total >= 1);
 }
 
-void UpgradeablesCollectionView::UpdateFilterView(const QString& selectedSetId, int filterCount, bool hasUndo) {
+void UpgradeablesCollectionView::UpdateFilterView(const QString& selectedSetId, int filterCount,
+                                                  bool hasUndo) {
     filterCounterRoot.SetActive(filterCount > 0);
     filterHighlight.SetActive(filterCount > 0);
     filterCountText.SetText(QString::number(filterCount));
@@ -241,19 +245,22 @@ Task<bool> UpgradeablesCollectionView::OnCollectibleTapped(Ref<CollectibleContro
     data.EnableItemInteraction = false;
     data.Buttons = {
         {ButtonType::Standard, sprite(upgradeButtonImage), Sprite(), I2Loc::Get("Upgrades/UPGRADE").toUpper(),
-         OwnedCallback<>(this, [this, result, action, model] { StartSelection(result, action, model, UpgradingType::UPGRADE); }), !association || !association->IsFinal,
-         false},
+         OwnedCallback<>(this, [this, result, action,
+                                model] { StartSelection(result, action, model, UpgradingType::UPGRADE); }),
+         !association || !association->IsFinal, false},
         {ButtonType::Standard, sprite(burnButtonImage), Sprite(), I2Loc::Get("Upgrades/BURN").toUpper(),
-         OwnedCallback<>(this, [this, result, action, model] { StartSelection(result, action, model, UpgradingType::BURN); }), true, false},
+         OwnedCallback<>(this, [this, result, action,
+                                model] { StartSelection(result, action, model, UpgradingType::BURN); }),
+         true, false},
         {ButtonType::Standard, sprite(collectibleInfoButtonImage), Sprite(),
-         I2Loc::Get("Upgrades/CARD_INFO").toUpper(), OwnedCallback<>(this,
-                                                                      [result] {
-                                                                          result.TrySetResult(false);
-                                                                          if (const Ref<OverlayUiManager> shown =
-                                                                                  OverlayUiManager::Instance()) {
-                                                                              shown->Close();
-                                                                          }
-                                                                      }),
+         I2Loc::Get("Upgrades/CARD_INFO").toUpper(),
+         OwnedCallback<>(this,
+                         [result] {
+                             result.TrySetResult(false);
+                             if (const Ref<OverlayUiManager> shown = OverlayUiManager::Instance()) {
+                                 shown->Close();
+                             }
+                         }),
          true, false},
     };
     data.OnClose = OwnedCallback<>(this, [result] { result.TrySetResult(true); });
@@ -262,7 +269,7 @@ Task<bool> UpgradeablesCollectionView::OnCollectibleTapped(Ref<CollectibleContro
 }
 
 Task<> UpgradeablesCollectionView::StartSelection(TaskCompletionSource<bool> result, SelectionAction action,
-                                                 CollectibleModelPtr model, UpgradingType type) {
+                                                  CollectibleModelPtr model, UpgradingType type) {
     if (result.IsCompleted()) {
         co_return;
     }

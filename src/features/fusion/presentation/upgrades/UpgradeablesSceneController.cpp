@@ -24,7 +24,8 @@ Task<bool> UpgradeablesSceneController::UpdateDataAsync(CancellationToken token)
     requiresRefresh = false;
     if (data) {
         upgradeablesCollectionController->Initialize(data->ProfileId, data->SetId, data->VariantId,
-                                                     data->UpgradingType, data->SelectedCollectibleModel, token);
+                                                     data->UpgradingType, data->SelectedCollectibleModel,
+                                                     token);
     } else {
         upgradeablesCollectionController->Initialize({}, {}, {}, std::nullopt, nullptr, token);
     }

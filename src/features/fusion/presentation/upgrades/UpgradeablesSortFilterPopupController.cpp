@@ -36,7 +36,8 @@ QStringList Chosen(const UpgradeablesSortFilterData& data, const QString& key) {
 }
 
 /// The tag blocks of the upgrade configuration, as the options chosen in `data` leave them.
-StringMap<CustomBlockPtr> BuildTags(const UpgradeablesSortFilterData& data, const UpgradeFiltersModelPtr& filters) {
+StringMap<CustomBlockPtr> BuildTags(const UpgradeablesSortFilterData& data,
+                                    const UpgradeFiltersModelPtr& filters) {
     StringMap<CustomBlockPtr> tags;
     const auto levels = filters ? filters->Levels() : std::nullopt;
     const int rankCount = levels && !levels->isEmpty() ? static_cast<int>(levels->size()) + 1 : 5;
@@ -45,8 +46,8 @@ StringMap<CustomBlockPtr> BuildTags(const UpgradeablesSortFilterData& data, cons
     ranks->AllowSwitchMultiple = false;
     for (int rank = 1; rank <= rankCount; ++rank) {
         const QString text = QString::number(rank);
-        ranks->Options.append(
-            std::make_shared<CustomOptionData>(rank, text, Chosen(data, RanksKey).contains(text), true, text));
+        ranks->Options.append(std::make_shared<CustomOptionData>(
+            rank, text, Chosen(data, RanksKey).contains(text), true, text));
     }
     tags.Set(RanksKey, ranks);
     const auto subjects = filters ? filters->BaseSubjects() : std::nullopt;
@@ -79,9 +80,9 @@ StringMap<CustomBlockPtr> BuildTags(const UpgradeablesSortFilterData& data, cons
         block->Title = found->Name.isEmpty() ? I2Loc::Get(LevelTitles.value(level)) : found->Name;
         for (int position = 0; position < found->Options->size(); ++position) {
             const UpgradeFiltersData::Option& option = (*found->Options)[position];
-            auto entry = std::make_shared<CustomOptionData>(position, option.Name,
-                                                            Chosen(data, key).contains(option.LayerDefinitionId),
-                                                            false, option.LayerDefinitionId);
+            auto entry = std::make_shared<CustomOptionData>(
+                position, option.Name, Chosen(data, key).contains(option.LayerDefinitionId), false,
+                option.LayerDefinitionId);
             if (option.FilterIcon) {
                 entry->Icon = option.FilterIcon->Image;
                 const QColor color(option.FilterIcon->Color);
@@ -115,14 +116,16 @@ bool HasActiveOption(const UpgradeablesSortFilterData& data, const QString& key,
     if (!block || !*block) {
         return false;
     }
-    return std::any_of((*block)->Options.cbegin(), (*block)->Options.cend(), [&](const CustomOptionPtr& option) {
-        return option->Active && (optionKey < 0 || option->Key == optionKey);
-    });
+    return std::any_of((*block)->Options.cbegin(), (*block)->Options.cend(),
+                       [&](const CustomOptionPtr& option) {
+                           return option->Active && (optionKey < 0 || option->Key == optionKey);
+                       });
 }
 
 } // namespace
 
-bool TagBlockUsable(const QList<std::pair<QString, int>>& conditions, const UpgradeablesSortFilterData& data) {
+bool TagBlockUsable(const QList<std::pair<QString, int>>& conditions,
+                    const UpgradeablesSortFilterData& data) {
     if (conditions.isEmpty()) {
         return true;
     }
@@ -179,7 +182,8 @@ void UpgradeablesSortFilterPopupView::HideLoading() {
     }
 }
 
-void UpgradeablesSortFilterPopupView::InitSetFilters(const QString& name, const UpgradeFiltersModelPtr& filters) {
+void UpgradeablesSortFilterPopupView::InitSetFilters(const QString& name,
+                                                     const UpgradeFiltersModelPtr& filters) {
     setName = name;
     const auto original = Original();
     const auto modified = Modified();
@@ -235,16 +239,18 @@ void UpgradeablesSortFilterPopupView::BuildTagBlocks() {
         for (int position = 0; position < (*data)->Options.size(); ++position) {
             const CustomOptionPtr& option = (*data)->Options[position];
             block->AddOption(option->Icon, option->Color, option->Name, option->Active,
-                             OwnedCallback<int, bool>(this, [this, key, position, multiple](int, bool on) {
-                                 OnTagChanged(key, position, on, multiple);
-                             }),
+                             OwnedCallback<int, bool>(this,
+                                                      [this, key, position, multiple](int, bool on) {
+                                                          OnTagChanged(key, position, on, multiple);
+                                                      }),
                              false, option->RegisterToggle);
         }
     }
     ApplyConditions(true);
 }
 
-void UpgradeablesSortFilterPopupView::OnTagChanged(const QString& key, int position, bool on, bool allowSwitchMultiple) {
+void UpgradeablesSortFilterPopupView::OnTagChanged(const QString& key, int position, bool on,
+                                                   bool allowSwitchMultiple) {
     const auto modified = Modified();
     const CustomBlockPtr* data = modified ? modified->Tags().Find(key) : nullptr;
     if (!data || !*data || position < 0 || position >= (*data)->Options.size()) {
@@ -394,15 +400,16 @@ void UpgradeablesSortFilterPopupController::CancelLoads() {
     }
 }
 
-void UpgradeablesSortFilterPopupController::Report(UpgradeablesSortFilterPopupResponseCode code, bool modified,
-                                                   UpgradeFiltersModelPtr filters) {
+void UpgradeablesSortFilterPopupController::Report(UpgradeablesSortFilterPopupResponseCode code,
+                                                   bool modified, UpgradeFiltersModelPtr filters) {
     if (!data || !data->OnComplete) {
         return;
     }
     UpgradeablesSortFilterPopupResult result;
     result.SortFilterData = modified ? sortFilterPopupView->Modified() : sortFilterPopupView->Original();
     result.SetInfo = data->SetInfo;
-    result.UpgradeFilters = filters ? filters : (data->SortFilterData ? data->SortFilterData->UpgradeFilters : nullptr);
+    result.UpgradeFilters =
+        filters ? filters : (data->SortFilterData ? data->SortFilterData->UpgradeFilters : nullptr);
     data->OnComplete(result, code, QString());
 }
 
@@ -459,7 +466,8 @@ Task<> UpgradeablesSortFilterPopupController::ShowAsync(UpgradeablesSortFilterPo
                     co_return;
                 }
             } else {
-                ShowLoadError(configError, "Failed to fetch set variant config because of an unknown error", nullptr);
+                ShowLoadError(configError, "Failed to fetch set variant config because of an unknown error",
+                              nullptr);
                 co_return;
             }
         } else {
@@ -470,12 +478,14 @@ Task<> UpgradeablesSortFilterPopupController::ShowAsync(UpgradeablesSortFilterPo
             }
             filters = loaded;
             if (!loaded) {
-                ShowLoadError(configError, "Failed to fetch set variant config because of an unknown error", nullptr);
+                ShowLoadError(configError, "Failed to fetch set variant config because of an unknown error",
+                              nullptr);
                 co_return;
             }
         }
     } else {
-        const auto [found, setError] = co_await SetCollectionManager::GetGroupedSetImagesAsync({showing->SetId}, token);
+        const auto [found, setError] =
+            co_await SetCollectionManager::GetGroupedSetImagesAsync({showing->SetId}, token);
         if (token.IsCancelled()) {
             co_return;
         }
@@ -491,9 +501,9 @@ Task<> UpgradeablesSortFilterPopupController::ShowAsync(UpgradeablesSortFilterPo
         co_return;
     }
     showing->SortFilterData->UpgradeFilters = filters;
-    sortFilterPopupView->InitSetFilters(showing->SetInfo && !showing->SetInfo->Name().isEmpty() ? showing->SetInfo->Name()
-                                                                                                : loadedName,
-                                        filters);
+    sortFilterPopupView->InitSetFilters(
+        showing->SetInfo && !showing->SetInfo->Name().isEmpty() ? showing->SetInfo->Name() : loadedName,
+        filters);
 }
 
 void UpgradeablesSortFilterPopupController::ShowLoadError(const QString& error, const QString& fallback,

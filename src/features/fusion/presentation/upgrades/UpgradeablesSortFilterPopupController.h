@@ -36,7 +36,8 @@ public:
 };
 
 /// Whether a block with these conditions can be used with the choices of `data`: it has none, or any holds.
-bool TagBlockUsable(const QList<std::pair<QString, int>>& conditions, const SortFilter::UpgradeablesSortFilterData& data);
+bool TagBlockUsable(const QList<std::pair<QString, int>>& conditions,
+                    const SortFilter::UpgradeablesSortFilterData& data);
 
 /// The upgrades screen's sort and filter view: the shared blocks, the tag blocks of the set's upgrade
 /// configuration with their conditions, the set's name or a link to choose one.
@@ -108,7 +109,8 @@ private:
     Task<> ShowAsync(UpgradeablesSortFilterPopupDataPtr popupData);
     void RefreshClearButton();
     void OnClear();
-    void ShowLoadError(const QString& error, const QString& fallback, Collectibles::UpgradeFiltersModelPtr filters);
+    void ShowLoadError(const QString& error, const QString& fallback,
+                       Collectibles::UpgradeFiltersModelPtr filters);
     void Report(UpgradeablesSortFilterPopupResponseCode code, bool modified,
                 Collectibles::UpgradeFiltersModelPtr filters = nullptr);
     void CancelLoads();

@@ -54,9 +54,10 @@ LayoutTemplateDataPtr UpgradesScreens::GetUpgradesScreen(const QString& setId, c
     return UpgradesTab(UpgradeablesCollectionInitializationData(SignedInProfileId(), setId, variantId));
 }
 
-LayoutTemplateDataPtr UpgradesScreens::GetUpgradesScreen(const QString& setId, const QString& variantId,
-                                                         std::optional<UpgradingType> upgradingType,
-                                                         const CollectibleModelPtr& selectedCollectibleModel) {
+LayoutTemplateDataPtr
+UpgradesScreens::GetUpgradesScreen(const QString& setId, const QString& variantId,
+                                   std::optional<UpgradingType> upgradingType,
+                                   const CollectibleModelPtr& selectedCollectibleModel) {
     UpgradeablesCollectionInitializationData data(SignedInProfileId(), setId, variantId);
     data.UpgradingType = upgradingType;
     data.SelectedCollectibleModel = selectedCollectibleModel;
@@ -65,7 +66,8 @@ LayoutTemplateDataPtr UpgradesScreens::GetUpgradesScreen(const QString& setId, c
 
 Task<bool> UpgradesScreens::HandleUpgradesDeepLink(QStringList args, bool clearStack) {
     if (!GameConfig::HasUpgradeablesFor(GameConfig::Bundle()) ||
-        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_UPGRADES) != FeatureState::On) {
+        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_UPGRADES) !=
+            FeatureState::On) {
         co_return false;
     }
     const QString first = args.value(0).toLower();
@@ -89,9 +91,10 @@ Task<bool> UpgradesScreens::HandleUpgradesDeepLink(QStringList args, bool clearS
                 Task<UpgradeableSetInfoPtr> finding = FindSet(setId);
                 const auto manager = Collectibles::CollectibleManager::Instance();
                 Task<std::optional<Collectibles::CollectibleManager::CollectibleMap>> fetching =
-                    manager ? manager->GetGroupedCollectiblesByIdAsync({cardId}, QString())
-                            : Task<std::optional<Collectibles::CollectibleManager::CollectibleMap>>::Completed(
-                                  std::nullopt);
+                    manager
+                        ? manager->GetGroupedCollectiblesByIdAsync({cardId}, QString())
+                        : Task<std::optional<Collectibles::CollectibleManager::CollectibleMap>>::Completed(
+                              std::nullopt);
                 co_await WhenAll(finding, fetching);
                 set = finding.Result();
                 cards = fetching.Result();

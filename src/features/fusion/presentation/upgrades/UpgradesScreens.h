@@ -9,9 +9,10 @@ namespace Vexlin::Upgradeables {
 struct UpgradesScreens {
     static LayoutTemplateDataPtr GetUpgradesScreen();
     static LayoutTemplateDataPtr GetUpgradesScreen(const QString& setId, const QString& variantId);
-    static LayoutTemplateDataPtr GetUpgradesScreen(const QString& setId, const QString& variantId,
-                                                   std::optional<UpgradingType> upgradingType,
-                                                   const Collectibles::CollectibleModelPtr& selectedCollectibleModel);
+    static LayoutTemplateDataPtr
+    GetUpgradesScreen(const QString& setId, const QString& variantId,
+                      std::optional<UpgradingType> upgradingType,
+                      const Collectibles::CollectibleModelPtr& selectedCollectibleModel);
 
     /// "upgrades" opens the upgrades screen; "upgrades/set/{setId}" opens it on that set, and
     /// "upgrades/set/{setId}/upgrade|burn/{cardId}" selects in that mode with the card chosen when the user

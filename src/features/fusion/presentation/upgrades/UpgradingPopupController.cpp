@@ -58,10 +58,11 @@ QList<UpgradeCollectibleInfo> BuildUpgradeRows(UpgradingType type, const QList<C
     QList<UpgradeCollectibleInfo> rows;
     for (auto& [level, members] : groups) {
         if (level) {
-            const QString title = I2Loc::Get(type == UpgradingType::UPGRADE ? "Upgrades/UPGRADES_TIRE_TEMPLATE"
-                                                                             : "Upgrades/BURNS_TIRE_TEMPLATE",
-                                             {*level})
-                                      .toUpper();
+            const QString title =
+                I2Loc::Get(type == UpgradingType::UPGRADE ? "Upgrades/UPGRADES_TIRE_TEMPLATE"
+                                                          : "Upgrades/BURNS_TIRE_TEMPLATE",
+                           {*level})
+                    .toUpper();
             rows.append(UpgradeCollectibleInfo("<b><u>" + title + "</u></b>"));
         }
         std::sort(members.begin(), members.end(), [type](const auto& a, const auto& b) {
@@ -76,9 +77,10 @@ QList<UpgradeCollectibleInfo> BuildUpgradeRows(UpgradingType type, const QList<C
             return a->DesignationId() < b->DesignationId();
         });
         for (const CollectibleModelPtr& card : members) {
-            const int tokens = card->GetUpgradeAssociation() ? (type == UpgradingType::BURN ? TokensOf(type, card)
-                                                                                            : -TokensOf(type, card))
-                                                             : 0;
+            const int tokens =
+                card->GetUpgradeAssociation()
+                    ? (type == UpgradingType::BURN ? TokensOf(type, card) : -TokensOf(type, card))
+                    : 0;
             rows.append(UpgradeCollectibleInfo(card->FullName(), tokens, tokenColor));
         }
     }
@@ -102,7 +104,8 @@ void UpgradeCollectibleView::Show(const UpgradeCollectibleInfo* row) {
         QString tokens = QStringLiteral("---");
         if (row->Tokens) {
             const QString number = UIUtility::FormatNumber(*row->Tokens, 0);
-            tokens = Format(*row->Tokens > 0 ? positiveTockensTextTemplate : negativeTockensTextTemplate, number);
+            tokens =
+                Format(*row->Tokens > 0 ? positiveTockensTextTemplate : negativeTockensTextTemplate, number);
         }
         tokensText.SetText(tokens);
         tokensText.SetActive(true);
@@ -126,7 +129,8 @@ void UpgradeCollectiblesAutoScrollView::Awake() {
     viewContainer->CellAdded.Add(this, &UpgradeCollectiblesAutoScrollView::OnCellAdded);
 }
 
-void UpgradeCollectiblesAutoScrollView::Show(const QList<UpgradeCollectibleInfo>& next, UpgradingType /*type*/) {
+void UpgradeCollectiblesAutoScrollView::Show(const QList<UpgradeCollectibleInfo>& next,
+                                             UpgradingType /*type*/) {
     SetActive(true);
     const float position = viewContainer->VerticalNormalizedPosition();
     // A list scrolled down keeps the rows in view; one at the top stays at the top.
@@ -264,7 +268,8 @@ void UpgradingPopupController::OnCollectibleClicked(const CollectibleModelPtr& c
     const auto profiles = Profile::ProfileManager::Instance();
     Collection::CollectiblesSelectionPorts::OpenCollectibleDetail(
         Collection::RotatedFrom(cards, index),
-        data->CollectibleDetailMode ? data->CollectibleDetailMode : CollectibleDetail::CollectibleDetailModeData::Fusion,
+        data->CollectibleDetailMode ? data->CollectibleDetailMode
+                                    : CollectibleDetail::CollectibleDetailModeData::Fusion,
         profiles ? profiles->ProfileId() : QString());
 }
 
@@ -372,7 +377,8 @@ Task<> UpgradingPopupController::ExecUpgrading(UpgradingType type) {
     loading.reset();
     if (upgraded.isEmpty()) {
         // The upgrade went through: the user is told it is done, without the celebration.
-        VELog::LogWarning(Format("{0} upgraded the cards without a celebration: {1}", metaObject()->className(), why));
+        VELog::LogWarning(
+            Format("{0} upgraded the cards without a celebration: {1}", metaObject()->className(), why));
         Complete(chosen, tokens);
         co_return;
     }

@@ -35,9 +35,8 @@ struct UpgradeCollectibleInfo {
 
 /// Builds the confirmation's rows: the cards grouped by level, those without one first and without a
 /// header, each group's cards by their tokens for the operation, then by name and designation.
-QList<UpgradeCollectibleInfo> BuildUpgradeRows(UpgradingType type,
-                                               const QList<Collectibles::CollectibleModelPtr>& cards,
-                                               Color tokenColor);
+QList<UpgradeCollectibleInfo>
+BuildUpgradeRows(UpgradingType type, const QList<Collectibles::CollectibleModelPtr>& cards, Color tokenColor);
 
 /// Shows one row of the confirmation's list.
 class UpgradeCollectibleView : public Component {
@@ -100,7 +99,8 @@ private:
     void OnRemoveCollectible(const Collectibles::CollectibleModelPtr& card, int index);
     void OnCancel();
     Task<> ExecUpgrading(UpgradingType type);
-    Task<> Celebrate(UpgradingType type, QString setId, int tokens, QList<Collectibles::CollectibleModelPtr> upgraded);
+    Task<> Celebrate(UpgradingType type, QString setId, int tokens,
+                     QList<Collectibles::CollectibleModelPtr> upgraded);
     void Complete(const Collection::CollectibleSelection& cards, int tokens);
 
     AUTHORED_REQUIRED(Collectibles::CollectiblesSelectionPreviewController, previewController);
