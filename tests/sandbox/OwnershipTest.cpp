@@ -24,6 +24,9 @@ constexpr auto RunningCraft =
 constexpr auto TimelinePost =
     R"({"id":"probe-timeline","app":"zezezuve","profile_id":"{owner}","post_text":"My pulls","items":[],)"
     R"("likers":[],"flaggers":[]})";
+constexpr auto CuratedCollection =
+    R"({"id":"probe-curated","app":"zezezuve","profile_id":"{owner}","owner_profile_id":"{owner}","name":"Probe",)"
+    R"("featured":"card-1","collectible_definition_ids":["card-1"],"likers":[]})";
 constexpr auto SignupBonus =
     R"({"id":"probe-bonus","app":"zezezuve","profile_id":"{owner}","bonus_definition_id":"bonus-login-zezezuve"})";
 
@@ -84,6 +87,14 @@ const Guarded Endpoints[] = {
     {"POST feed://feed_posts/delete", R"({"post_id":"{record}"})", "feed_posts", FeedPost},
     {"DELETE social://collector_timelines", R"({"filter_fields":{"id":"{record}"}})",
      "collector_timeline_posts", TimelinePost},
+    {"POST collections://curated_collections/update_curated_collection",
+     R"({"filter_fields":{"id":"{record}"},"name":"Taken","addCollectibles":["card-2"]})",
+     "curated_collections", CuratedCollection},
+    {"POST collections://curated_collections/copy",
+     R"({"source_curated_collection_id":"{record}","new_curated_collection_name":"Probe copy"})",
+     "curated_collections", CuratedCollection},
+    {"DELETE collections://curated_collections", R"({"filter_fields":{"id":"{record}"}})",
+     "curated_collections", CuratedCollection},
     // Both the owner and the other user hold what the counter offers, and the partner what it asks for.
     {"POST trading://trades/update",
      R"({"filter_fields":{"id":"{record}","to_id":"democollector-zezezuve","from_definition_ids":{"card-40":1},)"

@@ -24,6 +24,7 @@
 #include "features/awards/business/AwardsManager.h"
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/crafting/business/CraftingManager.h"
+#include "features/curated/business/CuratedCollectionsService.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/feed/business/CollectorTimelineService.h"
 #include "features/feed/business/FeedManager.h"
@@ -128,6 +129,7 @@ std::vector<StartupRow> StartupTable() {
         Created<Trade::TradeManager>(Step::Base),
         Created<Feed::FeedManager>(Step::Base),
         Created<Feed::CollectorTimelineService>(Step::Base),
+        Created<Curated::CuratedCollectionsService>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<Notifications::LocalNotificationManager>(Step::Notifications),
