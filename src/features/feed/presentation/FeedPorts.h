@@ -21,6 +21,21 @@ struct FeedArticle {
     Value Model;
 };
 
+/// What a timeline post needs of a curated collection: its name, its featured card and its cards.
+struct FeedCuratedCollection {
+    QString Id;
+    QString Name;
+    QString FeaturedCollectibleId;
+    QStringList CollectibleIds;
+};
+
+/// How a look-up of a curated collection ended, by the name of its result.
+struct FeedCuratedCollectionAnswer {
+    /// "SUCCESS", "UNDER_MAINTENANCE", "NO_INTERNET", "NOT_EXISTS", "UNREGISTERED" or another.
+    QString Code;
+    std::optional<FeedCuratedCollection> Collection;
+};
+
 /// The lists of collectors that the feed and the timeline open.
 enum class FeedUserList { Likers, FindNewUsers };
 
@@ -38,6 +53,14 @@ struct FeedPorts {
     static inline std::function<void(const FeedArticle& article)> OpenArticle;
     /// Opens a campaign journey on its feed.
     static inline std::function<void(const QString& journeyId)> OpenCampaignJourney;
+    /// Opens a collector's curated collection to look at.
+    static inline std::function<void(const QString& profileId, const QString& collectionId)>
+        OpenCuratedCollection;
+    /// Lets the user pick one of their curated collections; the choice, or none, goes to `onSelected`.
+    static inline std::function<void(std::function<void(std::optional<FeedCuratedCollection>)> onSelected)>
+        SelectCuratedCollection;
+    /// The collection with its cards.
+    static inline std::function<Task<FeedCuratedCollectionAnswer>(QString collectionId)> GetCuratedCollectionsInfo;
 };
 
 } // namespace Vexlin::Feed
