@@ -60,7 +60,8 @@ struct FeedPorts {
     static inline std::function<void(std::function<void(std::optional<FeedCuratedCollection>)> onSelected)>
         SelectCuratedCollection;
     /// The collection with its cards.
-    static inline std::function<Task<FeedCuratedCollectionAnswer>(QString collectionId)> GetCuratedCollectionsInfo;
+    static inline std::function<Task<FeedCuratedCollectionAnswer>(QString collectionId)>
+        GetCuratedCollectionsInfo;
 };
 
 } // namespace Vexlin::Feed

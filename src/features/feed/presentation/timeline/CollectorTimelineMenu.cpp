@@ -15,11 +15,12 @@
 
 namespace Vexlin::Feed {
 
-LayoutTemplateDataPtr
-TimelineScreens::GetCollectorTimelinePostCreationScreen(std::shared_ptr<CollectorTimelinePostEditorData> data) {
+LayoutTemplateDataPtr TimelineScreens::GetCollectorTimelinePostCreationScreen(
+    std::shared_ptr<CollectorTimelinePostEditorData> data) {
     const bool showBack = data && data->ShowBack;
-    const auto tab = LayoutDefinitions::GetDefinition(LayoutDefinitions::Rows().collectorTimelinePostCreationData,
-                                                      Value(data), {}, 0, QString(), std::nullopt);
+    const auto tab =
+        LayoutDefinitions::GetDefinition(LayoutDefinitions::Rows().collectorTimelinePostCreationData,
+                                         Value(data), {}, 0, QString(), std::nullopt);
     LayoutContainerData container(HeaderMode::Title, true, showBack, {}, true, std::nullopt);
     auto middle = std::make_shared<LayoutTemplateMiddleSection>(QList<LayoutDefinitions::TabList>{{tab}},
                                                                 container, 0, 0);
@@ -27,19 +28,21 @@ TimelineScreens::GetCollectorTimelinePostCreationScreen(std::shared_ptr<Collecto
                                                 LayoutTemplateBottomSection(true));
 }
 
-void TimelineScreens::OpenPostEditor(std::shared_ptr<CollectorTimelinePostEditorData> data, bool replaceCurrent) {
+void TimelineScreens::OpenPostEditor(std::shared_ptr<CollectorTimelinePostEditorData> data,
+                                     bool replaceCurrent) {
     NavigateOptions options;
     options.removeCurrentFromStack = replaceCurrent;
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, GetCollectorTimelinePostCreationScreen(std::move(data)),
-                                    options);
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    GetCollectorTimelinePostCreationScreen(std::move(data)), options);
 }
 
 // The menu.
 
 void CollectorTimelinePostsMenuScreenView::Awake() {
-    const bool curated = FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS,
-                                                               FeatureState::On) == FeatureState::On &&
-                         FeedPorts::SelectCuratedCollection;
+    const bool curated =
+        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS,
+                                              FeatureState::On) == FeatureState::On &&
+        FeedPorts::SelectCuratedCollection;
     for (const Ref<TimelinePostButtonInfo>& info : createPostButtons) {
         if (!info || !info->button) {
             continue;
@@ -53,7 +56,8 @@ void CollectorTimelinePostsMenuScreenView::Awake() {
 }
 
 void CollectorTimelinePostsMenuScreenController::Awake() {
-    timelinePostsMenuScreenView->PostTypeSelected.Add(this, &CollectorTimelinePostsMenuScreenController::OnPostTypeSelected);
+    timelinePostsMenuScreenView->PostTypeSelected.Add(
+        this, &CollectorTimelinePostsMenuScreenController::OnPostTypeSelected);
 }
 
 void CollectorTimelinePostsMenuScreenController::Initialize(const Value& initializerData) {
@@ -113,8 +117,9 @@ void CollectorTimelinePostsModesControllers::Awake() {
     }
     for (const Ref<TimelineModeCanvasInfo>& info : viewModeInfoMap) {
         if (info && info->controller && info->mode != int(CollectorTimelinePostsController::Mode::PERSONAL)) {
-            info->controller->PostAdded.Add(
-                this, [this](const TimelinePostPtr&) { SetMode(int(CollectorTimelinePostsController::Mode::PERSONAL), true); });
+            info->controller->PostAdded.Add(this, [this](const TimelinePostPtr&) {
+                SetMode(int(CollectorTimelinePostsController::Mode::PERSONAL), true);
+            });
         }
     }
 }
@@ -125,7 +130,8 @@ void CollectorTimelinePostsModesControllers::Initialize(const Value& initializer
     profileId = ids ? std::get<0>(*ids) : QString();
     const auto profiles = Profile::ProfileManager::Instance();
     const bool own = profiles && !profileId.isEmpty() && profileId == profiles->ProfileId();
-    SetMode(int(own ? CollectorTimelinePostsController::Mode::PERSONAL : CollectorTimelinePostsController::Mode::PUBLIC),
+    SetMode(int(own ? CollectorTimelinePostsController::Mode::PERSONAL
+                    : CollectorTimelinePostsController::Mode::PUBLIC),
             false);
 }
 
@@ -149,7 +155,8 @@ void CollectorTimelinePostsModesControllers::OnCanvasInvisible() {
 
 void CollectorTimelinePostsModesControllers::SetMode(int mode, bool forceReset) {
     if (tabBar) {
-        tabBar->Init(mode, {FeatureState::On, FeatureState::On}, {QString(), QString()}, modeSprites, {}, true);
+        tabBar->Init(mode, {FeatureState::On, FeatureState::On}, {QString(), QString()}, modeSprites, {},
+                     true);
     }
     Ref<TimelineModeCanvasInfo> chosen;
     for (const Ref<TimelineModeCanvasInfo>& info : viewModeInfoMap) {
@@ -175,7 +182,8 @@ void CollectorTimelinePostsModesControllers::SetMode(int mode, bool forceReset) 
         }
     }
     AnalyticsManager::TrackEvent("CollectorTimelinePosts." +
-                                 EnumName(CollectorTimelinePostsController::Mode(mode)).toLower() + ".TabClicked");
+                                 EnumName(CollectorTimelinePostsController::Mode(mode)).toLower() +
+                                 ".TabClicked");
 }
 
 } // namespace Vexlin::Feed

@@ -38,7 +38,8 @@ public:
 
 /// The timeline screens that other features open.
 struct TimelineScreens {
-    static LayoutTemplateDataPtr GetCollectorTimelinePostCreationScreen(std::shared_ptr<CollectorTimelinePostEditorData> data);
+    static LayoutTemplateDataPtr
+    GetCollectorTimelinePostCreationScreen(std::shared_ptr<CollectorTimelinePostEditorData> data);
     static void OpenPostEditor(std::shared_ptr<CollectorTimelinePostEditorData> data, bool replaceCurrent);
 };
 

@@ -41,16 +41,20 @@ void CollectorTimelinePostView::Awake() {
     likeButton->Clicked.Add(this, [this](const Ref<Profile::LikeButton>&, bool liked) {
         LikeClicked.Raise(Ref<CollectorTimelinePostView>(this), data, liked);
     });
-    likeButton->CounterClicked.Add(
-        this, [this](const Ref<Profile::LikeButton>&) { LikeCounterClicked.Raise(Ref<CollectorTimelinePostView>(this), data); });
-    enhanceablePanel->OnMaximize.Add(this, [this] { Expanding.Raise(Ref<CollectorTimelinePostView>(this), data, true); });
+    likeButton->CounterClicked.Add(this, [this](const Ref<Profile::LikeButton>&) {
+        LikeCounterClicked.Raise(Ref<CollectorTimelinePostView>(this), data);
+    });
+    enhanceablePanel->OnMaximize.Add(
+        this, [this] { Expanding.Raise(Ref<CollectorTimelinePostView>(this), data, true); });
     enhanceablePanel->OnMinimizeComplete.Add(
         this, [this] { Expanding.Raise(Ref<CollectorTimelinePostView>(this), data, false); });
     transitionEnhanceable->OnEnhance.Add(this, &CollectorTimelinePostView::OnLevelChanged);
     redeemableItemPanel->Object()->SetActive(false);
 }
 
-void CollectorTimelinePostView::OnDestroy() { profileHeaderView->Cleanup(); }
+void CollectorTimelinePostView::OnDestroy() {
+    profileHeaderView->Cleanup();
+}
 
 void CollectorTimelinePostView::SeeDetails() {
     if (data) {

@@ -34,7 +34,8 @@ constexpr auto ClassName = "CollectorTimelinePostsController";
 
 /// The sort choice of each mode, kept for the rest of the run once read.
 std::map<CollectorTimelinePostsController::Mode, SortFilter::SimpleSortFilterDataPreference<int>>& SortMap() {
-    static std::map<CollectorTimelinePostsController::Mode, SortFilter::SimpleSortFilterDataPreference<int>> map;
+    static std::map<CollectorTimelinePostsController::Mode, SortFilter::SimpleSortFilterDataPreference<int>>
+        map;
     return map;
 }
 
@@ -44,8 +45,9 @@ bool& VersionSaved() {
 }
 
 PlayerPrefRecord<QString>& RecordFor(CollectorTimelinePostsController::Mode mode) {
-    return mode == CollectorTimelinePostsController::Mode::PERSONAL ? AppSettings::PersonalCollectorTimelineSortFilter
-                                                                     : AppSettings::PublicAllCollectorTimelineSortFilter;
+    return mode == CollectorTimelinePostsController::Mode::PERSONAL
+               ? AppSettings::PersonalCollectorTimelineSortFilter
+               : AppSettings::PublicAllCollectorTimelineSortFilter;
 }
 
 QString OwnId() {
@@ -82,10 +84,12 @@ void CollectorTimelinePostsController::Awake() {
     Init(PopupManager::Instance());
     postsView->PostSelected.Add(this, &CollectorTimelinePostsController::OnSeeDetailsSelected);
     postsView->OpenPostMenuSelected.Add(this, &CollectorTimelinePostsController::OnOpenPostMenuSelected);
-    postsView->PostTradeSelected.Add(this, [this](const TimelinePostPtr& post) { OnPostTradeSelectedAsync(post); });
+    postsView->PostTradeSelected.Add(this,
+                                     [this](const TimelinePostPtr& post) { OnPostTradeSelectedAsync(post); });
     postsView->AddPostClicked.Add(this, &CollectorTimelinePostsController::OnAddPostClicked);
-    postsView->LikePostClicked.Add(
-        this, [this](int index, const TimelinePostPtr& post, bool liked) { OnLikePostClicked(index, post, liked); });
+    postsView->LikePostClicked.Add(this, [this](int index, const TimelinePostPtr& post, bool liked) {
+        OnLikePostClicked(index, post, liked);
+    });
     postsView->PostLikeCounterClicked.Add(
         this, [this](int index, const TimelinePostPtr& post) { OnPostLikeCounterClicked(index, post); });
     postsView->Expanding.Add(this, &CollectorTimelinePostsController::OnExpanding);
@@ -102,7 +106,8 @@ void CollectorTimelinePostsController::Awake() {
     refreshPanel->OnRefresh.Add(this, &CollectorTimelinePostsController::RefreshAndScrollToTop);
     pagesController = std::make_unique<PagesController>();
     pagesController->Initialize(
-        PageCount, [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); },
+        PageCount,
+        [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); },
         postsView.Get());
     for (const Mode each : {Mode::PUBLIC, Mode::PERSONAL}) {
         Sprite icon;
@@ -135,8 +140,9 @@ void CollectorTimelinePostsController::OnDestroy() {
 
 void CollectorTimelinePostsController::Initialize(const Value& initializerData) {
     const QString own = OwnId();
-    SetMode(initializerData.IsText() && !own.isEmpty() && initializerData.To<QString>() == own ? Mode::PERSONAL
-                                                                                               : Mode::PUBLIC);
+    SetMode(initializerData.IsText() && !own.isEmpty() && initializerData.To<QString>() == own
+                ? Mode::PERSONAL
+                : Mode::PUBLIC);
     if (initialized) {
         pagesController->Clear();
         RefreshAndScrollToTop();
@@ -157,7 +163,8 @@ void CollectorTimelinePostsController::TransitionOut() {
 void CollectorTimelinePostsController::SetMode(Mode newMode) {
     mode = newMode;
     if (tabBar) {
-        tabBar->Init(int(mode), {FeatureState::On, FeatureState::On}, {QString(), QString()}, modeSprites, {}, true);
+        tabBar->Init(int(mode), {FeatureState::On, FeatureState::On}, {QString(), QString()}, modeSprites, {},
+                     true);
     }
     Ref<TimelineViewModeInfo> chosen;
     for (const Ref<TimelineViewModeInfo>& info : viewModeInfoMap) {
@@ -197,8 +204,8 @@ Task<std::optional<QList<TimelinePostPtr>>>
 CollectorTimelinePostsController::UpdatePageDataAsync(std::shared_ptr<IPagedRequest> request) {
     const CancellationToken token = request ? request->GetCancellationToken() : CancellationToken();
     const auto answer = co_await CollectorTimelineService::Instance()->GetPostsInfo(
-        request ? request->GetPage() : 1, PageCount, mode == Mode::PERSONAL ? OwnId() : QString(), search, sorts,
-        ValueMap(), token);
+        request ? request->GetPage() : 1, PageCount, mode == Mode::PERSONAL ? OwnId() : QString(), search,
+        sorts, ValueMap(), token);
     if (answer.Code != GetPostsInfoResultCode::SUCCESS) {
         if (answer.Code == GetPostsInfoResultCode::UNKNOWN_ERROR) {
             ShowError(answer.Code,
@@ -217,7 +224,8 @@ CollectorTimelinePostsController::UpdatePageDataAsync(std::shared_ptr<IPagedRequ
         pagesController->SetTotalCount(answer.Value->second);
     }
     // A page without its list counts as an empty one.
-    co_return answer.Value ? answer.Value->first.value_or(QList<TimelinePostPtr>()) : QList<TimelinePostPtr>();
+    co_return answer.Value ? answer.Value->first.value_or(QList<TimelinePostPtr>())
+                           : QList<TimelinePostPtr>();
 }
 
 Task<bool> CollectorTimelinePostsController::UpdateDataAsync(CancellationToken token) {
@@ -325,7 +333,8 @@ void CollectorTimelinePostsController::OnSearchEvent(const QString& value) {
           {{"posts_mode", PostsMode()}, {"search_term", search.isEmpty() ? Value() : Value(search)}});
 }
 
-CollectorTimelinePostsController::Preference CollectorTimelinePostsController::LoadSortFilterDataForMode(Mode forMode) {
+CollectorTimelinePostsController::Preference
+CollectorTimelinePostsController::LoadSortFilterDataForMode(Mode forMode) {
     auto& map = SortMap();
     if (const auto found = map.find(forMode); found != map.end()) {
         return found->second;
@@ -339,8 +348,9 @@ CollectorTimelinePostsController::Preference CollectorTimelinePostsController::L
                 choice = FromJson<Preference>(stored);
             }
         } catch (const std::exception& error) {
-            EngineLog::Error(Format("{0} failed to load saved settings from JSON '{1}' because of an error: {2}",
-                                    ClassName, stored, QString(error.what())));
+            EngineLog::Error(
+                Format("{0} failed to load saved settings from JSON '{1}' because of an error: {2}",
+                       ClassName, stored, QString(error.what())));
             choice = Preference();
             choice.sort = DefaultSortKey;
         }
@@ -388,10 +398,11 @@ void CollectorTimelinePostsController::OnSortFilterAccepted(const SortFilter::So
     for (const int key : filterKeys) {
         keys.append(QString::number(key));
     }
-    Track("collector_timeline.sort_filter", {{"posts_mode", PostsMode()},
-                                             {"filter_keys", keys.isEmpty() ? Value() : Value(keys.join(";"))},
-                                             {"sorted_by", QString::number(choice.sort)},
-                                             {"sort_filter_version", QString::number(SortFilterDataVersion)}});
+    Track("collector_timeline.sort_filter",
+          {{"posts_mode", PostsMode()},
+           {"filter_keys", keys.isEmpty() ? Value() : Value(keys.join(";"))},
+           {"sorted_by", QString::number(choice.sort)},
+           {"sort_filter_version", QString::number(SortFilterDataVersion)}});
 }
 
 void CollectorTimelinePostsController::SaveSortFilterDataForMode(const Preference& choice) {
@@ -406,7 +417,8 @@ void CollectorTimelinePostsController::SaveSortFilterDataForMode(const Preferenc
     try {
         record.SetValue(ToJson(choice));
     } catch (const std::exception& error) {
-        EngineLog::Error(Format("{0} failed to save settings because of an error: {1}", ClassName, QString(error.what())));
+        EngineLog::Error(
+            Format("{0} failed to save settings because of an error: {1}", ClassName, QString(error.what())));
         return;
     }
     if (!VersionSaved()) {
@@ -428,7 +440,9 @@ void CollectorTimelinePostsController::Track(const QString& event, const Analyti
 }
 
 void CollectorTimelinePostsController::TrackPost(const QString& event, const TimelinePostPtr& post) const {
-    Track(event, {{"posts_mode", PostsMode()}, {"profile_id", AuthorValue(post)}, {"post_id", post ? post->Id() : QString()}});
+    Track(event, {{"posts_mode", PostsMode()},
+                  {"profile_id", AuthorValue(post)},
+                  {"post_id", post ? post->Id() : QString()}});
 }
 
 template <class Code>
@@ -479,7 +493,8 @@ void CollectorTimelinePostsController::OnSeeDetailsSelected(const TimelinePostPt
     Navigate(Trade::TradeScreens::GetOtherUserCardListScreen(
         *profileViewModel, wish ? Profile::ListSectionType::Wishlist : Profile::ListSectionType::Tradelist,
         post->ProfileId() == OwnId() ? DisplayMode::Small : DisplayMode::Full));
-    TrackPost(wish ? "collector_timeline.post_wishlist_open" : "collector_timeline.post_tradelist_open", post);
+    TrackPost(wish ? "collector_timeline.post_wishlist_open" : "collector_timeline.post_tradelist_open",
+              post);
 }
 
 // Likes.
@@ -498,7 +513,8 @@ Task<> CollectorTimelinePostsController::OnLikePostClicked(int index, TimelinePo
     if (!post->SetLiked(!isLiked)) {
         co_return;
     }
-    const QString failure = I2Loc::Get(isLiked ? "CollectorTimeline/MSG_FAILED_TO_UNLIKE" : "CollectorTimeline/MSG_FAILED_TO_LIKE");
+    const QString failure = I2Loc::Get(isLiked ? "CollectorTimeline/MSG_FAILED_TO_UNLIKE"
+                                               : "CollectorTimeline/MSG_FAILED_TO_LIKE");
     if (!pagesController->ReplaceItemInCache(index, post)) {
         // Nothing was sent, so the post keeps the like it had.
         post->SetLiked(isLiked);
@@ -508,7 +524,9 @@ Task<> CollectorTimelinePostsController::OnLikePostClicked(int index, TimelinePo
     UpdateView(pagesController->TotalCount());
     const auto answer = co_await CollectorTimelineService::Instance()->LikePost(post->Id(), post->Liked());
     if (answer.Code == LikePostResultCode::SUCCESS || answer.Code == LikePostResultCode::ALREADY_LIKED) {
-        TrackPost(isLiked ? "collector_timeline.posts.unlike_clicked" : "collector_timeline.posts.like_clicked", post);
+        TrackPost(isLiked ? "collector_timeline.posts.unlike_clicked"
+                          : "collector_timeline.posts.like_clicked",
+                  post);
         co_return;
     }
     post->SetLiked(isLiked);
@@ -519,7 +537,8 @@ Task<> CollectorTimelinePostsController::OnLikePostClicked(int index, TimelinePo
 }
 
 Task<> CollectorTimelinePostsController::OnPostLikeCounterClicked(int, TimelinePostPtr post) {
-    if (!post || Login::LoginNavigationHandler::ShowGuestPopup("collector_timeline.posts.view_likes_clicked")) {
+    if (!post ||
+        Login::LoginNavigationHandler::ShowGuestPopup("collector_timeline.posts.view_likes_clicked")) {
         co_return;
     }
     getCollectionLikersCancellationTokenSource.Cancel();
@@ -535,20 +554,22 @@ Task<> CollectorTimelinePostsController::OnPostLikeCounterClicked(int, TimelineP
     }
     if (answer.Code != GetPostLikersResultCode::SUCCESS) {
         ShowError(answer.Code,
-                  QString(ClassName) + " failed to get timeline post likers because of an error: <#818181>" + answer.Error,
+                  QString(ClassName) + " failed to get timeline post likers because of an error: <#818181>" +
+                      answer.Error,
                   QString());
         co_return;
     }
     if (FeedPorts::OpenUserList) {
-        FeedPorts::OpenUserList(FeedUserList::Likers, answer.Value.value_or(QStringList()), QString("Social/LIKERS"),
-                                true);
+        FeedPorts::OpenUserList(FeedUserList::Likers, answer.Value.value_or(QStringList()),
+                                QString("Social/LIKERS"), true);
         TrackPost("collector_timeline.posts.view_likes_clicked", post);
     }
 }
 
 void CollectorTimelinePostsController::OnExpanding(const TimelinePostPtr& post, bool isExpanding) {
     if (post) {
-        TrackPost(isExpanding ? "collector_timeline.post_maximized" : "collector_timeline.post_minimized", post);
+        TrackPost(isExpanding ? "collector_timeline.post_maximized" : "collector_timeline.post_minimized",
+                  post);
     }
 }
 
@@ -558,7 +579,8 @@ Task<> CollectorTimelinePostsController::OnPostTradeSelectedAsync(TimelinePostPt
     if (!post || post->ProfileId() == OwnId() || PopupManager::TradesLockedPopup()) {
         co_return;
     }
-    const std::optional<Profile::ProfileViewModel> owner = co_await GetPostOwnerProfileModel(post->ProfileId());
+    const std::optional<Profile::ProfileViewModel> owner =
+        co_await GetPostOwnerProfileModel(post->ProfileId());
     if (!owner) {
         co_return;
     }
@@ -570,25 +592,30 @@ Task<> CollectorTimelinePostsController::OnPostTradeSelectedAsync(TimelinePostPt
     data.User = user;
     data.CollectionValueTotal = owner->CollectionScore;
     data.TraderRating = float(owner->TradeScore);
-    const auto partner = std::make_shared<Profile::ProfileModel>(std::make_shared<const Profile::ProfileData>(data));
-    auto info = std::make_shared<Trade::ModifiableTradeInfo>(Trade::TradeSide(), Trade::TradeSide(), partner->Id(),
-                                                             OwnId(), partner, Trade::TradeTargetType::Targeted,
-                                                             false, nullptr);
+    const auto partner =
+        std::make_shared<Profile::ProfileModel>(std::make_shared<const Profile::ProfileData>(data));
+    auto info = std::make_shared<Trade::ModifiableTradeInfo>(
+        Trade::TradeSide(), Trade::TradeSide(), partner->Id(), OwnId(), partner,
+        Trade::TradeTargetType::Targeted, false, nullptr);
     Navigate(LayoutDefinitions::GetUserTradeDetailScreen(
-        std::make_shared<Trade::TradeDetailInitializationData>(std::make_shared<Trade::TradeModel>(info), false,
-                                                               std::nullopt, true),
+        std::make_shared<Trade::TradeDetailInitializationData>(std::make_shared<Trade::TradeModel>(info),
+                                                               false, std::nullopt, true),
         std::make_shared<const Profile::ProfileViewModel>(partner.get())));
-    Track("collector_timeline.posts.trade_clicked", {{"profile_id", AuthorValue(post)}, {"post_id", post->Id()}});
+    Track("collector_timeline.posts.trade_clicked",
+          {{"profile_id", AuthorValue(post)}, {"post_id", post->Id()}});
 }
 
-Task<std::optional<Profile::ProfileViewModel>> CollectorTimelinePostsController::GetPostOwnerProfileModel(QString profileId) {
+Task<std::optional<Profile::ProfileViewModel>>
+CollectorTimelinePostsController::GetPostOwnerProfileModel(QString profileId) {
     if (mode == Mode::PERSONAL) {
         co_return Profile::ProfileViewModel::Own();
     }
-    const Profile::ProfileViewModel model = co_await Profile::ProfileManager::Instance()->GetProfileWithId(profileId);
+    const Profile::ProfileViewModel model =
+        co_await Profile::ProfileManager::Instance()->GetProfileWithId(profileId);
     if (model.Id.isEmpty()) {
         ShowError(GeneralResponseCode::UNKNOWN_ERROR,
-                  QString(ClassName) + " failed to get timeline post owner profile info because of an unknown error",
+                  QString(ClassName) +
+                      " failed to get timeline post owner profile info because of an unknown error",
                   QString());
         co_return std::nullopt;
     }
@@ -602,10 +629,11 @@ void CollectorTimelinePostsController::OnOpenPostMenuSelected(const TimelinePost
         return;
     }
     const bool personal = mode == Mode::PERSONAL;
-    const QStringList labels =
-        personal ? QStringList{I2Loc::Get("Common/DELETE")} : QStringList{I2Loc::Get("Common/FLAG"), I2Loc::Get("Common/MUTE")};
+    const QStringList labels = personal ? QStringList{I2Loc::Get("Common/DELETE")}
+                                        : QStringList{I2Loc::Get("Common/FLAG"), I2Loc::Get("Common/MUTE")};
     PopupManager::Instance()->InstantiateButtonListPopup(labels,
-                                                         {this, [this, post, personal](int choice) {
+                                                         {this,
+                                                          [this, post, personal](int choice) {
                                                               if (personal) {
                                                                   ConfirmDelete(post);
                                                               } else if (choice == 0) {
@@ -619,9 +647,9 @@ void CollectorTimelinePostsController::OnOpenPostMenuSelected(const TimelinePost
 }
 
 void CollectorTimelinePostsController::ConfirmDelete(const TimelinePostPtr& post) {
-    PopupManager::Instance()->Instantiate(I2Loc::Get("CollectorTimeline/DELETE_POST_MSG"),
-                                          I2Loc::Get("CollectorTimeline/DELETE_POST_TITLE"), I2Loc::Get("Common/Yes"),
-                                          I2Loc::Get("Common/Cancel"), {this, [this, post] { DeletePost(post); }});
+    PopupManager::Instance()->Instantiate(
+        I2Loc::Get("CollectorTimeline/DELETE_POST_MSG"), I2Loc::Get("CollectorTimeline/DELETE_POST_TITLE"),
+        I2Loc::Get("Common/Yes"), I2Loc::Get("Common/Cancel"), {this, [this, post] { DeletePost(post); }});
 }
 
 Task<> CollectorTimelinePostsController::DeletePost(TimelinePostPtr post) {
@@ -640,9 +668,9 @@ void CollectorTimelinePostsController::FlagPost(const TimelinePostPtr& post) {
         ConfirmDelete(post);
         return;
     }
-    PopupManager::Instance()->Instantiate(I2Loc::Get("CollectorTimeline/FLAG_POST_MSG"),
-                                          I2Loc::Get("CollectorTimeline/FLAG_POST_TITLE"), I2Loc::Get("Common/Ok"),
-                                          I2Loc::Get("Common/Cancel"), {this, [this, post] { SendFlag(post); }});
+    PopupManager::Instance()->Instantiate(
+        I2Loc::Get("CollectorTimeline/FLAG_POST_MSG"), I2Loc::Get("CollectorTimeline/FLAG_POST_TITLE"),
+        I2Loc::Get("Common/Ok"), I2Loc::Get("Common/Cancel"), {this, [this, post] { SendFlag(post); }});
 }
 
 Task<> CollectorTimelinePostsController::SendFlag(TimelinePostPtr post) {

@@ -29,7 +29,8 @@ std::optional<Lists::IndexRange> CollectorTimelinePostsView::VisibleItemIndices(
     return Lists::IndexRange(visible->First, visible->Last);
 }
 
-void CollectorTimelinePostsView::Show(CollectorTimelineViewMode viewMode, int count, const QString& cacheTag) {
+void CollectorTimelinePostsView::Show(CollectorTimelineViewMode viewMode, int count,
+                                      const QString& cacheTag) {
     mode = viewMode;
     totalCount = count;
     collectiblesCacheTag = cacheTag;
@@ -60,7 +61,9 @@ void CollectorTimelinePostsView::ClearSearch() {
     }
 }
 
-void CollectorTimelinePostsView::SetFollowUsersVisible(bool visible) { followUsersButton.SetActive(visible); }
+void CollectorTimelinePostsView::SetFollowUsersVisible(bool visible) {
+    followUsersButton.SetActive(visible);
+}
 
 int CollectorTimelinePostsView::IndexOf(const Ref<CollectorTimelinePostView>& view) const {
     for (const auto& [pooled, index] : viewPool) {
@@ -77,31 +80,32 @@ void CollectorTimelinePostsView::OnViewAdded(const Ref<CollectorTimelinePostView
         return;
     }
     view->SeeDetailsSelected.Add(this, [this](const TimelinePostPtr& post) { PostSelected.Raise(post); });
-    view->OpenMenuSelected.Add(this, [this](const TimelinePostPtr& post) { OpenPostMenuSelected.Raise(post); });
+    view->OpenMenuSelected.Add(this,
+                               [this](const TimelinePostPtr& post) { OpenPostMenuSelected.Raise(post); });
     view->TradeSelected.Add(this, [this](const TimelinePostPtr& post) { PostTradeSelected.Raise(post); });
-    view->LikeClicked.Add(this, [this](const Ref<CollectorTimelinePostView>& cell, const TimelinePostPtr& post,
-                                       bool liked) {
-        const int at = IndexOf(cell);
-        if (at >= 0) {
-            LikePostClicked.Raise(at, post, liked);
-        }
-    });
-    view->LikeCounterClicked.Add(this,
-                                 [this](const Ref<CollectorTimelinePostView>& cell, const TimelinePostPtr& post) {
-                                     const int at = IndexOf(cell);
-                                     if (at >= 0) {
-                                         PostLikeCounterClicked.Raise(at, post);
-                                     }
-                                 });
-    view->Expanding.Add(this, [this](const Ref<CollectorTimelinePostView>&, const TimelinePostPtr& post,
-                                     bool expanding) {
-        if (const Ref<RecycleScrollView> list = GetScrollView()) {
-            // The list holds still while a post shows all its cards.
-            list->ScrollEnabled = !expanding;
-            list->SetVertical(!expanding);
-        }
-        Expanding.Raise(post, expanding);
-    });
+    view->LikeClicked.Add(
+        this, [this](const Ref<CollectorTimelinePostView>& cell, const TimelinePostPtr& post, bool liked) {
+            const int at = IndexOf(cell);
+            if (at >= 0) {
+                LikePostClicked.Raise(at, post, liked);
+            }
+        });
+    view->LikeCounterClicked.Add(
+        this, [this](const Ref<CollectorTimelinePostView>& cell, const TimelinePostPtr& post) {
+            const int at = IndexOf(cell);
+            if (at >= 0) {
+                PostLikeCounterClicked.Raise(at, post);
+            }
+        });
+    view->Expanding.Add(
+        this, [this](const Ref<CollectorTimelinePostView>&, const TimelinePostPtr& post, bool expanding) {
+            if (const Ref<RecycleScrollView> list = GetScrollView()) {
+                // The list holds still while a post shows all its cards.
+                list->ScrollEnabled = !expanding;
+                list->SetVertical(!expanding);
+            }
+            Expanding.Raise(post, expanding);
+        });
     view->ShowLoading();
 }
 

@@ -13,9 +13,10 @@ namespace Vexlin::Feed {
 /// Which posts a timeline list shows, numbered as the list view numbers them.
 enum class CollectorTimelineViewMode { PERSONAL = 0, PUBLIC = 1 };
 
-/// The list of timeline posts: a recycling list of post cells under the sort-and-filter bar, with the add-post
-/// and find-users buttons. It shows what its controller tells it and turns every tap into an event.
-class CollectorTimelinePostsView : public Lists::RecycleScrollViewBase<CollectorTimelinePostView, TimelinePostPtr> {
+/// The list of timeline posts: a recycling list of post cells under the sort-and-filter bar, with the
+/// add-post and find-users buttons. It shows what its controller tells it and turns every tap into an event.
+class CollectorTimelinePostsView
+    : public Lists::RecycleScrollViewBase<CollectorTimelinePostView, TimelinePostPtr> {
     Q_OBJECT
     QML_ELEMENT
 
