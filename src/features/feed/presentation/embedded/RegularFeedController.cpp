@@ -3,33 +3,17 @@
 #include "core/localization/I2Loc.h"
 #include "engine/text/EnumNames.h"
 #include "features/feed/business/FeedManager.h"
+#include "features/feed/presentation/FeedAnalytics.h"
 #include "features/feed/presentation/panel/CommentEntryView.h"
 #include "features/feed/presentation/panel/FeedController.h"
 
 namespace Vexlin::Feed {
 namespace {
 
-/// The first value of a key stays, as the analytics keep it.
-void Add(AnalyticsMetadata& metadata, const QString& key, const Value& value) {
-    if (!metadata.Contains(key)) {
-        metadata.Set(key, value);
-    }
-}
+using FeedAnalytics::Add;
 
 Value TextOrNone(const QString& text) {
     return text.isEmpty() ? Value() : Value(text);
-}
-
-/// The author's user id when the reply mentions the author by name.
-Value ReplyUserId(const QString& reply, const FeedPostModelPtr& post) {
-    if (!post || !post->ProfileData || !post->ProfileData->User) {
-        return {};
-    }
-    const QString name = post->ProfileData->User->Username;
-    if (reply.isEmpty() || name.isEmpty() || !reply.contains("@" + name, Qt::CaseSensitive)) {
-        return {};
-    }
-    return post->ProfileData->User->UserId;
 }
 
 } // namespace
@@ -200,15 +184,14 @@ AnalyticsMetadata RegularFeedController::PostMetadata(const FeedPostModelPtr& po
 void RegularFeedController::TrackReply(const QString& event, const QString& reply,
                                        const FeedPostModelPtr& post) const {
     AnalyticsMetadata metadata = PostMetadata(post);
-    Add(metadata, "reply_user_id", ReplyUserId(reply, post));
+    Add(metadata, "reply_user_id", FeedAnalytics::ReplyUserId(reply, post));
     Add(metadata, "original_comment_id", post ? post->ParentId() : QString());
     Add(metadata, "comment", reply);
     Track(event, metadata);
 }
 
 void RegularFeedController::Track(const QString& event, const AnalyticsMetadata& metadata) const {
-    AnalyticsManager::TrackEventMetadata(event, metadata);
-    AnalyticsManager::TrackEvent(event);
+    FeedAnalytics::Track(event, metadata);
 }
 
 // The trade feed tab.

@@ -7,6 +7,7 @@
 #include "engine/typography/TextItem.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/feed/business/FeedManager.h"
+#include "features/feed/presentation/FeedAnalytics.h"
 #include "features/feed/presentation/panel/FeedController.h"
 #include "features/feed/presentation/threads/ThreadInitializationData.h"
 #include "ui/popups/PopupManager.h"
@@ -14,16 +15,8 @@
 namespace Vexlin::Feed {
 namespace {
 
-void Add(AnalyticsMetadata& metadata, const QString& key, const Value& value) {
-    if (!metadata.Contains(key)) {
-        metadata.Set(key, value);
-    }
-}
-
-void Track(const QString& event, const AnalyticsMetadata& metadata) {
-    AnalyticsManager::TrackEventMetadata(event, metadata);
-    AnalyticsManager::TrackEvent(event);
-}
+using FeedAnalytics::Add;
+using FeedAnalytics::Track;
 
 AnalyticsMetadata CommonMetadata(const FeedPostModelPtr& post, const QString& source) {
     AnalyticsMetadata metadata;
@@ -110,14 +103,7 @@ void ThreadsController::Awake() {
     feedController->ThreadedReplySubmitted.Add(
         this, [this](const QString& reply, const FeedPostModelPtr& answered) {
             AnalyticsMetadata metadata = Metadata(answered);
-            QString replyUser;
-            if (answered && answered->ProfileData && answered->ProfileData->User) {
-                const QString name = answered->ProfileData->User->Username;
-                if (!name.isEmpty() && reply.contains("@" + name, Qt::CaseSensitive)) {
-                    replyUser = answered->ProfileData->User->UserId;
-                }
-            }
-            Add(metadata, "reply_user_id", replyUser.isEmpty() ? Value() : Value(replyUser));
+            Add(metadata, "reply_user_id", FeedAnalytics::ReplyUserId(reply, answered));
             Add(metadata, "original_comment_id", answered ? answered->ParentId() : QString());
             Add(metadata, "comment", reply);
             Track("Feed.threaded_comment.replied", metadata);
