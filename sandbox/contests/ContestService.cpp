@@ -43,10 +43,11 @@ constexpr auto SeasonType = "regular";
 constexpr int ContenderCount = 995;
 constexpr int FollowedContenders = 5;
 
-const QStringList ContenderStarts{"Kickoff", "Volley", "Header", "Corner", "Chip",  "Nutmeg", "Rabona",
-                                  "Panenka", "Bicycle", "Curler", "Scissor", "Diving", "Sweeper", "Wing",
-                                  "Target", "Poacher", "Playmaker", "Libero", "Stopper", "Keeper"};
-const QStringList ContenderEnds{"King",  "Queen", "Fox",   "Wolf",  "Hawk",  "Ace",   "Boss",
+const QStringList ContenderStarts{"Kickoff", "Volley",    "Header",  "Corner",  "Chip",
+                                  "Nutmeg",  "Rabona",    "Panenka", "Bicycle", "Curler",
+                                  "Scissor", "Diving",    "Sweeper", "Wing",    "Target",
+                                  "Poacher", "Playmaker", "Libero",  "Stopper", "Keeper"};
+const QStringList ContenderEnds{"King",  "Queen", "Fox",   "Wolf",  "Hawk",  "Ace",    "Boss",
                                 "Star",  "Hero",  "Magic", "Storm", "Flash", "Rocket", "Titan",
                                 "Baron", "Chief", "Sage",  "Scout", "Rider", "Pilot"};
 
@@ -205,12 +206,12 @@ Scored ScoreLineup(const Call& call, const std::vector<GameState>& games, const 
                     }
                     const double base = RubricPoints(card->designationId, play.type);
                     for (std::size_t slot = 0; slot < slotCount; ++slot) {
-                        scored.events.push_back(Record({{"event_time", game.start.addSecs(play.minute * 60)},
-                                                        {"base_points", base},
-                                                        {"total_points", base * card->boost},
-                                                        {"player_name", who ? who->firstName + ' ' + who->lastName
-                                                                            : card->primaryName},
-                                                        {"type", play.type}}));
+                        scored.events.push_back(Record(
+                            {{"event_time", game.start.addSecs(play.minute * 60)},
+                             {"base_points", base},
+                             {"total_points", base * card->boost},
+                             {"player_name", who ? who->firstName + ' ' + who->lastName : card->primaryName},
+                             {"type", play.type}}));
                         scored.total += base * card->boost;
                     }
                 }
@@ -266,8 +267,9 @@ std::vector<Standing> Standings(const Call& call, const ContestSpec& spec) {
         double total = (rivals.size() - index) * 3.0 * progress;
         if (demoTotal && spec.demoPlace > 0) {
             const int place = index + 1 < spec.demoPlace ? index + 1 : index + 2;
-            total = place < spec.demoPlace ? *demoTotal + (spec.demoPlace - place) * 1.5 + 0.5
-                                           : *demoTotal * (1.0 - (place - spec.demoPlace) / (rivals.size() + 2.0)) - 0.01;
+            total = place < spec.demoPlace
+                        ? *demoTotal + (spec.demoPlace - place) * 1.5 + 0.5
+                        : *demoTotal * (1.0 - (place - spec.demoPlace) / (rivals.size() + 2.0)) - 0.01;
         }
         standings.push_back({rivals[index], QString(), std::max(0.0, total)});
     }
@@ -318,8 +320,9 @@ Object DescribeDefinition(const Call& call, const ContestSpec& spec) {
     }
     Array buckets;
     for (const Band& band : Bands(spec)) {
-        buckets.push_back(
-            Record({{"low_place", band.low}, {"high_place", band.high}, {"redeemable", PrizeOf(spec, band.amount)}}));
+        buckets.push_back(Record({{"low_place", band.low},
+                                  {"high_place", band.high},
+                                  {"redeemable", PrizeOf(spec, band.amount)}}));
     }
     const bool free = spec.coins == 0 && spec.gems == 0;
     Object definition = Record({
@@ -382,7 +385,8 @@ EntryView ViewOf(const Call& call, const ContestSpec& spec, const Object& entry,
     }
     const Object& history = ObjectAt(entry, "claim_history");
     for (int index = 0; index < static_cast<int>(spec.milestones.size()); ++index) {
-        if (view.total >= spec.milestones[index] && !history.contains(MilestoneId(spec, index).toStdString())) {
+        if (view.total >= spec.milestones[index] &&
+            !history.contains(MilestoneId(spec, index).toStdString())) {
             ++view.claimableMilestones;
         }
     }
@@ -450,7 +454,8 @@ void SortNested(std::vector<Object>& records, const Array& sorts) {
         for (const auto& entry : sort.get_object()) {
             if (const Object* nested = entry.value().if_object()) {
                 for (const auto& inner : *nested) {
-                    keys.push_back({entry.key(), inner.key(), inner.value().is_bool() && inner.value().get_bool()});
+                    keys.push_back(
+                        {entry.key(), inner.key(), inner.value().is_bool() && inner.value().get_bool()});
                 }
             } else {
                 keys.push_back({entry.key(), {}, entry.value().is_bool() && entry.value().get_bool()});
@@ -459,7 +464,9 @@ void SortNested(std::vector<Object>& records, const Array& sorts) {
     }
     const auto read = [](const Object& record, const Key& key) {
         const Json& outer = ValueAt(record, key.outer);
-        return key.inner.empty() ? outer : outer.is_object() ? ValueAt(outer.get_object(), key.inner) : Json();
+        return key.inner.empty()   ? outer
+               : outer.is_object() ? ValueAt(outer.get_object(), key.inner)
+                                   : Json();
     };
     std::vector<std::size_t> order(records.size());
     std::iota(order.begin(), order.end(), 0);
@@ -492,13 +499,15 @@ Array Answer(const Call& call, std::vector<Object> records, bool nestedDefinitio
         query.AlwaysSelect("contest_milestones");
     }
     const std::vector<std::size_t> matches =
-        query.Matches(records.size(), [&](std::size_t row, std::string_view field) { return ValueAt(records[row], field); });
+        query.Matches(records.size(),
+                      [&](std::size_t row, std::string_view field) { return ValueAt(records[row], field); });
     Array answer;
     for (const std::size_t row : query.PageOf(matches)) {
         Object selected = query.Select(records[row]);
         if (nestedDefinition && selected.contains("contest_definition") && !query.selectedFields.empty()) {
             Object definition = ObjectAt(selected, "contest_definition");
-            definition["contest_milestones"] = ObjectAt(records[row], "contest_definition").at("contest_milestones");
+            definition["contest_milestones"] =
+                ObjectAt(records[row], "contest_definition").at("contest_milestones");
             selected["contest_definition"] = std::move(definition);
         }
         answer.push_back(std::move(selected));
@@ -657,11 +666,13 @@ Json UpdateLineup(Call& call) {
             throw ApiError(ContestError::MissingCard, QString("You do not hold card \"%1\"").arg(cardId));
         }
         if (spec->instanceLimit && slotList.size() > *spec->instanceLimit) {
-            throw ApiError(ContestError::TooManyCopies,
-                           QString("Card \"%1\" may fill %2 slotList at most").arg(cardId).arg(*spec->instanceLimit));
+            throw ApiError(
+                ContestError::TooManyCopies,
+                QString("Card \"%1\" may fill %2 slotList at most").arg(cardId).arg(*spec->instanceLimit));
         }
         if (spec->maxBoost && card->boost > *spec->maxBoost) {
-            throw ApiError(ContestError::BoostTooHigh, QString("Card \"%1\" has too high a boost").arg(cardId));
+            throw ApiError(ContestError::BoostTooHigh,
+                           QString("Card \"%1\" has too high a boost").arg(cardId));
         }
     }
     int swaps = IntAt(entry, "swap_count");
@@ -674,10 +685,12 @@ Json UpdateLineup(Call& call) {
         int cost = 0;
         for (const auto& [cardId, slotList] : fresh) {
             const auto before = saved.find(cardId);
-            cost += std::max<qsizetype>(0, slotList.size() - (before == saved.end() ? 0 : before->second.size()));
+            cost +=
+                std::max<qsizetype>(0, slotList.size() - (before == saved.end() ? 0 : before->second.size()));
         }
         if (swaps + cost > *spec->maxSwaps) {
-            throw ApiError(ContestError::NoSwapsLeft, QString("Only %1 swaps are left").arg(*spec->maxSwaps - swaps));
+            throw ApiError(ContestError::NoSwapsLeft,
+                           QString("Only %1 swaps are left").arg(*spec->maxSwaps - swaps));
         }
         swaps += cost;
     }
@@ -793,8 +806,9 @@ Object LeaderboardRow(Call& call, const Standing& standing, QHash<QString, Objec
         Object profile;
         if (const auto stored = Profiles(call).Find(standing.profileId)) {
             const auto account = Accounts(call).Find(TextAt(*stored, "user_id"));
-            profile = Record({{"user", Record({{"user_name", account ? TextAt(*account, "user_name") : QString()}})},
-                              {"customization_instance", Profiles(call).CustomizationOf(standing.profileId)}});
+            profile = Record(
+                {{"user", Record({{"user_name", account ? TextAt(*account, "user_name") : QString()}})},
+                 {"customization_instance", Profiles(call).CustomizationOf(standing.profileId)}});
         }
         profiles.insert(standing.profileId, profile);
     }
@@ -893,7 +907,8 @@ void AddContenders(Call& call) {
         }
         const QString accountId = profileId;
         Object account = Record({{"id", accountId}, {"auth_type", "own"}, {"verified", true}});
-        Accounts::SetName(account, ContenderName(index) + (call.app == "zezezuve" ? QString() : '_' + call.app));
+        Accounts::SetName(account,
+                          ContenderName(index) + (call.app == "zezezuve" ? QString() : '_' + call.app));
         Accounts(call).Put(std::move(account));
         Profiles(call).Put(Record({{"id", profileId},
                                    {"app", call.app},
@@ -924,9 +939,18 @@ void SeedContests(Call& call) {
         bool claimed = false;
     };
     const Joined joined[] = {
-        {"welcome-cup"},  {"quick-kick"},          {"twelve-a-side"},  {"weekend-league", 1},
-        {"sunday-kickabout"}, {"cup-replay"},      {"autumn-open"},    {"harvest-shield", 0, true},
-        {"summer-sprint"},    {"spring-trophy", 0, true}, {"season-finale", 0, true}, {"october-derby"},
+        {"welcome-cup"},
+        {"quick-kick"},
+        {"twelve-a-side"},
+        {"weekend-league", 1},
+        {"sunday-kickabout"},
+        {"cup-replay"},
+        {"autumn-open"},
+        {"harvest-shield", 0, true},
+        {"summer-sprint"},
+        {"spring-trophy", 0, true},
+        {"season-finale", 0, true},
+        {"october-derby"},
         {"winter-classic"},
     };
     for (const Joined& contest : joined) {

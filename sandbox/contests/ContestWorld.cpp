@@ -21,7 +21,8 @@ std::vector<GameSpec> Games(std::initializer_list<int> starts) {
 /// The same number for the same text, on every machine.
 quint32 Draw(const QString& text) {
     const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
-    return (quint8(digest[0]) << 24) | (quint8(digest[1]) << 16) | (quint8(digest[2]) << 8) | quint8(digest[3]);
+    return (quint8(digest[0]) << 24) | (quint8(digest[1]) << 16) | (quint8(digest[2]) << 8) |
+           quint8(digest[3]);
 }
 
 int LastGameEnd(const ContestSpec& spec) {
@@ -42,7 +43,8 @@ std::vector<const Player*> PlayersOf(const Catalogue& catalogue, const QString& 
     return players;
 }
 
-const Player* PickPlayer(const std::vector<const Player*>& players, quint32 draw, const QString& designationId = {}) {
+const Player* PickPlayer(const std::vector<const Player*>& players, quint32 draw,
+                         const QString& designationId = {}) {
     std::vector<const Player*> fitting;
     for (const Player* player : players) {
         if (designationId.isEmpty() || player->designationId == designationId) {
@@ -60,55 +62,135 @@ const Player* PickPlayer(const std::vector<const Player*>& players, quint32 draw
 const std::vector<ContestSpec>& ContestSpecs() {
     static const std::vector<ContestSpec> specs = [] {
         std::vector<ContestSpec> all;
-        all.push_back({.id = "welcome-cup", .name = "Welcome Cup",
-                       .description = "A free first contest: pick five cards and follow their players' games.",
-                       .startMinutes = 2 * Day, .slotCount = 5, .rivals = 30, .lastPrizePlace = 10,
-                       .games = Games({0, 120, 240})});
-        all.push_back({.id = "midweek-derby", .name = "Midweek Derby",
+        all.push_back(
+            {.id = "welcome-cup",
+             .name = "Welcome Cup",
+             .description = "A free first contest: pick five cards and follow their players' games.",
+             .startMinutes = 2 * Day,
+             .slotCount = 5,
+             .rivals = 30,
+             .lastPrizePlace = 10,
+             .games = Games({0, 120, 240})});
+        all.push_back({.id = "midweek-derby",
+                       .name = "Midweek Derby",
                        .description = "Seven slots, three swaps, and score milestones along the way.",
-                       .startMinutes = 180, .slotCount = 7, .maxSwaps = 3, .instanceLimit = 1, .maxBoost = 2.5,
-                       .coins = 50, .rivals = 40, .milestones = {100, 200, 300}, .games = Games({0, 150})});
-        all.push_back({.id = "gem-clash", .name = "Gem Clash",
-                       .description = "For gems, with gems to win.", .startMinutes = 300, .gems = 100,
-                       .rivals = 20, .games = Games({0, 120})});
-        all.push_back({.id = "quick-kick", .name = "Quick Kick",
-                       .description = "Your lineup locks once the first whistle blows.", .startMinutes = 10,
-                       .maxSwaps = 0, .rivals = 25, .games = Games({0})});
-        all.push_back({.id = "twelve-a-side", .name = "Twelve-a-side",
-                       .description = "Twelve slots, one of them for a few chosen cards only.",
-                       .startMinutes = Day, .slotCount = 12, .rivals = 30, .games = Games({0, 100, 200}),
-                       .slotWithCardList = true});
-        all.push_back({.id = "full-house", .name = "Full House", .description = "Every place is taken.",
-                       .startMinutes = 600, .maxParticipants = 100, .rivals = 100, .games = Games({0})});
-        all.push_back({.id = "weekend-league", .name = "Weekend League",
-                       .description = "The big one: a thousand collectors, three swaps, and talk beside it.",
-                       .startMinutes = -60, .maxSwaps = 3, .rivals = 1000, .demoPlace = 620, .lastPrizePlace = 100,
-                       .enableFeed = true, .games = Games({0, 120, 240})});
-        all.push_back({.id = "sunday-kickabout", .name = "Sunday Kickabout",
-                       .description = "Free, and every place wins something.", .startMinutes = 60, .rivals = 19,
-                       .lastPrizePlace = 20, .games = Games({0, 100})});
-        all.push_back({.id = "cup-replay", .name = "Cup Replay",
-                       .description = "The games are over; the points are being counted.", .startMinutes = -300,
-                       .rivals = 15, .demoPlace = 4, .fixedStatus = "scoring", .games = Games({0, 100})});
-        all.push_back({.id = "autumn-open", .name = "Autumn Open",
-                       .description = "Finished: a prize and a milestone are waiting.", .startMinutes = -5 * Day,
-                       .rivals = 20, .demoPlace = 2, .milestones = {5, 5000}, .games = Games({0, 120})});
-        all.push_back({.id = "harvest-shield", .name = "Harvest Shield", .description = "Finished and claimed.",
-                       .startMinutes = -9 * Day, .rivals = 20, .demoPlace = 1, .games = Games({0, 120})});
-        all.push_back({.id = "summer-sprint", .name = "Summer Sprint", .description = "Finished, out of the prizes.",
-                       .startMinutes = -12 * Day, .rivals = 30, .demoPlace = 25, .lastPrizePlace = 10,
+                       .startMinutes = 180,
+                       .slotCount = 7,
+                       .maxSwaps = 3,
+                       .instanceLimit = 1,
+                       .maxBoost = 2.5,
+                       .coins = 50,
+                       .rivals = 40,
+                       .milestones = {100, 200, 300},
+                       .games = Games({0, 150})});
+        all.push_back({.id = "gem-clash",
+                       .name = "Gem Clash",
+                       .description = "For gems, with gems to win.",
+                       .startMinutes = 300,
+                       .gems = 100,
+                       .rivals = 20,
                        .games = Games({0, 120})});
-        all.push_back({.id = "spring-trophy", .name = "Spring Trophy", .description = "Last season's opener.",
-                       .startMinutes = -200 * Day, .season = 2025, .rivals = 20, .demoPlace = 3,
-                       .games = Games({0, 120})});
-        all.push_back({.id = "season-finale", .name = "Season Finale", .description = "Last season's closer.",
-                       .startMinutes = -150 * Day, .season = 2025, .rivals = 20, .demoPlace = 7,
-                       .games = Games({0, 120})});
-        all.push_back({.id = "october-derby", .name = "October Derby", .description = "Last season, a quiet one.",
-                       .startMinutes = -80 * Day, .season = 2025, .rivals = 20, .demoPlace = 18,
+        all.push_back({.id = "quick-kick",
+                       .name = "Quick Kick",
+                       .description = "Your lineup locks once the first whistle blows.",
+                       .startMinutes = 10,
+                       .maxSwaps = 0,
+                       .rivals = 25,
                        .games = Games({0})});
-        all.push_back({.id = "winter-classic", .name = "Winter Classic", .description = "Called off.",
-                       .startMinutes = 3 * Day, .rivals = 10, .fixedStatus = "cancelled", .games = Games({0})});
+        all.push_back({.id = "twelve-a-side",
+                       .name = "Twelve-a-side",
+                       .description = "Twelve slots, one of them for a few chosen cards only.",
+                       .startMinutes = Day,
+                       .slotCount = 12,
+                       .rivals = 30,
+                       .games = Games({0, 100, 200}),
+                       .slotWithCardList = true});
+        all.push_back({.id = "full-house",
+                       .name = "Full House",
+                       .description = "Every place is taken.",
+                       .startMinutes = 600,
+                       .maxParticipants = 100,
+                       .rivals = 100,
+                       .games = Games({0})});
+        all.push_back({.id = "weekend-league",
+                       .name = "Weekend League",
+                       .description = "The big one: a thousand collectors, three swaps, and talk beside it.",
+                       .startMinutes = -60,
+                       .maxSwaps = 3,
+                       .rivals = 1000,
+                       .demoPlace = 620,
+                       .lastPrizePlace = 100,
+                       .enableFeed = true,
+                       .games = Games({0, 120, 240})});
+        all.push_back({.id = "sunday-kickabout",
+                       .name = "Sunday Kickabout",
+                       .description = "Free, and every place wins something.",
+                       .startMinutes = 60,
+                       .rivals = 19,
+                       .lastPrizePlace = 20,
+                       .games = Games({0, 100})});
+        all.push_back({.id = "cup-replay",
+                       .name = "Cup Replay",
+                       .description = "The games are over; the points are being counted.",
+                       .startMinutes = -300,
+                       .rivals = 15,
+                       .demoPlace = 4,
+                       .fixedStatus = "scoring",
+                       .games = Games({0, 100})});
+        all.push_back({.id = "autumn-open",
+                       .name = "Autumn Open",
+                       .description = "Finished: a prize and a milestone are waiting.",
+                       .startMinutes = -5 * Day,
+                       .rivals = 20,
+                       .demoPlace = 2,
+                       .milestones = {5, 5000},
+                       .games = Games({0, 120})});
+        all.push_back({.id = "harvest-shield",
+                       .name = "Harvest Shield",
+                       .description = "Finished and claimed.",
+                       .startMinutes = -9 * Day,
+                       .rivals = 20,
+                       .demoPlace = 1,
+                       .games = Games({0, 120})});
+        all.push_back({.id = "summer-sprint",
+                       .name = "Summer Sprint",
+                       .description = "Finished, out of the prizes.",
+                       .startMinutes = -12 * Day,
+                       .rivals = 30,
+                       .demoPlace = 25,
+                       .lastPrizePlace = 10,
+                       .games = Games({0, 120})});
+        all.push_back({.id = "spring-trophy",
+                       .name = "Spring Trophy",
+                       .description = "Last season's opener.",
+                       .startMinutes = -200 * Day,
+                       .season = 2025,
+                       .rivals = 20,
+                       .demoPlace = 3,
+                       .games = Games({0, 120})});
+        all.push_back({.id = "season-finale",
+                       .name = "Season Finale",
+                       .description = "Last season's closer.",
+                       .startMinutes = -150 * Day,
+                       .season = 2025,
+                       .rivals = 20,
+                       .demoPlace = 7,
+                       .games = Games({0, 120})});
+        all.push_back({.id = "october-derby",
+                       .name = "October Derby",
+                       .description = "Last season, a quiet one.",
+                       .startMinutes = -80 * Day,
+                       .season = 2025,
+                       .rivals = 20,
+                       .demoPlace = 18,
+                       .games = Games({0})});
+        all.push_back({.id = "winter-classic",
+                       .name = "Winter Classic",
+                       .description = "Called off.",
+                       .startMinutes = 3 * Day,
+                       .rivals = 10,
+                       .fixedStatus = "cancelled",
+                       .games = Games({0})});
         // A game that was called off, and one without statistics, in a live contest.
         all.back().games.push_back({60, true});
         all[6].games.push_back({60, false, true});
@@ -213,8 +295,10 @@ std::vector<GameState> GamesOf(const Call& call, const ContestSpec& spec) {
                 for (const bool homeSide : {true, false}) {
                     if ((homeSide ? state.awayScore : state.homeScore) == 0) {
                         for (const Player* player : homeSide ? home : away) {
-                            if (player->designationId == "goalkeeper" || player->designationId == "defender") {
-                                state.plays.push_back({state.id, GameMinutes, player->id, "clean_sheet", homeSide});
+                            if (player->designationId == "goalkeeper" ||
+                                player->designationId == "defender") {
+                                state.plays.push_back(
+                                    {state.id, GameMinutes, player->id, "clean_sheet", homeSide});
                             }
                         }
                     }
@@ -228,10 +312,14 @@ std::vector<GameState> GamesOf(const Call& call, const ContestSpec& spec) {
 
 double RubricPoints(const QString& designationId, const QString& eventType) {
     static const std::map<QString, std::map<QString, double>> rubric{
-        {"goalkeeper", {{"goal", 10}, {"assist", 5}, {"shot", 1}, {"save", 2}, {"clean_sheet", 5}, {"own_goal", -3}}},
-        {"defender", {{"goal", 6}, {"assist", 3}, {"shot", 1}, {"save", 1}, {"clean_sheet", 4}, {"own_goal", -3}}},
-        {"midfielder", {{"goal", 5}, {"assist", 3}, {"shot", 1}, {"save", 1}, {"clean_sheet", 1}, {"own_goal", -2}}},
-        {"forward", {{"goal", 4}, {"assist", 3}, {"shot", 1}, {"save", 1}, {"clean_sheet", 0}, {"own_goal", -2}}},
+        {"goalkeeper",
+         {{"goal", 10}, {"assist", 5}, {"shot", 1}, {"save", 2}, {"clean_sheet", 5}, {"own_goal", -3}}},
+        {"defender",
+         {{"goal", 6}, {"assist", 3}, {"shot", 1}, {"save", 1}, {"clean_sheet", 4}, {"own_goal", -3}}},
+        {"midfielder",
+         {{"goal", 5}, {"assist", 3}, {"shot", 1}, {"save", 1}, {"clean_sheet", 1}, {"own_goal", -2}}},
+        {"forward",
+         {{"goal", 4}, {"assist", 3}, {"shot", 1}, {"save", 1}, {"clean_sheet", 0}, {"own_goal", -2}}},
     };
     const auto type = rubric.find(designationId);
     if (type == rubric.end()) {

@@ -1,8 +1,8 @@
+#include "features/contests/data/ContestsService.h"
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleModel.h"
-#include "engine/tasks/Combinators.h"
 #include "core/network/records/ErrorCodes.h"
-#include "features/contests/data/ContestsService.h"
+#include "engine/tasks/Combinators.h"
 #include "tests/support/app/ServerTest.h"
 
 #include <boost/json/parse.hpp>
@@ -48,7 +48,8 @@ protected:
 };
 
 TEST_F(ContestsServiceTest, JoiningIsRememberedForTheProfileThatJoined) {
-    const auto [joined, code, error] = Await(service.JoinContest("gem-clash", ContestCost{{CurrencyType::Gems, 100}}));
+    const auto [joined, code, error] =
+        Await(service.JoinContest("gem-clash", ContestCost{{CurrencyType::Gems, 100}}));
     EXPECT_TRUE(joined);
     EXPECT_EQ(code, JoinContestResultCode::SUCCESS);
     EXPECT_EQ(Text(sandbox.Requests(ContestsService::JOIN_ENDPOINT).back().Json()),
@@ -95,7 +96,8 @@ TEST_F(ContestsServiceTest, UpcomingListsOpenContestsAndFullQueriesCheckEachId) 
     ASSERT_TRUE(derby->Prizes());
     EXPECT_EQ(derby->Prizes()->Keys().first(), 1);
 
-    const auto [twice, twiceCode, twiceError] = Await(service.GetUpcomingContestsFullInfo({"midweek-derby", "midweek-derby"}));
+    const auto [twice, twiceCode, twiceError] =
+        Await(service.GetUpcomingContestsFullInfo({"midweek-derby", "midweek-derby"}));
     EXPECT_EQ(twiceCode, FullUpcomingContestsResultCode::NOT_EXISTS);
     EXPECT_EQ(twiceError, "Some contest you are trying to get does not exist");
     const auto [full, fullCode, fullError] = Await(service.GetUpcomingContestsFullInfo({"full-house"}));
@@ -105,7 +107,8 @@ TEST_F(ContestsServiceTest, UpcomingListsOpenContestsAndFullQueriesCheckEachId) 
 
 TEST_F(ContestsServiceTest, GamesComeFirstThenTheirStatisticsAndAtOnceWhenTheirKeysAreKnown) {
     const auto first = Await(service.GetJoinedContestsFullInfo({"weekend-league"}));
-    ASSERT_EQ(std::get<1>(first), DetailedJoinedContestsResultCode::SUCCESS) << std::get<2>(first).toStdString();
+    ASSERT_EQ(std::get<1>(first), DetailedJoinedContestsResultCode::SUCCESS)
+        << std::get<2>(first).toStdString();
     const auto requests = sandbox.Requests();
     const auto position = [&](const QString& endpoint) {
         return std::ranges::find(requests, endpoint, &SandboxRequest::endpoint) - requests.begin();
@@ -137,8 +140,9 @@ TEST_F(ContestsServiceTest, GamesComeFirstThenTheirStatisticsAndAtOnceWhenTheirK
     }
     EXPECT_EQ(endpoints.count(Games), 1);
     EXPECT_EQ(endpoints.count(Stats), 1);
-    EXPECT_EQ(Text(sandbox.Requests(Stats).back().Json().at("filter_fields")),
-              R"({"external_game_key":["stats-weekend-league-game-1","stats-weekend-league-game-2","stats-weekend-league-game-3"]})")
+    EXPECT_EQ(
+        Text(sandbox.Requests(Stats).back().Json().at("filter_fields")),
+        R"({"external_game_key":["stats-weekend-league-game-1","stats-weekend-league-game-2","stats-weekend-league-game-3"]})")
         << "pending keys included";
 }
 
@@ -176,24 +180,27 @@ TEST_F(ContestsServiceTest, AFailedFetchIsPassedOnUnlessTheCacheHoldsTheCards) {
 }
 
 TEST_F(ContestsServiceTest, JoinedListsAskForWhatTheFilterWants) {
-    const auto [all, code, error] =
-        Await(service.GetJoinedContestsInfo(JoinedContestsInfoFilterType::ALL, JoinedContestsInfoSortType::NEWEST, {}));
+    const auto [all, code, error] = Await(service.GetJoinedContestsInfo(
+        JoinedContestsInfoFilterType::ALL, JoinedContestsInfoSortType::NEWEST, {}));
     ASSERT_EQ(code, JoinedContestsResultCode::SUCCESS) << error.toStdString();
     const auto body = sandbox.Requests(Instances).back().Json();
     EXPECT_EQ(body.at("page"), 1);
     EXPECT_EQ(body.at("page_count"), 0);
     EXPECT_EQ(Text(body.at("filter_fields")),
               R"({"contest_definition":{"status":["enrolling","in_progress","scoring","ranking","final"]}})");
-    EXPECT_EQ(Text(body.at("sorts")),
-              R"([{"claimable":false},{"is_final":true},{"contest_definition":{"contest_start":false}},{"contest_definition":{"id":false}}])");
+    EXPECT_EQ(
+        Text(body.at("sorts")),
+        R"([{"claimable":false},{"is_final":true},{"contest_definition":{"contest_start":false}},{"contest_definition":{"id":false}}])");
     EXPECT_GE(all.size(), 12) << "the demo collector's rows of both seasons, the cancelled one left out";
-    EXPECT_FALSE(std::ranges::any_of(all, [](const auto& contest) { return contest->ContestDefinition().Id() == "winter-classic"; }));
+    EXPECT_FALSE(std::ranges::any_of(
+        all, [](const auto& contest) { return contest->ContestDefinition().Id() == "winter-classic"; }));
 
     const auto [running, runningCode, runningError] = Await(service.GetJoinedContestsInfo(
         JoinedContestsInfoFilterType::IN_PROGRESS, JoinedContestsInfoSortType::OLDEST, QList<int>{2025}));
-    EXPECT_EQ(Text(sandbox.Requests(Instances).back().Json().at("filter_fields")),
-              R"({"or":[{"completed":false},{"completed":true,"claimable":true}],)"
-              R"("contest_definition":{"status":["enrolling","in_progress","scoring","ranking","final"],"season":[2025]}})");
+    EXPECT_EQ(
+        Text(sandbox.Requests(Instances).back().Json().at("filter_fields")),
+        R"({"or":[{"completed":false},{"completed":true,"claimable":true}],)"
+        R"("contest_definition":{"status":["enrolling","in_progress","scoring","ranking","final"],"season":[2025]}})");
     for (const auto& contest : running) {
         EXPECT_EQ(contest->ContestDefinition().Season(), 2025);
         EXPECT_NE(contest->RewardState(), ContestRewardState::CLAIMED);
@@ -286,16 +293,18 @@ TEST_F(ContestsServiceTest, ClaimsMapTheServersRefusals) {
     ASSERT_TRUE(claim && claim->Redemption());
 
     ExpectProblem("");
-    EXPECT_EQ(std::get<1>(Await(service.ClaimReward(autumn->InstanceId()))), ClaimRewardResultCode::ALREADY_CLAIMED);
+    EXPECT_EQ(std::get<1>(Await(service.ClaimReward(autumn->InstanceId()))),
+              ClaimRewardResultCode::ALREADY_CLAIMED);
     for (const int refusal : {13201, 13202, 13212}) {
         sandbox.FailNext(ContestsService::CLAIM_ENDPOINT, 400, refusal);
-        EXPECT_EQ(std::get<1>(Await(service.ClaimReward(autumn->InstanceId()))), ClaimRewardResultCode::NOT_CLAIMABLE);
+        EXPECT_EQ(std::get<1>(Await(service.ClaimReward(autumn->InstanceId()))),
+                  ClaimRewardResultCode::NOT_CLAIMABLE);
     }
 
-    const auto [contests, listCode, listError] =
-        Await(service.GetJoinedContestsInfo(JoinedContestsInfoFilterType::ALL, JoinedContestsInfoSortType::NEWEST, {}));
-    const auto entry = std::static_pointer_cast<const IJoinedMilestoneContestInfo>(
-        *std::ranges::find_if(contests, [](const auto& contest) { return contest->ContestDefinition().Id() == "autumn-open"; }));
+    const auto [contests, listCode, listError] = Await(service.GetJoinedContestsInfo(
+        JoinedContestsInfoFilterType::ALL, JoinedContestsInfoSortType::NEWEST, {}));
+    const auto entry = std::static_pointer_cast<const IJoinedMilestoneContestInfo>(*std::ranges::find_if(
+        contests, [](const auto& contest) { return contest->ContestDefinition().Id() == "autumn-open"; }));
     const auto& milestones = *entry->ContestDefinition().ContestMilestones();
     ASSERT_EQ(milestones.size(), 2);
     EXPECT_EQ(std::get<1>(Await(service.ClaimMilestoneReward(milestones[0], entry->InstanceId()))),
@@ -314,18 +323,20 @@ TEST_F(ContestsServiceTest, ClaimsMapTheServersRefusals) {
 }
 
 TEST_F(ContestsServiceTest, StandingsPagesAndJumps) {
-    const auto [page, code, error] =
-        Await(service.GetContestStandingsInfo("", 0, "weekend-league", ContestStandingsInfoFilterType::ALL, 2, 50));
+    const auto [page, code, error] = Await(
+        service.GetContestStandingsInfo("", 0, "weekend-league", ContestStandingsInfoFilterType::ALL, 2, 50));
     ASSERT_EQ(code, ContestStandingsResultCode::SUCCESS) << error.toStdString();
     const auto body = sandbox.Requests(ContestsService::LEADERBOARD_PAGE_ENDPOINT).back().Json();
-    EXPECT_EQ(Text(body.at("filter_fields")), R"({"type":"contest","subtype":"regular_2026","source":"weekend-league"})");
+    EXPECT_EQ(Text(body.at("filter_fields")),
+              R"({"type":"contest","subtype":"regular_2026","source":"weekend-league"})");
     EXPECT_EQ(page->StandingsInfo().Page(), 2);
     EXPECT_EQ(page->StandingsInfo().PlayerCount(), 1001);
     EXPECT_EQ(page->StandingsInfo().Standings().size(), 50);
     EXPECT_FALSE(page->StandingsInfo().Standings().first()->UserName().isEmpty());
     EXPECT_EQ(page->StandingsInfo().MyStanding().Rank(), 620);
 
-    const auto [jump, jumpCode, jumpError] = Await(service.GetContestStandingsInfo("regular", 2026, "weekend-league", me, 50));
+    const auto [jump, jumpCode, jumpError] =
+        Await(service.GetContestStandingsInfo("regular", 2026, "weekend-league", me, 50));
     ASSERT_EQ(jumpCode, ContestStandingsResultCode::SUCCESS) << jumpError.toStdString();
     EXPECT_EQ(jump->StandingsInfo().Page(), 13);
 
@@ -333,10 +344,11 @@ TEST_F(ContestsServiceTest, StandingsPagesAndJumps) {
         "regular", 2026, "weekend-league", ContestStandingsInfoFilterType::FOLLOWING, 1, 50));
     EXPECT_EQ(following->StandingsInfo().PlayerCount(), 6) << "the demo collector and its five follows";
 
-    sandbox.AnswerNext(ContestsService::LEADERBOARD_PAGE_ENDPOINT,
-                       boost::json::parse(R"({"status":200,"data":{"leaderboard":{"page":0,"entries":[]}}})"));
-    const auto [invalid, invalidCode, invalidError] = Await(
-        service.GetContestStandingsInfo("regular", 2026, "weekend-league", ContestStandingsInfoFilterType::ALL, 1, 50));
+    sandbox.AnswerNext(
+        ContestsService::LEADERBOARD_PAGE_ENDPOINT,
+        boost::json::parse(R"({"status":200,"data":{"leaderboard":{"page":0,"entries":[]}}})"));
+    const auto [invalid, invalidCode, invalidError] = Await(service.GetContestStandingsInfo(
+        "regular", 2026, "weekend-league", ContestStandingsInfoFilterType::ALL, 1, 50));
     EXPECT_EQ(invalidCode, ContestStandingsResultCode::NOT_EXISTS);
     EXPECT_EQ(invalidError, "Invalid response pagination");
 }
@@ -356,18 +368,21 @@ TEST_F(ContestsServiceTest, ScheduleAndScoringOfAJoinedContest) {
     ASSERT_EQ(scoringCode, ContestScoringResultCode::SUCCESS) << scoringError.toStdString();
     ASSERT_TRUE(scoring->Events());
     EXPECT_FALSE(scoring->Events()->isEmpty());
-    const auto [rubric, rubricCode, rubricError] = Await(service.GetContestEventsScoringInfo(scoring->EventsScoringId()));
+    const auto [rubric, rubricCode, rubricError] =
+        Await(service.GetContestEventsScoringInfo(scoring->EventsScoringId()));
     ASSERT_EQ(rubricCode, ContestEventsScoringResultCode::SUCCESS) << rubricError.toStdString();
     ASSERT_TRUE(rubric->EventsScoring());
     EXPECT_LT(*rubric->EventsScoring()->Get("forward").Find("own_goal"), 0.0f);
 
-    const auto [cancelled, cancelledCode, cancelledError] = Await(service.GetContestScoringInfo("winter-classic"));
+    const auto [cancelled, cancelledCode, cancelledError] =
+        Await(service.GetContestScoringInfo("winter-classic"));
     EXPECT_EQ(cancelledCode, ContestScoringResultCode::NOT_EXISTS);
 }
 
 TEST(ContestRecordsTest, SwappingTypesStatesAndSlotsReadTheDefinition) {
     const auto definition = [](const char* json) {
-        return std::shared_ptr<const DetailedDefinition>(FromJson<std::shared_ptr<DetailedDefinition>>(QByteArray(json)));
+        return std::shared_ptr<const DetailedDefinition>(
+            FromJson<std::shared_ptr<DetailedDefinition>>(QByteArray(json)));
     };
     const struct {
         const char* json;
@@ -384,11 +399,12 @@ TEST(ContestRecordsTest, SwappingTypesStatesAndSlotsReadTheDefinition) {
         EXPECT_EQ(contest.CardsSwappingType(), type) << json;
         EXPECT_EQ(contest.CardSwapLimit(), limit) << json;
     }
-    const DetailedContestInfo open(definition(R"({"contest_start":null,"status":"enrolling","card_instance_limit":0,
+    const DetailedContestInfo open(
+        definition(R"({"contest_start":null,"status":"enrolling","card_instance_limit":0,
         "entry_cost":{"free":false,"gems":50,"coins":0},
         "prize_buckets":[{"high_place":1,"redeemable":{"coins":5}},{"high_place":3},{"high_place":10}],
         "contest_entry_slots":[{"number":4,"filters":{"positions":["forward"],"sets":["card-8"]}}]})"),
-                                   0);
+        0);
     EXPECT_TRUE(open.Time().IsMaxValue());
     EXPECT_FALSE(open.IsStarted());
     EXPECT_FALSE(open.CardInstanceLimit());
@@ -399,13 +415,16 @@ TEST(ContestRecordsTest, SwappingTypesStatesAndSlotsReadTheDefinition) {
     const auto& slot = open.LineupSlots()->first();
     EXPECT_EQ(slot->Id(), 4);
     EXPECT_EQ(slot->FilterInfo()->EligibleCardIdList(), slot->FilterInfo()->Sets());
-    EXPECT_THROW(DetailedContestInfo(definition(R"({"prize_buckets":[{"high_place":1},{"high_place":1}]})"), 0),
-                 std::exception);
+    EXPECT_THROW(
+        DetailedContestInfo(definition(R"({"prize_buckets":[{"high_place":1},{"high_place":1}]})"), 0),
+        std::exception);
 
     EXPECT_EQ(ContestsService::GetContestStateRange(ContestState::ENROLLING, ContestState::IN_PROGRESS),
               (QStringList{"enrolling", "in_progress"}));
-    EXPECT_TRUE(ContestsService::GetContestStateRange(ContestState::CANCELLED, ContestState::DRAFT).isEmpty());
-    EXPECT_FALSE(ContestsService::IsContestStateInRange("CANCELLED", ContestState::DRAFT, ContestState::CANCELLED));
+    EXPECT_TRUE(
+        ContestsService::GetContestStateRange(ContestState::CANCELLED, ContestState::DRAFT).isEmpty());
+    EXPECT_FALSE(
+        ContestsService::IsContestStateInRange("CANCELLED", ContestState::DRAFT, ContestState::CANCELLED));
     EXPECT_FALSE(ContestsService::IncludesIds({}, {}));
     EXPECT_TRUE(ContestsService::IncludesIds({{"g1"}}, {{}, {}}));
     EXPECT_FALSE(ContestsService::IncludesIds({{"g1"}}, {{"g1", "g2"}}));

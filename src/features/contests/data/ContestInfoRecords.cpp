@@ -21,7 +21,8 @@ std::optional<PrizeTable> BuildPrizeTable(const PrizeBucketList& buckets) {
             throw std::runtime_error("A prize bucket is missing");
         }
         if (table.Contains(bucket->high_place)) {
-            throw std::runtime_error(Format("Two prize buckets end at place {0}", bucket->high_place).toStdString());
+            throw std::runtime_error(
+                Format("Two prize buckets end at place {0}", bucket->high_place).toStdString());
         }
         table.Set(bucket->high_place, std::make_shared<ContestPrizeInfo>(bucket));
     }
@@ -29,11 +30,12 @@ std::optional<PrizeTable> BuildPrizeTable(const PrizeBucketList& buckets) {
 }
 
 ContestMilestonesInstanceInfo::ContestMilestonesInstanceInfo(const ContestMilestonesInstance& instance)
-    : id(instance.id), contestInstanceId(instance.contest_instance_id), claimableCount(instance.claimable_count),
-      accruedValue(instance.accrued_value) {
+    : id(instance.id), contestInstanceId(instance.contest_instance_id),
+      claimableCount(instance.claimable_count), accruedValue(instance.accrued_value) {
     for (const auto& [milestoneId, claim] : instance.claim_history) {
         if (!claim) {
-            throw std::runtime_error(Format("The claim of milestone '{0}' has no record", milestoneId).toStdString());
+            throw std::runtime_error(
+                Format("The claim of milestone '{0}' has no record", milestoneId).toStdString());
         }
         claimHistory.Set(milestoneId, std::make_shared<ClaimDataInfo>(claim->redeemable));
     }
@@ -97,8 +99,9 @@ std::optional<ContestCost> BuildCost(const DetailedDefinition& definition) {
     return amounts;
 }
 
-OptionalList<IContestSlotDetailedInfo> BuildDetailedSlots(const EntrySlotList<DetailedPositionFiltersDTO>& slotList,
-                                                          const AssignedCards& assignedCards) {
+OptionalList<IContestSlotDetailedInfo>
+BuildDetailedSlots(const EntrySlotList<DetailedPositionFiltersDTO>& slotList,
+                   const AssignedCards& assignedCards) {
     if (!slotList) {
         return std::nullopt;
     }
@@ -149,7 +152,8 @@ AssignedCards BuildAssignedCards(const JoinedContestInstance& instance, bool has
         return nullptr;
     }
     if (!instance.current_lineup) {
-        throw std::runtime_error(Format("Contest entry '{0}' has slotList but no lineup", instance.id).toStdString());
+        throw std::runtime_error(
+            Format("Contest entry '{0}' has slotList but no lineup", instance.id).toStdString());
     }
     const auto& players = instance.current_lineup->lineup;
     if (!players) {
@@ -169,7 +173,8 @@ AssignedCards BuildAssignedCards(const JoinedContestInstance& instance, bool has
     return assigned->Count() > 0 ? assigned : nullptr;
 }
 
-JoinedContestInfo::JoinedContestInfo(std::shared_ptr<const JoinedContestsResponseDTO::ContestInstance> instance)
+JoinedContestInfo::JoinedContestInfo(
+    std::shared_ptr<const JoinedContestsResponseDTO::ContestInstance> instance)
     : JoinedContestInfoOf(instance, instance->contest_definition, instance->scores, std::nullopt) {
     ContestMilestonesInfo holder;
     if (const auto& definition = instance->contest_definition) {
@@ -215,8 +220,9 @@ JoinedContestFullInfo::JoinedContestFullInfo(std::shared_ptr<const Instance> ins
                           instance->contest_definition ? instance->contest_definition->contest_entry_slots
                                                        : std::nullopt),
       detailedContestInfo(std::make_shared<FullContestInfo>(
-          instance->contest_definition ? instance->contest_definition
-                                       : std::make_shared<ContestsDetailedInfoResponseDTO::ContestDefinition>(),
+          instance->contest_definition
+              ? instance->contest_definition
+              : std::make_shared<ContestsDetailedInfoResponseDTO::ContestDefinition>(),
           gamesInfo, gameStatInfo, instance->swap_count)) {
     ContestMilestonesInfo holder;
     milestonesInstance = holder.GetMilestonesInstance(instance->contest_milestone_instance);
@@ -225,7 +231,8 @@ JoinedContestFullInfo::JoinedContestFullInfo(std::shared_ptr<const Instance> ins
 JoinedContestScheduleInfo::JoinedContestScheduleInfo(
     std::shared_ptr<const JoinedContestScheduleInfoResponseDTO::ContestDefinition> info,
     const std::optional<GameMap>& gamesInfo, const std::optional<GameStatMap>& gameStatInfo)
-    : games(BuildGames(info ? info->game_ids.value_or(QStringList()) : QStringList(), gamesInfo, gameStatInfo)) {}
+    : games(BuildGames(info ? info->game_ids.value_or(QStringList()) : QStringList(), gamesInfo,
+                       gameStatInfo)) {}
 
 ContestScoringInfo::ContestScoringInfo(std::shared_ptr<const Instance> info)
     : ContestInfoBase(info->contest_definition), info(info) {
@@ -246,7 +253,8 @@ QString ContestScoringInfo::EventsScoringId() const {
 }
 
 std::optional<int> ContestScoringInfo::Rank() const {
-    return definitionState > ContestState::ENROLLING && info->place >= 1 ? std::optional(info->place) : std::nullopt;
+    return definitionState > ContestState::ENROLLING && info->place >= 1 ? std::optional(info->place)
+                                                                         : std::nullopt;
 }
 
 std::optional<double> ContestScoringInfo::Score() const {
@@ -267,7 +275,8 @@ ContestRewardState ContestScoringInfo::RewardState() const {
 }
 
 ContestEventsScoringInfo::ContestEventsScoringInfo(const ContestEventsScoringResponseDTO& response) {
-    if (!response.scoring_rubric || !response.scoring_rubric->rubric || response.scoring_rubric->rubric->IsEmpty()) {
+    if (!response.scoring_rubric || !response.scoring_rubric->rubric ||
+        response.scoring_rubric->rubric->IsEmpty()) {
         return;
     }
     EventsScoringMap map;
@@ -284,29 +293,32 @@ QString UserStandingInfo::UserName() const {
 }
 
 QString UserStandingInfo::AvatarId() const {
-    return entry->profile && entry->profile->customization_instance ? entry->profile->customization_instance->avatar
-                                                                    : QString();
+    return entry->profile && entry->profile->customization_instance
+               ? entry->profile->customization_instance->avatar
+               : QString();
 }
 
 StandingsInfo::StandingsInfo(std::shared_ptr<const ContestStandingsDTO::Leaderboard> leaderboard,
                              const IStandingInfo& standingInfo, int pageCount)
     : leaderboard(std::move(leaderboard)), standingInfo(standingInfo), pageCount(pageCount) {
-    for (const auto& entry : this->leaderboard->entries.value_or(QList<std::shared_ptr<ContestStandingsDTO::Entry>>())) {
+    for (const auto& entry :
+         this->leaderboard->entries.value_or(QList<std::shared_ptr<ContestStandingsDTO::Entry>>())) {
         if (entry) {
             standings.append(std::make_shared<UserStandingInfo>(entry));
         }
     }
 }
 
-ContestStandingsInfo::ContestStandingsInfo(std::shared_ptr<const Instance> contestInfo,
-                                           std::shared_ptr<const ContestStandingsDTO::Leaderboard> leaderboard,
-                                           int pageCount)
+ContestStandingsInfo::ContestStandingsInfo(
+    std::shared_ptr<const Instance> contestInfo,
+    std::shared_ptr<const ContestStandingsDTO::Leaderboard> leaderboard, int pageCount)
     : ContestInfoBase(contestInfo->contest_definition), contestInfo(contestInfo),
       standingsInfo(std::move(leaderboard), *this, pageCount) {}
 
 std::optional<int> ContestStandingsInfo::Rank() const {
-    return definitionState > ContestState::ENROLLING && contestInfo->place >= 1 ? std::optional(contestInfo->place)
-                                                                                : std::nullopt;
+    return definitionState > ContestState::ENROLLING && contestInfo->place >= 1
+               ? std::optional(contestInfo->place)
+               : std::nullopt;
 }
 
 std::optional<double> ContestStandingsInfo::Score() const {

@@ -75,7 +75,8 @@ class ContestMilestonesInfo {
 public:
     /// Throws for an absent milestone in the list.
     const OptionalList<IMilestoneInfo>& GetMilestones(const ContestMilestoneList& milestones);
-    Ptr<IContestMilestoneInstanceInfo> GetMilestonesInstance(const std::shared_ptr<ContestMilestonesInstance>& instance);
+    Ptr<IContestMilestoneInstanceInfo>
+    GetMilestonesInstance(const std::shared_ptr<ContestMilestonesInstance>& instance);
 
 private:
     OptionalList<IMilestoneInfo> milestones;
@@ -88,7 +89,9 @@ class ContestSlotFilterInfo : public IContestSlotFilterInfo {
 public:
     explicit ContestSlotFilterInfo(std::shared_ptr<const DetailedPositionFiltersDTO> filters)
         : filters(std::move(filters)) {}
-    QStringList PositionDesignationIdList() const override { return filters->positions.value_or(QStringList()); }
+    QStringList PositionDesignationIdList() const override {
+        return filters->positions.value_or(QStringList());
+    }
     QStringList RarityParallelIdList() const override { return filters->parallels.value_or(QStringList()); }
     QStringList AffiliationIdList() const override { return filters->affiliations.value_or(QStringList()); }
     QStringList EligibleCardIdList() const override { return Sets(); }
@@ -111,12 +114,14 @@ public:
     ContestSlotInfo(EntrySlot entrySlot, AssignedCards assignedCards)
         : id(entrySlot ? entrySlot->number : 0), assignedCards(std::move(assignedCards)),
           entrySlot(std::move(entrySlot)) {}
-    ContestSlotInfo(int slotId, AssignedCards assignedCards) : id(slotId), assignedCards(std::move(assignedCards)) {}
+    ContestSlotInfo(int slotId, AssignedCards assignedCards)
+        : id(slotId), assignedCards(std::move(assignedCards)) {}
 
     int Id() const override { return id; }
     void SetId(int value) { id = value; }
     QStringList RestrictionDesignationIdList() const override {
-        return entrySlot && entrySlot->filters ? entrySlot->filters->positions.value_or(QStringList()) : QStringList();
+        return entrySlot && entrySlot->filters ? entrySlot->filters->positions.value_or(QStringList())
+                                               : QStringList();
     }
     QString AssignedCardId() const override {
         if (!assignedCards) {
@@ -165,7 +170,9 @@ public:
     QString SeasonType() const override { return baseDefinition->season_type; }
     int Season() const override { return baseDefinition->season; }
     DateTime Time() const override { return baseDefinition->contest_start.value_or(DateTime::MaxValue()); }
-    DateTime GamesStartTime() const override { return baseDefinition->games_start.value_or(DateTime::MaxValue()); }
+    DateTime GamesStartTime() const override {
+        return baseDefinition->games_start.value_or(DateTime::MaxValue());
+    }
     std::optional<DateTime> FinishTime() const override { return std::nullopt; }
     ContestCardsSwappingType CardsSwappingType() const override {
         const auto& limit = baseDefinition->max_swap_count;
@@ -200,15 +207,17 @@ using DetailedDefinition = ContestsDetailedInfoResponseDTO::ContestDefinition;
 using DetailedDefinitionPtr = std::shared_ptr<const DetailedDefinition>;
 
 std::optional<ContestCost> BuildCost(const DetailedDefinition& definition);
-OptionalList<IContestSlotDetailedInfo> BuildDetailedSlots(const EntrySlotList<DetailedPositionFiltersDTO>& slotList,
-                                                          const AssignedCards& assignedCards);
+OptionalList<IContestSlotDetailedInfo>
+BuildDetailedSlots(const EntrySlotList<DetailedPositionFiltersDTO>& slotList,
+                   const AssignedCards& assignedCards);
 
 /// A contest open for entry, or one the user is in, with its slotList, prizes, cost and milestones.
 template <class TInterface = IContestDetailedInfo>
 class DetailedContestInfoOf : public ContestInfoBase<TInterface> {
 public:
     DetailedContestInfoOf(DetailedDefinitionPtr definition, int cardSwapCount)
-        : ContestInfoBase<TInterface>(definition), definition(std::move(definition)), cardSwapCount(cardSwapCount) {
+        : ContestInfoBase<TInterface>(definition), definition(std::move(definition)),
+          cardSwapCount(cardSwapCount) {
         prize = UpcomingPrize(*this->definition);
         lineupSlots = BuildDetailedSlots(this->definition->contest_entry_slots, nullptr);
         cost = BuildCost(*this->definition);
@@ -266,7 +275,9 @@ public:
     QString HomeTeamLogo() const override { return {}; }
     QString VisitingTeamLogo() const override { return {}; }
     QString HomeTeamKey() const override { return gameInfo ? gameInfo->home_external_team_key : QString(); }
-    QString VisitingTeamKey() const override { return gameInfo ? gameInfo->away_external_team_key : QString(); }
+    QString VisitingTeamKey() const override {
+        return gameInfo ? gameInfo->away_external_team_key : QString();
+    }
     std::optional<ContestGameScore> Score() const override { return score; }
 
 private:
@@ -301,10 +312,10 @@ template <class TFilters, class TContest, class TJoined>
 class JoinedContestInfoOf : public ContestInfoBase<TContest>, public TJoined {
 public:
     JoinedContestInfoOf(std::shared_ptr<const JoinedContestInstance> instance,
-                        std::shared_ptr<const ContestDefinitionDTO> definition, std::shared_ptr<const ContestScoresDTO> scores,
-                        EntrySlotList<TFilters> slotList)
-        : ContestInfoBase<TContest>(std::move(definition)), instance(std::move(instance)), scores(std::move(scores)),
-          slotList(std::move(slotList)) {
+                        std::shared_ptr<const ContestDefinitionDTO> definition,
+                        std::shared_ptr<const ContestScoresDTO> scores, EntrySlotList<TFilters> slotList)
+        : ContestInfoBase<TContest>(std::move(definition)), instance(std::move(instance)),
+          scores(std::move(scores)), slotList(std::move(slotList)) {
         const bool hasEntrySlots = this->slotList && !this->slotList->isEmpty();
         assignedCards = BuildAssignedCards(*this->instance, hasEntrySlots);
         if (hasEntrySlots) {
@@ -339,7 +350,8 @@ public:
         return instance->claimed ? ContestRewardState::CLAIMED : ContestRewardState::CLAIMABLE;
     }
     std::optional<int> Rank() const override {
-        return State() > ContestState::ENROLLING && instance->place > 0 ? std::optional(instance->place) : std::nullopt;
+        return State() > ContestState::ENROLLING && instance->place > 0 ? std::optional(instance->place)
+                                                                        : std::nullopt;
     }
     std::optional<double> Score() const override {
         if (State() <= ContestState::ENROLLING) {
@@ -381,7 +393,8 @@ public:
 
 protected:
     bool AnyAssigned() const {
-        return lineupSlots && std::ranges::any_of(*lineupSlots, [](const auto& slot) { return slot->IsAssigned(); });
+        return lineupSlots &&
+               std::ranges::any_of(*lineupSlots, [](const auto& slot) { return slot->IsAssigned(); });
     }
 
     std::shared_ptr<const JoinedContestInstance> instance;
@@ -411,13 +424,16 @@ private:
 
 /// An entry with its slotList' card filters, for the lineup screens.
 class JoinedContestDetailedInfo
-    : public JoinedContestInfoOf<DetailedPositionFiltersDTO, IMilestoneContestInfo, IJoinedContestDetailedInfo> {
+    : public JoinedContestInfoOf<DetailedPositionFiltersDTO, IMilestoneContestInfo,
+                                 IJoinedContestDetailedInfo> {
 public:
     using Instance = JoinedContestsDetailedResponseDTO::ContestInstance;
     explicit JoinedContestDetailedInfo(std::shared_ptr<const Instance> instance);
 
     const IContestInfo& ContestDefinition() const override { return *this; }
-    const OptionalList<IContestSlotDetailedInfo>& DetailedLineupSlots() const override { return detailedSlots; }
+    const OptionalList<IContestSlotDetailedInfo>& DetailedLineupSlots() const override {
+        return detailedSlots;
+    }
     std::optional<int> CardInstanceLimit() const override;
     std::optional<float> MaxCardBoost() const override;
     QString FeedSourceId() const override;
@@ -439,7 +455,9 @@ public:
                           const std::optional<GameStatMap>& gameStatInfo);
 
     const IContestFullInfo& ContestDefinition() const override { return *detailedContestInfo; }
-    Ptr<IContestMilestoneInstanceInfo> ContestMilestoneInstance() const override { return milestonesInstance; }
+    Ptr<IContestMilestoneInstanceInfo> ContestMilestoneInstance() const override {
+        return milestonesInstance;
+    }
 
 private:
     std::shared_ptr<const FullContestInfo> detailedContestInfo;
@@ -466,8 +484,9 @@ private:
 /// The games of a joined contest's schedule.
 class JoinedContestScheduleInfo {
 public:
-    JoinedContestScheduleInfo(std::shared_ptr<const JoinedContestScheduleInfoResponseDTO::ContestDefinition> info,
-                              const std::optional<GameMap>& gamesInfo, const std::optional<GameStatMap>& gameStatInfo);
+    JoinedContestScheduleInfo(
+        std::shared_ptr<const JoinedContestScheduleInfoResponseDTO::ContestDefinition> info,
+        const std::optional<GameMap>& gamesInfo, const std::optional<GameStatMap>& gameStatInfo);
     const OptionalList<IContestGameInfo>& Games() const { return games; }
 
 private:
@@ -480,7 +499,9 @@ class ClaimContestRewardResponse : public IClaimContestRewardResponse {
 public:
     explicit ClaimContestRewardResponse(std::shared_ptr<const Redemption::RedemptionResponseData> redemption)
         : redemption(std::move(redemption)) {}
-    std::shared_ptr<const Redemption::RedemptionResponseData> Redemption() const override { return redemption; }
+    std::shared_ptr<const Redemption::RedemptionResponseData> Redemption() const override {
+        return redemption;
+    }
 
 private:
     std::shared_ptr<const Redemption::RedemptionResponseData> redemption;
@@ -538,7 +559,8 @@ private:
 
 class UserStandingInfo : public IUserStandingInfo {
 public:
-    explicit UserStandingInfo(std::shared_ptr<const ContestStandingsDTO::Entry> entry) : entry(std::move(entry)) {}
+    explicit UserStandingInfo(std::shared_ptr<const ContestStandingsDTO::Entry> entry)
+        : entry(std::move(entry)) {}
     std::optional<int> Rank() const override { return entry->rank; }
     std::optional<double> Score() const override { return entry->score; }
     QString ProfileId() const override { return entry->profile_id; }
@@ -551,8 +573,8 @@ private:
 
 class StandingsInfo : public IStandingsInfo {
 public:
-    StandingsInfo(std::shared_ptr<const ContestStandingsDTO::Leaderboard> leaderboard, const IStandingInfo& standingInfo,
-                  int pageCount);
+    StandingsInfo(std::shared_ptr<const ContestStandingsDTO::Leaderboard> leaderboard,
+                  const IStandingInfo& standingInfo, int pageCount);
     int Page() const override { return leaderboard->page; }
     int PageCount() const override { return pageCount; }
     int PlayerCount() const override { return leaderboard->total_count; }
@@ -566,7 +588,9 @@ private:
     QList<Ptr<IUserStandingInfo>> standings;
 };
 
-class ContestStandingsInfo : public ContestInfoBase<IContestInfo>, public IContestStandingsInfo, public IStandingInfo {
+class ContestStandingsInfo : public ContestInfoBase<IContestInfo>,
+                             public IContestStandingsInfo,
+                             public IStandingInfo {
 public:
     using Instance = SimpleJoinedContestsResponseDTO::ContestInstance;
     ContestStandingsInfo(std::shared_ptr<const Instance> contestInfo,

@@ -20,7 +20,18 @@ class CollectibleModel;
 /// answer and never changes.
 namespace Vexlin::Contests {
 
-enum class ContestState { UNKNOWN, DRAFT, PENDING, ENROLLING, IN_PROGRESS, SCORING, RANKING, FINAL, CLAIMABLE, CANCELLED };
+enum class ContestState {
+    UNKNOWN,
+    DRAFT,
+    PENDING,
+    ENROLLING,
+    IN_PROGRESS,
+    SCORING,
+    RANKING,
+    FINAL,
+    CLAIMABLE,
+    CANCELLED
+};
 
 enum class ContestGameState { UNKNOWN, PENDING, LIVE, FINISHED, CANCELLED };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/network/records/Request.h"
 #include "core/network/records/Response.h"
 #include "engine/records/Record.h"
 #include "engine/text/DateTime.h"
-#include "core/network/records/Request.h"
 #include "features/redemption/data/Redeemable.h"
 
 #include <QList>

@@ -37,7 +37,13 @@ enum class FullUpcomingContestsResultCode {
     COMING_SOON = 9
 };
 
-enum class ClaimableAndNewContestsResultCode { UNKNOWN_ERROR = -1, SUCCESS = 0, CANCELLED = 1, NO_INTERNET = 2, FORBIDDEN = 3 };
+enum class ClaimableAndNewContestsResultCode {
+    UNKNOWN_ERROR = -1,
+    SUCCESS = 0,
+    CANCELLED = 1,
+    NO_INTERNET = 2,
+    FORBIDDEN = 3
+};
 
 enum class ContestGamesResultCode {
     SUCCESS = 0,

@@ -53,7 +53,8 @@ ContestGameState ContestStates::ParseGame(const QString& status) {
     return InvertedGameStateMap().value(status, ContestGameState::UNKNOWN);
 }
 
-bool ContestStates::IsContestStateInRange(const QString& state, ContestState fromState, ContestState toState) {
+bool ContestStates::IsContestStateInRange(const QString& state, ContestState fromState,
+                                          ContestState toState) {
     if (state.isEmpty() || !InvertedStateMap().contains(state)) {
         return false;
     }

@@ -6,12 +6,23 @@
 namespace Vexlin::Contests {
 namespace {
 
-const ValueList BaseDefinitionFields{"id",       "display_name",     "status",           "season_type",
-                                     "season",   "max_swap_count",   "num_participants", "max_participants",
-                                     "contest_start", "games_start", "top_prize"};
+const ValueList BaseDefinitionFields{"id",
+                                     "display_name",
+                                     "status",
+                                     "season_type",
+                                     "season",
+                                     "max_swap_count",
+                                     "num_participants",
+                                     "max_participants",
+                                     "contest_start",
+                                     "games_start",
+                                     "top_prize"};
 
-const ValueList InstanceFields{"id",       "contest_definition_id", "place",     "claimed", "swap_count",
-                               "total",    "claimable",             "completed", "is_final", "redeemable"};
+const ValueList InstanceFields{"id",         "contest_definition_id",
+                               "place",      "claimed",
+                               "swap_count", "total",
+                               "claimable",  "completed",
+                               "is_final",   "redeemable"};
 
 ValueList Joined(std::initializer_list<ValueList> parts) {
     ValueList fields;
@@ -22,8 +33,8 @@ ValueList Joined(std::initializer_list<ValueList> parts) {
 }
 
 ValueList JoinedInstanceFields(const ValueList& definitionFields) {
-    return Joined({{"scores", ValueMap{{"contest_definition", definitionFields}}, "current_lineup", "initialized",
-                    "contest_milestone_instance"},
+    return Joined({{"scores", ValueMap{{"contest_definition", definitionFields}}, "current_lineup",
+                    "initialized", "contest_milestone_instance"},
                    InstanceFields});
 }
 
@@ -33,8 +44,8 @@ ContestsService::ContestsService() = default;
 
 const ValueList& ContestsService::GetUpcomingContestsDetailedInfoSelectFields() {
     static const ValueList fields =
-        Joined({{"description", "entry_cost", "game_ids", "contest_entry_slots", "card_instance_limit", "max_boost",
-                 "milestone_enabled", "prize_buckets"},
+        Joined({{"description", "entry_cost", "game_ids", "contest_entry_slots", "card_instance_limit",
+                 "max_boost", "milestone_enabled", "prize_buckets"},
                 BaseDefinitionFields});
     return fields;
 }
@@ -55,7 +66,8 @@ const ValueList& ContestsService::GetJoinedContestPrizesInfoSelectFields() {
 }
 
 const ValueList& ContestsService::GetJoinedContestsInfoSelectFields() {
-    static const ValueList fields = JoinedInstanceFields(Joined({{"milestone_enabled"}, BaseDefinitionFields}));
+    static const ValueList fields =
+        JoinedInstanceFields(Joined({{"milestone_enabled"}, BaseDefinitionFields}));
     return fields;
 }
 
@@ -78,9 +90,14 @@ const ValueList& ContestsService::GetJoinedContestsSimpleInfoSelectFields() {
 }
 
 const ValueList& ContestsService::GetContestGamesSelectFields() {
-    static const ValueList fields{"id",        "start_time",             "status",
-                                  "away_name", "away_external_team_key", "home_name",
-                                  "home_external_team_key", "external_game_key"};
+    static const ValueList fields{"id",
+                                  "start_time",
+                                  "status",
+                                  "away_name",
+                                  "away_external_team_key",
+                                  "home_name",
+                                  "home_external_team_key",
+                                  "external_game_key"};
     return fields;
 }
 
@@ -95,12 +112,12 @@ const ValueList& ContestsService::GetJoinedContestScheduleInfoSelectFields() {
 }
 
 const ValueList& ContestsService::GetContestScoringInfoSelectFields() {
-    static const ValueList fields = Joined(
-        {{ValueMap{{"contest_definition", Joined({{"scoring_rubric_id"}, BaseDefinitionFields})}},
-          ValueMap{{"contest_instance_scores",
-                    ValueList{"event_time", "base_points", "total_points", "player_name", "type"}}},
-          "scores"},
-         InstanceFields});
+    static const ValueList fields =
+        Joined({{ValueMap{{"contest_definition", Joined({{"scoring_rubric_id"}, BaseDefinitionFields})}},
+                 ValueMap{{"contest_instance_scores",
+                           ValueList{"event_time", "base_points", "total_points", "player_name", "type"}}},
+                 "scores"},
+                InstanceFields});
     return fields;
 }
 

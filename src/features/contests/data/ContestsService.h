@@ -54,8 +54,8 @@ public:
     GetContestGamesInfo(QStringList gameIds, CancellationToken token = {}) override;
     Task<ContestResult<bool, JoinContestResultCode>> JoinContest(QString contestId,
                                                                  std::optional<ContestCost> cost) override;
-    Task<ContestResult<bool, IsContestJoinedResultCode>> IsContestJoined(QString contestId,
-                                                                         CancellationToken token = {}) override;
+    Task<ContestResult<bool, IsContestJoinedResultCode>>
+    IsContestJoined(QString contestId, CancellationToken token = {}) override;
     Task<ContestResult<QList<Ptr<IJoinedContestInfo>>, JoinedContestsResultCode>>
     GetJoinedContestsInfo(JoinedContestsInfoFilterType filterType, JoinedContestsInfoSortType sortType,
                           std::optional<QList<int>> seasonsFilter, CancellationToken token = {}) override;
@@ -68,8 +68,10 @@ public:
     Task<ContestResult<QList<Ptr<IJoinedContestFullInfo>>, DetailedJoinedContestsResultCode>>
     GetJoinedContestsFullInfo(QStringList contestIdList, CancellationToken token = {}) override;
     Task<ContestResult<bool, AssignLineupSlotsResultCode>>
-    AssignLineupSlots(QString contestInstanceId, AssignedCardMap assignedCardIdList, LineupMap lineup) override;
-    Task<ContestResult<Ptr<IClaimContestRewardResponse>, ClaimRewardResultCode>> ClaimReward(QString contestId) override;
+    AssignLineupSlots(QString contestInstanceId, AssignedCardMap assignedCardIdList,
+                      LineupMap lineup) override;
+    Task<ContestResult<Ptr<IClaimContestRewardResponse>, ClaimRewardResultCode>>
+    ClaimReward(QString contestId) override;
     Task<ContestResult<std::optional<PrizeTable>, ContestPrizesResultCode>>
     GetContestPrizesInfo(QString contestId, bool joined, CancellationToken token = {}) override;
     Task<ContestResult<OptionalList<IContestGameInfo>, JoinedContestScheduleResultCode>>
@@ -79,14 +81,16 @@ public:
     Task<ContestResult<Ptr<IContestEventsScoringInfo>, ContestEventsScoringResultCode>>
     GetContestEventsScoringInfo(QString contestId, CancellationToken token = {}) override;
     Task<ContestResult<Ptr<IContestStandingsInfo>, ContestStandingsResultCode>>
-    GetContestStandingsInfo(QString seasonType, int season, QString contestId, ContestStandingsInfoFilterType filter,
-                            int page, int pageCount, CancellationToken token = {}) override;
-    Task<ContestResult<Ptr<IContestStandingsInfo>, ContestStandingsResultCode>>
-    GetContestStandingsInfo(QString seasonType, int season, QString contestId, QString profileId, int pageCount,
+    GetContestStandingsInfo(QString seasonType, int season, QString contestId,
+                            ContestStandingsInfoFilterType filter, int page, int pageCount,
                             CancellationToken token = {}) override;
+    Task<ContestResult<Ptr<IContestStandingsInfo>, ContestStandingsResultCode>>
+    GetContestStandingsInfo(QString seasonType, int season, QString contestId, QString profileId,
+                            int pageCount, CancellationToken token = {}) override;
     Task<ContestResult<std::optional<CardMap>, CardsInfoResultCode>>
     GetCardsInfo(QStringList cardIdList, bool allowCaching, CancellationToken token = {}) override;
-    Task<ContestResult<int, GeneralResponseCode>> GetClaimableContestsInfo(CancellationToken token = {}) override;
+    Task<ContestResult<int, GeneralResponseCode>>
+    GetClaimableContestsInfo(CancellationToken token = {}) override;
     Task<ContestResult<Ptr<IClaimContestRewardResponse>, ClaimRewardResultCode>>
     ClaimMilestoneReward(Ptr<IMilestoneInfo> milestone, QString contestInstanceId) override;
 
@@ -123,7 +127,8 @@ private:
     QStringList CardIDsToDownload(const GetCardsRequestData& request);
     CardMap CachedCards(const QStringList& ids);
     Task<CardsResult> FetchCardsInfo(QStringList cardIdList, bool allowCaching, CancellationToken token);
-    Task<> ExecuteGroupedGetCardsInfoRequestsAsync(CardRequestStack::Group requests, CardRequestStack::Close onCompleted);
+    Task<> ExecuteGroupedGetCardsInfoRequestsAsync(CardRequestStack::Group requests,
+                                                   CardRequestStack::Close onCompleted);
     Task<> AnswerAlone(GetCardsRequestData request, CardRequestStack::Callback callback);
 
     void MarkContestAsJoined(const QString& contestId);
@@ -135,24 +140,32 @@ private:
 
     Task<ContestResult<QList<std::shared_ptr<FullInstance>>, DetailedJoinedContestsResultCode>>
     GetJoinedContestsInstances(QStringList contestIdList, CancellationToken token);
-    Task<ContestResult<SimpleInfo, JoinedContestsResultCode>> GetJoinedContestsSimpleInfo(QStringList contestIdList,
-                                                                                        CancellationToken token);
+    Task<ContestResult<SimpleInfo, JoinedContestsResultCode>>
+    GetJoinedContestsSimpleInfo(QStringList contestIdList, CancellationToken token);
 
     Task<ContestResult<std::optional<QList<GameRecord>>, ContestGamesResultCode>>
     FetchContestGames(QStringList gameIdList, CancellationToken token);
     Task<ContestResult<std::optional<QList<GameStatRecord>>, ContestGamesResultCode>>
     GetContestGamesStatisticsInfo(QStringList externalGameKeyList, CancellationToken token);
-    Task<ContestResult<std::optional<GameMap>, ContestGamesResultCode>> GetContestGamesInfoMap(QList<QStringList> gameIds);
+    Task<ContestResult<std::optional<GameMap>, ContestGamesResultCode>>
+    GetContestGamesInfoMap(QList<QStringList> gameIds);
     Task<GameMapsResult> GetContestGamesInfoMaps(QList<QStringList> gameIds, CancellationToken token);
+    /// The games that a query's contests need: those fetched beside the query when they cover them, else
+    /// fetched now. A failed early fetch counts only when the contests still have all its games.
+    Task<GameMapsResult> NeededGames(std::optional<GameMapsResult> preloaded, QList<QStringList> cached,
+                                     QList<QStringList> needed, CancellationToken token);
+    template <class TResponse, class TPick>
+    Task<ContestResult<std::optional<PrizeTable>, ContestPrizesResultCode>>
+    FetchPrizeTable(QString endpoint, SimpleRequest request, CancellationToken token, TPick pick);
 
     template <class TRequest>
     Task<ContestResult<Ptr<IContestStandingsInfo>, ContestStandingsResultCode>>
-    GetContestStandingsInfo(QString seasonType, int season, QString contestId, QString endpoint, int pageCount,
-                            TRequest request, CancellationToken token);
+    GetContestStandingsInfo(QString seasonType, int season, QString contestId, QString endpoint,
+                            int pageCount, TRequest request, CancellationToken token);
     template <class TRequest>
     Task<ContestResult<std::shared_ptr<ContestStandingsDTO>, ContestStandingsResultCode>>
-    GetContestLeaderboard(QString seasonType, int season, QString contestId, QString endpoint, TRequest request,
-                          CancellationToken token);
+    GetContestLeaderboard(QString seasonType, int season, QString contestId, QString endpoint,
+                          TRequest request, CancellationToken token);
 
     /// The debug log of a call that worked, with the time it took and the time spent on its records.
     static void LogSuccessResult(const QString& methodName, double startTime, double responseTime);

@@ -73,11 +73,12 @@ Task<> ContestsService::ExecuteGroupedGetCardsInfoRequestsAsync(CardRequestStack
     for (const auto& entry : *requests) {
         combined += CardIDsToDownload(entry.RequestData);
     }
-    const auto [cards, code, error] = co_await FetchCardsInfo(NetworkUtility::DistinctIds(combined), false, {});
+    const auto [cards, code, error] =
+        co_await FetchCardsInfo(NetworkUtility::DistinctIds(combined), false, {});
     onCompleted();
     const bool succeeded = code == CardsInfoResultCode::SUCCESS;
-    const bool generalFailure = TryCastResponseCode(GeneralResponseCode::UNKNOWN_ERROR, code) !=
-                                GeneralResponseCode::UNKNOWN_ERROR;
+    const bool generalFailure =
+        TryCastResponseCode(GeneralResponseCode::UNKNOWN_ERROR, code) != GeneralResponseCode::UNKNOWN_ERROR;
     // Only a fault that another request might not meet is worth asking for each look-up alone.
     const bool retryEach = !succeeded && !generalFailure && requests->size() > 1;
     for (const auto& [request, callback] : *requests) {
@@ -95,7 +96,8 @@ Task<> ContestsService::ExecuteGroupedGetCardsInfoRequestsAsync(CardRequestStack
 }
 
 Task<> ContestsService::AnswerAlone(GetCardsRequestData request, CardRequestStack::Callback callback) {
-    const CardsResult result = co_await FetchCardsInfo(request.CardIdList, request.AllowCaching, request.Token);
+    const CardsResult result =
+        co_await FetchCardsInfo(request.CardIdList, request.AllowCaching, request.Token);
     if (request.Token.IsCancelled()) {
         callback({std::nullopt, CardsInfoResultCode::CANCELLED, QString()});
     } else {
@@ -118,24 +120,28 @@ Task<ContestsService::CardsResult> ContestsService::FetchCardsInfo(QStringList c
         answer = co_await Collectibles::CollectibleService::Instance()->GetCollectiblesByIdAndFilterAsync(
             NetworkUtility::DistinctIds(download), CurrentProfileId(), "id", token, QString(), false);
     } catch (...) {
-        co_return CardsResult{std::nullopt, CardsInfoResultCode::UNKNOWN_ERROR, LogFault("Failed to get cards info: {0}")};
+        co_return CardsResult{std::nullopt, CardsInfoResultCode::UNKNOWN_ERROR,
+                              LogFault("Failed to get cards info: {0}")};
     }
     const double responseTime = Now();
     if (token.IsCancelled()) {
         co_return CardsResult{std::nullopt, CardsInfoResultCode::CANCELLED, QString()};
     }
     if (!answer || !answer->Collectibles) {
-        co_return CardsResult{std::nullopt, CardsInfoResultCode::UNKNOWN_ERROR,
-                              Format("Failed to get info for cards with following ID: '{0}'", cardIdList.join(", "))};
+        co_return CardsResult{
+            std::nullopt, CardsInfoResultCode::UNKNOWN_ERROR,
+            Format("Failed to get info for cards with following ID: '{0}'", cardIdList.join(", "))};
     }
     const auto& definitions = *answer->Collectibles;
-    if (const auto bound = cardInfoCache.MaxCount(); bound && definitions.size() > static_cast<qsizetype>(*bound)) {
+    if (const auto bound = cardInfoCache.MaxCount();
+        bound && definitions.size() > static_cast<qsizetype>(*bound)) {
         cardInfoCache.SetMaxCount(static_cast<quint32>(definitions.size()));
     }
     const QString owner = CurrentProfileId();
     for (const auto& definition : definitions) {
         if (definition && !definition->Id.isEmpty()) {
-            cardInfoCache.Add(definition->Id, std::make_shared<Collectibles::CollectibleModel>(definition, owner));
+            cardInfoCache.Add(definition->Id,
+                              std::make_shared<Collectibles::CollectibleModel>(definition, owner));
         }
     }
     CardMap cards = CachedCards(cardIdList);
@@ -144,7 +150,8 @@ Task<ContestsService::CardsResult> ContestsService::FetchCardsInfo(QStringList c
 }
 
 Task<ContestResult<bool, AssignLineupSlotsResultCode>>
-ContestsService::AssignLineupSlots(QString contestInstanceId, AssignedCardMap assignedCardIdList, LineupMap lineup) {
+ContestsService::AssignLineupSlots(QString contestInstanceId, AssignedCardMap assignedCardIdList,
+                                   LineupMap lineup) {
     using Result = ContestResult<bool, AssignLineupSlotsResultCode>;
     const double start = Now();
     try {
@@ -184,7 +191,8 @@ ContestsService::AssignLineupSlots(QString contestInstanceId, AssignedCardMap as
                 const QString playerKey = options ? options->ExternalKey : QString();
                 if (playerKey.isEmpty()) {
                     throw std::runtime_error(
-                        Format("Card '{0}' ID={1} has null ExternalKey", (*model)->PrimaryName(), cardId).toStdString());
+                        Format("Card '{0}' ID={1} has null ExternalKey", (*model)->PrimaryName(), cardId)
+                            .toStdString());
                 }
                 if (auto* player = request.lineup.Find(playerKey)) {
                     if (auto* existing = player->definition_ids.Find(cardId)) {
@@ -229,7 +237,8 @@ ContestsService::AssignLineupSlots(QString contestInstanceId, AssignedCardMap as
         }
         co_return Result{false, code, Format("Failed to assign cards: {0}", answer.Error)};
     } catch (...) {
-        co_return Result{false, AssignLineupSlotsResultCode::UNKNOWN_ERROR, LogFault("Failed to assign cards: {0}")};
+        co_return Result{false, AssignLineupSlotsResultCode::UNKNOWN_ERROR,
+                         LogFault("Failed to assign cards: {0}")};
     }
 }
 

@@ -20,7 +20,8 @@ ContestsService::ClaimReward(QString contestId) {
         const double start = Now();
         ClaimRewardRequestDTO request;
         request.id = contestId;
-        const auto answer = co_await Drovel::Post<std::shared_ptr<ClaimRewardResponseDTO>>(CLAIM_ENDPOINT, request);
+        const auto answer =
+            co_await Drovel::Post<std::shared_ptr<ClaimRewardResponseDTO>>(CLAIM_ENDPOINT, request);
         if (answer) {
             LogSuccessResult("ClaimReward", start, Now());
             co_return ClaimResult{ClaimAnswer(answer.Data), ClaimRewardResultCode::SUCCESS, QString()};
@@ -40,7 +41,8 @@ ContestsService::ClaimReward(QString contestId) {
         }
         co_return ClaimResult{nullptr, code, Format("Failed to claim contest prize: {0}", answer.Error)};
     } catch (...) {
-        co_return ClaimResult{nullptr, ClaimRewardResultCode::UNKNOWN_ERROR, LogFault("Failed to claim contest prize: {0}")};
+        co_return ClaimResult{nullptr, ClaimRewardResultCode::UNKNOWN_ERROR,
+                              LogFault("Failed to claim contest prize: {0}")};
     }
 }
 
@@ -73,11 +75,13 @@ ContestsService::ClaimMilestoneReward(Ptr<IMilestoneInfo> milestone, QString con
     }
 }
 
-Task<ContestResult<int, GeneralResponseCode>> ContestsService::GetClaimableContestsInfo(CancellationToken token) {
+Task<ContestResult<int, GeneralResponseCode>>
+ContestsService::GetClaimableContestsInfo(CancellationToken token) {
     using Result = ContestResult<int, GeneralResponseCode>;
     try {
         const double start = Now();
-        const auto answer = co_await Drovel::Get<std::shared_ptr<CountResponse>>(CLAIMABLE_COUNT_ENDPOINT, {}, token);
+        const auto answer =
+            co_await Drovel::Get<std::shared_ptr<CountResponse>>(CLAIMABLE_COUNT_ENDPOINT, {}, token);
         const double responseTime = Now();
         if (token.IsCancelled()) {
             co_return Result{0, GeneralResponseCode::CANCELLED, QString()};
@@ -88,7 +92,8 @@ Task<ContestResult<int, GeneralResponseCode>> ContestsService::GetClaimableConte
         LogSuccessResult("GetClaimableContestsInfo", start, responseTime);
         co_return Result{answer.Data ? answer.Data->Count : 0, GeneralResponseCode::SUCCESS, QString("")};
     } catch (...) {
-        co_return Result{0, GeneralResponseCode::UNKNOWN_ERROR, LogFault("Failed to get claimable contests: {0}")};
+        co_return Result{0, GeneralResponseCode::UNKNOWN_ERROR,
+                         LogFault("Failed to get claimable contests: {0}")};
     }
 }
 
@@ -97,20 +102,24 @@ ContestsService::GetClaimableAndNewContestsOnly(CancellationToken token) {
     using Result = ContestResult<std::pair<int, int>, ClaimableAndNewContestsResultCode>;
     try {
         const double start = Now();
-        const auto answer = co_await Drovel::Get<std::shared_ptr<ContestsActivityResponse>>(ACTIVITY_ENDPOINT, {}, token);
+        const auto answer =
+            co_await Drovel::Get<std::shared_ptr<ContestsActivityResponse>>(ACTIVITY_ENDPOINT, {}, token);
         const double responseTime = Now();
         if (token.IsCancelled()) {
             co_return Result{{0, 0}, ClaimableAndNewContestsResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{{0, 0}, CodeOf<ClaimableAndNewContestsResultCode>(answer),
+            co_return Result{{0, 0},
+                             CodeOf<ClaimableAndNewContestsResultCode>(answer),
                              Format("Failed to get claimable and new contests: {0}", answer.Error)};
         }
         LogSuccessResult("GetClaimableAndNewContestsOnly", start, responseTime);
-        const auto counts = answer.Data ? std::pair(answer.Data->claimable_count, answer.Data->new_contests) : std::pair(0, 0);
+        const auto counts = answer.Data ? std::pair(answer.Data->claimable_count, answer.Data->new_contests)
+                                        : std::pair(0, 0);
         co_return Result{counts, ClaimableAndNewContestsResultCode::SUCCESS, QString()};
     } catch (...) {
-        co_return Result{{0, 0}, ClaimableAndNewContestsResultCode::UNKNOWN_ERROR,
+        co_return Result{{0, 0},
+                         ClaimableAndNewContestsResultCode::UNKNOWN_ERROR,
                          LogFault("Failed to get claimable and new contests: {0}")};
     }
 }
@@ -127,14 +136,15 @@ ContestsService::GetContestScoringInfo(QString contestId, CancellationToken toke
         const double start = Now();
         const SimpleRequest request =
             Select(GetContestScoringInfoSelectFields(), ValueMap{{"contest_definition_id", contestId}});
-        const auto answer =
-            co_await Drovel::Post<std::shared_ptr<ContestScoringResponseDTO>>(FIND_INSTANCES_ENDPOINT, request, token);
+        const auto answer = co_await Drovel::Post<std::shared_ptr<ContestScoringResponseDTO>>(
+            FIND_INSTANCES_ENDPOINT, request, token);
         const double responseTime = Now();
         if (token.IsCancelled()) {
             co_return Result{nullptr, ContestScoringResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{nullptr, CodeOf<ContestScoringResultCode>(answer), Format(failure, answer.Error)};
+            co_return Result{nullptr, CodeOf<ContestScoringResultCode>(answer),
+                             Format(failure, answer.Error)};
         }
         const auto& data = Required(answer.Data);
         if (!data.contest_instances) {
@@ -157,7 +167,8 @@ ContestsService::GetContestScoringInfo(QString contestId, CancellationToken toke
                 if (instance->contest_definition &&
                     IsContestStateInRange(instance->contest_definition->status, ContestState::ENROLLING,
                                           ContestState::FINAL)) {
-                    return {std::make_shared<ContestScoringInfo>(instance), ContestScoringResultCode::SUCCESS, QString("")};
+                    return {std::make_shared<ContestScoringInfo>(instance), ContestScoringResultCode::SUCCESS,
+                            QString("")};
                 }
             }
             return {nullptr, ContestScoringResultCode::NOT_EXISTS,
@@ -179,15 +190,17 @@ ContestsService::GetContestEventsScoringInfo(QString contestId, CancellationToke
     constexpr auto failure = "Failed to get contest scoring rubric: {0}";
     try {
         const double start = Now();
-        const SimpleRequest request = Select(GetContestEventsScoringInfoSelectFields(), ValueMap{{"id", contestId}});
-        const auto answer =
-            co_await Drovel::Post<std::shared_ptr<ContestEventsScoringResponseDTO>>(FIND_RUBRIC_ENDPOINT, request, token);
+        const SimpleRequest request =
+            Select(GetContestEventsScoringInfoSelectFields(), ValueMap{{"id", contestId}});
+        const auto answer = co_await Drovel::Post<std::shared_ptr<ContestEventsScoringResponseDTO>>(
+            FIND_RUBRIC_ENDPOINT, request, token);
         const double responseTime = Now();
         if (token.IsCancelled()) {
             co_return Result{nullptr, ContestEventsScoringResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{nullptr, CodeOf<ContestEventsScoringResultCode>(answer), Format(failure, answer.Error)};
+            co_return Result{nullptr, CodeOf<ContestEventsScoringResultCode>(answer),
+                             Format(failure, answer.Error)};
         }
         LogSuccessResult("GetContestEventsScoringInfo", start, responseTime);
         co_return Result{answer.Data ? std::make_shared<ContestEventsScoringInfo>(*answer.Data) : nullptr,
@@ -208,12 +221,14 @@ ContestsService::GetContestLeaderboard(QString seasonType, int season, QString c
         request.FilterFields->Set("subtype", Format("{0}_{1}", seasonType, season));
         request.FilterFields->Set("source", contestId);
         request.Sorts = std::make_shared<ValueList>(ValueList{ValueMap{{"rank_order", true}}});
-        const auto answer = co_await Drovel::Post<std::shared_ptr<ContestStandingsDTO>>(endpoint, request, token);
+        const auto answer =
+            co_await Drovel::Post<std::shared_ptr<ContestStandingsDTO>>(endpoint, request, token);
         if (token.IsCancelled()) {
             co_return Result{nullptr, ContestStandingsResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{nullptr, CodeOf<ContestStandingsResultCode>(answer), Format(failure, answer.Error)};
+            co_return Result{nullptr, CodeOf<ContestStandingsResultCode>(answer),
+                             Format(failure, answer.Error)};
         }
         co_return Result{answer.Data, ContestStandingsResultCode::SUCCESS, QString()};
     } catch (...) {
@@ -234,7 +249,8 @@ ContestsService::GetContestStandingsInfo(QString seasonType, int season, QString
         if (seasonType.isEmpty()) {
             const auto [entries, code, error] = co_await entryTask;
             if (code != JoinedContestsResultCode::SUCCESS) {
-                co_return Result{nullptr, TryCastResponseCode(ContestStandingsResultCode::UNKNOWN_ERROR, code),
+                co_return Result{nullptr,
+                                 TryCastResponseCode(ContestStandingsResultCode::UNKNOWN_ERROR, code),
                                  Format(failure, error)};
             }
             const auto& first = entries->contest_instances->first();
@@ -256,7 +272,8 @@ ContestsService::GetContestStandingsInfo(QString seasonType, int season, QString
         }
         const auto [entries, entryCode, entryError] = entryTask.Result();
         if (entryCode != JoinedContestsResultCode::SUCCESS) {
-            co_return Result{nullptr, TryCastResponseCode(ContestStandingsResultCode::UNKNOWN_ERROR, entryCode),
+            co_return Result{nullptr,
+                             TryCastResponseCode(ContestStandingsResultCode::UNKNOWN_ERROR, entryCode),
                              Format(failure, entryError)};
         }
         const auto [board, boardCode, boardError] = boardTask.Result();
@@ -286,8 +303,9 @@ ContestsService::GetContestStandingsInfo(QString seasonType, int season, QString
     request.page = page;
     request.page_count = pageCount;
     request.filter_type = filter == ContestStandingsInfoFilterType::FOLLOWING ? "following" : "all";
-    return GetContestStandingsInfo(std::move(seasonType), season, std::move(contestId), LEADERBOARD_PAGE_ENDPOINT,
-                                   pageCount, std::move(request), std::move(token));
+    return GetContestStandingsInfo(std::move(seasonType), season, std::move(contestId),
+                                   LEADERBOARD_PAGE_ENDPOINT, pageCount, std::move(request),
+                                   std::move(token));
 }
 
 Task<ContestResult<Ptr<IContestStandingsInfo>, ContestStandingsResultCode>>
@@ -296,8 +314,9 @@ ContestsService::GetContestStandingsInfo(QString seasonType, int season, QString
     ContestStandingsJumpRequestDTO request;
     request.jump_to_profile_id = profileId;
     request.page_count = pageCount;
-    return GetContestStandingsInfo(std::move(seasonType), season, std::move(contestId), LEADERBOARD_JUMP_ENDPOINT,
-                                   pageCount, std::move(request), std::move(token));
+    return GetContestStandingsInfo(std::move(seasonType), season, std::move(contestId),
+                                   LEADERBOARD_JUMP_ENDPOINT, pageCount, std::move(request),
+                                   std::move(token));
 }
 
 } // namespace Vexlin::Contests

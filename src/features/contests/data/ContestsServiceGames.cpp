@@ -23,12 +23,14 @@ ContestsService::FetchContestGames(QStringList gameIdList, CancellationToken tok
             request.FilterFields->Set("id", ToValueList(gameIdList));
         }
         request.Sorts = std::make_shared<ValueList>(ValueList{ValueMap{{"start_time", true}, {"id", true}}});
-        const auto answer = co_await Drovel::Post<std::shared_ptr<ContestGamesResponseDTO>>(FIND_GAMES_ENDPOINT, request, token);
+        const auto answer = co_await Drovel::Post<std::shared_ptr<ContestGamesResponseDTO>>(
+            FIND_GAMES_ENDPOINT, request, token);
         if (token.IsCancelled()) {
             co_return Result{std::nullopt, ContestGamesResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{std::nullopt, CodeOf<ContestGamesResultCode>(answer), Format(failure, answer.Error)};
+            co_return Result{std::nullopt, CodeOf<ContestGamesResultCode>(answer),
+                             Format(failure, answer.Error)};
         }
         std::optional<QList<GameRecord>> games;
         if (answer.Data && answer.Data->games) {
@@ -48,15 +50,17 @@ ContestsService::GetContestGamesStatisticsInfo(QStringList externalGameKeyList, 
         co_return Result{std::nullopt, ContestGamesResultCode::SUCCESS, QString()};
     }
     try {
-        const SimpleRequest request = Select(GetContestGamesStatisticsSelectFields(),
-                                             ValueMap{{"external_game_key", ToValueList(externalGameKeyList)}});
+        const SimpleRequest request =
+            Select(GetContestGamesStatisticsSelectFields(),
+                   ValueMap{{"external_game_key", ToValueList(externalGameKeyList)}});
         const auto answer = co_await Drovel::Post<std::shared_ptr<ContestGamesStatisticsResponseDTO>>(
             GAME_STATS_ENDPOINT, request, token);
         if (token.IsCancelled()) {
             co_return Result{std::nullopt, ContestGamesResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{std::nullopt, CodeOf<ContestGamesResultCode>(answer), Format(failure, answer.Error)};
+            co_return Result{std::nullopt, CodeOf<ContestGamesResultCode>(answer),
+                             Format(failure, answer.Error)};
         }
         std::optional<QList<GameStatRecord>> stats;
         if (answer.Data && answer.Data->game_stats) {
@@ -148,7 +152,8 @@ Task<ContestsService::GameMapsResult> ContestsService::GetContestGamesInfoMaps(Q
                 }
             }
         }
-        const auto [fetchedStats, statsCode, statsError] = co_await GetContestGamesStatisticsInfo(keys, token);
+        const auto [fetchedStats, statsCode, statsError] =
+            co_await GetContestGamesStatisticsInfo(keys, token);
         if (token.IsCancelled()) {
             co_return GameMapsResult{std::nullopt, ContestGamesResultCode::CANCELLED, QString()};
         }
@@ -202,11 +207,31 @@ Task<ContestsService::GameMapsResult> ContestsService::GetContestGamesInfoMaps(Q
     co_return GameMapsResult{GameMaps{games, statMap}, ContestGamesResultCode::SUCCESS, QString()};
 }
 
+Task<ContestsService::GameMapsResult> ContestsService::NeededGames(std::optional<GameMapsResult> preloaded,
+                                                                   QList<QStringList> cached,
+                                                                   QList<QStringList> needed,
+                                                                   CancellationToken token) {
+    if (preloaded) {
+        const auto& [maps, code, error] = *preloaded;
+        if (code != ContestGamesResultCode::SUCCESS && IncludesIds(needed, cached)) {
+            co_return *preloaded;
+        }
+        if (code == ContestGamesResultCode::SUCCESS && IncludesIds(cached, needed)) {
+            co_return GameMapsResult{maps.value_or(GameMaps{}), ContestGamesResultCode::SUCCESS, QString()};
+        }
+    }
+    if (std::ranges::any_of(needed, [](const QStringList& ids) { return !ids.isEmpty(); })) {
+        co_return co_await GetContestGamesInfoMaps(needed, token);
+    }
+    co_return GameMapsResult{GameMaps{}, ContestGamesResultCode::SUCCESS, QString()};
+}
+
 Task<ContestResult<std::optional<GameInfoMap>, ContestGamesResultCode>>
 ContestsService::GetContestGamesInfo(QStringList gameIds, CancellationToken token) {
     using Result = ContestResult<std::optional<GameInfoMap>, ContestGamesResultCode>;
     if (gameIds.isEmpty()) {
-        co_return Result{std::nullopt, ContestGamesResultCode::UNKNOWN_ERROR, "The games list cannot be empty"};
+        co_return Result{std::nullopt, ContestGamesResultCode::UNKNOWN_ERROR,
+                         "The games list cannot be empty"};
     }
     try {
         const double start = Now();
@@ -243,7 +268,8 @@ ContestsService::GetContestGamesInfo(QStringList gameIds, CancellationToken toke
         LogSuccessResult("GetContestGamesInfo", start, responseTime);
         co_return built;
     } catch (...) {
-        co_return Result{std::nullopt, ContestGamesResultCode::UNKNOWN_ERROR, LogFault("Failed to get contest games info: {0}")};
+        co_return Result{std::nullopt, ContestGamesResultCode::UNKNOWN_ERROR,
+                         LogFault("Failed to get contest games info: {0}")};
     }
 }
 
@@ -253,7 +279,8 @@ ContestsService::GetJoinedContestScheduleInfo(QString contestId, CancellationTok
     using Instance = JoinedContestScheduleInfoResponseDTO::ContestInstance;
     constexpr auto failure = "Failed to get upcoming contest schedule: {0}";
     if (contestId.isEmpty()) {
-        co_return Result{std::nullopt, JoinedContestScheduleResultCode::UNKNOWN_ERROR, "The contest id cannot be null"};
+        co_return Result{std::nullopt, JoinedContestScheduleResultCode::UNKNOWN_ERROR,
+                         "The contest id cannot be null"};
     }
     try {
         const double start = Now();
@@ -279,7 +306,8 @@ ContestsService::GetJoinedContestScheduleInfo(QString contestId, CancellationTok
         }
         const auto answer = entriesTask.Result();
         if (!answer) {
-            co_return Result{std::nullopt, CodeOf<JoinedContestScheduleResultCode>(answer), Format(failure, answer.Error)};
+            co_return Result{std::nullopt, CodeOf<JoinedContestScheduleResultCode>(answer),
+                             Format(failure, answer.Error)};
         }
         const auto data = answer.Data;
         const auto instances = data ? data->contest_instances : std::nullopt;
@@ -294,25 +322,15 @@ ContestsService::GetJoinedContestScheduleInfo(QString contestId, CancellationTok
                 contestGameIdCache.Add(instance->contest_definition->id, ids);
             }
         }
-        std::optional<GameMaps> maps;
-        const std::optional<GameMapsResult> preloaded = preload ? std::optional(preload.Result()) : std::nullopt;
-        if (preloaded && std::get<1>(*preloaded) != ContestGamesResultCode::SUCCESS && IncludesIds(gameIds, cachedGameIds)) {
-            co_return Result{std::nullopt,
-                             TryCastResponseCode(JoinedContestScheduleResultCode::UNKNOWN_ERROR, std::get<1>(*preloaded)),
-                             Format(failure, std::get<2>(*preloaded))};
+        const auto [maps, gamesCode, gamesError] = co_await NeededGames(
+            preload ? std::optional(preload.Result()) : std::nullopt, cachedGameIds, gameIds, token);
+        if (token.IsCancelled()) {
+            co_return Result{std::nullopt, JoinedContestScheduleResultCode::CANCELLED, QString()};
         }
-        if (preloaded && std::get<1>(*preloaded) == ContestGamesResultCode::SUCCESS && IncludesIds(cachedGameIds, gameIds)) {
-            maps = std::get<0>(*preloaded);
-        } else if (!gameIds.isEmpty()) {
-            const auto [fetched, code, error] = co_await GetContestGamesInfoMaps(gameIds, token);
-            if (token.IsCancelled()) {
-                co_return Result{std::nullopt, JoinedContestScheduleResultCode::CANCELLED, QString()};
-            }
-            if (code != ContestGamesResultCode::SUCCESS) {
-                co_return Result{std::nullopt, TryCastResponseCode(JoinedContestScheduleResultCode::UNKNOWN_ERROR, code),
-                                 Format(failure, error)};
-            }
-            maps = fetched;
+        if (gamesCode != ContestGamesResultCode::SUCCESS) {
+            co_return Result{std::nullopt,
+                             TryCastResponseCode(JoinedContestScheduleResultCode::UNKNOWN_ERROR, gamesCode),
+                             Format(failure, gamesError)};
         }
         const double responseTime = Now();
         const std::optional<GameMap> games = maps ? maps->first : std::nullopt;

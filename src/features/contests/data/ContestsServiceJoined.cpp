@@ -15,8 +15,9 @@ bool InRange(const TInstance& instance, ContestState from, ContestState to) {
 }
 
 QString NotJoinedText(qsizetype requested) {
-    return requested == 1 ? QString("The contests you are trying to get do not exist or you have not joined it")
-                          : QString("Some contest you are trying to get does not exist or you have not joined them");
+    return requested == 1
+               ? QString("The contests you are trying to get do not exist or you have not joined it")
+               : QString("Some contest you are trying to get does not exist or you have not joined them");
 }
 
 SimpleRequest ByContestIds(const ValueList& selectFields, const QStringList& contestIdList) {
@@ -27,8 +28,8 @@ SimpleRequest ByContestIds(const ValueList& selectFields, const QStringList& con
 
 Task<ContestResult<Ptr<JoinedContestPage>, JoinedContestsResultCode>>
 ContestsService::GetJoinedContestsInfo(int page, int pageCount, JoinedContestsInfoFilterType filterType,
-                                       JoinedContestsInfoSortType sortType, std::optional<QList<int>> seasonsFilter,
-                                       CancellationToken token) {
+                                       JoinedContestsInfoSortType sortType,
+                                       std::optional<QList<int>> seasonsFilter, CancellationToken token) {
     using Result = ContestResult<Ptr<JoinedContestPage>, JoinedContestsResultCode>;
     using PageData = std::optional<QList<Ptr<IJoinedMilestoneContestInfo>>>;
     try {
@@ -63,29 +64,31 @@ ContestsService::GetJoinedContestsInfo(int page, int pageCount, JoinedContestsIn
             ValueMap{{"contest_definition", ValueMap{{"contest_start", oldest}}}},
             ValueMap{{"contest_definition", ValueMap{{"id", oldest}}}},
         });
-        const auto answer =
-            co_await Drovel::Post<std::shared_ptr<JoinedContestsResponseDTO>>(FIND_INSTANCES_ENDPOINT, request, token);
+        const auto answer = co_await Drovel::Post<std::shared_ptr<JoinedContestsResponseDTO>>(
+            FIND_INSTANCES_ENDPOINT, request, token);
         const double responseTime = Now();
         if (token.IsCancelled()) {
             co_return Result{nullptr, JoinedContestsResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{nullptr, CodeOf<JoinedContestsResultCode>(answer), Format(JoinedFailure, answer.Error)};
+            co_return Result{nullptr, CodeOf<JoinedContestsResultCode>(answer),
+                             Format(JoinedFailure, answer.Error)};
         }
         const auto data = answer.Data;
-        const Ptr<JoinedContestPage> built = co_await RunOnWorker([data, page, pageCount]() -> Ptr<JoinedContestPage> {
-            if (!data || !data->contest_instances) {
-                return std::make_shared<PagedData<PageData>>(page, pageCount, std::nullopt, std::nullopt);
-            }
-            QList<Ptr<IJoinedMilestoneContestInfo>> records;
-            for (const auto& instance : *data->contest_instances) {
-                if (!instance) {
-                    throw std::runtime_error("A joined contest is missing");
+        const Ptr<JoinedContestPage> built =
+            co_await RunOnWorker([data, page, pageCount]() -> Ptr<JoinedContestPage> {
+                if (!data || !data->contest_instances) {
+                    return std::make_shared<PagedData<PageData>>(page, pageCount, std::nullopt, std::nullopt);
                 }
-                records.append(std::make_shared<JoinedContestInfo>(instance));
-            }
-            return std::make_shared<PagedData<PageData>>(page, pageCount, std::nullopt, records);
-        });
+                QList<Ptr<IJoinedMilestoneContestInfo>> records;
+                for (const auto& instance : *data->contest_instances) {
+                    if (!instance) {
+                        throw std::runtime_error("A joined contest is missing");
+                    }
+                    records.append(std::make_shared<JoinedContestInfo>(instance));
+                }
+                return std::make_shared<PagedData<PageData>>(page, pageCount, std::nullopt, records);
+            });
         if (token.IsCancelled()) {
             co_return Result{nullptr, JoinedContestsResultCode::CANCELLED, QString()};
         }
@@ -97,9 +100,11 @@ ContestsService::GetJoinedContestsInfo(int page, int pageCount, JoinedContestsIn
 }
 
 Task<ContestResult<QList<Ptr<IJoinedContestInfo>>, JoinedContestsResultCode>>
-ContestsService::GetJoinedContestsInfo(JoinedContestsInfoFilterType filterType, JoinedContestsInfoSortType sortType,
+ContestsService::GetJoinedContestsInfo(JoinedContestsInfoFilterType filterType,
+                                       JoinedContestsInfoSortType sortType,
                                        std::optional<QList<int>> seasonsFilter, CancellationToken token) {
-    const auto [page, code, error] = co_await GetJoinedContestsInfo(1, 0, filterType, sortType, seasonsFilter, token);
+    const auto [page, code, error] =
+        co_await GetJoinedContestsInfo(1, 0, filterType, sortType, seasonsFilter, token);
     QList<Ptr<IJoinedContestInfo>> records;
     if (code == JoinedContestsResultCode::SUCCESS && page && page->Data()) {
         for (const auto& record : *page->Data()) {
@@ -113,18 +118,21 @@ Task<ContestResult<QList<Ptr<IJoinedContestDetailedInfo>>, DetailedJoinedContest
 ContestsService::GetJoinedContestsDetailedInfo(QStringList contestIdList, CancellationToken token) {
     using Result = ContestResult<QList<Ptr<IJoinedContestDetailedInfo>>, DetailedJoinedContestsResultCode>;
     if (contestIdList.isEmpty()) {
-        co_return Result{{}, DetailedJoinedContestsResultCode::UNKNOWN_ERROR, "The contest list cannot be empty"};
+        co_return Result{
+            {}, DetailedJoinedContestsResultCode::UNKNOWN_ERROR, "The contest list cannot be empty"};
     }
     try {
         const double start = Now();
         const auto answer = co_await Drovel::Post<std::shared_ptr<JoinedContestsDetailedResponseDTO>>(
-            FIND_INSTANCES_ENDPOINT, ByContestIds(GetJoinedContestsDetailedInfoSelectFields(), contestIdList), token);
+            FIND_INSTANCES_ENDPOINT, ByContestIds(GetJoinedContestsDetailedInfoSelectFields(), contestIdList),
+            token);
         const double responseTime = Now();
         if (token.IsCancelled()) {
             co_return Result{{}, DetailedJoinedContestsResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{{}, CodeOf<DetailedJoinedContestsResultCode>(answer), Format(JoinedFailure, answer.Error)};
+            co_return Result{
+                {}, CodeOf<DetailedJoinedContestsResultCode>(answer), Format(JoinedFailure, answer.Error)};
         }
         const auto data = answer.Data;
         Required(data);
@@ -156,25 +164,30 @@ Task<ContestResult<QList<std::shared_ptr<ContestsService::FullInstance>>, Detail
 ContestsService::GetJoinedContestsInstances(QStringList contestIdList, CancellationToken token) {
     using Result = ContestResult<QList<std::shared_ptr<FullInstance>>, DetailedJoinedContestsResultCode>;
     if (contestIdList.isEmpty()) {
-        co_return Result{{}, DetailedJoinedContestsResultCode::UNKNOWN_ERROR, "The contest list cannot be empty"};
+        co_return Result{
+            {}, DetailedJoinedContestsResultCode::UNKNOWN_ERROR, "The contest list cannot be empty"};
     }
     try {
         const auto answer = co_await Drovel::Post<std::shared_ptr<JoinedContestsFullResponseDTO>>(
-            FIND_INSTANCES_ENDPOINT, ByContestIds(GetJoinedContestsFullInfoSelectFields(), contestIdList), token);
+            FIND_INSTANCES_ENDPOINT, ByContestIds(GetJoinedContestsFullInfoSelectFields(), contestIdList),
+            token);
         if (token.IsCancelled()) {
             co_return Result{{}, DetailedJoinedContestsResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{{}, CodeOf<DetailedJoinedContestsResultCode>(answer), Format(JoinedFailure, answer.Error)};
+            co_return Result{
+                {}, CodeOf<DetailedJoinedContestsResultCode>(answer), Format(JoinedFailure, answer.Error)};
         }
         QList<std::shared_ptr<FullInstance>> kept;
-        for (const auto& instance : Required(answer.Data).contest_instances.value_or(QList<std::shared_ptr<FullInstance>>())) {
+        for (const auto& instance :
+             Required(answer.Data).contest_instances.value_or(QList<std::shared_ptr<FullInstance>>())) {
             if (InRange(instance, ContestState::ENROLLING, ContestState::FINAL)) {
                 kept.append(instance);
             }
         }
         if (kept.size() != contestIdList.size()) {
-            co_return Result{{}, DetailedJoinedContestsResultCode::NOT_EXISTS, NotJoinedText(contestIdList.size())};
+            co_return Result{
+                {}, DetailedJoinedContestsResultCode::NOT_EXISTS, NotJoinedText(contestIdList.size())};
         }
         co_return Result{kept, DetailedJoinedContestsResultCode::SUCCESS, QString("")};
     } catch (...) {
@@ -219,24 +232,15 @@ ContestsService::GetJoinedContestsFullInfo(QStringList contestIdList, Cancellati
                 }
             }
         }
-        std::optional<GameMaps> maps;
-        const std::optional<GameMapsResult> preloaded = preload ? std::optional(preload.Result()) : std::nullopt;
-        if (preloaded && std::get<1>(*preloaded) != ContestGamesResultCode::SUCCESS && IncludesIds(needed, cached)) {
-            co_return Result{{}, TryCastResponseCode(DetailedJoinedContestsResultCode::UNKNOWN_ERROR, std::get<1>(*preloaded)),
-                             Format(gamesFailure, std::get<2>(*preloaded))};
+        const auto [maps, gamesCode, gamesError] = co_await NeededGames(
+            preload ? std::optional(preload.Result()) : std::nullopt, cached, needed, token);
+        if (token.IsCancelled()) {
+            co_return Result{{}, DetailedJoinedContestsResultCode::CANCELLED, QString()};
         }
-        if (preloaded && std::get<1>(*preloaded) == ContestGamesResultCode::SUCCESS && IncludesIds(cached, needed)) {
-            maps = std::get<0>(*preloaded);
-        } else if (std::ranges::any_of(needed, [](const QStringList& ids) { return !ids.isEmpty(); })) {
-            const auto [fetched, gamesCode, gamesError] = co_await GetContestGamesInfoMaps(needed, token);
-            if (token.IsCancelled()) {
-                co_return Result{{}, DetailedJoinedContestsResultCode::CANCELLED, QString()};
-            }
-            if (gamesCode != ContestGamesResultCode::SUCCESS) {
-                co_return Result{{}, TryCastResponseCode(DetailedJoinedContestsResultCode::UNKNOWN_ERROR, gamesCode),
-                                 Format(gamesFailure, gamesError)};
-            }
-            maps = fetched;
+        if (gamesCode != ContestGamesResultCode::SUCCESS) {
+            co_return Result{{},
+                             TryCastResponseCode(DetailedJoinedContestsResultCode::UNKNOWN_ERROR, gamesCode),
+                             Format(gamesFailure, gamesError)};
         }
         const double responseTime = Now();
         const std::optional<GameMap> games = maps ? maps->first : std::nullopt;
@@ -251,7 +255,8 @@ ContestsService::GetJoinedContestsFullInfo(QStringList contestIdList, Cancellati
                 }
             }
             if (records.size() != requested) {
-                return {{}, DetailedJoinedContestsResultCode::NOT_EXISTS,
+                return {{},
+                        DetailedJoinedContestsResultCode::NOT_EXISTS,
                         requested == 1 ? QString("The contests you are trying to get do not exist")
                                        : QString("Some contest you are trying to get does not exist")};
             }
@@ -271,26 +276,31 @@ Task<ContestResult<ContestsService::SimpleInfo, JoinedContestsResultCode>>
 ContestsService::GetJoinedContestsSimpleInfo(QStringList contestIdList, CancellationToken token) {
     using Result = ContestResult<SimpleInfo, JoinedContestsResultCode>;
     if (contestIdList.isEmpty()) {
-        co_return Result{nullptr, JoinedContestsResultCode::UNKNOWN_ERROR, "The contest list cannot be empty"};
+        co_return Result{nullptr, JoinedContestsResultCode::UNKNOWN_ERROR,
+                         "The contest list cannot be empty"};
     }
     try {
         const auto answer = co_await Drovel::Post<std::shared_ptr<SimpleJoinedContestsResponseDTO>>(
-            FIND_INSTANCES_ENDPOINT, ByContestIds(GetJoinedContestsSimpleInfoSelectFields(), contestIdList), token);
+            FIND_INSTANCES_ENDPOINT, ByContestIds(GetJoinedContestsSimpleInfoSelectFields(), contestIdList),
+            token);
         if (token.IsCancelled()) {
             co_return Result{nullptr, JoinedContestsResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            co_return Result{nullptr, CodeOf<JoinedContestsResultCode>(answer), Format(JoinedFailure, answer.Error)};
+            co_return Result{nullptr, CodeOf<JoinedContestsResultCode>(answer),
+                             Format(JoinedFailure, answer.Error)};
         }
         const auto data = answer.Data;
         const auto instances = Required(data).contest_instances.value_or(
             QList<std::shared_ptr<SimpleJoinedContestsResponseDTO::ContestInstance>>());
-        const auto kept = std::ranges::count_if(
-            instances, [](const auto& instance) { return InRange(instance, ContestState::PENDING, ContestState::FINAL); });
+        const auto kept = std::ranges::count_if(instances, [](const auto& instance) {
+            return InRange(instance, ContestState::PENDING, ContestState::FINAL);
+        });
         if (kept != contestIdList.size()) {
             co_return Result{nullptr, JoinedContestsResultCode::NOT_EXISTS,
-                             contestIdList.size() == 1 ? QString("The contest you are trying to get do not exist")
-                                                       : QString("Some contest you are trying to get does not exist")};
+                             contestIdList.size() == 1
+                                 ? QString("The contest you are trying to get do not exist")
+                                 : QString("Some contest you are trying to get does not exist")};
         }
         co_return Result{data, JoinedContestsResultCode::SUCCESS, QString()};
     } catch (...) {

@@ -31,14 +31,16 @@ ContestsService::GetUpcomingContestsDetailedInfo(CancellationToken token) {
         const double start = Now();
         const SimpleRequest request = Select(
             GetUpcomingContestsDetailedInfoSelectFields(),
-            ValueMap{{"status", ToValueList(GetContestStateRange(ContestState::ENROLLING, ContestState::FINAL))}});
-        const auto answer =
-            co_await Drovel::Post<std::shared_ptr<ContestsDetailedInfoResponseDTO>>(ELIGIBLE_DEFINITIONS_ENDPOINT, request, token);
+            ValueMap{
+                {"status", ToValueList(GetContestStateRange(ContestState::ENROLLING, ContestState::FINAL))}});
+        const auto answer = co_await Drovel::Post<std::shared_ptr<ContestsDetailedInfoResponseDTO>>(
+            ELIGIBLE_DEFINITIONS_ENDPOINT, request, token);
         if (token.IsCancelled()) {
             co_return Result{{}, {}, DetailedUpcomingContestsResultCode::CANCELLED, QString()};
         }
         if (!answer) {
-            const auto code = !answer.Error.isEmpty() && answer.Error.contains(UNREGISTERED_PROFILE_MESSAGE, Qt::CaseInsensitive)
+            const auto code = !answer.Error.isEmpty() &&
+                                      answer.Error.contains(UNREGISTERED_PROFILE_MESSAGE, Qt::CaseInsensitive)
                                   ? DetailedUpcomingContestsResultCode::UNREGISTERED
                                   : CodeOf<DetailedUpcomingContestsResultCode>(answer);
             co_return Result{{}, {}, code, Format("Failed to get upcoming contests: {0}", answer.Error)};
@@ -46,7 +48,8 @@ ContestsService::GetUpcomingContestsDetailedInfo(CancellationToken token) {
         const double responseTime = Now();
         const auto data = answer.Data;
         Required(data);
-        for (const auto& definition : data->contest_definitions.value_or(QList<std::shared_ptr<Definition>>())) {
+        for (const auto& definition :
+             data->contest_definitions.value_or(QList<std::shared_ptr<Definition>>())) {
             if (definition && !definition->id.isEmpty()) {
                 contestGameIdCache.Add(definition->id, definition->game_ids.value_or(QStringList()));
             }
@@ -54,9 +57,11 @@ ContestsService::GetUpcomingContestsDetailedInfo(CancellationToken token) {
         auto [open, joined] = co_await RunOnWorker([data] {
             ContestList open;
             ContestList joined;
-            for (const auto& definition : data->contest_definitions.value_or(QList<std::shared_ptr<Definition>>())) {
+            for (const auto& definition :
+                 data->contest_definitions.value_or(QList<std::shared_ptr<Definition>>())) {
                 if (definition && !definition->IsFull() &&
-                    IsContestStateInRange(definition->status, ContestState::ENROLLING, ContestState::IN_PROGRESS)) {
+                    IsContestStateInRange(definition->status, ContestState::ENROLLING,
+                                          ContestState::IN_PROGRESS)) {
                     open.append(std::make_shared<DetailedContestInfo>(definition, 0));
                 }
             }
@@ -74,7 +79,9 @@ ContestsService::GetUpcomingContestsDetailedInfo(CancellationToken token) {
         LogSuccessResult("GetUpcomingContestsDetailedInfo", start, responseTime);
         co_return Result{open, joined, DetailedUpcomingContestsResultCode::SUCCESS, QString("")};
     } catch (...) {
-        co_return Result{{}, {}, DetailedUpcomingContestsResultCode::UNKNOWN_ERROR,
+        co_return Result{{},
+                         {},
+                         DetailedUpcomingContestsResultCode::UNKNOWN_ERROR,
                          LogFault("Failed to get upcoming contest detailed info: {0}")};
     }
 }
@@ -84,16 +91,18 @@ ContestsService::GetUpcomingContestsFullInfo(QStringList contestIdList, Cancella
     using Result = ContestResult<QList<Ptr<IContestFullInfo>>, FullUpcomingContestsResultCode>;
     constexpr auto failure = "Failed to get upcoming contest full info: {0}";
     if (contestIdList.isEmpty()) {
-        co_return Result{{}, FullUpcomingContestsResultCode::UNKNOWN_ERROR, "The contest list cannot be empty"};
+        co_return Result{
+            {}, FullUpcomingContestsResultCode::UNKNOWN_ERROR, "The contest list cannot be empty"};
     }
     try {
         const double start = Now();
         const SimpleRequest request = Select(
             GetUpcomingContestsDetailedInfoSelectFields(),
-            ValueMap{{"id", ToValueList(contestIdList)},
-                     {"status", ToValueList(GetContestStateRange(ContestState::ENROLLING, ContestState::FINAL))}});
-        const auto contests =
-            Drovel::Post<std::shared_ptr<ContestsDetailedInfoResponseDTO>>(ELIGIBLE_DEFINITIONS_ENDPOINT, request, token);
+            ValueMap{
+                {"id", ToValueList(contestIdList)},
+                {"status", ToValueList(GetContestStateRange(ContestState::ENROLLING, ContestState::FINAL))}});
+        const auto contests = Drovel::Post<std::shared_ptr<ContestsDetailedInfoResponseDTO>>(
+            ELIGIBLE_DEFINITIONS_ENDPOINT, request, token);
         const QList<QStringList> cached = CachedGameIds(contestGameIdCache, contestIdList);
         Task<GameMapsResult> preload;
         if (!cached.isEmpty()) {
@@ -107,12 +116,14 @@ ContestsService::GetUpcomingContestsFullInfo(QStringList contestIdList, Cancella
         }
         const auto answer = contests.Result();
         if (!answer) {
-            co_return Result{{}, CodeOf<FullUpcomingContestsResultCode>(answer), Format(failure, answer.Error)};
+            co_return Result{
+                {}, CodeOf<FullUpcomingContestsResultCode>(answer), Format(failure, answer.Error)};
         }
         const auto data = answer.Data;
         Required(data);
         QList<QStringList> needed;
-        for (const auto& definition : data->contest_definitions.value_or(QList<std::shared_ptr<Definition>>())) {
+        for (const auto& definition :
+             data->contest_definitions.value_or(QList<std::shared_ptr<Definition>>())) {
             if (!definition) {
                 continue;
             }
@@ -121,24 +132,15 @@ ContestsService::GetUpcomingContestsFullInfo(QStringList contestIdList, Cancella
                 contestGameIdCache.Add(definition->id, definition->game_ids.value_or(QStringList()));
             }
         }
-        std::optional<GameMaps> maps;
-        const std::optional<GameMapsResult> preloaded = preload ? std::optional(preload.Result()) : std::nullopt;
-        if (preloaded && std::get<1>(*preloaded) != ContestGamesResultCode::SUCCESS && IncludesIds(needed, cached)) {
-            co_return Result{{}, TryCastResponseCode(FullUpcomingContestsResultCode::UNKNOWN_ERROR, std::get<1>(*preloaded)),
-                             Format(failure, std::get<2>(*preloaded))};
+        const auto [maps, gamesCode, gamesError] = co_await NeededGames(
+            preload ? std::optional(preload.Result()) : std::nullopt, cached, needed, token);
+        if (token.IsCancelled()) {
+            co_return Result{{}, FullUpcomingContestsResultCode::CANCELLED, QString()};
         }
-        if (preloaded && std::get<1>(*preloaded) == ContestGamesResultCode::SUCCESS && IncludesIds(cached, needed)) {
-            maps = std::get<0>(*preloaded);
-        } else if (std::ranges::any_of(needed, [](const QStringList& ids) { return !ids.isEmpty(); })) {
-            const auto [fetched, code, error] = co_await GetContestGamesInfoMaps(needed, token);
-            if (token.IsCancelled()) {
-                co_return Result{{}, FullUpcomingContestsResultCode::CANCELLED, QString()};
-            }
-            if (code != ContestGamesResultCode::SUCCESS) {
-                co_return Result{{}, TryCastResponseCode(FullUpcomingContestsResultCode::UNKNOWN_ERROR, code),
-                                 Format(failure, error)};
-            }
-            maps = fetched;
+        if (gamesCode != ContestGamesResultCode::SUCCESS) {
+            co_return Result{{},
+                             TryCastResponseCode(FullUpcomingContestsResultCode::UNKNOWN_ERROR, gamesCode),
+                             Format(failure, gamesError)};
         }
         const double responseTime = Now();
         const qsizetype requested = contestIdList.size();
@@ -148,22 +150,26 @@ ContestsService::GetUpcomingContestsFullInfo(QStringList contestIdList, Cancella
             const auto definitions = data->contest_definitions;
             if (definitions) {
                 const auto present = [](const auto& definition) { return definition != nullptr; };
-                if (std::ranges::any_of(*definitions, [&](const auto& d) { return present(d) && d->IsFull(); })) {
-                    return {{}, FullUpcomingContestsResultCode::ALREADY_FILLED,
+                if (std::ranges::any_of(*definitions,
+                                        [&](const auto& d) { return present(d) && d->IsFull(); })) {
+                    return {{},
+                            FullUpcomingContestsResultCode::ALREADY_FILLED,
                             Plural(requested, "The contests you are trying to get are already filled",
                                    "Some contest you are trying to get are already filled")};
                 }
                 if (std::ranges::any_of(*definitions, [&](const auto& d) {
-                        return present(d) && IsContestStateInRange(d->status, ContestState::SCORING, ContestState::FINAL);
+                        return present(d) &&
+                               IsContestStateInRange(d->status, ContestState::SCORING, ContestState::FINAL);
                     })) {
-                    return {{}, FullUpcomingContestsResultCode::ALREADY_FINISHED,
+                    return {{},
+                            FullUpcomingContestsResultCode::ALREADY_FINISHED,
                             Plural(requested, "The contests you are trying to get has already ended",
                                    "Some contest you are trying to get have already ended")};
                 }
                 QList<Ptr<IContestFullInfo>> records;
                 for (const auto& definition : *definitions) {
-                    if (definition &&
-                        IsContestStateInRange(definition->status, ContestState::ENROLLING, ContestState::IN_PROGRESS)) {
+                    if (definition && IsContestStateInRange(definition->status, ContestState::ENROLLING,
+                                                            ContestState::IN_PROGRESS)) {
                         records.append(std::make_shared<FullContestInfo>(definition, games, stats, 0));
                     }
                 }
@@ -171,7 +177,8 @@ ContestsService::GetUpcomingContestsFullInfo(QStringList contestIdList, Cancella
                     return {records, FullUpcomingContestsResultCode::SUCCESS, QString("")};
                 }
             }
-            return {{}, FullUpcomingContestsResultCode::NOT_EXISTS,
+            return {{},
+                    FullUpcomingContestsResultCode::NOT_EXISTS,
                     Plural(requested, "The contests you are trying to get do not exist",
                            "Some contest you are trying to get does not exist")};
         });
@@ -185,8 +192,8 @@ ContestsService::GetUpcomingContestsFullInfo(QStringList contestIdList, Cancella
     }
 }
 
-Task<ContestResult<bool, IsContestJoinedResultCode>> ContestsService::IsContestJoined(QString contestId,
-                                                                                      CancellationToken token) {
+Task<ContestResult<bool, IsContestJoinedResultCode>>
+ContestsService::IsContestJoined(QString contestId, CancellationToken token) {
     using Result = ContestResult<bool, IsContestJoinedResultCode>;
     const QString profileId = CurrentProfileId();
     if (!contestId.isEmpty() && !profileId.isEmpty() && joinedContestsSetProfileId == profileId &&
@@ -196,9 +203,10 @@ Task<ContestResult<bool, IsContestJoinedResultCode>> ContestsService::IsContestJ
     try {
         const double start = Now();
         const SimpleRequest request =
-            Select(IsContestJoinedSelectFields(), ValueMap{{"profile_id", profileId}, {"contest_definition_id", contestId}});
-        const auto answer =
-            co_await Drovel::Post<std::shared_ptr<IsContestJoinedResponseDTO>>(FIND_INSTANCE_ENDPOINT, request, token);
+            Select(IsContestJoinedSelectFields(),
+                   ValueMap{{"profile_id", profileId}, {"contest_definition_id", contestId}});
+        const auto answer = co_await Drovel::Post<std::shared_ptr<IsContestJoinedResponseDTO>>(
+            FIND_INSTANCE_ENDPOINT, request, token);
         if (token.IsCancelled()) {
             co_return Result{false, IsContestJoinedResultCode::CANCELLED, QString()};
         }
@@ -214,7 +222,8 @@ Task<ContestResult<bool, IsContestJoinedResultCode>> ContestsService::IsContestJ
         LogSuccessResult("IsContestJoined", start, Now());
         co_return Result{joined, IsContestJoinedResultCode::SUCCESS, QString()};
     } catch (...) {
-        co_return Result{false, IsContestJoinedResultCode::UNKNOWN_ERROR, LogFault("Failed to check if contest joined: {0}")};
+        co_return Result{false, IsContestJoinedResultCode::UNKNOWN_ERROR,
+                         LogFault("Failed to check if contest joined: {0}")};
     }
 }
 
@@ -225,7 +234,8 @@ Task<ContestResult<bool, JoinContestResultCode>> ContestsService::JoinContest(QS
         const double start = Now();
         JoinContestRequestDTO request;
         request.contest_definition_id = contestId;
-        const auto answer = co_await Drovel::Post<std::shared_ptr<UpcomingContestsInfoResponseDTO>>(JOIN_ENDPOINT, request);
+        const auto answer =
+            co_await Drovel::Post<std::shared_ptr<UpcomingContestsInfoResponseDTO>>(JOIN_ENDPOINT, request);
         if (answer) {
             MarkContestAsJoined(contestId);
             LogSuccessResult("JoinContest", start, Now());
@@ -250,7 +260,8 @@ Task<ContestResult<bool, JoinContestResultCode>> ContestsService::JoinContest(QS
         }
         co_return Result{false, code, Format("Failed to join contest: {0}", answer.Error)};
     } catch (...) {
-        co_return Result{false, JoinContestResultCode::UNKNOWN_ERROR, LogFault("Failed to join contest: {0}")};
+        co_return Result{false, JoinContestResultCode::UNKNOWN_ERROR,
+                         LogFault("Failed to join contest: {0}")};
     }
 }
 
@@ -260,76 +271,78 @@ ContestsService::GetContestPrizesInfo(QString contestId, bool joined, Cancellati
                   : GetUpcomingContestPrizesInfo(std::move(contestId), std::move(token));
 }
 
+template <class TResponse, class TPick>
 Task<ContestResult<std::optional<PrizeTable>, ContestPrizesResultCode>>
-ContestsService::GetUpcomingContestPrizesInfo(QString contestId, CancellationToken token) {
+ContestsService::FetchPrizeTable(QString endpoint, SimpleRequest request, CancellationToken token,
+                                 TPick pick) {
     using Result = ContestResult<std::optional<PrizeTable>, ContestPrizesResultCode>;
+    constexpr auto failure = "Failed to get contest prizes: {0}";
     try {
         const double start = Now();
-        const SimpleRequest request = Select(
-            GetUpcomingContestPrizesInfoSelectFields(),
-            ValueMap{{"id", contestId},
-                     {"status", ToValueList(GetContestStateRange(ContestState::ENROLLING, ContestState::IN_PROGRESS))}});
-        const auto answer =
-            co_await Drovel::Post<std::shared_ptr<ContestPrizesInfoResponseDTO>>(ELIGIBLE_DEFINITIONS_ENDPOINT, request, token);
+        const auto answer = co_await Drovel::Post<std::shared_ptr<TResponse>>(endpoint, request, token);
         const double responseTime = Now();
         if (token.IsCancelled()) {
             co_return Result{std::nullopt, ContestPrizesResultCode::CANCELLED, QString()};
         }
         if (!answer) {
             co_return Result{std::nullopt, CodeOf<ContestPrizesResultCode>(answer),
-                             Format("Failed to get contest prizes: {0}", answer.Error)};
+                             Format(failure, answer.Error)};
         }
-        const auto& data = Required(answer.Data);
-        for (const auto& definition : data.contest_definitions.value_or(
-                 QList<std::shared_ptr<ContestPrizesInfoResponseDTO::ContestDefinition>>())) {
-            if (definition &&
-                IsContestStateInRange(definition->status, ContestState::ENROLLING, ContestState::IN_PROGRESS)) {
-                auto table = BuildPrizeTable(definition->prize_buckets);
-                LogSuccessResult("GetContestPrizesInfo", start, responseTime);
-                co_return Result{std::move(table), ContestPrizesResultCode::SUCCESS, QString()};
-            }
+        const std::shared_ptr<ContestPrizesInfoResponseDTO::ContestDefinition> definition =
+            pick(Required(answer.Data));
+        if (!definition) {
+            co_return Result{std::nullopt, ContestPrizesResultCode::NOT_EXISTS,
+                             "The contests you are trying to get do not exist"};
         }
-        co_return Result{std::nullopt, ContestPrizesResultCode::NOT_EXISTS,
-                         "The contests you are trying to get do not exist"};
+        auto table = BuildPrizeTable(definition->prize_buckets);
+        LogSuccessResult("GetContestPrizesInfo", start, responseTime);
+        co_return Result{std::move(table), ContestPrizesResultCode::SUCCESS, QString()};
     } catch (...) {
-        co_return Result{std::nullopt, ContestPrizesResultCode::UNKNOWN_ERROR, LogFault("Failed to get contest prizes: {0}")};
+        co_return Result{std::nullopt, ContestPrizesResultCode::UNKNOWN_ERROR, LogFault(failure)};
     }
 }
 
 Task<ContestResult<std::optional<PrizeTable>, ContestPrizesResultCode>>
-ContestsService::GetJoinedContestPrizesInfo(QString contestId, CancellationToken token) {
-    using Result = ContestResult<std::optional<PrizeTable>, ContestPrizesResultCode>;
-    try {
-        const double start = Now();
-        const SimpleRequest request =
-            Select(GetJoinedContestPrizesInfoSelectFields(),
-                   ValueMap{{"profile_id", CurrentProfileId()}, {"contest_definition_id", contestId}});
-        const auto answer = co_await Drovel::Post<std::shared_ptr<JoinedContestPrizesInfoResponseDTO>>(
-            FIND_INSTANCES_ENDPOINT, request, token);
-        const double responseTime = Now();
-        if (token.IsCancelled()) {
-            co_return Result{std::nullopt, ContestPrizesResultCode::CANCELLED, QString()};
-        }
-        if (!answer) {
-            co_return Result{std::nullopt, CodeOf<ContestPrizesResultCode>(answer),
-                             Format("Failed to get contest prizes: {0}", answer.Error)};
-        }
-        const auto& data = Required(answer.Data);
-        for (const auto& instance : data.contest_instances.value_or(
-                 QList<std::shared_ptr<JoinedContestPrizesInfoResponseDTO::ContestInstance>>())) {
-            if (instance && instance->contest_definition &&
-                IsContestStateInRange(instance->contest_definition->status, ContestState::ENROLLING,
-                                      ContestState::FINAL)) {
-                auto table = BuildPrizeTable(instance->contest_definition->prize_buckets);
-                LogSuccessResult("GetContestPrizesInfo", start, responseTime);
-                co_return Result{std::move(table), ContestPrizesResultCode::SUCCESS, QString()};
+ContestsService::GetUpcomingContestPrizesInfo(QString contestId, CancellationToken token) {
+    const SimpleRequest request = Select(
+        GetUpcomingContestPrizesInfoSelectFields(),
+        ValueMap{{"id", contestId},
+                 {"status",
+                  ToValueList(GetContestStateRange(ContestState::ENROLLING, ContestState::IN_PROGRESS))}});
+    return FetchPrizeTable<ContestPrizesInfoResponseDTO>(
+        ELIGIBLE_DEFINITIONS_ENDPOINT, request, std::move(token),
+        [](const ContestPrizesInfoResponseDTO& data)
+            -> std::shared_ptr<ContestPrizesInfoResponseDTO::ContestDefinition> {
+            for (const auto& definition : data.contest_definitions.value_or(
+                     QList<std::shared_ptr<ContestPrizesInfoResponseDTO::ContestDefinition>>())) {
+                if (definition && IsContestStateInRange(definition->status, ContestState::ENROLLING,
+                                                        ContestState::IN_PROGRESS)) {
+                    return definition;
+                }
             }
-        }
-        co_return Result{std::nullopt, ContestPrizesResultCode::NOT_EXISTS,
-                         "The contests you are trying to get do not exist"};
-    } catch (...) {
-        co_return Result{std::nullopt, ContestPrizesResultCode::UNKNOWN_ERROR, LogFault("Failed to get contest prizes: {0}")};
-    }
+            return nullptr;
+        });
+}
+
+Task<ContestResult<std::optional<PrizeTable>, ContestPrizesResultCode>>
+ContestsService::GetJoinedContestPrizesInfo(QString contestId, CancellationToken token) {
+    const SimpleRequest request =
+        Select(GetJoinedContestPrizesInfoSelectFields(),
+               ValueMap{{"profile_id", CurrentProfileId()}, {"contest_definition_id", contestId}});
+    return FetchPrizeTable<JoinedContestPrizesInfoResponseDTO>(
+        FIND_INSTANCES_ENDPOINT, request, std::move(token),
+        [](const JoinedContestPrizesInfoResponseDTO& data)
+            -> std::shared_ptr<ContestPrizesInfoResponseDTO::ContestDefinition> {
+            for (const auto& instance : data.contest_instances.value_or(
+                     QList<std::shared_ptr<JoinedContestPrizesInfoResponseDTO::ContestInstance>>())) {
+                if (instance && instance->contest_definition &&
+                    IsContestStateInRange(instance->contest_definition->status, ContestState::ENROLLING,
+                                          ContestState::FINAL)) {
+                    return instance->contest_definition;
+                }
+            }
+            return nullptr;
+        });
 }
 
 } // namespace Vexlin::Contests

@@ -47,8 +47,8 @@ public:
     /// The cost is the caller's to show; it is not sent.
     virtual Task<ContestResult<bool, JoinContestResultCode>> JoinContest(QString contestId,
                                                                          std::optional<ContestCost> cost) = 0;
-    virtual Task<ContestResult<bool, IsContestJoinedResultCode>> IsContestJoined(QString contestId,
-                                                                                 CancellationToken token = {}) = 0;
+    virtual Task<ContestResult<bool, IsContestJoinedResultCode>>
+    IsContestJoined(QString contestId, CancellationToken token = {}) = 0;
     virtual Task<ContestResult<QList<Ptr<IJoinedContestInfo>>, JoinedContestsResultCode>>
     GetJoinedContestsInfo(JoinedContestsInfoFilterType filterType, JoinedContestsInfoSortType sortType,
                           std::optional<QList<int>> seasonsFilter, CancellationToken token = {}) = 0;
@@ -76,16 +76,18 @@ public:
     GetContestEventsScoringInfo(QString contestId, CancellationToken token = {}) = 0;
     /// One page; an empty season type takes the season from the user's entry.
     virtual Task<ContestResult<Ptr<IContestStandingsInfo>, ContestStandingsResultCode>>
-    GetContestStandingsInfo(QString seasonType, int season, QString contestId, ContestStandingsInfoFilterType filter,
-                            int page, int pageCount, CancellationToken token = {}) = 0;
+    GetContestStandingsInfo(QString seasonType, int season, QString contestId,
+                            ContestStandingsInfoFilterType filter, int page, int pageCount,
+                            CancellationToken token = {}) = 0;
     /// The page that holds the profile.
     virtual Task<ContestResult<Ptr<IContestStandingsInfo>, ContestStandingsResultCode>>
-    GetContestStandingsInfo(QString seasonType, int season, QString contestId, QString profileId, int pageCount,
-                            CancellationToken token = {}) = 0;
+    GetContestStandingsInfo(QString seasonType, int season, QString contestId, QString profileId,
+                            int pageCount, CancellationToken token = {}) = 0;
     /// The look-ups of one frame share one request.
     virtual Task<ContestResult<std::optional<CardMap>, CardsInfoResultCode>>
     GetCardsInfo(QStringList cardIdList, bool allowCaching, CancellationToken token = {}) = 0;
-    virtual Task<ContestResult<int, GeneralResponseCode>> GetClaimableContestsInfo(CancellationToken token = {}) = 0;
+    virtual Task<ContestResult<int, GeneralResponseCode>>
+    GetClaimableContestsInfo(CancellationToken token = {}) = 0;
     virtual Task<ContestResult<Ptr<IClaimContestRewardResponse>, ClaimRewardResultCode>>
     ClaimMilestoneReward(Ptr<IMilestoneInfo> milestone, QString contestInstanceId) = 0;
 };

@@ -39,7 +39,8 @@ void ContestsControllerBase::ShowCardDetails(const QString& cardId) {
     ShowCollectibleDetailsAsync({cardId}, 0, cardDetailsSource->Token());
 }
 
-void ContestsControllerBase::ShowCardDetails(const IJoinedContestInfo& contest, const IContestSlotInfo& slot) {
+void ContestsControllerBase::ShowCardDetails(const IJoinedContestInfo& contest,
+                                             const IContestSlotInfo& slot) {
     if (!contest.LineupSlots() || !slot.IsAssigned()) {
         return;
     }
@@ -61,7 +62,8 @@ void ContestsControllerBase::ShowCardDetails(const IJoinedContestInfo& contest, 
     ShowCollectibleDetailsAsync(ids, startIndex, cardDetailsSource->Token());
 }
 
-Task<> ContestsControllerBase::ShowCollectibleDetailsAsync(QStringList ids, int startIndex, CancellationToken token) {
+Task<> ContestsControllerBase::ShowCollectibleDetailsAsync(QStringList ids, int startIndex,
+                                                           CancellationToken token) {
     std::optional<CardMap> found;
     {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
@@ -78,7 +80,7 @@ Task<> ContestsControllerBase::ShowCollectibleDetailsAsync(QStringList ids, int 
 }
 
 Task<std::optional<CardMap>> ContestsControllerBase::GetCollectibleDetailsAsync(QStringList collectiblesIDs,
-                                                                               CancellationToken token) {
+                                                                                CancellationToken token) {
     const auto [cards, code, error] = co_await contestsService->GetCardsInfo(collectiblesIDs, false, token);
     if (code == CardsInfoResultCode::CANCELLED || token.IsCancelled()) {
         co_return std::nullopt;
@@ -93,10 +95,11 @@ Task<std::optional<CardMap>> ContestsControllerBase::GetCollectibleDetailsAsync(
         co_return std::nullopt;
     }
     if (!cards || cards->IsEmpty()) {
-        ShowError(-1,
-                  Format("{0} failed to load data to show CDV for cards with '{1}' ID because of unknown error",
-                         metaObject()->className(), ids),
-                  QString());
+        ShowError(
+            -1,
+            Format("{0} failed to load data to show CDV for cards with '{1}' ID because of unknown error",
+                   metaObject()->className(), ids),
+            QString());
         co_return std::nullopt;
     }
     co_return cards;

@@ -8,8 +8,8 @@
 namespace Vexlin::Contests {
 
 /// The base of every contest screen: it reaches the server only through the contests client, sends the
-/// contests' analytics with the contest first, opens card detail on a lineup's cards, and shares the memory of
-/// the finished contests that the user has been told about.
+/// contests' analytics with the contest first, opens card detail on a lineup's cards, and shares the memory
+/// of the finished contests that the user has been told about.
 class ContestsControllerBase : public UpdateableScreenControllerBase {
     Q_OBJECT
 
@@ -18,7 +18,8 @@ public:
     static Buffer<QString>& ProcessedCompletedContestsBuffer();
 
     /// `metadata` holds further pairs, key then value.
-    static void TrackContestEvent(const QString& eventKey, const QString& contestId, const QStringList& metadata = {});
+    static void TrackContestEvent(const QString& eventKey, const QString& contestId,
+                                  const QStringList& metadata = {});
 
     /// Screens call it as they wake; tests hand in a scripted client.
     void Init(IContestsService& contestsService, const Ref<PopupManager>& popupManager);
@@ -29,7 +30,8 @@ public:
 
     /// The cards for the detail screen, fetched through the contests client; none after a failure, which it
     /// reports.
-    Task<std::optional<CardMap>> GetCollectibleDetailsAsync(QStringList collectiblesIDs, CancellationToken token);
+    Task<std::optional<CardMap>> GetCollectibleDetailsAsync(QStringList collectiblesIDs,
+                                                            CancellationToken token);
 
 protected:
     IContestsService* contestsService = nullptr;
