@@ -150,6 +150,21 @@ private:
     Task<ContestResult<std::optional<GameMap>, ContestGamesResultCode>>
     GetContestGamesInfoMap(QList<QStringList> gameIds);
     Task<GameMapsResult> GetContestGamesInfoMaps(QList<QStringList> gameIds, CancellationToken token);
+    /// The game ids of each contest, which the cache keeps for the next query of them.
+    template <class TDefinitions>
+    QList<QStringList> RememberGameIds(const TDefinitions& definitions) {
+        QList<QStringList> needed;
+        for (const auto& definition : definitions) {
+            if (!definition) {
+                continue;
+            }
+            needed.append(definition->game_ids.value_or(QStringList()));
+            if (!definition->id.isEmpty()) {
+                contestGameIdCache.Add(definition->id, definition->game_ids.value_or(QStringList()));
+            }
+        }
+        return needed;
+    }
     /// The games that a query's contests need: those fetched beside the query when they cover them, else
     /// fetched now. A failed early fetch counts only when the contests still have all its games.
     Task<GameMapsResult> NeededGames(std::optional<GameMapsResult> preloaded, QList<QStringList> cached,

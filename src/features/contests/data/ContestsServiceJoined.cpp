@@ -223,15 +223,11 @@ ContestsService::GetJoinedContestsFullInfo(QStringList contestIdList, Cancellati
         if (code != DetailedJoinedContestsResultCode::SUCCESS) {
             co_return Result{{}, code, error};
         }
-        QList<QStringList> needed;
+        QList<std::shared_ptr<ContestsDetailedInfoResponseDTO::ContestDefinition>> definitions;
         for (const auto& instance : instances) {
-            if (const auto& definition = instance->contest_definition) {
-                needed.append(definition->game_ids.value_or(QStringList()));
-                if (!definition->id.isEmpty()) {
-                    contestGameIdCache.Add(definition->id, definition->game_ids.value_or(QStringList()));
-                }
-            }
+            definitions.append(instance->contest_definition);
         }
+        const QList<QStringList> needed = RememberGameIds(definitions);
         const auto [maps, gamesCode, gamesError] = co_await NeededGames(
             preload ? std::optional(preload.Result()) : std::nullopt, cached, needed, token);
         if (token.IsCancelled()) {

@@ -121,17 +121,8 @@ ContestsService::GetUpcomingContestsFullInfo(QStringList contestIdList, Cancella
         }
         const auto data = answer.Data;
         Required(data);
-        QList<QStringList> needed;
-        for (const auto& definition :
-             data->contest_definitions.value_or(QList<std::shared_ptr<Definition>>())) {
-            if (!definition) {
-                continue;
-            }
-            needed.append(definition->game_ids.value_or(QStringList()));
-            if (!definition->id.isEmpty()) {
-                contestGameIdCache.Add(definition->id, definition->game_ids.value_or(QStringList()));
-            }
-        }
+        const QList<QStringList> needed =
+            RememberGameIds(data->contest_definitions.value_or(QList<std::shared_ptr<Definition>>()));
         const auto [maps, gamesCode, gamesError] = co_await NeededGames(
             preload ? std::optional(preload.Result()) : std::nullopt, cached, needed, token);
         if (token.IsCancelled()) {
