@@ -10,5 +10,9 @@ HStack {
 
     spacing: Theme.gapTiny
 
-    TraitBadgesView { id: controller; badgeViewTemplate: TraitBadgeTemplate {}; container: row }
+    TraitBadgesView {
+        id: controller
+        badgeViewTemplate: TraitBadgeTemplate {}
+        container: row
+    }
 }
