@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/views/CollectibleFactory.h"
 #include "engine/controls/Button.h"
+#include "core/localization/I2Loc.h"
 #include "engine/controls/Graphic.h"
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
@@ -113,7 +114,7 @@ QString ContestLineupSlotView::TitleOf(const IContestSlotInfo& slot, bool select
         title = TryGroupDesignationAbbreviations(restrictions, AbbreviationOf).value_or(QString());
     }
     if (title.isEmpty()) {
-        title = selectable ? selectText : QString();
+        title = selectable ? I2Loc::Get(selectText) : QString();
     }
     return title;
 }

@@ -84,7 +84,8 @@ private:
     AUTHORED_REF(Graphic, frameImage);
     AUTHORED_REF(Graphic, blurImage);
     AUTHORED_REF(SceneObject, clearButtonScalePanel);
-    AUTHORED(QString, selectText, "SELECT");
+    /// A term.
+    AUTHORED(QString, selectText, "Contests/SELECT");
     AUTHORED(QString, moreSlotsTextTemplate, "+{0}");
     AUTHORED(float, clearButtonScaleFactor, 0.1579F);
     AUTHORED(float, maxClearButtonScale, 1.26F);
