@@ -20,7 +20,7 @@ ValueList ToValues(const QStringList& texts) {
 } // namespace
 
 ValueMap ContestCardSelectionController::PermanentFiltersFor(const IContestSlotFilterInfo* filters,
-                                                            std::optional<float> cap) {
+                                                             std::optional<float> cap) {
     ValueMap permanent;
     if (filters) {
         const auto add = [&](const char* key, const QStringList& values) {
@@ -48,8 +48,10 @@ ValueMap ContestCardSelectionController::PermanentFiltersFor(const IContestSlotF
 
 void ContestCardSelectionController::Awake() {
     collectionController->Clear();
-    collectionController->OnCollectibleCreated.Add(this, &ContestCardSelectionController::OnCollectibleCreated);
-    collectionController->OnCollectibleDestroyed.Add(this, &ContestCardSelectionController::OnCollectibleDestroyed);
+    collectionController->OnCollectibleCreated.Add(this,
+                                                   &ContestCardSelectionController::OnCollectibleCreated);
+    collectionController->OnCollectibleDestroyed.Add(this,
+                                                     &ContestCardSelectionController::OnCollectibleDestroyed);
 }
 
 void ContestCardSelectionController::OnDestroy() {
@@ -66,15 +68,16 @@ void ContestCardSelectionController::SelectCardFor(SlotDetailPtr newSlot,
     cardInstanceLimit = instanceLimit;
     onSelected = std::move(selected);
     onCancelled = std::move(cancelled);
-    collectibleDataController.instanceController = std::make_shared<Collectibles::CollectibleInstanceController>();
+    collectibleDataController.instanceController =
+        std::make_shared<Collectibles::CollectibleInstanceController>();
     const Ptr<IContestSlotFilterInfo> newFilterInfo = slot ? slot->FilterInfo() : nullptr;
     if (!TryUpdateCollectionController(newFilterInfo, cap)) {
         InitCollectionController(newFilterInfo, cap);
     }
 }
 
-bool ContestCardSelectionController::TryUpdateCollectionController(const Ptr<IContestSlotFilterInfo>& newFilterInfo,
-                                                                   std::optional<float> cap) {
+bool ContestCardSelectionController::TryUpdateCollectionController(
+    const Ptr<IContestSlotFilterInfo>& newFilterInfo, std::optional<float> cap) {
     if (!collectibleCreationData || cap != maxBoost) {
         return false;
     }
@@ -82,7 +85,8 @@ bool ContestCardSelectionController::TryUpdateCollectionController(const Ptr<ICo
         const auto lists = [](const Ptr<IContestSlotFilterInfo>& info) {
             return info ? std::tuple(info->PositionDesignationIdList(), info->RarityParallelIdList(),
                                      info->AffiliationIdList(), info->EligibleCardIdList(), info->Tags())
-                        : std::tuple(QStringList(), QStringList(), QStringList(), QStringList(), QStringList());
+                        : std::tuple(QStringList(), QStringList(), QStringList(), QStringList(),
+                                     QStringList());
         };
         const auto [oldPositions, oldParallels, oldAffiliations, oldCards, oldTags] = lists(filterInfo);
         const auto [positions, parallels, affiliations, cards, tags] = lists(newFilterInfo);
@@ -98,8 +102,8 @@ bool ContestCardSelectionController::TryUpdateCollectionController(const Ptr<ICo
     return collectionController->TryUpdateCollectibleData(collectibleCreationData, collectibleDataController);
 }
 
-void ContestCardSelectionController::InitCollectionController(const Ptr<IContestSlotFilterInfo>& newFilterInfo,
-                                                              std::optional<float> cap) {
+void ContestCardSelectionController::InitCollectionController(
+    const Ptr<IContestSlotFilterInfo>& newFilterInfo, std::optional<float> cap) {
     filterInfo = newFilterInfo;
     maxBoost = cap;
     Collection::CollectionInitializationData data(Collectibles::ScreenTypes::CONTESTS,
@@ -114,7 +118,8 @@ void ContestCardSelectionController::InitCollectionController(const Ptr<IContest
     data.pageCount = 75;
     data.retainCategoryFilterKey = true;
     collectibleCreationData = std::make_shared<Collectibles::CollectibleCreationData>();
-    collectibleCreationData->LayerTypes = {DisplayableItems::LayerType::Count, DisplayableItems::LayerType::Boost,
+    collectibleCreationData->LayerTypes = {DisplayableItems::LayerType::Count,
+                                           DisplayableItems::LayerType::Boost,
                                            DisplayableItems::LayerType::Selection};
     collectibleCreationData->SelectionMode = DisplayableItems::SelectionMode::Single;
     collectibleCreationData->AllowRotation = true;
@@ -125,14 +130,14 @@ void ContestCardSelectionController::InitCollectionController(const Ptr<IContest
     collectionController->Initialize(data, false, false);
 }
 
-void ContestCardSelectionController::OnCollectibleCreated(const Ref<Collectibles::CollectibleController>& view) {
+void ContestCardSelectionController::OnCollectibleCreated(
+    const Ref<Collectibles::CollectibleController>& view) {
     if (!view || !view->GetModel()) {
         return;
     }
     if (!trackedCollectibles.contains(view.Get())) {
-        view->OnSelectionChanged.Add(this, [this, card = view](const auto&, int, int) {
-            OnCollectibleSelectionChanged(card);
-        });
+        view->OnSelectionChanged.Add(
+            this, [this, card = view](const auto&, int, int) { OnCollectibleSelectionChanged(card); });
         trackedCollectibles.insert(view.Get());
     }
     const CollectibleModelPtr model = view->GetModel();
@@ -154,13 +159,15 @@ void ContestCardSelectionController::OnCollectibleCreated(const Ref<Collectibles
     }
 }
 
-void ContestCardSelectionController::OnCollectibleDestroyed(const Ref<Collectibles::CollectibleController>& view) {
+void ContestCardSelectionController::OnCollectibleDestroyed(
+    const Ref<Collectibles::CollectibleController>& view) {
     if (view && trackedCollectibles.remove(view.Get())) {
         view->OnSelectionChanged.RemoveAll(this);
     }
 }
 
-void ContestCardSelectionController::OnCollectibleSelectionChanged(const Ref<Collectibles::CollectibleController>& view) {
+void ContestCardSelectionController::OnCollectibleSelectionChanged(
+    const Ref<Collectibles::CollectibleController>& view) {
     // Any change of a card's selection, a deselection too, chooses that card.
     const CollectibleModelPtr card = view ? view->GetModel() : nullptr;
     if (!card || card->Id().isEmpty()) {

@@ -28,12 +28,13 @@ public:
     using OnSelected = OwnedCallback<SlotDetailPtr, CollectibleModelPtr>;
 
     void SelectCardFor(SlotDetailPtr slot, std::optional<QHash<QString, int>> assignedCardIdList,
-                       std::optional<int> cardInstanceLimit, std::optional<float> maxBoost, OnSelected onSelected,
-                       OwnedCallback<> onCancelled);
+                       std::optional<int> cardInstanceLimit, std::optional<float> maxBoost,
+                       OnSelected onSelected, OwnedCallback<> onCancelled);
     void CancelSelection();
 
     /// The filters of one slot's cards, in the order of the eligible-cards screen.
-    static ValueMap PermanentFiltersFor(const IContestSlotFilterInfo* filterInfo, std::optional<float> maxBoost);
+    static ValueMap PermanentFiltersFor(const IContestSlotFilterInfo* filterInfo,
+                                        std::optional<float> maxBoost);
     /// Lists equal as sets; a missing list is an empty one.
     template <class T>
     static bool AreFiltersEqual(const QList<T>& left, const QList<T>& right) {
@@ -46,7 +47,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool TryUpdateCollectionController(const Ptr<IContestSlotFilterInfo>& newFilterInfo, std::optional<float> cap);
+    bool TryUpdateCollectionController(const Ptr<IContestSlotFilterInfo>& newFilterInfo,
+                                       std::optional<float> cap);
     void InitCollectionController(const Ptr<IContestSlotFilterInfo>& newFilterInfo, std::optional<float> cap);
     void OnCollectibleCreated(const Ref<Collectibles::CollectibleController>& view);
     void OnCollectibleDestroyed(const Ref<Collectibles::CollectibleController>& view);

@@ -42,10 +42,12 @@ void UpdateFilter(ValueMap& filters, const char* key, const ContestEligibleCards
 } // namespace
 
 ValueMap ContestEligibleCardsController::GetPermanentFiltersFor(const std::optional<Slots>& slotList,
-                                                               std::optional<float> maxBoost) {
+                                                                std::optional<float> maxBoost) {
     ValueMap filters;
-    if (slotList && std::ranges::any_of(*slotList, [](const auto& slot) { return slot && slot->FilterInfo(); })) {
-        UpdateFilter(filters, "designation_id", *slotList, &IContestSlotFilterInfo::PositionDesignationIdList);
+    if (slotList &&
+        std::ranges::any_of(*slotList, [](const auto& slot) { return slot && slot->FilterInfo(); })) {
+        UpdateFilter(filters, "designation_id", *slotList,
+                     &IContestSlotFilterInfo::PositionDesignationIdList);
         UpdateFilter(filters, "parallel_id", *slotList, &IContestSlotFilterInfo::RarityParallelIdList);
         UpdateFilter(filters, "affiliation_id", *slotList, &IContestSlotFilterInfo::AffiliationIdList);
         UpdateFilter(filters, "id", *slotList, &IContestSlotFilterInfo::EligibleCardIdList);
@@ -95,7 +97,8 @@ void ContestEligibleCardsController::ShowDataLoading() {
 
 Task<bool> ContestEligibleCardsController::UpdateDataAsync(CancellationToken token) {
     if (!contestId.isEmpty() && screenType == ScreenType::JOINED_CONTEST) {
-        const auto [contests, code, error] = co_await contestsService->GetJoinedContestsDetailedInfo({contestId}, token);
+        const auto [contests, code, error] =
+            co_await contestsService->GetJoinedContestsDetailedInfo({contestId}, token);
         if (!CheckError(code, error)) {
             co_return false;
         }
@@ -109,7 +112,8 @@ Task<bool> ContestEligibleCardsController::UpdateDataAsync(CancellationToken tok
         co_return true;
     }
     if (!contestId.isEmpty() && screenType == ScreenType::UPCOMING_CONTEST) {
-        const auto [contests, code, error] = co_await contestsService->GetUpcomingContestsFullInfo({contestId}, token);
+        const auto [contests, code, error] =
+            co_await contestsService->GetUpcomingContestsFullInfo({contestId}, token);
         if (!CheckError(code, error)) {
             co_return false;
         }
@@ -148,13 +152,14 @@ bool ContestEligibleCardsController::CheckError(TCode code, const QString& messa
     }
     if (code == TCode::UNKNOWN_ERROR) {
         ShowError(code,
-                  Format("{0} failed to update contest eligible cards because of an error: <#818181>{1}", name, message),
+                  Format("{0} failed to update contest eligible cards because of an error: <#818181>{1}",
+                         name, message),
                   message);
         return false;
     }
     ShowError(code,
-              Format("{0} failed to update contest eligible cards because of an error: [{1}]<#818181> - {2}", name,
-                     EnumName(code), message),
+              Format("{0} failed to update contest eligible cards because of an error: [{1}]<#818181> - {2}",
+                     name, EnumName(code), message),
               message);
     return false;
 }
@@ -175,7 +180,8 @@ void ContestEligibleCardsController::ExecuteCollectionController(const std::opti
     creation->LayerTypes = {DisplayableItems::LayerType::Count, DisplayableItems::LayerType::Boost};
     creation->AllowRotation = true;
     init.collectibleCreationData = creation;
-    collectibleDataController.instanceController = std::make_shared<Collectibles::CollectibleInstanceController>();
+    collectibleDataController.instanceController =
+        std::make_shared<Collectibles::CollectibleInstanceController>();
     init.collectibleDataController = collectibleDataController;
     collectionController->Reset();
     collectionController->Initialize(init, false, false);

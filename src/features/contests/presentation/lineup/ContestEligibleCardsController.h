@@ -25,7 +25,8 @@ public:
 
     /// The card filter of a lineup: for each property, every value that some slot allows, unless a slot
     /// allows any.
-    static ValueMap GetPermanentFiltersFor(const std::optional<Slots>& slotList, std::optional<float> maxBoost);
+    static ValueMap GetPermanentFiltersFor(const std::optional<Slots>& slotList,
+                                           std::optional<float> maxBoost);
     template <class T>
     static QList<T> ConcatFilters(const QList<QList<T>>& filters) {
         QList<T> union_;

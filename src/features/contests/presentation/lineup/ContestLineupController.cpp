@@ -70,7 +70,8 @@ Task<bool> ContestLineupController::UpdateDataAsync(CancellationToken token) {
     if (contestId.isEmpty()) {
         co_return false;
     }
-    const auto [loaded, code, error] = co_await contestsService->GetJoinedContestsDetailedInfo({contestId}, token);
+    const auto [loaded, code, error] =
+        co_await contestsService->GetJoinedContestsDetailedInfo({contestId}, token);
     if (!CheckError(code, error)) {
         co_return false;
     }
@@ -95,7 +96,8 @@ Task<bool> ContestLineupController::UpdateDataAsync(CancellationToken token) {
             RestartDelayedUpdateData(false);
         } else {
             told.Add(contestId);
-            ShowMessage(code, I2Loc::Get("Contests/FINISHED"), QString(), I2Loc::Get("Contests/MSG_VIEW_RESULTS_HERE"),
+            ShowMessage(code, I2Loc::Get("Contests/FINISHED"), QString(),
+                        I2Loc::Get("Contests/MSG_VIEW_RESULTS_HERE"),
                         {this, [this] { RestartDelayedUpdateData(false); }});
         }
     } else {
@@ -114,10 +116,12 @@ bool ContestLineupController::CheckError(DetailedJoinedContestsResultCode code, 
     case DetailedJoinedContestsResultCode::CANCELLED:
         return false;
     case DetailedJoinedContestsResultCode::NOT_EXISTS:
-        ShowError(code, QString(), I2Loc::Get("Contests/MSG_UNKNOWN_CONTEST"), {this, [this] { NavigateBack(); }});
+        ShowError(code, QString(), I2Loc::Get("Contests/MSG_UNKNOWN_CONTEST"),
+                  {this, [this] { NavigateBack(); }});
         return false;
     case DetailedJoinedContestsResultCode::NOT_JOINED:
-        ShowError(code, QString(), I2Loc::Get("Contests/MSG_CONTEST_IS_NOT_JOINED"), {this, [this] { NavigateBack(); }});
+        ShowError(code, QString(), I2Loc::Get("Contests/MSG_CONTEST_IS_NOT_JOINED"),
+                  {this, [this] { NavigateBack(); }});
         return false;
     case DetailedJoinedContestsResultCode::COMING_SOON:
         if (const Ref<PopupManager> popups = PopupManager::Instance()) {
@@ -126,13 +130,15 @@ bool ContestLineupController::CheckError(DetailedJoinedContestsResultCode code, 
         }
         return false;
     case DetailedJoinedContestsResultCode::UNKNOWN_ERROR:
-        ShowError(code, Format("{0} failed to update contest details because of an error: <#818181>{1}", name, message),
-                  message);
+        ShowError(
+            code,
+            Format("{0} failed to update contest details because of an error: <#818181>{1}", name, message),
+            message);
         return false;
     default:
         ShowError(code,
-                  Format("{0} failed to update contest details because of an error: [{1}]<#818181> - {2}", name,
-                         EnumName(code), message),
+                  Format("{0} failed to update contest details because of an error: [{1}]<#818181> - {2}",
+                         name, EnumName(code), message),
                   message);
         return false;
     }
@@ -218,7 +224,8 @@ void ContestLineupController::TryRestartDelayedUpdateView() {
     if (!data || data->ContestDefinition().IsStarted()) {
         return;
     }
-    const double seconds = (data->ContestDefinition().Time() - ServiceLocator::DateTimeProvider().UtcNow()).TotalSeconds();
+    const double seconds =
+        (data->ContestDefinition().Time() - ServiceLocator::DateTimeProvider().UtcNow()).TotalSeconds();
     const double interval = UpdateInterval();
     if (interval <= 0 || seconds < StartTimerIntervals * interval) {
         delayedUpdateViewCoroutine = DelayedUpdateView(seconds);

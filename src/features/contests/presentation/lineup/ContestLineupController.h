@@ -19,7 +19,8 @@ public:
     void OnEditSelected(const JoinedDetailPtr& contest);
     void OnSeeScheduleSelected(const JoinedDetailPtr& contest);
     void OnSlotSelected(const JoinedDetailPtr& contest, const SlotPtr& slot);
-    void OnSlotCardClicked(const JoinedDetailPtr& contest, const SlotPtr& slot, const CollectibleModelPtr& model);
+    void OnSlotCardClicked(const JoinedDetailPtr& contest, const SlotPtr& slot,
+                           const CollectibleModelPtr& model);
 
     JoinedDetailPtr Data() const { return data; }
 

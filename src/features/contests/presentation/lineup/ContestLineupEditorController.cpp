@@ -29,7 +29,8 @@ void ContestLineupEditorController::Awake() {
     Init(ServiceLocator::ContestsService(), PopupManager::Instance());
     if (contestLineupEditorView) {
         contestLineupEditorView->SlotSelected.Add(this, &ContestLineupEditorController::OnSlotSelected);
-        contestLineupEditorView->SlotClearClicked.Add(this, &ContestLineupEditorController::OnSlotClearClicked);
+        contestLineupEditorView->SlotClearClicked.Add(this,
+                                                      &ContestLineupEditorController::OnSlotClearClicked);
         contestLineupEditorView->SlotCardClicked.Add(this, &ContestLineupEditorController::OnSlotCardClicked);
         contestLineupEditorView->Confirmed.Add(this, &ContestLineupEditorController::OnConfirmed);
         contestLineupEditorView->Rejected.Add(this, &ContestLineupEditorController::OnRejected);
@@ -78,7 +79,8 @@ void ContestLineupEditorController::OnCanvasInvisible() {
 }
 
 Task<bool> ContestLineupEditorController::UpdateDataAsync(CancellationToken token) {
-    const auto [data, code, error] = co_await contestsService->GetJoinedContestsDetailedInfo({contestId}, token);
+    const auto [data, code, error] =
+        co_await contestsService->GetJoinedContestsDetailedInfo({contestId}, token);
     if (!CheckError(code, error)) {
         co_return false;
     }
@@ -89,19 +91,21 @@ Task<bool> ContestLineupEditorController::UpdateDataAsync(CancellationToken toke
         const ContestState state = definition.State();
         const ContestRewardState reward = loaded->RewardState();
         if (state == ContestState::CANCELLED) {
-            ShowMessage(code, I2Loc::Get("Contests/CANCELED"), QString(), I2Loc::Get("Contests/MSG_CONTEST_IS_CANCELED"),
+            ShowMessage(code, I2Loc::Get("Contests/CANCELED"), QString(),
+                        I2Loc::Get("Contests/MSG_CONTEST_IS_CANCELED"),
                         {this, [this, loaded] { NavigateToInProgress(loaded); }});
         } else if (state == ContestState::FINAL &&
                    (reward == ContestRewardState::CLAIMABLE || reward == ContestRewardState::CLAIMED)) {
             ProcessedCompletedContestsBuffer().Add(contestId);
-            ShowMessage(code, I2Loc::Get("Contests/FINISHED"), QString(), I2Loc::Get("Contests/MSG_VIEW_RESULTS_HERE"),
-                        {this, [this] { NavigateBack(); }});
+            ShowMessage(code, I2Loc::Get("Contests/FINISHED"), QString(),
+                        I2Loc::Get("Contests/MSG_VIEW_RESULTS_HERE"), {this, [this] { NavigateBack(); }});
         } else if (state > ContestState::IN_PROGRESS) {
-            ShowMessage(code, I2Loc::Get("Contests/FINISHED"), QString(), I2Loc::Get("Contests/MSG_CONTEST_ENDED"),
-                        {this, [this] { NavigateBack(); }});
+            ShowMessage(code, I2Loc::Get("Contests/FINISHED"), QString(),
+                        I2Loc::Get("Contests/MSG_CONTEST_ENDED"), {this, [this] { NavigateBack(); }});
         } else if (definition.IsStarted() && !loaded->IsLineupEditable()) {
             ShowMessage(code, I2Loc::Get("Contests/REASSIGNMENT_FORBIDDEN"), QString(),
-                        I2Loc::Get("Contests/MSG_CONTEST_ALREADY_STARTED"), {this, &ContestLineupEditorController::OnRejected});
+                        I2Loc::Get("Contests/MSG_CONTEST_ALREADY_STARTED"),
+                        {this, &ContestLineupEditorController::OnRejected});
         }
     }
     if (!contest) {
@@ -110,7 +114,8 @@ Task<bool> ContestLineupEditorController::UpdateDataAsync(CancellationToken toke
     co_return true;
 }
 
-bool ContestLineupEditorController::CheckError(DetailedJoinedContestsResultCode code, const QString& message) {
+bool ContestLineupEditorController::CheckError(DetailedJoinedContestsResultCode code,
+                                               const QString& message) {
     switch (code) {
     case DetailedJoinedContestsResultCode::SUCCESS:
         return true;
@@ -124,8 +129,8 @@ bool ContestLineupEditorController::CheckError(DetailedJoinedContestsResultCode 
         return false;
     case DetailedJoinedContestsResultCode::UNKNOWN_ERROR:
         ShowError(code,
-                  Format("{0} failed to update contest details because of an error: <#818181>{1}", ClassName(this),
-                         message),
+                  Format("{0} failed to update contest details because of an error: <#818181>{1}",
+                         ClassName(this), message),
                   message);
         return false;
     default:
@@ -156,7 +161,8 @@ void ContestLineupEditorController::UpdateView(const QList<Ptr<IJoinedContestDet
 }
 
 int ContestLineupEditorController::ChangedSlotCount() const {
-    return static_cast<int>(std::ranges::count_if(editableSlots, [](const auto& slot) { return slot->IsChanged(); }));
+    return static_cast<int>(
+        std::ranges::count_if(editableSlots, [](const auto& slot) { return slot->IsChanged(); }));
 }
 
 std::optional<QHash<QString, int>> ContestLineupEditorController::AssignedCardIdList() const {
@@ -174,7 +180,8 @@ std::optional<QHash<QString, int>> ContestLineupEditorController::AssignedCardId
 
 int ContestLineupEditorController::ReassignedSlotCount() const {
     if (!contest || !contest->LineupSlots() || !hasEditableSlots ||
-        std::ranges::none_of(editableSlots, [](const auto& slot) { return slot->IsChanged() && slot->IsAssigned(); })) {
+        std::ranges::none_of(editableSlots,
+                             [](const auto& slot) { return slot->IsChanged() && slot->IsAssigned(); })) {
         return 0;
     }
     QHash<QString, int> saved;
@@ -240,7 +247,8 @@ void ContestLineupEditorController::SelectLineupCardFor(const Ptr<IJoinedContest
 }
 
 EditableSlotPtr ContestLineupEditorController::EditableSlotWithId(int id) const {
-    const auto found = std::ranges::find_if(editableSlots, [id](const auto& slot) { return slot->Id() == id; });
+    const auto found =
+        std::ranges::find_if(editableSlots, [id](const auto& slot) { return slot->Id() == id; });
     return found == editableSlots.end() ? nullptr : *found;
 }
 
@@ -289,7 +297,8 @@ void ContestLineupEditorController::OnSlotCardClicked(const SlotPtr& slot, const
     ShowCardDetails(ids, startIndex);
 }
 
-void ContestLineupEditorController::OnCardSelected(const SlotDetailPtr& slot, const CollectibleModelPtr& model) {
+void ContestLineupEditorController::OnCardSelected(const SlotDetailPtr& slot,
+                                                   const CollectibleModelPtr& model) {
     if (slot && model) {
         if (const EditableSlotPtr editable = EditableSlotWithId(slot->Id())) {
             editable->SetNewAssignedCardId(model->Id());
@@ -305,8 +314,9 @@ SlotDetailPtr ContestLineupEditorController::GetNextSlotToEdit(const SlotDetailP
         return nullptr;
     }
     const std::optional<int> remaining = RemainingSwapCount();
-    if (remaining && (*remaining < 0 || (*remaining == 0 && contest->ContestDefinition().CardsSwappingType() !=
-                                                                 ContestCardsSwappingType::QUICKPLAY))) {
+    if (remaining &&
+        (*remaining < 0 || (*remaining == 0 && contest->ContestDefinition().CardsSwappingType() !=
+                                                   ContestCardsSwappingType::QUICKPLAY))) {
         return nullptr;
     }
     QList<EditableSlotPtr> candidates;
@@ -315,7 +325,8 @@ SlotDetailPtr ContestLineupEditorController::GetNextSlotToEdit(const SlotDetailP
             candidates.append(slot);
         }
     }
-    const auto current = std::ranges::find_if(candidates, [&](const auto& slot) { return slot->Id() == currentSlot->Id(); });
+    const auto current =
+        std::ranges::find_if(candidates, [&](const auto& slot) { return slot->Id() == currentSlot->Id(); });
     if (current == candidates.end()) {
         return nullptr;
     }
@@ -338,8 +349,9 @@ void ContestLineupEditorController::OnCleared() {
     if (!contest || !hasEditableSlots) {
         return;
     }
-    const bool lockedStart = contest->ContestDefinition().CardsSwappingType() == ContestCardsSwappingType::QUICKPLAY &&
-                             contest->ContestDefinition().IsStarted();
+    const bool lockedStart =
+        contest->ContestDefinition().CardsSwappingType() == ContestCardsSwappingType::QUICKPLAY &&
+        contest->ContestDefinition().IsStarted();
     QList<EditableSlotPtr> toClear;
     for (const auto& slot : editableSlots) {
         if (slot->IsAssigned() && (!lockedStart || slot->OriginalAssignedCardId().isEmpty())) {
@@ -352,14 +364,15 @@ void ContestLineupEditorController::OnCleared() {
     for (const auto& slot : toClear) {
         slot->SetNewAssignedCardId(QString());
     }
-    const auto empty = std::ranges::find_if(editableSlots, [](const auto& slot) { return !slot->IsAssigned(); });
+    const auto empty =
+        std::ranges::find_if(editableSlots, [](const auto& slot) { return !slot->IsAssigned(); });
     SelectLineupCardFor(contest, empty == editableSlots.end() ? nullptr : *empty);
 }
 
 void ContestLineupEditorController::OnConfirmed() {
     const Ref<PopupManager> popups = PopupManager::Instance();
-    const bool showing =
-        popups && popups->InstantiateContestRestrictedPopup({this, &ContestLineupEditorController::AssignSlots}, {});
+    const bool showing = popups && popups->InstantiateContestRestrictedPopup(
+                                       {this, &ContestLineupEditorController::AssignSlots}, {});
     if (!showing) {
         AssignSlots();
     }
@@ -392,12 +405,14 @@ void ContestLineupEditorController::AssignSlots() {
         save();
         return;
     }
-    ShowConfirmation(I2Loc::Get("Contests/CONFIRM_LINEUP"), QString(), I2Loc::Get("Contests/MSG_SURE_TO_CHANGE_LINEUP"),
-                     {this, save}, {this, [this] { RestartDelayedUpdateData(false); }}, "Common/Yes", "Common/Cancel");
+    ShowConfirmation(I2Loc::Get("Contests/CONFIRM_LINEUP"), QString(),
+                     I2Loc::Get("Contests/MSG_SURE_TO_CHANGE_LINEUP"), {this, save},
+                     {this, [this] { RestartDelayedUpdateData(false); }}, "Common/Yes", "Common/Cancel");
 }
 
 Task<> ContestLineupEditorController::AssignLineupSlotsAsync(Ptr<IJoinedContestDetailedInfo> saved,
-                                                             AssignedCardMap assignedCardIdList, LineupMap lineup) {
+                                                             AssignedCardMap assignedCardIdList,
+                                                             LineupMap lineup) {
     const bool isCharged = saved->IsCharged();
     AssignLineupSlotsResultCode code;
     QString error;
@@ -417,7 +432,8 @@ Task<> ContestLineupEditorController::AssignLineupSlotsAsync(Ptr<IJoinedContestD
     }
 }
 
-void ContestLineupEditorController::OnLineupChanged(const Ptr<IJoinedContestDetailedInfo>& saved, bool isCharged) {
+void ContestLineupEditorController::OnLineupChanged(const Ptr<IJoinedContestDetailedInfo>& saved,
+                                                    bool isCharged) {
     const IContestInfo& definition = saved->ContestDefinition();
     if (isCharged) {
         TrackContestEvent("contests.lineup.confirm_edit", contestId);
@@ -459,7 +475,8 @@ void ContestLineupEditorController::ShowAssignError(AssignLineupSlotsResultCode 
         break;
     case AssignLineupSlotsResultCode::UNKNOWN_ERROR:
         ShowError(code,
-                  Format("{0} failed to update lineup slots because of an error: <#818181>{1}", ClassName(this), error),
+                  Format("{0} failed to update lineup slots because of an error: <#818181>{1}",
+                         ClassName(this), error),
                   error, retry);
         break;
     default:
@@ -482,11 +499,11 @@ void ContestLineupEditorController::LeaveEditing() {
 }
 
 void ContestLineupEditorController::NavigateToInProgress(const Ptr<IJoinedContestDetailedInfo>& shown) {
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                    LayoutDefinitions::GetContestsScreen(
-                                        LayoutDefinitions::ContestsScreenTab::JOINED_CONTESTS,
-                                        shown ? shown->ContestDefinition().Id() : QString()),
-                                    {.removeCurrentFromStack = true});
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetContestsScreen(LayoutDefinitions::ContestsScreenTab::JOINED_CONTESTS,
+                                             shown ? shown->ContestDefinition().Id() : QString()),
+        {.removeCurrentFromStack = true});
 }
 
 void ContestLineupEditorController::StopDelayedUpdateContestState() {
@@ -498,7 +515,8 @@ void ContestLineupEditorController::TryRestartDelayedUpdateContestState() {
     if (!contest || contest->ContestDefinition().IsStarted()) {
         return;
     }
-    const double seconds = (contest->ContestDefinition().Time() - ServiceLocator::DateTimeProvider().UtcNow()).TotalSeconds();
+    const double seconds =
+        (contest->ContestDefinition().Time() - ServiceLocator::DateTimeProvider().UtcNow()).TotalSeconds();
     const double interval = UpdateInterval();
     if (interval <= 0 || seconds < StartTimerIntervals * interval) {
         delayedUpdateContestStateCoroutine = DelayedUpdateContestState(seconds);
@@ -516,7 +534,8 @@ Routine ContestLineupEditorController::DelayedUpdateContestState(double seconds)
     if (definition.CardsSwappingType() == ContestCardsSwappingType::QUICKPLAY && definition.IsStarted() &&
         !contest->IsLineupEditable()) {
         ShowMessage(0, I2Loc::Get("Contests/REASSIGNMENT_FORBIDDEN"), QString(),
-                    I2Loc::Get("Contests/MSG_CONTEST_ALREADY_STARTED"), {this, &ContestLineupEditorController::OnRejected});
+                    I2Loc::Get("Contests/MSG_CONTEST_ALREADY_STARTED"),
+                    {this, &ContestLineupEditorController::OnRejected});
     }
     if (contestLineupEditorView) {
         contestLineupEditorView->SetRemainingSwapCount(RemainingSwapCount());

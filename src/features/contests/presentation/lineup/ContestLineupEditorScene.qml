@@ -47,13 +47,13 @@ Canvas {
                 spacing: Theme.gapSmall
 
                 ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: 380 }
+                Label { id: swaps; objectName: "SwapsLeft"; color: Theme.textSecondary; Layout.fillWidth: true }
                 HStack {
                     spacing: Theme.gap
                     Layout.fillWidth: true
 
-                    Label { id: swaps; objectName: "SwapsLeft"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
-                    SecondaryButton { id: clearAll; objectName: "ClearAll"; term: "Contests/CLEAR_ALL" }
-                    PrimaryButton { id: confirm; objectName: "ConfirmLineup"; term: "Common/Confirm" }
+                    SecondaryButton { id: clearAll; objectName: "ClearAll"; term: "Contests/CLEAR_ALL"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                    PrimaryButton { id: confirm; objectName: "ConfirmLineup"; term: "Common/Confirm"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
                 }
             }
         }

@@ -25,7 +25,8 @@ void ContestLineupEditorView::Awake() {
     }
     if (clearButton) {
         clearButton->Clicked.Add(this, [this] {
-            if (lineupSlots && std::ranges::any_of(*lineupSlots, [](const auto& slot) { return slot->IsAssigned(); })) {
+            if (lineupSlots &&
+                std::ranges::any_of(*lineupSlots, [](const auto& slot) { return slot->IsAssigned(); })) {
                 Cleared.Raise();
             }
         });
@@ -126,7 +127,8 @@ QString ContestLineupEditorView::SwapCountText() const {
 void ContestLineupEditorView::UpdateView() {
     SetLoadingIndicatorVisible(false);
     QList<int> blocked;
-    if (IsStarted() && contest->ContestDefinition().CardsSwappingType() == ContestCardsSwappingType::QUICKPLAY &&
+    if (IsStarted() &&
+        contest->ContestDefinition().CardsSwappingType() == ContestCardsSwappingType::QUICKPLAY &&
         contest->LineupSlots()) {
         for (const auto& slot : *contest->LineupSlots()) {
             if (slot->IsAssigned()) {
@@ -153,7 +155,8 @@ void ContestLineupEditorView::UpdateView() {
         contest && contest->ContestDefinition().CardsSwappingType() == ContestCardsSwappingType::UNLIMITED;
     clearButton.SetActive(unlimited);
     if (unlimited) {
-        clearButton.SetInteractable(std::ranges::any_of(shown, [](const SlotPtr& slot) { return slot->IsAssigned(); }));
+        clearButton.SetInteractable(
+            std::ranges::any_of(shown, [](const SlotPtr& slot) { return slot->IsAssigned(); }));
     }
 }
 

@@ -13,8 +13,8 @@ namespace Vexlin::Contests {
 
 using SlotDetailList = QList<Ptr<IContestSlotDetailedInfo>>;
 
-/// The lineup editor's view: the slots, the swaps left, confirm and clear-all, a loading look, and the warning
-/// that the pending changes use more swaps than are left.
+/// The lineup editor's view: the slots, the swaps left, confirm and clear-all, a loading look, and the
+/// warning that the pending changes use more swaps than are left.
 class ContestLineupEditorView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -28,8 +28,8 @@ public:
     Event<> Rejected;
     Event<> Cleared;
 
-    void Show(Ptr<IJoinedContestDetailedInfo> contest, SlotDetailList lineupSlots, std::optional<int> remainingSwapCount,
-              SlotPtr selectedSlot);
+    void Show(Ptr<IJoinedContestDetailedInfo> contest, SlotDetailList lineupSlots,
+              std::optional<int> remainingSwapCount, SlotPtr selectedSlot);
     void SetRemainingSwapCount(std::optional<int> swapCount);
     void SetConfirmEnabled(bool enabled);
     void ShowLoading();

@@ -12,7 +12,7 @@ Item {
 
     ContestLineupSlotView {
         titleText: title
-        cardImageView: placeholder.view
+        cardImageView: placeholder.controller
         cardContainer: cardHolder
         showOnEmpty: empty
         cardButton: cardTap

@@ -2,8 +2,8 @@
 
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/views/CollectibleFactory.h"
-#include "engine/controls/Button.h"
 #include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/Graphic.h"
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
@@ -35,7 +35,8 @@ const QHash<QString, QString>& RelatedDesignationIdMap() {
 }
 
 const QHash<QString, QString>& RelatedDesignationAbbreviationMap() {
-    static const QHash<QString, QString> map{{"RP", "P"}, {"SP", "P"}, {"CF", "OF"}, {"LF", "OF"}, {"RF", "OF"}};
+    static const QHash<QString, QString> map{
+        {"RP", "P"}, {"SP", "P"}, {"CF", "OF"}, {"LF", "OF"}, {"RF", "OF"}};
     return map;
 }
 
@@ -76,7 +77,8 @@ std::optional<QString> ContestLineupSlotView::TryGroupDesignationIDs(const QStri
     if (entries.isEmpty()) {
         return std::nullopt;
     }
-    if (list.size() == 1 || std::ranges::all_of(entries, [&](const QString& id) { return id == entries.first(); })) {
+    if (list.size() == 1 ||
+        std::ranges::all_of(entries, [&](const QString& id) { return id == entries.first(); })) {
         return entries.first();
     }
     return SharedGroup(entries, RelatedDesignationIdMap());
@@ -88,9 +90,10 @@ std::optional<QString> ContestLineupSlotView::TryGroupDesignationAbbreviations(
     if (entries.isEmpty()) {
         return std::nullopt;
     }
-    const bool single = list.size() == 1 || (!list.first().isEmpty() && std::ranges::all_of(entries, [&](const QString& id) {
-                                                 return id == entries.first();
-                                             }));
+    const bool single =
+        list.size() == 1 || (!list.first().isEmpty() && std::ranges::all_of(entries, [&](const QString& id) {
+            return id == entries.first();
+        }));
     if (single) {
         return abbreviationOf(entries.first()).value_or(UnknownTitle);
     }
@@ -173,8 +176,9 @@ void ContestLineupSlotView::StopLoading() {
     loadingAssignedCardId.clear();
 }
 
-void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state, std::optional<Color> colorTint,
-                                 bool isLastInList, int slotsLeft, std::function<void()> callback) {
+void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state,
+                                 std::optional<Color> colorTint, bool isLastInList, int slotsLeft,
+                                 std::function<void()> callback) {
     SetActive(true);
     data = std::move(slot);
     if (!data || !data->IsAssigned() || data->AssignedCardCollectibleModel() ||
@@ -311,7 +315,8 @@ void ContestLineupSlotView::ShowCard(const CollectibleModelPtr& model) {
     if (!factory) {
         return;
     }
-    const Ref<QObject> parent = cardContainer ? Ref<QObject>(cardContainer.Get()) : Ref<QObject>(Object().Get());
+    const Ref<QObject> parent =
+        cardContainer ? Ref<QObject>(cardContainer.Get()) : Ref<QObject>(Object().Get());
     collectibleController = factory->Create(model, collectibleCreationData, parent);
     if (collectibleController) {
         collectibleController->OnTap = OwnedCallback<Ref<DisplayableItems::DisplayableItemController>>(
@@ -341,9 +346,9 @@ void ContestLineupSlotView::UpdateClearButtonScale() {
         return;
     }
     const qreal width = clearButton->Item() ? clearButton->Item()->width() : 0;
-    const float scale = std::clamp(
-        1.0F + clearButtonScaleFactor * (static_cast<float>(width) / initialClearButtonWidth - 1.0F), 1.0F,
-        maxClearButtonScale);
+    const float scale = std::clamp(1.0F + clearButtonScaleFactor *
+                                              (static_cast<float>(width) / initialClearButtonWidth - 1.0F),
+                                   1.0F, maxClearButtonScale);
     if (QQuickItem* panel = clearButtonScalePanel->Item()) {
         panel->setSize(QSizeF(initialClearButtonWidth * scale, initialClearButtonWidth * scale));
     }

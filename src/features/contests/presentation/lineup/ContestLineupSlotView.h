@@ -43,16 +43,15 @@ public:
     Event<SlotPtr> ClearClicked;
     Event<SlotPtr, CollectibleModelPtr> CardClicked;
 
-    void Show(SlotPtr slot, ContestLineupSlotViewState state, std::optional<Color> colorTint, bool isLastInList,
-              int slotsLeft, std::function<void()> moreSlotsCallback);
+    void Show(SlotPtr slot, ContestLineupSlotViewState state, std::optional<Color> colorTint,
+              bool isLastInList, int slotsLeft, std::function<void()> moreSlotsCallback);
     void Hide();
 
     /// The group that several position restrictions share, for one title.
     static std::optional<QString> TryGroupDesignationIDs(const QStringList& list);
     /// The same by abbreviation; `abbreviationOf` gives none for an unknown designation.
-    static std::optional<QString>
-    TryGroupDesignationAbbreviations(const QStringList& list,
-                                     const std::function<std::optional<QString>(const QString&)>& abbreviationOf);
+    static std::optional<QString> TryGroupDesignationAbbreviations(
+        const QStringList& list, const std::function<std::optional<QString>(const QString&)>& abbreviationOf);
     /// The slot's title: its positions' shared abbreviation, or `selectText` for an open selectable slot.
     QString TitleOf(const IContestSlotInfo& slot, bool selectable) const;
 

@@ -17,10 +17,12 @@ Item {
         constraint: GridLayoutGroup.FixedRowCount
         constraintCount: 1
     }
+    Item { id: nothing; objectName: "NoSlots"; anchors.fill: parent; visible: false }
     ContestLineupSlotsView {
         id: slotsView
 
         viewContainer: cells
+        noItemsMark: nothing
         viewTemplate: ContestLineupSlotTemplate {}
         grid: cells
         lineupSlotContainer: cells

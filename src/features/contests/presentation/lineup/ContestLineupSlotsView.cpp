@@ -6,7 +6,8 @@
 
 namespace Vexlin::Contests {
 
-ContestLineupSlotViewState ContestLineupSlotsView::GetSlotState(bool isAssigned, bool isSelected, bool isBlocked,
+ContestLineupSlotViewState ContestLineupSlotsView::GetSlotState(bool isAssigned, bool isSelected,
+                                                                bool isBlocked,
                                                                 ContestLineupSlotsViewState lineupState) {
     using Slot = ContestLineupSlotViewState;
     if (isBlocked) {
@@ -56,7 +57,8 @@ void ContestLineupSlotsView::OnViewHide(const Ref<ContestLineupSlotView>& view) 
 
 void ContestLineupSlotsView::Show(const QList<SlotPtr>& slotList, ContestLineupSlotsViewState state,
                                   const SlotPtr& selectedSlot, const QList<int>& blockedSlotIDs,
-                                  std::optional<Color> slotsColorTint, std::function<void()> moreSlotsCallback) {
+                                  std::optional<Color> slotsColorTint,
+                                  std::function<void()> moreSlotsCallback) {
     if (slotList.isEmpty()) {
         Lists::PooledViewCore::Show(0);
         slotCount = 0;
@@ -72,7 +74,8 @@ void ContestLineupSlotsView::Show(const QList<SlotPtr>& slotList, ContestLineupS
         const bool blocked = slot && blockedSlotIDs.contains(slot->Id());
         if (const Ref<ContestLineupSlotView> view = GetView(index)) {
             view->Show(slot, GetSlotState(assigned, selected, blocked, state), slotsColorTint,
-                       index == maxLineupSlots - 1 && slotCount > 1, slotCount - maxLineupSlots, moreSlotsCallback);
+                       index == maxLineupSlots - 1 && slotCount > 1, slotCount - maxLineupSlots,
+                       moreSlotsCallback);
         }
     }
     ResetViewsPreferredSize();
@@ -91,7 +94,8 @@ void ContestLineupSlotsView::ResetViewsPreferredSize() {
     int rows = 1;
     if (allowConstraintCountControl) {
         rows = (slotCount + maxLineupSlotRowCount - 1) / maxLineupSlotRowCount;
-        grid->SetConstraintCount(grid->GridConstraint() == GridLayoutGroup::Constraint::FixedRowCount ? rows : 1);
+        grid->SetConstraintCount(grid->GridConstraint() == GridLayoutGroup::Constraint::FixedRowCount ? rows
+                                                                                                      : 1);
     } else {
         rows = std::max(1, grid->ConstraintCount());
         grid->SetConstraintCount(1);
@@ -100,8 +104,8 @@ void ContestLineupSlotsView::ResetViewsPreferredSize() {
     const float width = (static_cast<float>(container->width()) - grid->LeftPadding() - grid->RightPadding() -
                          spacing.x * static_cast<float>(columns - 1)) /
                         static_cast<float>(columns);
-    const float height = (static_cast<float>(container->height()) - grid->TopPadding() - grid->BottomPadding() -
-                          spacing.y * static_cast<float>(rows - 1)) /
+    const float height = (static_cast<float>(container->height()) - grid->TopPadding() -
+                          grid->BottomPadding() - spacing.y * static_cast<float>(rows - 1)) /
                          static_cast<float>(rows);
     grid->SetCellSize(Vector2(std::max(0.0F, width), std::max(0.0F, height)));
 }
