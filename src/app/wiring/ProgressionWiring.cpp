@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "core/session/SessionPorts.h"
+#include "engine/objects/ObjectTemplate.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/fusion/business/FusionManager.h"
@@ -7,7 +8,14 @@
 #include "features/missions/business/MissionManager.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/data/ProgressionService.h"
+#include "features/progression/presentation/ProgressionScreens.h"
 #include "features/store/business/StoreManager.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/bars/FeatureScreens.h"
+#include "ui/navigation/deeplinks/DeepLinkConstants.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
+#include "ui/navigation/menu/NavMenuView.h"
 
 namespace Vexlin {
 namespace {
@@ -39,7 +47,27 @@ Task<std::optional<int>> ClaimableMissionCount(bool refresh, CancellationToken) 
     co_return co_await MissionManager::Instance()->GetNotificationCountAsync(refresh);
 }
 
+/// "progressions/<season id>": the hub, on that season when it has one.
+Task<bool> OpenProgressions(QStringList args, bool clearStack) {
+    co_await Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain, Progression::ProgressionScreens::GetProgressionScreen(args.value(0)),
+        {.clearStack = clearStack});
+    co_return true;
+}
+
+Task<bool> OpenMissions(QStringList, bool clearStack) {
+    co_await Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain, LayoutDefinitions::GetMissionsScreen(), {.clearStack = clearStack});
+    co_return true;
+}
+
 const Wiring progression([] {
+    FeatureScreens::Progression = [] { return Progression::ProgressionScreens::GetProgressionScreen({}); };
+    DeepLinkRoutes::SetAction(DeepLinkConstants::PROGRESSIONS, OpenProgressions);
+    DeepLinkRoutes::SetAction(DeepLinkConstants::MISSIONS, OpenMissions);
+    NavMenuView::DecorateProgressionEntry = [](const Ref<SceneObject>& slot) {
+        ObjectTemplate::Named("ProgressionNavMenuButtonTemplate").Instantiate<QQuickItem>(slot);
+    };
     SessionPorts::AutoJoinProgressions = AutoJoinProgressions;
     SessionPorts::GenerateMissions = [](const CancellationToken& token) {
         if (const auto manager = MissionManager::Instance()) {
