@@ -46,6 +46,13 @@ constexpr auto ArcadeInstance =
 constexpr auto ArcadeWallet =
     R"({"id":"{owner}","profile_id":"{owner}","number":5,"max":5,"next_update_ts":"2099-01-01T00:00:00.000Z"})";
 
+/// A contest entry of the owner, in a contest that is open or one that has ended.
+QString ContestEntry(const QString& id, const QString& contestId) {
+    return QString(R"({"id":"%1","app":"zezezuve","profile_id":"{owner}","contest_definition_id":"%2",)"
+                   R"("current_lineup":{"lineup":{}},"swap_count":0,"claimed":false,"claim_history":{}})")
+        .arg(id, contestId);
+}
+
 /// A trade that waits for its answer, or has had one: forty copies of a card that nobody here holds, for one.
 QString Trade(const QString& id, const QString& from, const QString& to, const QString& state = "pending") {
     return QString(R"({"id":"%1","app":"zezezuve","from_id":"%2","to_id":"%3","trade_state":"%4",)"
@@ -100,6 +107,14 @@ const Guarded Endpoints[] = {
      "trades", Trade("probe-answered", "collector-elsewhere", "{owner}", "accepted")},
     {"POST trading://trades/accept", R"({"filter_fields":{"id":"{record}","trade_state_id":"probe-state"}})",
      "trades", Trade("probe-unheld", "{owner}", "{me}"), false},
+    {"POST contests://contest_instances/update_lineup", R"({"contest_instance_id":"{record}","lineup":{}})",
+     "contest_instances", ContestEntry("probe-entry", "sunday-kickabout")},
+    // The owner's empty lineup wins neither a prize nor a milestone, so only the other user is tried.
+    {"POST contests://contest_instances/claim", R"({"id":"{record}"})", "contest_instances",
+     ContestEntry("probe-final-entry", "autumn-open"), false},
+    {"POST contests://contest_milestone_instances/claim",
+     R"({"contest_instance_id":"{record}","contest_milestone_id":"autumn-open-milestone-1"})",
+     "contest_instances", ContestEntry("probe-milestone-entry", "autumn-open"), false},
     {"POST progressions://progression_instances/current_instance",
      R"({"progression_instance_id":"{record}"})", "progression_instances", SeasonInstance},
     {"POST progressions://progression_instances/claim",
