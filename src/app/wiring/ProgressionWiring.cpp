@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "core/config/FeatureStateSettings.h"
 #include "core/session/SessionPorts.h"
 #include "engine/objects/ObjectTemplate.h"
 #include "features/activity/business/ActivityManager.h"
@@ -36,12 +37,20 @@ Task<> RefreshMainProgression() {
     }
 }
 
+bool IsOn(const QString& feature) {
+    return FeatureStateSettings::GetFeatureState(feature, FeatureState::On) == FeatureState::On;
+}
+
+/// A feature that is not on has no badge.
 Task<std::optional<int>> ClaimableLevelCount(bool, CancellationToken token) {
+    if (!IsOn(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS)) {
+        co_return std::nullopt;
+    }
     co_return co_await Progression::ProgressionService::Instance()->GetClaimableProgressionCountOnly(token);
 }
 
 Task<std::optional<int>> ClaimableMissionCount(bool refresh, CancellationToken) {
-    if (!MissionManager::Instance()) {
+    if (!MissionManager::Instance() || !IsOn(FeatureStateSettings::FEATURE_KEY_MISSIONS)) {
         co_return std::nullopt;
     }
     co_return co_await MissionManager::Instance()->GetNotificationCountAsync(refresh);
