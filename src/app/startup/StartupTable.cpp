@@ -37,6 +37,7 @@
 #include "features/guide/business/GuideManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
 #include "features/mail/business/MailManager.h"
+#include "features/missions/business/MissionManager.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
 #include "features/notifications/business/LocalNotificationManager.h"
 #include "features/notifications/business/PushNotificationsManager.h"
@@ -44,6 +45,7 @@
 #include "features/privacy/business/PrivacyManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/progression/business/ProgressionManager.h"
 #include "features/sharing/business/ShareToSocialMediaManager.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/data/GamingServices.h"
@@ -108,6 +110,7 @@ std::vector<StartupRow> StartupTable() {
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
         Created<Profile::ProfileManager>(Step::Profile).Critical().After(Step::Authorization),
         NewComponent<WebSocketManager>(Step::Socket),
+        Created<Progression::ProgressionManager>(Step::Progression),
 
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
@@ -144,6 +147,7 @@ std::vector<StartupRow> StartupTable() {
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),
         Created<HeatIndex::HeatIndexManager>(Step::Secondary),
+        Created<Missions::MissionManager>(Step::Secondary),
         Created<Arcade::ArcadeManager>(Step::Secondary),
 
         // The badges' counts, which the first screen waits for.
