@@ -3,6 +3,7 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/articles/business/ArticleManager.h"
 #include "features/articles/data/ArticleService.h"
+#include "features/feed/presentation/FeedPorts.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationManager.h"
@@ -46,7 +47,34 @@ Task<bool> OpenArticle(QStringList args, bool clearStack) {
     co_return true;
 }
 
+/// What a feed shows of the article its thread hangs from.
+Task<std::optional<Feed::FeedArticle>> FetchFeedArticle(QString articleId, CancellationToken token) {
+    const auto articles = ArticleManager::Instance();
+    if (!articles) {
+        co_return std::nullopt;
+    }
+    const auto found = co_await articles->FetchArticlesByIdAsync({articleId}, token);
+    if (!found || found->isEmpty()) {
+        co_return std::nullopt;
+    }
+    const ArticleModelPtr& article = found->first();
+    co_return Feed::FeedArticle{article->ArticleId(), article->Title(), article->CommentingAllowed(),
+                                Value(article)};
+}
+
+void OpenFeedArticle(const Feed::FeedArticle& article) {
+    const auto model = article.Model.AsObject<ArticleModel>();
+    if (!model) {
+        return;
+    }
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetArticleDetailScreen(
+                                        Value(std::make_shared<ArticleInitializationData>(model, false))));
+}
+
 const Wiring articles([] {
+    Feed::FeedPorts::FetchArticle = FetchFeedArticle;
+    Feed::FeedPorts::OpenArticle = OpenFeedArticle;
     Activity::ActivityManager::SetCountSource(ActivityType::Articles, UnreadArticleCount);
     DeepLinkRoutes::SetAction(DeepLinkConstants::NEWS, OpenNews);
     DeepLinkRoutes::SetAction(DeepLinkConstants::ARTICLE, OpenArticle);

@@ -13,11 +13,12 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/articles/business/ArticleEvents.h"
 #include "features/articles/business/ArticleManager.h"
-#include "features/articles/business/ArticlePorts.h"
 #include "features/articles/presentation/ArticleHeader.h"
 #include "features/articles/presentation/widgets/ClaimableWidgetController.h"
 #include "features/articles/presentation/widgets/VideoWidgetController.h"
 #include "features/articles/presentation/widgets/WidgetFactory.h"
+#include "features/feed/presentation/embedded/RegularFeedController.h"
+#include "features/feed/presentation/panel/FeedController.h"
 #include "features/login/business/LoginNavigation.h"
 #include "ui/enhanceables/TransitionEnhanceable.h"
 #include "ui/loading/LoadingManager.h"
@@ -89,10 +90,10 @@ Task<> ArticleDetailController::Build(ArticleInitializationDataPtr data) {
     }
     ShowArticle();
     CreateWidgets();
-    feedShown = feed && ArticlePorts::ShowFeed &&
-                ArticlePorts::ShowFeed(feed.GetRef(), model->FeedId(), model->FeedHidden(),
-                                       model->CommentingAllowed());
-    if (!feedShown) {
+    if (feed) {
+        feed->InitializeWithDefinitionId(model->FeedId(), model->FeedHidden(), model->CommentingAllowed());
+        feed->RequestFeed();
+    } else {
         view->commentButton->SetInteractable(false);
     }
     if (fromComments) {
@@ -215,7 +216,7 @@ void ArticleDetailController::TrackVideo(const char* event, const QString& url, 
 }
 
 void ArticleDetailController::OnViewComments() {
-    if (!model || !feedShown) {
+    if (!model || !feed) {
         return;
     }
     if (Login::LoginNavigationHandler::ShowGuestPopup("article_detail_toggle_comments")) {

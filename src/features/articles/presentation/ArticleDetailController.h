@@ -15,6 +15,10 @@ class TextItem;
 class TransitionEnhanceable;
 } // namespace Vexlin
 
+namespace Vexlin::Feed {
+class RegularFeedController;
+} // namespace Vexlin::Feed
+
 namespace Vexlin::Articles {
 
 class ArticleHeader;
@@ -96,15 +100,13 @@ private:
     void TrackVideo(const char* event, const QString& url, const QString& error = {});
 
     AUTHORED_REQUIRED(ArticleDetailView, view);
-    /// Where the comment feed is placed; the feed starts through its port.
-    AUTHORED_REF(SceneObject, feed);
+    AUTHORED_REF(Feed::RegularFeedController, feed);
     AUTHORED_REF(Canvas, canvas);
     AUTHORED_REF(ArticleHeader, headerImage);
 
     ArticleModelPtr model;
     bool viewingComments = false;
     bool canvasVisible = false;
-    bool feedShown = false;
     std::unique_ptr<AutoPlayWidgetGroup> autoPlayWidgetGroup;
     QList<Ref<WidgetController>> widgets;
     /// The build under way; a newer article replaces it.

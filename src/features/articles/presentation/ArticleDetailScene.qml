@@ -15,7 +15,7 @@ Canvas {
         objectName: "Scripts"
         anchors.fill: parent
 
-        ArticleDetailController { view: detailView; canvas: sheet; headerImage: header.controller; feed: feedSlot }
+        ArticleDetailController { view: detailView; canvas: sheet; headerImage: header.controller; feed: commentFeed.controller }
         ArticleDetailView {
             id: detailView
 
@@ -122,7 +122,7 @@ Canvas {
             spacing: Theme.gap
 
             Item { id: commentBar; Layout.fillWidth: true; Layout.preferredHeight: Theme.compactHeight; visible: false }
-            Item { id: feedSlot; objectName: "ArticleFeed"; Layout.fillWidth: true; Layout.fillHeight: true }
+            RegularFeedTemplate { id: commentFeed; objectName: "ArticleFeed"; feedType: 1; Layout.fillWidth: true; Layout.fillHeight: true }
         }
     }
 }
