@@ -9,6 +9,8 @@
 #include "features/curated/presentation/collection/CuratedCollectionDetailsView.h"
 #include "features/profile/business/ProfileManager.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "engine/tasks/Tasks.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/utility/UIUtility.h"
 
 #include <QRegularExpression>
@@ -16,7 +18,7 @@
 namespace Vexlin::Curated {
 namespace {
 
-using Collection::CollectibleDetailModeData;
+using CollectibleDetail::CollectibleDetailModeData;
 using Profile::ProfileManager;
 using SortFilter::SortFilterDataPtr;
 
@@ -132,7 +134,7 @@ bool CuratedCollectionController::IsOwnCollection() const {
     return profileId.isEmpty() || profileId == OwnId();
 }
 
-Collection::CollectibleDetailModeDataPtr CuratedCollectionController::DetailMode() const {
+CollectibleDetail::CollectibleDetailModeDataPtr CuratedCollectionController::DetailMode() const {
     return IsOwnCollection() ? CollectibleDetailModeData::CuratedCollections
                              : CollectibleDetailModeData::OthersCuratedCollections;
 }

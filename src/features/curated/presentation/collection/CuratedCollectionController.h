@@ -5,8 +5,9 @@
 #include "core/prefs/PlayerPrefSettingsCache.h"
 #include "features/collection/presentation/CollectionInitializationData.h"
 #include "features/collection/presentation/detail/CollectibleDetailsOpener.h"
-#include "features/collection/presentation/selection/CollectiblesSelectionData.h"
+#include "features/collection/presentation/selection/CollectiblesSelectionSceneController.h"
 #include "features/curated/business/EditableCollectionDetailedInfo.h"
+#include "features/curated/presentation/CuratedCollectionsScreenData.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/layout/screens/ScreenControllerBase.h"
@@ -64,7 +65,7 @@ protected:
 
 private:
     bool IsOwnCollection() const;
-    Collection::CollectibleDetailModeDataPtr DetailMode() const;
+    CollectibleDetail::CollectibleDetailModeDataPtr DetailMode() const;
     QString AnalyticsProfileId() const;
     QString ViewModeName() const;
     void Track(const QString& event, ValueMap metadata) const;

@@ -438,9 +438,9 @@ Task<bool> CuratedCollectionController::Confirm(const QString& messageTerm, cons
                                                 const QString& cancelTerm) {
     TaskCompletionSource<bool> answer;
     PopupManager::Instance()->Instantiate(I2Loc::Get(messageTerm), std::nullopt, I2Loc::Get(confirmTerm),
-                                          I2Loc::Get(cancelTerm), {this, [answer] { answer.SetResult(true); }},
-                                          {this, [answer] { answer.SetResult(false); }});
-    co_return co_await answer.Task();
+                                          I2Loc::Get(cancelTerm), {this, [answer] { answer.TrySetResult(true); }},
+                                          {this, [answer] { answer.TrySetResult(false); }});
+    co_return co_await answer.GetTask();
 }
 
 Task<bool> CuratedCollectionController::TryDiscardChanges() {

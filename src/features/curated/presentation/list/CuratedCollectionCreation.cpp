@@ -156,7 +156,7 @@ void CuratedCollectionsController::CreateCollection(std::optional<int> currentCo
     data.characterLimit = ConfigManager::Get<int>(ConfigSection::Config, "CuratedCollectionsNameCharacterLimit",
                                                   CuratedCollectionController::DefaultNameCharacterLimit);
     if (creation->onCancel) {
-        data.cancelCallback = PopupCallback(creation->onCancel);
+        data.cancelCallback = PopupCallback(Lifetime::Forever(), creation->onCancel);
     }
     const Ref<InputFieldPopup> popup = PopupManager::Instance()->InstantiateInputFieldPopup(data);
     if (!popup) {

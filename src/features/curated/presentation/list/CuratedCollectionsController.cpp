@@ -24,7 +24,7 @@
 namespace Vexlin::Curated {
 namespace {
 
-using Collection::CollectibleDetailModeData;
+using CollectibleDetail::CollectibleDetailModeData;
 using Profile::ProfileManager;
 using Profile::ProfileViewModel;
 using SortFilter::SortFilterData;
@@ -362,8 +362,8 @@ Task<> CuratedCollectionsController::ConfirmAdding(CollectionInfoPtr collection)
                  card->FullName(), name);
     TaskCompletionSource<bool> answer;
     PopupManager::Instance()->Instantiate(question, std::nullopt, I2Loc::Get("Common/ADD"), I2Loc::Get("Common/Cancel"),
-                                          {this, [answer] { answer.SetResult(true); }});
-    if (!co_await answer.Task()) {
+                                          {this, [answer] { answer.TrySetResult(true); }});
+    if (!co_await answer.GetTask()) {
         co_return;
     }
     const CollectionDetailedInfoPtr updated = co_await AddCollectibleToCollection({card->Id()}, collection, {});

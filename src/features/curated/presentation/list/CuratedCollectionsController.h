@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prefs/PlayerPrefRecord.h"
 #include "features/collection/presentation/detail/CollectibleDetailsOpener.h"
 #include "features/curated/presentation/CuratedCollectionsScreenData.h"
 #include "features/curated/presentation/list/CuratedCollectionsView.h"
