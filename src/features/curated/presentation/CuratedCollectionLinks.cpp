@@ -19,13 +19,15 @@ using Type = LayoutDefinitions::CuratedCollectionsType;
 using InitMode = LayoutDefinitions::CuratedCollectionScreenInitMode;
 
 bool IsOwn(const QString& id) {
-    return id.compare("mine", Qt::CaseInsensitive) == 0 || id == Profile::ProfileManager::Instance()->ProfileId();
+    return id.compare("mine", Qt::CaseInsensitive) == 0 ||
+           id == Profile::ProfileManager::Instance()->ProfileId();
 }
 
 /// The collection, when it exists; otherwise none, the reason having been shown.
 Task<bool> CollectionExists(QString collectionId) {
     auto loading = LoadingManager::ShowFullScreenLoadingScreen();
-    const auto result = co_await CuratedCollectionsService::Instance()->GetCollectionsDetailedInfo({collectionId}, {});
+    const auto result =
+        co_await CuratedCollectionsService::Instance()->GetCollectionsDetailedInfo({collectionId}, {});
     loading = {};
     const Ref<PopupManager> popups = PopupManager::Instance();
     using Code = GetCollectionsResultCode;
@@ -56,8 +58,8 @@ Task<bool> CollectionExists(QString collectionId) {
 } // namespace
 
 Task<bool> CuratedCollectionLinks::HandleCuratedCollectionsDeepLink(QStringList args, bool clearStack) {
-    const FeatureState state = FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS,
-                                                                     FeatureState::On);
+    const FeatureState state = FeatureStateSettings::GetFeatureState(
+        FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS, FeatureState::On);
     if (!GameConfig::HasCuratedCollectionsFor(GameConfig::Bundle()) || state == FeatureState::Off) {
         co_return false;
     }
@@ -76,18 +78,20 @@ Task<bool> CuratedCollectionLinks::HandleCuratedCollectionsDeepLink(QStringList 
             screen = CuratedCollectionScreens::GetCuratedCollectionsScreen(Type::PUBLIC);
         }
     } else if (kind == "personal") {
-        screen = second.isEmpty() || IsOwn(second) ? CuratedCollectionScreens::GetCuratedCollectionsScreen(Type::PERSONAL)
-                                                   : CuratedCollectionScreens::GetUserCuratedCollectionsScreen(second);
+        screen = second.isEmpty() || IsOwn(second)
+                     ? CuratedCollectionScreens::GetCuratedCollectionsScreen(Type::PERSONAL)
+                     : CuratedCollectionScreens::GetUserCuratedCollectionsScreen(second);
     } else if (kind == "details" && !second.isEmpty()) {
         if (!third.isEmpty()) {
-            screen = CuratedCollectionScreens::GetUserCuratedCollectionScreen(IsOwn(third) ? own : third, second,
-                                                                              InitMode::VIEW);
+            screen = CuratedCollectionScreens::GetUserCuratedCollectionScreen(IsOwn(third) ? own : third,
+                                                                              second, InitMode::VIEW);
         } else if (co_await CollectionExists(second)) {
             screen = CuratedCollectionScreens::GetUserCuratedCollectionScreen(own, second, InitMode::VIEW);
         }
     }
     if (!screen) {
-        EngineLog::Error(QString("Bad curated collections deeplink arguments received: '%1'").arg(args.join(':')));
+        EngineLog::Error(
+            QString("Bad curated collections deeplink arguments received: '%1'").arg(args.join(':')));
         co_return false;
     }
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, screen, {.clearStack = clearStack});

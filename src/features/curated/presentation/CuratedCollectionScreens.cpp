@@ -40,9 +40,11 @@ CuratedCollectionScreens::GetCuratedCollectionsScreen(LayoutDefinitions::Curated
     return LayoutDefinitions::GetSetsScreen(LayoutDefinitions::SetsScreenType::CURATED_COLLECTIONS, type);
 }
 
-LayoutTemplateDataPtr CuratedCollectionScreens::UserCuratedCollectionsScreen(
-    const CuratedCollectionsScreenData& data, const std::optional<ProfileViewModel>& profile) {
-    const HeaderMode header = GameConfig::Bundle() == GameConfig::BundleName::Lumaro ? HeaderMode::Default : HeaderMode::Title;
+LayoutTemplateDataPtr
+CuratedCollectionScreens::UserCuratedCollectionsScreen(const CuratedCollectionsScreenData& data,
+                                                       const std::optional<ProfileViewModel>& profile) {
+    const HeaderMode header =
+        GameConfig::Bundle() == GameConfig::BundleName::Lumaro ? HeaderMode::Default : HeaderMode::Title;
     const bool own = !profile || IsOwnId(profile->Id);
     return OneTab(LayoutDefinitions::Rows().curatedCollectionsData, Value::Box(data), header,
                   own ? DisplayMode::Small : DisplayMode::Full,
@@ -50,32 +52,33 @@ LayoutTemplateDataPtr CuratedCollectionScreens::UserCuratedCollectionsScreen(
 }
 
 LayoutTemplateDataPtr CuratedCollectionScreens::GetUserCuratedCollectionsScreen(const QString& profileId) {
-    return UserCuratedCollectionsScreen(UserCollectionsByIdScreenData{CuratedCollectionsMode::USER_COLLECTIONS, profileId},
-                                        std::nullopt);
+    return UserCuratedCollectionsScreen(
+        UserCollectionsByIdScreenData{CuratedCollectionsMode::USER_COLLECTIONS, profileId}, std::nullopt);
 }
 
-LayoutTemplateDataPtr CuratedCollectionScreens::GetUserCuratedCollectionsScreen(const ProfileViewModel& profile) {
-    return UserCuratedCollectionsScreen(UserCollectionsByProfileScreenData{CuratedCollectionsMode::USER_COLLECTIONS, profile},
-                                        profile);
+LayoutTemplateDataPtr
+CuratedCollectionScreens::GetUserCuratedCollectionsScreen(const ProfileViewModel& profile) {
+    return UserCuratedCollectionsScreen(
+        UserCollectionsByProfileScreenData{CuratedCollectionsMode::USER_COLLECTIONS, profile}, profile);
 }
 
 LayoutTemplateDataPtr CuratedCollectionScreens::AddCollectibleToExistingCuratedCollectionScreen(
-    const std::shared_ptr<Collectibles::CollectibleModel>& card, OwnedCallback<CollectionDetailedInfoPtr> onAdded,
-    OwnedCallback<> onCancelled) {
-    return UserCuratedCollectionsScreen(AddCollectibleScreenData{card, std::move(onAdded), std::move(onCancelled)},
-                                        std::nullopt);
+    const std::shared_ptr<Collectibles::CollectibleModel>& card,
+    OwnedCallback<CollectionDetailedInfoPtr> onAdded, OwnedCallback<> onCancelled) {
+    return UserCuratedCollectionsScreen(
+        AddCollectibleScreenData{card, std::move(onAdded), std::move(onCancelled)}, std::nullopt);
 }
 
 LayoutTemplateDataPtr
 CuratedCollectionScreens::SelectExistingCuratedCollectionScreen(OwnedCallback<CollectionInfoPtr> onSelected,
                                                                 OwnedCallback<> onCancelled) {
-    return UserCuratedCollectionsScreen(SelectCollectionScreenData{std::move(onSelected), std::move(onCancelled)},
-                                        std::nullopt);
+    return UserCuratedCollectionsScreen(
+        SelectCollectionScreenData{std::move(onSelected), std::move(onCancelled)}, std::nullopt);
 }
 
-LayoutTemplateDataPtr
-CuratedCollectionScreens::GetUserCuratedCollectionScreen(const QString& profileId, const QString& collectionId,
-                                                         LayoutDefinitions::CuratedCollectionScreenInitMode mode) {
+LayoutTemplateDataPtr CuratedCollectionScreens::GetUserCuratedCollectionScreen(
+    const QString& profileId, const QString& collectionId,
+    LayoutDefinitions::CuratedCollectionScreenInitMode mode) {
     return OneTab(LayoutDefinitions::Rows().curatedCollectionData,
                   Value::Box(CuratedCollectionScreenData{profileId, collectionId, static_cast<int>(mode)}),
                   HeaderMode::Default, IsOwnId(profileId) ? DisplayMode::Small : DisplayMode::Full, nullptr);

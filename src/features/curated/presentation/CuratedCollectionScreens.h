@@ -14,18 +14,20 @@ public:
     static Value CuratedCollectionsTabData(LayoutDefinitions::CuratedCollectionsType type);
     static LayoutTemplateDataPtr GetUserCuratedCollectionsScreen(const QString& profileId);
     static LayoutTemplateDataPtr GetUserCuratedCollectionsScreen(const Profile::ProfileViewModel& profile);
-    static LayoutTemplateDataPtr GetUserCuratedCollectionScreen(const QString& profileId, const QString& collectionId,
-                                                                LayoutDefinitions::CuratedCollectionScreenInitMode mode);
     static LayoutTemplateDataPtr
-    AddCollectibleToExistingCuratedCollectionScreen(const std::shared_ptr<Collectibles::CollectibleModel>& card,
-                                                    OwnedCallback<CollectionDetailedInfoPtr> onAdded,
-                                                    OwnedCallback<> onCancelled);
-    static LayoutTemplateDataPtr SelectExistingCuratedCollectionScreen(OwnedCallback<CollectionInfoPtr> onSelected,
-                                                                       OwnedCallback<> onCancelled);
+    GetUserCuratedCollectionScreen(const QString& profileId, const QString& collectionId,
+                                   LayoutDefinitions::CuratedCollectionScreenInitMode mode);
+    static LayoutTemplateDataPtr AddCollectibleToExistingCuratedCollectionScreen(
+        const std::shared_ptr<Collectibles::CollectibleModel>& card,
+        OwnedCallback<CollectionDetailedInfoPtr> onAdded, OwnedCallback<> onCancelled);
+    static LayoutTemplateDataPtr
+    SelectExistingCuratedCollectionScreen(OwnedCallback<CollectionInfoPtr> onSelected,
+                                          OwnedCallback<> onCancelled);
 
 private:
-    static LayoutTemplateDataPtr UserCuratedCollectionsScreen(const CuratedCollectionsScreenData& data,
-                                                              const std::optional<Profile::ProfileViewModel>& profile);
+    static LayoutTemplateDataPtr
+    UserCuratedCollectionsScreen(const CuratedCollectionsScreenData& data,
+                                 const std::optional<Profile::ProfileViewModel>& profile);
 };
 
 } // namespace Vexlin::Curated

@@ -13,7 +13,13 @@ class CollectibleModel;
 namespace Vexlin::Curated {
 
 /// Whose collections the list shows, and what a tap on one does.
-enum class CuratedCollectionsMode { INVALID, USER_COLLECTIONS, ADD_COLLECTIBLE, ALL_COLLECTIONS, SELECT_COLLECTION };
+enum class CuratedCollectionsMode {
+    INVALID,
+    USER_COLLECTIONS,
+    ADD_COLLECTIBLE,
+    ALL_COLLECTIONS,
+    SELECT_COLLECTION
+};
 
 /// Picking one of the user's collections that has a featured card, for another feature.
 struct SelectCollectionScreenData {
@@ -39,8 +45,9 @@ struct UserCollectionsByProfileScreenData {
 };
 
 /// What the collections list opens with, boxed as its screen data.
-using CuratedCollectionsScreenData = std::variant<SelectCollectionScreenData, AddCollectibleScreenData,
-                                                  UserCollectionsByIdScreenData, UserCollectionsByProfileScreenData>;
+using CuratedCollectionsScreenData =
+    std::variant<SelectCollectionScreenData, AddCollectibleScreenData, UserCollectionsByIdScreenData,
+                 UserCollectionsByProfileScreenData>;
 
 /// The collection screen's data: the owner's profile id, the collection's id, and whether it opens on the
 /// featured-card picker.

@@ -75,7 +75,8 @@ protected:
             this->SetObjectsVisible(this->showOnNoFeaturedCollectible, true);
         } else {
             this->SetObjectsVisible(this->showOnNoFeaturedCollectible, false);
-            this->collectibleSlotView->Show(featured, CacheTag(), Collectibles::CollectibleCreationData::Default());
+            this->collectibleSlotView->Show(featured, CacheTag(),
+                                            Collectibles::CollectibleCreationData::Default());
         }
         UpdateLikeButton();
         Lists::SetViewBase<TCollectionInfo, FeaturedSetViewCore>::UpdateView(shown);

@@ -122,7 +122,8 @@ public:
     /// has them, else the trophy case. Asked for the trophies where there are curated collections, the trophy
     /// case opens alone.
     static LayoutTemplateDataPtr GetSetsScreen(SetsScreenType tab);
-    static LayoutTemplateDataPtr GetSetsScreen(SetsScreenType tab, CuratedCollectionsType curatedCollectionsType);
+    static LayoutTemplateDataPtr GetSetsScreen(SetsScreenType tab,
+                                               CuratedCollectionsType curatedCollectionsType);
     /// The third tab's data, given by the features that own those screens; while a port is empty its tab is
     /// left out.
     static inline std::function<Value(CuratedCollectionsType)> CuratedCollectionsTabData;

@@ -5,11 +5,11 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/prefs/AppSettings.h"
+#include "engine/tasks/Tasks.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
 #include "features/curated/presentation/collection/CuratedCollectionDetailsView.h"
 #include "features/profile/business/ProfileManager.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "engine/tasks/Tasks.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/utility/UIUtility.h"
 
@@ -76,24 +76,27 @@ QString CuratedCollectionController::TrimSpaces(const QString& name) {
 void CuratedCollectionController::Awake() {
     ScreenControllerBase::Awake();
     const Ref<CuratedCollectionDetailsView> header = collectionDetailsView;
-    header->ChangeFeaturedCollectibleSelected.Add(this, &CuratedCollectionController::OnChangeFeaturedCollectibleSelected);
+    header->ChangeFeaturedCollectibleSelected.Add(
+        this, &CuratedCollectionController::OnChangeFeaturedCollectibleSelected);
     header->FeaturedCollectibleClicked.Add(this, &CuratedCollectionController::OnFeaturedCollectibleClicked);
     header->RenameSelected.Add(this, &CuratedCollectionController::OnRenameSelected);
     header->AddCollectibleSelected.Add(this, &CuratedCollectionController::OnAddCollectibleSelected);
     header->CompleteEditingSelected.Add(this, &CuratedCollectionController::OnCompleteEditingSelected);
     header->EditSelected.Add(this, &CuratedCollectionController::OnEditSelected);
     header->DuplicateSelected.Add(this, &CuratedCollectionController::OnDuplicateSelected);
-    header->DeleteSelected.Add(this, [this](const CollectionDetailedInfoPtr& collection) { OnDeleteSelected(collection); });
+    header->DeleteSelected.Add(
+        this, [this](const CollectionDetailedInfoPtr& collection) { OnDeleteSelected(collection); });
     header->LikeClicked.Add(this, [this](const CollectionDetailedInfoPtr& collection, bool isLiked) {
         OnLikeClicked(collection, isLiked);
     });
-    header->LikeCounterClicked.Add(this,
-                                   [this](const CollectionDetailedInfoPtr& collection) { OnLikeCounterClicked(collection); });
+    header->LikeCounterClicked.Add(
+        this, [this](const CollectionDetailedInfoPtr& collection) { OnLikeCounterClicked(collection); });
     const Ref<Collectibles::FilteredPagedRemovableCollectiblesController> cards = collectiblesController;
     cards->CollectibleClicked.Add(this, &CuratedCollectionController::OnCollectibleClicked);
     cards->RemoveCollectibleSelected.Add(
-        this, [this](const CollectibleModelPtr& card, int index, const QString&, const std::optional<ValueList>&,
-                     const std::optional<ValueMap>&) { OnRemoveCollectibleSelected(card, index); });
+        this,
+        [this](const CollectibleModelPtr& card, int index, const QString&, const std::optional<ValueList>&,
+               const std::optional<ValueMap>&) { OnRemoveCollectibleSelected(card, index); });
     cards->RefreshSelected.Add(this, &CuratedCollectionController::RefreshAndScrollToTop);
     cards->SortFilterChangeSelected.Add(this, &CuratedCollectionController::OnSortFilterChangeSelected);
     cards->SearchChanged.Add(this, &CuratedCollectionController::OnSearchChanged);
@@ -102,7 +105,8 @@ void CuratedCollectionController::Awake() {
 }
 
 void CuratedCollectionController::OnDestroy() {
-    for (auto* source : {&getCollectionLikersCancellationTokenSource, &selectCollectiblesPopupCancellationTokenSource}) {
+    for (auto* source :
+         {&getCollectionLikersCancellationTokenSource, &selectCollectiblesPopupCancellationTokenSource}) {
         if (*source) {
             (*source)->Cancel();
         }
@@ -124,10 +128,11 @@ void CuratedCollectionController::Initialize(const Value& initializerData) {
     }
     const int stored = AppSettings::CuratedCollectionViewMode.Value();
     viewMode = stored >= 0 && stored <= static_cast<int>(ViewMode::ICONS) ? static_cast<ViewMode>(stored)
-                                                                         : ViewMode::LIST;
+                                                                          : ViewMode::LIST;
     InitCollectiblesControllerSortFilterData();
-    Track("curated_collections.collection_details_shown",
-          {{"profile_id", AnalyticsProfileId()}, {"view_mode", ViewModeName()}, {"collection_id", collectionId}});
+    Track("curated_collections.collection_details_shown", {{"profile_id", AnalyticsProfileId()},
+                                                           {"view_mode", ViewModeName()},
+                                                           {"collection_id", collectionId}});
 }
 
 bool CuratedCollectionController::IsOwnCollection() const {
@@ -173,7 +178,8 @@ void CuratedCollectionController::ShowDataLoading() {
 }
 
 Task<bool> CuratedCollectionController::UpdateDataAsync(CancellationToken token) {
-    const auto result = co_await CuratedCollectionsService::Instance()->GetCollectionsDetailedInfo({collectionId}, token);
+    const auto result =
+        co_await CuratedCollectionsService::Instance()->GetCollectionsDetailedInfo({collectionId}, token);
     if (!CheckLoadError(result.Code, result.Error)) {
         if (!token.IsCancelled()) {
             initMode = InitMode::VIEW;
@@ -205,13 +211,15 @@ bool CuratedCollectionController::CheckLoadError(GetCollectionsResultCode code, 
         ShowError(code, {}, "Cannot enter curated collections with unregistered profile!");
         return false;
     case Code::UNKNOWN_ERROR:
-        ShowError(code, QString(TypeName) + " failed to load curated collections because of an error: <#818181>" + message,
+        ShowError(code,
+                  QString(TypeName) + " failed to load curated collections because of an error: <#818181>" +
+                      message,
                   {});
         return false;
     default:
         ShowError(code,
-                  Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}", TypeName,
-                         EnumName(code), message),
+                  Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
+                         TypeName, EnumName(code), message),
                   {});
         return false;
     }
@@ -227,10 +235,12 @@ void CuratedCollectionController::UpdateView(bool refreshCollectibles) {
 }
 
 Task<bool> CuratedCollectionController::ShowCollectiblesAsync(CancellationToken token, bool refreshData) {
-    collectiblesController->SetViewMode(viewMode, QList<ViewMode>{ViewMode::GRID, ViewMode::LIST, ViewMode::ICONS});
-    const QStringList ids = editableData ? editableData->CollectibleIdList().value_or(QStringList()) : QStringList();
-    co_return co_await collectiblesController->ShowAsync(ids, std::nullopt, profileId, CacheTag,
-                                                         GetCollectibleCreationData(isEditing), token, refreshData);
+    collectiblesController->SetViewMode(viewMode,
+                                        QList<ViewMode>{ViewMode::GRID, ViewMode::LIST, ViewMode::ICONS});
+    const QStringList ids =
+        editableData ? editableData->CollectibleIdList().value_or(QStringList()) : QStringList();
+    co_return co_await collectiblesController->ShowAsync(
+        ids, std::nullopt, profileId, CacheTag, GetCollectibleCreationData(isEditing), token, refreshData);
 }
 
 Task<bool> CuratedCollectionController::RefreshView(CancellationToken token) {
@@ -271,14 +281,16 @@ void CuratedCollectionController::RefreshAndScrollToTop() {
     StartUpdateData();
 }
 
-Collectibles::CollectibleCreationDataPtr CuratedCollectionController::GetCollectibleCreationData(bool editing) {
+Collectibles::CollectibleCreationDataPtr
+CuratedCollectionController::GetCollectibleCreationData(bool editing) {
     auto& map = editing ? editingCollectibleCreationDataMap : collectibleCreationDataMap;
     if (const auto found = map.find(viewMode); found != map.end()) {
         return found->second;
     }
     using DisplayableItems::LayerType;
     auto created = std::make_shared<Collectibles::CollectibleCreationData>();
-    created->ShowNotOwned = ConfigManager::Get<bool>(ConfigSection::Config, "MarkUnownedCuratedCollectionCollectibles", true);
+    created->ShowNotOwned =
+        ConfigManager::Get<bool>(ConfigSection::Config, "MarkUnownedCuratedCollectionCollectibles", true);
     if (!editing) {
         created->LayerTypes.append(LayerType::Count);
     }
@@ -293,7 +305,8 @@ void CuratedCollectionController::OnSwitchViewModeSelected(ViewMode mode) {
     viewMode = mode;
     AppSettings::CuratedCollectionViewMode.SetValue(static_cast<int>(mode));
     PlayerPrefs::Save();
-    collectiblesController->SetViewMode(mode, QList<ViewMode>{ViewMode::GRID, ViewMode::ICONS, ViewMode::LIST});
+    collectiblesController->SetViewMode(mode,
+                                        QList<ViewMode>{ViewMode::GRID, ViewMode::ICONS, ViewMode::LIST});
     ShowCollectiblesAsync({}, false);
     if (isEditing) {
         collectiblesController->SetEditing(true, GetCollectibleCreationData(true));
@@ -302,7 +315,8 @@ void CuratedCollectionController::OnSwitchViewModeSelected(ViewMode mode) {
           {{"view_mode", ViewModeName()}, {"collection_editing", isEditing ? "True" : "False"}});
 }
 
-PlayerPrefSettingsCache<CuratedCollectionController::Preference>& CuratedCollectionController::SortFilterCache() const {
+PlayerPrefSettingsCache<CuratedCollectionController::Preference>&
+CuratedCollectionController::SortFilterCache() const {
     static PlayerPrefSettingsCache<Preference> own(
         AppSettings::OwnCuratedCollectionSortFilter,
         ConfigManager::Get<int>(ConfigSection::Config, "CuratedCollectionOwnSortFilterKeepCount", 20),
@@ -317,7 +331,8 @@ PlayerPrefSettingsCache<CuratedCollectionController::Preference>& CuratedCollect
 void CuratedCollectionController::InitCollectiblesControllerSortFilterData() {
     const std::optional<Preference> stored =
         SortFilterCache().LoadSettings(collectionId, [](const Preference& preference) {
-            return preference.sort == DefaultCollectionsSortKey && preference.filters.value_or(QList<QString>()).isEmpty();
+            return preference.sort == DefaultCollectionsSortKey &&
+                   preference.filters.value_or(QList<QString>()).isEmpty();
         });
     const QString sort = stored ? stored->sort : QString(DefaultCollectionsSortKey);
     const QStringList filters = stored ? stored->filters.value_or(QList<QString>()) : QStringList();
@@ -326,7 +341,8 @@ void CuratedCollectionController::InitCollectiblesControllerSortFilterData() {
     if (!state) {
         return;
     }
-    const SortFilter::ScreenSortFilter request = SortFilter::SortFilterHelper::GenerateScreenSortFilter(*state, ScreenType);
+    const SortFilter::ScreenSortFilter request =
+        SortFilter::SortFilterHelper::GenerateScreenSortFilter(*state, ScreenType);
     collectiblesController->ApplySortFilterData(state, request.sorts, request.filter);
 }
 
@@ -334,13 +350,15 @@ void CuratedCollectionController::OnSortFilterChangeSelected(const SortFilterDat
     if (!choice) {
         return;
     }
-    const SortFilter::ScreenSortFilter request = SortFilter::SortFilterHelper::GenerateScreenSortFilter(*choice, ScreenType);
+    const SortFilter::ScreenSortFilter request =
+        SortFilter::SortFilterHelper::GenerateScreenSortFilter(*choice, ScreenType);
     const auto stored = choice->GenerateFilterDataPreferences();
     Preference preference;
     preference.sort = stored.sortName.value_or(QString());
     preference.filters = stored.filterNames;
     const bool isDefault = preference.sort == DefaultCollectionsSortKey && choice->GetFilterKeys().isEmpty();
-    if (SortFilterCache().SaveSettings(collectionId, preference, isDefault) && !collectionsSortFilterDataVersionSaved) {
+    if (SortFilterCache().SaveSettings(collectionId, preference, isDefault) &&
+        !collectionsSortFilterDataVersionSaved) {
         collectionsSortFilterDataVersionSaved = true;
         AppSettings::CuratedCollectionSortFilterVersion.SetValue(CollectiblesSortFilterDataVersion);
         PlayerPrefs::Save();
@@ -350,12 +368,13 @@ void CuratedCollectionController::OnSortFilterChangeSelected(const SortFilterDat
     for (const int key : choice->GetFilterKeys()) {
         keys.append(QString::number(key));
     }
-    Track("curated_collection.sort_filter", {{"profile_id", AnalyticsProfileId()},
-                                             {"collection_id", collectionId},
-                                             {"view_mode", ViewModeName()},
-                                             {"filter_keys", keys.join(";")},
-                                             {"sorted_by", QString::number(choice->GetSortKey())},
-                                             {"sort_filter_version", QString::number(CollectiblesSortFilterDataVersion)}});
+    Track("curated_collection.sort_filter",
+          {{"profile_id", AnalyticsProfileId()},
+           {"collection_id", collectionId},
+           {"view_mode", ViewModeName()},
+           {"filter_keys", keys.join(";")},
+           {"sorted_by", QString::number(choice->GetSortKey())},
+           {"sort_filter_version", QString::number(CollectiblesSortFilterDataVersion)}});
 }
 
 void CuratedCollectionController::OnSearchChanged(const QString& text) {
@@ -365,7 +384,8 @@ void CuratedCollectionController::OnSearchChanged(const QString& text) {
                                         {"search_term", text}});
 }
 
-void CuratedCollectionController::OnCollectibleClicked(const CollectibleModelPtr& card, int index, const QString& search,
+void CuratedCollectionController::OnCollectibleClicked(const CollectibleModelPtr& card, int index,
+                                                       const QString& search,
                                                        const std::optional<ValueList>& sort,
                                                        const std::optional<ValueMap>& filter) {
     if (!card || !editableData) {
@@ -373,15 +393,16 @@ void CuratedCollectionController::OnCollectibleClicked(const CollectibleModelPtr
     }
     const QStringList ids = editableData->CollectibleIdList().value_or(QStringList());
     if (!search.isEmpty() || (sort && !sort->isEmpty()) || (filter && !filter->IsEmpty())) {
-        CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetails(ids, index, DetailMode(), search, sort,
-                                                                             filter.value_or(ValueMap()));
+        CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetails(
+            ids, index, DetailMode(), search, sort, filter.value_or(ValueMap()));
         return;
     }
     const qsizetype position = ids.indexOf(card->Id());
     if (position < 0) {
         detailsOpener.ShowCollectibleDetailsAsync({card->Id()}, 0, DetailMode(), CacheTag);
     } else if (ids.size() > pageCount) {
-        CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetails(ids, static_cast<int>(position), DetailMode());
+        CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetails(ids, static_cast<int>(position),
+                                                                            DetailMode());
     } else {
         detailsOpener.ShowCollectibleDetailsAsync(ids, static_cast<int>(position), DetailMode(), CacheTag);
     }

@@ -85,7 +85,8 @@ private:
     void OnSearchChanged(const QString& text);
     void OnCollectibleClicked(const CollectibleModelPtr& card, int index, const QString& search,
                               const std::optional<ValueList>& sort, const std::optional<ValueMap>& filter);
-    void OnFeaturedCollectibleClicked(const CollectionDetailedInfoPtr& collection, const CollectibleModelPtr& card);
+    void OnFeaturedCollectibleClicked(const CollectionDetailedInfoPtr& collection,
+                                      const CollectibleModelPtr& card);
     void OnNavigateBack();
     PlayerPrefSettingsCache<Preference>& SortFilterCache() const;
 
@@ -95,14 +96,17 @@ private:
     void OpenPicker(std::shared_ptr<Collection::CollectiblesSelectionSceneData> picking);
     std::shared_ptr<Collection::CollectiblesSelectionSceneData> NewPicking();
     void OnAddCollectibleSelected(const CollectionDetailedInfoPtr& collection);
-    void OnCardsPicked(const std::optional<Collection::CollectibleSelection>& selection, GeneralResponseCode code);
+    void OnCardsPicked(const std::optional<Collection::CollectibleSelection>& selection,
+                       GeneralResponseCode code);
     void OnRemoveCollectibleSelected(const CollectibleModelPtr& card, int index);
     void RemoveCollectible(const CollectibleModelPtr& card, int index);
     void OnChangeFeaturedCollectibleSelected(const CollectionDetailedInfoPtr& collection);
-    void OnFeaturedPicked(const std::optional<Collection::CollectibleSelection>& selection, GeneralResponseCode code);
+    void OnFeaturedPicked(const std::optional<Collection::CollectibleSelection>& selection,
+                          GeneralResponseCode code);
     void InsertCollectibles(const QList<CollectibleModelPtr>& cards);
     void OnRenameSelected(const CollectionDetailedInfoPtr& collection);
-    void OpenNamePopup(const QString& titleTerm, const QString& confirmTerm, const QString& warning, bool applyAfter);
+    void OpenNamePopup(const QString& titleTerm, const QString& confirmTerm, const QString& warning,
+                       bool applyAfter);
     void OnCompleteEditingSelected(const CollectionDetailedInfoPtr& collection, bool apply);
     Task<> ApplyChanges();
     Task<bool> TryDiscardChanges();
@@ -136,7 +140,8 @@ private:
 
     static inline bool collectionsSortFilterDataVersionSaved = false;
     static inline std::map<ViewMode, Collectibles::CollectibleCreationDataPtr> collectibleCreationDataMap;
-    static inline std::map<ViewMode, Collectibles::CollectibleCreationDataPtr> editingCollectibleCreationDataMap;
+    static inline std::map<ViewMode, Collectibles::CollectibleCreationDataPtr>
+        editingCollectibleCreationDataMap;
 };
 
 } // namespace Vexlin::Curated

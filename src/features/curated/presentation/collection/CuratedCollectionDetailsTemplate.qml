@@ -11,18 +11,18 @@ Item {
 
     readonly property alias controller: controller
 
-    implicitHeight: 560
+    implicitHeight: content.implicitHeight
 
     CuratedCollectionDetailsView {
         id: controller
 
         nameText: name
         timeText: modified
-        featuredCollectibleContainer: card
+        featuredCollectibleContainer: cardArea
         addFeaturedCollectibleButton: addFeatured
         collectibleSlotView: slot
         likeButton: like.controller
-        hideOnNotOwnCollections: [menu, addFeatured, editing]
+        hideOnNotOwnCollections: [menuSlot, addFeatured]
         showOnNotOwnCollections: [copy]
         showOnNoFeaturedCollectible: [noFeatured]
         changeFeaturedCollectibleButton: changeFeatured
@@ -43,100 +43,121 @@ Item {
         deleteButtonInfo: ButtonInfo { icon: Icons.trash; text: "CuratedCollections/DELETE" }
     }
 
-    Item {
+    VStack {
         id: content
 
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        spacing: Theme.gap
         visible: false
 
         Item {
-            id: card
+            Layout.fillWidth: true
+            Layout.preferredHeight: 440
 
-            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            width: height * 368 / 512
+            Item {
+                id: cardArea
 
-            Rectangle {
-                anchors.fill: parent
-                radius: Theme.radiusSmall
-                color: Theme.alpha(Theme.surface, 0.6)
-                border.width: Theme.hairline
-                border.color: Theme.outline
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                width: height * 368 / 512
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                    color: Theme.alpha(Theme.surface, 0.6)
+                    border.width: Theme.hairline
+                    border.color: Theme.outline
+                }
+                Item {
+                    id: card
+
+                    anchors.fill: parent
+
+                    CollectibleSlotView { id: slot; collectibleContainer: card; imageView: standIn.controller }
+                    ImageViewTemplate { id: standIn; anchors.fill: parent; visible: false }
+                }
+                VStack {
+                    id: noFeatured
+
+                    anchors.centerIn: parent
+                    spacing: Theme.gapSmall
+                    visible: false
+
+                    Icon { source: Icons.image; tint: Theme.textSecondary; Layout.alignment: Qt.AlignHCenter }
+                    IconButton { id: addFeatured; objectName: "AddFeatured"; term: "CuratedCollections/ADD_FEATURED"; icon: Icons.addCircle; Layout.alignment: Qt.AlignHCenter }
+                }
+                IconButton {
+                    id: changeFeatured
+
+                    objectName: "ChangeFeatured"
+                    anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
+                    term: "CuratedCollections/CHANGE_FEATURED"
+                    icon: Icons.edit
+                    filled: true
+                    visible: false
+                }
             }
-            CollectibleSlotView { id: slot; collectibleContainer: card; imageView: standIn.controller }
-            ImageViewTemplate { id: standIn; anchors.fill: parent; visible: false }
+
             VStack {
-                id: noFeatured
-
-                anchors.centerIn: parent
+                anchors { left: cardArea.right; right: parent.right; top: parent.top; leftMargin: Theme.gap }
                 spacing: Theme.gapSmall
-                visible: false
 
-                Icon { source: Icons.image; tint: Theme.textSecondary; Layout.alignment: Qt.AlignHCenter }
-                IconButton { id: addFeatured; objectName: "AddFeatured"; term: "CuratedCollections/ADD_FEATURED"; icon: Icons.addCircle; Layout.alignment: Qt.AlignHCenter }
-            }
-            IconButton {
-                id: changeFeatured
+                HStack {
+                    spacing: Theme.gapTiny
+                    Layout.fillWidth: true
 
-                objectName: "ChangeFeatured"
-                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
-                term: "CuratedCollections/CHANGE_FEATURED"
-                icon: Icons.edit
-                filled: true
-                visible: false
+                    HeadingLabel { id: name; objectName: "CollectionTitle"; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
+                    IconButton { id: rename; objectName: "Rename"; term: "CuratedCollections/RENAME"; icon: Icons.edit; visible: false }
+                    Item {
+                        id: menuSlot
+
+                        implicitWidth: menu.implicitWidth
+                        implicitHeight: menu.implicitHeight
+
+                        IconButton { id: menu; objectName: "CollectionMenu"; term: "CuratedCollections/MORE"; icon: Icons.moreVertical }
+                    }
+                }
+                CaptionLabel { id: modified; color: Theme.textSecondary; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
+                HStack {
+                    spacing: Theme.gapSmall
+                    Layout.fillWidth: true
+
+                    LikeButtonTemplate { id: like; visible: false }
+                    Spacer {}
+                    SecondaryButton { id: copy; objectName: "CopyCollection"; term: "CuratedCollections/COPY"; icon: Icons.copy; compact: true; visible: false }
+                }
+                MeterTemplate { id: meter; term: "CuratedCollections/OWNED"; visible: false; Layout.fillWidth: true }
             }
         }
 
-        VStack {
-            anchors { left: card.right; right: parent.right; top: parent.top; bottom: parent.bottom; leftMargin: Theme.gap }
+        Item {
+            id: emptyCard
+
+            visible: false
+            Layout.fillWidth: true
+            Layout.preferredHeight: emptyRow.implicitHeight + 2 * Theme.gap
+
+            Plate { radius: Theme.radius }
+            HStack {
+                id: emptyRow
+
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+                spacing: Theme.gapSmall
+
+                CaptionLabel { term: "CuratedCollections/EMPTY_COLLECTION"; color: Theme.textSecondary; Layout.fillWidth: true }
+                SecondaryButton { id: addFirst; objectName: "AddFirstCard"; term: "CuratedCollections/ADD_FIRST_CARD"; icon: Icons.add; compact: true }
+            }
+        }
+
+        HStack {
+            id: editing
+
             spacing: Theme.gapSmall
+            visible: false
+            Layout.fillWidth: true
 
-            HStack {
-                spacing: Theme.gapSmall
-                Layout.fillWidth: true
-
-                HeadingLabel { id: name; objectName: "CollectionTitle"; singleLine: true; Layout.fillWidth: true }
-                IconButton { id: rename; objectName: "Rename"; term: "CuratedCollections/RENAME"; icon: Icons.edit; visible: false }
-                IconButton { id: menu; objectName: "CollectionMenu"; term: "CuratedCollections/MORE"; icon: Icons.moreVertical }
-            }
-            CaptionLabel { id: modified; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
-            HStack {
-                spacing: Theme.gapSmall
-                Layout.fillWidth: true
-
-                LikeButtonTemplate { id: like; visible: false }
-                Spacer {}
-                SecondaryButton { id: copy; objectName: "CopyCollection"; term: "CuratedCollections/COPY"; icon: Icons.copy; compact: true; visible: false }
-            }
-            MeterTemplate { id: meter; term: "CuratedCollections/OWNED"; visible: false; Layout.fillWidth: true }
-            Plate {
-                id: emptyCard
-
-                visible: false
-                Layout.fillWidth: true
-                Layout.preferredHeight: emptyColumn.implicitHeight + 2 * Theme.gap
-
-                VStack {
-                    id: emptyColumn
-
-                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
-                    spacing: Theme.gapSmall
-
-                    CaptionLabel { term: "CuratedCollections/EMPTY_COLLECTION"; color: Theme.textSecondary; Layout.fillWidth: true }
-                    SecondaryButton { id: addFirst; objectName: "AddFirstCard"; term: "CuratedCollections/ADD_FIRST_CARD"; icon: Icons.add; compact: true }
-                }
-            }
-            Spacer {}
-            HStack {
-                id: editing
-
-                spacing: Theme.gapSmall
-                visible: false
-                Layout.fillWidth: true
-
-                SecondaryButton { id: addCards; objectName: "AddCards"; term: "CuratedCollections/ADD_CARDS"; icon: Icons.add; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-                SecondaryButton { id: discard; objectName: "Discard"; term: "CuratedCollections/DISCARD"; icon: Icons.undo; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-                PrimaryButton { id: apply; objectName: "Apply"; term: "CuratedCollections/APPLY"; icon: Icons.check; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            }
+            SecondaryButton { id: addCards; objectName: "AddCards"; term: "CuratedCollections/ADD_CARDS"; icon: Icons.add; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            SecondaryButton { id: discard; objectName: "Discard"; term: "CuratedCollections/DISCARD"; icon: Icons.undo; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            PrimaryButton { id: apply; objectName: "Apply"; term: "CuratedCollections/APPLY"; icon: Icons.check; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
         }
     }
 }

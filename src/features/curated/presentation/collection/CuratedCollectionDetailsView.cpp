@@ -27,7 +27,8 @@ void SetAllActive(const AuthoredList<SceneObject>& objects, bool active) {
 void CuratedCollectionDetailsView::Awake() {
     FeaturedSetViewBase::Awake();
     if (addCollectibleButtons.isEmpty()) {
-        EngineLog::Warning(QString("%1 has invalid '%2' value").arg("CuratedCollectionDetailsView", "addCollectibleButtons"));
+        EngineLog::Warning(QString("%1 has invalid '%2' value")
+                               .arg("CuratedCollectionDetailsView", "addCollectibleButtons"));
     }
     content->SetActive(false);
     for (const Ref<Button>& button : addCollectibleButtons) {
@@ -72,7 +73,8 @@ bool CuratedCollectionDetailsView::HasCards() const {
     return ids && !ids->isEmpty();
 }
 
-void CuratedCollectionDetailsView::Show(const CollectionDetailedInfoPtr& shown, bool changes, const QString& tag) {
+void CuratedCollectionDetailsView::Show(const CollectionDetailedInfoPtr& shown, bool changes,
+                                        const QString& tag) {
     hasChanges = changes;
     cacheTag = tag;
     FeaturedSetViewBase::Show(shown);
@@ -131,7 +133,8 @@ void CuratedCollectionDetailsView::SetLoadingIndicatorVisible(bool visible) {
     content->SetActive(false);
     if (!loadingScreen) {
         if (const Ref<LoadingManager> loading = LoadingManager::Instance()) {
-            loadingScreen = loading->ShowTargetedLoadingScreen(Object().As<QObject>(), LoadingScreenType::Default);
+            loadingScreen =
+                loading->ShowTargetedLoadingScreen(Object().As<QObject>(), LoadingScreenType::Default);
         }
     }
 }
@@ -157,7 +160,8 @@ void CuratedCollectionDetailsView::ShowLoading(const QString& profileId) {
 void CuratedCollectionDetailsView::ShowRefreshing() {
     if (!loadingScreen) {
         if (const Ref<LoadingManager> loading = LoadingManager::Instance()) {
-            loadingScreen = loading->ShowTargetedLoadingScreen(Object().As<QObject>(), LoadingScreenType::Default);
+            loadingScreen =
+                loading->ShowTargetedLoadingScreen(Object().As<QObject>(), LoadingScreenType::Default);
         }
     }
 }
@@ -190,8 +194,8 @@ void CuratedCollectionDetailsView::ShowMenu() {
     const std::optional<Vector2> point =
         place ? std::optional<Vector2>(place->LocalToScreen(Vector2(0, 0))) : std::nullopt;
     CloseMenu();
-    menuPopup = PopupManager::Instance()->InstantiateMenuPopup(entries, point, {this, &CuratedCollectionDetailsView::OnMenuEntry},
-                                                               {});
+    menuPopup = PopupManager::Instance()->InstantiateMenuPopup(
+        entries, point, {this, &CuratedCollectionDetailsView::OnMenuEntry}, {});
 }
 
 void CuratedCollectionDetailsView::OnMenuEntry(int index) {
@@ -207,7 +211,8 @@ void CuratedCollectionDetailsView::OnMenuEntry(int index) {
             DeleteSelected.Raise(data);
             break;
         default:
-            EngineLog::Warning("CuratedCollectionDetailsView failed to process the button selected in the popup menu");
+            EngineLog::Warning(
+                "CuratedCollectionDetailsView failed to process the button selected in the popup menu");
             break;
         }
     }

@@ -98,14 +98,16 @@ std::shared_ptr<CollectiblesSelectionSceneData> CuratedCollectionController::New
         return Collectibles::CollectionMode(type, StringAndParams(label));
     };
     if (own) {
-        picking->CollectionModes = {mode("Cards/My Cards", "MY_COLLECTION"),      mode("Cards/All Cards", "ALL_COLLECTION"),
-                                    mode("Cards/My Locked Cards", "MY_LOCKED"),    mode("Cards/Favorites", "MY_FAVORITED"),
-                                    mode("Cards/Wish List", "MY_WISHLIST"),        mode("Cards/Trade List", "MY_TRADELIST"),
-                                    mode("Cards/FLAGGED", "MY_FLAGGED")};
+        picking->CollectionModes = {
+            mode("Cards/My Cards", "MY_COLLECTION"),    mode("Cards/All Cards", "ALL_COLLECTION"),
+            mode("Cards/My Locked Cards", "MY_LOCKED"), mode("Cards/Favorites", "MY_FAVORITED"),
+            mode("Cards/Wish List", "MY_WISHLIST"),     mode("Cards/Trade List", "MY_TRADELIST"),
+            mode("Cards/FLAGGED", "MY_FLAGGED")};
     } else {
-        picking->CollectionModes = {mode("Cards/Cards", "OTHER_COLLECTION"),      mode("Cards/Locked Cards", "OTHER_LOCKED"),
-                                    mode("Cards/Favorites", "OTHER_FAVORITED"),   mode("Cards/Wish List", "OTHER_WISHLIST"),
-                                    mode("Cards/Trade List", "OTHER_TRADELIST"), mode("Cards/FLAGGED", "MY_FLAGGED")};
+        picking->CollectionModes = {
+            mode("Cards/Cards", "OTHER_COLLECTION"),     mode("Cards/Locked Cards", "OTHER_LOCKED"),
+            mode("Cards/Favorites", "OTHER_FAVORITED"),  mode("Cards/Wish List", "OTHER_WISHLIST"),
+            mode("Cards/Trade List", "OTHER_TRADELIST"), mode("Cards/FLAGGED", "MY_FLAGGED")};
     }
     picking->DefaultCollectionModeIndex = 1;
     picking->MaxInstanceCount = 1;
@@ -114,8 +116,8 @@ std::shared_ptr<CollectiblesSelectionSceneData> CuratedCollectionController::New
 }
 
 void CuratedCollectionController::OpenPicker(std::shared_ptr<CollectiblesSelectionSceneData> picking) {
-    const LayoutTemplateDataPtr screen =
-        LayoutDefinitions::GetCollectiblesSelectionScreen("CuratedCollections/COLLECTIBLES", Value::Box(picking));
+    const LayoutTemplateDataPtr screen = LayoutDefinitions::GetCollectiblesSelectionScreen(
+        "CuratedCollections/COLLECTIBLES", Value::Box(picking));
     if (!Navigator::IsPopupVisible()) {
         Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, screen);
         return;
@@ -154,13 +156,14 @@ void CuratedCollectionController::OnAddCollectibleSelected(const CollectionDetai
         }
         picking->BlockedCollectibles = blocked;
     }
-    picking->SelectCount = max && *max > 0 && ids ? std::optional<int>(*max - static_cast<int>(ids->size())) : max;
+    picking->SelectCount =
+        max && *max > 0 && ids ? std::optional<int>(*max - static_cast<int>(ids->size())) : max;
     picking->MinimumSelectCount = 1;
     picking->PreviewModes = {ViewMode::GRID, ViewMode::ICONS, ViewMode::LIST};
-    picking->OnComplete = OwnedCallback<const std::optional<CollectibleSelection>&, GeneralResponseCode, const QString&>(
-        this, [this](const std::optional<CollectibleSelection>& selection, GeneralResponseCode code, const QString&) {
-            OnCardsPicked(selection, code);
-        });
+    picking->OnComplete =
+        OwnedCallback<const std::optional<CollectibleSelection>&, GeneralResponseCode, const QString&>(
+            this, [this](const std::optional<CollectibleSelection>& selection, GeneralResponseCode code,
+                         const QString&) { OnCardsPicked(selection, code); });
     OpenPicker(picking);
     Track("curated_collections.collection.add_collectibles_clicked",
           {{"collection_id", collectionId}, {"view_mode", ViewModeName()}});
@@ -242,10 +245,10 @@ void CuratedCollectionController::OnChangeFeaturedCollectibleSelected(const Coll
     }
     picking->SelectCount = 1;
     picking->MinimumSelectCount = 1;
-    picking->OnComplete = OwnedCallback<const std::optional<CollectibleSelection>&, GeneralResponseCode, const QString&>(
-        this, [this](const std::optional<CollectibleSelection>& selection, GeneralResponseCode code, const QString&) {
-            OnFeaturedPicked(selection, code);
-        });
+    picking->OnComplete =
+        OwnedCallback<const std::optional<CollectibleSelection>&, GeneralResponseCode, const QString&>(
+            this, [this](const std::optional<CollectibleSelection>& selection, GeneralResponseCode code,
+                         const QString&) { OnFeaturedPicked(selection, code); });
     if (Navigator::IsPopupVisible()) {
         OpenPicker(picking);
     } else {
@@ -309,7 +312,8 @@ void CuratedCollectionController::OpenNamePopup(const QString& titleTerm, const 
                                        return;
                                    }
                                    if (name.trimmed().isEmpty()) {
-                                       popup->ShowWarningText(I2Loc::Get("CuratedCollections/COLLECTION_NAME_INVALID"));
+                                       popup->ShowWarningText(
+                                           I2Loc::Get("CuratedCollections/COLLECTION_NAME_INVALID"));
                                        return;
                                    }
                                    popup->Close();
@@ -341,10 +345,12 @@ Task<> CuratedCollectionController::ApplyChanges() {
     const std::optional<QStringList> ids = editableData->CollectibleIdList();
     if (max && *max > 0 && ids && ids->size() > *max) {
         const int over = static_cast<int>(ids->size()) - *max;
-        ShowMessage(UpdateCollectionResultCode::COLLECTIBLES_LIMIT_EXCEEDED,
-                    I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"), {},
-                    Filled(I2Loc::GetPlural("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED_TEMPLATE_PLURAL", over),
-                           QString::number(*max)));
+        ShowMessage(
+            UpdateCollectionResultCode::COLLECTIBLES_LIMIT_EXCEEDED,
+            I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"), {},
+            Filled(I2Loc::GetPlural("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED_TEMPLATE_PLURAL",
+                                    over),
+                   QString::number(*max)));
         co_return;
     }
     if (!editableData->HasChanges()) {
@@ -357,20 +363,23 @@ Task<> CuratedCollectionController::ApplyChanges() {
     }
     auto loading = LoadingManager::ShowFullScreenLoadingScreen();
     const CollectionDetailedInfoPtr original = editableData->OriginalValue();
-    const QString name = original && editableData->Name() != original->Name() ? editableData->Name() : QString();
-    const QString featured = original && editableData->FeaturedCollectibleId() != original->FeaturedCollectibleId()
-                                 ? editableData->FeaturedCollectibleId()
-                                 : QString();
+    const QString name =
+        original && editableData->Name() != original->Name() ? editableData->Name() : QString();
+    const QString featured =
+        original && editableData->FeaturedCollectibleId() != original->FeaturedCollectibleId()
+            ? editableData->FeaturedCollectibleId()
+            : QString();
     const QStringList added = editableData->AddedCollectibleModels().Keys();
     const QStringList removed = editableData->RemovedCollectibleModels().Keys();
-    const auto result =
-        co_await CuratedCollectionsService::Instance()->UpdateCollection(collectionId, name, featured, added, removed);
+    const auto result = co_await CuratedCollectionsService::Instance()->UpdateCollection(
+        collectionId, name, featured, added, removed);
     using Code = UpdateCollectionResultCode;
     if (result.Code == Code::INVALID_NAME || result.Code == Code::NAME_ALREADY_USED) {
         loading = {};
         OpenNamePopup("CuratedCollections/TITLE_CHOOSE_ANOTHER_COLLECTION_NAME", "Common/SAVE",
-                      I2Loc::Get(result.Code == Code::NAME_ALREADY_USED ? "CuratedCollections/COLLECTION_NAME_IN_USE"
-                                                                        : "CuratedCollections/COLLECTION_NAME_INVALID"),
+                      I2Loc::Get(result.Code == Code::NAME_ALREADY_USED
+                                     ? "CuratedCollections/COLLECTION_NAME_IN_USE"
+                                     : "CuratedCollections/COLLECTION_NAME_INVALID"),
                       true);
         co_return;
     }
@@ -400,7 +409,8 @@ Task<> CuratedCollectionController::ApplyChanges() {
                       {"new_featured", featured.isNull() ? QString("") : featured},
                       {"added_count", QString::number(added.size())},
                       {"removed_count", QString::number(removed.size())}};
-    if (ConfigManager::Get<bool>(ConfigSection::Config, "CuratedCollectionChangedCollectiblesAnalytics", false)) {
+    if (ConfigManager::Get<bool>(ConfigSection::Config, "CuratedCollectionChangedCollectiblesAnalytics",
+                                 false)) {
         metadata.Set("added_collectibles", added.join(";"));
         metadata.Set("removed_collectibles", removed.join(";"));
     }
@@ -409,7 +419,8 @@ Task<> CuratedCollectionController::ApplyChanges() {
     Track("curated_collection.collection.changes_applied", metadata);
 }
 
-void CuratedCollectionController::ReportUpdateFailure(UpdateCollectionResultCode code, const QString& message) {
+void CuratedCollectionController::ReportUpdateFailure(UpdateCollectionResultCode code,
+                                                      const QString& message) {
     using Code = UpdateCollectionResultCode;
     switch (code) {
     case Code::COLLECTIBLES_LIMIT_EXCEEDED:
@@ -422,7 +433,9 @@ void CuratedCollectionController::ReportUpdateFailure(UpdateCollectionResultCode
         ShowError(code, {}, "Cannot update curated collections with unregistered profile!");
         break;
     case Code::UNKNOWN_ERROR:
-        ShowError(code, QString(TypeName) + " failed to update curated collections because of an error: <#818181>" + message,
+        ShowError(code,
+                  QString(TypeName) + " failed to update curated collections because of an error: <#818181>" +
+                      message,
                   {});
         break;
     default:
@@ -437,9 +450,9 @@ void CuratedCollectionController::ReportUpdateFailure(UpdateCollectionResultCode
 Task<bool> CuratedCollectionController::Confirm(const QString& messageTerm, const QString& confirmTerm,
                                                 const QString& cancelTerm) {
     TaskCompletionSource<bool> answer;
-    PopupManager::Instance()->Instantiate(I2Loc::Get(messageTerm), std::nullopt, I2Loc::Get(confirmTerm),
-                                          I2Loc::Get(cancelTerm), {this, [answer] { answer.TrySetResult(true); }},
-                                          {this, [answer] { answer.TrySetResult(false); }});
+    PopupManager::Instance()->Instantiate(
+        I2Loc::Get(messageTerm), std::nullopt, I2Loc::Get(confirmTerm), I2Loc::Get(cancelTerm),
+        {this, [answer] { answer.TrySetResult(true); }}, {this, [answer] { answer.TrySetResult(false); }});
     co_return co_await answer.GetTask();
 }
 
@@ -504,9 +517,12 @@ Task<> CuratedCollectionController::OnLikeClicked(CollectionDetailedInfoPtr coll
         co_return;
     }
     UpdateView(false);
-    const auto result = co_await CuratedCollectionsService::Instance()->LikeCollection(collection->Id(), collection->Liked());
-    if (result.Code == LikeCollectionResultCode::SUCCESS || result.Code == LikeCollectionResultCode::ALREADY_LIKED) {
-        Track(isLiked ? "curated_collections.collection.unlike_clicked" : "curated_collections.collection.like_clicked",
+    const auto result =
+        co_await CuratedCollectionsService::Instance()->LikeCollection(collection->Id(), collection->Liked());
+    if (result.Code == LikeCollectionResultCode::SUCCESS ||
+        result.Code == LikeCollectionResultCode::ALREADY_LIKED) {
+        Track(isLiked ? "curated_collections.collection.unlike_clicked"
+                      : "curated_collections.collection.like_clicked",
               {{"collection_id", collection->Id()}});
         co_return;
     }
@@ -539,12 +555,14 @@ Task<> CuratedCollectionController::OnLikeCounterClicked(CollectionDetailedInfoP
     }
     if (result.Code != GetCollectionLikersResultCode::SUCCESS) {
         ShowError(result.Code,
-                  QString(TypeName) + " failed to get curated collection likers because of an error: <#818181>" +
+                  QString(TypeName) +
+                      " failed to get curated collection likers because of an error: <#818181>" +
                       result.Error,
                   {});
         co_return;
     }
-    CuratedCollectionsPorts::OpenLikers(Profile::ProfileViewModel::Own(), result.Value.value_or(QStringList()));
+    CuratedCollectionsPorts::OpenLikers(Profile::ProfileViewModel::Own(),
+                                        result.Value.value_or(QStringList()));
     if (!profileId.isEmpty() && profileId != OwnId()) {
         ProfileManager::Instance()->SetProfileHeader(profileId);
     }
@@ -553,7 +571,8 @@ Task<> CuratedCollectionController::OnLikeCounterClicked(CollectionDetailedInfoP
 }
 
 void CuratedCollectionController::OnDuplicateSelected(const CollectionDetailedInfoPtr&) {
-    if (isEditing || Login::LoginNavigationHandler::ShowGuestPopup("curated_collection.collection.duplicate_clicked")) {
+    if (isEditing ||
+        Login::LoginNavigationHandler::ShowGuestPopup("curated_collection.collection.duplicate_clicked")) {
         return;
     }
     InputFieldPopupData popupData;
@@ -567,8 +586,9 @@ void CuratedCollectionController::OnDuplicateSelected(const CollectionDetailedIn
     if (popup) {
         popup->SetConfirmCallback({this, [this, popup](QString name) { Duplicate(popup, std::move(name)); }});
     }
-    Track("curated_collection.collection.duplicate_clicked",
-          {{"profile_id", AnalyticsProfileId()}, {"original_collection_id", data ? data->Id() : QString("")}});
+    Track(
+        "curated_collection.collection.duplicate_clicked",
+        {{"profile_id", AnalyticsProfileId()}, {"original_collection_id", data ? data->Id() : QString("")}});
 }
 
 Task<> CuratedCollectionController::Duplicate(Ref<InputFieldPopup> popup, QString name) {
@@ -581,8 +601,10 @@ Task<> CuratedCollectionController::Duplicate(Ref<InputFieldPopup> popup, QStrin
     }
     const Ref<LoadingManager> loading = LoadingManager::Instance();
     const Ref<SceneObject> overlay =
-        loading ? loading->ShowTargetedLoadingScreen(popup.As<QObject>(), LoadingScreenType::Default) : nullptr;
-    const auto result = co_await CuratedCollectionsService::Instance()->DuplicateCollection(collectionId, TrimSpaces(name));
+        loading ? loading->ShowTargetedLoadingScreen(popup.As<QObject>(), LoadingScreenType::Default)
+                : nullptr;
+    const auto result =
+        co_await CuratedCollectionsService::Instance()->DuplicateCollection(collectionId, TrimSpaces(name));
     if (loading && overlay) {
         loading->HideTargetedLoadingScreen(overlay, LoadingScreenType::Default);
     }
@@ -631,35 +653,40 @@ Task<> CuratedCollectionController::Duplicate(Ref<InputFieldPopup> popup, QStrin
     case Code::CANCELLED:
         break;
     case Code::COLLECTIONS_CREATION_LIMITED:
-        message("CuratedCollections/TITLE_COLLECTIONS_CREATION_LIMITTED", "CuratedCollections/MSG_COLLECTIONS_CREATION_LIMITTED");
+        message("CuratedCollections/TITLE_COLLECTIONS_CREATION_LIMITTED",
+                "CuratedCollections/MSG_COLLECTIONS_CREATION_LIMITTED");
         break;
     case Code::COLLECTIONS_LIMIT_EXCEEDED:
         message("CuratedCollections/TITLE_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED",
                 "CuratedCollections/MSG_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED");
         break;
     case Code::COLLECTIBLES_LIMIT_EXCEEDED:
-        message("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED", "CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED");
+        message("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED",
+                "CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED");
         break;
     case Code::UNREGISTERED:
         ShowError(result.Code, {}, "Cannot create curated collection with unregistered profile!");
         break;
     case Code::UNKNOWN_ERROR:
         ShowError(result.Code,
-                  QString(TypeName) + " failed to create curated collection because of an error: <#818181>" + result.Error,
+                  QString(TypeName) + " failed to create curated collection because of an error: <#818181>" +
+                      result.Error,
                   {});
         break;
     default:
         ShowError(result.Code,
-                  Format("{0} failed to create curated collection because of an error: [{1}]<#818181> - {2}", TypeName,
-                         EnumName(result.Code), result.Error),
+                  Format("{0} failed to create curated collection because of an error: [{1}]<#818181> - {2}",
+                         TypeName, EnumName(result.Code), result.Error),
                   {});
         break;
     }
 }
 
 Task<> CuratedCollectionController::OnDeleteSelected(CollectionDetailedInfoPtr) {
-    Track("curated_collection.collection.delete_clicked", {{"collection_id", data ? data->Id() : QString("")}});
-    if (co_await Confirm("CuratedCollections/MSG_SURE_TO_DELETE_COLLECTION", "Common/DELETE", "Common/Cancel")) {
+    Track("curated_collection.collection.delete_clicked",
+          {{"collection_id", data ? data->Id() : QString("")}});
+    if (co_await Confirm("CuratedCollections/MSG_SURE_TO_DELETE_COLLECTION", "Common/DELETE",
+                         "Common/Cancel")) {
         co_await DeleteCollection();
     }
 }
@@ -684,13 +711,14 @@ Task<> CuratedCollectionController::DeleteCollection() {
         break;
     case Code::UNKNOWN_ERROR:
         ShowError(result.Code,
-                  QString(TypeName) + " failed to delete curated collections because of an error: <#818181>" + result.Error,
+                  QString(TypeName) + " failed to delete curated collections because of an error: <#818181>" +
+                      result.Error,
                   {});
         break;
     default:
         ShowError(result.Code,
-                  Format("{0} failed to delete curated collections because of an error: [{1}]<#818181> - {2}", TypeName,
-                         EnumName(result.Code), result.Error),
+                  Format("{0} failed to delete curated collections because of an error: [{1}]<#818181> - {2}",
+                         TypeName, EnumName(result.Code), result.Error),
                   {});
         break;
     }

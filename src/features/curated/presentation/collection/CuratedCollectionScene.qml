@@ -12,15 +12,10 @@ Canvas {
     LayoutPanel {}
     Backdrop {}
 
-    Item {
-        objectName: "Scripts"
-        anchors.fill: parent
-
-        CuratedCollectionController {
-            canvas: sheet
-            collectionDetailsView: header.controller
-            collectiblesController: cards.controller
-        }
+    CuratedCollectionController {
+        canvas: sheet
+        collectionDetailsView: header.controller
+        collectiblesController: cards.controller
     }
 
     ColumnLayout {

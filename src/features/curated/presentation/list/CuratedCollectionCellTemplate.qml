@@ -10,12 +10,12 @@ AutoScrollCell {
 
     width: 1029
     height: 300
-    attach: card
+    attach: cardArea
 
     CuratedCollectionView {
         nameText: name
         timeText: modified
-        featuredCollectibleContainer: card
+        featuredCollectibleContainer: cardArea
         addFeaturedCollectibleButton: addFeatured
         collectibleSlotView: slot
         likeButton: like.controller
@@ -41,7 +41,7 @@ AutoScrollCell {
     }
 
     Item {
-        id: card
+        id: cardArea
 
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.gapSmall }
         width: height * 368 / 512
@@ -53,8 +53,14 @@ AutoScrollCell {
             border.width: Theme.hairline
             border.color: Theme.outline
         }
-        CollectibleSlotView { id: slot; collectibleContainer: card; imageView: standIn.controller }
-        ImageViewTemplate { id: standIn; anchors.fill: parent; visible: false }
+        Item {
+            id: card
+
+            anchors.fill: parent
+
+            CollectibleSlotView { id: slot; collectibleContainer: card; imageView: standIn.controller }
+            ImageViewTemplate { id: standIn; anchors.fill: parent; visible: false }
+        }
         Item {
             id: noFeatured
 
@@ -74,7 +80,7 @@ AutoScrollCell {
     }
 
     VStack {
-        anchors { left: card.right; right: side.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gap; rightMargin: Theme.gapSmall }
+        anchors { left: cardArea.right; right: side.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gap; rightMargin: Theme.gapSmall }
         spacing: Theme.gapTiny
 
         // A name is a user's words: it is shown as written.

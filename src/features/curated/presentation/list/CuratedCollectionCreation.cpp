@@ -45,7 +45,8 @@ Task<> NameCollection(std::shared_ptr<Creation> creation, Ref<InputFieldPopup> p
     }
     const Ref<LoadingManager> loading = LoadingManager::Instance();
     const Ref<SceneObject> overlay =
-        loading ? loading->ShowTargetedLoadingScreen(popup.As<QObject>(), LoadingScreenType::Default) : nullptr;
+        loading ? loading->ShowTargetedLoadingScreen(popup.As<QObject>(), LoadingScreenType::Default)
+                : nullptr;
     const auto result = co_await CuratedCollectionsService::Instance()->CreateCollection(
         CuratedCollectionController::TrimSpaces(name), creation->featuredCollectibleId,
         creation->collectibleDefinitionIdList, {});
@@ -96,12 +97,13 @@ Task<> NameCollection(std::shared_ptr<Creation> creation, Ref<InputFieldPopup> p
              I2Loc::Get("CuratedCollections/MSG_COLLECTIONS_CREATION_LIMITTED"));
         break;
     case Code::COLLECTIONS_LIMIT_EXCEEDED:
-        Fail(*creation, result.Code, I2Loc::Get("CuratedCollections/TITLE_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED"), {},
+        Fail(*creation, result.Code,
+             I2Loc::Get("CuratedCollections/TITLE_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED"), {},
              I2Loc::Get("CuratedCollections/MSG_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED"));
         break;
     case Code::COLLECTIBLES_LIMIT_EXCEEDED:
-        Fail(*creation, result.Code, I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"), {},
-             I2Loc::Get("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED"));
+        Fail(*creation, result.Code, I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"),
+             {}, I2Loc::Get("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED"));
         break;
     case Code::UNREGISTERED:
         Fail(*creation, result.Code, {}, "Cannot create curated collection with unregistered profile!", {});
@@ -122,13 +124,14 @@ Task<> NameCollection(std::shared_ptr<Creation> creation, Ref<InputFieldPopup> p
 } // namespace
 
 void CuratedCollectionsController::CreateCollection(std::optional<int> currentCollectionCount,
-                                                    std::optional<int> maxCount, QString featuredCollectibleId,
-                                                    QStringList collectibleDefinitionIdList, ErrorDelegate onError,
-                                                    std::function<void()> onCancel,
+                                                    std::optional<int> maxCount,
+                                                    QString featuredCollectibleId,
+                                                    QStringList collectibleDefinitionIdList,
+                                                    ErrorDelegate onError, std::function<void()> onCancel,
                                                     std::function<void(CollectionInfoPtr)> onCreated) {
-    auto creation = std::make_shared<Creation>(Creation{std::move(featuredCollectibleId),
-                                                        std::move(collectibleDefinitionIdList), std::move(onError),
-                                                        std::move(onCancel), std::move(onCreated)});
+    auto creation = std::make_shared<Creation>(
+        Creation{std::move(featuredCollectibleId), std::move(collectibleDefinitionIdList), std::move(onError),
+                 std::move(onCancel), std::move(onCreated)});
     if (maxCount == 0) {
         Fail(*creation, Code::COLLECTIONS_LIMIT_EXCEEDED,
              I2Loc::Get("CuratedCollections/TITLE_COLLECTIONS_CREATION_LIMITTED"), {},
@@ -153,8 +156,9 @@ void CuratedCollectionsController::CreateCollection(std::optional<int> currentCo
     data.placeholderText = I2Loc::Get("CuratedCollections/ENTER_TITLE_PLACEHOLDER");
     data.confirmText = I2Loc::Get("Common/CREATE");
     data.cancelText = I2Loc::Get("Common/Cancel");
-    data.characterLimit = ConfigManager::Get<int>(ConfigSection::Config, "CuratedCollectionsNameCharacterLimit",
-                                                  CuratedCollectionController::DefaultNameCharacterLimit);
+    data.characterLimit =
+        ConfigManager::Get<int>(ConfigSection::Config, "CuratedCollectionsNameCharacterLimit",
+                                CuratedCollectionController::DefaultNameCharacterLimit);
     if (creation->onCancel) {
         data.cancelCallback = PopupCallback(Lifetime::Forever(), creation->onCancel);
     }
@@ -166,9 +170,8 @@ void CuratedCollectionsController::CreateCollection(std::optional<int> currentCo
         {popup.Get(), [creation, popup](QString name) { NameCollection(creation, popup, std::move(name)); }});
 }
 
-Task<CollectionDetailedInfoPtr> CuratedCollectionsController::AddCollectibleToCollection(QStringList collectibleIdList,
-                                                                                        CollectionInfoPtr collection,
-                                                                                        CancellationToken token) {
+Task<CollectionDetailedInfoPtr> CuratedCollectionsController::AddCollectibleToCollection(
+    QStringList collectibleIdList, CollectionInfoPtr collection, CancellationToken token) {
     if (!collection || collectibleIdList.isEmpty()) {
         co_return nullptr;
     }
@@ -196,18 +199,20 @@ Task<CollectionDetailedInfoPtr> CuratedCollectionsController::AddCollectibleToCo
     case LoadCode::UNKNOWN_ERROR:
         loading = {};
         ShowError(read.Code,
-                  QString(TypeName) + " failed to load curated collections because of an error: <#818181>" + read.Error,
+                  QString(TypeName) + " failed to load curated collections because of an error: <#818181>" +
+                      read.Error,
                   {});
         co_return nullptr;
     default:
         loading = {};
         ShowError(read.Code,
-                  Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}", TypeName,
-                         EnumName(read.Code), read.Error),
+                  Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
+                         TypeName, EnumName(read.Code), read.Error),
                   {});
         co_return nullptr;
     }
-    const CollectionDetailedInfoPtr current = read.Value && !read.Value->isEmpty() ? read.Value->first() : nullptr;
+    const CollectionDetailedInfoPtr current =
+        read.Value && !read.Value->isEmpty() ? read.Value->first() : nullptr;
     if (!current) {
         loading = {};
         ShowError(LoadCode::NOT_EXISTS, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
@@ -223,9 +228,10 @@ Task<CollectionDetailedInfoPtr> CuratedCollectionsController::AddCollectibleToCo
             co_return nullptr;
         }
     }
-    const QString featured = current->FeaturedCollectibleId().isEmpty() ? collectibleIdList.first() : QString();
-    const auto updated = co_await CuratedCollectionsService::Instance()->UpdateCollection(current->Id(), {}, featured,
-                                                                                         collectibleIdList, {});
+    const QString featured =
+        current->FeaturedCollectibleId().isEmpty() ? collectibleIdList.first() : QString();
+    const auto updated = co_await CuratedCollectionsService::Instance()->UpdateCollection(
+        current->Id(), {}, featured, collectibleIdList, {});
     loading = {};
     if (!CheckUpdateError(updated.Code, updated.Error)) {
         co_return nullptr;
@@ -248,7 +254,9 @@ bool CuratedCollectionsController::CheckUpdateError(UpdateCollectionResultCode c
         ShowError(code, {}, "Cannot update curated collections with unregistered profile!");
         return false;
     case UpdateCode::UNKNOWN_ERROR:
-        ShowError(code, QString(TypeName) + " failed to update curated collections because of an error: <#818181>" + message,
+        ShowError(code,
+                  QString(TypeName) + " failed to update curated collections because of an error: <#818181>" +
+                      message,
                   {});
         return false;
     default:

@@ -74,7 +74,9 @@ QList<int> OfferedFilters(CuratedCollectionsMode mode) {
 }
 
 const char* FilterLabel(int key) {
-    return key == HaveLikes ? "Common/HAVE_LIKES" : key == NotMine ? "Common/NOT_MINE" : "Common/I_AM_FOLLOWING";
+    return key == HaveLikes ? "Common/HAVE_LIKES"
+           : key == NotMine ? "Common/NOT_MINE"
+                            : "Common/I_AM_FOLLOWING";
 }
 
 } // namespace
@@ -84,12 +86,13 @@ void CuratedCollectionsController::Awake() {
     const Ref<CuratedCollectionsView> view = curatedCollectionsView;
     view->CreateCollectionSelected.Add(this, &CuratedCollectionsController::OnCreateCollectionSelected);
     view->CollectionSelected.Add(this, &CuratedCollectionsController::OnCollectionSelected);
-    view->ChangeFeaturedCollectibleSelected.Add(this,
-                                                &CuratedCollectionsController::OnChangeFeaturedCollectibleSelected);
+    view->ChangeFeaturedCollectibleSelected.Add(
+        this, &CuratedCollectionsController::OnChangeFeaturedCollectibleSelected);
     view->FeaturedCollectibleClicked.Add(this, &CuratedCollectionsController::OnFeaturedCollectibleClicked);
-    view->LikeCollectionClicked.Add(this, [this](int index, const CollectionInfoPtr& collection, bool isLiked) {
-        OnLikeCollectionClicked(index, collection, isLiked);
-    });
+    view->LikeCollectionClicked.Add(this,
+                                    [this](int index, const CollectionInfoPtr& collection, bool isLiked) {
+                                        OnLikeCollectionClicked(index, collection, isLiked);
+                                    });
     view->CollectionLikeCounterClicked.Add(this, [this](int index, const CollectionInfoPtr& collection) {
         OnCollectionLikeCounterClicked(index, collection);
     });
@@ -104,7 +107,8 @@ void CuratedCollectionsController::Awake() {
     }
     pagesController = std::make_unique<Lists::AutoScrollPagesController<CollectionInfoPtr>>();
     pagesController->Initialize(
-        pageCount, [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); },
+        pageCount,
+        [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); },
         view.Get());
     if (const auto cards = Collectibles::CollectibleManager::Instance()) {
         if (auto* cache = cards->GetCache(CacheTag)) {
@@ -154,7 +158,8 @@ void CuratedCollectionsController::Initialize(const Value& initializerData) {
     if (const auto* byId = std::get_if<UserCollectionsByIdScreenData>(data)) {
         requested = byId->mode;
         profileId = byId->profileId;
-        userProfile = IsOwn(profileId) && !profileId.isEmpty() ? std::optional(ProfileViewModel::Own()) : std::nullopt;
+        userProfile =
+            IsOwn(profileId) && !profileId.isEmpty() ? std::optional(ProfileViewModel::Own()) : std::nullopt;
     } else if (const auto* byProfile = std::get_if<UserCollectionsByProfileScreenData>(data)) {
         requested = byProfile->mode;
         profileId = byProfile->profile ? byProfile->profile->Id : QString();
@@ -183,8 +188,8 @@ void CuratedCollectionsController::OnCanvasVisible() {
     if (!profileId.isEmpty() && !IsOwn(profileId)) {
         ProfileManager::Instance()->SetProfileHeader(profileId);
     }
-    Track("curated_collections.collections_shown", {{"collections_mode", AnalyticsMode()},
-                                                    {"profile_id", AnalyticsProfileId()}});
+    Track("curated_collections.collections_shown",
+          {{"collections_mode", AnalyticsMode()}, {"profile_id", AnalyticsProfileId()}});
 }
 
 void CuratedCollectionsController::OnCanvasInvisible() {
@@ -194,8 +199,9 @@ void CuratedCollectionsController::OnCanvasInvisible() {
 }
 
 CuratedCollectionsViewMode CuratedCollectionsController::CellMode() const {
-    return mode == Mode::ADD_COLLECTIBLE || mode == Mode::SELECT_COLLECTION ? CuratedCollectionsViewMode::SELECT
-                                                                            : CuratedCollectionsViewMode::VIEW;
+    return mode == Mode::ADD_COLLECTIBLE || mode == Mode::SELECT_COLLECTION
+               ? CuratedCollectionsViewMode::SELECT
+               : CuratedCollectionsViewMode::VIEW;
 }
 
 QString CuratedCollectionsController::Owner() const {
@@ -240,7 +246,8 @@ CuratedCollectionsController::UpdatePageDataAsync(std::shared_ptr<IPagedRequest>
     if (!token.IsCancelled()) {
         pagesController->SetTotalCount(result.Value ? result.Value->TotalCount : 0);
     }
-    const bool hasCollections = result.Value && result.Value->Collections && !result.Value->Collections->isEmpty();
+    const bool hasCollections =
+        result.Value && result.Value->Collections && !result.Value->Collections->isEmpty();
     if (request->GetPage() == 1 || hasCollections) {
         maxCount = result.Value ? result.Value->MaxCount : std::nullopt;
     }
@@ -262,7 +269,8 @@ bool CuratedCollectionsController::CheckError(GetCollectionsResultCode code, con
         return false;
     case Code::UNKNOWN_ERROR:
         ShowError(code,
-                  QString(TypeName) + " failed to update curated collections because of an error: <#818181>" + message,
+                  QString(TypeName) + " failed to update curated collections because of an error: <#818181>" +
+                      message,
                   {});
         return false;
     default:
@@ -346,9 +354,10 @@ void CuratedCollectionsController::OnCollectionSelected(const CollectionInfoPtr&
           {{"collections_mode", AnalyticsMode()},
            {"profile_id", IsOwn(owner) ? QString() : owner},
            {"collection_id", collection->Id()}});
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                    CuratedCollectionScreens::GetUserCuratedCollectionScreen(
-                                        owner, collection->Id(), LayoutDefinitions::CuratedCollectionScreenInitMode::VIEW));
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        CuratedCollectionScreens::GetUserCuratedCollectionScreen(
+            owner, collection->Id(), LayoutDefinitions::CuratedCollectionScreenInitMode::VIEW));
     if (!owner.isEmpty() && !IsOwn(owner)) {
         ProfileManager::Instance()->SetProfileHeader(owner);
     }
@@ -361,12 +370,14 @@ Task<> CuratedCollectionsController::ConfirmAdding(CollectionInfoPtr collection)
         Replaced(I2Loc::Get("CuratedCollections/MSG_SURE_TO_ADD_COLLECTIBLE_TO_EXISTING_COLLECTION_TEMPLATE"),
                  card->FullName(), name);
     TaskCompletionSource<bool> answer;
-    PopupManager::Instance()->Instantiate(question, std::nullopt, I2Loc::Get("Common/ADD"), I2Loc::Get("Common/Cancel"),
+    PopupManager::Instance()->Instantiate(question, std::nullopt, I2Loc::Get("Common/ADD"),
+                                          I2Loc::Get("Common/Cancel"),
                                           {this, [answer] { answer.TrySetResult(true); }});
     if (!co_await answer.GetTask()) {
         co_return;
     }
-    const CollectionDetailedInfoPtr updated = co_await AddCollectibleToCollection({card->Id()}, collection, {});
+    const CollectionDetailedInfoPtr updated =
+        co_await AddCollectibleToCollection({card->Id()}, collection, {});
     if (!updated) {
         co_return;
     }
@@ -378,7 +389,8 @@ Task<> CuratedCollectionsController::ConfirmAdding(CollectionInfoPtr collection)
     const QString done =
         Replaced(I2Loc::Get("CuratedCollections/MSG_COLLECTIBLE_ADDED_TO_EXISTING_COLLECTION_TEMPLATE"),
                  card->FullName(), name);
-    PopupManager::Instance()->ShowPassive(done, 2, std::nullopt, {this, &CuratedCollectionsController::FinishAdding},
+    PopupManager::Instance()->ShowPassive(done, 2, std::nullopt,
+                                          {this, &CuratedCollectionsController::FinishAdding},
                                           {this, &CuratedCollectionsController::FinishAdding});
 }
 
@@ -396,12 +408,14 @@ void CuratedCollectionsController::OnChangeFeaturedCollectibleSelected(const Col
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
         CuratedCollectionScreens::GetUserCuratedCollectionScreen(
-            profileId, collection->Id(), LayoutDefinitions::CuratedCollectionScreenInitMode::EDIT_CURATED_COLLECTIBLE));
-    Track("curated_collections.collections.set_featured_collectible_clicked", {{"collection_id", collection->Id()}});
+            profileId, collection->Id(),
+            LayoutDefinitions::CuratedCollectionScreenInitMode::EDIT_CURATED_COLLECTIBLE));
+    Track("curated_collections.collections.set_featured_collectible_clicked",
+          {{"collection_id", collection->Id()}});
 }
 
 void CuratedCollectionsController::OnFeaturedCollectibleClicked(const CollectionInfoPtr& collection,
-                                                               const CollectibleModelPtr& card) {
+                                                                const CollectibleModelPtr& card) {
     if (!collection || !card) {
         return;
     }
@@ -416,7 +430,8 @@ void CuratedCollectionsController::OnFeaturedCollectibleClicked(const Collection
 
 // Likes.
 
-Task<> CuratedCollectionsController::OnLikeCollectionClicked(int index, CollectionInfoPtr collection, bool isLiked) {
+Task<> CuratedCollectionsController::OnLikeCollectionClicked(int index, CollectionInfoPtr collection,
+                                                             bool isLiked) {
     if (Login::LoginNavigationHandler::ShowGuestPopup("curated_collections.collections.like_clicked")) {
         co_return;
     }
@@ -438,10 +453,12 @@ Task<> CuratedCollectionsController::OnLikeCollectionClicked(int index, Collecti
         co_return;
     }
     UpdateView(pagesController->TotalCount());
-    const auto result = co_await CuratedCollectionsService::Instance()->LikeCollection(collection->Id(),
-                                                                                      collection->Liked());
-    if (result.Code == LikeCollectionResultCode::SUCCESS || result.Code == LikeCollectionResultCode::ALREADY_LIKED) {
-        Track(isLiked ? "curated_collections.collections.unlike_clicked" : "curated_collections.collections.like_clicked",
+    const auto result =
+        co_await CuratedCollectionsService::Instance()->LikeCollection(collection->Id(), collection->Liked());
+    if (result.Code == LikeCollectionResultCode::SUCCESS ||
+        result.Code == LikeCollectionResultCode::ALREADY_LIKED) {
+        Track(isLiked ? "curated_collections.collections.unlike_clicked"
+                      : "curated_collections.collections.like_clicked",
               {{"collections_mode", AnalyticsMode()}, {"collection_id", collection->Id()}});
         co_return;
     }
@@ -452,8 +469,8 @@ Task<> CuratedCollectionsController::OnLikeCollectionClicked(int index, Collecti
     ShowLikeFailure(result.Code, collection, isLiked);
 }
 
-void CuratedCollectionsController::ShowLikeFailure(LikeCollectionResultCode code, const CollectionInfoPtr& collection,
-                                                   bool isLiked) {
+void CuratedCollectionsController::ShowLikeFailure(LikeCollectionResultCode code,
+                                                   const CollectionInfoPtr& collection, bool isLiked) {
     const QString text = Replaced(I2Loc::Get(isLiked ? "CuratedCollections/MSG_FAILED_TO_UNLIKE_TEMPLATE"
                                                      : "CuratedCollections/MSG_FAILED_TO_LIKE_TEMPLATE"),
                                   CuratedCollectionController::TrimCollectionName(collection->Name()));
@@ -482,7 +499,8 @@ Task<> CuratedCollectionsController::OnCollectionLikeCounterClicked(int, Collect
     if (result.Code != GetCollectionLikersResultCode::SUCCESS) {
         loading = {};
         ShowError(result.Code,
-                  QString(TypeName) + " failed to get curated collection likers because of an error: <#818181>" +
+                  QString(TypeName) +
+                      " failed to get curated collection likers because of an error: <#818181>" +
                       result.Error,
                   {});
         co_return;
@@ -497,9 +515,10 @@ Task<> CuratedCollectionsController::OnCollectionLikeCounterClicked(int, Collect
         ProfileManager::Instance()->SetProfileHeader(*owner);
     }
     const QString ownerId = collection->OwnerProfileId();
-    Track("curated_collections.collections.view_likes_clicked", {{"collections_mode", AnalyticsMode()},
-                                                                 {"profile_id", IsOwn(ownerId) ? QString() : ownerId},
-                                                                 {"collection_id", collection->Id()}});
+    Track("curated_collections.collections.view_likes_clicked",
+          {{"collections_mode", AnalyticsMode()},
+           {"profile_id", IsOwn(ownerId) ? QString() : ownerId},
+           {"collection_id", collection->Id()}});
 }
 
 Task<std::optional<ProfileViewModel>>
@@ -541,20 +560,18 @@ CuratedCollectionsController::GetCollectionOwnerProfileModel(CollectionInfoPtr c
 void CuratedCollectionsController::OnCreateCollectionSelected() {
     // Only the user's own list counts the user's collections; elsewhere the server decides.
     const bool ownList = mode == Mode::USER_COLLECTIONS && IsOwn(profileId);
-    CreateCollection(
-        ownList ? pagesController->KnownCount() : std::nullopt, ownList ? maxCount : std::nullopt, {}, {},
-        OwnedCallback<CreateCollectionResultCode, QString, QString, QString>(
-            this,
-            [this](CreateCollectionResultCode code, QString title, QString description, QString message) {
-                ShowMessage(code, title, description, message);
-            }),
-        {}, OwnedCallback<CollectionInfoPtr>(this, [this](CollectionInfoPtr created) {
-            if (created) {
-                OnCollectionSelected(created);
-            } else {
-                Refresh();
-            }
-        }));
+    CreateCollection(ownList ? pagesController->KnownCount() : std::nullopt,
+                     ownList ? maxCount : std::nullopt, {}, {},
+                     OwnedCallback<CreateCollectionResultCode, QString, QString, QString>(
+                         this, [this](CreateCollectionResultCode code, QString title, QString description,
+                                      QString message) { ShowMessage(code, title, description, message); }),
+                     {}, OwnedCallback<CollectionInfoPtr>(this, [this](CollectionInfoPtr created) {
+                         if (created) {
+                             OnCollectionSelected(created);
+                         } else {
+                             Refresh();
+                         }
+                     }));
     Track("curated_collections.collections.create_clicked", {});
 }
 
@@ -563,9 +580,9 @@ void CuratedCollectionsController::ShowModeDropdown() {
     if (!dropdown) {
         return;
     }
-    dropdown->SetOptions(DropdownPopupData(
-        {I2Loc::Get("CuratedCollections/MY_COLLECTIONS"), I2Loc::Get("CuratedCollections/OTHERS_COLLECTIONS")},
-        mode == Mode::ALL_COLLECTIONS ? 1 : 0));
+    dropdown->SetOptions(DropdownPopupData({I2Loc::Get("CuratedCollections/MY_COLLECTIONS"),
+                                            I2Loc::Get("CuratedCollections/OTHERS_COLLECTIONS")},
+                                           mode == Mode::ALL_COLLECTIONS ? 1 : 0));
     dropdown->SetActive(true);
 }
 
@@ -598,7 +615,7 @@ void CuratedCollectionsController::SwitchMode(Mode newMode) {
 // Sort, filter and search.
 
 SortFilterDataPtr CuratedCollectionsController::GenerateSortFilterData(Mode forMode, int sortKey,
-                                                                        const QList<int>& filterKeys) {
+                                                                       const QList<int>& filterKeys) {
     auto data = std::make_shared<SortFilterData>();
     for (int key = 0; key < static_cast<int>(std::size(SortChoices)); ++key) {
         data->AddSort(key, I2Loc::Get(SortChoices[key].label), key == sortKey);
@@ -644,7 +661,8 @@ void CuratedCollectionsController::InitSortFilterData() {
     ApplySortFilterData(data, std::move(newSorts), std::move(newFilter), false);
 }
 
-void CuratedCollectionsController::ApplySortFilterData(const SortFilterDataPtr& data, std::optional<Sorts> newSorts,
+void CuratedCollectionsController::ApplySortFilterData(const SortFilterDataPtr& data,
+                                                       std::optional<Sorts> newSorts,
                                                        std::optional<ValueMap> newFilter, bool refresh) {
     sortFilterData = data;
     sorts = std::move(newSorts);
@@ -716,11 +734,12 @@ void CuratedCollectionsController::OnSortFilterChangeSelected(const SortFilterDa
     for (const int key : filterKeys) {
         keys.append(QString::number(key));
     }
-    Track("curated_collections.sort_filter", {{"collections_mode", AnalyticsMode()},
-                                              {"profile_id", AnalyticsProfileId()},
-                                              {"filter_keys", keys.isEmpty() ? Value() : Value(keys.join(";"))},
-                                              {"sorted_by", QString::number(sortKey)},
-                                              {"sort_filter_version", QString::number(SortFilterDataVersion)}});
+    Track("curated_collections.sort_filter",
+          {{"collections_mode", AnalyticsMode()},
+           {"profile_id", AnalyticsProfileId()},
+           {"filter_keys", keys.isEmpty() ? Value() : Value(keys.join(";"))},
+           {"sorted_by", QString::number(sortKey)},
+           {"sort_filter_version", QString::number(SortFilterDataVersion)}});
 }
 
 void CuratedCollectionsController::OnSearchEvent(const QString& value) {
@@ -735,7 +754,8 @@ void CuratedCollectionsController::OnSearchEvent(const QString& value) {
                                          {"search_term", search}});
 }
 
-PlayerPrefRecord<QString>* CuratedCollectionsController::GetSortFilterDataForModePlayerPrefRecord(Mode forMode) const {
+PlayerPrefRecord<QString>*
+CuratedCollectionsController::GetSortFilterDataForModePlayerPrefRecord(Mode forMode) const {
     switch (forMode) {
     case Mode::USER_COLLECTIONS:
         return IsOwn(profileId) ? &AppSettings::OwnCuratedCollectionsSortFilter : nullptr;
@@ -764,8 +784,9 @@ std::pair<int, QList<int>> CuratedCollectionsController::LoadSortFilterDataForMo
             try {
                 choice = FromJson<SortFilterPreference>(text);
             } catch (const std::exception& error) {
-                EngineLog::Error(Format("{0} failed to load saved settings from JSON '{1}' because of an error: {2}",
-                                        TypeName, text, QString::fromUtf8(error.what())));
+                EngineLog::Error(
+                    Format("{0} failed to load saved settings from JSON '{1}' because of an error: {2}",
+                           TypeName, text, QString::fromUtf8(error.what())));
                 choice = SortFilterPreference{};
                 choice.sort = DefaultSortKey;
             }
@@ -776,7 +797,7 @@ std::pair<int, QList<int>> CuratedCollectionsController::LoadSortFilterDataForMo
 }
 
 void CuratedCollectionsController::SaveSortFilterDataForMode(Mode forMode, int sortKey,
-                                                            const QList<int>& filterKeys) const {
+                                                             const QList<int>& filterKeys) const {
     if (forMode == Mode::INVALID || (forMode == Mode::USER_COLLECTIONS && !IsOwn(profileId))) {
         return;
     }
@@ -798,8 +819,8 @@ void CuratedCollectionsController::SaveSortFilterDataForMode(Mode forMode, int s
     try {
         record->SetValue(ToJson(choice));
     } catch (const std::exception& error) {
-        EngineLog::Error(
-            Format("{0} failed to save settings because of an error: {1}", TypeName, QString::fromUtf8(error.what())));
+        EngineLog::Error(Format("{0} failed to save settings because of an error: {1}", TypeName,
+                                QString::fromUtf8(error.what())));
         return;
     }
     if (!sortFilterDataVersionSaved) {

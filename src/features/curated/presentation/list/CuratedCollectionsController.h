@@ -29,8 +29,8 @@ public:
     using Sorts = CuratedCollectionsService::Sorts;
     using SortFilterPreference = SortFilter::SimpleSortFilterDataPreference<int>;
     /// A failure of the creation: the code, a title and a message for the user, and a text for the log.
-    using ErrorDelegate =
-        std::function<void(CreateCollectionResultCode code, QString title, QString description, QString message)>;
+    using ErrorDelegate = std::function<void(CreateCollectionResultCode code, QString title,
+                                             QString description, QString message)>;
 
     static constexpr auto CacheTag = "CuratedCollectionsController";
     static constexpr auto FeaturedKey = "featured";
@@ -49,13 +49,15 @@ public:
     /// Adds the cards to a collection that does not hold them yet; none when nothing was added, the reason
     /// having been shown.
     Task<CollectionDetailedInfoPtr> AddCollectibleToCollection(QStringList collectibleIdList,
-                                                               CollectionInfoPtr collection, CancellationToken token);
+                                                               CollectionInfoPtr collection,
+                                                               CancellationToken token);
 
     // The sort and filter of the current mode.
-    static SortFilter::SortFilterDataPtr GenerateSortFilterData(Mode mode, int sortKey, const QList<int>& filterKeys);
+    static SortFilter::SortFilterDataPtr GenerateSortFilterData(Mode mode, int sortKey,
+                                                                const QList<int>& filterKeys);
     /// The request's sorts and filter of a choice; none where the choice has none.
-    static std::pair<std::optional<Sorts>, std::optional<ValueMap>> GenerateSortFilter(Mode mode, int sortKey,
-                                                                                       const QList<int>& filterKeys);
+    static std::pair<std::optional<Sorts>, std::optional<ValueMap>>
+    GenerateSortFilter(Mode mode, int sortKey, const QList<int>& filterKeys);
     Mode CurrentMode() const { return mode; }
 
 protected:
@@ -89,7 +91,8 @@ private:
     Task<> OnLikeCollectionClicked(int index, CollectionInfoPtr collection, bool isLiked);
     void ShowLikeFailure(LikeCollectionResultCode code, const CollectionInfoPtr& collection, bool isLiked);
     Task<> OnCollectionLikeCounterClicked(int index, CollectionInfoPtr collection);
-    Task<std::optional<Profile::ProfileViewModel>> GetCollectionOwnerProfileModel(CollectionInfoPtr collection);
+    Task<std::optional<Profile::ProfileViewModel>>
+    GetCollectionOwnerProfileModel(CollectionInfoPtr collection);
     void ShowModeDropdown();
     void OnModeChanged(int index);
     void SwitchMode(Mode newMode);

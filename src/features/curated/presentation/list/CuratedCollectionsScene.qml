@@ -12,16 +12,15 @@ Canvas {
     LayoutPanel {}
     Backdrop {}
 
+    CuratedCollectionsController {
+        canvas: sheet
+        curatedCollectionsView: view
+        modeDropdown: mode.controller
+        refreshPanel: refresh.panel
+    }
     Item {
-        objectName: "Scripts"
         anchors.fill: parent
 
-        CuratedCollectionsController {
-            canvas: sheet
-            curatedCollectionsView: view
-            modeDropdown: mode.controller
-            refreshPanel: refresh.panel
-        }
         CuratedCollectionsView {
             id: view
 
@@ -49,6 +48,8 @@ Canvas {
             DropdownField { id: mode; objectName: "CollectionsMode"; visible: false; Layout.preferredWidth: 480 }
             VStack {
                 spacing: Theme.gapTiny
+                // The drop-down names the list where it shows.
+                opacity: mode.visible ? 0 : 1
                 Layout.fillWidth: true
 
                 TitleLabel { id: ownTitle; term: "CuratedCollections/MY_COLLECTIONS"; singleLine: true; visible: false; Layout.fillWidth: true }

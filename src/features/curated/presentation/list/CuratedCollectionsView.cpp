@@ -47,8 +47,8 @@ void CuratedCollectionsView::ShowLoading(CuratedCollectionsViewMode viewMode, co
     ScrollViewBase::ShowLoading();
 }
 
-void CuratedCollectionsView::Show(CuratedCollectionsViewMode viewMode, const QString& profileId, int totalCount,
-                                  const QString& tag) {
+void CuratedCollectionsView::Show(CuratedCollectionsViewMode viewMode, const QString& profileId,
+                                  int totalCount, const QString& tag) {
     mode = viewMode;
     cacheTag = tag;
     auto [height, position] = ContentPlace(GetScrollView());
@@ -75,8 +75,9 @@ void CuratedCollectionsView::ShowObjects(const QString& profileId) {
     } else {
         chosen = select ? &showOnSelectOthersCollection : &showOnViewOthersCollections;
     }
-    for (const auto* group : {&showOnViewOwnCollections, &showOnSelectOwnCollection, &showOnViewOthersCollections,
-                              &showOnSelectOthersCollection, &showOnViewAllCollection}) {
+    for (const auto* group :
+         {&showOnViewOwnCollections, &showOnSelectOwnCollection, &showOnViewOthersCollections,
+          &showOnSelectOthersCollection, &showOnViewAllCollection}) {
         SetAllActive(*group, false);
     }
     SetAllActive(*chosen, true);
@@ -117,20 +118,22 @@ void CuratedCollectionsView::OnViewAdded(const Ref<CuratedCollectionView>& view,
     view->Selected.Add(this, [this](const CollectionInfoPtr& info) { CollectionSelected.Raise(info); });
     view->ChangeFeaturedCollectibleSelected.Add(
         this, [this](const CollectionInfoPtr& info) { ChangeFeaturedCollectibleSelected.Raise(info); });
-    view->FeaturedCollectibleClicked.Add(this, [this](const CollectionInfoPtr& info, const CollectibleModelPtr& card) {
-        FeaturedCollectibleClicked.Raise(info, card);
-    });
-    view->LikeClicked.Add(this, [this](const Ref<CuratedCollectionView>& cell, const CollectionInfoPtr& info,
-                                       bool isLiked) {
-        if (const std::optional<int> at = IndexOf(cell)) {
-            LikeCollectionClicked.Raise(*at, info, isLiked);
-        }
-    });
-    view->LikeCounterClicked.Add(this, [this](const Ref<CuratedCollectionView>& cell, const CollectionInfoPtr& info) {
-        if (const std::optional<int> at = IndexOf(cell)) {
-            CollectionLikeCounterClicked.Raise(*at, info);
-        }
-    });
+    view->FeaturedCollectibleClicked.Add(
+        this, [this](const CollectionInfoPtr& info, const CollectibleModelPtr& card) {
+            FeaturedCollectibleClicked.Raise(info, card);
+        });
+    view->LikeClicked.Add(
+        this, [this](const Ref<CuratedCollectionView>& cell, const CollectionInfoPtr& info, bool isLiked) {
+            if (const std::optional<int> at = IndexOf(cell)) {
+                LikeCollectionClicked.Raise(*at, info, isLiked);
+            }
+        });
+    view->LikeCounterClicked.Add(
+        this, [this](const Ref<CuratedCollectionView>& cell, const CollectionInfoPtr& info) {
+            if (const std::optional<int> at = IndexOf(cell)) {
+                CollectionLikeCounterClicked.Raise(*at, info);
+            }
+        });
     view->ShowLoading();
 }
 
@@ -158,7 +161,7 @@ void CuratedCollectionsView::OnViewDataUpdated(const Ref<CuratedCollectionView>&
         return;
     }
     view->Show(mode == CuratedCollectionsViewMode::SELECT ? CuratedCollectionViewMode::SELECT
-                                                           : CuratedCollectionViewMode::VIEW,
+                                                          : CuratedCollectionViewMode::VIEW,
                info, cacheTag);
 }
 

@@ -32,7 +32,8 @@ public:
 
     std::optional<Lists::IndexRange> VisibleItemIndices() const;
     /// `totalCount` collections of `profileId`; none or empty is everybody's.
-    void Show(CuratedCollectionsViewMode viewMode, const QString& profileId, int totalCount, const QString& tag);
+    void Show(CuratedCollectionsViewMode viewMode, const QString& profileId, int totalCount,
+              const QString& tag);
     void ShowLoading(CuratedCollectionsViewMode viewMode, const QString& profileId);
 
     void SetIsFiltered(bool search, bool filtered, int totalCount);
