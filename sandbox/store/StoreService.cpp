@@ -3,6 +3,7 @@
 #include "sandbox/query/Query.h"
 #include "sandbox/rewards/Rewards.h"
 #include "sandbox/security/Crypto.h"
+#include "sandbox/store/Receipts.h"
 #include "sandbox/users/Profiles.h"
 
 #include <algorithm>
@@ -580,4 +581,9 @@ const Service store([](Api& api) {
 });
 
 } // namespace
+
+void RedeemPlatformReceipt(Call& call, const Object& cost) {
+    RedeemReceipt(call, cost);
+}
+
 } // namespace Vexlin::Sandbox
