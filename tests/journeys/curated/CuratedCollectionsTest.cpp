@@ -105,6 +105,25 @@ TEST_F(CuratedCollections, ANewShowcaseIsFilledFeaturedAndSavedThenAnotherIsLike
     WaitFor("CollectionTitle");
     StepTime(2s);
     Screenshot("curated/rookies");
+
+    // Its featured card opens on card detail, which can put the card into a new showcase of the user's.
+    Tap(Locator("CollectibleThumbnail").Nth(0));
+    WaitFor("Mode");
+    StepTime(2s);
+    Screenshot("curated/featured-detail");
+    Tap("Lists");
+    WaitFor(Term("CuratedCollections/ADD_TO_NEW"));
+    Screenshot("curated/add-to-list");
+    Tap(Term("CuratedCollections/ADD_TO_NEW"));
+    WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), "Goalies");
+    Tap(Term("Common/CREATE"));
+    WaitFor(Locator::Containing("was added to Goalies"));
+    const auto made = Requests(CuratedCollectionsService::COLLECTIONS_ENDPOINT).back().Json();
+    EXPECT_EQ(made.at("collectible_definition_ids").as_array().size(), 1u);
+    EXPECT_EQ(made.at("featured"), made.at("collectible_definition_ids").at(0));
+    StepTime(3s);
+    WaitFor(Term("CuratedCollections/ADD_TO_NEW"));
 }
 
 } // namespace
