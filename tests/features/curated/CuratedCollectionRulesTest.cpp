@@ -37,7 +37,8 @@ TEST_F(CuratedCollectionRules, NamesAreCheckedWithAndWithoutTheirTags) {
         {"Keepers, <1>", std::nullopt},
     };
     for (const auto& entry : cases) {
-        EXPECT_EQ(CuratedCollectionController::CheckCollectionName(entry.name), entry.warning) << entry.name.toStdString();
+        EXPECT_EQ(CuratedCollectionController::CheckCollectionName(entry.name), entry.warning)
+            << entry.name.toStdString();
     }
     const std::optional<QString> tag = CuratedCollectionController::CheckCollectionName("a<size=9");
     ASSERT_TRUE(tag);
@@ -68,20 +69,25 @@ TEST_F(CuratedCollectionRules, EachChoiceBecomesTheRequestsSortAndFilter) {
     EXPECT_EQ(ToJson(*filter), QString(R"({"owner_profile_id":{"ne":"%1"}})").arg(me));
 
     // Both filters name the owner: whom the user follows wins.
-    std::tie(sorts, filter) = CuratedCollectionsController::GenerateSortFilter(Mode::ALL_COLLECTIONS, 0, {1, 2});
+    std::tie(sorts, filter) =
+        CuratedCollectionsController::GenerateSortFilter(Mode::ALL_COLLECTIONS, 0, {1, 2});
     ASSERT_TRUE(filter);
     EXPECT_TRUE((*filter)["owner_profile_id"].AsList() != nullptr);
     EXPECT_EQ(ToJson(*sorts), R"([{"created_at":true}])");
 
     // Only everybody's list offers the owner filters.
-    std::tie(sorts, filter) = CuratedCollectionsController::GenerateSortFilter(Mode::USER_COLLECTIONS, 9, {1, 2});
+    std::tie(sorts, filter) =
+        CuratedCollectionsController::GenerateSortFilter(Mode::USER_COLLECTIONS, 9, {1, 2});
     EXPECT_FALSE(sorts);
     EXPECT_FALSE(filter);
-    const auto offered = CuratedCollectionsController::GenerateSortFilterData(Mode::SELECT_COLLECTION, 2, {0, 1});
+    const auto offered =
+        CuratedCollectionsController::GenerateSortFilterData(Mode::SELECT_COLLECTION, 2, {0, 1});
     EXPECT_EQ(offered->GetSortKey(), 2);
     EXPECT_EQ(offered->GetFilterKeys(), QList<int>{0});
     EXPECT_EQ(offered->Filters().size(), 1);
-    EXPECT_EQ(CuratedCollectionsController::GenerateSortFilterData(Mode::ALL_COLLECTIONS, 0, {})->Filters().size(), 3);
+    EXPECT_EQ(
+        CuratedCollectionsController::GenerateSortFilterData(Mode::ALL_COLLECTIONS, 0, {})->Filters().size(),
+        3);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "features/curated/business/CuratedCollectionsService.h"
 #include "core/prefs/AppSettings.h"
+#include "features/curated/business/CuratedCollectionsService.h"
 #include "features/curated/presentation/CuratedCollectionScreens.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/Navigator.h"
@@ -138,7 +138,14 @@ TEST_F(CuratedCollections, EverybodysListIsSortedLikedCopiedAndTheCopyDeleted) {
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("curated_collections:public", DeepLinkSource::LINK_WIDGET)));
     WaitFor("Rookies of the Year");
     // A name in markup shows as it was written.
-    EXPECT_TRUE(Sees(Locator::Containing("Click</link>"))) << "the seeded name with tags";
+    Type("Search", "Click");
+    PressEnter();
+    WaitFor("<color=red><link=x>Click</link>");
+    EXPECT_EQ(Requests(CuratedCollectionsService::FIND_ENDPOINT).back().Json().at("search"), "Click");
+    Screenshot("curated/markup-name");
+    Type("Search", "");
+    PressEnter();
+    WaitFor("Rookies of the Year");
 
     Tap("SortFilter");
     WaitFor(Term("Common/ZA"));
@@ -156,7 +163,7 @@ TEST_F(CuratedCollections, EverybodysListIsSortedLikedCopiedAndTheCopyDeleted) {
 
     // Offline, the like goes back and the failure is shown.
     sandbox.DropNext(CuratedCollectionsService::LIKE_ENDPOINT);
-    ExpectProblem("curated collections");
+    ExpectProblem("can't connect");
     WaitFor("Rookies of the Year");
     Tap(Locator("Like").Nth(0));
     WaitFor(Term("Common/Ok"));
@@ -196,7 +203,8 @@ TEST_F(CuratedCollections, APickOffersTheUsersFeaturedCollectionsAndLeavingCance
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
         Curated::CuratedCollectionScreens::SelectExistingCuratedCollectionScreen(
-            {Lifetime::Forever(), [&](const Curated::CollectionInfoPtr& collection) { picked = collection->Name(); }},
+            {Lifetime::Forever(),
+             [&](const Curated::CollectionInfoPtr& collection) { picked = collection->Name(); }},
             {Lifetime::Forever(), [&] { ++cancelled; }}));
     WaitFor("Rookies of the Year");
     EXPECT_FALSE(Sees("Goalkeepers")) << "it has no featured card";

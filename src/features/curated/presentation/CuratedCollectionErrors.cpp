@@ -13,7 +13,8 @@ bool CuratedCollectionErrors::CheckLoad(ScreenControllerBase& screen, const char
     case Code::SUCCESS:
         return true;
     case Code::NOT_EXISTS:
-        screen.ShowError(code, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"), std::move(onNotExists));
+        screen.ShowError(code, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
+                         std::move(onNotExists));
         return false;
     case Code::CANCELLED:
         return false;
@@ -21,15 +22,17 @@ bool CuratedCollectionErrors::CheckLoad(ScreenControllerBase& screen, const char
         screen.ShowError(code, {}, "Cannot enter curated collections with unregistered profile!");
         return false;
     case Code::UNKNOWN_ERROR:
-        screen.ShowError(code, QString(typeName) + " failed to load curated collections because of an error: <#818181>" +
-                                   message,
+        screen.ShowError(code,
+                         QString(typeName) +
+                             " failed to load curated collections because of an error: <#818181>" + message,
                          {});
         return false;
     default:
-        screen.ShowError(code,
-                         Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
-                                typeName, EnumName(code), message),
-                         {});
+        screen.ShowError(
+            code,
+            Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
+                   typeName, EnumName(code), message),
+            {});
         return false;
     }
 }
@@ -50,15 +53,17 @@ bool CuratedCollectionErrors::CheckUpdate(ScreenControllerBase& screen, const ch
         screen.ShowError(code, {}, "Cannot update curated collections with unregistered profile!");
         return false;
     case Code::UNKNOWN_ERROR:
-        screen.ShowError(code, QString(typeName) + " failed to update curated collections because of an error: <#818181>" +
-                                   message,
+        screen.ShowError(code,
+                         QString(typeName) +
+                             " failed to update curated collections because of an error: <#818181>" + message,
                          {});
         return false;
     default:
-        screen.ShowError(code,
-                         Format("{0} failed to update curated collections because of an error: [{1}]<#818181> - {2}",
-                                typeName, EnumName(code), message),
-                         {});
+        screen.ShowError(
+            code,
+            Format("{0} failed to update curated collections because of an error: [{1}]<#818181> - {2}",
+                   typeName, EnumName(code), message),
+            {});
         return false;
     }
 }

@@ -11,8 +11,8 @@ struct CuratedCollectionErrors {
     /// A missing collection says so, and closing that popup runs `onNotExists`.
     static bool CheckLoad(ScreenControllerBase& screen, const char* typeName, GetCollectionsResultCode code,
                           const QString& message, PopupCallback onNotExists);
-    static bool CheckUpdate(ScreenControllerBase& screen, const char* typeName, UpdateCollectionResultCode code,
-                            const QString& message);
+    static bool CheckUpdate(ScreenControllerBase& screen, const char* typeName,
+                            UpdateCollectionResultCode code, const QString& message);
 };
 
 } // namespace Vexlin::Curated

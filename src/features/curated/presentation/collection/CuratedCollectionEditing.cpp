@@ -420,7 +420,8 @@ Task<> CuratedCollectionController::ApplyChanges() {
     Track("curated_collection.collection.changes_applied", metadata);
 }
 
-void CuratedCollectionController::ReportUpdateFailure(UpdateCollectionResultCode code, const QString& message) {
+void CuratedCollectionController::ReportUpdateFailure(UpdateCollectionResultCode code,
+                                                      const QString& message) {
     CuratedCollectionErrors::CheckUpdate(*this, TypeName, code, message);
 }
 

@@ -192,7 +192,8 @@ Task<CollectionDetailedInfoPtr> CuratedCollectionsController::AddCollectibleToCo
         read.Value && !read.Value->isEmpty() ? read.Value->first() : nullptr;
     if (!current) {
         loading = {};
-        ShowError(GetCollectionsResultCode::NOT_EXISTS, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
+        ShowError(GetCollectionsResultCode::NOT_EXISTS, {},
+                  I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
                   {this, &CuratedCollectionsController::Refresh});
         co_return nullptr;
     }
