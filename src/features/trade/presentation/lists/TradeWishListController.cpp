@@ -9,6 +9,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
@@ -61,7 +62,9 @@ void ModeCollectionView::Init(ListSectionType modeType, bool isLocalUser) {
     title->SetText(I2Loc::Get(wishes ? (isLocalUser ? "Cards/Wish List" : "ProfileMenu/THEIR_WISH_LIST")
                                      : (isLocalUser ? "Cards/Trade List" : "ProfileMenu/THEIR_TRADE_LIST")));
     editButton->Object()->SetActive(isLocalUser);
-    const bool timeline = FeatureStateSettings::GetFeatureState("CollectorTimeline") == FeatureState::On &&
+    // Only an edition that has a timeline can post to it.
+    const bool timeline = GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) &&
+                          FeatureStateSettings::GetFeatureState("CollectorTimeline") == FeatureState::On &&
                           TradePorts::ShareListToTimeline;
     shareButton->Object()->SetActive(isLocalUser && timeline);
 }

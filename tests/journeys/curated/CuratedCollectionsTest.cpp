@@ -1,0 +1,226 @@
+#include "core/prefs/AppSettings.h"
+#include "features/curated/business/CuratedCollectionsService.h"
+#include "features/curated/presentation/CuratedCollectionScreens.h"
+#include "tests/support/app/Journey.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+
+#include <boost/json/serialize.hpp>
+
+namespace Vexlin::Testing {
+namespace {
+
+using Curated::CuratedCollectionsService;
+using CuratedCollections = Journey;
+
+TEST_F(CuratedCollections, TheCuratedTabListsTheUsersOwnThenEverybodys) {
+    LaunchSignedIn();
+    ASSERT_TRUE(
+        Await(DeepLinkManager::Navigate("curated_collections:personal", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("CreateCollection");
+    StepTime(1s);
+    Screenshot("curated/own-empty");
+    const auto own = Requests(CuratedCollectionsService::FIND_ENDPOINT);
+    ASSERT_FALSE(own.empty());
+    const auto body = own.back().Json();
+    EXPECT_TRUE(body.at("filter_fields").as_object().contains("owner_profile_id"));
+    EXPECT_FALSE(body.at("filter_fields").as_object().contains("featured"));
+    EXPECT_EQ(body.at("page_count"), 25);
+    EXPECT_EQ(body.at("search"), "");
+
+    Tap("CollectionsMode");
+    Tap(Term("CuratedCollections/OTHERS_COLLECTIONS"));
+    WaitFor("Rookies of the Year");
+    const auto all = Requests(CuratedCollectionsService::FIND_ENDPOINT).back().Json();
+    EXPECT_FALSE(all.at("filter_fields").as_object().contains("owner_profile_id"));
+    EXPECT_TRUE(all.at("filter_fields").at("featured").at("ne").is_null());
+    StepTime(2s);
+    Screenshot("curated/all");
+}
+
+/// A new collector's first showcase, from the sets screen's tab to a like on somebody else's.
+TEST_F(CuratedCollections, ANewShowcaseIsFilledFeaturedAndSavedThenAnotherIsLiked) {
+    LaunchSignedIn();
+    ASSERT_TRUE(
+        Await(DeepLinkManager::Navigate("curated_collections:personal", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("CreateCollection");
+    Tap("CreateCollection");
+    WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), " My First ");
+    Tap(Term("Common/CREATE"));
+    WaitFor("AddFirstCard");
+    const auto created = Requests(CuratedCollectionsService::COLLECTIONS_ENDPOINT);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created.back().Json().at("name"), "My First");
+    StepTime(1s);
+    Screenshot("curated/new-empty");
+
+    Tap("AddFirstCard");
+    WaitFor("SelectionAdd");
+    for (int count = 0; count < 3; ++count) {
+        Tap(Locator("SelectionAdd").Nth(0));
+        StepTime(0.5s);
+    }
+    Tap("PreviewSelection");
+    WaitFor("AcceptSelection");
+    Screenshot("curated/picker-preview");
+    Tap("AcceptSelection");
+    WaitFor("Apply");
+    StepTime(1s);
+    Screenshot("curated/editing-three");
+    Tap("Apply");
+    WaitFor(Term("CuratedCollections/SET_FEATURED_TO_SAVE"));
+    Tap(Term("Common/Ok"));
+    EXPECT_TRUE(Requests(CuratedCollectionsService::UPDATE_ENDPOINT).empty());
+
+    Tap("AddFeatured");
+    WaitFor("SelectionAdd");
+    Tap(Locator("SelectionAdd").Nth(0));
+    StepTime(0.5s);
+    Tap("AcceptSelection");
+    WaitFor("Rename");
+    Tap("Rename");
+    WaitFor(Term("CuratedCollections/MSG_RENAME_COLLECTION"));
+    Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), "My Keepers");
+    Tap(Term("Common/APPLY"));
+    WaitUntilGone(Term("CuratedCollections/MSG_RENAME_COLLECTION"));
+    Tap("Apply");
+    WaitUntilTrue("the update",
+                  [&] { return !Requests(CuratedCollectionsService::UPDATE_ENDPOINT).empty(); });
+    WaitFor("CollectionMenu");
+    const auto update = Requests(CuratedCollectionsService::UPDATE_ENDPOINT).back().Json();
+    EXPECT_EQ(update.at("name"), "My Keepers");
+    EXPECT_TRUE(update.as_object().contains("featured"));
+    EXPECT_EQ(update.at("addCollectibles").as_array().size(), 3u);
+    StepTime(1s);
+    Screenshot("curated/saved");
+
+    PressBack();
+    WaitFor("CollectionsMode");
+    Tap("CollectionsMode");
+    Tap(Term("CuratedCollections/OTHERS_COLLECTIONS"));
+    WaitFor("Rookies of the Year");
+    StepTime(1s);
+    Tap(Locator("Like").Nth(0));
+    WaitFor("5");
+    WaitUntilTrue("the like", [&] { return !Requests(CuratedCollectionsService::LIKE_ENDPOINT).empty(); });
+    Screenshot("curated/liked");
+
+    Tap("Rookies of the Year");
+    WaitFor("CollectionTitle");
+    StepTime(2s);
+    Screenshot("curated/rookies");
+
+    // Its featured card opens on card detail, which can put the card into a new showcase of the user's.
+    Tap(Locator("CollectibleThumbnail").Nth(0));
+    WaitFor("Mode");
+    StepTime(2s);
+    Screenshot("curated/featured-detail");
+    Tap("Lists");
+    WaitFor(Term("CuratedCollections/ADD_TO_NEW"));
+    Screenshot("curated/add-to-list");
+    Tap(Term("CuratedCollections/ADD_TO_NEW"));
+    WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), "Goalies");
+    Tap(Term("Common/CREATE"));
+    WaitFor(Locator::Containing("was added to Goalies"));
+    const auto made = Requests(CuratedCollectionsService::COLLECTIONS_ENDPOINT).back().Json();
+    EXPECT_EQ(made.at("collectible_definition_ids").as_array().size(), 1u);
+    EXPECT_EQ(made.at("featured"), made.at("collectible_definition_ids").at(0));
+    StepTime(3s);
+    WaitFor(Term("CuratedCollections/ADD_TO_NEW"));
+}
+
+/// Everybody's list: its sort and filter are kept, a like that fails goes back, and a copy of somebody's
+/// collection is the user's to delete.
+TEST_F(CuratedCollections, EverybodysListIsSortedLikedCopiedAndTheCopyDeleted) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("curated_collections:public", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("Rookies of the Year");
+    // A name in markup shows as it was written.
+    Type("Search", "Click");
+    PressEnter();
+    WaitFor("<color=red><link=x>Click</link>");
+    EXPECT_EQ(Requests(CuratedCollectionsService::FIND_ENDPOINT).back().Json().at("search"), "Click");
+    Screenshot("curated/markup-name");
+    Type("Search", "");
+    PressEnter();
+    WaitFor("Rookies of the Year");
+
+    Tap("SortFilter");
+    WaitFor(Term("Common/ZA"));
+    Tap(Term("Common/ZA"));
+    Tap(Term("Common/HAVE_LIKES"));
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Common/ZA"));
+    StepTime(1s);
+    const auto sorted = Requests(CuratedCollectionsService::FIND_ENDPOINT).back().Json();
+    EXPECT_EQ(boost::json::serialize(sorted.at("sorts")), R"([{"name":false}])");
+    EXPECT_EQ(sorted.at("filter_fields").at("num_likers").at("gt"), 0);
+    EXPECT_EQ(AppSettings::AllCuratedCollectionsSortFilter.Value(), R"({"s":5,"f":[0]})");
+    EXPECT_TRUE(Sees(Term("Common/HAVE_LIKES")));
+    Screenshot("curated/all-sorted");
+
+    // Offline, the like goes back and the failure is shown.
+    sandbox.DropNext(CuratedCollectionsService::LIKE_ENDPOINT);
+    ExpectProblem("can't connect");
+    WaitFor("Rookies of the Year");
+    Tap(Locator("Like").Nth(0));
+    WaitFor(Term("Common/Ok"));
+    Screenshot("curated/like-failed");
+    Tap(Term("Common/Ok"));
+    WaitFor("4");
+
+    Tap("Rookies of the Year");
+    WaitFor("CopyCollection");
+    StepTime(1s);
+    Tap("CopyCollection");
+    WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), "Mine");
+    Tap(Term("Common/DUPLICATE"));
+    WaitFor("CollectionMenu");
+    EXPECT_EQ(Requests(CuratedCollectionsService::COPY_ENDPOINT).size(), 1u);
+    EXPECT_EQ(TextOf("CollectionTitle"), "Mine");
+    StepTime(1s);
+    Screenshot("curated/copy");
+
+    Tap("CollectionMenu");
+    WaitFor(Term("CuratedCollections/DELETE"));
+    Tap(Term("CuratedCollections/DELETE"));
+    WaitFor(Term("CuratedCollections/MSG_SURE_TO_DELETE_COLLECTION"));
+    Tap(Term("Common/DELETE"));
+    WaitFor("Rookies of the Year");
+    const auto deleted = Requests(CuratedCollectionsService::COLLECTIONS_ENDPOINT).back();
+    EXPECT_EQ(deleted.method, "DELETE");
+    EXPECT_TRUE(deleted.Json().at("filter_fields").at("id").is_string());
+}
+
+/// Another feature picks one of the user's collections that has a featured card; leaving without one says so.
+TEST_F(CuratedCollections, APickOffersTheUsersFeaturedCollectionsAndLeavingCancels) {
+    LaunchSignedIn("FoilFinder");
+    QString picked;
+    int cancelled = 0;
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        Curated::CuratedCollectionScreens::SelectExistingCuratedCollectionScreen(
+            {Lifetime::Forever(),
+             [&](const Curated::CollectionInfoPtr& collection) { picked = collection->Name(); }},
+            {Lifetime::Forever(), [&] { ++cancelled; }}));
+    WaitFor("Rookies of the Year");
+    EXPECT_FALSE(Sees("Goalkeepers")) << "it has no featured card";
+    EXPECT_TRUE(Sees(Term("CuratedCollections/PICK_A_COLLECTION")));
+    const auto body = Requests(CuratedCollectionsService::FIND_ENDPOINT).back().Json();
+    EXPECT_TRUE(body.at("filter_fields").at("featured").at("ne").is_null());
+    Screenshot("curated/pick");
+
+    Tap("Rookies of the Year");
+    StepTime(1s);
+    EXPECT_EQ(picked, "Rookies of the Year");
+    EXPECT_EQ(cancelled, 0);
+    PressBack();
+    WaitUntilGone(Term("CuratedCollections/PICK_A_COLLECTION"));
+    EXPECT_EQ(cancelled, 1) << "leaving the screen still tells the caller";
+}
+
+} // namespace
+} // namespace Vexlin::Testing
