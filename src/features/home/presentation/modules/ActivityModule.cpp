@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/activity/business/ActivityManager.h"
+#include "features/contests/data/ContestsService.h"
 #include "features/home/presentation/HomeScreenController.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/navigation/Navigator.h"
@@ -115,8 +116,20 @@ Task<> ActivityModule::FetchRoosterCount(Type type, ActivityType source, Cancell
     }
 }
 
+Task<> ActivityModule::FetchContestCounts(CancellationToken ct) {
+    const auto [counts, code, error] =
+        co_await ServiceLocator::ContestsService().GetClaimableAndNewContestsOnly(ct);
+    if (code != Contests::ClaimableAndNewContestsResultCode::SUCCESS) {
+        co_return;
+    }
+    activityCounts[static_cast<int>(Type::Contest_Claim)] = counts.first;
+    activityCounts[static_cast<int>(Type::Contest_New)] = counts.second;
+    Activity::ActivityManager::Instance()->SetActivity(ActivityType::Contests, counts.first, false);
+}
+
 QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>& types) {
     QList<Task<>> tasks;
+    bool contestsFetched = false;
     for (const int value : types) {
         const ButtonData* definition = Definition(value);
         if (!definition || definition->GetFeatureState() != FeatureState::On) {
@@ -142,12 +155,16 @@ QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>
         case Type::SetAward:
             tasks.append(FetchRoosterCount(Type::SetAward, ActivityType::Awards, ct, false));
             break;
+        case Type::Contest_Claim:
+        case Type::Contest_New:
+            if (!std::exchange(contestsFetched, true)) {
+                tasks.append(FetchContestCounts(ct));
+            }
+            break;
         case Type::Arcade:
         case Type::Event_Claim:
         case Type::Event_New:
-        case Type::Contest_Claim:
-        case Type::Contest_New:
-            // The arcade's spins and the campaign and contest counts come with those features' services.
+            // The arcade's spins and the campaign counts come with those features' services.
             break;
         }
     }
