@@ -15,7 +15,8 @@ bool Celebrating() {
 }
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
-    LaunchSignedIn("DemoCollector");
+    // Fusion's runs would fill the row before the awards; this row is about the box and the awards.
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nFusion = Off\nUpgrades = Off\n"});
     ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");
     StepTime(1s);
     Screenshot("home/activity-row");

@@ -1,6 +1,8 @@
 #include "features/fusion/presentation/hub/FusionDefinitionItem.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
+#include "core/localization/TextLookup.h"
 #include "engine/controls/Button.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/text/Format.h"
@@ -8,7 +10,10 @@
 #include "engine/typography/TextItem.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "features/redemption/presentation/panel/RedeemableItemViewData.h"
+#include "features/store/business/ProductDeepLinkLookup.h"
 #include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/widgets/deeplinks/DeepLinkButtonPanel.h"
 #include "ui/widgets/meters/ComplexMeter.h"
 #include "ui/widgets/meters/TimerView.h"
 
@@ -33,6 +38,74 @@ void FusionDefinitionItem::Awake() {
         skipButton->Clicked.Add(this,
                                 [this] { SkipCraftClicked.Raise(Ref<FusionDefinitionItem>(this), model); });
     }
+    if (storeDeeplinkButton) {
+        storeDeeplinkButton->Clicked.Add(this, &FusionDefinitionItem::StoreDeeplinkButtonClicked);
+    }
+    if (deepLinkButtonPanel) {
+        deepLinkButtonPanel->DeeplinkClicked.Add(this, &FusionDefinitionItem::OnDeeplinkClicked);
+    }
+}
+
+bool FusionDefinitionItem::IsStoreLink(const DeeplinkDTO& link) {
+    return link.Url == "product" && link.Args && !link.Args->isEmpty();
+}
+
+QList<DeeplinkDTO> FusionDefinitionItem::PanelLinks(const QList<DeeplinkDTO>& links) {
+    QList<DeeplinkDTO> panel;
+    QList<DeeplinkDTO> stores;
+    for (const DeeplinkDTO& link : links) {
+        if (IsStoreLink(link)) {
+            stores.append(link);
+        } else if (!link.Url.isEmpty()) {
+            panel.append(link);
+        }
+    }
+    return panel + stores.mid(1);
+}
+
+void FusionDefinitionItem::ShowLinks() {
+    const QList<DeeplinkDTO> links = model->DeeplinkDtos().value_or(QList<DeeplinkDTO>());
+    storeDeeplinkRoot.SetActive(
+        std::any_of(links.cbegin(), links.cend(), &FusionDefinitionItem::IsStoreLink));
+    if (!deepLinkButtonPanel) {
+        return;
+    }
+    StringMap<QString> titles;
+    for (const DeeplinkDTO& link : links) {
+        if (!link.Url.isEmpty() && !titles.Contains(link.Url.toLower())) {
+            titles.Set(link.Url.toLower(), link.Title);
+        }
+    }
+    linkTexts = std::make_unique<ChainedTextLookup>(titles, Store::ProductDeepLinkLookup::Instance());
+    QList<DeepLinkButtonPanel::LinkAndText> pairs;
+    for (const DeeplinkDTO& link : PanelLinks(links)) {
+        pairs.append(
+            {DeepLinkManager::GenerateDeepLinkWithArguments(link.Url, link.Args.value_or(QStringList())),
+             link.Title});
+    }
+    const int made = deepLinkButtonPanel->Show(pairs, linkTexts.get());
+    deepLinkButtonPanel->Object()->SetActive(made > 0);
+}
+
+void FusionDefinitionItem::StoreDeeplinkButtonClicked() {
+    const QList<DeeplinkDTO> links =
+        model ? model->DeeplinkDtos().value_or(QList<DeeplinkDTO>()) : QList<DeeplinkDTO>();
+    for (const DeeplinkDTO& link : links) {
+        if (IsStoreLink(link)) {
+            OnDeeplinkClicked(
+                DeepLinkManager::GenerateDeepLinkWithArguments(link.Url, link.Args.value_or(QStringList())));
+            return;
+        }
+    }
+}
+
+void FusionDefinitionItem::OnDeeplinkClicked(const QString& deeplink) {
+    AnalyticsMetadata metadata;
+    metadata.Set("link", deeplink);
+    AnalyticsManager::ImmediateTrackEventMetadata("fusion.link_clicked", metadata);
+    AnalyticsManager::TrackEvent("Missions." + DeepLinkManager::GetDeepLinkWithoutArgument(deeplink) +
+                                 ".Viewed");
+    DeepLinkManager::Navigate(deeplink, DeepLinkSource::MISSION);
 }
 
 void FusionDefinitionItem::Show(const FusionDefinitionModelPtr& recipe, const QString& collectiblesCacheTag) {
@@ -59,6 +132,7 @@ void FusionDefinitionItem::Show(const FusionDefinitionModelPtr& recipe, const QS
         globalLimitTagText.SetText(I2Loc::Get("Crafting/GLOBAL") +
                                    Format(": {0} / {1}", model->GlobalCraftedCount, *model->GlobalLimit()));
     }
+    ShowLinks();
     RefreshState();
     if (redeemableItemPanel) {
         if (model->ShowRewardBefore() && model->RedeemableToShow()) {

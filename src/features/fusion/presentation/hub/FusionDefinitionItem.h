@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/localization/TextLookup.h"
 #include "engine/objects/Component.h"
 #include "features/fusion/business/FusionModels.h"
 
 namespace Vexlin {
 class Button;
 class CompletableComplexMeter;
+class DeepLinkButtonPanel;
 class LoadingScreenController;
 class TextItem;
 class TimerView;
@@ -62,6 +64,21 @@ private:
     AUTHORED_REF(Button, skipButton);
     AUTHORED_REF(TextItem, gemCost);
     AUTHORED_REF(SceneObject, hiddenReward);
+    AUTHORED_REF(DeepLinkButtonPanel, deepLinkButtonPanel);
+    AUTHORED_REF(SceneObject, storeDeeplinkRoot);
+    AUTHORED_REF(Button, storeDeeplinkButton);
+
+    std::unique_ptr<ChainedTextLookup> linkTexts;
+
+    void ShowLinks();
+    void OnDeeplinkClicked(const QString& deeplink);
+    void StoreDeeplinkButtonClicked();
+
+public:
+    /// A store link names a product; the first one belongs to the store button.
+    static bool IsStoreLink(const DeeplinkDTO& link);
+    /// The links of the panel: every other link with a route, then the store links after the first.
+    static QList<DeeplinkDTO> PanelLinks(const QList<DeeplinkDTO>& links);
 };
 
 /// A recipe card as a cell of the fusion hub: with its group's header and timer, a tap area that opens

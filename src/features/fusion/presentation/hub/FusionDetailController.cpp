@@ -267,13 +267,8 @@ void FusionRequirementsDetailPanel::UpdateInputs(int itemIndex,
     if (itemIndex >= 0) {
         inputs[itemIndex] = itemInputs;
     }
-    for (auto entry = items.cbegin(); entry != items.cend(); ++entry) {
-        if (entry.value()) {
-            entry.value()->UpdateInputs(itemInputs);
-            if (entry.key() == itemIndex) {
-                break;
-            }
-        }
+    if (const Ref<FusionRequirementDetailItem> item = items.value(itemIndex)) {
+        item->UpdateInputs(itemInputs);
     }
 }
 
