@@ -8,14 +8,14 @@ Item {
     readonly property alias view: slotsView
 
     objectName: "ContestLineupSlots"
+    implicitHeight: slotsView.rowCount * 176 + (slotsView.rowCount - 1) * Theme.gap
 
     GridLayoutGroup {
         id: cells
 
         anchors.fill: parent
         spacing: Qt.vector2d(Theme.gapSmall, Theme.gap)
-        constraint: GridLayoutGroup.FixedRowCount
-        constraintCount: 1
+        constraint: GridLayoutGroup.Flexible
     }
     Item { id: nothing; objectName: "NoSlots"; anchors.fill: parent; visible: false }
     ContestLineupSlotsView {
