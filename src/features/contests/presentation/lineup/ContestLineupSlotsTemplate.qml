@@ -8,7 +8,7 @@ Item {
     readonly property alias view: slotsView
 
     objectName: "ContestLineupSlots"
-    implicitHeight: slotsView.rowCount * 176 + (slotsView.rowCount - 1) * Theme.gap
+    implicitHeight: slotsView.rowCount * 330 + (slotsView.rowCount - 1) * Theme.gap
 
     GridLayoutGroup {
         id: cells
@@ -25,7 +25,7 @@ Item {
         noItemsMark: nothing
         viewTemplate: ContestLineupSlotTemplate {}
         grid: cells
-        lineupSlotContainer: cells
+        lineupSlotContainer: lineup
         maxLineupSlotRowCount: 5
         maxLineupSlots: 10
     }
