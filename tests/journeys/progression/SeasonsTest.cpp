@@ -28,6 +28,9 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "3");
     EXPECT_FALSE(Sees(Locator("XpValue").In("ProgressionHeader")));
     Screenshot("progression/bar");
+    ScrollTo("SpotlightXp", "HomeList");
+    EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    Screenshot("progression/spotlight");
 
     Tap(Term("NavMenu/MENU"));
     WaitFor("ProgressionMenuLevel");

@@ -30,6 +30,8 @@ Canvas {
 
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
 
+        ProgressionSpotlightTemplate {}
+
         FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
 
         SpotlightSection {
