@@ -1,4 +1,5 @@
 #include "sandbox/catalogue/Catalogue.h"
+#include "sandbox/store/Receipts.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
 #include "sandbox/rewards/Rewards.h"
@@ -580,4 +581,9 @@ const Service store([](Api& api) {
 });
 
 } // namespace
+
+void RedeemPlatformReceipt(Call& call, const Object& cost) {
+    RedeemReceipt(call, cost);
+}
+
 } // namespace Vexlin::Sandbox
