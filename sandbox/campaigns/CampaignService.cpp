@@ -76,22 +76,22 @@ Object CampaignOfThisEdition(const Call& call, const QString& id) {
     return campaign;
 }
 
-const Object* TierDefinition(const Object& journey, const QString& tierId) {
-    for (const Json& tier : ArrayAt(journey, "tiers")) {
-        if (TextAt(tier.as_object(), "id") == tierId) {
-            return &tier.as_object();
+/// The first entry of a list whose `key` holds `text`.
+const Object* EntryWith(const Array& list, std::string_view key, const QString& text) {
+    for (const Json& entry : list) {
+        if (TextAt(entry.as_object(), key) == text) {
+            return &entry.as_object();
         }
     }
     return nullptr;
 }
 
+const Object* TierDefinition(const Object& journey, const QString& tierId) {
+    return EntryWith(ArrayAt(journey, "tiers"), "id", tierId);
+}
+
 const Object* ObjectiveDefinition(const Object& tier, const QString& objectiveId) {
-    for (const Json& objective : ArrayAt(tier, "objectives")) {
-        if (TextAt(objective.as_object(), "id") == objectiveId) {
-            return &objective.as_object();
-        }
-    }
-    return nullptr;
+    return EntryWith(ArrayAt(tier, "objectives"), "id", objectiveId);
 }
 
 // --- Instances ---
@@ -154,8 +154,9 @@ bool ExpireTiers(const Call& call, Object& instance) {
         Object& state = tier.as_object();
         const QDateTime expiry = TimeAt(state, "expire_at");
         if (TextAt(state, "status") == Status::InProgress && expiry.isValid() && expiry <= call.Now() &&
-            !std::ranges::any_of(ArrayAt(state, "objective_instances"),
-                                 [](const Json& objective) { return FlagAt(objective.as_object(), "claimable"); })) {
+            !std::ranges::any_of(ArrayAt(state, "objective_instances"), [](const Json& objective) {
+                return FlagAt(objective.as_object(), "claimable");
+            })) {
             state["status"] = ToJson(QString(Status::Failed));
             instance["status"] = ToJson(QString(Status::Failed));
             changed = true;
@@ -207,10 +208,12 @@ int CompletedTiers(const Object& instance) {
     int completed = 0;
     for (const Json& tier : ArrayAt(instance, "tier_instances")) {
         const Object& state = tier.as_object();
-        const bool done = std::ranges::any_of(ArrayAt(state, "objective_instances"), [](const Json& objective) {
-            return FlagAt(objective.as_object(), "claimable");
-        });
-        if (TextAt(state, "status") == Status::Claimed || (TextAt(state, "status") == Status::InProgress && done)) {
+        const bool done =
+            std::ranges::any_of(ArrayAt(state, "objective_instances"), [](const Json& objective) {
+                return FlagAt(objective.as_object(), "claimable");
+            });
+        if (TextAt(state, "status") == Status::Claimed ||
+            (TextAt(state, "status") == Status::InProgress && done)) {
             ++completed;
         }
     }
@@ -248,12 +251,7 @@ Object DescribeTier(const Object& tier, const Object* state) {
 }
 
 const Object* TierState(const Object& instance, const QString& tierId) {
-    for (const Json& tier : ArrayAt(instance, "tier_instances")) {
-        if (TextAt(tier.as_object(), "tier_id") == tierId) {
-            return &tier.as_object();
-        }
-    }
-    return nullptr;
+    return EntryWith(ArrayAt(instance, "tier_instances"), "tier_id", tierId);
 }
 
 Object DescribeJourney(const Call& call, const Object& journey, const Object& instance) {
@@ -274,14 +272,15 @@ Object DescribeJourney(const Call& call, const Object& journey, const Object& in
 
 Object DescribeOverview(const Call& call, const Object& instance, bool withJourney) {
     const std::optional<Object> journey = call.Store(Journeys).Find(TextAt(instance, "journey_id"));
-    Object overview = Record({{"id", TextAt(instance, "id")},
-                              {"journey_id", TextAt(instance, "journey_id")},
-                              {"status", TextAt(instance, "status")},
-                              {"total_tier_count", static_cast<int>(ArrayAt(instance, "tier_instances").size())},
-                              {"completed_tier_count", CompletedTiers(instance)},
-                              {"allow_repeat", journey && FlagAt(*journey, "allow_repeat")},
-                              {"has_feed", journey && FlagAt(*journey, "has_feed")},
-                              {"is_claimable", IsClaimable(instance)}});
+    Object overview =
+        Record({{"id", TextAt(instance, "id")},
+                {"journey_id", TextAt(instance, "journey_id")},
+                {"status", TextAt(instance, "status")},
+                {"total_tier_count", static_cast<int>(ArrayAt(instance, "tier_instances").size())},
+                {"completed_tier_count", CompletedTiers(instance)},
+                {"allow_repeat", journey && FlagAt(*journey, "allow_repeat")},
+                {"has_feed", journey && FlagAt(*journey, "has_feed")},
+                {"is_claimable", IsClaimable(instance)}});
     if (withJourney && journey) {
         overview["journey"] = DescribeJourney(call, *journey, instance);
     }
@@ -437,8 +436,8 @@ bool CountObjective(Call& call, const QString& profileId, const Object& instance
 
 } // namespace
 
-void CountCampaignActivity(Call& call, const QString& profileId, const QString& trackedType, const QStringList& ids,
-                           int amount) {
+void CountCampaignActivity(Call& call, const QString& profileId, const QString& trackedType,
+                           const QStringList& ids, int amount) {
     if (amount <= 0) {
         return;
     }
@@ -460,8 +459,8 @@ void CountCampaignActivity(Call& call, const QString& profileId, const QString& 
             for (Json& objectiveEntry : ArrayIn(tierState, "objective_instances")) {
                 Object& objectiveState = objectiveEntry.as_object();
                 const Object* objective = ObjectiveDefinition(*tier, TextAt(objectiveState, "objective_id"));
-                if (objective && CountObjective(call, profileId, instance, *objective, objectiveState, trackedType,
-                                                ids, amount)) {
+                if (objective && CountObjective(call, profileId, instance, *objective, objectiveState,
+                                                trackedType, ids, amount)) {
                     tierState["status"] = ToJson(QString(Status::Failed));
                     instance["status"] = ToJson(QString(Status::Failed));
                 }
@@ -533,7 +532,8 @@ Json MyCampaigns(Call& call) {
     Array campaigns;
     Array journeys;
     for (const Object& instance : InstancesOf(call, call.profileId)) {
-        if (const std::optional<Object> campaign = call.Store(Campaigns).Find(TextAt(instance, "campaign_id"))) {
+        if (const std::optional<Object> campaign =
+                call.Store(Campaigns).Find(TextAt(instance, "campaign_id"))) {
             campaigns.push_back(DescribeCampaignToJoin(call, *campaign));
         }
         journeys.push_back(DescribeOverview(call, instance, true));
@@ -585,9 +585,10 @@ Json Restart(Call& call) {
     const Object old = ResolveInstance(call, RequiredText(call.body, "journey_id"));
     const Object journey = call.Store(Journeys).At(TextAt(old, "journey_id"));
     const int total = static_cast<int>(ArrayAt(old, "tier_instances").size());
-    const bool finished = total > 0 && std::ranges::all_of(ArrayAt(old, "tier_instances"), [](const Json& tier) {
-                              return TextAt(tier.as_object(), "status") == Status::Claimed;
-                          });
+    const bool finished =
+        total > 0 && std::ranges::all_of(ArrayAt(old, "tier_instances"), [](const Json& tier) {
+            return TextAt(tier.as_object(), "status") == Status::Claimed;
+        });
     if (!FlagAt(journey, "allow_repeat") || !(finished || TextAt(old, "status") == Status::Failed)) {
         throw ApiError::Invalid("This journey cannot be restarted");
     }
@@ -703,7 +704,8 @@ Json ClaimTier(Call& call) {
     }
     call.Store(Instances).Put(at.instance);
     PushNews(call, call.profileId, "tier_completed", news);
-    return Record({{"my_journey", DescribeOverview(call, at.instance, true)}, {"redemption_response", redemption}});
+    return Record(
+        {{"my_journey", DescribeOverview(call, at.instance, true)}, {"redemption_response", redemption}});
 }
 
 /// A store item that an objective offers, from the campaign offers of this edition.
@@ -727,8 +729,8 @@ std::pair<Object, Object> OfferedItem(const Call& call, const Object& objective,
 }
 
 Json TierPurchase(Call& call) {
-    const TierAt at =
-        FindRunningTier(call, RequiredText(call.body, "journey_id"), RequiredText(call.body, "tier_instance_id"));
+    const TierAt at = FindRunningTier(call, RequiredText(call.body, "journey_id"),
+                                      RequiredText(call.body, "tier_instance_id"));
     const Object* objective = ObjectiveDefinition(*at.tier, RequiredText(call.body, "objective_id"));
     if (!objective) {
         throw ApiError::NotFound("There is no such objective in this tier");
@@ -753,16 +755,18 @@ Json TierPurchase(Call& call) {
         Spend(call, "coins", IntAt(cost, "coins"));
     }
     const Object redemption = Grant(call, call.profileId, ObjectAt(item, "redeemable"));
-    purchases.Put(Record({{"id", call.profileId + '/' + itemId}, {"profile_id", call.profileId}, {"count", count + 1}}));
+    purchases.Put(Record(
+        {{"id", call.profileId + '/' + itemId}, {"profile_id", call.profileId}, {"count", count + 1}}));
     CountCampaignActivity(call, call.profileId, "product", {productId});
-    return Record({{"purchase_count", count + 1}, {"currency_cost", cost}, {"redemption_response", redemption}});
+    return Record(
+        {{"purchase_count", count + 1}, {"currency_cost", cost}, {"redemption_response", redemption}});
 }
 
 Json CountByControl(Call& call) {
     call.profileId = TextAt(call.body, "profile_id", call.world.latestProfileId);
     call.app = TextAt(Profiles(call).At(call.profileId), "app");
-    CountCampaignActivity(call, call.profileId, RequiredText(call.body, "tracked_type"), TextsAt(call.body, "ids"),
-                          IntAt(call.body, "amount", 1));
+    CountCampaignActivity(call, call.profileId, RequiredText(call.body, "tracked_type"),
+                          TextsAt(call.body, "ids"), IntAt(call.body, "amount", 1));
     return Record({{"counted", true}});
 }
 
@@ -779,8 +783,8 @@ Object Requirement(const QString& id, const QString& trackedType, int required, 
     return requirement;
 }
 
-Object Objective(const QString& id, const QString& title, int sortKey, const Object& reward, Array requirements,
-                 const QStringList& products = {}) {
+Object Objective(const QString& id, const QString& title, int sortKey, const Object& reward,
+                 Array requirements, const QStringList& products = {}) {
     Object links = Record({{"interactions", ToJson(QStringList{"store"})}});
     if (!products.isEmpty()) {
         links["products"] = ToJson(products);
@@ -821,8 +825,8 @@ struct Seeder {
 
     QString Id(const QString& name) const { return "campaign-" + call.app + '-' + name; }
 
-    void Campaign(const QString& name, const QString& title, const QString& description, const QDateTime& start,
-                  const QDateTime& end, std::initializer_list<Field> extra = {}) {
+    void Campaign(const QString& name, const QString& title, const QString& description,
+                  const QDateTime& start, const QDateTime& end, std::initializer_list<Field> extra = {}) {
         Object campaign = Record({{"id", Id(name)},
                                   {"app", call.app},
                                   {"title", title},
@@ -837,7 +841,8 @@ struct Seeder {
         call.Store(Campaigns).Put(std::move(campaign));
     }
 
-    Object Journey(const QString& name, const QString& title, Array tiers, std::initializer_list<Field> extra = {}) {
+    Object Journey(const QString& name, const QString& title, Array tiers,
+                   std::initializer_list<Field> extra = {}) {
         Object journey = Record({{"id", Id(name) + "/journey"},
                                  {"app", call.app},
                                  {"campaign_id", Id(name)},
@@ -888,7 +893,8 @@ struct Seeder {
 
     void Offers() {
         const auto item = [](const QString& id, const Object& redeemable, const Object& cost, int limit) {
-            return Record({{"id", id}, {"redeemable", redeemable}, {"currency_cost", cost}, {"purchase_limit", limit}});
+            return Record(
+                {{"id", id}, {"redeemable", redeemable}, {"currency_cost", cost}, {"purchase_limit", limit}});
         };
         const auto product = [&](const QString& id, const QString& name, const QString& description,
                                  const Object& storeItem) {
@@ -907,8 +913,9 @@ struct Seeder {
                     item("item-campaign-gem-offer", twoPacks, Record({{"gems", 50}}), 2)),
             product("product-campaign-coin-offer", "Campaign pack", "One pack for the road.",
                     item("item-campaign-coin-offer", onePack, Record({{"coins", 200}}), 0)),
-            product("product-campaign-platform-offer", "Campaign bundle", "Packs and gems for the final tier.",
-                    item("item-campaign-platform-offer", twoPacks, Record({{"iap", "vexlin.gems.small"}}), 0))};
+            product(
+                "product-campaign-platform-offer", "Campaign bundle", "Packs and gems for the final tier.",
+                item("item-campaign-platform-offer", twoPacks, Record({{"iap", "vexlin.gems.small"}}), 0))};
         call.Store("store_categories")
             .Put(Record({{"id", call.app + '/' + OffersCategory},
                          {"app", call.app},
@@ -924,11 +931,14 @@ void SeedCampaigns(Call& call) {
     Seeder seed{call, call.world.catalogue.packs.begin()->id};
     seed.Offers();
     const auto coins = [](int amount) { return Record({{"coins", amount}}); };
-    const auto packs = [&](int count) { return Record({{"packs", Record({{seed.firstPack.toStdString(), count}})}}); };
+    const auto packs = [&](int count) {
+        return Record({{"packs", Record({{seed.firstPack.toStdString(), count}})}});
+    };
 
     // Live: three tiers, the second of two objectives with offers.
-    seed.Campaign("rookie-rally", "Rookie Rally", "Open packs, trade with friends and climb three tiers of rewards.",
-                  now.addDays(-3), now.addDays(12));
+    seed.Campaign("rookie-rally", "Rookie Rally",
+                  "Open packs, trade with friends and climb three tiers of rewards.", now.addDays(-3),
+                  now.addDays(12));
     const QString rally = seed.Id("rookie-rally") + "/journey";
     const Object rallyJourney = seed.Journey(
         "rookie-rally", "Rookie Rally",
@@ -961,21 +971,23 @@ void SeedCampaigns(Call& call) {
 
     seed.Campaign("legends-week", "Legends Week", "A week of legendary pulls starts soon.", now.addDays(2),
                   now.addDays(9));
-    seed.Journey("legends-week", "Legends Week",
-                 Array{Tier(seed.Id("legends-week") + "/journey/tier-1", seed.Id("legends-week") + "/journey",
-                            "Opening night", "",
-                            Array{Objective(seed.Id("legends-week") + "/journey/tier-1/open", "", 0, coins(200),
-                                            Array{Requirement(seed.Id("legends-week") + "/journey/tier-1/open/p",
-                                                              "pack", 2)})})});
+    seed.Journey(
+        "legends-week", "Legends Week",
+        Array{Tier(seed.Id("legends-week") + "/journey/tier-1", seed.Id("legends-week") + "/journey",
+                   "Opening night", "",
+                   Array{Objective(
+                       seed.Id("legends-week") + "/journey/tier-1/open", "", 0, coins(200),
+                       Array{Requirement(seed.Id("legends-week") + "/journey/tier-1/open/p", "pack", 2)})})});
 
-    seed.Campaign("season-finale", "Season Finale", "The finale's rewards are revealed soon.", now.addDays(-1),
-                  now.addDays(20), {{"preview", true}});
-    seed.Journey("season-finale", "Season Finale",
-                 Array{Tier(seed.Id("season-finale") + "/journey/tier-1", seed.Id("season-finale") + "/journey",
-                            "Preview", "",
-                            Array{Objective(seed.Id("season-finale") + "/journey/tier-1/open", "", 0, coins(500),
-                                            Array{Requirement(seed.Id("season-finale") + "/journey/tier-1/open/p",
-                                                              "pack", 5)})})});
+    seed.Campaign("season-finale", "Season Finale", "The finale's rewards are revealed soon.",
+                  now.addDays(-1), now.addDays(20), {{"preview", true}});
+    seed.Journey(
+        "season-finale", "Season Finale",
+        Array{Tier(seed.Id("season-finale") + "/journey/tier-1", seed.Id("season-finale") + "/journey",
+                   "Preview", "",
+                   Array{Objective(seed.Id("season-finale") + "/journey/tier-1/open", "", 0, coins(500),
+                                   Array{Requirement(seed.Id("season-finale") + "/journey/tier-1/open/p",
+                                                     "pack", 5)})})});
 
     // Repeatable, finished: it offers a restart.
     seed.Campaign("daily-grind", "Daily Grind", "Three quick tiers, as often as you like.", now.addDays(-10),
@@ -997,19 +1009,20 @@ void SeedCampaigns(Call& call) {
 
     // Failed on its negative criterion.
     const QString firstCard = call.world.catalogue.cards.begin()->id;
-    seed.Campaign("clean-sweep", "Clean Sweep", "Collect the set, but stay away from one card.", now.addDays(-5),
-                  now.addDays(5));
+    seed.Campaign("clean-sweep", "Clean Sweep", "Collect the set, but stay away from one card.",
+                  now.addDays(-5), now.addDays(5));
     const QString sweep = seed.Id("clean-sweep") + "/journey";
     Object avoid = Objective(sweep + "/tier-1/avoid", "Don't collect it", 1, Object(),
                              Array{Requirement(sweep + "/tier-1/avoid/card", "collectible", 3, {firstCard})});
     avoid["is_negative"] = true;
-    const Object sweepJourney = seed.Journey(
-        "clean-sweep", "Clean Sweep",
-        Array{Tier(sweep + "/tier-1", sweep, "Careful collector", "Open packs without pulling three of the card.",
-                   Array{Objective(sweep + "/tier-1/open", "", 0, coins(300),
-                                   Array{Requirement(sweep + "/tier-1/open/packs", "pack", 5)}),
-                         avoid})},
-        {{"allow_repeat", true}});
+    const Object sweepJourney =
+        seed.Journey("clean-sweep", "Clean Sweep",
+                     Array{Tier(sweep + "/tier-1", sweep, "Careful collector",
+                                "Open packs without pulling three of the card.",
+                                Array{Objective(sweep + "/tier-1/open", "", 0, coins(300),
+                                                Array{Requirement(sweep + "/tier-1/open/packs", "pack", 5)}),
+                                      avoid})},
+                     {{"allow_repeat", true}});
     Object sweepInstance = seed.Join(sweepJourney, 0, 3);
     sweepInstance["status"] = ToJson(QString(Status::Failed));
     ArrayIn(sweepInstance, "tier_instances").front().as_object()["status"] = ToJson(QString(Status::Failed));
@@ -1019,37 +1032,37 @@ void SeedCampaigns(Call& call) {
     seed.Campaign("power-hour", "Power Hour", "Open two packs before the hour is up.", now.addDays(-1),
                   now.addDays(6));
     const QString hour = seed.Id("power-hour") + "/journey";
-    const Object hourJourney = seed.Journey(
-        "power-hour", "Power Hour",
-        Array{Tier(hour + "/tier-1", hour, "Race the clock", "Open two packs in an hour.",
-                   Array{Objective(hour + "/tier-1/open", "", 0, coins(400),
-                                   Array{Requirement(hour + "/tier-1/open/packs", "pack", 2)})},
-                   {{"completion_type", "expiration"}, {"lasts_seconds", 3600}})});
+    const Object hourJourney =
+        seed.Journey("power-hour", "Power Hour",
+                     Array{Tier(hour + "/tier-1", hour, "Race the clock", "Open two packs in an hour.",
+                                Array{Objective(hour + "/tier-1/open", "", 0, coins(400),
+                                                Array{Requirement(hour + "/tier-1/open/packs", "pack", 2)})},
+                                {{"completion_type", "expiration"}, {"lasts_seconds", 3600}})});
     call.Store(Instances).Put(seed.Join(hourJourney, 0, 0));
 
     // Steps of one count.
     seed.Campaign("pack-ladder", "Pack Ladder", "Every pack takes you a step up the ladder.", now.addDays(-2),
                   now.addDays(14));
     const QString ladder = seed.Id("pack-ladder") + "/journey";
-    const Object ladderJourney = seed.Journey(
-        "pack-ladder", "Pack Ladder",
-        Array{Tier(ladder + "/tier-1", ladder, "Climb", "Open packs to reach each step.",
-                   Array{Objective(ladder + "/tier-1/steps", "", 0, packs(2),
-                                   Array{Requirement(ladder + "/tier-1/steps/1", "pack", 1),
-                                         Requirement(ladder + "/tier-1/steps/2", "pack", 3),
-                                         Requirement(ladder + "/tier-1/steps/3", "pack", 6),
-                                         Requirement(ladder + "/tier-1/steps/4", "pack", 10)})},
-                   {{"is_threshold", true}})});
+    const Object ladderJourney =
+        seed.Journey("pack-ladder", "Pack Ladder",
+                     Array{Tier(ladder + "/tier-1", ladder, "Climb", "Open packs to reach each step.",
+                                Array{Objective(ladder + "/tier-1/steps", "", 0, packs(2),
+                                                Array{Requirement(ladder + "/tier-1/steps/1", "pack", 1),
+                                                      Requirement(ladder + "/tier-1/steps/2", "pack", 3),
+                                                      Requirement(ladder + "/tier-1/steps/3", "pack", 6),
+                                                      Requirement(ladder + "/tier-1/steps/4", "pack", 10)})},
+                                {{"is_threshold", true}})});
     call.Store(Instances).Put(seed.Join(ladderJourney, 0, 2));
 
     seed.Campaign("kickoff-cup", "Kickoff Cup", "The cup is over: thanks for playing.", now.addDays(-30),
                   now.addDays(-2), {{"status", "completed"}});
-    seed.Journey("kickoff-cup", "Kickoff Cup",
-                 Array{Tier(seed.Id("kickoff-cup") + "/journey/tier-1", seed.Id("kickoff-cup") + "/journey", "Cup",
-                            "",
-                            Array{Objective(seed.Id("kickoff-cup") + "/journey/tier-1/o", "", 0, coins(100),
-                                            Array{Requirement(seed.Id("kickoff-cup") + "/journey/tier-1/o/r", "pack",
-                                                              1)})})});
+    seed.Journey(
+        "kickoff-cup", "Kickoff Cup",
+        Array{Tier(seed.Id("kickoff-cup") + "/journey/tier-1", seed.Id("kickoff-cup") + "/journey", "Cup", "",
+                   Array{Objective(
+                       seed.Id("kickoff-cup") + "/journey/tier-1/o", "", 0, coins(100),
+                       Array{Requirement(seed.Id("kickoff-cup") + "/journey/tier-1/o/r", "pack", 1)})})});
 }
 
 const Service campaigns([](Api& api) {

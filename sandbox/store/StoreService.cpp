@@ -1,9 +1,9 @@
 #include "sandbox/catalogue/Catalogue.h"
-#include "sandbox/store/Receipts.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
 #include "sandbox/rewards/Rewards.h"
 #include "sandbox/security/Crypto.h"
+#include "sandbox/store/Receipts.h"
 #include "sandbox/users/Profiles.h"
 
 #include <algorithm>

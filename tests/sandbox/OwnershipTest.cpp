@@ -27,6 +27,20 @@ constexpr auto TimelinePost =
 constexpr auto SignupBonus =
     R"({"id":"probe-bonus","app":"zezezuve","profile_id":"{owner}","bonus_definition_id":"bonus-login-zezezuve"})";
 
+/// A journey of the live rally whose first objective is met, and a failed run of the repeatable one.
+constexpr auto RallyJourney =
+    R"({"id":"probe-journey","app":"zezezuve","profile_id":"{owner}",)"
+    R"("journey_id":"campaign-zezezuve-rookie-rally/journey","campaign_id":"campaign-zezezuve-rookie-rally",)"
+    R"("status":"in_progress","tier_instances":[{"id":"probe-tier",)"
+    R"("tier_id":"campaign-zezezuve-rookie-rally/journey/tier-1","journey_instance_id":"probe-journey",)"
+    R"("status":"in_progress","objective_instances":[{"id":"probe-objective",)"
+    R"("objective_id":"campaign-zezezuve-rookie-rally/journey/tier-1/open","claimable":true,)"
+    R"("requirement_instances":[]}]}]})";
+constexpr auto FailedGrind =
+    R"({"id":"probe-grind","app":"zezezuve","profile_id":"{owner}",)"
+    R"("journey_id":"campaign-zezezuve-daily-grind/journey","campaign_id":"campaign-zezezuve-daily-grind",)"
+    R"("status":"failed","tier_instances":[]})";
+
 /// A trade that waits for its answer, or has had one: forty copies of a card that nobody here holds, for one.
 QString Trade(const QString& id, const QString& from, const QString& to, const QString& state = "pending") {
     return QString(R"({"id":"%1","app":"zezezuve","from_id":"%2","to_id":"%3","trade_state":"%4",)"
@@ -84,6 +98,21 @@ const Guarded Endpoints[] = {
     {"POST feed://feed_posts/delete", R"({"post_id":"{record}"})", "feed_posts", FeedPost},
     {"DELETE social://collector_timelines", R"({"filter_fields":{"id":"{record}"}})",
      "collector_timeline_posts", TimelinePost},
+    {"POST campaigns://journeys/claim_tier",
+     R"({"journey_id":"{record}","tier_instance_id":"probe-tier","objective_instance_id":"probe-objective"})",
+     "journey_instances", RallyJourney},
+    {"POST campaigns://journeys/unjoin",
+     R"({"journey_id":"{record}","campaign_id":"campaign-zezezuve-rookie-rally"})", "journey_instances",
+     RallyJourney},
+    {"POST campaigns://journeys/restart",
+     R"({"journey_id":"{record}","campaign_id":"campaign-zezezuve-daily-grind"})", "journey_instances",
+     FailedGrind},
+    // The owner has no coins for the offer.
+    {"POST campaigns://journeys/tier_purchase",
+     R"({"journey_id":"{record}","tier_instance_id":"probe-tier",)"
+     R"("objective_id":"campaign-zezezuve-rookie-rally/journey/tier-1/open","platform":"android",)"
+     R"("product_id":"product-campaign-coin-offer","store_item_id":"item-campaign-coin-offer"})",
+     "journey_instances", RallyJourney, false},
     // Both the owner and the other user hold what the counter offers, and the partner what it asks for.
     {"POST trading://trades/update",
      R"({"filter_fields":{"id":"{record}","to_id":"democollector-zezezuve","from_definition_ids":{"card-40":1},)"

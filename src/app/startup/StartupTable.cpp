@@ -22,6 +22,7 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/ads/business/UnityAdService.h"
 #include "features/awards/business/AwardsManager.h"
+#include "features/campaigns/business/CampaignManager.h"
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/customization/business/CustomizationManager.h"
@@ -103,6 +104,8 @@ std::vector<StartupRow> StartupTable() {
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
         Created<Profile::ProfileManager>(Step::Profile).Critical().After(Step::Authorization),
         NewComponent<WebSocketManager>(Step::Socket),
+        // Loads nothing: its screens ask for what they show.
+        Created<Campaigns::CampaignManager>(Step::Progression),
 
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),

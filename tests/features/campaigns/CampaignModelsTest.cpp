@@ -15,13 +15,15 @@ JourneyModel Journey(const QString& json) {
 }
 
 /// A journey overview whose tiers have these statuses ("-" for no instance).
-QString JourneyJson(const QStringList& statuses, int completed, bool repeat, const QString& status = "in_progress") {
+QString JourneyJson(const QStringList& statuses, int completed, bool repeat,
+                    const QString& status = "in_progress") {
     QStringList tiers;
     int index = 0;
     for (const QString& tierStatus : statuses) {
         const QString instance =
-            tierStatus == "-" ? QString()
-                              : QString(R"(, "tier_instance": {"id": "ti-%1", "status": "%2"})").arg(index).arg(tierStatus);
+            tierStatus == "-"
+                ? QString()
+                : QString(R"(, "tier_instance": {"id": "ti-%1", "status": "%2"})").arg(index).arg(tierStatus);
         tiers << QString(R"({"id": "t-%1", "title": "Tier %1"%2})").arg(index).arg(instance);
         ++index;
     }
@@ -81,17 +83,23 @@ TEST_F(CampaignModels, RestartableAndCompletedFollowTheCountsAndTheCurrentTier) 
 TEST_F(CampaignModels, AReplacedTierMovesTheCurrentTierAndAnUnknownOneIsReported) {
     JourneyModel journey = Journey(JourneyJson({"claimed", "in_progress", "locked"}, 1, false));
     ASSERT_EQ(journey.IndexOf(journey.InProgressTier), 1);
-    const auto stranger = std::make_shared<TierModel>(
-        std::make_shared<TierDefinitionDTO>(FromJson<TierDefinitionDTO>(R"({"id": "t-9", "title": "Third"})")),
-        std::make_shared<TierInstanceDTO>(FromJson<TierInstanceDTO>(R"({"id": "ti-9", "status": "in_progress"})")));
+    const auto stranger =
+        std::make_shared<TierModel>(std::make_shared<TierDefinitionDTO>(
+                                        FromJson<TierDefinitionDTO>(R"({"id": "t-9", "title": "Third"})")),
+                                    std::make_shared<TierInstanceDTO>(FromJson<TierInstanceDTO>(
+                                        R"({"id": "ti-9", "status": "in_progress"})")));
     journey.UpdateTierModel(std::make_shared<TierModel>(
-        std::make_shared<TierDefinitionDTO>(FromJson<TierDefinitionDTO>(R"({"id": "t-1"})")),
-        std::make_shared<TierInstanceDTO>(FromJson<TierInstanceDTO>(R"({"id": "ti-1", "status": "claimed"})"))));
+        std::make_shared<TierDefinitionDTO>(FromJson<TierDefinitionDTO>(R"({"id": "t-2"})")),
+        std::make_shared<TierInstanceDTO>(
+            FromJson<TierInstanceDTO>(R"({"id": "ti-2", "status": "in_progress"})"))));
     EXPECT_EQ(journey.IndexOf(journey.InProgressTier), 2);
 
     ExpectProblem("Problem updating tier model Third");
     journey.UpdateTierModel(stranger);
-    EXPECT_EQ(journey.Tiers->at(2)->Title(), "Tier 2");
+    EXPECT_EQ(journey.TierCount(), 3);
+    EXPECT_EQ(journey.IndexOf(journey.InProgressTier), 2);
+    EXPECT_TRUE(std::ranges::none_of(*journey.Tiers,
+                                     [](const TierModelPtr& tier) { return tier->Title() == "Third"; }));
 }
 
 TEST_F(CampaignModels, ATierMatchesInstancesByIdAndCountsWithoutCapping) {
@@ -179,7 +187,8 @@ TEST_F(CampaignTexts, RequirementsNameTheirKindAndLeadToItsPlace) {
 }
 
 TEST_F(CampaignModels, CampaignsKeepNullAndEmptyApartAndLinkJourneysToTheFirstMatch) {
-    const CampaignModel unjoined(std::make_shared<CampaignDTO>(FromJson<CampaignDTO>(R"({"status": "soon"})")));
+    const CampaignModel unjoined(
+        std::make_shared<CampaignDTO>(FromJson<CampaignDTO>(R"({"status": "soon"})")));
     EXPECT_FALSE(unjoined.Status());
     EXPECT_FALSE(unjoined.HasActiveJourney());
     EXPECT_TRUE(unjoined.JoinedJourneyId().isNull());

@@ -33,7 +33,8 @@ Task<CampaignJoinModelPtr> CampaignManager::GetCampaignOverviewAsync(QString cam
     co_return co_await CampaignService::Instance()->GetCampaignOverviewAsync(campaignId);
 }
 
-Task<std::pair<bool, JourneyModelPtr>> CampaignManager::JoinJourneyAsync(QString journeyId, QString campaignId) {
+Task<std::pair<bool, JourneyModelPtr>> CampaignManager::JoinJourneyAsync(QString journeyId,
+                                                                         QString campaignId) {
     if (journeyId.isEmpty() || campaignId.isEmpty()) {
         VELog::LogError("Empty campaign/journey id");
         co_return std::pair(false, JourneyModelPtr());
@@ -57,9 +58,8 @@ Task<JourneyModelPtr> CampaignManager::RestartJourneyAsync(QString journeyId, QS
     co_return co_await CampaignService::Instance()->RestartJourneyAsync(journeyId, campaignId);
 }
 
-Task<CampaignService::ClaimResult> CampaignManager::ClaimJourneyTierAsync(QString journeyId,
-                                                                          QString tierInstanceId,
-                                                                          QString objectiveId) {
+Task<CampaignService::ClaimResult>
+CampaignManager::ClaimJourneyTierAsync(QString journeyId, QString tierInstanceId, QString objectiveId) {
     if (journeyId.isEmpty() || tierInstanceId.isEmpty() || objectiveId.isEmpty()) {
         VELog::LogError("Empty campaign/tier instance/objective id");
         co_return CampaignService::ClaimResult{};
@@ -96,7 +96,8 @@ Task<> CampaignManager::UnJoinCampaignAsync(QString journeyId, QString campaignI
     co_await CampaignService::Instance()->UnJoinJourneyAsync(journeyId, campaignId);
 }
 
-Task<Store::IapCbData> CampaignManager::InitiatePurchaseSequenceAsync(QString journeyId, QString tierInstanceId,
+Task<Store::IapCbData> CampaignManager::InitiatePurchaseSequenceAsync(QString journeyId,
+                                                                      QString tierInstanceId,
                                                                       QString objectiveId,
                                                                       Store::StoreItemPtr storeItem,
                                                                       RedemptionCompleteCallback callback) {
@@ -120,11 +121,10 @@ Task<Store::IapCbData> CampaignManager::AttemptPurchase(QString journeyId, QStri
     {
         const LoadingGuard loading =
             LoadingManager::ShowFullScreenLoadingScreen({.Timeout = LoadingOptions::NoTimeout});
-        result = storeItem->IsIap()
-                     ? co_await CampaignService::Instance()->PurchaseTierItemIapAsync(journeyId, tierInstanceId,
-                                                                                      objectiveId, storeItem)
-                     : co_await CampaignService::Instance()->PurchaseTierItemAsync(journeyId, tierInstanceId,
-                                                                                   objectiveId, storeItem);
+        result = storeItem->IsIap() ? co_await CampaignService::Instance()->PurchaseTierItemIapAsync(
+                                          journeyId, tierInstanceId, objectiveId, storeItem)
+                                    : co_await CampaignService::Instance()->PurchaseTierItemAsync(
+                                          journeyId, tierInstanceId, objectiveId, storeItem);
     }
     if (const auto store = Store::StoreManager::Instance()) {
         store->CelebrationRedemption(storeItem, result, std::move(callback));
@@ -148,8 +148,8 @@ Task<JourneyModelPtr> CampaignManager::ClaimObjectiveAsync(TierModelPtr tierMode
     if (IsBlank(imageURL) && journey->CampaignModel) {
         imageURL = journey->CampaignModel->ImageURL();
     }
-    const auto theme = std::make_shared<Redemption::CampaignThemeModel>(imageURL, journey->CompletedTierCount(),
-                                                                        journey->TierCount(), 1);
+    const auto theme = std::make_shared<Redemption::CampaignThemeModel>(
+        imageURL, journey->CompletedTierCount(), journey->TierCount(), 1);
     co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(redemption, false, theme);
     if (const auto profiles = Profile::ProfileManager::Instance()) {
         profiles->UpdateCurrentUserProfile(redemption->UserProfile, true, true);

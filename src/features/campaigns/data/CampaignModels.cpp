@@ -75,7 +75,8 @@ CampaignJoinModel::CampaignJoinModel(std::shared_ptr<const CampaignJoinDTO> data
     : CampaignModel(data), campaignJoinDTO(std::move(data)) {}
 
 const JourneyJoinDTO* CampaignJoinModel::FirstJourney() const {
-    if (!campaignJoinDTO || !campaignJoinDTO->JourneyJoinData || campaignJoinDTO->JourneyJoinData->isEmpty()) {
+    if (!campaignJoinDTO || !campaignJoinDTO->JourneyJoinData ||
+        campaignJoinDTO->JourneyJoinData->isEmpty()) {
         return nullptr;
     }
     return &campaignJoinDTO->JourneyJoinData->first();
@@ -116,7 +117,8 @@ RequirementModel::RequirementModel(std::shared_ptr<const RequirementDTO> definit
     }
 }
 
-const QHash<QString, RequirementModel::RequirementCounterType>& RequirementModel::RequirementCounterTypeMap() {
+const QHash<QString, RequirementModel::RequirementCounterType>&
+RequirementModel::RequirementCounterTypeMap() {
     static const QHash<QString, RequirementCounterType> table{
         {"specific_counter", RequirementCounterType::Specific},
         {"generic_counter", RequirementCounterType::Generic}};
@@ -125,37 +127,30 @@ const QHash<QString, RequirementModel::RequirementCounterType>& RequirementModel
 
 const QHash<QString, RequirementModel::RequirementType>& RequirementModel::RequirementTrackTypeMap() {
     // Crafting has no wire word; the server's words for contests and improvements are as they stand.
-    static const QHash<QString, RequirementType> table{
-        {"arcade", RequirementType::Arcade},
-        {"trade_sent", RequirementType::TradeSent},
-        {"trade_accepted", RequirementType::TradeAccepted},
-        {"collectible", RequirementType::Collectible},
-        {"pack", RequirementType::Pack},
-        {"mystery_box", RequirementType::MysteryBox},
-        {"product", RequirementType::Product},
-        {"trophy", RequirementType::Trophy},
-        {"contest", RequirementType::Contests},
-        {"parallel", RequirementType::CraftingImprovements},
-        {"fusion_upgrade", RequirementType::Upgrade},
-        {"fusion_burn", RequirementType::Burn},
-        {"set_token_earned", RequirementType::SetTokens}};
+    static const QHash<QString, RequirementType> table{{"arcade", RequirementType::Arcade},
+                                                       {"trade_sent", RequirementType::TradeSent},
+                                                       {"trade_accepted", RequirementType::TradeAccepted},
+                                                       {"collectible", RequirementType::Collectible},
+                                                       {"pack", RequirementType::Pack},
+                                                       {"mystery_box", RequirementType::MysteryBox},
+                                                       {"product", RequirementType::Product},
+                                                       {"trophy", RequirementType::Trophy},
+                                                       {"contest", RequirementType::Contests},
+                                                       {"parallel", RequirementType::CraftingImprovements},
+                                                       {"fusion_upgrade", RequirementType::Upgrade},
+                                                       {"fusion_burn", RequirementType::Burn},
+                                                       {"set_token_earned", RequirementType::SetTokens}};
     return table;
 }
 
 const QHash<RequirementModel::RequirementType, QString>& RequirementModel::RequirementDeeplinkMap() {
     static const QHash<RequirementType, QString> table{
-        {RequirementType::Arcade, "wheel"},
-        {RequirementType::TradeSent, "trade"},
-        {RequirementType::TradeAccepted, "trade"},
-        {RequirementType::Collectible, "store"},
-        {RequirementType::Pack, "store"},
-        {RequirementType::MysteryBox, "home"},
-        {RequirementType::Product, "product"},
-        {RequirementType::Crafting, "fusion"},
-        {RequirementType::Contests, "contests"},
-        {RequirementType::CraftingImprovements, "crafting2"},
-        {RequirementType::Upgrade, "upgrades"},
-        {RequirementType::Burn, "upgrades"}};
+        {RequirementType::Arcade, "wheel"},        {RequirementType::TradeSent, "trade"},
+        {RequirementType::TradeAccepted, "trade"}, {RequirementType::Collectible, "store"},
+        {RequirementType::Pack, "store"},          {RequirementType::MysteryBox, "home"},
+        {RequirementType::Product, "product"},     {RequirementType::Crafting, "fusion"},
+        {RequirementType::Contests, "contests"},   {RequirementType::CraftingImprovements, "crafting2"},
+        {RequirementType::Upgrade, "upgrades"},    {RequirementType::Burn, "upgrades"}};
     return table;
 }
 
@@ -370,7 +365,8 @@ JourneyModel::JourneyModel(std::shared_ptr<const JourneyOverviewDTO> record) : d
         for (const TierDefinitionDTO& tier : *journey->TierDefinitions) {
             const auto model = std::make_shared<TierModel>(Share(tier), tier.TierInstance);
             HasNegativeCriteria = HasNegativeCriteria || model->HasNegativeCriteria;
-            for (const ObjectiveModelPtr& objective : model->Objectives.value_or(QList<ObjectiveModelPtr>())) {
+            for (const ObjectiveModelPtr& objective :
+                 model->Objectives.value_or(QList<ObjectiveModelPtr>())) {
                 if (objective->Deeplinks) {
                     journeyDeeplinks->append(*objective->Deeplinks);
                 }
@@ -469,7 +465,8 @@ CampaignPCMModel::CampaignPCMModel(std::shared_ptr<const CampaignPCMDTO> data) {
     for (const CampaignJoinDTO& campaign : data->PCMCampaignData.value_or(QList<CampaignJoinDTO>())) {
         campaigns.append(std::make_shared<CampaignJoinModel>(Share(campaign)));
     }
-    for (const JourneyOverviewDTO& journey : data->PCMJoinedJourneyData.value_or(QList<JourneyOverviewDTO>())) {
+    for (const JourneyOverviewDTO& journey :
+         data->PCMJoinedJourneyData.value_or(QList<JourneyOverviewDTO>())) {
         const auto model = std::make_shared<JourneyModel>(Share(journey));
         for (const CampaignJoinModelPtr& campaign : campaigns) {
             if (campaign->CampaignId() == model->CampaignId()) {

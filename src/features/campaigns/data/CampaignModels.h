@@ -110,7 +110,8 @@ public:
     static const QHash<RequirementType, QString>& RequirementDeeplinkMap();
     static std::optional<RequirementType> ConvertToRequirementType(const QString& requirementType);
     /// The sentence that asks for `requiredCount` of the kind; empty for no kind.
-    static QString BuildGenericRequirementText(std::optional<RequirementType> requirementType, int requiredCount);
+    static QString BuildGenericRequirementText(std::optional<RequirementType> requirementType,
+                                               int requiredCount);
     static QString BuildGenericRequirementText(const QString& requirementType, int requiredCount);
 
     std::optional<RequirementCounterType> CounterType;
@@ -123,7 +124,9 @@ public:
     Redemption::RedeemableDataPtr RedeemableData() const;
     /// The route that leads to where the requirement is met; a requirement of no kind leads to the wheel.
     QString Deeplink() const;
-    QString GenericRequirementText() const { return BuildGenericRequirementText(TrackedType, RequiredCount()); }
+    QString GenericRequirementText() const {
+        return BuildGenericRequirementText(TrackedType, RequiredCount());
+    }
 
     std::shared_ptr<const RequirementDTO> definitionData;
     std::shared_ptr<const RequirementInstanceDTO> instanceData;
@@ -191,7 +194,9 @@ public:
     bool IsThreshold() const { return definitionDto && definitionDto->IsThreshold; }
     bool Claimed() const { return Status == TierStatus::Claimed; }
     Redemption::RedeemableDataPtr RedeemableData() const;
-    bool DisabledCompletedProducts() const { return !definitionDto || definitionDto->DisableCompletedProducts; }
+    bool DisabledCompletedProducts() const {
+        return !definitionDto || definitionDto->DisableCompletedProducts;
+    }
     int ObjectiveCount() const { return Objectives ? static_cast<int>(Objectives->size()) : 0; }
 };
 

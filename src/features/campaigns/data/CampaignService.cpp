@@ -100,7 +100,8 @@ Task<CampaignService::SpotlightResult> CampaignService::GetCampaignSpotlightsInf
     co_return SpotlightResult{campaigns, payload->ClaimableCount};
 }
 
-Task<CampaignService::ActivityCounts> CampaignService::GetClaimableAndNewCampaignsOnly(CancellationToken token) {
+Task<CampaignService::ActivityCounts>
+CampaignService::GetClaimableAndNewCampaignsOnly(CancellationToken token) {
     const auto answer = co_await Get<CampaignActivityResponse>(CAMPAIGNS_ACTIVITY_ENDPOINT, token);
     if (token.IsCancelled()) {
         co_return ActivityCounts{};
@@ -117,7 +118,8 @@ Task<CampaignService::ActivityCounts> CampaignService::GetClaimableAndNewCampaig
     co_return ActivityCounts{payload->ClaimableCount, payload->NewCampaigns};
 }
 
-Task<std::pair<bool, JourneyModelPtr>> CampaignService::JoinJourneyAsync(QString journeyId, QString campaignId) {
+Task<std::pair<bool, JourneyModelPtr>> CampaignService::JoinJourneyAsync(QString journeyId,
+                                                                         QString campaignId) {
     const auto answer = co_await Drovel::PostForAnswer<JourneyOverviewResponse>(
         JOURNEY_JOIN_ENDPOINT, JoinJourneyRequest{.CampaignId = campaignId, .JourneyId = journeyId});
     const JourneyOverviewResponse* payload = PayloadOf(answer);
@@ -126,7 +128,8 @@ Task<std::pair<bool, JourneyModelPtr>> CampaignService::JoinJourneyAsync(QString
     }
     LogFailure(answer, "JoinJourney");
     const Error* error = answer.ServerError();
-    co_return std::pair(error && error->NorkaCode == GUEST_GATED_CAMPAIGN_NORKA_ERROR_CODE, JourneyModelPtr());
+    co_return std::pair(error && error->NorkaCode == GUEST_GATED_CAMPAIGN_NORKA_ERROR_CODE,
+                        JourneyModelPtr());
 }
 
 Task<> CampaignService::UnJoinJourneyAsync(QString journeyId, QString campaignId) {
@@ -175,7 +178,8 @@ Task<TierModelPtr> CampaignService::GetCurrentTierAsync(JourneyIdRequest request
         LogFailure(answer, "GetCurrentTier");
         co_return nullptr;
     }
-    co_return std::make_shared<TierModel>(payload->TierDefinitionDTO, payload->TierDefinitionDTO->TierInstance);
+    co_return std::make_shared<TierModel>(payload->TierDefinitionDTO,
+                                          payload->TierDefinitionDTO->TierInstance);
 }
 
 CampaignService::TierPurchaseRequest CampaignService::MakeTierPurchaseRequest(const QString& journeyId,
@@ -193,10 +197,11 @@ CampaignService::TierPurchaseRequest CampaignService::MakeTierPurchaseRequest(co
 }
 
 Task<CampaignService::PurchaseResult> CampaignService::PurchaseTierItemAsync(QString journeyId,
-                                                                            QString tierInstanceId,
-                                                                            QString objectiveId,
-                                                                            Store::StoreItemPtr storeItem) {
-    const TierPurchaseRequest request = MakeTierPurchaseRequest(journeyId, tierInstanceId, objectiveId, *storeItem);
+                                                                             QString tierInstanceId,
+                                                                             QString objectiveId,
+                                                                             Store::StoreItemPtr storeItem) {
+    const TierPurchaseRequest request =
+        MakeTierPurchaseRequest(journeyId, tierInstanceId, objectiveId, *storeItem);
     const auto answer = co_await Drovel::PostForAnswer<Store::StoreService::PurchaseResponse>(
         JOURNEY_TIER_PURCHASE_ENDPOINT, request);
     const auto* payload = PayloadOf(answer);
@@ -210,13 +215,13 @@ Task<CampaignService::PurchaseResult> CampaignService::PurchaseTierItemAsync(QSt
     if (payload) {
         response = std::make_shared<Store::StoreService::PurchaseResponse>(*payload);
     }
-    co_return PurchaseResult(payload != nullptr, Store::FailReason::None, failMessage, response, std::nullopt);
+    co_return PurchaseResult(payload != nullptr, Store::FailReason::None, failMessage, response,
+                             std::nullopt);
 }
 
-Task<CampaignService::PurchaseResult> CampaignService::PurchaseTierItemIapAsync(QString journeyId,
-                                                                               QString tierInstanceId,
-                                                                               QString objectiveId,
-                                                                               Store::StoreItemPtr storeItem) {
+Task<CampaignService::PurchaseResult>
+CampaignService::PurchaseTierItemIapAsync(QString journeyId, QString tierInstanceId, QString objectiveId,
+                                          Store::StoreItemPtr storeItem) {
     const QString iapCode = storeItem->Data().CurrencyCost.IapCode;
     IapTierPurchaseRequest request;
     static_cast<TierPurchaseRequest&>(request) =

@@ -138,11 +138,13 @@ public:
     Task<PurchaseResult> PurchaseTierItemAsync(QString journeyId, QString tierInstanceId, QString objectiveId,
                                                Store::StoreItemPtr storeItem);
     /// Through the platform, whose receipt the server redeems.
-    Task<PurchaseResult> PurchaseTierItemIapAsync(QString journeyId, QString tierInstanceId, QString objectiveId,
-                                                  Store::StoreItemPtr storeItem);
+    Task<PurchaseResult> PurchaseTierItemIapAsync(QString journeyId, QString tierInstanceId,
+                                                  QString objectiveId, Store::StoreItemPtr storeItem);
 
-    static TierPurchaseRequest MakeTierPurchaseRequest(const QString& journeyId, const QString& tierInstanceId,
-                                                       const QString& objectiveId, const Store::StoreItem& item);
+    static TierPurchaseRequest MakeTierPurchaseRequest(const QString& journeyId,
+                                                       const QString& tierInstanceId,
+                                                       const QString& objectiveId,
+                                                       const Store::StoreItem& item);
 };
 
 } // namespace Vexlin::Campaigns

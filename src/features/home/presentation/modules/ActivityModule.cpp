@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/activity/business/ActivityManager.h"
+#include "features/campaigns/data/CampaignService.h"
 #include "features/home/presentation/HomeScreenController.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/navigation/Navigator.h"
@@ -115,6 +116,20 @@ Task<> ActivityModule::FetchRoosterCount(Type type, ActivityType source, Cancell
     }
 }
 
+Task<> ActivityModule::FetchCampaignCounts(CancellationToken ct) {
+    const auto [claimable, fresh] =
+        co_await Campaigns::CampaignService::Instance()->GetClaimableAndNewCampaignsOnly(ct);
+    if (ct.IsCancelled()) {
+        co_return;
+    }
+    if (claimable) {
+        activityCounts[static_cast<int>(Type::Event_Claim)] = *claimable;
+    }
+    if (fresh) {
+        activityCounts[static_cast<int>(Type::Event_New)] = *fresh;
+    }
+}
+
 QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>& types) {
     QList<Task<>> tasks;
     for (const int value : types) {
@@ -142,12 +157,20 @@ QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>
         case Type::SetAward:
             tasks.append(FetchRoosterCount(Type::SetAward, ActivityType::Awards, ct, false));
             break;
-        case Type::Arcade:
         case Type::Event_Claim:
+            tasks.append(FetchCampaignCounts(ct));
+            break;
         case Type::Event_New:
+            // Asked together with the claimable campaigns, when that button is on.
+            if (!Definition(static_cast<int>(Type::Event_Claim)) ||
+                Definition(static_cast<int>(Type::Event_Claim))->GetFeatureState() != FeatureState::On) {
+                tasks.append(FetchCampaignCounts(ct));
+            }
+            break;
+        case Type::Arcade:
         case Type::Contest_Claim:
         case Type::Contest_New:
-            // The arcade's spins and the campaign and contest counts come with those features' services.
+            // The arcade's spins and the contest counts come with those features' services.
             break;
         }
     }

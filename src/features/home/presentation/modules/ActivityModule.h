@@ -63,6 +63,8 @@ private:
     /// A count from the activity manager, kept when it has a value; a cancelled pass keeps it only when
     /// `evenIfCancelled`.
     Task<> FetchRoosterCount(Type type, ActivityType source, CancellationToken ct, bool evenIfCancelled);
+    /// The claimable and the new campaigns, in one request.
+    Task<> FetchCampaignCounts(CancellationToken ct);
 
     QVariantMap iconData;
     Subscription refreshed;
