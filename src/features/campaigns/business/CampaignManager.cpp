@@ -160,6 +160,9 @@ Task<JourneyModelPtr> CampaignManager::ClaimObjectiveAsync(TierModelPtr tierMode
     if (const auto activity = Activity::ActivityManager::Instance()) {
         activity->RefreshActivity(ActivityType::Campaigns, -1, true);
     }
+    AnalyticsManager::TrackEventMetadata("campaigns.campaign_joined.objective_reward_claim_clicked",
+                                         {{"campaign_id", journey->CampaignId()}});
+    AnalyticsManager::TrackEvent("campaigns.campaign_joined.objective_reward_claim_clicked");
     co_return journey;
 }
 

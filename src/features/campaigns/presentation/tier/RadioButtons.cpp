@@ -11,6 +11,10 @@ void RadioButtonItemBase::Awake() {
     tierButton->OnClick.Add(this, &RadioButtonItemBase::OnTierButtonSelected);
 }
 
+Ref<TextItem> RadioButtonItemBase::Label() const {
+    return buttonText.GetRef();
+}
+
 void RadioButtonItemBase::SetButtonText(const QString& text) {
     buttonText->SetText(text);
 }

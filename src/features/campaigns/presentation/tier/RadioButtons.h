@@ -29,6 +29,7 @@ public:
 
 protected:
     void Awake() override;
+    Ref<TextItem> Label() const;
 
 private:
     AUTHORED_REQUIRED(ButtonPresenter, tierButton);
