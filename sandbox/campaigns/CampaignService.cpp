@@ -831,7 +831,7 @@ struct Seeder {
                                   {"app", call.app},
                                   {"title", title},
                                   {"description", description},
-                                  {"image", name},
+                                  {"image", name + ".jpg"},
                                   {"start_at", start},
                                   {"end_at", end},
                                   {"sort_order", ++sortOrder}});
@@ -848,7 +848,7 @@ struct Seeder {
                                  {"campaign_id", Id(name)},
                                  {"title", title},
                                  {"description", ""},
-                                 {"image", name + "_t"},
+                                 {"image", name + "_t.png"},
                                  {"allow_repeat", false},
                                  {"has_feed", false},
                                  {"tiers", tiers}});

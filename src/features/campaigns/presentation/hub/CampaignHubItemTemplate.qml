@@ -16,26 +16,33 @@ PanelButton {
     spacing: Theme.gap
     Accessible.name: name.text
 
-    CampaignHubItem {
-        id: logic
+    // On the button itself, not in its panel, so that the entry is found as one.
+    resources: [
+        CampaignHubItem {
+            id: logic
 
-        timerView: timer.controller
-        campaignName: name
-        campaignDescription: description
-        campaignImage: picture.image
-        textureFetchAsync: picture.fetch
-        imageAspectRatioFitter: picture.ratio
-        progressMeter: meter.controller
-        detailViewButton: card
-        campaignInfoButton: info
-        campaignActivityRooster: badge
-        campaignSpecificContentObject: marks
-        hasNegativeCriteriaObject: negative
-        hasEmbeddedWheelObject: wheel
-        failedImageMaterial: picture.failedMaterial
-        failedSpriteTogglePropertyField: failedMarks
+            timerView: timer.controller
+            campaignName: name
+            campaignDescription: description
+            campaignImage: picture.image
+            textureFetchAsync: picture.fetch
+            imageAspectRatioFitter: picture.ratio
+            progressMeter: meter.controller
+            detailViewButton: card
+            campaignInfoButton: info
+            campaignActivityRooster: badge
+            campaignSpecificContentObject: marks
+            hasNegativeCriteriaObject: negative
+            hasEmbeddedWheelObject: wheel
+            failedImageMaterial: picture.failedMaterial
+            failedSpriteTogglePropertyField: failedMarks
+        }
+    ]
+    SpriteTogglePropertyField {
+        id: failedMarks
+
+        imageToggles: [SpriteImageToggle { image: statusIcon; onSprite: Icons.block; offSprite: Icons.campaign }]
     }
-    ObjectTogglePropertyField { id: failedMarks; showIfTrue: [failedTag] }
 
     CampaignPicture { id: picture; Layout.fillWidth: true }
     HStack {
@@ -44,7 +51,7 @@ PanelButton {
 
         // Campaign titles are the server's words: plain text, never markup.
         HeadingLabel { id: name; objectName: "CampaignName"; richText: false; singleLine: true; Layout.fillWidth: true }
-        StatusTag { id: failedTag; term: "Campaigns/CAMPAIGN_FAILED"; color: Theme.danger; visible: false }
+        Icon { id: statusIcon; source: Icons.campaign; size: Theme.iconMedium; tint: Theme.textSecondary }
         Item {
             id: badge
 

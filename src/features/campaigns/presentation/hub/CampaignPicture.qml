@@ -16,7 +16,7 @@ Item {
     AspectRatioFitter { id: ratio; aspectRatio: 2 }
     Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.control }
     Image { anchors.centerIn: parent; source: Theme.placeholderImage; width: Theme.iconHuge; height: Theme.iconHuge; visible: !picture.hasTexture }
-    RawImage { id: picture; anchors.fill: parent; radius: Theme.radius; fit: RawImage.Cover }
+    RawImage { id: picture; anchors.fill: parent; radius: Theme.radius; fit: RawImage.Cover; color: hasTexture ? Theme.white : Theme.control }
 
     // A failed journey's picture: grey and darker.
     Material {

@@ -8,5 +8,8 @@ VStack {
     width: parent ? parent.width : 1029
     spacing: Theme.gapSmall
 
-    CampaignStoreItemList { storeItemTemplate: CampaignStoreItemViewTemplate {}; storeItemAttach: list }
+    CampaignStoreItemList {
+        storeItemTemplate: CampaignStoreItemViewTemplate {}
+        storeItemAttach: list
+    }
 }

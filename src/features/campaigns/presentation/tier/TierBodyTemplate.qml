@@ -48,7 +48,7 @@ VStack {
         TierImageController {
             id: image
 
-            CampaignImageRoot: campaignPicture
+            campaignImageRoot: campaignPicture
             tireImage: tierPicture.image
             textureFetchAsync: tierPicture.fetch
             imageAspectRatioFitter: tierPicture.ratio
@@ -78,7 +78,12 @@ VStack {
             spacing: Theme.gapSmall
             visible: false
 
-            RadioButtonController { id: selector; radioButtonTemplate: ObjectiveRadioButtonItemTemplate {}; attachPoint: selectorRow }
+            RadioButtonController {
+                id: selector
+
+                radioButtonTemplate: ObjectiveRadioButtonItemTemplate {}
+                attachPoint: selectorRow
+            }
         }
         Panel {
             spacing: Theme.gap

@@ -34,6 +34,14 @@ DesignButton {
     Glow { id: glow; anchors.centerIn: parent; size: 200; color: Theme.accent; visible: false }
     Image { id: face; anchors.centerIn: parent; width: 132; height: 132; radius: 66; color: Theme.control }
     Label { id: number; anchors.centerIn: parent; textStyle: Theme.heading; singleLine: true }
-    Icon { id: lock; anchors { right: face.right; bottom: face.bottom }; source: Icons.lock; size: Theme.iconSmall; tint: Theme.textMuted; visible: false }
+    Icon {
+        id: lock
+
+        anchors { right: face.right; bottom: face.bottom }
+        source: Icons.lock
+        size: Theme.iconSmall
+        tint: Theme.textMuted
+        visible: false
+    }
     Icon { id: tick; anchors.centerIn: parent; source: Icons.check; size: Theme.iconLarge; tint: Theme.success; visible: false }
 }

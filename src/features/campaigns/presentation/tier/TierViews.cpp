@@ -177,10 +177,10 @@ Task<> TierImageController::ShowAsync(QString imageURL) {
     textureFetchAsync->Cleanup();
     textureFetchAsync->Object()->SetActive(false);
     if (imageURL.isEmpty()) {
-        CampaignImageRoot.SetActive(true);
+        campaignImageRoot.SetActive(true);
         co_return;
     }
-    CampaignImageRoot.SetActive(false);
+    campaignImageRoot.SetActive(false);
     textureFetchAsync->Object()->SetActive(true);
     if (imageAspectRatioFitter) {
         imageAspectRatioFitter->SetAspectRatio(defaultImageAspectRatio);

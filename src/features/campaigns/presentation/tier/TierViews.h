@@ -140,7 +140,7 @@ protected:
 private:
     Task<> ShowAsync(QString imageURL);
 
-    AUTHORED_REF(SceneObject, CampaignImageRoot);
+    AUTHORED_REF(SceneObject, campaignImageRoot);
     AUTHORED_REF(RawImage, tireImage);
     AUTHORED_REQUIRED(TextureFetchAsync, textureFetchAsync);
     AUTHORED_REF(AspectRatioFitter, imageAspectRatioFitter);
