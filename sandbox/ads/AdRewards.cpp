@@ -1,3 +1,4 @@
+#include "sandbox/arcade/Arcade.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/rewards/Rewards.h"
 #include "sandbox/security/Crypto.h"
@@ -12,7 +13,7 @@ struct PlacementReward {
     int amount;
 };
 
-// What each placement of the ad networks earns. Coins are credited here; arcade energy is the arcade's.
+// What each placement of the ad networks earns; arcade energy goes to the arcade's wallet.
 constexpr PlacementReward Rewards[] = {
     {"DefaultRewardedVideo", "coins", 25}, {"ArcadeEnergy", "arcade_energy", 5},
     {"watch_to_earn", "coins", 25},        {"show_offer_wall", "coins", 100},
@@ -66,6 +67,8 @@ Json Claim(Call& call) {
         if (placement == each.placement) {
             if (QString(each.reward) == "coins" || QString(each.reward) == "gems") {
                 Grant(call, call.profileId, Record({{each.reward, each.amount}}));
+            } else if (QString(each.reward) == "arcade_energy") {
+                CreditArcadeEnergy(call, call.profileId, each.amount);
             }
             return Record({{"placement_name", placement},
                            {"reward_name", each.reward},

@@ -42,6 +42,11 @@ const std::map<std::string_view, CardField> CardFields{
     {"is_award", Plain<&Card::isAward>},
     {"untradable", Plain<&Card::isAward>},
     {"upgradable", [](const Catalogue&, const Card& card) { return Json(card.upgrade.has_value()); }},
+    {"is_final",
+     [](const Catalogue&, const Card& card) { return Json(card.upgrade && card.upgrade->isFinal); }},
+    {"level",
+     [](const Catalogue&, const Card& card) { return card.upgrade ? Json(card.upgrade->level) : Json(); }},
+    {"base_subject_id", Plain<&Card::playerId>},
     {"tags", [](const Catalogue&,
                 const Card& card) { return ToJson(QStringList{card.setId, card.waveId, card.variantId}); }},
     {"league_id",
@@ -83,8 +88,11 @@ BinderSearch::BinderSearch(const Call& call, const Object& request)
         call.RequireSelf(ownerId);
     }
     const QStringList words = TextAt(request, "search").split(' ', Qt::SkipEmptyParts);
+    const std::vector<QStringList> combination = TakeCombination();
     cards = Candidates();
-    std::erase_if(cards, [&](const Card* card) { return !IsInMode(*card, mode) || !HasWords(*card, words); });
+    std::erase_if(cards, [&](const Card* card) {
+        return !IsInMode(*card, mode) || !HasWords(*card, words) || !HasCombination(*card, combination);
+    });
 }
 
 Page BinderSearch::Find() const {
@@ -104,6 +112,47 @@ QStringList BinderSearch::ValuesOf(std::string_view field) const {
     values.removeDuplicates();
     values.removeAll(QString());
     return values;
+}
+
+/// "layer_combination" {"has_combination": [[ids of one level], ...]} asks for a card that wears one layer of
+/// every list; it is taken out of the filter, which compares plain values only.
+std::vector<QStringList> BinderSearch::TakeCombination() {
+    std::vector<QStringList> lists;
+    const Json& wanted = ValueAt(query.filter, "layer_combination");
+    if (wanted.is_null()) {
+        return lists;
+    }
+    if (!wanted.is_object()) {
+        throw ApiError::Invalid("\"layer_combination\" takes an object");
+    }
+    for (const Json& level : ArrayAt(wanted.get_object(), "has_combination")) {
+        if (!level.is_array()) {
+            throw ApiError::Invalid("\"has_combination\" takes a list of lists");
+        }
+        QStringList ids;
+        for (const Json& id : level.get_array()) {
+            if (id.is_string()) {
+                ids.append(ToText(id.get_string()));
+            }
+        }
+        lists.push_back(ids);
+    }
+    query.filter.erase("layer_combination");
+    return lists;
+}
+
+bool BinderSearch::HasCombination(const Card& card, const std::vector<QStringList>& lists) {
+    if (lists.empty()) {
+        return true;
+    }
+    if (!card.upgrade) {
+        return false;
+    }
+    return std::ranges::all_of(lists, [&](const QStringList& ids) {
+        return std::ranges::any_of(card.upgrade->layers, [&](const CardLayer& layer) {
+            return ids.contains(layer.layerDefinitionId);
+        });
+    });
 }
 
 /// A list of ids is looked up instead of compared with every card, and gives the cards their first order.

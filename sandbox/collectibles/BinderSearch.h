@@ -18,6 +18,8 @@ public:
     QStringList ValuesOf(std::string_view field) const;
 
 private:
+    std::vector<QStringList> TakeCombination();
+    static bool HasCombination(const Card& card, const std::vector<QStringList>& lists);
     std::vector<const Card*> Candidates();
     bool IsInMode(const Card& card, const QString& mode) const;
     bool HasWords(const Card& card, const QStringList& words) const;

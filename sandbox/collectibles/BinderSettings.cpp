@@ -48,6 +48,7 @@ const Screen Screens[] = {
     {"CURATED_COLLECTION", "mine"},
     {"SET_VARIANTS", "all", {"NEED"}},
     {"sets", "all", {"NEED"}},
+    {"upgradeables", "upgradeables"},
 };
 
 Object Label(const QString& english) {

@@ -1,3 +1,4 @@
+#include "sandbox/contests/ContestLeaderboards.h"
 #include "sandbox/contests/HeatTiers.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
@@ -25,7 +26,7 @@ Json FindActiveTiers(Call&) {
 }
 
 /// The players ranked by their season's points, each with the tier that ranking gives.
-Json LeaderboardEntries(Call& call) {
+Json PlayerLeaderboard(Call& call) {
     const Catalogue& catalogue = call.world.catalogue;
     const int playerCount = static_cast<int>(catalogue.players.size());
     std::vector<Object> entries;
@@ -56,6 +57,14 @@ Json LeaderboardEntries(Call& call) {
     return Record({{"leaderboard", Record({{"entries", page.records},
                                            {"page", IntAt(call.body, "page", 1)},
                                            {"total_count", page.total}})}});
+}
+
+/// The contests' standings and the players' heat share one address, told apart by the type.
+Json LeaderboardEntries(Call& call) {
+    if (TextAt(ObjectAt(call.body, "filter_fields"), "type") == "contest") {
+        return ContestLeaderboardPage(call);
+    }
+    return PlayerLeaderboard(call);
 }
 
 const Service heatIndex([](Api& api) {

@@ -2,6 +2,7 @@
 
 #include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/frame/Api.h"
+#include "sandbox/progressions/Progressions.h"
 #include "sandbox/users/Profiles.h"
 
 namespace Vexlin::Sandbox {
@@ -142,6 +143,7 @@ const Service rewards([](Api& api) { api.Seed("trophy_definitions", SeedTrophies
 Object Grant(Call& call, const QString& profileId, const Object& bundle) {
     Object redemption;
     GrantCurrenciesAndTags(call, profileId, bundle, redemption);
+    AccrueProgressions(call, profileId, IntAt(redemption, "xp"), IntAt(redemption, "vip"));
     GrantPacks(call, profileId, ObjectAt(bundle, "packs"), redemption);
     Update(redemption,
            {

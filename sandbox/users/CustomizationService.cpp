@@ -1,5 +1,6 @@
 #include "sandbox/frame/Api.h"
 #include "sandbox/users/Collectors.h"
+#include "sandbox/users/Customizations.h"
 #include "sandbox/users/Profiles.h"
 
 namespace Vexlin::Sandbox {
@@ -37,20 +38,28 @@ QString Acquisition(bool requiresUnlock) {
     return requiresUnlock ? "unlock" : "immediate";
 }
 
+} // namespace
+
+Object DescribeAvatarDefinition(const Call& call, const Avatar& avatar) {
+    return Record({
+        {"id", avatar.id},
+        {"app", call.app},
+        {"name", avatar.name},
+        {"customization_type", "avatar"},
+        {"status", "active"},
+        {"acquisition", Acquisition(avatar.requiresUnlock)},
+        {"locked_visibility", avatar.lockedVisibility},
+        {"is_default", avatar.isDefault},
+        {"data", ToText(Serialize(Record({{"image", avatar.id}})).toStdString())},
+    });
+}
+
+namespace {
+
 Json FindAvailable(Call& call) {
     Array definitions;
     for (const Avatar& avatar : call.world.catalogue.avatars) {
-        definitions.push_back(Record({
-            {"id", avatar.id},
-            {"app", call.app},
-            {"name", avatar.name},
-            {"customization_type", "avatar"},
-            {"status", "active"},
-            {"acquisition", Acquisition(avatar.requiresUnlock)},
-            {"locked_visibility", avatar.lockedVisibility},
-            {"is_default", avatar.isDefault},
-            {"data", ToText(Serialize(Record({{"image", avatar.id}})).toStdString())},
-        }));
+        definitions.push_back(DescribeAvatarDefinition(call, avatar));
     }
     for (const Title& title : Titles) {
         definitions.push_back(Record({

@@ -24,8 +24,34 @@ constexpr auto RunningCraft =
 constexpr auto TimelinePost =
     R"({"id":"probe-timeline","app":"zezezuve","profile_id":"{owner}","post_text":"My pulls","items":[],)"
     R"("likers":[],"flaggers":[]})";
+constexpr auto CuratedCollection =
+    R"({"id":"probe-curated","app":"zezezuve","profile_id":"{owner}","owner_profile_id":"{owner}","name":"Probe",)"
+    R"("featured":"card-1","collectible_definition_ids":["card-1"],"likers":[]})";
 constexpr auto SignupBonus =
     R"({"id":"probe-bonus","app":"zezezuve","profile_id":"{owner}","bonus_definition_id":"bonus-login-zezezuve"})";
+constexpr auto SeasonInstance =
+    R"({"id":"probe-season","app":"zezezuve","profile_id":"{owner}","progression_definition_id":"season-current",)"
+    R"("accrued_value":180,"claimed":[],"bonus_claimed":[],"bonus_claimed_count":0,"bonus_purchased":false})";
+constexpr auto BonusSeasonInstance =
+    R"({"id":"probe-bonus-season","app":"zezezuve","profile_id":"{owner}","progression_definition_id":"season-current",)"
+    R"("accrued_value":2100,"claimed":[],"bonus_claimed":[],"bonus_claimed_count":0,"bonus_purchased":true})";
+constexpr auto DoneMission =
+    R"({"id":"probe-mission","app":"zezezuve","profile_id":"{owner}","quest_definition_id":"daily-open-pack",)"
+    R"("status":"in_progress","task_instances":[{"completed_count":1,)"
+    R"("task_definition":{"tracked_type":"pack_open","required_count":1}}]})";
+
+constexpr auto ArcadeInstance =
+    R"({"id":"probe-arcade","app":"zezezuve","profile_id":"{owner}","expires_at":"2099-01-01T00:00:00.000Z",)"
+    R"("prizes":[{"claimed":false,"redeemable":{"coins":10}}],"arcade_definition":{"play_cost":[{"tickets":1}]}})";
+constexpr auto ArcadeWallet =
+    R"({"id":"{owner}","profile_id":"{owner}","number":5,"max":5,"next_update_ts":"2099-01-01T00:00:00.000Z"})";
+
+/// A contest entry of the owner, in a contest that is open or one that has ended.
+QString ContestEntry(const QString& id, const QString& contestId) {
+    return QString(R"({"id":"%1","app":"zezezuve","profile_id":"{owner}","contest_definition_id":"%2",)"
+                   R"("current_lineup":{"lineup":{}},"swap_count":0,"claimed":false,"claim_history":{}})")
+        .arg(id, contestId);
+}
 
 /// A journey of the live rally whose first objective is met, and a failed run of the repeatable one.
 constexpr auto RallyJourney =
@@ -95,6 +121,32 @@ const Guarded Endpoints[] = {
      "trades", Trade("probe-answered", "collector-elsewhere", "{owner}", "accepted")},
     {"POST trading://trades/accept", R"({"filter_fields":{"id":"{record}","trade_state_id":"probe-state"}})",
      "trades", Trade("probe-unheld", "{owner}", "{me}"), false},
+    {"POST contests://contest_instances/update_lineup", R"({"contest_instance_id":"{record}","lineup":{}})",
+     "contest_instances", ContestEntry("probe-entry", "sunday-kickabout")},
+    // The owner's empty lineup wins neither a prize nor a milestone, so only the other user is tried.
+    {"POST contests://contest_instances/claim", R"({"id":"{record}"})", "contest_instances",
+     ContestEntry("probe-final-entry", "autumn-open"), false},
+    {"POST contests://contest_milestone_instances/claim",
+     R"({"contest_instance_id":"{record}","contest_milestone_id":"autumn-open-milestone-1"})",
+     "contest_instances", ContestEntry("probe-milestone-entry", "autumn-open"), false},
+    {"POST progressions://progression_instances/current_instance",
+     R"({"progression_instance_id":"{record}"})", "progression_instances", SeasonInstance},
+    {"POST progressions://progression_instances/claim",
+     R"({"progression_instance_id":"{record}","level_definition_id":"season-current-level-1"})",
+     "progression_instances", SeasonInstance},
+    {"POST progressions://progression_instances/claim_bonus_reward",
+     R"({"progression_instance_id":"{record}"})", "progression_instances", BonusSeasonInstance},
+    {"POST quests://quest_instances/claim", R"({"profile_id":"{me}","quest_instance_id":"{record}"})",
+     "quest_instances", DoneMission},
+    {"POST quests://quest_instances/claim", R"({"profile_id":"{owner}","quest_instance_id":"{record}"})",
+     "quest_instances", DoneMission},
+    {"POST arcade://arcade_instances/play", R"({"profile_id":"{me}","instance_id":"{record}"})",
+     "arcade_instances", ArcadeInstance},
+    {"POST arcade://arcade_instances/play", R"({"profile_id":"{owner}","instance_id":"{record}"})",
+     "arcade_instances", ArcadeInstance},
+    {"POST arcade://arcade_instances/find_available", R"({"profile_id":"{owner}"})", "arcade_instances",
+     ArcadeInstance},
+    {"POST arcade://tbr/get_wallet", R"({"profile_id":"{owner}"})", "arcade_wallets", ArcadeWallet},
     {"POST feed://feed_posts/delete", R"({"post_id":"{record}"})", "feed_posts", FeedPost},
     {"DELETE social://collector_timelines", R"({"filter_fields":{"id":"{record}"}})",
      "collector_timeline_posts", TimelinePost},
@@ -113,6 +165,14 @@ const Guarded Endpoints[] = {
      R"("objective_id":"campaign-zezezuve-rookie-rally/journey/tier-1/open","platform":"android",)"
      R"("product_id":"product-campaign-coin-offer","store_item_id":"item-campaign-coin-offer"})",
      "journey_instances", RallyJourney, false},
+    {"POST collections://curated_collections/update_curated_collection",
+     R"({"filter_fields":{"id":"{record}"},"name":"Taken","addCollectibles":["card-2"]})",
+     "curated_collections", CuratedCollection},
+    {"POST collections://curated_collections/copy",
+     R"({"source_curated_collection_id":"{record}","new_curated_collection_name":"Probe copy"})",
+     "curated_collections", CuratedCollection},
+    {"DELETE collections://curated_collections", R"({"filter_fields":{"id":"{record}"}})",
+     "curated_collections", CuratedCollection},
     // Both the owner and the other user hold what the counter offers, and the partner what it asks for.
     {"POST trading://trades/update",
      R"({"filter_fields":{"id":"{record}","to_id":"democollector-zezezuve","from_definition_ids":{"card-40":1},)"

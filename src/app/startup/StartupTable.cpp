@@ -21,10 +21,14 @@
 #include "core/visuals/AdjustableVisualManager.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/ads/business/UnityAdService.h"
+#include "features/announcements/business/AnnouncementManager.h"
+#include "features/arcade/business/ArcadeManager.h"
+#include "features/articles/business/ArticleManager.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/campaigns/business/CampaignManager.h"
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/crafting/business/CraftingManager.h"
+#include "features/curated/business/CuratedCollectionsService.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/feed/business/CollectorTimelineService.h"
 #include "features/feed/business/FeedManager.h"
@@ -34,6 +38,7 @@
 #include "features/guide/business/GuideManager.h"
 #include "features/heatindex/business/HeatIndexManager.h"
 #include "features/mail/business/MailManager.h"
+#include "features/missions/business/MissionManager.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
 #include "features/notifications/business/LocalNotificationManager.h"
 #include "features/notifications/business/PushNotificationsManager.h"
@@ -41,6 +46,7 @@
 #include "features/privacy/business/PrivacyManager.h"
 #include "features/profile/business/PersonalInfoManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/progression/business/ProgressionManager.h"
 #include "features/sharing/business/ShareToSocialMediaManager.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/data/GamingServices.h"
@@ -99,6 +105,7 @@ std::vector<StartupRow> StartupTable() {
         Created<FTUE::FTUEManager>(Step::PreAuthorization),
         Created<CollectionScore::CollectionScorePercentileManager>(Step::PreAuthorization),
         Created<Giveaways::GiveawaysManager>(Step::PreAuthorization),
+        Created<Announcements::AnnouncementManager>(Step::PreAuthorization),
 
         // The session. A first run waits here for the user to sign in.
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
@@ -106,6 +113,7 @@ std::vector<StartupRow> StartupTable() {
         NewComponent<WebSocketManager>(Step::Socket),
         // Loads nothing: its screens ask for what they show.
         Created<Campaigns::CampaignManager>(Step::Progression),
+        Created<Progression::ProgressionManager>(Step::Progression),
 
         // What the first screen needs.
         Created<DiscoveryManager>(Step::Base).Major().Share(2),
@@ -131,6 +139,8 @@ std::vector<StartupRow> StartupTable() {
         Created<Trade::TradeManager>(Step::Base),
         Created<Feed::FeedManager>(Step::Base),
         Created<Feed::CollectorTimelineService>(Step::Base),
+        Created<Articles::ArticleManager>(Step::Base),
+        Created<Curated::CuratedCollectionsService>(Step::Base),
 
         // Once the guide lets notifications in.
         Created<Notifications::LocalNotificationManager>(Step::Notifications),
@@ -140,6 +150,8 @@ std::vector<StartupRow> StartupTable() {
         // What may still be starting when the first screen opens.
         Created<Rubric::RubricManager>(Step::Secondary),
         Created<HeatIndex::HeatIndexManager>(Step::Secondary),
+        Created<Missions::MissionManager>(Step::Secondary),
+        Created<Arcade::ArcadeManager>(Step::Secondary),
 
         // The badges' counts, which the first screen waits for.
         Created<Activity::ActivityManager>(Step::Activity),

@@ -72,6 +72,9 @@ struct CraftingCollectedEvent : IEvent {
 
 /// An upgrade or burn of these cards, with the copies. Published by the crafting feature.
 struct CollectiblesUpgradingEvent : IEvent {
+    /// 0 an upgrade, 1 a burn.
+    int UpgradingType = 0;
+    QString SetId;
     StringMap<int> CollectibleIdList;
 };
 

@@ -19,6 +19,7 @@ public:
     const StringMap<CustomBlockPtr>& Tags() const { return tags; }
     /// Replaces any block under `key`.
     void AddTags(const QString& key, CustomBlockPtr data);
+    void RemoveTags(const QString& key) { tags.Remove(key); }
     /// The keys of the block's active options; absent without such a block.
     std::optional<QList<int>> GetTagKeysFor(const QString& key) const;
     /// The active option keys of every block the user can change.

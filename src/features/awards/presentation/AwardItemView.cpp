@@ -10,6 +10,7 @@
 #include "engine/typography/TextItem.h"
 #include "features/awards/business/AwardsManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/progression/business/ProgressionManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "ui/loading/LoadingManager.h"
@@ -55,6 +56,9 @@ Task<ClaimOutcome> ClaimAndDeliver(AwardModelPtr award) {
     }
     if (const auto profiles = Profile::ProfileManager::Instance(); profiles && redemption->UserProfile) {
         profiles->UpdateCurrentUserProfile(redemption->UserProfile, true, true);
+    }
+    if (redemption->Xp > 0 && Progression::ProgressionManager::Instance()) {
+        Progression::ProgressionManager::Instance()->GetMainCurrentProgression();
     }
     co_return ClaimOutcome::Delivered;
 }

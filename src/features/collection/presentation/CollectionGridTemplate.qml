@@ -9,6 +9,8 @@ Item {
 
     readonly property alias controller: grid
     readonly property alias view: chrome
+    // Off where the screen has its own sort and filter.
+    property bool showsSortFilter: true
 
     CollectionController { id: grid; collectionView: chrome; loadingScreen: loading }
     CollectionView {
@@ -58,6 +60,7 @@ Item {
                 objectName: "CollectionSortFilter"
                 term: "Cards/SORT_FILTER"
                 icon: Icons.filter
+                visible: gridRoot.showsSortFilter
 
                 HighlightToggle { id: highlight; highlightObjectsOn: [filterDot] }
                 Rectangle { id: filterDot; width: 24; height: 24; radius: 12; color: Theme.accent; anchors { right: parent.right; top: parent.top; margins: 24 } visible: false }

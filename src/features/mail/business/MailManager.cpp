@@ -9,6 +9,7 @@
 #include "features/profile/business/ProfileManager.h"
 #include "ui/loading/LoadingManager.h"
 
+#include "features/progression/business/ProgressionManager.h"
 #include <algorithm>
 
 namespace Vexlin::Mail {
@@ -141,6 +142,10 @@ Task<std::optional<MailManager::AcquireOutcome>> MailManager::ClaimMailAsync(QSt
         if (const auto profiles = Profile::ProfileManager::Instance()) {
             profiles->UpdateCurrentUserProfile(claim->redemptionData->UserProfile, true, true);
         }
+    }
+    if (outcome != AcquireOutcome::NothingDelivered && claim->redemptionData &&
+        claim->redemptionData->Xp > 0 && Progression::ProgressionManager::Instance()) {
+        Progression::ProgressionManager::Instance()->GetMainCurrentProgression();
     }
     co_return outcome;
 }

@@ -3,6 +3,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/mysterybox/business/MysteryBoxManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/progression/business/ProgressionManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/redemption/presentation/kinds/RedemptionThemes.h"
 
@@ -21,7 +22,9 @@ Task<> DeliverClaimedBox(std::shared_ptr<Redemption::RedemptionResponse> respons
             profiles->UpdateCurrentUserProfile(data->UserProfile, true, true);
         }
     }
-    // Progression's experience refresh joins here once progressions exist.
+    if (data && data->Xp > 0 && Progression::ProgressionManager::Instance()) {
+        co_await Progression::ProgressionManager::Instance()->GetMainCurrentProgression();
+    }
 }
 
 Task<MysteryBoxService::ClaimResult> ClaimAndDeliverBox(LoadingOptions overlay) {

@@ -7,6 +7,7 @@
 #include "core/logging/VELog.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/typography/RichText.h"
 #include "engine/typography/TextItem.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/login/business/LoginNavigation.h"
@@ -179,10 +180,22 @@ void ProfileHeaderView::SetUserName(const QString& name) {
         return;
     }
     if (textToHighlight.isEmpty()) {
+        if (plainNameLabel) {
+            userName->SetIsRichText(!*plainNameLabel);
+        }
         userName->SetText(name);
         return;
     }
-    TextHighlights::SetTextWithHighlights(*userName, name, textToHighlight, Color(highlightColor));
+    // The marks are the app's own markup; the name itself stays plain text.
+    if (!plainNameLabel) {
+        plainNameLabel = !userName->IsRichText();
+    }
+    const QString shown = *plainNameLabel ? RichText::Escape(name) : name;
+    userName->SetIsRichText(true);
+    // The name stays readable: only its matches are marked, in place.
+    const QString pattern = "<mark=#" + Color(highlightColor).ToHtmlRgb() + "FF>{0}</mark>";
+    userName->SetText(TextHighlights::MarkText(
+        shown, *plainNameLabel ? RichText::Escape(textToHighlight) : textToHighlight, pattern));
 }
 
 void ProfileHeaderView::SetTextToHighlight(const QString& text, const QColor& color) {

@@ -116,6 +116,8 @@ private:
 
     QString textToHighlight;
     QColor highlightColor;
+    /// How the name label was authored to read its text, kept while a highlight marks it.
+    std::optional<bool> plainNameLabel;
     QList<Routine> counts;
 };
 

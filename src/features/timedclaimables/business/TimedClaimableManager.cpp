@@ -6,6 +6,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/progression/business/ProgressionManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/timedclaimables/business/TimedClaimableEvents.h"
 #include "ui/loading/LoadingManager.h"
@@ -126,7 +127,10 @@ Task<TimedClaimableManager::ClaimResult> TimedClaimableManager::ClaimAsync(QStri
     }
     const TimedClaimResponse& response = *result.response;
     co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(response.RedemptionData, false, nullptr);
-    // Progression's experience refresh joins here once progressions exist.
+    if (response.RedemptionData && response.RedemptionData->Xp > 0 &&
+        Progression::ProgressionManager::Instance()) {
+        co_await Progression::ProgressionManager::Instance()->GetMainCurrentProgression();
+    }
     if (response.UserProfile) {
         if (const auto profiles = Profile::ProfileManager::Instance()) {
             profiles->UpdateCurrentUserProfile(response.UserProfile, true, true);

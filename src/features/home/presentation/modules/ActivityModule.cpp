@@ -5,6 +5,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/campaigns/data/CampaignService.h"
+#include "features/contests/data/ContestsService.h"
 #include "features/home/presentation/HomeScreenController.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/navigation/Navigator.h"
@@ -130,8 +131,21 @@ Task<> ActivityModule::FetchCampaignCounts(CancellationToken ct) {
     }
 }
 
+Task<> ActivityModule::FetchContestCounts(CancellationToken ct) {
+    const auto [counts, code, error] =
+        co_await ServiceLocator::ContestsService().GetClaimableAndNewContestsOnly(ct);
+    if (code != Contests::ClaimableAndNewContestsResultCode::SUCCESS) {
+        co_return;
+    }
+    activityCounts[static_cast<int>(Type::Contest_Claim)] = counts.first;
+    activityCounts[static_cast<int>(Type::Contest_New)] = counts.second;
+    Activity::ActivityManager::Instance()->SetActivity(ActivityType::Contests, counts.first, false);
+}
+
 QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>& types) {
     QList<Task<>> tasks;
+    bool contestsFetched = false;
+    bool campaignsFetched = false;
     for (const int value : types) {
         const ButtonData* definition = Definition(value);
         if (!definition || definition->GetFeatureState() != FeatureState::On) {
@@ -157,20 +171,20 @@ QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>
         case Type::SetAward:
             tasks.append(FetchRoosterCount(Type::SetAward, ActivityType::Awards, ct, false));
             break;
-        case Type::Event_Claim:
-            tasks.append(FetchCampaignCounts(ct));
+        case Type::Contest_Claim:
+        case Type::Contest_New:
+            if (!std::exchange(contestsFetched, true)) {
+                tasks.append(FetchContestCounts(ct));
+            }
             break;
+        case Type::Event_Claim:
         case Type::Event_New:
-            // Asked together with the claimable campaigns, when that button is on.
-            if (!Definition(static_cast<int>(Type::Event_Claim)) ||
-                Definition(static_cast<int>(Type::Event_Claim))->GetFeatureState() != FeatureState::On) {
+            if (!std::exchange(campaignsFetched, true)) {
                 tasks.append(FetchCampaignCounts(ct));
             }
             break;
         case Type::Arcade:
-        case Type::Contest_Claim:
-        case Type::Contest_New:
-            // The arcade's spins and the contest counts come with those features' services.
+            // The arcade's spins come with that feature's service.
             break;
         }
     }

@@ -63,7 +63,9 @@ private:
     /// A count from the activity manager, kept when it has a value; a cancelled pass keeps it only when
     /// `evenIfCancelled`.
     Task<> FetchRoosterCount(Type type, ActivityType source, CancellationToken ct, bool evenIfCancelled);
-    /// The claimable and the new campaigns, in one request.
+    /// Both contest buttons from one query, which also keeps the contests badge up to date.
+    Task<> FetchContestCounts(CancellationToken ct);
+    /// Both campaign buttons from one query.
     Task<> FetchCampaignCounts(CancellationToken ct);
 
     QVariantMap iconData;

@@ -74,6 +74,9 @@ public:
 
     void Clear(bool resetData);
     void SetRemoveButtonVisible(bool visible);
+    /// The most items the row shows.
+    int MaxItems() const { return maxItems; }
+    void SetMaxItems(int count) { maxItems = count; }
     void SetAttachPanel(const Ref<ConfigurableAttachPanel>& panel);
 
     /// The kind and the per-kind index of the cell whose remove button was pressed.

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/config/FeatureState.h"
+#include "core/prefs/PlayerPrefRecord.h"
+#include "core/startup/IStartupSystemAsync.h"
+#include "core/startup/StartupSingleton.h"
+#include "engine/events/Event.h"
+#include "features/progression/business/ProgressionModel.h"
+#include "features/progression/data/ProgressionService.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+
+namespace Vexlin::Progression {
+
+/// Owns the user's progression state for the whole run: turns the service's answers into models, keeps the
+/// main progression (the running season that the profile bar, the menu and the home screen show), announces
+/// each change, claims levels and sells the season pass. It remembers across runs which season completions it
+/// has reported, so that each is reported once.
+class ProgressionManager : public StartupSingleton<ProgressionManager>, public IStartupSystemAsync {
+public:
+    static constexpr int LastCompletedSeasonCount = 40;
+    static constexpr auto CompletedSeasonKey = "CompletedSeason";
+
+    struct ClaimResult {
+        bool success = false;
+        QString error;
+    };
+
+    std::optional<bool> Enabled() const override { return true; }
+    Task<bool> StartupAsync() override;
+
+    /// Joins the user to the progressions on offer; the count is not used.
+    Task<> AutoJoinProgressions();
+    /// Fetches the main progression through the summary and applies it.
+    Task<> RefreshProgressionSummary();
+    /// Refetches the present main progression after experience was earned elsewhere. With none, nothing is
+    /// asked and null comes back.
+    Task<ProgressionModelPtr> GetMainCurrentProgression();
+    /// Changes nothing and announces nothing.
+    Task<ProgressionModelPtr> GetProgressionInstanceForProfile(QString profileId);
+    /// One model for each VIP ladder, with the login streak; null without an answer.
+    Task<std::optional<QList<VipProgressionModelPtr>>> GetProfileVipProgression();
+    /// The hub's seasons, running and ended, in the server's order; null without an answer or with none.
+    Task<std::optional<QList<ProgressionModelPtr>>> GetProgressionHubData();
+    Task<ClaimResult> ClaimLevelAsync(ProgressionLevelModelPtr level);
+    Task<ClaimResult> ClaimLevelAsync(QString instanceId, QString levelId, bool isBonusLevel);
+    /// The caller has the result at once; refreshing what the pass changed goes on by itself.
+    Task<Store::IapCbData> PurchaseProgressionBonusPassAsync(ProgressionModelPtr model);
+    void FeatureStateUpdate(FeatureState state) { OnFeatureStateUpdate.Raise(state); }
+
+    ProgressionModelPtr CurrentMainProgression() const { return currentMainProgression; }
+    bool DataFetched() const { return dataFetched; }
+
+    /// The season that the next opening of the hub selects; the hub clears it.
+    QString ProgressionDeeplinkId;
+
+    Event<QList<ProgressionModelPtr>> OnProgressionUpdate;
+    Event<ProgressionModelPtr> OnMainProgressionUpdate;
+    Event<FeatureState> OnFeatureStateUpdate;
+    Event<> OnLevelClaimed;
+
+    /// The newest keys last; a broken text loads as none.
+    static QStringList LoadQueue(PlayerPrefRecord<QString>& record);
+    static bool SaveQueue(const QStringList& queue, PlayerPrefRecord<QString>& record);
+
+private:
+    void MainProgressionUpdated(ProgressionModelPtr model);
+    void ReportCompletion(const ProgressionModel& model);
+    /// A model, or null after logging why the answer could not be read.
+    static ProgressionModelPtr Build(const ProgressionInstanceDTO& dto);
+    void
+    OnProgressionPurchaseComplete(std::shared_ptr<ProgressionService::ProgressionPurchaseResponse> response,
+                                  const CurrencyCostData& cost, const Store::IapCbData& result);
+    Task<>
+    HandleOnPurchaseCompleteAsync(std::shared_ptr<ProgressionService::ProgressionPurchaseResponse> response,
+                                  CurrencyCostData cost);
+    static bool IsPurchasingInitializedFor(const CurrencyCostData& cost);
+    static Task<bool> PreverifyRegistration(CurrencyCostData cost);
+
+    ProgressionModelPtr currentMainProgression;
+    bool dataFetched = false;
+    static inline QHash<QString, QString> progressionDefinitionIdMap;
+    std::optional<QStringList> lastCompletedSeasons;
+    PlayerPrefRecord<QString> lastCompletedSeasonsPrefRecord{CompletedSeasonKey};
+};
+
+} // namespace Vexlin::Progression
