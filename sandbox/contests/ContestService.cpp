@@ -1,3 +1,4 @@
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/auth/Accounts.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/contests/ContestLeaderboards.h"
@@ -614,6 +615,7 @@ Json Join(Call& call) {
         Spend(call, "gems", spec->gems);
     }
     Enter(call, call.profileId, *spec);
+    CountCampaignActivity(call, call.profileId, "contest", {contestId});
     return Record({{"contest_definitions", Array()}});
 }
 
