@@ -1,5 +1,5 @@
-#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/auth/Accounts.h"
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/contests/ContestLeaderboards.h"
 #include "sandbox/contests/ContestWorld.h"

@@ -121,7 +121,8 @@ Json Upgrade(Call& call) {
             instances.push_back(Instance(call, upgraded));
         }
     }
-    CountCampaignActivity(call, call.profileId, "fusion_upgrade", {setId}, static_cast<int>(instances.size()));
+    CountCampaignActivity(call, call.profileId, "fusion_upgrade", {setId},
+                          static_cast<int>(instances.size()));
     return Record({{"count", cost}, {"collectibles", Record({{"collectible_instances", instances}})}});
 }
 

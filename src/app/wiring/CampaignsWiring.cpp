@@ -35,7 +35,8 @@ constexpr auto TrayScene = "MyCampaigns";
 
 /// The tray's scene stays loaded once it has been opened.
 Task<> OpenMyCampaigns() {
-    Ref<Campaigns::PCMPopupController> tray = Scenes::FindComponent<Campaigns::PCMPopupController>(Inactive::Include);
+    Ref<Campaigns::PCMPopupController> tray =
+        Scenes::FindComponent<Campaigns::PCMPopupController>(Inactive::Include);
     if (!tray) {
         co_await Scenes::LoadAsync(TrayScene)->Finished();
         tray = Scenes::FindComponent<Campaigns::PCMPopupController>(Inactive::Include);
@@ -66,7 +67,8 @@ Task<bool> HandleCampaignsDeeplinkAsync(QStringList args, bool clearStack) {
     for (const Campaigns::CampaignModelPtr& campaign : std::as_const(*hub)) {
         if (campaign->CampaignId() == args.first()) {
             Open(campaign->HasActiveJourney()
-                     ? LayoutDefinitions::GetCampaignJourneyScreen(campaign->JoinedJourneyId(), campaign->HasFeed())
+                     ? LayoutDefinitions::GetCampaignJourneyScreen(campaign->JoinedJourneyId(),
+                                                                   campaign->HasFeed())
                      : LayoutDefinitions::GetCampaignJoinScreen(campaign->CampaignId()),
                  false);
             co_return true;

@@ -16,13 +16,27 @@ struct Campaigns : Testing::CelebrationTaps {
         StepTime(1s);
     }
 
+    bool Celebrating() {
+        return Sees(Term("Redemption/SKIP")) || Sees(Term("Redemption/TAP_TO_CONTINUE")) ||
+               CelebrationShows();
+    }
+
+    /// Taps on until nothing of a celebration has shown for a while, between its packs too.
     void FinishCelebration() {
-        for (int tap = 0; tap < TapsToEnd; ++tap) {
+        int quiet = 0;
+        for (int tap = 0; tap < TapsToEnd && quiet < 6; ++tap) {
             StepTime(0.5s);
-            if (!CelebrationShows()) {
-                return;
+            ++quiet;
+            if (Sees(Term("Redemption/SKIP"))) {
+                Tap(Term("Redemption/SKIP"));
+                quiet = 0;
+            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
+                Tap(Term("Redemption/TAP_TO_CONTINUE"));
+                quiet = 0;
+            } else if (CelebrationShows()) {
+                TapCelebration();
+                quiet = 0;
             }
-            TapCelebration();
         }
     }
 };
@@ -36,7 +50,8 @@ TEST_F(Campaigns, TheHubListsJoinedCampaignsFirstAndOpensTheirJourneys) {
     WaitFor("Pick a path");
     StepTime(1s);
     Screenshot("campaigns/journey");
-    EXPECT_TRUE(Sees("ClaimObjective"));
+    ScrollTo("ClaimObjective", "JourneyPage");
+    Screenshot("campaigns/journey-claim");
 }
 
 TEST_F(Campaigns, ACollectorJoinsOpensAPackClaimsTheObjectiveAndFindsTheJourneyInTheTray) {
@@ -62,25 +77,30 @@ TEST_F(Campaigns, ACollectorJoinsOpensAPackClaimsTheObjectiveAndFindsTheJourneyI
     WaitFor(Term("Store/PURCHASE_CONFIRMATION_TITLE"));
     Tap(Term("Common/Ok"));
     WaitUntilTrue("the purchase", [&] { return Requests("store://purchase").size() == 1; });
-    FinishCelebration();
+    WaitFor(Locator::Containing("cards"));
+    StepTime(1s);
+    PressBack();
     WaitFor(Locator::Containing("Open 1 pack"));
     Screenshot("campaigns/toast");
 
     OpenHub();
     Tap("Rookie Rally");
-    WaitFor("ClaimObjective");
+    WaitFor("Warm up");
     StepTime(1s);
+    ScrollTo("ClaimObjective", "JourneyPage");
+    Screenshot("campaigns/claimable");
     Tap("ClaimObjective");
     WaitUntilTrue("the claim", [&] { return Requests(ClaimTier).size() == 1; });
     const auto claim = Requests(ClaimTier).front().Json().as_object();
     EXPECT_TRUE(claim.contains("journey_id") && claim.contains("tier_instance_id") &&
                 claim.contains("objective_instance_id"));
-    WaitUntilTrue("the celebration", [&] { return CelebrationShows(); });
+    WaitUntilTrue("the celebration", [&] { return Celebrating(); });
     Screenshot("campaigns/celebration");
     FinishCelebration();
     WaitFor("Pick a path");
-    WaitUntilTrue("the claim's analytics",
-                  [&] { return Analytics().Count("campaigns.campaign_joined.objective_reward_claim_clicked") == 1; });
+    WaitUntilTrue("the claim's analytics", [&] {
+        return Analytics().Count("campaigns.campaign_joined.objective_reward_claim_clicked") == 1;
+    });
     StepTime(1s);
     Screenshot("campaigns/next-tier");
 

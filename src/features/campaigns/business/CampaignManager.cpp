@@ -1,6 +1,7 @@
 #include "features/campaigns/business/CampaignManager.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/URLs.h"
 #include "core/logging/VELog.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/profile/business/ProfileManager.h"

@@ -19,9 +19,11 @@ void CampaignInfoPopup::Awake() {
     }
 }
 
-void CampaignInfoPopup::Show(const CampaignModelPtr& campaign, const QList<Redemption::RedeemableDataPtr>& rewards,
+void CampaignInfoPopup::Show(const CampaignModelPtr& campaign,
+                             const QList<Redemption::RedeemableDataPtr>& rewards,
                              bool allowCollectiblesGrouping, const QString& collectiblesCacheTag,
-                             const QList<DeeplinkModel>& deeplinks, bool hasNegativeCriteria, bool hasEmbeddedWheel) {
+                             const QList<DeeplinkModel>& deeplinks, bool hasNegativeCriteria,
+                             bool hasEmbeddedWheel) {
     // Campaign titles are the server's words: shown as plain text.
     titleText->SetText(campaign ? campaign->Name() : QString());
     descriptionText->SetText(campaign ? campaign->Description() : QString());
@@ -33,7 +35,8 @@ void CampaignInfoPopup::Show(const CampaignModelPtr& campaign, const QList<Redem
         for (const DeeplinkModel& link : deeplinks) {
             links.append({link.Link(), link.Title()});
         }
-        deepLinkButtonPanel->Object()->SetActive(deepLinkButtonPanel->Show(links, Store::ProductDeepLinkLookup::Instance()) > 0);
+        deepLinkButtonPanel->Object()->SetActive(
+            deepLinkButtonPanel->Show(links, Store::ProductDeepLinkLookup::Instance()) > 0);
     }
     Object()->SetActive(true);
 }
@@ -72,15 +75,15 @@ void StoreItemInfoPopup::OnAccept() {
 }
 
 Ref<CampaignInfoPopup> CampaignPopups::InstantiateCampaignInfoPopup(
-    const CampaignModelPtr& campaign, const QList<Redemption::RedeemableDataPtr>& rewards, bool allowCollectiblesGrouping,
-    const QString& collectiblesCacheTag, const QList<DeeplinkModel>& deeplinks, bool hasNegativeCriteria,
-    bool hasEmbeddedWheel) {
+    const CampaignModelPtr& campaign, const QList<Redemption::RedeemableDataPtr>& rewards,
+    bool allowCollectiblesGrouping, const QString& collectiblesCacheTag,
+    const QList<DeeplinkModel>& deeplinks, bool hasNegativeCriteria, bool hasEmbeddedWheel) {
     const Ref<PopupManager> popups = PopupManager::Instance();
     const Ref<CampaignInfoPopup> popup =
         popups ? popups->InstantiateNamed<CampaignInfoPopup>(CampaignInfoPopup::PopupTemplate) : nullptr;
     if (popup) {
-        popup->Show(campaign, rewards, allowCollectiblesGrouping, collectiblesCacheTag, deeplinks, hasNegativeCriteria,
-                    hasEmbeddedWheel);
+        popup->Show(campaign, rewards, allowCollectiblesGrouping, collectiblesCacheTag, deeplinks,
+                    hasNegativeCriteria, hasEmbeddedWheel);
     }
     return popup;
 }

@@ -26,8 +26,8 @@ public:
     static constexpr auto PopupTemplate = "CampaignInfoPopupTemplate";
 
     void Show(const CampaignModelPtr& campaign, const QList<Redemption::RedeemableDataPtr>& rewards,
-              bool allowCollectiblesGrouping, const QString& collectiblesCacheTag, const QList<DeeplinkModel>& deeplinks,
-              bool hasNegativeCriteria, bool hasEmbeddedWheel);
+              bool allowCollectiblesGrouping, const QString& collectiblesCacheTag,
+              const QList<DeeplinkModel>& deeplinks, bool hasNegativeCriteria, bool hasEmbeddedWheel);
 
 protected:
     void Awake() override;
@@ -51,8 +51,8 @@ class StoreItemInfoPopup : public DisplayPopup {
 public:
     static constexpr auto PopupTemplate = "StoreItemInfoPopupTemplate";
 
-    void Show(const Store::ProductPtr& product, const Store::StoreItemPtr& storeItem, const QString& productImageId,
-              OwnedCallback<> accepted);
+    void Show(const Store::ProductPtr& product, const Store::StoreItemPtr& storeItem,
+              const QString& productImageId, OwnedCallback<> accepted);
 
 protected:
     void Awake() override;
@@ -70,12 +70,10 @@ private:
 
 /// The campaign popups' entry points.
 struct CampaignPopups {
-    static Ref<CampaignInfoPopup> InstantiateCampaignInfoPopup(const CampaignModelPtr& campaign,
-                                                               const QList<Redemption::RedeemableDataPtr>& rewards,
-                                                               bool allowCollectiblesGrouping,
-                                                               const QString& collectiblesCacheTag,
-                                                               const QList<DeeplinkModel>& deeplinks,
-                                                               bool hasNegativeCriteria, bool hasEmbeddedWheel);
+    static Ref<CampaignInfoPopup> InstantiateCampaignInfoPopup(
+        const CampaignModelPtr& campaign, const QList<Redemption::RedeemableDataPtr>& rewards,
+        bool allowCollectiblesGrouping, const QString& collectiblesCacheTag,
+        const QList<DeeplinkModel>& deeplinks, bool hasNegativeCriteria, bool hasEmbeddedWheel);
     static Ref<StoreItemInfoPopup> InstantiateStoreItemInfoPopup(const Store::ProductPtr& product,
                                                                  const Store::StoreItemPtr& storeItem,
                                                                  const QString& productImageId,

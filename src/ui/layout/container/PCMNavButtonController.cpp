@@ -5,7 +5,7 @@
 namespace Vexlin {
 
 void PCMNavButtonController::Awake() {
-    buttonRoot->SetActive(false);
+    // The button starts hidden in its template; this wakes only once it is first shown.
     pcmButton->OnClick.Add(this, [this] { OnClickedAction.Raise(); });
 }
 

@@ -35,7 +35,8 @@ Task<> CampaignHubController::RefreshCampaignHubAsync() {
     const int load = ++loadNumber;
     loadingScreenController->Show(true);
     Clear();
-    std::optional<QList<CampaignModelPtr>> campaigns = co_await CampaignManager::Instance()->FindCampaignHubAsync();
+    std::optional<QList<CampaignModelPtr>> campaigns =
+        co_await CampaignManager::Instance()->FindCampaignHubAsync();
     if (load != loadNumber) {
         co_return;
     }
@@ -69,7 +70,8 @@ void CampaignHubController::AddCampaigns(const QList<CampaignModelPtr>& campaign
     attach->SetActive(!campaignModels.isEmpty());
 }
 
-void CampaignHubController::CreateNewCampaignHubItem(const CampaignModelPtr& model, const Ref<SceneObject>& attach) {
+void CampaignHubController::CreateNewCampaignHubItem(const CampaignModelPtr& model,
+                                                     const Ref<SceneObject>& attach) {
     const Ref<CampaignHubItem> item = campaignHubItemTemplate.Instantiate<CampaignHubItem>(attach);
     if (!item) {
         return;
@@ -83,8 +85,9 @@ void CampaignHubController::CreateNewCampaignHubItem(const CampaignModelPtr& mod
 
 void CampaignHubController::GoToCampaignDetail(const CampaignModelPtr& model) {
     const LayoutTemplateDataPtr screen =
-        model->HasActiveJourney() ? LayoutDefinitions::GetCampaignJourneyScreen(model->JoinedJourneyId(), model->HasFeed())
-                                  : LayoutDefinitions::GetCampaignJoinScreen(model->CampaignId());
+        model->HasActiveJourney()
+            ? LayoutDefinitions::GetCampaignJourneyScreen(model->JoinedJourneyId(), model->HasFeed())
+            : LayoutDefinitions::GetCampaignJoinScreen(model->CampaignId());
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, screen);
 }
 

@@ -51,8 +51,8 @@ void CampaignInfoViewBase::SetAspectRatio() {
         return;
     }
     const TexturePtr& texture = campaignImage->GetTexture();
-    imageAspectRatioFitter->SetAspectRatio(texture->Height() < 1 ? defaultImageAspectRatio
-                                                                 : float(texture->Width()) / texture->Height());
+    imageAspectRatioFitter->SetAspectRatio(
+        texture->Height() < 1 ? defaultImageAspectRatio : float(texture->Width()) / texture->Height());
 }
 
 void CampaignInfoViewBase::UpdateImageMaterial(const Ref<Material>& material) {
@@ -124,7 +124,8 @@ void CampaignHubItem::OnCampaignSelected() {
     }
     const CampaignModelPtr selected = campaignModel;
     CampaignSelected.Raise(selected);
-    AnalyticsManager::TrackEventMetadata("campaigns.details.clicked", {{"campaign_id", selected->CampaignId()}});
+    AnalyticsManager::TrackEventMetadata("campaigns.details.clicked",
+                                         {{"campaign_id", selected->CampaignId()}});
     AnalyticsManager::TrackEvent("campaigns.details.clicked");
 }
 

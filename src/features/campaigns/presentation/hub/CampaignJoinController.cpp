@@ -80,14 +80,15 @@ void CampaignJoinController::SetButtonsForCampaignStatus() {
     }
 }
 
-void CampaignJoinController::SetRedeemablesView(bool allowCollectiblesGrouping, const QString& collectiblesCacheTag) {
+void CampaignJoinController::SetRedeemablesView(bool allowCollectiblesGrouping,
+                                                const QString& collectiblesCacheTag) {
     const Redemption::RedeemableDataPtr rewards = campaignModel->JourneyAggregateRedeemables();
     if (campaignModel->IsPreviewMode() || !rewards) {
         redeemablesViewRoot->SetActive(false);
         return;
     }
-    redeemablesView->ShowRedeemableListAsync(QList<Redemption::RedeemableDataPtr>{rewards}, allowCollectiblesGrouping,
-                                             collectiblesCacheTag, {});
+    redeemablesView->ShowRedeemableListAsync(QList<Redemption::RedeemableDataPtr>{rewards},
+                                             allowCollectiblesGrouping, collectiblesCacheTag, {});
 }
 
 Task<> CampaignJoinController::JoinCampaignJourneyAsync() {
@@ -104,10 +105,11 @@ Task<> CampaignJoinController::JoinCampaignJourneyAsync() {
         co_return;
     }
     if (journey) {
-        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                        LayoutDefinitions::GetCampaignJourneyScreen(journeyId, journey->HasFeed()),
-                                        {.clearStack = true});
-        AnalyticsManager::TrackEventMetadata("campaigns.details.join_clicked", {{"campaign_id", journey->CampaignId()}});
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            LayoutDefinitions::GetCampaignJourneyScreen(journeyId, journey->HasFeed()), {.clearStack = true});
+        AnalyticsManager::TrackEventMetadata("campaigns.details.join_clicked",
+                                             {{"campaign_id", journey->CampaignId()}});
         AnalyticsManager::TrackEvent("campaigns.details.join_clicked");
         co_return;
     }

@@ -113,8 +113,8 @@ void JourneyController::ShowJourney(const JourneyModelPtr& model, bool refresh) 
     SetActiveTier(shown ? shown : model->InProgressTier, refresh);
     journeyView->SetRestartJourneyButton(model->JourneyRestartable());
     journeyView->SetJourneyCompleteText(model->IsCompleted());
-    campaignInfoView->Init(model->CampaignModel, model->Status == JourneyStatus::Failed, model->HasNegativeCriteria,
-                           false);
+    campaignInfoView->Init(model->CampaignModel, model->Status == JourneyStatus::Failed,
+                           model->HasNegativeCriteria, false);
     campaignInfoView->InitProgressMeter(model->CompletedTierCount(), model->TierCount());
     campaignInfoView->CampaignInfoOpened = {this, [this] { ShowCampaignInfoPopup(journeyModel); }};
     journeyView->ResetScrollViewToTop();
@@ -218,7 +218,8 @@ Redemption::RedeemableDataPtr JourneyController::SumObjectiveRewards(const Journ
                 Redemption::CustomizationUnlockMap unlocks =
                     summary->CustomizationUnlocks.value_or(Redemption::CustomizationUnlockMap());
                 for (const auto& [type, ids] : *reward->CustomizationUnlocks) {
-                    unlocks.Set(type, unlocks.Get(type).value_or(QStringList()) + ids.value_or(QStringList()));
+                    unlocks.Set(type,
+                                unlocks.Get(type).value_or(QStringList()) + ids.value_or(QStringList()));
                 }
                 summary->CustomizationUnlocks = std::move(unlocks);
             }
@@ -232,7 +233,8 @@ void JourneyController::ShowCampaignInfoPopup(const JourneyModelPtr& model) {
         return;
     }
     CampaignPopups::InstantiateCampaignInfoPopup(model->CampaignModel, {SumObjectiveRewards(*model)}, true,
-                                                 CampaignHubController::CacheTag, model->Deeplinks(), false, false);
+                                                 CampaignHubController::CacheTag, model->Deeplinks(), false,
+                                                 false);
 }
 
 // --- CampaignFeedController ---

@@ -49,7 +49,9 @@ class JourneyController : public Component, public IInitializer {
 public:
     using Component::Component;
 
-    void Initialize(const Value& initializerData) override { FetchJourney(initializerData.ToString(), false); }
+    void Initialize(const Value& initializerData) override {
+        FetchJourney(initializerData.ToString(), false);
+    }
 
     void FetchJourney(QString journeyId, bool refresh) { FetchJourneyAsync(std::move(journeyId), refresh); }
     void RefreshJourney();

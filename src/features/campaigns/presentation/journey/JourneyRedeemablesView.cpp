@@ -10,7 +10,8 @@ using Kind = Redemption::RedeemableItemData::Type;
 using Redemption::RedeemableItemViewData;
 
 /// Appends a row for each id of a map, in the map's order.
-void AddEach(JourneyRedeemablesView::Rows& rows, Kind kind, const StringMap<int>& counts, const QString& line) {
+void AddEach(JourneyRedeemablesView::Rows& rows, Kind kind, const StringMap<int>& counts,
+             const QString& line) {
     for (const auto& [id, count] : counts) {
         rows.append(std::make_shared<RedeemableItemViewData>(line, kind, id, count));
     }
@@ -46,7 +47,8 @@ JourneyRedeemablesView::Rows JourneyRedeemablesView::RowsOf(const QList<Campaign
         const Redemption::Redeemable reward(entry.RedeemableData, std::nullopt);
         const QString line = entry.RedeemableSourceDisplayText();
         if (reward.HasCoins()) {
-            rows.append(std::make_shared<RedeemableItemViewData>(line, Kind::Coin, QString(), reward.Coins()));
+            rows.append(
+                std::make_shared<RedeemableItemViewData>(line, Kind::Coin, QString(), reward.Coins()));
         }
         if (reward.HasGems()) {
             rows.append(std::make_shared<RedeemableItemViewData>(line, Kind::Gem, QString(), reward.Gems()));
@@ -61,7 +63,8 @@ JourneyRedeemablesView::Rows JourneyRedeemablesView::RowsOf(const QList<Campaign
         AddEach(rows, Kind::Pack, reward.Packs(), line);
         AddIds(rows, Kind::Trophy, reward.Trophies(), line);
         if (reward.HasCustomizations()) {
-            AddIds(rows, Kind::Avatar, reward.UnlockedCustomizationIdsOfType(Redemption::Redeemable::AVATAR_TYPE), line);
+            AddIds(rows, Kind::Avatar,
+                   reward.UnlockedCustomizationIdsOfType(Redemption::Redeemable::AVATAR_TYPE), line);
             AddIds(rows, Kind::UserTitle1,
                    reward.UnlockedCustomizationIdsOfType(Redemption::Redeemable::USER_TITLE1_TYPE), line);
             AddIds(rows, Kind::UserTitle2,
@@ -92,7 +95,8 @@ JourneyRedeemablesView::RowsOf(const QList<Redemption::RedeemableDataPtr>& redee
             rows.append(std::make_shared<RedeemableItemViewData>(Kind::Trophy, id, 1));
         }
         if (reward.HasCustomizations()) {
-            for (const QString& id : reward.UnlockedCustomizationIdsOfType(Redemption::Redeemable::AVATAR_TYPE)) {
+            for (const QString& id :
+                 reward.UnlockedCustomizationIdsOfType(Redemption::Redeemable::AVATAR_TYPE)) {
                 rows.append(std::make_shared<RedeemableItemViewData>(Kind::Avatar, id, 1));
             }
         }
@@ -101,15 +105,16 @@ JourneyRedeemablesView::RowsOf(const QList<Redemption::RedeemableDataPtr>& redee
 }
 
 void JourneyRedeemablesView::ShowRedeemableListAsync(const QList<CampaignRedeemable>& redeemableList,
-                                                     bool allowCollectiblesGrouping, QString collectiblesCacheTag,
+                                                     bool allowCollectiblesGrouping,
+                                                     QString collectiblesCacheTag,
                                                      std::function<void(int)> onCollectibleTapped) {
     Show(RowsOf(redeemableList), allowCollectiblesGrouping, std::move(collectiblesCacheTag),
          std::move(onCollectibleTapped));
 }
 
-void JourneyRedeemablesView::ShowRedeemableListAsync(const QList<Redemption::RedeemableDataPtr>& redeemableList,
-                                                     bool allowCollectiblesGrouping, QString collectiblesCacheTag,
-                                                     std::function<void(int)> onCollectibleTapped) {
+void JourneyRedeemablesView::ShowRedeemableListAsync(
+    const QList<Redemption::RedeemableDataPtr>& redeemableList, bool allowCollectiblesGrouping,
+    QString collectiblesCacheTag, std::function<void(int)> onCollectibleTapped) {
     Show(RowsOf(redeemableList), allowCollectiblesGrouping, std::move(collectiblesCacheTag),
          std::move(onCollectibleTapped));
 }

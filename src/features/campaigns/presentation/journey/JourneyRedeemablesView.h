@@ -40,8 +40,9 @@ public:
     Ref<Redemption::RedeemableItemPanel> RedeemableItemPanel() const;
 
     /// Each row names where its reward comes from.
-    void ShowRedeemableListAsync(const QList<CampaignRedeemable>& redeemableList, bool allowCollectiblesGrouping,
-                                 QString collectiblesCacheTag, std::function<void(int)> onCollectibleTapped);
+    void ShowRedeemableListAsync(const QList<CampaignRedeemable>& redeemableList,
+                                 bool allowCollectiblesGrouping, QString collectiblesCacheTag,
+                                 std::function<void(int)> onCollectibleTapped);
     /// Without second lines, and without experience, set tokens and titles.
     void ShowRedeemableListAsync(const QList<Redemption::RedeemableDataPtr>& redeemableList,
                                  bool allowCollectiblesGrouping, QString collectiblesCacheTag,

@@ -26,8 +26,9 @@ void ObjectiveItem::Awake() {
     }
 }
 
-void ObjectiveItem::Initialize(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel, bool allowCollectiblesGrouping,
-                               QString collectiblesCacheTag, ClaimCallback claimCallback, bool singleObjective) {
+void ObjectiveItem::Initialize(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel,
+                               bool allowCollectiblesGrouping, QString collectiblesCacheTag,
+                               ClaimCallback claimCallback, bool singleObjective) {
     InitHeader(*objectiveModel, *tierModel);
     if (claimCallback) {
         ClaimRewardsAction.Add(this, [claimCallback](const QString& id) { claimCallback(id); });
@@ -38,7 +39,8 @@ void ObjectiveItem::Initialize(ObjectiveModelPtr objectiveModel, TierModelPtr ti
 }
 
 Task<> ObjectiveItem::InitializeAsync(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel,
-                                      bool allowCollectiblesGrouping, QString collectiblesCacheTag, bool singleObjective) {
+                                      bool allowCollectiblesGrouping, QString collectiblesCacheTag,
+                                      bool singleObjective) {
     if (const Ref<RequirementsPanel> requirements =
             requirementsPanelTemplate.Instantiate<RequirementsPanel>(requirementsAttach.GetRef())) {
         requirements->Init(objectiveModel->Requirements.value_or(RequirementList()), tierModel->IsThreshold(),
@@ -70,7 +72,8 @@ void ObjectiveItem::InitHeader(const ObjectiveModel& objectiveModel, const TierM
         return;
     }
     const int number = objectiveModel.definitionData ? objectiveModel.SortKey() + 1 : 1;
-    titleText.SetText(!title.trimmed().isEmpty() ? title : I2Loc::Get("Campaigns/OBJECTIVE_NUMBER", {number}));
+    titleText.SetText(!title.trimmed().isEmpty() ? title
+                                                 : I2Loc::Get("Campaigns/OBJECTIVE_NUMBER", {number}));
     titleText.SetActive(true);
     headerObject.SetActive(true);
 }
@@ -94,17 +97,18 @@ void ObjectiveItem::InitRedeemablePanel(const ObjectiveModel& objectiveModel, bo
                 redeemablePanelTemplate.Instantiate<JourneyRedeemablesView>(redeemableAttachPoint.GetRef())) {
             QList<CampaignRedeemable> rewards;
             if (objectiveModel.RedeemableData()) {
-                rewards.append({objectiveModel.RedeemableData(), CampaignRedeemable::RedeemableSourceType::Objective, 0});
+                rewards.append({objectiveModel.RedeemableData(),
+                                CampaignRedeemable::RedeemableSourceType::Objective, 0});
             }
             view->ShowRedeemableListAsync(rewards, allowCollectiblesGrouping, collectiblesCacheTag, {});
         }
     }
     objectiveHeaderRedeemable.SetActive(reward.HasCollectibles());
     if (reward.HasCollectibles() && objectiveHeaderRedeemable) {
-        objectiveHeaderRedeemable->Init(
-            {std::make_shared<Redemption::RedeemableItemViewData>(QString(), Redemption::RedeemableItemData::Type::Collectible,
-                                                                  reward.Collectibles().Keys().value(0), 1)},
-            false, {});
+        objectiveHeaderRedeemable->Init({std::make_shared<Redemption::RedeemableItemViewData>(
+                                            QString(), Redemption::RedeemableItemData::Type::Collectible,
+                                            reward.Collectibles().Keys().value(0), 1)},
+                                        false, {});
     }
 }
 

@@ -49,8 +49,8 @@ public:
 
     void InitHeader(const ObjectiveModel& objectiveModel, const TierModel& tierModel);
     void InitProgressBar(const ObjectiveModel& objectiveModel, const TierModel& tierModel);
-    void InitRedeemablePanel(const ObjectiveModel& objectiveModel, bool singleObjective, bool allowCollectiblesGrouping,
-                             const QString& collectiblesCacheTag);
+    void InitRedeemablePanel(const ObjectiveModel& objectiveModel, bool singleObjective,
+                             bool allowCollectiblesGrouping, const QString& collectiblesCacheTag);
     Task<> InitStorePanel(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel);
 
     void HandleClaimRewardsAction();
@@ -60,8 +60,9 @@ protected:
     void Awake() override;
 
 private:
-    Task<> InitializeAsync(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel, bool allowCollectiblesGrouping,
-                           QString collectiblesCacheTag, bool singleObjective);
+    Task<> InitializeAsync(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel,
+                           bool allowCollectiblesGrouping, QString collectiblesCacheTag,
+                           bool singleObjective);
 
     AUTHORED_REF(TextItem, titleText);
     AUTHORED_REF(SceneObject, headerObject);

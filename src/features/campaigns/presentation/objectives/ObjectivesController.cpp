@@ -19,7 +19,8 @@ void ObjectivesController::Show(ObjectiveModelPtr objectiveModel, TierModelPtr t
     if (requirementsMode) {
         Ref<RequirementsPanel> panel = cachedRequirementsPanels.value(objectiveId);
         if (!panel && requirementsPanelTemplate) {
-            panel = requirementsPanelTemplate.Instantiate<RequirementsPanel>(requirementsAttachPoint.GetRef());
+            panel =
+                requirementsPanelTemplate.Instantiate<RequirementsPanel>(requirementsAttachPoint.GetRef());
             const float lastHeight = requirementsPanelHeightMap.value(objectiveId, -1);
             panel->Init(objectiveModel->Requirements.value_or(RequirementList()), tierModel->IsThreshold(),
                         allowCollectiblesGrouping, collectiblesCacheTag, refresh, lastHeight);
@@ -35,14 +36,16 @@ void ObjectivesController::Show(ObjectiveModelPtr objectiveModel, TierModelPtr t
     } else {
         QHash<QString, Ref<ObjectiveItem>>& items = cachedObjectives[tierModel->DefinitionId()];
         if (!items.contains(objectiveId)) {
-            const Ref<ObjectiveItem> item = objectiveTemplate.Instantiate<ObjectiveItem>(objectivesAttachPoint.GetRef());
+            const Ref<ObjectiveItem> item =
+                objectiveTemplate.Instantiate<ObjectiveItem>(objectivesAttachPoint.GetRef());
             if (item) {
                 item->Initialize(objectiveModel, tierModel, allowCollectiblesGrouping, collectiblesCacheTag,
                                  claimCallback, tierModel->IsSingleObjective);
                 items.insert(objectiveId, item);
                 item->Show();
                 if (productPurchasedCallback) {
-                    item->ProductPurchased.Add(this, [productPurchasedCallback] { productPurchasedCallback(); });
+                    item->ProductPurchased.Add(this,
+                                               [productPurchasedCallback] { productPurchasedCallback(); });
                 }
             }
         }
@@ -64,10 +67,10 @@ void ObjectivesController::Show(ObjectiveModelPtr objectiveModel, TierModelPtr t
 }
 
 Ref<JourneyRedeemablesView> ObjectivesController::ShowRewards(const ObjectiveModel& objectiveModel,
-                                                               const QList<CampaignRedeemable>& rewards,
-                                                               bool allowCollectiblesGrouping,
-                                                               const QString& collectiblesCacheTag,
-                                                               std::function<void(int)> onCollectibleTapped) {
+                                                              const QList<CampaignRedeemable>& rewards,
+                                                              bool allowCollectiblesGrouping,
+                                                              const QString& collectiblesCacheTag,
+                                                              std::function<void(int)> onCollectibleTapped) {
     const Ref<JourneyRedeemablesView> panel =
         redeemablePanelTemplate.Instantiate<JourneyRedeemablesView>(redeemableAttachPoint.GetRef());
     if (!panel) {
@@ -80,7 +83,8 @@ Ref<JourneyRedeemablesView> ObjectivesController::ShowRewards(const ObjectiveMod
 }
 
 QList<CampaignRedeemable> ObjectivesController::InitRedeemablePanel(const ObjectiveModel& objectiveModel,
-                                                                    const TierModel& tierModel, bool addRequirements) {
+                                                                    const TierModel& tierModel,
+                                                                    bool addRequirements) {
     using Source = CampaignRedeemable::RedeemableSourceType;
     QList<CampaignRedeemable> rewards;
     if (addRequirements && objectiveModel.RedeemableData()) {
@@ -91,7 +95,8 @@ QList<CampaignRedeemable> ObjectivesController::InitRedeemablePanel(const Object
     }
     if (addRequirements) {
         int position = 0;
-        for (const RequirementModelPtr& requirement : objectiveModel.Requirements.value_or(RequirementList())) {
+        for (const RequirementModelPtr& requirement :
+             objectiveModel.Requirements.value_or(RequirementList())) {
             ++position;
             if (requirement->RedeemableData()) {
                 rewards.append({requirement->RedeemableData(), Source::Requirement, position});
@@ -150,7 +155,8 @@ void ObjectivesController::DropRewardPanels() {
 
 void ObjectivesController::Reset() {
     DropRewardPanels();
-    for (auto panel = cachedRequirementsPanels.constBegin(); panel != cachedRequirementsPanels.constEnd(); ++panel) {
+    for (auto panel = cachedRequirementsPanels.constBegin(); panel != cachedRequirementsPanels.constEnd();
+         ++panel) {
         if (*panel) {
             requirementsPanelHeightMap.insert(panel.key(), (*panel)->Height());
             Destroy((*panel)->Object());
@@ -169,14 +175,16 @@ void ObjectivesController::Reset() {
     cachedObjectives.clear();
 }
 
-void ObjectivesController::ClaimObjective(TierModelPtr tierModel, QString objectiveId, ClaimedCallback claimCallback) {
+void ObjectivesController::ClaimObjective(TierModelPtr tierModel, QString objectiveId,
+                                          ClaimedCallback claimCallback) {
     ClaimObjectiveAsync(std::move(tierModel), std::move(objectiveId), std::move(claimCallback));
 }
 
 Task<> ObjectivesController::ClaimObjectiveAsync(TierModelPtr tierModel, QString objectiveId,
                                                  ClaimedCallback claimCallback) {
     // The manager runs the claim with its delivery and refreshes; this screen only follows it, if it lasts.
-    const JourneyModelPtr journey = co_await CampaignManager::Instance()->ClaimObjectiveAsync(tierModel, objectiveId);
+    const JourneyModelPtr journey =
+        co_await CampaignManager::Instance()->ClaimObjectiveAsync(tierModel, objectiveId);
     if (!journey) {
         co_return;
     }

@@ -28,23 +28,27 @@ public:
     using ClaimCallback = OwnedCallback<const QString&>;
     using ClaimedCallback = OwnedCallback<const JourneyModelPtr&>;
 
-    virtual void Show(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel, bool allowCollectiblesGrouping,
-                      QString collectiblesCacheTag, bool refresh, ClaimCallback claimCallback,
-                      OwnedCallback<> productPurchasedCallback);
+    virtual void Show(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel,
+                      bool allowCollectiblesGrouping, QString collectiblesCacheTag, bool refresh,
+                      ClaimCallback claimCallback, OwnedCallback<> productPurchasedCallback);
     virtual void Reset();
     void ShowObjectives(const QString& tierID);
     /// Runs on by itself; the claim and its delivery finish even when the screen closes.
     void ClaimObjective(TierModelPtr tierModel, QString objectiveId, ClaimedCallback claimCallback);
-    static QList<CampaignRedeemable> InitRedeemablePanel(const ObjectiveModel& objectiveModel, const TierModel& tierModel,
-                                                         bool addRequirements);
+    static QList<CampaignRedeemable> InitRedeemablePanel(const ObjectiveModel& objectiveModel,
+                                                         const TierModel& tierModel, bool addRequirements);
     void InitObjectivesHeaderText(const TierModel& model);
 
 protected:
-    Ref<JourneyRedeemablesView> ShowRewards(const ObjectiveModel& objectiveModel, const QList<CampaignRedeemable>& rewards,
-                                            bool allowCollectiblesGrouping, const QString& collectiblesCacheTag,
+    Ref<JourneyRedeemablesView> ShowRewards(const ObjectiveModel& objectiveModel,
+                                            const QList<CampaignRedeemable>& rewards,
+                                            bool allowCollectiblesGrouping,
+                                            const QString& collectiblesCacheTag,
                                             std::function<void(int)> onCollectibleTapped);
     void DropRewardPanels();
-    const QHash<QString, Ref<JourneyRedeemablesView>>& CachedRedeemablePanels() const { return cachedRedeemablePanels; }
+    const QHash<QString, Ref<JourneyRedeemablesView>>& CachedRedeemablePanels() const {
+        return cachedRedeemablePanels;
+    }
 
 private:
     Task<> ClaimObjectiveAsync(TierModelPtr tierModel, QString objectiveId, ClaimedCallback claimCallback);

@@ -31,9 +31,11 @@ std::shared_ptr<TData> Entry(const RequirementModel& model, const QString& itemI
 
 StringMap<QString> RequirementDeepLinkTextLookup::CreateDictionary() const {
     const std::pair<const char*, const char*> routes[] = {
-        {"wheel", "Missions/GO_SPIN"},       {"home", "Missions/VIEW_HOME"},         {"store", "Missions/GO_COLLECT"},
-        {"product", "Missions/GO_COLLECT"},  {"contests", "Missions/VIEW_CONTESTS"}, {"fusion", "Missions/GO_FUSE"},
-        {"crafting2", "Missions/GO_FUSE"},   {"trade", "Missions/GO_TRADE"},         {"upgrades", "Missions/GO_TO_UPGRADES"},
+        {"wheel", "Missions/GO_SPIN"},           {"home", "Missions/VIEW_HOME"},
+        {"store", "Missions/GO_COLLECT"},        {"product", "Missions/GO_COLLECT"},
+        {"contests", "Missions/VIEW_CONTESTS"},  {"fusion", "Missions/GO_FUSE"},
+        {"crafting2", "Missions/GO_FUSE"},       {"trade", "Missions/GO_TRADE"},
+        {"upgrades", "Missions/GO_TO_UPGRADES"},
     };
     StringMap<QString> labels;
     for (const auto& [route, term] : routes) {
@@ -122,7 +124,8 @@ Task<> RequirementsCriteriaPanel::Show(RequirementList requirements, bool allowC
     }
 }
 
-Store::CountPanelDataPtr RequirementsCriteriaPanel::CreateCountPanelDataForRequirement(const RequirementModel& model) {
+Store::CountPanelDataPtr
+RequirementsCriteriaPanel::CreateCountPanelDataForRequirement(const RequirementModel& model) {
     if (!model.CounterType) {
         return nullptr;
     }
@@ -162,8 +165,8 @@ Store::CountPanelDataPtr RequirementsCriteriaPanel::CreateCountPanelDataForRequi
     }
 }
 
-QList<Store::CountPanelDataPtr> RequirementsCriteriaPanel::CreateCountPanelDataForRequirements(
-    const RequirementList& models) {
+QList<Store::CountPanelDataPtr>
+RequirementsCriteriaPanel::CreateCountPanelDataForRequirements(const RequirementList& models) {
     QList<Store::CountPanelDataPtr> entries;
     for (const RequirementModelPtr& model : models) {
         if (Store::CountPanelDataPtr entry = CreateCountPanelDataForRequirement(*model)) {
@@ -189,8 +192,9 @@ void RequirementsThresholdPanel::Show(const RequirementList& requirements, bool 
     thresholdPanel->SetMinHeight(requirements.size() <= 3 ? NormalPanelSize : ExpandedPanelSize);
     const RequirementModelPtr& last = requirements.last();
     progressMeter->SetProgress(last->CompletedCount(), last->RequiredCount());
-    collectibleCountPanel->InitAsync(RequirementsCriteriaPanel::CreateCountPanelDataForRequirements(requirements),
-                                     allowCollectiblesGrouping, collectiblesCacheTag);
+    collectibleCountPanel->InitAsync(
+        RequirementsCriteriaPanel::CreateCountPanelDataForRequirements(requirements),
+        allowCollectiblesGrouping, collectiblesCacheTag);
     Object()->SetActive(true);
 }
 
@@ -198,12 +202,13 @@ void RequirementsThresholdPanel::Show(const RequirementList& requirements, bool 
 
 void RequirementsPanel::Init(RequirementList requirements, bool isThreshold, bool allowCollectiblesGrouping,
                              QString collectiblesCacheTag, bool refresh, float lastHeight) {
-    InitAsync(std::move(requirements), isThreshold, allowCollectiblesGrouping, std::move(collectiblesCacheTag),
-              refresh, lastHeight);
+    InitAsync(std::move(requirements), isThreshold, allowCollectiblesGrouping,
+              std::move(collectiblesCacheTag), refresh, lastHeight);
 }
 
-Task<> RequirementsPanel::InitAsync(RequirementList requirements, bool isThreshold, bool allowCollectiblesGrouping,
-                                    QString collectiblesCacheTag, bool refresh, float lastHeight) {
+Task<> RequirementsPanel::InitAsync(RequirementList requirements, bool isThreshold,
+                                    bool allowCollectiblesGrouping, QString collectiblesCacheTag,
+                                    bool refresh, float lastHeight) {
     if (isThreshold) {
         requirementsCriteriaPanel->Hide();
         requirementsThresholdPanel->Show(requirements, allowCollectiblesGrouping, collectiblesCacheTag);
@@ -242,7 +247,8 @@ void ObjectiveProgressPanel::Configure(const QString& progressMessage, Progress 
                                        const JourneyModel& journeyModel) {
     restartable = journeyModel.JourneyRestartable();
     const bool completed = journeyModel.IsCompleted();
-    const bool button = (restartable || claimable) && !completed && journeyModel.Status != JourneyStatus::InComplete;
+    const bool button =
+        (restartable || claimable) && !completed && journeyModel.Status != JourneyStatus::InComplete;
     objectiveProgressButtonRoot->SetActive(button);
     objectivesDividerObject.SetActive(false);
     if (completed) {

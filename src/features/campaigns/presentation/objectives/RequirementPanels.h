@@ -28,7 +28,8 @@ namespace Vexlin::Campaigns {
 using RequirementList = QList<RequirementModelPtr>;
 
 /// The labels of a requirement's deep-link button, by the route it leads to.
-class RequirementDeepLinkTextLookup : public DeepLinkTextLookup, public Singleton<RequirementDeepLinkTextLookup> {
+class RequirementDeepLinkTextLookup : public DeepLinkTextLookup,
+                                      public Singleton<RequirementDeepLinkTextLookup> {
 protected:
     StringMap<QString> CreateDictionary() const override;
     QString DefaultValue() const override;
@@ -43,7 +44,8 @@ class RequirementComplexItem : public Component {
 public:
     using Component::Component;
 
-    void Init(const RequirementModelPtr& model, bool allowCollectiblesGrouping, const QString& collectiblesCacheTag);
+    void Init(const RequirementModelPtr& model, bool allowCollectiblesGrouping,
+              const QString& collectiblesCacheTag);
     static Store::CountPanelDataPtr InitCollectible(const RequirementModel& model);
 
 protected:
@@ -99,7 +101,8 @@ public:
 
     using Component::Component;
 
-    void Show(const RequirementList& requirements, bool allowCollectiblesGrouping, const QString& collectiblesCacheTag);
+    void Show(const RequirementList& requirements, bool allowCollectiblesGrouping,
+              const QString& collectiblesCacheTag);
     void Hide() { Object()->SetActive(false); }
 
 protected:
@@ -145,7 +148,8 @@ public:
     Event<> OnClaimAction;
     Event<> OnRestartAction;
 
-    void Configure(const QString& progressMessage, Progress progress, bool claimable, const JourneyModel& journeyModel);
+    void Configure(const QString& progressMessage, Progress progress, bool claimable,
+                   const JourneyModel& journeyModel);
     void ToggleDivider(bool visible) { objectivesDividerObject.SetActive(visible); }
     Ref<ButtonPresenter> ObjectiveProgressClaimButton() const;
 

@@ -74,7 +74,8 @@ void CampaignStoreItemView::SetContainerInfo(const Redemption::Redeemable& redee
         const auto& [packId, pack] = *redeemable.PackDefinitions()->begin();
         const int copies = redeemable.Packs().Get(packId, 1);
         const QString title = copies >= 2 ? Format("{0} (x{1})", pack.Title, copies) : pack.Title;
-        SetContainerView(0, title, pack.CardCountDisplay(), pack.Headline, pack.Text, nullptr, collectiblesCacheTag);
+        SetContainerView(0, title, pack.CardCountDisplay(), pack.Headline, pack.Text, nullptr,
+                         collectiblesCacheTag);
         return;
     }
     if (!redeemable.HasCollectibles()) {
@@ -86,22 +87,25 @@ void CampaignStoreItemView::SetContainerInfo(const Redemption::Redeemable& redee
     }
     const QString title = total == 1 ? I2LocHelpers::GetOne(CollectiblesTitleTerm())
                                      : I2Loc::GetPlural(CollectiblesTitleTerm(), total);
-    ShowCardTitle(redeemable, title, I2Loc::GetPlural(CollectibleCountPerItemTerm(), total), collectiblesCacheTag);
+    ShowCardTitle(redeemable, title, I2Loc::GetPlural(CollectibleCountPerItemTerm(), total),
+                  collectiblesCacheTag);
 }
 
-Task<> CampaignStoreItemView::ShowCardTitle(Redemption::Redeemable redeemable, QString title, QString countLine,
-                                            QString cacheTag) {
+Task<> CampaignStoreItemView::ShowCardTitle(Redemption::Redeemable redeemable, QString title,
+                                            QString countLine, QString cacheTag) {
     ShowLoading();
     const CancellationToken token = ViewToken();
     const QString firstCard = redeemable.Collectibles().Keys().value(0);
     const auto profiles = Profile::ProfileManager::Instance();
     const auto cards = co_await Collectibles::CollectibleManager::Instance()->GetCollectiblesByIdAsync(
-        {firstCard}, profiles ? profiles->ProfileId() : QString(), CampaignHubController::CacheTag, token, true);
+        {firstCard}, profiles ? profiles->ProfileId() : QString(), CampaignHubController::CacheTag, token,
+        true);
     if (token.IsCancelled()) {
         co_return;
     }
     HideLoading();
-    if (cards && cards->Find(firstCard) && *cards->Find(firstCard) && !(*cards->Find(firstCard))->FullName().isEmpty()) {
+    if (cards && cards->Find(firstCard) && *cards->Find(firstCard) &&
+        !(*cards->Find(firstCard))->FullName().isEmpty()) {
         title = (*cards->Find(firstCard))->FullName();
     }
     SetContainerView(0, title, countLine, {}, {}, &redeemable, cacheTag);
@@ -146,7 +150,8 @@ void CampaignStoreItemList::SetPurchaseState(bool canPurchase) {
 
 // --- CampaignStorePanel ---
 
-Task<> CampaignStorePanel::Show(TierModelPtr tier, ObjectiveModelPtr objective, std::function<void()> callback) {
+Task<> CampaignStorePanel::Show(TierModelPtr tier, ObjectiveModelPtr objective,
+                                std::function<void()> callback) {
     const QStringList productLinks = objective->ProudctLinks().value_or(QStringList());
     if (productLinks.isEmpty()) {
         Hide();
@@ -163,7 +168,8 @@ Task<> CampaignStorePanel::Show(TierModelPtr tier, ObjectiveModelPtr objective, 
         activeStoreItemList->Object()->SetActive(false);
     }
     Ref<CampaignStoreItemList> list;
-    if (const auto cached = storeItemCache.constFind(objective->ObjectiveId()); cached != storeItemCache.constEnd()) {
+    if (const auto cached = storeItemCache.constFind(objective->ObjectiveId());
+        cached != storeItemCache.constEnd()) {
         list = cached->list;
     } else {
         list = storeItemListTemplate.Instantiate<CampaignStoreItemList>(storeItemListAttach.GetRef());
@@ -174,7 +180,8 @@ Task<> CampaignStorePanel::Show(TierModelPtr tier, ObjectiveModelPtr objective, 
         if (show == showNumber) {
             activeStoreItemList = list;
         }
-        const auto answer = co_await Store::StoreManager::Instance()->FetchProductInfoWithPackDataAndCounts(productLinks);
+        const auto answer =
+            co_await Store::StoreManager::Instance()->FetchProductInfoWithPackDataAndCounts(productLinks);
         QList<Store::ProductPtr> products;
         for (const Store::ProductData& record : answer.products.value_or(QList<Store::ProductData>())) {
             products.append(std::make_shared<Store::Product>(record, QString(), answer.packDefinitions,
@@ -202,8 +209,8 @@ void CampaignStorePanel::Hide() {
     Object()->SetActive(false);
 }
 
-void CampaignStorePanel::OnPurchaseItem(const Store::ProductPtr& product, const Store::StoreItemPtr& storeItem,
-                                        const QString& productImageId) {
+void CampaignStorePanel::OnPurchaseItem(const Store::ProductPtr& product,
+                                        const Store::StoreItemPtr& storeItem, const QString& productImageId) {
     // The item belongs to the objective whose list shows it, whatever shows now.
     Offer offer{tierModel, objectiveModel, activeStoreItemList};
     for (const Offer& cached : std::as_const(storeItemCache)) {
@@ -222,9 +229,8 @@ void CampaignStorePanel::PurchaseAccepted(Offer offer, Store::StoreItemPtr store
     }
     CampaignManager::Instance()->InitiatePurchaseSequenceAsync(
         offer.tier->JourneyId(), offer.tier->InstanceId(), offer.objective->ObjectiveId(), storeItem,
-        OwnedCallback<bool, bool, int>(this, [this, offer, storeItem](bool, bool, int) {
-            PurchaseCompleted(offer, storeItem);
-        }));
+        OwnedCallback<bool, bool, int>(
+            this, [this, offer, storeItem](bool, bool, int) { PurchaseCompleted(offer, storeItem); }));
 }
 
 void CampaignStorePanel::PurchaseCompleted(const Offer& offer, const Store::StoreItemPtr& storeItem) {

@@ -17,7 +17,8 @@ class TextureFetchAsync;
 namespace Vexlin::Campaigns {
 
 /// Opens the information popup of an item: the product, the item and the product's picture.
-using StoreItemPopupAction = OwnedCallback<const Store::ProductPtr&, const Store::StoreItemPtr&, const QString&>;
+using StoreItemPopupAction =
+    OwnedCallback<const Store::ProductPtr&, const Store::StoreItemPtr&, const QString&>;
 
 /// One store item offered with an objective: one reward container, a title, a picture, and two buttons that
 /// open the item's information popup.
@@ -28,17 +29,19 @@ class CampaignStoreItemView : public Store::StoreItemView {
 public:
     using StoreItemView::StoreItemView;
 
-    void Initialize(const Store::ProductPtr& product, const Store::StoreItemPtr& item, const QString& productImageUrl,
-                    StoreItemPopupAction popupCallback);
+    void Initialize(const Store::ProductPtr& product, const Store::StoreItemPtr& item,
+                    const QString& productImageUrl, StoreItemPopupAction popupCallback);
     void SetTitle(const QString& title);
     void Cleanup() override;
 
 protected:
     void OnDestroy() override;
-    void SetContainerInfo(const Redemption::Redeemable& redeemable, const QString& collectiblesCacheTag) override;
+    void SetContainerInfo(const Redemption::Redeemable& redeemable,
+                          const QString& collectiblesCacheTag) override;
 
 private:
-    Task<> ShowCardTitle(Redemption::Redeemable redeemable, QString title, QString countLine, QString cacheTag);
+    Task<> ShowCardTitle(Redemption::Redeemable redeemable, QString title, QString countLine,
+                         QString cacheTag);
     void OnPopupButton();
 
     AUTHORED_REF(RawImage, image);
@@ -85,7 +88,8 @@ public:
     Event<> ProductPurchased;
 
     /// `callback` is told once the list is on screen; only the latest call shows its list.
-    Task<> Show(TierModelPtr tierModel, ObjectiveModelPtr objectiveModel, std::function<void()> callback = {});
+    Task<> Show(TierModelPtr tierModel, ObjectiveModelPtr objectiveModel,
+                std::function<void()> callback = {});
     void Hide();
     void OnPurchaseItem(const Store::ProductPtr& product, const Store::StoreItemPtr& storeItem,
                         const QString& productImageId);

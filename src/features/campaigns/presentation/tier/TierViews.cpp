@@ -71,10 +71,12 @@ void TierRadioButtonItem::Colour(bool active) {
         background = failedColor;
         text = textFailedColor;
     } else if (active) {
-        background = status == TierStatus::InProgress ? activatedInProgressColor : activatedAndLockedOrClaimedColor;
+        background =
+            status == TierStatus::InProgress ? activatedInProgressColor : activatedAndLockedOrClaimedColor;
         text = textActivatedColor;
     } else {
-        background = status == TierStatus::InProgress ? deactivatedInProgressColor : deactivatedAndLockedOrClaimedColor;
+        background = status == TierStatus::InProgress ? deactivatedInProgressColor
+                                                      : deactivatedAndLockedOrClaimedColor;
         text = textDeactivatedColor;
     }
     if (buttonBackground) {
@@ -101,7 +103,8 @@ void TierButtonController::Init(const QList<TierModelPtr>& tierModels, int start
     if (centeredTierButtonsAttach) {
         centeredTierButtonsAttach->SetActive(centred);
         for (const Ref<RadioButtonItemBase>& button : buttons) {
-            button->Object()->SetParent(centred ? centeredTierButtonsAttach.As<QObject>() : AttachPoint().As<QObject>());
+            button->Object()->SetParent(centred ? centeredTierButtonsAttach.As<QObject>()
+                                                : AttachPoint().As<QObject>());
         }
     }
     SnapToButton(startingIndex);
@@ -194,7 +197,8 @@ Task<> TierImageController::ShowAsync(QString imageURL) {
 
 // --- TierNegativeCriteriaController ---
 
-void TierNegativeCriteriaController::Initialize(const ObjectiveModelPtr& objectiveModel, bool allowCollectiblesGrouping,
+void TierNegativeCriteriaController::Initialize(const ObjectiveModelPtr& objectiveModel,
+                                                bool allowCollectiblesGrouping,
                                                 const QString& collectiblesCacheTag) {
     const RequirementModelPtr criterion =
         objectiveModel && objectiveModel->Requirements && !objectiveModel->Requirements->isEmpty()
@@ -202,9 +206,10 @@ void TierNegativeCriteriaController::Initialize(const ObjectiveModelPtr& objecti
             : nullptr;
     if (!criterion) {
         Object()->SetActive(false);
-        VELog::LogError(Format("RequirementModel cannot be null for negative criteria! Disabling negative criteria "
-                               "block. Objective instance ID {0}",
-                               objectiveModel ? objectiveModel->InstanceId() : QString()));
+        VELog::LogError(
+            Format("RequirementModel cannot be null for negative criteria! Disabling negative criteria "
+                   "block. Objective instance ID {0}",
+                   objectiveModel ? objectiveModel->InstanceId() : QString()));
         return;
     }
     const int done = criterion->CompletedCount();
@@ -233,7 +238,8 @@ void TierNegativeCriteriaController::Initialize(const ObjectiveModelPtr& objecti
 
 void TierController::Awake() {
     if (objectiveRadioButtonController) {
-        objectiveRadioButtonController->RadioButtonSelected.Add(this, &TierController::ObjectiveButtonSelected);
+        objectiveRadioButtonController->RadioButtonSelected.Add(this,
+                                                                &TierController::ObjectiveButtonSelected);
     }
     tierView->ClaimButtonClicked.Add(this, &TierController::OnClaimButtonClicked);
     if (storePanel) {
@@ -268,8 +274,10 @@ void TierController::Show(TierModelPtr tier, bool grouping, QString cacheTag, bo
     tierView->FadeTierPanels(tierModel->Status == TierStatus::Locked);
     tierView->HandleFailedStatePanels(tierModel->Status == TierStatus::Failed);
     expiration.Stop();
-    const bool running = tierModel->Status == TierStatus::InProgress || tierModel->Status == TierStatus::Incomplete;
-    if (tierModel->CompletionType == TierCompletionType::Expiration && running && !tierModel->HasClaimableObjective) {
+    const bool running =
+        tierModel->Status == TierStatus::InProgress || tierModel->Status == TierStatus::Incomplete;
+    if (tierModel->CompletionType == TierCompletionType::Expiration && running &&
+        !tierModel->HasClaimableObjective) {
         tierView->SetFailTimer(tierModel->IndividualExpireTime);
         tierView->SetFailTimerRoot(true);
         if (tierModel->IndividualExpireTime > Clock::UtcNow()) {
@@ -281,8 +289,8 @@ void TierController::Show(TierModelPtr tier, bool grouping, QString cacheTag, bo
     if (negativeCriteriaController) {
         negativeCriteriaController->Object()->SetActive(tierModel->HasNegativeCriteria);
         if (tierModel->HasNegativeCriteria) {
-            negativeCriteriaController->Initialize(tierModel->NegativeCriteriaObjective, allowCollectiblesGrouping,
-                                                   collectiblesCacheTag);
+            negativeCriteriaController->Initialize(tierModel->NegativeCriteriaObjective,
+                                                   allowCollectiblesGrouping, collectiblesCacheTag);
         }
     }
     const QList<ObjectiveModelPtr> objectives = tierModel->Objectives.value_or(QList<ObjectiveModelPtr>());
@@ -315,8 +323,9 @@ void TierController::Show(TierModelPtr tier, bool grouping, QString cacheTag, bo
 
 void TierController::ShowObjective(ObjectiveModelPtr objectiveModel, bool refresh) {
     activeObjective = objectiveModel;
-    objectivesController->Show(objectiveModel, tierModel, allowCollectiblesGrouping, collectiblesCacheTag, refresh,
-                               {this, &TierController::ClaimObjective}, {this, &TierController::OnProductPurchased});
+    objectivesController->Show(objectiveModel, tierModel, allowCollectiblesGrouping, collectiblesCacheTag,
+                               refresh, {this, &TierController::ClaimObjective},
+                               {this, &TierController::OnProductPurchased});
     if (tierModel->Claimed()) {
         tierView->SetRewardClaimed(true);
         tierView->SetClaimButton(false);
@@ -326,8 +335,9 @@ void TierController::ShowObjective(ObjectiveModelPtr objectiveModel, bool refres
     }
     QList<DeepLinkButtonPanel::LinkAndText> links;
     for (const DeeplinkModel& link : objectiveModel->Deeplinks.value_or(QList<DeeplinkModel>())) {
-        links.append({DeepLinkManager::GenerateDeepLinkWithArguments(link.Url(), link.Args().value_or(QStringList())),
-                      link.Title()});
+        links.append(
+            {DeepLinkManager::GenerateDeepLinkWithArguments(link.Url(), link.Args().value_or(QStringList())),
+             link.Title()});
     }
     int shownButtons = 0;
     for (const Ref<DeepLinkButtonPanel>& panel : deepLinkButtonPanels) {

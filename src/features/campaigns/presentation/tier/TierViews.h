@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/tasks/Routine.h"
-#include "features/campaigns/presentation/tier/RadioButtons.h"
 #include "features/campaigns/data/CampaignModels.h"
+#include "features/campaigns/presentation/tier/RadioButtons.h"
 
 namespace Vexlin {
 class AspectRatioFitter;
@@ -184,7 +184,8 @@ public:
     Event<> TierExpired;
     Event<const ObjectiveModelPtr&> ObjectiveSelected;
 
-    void Show(TierModelPtr tierModel, bool allowCollectiblesGrouping, QString collectiblesCacheTag, bool refresh);
+    void Show(TierModelPtr tierModel, bool allowCollectiblesGrouping, QString collectiblesCacheTag,
+              bool refresh);
     virtual void ShowObjective(ObjectiveModelPtr objectiveModel, bool refresh);
     virtual void ResetCachedPanels();
     void ObjectiveButtonSelected(int index);

@@ -36,8 +36,9 @@ void SetToggle(const AuthoredRef<Fields::ObjectTogglePropertyField>& toggle, boo
 // --- PCMObjectivesController ---
 
 void PCMObjectivesController::Show(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel,
-                                   bool allowCollectiblesGrouping, QString collectiblesCacheTag, bool /*refresh*/,
-                                   ClaimCallback /*claimCallback*/, OwnedCallback<> /*productPurchasedCallback*/) {
+                                   bool allowCollectiblesGrouping, QString collectiblesCacheTag,
+                                   bool /*refresh*/, ClaimCallback /*claimCallback*/,
+                                   OwnedCallback<> /*productPurchasedCallback*/) {
     if (!requirementsEntryCache.isEmpty()) {
         ClearRequirements();
     }
@@ -151,13 +152,15 @@ void PCMTierController::ShowObjective(const ObjectiveModelPtr& objectiveModel) {
     }
     Ref<PCMObjectivesController> controller = objectivesController.GetRef();
     if (objectiveAttachPoint && objectivesControllerTemplate) {
-        controller = objectivesControllerTemplate.Instantiate<PCMObjectivesController>(objectiveAttachPoint.GetRef());
+        controller =
+            objectivesControllerTemplate.Instantiate<PCMObjectivesController>(objectiveAttachPoint.GetRef());
         if (!controller) {
             return;
         }
         objectivesControllerList.append(controller);
     }
-    controller->Show(objectiveModel, tierModel, false, {}, false, {this, &PCMTierController::ClaimObjective}, {});
+    controller->Show(objectiveModel, tierModel, false, {}, false, {this, &PCMTierController::ClaimObjective},
+                     {});
     controller->Object()->SetActive(true);
 }
 
@@ -172,7 +175,8 @@ void PCMTierController::ResetCachedPanels() {
 }
 
 void PCMTierController::ClaimObjective(const QString& objectiveId) {
-    objectivesController->ClaimObjective(tierModel, objectiveId, {this, &PCMTierController::HandleTierClaimed});
+    objectivesController->ClaimObjective(tierModel, objectiveId,
+                                         {this, &PCMTierController::HandleTierClaimed});
 }
 
 // --- CampaignPCMItem ---
@@ -194,9 +198,8 @@ void CampaignPCMItem::Awake() {
         SetToggle(spriteToggleOnExpanded, false);
     });
     singleObjectiveProgressPanel->OnClaimAction.Add(this, &CampaignPCMItem::ClaimFirstObjective);
-    singleObjectiveProgressPanel->OnRestartAction.Add(this, [this] {
-        OnRestartClicked(journeyModel ? journeyModel->InProgressTier : nullptr);
-    });
+    singleObjectiveProgressPanel->OnRestartAction.Add(
+        this, [this] { OnRestartClicked(journeyModel ? journeyModel->InProgressTier : nullptr); });
 }
 
 void CampaignPCMItem::Init(JourneyModelPtr journey) {
@@ -209,8 +212,8 @@ void CampaignPCMItem::Init(JourneyModelPtr journey) {
     tierController->TierClaimed.RemoveAll(this);
     tierController->TierClaimed.Add(this, &CampaignPCMItem::OnClaimed);
     SetToggle(objectsToggleOnExpired, journeyModel->Status == JourneyStatus::InComplete);
-    SetToggle(objectsToggleOnInProgress,
-              journeyModel->Status == JourneyStatus::InProgress || journeyModel->Status == JourneyStatus::Complete);
+    SetToggle(objectsToggleOnInProgress, journeyModel->Status == JourneyStatus::InProgress ||
+                                             journeyModel->Status == JourneyStatus::Complete);
     SetToggle(objectsToggleOnFailed, journeyModel->Status == JourneyStatus::Failed);
     const bool failed = journeyModel->Status == JourneyStatus::Failed;
     UpdateImageMaterial(failed && failedImageMaterial ? failedImageMaterial.GetRef() : Ref<Material>());
@@ -229,7 +232,8 @@ void CampaignPCMItem::Init(JourneyModelPtr journey) {
     if (tier && tier->ObjectiveCount() > 0) {
         tierController->SetActiveTierInfo(tier);
     }
-    singleObjectiveProgressPanel->Configure(progressText, {journeyModel->CompletedTierCount(), journeyModel->TierCount()},
+    singleObjectiveProgressPanel->Configure(progressText,
+                                            {journeyModel->CompletedTierCount(), journeyModel->TierCount()},
                                             tier && tier->HasClaimableObjective, *journeyModel);
     if (journeyModel->IsCompleted() && tier && tier->Status == TierStatus::Claimed) {
         SetJourneyComplete();
@@ -253,7 +257,8 @@ void CampaignPCMItem::ShowMultipleObjectivesProgress(bool enabled, const Journey
     if (!enabled || !journey.InProgressTier) {
         return;
     }
-    for (const ObjectiveModelPtr& objective : journey.InProgressTier->Objectives.value_or(QList<ObjectiveModelPtr>())) {
+    for (const ObjectiveModelPtr& objective :
+         journey.InProgressTier->Objectives.value_or(QList<ObjectiveModelPtr>())) {
         if (objective->IsNegative()) {
             continue;
         }
@@ -268,8 +273,8 @@ void CampaignPCMItem::ShowMultipleObjectivesProgress(bool enabled, const Journey
         const QString instanceId = objective->InstanceId();
         line->OnClaimAction.Add(this, [this, instanceId] { OnClaimClicked(instanceId); });
         line->OnRestartAction.Add(this, [this] { OnRestartClicked(journeyModel->InProgressTier); });
-        line->Configure(I2Loc::Get("Campaigns/OBJECTIVE_LINE", {objective->SortKey() + 1}), objective->ObjectiveProgress(),
-                        objective->Claimable(), journey);
+        line->Configure(I2Loc::Get("Campaigns/OBJECTIVE_LINE", {objective->SortKey() + 1}),
+                        objective->ObjectiveProgress(), objective->Claimable(), journey);
         line->Object()->SetActive(true);
         cachedProgressPanels.append(line);
     }
@@ -309,8 +314,8 @@ void CampaignPCMItem::OnClaimed(const JourneyModelPtr& journey) {
 
 void CampaignPCMItem::ClaimFirstObjective() {
     const TierModelPtr tier = journeyModel ? journeyModel->InProgressTier : nullptr;
-    for (const ObjectiveModelPtr& objective : tier ? tier->Objectives.value_or(QList<ObjectiveModelPtr>())
-                                                   : QList<ObjectiveModelPtr>()) {
+    for (const ObjectiveModelPtr& objective :
+         tier ? tier->Objectives.value_or(QList<ObjectiveModelPtr>()) : QList<ObjectiveModelPtr>()) {
         if (!objective->IsNegative()) {
             OnClaimClicked(objective->InstanceId());
             return;
@@ -413,7 +418,8 @@ Task<> PCMController::RefreshPCMAsync(CancellationToken token) {
     noResultsFoundRoot->SetActive(false);
 }
 
-void PCMController::AddPCMCampaigns(const QList<JourneyModelPtr>& journeyModels, const Ref<SceneObject>& attach) {
+void PCMController::AddPCMCampaigns(const QList<JourneyModelPtr>& journeyModels,
+                                    const Ref<SceneObject>& attach) {
     attach->SetActive(!journeyModels.isEmpty());
     for (const JourneyModelPtr& journey : journeyModels) {
         CreateNewCampaignPCMItem(journey, attach);
@@ -449,9 +455,9 @@ void PCMController::GoToCampaignDetail(const JourneyModelPtr& journey) {
     if (!journey) {
         return;
     }
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                    LayoutDefinitions::GetCampaignJourneyScreen(journey->JourneyDefinitionId(),
-                                                                                journey->HasFeed()));
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetCampaignJourneyScreen(journey->JourneyDefinitionId(), journey->HasFeed()));
     if (const Ref<PCMPopupController> tray = Object()->GetComponentInParent<PCMPopupController>()) {
         tray->Close();
     }
