@@ -58,15 +58,6 @@ void CampaignStoreItemView::Cleanup() {
     image.SetActive(false);
 }
 
-void CampaignStoreItemView::OnDestroy() {
-    for (const auto& button : {storeItemInfoPopupButton.GetRef(), storeItemPurchasePopupButton.GetRef()}) {
-        if (button) {
-            button->OnClick.RemoveAll(this);
-        }
-    }
-    StoreItemView::OnDestroy();
-}
-
 void CampaignStoreItemView::SetContainerInfo(const Redemption::Redeemable& redeemable,
                                              const QString& collectiblesCacheTag) {
     InitContainerViews(1);

@@ -35,7 +35,6 @@ public:
     void Cleanup() override;
 
 protected:
-    void OnDestroy() override;
     void SetContainerInfo(const Redemption::Redeemable& redeemable,
                           const QString& collectiblesCacheTag) override;
 
