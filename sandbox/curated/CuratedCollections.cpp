@@ -299,8 +299,8 @@ void SeedCollections(Call& call) {
     }
     const QString prefix = "curated-" + call.app + '-';
     Put(call, prefix + "rookies", collectors[0], "Rookies of the Year", Cards(call, 3, 3), true,
-        collectors.mid(1, 4), 2);
-    Put(call, prefix + "goalkeepers", collectors[0], "Goalkeepers", Cards(call, 20, 2), false, {}, 3);
+        collectors.mid(1, 4), 100);
+    Put(call, prefix + "goalkeepers", collectors[0], "Goalkeepers", Cards(call, 20, 2), false, {}, 99);
     for (int index = 0; index < 30; ++index) {
         // The first ten are MintCondition's; the rest go round the others.
         const QString owner = index < MaxCollections ? collectors[1] : collectors[2 + index % 4];

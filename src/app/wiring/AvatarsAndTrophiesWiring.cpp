@@ -45,6 +45,7 @@ const Wiring avatarsAndTrophies([] {
     Redemption::RedeemableItemPanel::OpenAvatarDetail = OpenRewardAvatar;
     Redemption::RedeemableItemPanel::OpenTrophyDetail = OpenRewardTrophy;
     FeatureScreens::Trophies = [] { return Profile::ProfileScreens::GetTrophyScreen(); };
+    LayoutDefinitions::TrophiesTabData = [] { return Value::Box(Profile::ProfileViewModel::Own()); };
 });
 
 } // namespace

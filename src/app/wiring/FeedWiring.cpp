@@ -1,7 +1,21 @@
 #include "app/wiring/Wiring.h"
+#include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "engine/text/EnumNames.h"
+#include "features/activity/business/ActivityManager.h"
 #include "features/feed/business/CollectorTimelineService.h"
+#include "features/feed/data/FeedService.h"
+#include "features/feed/presentation/FeedPorts.h"
+#include "features/feed/presentation/timeline/CollectorTimelineMenu.h"
+#include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfilePorts.h"
+#include "features/profile/presentation/ProfileScreens.h"
+#include "features/trade/presentation/TradePorts.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/ScreenUrls.h"
+#include "ui/navigation/deeplinks/DeepLinkConstants.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
 
 namespace Vexlin {
 namespace {
@@ -28,9 +42,72 @@ Task<TimelineAnswer> MuteUsers(QStringList profileIds, bool mute) {
     co_return TimelineAnswer{EnumName(result.Code), result.Error};
 }
 
+/// The likers of a post, or collectors to follow, as lists of the user's own.
+void OpenUserList(Feed::FeedUserList list, std::optional<QStringList> profileIds,
+                  std::optional<QString> titleKey, bool smallHeader) {
+    const Profile::ProfileFollowInitializationData data(
+        Profile::ProfileViewModel::Own(),
+        list == Feed::FeedUserList::Likers ? ListType::Likers : ListType::FindNewUsers,
+        std::move(profileIds));
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        Profile::ProfileScreens::GetFollowUsersScreen(
+            data, smallHeader ? DisplayMode::Small : DisplayMode::Full, titleKey));
+}
+
+/// A wish or trade list shared as a new post; the list screen hears of the post once it is made.
+LayoutTemplateDataPtr ShareListToTimeline(Profile::ListSectionType list,
+                                          OwnedCallback<Trade::TradePorts::SharedListPost> onCreated) {
+    auto data = std::make_shared<Feed::CollectorTimelinePostEditorData>();
+    data->PostType = list == Profile::ListSectionType::Wishlist ? Feed::TimelinePostInfoType::WishList
+                                                                : Feed::TimelinePostInfoType::TradeList;
+    data->OnCreated = OwnedCallback<Feed::TimelinePostPtr>(
+        Lifetime::Forever(), [onCreated](const Feed::TimelinePostPtr& post) {
+            Trade::TradePorts::SharedListPost shared;
+            if (post) {
+                shared.PostId = post->Id();
+                shared.Comment = post->Text();
+                for (const Feed::ItemPtr& item : post->Items().value_or(QList<Feed::ItemPtr>())) {
+                    if (item && item->Collectible()) {
+                        shared.CardIds.append(item->Id());
+                    }
+                }
+            }
+            if (onCreated) {
+                onCreated(shared);
+            }
+        });
+    return Feed::TimelineScreens::GetCollectorTimelinePostCreationScreen(data);
+}
+
+Task<std::optional<int>> UnreadThreads(bool refresh, CancellationToken /*token*/) {
+    return Feed::FeedService::Instance()->GetUnreadThreadCount(refresh);
+}
+
+Task<bool> Open(LayoutTemplateDataPtr screen, bool clearStack) {
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, std::move(screen),
+                                    {.clearStack = clearStack});
+    return Task<bool>::Completed(true);
+}
+
 const Wiring feed([] {
     Profile::ProfilePorts::GetMutedUsers = MutedUsers;
     Profile::ProfilePorts::MuteUsers = MuteUsers;
+    Feed::FeedPorts::OpenUserList = OpenUserList;
+    Trade::TradePorts::ShareListToTimeline = ShareListToTimeline;
+    Activity::ActivityManager::SetCountSource(ActivityType::Threads, UnreadThreads);
+    DeepLinkRoutes::SetAction(DeepLinkConstants::TIMELINE, [](QStringList args, bool clearStack) {
+        if (!GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) ||
+            FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_COLLECTOR_TIMELINE) !=
+                FeatureState::On) {
+            return Task<bool>::Completed(false);
+        }
+        return Open(LayoutDefinitions::GetCollectorTimelinePostsScreen(args.value(0), args.value(1)),
+                    clearStack);
+    });
+    DeepLinkRoutes::SetAction(DeepLinkConstants::THREADS, [](QStringList, bool clearStack) {
+        return Open(LayoutDefinitions::GetThreadsStandalone(), clearStack);
+    });
 });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/wiring/Wiring.h"
+#include "core/config/FeatureStateSettings.h"
 #include "core/session/SessionPorts.h"
+#include "engine/objects/ObjectTemplate.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/fusion/business/FusionManager.h"
@@ -7,7 +9,14 @@
 #include "features/missions/business/MissionManager.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/data/ProgressionService.h"
+#include "features/progression/presentation/ProgressionScreens.h"
 #include "features/store/business/StoreManager.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/bars/FeatureScreens.h"
+#include "ui/navigation/deeplinks/DeepLinkConstants.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
+#include "ui/navigation/menu/NavMenuView.h"
 
 namespace Vexlin {
 namespace {
@@ -28,18 +37,46 @@ Task<> RefreshMainProgression() {
     }
 }
 
+bool IsOn(const QString& feature) {
+    return FeatureStateSettings::GetFeatureState(feature, FeatureState::On) == FeatureState::On;
+}
+
+/// A feature that is not on has no badge.
 Task<std::optional<int>> ClaimableLevelCount(bool, CancellationToken token) {
+    if (!IsOn(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS)) {
+        co_return std::nullopt;
+    }
     co_return co_await Progression::ProgressionService::Instance()->GetClaimableProgressionCountOnly(token);
 }
 
 Task<std::optional<int>> ClaimableMissionCount(bool refresh, CancellationToken) {
-    if (!MissionManager::Instance()) {
+    if (!MissionManager::Instance() || !IsOn(FeatureStateSettings::FEATURE_KEY_MISSIONS)) {
         co_return std::nullopt;
     }
     co_return co_await MissionManager::Instance()->GetNotificationCountAsync(refresh);
 }
 
+/// "progressions/<season id>": the hub, on that season when it has one.
+Task<bool> OpenProgressions(QStringList args, bool clearStack) {
+    co_await Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain, Progression::ProgressionScreens::GetProgressionScreen(args.value(0)),
+        {.clearStack = clearStack});
+    co_return true;
+}
+
+Task<bool> OpenMissions(QStringList, bool clearStack) {
+    co_await Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain, LayoutDefinitions::GetMissionsScreen(), {.clearStack = clearStack});
+    co_return true;
+}
+
 const Wiring progression([] {
+    FeatureScreens::Progression = [] { return Progression::ProgressionScreens::GetProgressionScreen({}); };
+    DeepLinkRoutes::SetAction(DeepLinkConstants::PROGRESSIONS, OpenProgressions);
+    DeepLinkRoutes::SetAction(DeepLinkConstants::MISSIONS, OpenMissions);
+    NavMenuView::DecorateProgressionEntry = [](const Ref<SceneObject>& slot) {
+        ObjectTemplate::Named("ProgressionNavMenuButtonTemplate").Instantiate<QQuickItem>(slot);
+    };
     SessionPorts::AutoJoinProgressions = AutoJoinProgressions;
     SessionPorts::GenerateMissions = [](const CancellationToken& token) {
         if (const auto manager = MissionManager::Instance()) {

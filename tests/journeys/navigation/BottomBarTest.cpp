@@ -15,7 +15,7 @@ struct BottomBar : Testing::Journey {
 };
 
 TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
-    StartAsGuest("[FeatureStates]\nSets = Off\nAwards = Off\nStore = Off\nTrade = Off\n");
+    StartAsGuest("[FeatureStates]\nSets = Off\nAwards = Off\nStore = Off\nTrade = Off\nMissions = Off\n");
     Screenshot("navigation/bottom-bar-home");
     // The mark of the selected button was placed while the bar still grew in, and stays above the label.
     const Ref<QQuickItem> mark = Find<QQuickItem>("SelectionIndicator");
@@ -133,8 +133,8 @@ TEST_F(BottomBar, LightsTheButtonOfAScreenReachedFromOutsideTheMiddle) {
 }
 
 TEST_F(BottomBar, TheMoreButtonShowsNoCountWhenNothingWaits) {
-    // A newcomer has a trade waiting; without trading nothing else waits.
-    StartAsGuest("[FeatureStates]\nTrade = Off\n");
+    // A newcomer has a trade and a first mission waiting; without those nothing else waits.
+    StartAsGuest("[FeatureStates]\nTrade = Off\nMissions = Off\n");
     StepTime(2s);
     EXPECT_FALSE(Sees("MorePip"));
 }

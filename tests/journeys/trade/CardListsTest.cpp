@@ -31,7 +31,7 @@ TEST_F(CardLists, ATapOnAListedCardTakesItOffTheOwnTradeListAtOnce) {
     Screenshot("trade/own-lists");
     EXPECT_EQ(TextOf("TradeListTitle"), Term("Cards/Trade List"));
     EXPECT_TRUE(Sees(Locator("EditList").In("TradeList")));
-    EXPECT_FALSE(Sees(Locator("ShareList").In("TradeList"))) << "the timeline is off";
+    EXPECT_FALSE(Sees(Locator("ShareList").In("TradeList"))) << "this edition has no timeline";
 
     Tap(Locator("SelectionRemove").In("TradeListCards").Nth(0));
     WaitUntilTrue("the change to be sent",

@@ -20,6 +20,8 @@ Canvas {
             objectName: "ProfileHeader"
             anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
             height: Math.max(implicitHeight, parent.height - 2 * Theme.gap)
+            // The running season, beside the name.
+            extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader" }
         }
     }
 

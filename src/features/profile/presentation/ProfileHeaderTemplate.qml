@@ -7,6 +7,8 @@ Panel {
     id: header
 
     property alias view: headerView
+    // What a host shows at the end of the name row, such as the running season.
+    property alias extra: extraSlot.data
     // The full display mode's header is the large one: its avatar grows as the top section does.
     readonly property real avatarSize: 176 + 128 * fullLook.level
 
@@ -112,6 +114,7 @@ Panel {
                 }
                 Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
                 Spacer {}
+                Item { id: extraSlot; implicitWidth: childrenRect.width; implicitHeight: childrenRect.height }
             }
             CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
             HStack {

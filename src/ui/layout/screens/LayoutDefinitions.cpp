@@ -5,6 +5,7 @@
 #include "core/localization/I2Loc.h"
 #include "ui/layout/LayoutTemplate.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/navigation/bars/FeatureScreens.h"
 
 #include <tuple>
 
@@ -147,8 +148,10 @@ LayoutDefinitions::Table::Table()
       campaignFeedData(Row(Navigator::CampaignFeed, "NavMenu/FEED", FeatureStateSettings::FEATURE_KEY_FEED)),
       bundleLauncherData(Row(Navigator::BundleLauncher, "NavMenu/LAUNCHER", {})),
       collectiblesSelectionData(Row(Navigator::CollectiblesSelection, {}, {})),
-      curatedCollectionsData(Row(Navigator::CuratedCollections, "CuratedCollections/CURATED", {})),
-      curatedCollectionData(Row(Navigator::CuratedCollection, "CuratedCollections/COLLECTIBLES", {})),
+      curatedCollectionsData(Row(Navigator::CuratedCollections, "CuratedCollections/CURATED",
+                                 FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS)),
+      curatedCollectionData(Row(Navigator::CuratedCollection, "CuratedCollections/COLLECTIBLES",
+                                FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS)),
       progressionData(Row(Navigator::ProgressionMain, "NavMenu/SEASON", {})),
       progressionLevelDetailData(Row(Navigator::ProgressionLevelDetails, "NavMenu/SEASON_DETAILS", {})),
       fusionHubData(Row(Navigator::FusionHub, "Crafting/FUSION", FeatureStateSettings::FEATURE_KEY_FUSION)),
@@ -256,10 +259,36 @@ LayoutTemplateDataPtr LayoutDefinitions::GetSetDetailScreen(const Value& setInit
     return SingleTab(Rows().setDetailData, setInitializationData, HeaderMode::Default);
 }
 
+namespace {
+
+bool CuratedCollectionsAvailable() {
+    return GameConfig::HasCuratedCollectionsFor(GameConfig::Bundle()) &&
+           FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS,
+                                                 FeatureState::On) != FeatureState::Off;
+}
+
+} // namespace
+
 LayoutTemplateDataPtr LayoutDefinitions::GetSetsScreen(SetsScreenType tab) {
+    if (tab == SetsScreenType::TROPHIES && CuratedCollectionsAvailable() && FeatureScreens::Trophies) {
+        return FeatureScreens::Trophies();
+    }
+    return GetSetsScreen(tab, CuratedCollectionsType::PERSONAL);
+}
+
+LayoutTemplateDataPtr LayoutDefinitions::GetSetsScreen(SetsScreenType tab,
+                                                       CuratedCollectionsType curatedCollectionsType) {
     Screen screen{.header = HeaderMode::Tabs};
     screen.Add(Rows().setAwardProgressData).Add(Rows().setCollectionData);
-    screen.start = tab == SetsScreenType::AWARDS ? 0 : 1;
+    if (CuratedCollectionsAvailable()) {
+        if (CuratedCollectionsTabData) {
+            screen.Add(Rows().curatedCollectionsData, CuratedCollectionsTabData(curatedCollectionsType));
+        }
+    } else if (TrophiesTabData) {
+        screen.Add(Rows().trophiesData, TrophiesTabData(), QString("NavMenu/TROPHIES"));
+    }
+    const int last = static_cast<int>(screen.tabs.size()) - 1;
+    screen.start = std::min(tab == SetsScreenType::AWARDS ? 0 : tab == SetsScreenType::SETS ? 1 : 2, last);
     return screen.Build();
 }
 

@@ -118,9 +118,16 @@ public:
     static LayoutTemplateDataPtr GetArcadeScreen();
     static LayoutTemplateDataPtr GetSettingsScreen();
     static LayoutTemplateDataPtr GetSetDetailScreen(const Value& setInitializationData);
-    /// The award progress and the set collection. The third tab, curated collections or the trophy case,
-    /// comes with its feature; until then both open the sets.
+    /// The award progress, the set collection and a third tab: the curated collections where the edition
+    /// has them, else the trophy case. Asked for the trophies where there are curated collections, the trophy
+    /// case opens alone.
     static LayoutTemplateDataPtr GetSetsScreen(SetsScreenType tab);
+    static LayoutTemplateDataPtr GetSetsScreen(SetsScreenType tab,
+                                               CuratedCollectionsType curatedCollectionsType);
+    /// The third tab's data, given by the features that own those screens; while a port is empty its tab is
+    /// left out.
+    static inline std::function<Value(CuratedCollectionsType)> CuratedCollectionsTabData;
+    static inline std::function<Value()> TrophiesTabData;
     static LayoutTemplateDataPtr GetTrophyDetailScreen(const Value& trophyInitializationData);
     static LayoutTemplateDataPtr GetArticlesScreen(const Value& initializationData);
     static LayoutTemplateDataPtr GetArticleDetailScreen(const Value& initializationData);

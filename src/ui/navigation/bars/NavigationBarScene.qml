@@ -28,6 +28,7 @@ Canvas {
         settingsButton: settingsEntry.button
         profileButton: profileEntry.button
         progressionButton: progressionEntry.button
+        progressionSlot: progressionSlot
     }
     NavMenuController {
         navMenuView: menuView
@@ -226,7 +227,15 @@ Canvas {
                 NavMenuEntry { id: contestsEntry; icon: Icons.contest; term: "NavMenu/CONTESTS"; feature: "Contests" }
                 NavMenuEntry { id: campaignsEntry; icon: Icons.campaign; term: "NavMenu/CAMPAIGNS"; feature: "Campaigns" }
                 NavMenuEntry { id: missionsEntry; icon: Icons.mission; term: "NavMenu/MISSIONS"; feature: "Missions" }
-                NavMenuEntry { id: progressionEntry; icon: Icons.vip; term: "NavMenu/PROGRESSION"; feature: "Progressions" }
+                NavMenuEntry {
+                    id: progressionEntry
+
+                    icon: Icons.vip
+                    term: "NavMenu/PROGRESSION"
+                    feature: "Progressions"
+
+                    Item { id: progressionSlot; objectName: "ProgressionSlot"; implicitWidth: childrenRect.width; implicitHeight: childrenRect.height }
+                }
                 NavMenuEntry { id: arcadeEntry; icon: Icons.wheel; term: "NavMenu/ARCADE"; feature: "Spin" }
                 NavMenuEntry { id: newsEntry; icon: Icons.news; term: "NavMenu/NEWS"; feature: "News" }
                 NavMenuEntry { id: timelineEntry; icon: Icons.timeline; term: "NavMenu/TIMELINE"; feature: "CollectorTimeline" }

@@ -6,6 +6,8 @@ import Vexlin
 Item {
     id: entry
 
+    // What an entry shows before its end, such as a feature's own look.
+    default property alias items: row.items
     property alias icon: row.icon
     property alias term: row.term
     property alias feature: custom.name

@@ -10,6 +10,9 @@
 namespace Vexlin {
 
 void NavMenuView::Awake() {
+    if (progressionSlot && DecorateProgressionEntry) {
+        DecorateProgressionEntry(progressionSlot);
+    }
     const std::pair<Ref<ButtonPresenter>, Event<>*> entries[] = {
         {newTradeButton, &NewTradeButtonClicked},
         {newsButton, &NewsButtonClicked},

@@ -3,6 +3,8 @@
 #include "core/config/FeatureState.h"
 #include "engine/objects/Component.h"
 
+#include <functional>
+
 namespace Vexlin {
 
 class ButtonPresenter;
@@ -17,6 +19,10 @@ class NavMenuView : public Component {
     QML_ELEMENT
 
 public:
+    /// Lays the season's own look (its level and its badge) over the progression entry; filled by the
+    /// progression feature.
+    static inline std::function<void(const Ref<SceneObject>& slot)> DecorateProgressionEntry;
+
     /// The text of an entry whose feature is coming soon.
     static constexpr float TEMP_OFF_ALPHA = 0.3F;
 
@@ -72,6 +78,8 @@ private:
     AUTHORED_REF(ButtonPresenter, settingsButton);
     AUTHORED_REF(ButtonPresenter, profileButton);
     AUTHORED_REF(ButtonPresenter, progressionButton);
+    /// Where the progression feature lays its look over the entry.
+    AUTHORED_REF(SceneObject, progressionSlot);
     AUTHORED_REF(NavMenuToggle, navMenuToggle);
 
     Ref<Canvas> canvas;

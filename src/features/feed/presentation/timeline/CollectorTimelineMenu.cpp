@@ -84,16 +84,13 @@ void CollectorTimelinePostsMenuScreenController::OpenEditor(TimelinePostInfoType
     auto editor = std::make_shared<CollectorTimelinePostEditorData>();
     editor->PostType = type;
     editor->Collection = std::move(collection);
-    editor->OnCancel = {this, [this] {
-                            if (data && data->OnCompleted) {
-                                data->OnCompleted(nullptr);
-                            }
-                        }};
-    editor->OnCreated = {this, [this](const TimelinePostPtr& post) {
-                             if (data && data->OnCompleted) {
-                                 data->OnCompleted(post);
-                             }
-                         }};
+    // The editor takes the menu's place, so the answer goes straight to whoever opened the menu; that
+    // callback ends with its own owner.
+    if (data && data->OnCompleted) {
+        const OwnedCallback<TimelinePostPtr> completed = data->OnCompleted;
+        editor->OnCancel = OwnedCallback<>(Lifetime::Forever(), [completed] { completed(nullptr); });
+        editor->OnCreated = completed;
+    }
     TimelineScreens::OpenPostEditor(editor, true);
 }
 

@@ -9,6 +9,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
@@ -75,7 +76,9 @@ void ModeCollectionView::Init(ListSectionType modeType, bool isLocalUser) {
         editButton->Object()->SetActive(isLocalUser);
     }
     if (shareButton) {
+        // Only an edition that has a timeline can post to it.
         const bool timeline =
+            GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) &&
             FeatureStateSettings::GetFeatureState("CollectorTimeline") == FeatureState::On &&
             TradePorts::ShareListToTimeline;
         shareButton->Object()->SetActive(isLocalUser && timeline);

@@ -1,0 +1,271 @@
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/ConfigManager.h"
+#include "features/curated/presentation/collection/CuratedCollectionController.h"
+#include "features/curated/presentation/list/CuratedCollectionsController.h"
+#include "features/login/business/LoginNavigation.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/comments/InputFieldPopup.h"
+#include "ui/popups/comments/InputFieldPopupData.h"
+
+// The creation of a collection, which card detail starts too, and adding a card to one.
+namespace Vexlin::Curated {
+namespace {
+
+using Code = CreateCollectionResultCode;
+using LoadingScreenTypes::LoadingScreenType;
+
+constexpr auto TypeName = "CuratedCollectionsController";
+
+/// What one creation flow was asked for, kept while its name popup is open.
+struct Creation {
+    QString featuredCollectibleId;
+    QStringList collectibleDefinitionIdList;
+    CuratedCollectionsController::ErrorDelegate onError;
+    std::function<void()> onCancel;
+    std::function<void(CollectionInfoPtr)> onCreated;
+};
+
+void Fail(const Creation& creation, Code code, const QString& title, const QString& description,
+          const QString& message) {
+    if (creation.onError) {
+        creation.onError(code, title, description, message);
+    }
+}
+
+/// One confirmation of the name popup. The popup may close while the request runs; what is left to do then
+/// is the callers'.
+Task<> NameCollection(std::shared_ptr<Creation> creation, Ref<InputFieldPopup> popup, QString name) {
+    if (!popup) {
+        co_return;
+    }
+    if (const std::optional<QString> warning = CuratedCollectionController::CheckCollectionName(name)) {
+        popup->ShowWarningText(*warning);
+        co_return;
+    }
+    const Ref<LoadingManager> loading = LoadingManager::Instance();
+    const Ref<SceneObject> overlay =
+        loading ? loading->ShowTargetedLoadingScreen(popup.As<QObject>(), LoadingScreenType::Default)
+                : nullptr;
+    const auto result = co_await CuratedCollectionsService::Instance()->CreateCollection(
+        CuratedCollectionController::TrimSpaces(name), creation->featuredCollectibleId,
+        creation->collectibleDefinitionIdList, {});
+    if (loading && overlay) {
+        loading->HideTargetedLoadingScreen(overlay, LoadingScreenType::Default);
+    }
+    const auto warn = [&popup](const char* term) {
+        if (popup) {
+            popup->ShowWarningText(I2Loc::Get(term));
+        }
+    };
+    switch (result.Code) {
+    case Code::INVALID_NAME:
+        warn("CuratedCollections/COLLECTION_NAME_INVALID");
+        co_return;
+    case Code::NAME_ALREADY_USED:
+        warn("CuratedCollections/COLLECTION_NAME_IN_USE");
+        co_return;
+    case Code::INAPPROPRIATE_NAME:
+        warn("CuratedCollections/COLLECTION_NAME_INAPPROPRIATE");
+        co_return;
+    default:
+        break;
+    }
+    if (popup) {
+        popup->Close();
+    }
+    switch (result.Code) {
+    case Code::SUCCESS: {
+        const CollectionInfoPtr collection = result.Value;
+        AnalyticsManager::TrackEventMetadata(
+            "curated_collections.collections.created",
+            {{"collection_id", collection ? Value(collection->Id()) : Value()},
+             {"collection_name", collection ? Value(collection->Name()) : Value()}});
+        AnalyticsManager::TrackEvent("curated_collections.collections.created");
+        if (creation->onCreated) {
+            creation->onCreated(collection);
+        }
+        break;
+    }
+    case Code::CANCELLED:
+        if (creation->onCancel) {
+            creation->onCancel();
+        }
+        break;
+    case Code::COLLECTIONS_CREATION_LIMITED:
+        Fail(*creation, result.Code, I2Loc::Get("CuratedCollections/TITLE_COLLECTIONS_CREATION_LIMITTED"), {},
+             I2Loc::Get("CuratedCollections/MSG_COLLECTIONS_CREATION_LIMITTED"));
+        break;
+    case Code::COLLECTIONS_LIMIT_EXCEEDED:
+        Fail(*creation, result.Code,
+             I2Loc::Get("CuratedCollections/TITLE_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED"), {},
+             I2Loc::Get("CuratedCollections/MSG_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED"));
+        break;
+    case Code::COLLECTIBLES_LIMIT_EXCEEDED:
+        Fail(*creation, result.Code, I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"),
+             {}, I2Loc::Get("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED"));
+        break;
+    case Code::UNREGISTERED:
+        Fail(*creation, result.Code, {}, "Cannot create curated collection with unregistered profile!", {});
+        break;
+    case Code::UNKNOWN_ERROR:
+        Fail(*creation, result.Code, {},
+             "Failed to create curated collection because of an error: <#818181>" + result.Error, {});
+        break;
+    default:
+        Fail(*creation, result.Code, {},
+             Format("Failed to create curated collection because of an error: [{0}]<#818181> - {1}",
+                    EnumName(result.Code), result.Error),
+             {});
+        break;
+    }
+}
+
+} // namespace
+
+void CuratedCollectionsController::CreateCollection(std::optional<int> currentCollectionCount,
+                                                    std::optional<int> maxCount,
+                                                    QString featuredCollectibleId,
+                                                    QStringList collectibleDefinitionIdList,
+                                                    ErrorDelegate onError, std::function<void()> onCancel,
+                                                    std::function<void(CollectionInfoPtr)> onCreated) {
+    auto creation = std::make_shared<Creation>(
+        Creation{std::move(featuredCollectibleId), std::move(collectibleDefinitionIdList), std::move(onError),
+                 std::move(onCancel), std::move(onCreated)});
+    if (maxCount == 0) {
+        Fail(*creation, Code::COLLECTIONS_LIMIT_EXCEEDED,
+             I2Loc::Get("CuratedCollections/TITLE_COLLECTIONS_CREATION_LIMITTED"), {},
+             I2Loc::Get("CuratedCollections/MSG_COLLECTIONS_CREATION_LIMITTED"));
+        return;
+    }
+    if (maxCount && *maxCount > 0 && currentCollectionCount && *currentCollectionCount >= *maxCount) {
+        QString text = I2Loc::Get("CuratedCollections/MSG_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED_TEMPLATE");
+        if (!text.isEmpty() && text.contains("{0}")) {
+            text.replace("{0}", QString::number(*maxCount));
+        }
+        Fail(*creation, Code::COLLECTIONS_LIMIT_EXCEEDED,
+             I2Loc::Get("CuratedCollections/TITLE_MAX_CURATED_COLLECTIONS_LIMIT_EXCEEDED"), {}, text);
+        return;
+    }
+    if (Login::LoginNavigationHandler::ShowGuestPopup("curated_collections.collections.create_clicked")) {
+        return;
+    }
+    InputFieldPopupData data;
+    data.title = I2Loc::Get("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME");
+    data.description = I2Loc::Get("CuratedCollections/MSG_CREATE_COLLECTION");
+    data.placeholderText = I2Loc::Get("CuratedCollections/ENTER_TITLE_PLACEHOLDER");
+    data.confirmText = I2Loc::Get("Common/CREATE");
+    data.cancelText = I2Loc::Get("Common/Cancel");
+    data.characterLimit =
+        ConfigManager::Get<int>(ConfigSection::Config, "CuratedCollectionsNameCharacterLimit",
+                                CuratedCollectionController::DefaultNameCharacterLimit);
+    if (creation->onCancel) {
+        data.cancelCallback = PopupCallback(Lifetime::Forever(), creation->onCancel);
+    }
+    const Ref<InputFieldPopup> popup = PopupManager::Instance()->InstantiateInputFieldPopup(data);
+    if (!popup) {
+        return;
+    }
+    popup->SetConfirmCallback(
+        {popup.Get(), [creation, popup](QString name) { NameCollection(creation, popup, std::move(name)); }});
+}
+
+Task<CollectionDetailedInfoPtr> CuratedCollectionsController::AddCollectibleToCollection(
+    QStringList collectibleIdList, CollectionInfoPtr collection, CancellationToken token) {
+    if (!collection || collectibleIdList.isEmpty()) {
+        co_return nullptr;
+    }
+    auto loading = LoadingManager::ShowFullScreenLoadingScreen();
+    const auto read =
+        co_await CuratedCollectionsService::Instance()->GetCollectionsDetailedInfo({collection->Id()}, token);
+    if (token.IsCancelled()) {
+        co_return nullptr;
+    }
+    using LoadCode = GetCollectionsResultCode;
+    switch (read.Code) {
+    case LoadCode::SUCCESS:
+        break;
+    case LoadCode::NOT_EXISTS:
+        loading = {};
+        ShowError(read.Code, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
+                  {this, &CuratedCollectionsController::Refresh});
+        co_return nullptr;
+    case LoadCode::CANCELLED:
+        co_return nullptr;
+    case LoadCode::UNREGISTERED:
+        loading = {};
+        ShowError(read.Code, {}, "Cannot enter curated collections with unregistered profile!");
+        co_return nullptr;
+    case LoadCode::UNKNOWN_ERROR:
+        loading = {};
+        ShowError(read.Code,
+                  QString(TypeName) + " failed to load curated collections because of an error: <#818181>" +
+                      read.Error,
+                  {});
+        co_return nullptr;
+    default:
+        loading = {};
+        ShowError(read.Code,
+                  Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
+                         TypeName, EnumName(read.Code), read.Error),
+                  {});
+        co_return nullptr;
+    }
+    const CollectionDetailedInfoPtr current =
+        read.Value && !read.Value->isEmpty() ? read.Value->first() : nullptr;
+    if (!current) {
+        loading = {};
+        ShowError(LoadCode::NOT_EXISTS, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
+                  {this, &CuratedCollectionsController::Refresh});
+        co_return nullptr;
+    }
+    if (const std::optional<QStringList> held = current->CollectibleIdList()) {
+        if (std::ranges::any_of(collectibleIdList, [&](const QString& id) { return held->contains(id); })) {
+            loading = {};
+            ShowMessage(UpdateCollectionResultCode::UNKNOWN_ERROR,
+                        I2Loc::Get("CuratedCollections/TITLE_HAVE_ALREADY_ADDED_COLLECTIBLE"), {},
+                        I2Loc::Get("CuratedCollections/MSG_HAVE_ALREADY_ADDED_COLLECTIBLE"));
+            co_return nullptr;
+        }
+    }
+    const QString featured =
+        current->FeaturedCollectibleId().isEmpty() ? collectibleIdList.first() : QString();
+    const auto updated = co_await CuratedCollectionsService::Instance()->UpdateCollection(
+        current->Id(), {}, featured, collectibleIdList, {});
+    loading = {};
+    if (!CheckUpdateError(updated.Code, updated.Error)) {
+        co_return nullptr;
+    }
+    co_return updated.Value;
+}
+
+bool CuratedCollectionsController::CheckUpdateError(UpdateCollectionResultCode code, const QString& message) {
+    using UpdateCode = UpdateCollectionResultCode;
+    switch (code) {
+    case UpdateCode::SUCCESS:
+        return true;
+    case UpdateCode::COLLECTIBLES_LIMIT_EXCEEDED:
+        ShowMessage(code, I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"), {},
+                    I2Loc::Get("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED"));
+        return false;
+    case UpdateCode::CANCELLED:
+        return false;
+    case UpdateCode::UNREGISTERED:
+        ShowError(code, {}, "Cannot update curated collections with unregistered profile!");
+        return false;
+    case UpdateCode::UNKNOWN_ERROR:
+        ShowError(code,
+                  QString(TypeName) + " failed to update curated collections because of an error: <#818181>" +
+                      message,
+                  {});
+        return false;
+    default:
+        ShowError(code,
+                  Format("{0} failed to update curated collections because of an error: [{1}]<#818181> - {2}",
+                         TypeName, EnumName(code), message),
+                  {});
+        return false;
+    }
+}
+
+} // namespace Vexlin::Curated

@@ -1,0 +1,90 @@
+#include "features/progression/presentation/ProgressionLevelItemView.h"
+
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "engine/tasks/Waits.h"
+#include "engine/typography/TextItem.h"
+#include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+
+#include <algorithm>
+
+namespace Vexlin::Progression {
+namespace {
+
+using Status = ProgressionLevelModel::ClaimStatus;
+
+} // namespace
+
+void ProgressionLevelItemView::Awake() {
+    claimButton->Clicked.Add(this, [this] {
+        if (level) {
+            OnClaim(level);
+        }
+    });
+    if (openButton) {
+        openButton->Clicked.Add(this, [this] { OnOpen(index); });
+    }
+}
+
+void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int position) {
+    index = position;
+    if (!season || position < 0 || position >= season->Levels.size()) {
+        Object()->SetActive(false);
+        return;
+    }
+    level = season->Levels[position];
+    const QString name = level->CustomLevelName();
+    levelText->SetText(!name.isEmpty()       ? name
+                       : level->IsBonusLevel ? I2Loc::Get("Progressions/BONUS")
+                                             : QString::number(level->DisplayLevel()));
+    bonusRoot.SetActive(level->IsBonusLevel);
+    progressRoot.SetActive(level->CurrentValue >= 0 && level->NextRequiredValue > 0);
+    SetProgress(level->NextRequiredValue > 0 ? std::clamp(static_cast<float>(level->CurrentValue) /
+                                                              static_cast<float>(level->NextRequiredValue),
+                                                          0.0F, 1.0F)
+                                             : 0.0F);
+    if (level->IsBonusLevel) {
+        // Each completion of the bonus level is claimed on its own.
+        const int waiting =
+            season->BonusPurchased()
+                ? std::max(0, season->BonusLevelCompletedCount() - season->BonusLevelClaimedCount())
+                : 0;
+        claimable = waiting > 0;
+        bonusCountText.SetText(QString::number(waiting));
+        freeClaimedMark.SetActive(false);
+        bonusClaimedMark.SetActive(false);
+        bonusLockedMark.SetActive(!season->BonusPurchased());
+        stateText.SetText(season->BonusPurchased() ? I2Loc::Get("Progressions/BONUS_LEVEL")
+                                                   : I2Loc::Get("Progressions/PASS_NEEDED"));
+    } else {
+        const Status free = level->FreeRedeemableClaimStatus;
+        const Status bonus = level->BonusRedeemableClaimStatus;
+        claimable = free == Status::Claimable || bonus == Status::Claimable;
+        freeClaimedMark.SetActive(free == Status::Claimed);
+        bonusClaimedMark.SetActive(bonus == Status::Claimed);
+        bonusLockedMark.SetActive(bonus == Status::Pending);
+        if (free == Status::InProgress || bonus == Status::InProgress) {
+            const int needed = level->CurrentValue >= 0 ? level->NextRequiredValue - level->CurrentValue
+                                                        : level->LevelRequirement() - season->AccruedValue();
+            stateText.SetText(I2Loc::Get("Progressions/XP_NEEDED_TO_UNLOCK", {std::max(0, needed)}));
+        } else {
+            stateText.SetText(claimable ? I2Loc::Get("Common/Claimable") : QString());
+        }
+    }
+    claimButton->Object()->SetActive(claimable);
+    if (freeRewards) {
+        freeRewards->Init(level->FreeRedeemable, false);
+    }
+    if (bonusRewards) {
+        bonusRewards->Object()->SetActive(!level->IsBonusLevel && level->BonusRedeemable != nullptr);
+        if (level->BonusRedeemable && !level->IsBonusLevel) {
+            bonusRewards->Init(level->BonusRedeemable, false);
+        }
+    }
+}
+
+void ProgressionLevelItemView::Highlight() {
+    SetHighlighted(true);
+}
+
+} // namespace Vexlin::Progression

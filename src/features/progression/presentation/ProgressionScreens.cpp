@@ -1,0 +1,33 @@
+#include "features/progression/presentation/ProgressionScreens.h"
+
+#include "features/progression/business/ProgressionManager.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+
+namespace Vexlin::Progression {
+namespace {
+
+LayoutTemplateDataPtr OneTab(LayoutDefinitions::InitializationData row, const Value& data) {
+    const auto tab = LayoutDefinitions::GetDefinition(std::move(row), data, {}, 0, QString(), std::nullopt);
+    LayoutContainerData container(HeaderMode::Title, true, true, {}, true, std::nullopt);
+    auto middle = std::make_shared<LayoutTemplateMiddleSection>(QList<LayoutDefinitions::TabList>{{tab}},
+                                                                container, 0, 0);
+    return std::make_shared<LayoutTemplateData>(LayoutTemplateTopSection(DisplayMode::Small, nullptr), middle,
+                                                LayoutTemplateBottomSection(true));
+}
+
+} // namespace
+
+LayoutTemplateDataPtr ProgressionScreens::GetProgressionScreen(const QString& progressionId) {
+    if (const auto manager = ProgressionManager::Instance()) {
+        manager->ProgressionDeeplinkId = progressionId;
+    }
+    return OneTab(LayoutDefinitions::Rows().progressionData, {});
+}
+
+LayoutTemplateDataPtr ProgressionScreens::GetProgressionLevelDetailsScreen(ProgressionModelPtr model,
+                                                                           int index) {
+    return OneTab(LayoutDefinitions::Rows().progressionLevelDetailData,
+                  Value::Box(ProgressionLevelDetailsData{std::move(model), index}));
+}
+
+} // namespace Vexlin::Progression

@@ -1,0 +1,21 @@
+#include "features/progression/presentation/ProgressionTabItem.h"
+
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "ui/widgets/badges/RoosterItem.h"
+
+namespace Vexlin::Progression {
+
+void ProgressionTabItem::Awake() {
+    button->Clicked.Add(this, [this] { OnSelected(); });
+}
+
+void ProgressionTabItem::Show(const QString& text, int claimable, bool isSelected) {
+    title->SetText(text);
+    if (badge) {
+        badge->SetRoosterCount(claimable);
+    }
+    SetSelected(isSelected);
+}
+
+} // namespace Vexlin::Progression

@@ -1,0 +1,57 @@
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin {
+namespace {
+
+using Testing::Locator;
+
+/// The season in the profile bar, on the menu and in its own screen.
+struct Seasons : Testing::Journey {
+    void FinishCelebration() {
+        StepTime(1s);
+        for (int taps = 0; taps < 30; ++taps) {
+            if (Sees(Term("Redemption/SKIP"))) {
+                Tap(Term("Redemption/SKIP"));
+            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
+                Tap(Term("Redemption/TAP_TO_CONTINUE"));
+            } else {
+                break;
+            }
+            StepTime(1s);
+        }
+    }
+};
+
+TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "3");
+    EXPECT_FALSE(Sees(Locator("XpValue").In("ProgressionHeader")));
+    Screenshot("progression/bar");
+
+    Tap(Term("NavMenu/MENU"));
+    WaitFor("ProgressionMenuLevel");
+    EXPECT_EQ(TextOf("ProgressionMenuLevel"), "3");
+    Screenshot("progression/menu");
+
+    Tap(Term("NavMenu/PROGRESSION"));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    Screenshot("progression/hub");
+
+    // The second level is claimed, celebrated, and the season is fetched again.
+    const size_t fetches = Requests("progressions://progression_instances/my_progression").size();
+    Tap(Locator("ClaimLevel").Nth(1));
+    WaitUntilTrue("the claim",
+                  [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+    FinishCelebration();
+    WaitUntilTrue("the refetch", [&] {
+        return Requests("progressions://progression_instances/my_progression").size() > fetches;
+    });
+    StepTime(1s);
+    EXPECT_EQ(Analytics().Count("progressions.level_claimed"), 1);
+    Screenshot("progression/hub-claimed");
+}
+
+} // namespace
+} // namespace Vexlin
