@@ -1,3 +1,4 @@
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/arcade/Arcade.h"
 #include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/frame/Api.h"
@@ -218,6 +219,7 @@ Json Play(Call& call) {
     instance["modified_at"] = ToJson(call.Now());
     call.Store(Instances).Put(instance);
     const Object granted = Grant(call, call.profileId, reward);
+    CountCampaignActivity(call, call.profileId, "arcade");
     return Record({{"arcade_instance", instance},
                    {"redemption_response", granted},
                    {"prize_index", shown},
