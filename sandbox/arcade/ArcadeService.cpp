@@ -1,5 +1,5 @@
-#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/arcade/Arcade.h"
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/rewards/Rewards.h"

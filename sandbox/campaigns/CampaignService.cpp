@@ -858,6 +858,17 @@ struct Seeder {
         return call.Store(Journeys).Put(std::move(journey));
     }
 
+    /// A journey of one tier of one objective: open `packs` packs.
+    void OneTierJourney(const QString& name, const QString& title, const QString& tierTitle,
+                        const Object& reward, int packs) {
+        const QString journey = Id(name) + "/journey";
+        Journey(
+            name, title,
+            Array{Tier(journey + "/tier-1", journey, tierTitle, "",
+                       Array{Objective(journey + "/tier-1/open", "", 0, reward,
+                                       Array{Requirement(journey + "/tier-1/open/packs", "pack", packs)})})});
+    }
+
     /// The demo collector's journey with `claimedTiers` tiers behind it and the counts of the current one.
     Object Join(const Object& journey, int claimedTiers, int countInCurrent) {
         Object instance = NewJourneyInstance(call, journey, DemoProfileId(call));
@@ -971,23 +982,11 @@ void SeedCampaigns(Call& call) {
 
     seed.Campaign("legends-week", "Legends Week", "A week of legendary pulls starts soon.", now.addDays(2),
                   now.addDays(9));
-    seed.Journey(
-        "legends-week", "Legends Week",
-        Array{Tier(seed.Id("legends-week") + "/journey/tier-1", seed.Id("legends-week") + "/journey",
-                   "Opening night", "",
-                   Array{Objective(
-                       seed.Id("legends-week") + "/journey/tier-1/open", "", 0, coins(200),
-                       Array{Requirement(seed.Id("legends-week") + "/journey/tier-1/open/p", "pack", 2)})})});
+    seed.OneTierJourney("legends-week", "Legends Week", "Opening night", coins(200), 2);
 
     seed.Campaign("season-finale", "Season Finale", "The finale's rewards are revealed soon.",
                   now.addDays(-1), now.addDays(20), {{"preview", true}});
-    seed.Journey(
-        "season-finale", "Season Finale",
-        Array{Tier(seed.Id("season-finale") + "/journey/tier-1", seed.Id("season-finale") + "/journey",
-                   "Preview", "",
-                   Array{Objective(seed.Id("season-finale") + "/journey/tier-1/open", "", 0, coins(500),
-                                   Array{Requirement(seed.Id("season-finale") + "/journey/tier-1/open/p",
-                                                     "pack", 5)})})});
+    seed.OneTierJourney("season-finale", "Season Finale", "Preview", coins(500), 5);
 
     // Repeatable, finished: it offers a restart.
     seed.Campaign("daily-grind", "Daily Grind", "Three quick tiers, as often as you like.", now.addDays(-10),
@@ -1057,12 +1056,7 @@ void SeedCampaigns(Call& call) {
 
     seed.Campaign("kickoff-cup", "Kickoff Cup", "The cup is over: thanks for playing.", now.addDays(-30),
                   now.addDays(-2), {{"status", "completed"}});
-    seed.Journey(
-        "kickoff-cup", "Kickoff Cup",
-        Array{Tier(seed.Id("kickoff-cup") + "/journey/tier-1", seed.Id("kickoff-cup") + "/journey", "Cup", "",
-                   Array{Objective(
-                       seed.Id("kickoff-cup") + "/journey/tier-1/o", "", 0, coins(100),
-                       Array{Requirement(seed.Id("kickoff-cup") + "/journey/tier-1/o/r", "pack", 1)})})});
+    seed.OneTierJourney("kickoff-cup", "Kickoff Cup", "Cup", coins(100), 1);
 }
 
 const Service campaigns([](Api& api) {
