@@ -1,6 +1,11 @@
+#include "core/prefs/AppSettings.h"
 #include "features/curated/business/CuratedCollectionsService.h"
+#include "features/curated/presentation/CuratedCollectionScreens.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+
+#include <boost/json/serialize.hpp>
 
 namespace Vexlin::Testing {
 namespace {
@@ -105,6 +110,116 @@ TEST_F(CuratedCollections, ANewShowcaseIsFilledFeaturedAndSavedThenAnotherIsLike
     WaitFor("CollectionTitle");
     StepTime(2s);
     Screenshot("curated/rookies");
+
+    // Its featured card opens on card detail, which can put the card into a new showcase of the user's.
+    Tap(Locator("CollectibleThumbnail").Nth(0));
+    WaitFor("Mode");
+    StepTime(2s);
+    Screenshot("curated/featured-detail");
+    Tap("Lists");
+    WaitFor(Term("CuratedCollections/ADD_TO_NEW"));
+    Screenshot("curated/add-to-list");
+    Tap(Term("CuratedCollections/ADD_TO_NEW"));
+    WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), "Goalies");
+    Tap(Term("Common/CREATE"));
+    WaitFor(Locator::Containing("was added to Goalies"));
+    const auto made = Requests(CuratedCollectionsService::COLLECTIONS_ENDPOINT).back().Json();
+    EXPECT_EQ(made.at("collectible_definition_ids").as_array().size(), 1u);
+    EXPECT_EQ(made.at("featured"), made.at("collectible_definition_ids").at(0));
+    StepTime(3s);
+    WaitFor(Term("CuratedCollections/ADD_TO_NEW"));
+}
+
+/// Everybody's list: its sort and filter are kept, a like that fails goes back, and a copy of somebody's
+/// collection is the user's to delete.
+TEST_F(CuratedCollections, EverybodysListIsSortedLikedCopiedAndTheCopyDeleted) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("curated_collections:public", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("Rookies of the Year");
+    // A name in markup shows as it was written.
+    Type("Search", "Click");
+    PressEnter();
+    WaitFor("<color=red><link=x>Click</link>");
+    EXPECT_EQ(Requests(CuratedCollectionsService::FIND_ENDPOINT).back().Json().at("search"), "Click");
+    Screenshot("curated/markup-name");
+    Type("Search", "");
+    PressEnter();
+    WaitFor("Rookies of the Year");
+
+    Tap("SortFilter");
+    WaitFor(Term("Common/ZA"));
+    Tap(Term("Common/ZA"));
+    Tap(Term("Common/HAVE_LIKES"));
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Common/ZA"));
+    StepTime(1s);
+    const auto sorted = Requests(CuratedCollectionsService::FIND_ENDPOINT).back().Json();
+    EXPECT_EQ(boost::json::serialize(sorted.at("sorts")), R"([{"name":false}])");
+    EXPECT_EQ(sorted.at("filter_fields").at("num_likers").at("gt"), 0);
+    EXPECT_EQ(AppSettings::AllCuratedCollectionsSortFilter.Value(), R"({"s":5,"f":[0]})");
+    EXPECT_TRUE(Sees(Term("Common/HAVE_LIKES")));
+    Screenshot("curated/all-sorted");
+
+    // Offline, the like goes back and the failure is shown.
+    sandbox.DropNext(CuratedCollectionsService::LIKE_ENDPOINT);
+    ExpectProblem("can't connect");
+    WaitFor("Rookies of the Year");
+    Tap(Locator("Like").Nth(0));
+    WaitFor(Term("Common/Ok"));
+    Screenshot("curated/like-failed");
+    Tap(Term("Common/Ok"));
+    WaitFor("4");
+
+    Tap("Rookies of the Year");
+    WaitFor("CopyCollection");
+    StepTime(1s);
+    Tap("CopyCollection");
+    WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), "Mine");
+    Tap(Term("Common/DUPLICATE"));
+    WaitFor("CollectionMenu");
+    EXPECT_EQ(Requests(CuratedCollectionsService::COPY_ENDPOINT).size(), 1u);
+    EXPECT_EQ(TextOf("CollectionTitle"), "Mine");
+    StepTime(1s);
+    Screenshot("curated/copy");
+
+    Tap("CollectionMenu");
+    WaitFor(Term("CuratedCollections/DELETE"));
+    Tap(Term("CuratedCollections/DELETE"));
+    WaitFor(Term("CuratedCollections/MSG_SURE_TO_DELETE_COLLECTION"));
+    Tap(Term("Common/DELETE"));
+    WaitFor("Rookies of the Year");
+    const auto deleted = Requests(CuratedCollectionsService::COLLECTIONS_ENDPOINT).back();
+    EXPECT_EQ(deleted.method, "DELETE");
+    EXPECT_TRUE(deleted.Json().at("filter_fields").at("id").is_string());
+}
+
+/// Another feature picks one of the user's collections that has a featured card; leaving without one says so.
+TEST_F(CuratedCollections, APickOffersTheUsersFeaturedCollectionsAndLeavingCancels) {
+    LaunchSignedIn("FoilFinder");
+    QString picked;
+    int cancelled = 0;
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        Curated::CuratedCollectionScreens::SelectExistingCuratedCollectionScreen(
+            {Lifetime::Forever(),
+             [&](const Curated::CollectionInfoPtr& collection) { picked = collection->Name(); }},
+            {Lifetime::Forever(), [&] { ++cancelled; }}));
+    WaitFor("Rookies of the Year");
+    EXPECT_FALSE(Sees("Goalkeepers")) << "it has no featured card";
+    EXPECT_TRUE(Sees(Term("CuratedCollections/PICK_A_COLLECTION")));
+    const auto body = Requests(CuratedCollectionsService::FIND_ENDPOINT).back().Json();
+    EXPECT_TRUE(body.at("filter_fields").at("featured").at("ne").is_null());
+    Screenshot("curated/pick");
+
+    Tap("Rookies of the Year");
+    StepTime(1s);
+    EXPECT_EQ(picked, "Rookies of the Year");
+    EXPECT_EQ(cancelled, 0);
+    PressBack();
+    WaitUntilGone(Term("CuratedCollections/PICK_A_COLLECTION"));
+    EXPECT_EQ(cancelled, 1) << "leaving the screen still tells the caller";
 }
 
 } // namespace

@@ -17,12 +17,15 @@ class FeaturedSetViewCore : public Lists::SetViewCore {
     Q_OBJECT
     QML_ANONYMOUS
 
+public:
+    /// Shows or hides each object of the list that is set.
+    static void SetObjectsVisible(const AuthoredList<SceneObject>& objects, bool visible);
+
 protected:
     void Awake() override;
 
     /// Shows the own-collection objects exactly when the owner is the signed-in user.
     void RefreshProfileObjects(const QString& profileId);
-    static void SetObjectsVisible(const AuthoredList<SceneObject>& objects, bool visible);
 
     virtual void OnChangeFeaturedCollectibleSelected() = 0;
     virtual void OnFeaturedCollectibleClicked(const CollectibleModelPtr& collectible) = 0;

@@ -149,6 +149,12 @@ private:
     void AddListOption(ListOptionType type, bool active);
     void ShowAddToListPopup();
     void OnListChanged(const QList<bool>& states);
+    /// 0 puts the card into an existing curated collection, 1 into a new one.
+    void OnAddToCuratedCollectionButtonClicked(int buttonIndex);
+    void OnAddedToCuratedCollection(const QString& collectionName, const QString& collectionId, bool created);
+    void OnCuratedCollectionFailed(int code, const QString& title, const QString& description,
+                                   const QString& message);
+    void ReopenAddToListPopup();
     void OnCustomSetChanged(const QList<bool>& states);
     // The requests are not members of the screen: a change the server confirms is announced even when the
     // screen has closed meanwhile. Each takes the card of the press, so a swipe cannot redirect it.

@@ -6,8 +6,11 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/localization/StringAndParams.h"
+#include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/typography/RichText.h"
 #include "features/collection/presentation/detail/CollectibleDetailController.h"
+#include "features/collection/presentation/detail/CuratedCollectionPorts.h"
 #include "features/collection/presentation/detail/ICollectibleDetailView.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/popups/PopupManager.h"
@@ -193,10 +196,103 @@ void CollectibleDetailController::ShowAddToListPopup() {
         displayingOptionsActives.reset();
     }
     // The curated-collection buttons come with that feature; without it the popup has none.
+    QStringList buttons;
+    if (collectibleDetailModel.allowedAddToCuratedCollection && CuratedCollectionPorts::AddToExisting &&
+        CuratedCollectionPorts::AddToNew) {
+        buttons = {I2Loc::Get("CuratedCollections/ADD_TO_EXISTING"),
+                   I2Loc::Get("CuratedCollections/ADD_TO_NEW")};
+    }
     addToListPopup = popups->InstantiateToggleListPopup(
-        I2Loc::Get("Common/ADD_TO"), options, {},
-        OwnedCallback<QList<bool>>(this, [this](const QList<bool>& states) { OnListChanged(states); }), {},
+        I2Loc::Get("Common/ADD_TO"), options, buttons,
+        OwnedCallback<QList<bool>>(this, [this](const QList<bool>& states) { OnListChanged(states); }),
+        OwnedCallback<int>(this, &CollectibleDetailController::OnAddToCuratedCollectionButtonClicked),
         PopupCallback(this, [this] { addToListPopup = nullptr; }));
+}
+
+void CollectibleDetailController::OnAddToCuratedCollectionButtonClicked(int buttonIndex) {
+    const CollectibleModelPtr card = collectibleDetailModel.ActiveCardModel;
+    if (!card || !addToListPopup || !CuratedCollectionPorts::AddToExisting ||
+        !CuratedCollectionPorts::AddToNew) {
+        return;
+    }
+    // The popup comes back once the collection step has reported.
+    displayingAddToListPopup = true;
+    displayingOptionsActives = addToListPopup->OptionsActives();
+    addToListPopup->Close();
+    addToListPopup = nullptr;
+    if (buttonIndex == 0) {
+        CuratedCollectionPorts::AddToExisting(card, OwnedCallback<const QString&, const QString&>(
+                                                        this, [this](const QString& id, const QString& name) {
+                                                            OnAddedToCuratedCollection(name, id, false);
+                                                        }));
+        AnalyticsManager::TrackEventMetadata("card.add_to_existing_curated_collection",
+                                             {{"collectible_id", card->Id()}});
+        AnalyticsManager::TrackEvent("card.add_to_existing_curated_collection");
+        return;
+    }
+    CuratedCollectionPorts::AddToNew(
+        card,
+        OwnedCallback<const QString&, const QString&>(
+            this,
+            [this](const QString& id, const QString& name) { OnAddedToCuratedCollection(name, id, true); }),
+        OwnedCallback<>(this, &CollectibleDetailController::ReopenAddToListPopup),
+        OwnedCallback<int, const QString&, const QString&, const QString&>(
+            this, &CollectibleDetailController::OnCuratedCollectionFailed));
+    AnalyticsManager::TrackEventMetadata("card.add_to_new_curated_collection_clicked",
+                                         {{"collection_id", card->Id()}});
+    AnalyticsManager::TrackEvent("card.add_to_new_curated_collection_clicked");
+}
+
+void CollectibleDetailController::OnAddedToCuratedCollection(const QString& collectionName,
+                                                             const QString& collectionId, bool created) {
+    displayingAddToListPopup = false;
+    const CollectibleModelPtr card = collectibleDetailModel.ActiveCardModel;
+    QString text = I2Loc::Get("CuratedCollections/MSG_COLLECTIBLE_ADDED_TO_EXISTING_COLLECTION_TEMPLATE");
+    if (text.contains("{0}") && text.contains("{1}")) {
+        text.replace("{0}", card ? card->FullName() : QString())
+            .replace("{1}", RichText::Escape(collectionName));
+    }
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->ShowPassive(text, 2, std::nullopt, {this, &CollectibleDetailController::ReopenAddToListPopup},
+                            {this, &CollectibleDetailController::ReopenAddToListPopup});
+    }
+    const QString event = created ? "curated_collections.collectible_added_to_new_collection"
+                                  : "curated_collections.collectible_added_to_existing_collection";
+    AnalyticsManager::TrackEventMetadata(
+        event, {{"collectible_id", card ? card->Id() : QString()}, {"collection_id", collectionId}});
+    AnalyticsManager::TrackEvent(event);
+}
+
+void CollectibleDetailController::OnCuratedCollectionFailed(int code, const QString& title,
+                                                            const QString& description,
+                                                            const QString& message) {
+    displayingAddToListPopup = false;
+    if (!description.isEmpty()) {
+        EngineLog::Error(description);
+    }
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    if (!popups) {
+        return;
+    }
+    // The shared codes of maintenance, the connection and the clock.
+    constexpr int UnderMaintenance = 2;
+    constexpr int NoInternet = 3;
+    constexpr int ClockError = 4;
+    const PopupCallback reopen(this, &CollectibleDetailController::ReopenAddToListPopup);
+    if (code == UnderMaintenance || code == NoInternet || code == ClockError) {
+        popups->InstantiateServerErrorPopup(code == UnderMaintenance
+                                                ? PopupManager::ServerErrorType::UNDER_MAINTENANCE
+                                            : code == NoInternet ? PopupManager::ServerErrorType::NO_INTERNET
+                                                                 : PopupManager::ServerErrorType::CLOCK_ERROR,
+                                            reopen);
+        return;
+    }
+    popups->ShowError(title, description, message, reopen);
+}
+
+void CollectibleDetailController::ReopenAddToListPopup() {
+    displayingAddToListPopup = false;
+    ShowAddToListPopup();
 }
 
 void CollectibleDetailController::OnListChanged(const QList<bool>& states) {

@@ -7,6 +7,7 @@
 #include "core/prefs/AppSettings.h"
 #include "engine/tasks/Tasks.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
+#include "features/curated/presentation/CuratedCollectionErrors.h"
 #include "features/curated/presentation/collection/CuratedCollectionDetailsView.h"
 #include "features/profile/business/ProfileManager.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -197,32 +198,8 @@ Task<bool> CuratedCollectionController::UpdateDataAsync(CancellationToken token)
 }
 
 bool CuratedCollectionController::CheckLoadError(GetCollectionsResultCode code, const QString& message) {
-    using Code = GetCollectionsResultCode;
-    switch (code) {
-    case Code::SUCCESS:
-        return true;
-    case Code::NOT_EXISTS:
-        ShowError(code, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
-                  {this, &CuratedCollectionController::OnNavigateBack});
-        return false;
-    case Code::CANCELLED:
-        return false;
-    case Code::UNREGISTERED:
-        ShowError(code, {}, "Cannot enter curated collections with unregistered profile!");
-        return false;
-    case Code::UNKNOWN_ERROR:
-        ShowError(code,
-                  QString(TypeName) + " failed to load curated collections because of an error: <#818181>" +
-                      message,
-                  {});
-        return false;
-    default:
-        ShowError(code,
-                  Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
-                         TypeName, EnumName(code), message),
-                  {});
-        return false;
-    }
+    return CuratedCollectionErrors::CheckLoad(*this, TypeName, code, message,
+                                              {this, &CuratedCollectionController::OnNavigateBack});
 }
 
 // Showing the cards.

@@ -14,14 +14,6 @@ using LoadingScreenTypes::LoadingScreenType;
 
 enum MenuEntryIndex { EditEntry = 0, DuplicateEntry = 1, DeleteEntry = 2 };
 
-void SetAllActive(const AuthoredList<SceneObject>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
-}
-
 } // namespace
 
 void CuratedCollectionDetailsView::Awake() {
@@ -92,8 +84,8 @@ void CuratedCollectionDetailsView::SetEditing(bool editing) {
     renameButton->SetActive(editing);
     UpdateLikeButton();
     applyButton->SetInteractable(editing && hasChanges);
-    SetAllActive(objectsToHideOnEditing, !editing);
-    SetAllActive(objectsToShowOnEditing, editing);
+    FeaturedSetViewCore::SetObjectsVisible(objectsToHideOnEditing, !editing);
+    FeaturedSetViewCore::SetObjectsVisible(objectsToShowOnEditing, editing);
 }
 
 void CuratedCollectionDetailsView::UpdateView(const CollectionDetailedInfoPtr& shown) {
@@ -118,8 +110,8 @@ void CuratedCollectionDetailsView::UpdateView(const CollectionDetailedInfoPtr& s
     }
     const auto ids = shown ? shown->CollectibleIdList() : std::nullopt;
     duplicateButton->SetInteractable(!isEditing && ids && !ids->isEmpty());
-    SetAllActive(objectsToShowIfEmpty, !hasCollectibles);
-    SetAllActive(objectsToShowIfHasCollectibles, hasCollectibles);
+    FeaturedSetViewCore::SetObjectsVisible(objectsToShowIfEmpty, !hasCollectibles);
+    FeaturedSetViewCore::SetObjectsVisible(objectsToShowIfHasCollectibles, hasCollectibles);
     collectionShown = true;
     FeaturedSetViewBase::UpdateView(shown);
 }

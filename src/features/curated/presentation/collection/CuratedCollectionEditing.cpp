@@ -4,6 +4,7 @@
 #include "core/config/SceneNames.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionSceneController.h"
+#include "features/curated/presentation/CuratedCollectionErrors.h"
 #include "features/curated/presentation/CuratedCollectionScreens.h"
 #include "features/curated/presentation/CuratedCollectionsPorts.h"
 #include "features/curated/presentation/collection/CuratedCollectionController.h"
@@ -421,30 +422,7 @@ Task<> CuratedCollectionController::ApplyChanges() {
 
 void CuratedCollectionController::ReportUpdateFailure(UpdateCollectionResultCode code,
                                                       const QString& message) {
-    using Code = UpdateCollectionResultCode;
-    switch (code) {
-    case Code::COLLECTIBLES_LIMIT_EXCEEDED:
-        ShowMessage(code, I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"), {},
-                    I2Loc::Get("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED"));
-        break;
-    case Code::CANCELLED:
-        break;
-    case Code::UNREGISTERED:
-        ShowError(code, {}, "Cannot update curated collections with unregistered profile!");
-        break;
-    case Code::UNKNOWN_ERROR:
-        ShowError(code,
-                  QString(TypeName) + " failed to update curated collections because of an error: <#818181>" +
-                      message,
-                  {});
-        break;
-    default:
-        ShowError(code,
-                  Format("{0} failed to update curated collections because of an error: [{1}]<#818181> - {2}",
-                         TypeName, EnumName(code), message),
-                  {});
-        break;
-    }
+    CuratedCollectionErrors::CheckUpdate(*this, TypeName, code, message);
 }
 
 Task<bool> CuratedCollectionController::Confirm(const QString& messageTerm, const QString& confirmTerm,

@@ -1,5 +1,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
+#include "features/curated/presentation/CuratedCollectionErrors.h"
 #include "features/curated/presentation/collection/CuratedCollectionController.h"
 #include "features/curated/presentation/list/CuratedCollectionsController.h"
 #include "features/login/business/LoginNavigation.h"
@@ -181,41 +182,18 @@ Task<CollectionDetailedInfoPtr> CuratedCollectionsController::AddCollectibleToCo
     if (token.IsCancelled()) {
         co_return nullptr;
     }
-    using LoadCode = GetCollectionsResultCode;
-    switch (read.Code) {
-    case LoadCode::SUCCESS:
-        break;
-    case LoadCode::NOT_EXISTS:
+    if (read.Code != GetCollectionsResultCode::SUCCESS) {
         loading = {};
-        ShowError(read.Code, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
-                  {this, &CuratedCollectionsController::Refresh});
-        co_return nullptr;
-    case LoadCode::CANCELLED:
-        co_return nullptr;
-    case LoadCode::UNREGISTERED:
-        loading = {};
-        ShowError(read.Code, {}, "Cannot enter curated collections with unregistered profile!");
-        co_return nullptr;
-    case LoadCode::UNKNOWN_ERROR:
-        loading = {};
-        ShowError(read.Code,
-                  QString(TypeName) + " failed to load curated collections because of an error: <#818181>" +
-                      read.Error,
-                  {});
-        co_return nullptr;
-    default:
-        loading = {};
-        ShowError(read.Code,
-                  Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
-                         TypeName, EnumName(read.Code), read.Error),
-                  {});
+        CuratedCollectionErrors::CheckLoad(*this, TypeName, read.Code, read.Error,
+                                           {this, &CuratedCollectionsController::Refresh});
         co_return nullptr;
     }
     const CollectionDetailedInfoPtr current =
         read.Value && !read.Value->isEmpty() ? read.Value->first() : nullptr;
     if (!current) {
         loading = {};
-        ShowError(LoadCode::NOT_EXISTS, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
+        ShowError(GetCollectionsResultCode::NOT_EXISTS, {},
+                  I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
                   {this, &CuratedCollectionsController::Refresh});
         co_return nullptr;
     }
@@ -233,39 +211,10 @@ Task<CollectionDetailedInfoPtr> CuratedCollectionsController::AddCollectibleToCo
     const auto updated = co_await CuratedCollectionsService::Instance()->UpdateCollection(
         current->Id(), {}, featured, collectibleIdList, {});
     loading = {};
-    if (!CheckUpdateError(updated.Code, updated.Error)) {
+    if (!CuratedCollectionErrors::CheckUpdate(*this, TypeName, updated.Code, updated.Error)) {
         co_return nullptr;
     }
     co_return updated.Value;
-}
-
-bool CuratedCollectionsController::CheckUpdateError(UpdateCollectionResultCode code, const QString& message) {
-    using UpdateCode = UpdateCollectionResultCode;
-    switch (code) {
-    case UpdateCode::SUCCESS:
-        return true;
-    case UpdateCode::COLLECTIBLES_LIMIT_EXCEEDED:
-        ShowMessage(code, I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"), {},
-                    I2Loc::Get("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED"));
-        return false;
-    case UpdateCode::CANCELLED:
-        return false;
-    case UpdateCode::UNREGISTERED:
-        ShowError(code, {}, "Cannot update curated collections with unregistered profile!");
-        return false;
-    case UpdateCode::UNKNOWN_ERROR:
-        ShowError(code,
-                  QString(TypeName) + " failed to update curated collections because of an error: <#818181>" +
-                      message,
-                  {});
-        return false;
-    default:
-        ShowError(code,
-                  Format("{0} failed to update curated collections because of an error: [{1}]<#818181> - {2}",
-                         TypeName, EnumName(code), message),
-                  {});
-        return false;
-    }
 }
 
 } // namespace Vexlin::Curated

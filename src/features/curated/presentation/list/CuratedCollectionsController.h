@@ -71,7 +71,6 @@ protected:
 private:
     Task<std::optional<QList<CollectionInfoPtr>>> UpdatePageDataAsync(std::shared_ptr<IPagedRequest> request);
     bool CheckError(GetCollectionsResultCode code, const QString& message);
-    bool CheckUpdateError(UpdateCollectionResultCode code, const QString& message);
     void UpdateView(std::optional<int> totalCount);
     void Refresh();
     void RefreshAndScrollToTop();

@@ -13,14 +13,6 @@ std::pair<float, float> ContentPlace(const Ref<AutoScrollView>& view) {
     return content ? std::pair(content->Size().y, content->AnchoredPosition().y) : std::pair(0.0F, 0.0F);
 }
 
-void SetAllActive(const AuthoredList<SceneObject>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
-}
-
 } // namespace
 
 void CuratedCollectionsView::Awake() {
@@ -78,9 +70,9 @@ void CuratedCollectionsView::ShowObjects(const QString& profileId) {
     for (const auto* group :
          {&showOnViewOwnCollections, &showOnSelectOwnCollection, &showOnViewOthersCollections,
           &showOnSelectOthersCollection, &showOnViewAllCollection}) {
-        SetAllActive(*group, false);
+        FeaturedSetViewCore::SetObjectsVisible(*group, false);
     }
-    SetAllActive(*chosen, true);
+    FeaturedSetViewCore::SetObjectsVisible(*chosen, true);
 }
 
 void CuratedCollectionsView::SetIsFiltered(bool search, bool filtered, int totalCount) {

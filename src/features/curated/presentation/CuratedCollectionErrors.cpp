@@ -1,0 +1,71 @@
+#include "features/curated/presentation/CuratedCollectionErrors.h"
+
+#include "core/localization/I2Loc.h"
+#include "engine/text/Format.h"
+
+namespace Vexlin::Curated {
+
+bool CuratedCollectionErrors::CheckLoad(ScreenControllerBase& screen, const char* typeName,
+                                        GetCollectionsResultCode code, const QString& message,
+                                        PopupCallback onNotExists) {
+    using Code = GetCollectionsResultCode;
+    switch (code) {
+    case Code::SUCCESS:
+        return true;
+    case Code::NOT_EXISTS:
+        screen.ShowError(code, {}, I2Loc::Get("CuratedCollections/MSG_UNKNOWN_COLLECTION"),
+                         std::move(onNotExists));
+        return false;
+    case Code::CANCELLED:
+        return false;
+    case Code::UNREGISTERED:
+        screen.ShowError(code, {}, "Cannot enter curated collections with unregistered profile!");
+        return false;
+    case Code::UNKNOWN_ERROR:
+        screen.ShowError(code,
+                         QString(typeName) +
+                             " failed to load curated collections because of an error: <#818181>" + message,
+                         {});
+        return false;
+    default:
+        screen.ShowError(
+            code,
+            Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
+                   typeName, EnumName(code), message),
+            {});
+        return false;
+    }
+}
+
+bool CuratedCollectionErrors::CheckUpdate(ScreenControllerBase& screen, const char* typeName,
+                                          UpdateCollectionResultCode code, const QString& message) {
+    using Code = UpdateCollectionResultCode;
+    switch (code) {
+    case Code::SUCCESS:
+        return true;
+    case Code::COLLECTIBLES_LIMIT_EXCEEDED:
+        screen.ShowMessage(code, I2Loc::Get("CuratedCollections/TITLE_MAX_COLLECTIBLES_LIMIT_EXCEEDED"), {},
+                           I2Loc::Get("CuratedCollections/MSG_MAX_COLLECTIBLES_LIMIT_EXCEEDED"));
+        return false;
+    case Code::CANCELLED:
+        return false;
+    case Code::UNREGISTERED:
+        screen.ShowError(code, {}, "Cannot update curated collections with unregistered profile!");
+        return false;
+    case Code::UNKNOWN_ERROR:
+        screen.ShowError(code,
+                         QString(typeName) +
+                             " failed to update curated collections because of an error: <#818181>" + message,
+                         {});
+        return false;
+    default:
+        screen.ShowError(
+            code,
+            Format("{0} failed to update curated collections because of an error: [{1}]<#818181> - {2}",
+                   typeName, EnumName(code), message),
+            {});
+        return false;
+    }
+}
+
+} // namespace Vexlin::Curated

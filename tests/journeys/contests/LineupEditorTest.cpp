@@ -1,0 +1,93 @@
+#include "tests/support/app/Journey.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+
+namespace Vexlin {
+namespace {
+
+class LineupEditor : public Testing::Journey {
+protected:
+    void TurnContestsOn() {
+        sandbox.Control("remote_config",
+                        {{"section", "FeatureStates"}, {"key", "Contests"}, {"value", "On"}});
+    }
+
+    bool Follow(const QString& link) {
+        return Await(DeepLinkManager::Navigate(link, DeepLinkSource::LINK_WIDGET));
+    }
+};
+
+TEST_F(LineupEditor, FillsTheNextEmptySlotsAndSavesOntoTheLineupTab) {
+    TurnContestsOn();
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    AllowProblem("Failed to find vfx definition");
+    // The scoring and standings tabs come with the contest screens.
+    AllowProblem("could not be loaded. There is no such scene");
+    ASSERT_TRUE(Follow("contests:lineup:welcome-cup:edit:2"));
+    WaitFor("LineupEditorContent");
+    WaitFor("SwapsLeft");
+    StepTime(2s);
+    Screenshot("contests/lineup-editor");
+    EXPECT_EQ(TextOf("SwapsLeft"),
+              Term("Contests/SWAPS_REMAINING").replace("{0}", Term("Contests/UNLIMITED")));
+
+    const size_t saves = Requests("contests://contest_instances/update_lineup").size();
+    Tap(Testing::Locator("SelectionAdd").In("LineupPicker").Nth(0));
+    StepTime(1s);
+    Screenshot("contests/lineup-editor-picked");
+    Tap("ConfirmLineup");
+    Tap(Term("Common/Continue"));
+    WaitFor("EditLineup");
+    StepTime(2s);
+    Screenshot("contests/lineup-tab");
+    ASSERT_EQ(Requests("contests://contest_instances/update_lineup").size(), saves + 1);
+    const auto lineup =
+        Requests("contests://contest_instances/update_lineup").back().Json().at("lineup").as_object();
+    EXPECT_EQ(lineup.size(), 3u) << "the two saved cards and the one picked";
+}
+
+TEST_F(LineupEditor, CountsTheSwapsLeftAndReportsARefusedSave) {
+    TurnContestsOn();
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    AllowProblem("Failed to find vfx definition");
+    AllowProblem("could not be loaded. There is no such scene");
+    // Three swaps, one of them used, and the lineup counts since the contest began.
+    ASSERT_TRUE(Follow("contests:lineup:weekend-league:edit"));
+    WaitFor("LineupEditorContent");
+    WaitUntilTrue("the swaps shown", [&] {
+        return TextOf("SwapsLeft") == Term("Contests/SWAPS_REMAINING").replace("{0}", "2");
+    });
+    EXPECT_FALSE(Sees("ClearAll")) << "only a contest without a limit clears all";
+
+    Tap(Testing::Locator("SlotClear").Nth(0));
+    Tap(Testing::Locator("SelectionAdd").In("LineupPicker").Nth(0));
+    StepTime(1s);
+    Screenshot("contests/lineup-editor-swaps");
+    sandbox.FailNext("contests://contest_instances/update_lineup", 400, 13216);
+    ExpectProblem("The sandbox was told to fail");
+    Tap("ConfirmLineup");
+    Tap(Term("Common/Continue"));
+    if (Sees(Term("Contests/CONFIRM_LINEUP"))) {
+        Tap(Term("Common/Yes"));
+    }
+    WaitFor(Term("Contests/MSG_EXCEEDED_DUPLICATE_CARDS"));
+    Screenshot("contests/lineup-editor-refused");
+}
+
+TEST_F(LineupEditor, ALongLineupShowsTenSlotsAndCountsTheRest) {
+    TurnContestsOn();
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    AllowProblem("Failed to find vfx definition");
+    AllowProblem("could not be loaded. There is no such scene");
+    ASSERT_TRUE(Follow("contests:lineup:twelve-a-side"));
+    WaitFor("EditLineup");
+    StepTime(2s);
+    Screenshot("contests/lineup-twelve");
+    EXPECT_EQ(CountSeen("ContestLineupSlot"), 10);
+    EXPECT_EQ(TextOf("SlotMoreCount"), "+2");
+}
+
+} // namespace
+} // namespace Vexlin
