@@ -1,6 +1,6 @@
 #include "app/wiring/Wiring.h"
-#include "features/collection/presentation/detail/CuratedCollectionPorts.h"
 #include "engine/text/EnumNames.h"
+#include "features/collection/presentation/detail/CuratedCollectionPorts.h"
 #include "features/curated/presentation/CuratedCollectionLinks.h"
 #include "features/curated/presentation/CuratedCollectionScreens.h"
 #include "features/curated/presentation/CuratedCollectionsPorts.h"
@@ -93,10 +93,10 @@ Task<Feed::FeedCuratedCollectionAnswer> CollectionForFeed(QString collectionId) 
 
 const Wiring curatedCollections([] {
     Feed::FeedPorts::OpenCuratedCollection = [](const QString& profileId, const QString& collectionId) {
-        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                        CuratedCollectionScreens::GetUserCuratedCollectionScreen(
-                                            profileId, collectionId,
-                                            LayoutDefinitions::CuratedCollectionScreenInitMode::VIEW));
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            CuratedCollectionScreens::GetUserCuratedCollectionScreen(
+                profileId, collectionId, LayoutDefinitions::CuratedCollectionScreenInitMode::VIEW));
     };
     Feed::FeedPorts::SelectCuratedCollection = SelectForFeed;
     Feed::FeedPorts::GetCuratedCollectionsInfo = CollectionForFeed;
