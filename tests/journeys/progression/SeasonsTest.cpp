@@ -53,5 +53,27 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Screenshot("progression/hub-claimed");
 }
 
+TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {
+    LaunchSignedIn("DemoCollector");
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/MISSIONS"));
+    WaitFor("ClaimMission");
+    Screenshot("missions/claimable");
+    EXPECT_EQ(TextOf(Locator("MissionTitle").Nth(0)), "Open a pack");
+
+    Tap(Term("Missions/DAILY"));
+    WaitFor(Locator::Containing("Collect the trio"));
+    EXPECT_TRUE(Sees("3 / 6"));
+    EXPECT_TRUE(Sees("MissionsExpiry"));
+    Screenshot("missions/daily");
+
+    Tap(Locator("ClaimMission").Nth(0));
+    WaitUntilTrue("the claim", [&] { return Requests("quests://quest_instances/claim").size() == 1; });
+    FinishCelebration();
+    StepTime(1s);
+    EXPECT_EQ(Analytics().Count("Missions.Claimed"), 1);
+    Screenshot("missions/claimed");
+}
+
 } // namespace
 } // namespace Vexlin

@@ -103,6 +103,8 @@ public:
     bool ToggleFlagsState() const { return toggleFlags; }
     Ref<CollectionView> View() const { return collectionView; }
     const SortFilter::SortFilterDataPtr& CurrentSortFilterData() const { return sortFilterData; }
+    /// For a screen that loads what the grid is initialised with.
+    void ShowLoadingScreen();
 
 protected:
     void Awake() override;
@@ -111,7 +113,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowLoadingScreen();
     void HideLoadingScreen();
     void RenewCancellation();
     void HandleGetIndicies(const std::optional<QStringList>& indices);

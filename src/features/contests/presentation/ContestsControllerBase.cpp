@@ -32,11 +32,7 @@ void ContestsControllerBase::ShowCardDetails(const QString& cardId) {
     if (cardId.isEmpty()) {
         return;
     }
-    if (cardDetailsSource) {
-        cardDetailsSource->Cancel();
-    }
-    cardDetailsSource.emplace();
-    ShowCollectibleDetailsAsync({cardId}, 0, cardDetailsSource->Token());
+    ShowCardDetails(QStringList{cardId}, 0);
 }
 
 void ContestsControllerBase::ShowCardDetails(const IJoinedContestInfo& contest,
@@ -54,6 +50,13 @@ void ContestsControllerBase::ShowCardDetails(const IJoinedContestInfo& contest,
             startIndex = static_cast<int>(ids.size());
         }
         ids.append(lineupSlot->AssignedCardId());
+    }
+    ShowCardDetails(ids, startIndex);
+}
+
+void ContestsControllerBase::ShowCardDetails(const QStringList& ids, int startIndex) {
+    if (ids.isEmpty()) {
+        return;
     }
     if (cardDetailsSource) {
         cardDetailsSource->Cancel();

@@ -27,6 +27,8 @@ public:
     void ShowCardDetails(const QString& cardId);
     /// The lineup's assigned cards, starting at the slot's.
     void ShowCardDetails(const IJoinedContestInfo& contest, const IContestSlotInfo& slot);
+    /// These cards, duplicates kept, starting at a position; none for a position below 0.
+    void ShowCardDetails(const QStringList& ids, int startIndex);
 
     /// The cards for the detail screen, fetched through the contests client; none after a failure, which it
     /// reports.

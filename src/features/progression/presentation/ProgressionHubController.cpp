@@ -9,11 +9,11 @@
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/ProgressionLevelItemView.h"
 #include "features/progression/presentation/ProgressionScreens.h"
-#include "features/progression/presentation/ProgressionTabItem.h"
 #include "features/store/data/IapManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/meters/TimerView.h"
+#include "ui/widgets/tabs/BadgedTab.h"
 
 #include <algorithm>
 
@@ -104,23 +104,23 @@ ProgressionModelPtr ProgressionHubController::SelectedSeason() const {
 void ProgressionHubController::ShowEmpty() {
     contentRoot->SetActive(false);
     emptyRoot->SetActive(true);
-    for (const Ref<ProgressionTabItem>& tab : tabViews) {
+    for (const Ref<BadgedTab>& tab : tabViews) {
         Destroy(tab->Object());
     }
     tabViews.clear();
     // Offline the screen still has its one tab.
-    const Ref<ProgressionTabItem> tab = tabTemplate.Instantiate<ProgressionTabItem>(tabParent);
+    const Ref<BadgedTab> tab = tabTemplate.Instantiate<BadgedTab>(tabParent);
     tab->Show(I2Loc::Get("NavMenu/SEASON"), 0, true);
     tabViews.append(tab);
 }
 
 void ProgressionHubController::ShowSeasons() {
-    for (const Ref<ProgressionTabItem>& tab : tabViews) {
+    for (const Ref<BadgedTab>& tab : tabViews) {
         Destroy(tab->Object());
     }
     tabViews.clear();
     for (qsizetype i = 0; i < seasons.size(); ++i) {
-        const Ref<ProgressionTabItem> tab = tabTemplate.Instantiate<ProgressionTabItem>(tabParent);
+        const Ref<BadgedTab> tab = tabTemplate.Instantiate<BadgedTab>(tabParent);
         const QString title = seasons[i]->ProgressionTitle();
         tab->Show(title.isEmpty() ? I2Loc::Get("NavMenu/SEASON") : title, seasons[i]->ClaimableCount(),
                   i == selected);

@@ -7,6 +7,7 @@
 #include "ui/layout/screens/ScreenControllerBase.h"
 
 namespace Vexlin {
+class BadgedTab;
 class Button;
 class ScrollRect;
 class TextItem;
@@ -16,7 +17,6 @@ class TimerView;
 namespace Vexlin::Progression {
 
 class ProgressionLevelItemView;
-class ProgressionTabItem;
 
 /// The seasons: a tab for each season that can still be claimed from, ended ones first, the running one
 /// selected; the season's title, its end and its pass; and its levels, each to be claimed once reached. Half
@@ -73,7 +73,7 @@ private:
     AUTHORED_REF(SceneObject, passOwnedRoot);
 
     QList<ProgressionModelPtr> seasons;
-    QList<Ref<ProgressionTabItem>> tabViews;
+    QList<Ref<BadgedTab>> tabViews;
     QList<Ref<ProgressionLevelItemView>> levelViews;
     int selected = -1;
     QString requestedSeason;

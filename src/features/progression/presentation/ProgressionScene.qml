@@ -18,7 +18,7 @@ Canvas {
         ProgressionHubController {
             canvas: sheet
             tabParent: tabs
-            tabTemplate: ProgressionTabItemTemplate {}
+            tabTemplate: BadgedTabTemplate {}
             levelParent: levels.column
             levelTemplate: ProgressionLevelItemTemplate {}
             scroll: levels
@@ -39,16 +39,18 @@ Canvas {
         anchors { fill: parent; topMargin: Theme.gap; bottomMargin: Theme.gap }
         spacing: Theme.gap
 
-        Flickable {
+        ScrollRect {
             objectName: "SeasonTabs"
-            contentWidth: tabs.implicitWidth
+            horizontal: true
+            vertical: false
+            content: tabs
             implicitHeight: Theme.touchTarget
             clip: true
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
 
-            HStack { id: tabs; spacing: Theme.gapSmall }
+            data: HStack { id: tabs; spacing: Theme.gapSmall }
         }
 
         ColumnLayout {

@@ -1,16 +1,16 @@
-#include "features/progression/presentation/ProgressionTabItem.h"
+#include "ui/widgets/tabs/BadgedTab.h"
 
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "ui/widgets/badges/RoosterItem.h"
 
-namespace Vexlin::Progression {
+namespace Vexlin {
 
-void ProgressionTabItem::Awake() {
+void BadgedTab::Awake() {
     button->Clicked.Add(this, [this] { OnSelected(); });
 }
 
-void ProgressionTabItem::Show(const QString& text, int claimable, bool isSelected) {
+void BadgedTab::Show(const QString& text, int claimable, bool isSelected) {
     title->SetText(text);
     if (badge) {
         badge->SetRoosterCount(claimable);
@@ -18,4 +18,4 @@ void ProgressionTabItem::Show(const QString& text, int claimable, bool isSelecte
     SetSelected(isSelected);
 }
 
-} // namespace Vexlin::Progression
+} // namespace Vexlin

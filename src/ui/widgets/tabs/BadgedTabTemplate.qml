@@ -2,24 +2,23 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// One season's tab in the seasons screen, with its levels to claim.
+// A tab of a feature's own tab row, with the number of things under it that wait.
 Item {
     id: tab
 
     implicitWidth: row.implicitWidth + 2 * Theme.padding
     implicitHeight: Theme.touchTarget
 
-    ProgressionTabItem { id: logic; button: press; title: name; badge: rooster }
+    BadgedTab { id: logic; button: press; title: name; badge: rooster }
 
     Plate { anchors.fill: parent; radius: height / 2; highlighted: logic.selected; color: highlighted ? Theme.accentSoft : Theme.raised }
-    Button { id: press; anchors.fill: parent; Accessible.name: name.text }
     HStack {
         id: row
 
         anchors.centerIn: parent
         spacing: Theme.gapSmall
 
-        Label { id: name; objectName: "SeasonTabTitle"; textStyle: Theme.captionStrong; color: logic.selected ? Theme.accentLight : Theme.textSecondary; singleLine: true }
+        Label { id: name; textStyle: Theme.captionStrong; color: logic.selected ? Theme.accentLight : Theme.textSecondary; singleLine: true }
         Rectangle {
             implicitWidth: Math.max(Theme.iconSmall, count.implicitWidth + Theme.gapSmall * 2)
             implicitHeight: Theme.iconSmall
@@ -30,4 +29,5 @@ Item {
             Label { id: count; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
         }
     }
+    Button { id: press; anchors.fill: parent; Accessible.name: name.text }
 }

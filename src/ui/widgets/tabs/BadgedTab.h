@@ -9,10 +9,10 @@ class RoosterItem;
 class TextItem;
 } // namespace Vexlin
 
-namespace Vexlin::Progression {
+namespace Vexlin {
 
-/// One season's tab in the hub: its title and its levels to claim.
-class ProgressionTabItem : public Component {
+/// A tab of a feature's own tab row: its title and the number of things under it that wait.
+class BadgedTab : public Component {
     Q_OBJECT
     QML_ELEMENT
 
@@ -34,4 +34,4 @@ private:
     AUTHORED_REF(RoosterItem, badge);
 };
 
-} // namespace Vexlin::Progression
+} // namespace Vexlin

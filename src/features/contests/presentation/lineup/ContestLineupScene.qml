@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// A joined contest's lineup tab: the contest's header, its slots with the button that edits them, and room
+// below for the contest's comment feed.
+Canvas {
+    id: screen
+
+    objectName: "LineupCanvas"
+
+    LayoutPanel {}
+    Backdrop {}
+
+    ContestLineupController { canvas: screen; contestLineupView: lineupView }
+    ContestLineupView {
+        id: lineupView
+
+        contestLineupSlotsView: lineup.view
+        editButton: edit
+        content: lineupContent
+        titleText: contestTitle
+        loadingScreen: lineupLoading
+    }
+    LoadingScreenController { id: lineupLoading; loadScreenArea: lineupArea }
+
+    ColumnLayout {
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.gap }
+        spacing: Theme.gap
+
+        Item {
+            id: lineupArea
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: lineupContent.implicitHeight
+
+            ColumnLayout {
+                id: lineupContent
+
+                objectName: "LineupContent"
+                anchors { left: parent.left; right: parent.right }
+                spacing: Theme.gap
+
+                Item { objectName: "LineupHeader"; Layout.fillWidth: true; Layout.preferredHeight: 0 }
+                TitleLabel { id: contestTitle; objectName: "ContestTitle"; singleLine: true; Layout.fillWidth: true }
+                ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: 380 }
+                PrimaryButton { id: edit; objectName: "EditLineup"; term: "Contests/LINEUP_EDITOR"; Layout.fillWidth: true }
+            }
+        }
+        Item { objectName: "LineupFeed"; Layout.fillWidth: true; Layout.fillHeight: true }
+    }
+}
