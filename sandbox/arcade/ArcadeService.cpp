@@ -28,7 +28,8 @@ Array Deal() {
         Record({{"claimed", false}, {"redeemable", Record({{"coins", 200}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"gems", 5}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"packs", Record({{"pack-premier", 1}})}})}}),
-        Record({{"claimed", false}, {"redeemable", Record({{"tickets", 2}})}}),
+        // Tickets come with coins: the reward path shows currencies, cards and packs.
+        Record({{"claimed", false}, {"redeemable", Record({{"tickets", 2}, {"coins", 50}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"collectibles", Record({{"card-3", 1}})}})}}),
         Record({{"claimed", false},
                 {"redeemable",

@@ -46,5 +46,48 @@ TEST_F(LineupEditor, FillsTheNextEmptySlotsAndSavesOntoTheLineupTab) {
     EXPECT_EQ(lineup.size(), 3u) << "the two saved cards and the one picked";
 }
 
+TEST_F(LineupEditor, CountsTheSwapsLeftAndReportsARefusedSave) {
+    TurnContestsOn();
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    AllowProblem("Failed to find vfx definition");
+    AllowProblem("could not be loaded. There is no such scene");
+    // Three swaps, one of them used, and the lineup counts since the contest began.
+    ASSERT_TRUE(Follow("contests:lineup:weekend-league:edit"));
+    WaitFor("LineupEditorContent");
+    WaitUntilTrue("the swaps shown", [&] {
+        return TextOf("SwapsLeft") == Term("Contests/SWAPS_REMAINING").replace("{0}", "2");
+    });
+    EXPECT_FALSE(Sees("ClearAll")) << "only a contest without a limit clears all";
+
+    Tap(Testing::Locator("SlotClear").Nth(0));
+    Tap(Testing::Locator("SelectionAdd").In("LineupPicker").Nth(0));
+    StepTime(1s);
+    Screenshot("contests/lineup-editor-swaps");
+    sandbox.FailNext("contests://contest_instances/update_lineup", 400, 13216);
+    ExpectProblem("The sandbox was told to fail");
+    Tap("ConfirmLineup");
+    Tap(Term("Common/Continue"));
+    if (Sees(Term("Contests/CONFIRM_LINEUP"))) {
+        Tap(Term("Common/Yes"));
+    }
+    WaitFor(Term("Contests/MSG_EXCEEDED_DUPLICATE_CARDS"));
+    Screenshot("contests/lineup-editor-refused");
+}
+
+TEST_F(LineupEditor, ALongLineupShowsTenSlotsAndCountsTheRest) {
+    TurnContestsOn();
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    AllowProblem("Failed to find vfx definition");
+    AllowProblem("could not be loaded. There is no such scene");
+    ASSERT_TRUE(Follow("contests:lineup:twelve-a-side"));
+    WaitFor("EditLineup");
+    StepTime(2s);
+    Screenshot("contests/lineup-twelve");
+    EXPECT_EQ(CountSeen("ContestLineupSlot"), 10);
+    EXPECT_EQ(TextOf("SlotMoreCount"), "+2");
+}
+
 } // namespace
 } // namespace Vexlin

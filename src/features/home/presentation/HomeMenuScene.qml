@@ -30,6 +30,8 @@ Canvas {
 
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
 
+        ProgressionSpotlightTemplate {}
+
         FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
 
         SpotlightSection {
@@ -63,6 +65,30 @@ Canvas {
             itemTemplate: StoreSpotlightItemTemplate {}
 
             StoreSpotlightController { view: storeSection.view }
+        }
+
+        SpotlightSection {
+            id: timelineSection
+
+            objectName: "TimelineSpotlight"
+            pageHeight: 200
+            itemTemplate: CollectorTimelineSpotlightItemTemplate {}
+            emptyTerm: "CollectorTimeline/EMPTY_PUBLIC"
+            textActionTerm: "CollectorTimeline/FIND_COLLECTORS"
+
+            CollectorTimelineSpotlightController { view: timelineSection.view; canvas: home }
+        }
+
+        SpotlightSection {
+            id: recentSection
+
+            objectName: "RecentlyCollectedSpotlight"
+            pageHeight: 280
+            itemTemplate: RecentlyCollectedSpotlightItemTemplate {}
+            emptyTerm: "Home/RECENTLY_COLLECTED_EMPTY"
+            textActionTerm: "Home/RECENTLY_COLLECTED_TO_STORE"
+
+            RecentlyCollectedSpotlightController { view: recentSection.view; myFeatureStateScene: 1 }
         }
 
         SpotlightSection {
