@@ -31,7 +31,7 @@ TEST_F(ActivitySpotlight, FiveActivitiesFillTwoPagesAndAGuestsTradeTapMeetsTheGa
 
 TEST_F(ActivitySpotlight, WithNoActivityFeatureTheSectionSaysSo) {
     LaunchSignedIn("DemoCollector",
-                   {.settings = "[FeatureStates]\nTrade = Off\nFusion = Off\nUpgrades = Off\n"});
+                   {.settings = "[FeatureStates]\nTrade = Off\nCampaigns = Off\nFusion = Off\nUpgrades = Off\n"});
     // Home opens on the direct-purchase offers; the rest lies below them.
     WaitFor("DPMSpotlight");
     StepTime(1s);
