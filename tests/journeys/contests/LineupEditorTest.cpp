@@ -1,5 +1,7 @@
 #include "tests/support/app/Journey.h"
+
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include <boost/json/serialize.hpp>
 
 namespace Vexlin {
 namespace {
@@ -87,6 +89,25 @@ TEST_F(LineupEditor, ALongLineupShowsTenSlotsAndCountsTheRest) {
     Screenshot("contests/lineup-twelve");
     EXPECT_EQ(CountSeen("ContestLineupSlot"), 10);
     EXPECT_EQ(TextOf("SlotMoreCount"), "+2");
+}
+
+TEST_F(LineupEditor, TheEligibleCardsAreThoseSomeSlotTakes) {
+    TurnContestsOn();
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    AllowProblem("Failed to find vfx definition");
+    ASSERT_TRUE(Follow("contests:eligible:midweek-derby"));
+    WaitFor(Testing::Locator("CollectionSortFilter").In("EligibleCardsCanvas"));
+    StepTime(2s);
+    Screenshot("contests/eligible-cards");
+    // The grid indexes every card that the lineup can use, and fetches each position's pages from them.
+    const auto filters =
+        Requests("collectibles://collectible_binder/index").back().Json().at("filter_fields");
+    EXPECT_EQ(boost::json::serialize(filters.at("designation_id")),
+              R"(["goalkeeper","defender","midfielder","forward"])");
+    EXPECT_EQ(filters.at("is_scoring"), true);
+    EXPECT_EQ(filters.at("boost").at("le"), 2.5);
+    EXPECT_EQ(Requests("collectibles://collectible_binder/find").back().Json().at("page_count"), 75);
 }
 
 } // namespace

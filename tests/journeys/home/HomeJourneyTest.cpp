@@ -14,8 +14,8 @@ bool Celebrating() {
     return celebration && celebration->Playing();
 }
 
-// The demo collector's campaigns would add their buttons to the row and push the others along.
-constexpr auto WithoutCampaigns = "[FeatureStates]\nCampaigns = Off\n";
+// The demo collector's campaigns and fusions would add their buttons to the row and push the others along.
+constexpr auto WithoutCampaigns = "[FeatureStates]\nCampaigns = Off\nFusion = Off\nUpgrades = Off\n";
 
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     LaunchSignedIn("DemoCollector", {.settings = WithoutCampaigns});
