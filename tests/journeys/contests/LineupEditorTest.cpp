@@ -66,6 +66,11 @@ TEST_F(LineupEditor, CountsTheSwapsLeftAndReportsARefusedSave) {
     Tap(Testing::Locator("SelectionAdd").In("LineupPicker").Nth(0));
     StepTime(1s);
     Screenshot("contests/lineup-editor-swaps");
+    // A card that the saved lineup did not hold costs one swap, whichever slot it goes to.
+    const QString left = TextOf("SwapsLeft");
+    EXPECT_TRUE(left == Term("Contests/SWAPS_REMAINING").replace("{0}", "1") ||
+                left == Term("Contests/SWAPS_REMAINING").replace("{0}", "2"))
+        << left.toStdString();
     sandbox.FailNext("contests://contest_instances/update_lineup", 400, 13216);
     ExpectProblem("The sandbox was told to fail");
     Tap("ConfirmLineup");
