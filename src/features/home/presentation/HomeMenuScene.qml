@@ -30,6 +30,26 @@ Canvas {
 
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
 
+        SpotlightSection {
+            id: announcementSection
+
+            objectName: "AnnouncementSpotlight"
+            pageHeight: 640
+            itemTemplate: AnnouncementSpotlightItemTemplate {}
+
+            AnnouncementSpotlightController { view: announcementSection.view; sectionRoot: announcementSection }
+        }
+
+        SpotlightSection {
+            id: welcomeSection
+
+            objectName: "WelcomeSpotlight"
+            pageHeight: 420
+            itemTemplate: WelcomeSpotlightItemTemplate {}
+
+            WelcomeSpotlightController { view: welcomeSection.view; sectionRoot: welcomeSection }
+        }
+
         ProgressionSpotlightTemplate {}
 
         FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
@@ -56,6 +76,17 @@ Canvas {
         }
 
         ActivityModuleTemplate { canvas: home }
+
+        SpotlightSection {
+            id: newsSection
+
+            objectName: "NewsSpotlight"
+            pageHeight: 420
+            itemTemplate: ArticleSpotlightItemTemplate {}
+            emptyTerm: "Home/SPOTLIGHT_NEWS_EMPTY"
+
+            ArticleSpotlightController { view: newsSection.view }
+        }
 
         SpotlightSection {
             id: storeSection
