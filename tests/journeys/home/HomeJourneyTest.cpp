@@ -64,7 +64,7 @@ TEST_F(Home, AStoreShowcaseThatRestsShowsSoAndFetchesNothing) {
     StepTime(1s);
     Screenshot("home/store-spotlight-resting");
     EXPECT_TRUE(Requests("store://showcase_products").empty());
-    EXPECT_FALSE(Sees(Term("Home/VIEW_ALL")));
+    EXPECT_FALSE(Sees(Testing::Locator(Term("Home/VIEW_ALL")).In("StoreSpotlight")));
 }
 
 TEST_F(Home, TheAwardsSectionShowsTheFirstClaimableAward) {

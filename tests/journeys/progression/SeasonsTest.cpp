@@ -78,5 +78,38 @@ TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {
     Screenshot("missions/claimed");
 }
 
+TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTheHub) {
+    LaunchAsGuest();
+    WaitFor("ProgressionHeaderData");
+    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "1");
+
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/MISSIONS"));
+    WaitFor("ClaimMission");
+    EXPECT_EQ(TextOf(Locator("MissionTitle").Nth(0)), "Welcome aboard");
+    Tap("ClaimMission");
+    WaitUntilTrue("the claim", [&] { return Requests("quests://quest_instances/claim").size() == 1; });
+    FinishCelebration();
+    // The mission's experience is fetched again for the bar, which climbs to the second level.
+    WaitUntilTrue("the refetch", [&] {
+        return !Requests("progressions://progression_instances/current_instance").empty();
+    });
+    StepTime(2s);
+    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "2");
+    Screenshot("progression/newcomer-level-2");
+
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/PROGRESSION"));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    Tap(Locator("ClaimLevel").Nth(0));
+    WaitUntilTrue("the level claim", [&] {
+        return Requests("progressions://progression_instances/claim").size() == 1;
+    });
+    FinishCelebration();
+    StepTime(1s);
+    Screenshot("progression/newcomer-claimed");
+}
+
 } // namespace
 } // namespace Vexlin

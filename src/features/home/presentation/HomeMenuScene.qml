@@ -99,6 +99,30 @@ Canvas {
         }
 
         SpotlightSection {
+            id: timelineSection
+
+            objectName: "TimelineSpotlight"
+            pageHeight: 200
+            itemTemplate: CollectorTimelineSpotlightItemTemplate {}
+            emptyTerm: "CollectorTimeline/EMPTY_PUBLIC"
+            textActionTerm: "CollectorTimeline/FIND_COLLECTORS"
+
+            CollectorTimelineSpotlightController { view: timelineSection.view; canvas: home }
+        }
+
+        SpotlightSection {
+            id: recentSection
+
+            objectName: "RecentlyCollectedSpotlight"
+            pageHeight: 280
+            itemTemplate: RecentlyCollectedSpotlightItemTemplate {}
+            emptyTerm: "Home/RECENTLY_COLLECTED_EMPTY"
+            textActionTerm: "Home/RECENTLY_COLLECTED_TO_STORE"
+
+            RecentlyCollectedSpotlightController { view: recentSection.view; myFeatureStateScene: 1 }
+        }
+
+        SpotlightSection {
             id: awardsSection
 
             objectName: "AwardSpotlight"
