@@ -20,8 +20,8 @@ Item {
         cancelText: no.label
     }
 
-    IconButton { id: exit; objectName: "AnnouncementExit"; anchors { right: parent.right; top: parent.top }; term: "Common/Close"; icon: Icons.close; visible: false }
-    IconButton { id: back; objectName: "AnnouncementBack"; anchors { left: parent.left; top: parent.top }; term: "Common/Back"; icon: Icons.back; visible: false }
+    IconButton { id: exit; objectName: "AnnouncementExit"; anchors.right: parent.right; anchors.top: parent.top; term: "Common/Close"; icon: Icons.close; visible: false }
+    IconButton { id: back; objectName: "AnnouncementBack"; anchors.left: parent.left; anchors.top: parent.top; term: "Common/Back"; icon: Icons.back; visible: false }
     VStack {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.padding }
         spacing: Theme.gap

@@ -27,8 +27,8 @@ SceneObject {
             rateAndReviewButton: review
             rateAndReviewButtonText: review.label
         }
-        IconButton { id: pollExit; anchors { right: parent.right; top: parent.top }; term: "Common/Close"; icon: Icons.close; visible: false }
-        IconButton { id: pollBack; objectName: "AnnouncementBack"; anchors { left: parent.left; top: parent.top }; term: "Common/Back"; icon: Icons.back; visible: false }
+        IconButton { id: pollExit; anchors.right: parent.right; anchors.top: parent.top; term: "Common/Close"; icon: Icons.close; visible: false }
+        IconButton { id: pollBack; objectName: "AnnouncementBack"; anchors.left: parent.left; anchors.top: parent.top; term: "Common/Back"; icon: Icons.back; visible: false }
         VStack {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.padding; topMargin: Theme.touchTarget }
             spacing: Theme.gapSmall
