@@ -10,6 +10,9 @@ Canvas {
 
     LayoutPanel {}
     HomeScreenController { refreshPanel: pull }
+    // Outside their sections, which they show and hide.
+    AnnouncementSpotlightController { view: announcementSection.view; sectionRoot: announcementSection }
+    WelcomeSpotlightController { view: welcomeSection.view; sectionRoot: welcomeSection }
 
     ScrollPage {
         id: list
@@ -34,10 +37,8 @@ Canvas {
             id: announcementSection
 
             objectName: "AnnouncementSpotlight"
-            pageHeight: 640
+            pageHeight: 940
             itemTemplate: AnnouncementSpotlightItemTemplate {}
-
-            AnnouncementSpotlightController { view: announcementSection.view; sectionRoot: announcementSection }
         }
 
         SpotlightSection {
@@ -46,8 +47,6 @@ Canvas {
             objectName: "WelcomeSpotlight"
             pageHeight: 420
             itemTemplate: WelcomeSpotlightItemTemplate {}
-
-            WelcomeSpotlightController { view: welcomeSection.view; sectionRoot: welcomeSection }
         }
 
         ProgressionSpotlightTemplate {}

@@ -23,7 +23,7 @@ Item {
     IconButton { id: exit; objectName: "AnnouncementExit"; anchors.right: parent.right; anchors.top: parent.top; term: "Common/Close"; icon: Icons.close; visible: false }
     IconButton { id: back; objectName: "AnnouncementBack"; anchors.left: parent.left; anchors.top: parent.top; term: "Common/Back"; icon: Icons.back; visible: false }
     VStack {
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.padding }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.padding; topMargin: Theme.touchTarget + Theme.gap }
         spacing: Theme.gap
 
         HeadingLabel { id: heading; centered: true; Layout.fillWidth: true }

@@ -57,16 +57,24 @@ void RateAndReviewSpotlightPanel::Init(const std::shared_ptr<const AnnouncementS
         return;
     }
     const QString shown = id;
-    frontPage->Init(
-        model->GetFrontPage(),
-        {this, [this, record, shown] { SetState(1); record->OnPositiveAction(shown, 0); }},
-        {this, [this, record, shown] { SetState(2); record->OnNegativeAction(shown, 0); }}, PageType::Exit,
-        {this, [record, shown] { record->OnDismiss(shown); }});
+    frontPage->Init(model->GetFrontPage(),
+                    {this,
+                     [this, record, shown] {
+                         SetState(1);
+                         record->OnPositiveAction(shown, 0);
+                     }},
+                    {this,
+                     [this, record, shown] {
+                         SetState(2);
+                         record->OnNegativeAction(shown, 0);
+                     }},
+                    PageType::Exit, {this, [record, shown] { record->OnDismiss(shown); }});
     loveItPage->Init(model->GetLoveItPage(), {this, [record, shown] { record->OnRateAndReview(shown); }},
                      {this, [record, shown] { record->OnDismiss(shown); }}, PageType::Back,
                      {this, [this] { SetState(0); }});
-    hateItPage->Init(shown, model->GetFeedbackData(), {this, [record, shown] { record->OnRateAndReview(shown); }},
-                     record->OnSendFeedback, PageType::Back, {this, [this] { SetState(0); }});
+    hateItPage->Init(shown, model->GetFeedbackData(),
+                     {this, [record, shown] { record->OnRateAndReview(shown); }}, record->OnSendFeedback,
+                     PageType::Back, {this, [this] { SetState(0); }});
     SetToCurrentState();
 }
 
@@ -85,19 +93,20 @@ void EmailOptInSpotlightPanel::Init(const std::shared_ptr<const AnnouncementSpot
         return;
     }
     const QString shown = id;
-    frontPage->Init(
-        model->GetFrontPage(),
-        {this, [record, shown] {
-             record->OnPositiveAction(shown, 0);
-             PostChoice(true);
-             record->OnDismiss(shown);
-         }},
-        {this, [record, shown] {
-             record->OnNegativeAction(shown, 0);
-             PostChoice(false);
-             record->OnDismiss(shown);
-         }},
-        PageType::Exit, {});
+    frontPage->Init(model->GetFrontPage(),
+                    {this,
+                     [record, shown] {
+                         record->OnPositiveAction(shown, 0);
+                         PostChoice(true);
+                         record->OnDismiss(shown);
+                     }},
+                    {this,
+                     [record, shown] {
+                         record->OnNegativeAction(shown, 0);
+                         PostChoice(false);
+                         record->OnDismiss(shown);
+                     }},
+                    PageType::Exit, {});
     SetToCurrentState();
 }
 
@@ -124,7 +133,8 @@ void AnnouncementSpotlightItem::Init(const SpotlightDataPtr& data) {
         return;
     }
     const AnnouncementType type = record->Data->GetAnnouncementType();
-    const ObjectTemplate* panelTemplate = type == AnnouncementType::RateAndReview ? &rateAndReviewPanelTemplate
+    const ObjectTemplate* panelTemplate = type == AnnouncementType::RateAndReview
+                                              ? &rateAndReviewPanelTemplate
                                           : type == AnnouncementType::EmailOptIn ? &emailOptInPanelTemplate
                                                                                  : nullptr;
     if (!panelTemplate) {
@@ -257,7 +267,8 @@ void WelcomeSpotlightItem::OnHide() {
 void WelcomeSpotlightItem::GoToHowToArticles() {
     AnalyticsManager::TrackEvent("Announcements.GetStarted");
     const QList<Articles::ArticleFilterType> filters{Articles::ArticleFilterType::HowToPlay};
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArticlesScreen(Value::Box(filters)),
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetArticlesScreen(Value::Box(filters)),
                                     {.clearStack = true});
 }
 
@@ -276,14 +287,16 @@ void WelcomeSpotlightController::Start() {
     const auto profile = Profile::ProfileManager::CurrentProfile();
     const DateTime created = profile ? DateTime::ParseOrMin(profile->CreatedAt()) : DateTime::MinValue();
     // Without a creation time that reads, the age cannot be told, and the card is not offered.
-    AppSettings::showWelcomeAnnouncment.SetValue(!created.IsMinValue() && CheckIfProfileIsTwoWeeksOld(created));
+    AppSettings::showWelcomeAnnouncment.SetValue(!created.IsMinValue() &&
+                                                 CheckIfProfileIsTwoWeeksOld(created));
     if (!AppSettings::showWelcomeAnnouncment.Value()) {
         HideWelcomeSpotlight();
         return;
     }
     if (state == FeatureState::On && !initalized) {
         auto record = std::make_shared<WelcomeSpotlightData>();
-        record->OnHideWelcomeSpotlight = {this, &WelcomeSpotlightController::ShowHideWelcomeSpotlightConfirmationPopup};
+        record->OnHideWelcomeSpotlight = {
+            this, &WelcomeSpotlightController::ShowHideWelcomeSpotlightConfirmationPopup};
         view->SetData(QList<SpotlightDataPtr>{record});
         initalized = true;
     }
@@ -303,7 +316,8 @@ void WelcomeSpotlightController::ShowHideWelcomeSpotlightConfirmationPopup() {
     popups->ShowConfigurablePopup(PopupWindowData(
         {}, I2Loc::Get("Home/SPOTLIGHT_WELCOME_POPUP"), {},
         {PopupButtonData(I2Loc::Get("Common/Cancel"), {}, PopupButtonData::Style::Muted, true),
-         PopupButtonData(I2Loc::Get("Common/Ok"), {this, &WelcomeSpotlightController::HideWelcomeSpotlight})}));
+         PopupButtonData(I2Loc::Get("Common/Ok"),
+                         {this, &WelcomeSpotlightController::HideWelcomeSpotlight})}));
 }
 
 } // namespace Vexlin::Home

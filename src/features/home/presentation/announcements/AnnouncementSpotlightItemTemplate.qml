@@ -4,7 +4,7 @@ import Vexlin
 
 // One announcement on home, in the panel of its kind.
 Item {
-    implicitHeight: 640
+    implicitHeight: 940
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     Layout.fillHeight: true

@@ -46,8 +46,8 @@ class AnnouncementChoicePage : public AnnouncementSpotlightPage {
 public:
     using AnnouncementSpotlightPage::AnnouncementSpotlightPage;
 
-    void Init(const Announcements::RateAndReviewPageData& data, OwnedCallback<> acceptCb, OwnedCallback<> cancelCb,
-              Type type, OwnedCallback<> typeCb);
+    void Init(const Announcements::RateAndReviewPageData& data, OwnedCallback<> acceptCb,
+              OwnedCallback<> cancelCb, Type type, OwnedCallback<> typeCb);
 
 protected:
     void Awake() override;

@@ -75,10 +75,11 @@ void ArticleSpotlightItem::OnViewClicked() {
 }
 
 void ArticleSpotlightController::Start() {
-    const FeatureState state = FeatureStateSettings::GetFeatureState(
-        FeatureStateSettings::FEATURE_KEY_HM_ARTICLES, FeatureStateSettings::FEATURE_KEY_NEWS, FeatureState::On);
-    view->Init(I2Loc::Get("Home/SPOTLIGHT_NEWS"), VisibleItemCount, OwnedCallback<>(this, &ArticleSpotlightController::OnViewAll),
-               state);
+    const FeatureState state =
+        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_HM_ARTICLES,
+                                              FeatureStateSettings::FEATURE_KEY_NEWS, FeatureState::On);
+    view->Init(I2Loc::Get("Home/SPOTLIGHT_NEWS"), VisibleItemCount,
+               OwnedCallback<>(this, &ArticleSpotlightController::OnViewAll), state);
     if (state == FeatureState::On) {
         FetchArticles();
     }
@@ -111,14 +112,16 @@ Task<> ArticleSpotlightController::OnViewArticle(ArticleModelPtr article) {
         co_return;
     }
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-    const auto found = co_await Articles::ArticleManager::Instance()->FetchArticlesByIdAsync({article->ArticleId()});
+    const auto found =
+        co_await Articles::ArticleManager::Instance()->FetchArticlesByIdAsync({article->ArticleId()});
     loading.Hide();
     if (!found || found->isEmpty()) {
         co_return;
     }
     AnalyticsManager::TrackHomescreen_ArticleViewed(article->ArticleId());
     const auto data = std::make_shared<Articles::ArticleInitializationData>(found->first(), false);
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArticleDetailScreen(Value(data)));
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetArticleDetailScreen(Value(data)));
 }
 
 void ArticleSpotlightController::OnViewAll() {
