@@ -4,6 +4,7 @@
 #include "engine/objects/ObjectTemplate.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/articles/business/ArticlePorts.h"
+#include "features/campaigns/business/CampaignManager.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/fusion/business/FusionManager.h"
 #include "features/giveaways/business/GiveawaysManager.h"
@@ -89,6 +90,7 @@ const Wiring progression([] {
     Fusion::FusionManager::RefreshMainProgression = RefreshMainProgression;
     Crafting::CraftingManager::RefreshMainProgression = RefreshMainProgression;
     Articles::ArticlePorts::RefreshMainProgression = RefreshMainProgression;
+    Campaigns::CampaignManager::RefreshMainProgression = RefreshMainProgression;
     Activity::ActivityManager::SetCountSource(ActivityType::Progressions, ClaimableLevelCount);
     Activity::ActivityManager::SetCountSource(ActivityType::Missions, ClaimableMissionCount);
 });
