@@ -33,5 +33,13 @@ TEST_F(NewsAndAnnouncements, HomeAsksAboutTheUpdateAndShowsTheNews) {
     EXPECT_EQ(Analytics().Count("homescreen.article.view"), 2);
 }
 
+TEST_F(NewsAndAnnouncements, HomeShowsTheCampaignsTheServerPicks) {
+    LaunchSignedIn("DemoCollector");
+    ScrollTo(Locator("SpotlightCampaign").In("CampaignSpotlight"), "HomeList");
+    StepTime(2s);
+    Screenshot("home/campaigns");
+    EXPECT_FALSE(Requests("campaigns://campaigns/my_home").empty());
+}
+
 } // namespace
 } // namespace Vexlin

@@ -77,6 +77,17 @@ Canvas {
         ActivityModuleTemplate { canvas: home }
 
         SpotlightSection {
+            id: campaignSection
+
+            objectName: "CampaignSpotlight"
+            pageHeight: 520
+            itemTemplate: CampaignSpotlightItemTemplate {}
+            emptyTerm: "Home/SPOTLIGHT_CAMPAIGNS_EMPTY"
+
+            CampaignSpotlightController { view: campaignSection.view }
+        }
+
+        SpotlightSection {
             id: newsSection
 
             objectName: "NewsSpotlight"
