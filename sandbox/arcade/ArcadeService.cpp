@@ -1,4 +1,5 @@
 #include "sandbox/arcade/Arcade.h"
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/rewards/Rewards.h"
@@ -28,7 +29,8 @@ Array Deal() {
         Record({{"claimed", false}, {"redeemable", Record({{"coins", 200}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"gems", 5}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"packs", Record({{"pack-premier", 1}})}})}}),
-        Record({{"claimed", false}, {"redeemable", Record({{"tickets", 2}})}}),
+        // Tickets come with coins: the reward path shows currencies, cards and packs.
+        Record({{"claimed", false}, {"redeemable", Record({{"tickets", 2}, {"coins", 50}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"collectibles", Record({{"card-3", 1}})}})}}),
         Record({{"claimed", false},
                 {"redeemable",
@@ -218,6 +220,7 @@ Json Play(Call& call) {
     instance["modified_at"] = ToJson(call.Now());
     call.Store(Instances).Put(instance);
     const Object granted = Grant(call, call.profileId, reward);
+    CountCampaignActivity(call, call.profileId, "arcade");
     return Record({{"arcade_instance", instance},
                    {"redemption_response", granted},
                    {"prize_index", shown},

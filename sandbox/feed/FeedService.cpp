@@ -114,6 +114,10 @@ Query PageQuery(const Object& body) {
     if (query.pageSize == 0 || query.pageSize > LargestPage) {
         query.pageSize = LargestPage;
     }
+    // A narrowed answer still names each post, its author and what the thread lists need.
+    for (const char* field : {"id", "profile_id", "activity", "article", "journey"}) {
+        query.AlwaysSelect(field);
+    }
     return query;
 }
 

@@ -1,7 +1,14 @@
 #include "app/wiring/Wiring.h"
+#include "core/events/GlobalEventDispatcher.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/ads/business/AdUnitsProvider.h"
 #include "features/arcade/business/ArcadeManager.h"
+#include "features/arcade/presentation/ArcadeEvents.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/deeplinks/DeepLinkConstants.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
+#include "ui/toasters/ToasterManager.h"
 
 namespace Vexlin {
 namespace {
@@ -29,7 +36,30 @@ Task<std::optional<int>> AvailablePlays(bool refresh, CancellationToken /*token*
     co_return co_await arcade->NumberOfPlaysAvailableAsync(refresh);
 }
 
+/// "wheel" opens the arcade.
+Task<bool> OpenWheel(QStringList /*args*/, bool clearStack) {
+    co_await Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain, LayoutDefinitions::GetArcadeScreen(), {.clearStack = clearStack});
+    co_return true;
+}
+
+/// Live-event toasters stay hidden while the arcade blocks input.
+void FollowBlocker(const Arcade::ArcadeToggleInputBlocker& event) {
+    const Ref<ToasterManager> toasters = ToasterManager::Instance();
+    if (!toasters) {
+        return;
+    }
+    if (event.IsBlocking) {
+        toasters->IncrementState(ToasterManager::State::Hidden);
+    } else {
+        toasters->DecrementState(ToasterManager::State::Hidden);
+    }
+}
+
 const Wiring arcade([] {
+    DeepLinkRoutes::SetAction(DeepLinkConstants::PRIZEWHEEL, OpenWheel);
+    GlobalEventDispatcher::Dispatcher().AddListener<Arcade::ArcadeToggleInputBlocker>(Lifetime::Forever(),
+                                                                                      &FollowBlocker);
     Activity::ActivityManager::SetCountSource(ActivityType::Spin, AvailablePlays);
     Ads::AdUnitsProvider::ArcadeEnergyAcquired = [](int /*amount*/) {
         if (const auto arcade = ArcadeManager::Instance()) {

@@ -24,6 +24,8 @@ public:
     virtual void ShowRewardedVideo(const QString& placementName) = 0;
     virtual void ShowOfferWall() = 0;
     virtual void OnApplicationPause(bool isPaused) = 0;
+    /// Whether the network has no more videos of this placement for the user for now.
+    virtual bool IsPlacementCapped(const QString& placementName) const = 0;
 
     Event<QString> ShowFailed;
     Event<> Opened;

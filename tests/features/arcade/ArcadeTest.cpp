@@ -117,7 +117,7 @@ TEST_F(ArcadeManagerTest, APlayPaysTheNextPriceAndTheServerPicksThePrize) {
     EXPECT_EQ(played.data->PrizeIndex, 3);
     EXPECT_TRUE(manager->Prizes()[3].Claimed);
     ASSERT_TRUE(manager->RedeemableResponse);
-    EXPECT_EQ(manager->RedeemableResponse->Tickets, 2);
+    EXPECT_EQ(manager->RedeemableResponse->Coins, 50);
     EXPECT_EQ(manager->NumberTickets(), 4);
     EXPECT_EQ(manager->PlayCost(), 2);
     EXPECT_FALSE(NorkaPlayerPrefs::wasWheelNotificationSent.Value());

@@ -28,6 +28,9 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "3");
     EXPECT_FALSE(Sees(Locator("XpValue").In("ProgressionHeader")));
     Screenshot("progression/bar");
+    ScrollTo("SpotlightXp", "HomeList");
+    EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    Screenshot("progression/spotlight");
 
     Tap(Term("NavMenu/MENU"));
     WaitFor("ProgressionMenuLevel");
@@ -51,6 +54,19 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     StepTime(1s);
     EXPECT_EQ(Analytics().Count("progressions.level_claimed"), 1);
     Screenshot("progression/hub-claimed");
+
+    // A level opens in full: the third was claimed, and its pass reward waits for the pass.
+    // The bonus level stands first, then the tenth level down to the first.
+    const Locator third = Locator("LevelNumber").In("SeasonLevels").Nth(8);
+    EXPECT_EQ(TextOf(third), "3");
+    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(8));
+    WaitFor("LevelDetailState");
+    StepTime(1s);
+    EXPECT_EQ(TextOf("DetailLevelNumber"), "3");
+    EXPECT_EQ(TextOf("LevelDetailState"), Term("Progressions/LEVEL_DETAILS_COMPLETED_NO_BONUS"));
+    EXPECT_FALSE(Sees("DetailClaim"));
+    EXPECT_TRUE(Sees("DetailBuyPass"));
+    Screenshot("progression/level-detail");
 }
 
 TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {
@@ -73,6 +89,37 @@ TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {
     StepTime(1s);
     EXPECT_EQ(Analytics().Count("Missions.Claimed"), 1);
     Screenshot("missions/claimed");
+}
+
+TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTheHub) {
+    LaunchAsGuest();
+    WaitFor("ProgressionHeaderData");
+    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "1");
+
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/MISSIONS"));
+    WaitFor("ClaimMission");
+    EXPECT_EQ(TextOf(Locator("MissionTitle").Nth(0)), "Welcome aboard");
+    Tap("ClaimMission");
+    WaitUntilTrue("the claim", [&] { return Requests("quests://quest_instances/claim").size() == 1; });
+    FinishCelebration();
+    // The mission's experience is fetched again for the bar, which climbs to the second level.
+    WaitUntilTrue("the refetch",
+                  [&] { return !Requests("progressions://progression_instances/current_instance").empty(); });
+    StepTime(2s);
+    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "2");
+    Screenshot("progression/newcomer-level-2");
+
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/PROGRESSION"));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    Tap(Locator("ClaimLevel").Nth(0));
+    WaitUntilTrue("the level claim",
+                  [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+    FinishCelebration();
+    StepTime(1s);
+    Screenshot("progression/newcomer-claimed");
 }
 
 } // namespace

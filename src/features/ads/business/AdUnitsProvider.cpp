@@ -66,6 +66,10 @@ IAdUnitsProvider* AdUnitsProvider::Find(Provider provider) {
     return found == providers->end() ? nullptr : found->second.get();
 }
 
+bool AdUnitsProvider::IsPlacementCapped(AdPlacement placement) {
+    return VideoNetwork && VideoNetwork->IsPlacementCapped(ToString(placement));
+}
+
 QString ToString(AdUnitsProvider::AdPlacement placement) {
     return placement == AdUnitsProvider::AdPlacement::ArcadeEnergy ? "ArcadeEnergy" : "DefaultRewardedVideo";
 }

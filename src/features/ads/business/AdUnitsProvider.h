@@ -49,6 +49,9 @@ public:
     static IAdUnitsProvider* OfferWallProvider() { return Find(offerWallProvider); }
     static IAdUnitsProvider* WatchToEarnProvider() { return Find(watchToEarnProvider); }
 
+    /// Whether the video network has capped this placement; false without a network.
+    static bool IsPlacementCapped(AdPlacement placement);
+
     static void SetProvider(Provider provider);
     /// The first instance registered for a provider stays.
     static void AddProvider(Provider provider, std::shared_ptr<IAdUnitsProvider> instance);

@@ -67,6 +67,10 @@ Task<> LocalAdNetwork::AnnounceAvailability() {
     RewardedVideoNetwork::AvailabilityChanged.Raise(true);
 }
 
+bool LocalAdNetwork::IsPlacementCapped(const QString& placementName) const {
+    return ConfigManager::GetArray<QString>(ConfigSection::Ads, "CappedPlacements").contains(placementName);
+}
+
 void LocalAdNetwork::ShowRewardedVideo(const QString& placementName) {
     RewardedVideoNetwork::Opened.Raise();
     RewardedVideoNetwork::Started.Raise();

@@ -23,6 +23,8 @@ public:
     void ShowRewardedVideo(const QString& placementName) override;
     void ShowOfferWall() override;
     void OnApplicationPause(bool isPaused) override { paused = isPaused; }
+    /// No network caps here: the placements that `[Ads] CappedPlacements` lists count as capped.
+    bool IsPlacementCapped(const QString& placementName) const override;
 
     // OfferWallNetwork
     bool IsConnected() const override { return connected; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tasks/Task.h"
+#include "features/customization/data/CustomizationDefinition.h"
 
 #include <functional>
 
@@ -10,6 +11,11 @@ namespace Vexlin::Articles {
 struct ArticlePorts {
     /// Fetches the main progression again, after a reward that carried experience.
     static inline std::function<Task<>()> RefreshMainProgression;
+    /// Opens the avatar details on `viewed`, with the others to page through; avatar prizes take no tap
+    /// while it is empty.
+    static inline std::function<void(const Customization::AvatarDefinitionPtr& viewed,
+                                     const QList<Customization::AvatarDefinitionPtr>& all)>
+        ShowAvatarDetail;
 };
 
 } // namespace Vexlin::Articles

@@ -10,6 +10,9 @@ Canvas {
 
     LayoutPanel {}
     HomeScreenController { refreshPanel: pull }
+    // Outside their sections, which they show and hide.
+    AnnouncementSpotlightController { view: announcementSection.view; sectionRoot: announcementSection }
+    WelcomeSpotlightController { view: welcomeSection.view; sectionRoot: welcomeSection }
 
     ScrollPage {
         id: list
@@ -29,6 +32,24 @@ Canvas {
         }
 
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
+
+        SpotlightSection {
+            id: announcementSection
+
+            objectName: "AnnouncementSpotlight"
+            pageHeight: 940
+            itemTemplate: AnnouncementSpotlightItemTemplate {}
+        }
+
+        SpotlightSection {
+            id: welcomeSection
+
+            objectName: "WelcomeSpotlight"
+            pageHeight: 420
+            itemTemplate: WelcomeSpotlightItemTemplate {}
+        }
+
+        ProgressionSpotlightTemplate {}
 
         FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
 
@@ -56,6 +77,28 @@ Canvas {
         ActivityModuleTemplate { canvas: home }
 
         SpotlightSection {
+            id: campaignSection
+
+            objectName: "CampaignSpotlight"
+            pageHeight: 520
+            itemTemplate: CampaignSpotlightItemTemplate {}
+            emptyTerm: "Home/SPOTLIGHT_CAMPAIGNS_EMPTY"
+
+            CampaignSpotlightController { view: campaignSection.view }
+        }
+
+        SpotlightSection {
+            id: newsSection
+
+            objectName: "NewsSpotlight"
+            pageHeight: 420
+            itemTemplate: ArticleSpotlightItemTemplate {}
+            emptyTerm: "Home/SPOTLIGHT_NEWS_EMPTY"
+
+            ArticleSpotlightController { view: newsSection.view }
+        }
+
+        SpotlightSection {
             id: storeSection
 
             objectName: "StoreSpotlight"
@@ -63,6 +106,30 @@ Canvas {
             itemTemplate: StoreSpotlightItemTemplate {}
 
             StoreSpotlightController { view: storeSection.view }
+        }
+
+        SpotlightSection {
+            id: timelineSection
+
+            objectName: "TimelineSpotlight"
+            pageHeight: 200
+            itemTemplate: CollectorTimelineSpotlightItemTemplate {}
+            emptyTerm: "CollectorTimeline/EMPTY_PUBLIC"
+            textActionTerm: "CollectorTimeline/FIND_COLLECTORS"
+
+            CollectorTimelineSpotlightController { view: timelineSection.view; canvas: home }
+        }
+
+        SpotlightSection {
+            id: recentSection
+
+            objectName: "RecentlyCollectedSpotlight"
+            pageHeight: 280
+            itemTemplate: RecentlyCollectedSpotlightItemTemplate {}
+            emptyTerm: "Home/RECENTLY_COLLECTED_EMPTY"
+            textActionTerm: "Home/RECENTLY_COLLECTED_TO_STORE"
+
+            RecentlyCollectedSpotlightController { view: recentSection.view; myFeatureStateScene: 1 }
         }
 
         SpotlightSection {

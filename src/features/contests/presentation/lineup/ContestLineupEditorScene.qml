@@ -46,7 +46,7 @@ Canvas {
                 anchors { left: parent.left; right: parent.right }
                 spacing: Theme.gapSmall
 
-                ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: 380 }
+                ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
                 Label { id: swaps; objectName: "SwapsLeft"; color: Theme.textSecondary; Layout.fillWidth: true }
                 HStack {
                     spacing: Theme.gap
@@ -62,8 +62,14 @@ Canvas {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            ContestCardSelectionController { id: picker; collectionController: cards.controller }
-            CollectionGridTemplate { id: cards; anchors.fill: parent }
+            CollectionGridTemplate {
+                id: cards
+
+                anchors.fill: parent
+
+                // It hides the grid while no slot is being filled.
+                ContestCardSelectionController { id: picker; collectionController: cards.controller }
+            }
         }
     }
 }

@@ -43,7 +43,7 @@ Canvas {
 
                 Item { objectName: "LineupHeader"; Layout.fillWidth: true; Layout.preferredHeight: 0 }
                 TitleLabel { id: contestTitle; objectName: "ContestTitle"; singleLine: true; Layout.fillWidth: true }
-                ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: 380 }
+                ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
                 PrimaryButton { id: edit; objectName: "EditLineup"; term: "Contests/LINEUP_EDITOR"; Layout.fillWidth: true }
             }
         }

@@ -8,14 +8,14 @@ Item {
     readonly property alias view: slotsView
 
     objectName: "ContestLineupSlots"
+    implicitHeight: slotsView.rowCount * 330 + (slotsView.rowCount - 1) * Theme.gap
 
     GridLayoutGroup {
         id: cells
 
         anchors.fill: parent
         spacing: Qt.vector2d(Theme.gapSmall, Theme.gap)
-        constraint: GridLayoutGroup.FixedRowCount
-        constraintCount: 1
+        constraint: GridLayoutGroup.Flexible
     }
     Item { id: nothing; objectName: "NoSlots"; anchors.fill: parent; visible: false }
     ContestLineupSlotsView {
@@ -25,7 +25,7 @@ Item {
         noItemsMark: nothing
         viewTemplate: ContestLineupSlotTemplate {}
         grid: cells
-        lineupSlotContainer: cells
+        lineupSlotContainer: lineup
         maxLineupSlotRowCount: 5
         maxLineupSlots: 10
     }

@@ -59,13 +59,20 @@ void ContestLineupSlotsView::Show(const QList<SlotPtr>& slotList, ContestLineupS
                                   const SlotPtr& selectedSlot, const QList<int>& blockedSlotIDs,
                                   std::optional<Color> slotsColorTint,
                                   std::function<void()> moreSlotsCallback) {
+    const int rows = RowCount();
     if (slotList.isEmpty()) {
         Lists::PooledViewCore::Show(0);
         slotCount = 0;
+        if (rows != RowCount()) {
+            Q_EMIT rowCountChanged();
+        }
         return;
     }
     const int shown = std::min(maxLineupSlots, static_cast<int>(slotList.size()));
     slotCount = static_cast<int>(slotList.size());
+    if (rows != RowCount()) {
+        Q_EMIT rowCountChanged();
+    }
     Lists::PooledViewCore::Show(shown);
     for (int index = 0; index < shown; ++index) {
         const SlotPtr& slot = slotList[index];

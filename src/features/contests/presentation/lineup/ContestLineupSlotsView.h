@@ -16,6 +16,8 @@ enum class ContestLineupSlotsViewState { UNSELECTABLE, SELECTABLE, CLEARABLE, ED
 class ContestLineupSlotsView : public Lists::PooledView<ContestLineupSlotView> {
     Q_OBJECT
     QML_ELEMENT
+    /// The rows that the cells are sized for, so that a template can grow with the lineup.
+    Q_PROPERTY(int rowCount READ RowCount NOTIFY rowCountChanged)
 
 public:
     using Lists::PooledViewCore::Show;
@@ -33,6 +35,12 @@ public:
                                                    ContestLineupSlotsViewState lineupState);
 
     int SlotCount() const { return slotCount; }
+    int RowCount() const {
+        return std::max(1, (slotCount + maxLineupSlotRowCount - 1) / std::max(1, maxLineupSlotRowCount));
+    }
+
+Q_SIGNALS:
+    void rowCountChanged();
 
 protected:
     void Awake() override;

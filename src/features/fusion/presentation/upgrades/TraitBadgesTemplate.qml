@@ -12,6 +12,7 @@ HStack {
 
     TraitBadgesView {
         id: controller
+
         badgeViewTemplate: TraitBadgeTemplate {}
         container: row
     }

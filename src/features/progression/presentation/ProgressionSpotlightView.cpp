@@ -1,0 +1,137 @@
+#include "features/progression/presentation/ProgressionSpotlightView.h"
+
+#include "core/config/FeatureStateSettings.h"
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "features/progression/business/ProgressionManager.h"
+#include "features/progression/presentation/ProgressionProgressBarAnimation.h"
+#include "features/progression/presentation/ProgressionScreens.h"
+#include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/widgets/badges/RoosterItem.h"
+#include "ui/widgets/meters/TimerView.h"
+
+#include <limits>
+
+namespace Vexlin::Progression {
+
+void ProgressionSpotlightView::Awake() {
+    if (navigateToProgressionScreen) {
+        navigateToProgressionScreen->Clicked.Add(this, [this] { OnNavigate(); });
+    }
+    if (premiumPassPurchaseButton) {
+        premiumPassPurchaseButton->Clicked.Add(this, [this] { OnPurchasePass(); });
+    }
+}
+
+void ProgressionSpotlightView::ShowLoading() {
+    hasDataRoot->SetActive(false);
+    noDataRoot->SetActive(false);
+    loadingScreen->Show();
+}
+
+void ProgressionSpotlightView::ShowNoData() {
+    loadingScreen->Hide();
+    hasDataRoot->SetActive(false);
+    noDataRoot->SetActive(true);
+}
+
+void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool fullRender) {
+    if (!model) {
+        ShowNoData();
+        return;
+    }
+    loadingScreen->Hide();
+    noDataRoot->SetActive(false);
+    hasDataRoot->SetActive(true);
+    const bool bonus = model->IsInBonusLevel();
+    const int current = model->AccruedValue() - model->LastRequiredValue();
+    const int span = model->NextRequiredValue() - model->LastRequiredValue();
+    if (progressAnimation) {
+        progressAnimation->AnimateProgressBar(
+            current, span, bonus ? model->BonusLevelCompletedCount() : model->CurrentLevel(),
+            bonus ? std::numeric_limits<int>::max() : model->MaxLevel(), model->AccruedValue(), bonus);
+    }
+    xpText.SetText(I2Loc::Get("Progressions/XP_OF", {std::max(0, current), std::max(0, span)}));
+    if (roosterItem) {
+        roosterItem->SetRoosterCount(model->ClaimableCount());
+    }
+    if (!fullRender) {
+        return;
+    }
+    seasonTitle.SetText(model->ProgressionTitle());
+    levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
+    if (premiumPassPurchaseButton) {
+        premiumPassPurchaseButton->Object()->SetActive(!model->BonusPurchased());
+    }
+    if (redeemableItemPanel) {
+        redeemableItemPanel->Object()->SetActive(model->NextFreeRedeemable != nullptr);
+        if (model->NextFreeRedeemable) {
+            redeemableItemPanel->Init(model->NextFreeRedeemable, false);
+        }
+    }
+    if (timerView && !model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
+        timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"));
+    }
+}
+
+void ProgressionSpotlightController::Start() {
+    const FeatureState state = FeatureStateSettings::GetJointFeaturesState(
+        {FeatureStateSettings::FEATURE_KEY_PROGRESSIONS, FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION});
+    const auto manager = ProgressionManager::Instance();
+    view->OnNavigate = {this, [] {
+                            Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                                            ProgressionScreens::GetProgressionScreen({}));
+                        }};
+    view->OnPurchasePass = view->OnNavigate;
+    if (manager) {
+        manager->FeatureStateUpdate(state);
+    }
+    if (state == FeatureState::Off || !manager) {
+        view->SetModuleShown(false);
+        return;
+    }
+    view->SetModuleShown(true);
+    if (state == FeatureState::TempOff) {
+        view->ShowNoData();
+        return;
+    }
+    manager->OnMainProgressionUpdate.Add(this, &ProgressionSpotlightController::OnMainProgressionUpdate);
+    progressionModel = manager->CurrentMainProgression();
+    if (progressionModel) {
+        Show(true);
+    } else {
+        view->ShowLoading();
+    }
+    manager->RefreshProgressionSummary();
+}
+
+void ProgressionSpotlightController::OnEnable() {
+    if (refreshOnEnable) {
+        refreshOnEnable = false;
+        Show(false);
+    }
+}
+
+void ProgressionSpotlightController::OnMainProgressionUpdate(ProgressionModelPtr model) {
+    progressionModel = std::move(model);
+    if (!IsActiveInTree()) {
+        refreshOnEnable = true;
+        return;
+    }
+    Show(false);
+}
+
+void ProgressionSpotlightController::Show(bool forceFull) {
+    const std::optional<QString> season =
+        progressionModel ? std::optional<QString>(progressionModel->ProgressionInstanceId()) : std::nullopt;
+    // From none to a season, to none, or to another season, everything is drawn again.
+    const bool full = forceFull || !initialized || season != renderedSeason;
+    initialized = true;
+    renderedSeason = season;
+    view->Render(progressionModel, full);
+}
+
+} // namespace Vexlin::Progression

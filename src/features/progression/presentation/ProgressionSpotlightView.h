@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/events/OwnedCallback.h"
+#include "engine/objects/Component.h"
+#include "features/progression/business/ProgressionModel.h"
+
+namespace Vexlin {
+class Button;
+class LoadingScreenController;
+class RoosterItem;
+class TextItem;
+class TimerView;
+} // namespace Vexlin
+
+namespace Vexlin::Redemption {
+class RedeemableItemPanel;
+} // namespace Vexlin::Redemption
+
+namespace Vexlin::Progression {
+
+class ProgressionProgressBarAnimation;
+
+/// The running season as a home module: its title, level and bar, the next reward, the levels to claim and
+/// the time left. It only draws; whoever hosts it fetches and hands over the season and what its buttons do.
+class ProgressionSpotlightView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr auto PROGRESS_BAR_SUFFIX_TEXT = "XP";
+
+    using Component::Component;
+
+    /// `fullRender` redraws everything; otherwise only the figures move.
+    void Render(const ProgressionModelPtr& model, bool fullRender);
+    void ShowNoData();
+    void ShowLoading();
+    void SetModuleShown(bool shown) { moduleRoot->SetActive(shown); }
+
+    OwnedCallback<> OnNavigate;
+    OwnedCallback<> OnPurchasePass;
+
+protected:
+    void Awake() override;
+
+private:
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(SceneObject, noDataRoot);
+    AUTHORED_REQUIRED(SceneObject, hasDataRoot);
+    AUTHORED_REQUIRED(SceneObject, moduleRoot);
+    AUTHORED_REF(Button, navigateToProgressionScreen);
+    AUTHORED_REF(Button, premiumPassPurchaseButton);
+    AUTHORED_REF(TextItem, seasonTitle);
+    AUTHORED_REF(TextItem, levelText);
+    AUTHORED_REF(TextItem, xpText);
+    AUTHORED_REF(RoosterItem, roosterItem);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REF(TimerView, timerView);
+    AUTHORED_REF(ProgressionProgressBarAnimation, progressAnimation);
+};
+
+/// Hosts the season's home module: shows it while the module's features are on, follows the main
+/// progression, and redraws in full whenever the season it shows changes.
+class ProgressionSpotlightController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void OnMainProgressionUpdate(ProgressionModelPtr model);
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    void Show(bool forceFull);
+
+    AUTHORED_REQUIRED(ProgressionSpotlightView, view);
+
+    ProgressionModelPtr progressionModel;
+    /// The season last drawn in full: none, or its instance id.
+    std::optional<QString> renderedSeason;
+    bool initialized = false;
+    bool refreshOnEnable = false;
+};
+
+} // namespace Vexlin::Progression

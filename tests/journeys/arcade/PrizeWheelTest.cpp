@@ -1,0 +1,62 @@
+#include "features/arcade/business/ArcadeManager.h"
+#include "tests/support/app/Journey.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+
+namespace Vexlin {
+namespace {
+
+using Testing::Locator;
+
+struct PrizeWheel : Testing::Journey {
+    void OpenWheel() {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArcadeScreen());
+        WaitFor("Spin");
+        WaitUntilTrue("the prizes", [&] { return Requests("arcade://tbr/get_wallet").size() >= 1; });
+        StepTime(1s);
+    }
+
+    void FinishCelebration() {
+        StepTime(1s);
+        for (int taps = 0; taps < 30; ++taps) {
+            if (Sees(Term("Redemption/SKIP"))) {
+                Tap(Term("Redemption/SKIP"));
+            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
+                Tap(Term("Redemption/TAP_TO_CONTINUE"));
+            } else if (Sees(Term("Redemption/TAP_TO_REVEAL"))) {
+                Tap(Term("Redemption/TAP_TO_REVEAL"));
+            } else {
+                break;
+            }
+            StepTime(1s);
+        }
+    }
+};
+
+TEST_F(PrizeWheel, ASpinTurnsTheWheelToThePrizeTheServerPicked) {
+    LaunchSignedIn("DemoCollector");
+    OpenWheel();
+    Screenshot("arcade/wheel");
+    EXPECT_EQ(TextOf(Locator("Spin")), Term("Arcade/SPIN"));
+
+    sandbox.Control("arcade_prize", {{"prize_index", 3}});
+    Tap("Spin");
+    WaitUntilTrue("the play", [&] { return Requests("arcade://arcade_instances/play").size() == 1; });
+    StepTime(2s);
+    Screenshot("arcade/spinning");
+    StepTime(4s);
+    const float angle = Find<QQuickItem>("WheelDisc")->rotation();
+    // At rest with slot 3 under the pointer: 135 degrees the other way.
+    EXPECT_NEAR(std::fmod(std::fmod(-angle, 360.0) + 360.0, 360.0), 135.0, 0.5);
+    FinishCelebration();
+    StepTime(1s);
+    Screenshot("arcade/after-spin");
+    const auto arcade = Arcade::ArcadeManager::Instance();
+    ASSERT_TRUE(arcade);
+    EXPECT_TRUE(arcade->Prizes()[3].Claimed);
+    EXPECT_EQ(arcade->PlayCost(), 2);
+    EXPECT_EQ(Analytics().Count("prize_wheel.spin"), 1);
+}
+
+} // namespace
+} // namespace Vexlin

@@ -1,0 +1,64 @@
+#include "features/progression/business/ProgressionManager.h"
+#include "features/progression/presentation/VipSpotlightView.h"
+#include "tests/support/app/Journey.h"
+
+namespace Vexlin {
+namespace {
+
+using namespace Progression;
+using Testing::Locator;
+
+/// The VIP ladder's widget, which the profile pages will place.
+struct VipSpotlight : Testing::Journey, LifetimeOwner {
+    void SetUp() override {
+        Journey::SetUp();
+        LaunchBare();
+        SignInAs("DemoCollector");
+        Show("VipSpotlightTemplate { anchors.centerIn: parent }");
+        view = Find<VipSpotlightView>("VipSpotlight");
+    }
+
+    /// What the profile page's module does: fetch, show, and fetch again after a claim.
+    void Render() {
+        const auto ladders = Await(manager->GetProfileVipProgression());
+        ASSERT_TRUE(ladders && !ladders->isEmpty());
+        Await(view->SetVipSummaryData(ladders->first(), {this, [this] { ++refetches; }}));
+        StepTime(0.5s);
+    }
+
+    SingletonRef<ProgressionManager> manager = ProgressionManager::Create();
+    Ref<VipSpotlightView> view;
+    int refetches = 0;
+};
+
+TEST_F(VipSpotlight, ShowsTheStreakAndClaimsOneTierAtATime) {
+    Render();
+    EXPECT_EQ(TextOf("VipStreak"), "3d");
+    ASSERT_EQ(view->StreakItems().size(), 7);
+    EXPECT_EQ(CountSeen("StreakPassed"), 2);
+    EXPECT_EQ(CountSeen("StreakCurrent"), 1);
+    EXPECT_EQ(CountSeen("StreakFuture"), 4);
+    EXPECT_EQ(TextOf("VipTier"), "Platinum");
+    EXPECT_EQ(TextOf("VipClaim"), Term("Common/Claim") + "(2)");
+    EXPECT_EQ(TextOf("VipRewardTier"), "Silver");
+    Screenshot("progression/vip");
+
+    Tap("VipClaim");
+    WaitUntilTrue("the claim", [&] { return refetches == 1; });
+    const auto sent = Requests("progressions://progression_instances/claim");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Json().at("level_definition_id").as_string(), "vip-ladder-level-2");
+    Render();
+    EXPECT_EQ(TextOf("VipClaim"), Term("Common/Claim"));
+    EXPECT_EQ(TextOf("VipRewardTier"), "Gold");
+}
+
+TEST_F(VipSpotlight, WithoutALadderItReadsSo) {
+    Await(view->SetVipSummaryData(nullptr, {}));
+    StepTime(0.2s);
+    EXPECT_TRUE(Sees("VipNoData"));
+    EXPECT_FALSE(Sees("VipStreak"));
+}
+
+} // namespace
+} // namespace Vexlin
