@@ -139,5 +139,23 @@ TEST_F(Seasons, OffTheSeasonLeavesTheBarAndHome) {
     EXPECT_FALSE(Sees("HomeModule_Progression"));
 }
 
+TEST_F(Seasons, WithoutAnswersTheHubAndTheMissionsShowTheirEmptyContent) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    sandbox.FailNext("progressions://progression_instances/my_progression", 500, 10000, 0);
+    sandbox.FailNext("quests://quest_instances/quests_for_profile", 500, 10000, 0);
+    ExpectProblem(" - ");
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/PROGRESSION"));
+    WaitFor("SeasonEmpty");
+    EXPECT_TRUE(Sees(Locator(Term("NavMenu/SEASON")).In("SeasonTabs")));
+    Screenshot("progression/hub-offline");
+
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/MISSIONS"));
+    WaitFor("MissionsEmpty");
+    EXPECT_FALSE(Sees("ClaimMission"));
+}
+
 } // namespace
 } // namespace Vexlin
