@@ -122,5 +122,22 @@ TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTh
     Screenshot("progression/newcomer-claimed");
 }
 
+TEST_F(Seasons, WhileTheFeatureWaitsTheBarAndHomeSayThereIsNoSeasonAndOffTheyLeaveItOut) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nProgressions = TempOff\n"});
+    WaitFor("ProgressionHeaderNoData");
+    EXPECT_FALSE(Sees("ProgressionHeaderData"));
+    ScrollTo("SpotlightNoData", "HomeList");
+    EXPECT_TRUE(Requests("progressions://progression_instances/my_summary").empty());
+}
+
+TEST_F(Seasons, OffTheSeasonLeavesTheBarAndHome) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nProgressions = Off\n"});
+    WaitFor("CollectionScore");
+    StepTime(1s);
+    EXPECT_FALSE(Sees("ProgressionHeaderData"));
+    EXPECT_FALSE(Sees("ProgressionHeaderNoData"));
+    EXPECT_FALSE(Sees("HomeModule_Progression"));
+}
+
 } // namespace
 } // namespace Vexlin
