@@ -1,4 +1,5 @@
 #include "sandbox/arcade/Arcade.h"
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/rewards/Rewards.h"
@@ -219,6 +220,7 @@ Json Play(Call& call) {
     instance["modified_at"] = ToJson(call.Now());
     call.Store(Instances).Put(instance);
     const Object granted = Grant(call, call.profileId, reward);
+    CountCampaignActivity(call, call.profileId, "arcade");
     return Record({{"arcade_instance", instance},
                    {"redemption_response", granted},
                    {"prize_index", shown},

@@ -1,4 +1,5 @@
 #include "sandbox/auth/Accounts.h"
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/contests/ContestLeaderboards.h"
 #include "sandbox/contests/ContestWorld.h"
@@ -614,6 +615,7 @@ Json Join(Call& call) {
         Spend(call, "gems", spec->gems);
     }
     Enter(call, call.profileId, *spec);
+    CountCampaignActivity(call, call.profileId, "contest", {contestId});
     return Record({{"contest_definitions", Array()}});
 }
 

@@ -1,3 +1,4 @@
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/rewards/Rewards.h"
@@ -36,6 +37,7 @@ Json Claim(Call& call) {
     call.Store("mystery_box_instances").Change(TextAt(box, "id"), {{"next_claimable_time", following}});
     const Object granted =
         Grant(call, call.profileId, Record({{"coins", 250}, {"packs", Record({{BoxPack, 1}})}}));
+    CountCampaignActivity(call, call.profileId, "mystery_box");
     return Record(
         {{"container_type", "Pack"}, {"next_claimable_time", following}, {"redemption_response", granted}});
 }

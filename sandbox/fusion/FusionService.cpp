@@ -1,3 +1,4 @@
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/crafting/RecipeCards.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
@@ -258,6 +259,7 @@ Json Claim(Call& call) {
     const Object recipe = Recipes(call).At(recipeId);
     const int globalCount = IntAt(recipe, "global_crafted_count") + 1;
     Recipes(call).Change(recipeId, {{"global_crafted_count", globalCount}});
+    CountCampaignActivity(call, call.profileId, "parallel", {recipeId});
     return Record({{"redemption", Grant(call, call.profileId, ObjectAt(run, "redeemable"))},
                    {"user_count", userCount},
                    {"global_crafted_count", globalCount}});

@@ -1,3 +1,4 @@
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/frame/Api.h"
@@ -120,6 +121,8 @@ Json Upgrade(Call& call) {
             instances.push_back(Instance(call, upgraded));
         }
     }
+    CountCampaignActivity(call, call.profileId, "fusion_upgrade", {setId},
+                          static_cast<int>(instances.size()));
     return Record({{"count", cost}, {"collectibles", Record({{"collectible_instances", instances}})}});
 }
 
@@ -138,6 +141,8 @@ Json Burn(Call& call) {
         }
     }
     AddSetTokens(call, call.profileId, setId, earned);
+    CountCampaignActivity(call, call.profileId, "fusion_burn", {setId}, static_cast<int>(instances.size()));
+    CountCampaignActivity(call, call.profileId, "set_token_earned", {setId}, earned);
     return Record({{"count", earned}, {"collectibles", Record({{"collectible_instances", instances}})}});
 }
 

@@ -1,3 +1,4 @@
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/catalogue/Dice.h"
 #include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/collectibles/Holdings.h"
@@ -120,7 +121,9 @@ Json OpenPacks(Call& call) {
         Array cards;
         for (const QString& cardId : cardIds) {
             Holdings(call, call.profileId).Add(cardId, 1);
+            CountCampaignActivity(call, call.profileId, "collectible", {cardId});
         }
+        CountCampaignActivity(call, call.profileId, "pack", {packId});
         for (const QString& cardId : cardIds) {
             const Card& card = RequireCard(call, cardId);
             cards.push_back(Record({{"collectible_definition_id", card.id},

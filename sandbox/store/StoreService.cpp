@@ -1,3 +1,4 @@
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/catalogue/Catalogue.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
@@ -563,6 +564,7 @@ Json Purchase(Call& call) {
     call.Store("store_purchases")
         .Put(Record(
             {{"id", call.profileId + '/' + itemId}, {"profile_id", call.profileId}, {"count", count + 1}}));
+    CountCampaignActivity(call, call.profileId, "product", {productId});
     return Record(
         {{"purchase_count", count + 1}, {"currency_cost", cost}, {"redemption_response", redemption}});
 }

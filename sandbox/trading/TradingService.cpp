@@ -1,3 +1,4 @@
+#include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
@@ -186,6 +187,7 @@ Json Create(Call& call) {
     CheckComment(comment);
     CheckTrade(call, toId, fromSide, toSide);
     Trades trades(call);
+    CountCampaignActivity(call, call.profileId, "trade_sent");
     return trades.Describe(trades.Propose(call.profileId, toId, fromSide, toSide, comment));
 }
 
@@ -244,6 +246,7 @@ Json Accept(Call& call) {
     CheckTrade(call, TextAt(trade, "from_id"), ObjectAt(trade, "to_definition_ids"),
                ObjectAt(trade, "from_definition_ids"));
     Exchange(call, trade);
+    CountCampaignActivity(call, call.profileId, "trade_accepted");
     Trades(call).SetState(TextAt(trade, "id"), TradeStates::Accepted, call.Now());
     call.Store(TradesCollection).Change(TextAt(trade, "id"), {{"finalized_by", call.profileId}});
     return Record({{"count", 1}, {"id", trade.at("id")}});

@@ -53,6 +53,20 @@ QString ContestEntry(const QString& id, const QString& contestId) {
         .arg(id, contestId);
 }
 
+/// A journey of the live rally whose first objective is met, and a failed run of the repeatable one.
+constexpr auto RallyJourney =
+    R"({"id":"probe-journey","app":"zezezuve","profile_id":"{owner}",)"
+    R"("journey_id":"campaign-zezezuve-rookie-rally/journey","campaign_id":"campaign-zezezuve-rookie-rally",)"
+    R"("status":"in_progress","tier_instances":[{"id":"probe-tier",)"
+    R"("tier_id":"campaign-zezezuve-rookie-rally/journey/tier-1","journey_instance_id":"probe-journey",)"
+    R"("status":"in_progress","objective_instances":[{"id":"probe-objective",)"
+    R"("objective_id":"campaign-zezezuve-rookie-rally/journey/tier-1/open","claimable":true,)"
+    R"("requirement_instances":[]}]}]})";
+constexpr auto FailedGrind =
+    R"({"id":"probe-grind","app":"zezezuve","profile_id":"{owner}",)"
+    R"("journey_id":"campaign-zezezuve-daily-grind/journey","campaign_id":"campaign-zezezuve-daily-grind",)"
+    R"("status":"failed","tier_instances":[]})";
+
 /// A trade that waits for its answer, or has had one: forty copies of a card that nobody here holds, for one.
 QString Trade(const QString& id, const QString& from, const QString& to, const QString& state = "pending") {
     return QString(R"({"id":"%1","app":"zezezuve","from_id":"%2","to_id":"%3","trade_state":"%4",)"
@@ -136,6 +150,21 @@ const Guarded Endpoints[] = {
     {"POST feed://feed_posts/delete", R"({"post_id":"{record}"})", "feed_posts", FeedPost},
     {"DELETE social://collector_timelines", R"({"filter_fields":{"id":"{record}"}})",
      "collector_timeline_posts", TimelinePost},
+    {"POST campaigns://journeys/claim_tier",
+     R"({"journey_id":"{record}","tier_instance_id":"probe-tier","objective_instance_id":"probe-objective"})",
+     "journey_instances", RallyJourney},
+    {"POST campaigns://journeys/unjoin",
+     R"({"journey_id":"{record}","campaign_id":"campaign-zezezuve-rookie-rally"})", "journey_instances",
+     RallyJourney},
+    {"POST campaigns://journeys/restart",
+     R"({"journey_id":"{record}","campaign_id":"campaign-zezezuve-daily-grind"})", "journey_instances",
+     FailedGrind},
+    // The owner has no coins for the offer.
+    {"POST campaigns://journeys/tier_purchase",
+     R"({"journey_id":"{record}","tier_instance_id":"probe-tier",)"
+     R"("objective_id":"campaign-zezezuve-rookie-rally/journey/tier-1/open","platform":"android",)"
+     R"("product_id":"product-campaign-coin-offer","store_item_id":"item-campaign-coin-offer"})",
+     "journey_instances", RallyJourney, false},
     {"POST collections://curated_collections/update_curated_collection",
      R"({"filter_fields":{"id":"{record}"},"name":"Taken","addCollectibles":["card-2"]})",
      "curated_collections", CuratedCollection},

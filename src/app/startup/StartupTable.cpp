@@ -25,6 +25,7 @@
 #include "features/arcade/business/ArcadeManager.h"
 #include "features/articles/business/ArticleManager.h"
 #include "features/awards/business/AwardsManager.h"
+#include "features/campaigns/business/CampaignManager.h"
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/curated/business/CuratedCollectionsService.h"
@@ -110,6 +111,8 @@ std::vector<StartupRow> StartupTable() {
         Created<AuthorizationManager>(Step::Authorization).Critical().Share(5),
         Created<Profile::ProfileManager>(Step::Profile).Critical().After(Step::Authorization),
         NewComponent<WebSocketManager>(Step::Socket),
+        // Loads nothing: its screens ask for what they show.
+        Created<Campaigns::CampaignManager>(Step::Progression),
         Created<Progression::ProgressionManager>(Step::Progression),
 
         // What the first screen needs.

@@ -1,9 +1,11 @@
 #include "app/wiring/Wiring.h"
+#include "engine/text/EnumNames.h"
 #include "features/collection/presentation/detail/CuratedCollectionPorts.h"
 #include "features/curated/presentation/CuratedCollectionLinks.h"
 #include "features/curated/presentation/CuratedCollectionScreens.h"
 #include "features/curated/presentation/CuratedCollectionsPorts.h"
 #include "features/curated/presentation/list/CuratedCollectionsController.h"
+#include "features/feed/presentation/FeedPorts.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "ui/navigation/Navigator.h"
@@ -53,7 +55,51 @@ void AddToNew(const Collectibles::CollectibleModelPtr& card, CardPorts::Added on
         });
 }
 
+/// What a timeline post shows of a collection.
+Feed::FeedCuratedCollection ForFeed(const Curated::ICollectionInfo& collection, QStringList cards = {}) {
+    return {collection.Id(), collection.Name(), collection.FeaturedCollectibleId(), std::move(cards)};
+}
+
+/// The timeline's pick of one of the user's collections: the first pick goes to the caller, and leaving
+/// without one says none.
+void SelectForFeed(std::function<void(std::optional<Feed::FeedCuratedCollection>)> onSelected) {
+    auto answered = std::make_shared<bool>(false);
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        CuratedCollectionScreens::SelectExistingCuratedCollectionScreen(
+            {Lifetime::Forever(),
+             [onSelected, answered](const Curated::CollectionInfoPtr& collection) {
+                 if (!std::exchange(*answered, true)) {
+                     onSelected(collection ? std::optional(ForFeed(*collection)) : std::nullopt);
+                 }
+             }},
+            {Lifetime::Forever(), [onSelected, answered] {
+                 if (!std::exchange(*answered, true)) {
+                     onSelected(std::nullopt);
+                 }
+             }}));
+}
+
+Task<Feed::FeedCuratedCollectionAnswer> CollectionForFeed(QString collectionId) {
+    const auto result = co_await Curated::CuratedCollectionsService::Instance()->GetCollectionsDetailedInfo(
+        {collectionId}, {});
+    Feed::FeedCuratedCollectionAnswer answer{EnumName(result.Code), std::nullopt};
+    if (result.Value && !result.Value->isEmpty() && result.Value->first()) {
+        const Curated::CollectionDetailedInfoPtr& collection = result.Value->first();
+        answer.Collection = ForFeed(*collection, collection->CollectibleIdList().value_or(QStringList()));
+    }
+    co_return answer;
+}
+
 const Wiring curatedCollections([] {
+    Feed::FeedPorts::OpenCuratedCollection = [](const QString& profileId, const QString& collectionId) {
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            CuratedCollectionScreens::GetUserCuratedCollectionScreen(
+                profileId, collectionId, LayoutDefinitions::CuratedCollectionScreenInitMode::VIEW));
+    };
+    Feed::FeedPorts::SelectCuratedCollection = SelectForFeed;
+    Feed::FeedPorts::GetCuratedCollectionsInfo = CollectionForFeed;
     CardPorts::AddToExisting = AddToExisting;
     CardPorts::AddToNew = AddToNew;
     LayoutDefinitions::CuratedCollectionsTabData = CuratedCollectionScreens::CuratedCollectionsTabData;

@@ -18,6 +18,9 @@ struct NavigationPorts {
     /// Offers text to the system's share sheet.
     static inline std::function<void(const QString& text)> ShareText;
 
+    /// Opens the tray of the user's joined campaigns.
+    static inline std::function<void()> OpenMyCampaigns;
+
     /// Shows the profile that a screen's top bar names, by its id if it has one, else the user's own.
     static inline std::function<void(const LayoutTemplateTopSection& topSection)> SetProfileHeader;
 };

@@ -1,5 +1,7 @@
 #include "tests/support/app/Journey.h"
+
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include <boost/json/serialize.hpp>
 
 namespace Vexlin {
 namespace {
@@ -64,6 +66,11 @@ TEST_F(LineupEditor, CountsTheSwapsLeftAndReportsARefusedSave) {
     Tap(Testing::Locator("SelectionAdd").In("LineupPicker").Nth(0));
     StepTime(1s);
     Screenshot("contests/lineup-editor-swaps");
+    // A card that the saved lineup did not hold costs one swap, whichever slot it goes to.
+    const QString left = TextOf("SwapsLeft");
+    EXPECT_TRUE(left == Term("Contests/SWAPS_REMAINING").replace("{0}", "1") ||
+                left == Term("Contests/SWAPS_REMAINING").replace("{0}", "2"))
+        << left.toStdString();
     sandbox.FailNext("contests://contest_instances/update_lineup", 400, 13216);
     ExpectProblem("The sandbox was told to fail");
     Tap("ConfirmLineup");
@@ -87,6 +94,25 @@ TEST_F(LineupEditor, ALongLineupShowsTenSlotsAndCountsTheRest) {
     Screenshot("contests/lineup-twelve");
     EXPECT_EQ(CountSeen("ContestLineupSlot"), 10);
     EXPECT_EQ(TextOf("SlotMoreCount"), "+2");
+}
+
+TEST_F(LineupEditor, TheEligibleCardsAreThoseSomeSlotTakes) {
+    TurnContestsOn();
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    AllowProblem("Failed to find vfx definition");
+    ASSERT_TRUE(Follow("contests:eligible:midweek-derby"));
+    WaitFor(Testing::Locator("CollectionSortFilter").In("EligibleCardsCanvas"));
+    StepTime(2s);
+    Screenshot("contests/eligible-cards");
+    // The grid indexes every card that the lineup can use, and fetches each position's pages from them.
+    const auto filters =
+        Requests("collectibles://collectible_binder/index").back().Json().at("filter_fields");
+    EXPECT_EQ(boost::json::serialize(filters.at("designation_id")),
+              R"(["goalkeeper","defender","midfielder","forward"])");
+    EXPECT_EQ(filters.at("is_scoring"), true);
+    EXPECT_EQ(filters.at("boost").at("le"), 2.5);
+    EXPECT_EQ(Requests("collectibles://collectible_binder/find").back().Json().at("page_count"), 75);
 }
 
 } // namespace

@@ -222,5 +222,56 @@ TEST_F(CuratedCollections, APickOffersTheUsersFeaturedCollectionsAndLeavingCance
     EXPECT_EQ(cancelled, 1) << "leaving the screen still tells the caller";
 }
 
+/// The user's own collection edited and left alone again: the featured card is removed only after a
+/// question, leaving asks first, and discarding puts the cards back without a request.
+TEST_F(CuratedCollections, EditsAreAskedAboutAndDiscardedWithoutARequest) {
+    const QString id = "curated-own-keepers";
+    sandbox.Control("records", {{"collection", "curated_collections"},
+                                {"record",
+                                 {{"id", id.toStdString()},
+                                  {"app", "zezezuve"},
+                                  {"profile_id", "democollector-zezezuve"},
+                                  {"owner_profile_id", "democollector-zezezuve"},
+                                  {"name", "Keepers"},
+                                  {"featured", "card-1"},
+                                  {"collectible_definition_ids", {"card-1", "card-2"}},
+                                  {"likers", boost::json::array()}}}});
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("curated_collections:details:" + id + ":mine",
+                                                DeepLinkSource::LINK_WIDGET)));
+    WaitFor("CollectionMenu");
+    StepTime(2s);
+    Tap("CollectionMenu");
+    Tap(Term("CuratedCollections/EDIT"));
+    WaitFor("Discard");
+    Tap(Locator("RemoveCard").Nth(0));
+    WaitFor(Term("CuratedCollections/MSG_SURE_TO_REMOVE_FEATURED_COLLECTIBLE"));
+    Tap(Term("Common/Yes"));
+    WaitFor("AddFeatured");
+    EXPECT_EQ(CountSeen("RemoveCard"), 1);
+    Screenshot("curated/featured-removed");
+
+    PressBack();
+    WaitFor(Term("CuratedCollections/MSG_SURE_TO_LEAVE_PAGE"));
+    Tap(Term("Common/No"));
+    WaitFor("Discard");
+    Tap("Discard");
+    WaitFor(Term("CuratedCollections/MSG_SURE_TO_CANCEL_CHANGES"));
+    Tap(Term("Common/Yes"));
+    WaitFor("CollectionMenu");
+    StepTime(2s);
+    EXPECT_FALSE(Sees("AddFeatured"));
+    EXPECT_TRUE(Requests(CuratedCollectionsService::UPDATE_ENDPOINT).empty());
+
+    // The look chosen for the cards is every collection's.
+    Tap("ViewMode");
+    StepTime(1s);
+    Screenshot("curated/grid");
+    Tap("ViewMode");
+    StepTime(1s);
+    EXPECT_EQ(AppSettings::CuratedCollectionViewMode.Value(), 2);
+    Screenshot("curated/icons");
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -14,8 +14,11 @@ bool Celebrating() {
     return celebration && celebration->Playing();
 }
 
+// The demo collector's campaigns and fusions would add their buttons to the row and push the others along.
+constexpr auto WithoutCampaigns = "[FeatureStates]\nCampaigns = Off\nFusion = Off\nUpgrades = Off\n";
+
 TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
-    LaunchSignedIn("DemoCollector");
+    LaunchSignedIn("DemoCollector", {.settings = WithoutCampaigns});
     ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");
     StepTime(1s);
     Screenshot("home/activity-row");
@@ -126,7 +129,7 @@ TEST_F(HomeAwards, ClaimingTheShownAwardBringsTheNextThenTheProgressRows) {
 }
 
 TEST_F(HomeAwards, AnAwardClaimedAsHomeClosesIsStillDeliveredElsewhere) {
-    LaunchSignedIn("DemoCollector");
+    LaunchSignedIn("DemoCollector", {.settings = WithoutCampaigns});
     const Testing::Locator claim = Testing::Locator("ClaimAward").In("HomeList");
     ScrollTo(claim, "HomeList");
     StepTime(2s);

@@ -54,6 +54,19 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     StepTime(1s);
     EXPECT_EQ(Analytics().Count("progressions.level_claimed"), 1);
     Screenshot("progression/hub-claimed");
+
+    // A level opens in full: the third was claimed, and its pass reward waits for the pass.
+    // The bonus level stands first, then the tenth level down to the first.
+    const Locator third = Locator("LevelNumber").In("SeasonLevels").Nth(8);
+    EXPECT_EQ(TextOf(third), "3");
+    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(8));
+    WaitFor("LevelDetailState");
+    StepTime(1s);
+    EXPECT_EQ(TextOf("DetailLevelNumber"), "3");
+    EXPECT_EQ(TextOf("LevelDetailState"), Term("Progressions/LEVEL_DETAILS_COMPLETED_NO_BONUS"));
+    EXPECT_FALSE(Sees("DetailClaim"));
+    EXPECT_TRUE(Sees("DetailBuyPass"));
+    Screenshot("progression/level-detail");
 }
 
 TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {
@@ -91,9 +104,8 @@ TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTh
     WaitUntilTrue("the claim", [&] { return Requests("quests://quest_instances/claim").size() == 1; });
     FinishCelebration();
     // The mission's experience is fetched again for the bar, which climbs to the second level.
-    WaitUntilTrue("the refetch", [&] {
-        return !Requests("progressions://progression_instances/current_instance").empty();
-    });
+    WaitUntilTrue("the refetch",
+                  [&] { return !Requests("progressions://progression_instances/current_instance").empty(); });
     StepTime(2s);
     EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "2");
     Screenshot("progression/newcomer-level-2");
@@ -103,9 +115,8 @@ TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTh
     WaitFor("SeasonLevels");
     StepTime(2s);
     Tap(Locator("ClaimLevel").Nth(0));
-    WaitUntilTrue("the level claim", [&] {
-        return Requests("progressions://progression_instances/claim").size() == 1;
-    });
+    WaitUntilTrue("the level claim",
+                  [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
     FinishCelebration();
     StepTime(1s);
     Screenshot("progression/newcomer-claimed");

@@ -92,8 +92,17 @@ Task<FusionManager::ClaimResult> FusionManager::ClaimFusionAsync(QString fusionI
 }
 
 Task<bool> FusionManager::SkipFusionAsync(QString definitionId, QString instanceId, int skipCost) {
-    return FusionService::Instance()->SkipCraftAsync(std::move(definitionId), std::move(instanceId),
-                                                     skipCost);
+    const bool skipped = co_await FusionService::Instance()->SkipCraftAsync(std::move(definitionId),
+                                                                            std::move(instanceId), skipCost);
+    if (!skipped) {
+        ShowServerError();
+        co_return false;
+    }
+    // The gems went on the server; the header and the next price check read the profile.
+    if (const auto profiles = Profile::ProfileManager::Instance()) {
+        co_await profiles->RefreshCurrentProfile(true, false, true);
+    }
+    co_return true;
 }
 
 Task<std::optional<int>> FusionManager::GetNumClaimableCrafts(bool refresh) {

@@ -235,30 +235,16 @@ Task<> ProgressionHubController::ClaimLevel(ProgressionLevelModelPtr level) {
     AnalyticsManager::TrackEvent("progressions.level_claimed");
 }
 
-QString ProgressionHubController::PriceText(const ProgressionModel& season) {
-    const CurrencyCostData cost = season.ProgressionPassCurrencyCost();
-    if (cost.IsIap()) {
-        const QString price = cost.Price();
-        return price.isEmpty() ? I2Loc::Get("Store/CANNOT_ACCESS_GOOGLE_ACCOUNT_MSG") : price;
-    }
-    if (cost.Gems > 0) {
-        return I2Loc::Get("Progressions/PRICE_GEMS", {cost.Gems});
-    }
-    if (cost.Coins > 0) {
-        return I2Loc::Get("Progressions/PRICE_COINS", {cost.Coins});
-    }
-    return I2Loc::Get("Common/Free");
-}
-
 void ProgressionHubController::ConfirmPurchase() {
     const ProgressionModelPtr season = SelectedSeason();
     const Ref<PopupManager> popups = PopupManager::Instance();
     if (!season || !popups) {
         return;
     }
-    popups->Instantiate(I2Loc::Get("Progressions/PASS_DESCRIPTION", {PriceText(*season)}),
-                        I2Loc::Get("Progressions/PASS_TITLE"), I2Loc::Get("Progressions/BUY_PASS"),
-                        I2Loc::Get("Common/Cancel"), {this, [this] { PurchasePass(); }});
+    popups->Instantiate(
+        I2Loc::Get("Progressions/PASS_DESCRIPTION", {ProgressionScreens::PassPriceText(*season)}),
+        I2Loc::Get("Progressions/PASS_TITLE"), I2Loc::Get("Progressions/BUY_PASS"),
+        I2Loc::Get("Common/Cancel"), {this, [this] { PurchasePass(); }});
 }
 
 Task<> ProgressionHubController::PurchasePass() {

@@ -54,7 +54,6 @@ private:
     void ScrollTo(const Ref<ProgressionLevelItemView>& view);
     void OpenLevel(int index);
     void ConfirmPurchase();
-    static QString PriceText(const ProgressionModel& season);
 
     AUTHORED_REQUIRED(SceneObject, tabParent);
     AUTHORED_TEMPLATE(tabTemplate);

@@ -7,7 +7,7 @@ import Vexlin
 Item {
     id: cell
 
-    implicitHeight: 300
+    implicitHeight: 330
     Layout.fillWidth: true
 
     ProgressionLevelItemView {
@@ -28,7 +28,6 @@ Item {
     }
 
     Plate { anchors.fill: parent; highlighted: level.highlighted || claim.visible }
-    Button { id: open; anchors.fill: parent; Accessible.name: number.text }
 
     HStack {
         anchors { fill: parent; margins: Theme.padding }
@@ -49,6 +48,8 @@ Item {
                 Behavior on color { ColorAnimation { duration: Theme.smooth } }
 
                 Label { id: number; objectName: "LevelNumber"; anchors.centerIn: parent; textStyle: Theme.heading; color: Theme.white; singleLine: true; width: 104; centered: true; autoSize: true; fontSizeMin: 20 }
+                // The level in full opens from its badge.
+                Button { id: open; objectName: "OpenLevel"; anchors.fill: parent; Accessible.name: number.text }
             }
             ProgressBar { id: progress; objectName: "LevelProgress"; value: level.progress; visible: false; Layout.fillWidth: true }
             HStack {

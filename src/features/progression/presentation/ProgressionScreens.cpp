@@ -1,5 +1,6 @@
 #include "features/progression/presentation/ProgressionScreens.h"
 
+#include "core/localization/I2Loc.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 
@@ -28,6 +29,21 @@ LayoutTemplateDataPtr ProgressionScreens::GetProgressionLevelDetailsScreen(Progr
                                                                            int index) {
     return OneTab(LayoutDefinitions::Rows().progressionLevelDetailData,
                   Value::Box(ProgressionLevelDetailsData{std::move(model), index}));
+}
+
+QString ProgressionScreens::PassPriceText(const ProgressionModel& season) {
+    const CurrencyCostData cost = season.ProgressionPassCurrencyCost();
+    if (cost.IsIap()) {
+        const QString price = cost.Price();
+        return price.isEmpty() ? I2Loc::Get("Store/CANNOT_ACCESS_GOOGLE_ACCOUNT_MSG") : price;
+    }
+    if (cost.Gems > 0) {
+        return I2Loc::Get("Progressions/PRICE_GEMS", {cost.Gems});
+    }
+    if (cost.Coins > 0) {
+        return I2Loc::Get("Progressions/PRICE_COINS", {cost.Coins});
+    }
+    return I2Loc::Get("Common/Free");
 }
 
 } // namespace Vexlin::Progression

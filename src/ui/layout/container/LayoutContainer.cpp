@@ -12,11 +12,13 @@
 #include "ui/enhanceables/Enhanceable.h"
 #include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
+#include "ui/layout/container/PCMNavButtonController.h"
 #include "ui/layout/panels/LayoutWindow.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreen.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/NavigationPorts.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/tooltips/TooltipTrigger.h"
 #include "ui/widgets/badges/ActivityRooster.h"
@@ -48,6 +50,9 @@ LayoutTemplateMiddleSectionPtr LayoutContainer::TemplateData() const {
 
 void LayoutContainer::Awake() {
     TransitionLayoutContainer::Awake();
+    if (pcmNavButton) {
+        pcmNavButton->OnClickedAction.Add(this, &LayoutContainer::OnMyCampaignsClicked);
+    }
     templateManager = GetComponent<MiddleLayoutTemplateInitializer>();
     if (templateManager) {
         templateManager->InitializeMiddleLayoutContainer.Add(this, &LayoutContainer::Init);
@@ -94,6 +99,13 @@ void LayoutContainer::Awake() {
     }
 }
 
+void LayoutContainer::OnMyCampaignsClicked() {
+    if (NavigationPorts::OpenMyCampaigns) {
+        NavigationPorts::OpenMyCampaigns();
+        AnalyticsManager::TrackEvent("campaigns.pcm_clicked");
+    }
+}
+
 void LayoutContainer::Start() {
     if (const Ref<LayoutTemplate> layout = LayoutTemplate::Instance()) {
         RefreshPanelSize(layout->RegisterForPanelResize(panelType, this, &LayoutContainer::RefreshPanelSize));
@@ -108,6 +120,11 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
     SetUpBackButton(data);
     if (settingsButton) {
         settingsButton->SetActive(data.showSettingsButton && settingsButtonEnabled);
+    }
+    if (pcmNavButton) {
+        pcmNavButton->Init(FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CAMPAIGNS,
+                                                                 FeatureState::On) == FeatureState::On &&
+                           NavigationPorts::OpenMyCampaigns);
     }
     ShowLoading();
     activeCanvasIndex = data.startingTab;

@@ -9,6 +9,7 @@ namespace Vexlin {
 
 class ActivityRooster;
 class ButtonPresenter;
+class PCMNavButtonController;
 class Canvas;
 class Enhanceable;
 class LayoutWindow;
@@ -88,6 +89,7 @@ private:
     Task<> OnBack();
     Task<> OnHandleStandaloneBack();
     void OnSettingsClicked();
+    void OnMyCampaignsClicked();
     void OnActionButtonClicked() { ActionButtonClickedEvent.Raise(); }
     void OnContentResized(const Ref<RectTransform>& panelRT);
 
@@ -114,6 +116,7 @@ private:
     AUTHORED_REF(TextItem, backText);
     AUTHORED_REF(TooltipHintTrigger, tooltipHintTrigger);
     AUTHORED_REF(ButtonPresenter, settingsButton);
+    AUTHORED_REF(PCMNavButtonController, pcmNavButton);
     AUTHORED_REF(Enhanceable, inspectModeEnhanceable);
 
     // Per tab position.

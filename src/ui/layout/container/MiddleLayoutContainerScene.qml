@@ -52,6 +52,7 @@ Canvas {
             backButton: back
             backText: back.label
             settingsButton: settings
+            pcmNavButton: myCampaigns
             tooltipHintTrigger: hint
             inspectModeEnhanceable: inspecting
         }
@@ -70,7 +71,7 @@ Canvas {
                 objectName: "TopRow"
                 opacity: 1 - inspecting.level
                 enabled: inspecting.level < 1
-                height: backBar.visible || info.visible || settings.visible ? Theme.touchTarget : 0
+                height: backBar.visible || info.visible || campaignsButton.visible || settings.visible ? Theme.touchTarget : 0
 
                 Item {
                     id: backBar
@@ -94,7 +95,7 @@ Canvas {
                 IconButton {
                     id: info
 
-                    anchors { right: settings.visible ? settings.left : parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    anchors { right: campaignsButton.visible ? campaignsButton.left : settings.visible ? settings.left : parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
                     icon: Icons.help
                     term: "Common/Info"
                     TooltipHintTrigger { id: hint; button: info; root: info; animator: pulse }
@@ -105,6 +106,18 @@ Canvas {
                         AnimationClip { name: "Idle"; initial: true; duration: 0; scale: 1 }
                         AnimationClip { name: "Highlight"; duration: 0.9; scale: [1, 1.25, 1, 1.15, 1]; next: "Idle" }
                     }
+                }
+                // The user's campaigns, in a tray.
+                IconButton {
+                    id: campaignsButton
+
+                    objectName: "MyCampaignsButton"
+                    anchors { right: settings.visible ? settings.left : parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    icon: Icons.campaign
+                    term: "Campaigns/OPEN_CAMPAIGNS"
+                    visible: false
+
+                    PCMNavButtonController { id: myCampaigns; buttonRoot: campaignsButton; pcmButton: campaignsButton }
                 }
                 IconButton {
                     id: settings

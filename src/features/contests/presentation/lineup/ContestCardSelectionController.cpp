@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "features/collection/presentation/CollectionController.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
+#include "features/contests/presentation/lineup/ContestEligibleCardsController.h"
 #include "features/profile/business/ProfileManager.h"
 
 namespace Vexlin::Contests {
@@ -106,17 +107,10 @@ void ContestCardSelectionController::InitCollectionController(
     const Ptr<IContestSlotFilterInfo>& newFilterInfo, std::optional<float> cap) {
     filterInfo = newFilterInfo;
     maxBoost = cap;
-    Collection::CollectionInitializationData data(Collectibles::ScreenTypes::CONTESTS,
-                                                  Collectibles::CardPorts::ProfileId());
-    data.permanentFiltersDict = PermanentFiltersFor(filterInfo.get(), cap);
+    Collection::CollectionInitializationData data = ContestEligibleCardsController::GridDataFor(
+        PermanentFiltersFor(filterInfo.get(), cap), CollectibleDetail::CollectibleDetailModeData::Contests);
+    // The position tab the user was on stays selected from slot to slot.
     data.defaultCategoryFilterKey = collectionController->CurrentCategoryFilterKey().value_or(QString());
-    data.defaultSortName = "Common/BOOST";
-    data.defaultCategoryName = "DESIGNATION";
-    const auto profile = Profile::ProfileManager::CurrentProfile();
-    data.fanName = profile ? profile->Username() : QString();
-    data.collectibleDetailMode = CollectibleDetail::CollectibleDetailModeData::Contests;
-    data.pageCount = 75;
-    data.retainCategoryFilterKey = true;
     collectibleCreationData = std::make_shared<Collectibles::CollectibleCreationData>();
     collectibleCreationData->LayerTypes = {DisplayableItems::LayerType::Count,
                                            DisplayableItems::LayerType::Boost,

@@ -164,18 +164,27 @@ bool ContestEligibleCardsController::CheckError(TCode code, const QString& messa
     return false;
 }
 
-void ContestEligibleCardsController::ExecuteCollectionController(const std::optional<Slots>& slotList,
-                                                                 std::optional<float> maxBoost) {
+Collection::CollectionInitializationData
+ContestEligibleCardsController::GridDataFor(ValueMap filters,
+                                            CollectibleDetail::CollectibleDetailModeDataPtr mode) {
     Collection::CollectionInitializationData init(Collectibles::ScreenTypes::CONTESTS,
                                                   Collectibles::CardPorts::ProfileId());
-    init.permanentFiltersDict = GetPermanentFiltersFor(slotList, maxBoost);
+    init.permanentFiltersDict = std::move(filters);
     init.defaultSortName = "Common/BOOST";
     init.defaultCategoryName = "DESIGNATION";
     const auto profile = Profile::ProfileManager::CurrentProfile();
     init.fanName = profile ? profile->Username() : QString();
-    init.collectibleDetailMode = CollectibleDetail::CollectibleDetailModeData::ContestEligibles;
+    init.collectibleDetailMode = std::move(mode);
     init.pageCount = 75;
     init.retainCategoryFilterKey = true;
+    return init;
+}
+
+void ContestEligibleCardsController::ExecuteCollectionController(const std::optional<Slots>& slotList,
+                                                                 std::optional<float> maxBoost) {
+    Collection::CollectionInitializationData init =
+        GridDataFor(GetPermanentFiltersFor(slotList, maxBoost),
+                    CollectibleDetail::CollectibleDetailModeData::ContestEligibles);
     auto creation = std::make_shared<Collectibles::CollectibleCreationData>();
     creation->LayerTypes = {DisplayableItems::LayerType::Count, DisplayableItems::LayerType::Boost};
     creation->AllowRotation = true;

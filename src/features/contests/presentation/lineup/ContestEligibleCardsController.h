@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/views/CollectibleFactory.h"
+#include "features/collection/presentation/CollectionInitializationData.h"
 #include "features/contests/presentation/ContestsControllerBase.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -27,6 +28,9 @@ public:
     /// allows any.
     static ValueMap GetPermanentFiltersFor(const std::optional<Slots>& slotList,
                                            std::optional<float> maxBoost);
+    /// The card grid of a contest's lineup: the user's cards that pass `filters`, by position, boost first.
+    static Collection::CollectionInitializationData
+    GridDataFor(ValueMap filters, CollectibleDetail::CollectibleDetailModeDataPtr mode);
     template <class T>
     static QList<T> ConcatFilters(const QList<QList<T>>& filters) {
         QList<T> union_;

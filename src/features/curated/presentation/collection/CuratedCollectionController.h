@@ -94,6 +94,8 @@ private:
     void SetEditing(bool editing);
     void OnEditSelected(const CollectionDetailedInfoPtr& collection);
     void OpenPicker(std::shared_ptr<Collection::CollectiblesSelectionSceneData> picking);
+    Collection::CollectionInitializationData GenerateCollectionInitializationData() const;
+    QList<Collectibles::CollectionMode> GetCollectionModes() const;
     std::shared_ptr<Collection::CollectiblesSelectionSceneData> NewPicking();
     void OnAddCollectibleSelected(const CollectionDetailedInfoPtr& collection);
     void OnCardsPicked(const std::optional<Collection::CollectibleSelection>& selection,

@@ -75,8 +75,8 @@ void CuratedCollectionController::OnEditSelected(const CollectionDetailedInfoPtr
 }
 
 // The picker's input is made for each opening, for the user signed in now.
-std::shared_ptr<CollectiblesSelectionSceneData> CuratedCollectionController::NewPicking() {
-    const bool own = IsOwnCollection();
+Collection::CollectionInitializationData
+CuratedCollectionController::GenerateCollectionInitializationData() const {
     Collection::CollectionInitializationData input;
     input.profileId = OwnId();
     input.permanentFiltersDict.Set("availability", ValueMap{{"ne", QString("coming_soon")}});
@@ -92,24 +92,28 @@ std::shared_ptr<CollectiblesSelectionSceneData> CuratedCollectionController::New
     creation->AllowRotation = true;
     creation->SelectionOverrideLimit = 1;
     input.collectibleCreationData = creation;
+    return input;
+}
 
-    auto picking = std::make_shared<CollectiblesSelectionSceneData>();
-    picking->InitializationData = input;
+QList<Collectibles::CollectionMode> CuratedCollectionController::GetCollectionModes() const {
     const auto mode = [](const char* label, const char* type) {
         return Collectibles::CollectionMode(type, StringAndParams(label));
     };
-    if (own) {
-        picking->CollectionModes = {
-            mode("Cards/My Cards", "MY_COLLECTION"),    mode("Cards/All Cards", "ALL_COLLECTION"),
-            mode("Cards/My Locked Cards", "MY_LOCKED"), mode("Cards/Favorites", "MY_FAVORITED"),
-            mode("Cards/Wish List", "MY_WISHLIST"),     mode("Cards/Trade List", "MY_TRADELIST"),
-            mode("Cards/FLAGGED", "MY_FLAGGED")};
-    } else {
-        picking->CollectionModes = {
-            mode("Cards/Cards", "OTHER_COLLECTION"),     mode("Cards/Locked Cards", "OTHER_LOCKED"),
+    if (IsOwnCollection()) {
+        return {mode("Cards/My Cards", "MY_COLLECTION"),    mode("Cards/All Cards", "ALL_COLLECTION"),
+                mode("Cards/My Locked Cards", "MY_LOCKED"), mode("Cards/Favorites", "MY_FAVORITED"),
+                mode("Cards/Wish List", "MY_WISHLIST"),     mode("Cards/Trade List", "MY_TRADELIST"),
+                mode("Cards/FLAGGED", "MY_FLAGGED")};
+    }
+    return {mode("Cards/Cards", "OTHER_COLLECTION"),     mode("Cards/Locked Cards", "OTHER_LOCKED"),
             mode("Cards/Favorites", "OTHER_FAVORITED"),  mode("Cards/Wish List", "OTHER_WISHLIST"),
             mode("Cards/Trade List", "OTHER_TRADELIST"), mode("Cards/FLAGGED", "MY_FLAGGED")};
-    }
+}
+
+std::shared_ptr<CollectiblesSelectionSceneData> CuratedCollectionController::NewPicking() {
+    auto picking = std::make_shared<CollectiblesSelectionSceneData>();
+    picking->InitializationData = GenerateCollectionInitializationData();
+    picking->CollectionModes = GetCollectionModes();
     picking->DefaultCollectionModeIndex = 1;
     picking->MaxInstanceCount = 1;
     picking->NavigateBack = !Navigator::IsPopupVisible();

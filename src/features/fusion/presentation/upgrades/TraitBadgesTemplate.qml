@@ -10,5 +10,10 @@ HStack {
 
     spacing: Theme.gapTiny
 
-    TraitBadgesView { id: controller; badgeViewTemplate: TraitBadgeTemplate {}; container: row }
+    TraitBadgesView {
+        id: controller
+
+        badgeViewTemplate: TraitBadgeTemplate {}
+        container: row
+    }
 }

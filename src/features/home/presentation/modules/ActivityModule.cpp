@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/activity/business/ActivityManager.h"
+#include "features/campaigns/data/CampaignService.h"
 #include "features/contests/data/ContestsService.h"
 #include "features/home/presentation/HomeScreenController.h"
 #include "ui/design/components/ButtonPresenter.h"
@@ -116,6 +117,20 @@ Task<> ActivityModule::FetchRoosterCount(Type type, ActivityType source, Cancell
     }
 }
 
+Task<> ActivityModule::FetchCampaignCounts(CancellationToken ct) {
+    const auto [claimable, fresh] =
+        co_await Campaigns::CampaignService::Instance()->GetClaimableAndNewCampaignsOnly(ct);
+    if (ct.IsCancelled()) {
+        co_return;
+    }
+    if (claimable) {
+        activityCounts[static_cast<int>(Type::Event_Claim)] = *claimable;
+    }
+    if (fresh) {
+        activityCounts[static_cast<int>(Type::Event_New)] = *fresh;
+    }
+}
+
 Task<> ActivityModule::FetchContestCounts(CancellationToken ct) {
     const auto [counts, code, error] =
         co_await ServiceLocator::ContestsService().GetClaimableAndNewContestsOnly(ct);
@@ -130,6 +145,7 @@ Task<> ActivityModule::FetchContestCounts(CancellationToken ct) {
 QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>& types) {
     QList<Task<>> tasks;
     bool contestsFetched = false;
+    bool campaignsFetched = false;
     for (const int value : types) {
         const ButtonData* definition = Definition(value);
         if (!definition || definition->GetFeatureState() != FeatureState::On) {
@@ -161,10 +177,14 @@ QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>
                 tasks.append(FetchContestCounts(ct));
             }
             break;
-        case Type::Arcade:
         case Type::Event_Claim:
         case Type::Event_New:
-            // The arcade's spins and the campaign counts come with those features' services.
+            if (!std::exchange(campaignsFetched, true)) {
+                tasks.append(FetchCampaignCounts(ct));
+            }
+            break;
+        case Type::Arcade:
+            // The arcade's spins come with that feature's service.
             break;
         }
     }

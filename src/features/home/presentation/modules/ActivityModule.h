@@ -65,6 +65,8 @@ private:
     Task<> FetchRoosterCount(Type type, ActivityType source, CancellationToken ct, bool evenIfCancelled);
     /// Both contest buttons from one query, which also keeps the contests badge up to date.
     Task<> FetchContestCounts(CancellationToken ct);
+    /// Both campaign buttons from one query.
+    Task<> FetchCampaignCounts(CancellationToken ct);
 
     QVariantMap iconData;
     Subscription refreshed;

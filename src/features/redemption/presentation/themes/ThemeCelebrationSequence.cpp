@@ -1,6 +1,7 @@
 #include "features/redemption/presentation/themes/ThemeCelebrationSequence.h"
 
 #include "core/assets/TextureManager.h"
+#include "core/config/URLs.h"
 #include "core/motion/GyroscopeManager.h"
 #include "engine/events/EngineLog.h"
 #include "engine/events/OwnedCallback.h"
@@ -305,8 +306,11 @@ Task<TaskOutcome> ThemeCelebrationPropertyField::SetValue(Value value) {
         return Done();
     }
     if (const auto campaign = std::dynamic_pointer_cast<CampaignThemeModel>(wrapper)) {
-        step->SetTheme(std::make_shared<CampaignThemeData>(campaign->Key(), campaign->ImageURL(),
-                                                           campaign->CurrentTier(), campaign->IsComplete()));
+        // The model names the campaign's picture; the view fetches it by its address.
+        const QString picture =
+            campaign->ImageURL().isEmpty() ? QString() : URLs::GetCampaignsImageUrl(campaign->ImageURL());
+        step->SetTheme(std::make_shared<CampaignThemeData>(campaign->Key(), picture, campaign->CurrentTier(),
+                                                           campaign->IsComplete()));
     } else {
         step->SetTheme(std::make_shared<ThemeData>(wrapper->Key()));
     }

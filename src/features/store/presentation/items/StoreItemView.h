@@ -50,6 +50,10 @@ public:
 
 protected:
     void OnDestroy() override;
+    const QString& CollectiblesTitleTerm() const { return collectiblesTitleTerm; }
+    const QString& CollectibleCountPerItemTerm() const { return collectibleCountPerItemTerm; }
+    /// Ends with the item the view shows.
+    CancellationToken ViewToken() const { return cancellationTokenSource.Token(); }
     virtual void SetContainerInfo(const Redemption::Redeemable& redeemable,
                                   const QString& collectiblesCacheTag);
 

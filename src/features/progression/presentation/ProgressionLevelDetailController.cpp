@@ -1,0 +1,243 @@
+#include "features/progression/presentation/ProgressionLevelDetailController.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/localization/I2Loc.h"
+#include "engine/controls/Button.h"
+#include "engine/typography/TextItem.h"
+#include "features/progression/business/ProgressionManager.h"
+#include "features/progression/presentation/ProgressionScreens.h"
+#include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "ui/fields/ToggleFields.h"
+#include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/badges/RoosterItem.h"
+
+#include <algorithm>
+
+namespace Vexlin::Progression {
+namespace {
+
+using Status = ProgressionLevelModel::ClaimStatus;
+
+} // namespace
+
+void ProgressionLevelDetailView::Awake() {
+    claimButton->Clicked.Add(this, [this] { OnClaim(); });
+    if (upsellBonusButton) {
+        upsellBonusButton->Clicked.Add(this, [this] { OnUpsell(); });
+    }
+}
+
+Task<> ProgressionLevelDetailView::SetRewardsPanel(const Ref<Redemption::RedeemableItemPanel>& panel,
+                                                   const Ref<SceneObject>& container,
+                                                   std::shared_ptr<const Redemption::Redeemable> reward) {
+    const bool shown = reward && reward->NumUniqueItems() > 0;
+    container->SetActive(shown);
+    if (shown) {
+        co_await panel->InitAsync(reward, false);
+    }
+}
+
+void ProgressionLevelDetailView::SetRewardDescriptionText(const Ref<TextItem>& text,
+                                                          const QString& description) {
+    if (text) {
+        text->Object()->SetActive(!description.isEmpty());
+        text->SetText(description);
+    }
+}
+
+QString ProgressionLevelDetailView::LevelDescription(const ProgressionLevelModel& level,
+                                                     const ProgressionModel& season) {
+    if (level.IsBonusLevel) {
+        if (season.CurrentLevel() != season.MaxLevel()) {
+            return season.BonusPurchased() ? I2Loc::Get("Progressions/BONUS_LEVEL_SEASON_NO_BONUS_1")
+                                           : I2Loc::Get("Progressions/BONUS_LEVEL_SEASON_NO_BONUS_1") + "\n" +
+                                                 I2Loc::Get("Progressions/BONUS_LEVEL_SEASON_NO_BONUS_2");
+        }
+        return season.BonusLevelClaimedCount() < season.BonusLevelCompletedCount()
+                   ? I2Loc::Get("Progressions/BONUS_LEVEL_CLAIM")
+                   : QString();
+    }
+    switch (level.FreeRedeemableClaimStatus) {
+    case Status::Claimed:
+        if (level.BonusRedeemableClaimStatus == Status::Claimed) {
+            return I2Loc::Get("Progressions/LEVEL_DETAILS_COMPLETED");
+        }
+        return level.BonusRedeemableClaimStatus == Status::Pending
+                   ? I2Loc::Get("Progressions/LEVEL_DETAILS_COMPLETED_NO_BONUS")
+                   : QString();
+    case Status::Claimable:
+        return I2Loc::Get("Progressions/LEVEL_DETAILS_CLAIMABLE");
+    case Status::Pending:
+        return I2Loc::Get("Progressions/LEVEL_DETAILS_PENDING");
+    case Status::InProgress:
+        return I2Loc::Get("Progressions/LEVEL_DETAILS_IN_PROGRESS");
+    case Status::Empty:
+        break;
+    }
+    return {};
+}
+
+Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, ProgressionLevelModelPtr level) {
+    claimButton->Object()->SetActive(false);
+    const auto showProgress = [this](const ProgressionLevelModel& shown) {
+        inactiveLevelRoot.SetActive(false);
+        currentLevelProgressRoot.SetActive(true);
+        SetProgress(shown.NextRequiredValue > 0 ? std::clamp(static_cast<float>(shown.CurrentValue) /
+                                                                 static_cast<float>(shown.NextRequiredValue),
+                                                             0.0F, 1.0F)
+                                                : 0.0F);
+        progressBarText.SetText(QString("%1 / %2 %3")
+                                    .arg(std::max(0, shown.CurrentValue))
+                                    .arg(std::max(0, shown.NextRequiredValue))
+                                    .arg(PROGRESS_BAR_SUFFIX_TEXT));
+    };
+    if (level->IsBonusLevel) {
+        if (season->IsInBonusLevel()) {
+            showProgress(*level);
+        } else {
+            inactiveLevelRoot.SetActive(true);
+            currentLevelProgressRoot.SetActive(false);
+        }
+        inactiveLevelText.SetText(I2Loc::Get("Progressions/BONUS"));
+        progressBarLevelText.SetText(I2Loc::Get("Progressions/BONUS"));
+        co_await SetRewardsPanel(bonusRedeemableItemPanel, bonusRedeemableRoot, level->FreeRedeemable);
+        const int waiting =
+            std::max(0, season->BonusLevelCompletedCount() - season->BonusLevelClaimedCount());
+        claimButton->Object()->SetActive(season->IsInBonusLevel() && waiting > 0);
+        if (bonusClaimRooster) {
+            bonusClaimRooster->SetRoosterCount(waiting);
+        }
+        freeRedeemableRoot->SetActive(false);
+        SetRewardDescriptionText(freeDescriptionText, {});
+        SetRewardDescriptionText(bonusDescriptionText, {});
+    } else {
+        if (level->CurrentValue < 0 || level->NextRequiredValue < 0) {
+            inactiveLevelRoot.SetActive(true);
+            currentLevelProgressRoot.SetActive(false);
+        } else {
+            showProgress(*level);
+        }
+        inactiveLevelText.SetText(QString::number(level->DisplayLevel()));
+        progressBarLevelText.SetText(QString::number(level->DisplayLevel()));
+        co_await SetRewardsPanel(freeRedeemableItemPanel, freeRedeemableRoot, level->FreeRedeemable);
+        co_await SetRewardsPanel(bonusRedeemableItemPanel, bonusRedeemableRoot, level->BonusRedeemable);
+        claimButton->Object()->SetActive(level->FreeRedeemableClaimStatus == Status::Claimable ||
+                                         level->BonusRedeemableClaimStatus == Status::Claimable);
+        if (bonusClaimRooster) {
+            bonusClaimRooster->SetRoosterCount(0);
+        }
+        bonusClaimedCheckIcon.SetActive(level->BonusRedeemableClaimStatus == Status::Claimed);
+        freeClaimedCheckIcon.SetActive(level->FreeRedeemableClaimStatus == Status::Claimed);
+        SetRewardDescriptionText(freeDescriptionText, level->FreeRewardsDescription());
+        SetRewardDescriptionText(bonusDescriptionText, level->BonusRewardsDescription());
+    }
+    const bool upsell = !season->BonusPurchased() && !season->IsEndedSeason();
+    if (upsellBonusButton) {
+        upsellBonusButton->Object()->SetActive(upsell);
+    }
+    upsellBonusSpacer.SetActive(upsell);
+    xpNeededText.SetText(I2Loc::Get("Progressions/XP_NEEDED_TO_UNLOCK", {level->XPRequiredToAdvanceLevel}));
+    xpNeededRoot.SetActive(season->CurrentLevel() < level->SortKey);
+    inProgressText->SetText(LevelDescription(*level, *season));
+    for (const Ref<Fields::ObjectTogglePropertyField>& field : bonusObjectToggles) {
+        if (field) {
+            co_await field->SetValue(Value(season->BonusPurchased()));
+        }
+    }
+    for (const Ref<Fields::ObjectTogglePropertyField>& field : bonusLevelObjectToggles) {
+        if (field) {
+            co_await field->SetValue(Value(level->IsBonusLevel));
+        }
+    }
+}
+
+void ProgressionLevelDetailView::ShowRewardsAsClaimed(bool hasBonus) {
+    bonusClaimedCheckIcon.SetActive(hasBonus);
+    freeClaimedCheckIcon.SetActive(true);
+    claimButton->Object()->SetActive(false);
+}
+
+void ProgressionLevelDetailView::SetRemainingBonusClaimableItems(int claimableItemsRemaining) {
+    if (bonusClaimRooster) {
+        bonusClaimRooster->SetRoosterCount(std::max(0, claimableItemsRemaining));
+    }
+    claimButton->Object()->SetActive(claimableItemsRemaining > 0);
+}
+
+void ProgressionLevelDetailController::Initialize(const Value& initializerData) {
+    const ProgressionLevelDetailsData* data = initializerData.Unbox<ProgressionLevelDetailsData>();
+    // The index comes from the hub; one outside the season shows nothing.
+    if (!data || !data->model || data->index < 0 || data->index >= data->model->Levels.size()) {
+        return;
+    }
+    progressionModel = data->model;
+    bonusLevelsClaimed = progressionModel->BonusLevelClaimedCount();
+    levelModel = progressionModel->Levels[data->index];
+    detailView->OnClaim = {this, [this] { OnClaimButtonClicked(); }};
+    detailView->OnUpsell = {this, &ProgressionLevelDetailController::OnUpsellBonusButtonClicked};
+    InitializeView();
+}
+
+Task<> ProgressionLevelDetailController::InitializeView() {
+    loadingScreenController->Show(true);
+    co_await detailView->Initialize(progressionModel, levelModel);
+    loadingScreenController->Hide();
+}
+
+Task<> ProgressionLevelDetailController::OnClaimButtonClicked() {
+    const auto manager = ProgressionManager::Instance();
+    if (!manager || !levelModel) {
+        co_return;
+    }
+    const auto result = co_await manager->ClaimLevelAsync(levelModel);
+    if (!result.success) {
+        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+            popups->DisplayServerErrorPopup();
+        }
+        co_return;
+    }
+    if (levelModel->IsBonusLevel) {
+        ++bonusLevelsClaimed;
+        detailView->SetRemainingBonusClaimableItems(progressionModel->BonusLevelCompletedCount() -
+                                                    bonusLevelsClaimed);
+    } else {
+        detailView->ShowRewardsAsClaimed(progressionModel->BonusPurchased());
+    }
+    const QString event = progressionModel->IsEndedSeason() ? "progressions.ended_season_reward_claimed"
+                                                            : "progressions.level_claimed";
+    AnalyticsManager::TrackEventMetadata(
+        event, {{"level_number", QString::number(levelModel->DisplayLevel())},
+                {"level_id", levelModel->LevelId()},
+                {"season_id", progressionModel->ProgressionDefinitionId()},
+                {"is_bonus", progressionModel->IsInBonusLevel() ? "True" : "False"}});
+    AnalyticsManager::TrackEvent(event);
+}
+
+void ProgressionLevelDetailController::OnUpsellBonusButtonClicked() {
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    if (!popups || !progressionModel) {
+        return;
+    }
+    popups->Instantiate(
+        I2Loc::Get("Progressions/PASS_DESCRIPTION", {ProgressionScreens::PassPriceText(*progressionModel)}),
+        I2Loc::Get("Progressions/PASS_TITLE"), I2Loc::Get("Progressions/BUY_PASS"),
+        I2Loc::Get("Common/Cancel"), {this, [this] { OnSeasonProgressionPurchased(); }});
+}
+
+Task<> ProgressionLevelDetailController::OnSeasonProgressionPurchased() {
+    const auto manager = ProgressionManager::Instance();
+    if (!manager || !progressionModel) {
+        co_return;
+    }
+    const Store::IapCbData result = co_await manager->PurchaseProgressionBonusPassAsync(progressionModel);
+    if (!result.Success) {
+        co_return;
+    }
+    AnalyticsManager::TrackEvent("progressions.season_pass_purchased");
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, ProgressionScreens::GetProgressionScreen({}),
+                                    {.clearStack = true});
+}
+
+} // namespace Vexlin::Progression

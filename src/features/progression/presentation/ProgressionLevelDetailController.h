@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/events/OwnedCallback.h"
+#include "engine/objects/Component.h"
+#include "features/progression/business/ProgressionModel.h"
+#include "ui/layout/data/IInitializer.h"
+
+namespace Vexlin {
+class Button;
+class LoadingScreenController;
+class RoosterItem;
+class TextItem;
+} // namespace Vexlin
+
+namespace Vexlin::Fields {
+class ObjectTogglePropertyField;
+} // namespace Vexlin::Fields
+
+namespace Vexlin::Redemption {
+class RedeemableItemPanel;
+} // namespace Vexlin::Redemption
+
+namespace Vexlin::Progression {
+
+/// One level of a season in full: its number or its progress, both rewards with their descriptions and
+/// claimed marks, a sentence on its claim state, the points still needed, a claim button and, without the
+/// pass, the way to buy it.
+class ProgressionLevelDetailView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr auto PROGRESS_BAR_SUFFIX_TEXT = "XP";
+
+    using Component::Component;
+
+    Task<> Initialize(ProgressionModelPtr season, ProgressionLevelModelPtr level);
+    void ShowRewardsAsClaimed(bool hasBonus);
+    void SetRemainingBonusClaimableItems(int claimableItemsRemaining);
+    static QString LevelDescription(const ProgressionLevelModel& level, const ProgressionModel& season);
+
+    OwnedCallback<> OnClaim;
+    OwnedCallback<> OnUpsell;
+
+    OBSERVABLE(float, progress, Progress, 0);
+
+protected:
+    void Awake() override;
+
+private:
+    Task<> SetRewardsPanel(const Ref<Redemption::RedeemableItemPanel>& panel,
+                           const Ref<SceneObject>& container,
+                           std::shared_ptr<const Redemption::Redeemable> reward);
+    void SetRewardDescriptionText(const Ref<TextItem>& text, const QString& description);
+
+    AUTHORED_REF(RoosterItem, bonusClaimRooster);
+    AUTHORED_REQUIRED(Button, claimButton);
+    AUTHORED_REQUIRED(TextItem, inProgressText);
+    AUTHORED_REF(TextItem, xpNeededText);
+    AUTHORED_REF(SceneObject, xpNeededRoot);
+    AUTHORED_REQUIRED(SceneObject, bonusRedeemableRoot);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, bonusRedeemableItemPanel);
+    AUTHORED_REF(TextItem, bonusDescriptionText);
+    AUTHORED_REF(SceneObject, bonusClaimedCheckIcon);
+    AUTHORED_REF(Button, upsellBonusButton);
+    AUTHORED_REF(SceneObject, upsellBonusSpacer);
+    AUTHORED_REQUIRED(SceneObject, freeRedeemableRoot);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, freeRedeemableItemPanel);
+    AUTHORED_REF(TextItem, freeDescriptionText);
+    AUTHORED_REF(SceneObject, freeClaimedCheckIcon);
+    AUTHORED_REF(SceneObject, inactiveLevelRoot);
+    AUTHORED_REF(TextItem, inactiveLevelText);
+    AUTHORED_REF(SceneObject, currentLevelProgressRoot);
+    AUTHORED_REF(TextItem, progressBarText);
+    AUTHORED_REF(TextItem, progressBarLevelText);
+    AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusObjectToggles);
+    AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusLevelObjectToggles);
+};
+
+/// The level detail screen: draws the level it is opened on, claims it, and sells the pass.
+class ProgressionLevelDetailController : public Component, public IInitializer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void Initialize(const Value& initializerData) override;
+    void TransitionOut() override {}
+
+    Task<> OnClaimButtonClicked();
+    void OnUpsellBonusButtonClicked();
+    Task<> OnSeasonProgressionPurchased();
+
+private:
+    Task<> InitializeView();
+
+    AUTHORED_REQUIRED(ProgressionLevelDetailView, detailView);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
+
+    ProgressionModelPtr progressionModel;
+    ProgressionLevelModelPtr levelModel;
+    int bonusLevelsClaimed = 0;
+};
+
+} // namespace Vexlin::Progression

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// One level of a season in full: its number or progress, both rewards, its state and its claim.
+Canvas {
+    id: sheet
+
+    objectName: "Canvas"
+
+    LayoutPanel {}
+    Backdrop {}
+
+    Item {
+        objectName: "Scripts"
+        anchors.fill: parent
+
+        ProgressionLevelDetailController { detailView: detail; loadingScreenController: loading }
+        ProgressionLevelDetailView {
+            id: detail
+
+            bonusClaimRooster: rooster
+            claimButton: claim
+            inProgressText: state
+            xpNeededText: needed
+            xpNeededRoot: needed
+            bonusRedeemableRoot: passGroup
+            bonusRedeemableItemPanel: passRewards.panel
+            bonusDescriptionText: passText
+            bonusClaimedCheckIcon: passDone
+            upsellBonusButton: upsell
+            freeRedeemableRoot: freeGroup
+            freeRedeemableItemPanel: freeRewards.panel
+            freeDescriptionText: freeText
+            freeClaimedCheckIcon: freeDone
+            inactiveLevelRoot: inactive
+            inactiveLevelText: inactiveNumber
+            currentLevelProgressRoot: current
+            progressBarText: points
+            progressBarLevelText: currentNumber
+        }
+        LoadingScreenController { id: loading; loadScreenArea: page }
+    }
+
+    ScrollPage {
+        id: page
+
+        objectName: "LevelDetail"
+        spacing: Theme.gap
+
+        Item {
+            implicitHeight: 200
+            Layout.fillWidth: true
+
+            Rectangle {
+                id: inactive
+
+                objectName: "InactiveLevel"
+                anchors.centerIn: parent
+                width: 180; height: 180; radius: 90
+                color: Theme.raised
+                visible: false
+
+                Label { id: inactiveNumber; objectName: "DetailLevelNumber"; anchors.centerIn: parent; textStyle: Theme.display; singleLine: true }
+            }
+            VStack {
+                id: current
+
+                objectName: "CurrentLevel"
+                anchors.centerIn: parent
+                width: parent.width
+                spacing: Theme.gapSmall
+                visible: false
+
+                Rectangle {
+                    implicitWidth: 160; implicitHeight: 160; radius: 80
+                    color: Theme.accent
+                    Layout.alignment: Qt.AlignHCenter
+
+                    Label { id: currentNumber; anchors.centerIn: parent; textStyle: Theme.display; color: Theme.white; singleLine: true }
+                }
+                ProgressBar { value: detail.progress; Layout.fillWidth: true }
+                CaptionLabel { id: points; objectName: "DetailPoints"; color: Theme.textSecondary; singleLine: true; Layout.alignment: Qt.AlignHCenter }
+            }
+        }
+        CaptionLabel { id: state; objectName: "LevelDetailState"; color: Theme.textSecondary; centered: true; Layout.fillWidth: true }
+        CaptionLabel { id: needed; objectName: "LevelDetailXpNeeded"; color: Theme.textMuted; centered: true; singleLine: true; Layout.fillWidth: true }
+
+        Panel {
+            id: freeGroup
+
+            objectName: "FreeRewardGroup"
+            Layout.fillWidth: true
+
+            HStack {
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
+
+                OverlineLabel { term: "Progressions/FREE_REWARDS"; Layout.fillWidth: true }
+                Icon { id: freeDone; source: Icons.check; color: Theme.success; size: Theme.iconMedium; visible: false }
+            }
+            RedeemableItemPanelTemplate { id: freeRewards; Layout.alignment: Qt.AlignHCenter }
+            CaptionLabel { id: freeText; color: Theme.textSecondary; Layout.fillWidth: true }
+        }
+        Panel {
+            id: passGroup
+
+            objectName: "PassRewardGroup"
+            Layout.fillWidth: true
+
+            HStack {
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
+
+                OverlineLabel { term: "Progressions/PASS_REWARDS"; Layout.fillWidth: true }
+                Icon { id: passDone; source: Icons.check; color: Theme.success; size: Theme.iconMedium; visible: false }
+            }
+            RedeemableItemPanelTemplate { id: passRewards; Layout.alignment: Qt.AlignHCenter }
+            CaptionLabel { id: passText; color: Theme.textSecondary; Layout.fillWidth: true }
+        }
+        HStack {
+            spacing: Theme.gap
+            Layout.alignment: Qt.AlignHCenter
+
+            PrimaryButton { id: upsell; objectName: "DetailBuyPass"; term: "Progressions/BUY_PASS"; icon: Icons.star; visible: false }
+            Item {
+                implicitWidth: claim.implicitWidth + Theme.iconSmall
+                implicitHeight: Theme.touchTarget
+                visible: claim.visible
+
+                ClaimButton { id: claim; objectName: "DetailClaim"; anchors.centerIn: parent; term: "Common/Claim"; visible: false }
+                Rectangle {
+                    anchors { right: parent.right; top: parent.top }
+                    width: Math.max(Theme.iconSmall, count.implicitWidth + Theme.gapSmall * 2)
+                    height: Theme.iconSmall
+                    radius: height / 2
+                    color: Theme.danger
+
+                    RoosterItem { id: rooster; numberText: count }
+                    Label { id: count; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#include "features/fusion/data/FusionService.h"
+#include "tests/journeys/redemption/CelebrationTaps.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using FusionHub = CelebrationTaps;
+using Fusion::FusionService;
+
+TEST_F(FusionHub, TheFusionTabListsTheGroupsAndARecipeIsStartedSkippedAndClaimed) {
+    LaunchSignedIn();
+    Tap("More");
+    Tap(Term("NavBar/CRAFTING"));
+    Tap(Term("Crafting/FUSION"));
+    WaitFor("Silver Forge");
+    StepTime(1s);
+    Screenshot("fusion/hub");
+    ASSERT_FALSE(Requests(FusionService::MY_CRAFTS_ENDPOINT).empty());
+    EXPECT_EQ(TextOf("FusionGroups"), Term("Crafting/ALL_CRAFTS"));
+
+    // A parallel recipe asks for its cards first, then shows its detail.
+    Tap(Locator("FusionRecipeTap").Nth(0));
+    WaitFor("AutoSelect");
+    StepTime(2s);
+    Tap("AutoSelect");
+    StepTime(1s);
+    Screenshot("fusion/selection");
+    Tap("AcceptSelection");
+    WaitFor("FusionCraft");
+    StepTime(1s);
+    Screenshot("fusion/detail");
+    Tap("FusionCraft");
+    WaitUntilTrue("the start sent", [this] { return !Requests(FusionService::START_ENDPOINT).empty(); });
+    StepTime(2s);
+    ScrollTo(Locator("FusionSkip").Nth(0), "FusionRecipes");
+    StepTime(1s);
+    Screenshot("fusion/started");
+
+    // Skipping asks first, debits the gems and turns the run claimable without a fetch.
+    const size_t fetches = Requests(FusionService::MY_CRAFTS_ENDPOINT).size();
+    Tap(Locator("FusionSkip").Nth(0));
+    WaitFor(Term("Common/SkipCraftingTitle"));
+    Screenshot("fusion/skip-question");
+    Tap(Term("Common/Ok"));
+    WaitUntilTrue("the skip sent", [this] { return !Requests(FusionService::SKIP_ENDPOINT).empty(); });
+    StepTime(2s);
+    EXPECT_EQ(Requests(FusionService::MY_CRAFTS_ENDPOINT).size(), fetches);
+    Screenshot("fusion/skipped");
+
+    // Its claim celebrates and unlocks the recipe after it, all without a fetch.
+    Tap(Locator("FusionClaim").Nth(1));
+    WaitUntilTrue("the claim sent", [this] { return !Requests(FusionService::CLAIM_ENDPOINT).empty(); });
+    for (int taps = 0; taps < TapsToEnd && (taps < 3 || CelebrationShows()); ++taps) {
+        TapCelebration();
+        StepTime(0.5s);
+    }
+    StepTime(1s);
+    EXPECT_EQ(Requests(FusionService::MY_CRAFTS_ENDPOINT).size(), fetches);
+    Screenshot("fusion/claimed");
+}
+
+} // namespace
+} // namespace Vexlin::Testing
