@@ -974,6 +974,10 @@ void SeedCampaigns(Call& call) {
             for (Json& objective : ArrayIn(tier.as_object(), "objective_instances")) {
                 if (TextAt(objective.as_object(), "objective_id").endsWith("/tier-2/packs")) {
                     objective.as_object()["claimable"] = true;
+                } else {
+                    for (Json& count : ArrayIn(objective.as_object(), "requirement_instances")) {
+                        count.as_object()["completed_count"] = 0;
+                    }
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include "core/session/SessionPorts.h"
 #include "engine/objects/ObjectTemplate.h"
 #include "features/activity/business/ActivityManager.h"
+#include "features/articles/business/ArticlePorts.h"
 #include "features/campaigns/business/CampaignManager.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/fusion/business/FusionManager.h"
@@ -88,6 +89,7 @@ const Wiring progression([] {
     Giveaways::GiveawaysManager::RefreshMainProgression = RefreshMainProgression;
     Fusion::FusionManager::RefreshMainProgression = RefreshMainProgression;
     Crafting::CraftingManager::RefreshMainProgression = RefreshMainProgression;
+    Articles::ArticlePorts::RefreshMainProgression = RefreshMainProgression;
     Campaigns::CampaignManager::RefreshMainProgression = RefreshMainProgression;
     Activity::ActivityManager::SetCountSource(ActivityType::Progressions, ClaimableLevelCount);
     Activity::ActivityManager::SetCountSource(ActivityType::Missions, ClaimableMissionCount);

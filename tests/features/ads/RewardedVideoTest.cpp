@@ -19,6 +19,7 @@ struct RecordingNetwork : RewardedVideoNetwork {
     void ShowRewardedVideo(const QString& placementName) override { shown.append(placementName); }
     void ShowOfferWall() override { shown.append("offer wall"); }
     void OnApplicationPause(bool isPaused) override { paused = isPaused; }
+    bool IsPlacementCapped(const QString& /*placementName*/) const override { return false; }
 
     QString userId;
     std::optional<QString> appKey;

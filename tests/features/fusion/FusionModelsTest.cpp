@@ -2,6 +2,8 @@
 #include "engine/records/Json.h"
 #include "engine/time/Clock.h"
 #include "features/fusion/data/UpgradeableSetInfo.h"
+#include "features/fusion/presentation/hub/FusionDetailController.h"
+#include "features/fusion/presentation/hub/FusionHubController.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,65 @@ TEST(UpgradeableSetTest, TheTokenColourComesFromTheIdsLastHexDigitAndTheOnlyWave
     EXPECT_EQ(set.VariantId(), "");
     set.SetVariantId("v2");
     EXPECT_EQ(set.VariantId(), "v2");
+}
+
+TEST_F(FusionModelsTest, TheHubListsByGroupOrSearchAndHeadsEachGroupOnce) {
+    const auto ids = [](const QList<FusionDefinitionModelPtr>& list) {
+        QStringList found;
+        for (const FusionDefinitionModelPtr& definition : list) {
+            found.append(definition->CraftingDefinitionId() + (definition->IsFirstDefinition ? "*" : ""));
+        }
+        return found;
+    };
+    const QList<FusionGroupModelPtr>& groups = hub->MyFusionGroups();
+    QList<FusionDefinitionModelPtr> all =
+        FusionHubController::BuildList(*hub, groups, std::nullopt, std::nullopt);
+    FusionHubController::UpdateFirstDefinitionsToShowHeader(all);
+    EXPECT_EQ(ids(all), QStringList({"waiting*", "running", "mixed*", "named", "child", "orphan*"}));
+
+    // A group's title brings all of that group, beside the recipes whose names match.
+    QList<FusionDefinitionModelPtr> live =
+        FusionHubController::BuildList(*hub, groups, QString("LIVE"), std::nullopt);
+    EXPECT_EQ(ids(live).size(), 3);
+    EXPECT_EQ(ids(FusionHubController::BuildList(*hub, groups, QString("orph"), std::nullopt)),
+              QStringList({"orphan*"}));
+    EXPECT_EQ(ids(FusionHubController::BuildList(*hub, groups, QString("Nam"), QString("live"))),
+              QStringList({"named"}));
+    EXPECT_TRUE(FusionHubController::BuildList(*hub, groups, QString("Nam"), QString("endless")).isEmpty());
+}
+
+TEST_F(FusionModelsTest, ChosenCardsFillTheSlotOfTheirRequirementAndEachLineMustBeMet) {
+    const FusionDefinitionModel& mixed = *Definition("mixed");
+    QList<std::optional<StringMap<int>>> inputs = FusionDetailController::InitialInputs(mixed);
+    ASSERT_EQ(inputs.size(), 2) << "one slot per requirement, not per line";
+    EXPECT_EQ(inputs[0], (StringMap<int>{{"card-a", 2}}));
+    EXPECT_FALSE(inputs[1]);
+    // The named cards in the first slot do not stand in for the parallel line beside them.
+    EXPECT_FALSE(FusionDetailController::CanCompleteCraft(mixed, inputs));
+    inputs[0]->Set("card-silver", 3);
+    EXPECT_FALSE(FusionDetailController::CanCompleteCraft(mixed, inputs)) << "the tagged line has no cards";
+    inputs[1] = StringMap<int>{{"card-rookie", 2}};
+    EXPECT_TRUE(FusionDetailController::CanCompleteCraft(mixed, inputs)) << "every line has its cards now";
+
+    const FusionDefinitionModel& named = *Definition("named");
+    EXPECT_EQ(FusionDetailController::InitialInputs(named).value(0),
+              (StringMap<int>{{"card-b", 1}, {"card-c", 0}}));
+    EXPECT_FALSE(
+        FusionDetailController::CanCompleteCraft(named, FusionDetailController::InitialInputs(named)))
+        << "card-c is not owned";
+}
+
+TEST_F(FusionModelsTest, ARequirementOfTagsAndYearsFiltersTheCardsOnlyByWhatItNames) {
+    FusionRequirementModel parallel(FusionRequirementType::Parallel, 0, "silver", 3, std::nullopt,
+                                    QStringList());
+    EXPECT_EQ(FusionDetailController::PermanentFilters(parallel),
+              (ValueMap{{"parallel_id", ValueList{"silver"}}, {"is_award", false}}));
+    FusionRequirementModel tagged(FusionRequirementType::CraftInfo, 1, "", 2, QStringList{"rookie"},
+                                  QStringList{"2026"});
+    EXPECT_EQ(FusionDetailController::PermanentFilters(tagged),
+              (ValueMap{{"tags", ValueMap{{"has_any", QStringList{"rookie"}}}},
+                        {"year", QStringList{"2026"}},
+                        {"is_award", false}}));
 }
 
 } // namespace

@@ -111,5 +111,117 @@ TEST_F(Campaigns, ACollectorJoinsOpensAPackClaimsTheObjectiveAndFindsTheJourneyI
     EXPECT_EQ(Requests("campaigns://campaigns/my_campaigns").size(), 1);
 }
 
+TEST_F(Campaigns, APreviewShowsItsComingSoonNoteWithoutRewardsOrJoining) {
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    ScrollTo("Season Finale", "CampaignHubList");
+    Tap("Season Finale");
+    WaitFor("ComingSoon");
+    StepTime(1s);
+    Screenshot("campaigns/preview");
+    EXPECT_FALSE(Sees("JoinCampaign"));
+    EXPECT_FALSE(Sees("CampaignRewards"));
+    const auto overview = Requests("campaigns://campaigns/overview").front().Json().as_object();
+    EXPECT_EQ(overview.at("campaign_id"), "campaign-zezezuve-season-finale");
+}
+
+TEST_F(Campaigns, AFailedJourneyNamesTheForbiddenCard) {
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    ScrollTo("Clean Sweep", "CampaignHubList");
+    Tap("Clean Sweep");
+    WaitFor("Careful collector");
+    StepTime(1s);
+    ScrollTo("NegativeTitle", "JourneyPage");
+    Screenshot("campaigns/failed");
+    EXPECT_EQ(TextOf("NegativeTitle"), Term("Campaigns/CAMPAIGN_FAILED"));
+    EXPECT_EQ(TextOf("NegativeCount"), "3/3");
+    // Nothing was completed before it failed, so it cannot be restarted.
+    EXPECT_FALSE(Sees("RestartJourney"));
+}
+
+TEST_F(Campaigns, AnExpiringTierCountsDownAndARepeatableJourneySumsItsRewardsAndRestarts) {
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    ScrollTo("Power Hour", "CampaignHubList");
+    Tap("Power Hour");
+    WaitFor("TierExpiry");
+    StepTime(1s);
+    EXPECT_TRUE(Sees(Locator::Containing(Term("Campaigns/COMPLETE_BY"))));
+    Screenshot("campaigns/expiring");
+
+    PressBack();
+    ScrollTo("Daily Grind", "CampaignHubList");
+    Tap("Daily Grind");
+    WaitFor("RestartJourney");
+    Tap("CampaignInfo");
+    WaitFor("CampaignInfoPopup");
+    StepTime(1s);
+    Screenshot("campaigns/info-popup");
+    // 100 and 50 coins from two tiers' objectives.
+    EXPECT_TRUE(Sees(Locator::Containing("150")));
+
+    // Finished and repeatable: a restart begins again at the first tier.
+    PressBack();
+    WaitUntilGone("CampaignInfoPopup");
+    Tap("RestartJourney");
+    WaitUntilTrue("the restart", [&] { return Requests("campaigns://journeys/restart").size() == 1; });
+    const auto restart = Requests("campaigns://journeys/restart").front().Json().as_object();
+    EXPECT_EQ(restart.at("journey_id"), "campaign-zezezuve-daily-grind/journey");
+    EXPECT_EQ(restart.at("campaign_id"), "campaign-zezezuve-daily-grind");
+    WaitUntilGone("RestartJourney");
+    EXPECT_EQ(Analytics().Count("campaigns.campaign_joined.restart_clicked"), 1);
+    Screenshot("campaigns/restarted");
+}
+
+TEST_F(Campaigns, AThresholdTierShowsItsStepsOnOneMeter) {
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    ScrollTo("Pack Ladder", "CampaignHubList");
+    Tap("Pack Ladder");
+    WaitFor("Climb");
+    StepTime(1s);
+    ScrollTo("Threshold", "JourneyPage");
+    Screenshot("campaigns/threshold");
+    EXPECT_TRUE(Sees(Locator::Containing("2 / 10")));
+}
+
+TEST_F(Campaigns, AnObjectivesOffersAreFetchedOnceAndBoughtAfterTheirInformation) {
+    constexpr auto Products = "store://products/find_by_id_for_profile";
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    Tap("Rookie Rally");
+    WaitFor("Pick a path");
+    StepTime(1s);
+    // The first objective is met, and a tier that hides its products once met shows none for it.
+    EXPECT_TRUE(Requests(Products).empty());
+    ScrollTo("ObjectiveSelector", "JourneyPage");
+    Tap(Locator("2").In("ObjectiveSelector"));
+    WaitUntilTrue("the second objective's offers", [&] { return Requests(Products).size() == 1; });
+    Tap(Locator("1").In("ObjectiveSelector"));
+    StepTime(1s);
+    Tap(Locator("2").In("ObjectiveSelector"));
+    StepTime(2s);
+    EXPECT_EQ(Requests(Products).size(), 1u);
+    EXPECT_EQ(Analytics().Count("campaigns.campaign_joined.objective_clicked"), 3);
+
+    ScrollTo(Locator("BuyOffer").Nth(0), "JourneyPage");
+    StepTime(1s);
+    Screenshot("campaigns/offers");
+    Tap(Locator("BuyOffer").Nth(0));
+    WaitFor("AcceptOffer");
+    StepTime(1s);
+    Screenshot("campaigns/offer-popup");
+    Tap("AcceptOffer");
+    WaitUntilTrue("the tier purchase",
+                  [&] { return Requests("campaigns://journeys/tier_purchase").size() == 1; });
+    const auto body = Requests("campaigns://journeys/tier_purchase").front().Json().as_object();
+    EXPECT_EQ(body.at("platform"), "android");
+    EXPECT_FALSE(body.contains("receipt"));
+    EXPECT_EQ(body.at("product_id"), "product-campaign-coin-offer");
+    EXPECT_EQ(body.at("objective_id"), "campaign-zezezuve-rookie-rally/journey/tier-2/shop");
+    EXPECT_EQ(Analytics().Count("campaigns.purchase_confirmed"), 1);
+}
+
 } // namespace
 } // namespace Vexlin

@@ -273,5 +273,46 @@ TEST_F(CuratedCollections, EditsAreAskedAboutAndDiscardedWithoutARequest) {
     Screenshot("curated/icons");
 }
 
+/// A collection holds at most ten cards: with nine the picker offers one more, with ten adding is refused.
+TEST_F(CuratedCollections, ThePickerOffersWhatIsLeftOfTheLimit) {
+    for (const int count : {9, 10}) {
+        boost::json::array cards;
+        for (int index = 1; index <= count; ++index) {
+            cards.push_back(boost::json::value(("card-" + std::to_string(index)).c_str()));
+        }
+        sandbox.Control("records", {{"collection", "curated_collections"},
+                                    {"record",
+                                     {{"id", "curated-own-" + std::to_string(count)},
+                                      {"app", "zezezuve"},
+                                      {"profile_id", "democollector-zezezuve"},
+                                      {"owner_profile_id", "democollector-zezezuve"},
+                                      {"name", "Holds " + std::to_string(count)},
+                                      {"featured", "card-1"},
+                                      {"collectible_definition_ids", cards},
+                                      {"likers", boost::json::array()}}}});
+    }
+    LaunchSignedIn();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("curated_collections:details:curated-own-9:mine",
+                                                DeepLinkSource::LINK_WIDGET)));
+    WaitFor("CollectionMenu");
+    StepTime(1s);
+    Tap("CollectionMenu");
+    Tap(Term("CuratedCollections/EDIT"));
+    Tap("AddCards");
+    WaitFor("SelectionAdd");
+    EXPECT_TRUE(Sees("0/1")) << "one card is left of the limit";
+    Screenshot("curated/picker-one-left");
+
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("curated_collections:details:curated-own-10:mine",
+                                                DeepLinkSource::LINK_WIDGET)));
+    WaitFor("Holds 10");
+    StepTime(1s);
+    Tap("CollectionMenu");
+    Tap(Term("CuratedCollections/EDIT"));
+    Tap("AddCards");
+    WaitFor(Locator::Containing("up to 10 cards"));
+    Screenshot("curated/full");
+}
+
 } // namespace
 } // namespace Vexlin::Testing

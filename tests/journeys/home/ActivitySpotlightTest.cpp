@@ -30,9 +30,8 @@ TEST_F(ActivitySpotlight, FiveActivitiesFillTwoPagesAndAGuestsTradeTapMeetsTheGa
 }
 
 TEST_F(ActivitySpotlight, WithNoActivityFeatureTheSectionSaysSo) {
-    LaunchSignedIn(
-        "DemoCollector",
-        {.settings = "[FeatureStates]\nTrade = Off\nCampaigns = Off\nFusion = Off\nUpgrades = Off\n"});
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = Off\nCampaigns = Off\nFusion = "
+                                                 "Off\nUpgrades = Off\nSpin = Off\nMissions = Off\n"});
     // Home opens on the direct-purchase offers; the rest lies below them.
     WaitFor("DPMSpotlight");
     StepTime(1s);

@@ -122,5 +122,40 @@ TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTh
     Screenshot("progression/newcomer-claimed");
 }
 
+TEST_F(Seasons, WhileTheFeatureWaitsTheBarAndHomeSayThereIsNoSeasonAndOffTheyLeaveItOut) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nProgressions = TempOff\n"});
+    WaitFor("ProgressionHeaderNoData");
+    EXPECT_FALSE(Sees("ProgressionHeaderData"));
+    ScrollTo("SpotlightNoData", "HomeList");
+    EXPECT_TRUE(Requests("progressions://progression_instances/my_summary").empty());
+}
+
+TEST_F(Seasons, OffTheSeasonLeavesTheBarAndHome) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nProgressions = Off\n"});
+    WaitFor("CollectionScore");
+    StepTime(1s);
+    EXPECT_FALSE(Sees("ProgressionHeaderData"));
+    EXPECT_FALSE(Sees("ProgressionHeaderNoData"));
+    EXPECT_FALSE(Sees("HomeModule_Progression"));
+}
+
+TEST_F(Seasons, WithoutAnswersTheHubAndTheMissionsShowTheirEmptyContent) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    sandbox.FailNext("progressions://progression_instances/my_progression", 500, 10000, 0);
+    sandbox.FailNext("quests://quest_instances/quests_for_profile", 500, 10000, 0);
+    ExpectProblem(" - ");
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/PROGRESSION"));
+    WaitFor("SeasonEmpty");
+    EXPECT_TRUE(Sees(Locator(Term("NavMenu/SEASON")).In("SeasonTabs")));
+    Screenshot("progression/hub-offline");
+
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/MISSIONS"));
+    WaitFor("MissionsEmpty");
+    EXPECT_FALSE(Sees("ClaimMission"));
+}
+
 } // namespace
 } // namespace Vexlin

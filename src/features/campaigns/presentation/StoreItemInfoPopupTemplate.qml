@@ -27,7 +27,7 @@ Item {
                 BackButtonTrigger {}
             }
         }
-        CampaignStoreItemViewTemplate { id: offer; Layout.fillWidth: true }
+        CampaignStoreItemViewTemplate { id: offer; showsBuy: false; Layout.fillWidth: true }
         HStack {
             spacing: Theme.gap
             Layout.fillWidth: true

@@ -10,6 +10,9 @@ Canvas {
 
     LayoutPanel {}
     HomeScreenController { refreshPanel: pull }
+    // Outside their sections, which they show and hide.
+    AnnouncementSpotlightController { view: announcementSection.view; sectionRoot: announcementSection }
+    WelcomeSpotlightController { view: welcomeSection.view; sectionRoot: welcomeSection }
 
     ScrollPage {
         id: list
@@ -29,6 +32,22 @@ Canvas {
         }
 
         Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
+
+        SpotlightSection {
+            id: announcementSection
+
+            objectName: "AnnouncementSpotlight"
+            pageHeight: 940
+            itemTemplate: AnnouncementSpotlightItemTemplate {}
+        }
+
+        SpotlightSection {
+            id: welcomeSection
+
+            objectName: "WelcomeSpotlight"
+            pageHeight: 420
+            itemTemplate: WelcomeSpotlightItemTemplate {}
+        }
 
         ProgressionSpotlightTemplate {}
 
@@ -56,6 +75,28 @@ Canvas {
         }
 
         ActivityModuleTemplate { canvas: home }
+
+        SpotlightSection {
+            id: campaignSection
+
+            objectName: "CampaignSpotlight"
+            pageHeight: 520
+            itemTemplate: CampaignSpotlightItemTemplate {}
+            emptyTerm: "Home/SPOTLIGHT_CAMPAIGNS_EMPTY"
+
+            CampaignSpotlightController { view: campaignSection.view }
+        }
+
+        SpotlightSection {
+            id: newsSection
+
+            objectName: "NewsSpotlight"
+            pageHeight: 420
+            itemTemplate: ArticleSpotlightItemTemplate {}
+            emptyTerm: "Home/SPOTLIGHT_NEWS_EMPTY"
+
+            ArticleSpotlightController { view: newsSection.view }
+        }
 
         SpotlightSection {
             id: storeSection

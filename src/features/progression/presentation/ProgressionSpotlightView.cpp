@@ -78,8 +78,15 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
 }
 
 void ProgressionSpotlightController::Start() {
-    const FeatureState state = FeatureStateSettings::GetJointFeaturesState(
-        {FeatureStateSettings::FEATURE_KEY_PROGRESSIONS, FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION});
+    // The module needs both the seasons and its home module: the less available of the two decides.
+    const FeatureState seasons =
+        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+    const FeatureState module =
+        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION);
+    const FeatureState state = seasons == FeatureState::Off || module == FeatureState::Off ? FeatureState::Off
+                               : seasons == FeatureState::TempOff || module == FeatureState::TempOff
+                                   ? FeatureState::TempOff
+                                   : FeatureState::On;
     const auto manager = ProgressionManager::Instance();
     view->OnNavigate = {this, [] {
                             Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,

@@ -13,18 +13,15 @@ Panel {
         titleText: sentence
         deeplinkButton: go.controller
         complexMeter: meter.controller
-        objectsToggleOnCompleted: met
         collectibleCountPanel: card.controller
         collectibleContainerObject: card
     }
-    ObjectTogglePropertyField { id: met; showIfTrue: [tick] }
 
     HStack {
         spacing: Theme.gapSmall
         Layout.fillWidth: true
 
         Label { id: sentence; objectName: "RequirementText"; textStyle: Theme.bodyStrong; Layout.fillWidth: true }
-        Icon { id: tick; source: Icons.checkCircle; tint: Theme.success; size: Theme.iconMedium; visible: false }
     }
     MeterTemplate { id: meter; Layout.fillWidth: true }
     CollectibleCountPanelTemplate { id: card; visible: false; Layout.fillWidth: true }

@@ -8,6 +8,8 @@ Panel {
     id: row
 
     readonly property alias itemView: view
+    // Off where the view already sits in the popup that buys it.
+    property bool showsBuy: true
 
     objectName: "CampaignStoreItem"
     width: parent ? parent.width : 1029
@@ -52,7 +54,7 @@ Panel {
             HeadingLabel { id: title; objectName: "OfferTitle"; singleLine: true; visible: false }
             VStack { id: contents; spacing: Theme.gapSmall }
         }
-        IconButton { id: info; icon: Icons.help; term: "Campaigns/INFO" }
+        IconButton { id: info; icon: Icons.help; term: "Campaigns/INFO"; visible: row.showsBuy }
     }
     IconLabel { id: limit; icon: Icons.receipt; color: Theme.textSecondary; visible: false }
     HStack {
@@ -68,6 +70,6 @@ Panel {
             Label { id: cost; objectName: "OfferPrice"; textStyle: Theme.heading; singleLine: true; Layout.fillWidth: true }
         }
         StatusTag { id: soldOut; term: "Store/SOLD_OUT_TAG"; color: Theme.danger; visible: false }
-        PrimaryButton { id: buy; objectName: "BuyOffer"; term: "Campaigns/BUY"; icon: Icons.cart; compact: true }
+        PrimaryButton { id: buy; objectName: "BuyOffer"; term: "Campaigns/BUY"; icon: Icons.cart; compact: true; visible: row.showsBuy }
     }
 }

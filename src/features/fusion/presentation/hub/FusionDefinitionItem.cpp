@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
+#include "features/fusion/presentation/hub/FusionRequirementsRedeemableItemPanel.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "features/redemption/presentation/panel/RedeemableItemViewData.h"
 #include "features/store/business/ProductDeepLinkLookup.h"
@@ -151,13 +152,8 @@ void FusionDefinitionItem::Show(const FusionDefinitionModelPtr& recipe, const QS
         const bool claimable = model->IsClaimable();
         fusionRequirementsItemPanel->Object()->SetActive(!claimable);
         if (!claimable) {
-            RedeemableItemPanel::ItemList entries;
-            for (const FusionRequirementModel& requirement : model->FusionRequirements()) {
-                entries.append(std::make_shared<RedeemableItemViewData>(
-                    Format("{0} / {1}", requirement.NumOwned, requirement.NumRequired),
-                    requirement.GetRedeemableItemViewDataType(), requirement.Id, requirement.NumRequired));
-            }
-            fusionRequirementsItemPanel->Init(entries, true, collectiblesCacheTag);
+            fusionRequirementsItemPanel->CreateRedeemableItemViewData(model->FusionRequirements(), true,
+                                                                      collectiblesCacheTag);
         }
     }
 }

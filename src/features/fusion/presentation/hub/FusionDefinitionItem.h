@@ -19,6 +19,8 @@ class RedeemableItemPanel;
 
 namespace Vexlin::Fusion {
 
+class FusionRequirementsRedeemableItemPanel;
+
 /// One fusion recipe drawn as a card: its name, reward, requirements, progress, limits and timer, and the
 /// one button that fits its state. It raises events; its owner acts on them.
 class FusionDefinitionItem : public Component {
@@ -48,7 +50,7 @@ protected:
 private:
     AUTHORED_REQUIRED(TextItem, titleText);
     AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, fusionRequirementsItemPanel);
+    AUTHORED_REF(FusionRequirementsRedeemableItemPanel, fusionRequirementsItemPanel);
     AUTHORED_REF(CompletableComplexMeter, progressBar);
     AUTHORED_REF(SceneObject, globalLimitTagRoot);
     AUTHORED_REF(TextItem, globalLimitTagText);

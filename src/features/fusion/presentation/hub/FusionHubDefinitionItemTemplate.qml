@@ -95,7 +95,7 @@ RecycleScrollCell {
                     IconLabel { id: hidden; anchors.centerIn: parent; icon: Icons.gift; term: "Crafting/MYSTERY_REWARD"; visible: false }
                 }
                 CaptionLabel { term: "Crafting/REQUIRES"; color: Theme.textSecondary; visible: requirements.visible; Layout.fillWidth: true }
-                RedeemableItemPanelTemplate { id: requirements; Layout.alignment: Qt.AlignHCenter }
+                FusionRequirementsPanelTemplate { id: requirements; Layout.alignment: Qt.AlignHCenter }
                 MeterTemplate { id: meter; Layout.fillWidth: true }
                 HStack {
                     spacing: Theme.gap

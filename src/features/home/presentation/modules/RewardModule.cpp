@@ -2,6 +2,11 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/FeatureStateSettings.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "engine/tasks/Tasks.h"
+#include "features/arcade/business/ArcadeManager.h"
+#include "features/arcade/presentation/ArcadeEvents.h"
+#include "features/profile/business/ProfileManager.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/utility/UIUtility.h"
 
@@ -38,8 +43,11 @@ void RewardModule::Awake() {
                                                   "Home/ACTIVITY_COUNT_ENERGY",
                                                   {FeatureStateSettings::FEATURE_KEY_SPIN},
                                                   "store.prize_wheel.view", [this] { OnArcade(); }));
-    // The prize wheel's energy and active events set `needsRefreshing`; they are listened to once the arcade
-    // exists.
+    // A play, or tickets and energy running short, may change the wheel's count while the store is away.
+    GlobalEventDispatcher::Dispatcher().AddListener<Arcade::ArcadeActiveEvent>(this,
+                                                                               [this] { MarkForRefresh(); });
+    GlobalEventDispatcher::Dispatcher().AddListener<Arcade::ArcadeManager::WheelEnergyUpdatedEvent>(
+        this, [this] { MarkForRefresh(); });
     RewardModuleBase::Awake();
 }
 
@@ -64,9 +72,20 @@ QList<Task<>> RewardModule::CreateTasks(CancellationToken ct, const QList<int>& 
         if (static_cast<Type>(value) == Type::MysteryBox) {
             tasks.append(FetchMysteryBoxAsync(value, ct));
         }
-        // The prize wheel's ticket count comes with the arcade's service.
+        if (static_cast<Type>(value) == Type::Arcade) {
+            tasks.append(FetchArcadeAsync(value, ct));
+        }
     }
     return tasks;
+}
+
+Task<> RewardModule::FetchArcadeAsync(int type, CancellationToken ct) {
+    const auto profiles = Profile::ProfileManager::Instance();
+    const auto wallet = co_await Arcade::ArcadeService::Instance()->GetTicketWallet(
+        profiles ? profiles->ProfileId() : QString(), ct);
+    if (wallet && wallet->TicketData && !ct.IsCancelled()) {
+        activityCounts[type] = wallet->TicketData->Number + wallet->TicketData->ArcadeEnergy;
+    }
 }
 
 void RewardModule::InitButton(int type, int count) {

@@ -41,6 +41,9 @@ protected:
 
 private:
     std::optional<IconTokenData> IconOf(Type type) const;
+    /// The wheel's tickets and energy, as the wallet holds them.
+    Task<> FetchArcadeAsync(int type, CancellationToken ct);
+    void MarkForRefresh() { needsRefreshing = true; }
 
     /// Marks a button whose details can be opened.
     AUTHORED(Vexlin::IconTokenData, infoIcon);

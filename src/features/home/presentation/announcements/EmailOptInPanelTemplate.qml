@@ -1,0 +1,10 @@
+import QtQuick
+import Vexlin
+
+// The e-mail question.
+SceneObject {
+    anchors.fill: parent
+
+    EmailOptInSpotlightPanel { frontPage: front.controller }
+    AnnouncementPageTemplate { id: front; objectName: "AnnouncementEmail"; anchors.fill: parent }
+}
