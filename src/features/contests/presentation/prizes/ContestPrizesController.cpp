@@ -154,7 +154,6 @@ Task<bool> ContestPrizesController::UpdateDataAsync(CancellationToken token) {
 
 bool ContestPrizesController::CheckError(ContestPrizesResultCode code, const QString& message) {
     using Code = ContestPrizesResultCode;
-    const QString name = metaObject()->className();
     switch (code) {
     case Code::SUCCESS:
         return true;
@@ -166,17 +165,8 @@ bool ContestPrizesController::CheckError(ContestPrizesResultCode code, const QSt
                                 {this, [] { Navigator::NavigateBack(); }});
         }
         return false;
-    case Code::UNKNOWN_ERROR:
-        ShowError(
-            code,
-            Format("{0} failed to update contest prizes because of an error: <#818181>{1}", name, message),
-            message);
-        return false;
     default:
-        ShowError(code,
-                  Format("{0} failed to update contest prizes because of an error: [{1}]<#818181> - {2}",
-                         name, EnumName(code), message),
-                  message);
+        ShowUpdateError(code, "contest prizes", message);
         return false;
     }
 }
