@@ -2,6 +2,8 @@
 
 #include "engine/text/TypeName.h"
 
+#include <QtCore/private/qobject_p.h>
+
 namespace Vexlin {
 
 EmptyReference::EmptyReference(const QString& what)
@@ -9,5 +11,13 @@ EmptyReference::EmptyReference(const QString& what)
 
 EmptyReference::EmptyReference(const std::type_info& pointerType)
     : EmptyReference("A reference to " + FullTypeName(pointerType).chopped(1)) {}
+
+namespace Detail {
+
+const void* LifeRecordOf(const QObject* object) {
+    return object ? QObjectPrivate::get(object)->sharedRefcount.loadRelaxed() : nullptr;
+}
+
+} // namespace Detail
 
 } // namespace Vexlin

@@ -5,7 +5,6 @@
 #include <QPointer>
 
 #include <concepts>
-#include <cstring>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -18,6 +17,14 @@ public:
     explicit EmptyReference(const std::type_info& pointerType);
 };
 
+namespace Detail {
+
+/// The record that Qt keeps of an object's life once a guard watches it: it outlives the object for as long
+/// as a guard holds it, so no later object is given the same one. Null for no object.
+const void* LifeRecordOf(const QObject* object);
+
+} // namespace Detail
+
 /// A weak reference to a QObject, or to an interface that one implements. It reads as empty once the object
 /// is destroyed, and throws EmptyReference when an empty one is dereferenced. `T` may be only declared.
 template <class T>
@@ -28,11 +35,11 @@ public:
 
     template <class U>
         requires std::convertible_to<U*, T*>
-    Ref(U* object) : guard(ObjectOf(object)), pointer(object) {}
+    Ref(U* object) : guard(ObjectOf(object)), pointer(object), life(Detail::LifeRecordOf(guard.data())) {}
 
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : guard(other.guard), pointer(other.Get()) {}
+    Ref(const Ref<U>& other) : guard(other.guard), pointer(other.Get()), life(other.life) {}
 
     /// The object, or null.
     T* Get() const { return guard ? pointer : nullptr; }
@@ -54,7 +61,7 @@ public:
 
     /// A reference keeps its identity after its object has gone, so that it can stay a key in a hash. A later
     /// object at the same address is another one.
-    bool operator==(const Ref& other) const { return pointer == other.pointer && Life() == other.Life(); }
+    bool operator==(const Ref& other) const { return pointer == other.pointer && life == other.life; }
     bool operator==(std::nullptr_t) const { return guard.isNull(); }
     friend size_t qHash(const Ref& ref, size_t seed = 0) { return qHash(quintptr(ref.pointer), seed); }
 
@@ -67,18 +74,10 @@ private:
         return const_cast<QObject*>(dynamic_cast<const QObject*>(object));
     }
 
-    /// The record that Qt keeps of the object's life for the guard. It outlives the object for as long as a
-    /// guard holds it, so no later object is given the same one; Qt offers no accessor, and a guard is just
-    /// that record and the object's address.
-    const void* Life() const {
-        static_assert(sizeof(guard) == 2 * sizeof(void*));
-        const void* life = nullptr;
-        std::memcpy(&life, &guard, sizeof(life));
-        return life;
-    }
-
     QPointer<QObject> guard;
     T* pointer = nullptr;
+    /// What tells this object from a later one at the same address; the guard keeps it alive.
+    const void* life = nullptr;
 };
 
 template <class T>
