@@ -118,8 +118,9 @@ TEST_F(Seasons, APassOfAnUnknownProductSaysItsPriceCannotBeHadAndClosingBuysNoth
     AllowProblem("[IapManager]");
     LaunchSignedIn("DemoCollector");
     // The seasons are laid out once the collector first asks for them.
-    sandbox.Control("records", {{"collection", "progression_definitions"},
-                                {"record", {{"id", "season-current"}, {"bonus_pass_cost", {{"iap", "pass.unknown"}}}}}});
+    sandbox.Control("records",
+                    {{"collection", "progression_definitions"},
+                     {"record", {{"id", "season-current"}, {"bonus_pass_cost", {{"iap", "pass.unknown"}}}}}});
     OpenHub();
     Tap(Locator("BuySeasonPass").In("SeasonInfo"));
     WaitFor("PassCost");
@@ -131,6 +132,31 @@ TEST_F(Seasons, APassOfAnUnknownProductSaysItsPriceCannotBeHadAndClosingBuysNoth
     StepTime(1s);
     EXPECT_FALSE(Sees("PassCost"));
     EXPECT_TRUE(Requests("progressions://progression_instances/purchase").empty());
+}
+
+TEST_F(Seasons, ASeasonThatEndsWhileItShowsBringsTheScreenBackAfresh) {
+    LaunchSignedIn("DemoCollector");
+    const QDateTime end = sandbox.Now().addSecs(6);
+    sandbox.Control("records", {{"collection", "progression_definitions"},
+                                {"record",
+                                 {{"id", "season-current"},
+                                  {"end_at", end.toUTC().toString(Qt::ISODate).toStdString()}}}});
+    OpenHub();
+    const auto hubFetches = [&] {
+        return Requests("progressions://progression_instances/my_progression").size();
+    };
+    const size_t before = hubFetches();
+    // Shortly before the end nothing moves; three seconds after it the screen is built again.
+    StepTime(3s);
+    EXPECT_EQ(hubFetches(), before);
+    StepTime(5s);
+    WaitUntilTrue("the fresh seasons", [&] { return hubFetches() > before; });
+    StepTime(2s);
+    const size_t after = hubFetches();
+    // The season now shown has ended: its end is behind it, so it does not reopen the screen again.
+    StepTime(5s);
+    EXPECT_EQ(hubFetches(), after);
+    Screenshot("progression/season-ended-while-shown");
 }
 
 TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {

@@ -231,8 +231,8 @@ void ProgressionHubController::OnSeasonInfoPopupClicked() {
     if (!season) {
         return;
     }
-    ProgressionSeasonInfoPopup::InstantiateSeasonPassInfoPopup(season,
-                                                               {this, &ProgressionHubController::ShowPurchasePopup});
+    ProgressionSeasonInfoPopup::InstantiateSeasonPassInfoPopup(
+        season, {this, &ProgressionHubController::ShowPurchasePopup});
     AnalyticsManager::TrackEvent("progressions.season_description_popup");
 }
 

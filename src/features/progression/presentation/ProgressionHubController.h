@@ -64,7 +64,6 @@ protected:
     void OnCanvasInvisible() override { expiring.Stop(); }
 
 private:
-
     AUTHORED_REQUIRED(SceneObject, tabParent);
     AUTHORED_TEMPLATE(tabTemplate);
     AUTHORED_REQUIRED(SceneObject, levelParent);

@@ -34,7 +34,8 @@ void ProgressionSeasonInfo::SetProgressionModel(ProgressionModelPtr model) {
     levelText.SetText(QString::number(season.CurrentLevel()));
     if (progressBar) {
         progressBar->SetProgress(season.AccruedValue() - season.LastRequiredValue(),
-                              season.NextRequiredValue() - season.LastRequiredValue(), PROGRESS_BAR_SUFFIX_TEXT);
+                                 season.NextRequiredValue() - season.LastRequiredValue(),
+                                 PROGRESS_BAR_SUFFIX_TEXT);
     }
     if (season.CurrentLevel() == season.MaxLevel() && !season.IsInBonusLevel()) {
         xpText.SetText(I2Loc::Get("Progressions/SEASON_COMPLETE"));
@@ -90,8 +91,8 @@ void ProgressionSeasonInfo::SetProgressionEvents(OwnedCallback<> seasonInfoPopup
             // Already past when shown: the end was not crossed while this season showed.
             timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"));
         } else {
-            timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"), {},
-                                  {}, [expireCallback = std::move(expireCallback)] {
+            timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"),
+                                  {}, {}, [expireCallback = std::move(expireCallback)] {
                                       if (expireCallback) {
                                           expireCallback();
                                       }

@@ -48,7 +48,8 @@ void ProgressionSeasonInfoPopup::Awake() {
     exitButton->Clicked.Add(this, &ProgressionSeasonInfoPopup::OnExit);
 }
 
-void ProgressionSeasonInfoPopup::Initialize(ProgressionModelPtr model, OwnedCallback<> onUpsellButtonClickedCallback) {
+void ProgressionSeasonInfoPopup::Initialize(ProgressionModelPtr model,
+                                            OwnedCallback<> onUpsellButtonClickedCallback) {
     seasonTitle.SetText(model->ProgressionTitle());
     seasonDescription.SetText(model->ProgressionDescription());
     if (timerView) {
@@ -73,8 +74,8 @@ void ProgressionSeasonInfoPopup::OnExit() {
 }
 
 Ref<PurchaseProgressionSeasonPassPopup>
-PurchaseProgressionSeasonPassPopup::InstantiatePurchaseProgressionSeasonPassPopup(ProgressionModelPtr model,
-                                                                                  OwnedCallback<> purchaseCallback) {
+PurchaseProgressionSeasonPassPopup::InstantiatePurchaseProgressionSeasonPassPopup(
+    ProgressionModelPtr model, OwnedCallback<> purchaseCallback) {
     const Ref<PurchaseProgressionSeasonPassPopup> popup = OpenPopup<PurchaseProgressionSeasonPassPopup>();
     if (popup && model) {
         popup->Initialize(std::move(model), std::move(purchaseCallback));
@@ -91,11 +92,13 @@ void PurchaseProgressionSeasonPassPopup::Initialize(ProgressionModelPtr progress
                                                     OwnedCallback<> purchaseCallback) {
     OnPurchaseEvent = std::move(purchaseCallback);
     SetCostInfo(progressionModel->ProgressionPassCurrencyCost());
-    FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), progressionModel->ProgressionImageURL());
+    FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(),
+                     progressionModel->ProgressionImageURL());
 }
 
-QString PurchaseProgressionSeasonPassPopup::CostText(const CurrencyCostData& cost, const QString& cannotAccessTemplate,
-                                                    const QString& cannotAccessIcon) {
+QString PurchaseProgressionSeasonPassPopup::CostText(const CurrencyCostData& cost,
+                                                     const QString& cannotAccessTemplate,
+                                                     const QString& cannotAccessIcon) {
     if (cost.Free) {
         return I2Loc::Get("Common/Free");
     }

@@ -18,15 +18,16 @@ namespace Vexlin::Progression {
 /// Fetches a season's image into `image` when both parts are there and the season names one.
 Task<> FetchSeasonImage(Ref<TextureFetchAsync> loader, Ref<RawImage> image, QString name);
 
-/// Describes a season: its title, what it is about, the time it has left and its image, with a way on to the pass.
+/// Describes a season: its title, what it is about, the time it has left and its image, with a way on to the
+/// pass.
 class ProgressionSeasonInfoPopup : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     /// Opens the description of `model` over the current screen.
-    static Ref<ProgressionSeasonInfoPopup> InstantiateSeasonPassInfoPopup(ProgressionModelPtr model,
-                                                                          OwnedCallback<> onUpsellButtonClickedCallback);
+    static Ref<ProgressionSeasonInfoPopup>
+    InstantiateSeasonPassInfoPopup(ProgressionModelPtr model, OwnedCallback<> onUpsellButtonClickedCallback);
 
     void Initialize(ProgressionModelPtr model, OwnedCallback<> onUpsellButtonClickedCallback);
     void OnUpsellButtonClicked();
@@ -55,7 +56,8 @@ class PurchaseProgressionSeasonPassPopup : public Component {
 public:
     /// Opens the offer of the pass of `model` over the current screen.
     static Ref<PurchaseProgressionSeasonPassPopup>
-    InstantiatePurchaseProgressionSeasonPassPopup(ProgressionModelPtr model, OwnedCallback<> purchaseCallback);
+    InstantiatePurchaseProgressionSeasonPassPopup(ProgressionModelPtr model,
+                                                  OwnedCallback<> purchaseCallback);
 
     void Initialize(ProgressionModelPtr progressionModel, OwnedCallback<> purchaseCallback);
     void SetCostInfo(const CurrencyCostData& cost);
