@@ -105,18 +105,6 @@ TEST_F(Articles, ThePanelListLikesAtOnceAndOpensFilteredOrAnArticle) {
     PressBack();
     StepTime(2s);
 
-    // Opened as the welcome card opens it: How to Play alone.
-    StepTime(1s);
-    const size_t loads = Requests("articles://articles/for_profile").size();
-    const QList<Vexlin::Articles::ArticleFilterType> filters{Vexlin::Articles::ArticleFilterType::HowToPlay};
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArticlesScreen(Value(filters)));
-    WaitUntilTrue("the filtered load", [&] { return Requests("articles://articles/for_profile").size() > loads; });
-    StepTime(1s);
-    EXPECT_EQ(TextOf("ArticleListTitle"), "How to Play");
-    EXPECT_TRUE(Requests("articles://articles/for_profile").back().body.contains("How to Play"));
-    Screenshot("articles/panels-how-to-play");
-    PressBack();
-    StepTime(2s);
     Tap("ViewAllArticles");
     WaitFor(Locator("Article").In("Articles"));
     StepTime(2s);
@@ -136,6 +124,18 @@ TEST_F(Articles, ThePanelListLikesAtOnceAndOpensFilteredOrAnArticle) {
 
     Tap(Locator("Article").In("Articles").Nth(1));
     WaitFor("ArticleBody");
+    StepTime(2s);
+
+    // Opened as the welcome card opens it: How to Play alone.
+    const size_t loads = Requests("articles://articles/for_profile").size();
+    const QList<Vexlin::Articles::ArticleFilterType> filters{Vexlin::Articles::ArticleFilterType::HowToPlay};
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArticlesScreen(Value::Box(filters)),
+                                    {.clearStack = true});
+    WaitUntilTrue("the filtered load", [&] { return Requests("articles://articles/for_profile").size() > loads; });
+    StepTime(1s);
+    EXPECT_EQ(TextOf("ArticleListTitle"), "How to Play");
+    EXPECT_TRUE(Requests("articles://articles/for_profile").back().body.contains("How to Play"));
+    Screenshot("articles/panels-how-to-play");
 }
 
 } // namespace
