@@ -1,8 +1,8 @@
 #include "features/articles/data/ArticleModel.h"
 #include "tests/support/app/Journey.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
-#include "ui/navigation/Navigator.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
@@ -129,9 +129,11 @@ TEST_F(Articles, ThePanelListLikesAtOnceAndOpensFilteredOrAnArticle) {
     // Opened as the welcome card opens it: How to Play alone.
     const size_t loads = Requests("articles://articles/for_profile").size();
     const QList<Vexlin::Articles::ArticleFilterType> filters{Vexlin::Articles::ArticleFilterType::HowToPlay};
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArticlesScreen(Value::Box(filters)),
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetArticlesScreen(Value::Box(filters)),
                                     {.clearStack = true});
-    WaitUntilTrue("the filtered load", [&] { return Requests("articles://articles/for_profile").size() > loads; });
+    WaitUntilTrue("the filtered load",
+                  [&] { return Requests("articles://articles/for_profile").size() > loads; });
     StepTime(1s);
     EXPECT_EQ(TextOf("ArticleListTitle"), "How to Play");
     EXPECT_TRUE(Requests("articles://articles/for_profile").back().body.contains("How to Play"));

@@ -2,8 +2,8 @@
 
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
-#include "ui/scroll/AutoScrollView.h"
 #include "ui/loading/LoadingScreenController.h"
+#include "ui/scroll/AutoScrollView.h"
 #include "ui/scrolltools/PullRefreshPanel.h"
 #include "ui/widgets/buttons/HighlightToggle.h"
 #include "ui/widgets/search/Searchbar.h"
