@@ -1,5 +1,6 @@
 #include "engine/records/Json.h"
 #include "features/contests/data/ContestInfoRecords.h"
+#include "features/contests/presentation/prizes/ContestPrizesController.h"
 #include "features/contests/presentation/upcoming/UpcomingContestsController.h"
 #include "features/contests/presentation/views/ContestInfoViews.h"
 
@@ -67,6 +68,41 @@ TEST(ContestViewsTest, TheContestToScrollToIsFoundByItsIdOnly) {
     EXPECT_TRUE(UpcomingContestsController::IndicesOf(contests, "z").isEmpty());
     EXPECT_TRUE(UpcomingContestsController::IndicesOf(contests, "  ").isEmpty());
     EXPECT_TRUE(UpcomingContestsController::IndicesOf({}, "a").isEmpty());
+}
+
+TEST(ContestViewsTest, PrizeBucketsCoverThePlacesBetweenTheirKeys) {
+    using Ranges = QList<std::pair<int, int>>;
+    constexpr int Open = ContestPrizeView::OpenEndedRank;
+    EXPECT_EQ(ContestPrizesView::RanksOf({1, 3, 10}, 1000000), (Ranges{{1, 1}, {2, 3}, {4, 10}}));
+    EXPECT_EQ(ContestPrizesView::RanksOf({5}, 1000000), (Ranges{{1, 5}}));
+    EXPECT_EQ(ContestPrizesView::RanksOf({1, 2}, 1000000), (Ranges{{1, 1}, {2, 2}}));
+    EXPECT_EQ(ContestPrizesView::RanksOf({1, 3, 10, 1000000}, 1000000),
+              (Ranges{{1, 1}, {2, 3}, {4, 10}, {11, Open}}));
+    EXPECT_EQ(ContestPrizesView::RanksOf({1, 1000000}, 0), (Ranges{{1, 1}, {2, 1000000}}))
+        << "no open end without a marginal rank";
+    EXPECT_EQ(ContestPrizesView::RanksOf({Open, 5}, 1000000), (Ranges{{1, Open}, {Open, Open}}))
+        << "the place after the largest one does not wrap";
+    EXPECT_TRUE(ContestPrizesView::RanksOf({}, 1000000).isEmpty());
+}
+
+TEST(ContestViewsTest, PlacesReadAsOneARangeOrOpenEnded) {
+    constexpr int Open = ContestPrizeView::OpenEndedRank;
+    const struct {
+        int first, last;
+        const char *single, *range, *open, *expected;
+    } cases[] = {
+        {1, 1, "Rank {0}", "{0} - {1}", "{0}+", "Rank 1"},
+        {2, 3, "Rank {0}", "{0} - {1}", "{0}+", "2 - 3"},
+        {11, Open, "Rank {0}", "{0} - {1}", "{0}+", "11+"},
+        {1, 1, "Rank", "", "", "1"},
+        {4, 10, "", "from {0}", "", "4 - 10"},
+        {11, Open, "", "", "many", "11+"},
+        {0, 0, "Rank {0}", "{0} - {1}", "{0}+", "Rank 1"},
+    };
+    for (const auto& [first, last, single, range, open, expected] : cases) {
+        EXPECT_EQ(ContestPrizeView::RanksText(first, last, single, range, open), expected)
+            << first << "-" << last;
+    }
 }
 
 } // namespace

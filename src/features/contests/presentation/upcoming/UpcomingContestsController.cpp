@@ -135,7 +135,6 @@ void UpcomingContestsController::OnContestSelected(const Ptr<IContestInfo>& cont
 
 bool UpcomingContestsController::CheckError(DetailedUpcomingContestsResultCode code, const QString& message) {
     using Code = DetailedUpcomingContestsResultCode;
-    const QString name = metaObject()->className();
     switch (code) {
     case Code::SUCCESS:
         return true;
@@ -150,17 +149,8 @@ bool UpcomingContestsController::CheckError(DetailedUpcomingContestsResultCode c
                                 {this, [this] { RestartDelayedUpdateData(false); }});
         }
         return false;
-    case Code::UNKNOWN_ERROR:
-        ShowError(
-            code,
-            Format("{0} failed to update upcoming contests because of an error: <#818181>{1}", name, message),
-            message);
-        return false;
     default:
-        ShowError(code,
-                  Format("{0} failed to update upcoming contests because of an error: [{1}]<#818181> - {2}",
-                         name, EnumName(code), message),
-                  message);
+        ShowUpdateError(code, "upcoming contests", message);
         return false;
     }
 }
