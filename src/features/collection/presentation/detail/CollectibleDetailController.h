@@ -191,8 +191,8 @@ private:
     Ref<LoadingScreenController> LoadScreenOf(Preference preference) const;
     bool CanAddToList(const CollectibleModelPtr& card) const;
 
-    AUTHORED_REF(SnapScrollView, scrollView);
-    AUTHORED_REF(SnapScrollModelRig, modelRig);
+    AUTHORED_REQUIRED(SnapScrollView, scrollView);
+    AUTHORED_REQUIRED(SnapScrollModelRig, modelRig);
     AUTHORED_REF(LoadingScreenController, overallLoadScreen);
     AUTHORED_REF(Sharing::ShareToSocialBlock, shareBlock);
     AUTHORED_REF(LoadingScreenController, favoriteButtonLoadScreen);
@@ -201,9 +201,9 @@ private:
     AUTHORED_REF(LoadingScreenController, lockButtonLoadScreen);
     AUTHORED_REF(Collectibles::CollectibleTypeOverlay, collectibleTypeOverlay);
     /// The 3D presentation, on the carousel's rig.
-    AUTHORED_REF(SubDetailView, meshDetailView);
+    AUTHORED_REQUIRED(SubDetailView, meshDetailView);
     /// The info pages.
-    AUTHORED_REF(SubDetailView, infoDetailView);
+    AUTHORED_REQUIRED(SubDetailView, infoDetailView);
     /// Copied into every scroll update of the 3D presentation.
     AUTHORED(bool, isTheaterModeActive, false);
 
