@@ -109,6 +109,11 @@ TEST_F(CraftingScreenFiltersTest, StateFiltersSearchAndExpiryDecideTheSetsAndRec
 }
 
 TEST_F(CraftingScreenFiltersTest, TheListIsRebuiltOnlyWhenItsSetsChangeOrARecipeIsUsedUp) {
+    // Under a state filter a used-up recipe can stay listed, and then the list is built anew.
+    const CraftingHubInstanceModelPtr unfiltered = hub->Clone();
+    EXPECT_TRUE(CraftingHubController::NeedsRebuild(unfiltered->CraftingSets(), unfiltered->CraftingSets(),
+                                                    false, true));
+    // "All" takes the used-up recipe out of the shared sets.
     const CraftingHubInstanceModelPtr display = hub->Clone();
     CraftingMasterController::PerformSortFilter(*display, "All");
     const QList<CraftingSetDefinitionModelPtr> sets = display->CraftingSets();
@@ -118,10 +123,6 @@ TEST_F(CraftingScreenFiltersTest, TheListIsRebuiltOnlyWhenItsSetsChangeOrARecipe
     QList<CraftingSetDefinitionModelPtr> reversed(sets.crbegin(), sets.crend());
     EXPECT_TRUE(CraftingHubController::NeedsRebuild(sets, reversed, false, true));
     EXPECT_TRUE(CraftingHubController::NeedsRebuild(sets, sets.mid(1), false, true));
-    // Under a state filter a used-up recipe can stay listed, and then the list is built anew.
-    const CraftingHubInstanceModelPtr unfiltered = hub->Clone();
-    EXPECT_TRUE(CraftingHubController::NeedsRebuild(unfiltered->CraftingSets(), unfiltered->CraftingSets(),
-                                                    false, true));
 }
 
 TEST_F(CraftingScreenFiltersTest, RowsCountTheirRequirementsAndColourTheInputCount) {

@@ -350,7 +350,7 @@ void CraftingItemComponent::ShowRequirementsPopup() {
     const auto cards = Collectibles::CollectibleManager::Instance();
     for (const QString& id : craft.RecipeParallels()) {
         const auto parallel = cards ? cards->GetParallel(id) : nullptr;
-        rarities.append(parallel ? parallel->Name : id);
+        rarities.append(parallel ? parallel->Name() : id);
     }
     CraftingRequirementsPopupData data;
     data.Title = craft.Name();

@@ -24,8 +24,25 @@ using Models::CraftingSetDefinitionModelPtr;
 
 namespace {
 
+/// Sorts by `key`, keeping the order of equal ones.
+template <class T, class Key>
+void SortKeepingTies(QList<T>& items, Key key) {
+    QList<std::pair<T, qsizetype>> ranked;
+    for (qsizetype at = 0; at < items.size(); ++at) {
+        ranked.append({items[at], at});
+    }
+    std::ranges::sort(ranked, [&key](const auto& left, const auto& right) {
+        const auto leftKey = key(left.first);
+        const auto rightKey = key(right.first);
+        return leftKey != rightKey ? leftKey < rightKey : left.second < right.second;
+    });
+    for (qsizetype at = 0; at < items.size(); ++at) {
+        items[at] = ranked[at].first;
+    }
+}
+
 void SortByOrder(QList<CraftingSetDefinitionModelPtr>& sets) {
-    std::ranges::stable_sort(sets, {}, [](const CraftingSetDefinitionModelPtr& set) { return set->Order(); });
+    SortKeepingTies(sets, [](const CraftingSetDefinitionModelPtr& set) { return set->Order(); });
 }
 
 } // namespace
@@ -77,7 +94,7 @@ void CraftingMasterController::PerformSortFilter(CraftingHubInstanceModel& hub, 
         if (recipes.isEmpty()) {
             continue;
         }
-        std::ranges::stable_sort(recipes, {}, &Models::CraftingDefinitionModel::SortOrder);
+        SortKeepingTies(recipes, [](const CraftingDefinitionModelPtr& craft) { return craft->SortOrder(); });
         set->SetFilteredCraftingDefinitions(recipes);
         kept.append(set);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/collectibles/CollectibleModel.h"
 #include "features/crafting/business/CraftingModels.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/layout/screens/ScreenControllerBase.h"

@@ -28,7 +28,7 @@ Canvas {
             sortFilterMenu: filterMenu
             loadingScreen: loading
         }
-        CraftingHubController { id: hubList; scrollView: list; content: list; noCraftsRoot: none }
+        CraftingHubController { id: hubList; scrollView: list; content: list; noItemsMark: none; noCraftsRoot: none }
         CraftingSortFilterMenu { id: filterMenu; craftingFilterDropdown: states.controller; sortFilterHighlight: highlight }
         HighlightToggle { id: highlight; highlightObjectsOn: [filterRing] }
         CraftingCollectionController { id: picker; craftingCollectionView: pickerView; collectionController: grid.controller }
