@@ -71,6 +71,12 @@ Object Widget(const QString& articleId, int index, const char* type, Object data
     return widget;
 }
 
+Object Malformed(const QString& articleId, int index) {
+    Object widget = Widget(articleId, index, "text", Object());
+    widget["data"] = "not an object";
+    return widget;
+}
+
 Object Text(const QString& articleId, int index, const QString& text) {
     return Widget(articleId, index, "text", Record({{"text", text}}));
 }
@@ -138,7 +144,7 @@ Array VideoWidgets(const QString& id) {
         Widget(id, 2, "video",
                Record({{"url", "dev-short.mp4"}, {"width", 1080}, {"height", 608}, {"looped", false}})),
         // The server sometimes sends a widget whose data is not an object.
-        Widget(id, 3, "text", Object()),
+        Malformed(id, 3),
         Widget(id, 4, "Image", Record({{"url", "dev-update.jpg"}})),
     };
 }

@@ -967,6 +967,15 @@ void SeedCampaigns(Call& call) {
               Tier(rally + "/tier-3", rally, "Finish line", "Trade a card to finish the rally.",
                    Array{Objective(rally + "/tier-3/trade", "", 0, packs(2),
                                    Array{Requirement(rally + "/tier-3/trade/sent", "trade_sent", 1)})})});
+    // Its comment feed shows once the journey says it has one.
+    call.Store("feed_definitions")
+        .Put(Record({{"id", "feed-campaign-" + call.app + "-rookie-rally"},
+                     {"app", call.app},
+                     {"source", "campaigns"},
+                     {"source_id", rally},
+                     {"status", "enabled"},
+                     {"char_max", 200},
+                     {"cooldown_sec", 30}}));
     Object rallyInstance = seed.Join(rallyJourney, 1, 3);
     call.Store(Instances).Put(rallyInstance);
     for (Object& instance : call.Store(Instances).Where("journey_id", rally)) {

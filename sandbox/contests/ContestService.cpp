@@ -619,7 +619,7 @@ Json Join(Call& call) {
     return Record({{"contest_definitions", Array()}});
 }
 
-/// Card id to the slotList it fills.
+/// Card id to the slots it fills.
 std::map<QString, QList<int>> CardSlots(const Object& lineup) {
     std::map<QString, QList<int>> cards;
     for (const auto& player : lineup) {
@@ -628,7 +628,7 @@ std::map<QString, QList<int>> CardSlots(const Object& lineup) {
         }
         for (const auto& card : ObjectAt(player.value().get_object(), "definition_ids")) {
             if (!card.value().is_array()) {
-                throw ApiError::Invalid("A card maps to its slotList");
+                throw ApiError::Invalid("A card maps to its slots");
             }
             for (const Json& slot : card.value().get_array()) {
                 if (!slot.is_number()) {
@@ -670,7 +670,7 @@ Json UpdateLineup(Call& call) {
         if (spec->instanceLimit && slotList.size() > *spec->instanceLimit) {
             throw ApiError(
                 ContestError::TooManyCopies,
-                QString("Card \"%1\" may fill %2 slotList at most").arg(cardId).arg(*spec->instanceLimit));
+                QString("Card \"%1\" may fill %2 slots at most").arg(cardId).arg(*spec->instanceLimit));
         }
         if (spec->maxBoost && card->boost > *spec->maxBoost) {
             throw ApiError(ContestError::BoostTooHigh,

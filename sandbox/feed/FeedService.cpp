@@ -59,7 +59,12 @@ Object FeedOf(const Call& call, const Object& body) {
         return DefinitionOf(call, definitionId);
     }
     const QString source = TextAt(ObjectAt(body, "filter_fields"), "source");
-    const QString sourceId = TextAt(body, "source_id");
+    QString sourceId = TextAt(body, "source_id");
+    // A journey's feed is named by the journey's definition, or by the user's instance of it.
+    if (const std::optional<Object> journey = call.Store("journey_instances").Find(sourceId);
+        journey && source == "campaigns") {
+        sourceId = TextAt(*journey, "journey_id");
+    }
     for (const Object& definition : call.Store(Definitions).Where("source", source)) {
         if (TextAt(definition, "app") == call.app && TextAt(definition, "status") == "enabled" &&
             TextAt(definition, "source_id") == sourceId) {

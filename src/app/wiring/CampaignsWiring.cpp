@@ -4,6 +4,7 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/campaigns/business/CampaignManager.h"
 #include "features/campaigns/presentation/tray/PCMTray.h"
+#include "features/feed/presentation/FeedPorts.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationPorts.h"
@@ -85,6 +86,9 @@ const Wiring campaigns([] {
     SessionPorts::AutoJoinCampaigns = AutoJoinCampaigns;
     Activity::ActivityManager::SetCountSource(ActivityType::Campaigns, ClaimableCampaignCount);
     NavigationPorts::OpenMyCampaigns = [] { OpenMyCampaigns(); };
+    Feed::FeedPorts::OpenCampaignJourney = [](const QString& journeyId) {
+        Open(LayoutDefinitions::GetCampaignJourneyScreen(journeyId, true), false);
+    };
     DeepLinkRoutes::SetAction(DeepLinkConstants::CAMPAIGNS, HandleCampaignsDeeplinkAsync);
 });
 

@@ -3,6 +3,9 @@
 #include "core/config/GameConfig.h"
 #include "engine/text/EnumNames.h"
 #include "features/activity/business/ActivityManager.h"
+#include "features/collection/presentation/detail/CollectibleDetailController.h"
+#include "features/curated/business/CuratedCollectionsService.h"
+#include "features/curated/presentation/CuratedCollectionScreens.h"
 #include "features/feed/business/CollectorTimelineService.h"
 #include "features/feed/data/FeedService.h"
 #include "features/feed/presentation/FeedPorts.h"
@@ -80,6 +83,71 @@ LayoutTemplateDataPtr ShareListToTimeline(Profile::ListSectionType list,
     return Feed::TimelineScreens::GetCollectorTimelinePostCreationScreen(data);
 }
 
+Feed::FeedCuratedCollection ForPost(const Curated::ICollectionInfo& info) {
+    Feed::FeedCuratedCollection collection;
+    collection.Id = info.Id();
+    collection.Name = info.Name();
+    collection.FeaturedCollectibleId = info.FeaturedCollectibleId();
+    return collection;
+}
+
+/// One of the user's collections, picked to be shared as a post.
+void SelectCuratedCollection(std::function<void(std::optional<Feed::FeedCuratedCollection>)> onSelected) {
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        Curated::CuratedCollectionScreens::SelectExistingCuratedCollectionScreen(
+            OwnedCallback<Curated::CollectionInfoPtr>(Lifetime::Forever(),
+                                                      [onSelected](const Curated::CollectionInfoPtr& info) {
+                                                          if (onSelected) {
+                                                              onSelected(info ? std::optional(ForPost(*info))
+                                                                              : std::nullopt);
+                                                          }
+                                                      }),
+            OwnedCallback<>()));
+}
+
+/// A shared collection with its cards, as the post editor sends it.
+Task<Feed::FeedCuratedCollectionAnswer> CuratedCollectionInfo(QString collectionId) {
+    const auto service = Curated::CuratedCollectionsService::Instance();
+    if (!service) {
+        co_return Feed::FeedCuratedCollectionAnswer{"UNKNOWN_ERROR", std::nullopt};
+    }
+    const auto result = co_await service->GetCollectionsDetailedInfo({collectionId}, CancellationToken());
+    Feed::FeedCuratedCollectionAnswer answer{EnumName(result.Code), std::nullopt};
+    if (result.Value && !result.Value->isEmpty() && result.Value->first()) {
+        const Curated::CollectionDetailedInfoPtr& info = result.Value->first();
+        Feed::FeedCuratedCollection collection = ForPost(*info);
+        collection.CollectibleIds = info->CollectibleIdList().value_or(QStringList());
+        answer.Collection = collection;
+    }
+    co_return answer;
+}
+
+/// A card's detail screen starts a post with the card.
+LayoutTemplateDataPtr CardPostScreen(const Collectibles::CollectibleModelPtr& card,
+                                     OwnedCallback<CollectibleDetail::TimelineSharedPost> onCreated) {
+    auto data = std::make_shared<Feed::CollectorTimelinePostEditorData>();
+    data->Collectibles = {{card, 1}};
+    data->OnCreated = OwnedCallback<Feed::TimelinePostPtr>(
+        Lifetime::Forever(), [onCreated](const Feed::TimelinePostPtr& post) {
+            CollectibleDetail::TimelineSharedPost shared;
+            if (post) {
+                shared.PostId = post->Id();
+                shared.Type = EnumName(post->Type());
+                shared.Comment = post->Text();
+                for (const Feed::ItemPtr& item : post->Items().value_or(QList<Feed::ItemPtr>())) {
+                    if (item && item->ItemType() == Redemption::RedeemableItemData::Type::Collectible) {
+                        shared.CardIds.append(item->Id());
+                    }
+                }
+            }
+            if (onCreated) {
+                onCreated(shared);
+            }
+        });
+    return Feed::TimelineScreens::GetCollectorTimelinePostCreationScreen(data);
+}
+
 Task<std::optional<int>> UnreadThreads(bool refresh, CancellationToken /*token*/) {
     return Feed::FeedService::Instance()->GetUnreadThreadCount(refresh);
 }
@@ -95,6 +163,15 @@ const Wiring feed([] {
     Profile::ProfilePorts::MuteUsers = MuteUsers;
     Feed::FeedPorts::OpenUserList = OpenUserList;
     Trade::TradePorts::ShareListToTimeline = ShareListToTimeline;
+    Feed::FeedPorts::OpenCuratedCollection = [](const QString& profileId, const QString& collectionId) {
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            Curated::CuratedCollectionScreens::GetUserCuratedCollectionScreen(
+                profileId, collectionId, LayoutDefinitions::CuratedCollectionScreenInitMode::VIEW));
+    };
+    Feed::FeedPorts::SelectCuratedCollection = SelectCuratedCollection;
+    CollectibleDetail::CollectibleDetailPorts::TimelinePostScreen = CardPostScreen;
+    Feed::FeedPorts::GetCuratedCollectionsInfo = CuratedCollectionInfo;
     Activity::ActivityManager::SetCountSource(ActivityType::Threads, UnreadThreads);
     DeepLinkRoutes::SetAction(DeepLinkConstants::TIMELINE, [](QStringList args, bool clearStack) {
         if (!GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) ||

@@ -26,18 +26,14 @@ void CollectibleSlotView::Show(const CollectibleModelPtr& collectibleModel,
                                const CollectibleCreationDataPtr& creationData) {
     SetActive(true);
     if (!collectibleModel) {
-        if (imageView) {
-            imageView->ShowInvalid();
-        }
+        imageView->ShowInvalid();
         HideCard();
         return;
     }
     if (creationData != collectibleCreationData) {
         HideCard();
     }
-    if (imageView) {
-        imageView->Hide();
-    }
+    imageView->Hide();
     collectibleCreationData = creationData;
     ShowCard(collectibleModel);
 }
@@ -46,25 +42,19 @@ void CollectibleSlotView::Show(const QString& collectibleId, const QString& coll
                                const CollectibleCreationDataPtr& creationData) {
     SetActive(true);
     if (collectibleId.isEmpty()) {
-        if (imageView) {
-            imageView->HideImage(false);
-        }
+        imageView->HideImage(false);
         HideCard();
         return;
     }
     const CollectibleModelPtr shown = CardModel();
     if (!collectibleController || !collectibleControllerCached || !shown || shown->Id() != collectibleId) {
-        if (imageView) {
-            imageView->HideImage(true);
-        }
+        imageView->HideImage(true);
         HideCard();
         collectibleCreationData = creationData;
         FetchById(collectibleId, collectiblesCacheTag);
         return;
     }
-    if (imageView) {
-        imageView->Hide();
-    }
+    imageView->Hide();
     if (creationData != collectibleCreationData) {
         // The same card with other options: built again, without fetching it.
         ClearCardView();
@@ -76,15 +66,11 @@ void CollectibleSlotView::Show(const QString& collectibleId, const QString& coll
 void CollectibleSlotView::ShowLoading() {
     SetActive(true);
     HideCard();
-    if (imageView) {
-        imageView->HideImage(true);
-    }
+    imageView->HideImage(true);
 }
 
 void CollectibleSlotView::Hide() {
-    if (imageView) {
-        imageView->Hide();
-    }
+    imageView->Hide();
     HideCard();
     SetActive(false);
 }
@@ -167,15 +153,11 @@ Task<> CollectibleSlotView::FetchById(QString collectibleId, QString cacheTag) {
     cancellationTokenSource.reset();
     loadingAssignedCollectibleId.clear();
     if (model && *model) {
-        if (imageView) {
-            imageView->Hide();
-        }
+        imageView->Hide();
         ShowCard(*model);
         co_return;
     }
-    if (imageView) {
-        imageView->ShowAsync(QString(), true);
-    }
+    imageView->ShowAsync(QString(), true);
     HideCard();
 }
 

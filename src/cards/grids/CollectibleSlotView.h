@@ -51,7 +51,7 @@ private:
     CollectibleModelPtr CardModel() const;
 
     AUTHORED_REF(SceneObject, collectibleContainer);
-    AUTHORED_REF(ImageView, imageView);
+    AUTHORED_REQUIRED(ImageView, imageView);
 
     std::optional<CancellationSource> cancellationTokenSource;
     QString loadingAssignedCollectibleId;

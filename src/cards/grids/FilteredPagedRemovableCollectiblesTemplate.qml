@@ -2,7 +2,8 @@ import QtQuick
 import Vexlin
 
 // A paged list of one owner's cards under a search and sort/filter bar, as rows, as a grid or as small icons.
-// An empty list says so; a search or filter without matches says that instead.
+// An empty list says so; a search or filter without matches says that instead. Cards start at the top of
+// their area, however few there are.
 Item {
     id: cards
 
@@ -78,7 +79,6 @@ Item {
             layout: AutoScrollView.VerticalGrid
             spacing: Qt.vector2d(Theme.gap, Theme.gap)
             buffer: Theme.gapHuge
-            centerContent: true
             cellTemplate: cards.gridCellTemplate
 
             Item {}
@@ -106,7 +106,6 @@ Item {
             layout: AutoScrollView.VerticalGrid
             spacing: Qt.vector2d(Theme.gapSmall, Theme.gapSmall)
             buffer: Theme.gapHuge
-            centerContent: true
             cellTemplate: cards.iconsCellTemplate
 
             Item {}

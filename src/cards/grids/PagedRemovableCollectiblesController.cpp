@@ -450,9 +450,7 @@ bool PagedRemovableCollectiblesController::InitViews() {
 void PagedRemovableCollectiblesController::SetViewMode(ViewMode mode,
                                                        const std::optional<QList<ViewMode>>& allowed) {
     viewModes = allowed;
-    if (viewModeButton) {
-        SceneObject::Of(viewModeButton)->SetActive(allowed && !allowed->isEmpty());
-    }
+    SceneObject::Of(viewModeButton)->SetActive(allowed && !allowed->isEmpty());
     if (!InitViews() && mode == viewMode) {
         // The allowed modes decide the next one, so the button's icon follows them.
         UpdateModeButtonIcon();
@@ -490,10 +488,8 @@ void PagedRemovableCollectiblesController::InitView(const Ref<PagedRemovableColl
 }
 
 void PagedRemovableCollectiblesController::UpdateModeButtonIcon() {
-    if (viewModeButtonIcon) {
-        const ModeView* next = EntryFor(GetNextViewMode());
-        viewModeButtonIcon->SetSprite(next && !next->icon.isEmpty() ? Sprite::Load(next->icon) : Sprite());
-    }
+    const ModeView* next = EntryFor(GetNextViewMode());
+    viewModeButtonIcon->SetSprite(next && !next->icon.isEmpty() ? Sprite::Load(next->icon) : Sprite());
 }
 
 ViewMode PagedRemovableCollectiblesController::GetNextViewMode() const {
@@ -519,9 +515,7 @@ int PagedRemovableCollectiblesController::PageCount() const {
 }
 
 void PagedRemovableCollectiblesController::Hide() {
-    if (viewModeButton) {
-        SceneObject::Of(viewModeButton)->SetActive(false);
-    }
+    SceneObject::Of(viewModeButton)->SetActive(false);
     PagedRemovableCollectiblesControllerBase::Hide();
 }
 

@@ -9,12 +9,8 @@ void ParallelView::Init(const ParallelModelPtr& parallelModel) {
     if (!parallelModel) {
         return;
     }
-    if (nameText) {
-        nameText->SetText(parallelModel->Name());
-    }
-    if (colorGraphic) {
-        colorGraphic->SetColor(parallelModel->GetColor().WithAlpha(colorAlpha));
-    }
+    nameText->SetText(parallelModel->Name());
+    colorGraphic->SetColor(parallelModel->GetColor().WithAlpha(colorAlpha));
 }
 
 } // namespace Vexlin::Collectibles

@@ -20,8 +20,8 @@ public:
     void Init(const ParallelModelPtr& parallelModel);
 
 private:
-    AUTHORED_REF(TextItem, nameText);
-    AUTHORED_REF(Graphic, colorGraphic);
+    AUTHORED_REQUIRED(TextItem, nameText);
+    AUTHORED_REQUIRED(Graphic, colorGraphic);
     AUTHORED(float, colorAlpha, 0.5F);
 };
 

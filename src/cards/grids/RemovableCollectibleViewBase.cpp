@@ -32,9 +32,7 @@ void RemovableCollectibleViewBase::Show(const CollectibleModelPtr& model,
     collectibleModel = model;
     creationData = data;
     SetEditing(false, data);
-    if (collectibleSlotView) {
-        collectibleSlotView->Show(model, data);
-    }
+    collectibleSlotView->Show(model, data);
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
         decoration->Init(model, OwnedCallback<>(this, [this] { OnCollectibleClicked(); }));
     }
@@ -43,9 +41,7 @@ void RemovableCollectibleViewBase::Show(const CollectibleModelPtr& model,
 void RemovableCollectibleViewBase::ShowLoading() {
     SetActive(true);
     SetEditing(false, creationData);
-    if (collectibleSlotView) {
-        collectibleSlotView->ShowLoading();
-    }
+    collectibleSlotView->ShowLoading();
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
         decoration->InitAsLoading();
     }
@@ -54,9 +50,7 @@ void RemovableCollectibleViewBase::ShowLoading() {
 void RemovableCollectibleViewBase::ShowEmpty() {
     SetActive(true);
     SetEditing(false, creationData);
-    if (collectibleSlotView) {
-        collectibleSlotView->Hide();
-    }
+    collectibleSlotView->Hide();
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
         decoration->InitAsEmpty();
     }
@@ -67,9 +61,7 @@ void RemovableCollectibleViewBase::Hide() {
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
         decoration->InitAsEmpty();
     }
-    if (collectibleSlotView) {
-        collectibleSlotView->Hide();
-    }
+    collectibleSlotView->Hide();
     SetActive(false);
 }
 
@@ -81,11 +73,9 @@ void RemovableCollectibleViewBase::SetEditing(bool editing, const CollectibleCre
         // Drawn again with the overlay layers of the new mode.
         collectibleSlotView->Show(collectibleModel, data);
     }
-    if (removeButton) {
-        // With the remove layer the card carries its own control.
-        const bool cardRemoves = data && data->LayerTypes.contains(LayerType::Remove);
-        SceneObject::Of(removeButton)->SetActive(editing && !cardRemoves);
-    }
+    // With the remove layer the card carries its own control.
+    const bool cardRemoves = data && data->LayerTypes.contains(LayerType::Remove);
+    SceneObject::Of(removeButton)->SetActive(editing && !cardRemoves);
     creationData = data;
     isEditing = editing;
 }
@@ -132,13 +122,9 @@ void RemovableCollectibleView::Hide() {
 }
 
 void RemovableCollectibleView::Describe(const CollectibleModelPtr& model) {
-    if (nameText) {
-        nameText->SetText(model ? model->FullName() : QString());
-    }
-    if (parallelText) {
-        const ParallelModelPtr parallel = model ? model->Parallel() : nullptr;
-        parallelText->SetText(parallel ? parallel->Name() : QString());
-    }
+    nameText->SetText(model ? model->FullName() : QString());
+    const ParallelModelPtr parallel = model ? model->Parallel() : nullptr;
+    parallelText->SetText(parallel ? parallel->Name() : QString());
 }
 
 } // namespace Vexlin::Collectibles

@@ -42,8 +42,8 @@ protected:
     void OnRemoveSelected();
 
 private:
-    AUTHORED_REF(CollectibleSlotView, collectibleSlotView);
-    AUTHORED_REF(Button, removeButton);
+    AUTHORED_REQUIRED(CollectibleSlotView, collectibleSlotView);
+    AUTHORED_REQUIRED(Button, removeButton);
 
     CollectibleModelPtr collectibleModel;
     CollectibleCreationDataPtr creationData;
@@ -73,8 +73,8 @@ public:
 private:
     void Describe(const CollectibleModelPtr& model);
 
-    AUTHORED_REF(TextItem, nameText);
-    AUTHORED_REF(TextItem, parallelText);
+    AUTHORED_REQUIRED(TextItem, nameText);
+    AUTHORED_REQUIRED(TextItem, parallelText);
 };
 
 } // namespace Vexlin::Collectibles

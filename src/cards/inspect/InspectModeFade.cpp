@@ -13,9 +13,6 @@ void InspectModeFade::Awake() {
 }
 
 void InspectModeFade::Show(bool shown) {
-    if (!enhanceable) {
-        return;
-    }
     // Out at once, before the card starts forward; back in with the enhanceable's own transition.
     if (shown) {
         enhanceable->Enhance(1);

@@ -23,7 +23,7 @@ protected:
 private:
     void Show(bool shown);
 
-    AUTHORED_REF(Enhanceable, enhanceable);
+    AUTHORED_REQUIRED(Enhanceable, enhanceable);
 };
 
 } // namespace Vexlin::InspectMode

@@ -51,10 +51,8 @@ void RecalibrateGyroscope() {
 
 void InspectModeManager::Awake() {
     MonoBehaviourSingleton::Awake();
-    if (inputController) {
-        inputController->OnInput.Add(this, &InspectModeManager::ApplyTouch);
-        inputController->OnIsTouchingChange.Add(this, &InspectModeManager::IsTouching);
-    }
+    inputController->OnInput.Add(this, &InspectModeManager::ApplyTouch);
+    inputController->OnIsTouchingChange.Add(this, &InspectModeManager::IsTouching);
     if (view) {
         view->OnExit.Add(this, &InspectModeManager::OnExit);
         view->OnMode.Add(this, &InspectModeManager::OnToggleMode);
@@ -69,9 +67,7 @@ void InspectModeManager::Awake() {
     bus.AddListener(this, &InspectModeManager::OnGuideStepComplete);
     bus.AddListener(this, &InspectModeManager::OnGuideComplete);
     Close();
-    if (inputBlocker) {
-        inputBlocker->SetActive(false);
-    }
+    inputBlocker->SetActive(false);
 }
 
 void InspectModeManager::OnDestroy() {
@@ -89,16 +85,12 @@ bool InspectModeManager::Inspect(const Collectibles::CollectibleModelPtr& cm, Mo
     if (activeInspectItem || IsTransitioning()) {
         CloseAtOnce();
     }
-    if (backgroundInputBlocker) {
-        backgroundInputBlocker->SetActive(true);
-    }
+    backgroundInputBlocker->SetActive(true);
     const Ref<Card> cc = meshCollectibleView->Init(cm, isRotatedFront);
     if (!cc) {
         // The card could not be built: nothing is shown, so the theater closes again.
         meshCollectibleView->Hide();
-        if (backgroundInputBlocker) {
-            backgroundInputBlocker->SetActive(false);
-        }
+        backgroundInputBlocker->SetActive(false);
         return false;
     }
     Open(cc, meshCollectibleView->SceneCamera(), meshCollectibleView->MaskedRaycaster(),
@@ -114,9 +106,7 @@ void InspectModeManager::Inspect(const Ref<Card>& cc, const Ref<Camera>& camera,
     if (!cc) {
         return;
     }
-    if (backgroundInputBlocker) {
-        backgroundInputBlocker->SetActive(false);
-    }
+    backgroundInputBlocker->SetActive(false);
     Open(cc, camera, raycaster, root, mode, std::move(closeCallback), std::move(closeCompleteCallback));
     StartTransition(TransitionType::FromOrigin);
 }
@@ -161,9 +151,7 @@ void InspectModeManager::Open(const Ref<Card>& cc, const Ref<Camera>& camera,
     normalizedPan = {};
     ResetControls();
     guideInputLock = false;
-    if (inputController) {
-        inputController->Active = false;
-    }
+    inputController->Active = false;
     if (view) {
         view->SetVisibility(true);
     }
@@ -182,9 +170,7 @@ void InspectModeManager::Open(const Ref<Card>& cc, const Ref<Camera>& camera,
 }
 
 void InspectModeManager::Close() {
-    if (inputController) {
-        inputController->Active = false;
-    }
+    inputController->Active = false;
     if (view) {
         view->SetVisibility(false);
     }
@@ -235,9 +221,7 @@ void InspectModeManager::CloseAtOnce() {
             vertical->SetLocalRotation(entryRotationY);
         }
     }
-    if (inputBlocker) {
-        inputBlocker->SetActive(false);
-    }
+    inputBlocker->SetActive(false);
     CompleteClose();
 }
 
@@ -249,9 +233,7 @@ void InspectModeManager::OnCardDestroyed() {
     if (view) {
         view->SetVisibility(false);
     }
-    if (inputController) {
-        inputController->Active = false;
-    }
+    inputController->Active = false;
     CloseAtOnce();
 }
 
@@ -279,12 +261,8 @@ void InspectModeManager::CompleteClose() {
     sceneRaycaster = {};
     localRoot = {};
     OnOpenComplete = {};
-    if (meshCollectibleView) {
-        meshCollectibleView->Hide();
-    }
-    if (backgroundInputBlocker) {
-        backgroundInputBlocker->SetActive(false);
-    }
+    meshCollectibleView->Hide();
+    backgroundInputBlocker->SetActive(false);
     Input::SetMultiTouchEnabled(false);
     GlobalEventDispatcher::Dispatcher().Dispatch(InspectModeClosedEvent{});
 }
@@ -299,9 +277,7 @@ void InspectModeManager::SetMode(Mode mode) {
 }
 
 void InspectModeManager::ApplyMode() {
-    if (inputController) {
-        inputController->Active = InputShouldBeActive();
-    }
+    inputController->Active = InputShouldBeActive();
     if (activeInspectItem && activeInspectItem->Collectible()) {
         const Ref<Card> card = activeInspectItem->Collectible();
         const bool interact = currentMode == Mode::Interact;
@@ -324,36 +300,28 @@ void InspectModeManager::SetOrientation(Orientation orientation) {
 }
 
 void InspectModeManager::SetCanRotateX(bool value) {
-    if (inputController) {
-        inputController->CanSwipeX = value;
-    }
+    inputController->CanSwipeX = value;
     if (view) {
         view->SetRotateX(value);
     }
 }
 
 void InspectModeManager::SetCanRotateY(bool value) {
-    if (inputController) {
-        inputController->CanSwipeY = value;
-    }
+    inputController->CanSwipeY = value;
     if (view) {
         view->SetRotateY(value);
     }
 }
 
 void InspectModeManager::SetCanZoom(bool value) {
-    if (inputController) {
-        inputController->CanPinch = value;
-    }
+    inputController->CanPinch = value;
     if (view) {
         view->SetZoom(value);
     }
 }
 
 void InspectModeManager::SetCanPan(bool value) {
-    if (inputController) {
-        inputController->CanGrab = value;
-    }
+    inputController->CanGrab = value;
     if (view) {
         view->SetPan(value);
     }
@@ -434,9 +402,7 @@ InspectModeManager::TransitionEnds InspectModeManager::FrameTarget(TransitionTyp
 }
 
 Routine InspectModeManager::Transition(float time, TransitionType type) {
-    if (inputBlocker) {
-        inputBlocker->SetActive(true);
-    }
+    inputBlocker->SetActive(true);
     const Ref<Transform> horizontal = RotationRoot(true);
     const Ref<Transform> vertical = RotationRoot(false);
     TransitionEnds start;
@@ -512,9 +478,7 @@ void InspectModeManager::FinishTransition(TransitionType type, const TransitionE
     if (type == TransitionType::ToOrigin) {
         CompleteClose();
     }
-    if (inputBlocker) {
-        inputBlocker->SetActive(false);
-    }
+    inputBlocker->SetActive(false);
 }
 
 void InspectModeManager::IsTouching(bool value) {
@@ -528,7 +492,7 @@ void InspectModeManager::ApplyTouch(float deltaTime, Vector2 swipe, Vector2 grab
     if (!activeInspectItem || !sceneCamera || !localRoot) {
         return;
     }
-    if (inputController && !inputController->IsTouching()) {
+    if (!inputController->IsTouching()) {
         ApplyFriction(deltaTime);
     }
     InspectModeItem& item = *activeInspectItem;
@@ -733,9 +697,7 @@ void InspectModeManager::OnGuideStepComplete(const Guide::GuideStepCompleteEvent
     const Ref<Guide::GuideScriptSO> script = Guide();
     if (script && event.Guide && script->Type() == event.Guide->GuideType() && event.Step == 0) {
         guideInputLock = true;
-        if (inputController) {
-            inputController->Active = false;
-        }
+        inputController->Active = false;
     }
 }
 
@@ -748,9 +710,7 @@ void InspectModeManager::OnGuideComplete(const Guide::GuideCompleteEvent& event)
         view->SetModeVisible(canChangeMode);
     }
     guideInputLock = false;
-    if (inputController) {
-        inputController->Active = currentMode == Mode::Inspect && !IsTransitioning();
-    }
+    inputController->Active = currentMode == Mode::Inspect && !IsTransitioning();
 }
 
 } // namespace Vexlin::InspectMode

@@ -131,15 +131,15 @@ private:
     void OnGuideStepComplete(const Guide::GuideStepCompleteEvent& event);
     void OnGuideComplete(const Guide::GuideCompleteEvent& event);
 
-    AUTHORED_REF(InspectModeInputController, inputController);
+    AUTHORED_REQUIRED(InspectModeInputController, inputController);
     AUTHORED_REF(InspectModeView, view);
     /// The script of inspect mode's guide; optional.
     AUTHORED(QString, guide);
     /// The manager's own theater view, for cards inspected from their model.
-    AUTHORED_REF(MeshCollectibleView, meshCollectibleView);
-    AUTHORED_REF(SceneObject, inputBlocker);
+    AUTHORED_REQUIRED(MeshCollectibleView, meshCollectibleView);
+    AUTHORED_REQUIRED(SceneObject, inputBlocker);
     /// Shown behind the manager's own theater view; hidden when a screen's card is inspected.
-    AUTHORED_REF(SceneObject, backgroundInputBlocker);
+    AUTHORED_REQUIRED(SceneObject, backgroundInputBlocker);
     AUTHORED(float, swipeMagnitudeMax, 0);
     AUTHORED(float, swipeSensitivity, 1);
     AUTHORED(bool, swipeUsesMomemtum, true);

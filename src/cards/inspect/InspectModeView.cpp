@@ -9,9 +9,7 @@
 namespace Vexlin::InspectMode {
 
 void InspectModeView::Awake() {
-    if (visibilityEnhanceable) {
-        visibilityEnhanceable->OnEnhance.Add(this, &InspectModeView::OnVisibilityChange);
-    }
+    visibilityEnhanceable->OnEnhance.Add(this, &InspectModeView::OnVisibilityChange);
     if (optionsPanel) {
         optionsPanel->OnMaximize.Add(this, &InspectModeView::OnHandleViewOptions);
     }
@@ -74,39 +72,27 @@ void InspectModeView::SetMode(Mode mode) {
 }
 
 void InspectModeView::SetModeInteractable(bool interactable) {
-    if (modeToggle) {
-        modeToggle->SetInteractable(interactable);
-    }
+    modeToggle->SetInteractable(interactable);
 }
 
 void InspectModeView::SetModeVisible(bool isVisible) {
-    if (modeToggle) {
-        modeToggle->Object()->SetActive(isVisible);
-    }
+    modeToggle->Object()->SetActive(isVisible);
 }
 
 void InspectModeView::SetRotateX(bool value) {
-    if (rotateXToggle) {
-        rotateXToggle->SetIsOnWithoutNotify(value);
-    }
+    rotateXToggle->SetIsOnWithoutNotify(value);
 }
 
 void InspectModeView::SetRotateY(bool value) {
-    if (rotateYToggle) {
-        rotateYToggle->SetIsOnWithoutNotify(value);
-    }
+    rotateYToggle->SetIsOnWithoutNotify(value);
 }
 
 void InspectModeView::SetZoom(bool value) {
-    if (zoomToggle) {
-        zoomToggle->SetIsOnWithoutNotify(value);
-    }
+    zoomToggle->SetIsOnWithoutNotify(value);
 }
 
 void InspectModeView::SetPan(bool value) {
-    if (panToggle) {
-        panToggle->SetIsOnWithoutNotify(value);
-    }
+    panToggle->SetIsOnWithoutNotify(value);
 }
 
 } // namespace Vexlin::InspectMode

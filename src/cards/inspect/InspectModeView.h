@@ -63,17 +63,17 @@ private:
     void OnHandleZoom(bool value) { OnZoom.RaiseGuarded(value); }
     void OnHandlePan(bool value) { OnPan.RaiseGuarded(value); }
 
-    AUTHORED_REF(Enhanceable, visibilityEnhanceable);
+    AUTHORED_REQUIRED(Enhanceable, visibilityEnhanceable);
     AUTHORED_REF(EnhanceablePanel, optionsPanel);
     AUTHORED_LIST(Fields::PropertyField, modePropertyFields);
-    AUTHORED_REF(Button, modeToggle);
+    AUTHORED_REQUIRED(Button, modeToggle);
     AUTHORED_REF(Button, resetButton);
     AUTHORED_REF(Button, orientationButton);
     AUTHORED_REF(Button, exitButton);
-    AUTHORED_REF(Toggle, rotateXToggle);
-    AUTHORED_REF(Toggle, rotateYToggle);
-    AUTHORED_REF(Toggle, zoomToggle);
-    AUTHORED_REF(Toggle, panToggle);
+    AUTHORED_REQUIRED(Toggle, rotateXToggle);
+    AUTHORED_REQUIRED(Toggle, rotateYToggle);
+    AUTHORED_REQUIRED(Toggle, zoomToggle);
+    AUTHORED_REQUIRED(Toggle, panToggle);
 
     bool visibile = false;
 };

@@ -41,14 +41,10 @@ MeshCollectibleView::Init(Collectibles::CollectibleModelPtr collectibleModel, bo
     HideCollectible();
     DestroyCollectible();
     SetBackgroundAlpha(0);
-    if (rigRoot) {
-        initialRigPos = Transform::Of(rigRoot.Get())->LocalPosition();
-        startRigPos = initialRigPos - Vector3(0, SHOW_OFFSET, 0);
-        SetRigPosition(startRigPos);
-    }
-    if (raycastCamera) {
-        raycastCamera->SetEnabled(false);
-    }
+    initialRigPos = Transform::Of(rigRoot.Get())->LocalPosition();
+    startRigPos = initialRigPos - Vector3(0, SHOW_OFFSET, 0);
+    SetRigPosition(startRigPos);
+    raycastCamera->SetEnabled(false);
     CreateCollectible(collectibleModel, isRotatedFront, rigRoot.Get());
     // Its own reveal, which goes with it.
     RevealSubView(
@@ -114,9 +110,7 @@ Task<> MeshCollectibleView::RevealSubView(std::function<void()> beginCb, std::fu
 }
 
 void MeshCollectibleView::HideCollectible() {
-    if (raycastCamera) {
-        Stage::SetShown(raycastCamera.Get(), sceneCamera.Get(), rigRoot.Get(), collecitbleLight.Get(), false);
-    }
+    Stage::SetShown(raycastCamera.Get(), sceneCamera.Get(), rigRoot.Get(), collecitbleLight.Get(), false);
 }
 
 void MeshCollectibleView::DestroyCollectible() {
@@ -155,9 +149,7 @@ Task<> MeshCollectibleView::TheaterUpdate() {
         co_return;
     }
     theaterIsTransitioning = true;
-    if (raycastCamera) {
-        raycastCamera->Object()->SetActive(false);
-    }
+    raycastCamera->Object()->SetActive(false);
     // Without a card or its theater camera the camera stays, but the backdrop still fades and the transition
     // still ends, so that a later one can run.
     const auto placeCamera = [this] {
@@ -176,9 +168,7 @@ Task<> MeshCollectibleView::TheaterUpdate() {
     co_await LerpBackgroundMaterial(true, Ease::Type::CircularInOut);
     // The card may have been replaced or taken back meanwhile: the pose is read again.
     placeCamera();
-    if (raycastCamera) {
-        raycastCamera->Object()->SetActive(true);
-    }
+    raycastCamera->Object()->SetActive(true);
     theaterIsTransitioning = false;
 }
 

@@ -74,9 +74,9 @@ private:
     void SetRigPosition(Vector3 position);
     void FireTrigger(const QString& trigger) const;
 
-    AUTHORED_REF(SceneObject, rigRoot);
+    AUTHORED_REQUIRED(SceneObject, rigRoot);
     AUTHORED_REF(Camera, sceneCamera);
-    AUTHORED_REF(Camera, raycastCamera);
+    AUTHORED_REQUIRED(Camera, raycastCamera);
     AUTHORED_REF(Material, backgroundMaterial);
     AUTHORED_REF(Light, collecitbleLight);
     AUTHORED_REF(MaskedPhysicsRaycaster, maskedRaycaster);

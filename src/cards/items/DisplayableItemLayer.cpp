@@ -93,10 +93,7 @@ void DisplayableItemLayer::Cleanup() {
 }
 
 void DisplayableItemCountLayer::Init(const Ref<OrderedAttachPanel>& panel, int count, bool showingMyCount) {
-    if (countBackground) {
-        countBackground->SetColor(
-            Color(showingMyCount ? myCountBackgroundColor : otherUserCountBackgroundColor));
-    }
+    countBackground->SetColor(Color(showingMyCount ? myCountBackgroundColor : otherUserCountBackgroundColor));
     SetText(countText, UIUtility::FormatNumber(count, 0));
     DisplayableItemLayer::Init(panel);
 }
@@ -116,9 +113,7 @@ void DisplayableItemTypeLayer::Init(const Ref<OrderedAttachPanel>& panel, const 
 }
 
 void DisplayableItemStatusLayer::Init(const Ref<OrderedAttachPanel>& panel, const QString& status) {
-    if (statusView) {
-        statusView->Init(status);
-    }
+    statusView->Init(status);
     DisplayableItemLayer::Init(panel);
 }
 
@@ -184,19 +179,11 @@ void DisplayableItemSelectionLayer::UpdateBlocked() {
 
 void DisplayableItemSelectionLayer::UpdateButtons() {
     const bool mayRaise = !lockIncrement && currentCount < maxCount;
-    if (addButton) {
-        addButton->SetActive(currentCount == 0 && !isBlocked);
-        addButton->SetInteractable(mayRaise);
-    }
-    if (removeButton) {
-        removeButton->SetActive(currentCount >= 1 && !isBlocked);
-    }
-    if (incrementButton) {
-        incrementButton->SetInteractable(mayRaise && !isBlocked);
-    }
-    if (decrementButton) {
-        decrementButton->SetInteractable(currentCount >= 1 && !isBlocked);
-    }
+    addButton->SetActive(currentCount == 0 && !isBlocked);
+    addButton->SetInteractable(mayRaise);
+    removeButton->SetActive(currentCount >= 1 && !isBlocked);
+    incrementButton->SetInteractable(mayRaise && !isBlocked);
+    decrementButton->SetInteractable(currentCount >= 1 && !isBlocked);
 }
 
 void DisplayableItemSelectionLayer::ChangeCount(int amount) {
@@ -267,12 +254,8 @@ void DisplayableItemRemoveLayer::Awake() {
 }
 
 void DisplayableItemRemoveLayer::Init(const Ref<OrderedAttachPanel>& panel, Templates::TemplateSize size) {
-    if (removeButtonNormal) {
-        removeButtonNormal->SetActive(size == Templates::TemplateSize::Normal);
-    }
-    if (removeButtonThumb) {
-        removeButtonThumb->SetActive(size != Templates::TemplateSize::Normal);
-    }
+    removeButtonNormal->SetActive(size == Templates::TemplateSize::Normal);
+    removeButtonThumb->SetActive(size != Templates::TemplateSize::Normal);
     DisplayableItemLayer::Init(panel);
 }
 
@@ -314,9 +297,7 @@ void DisplayableItemUpgradeLayer::Init(const Ref<OrderedAttachPanel>& panel,
                                        const std::shared_ptr<const Collectibles::CollectibleModel>& card,
                                        Callback enableChanged, Callback visibilityChanged) {
     isUpgradable = card && card->IsUpgradable();
-    if (badgePanel) {
-        badgePanel->Init(card);
-    }
+    badgePanel->Init(card);
     onChangeEnable = std::move(enableChanged);
     onChangeVisibility = std::move(visibilityChanged);
     DisplayableItemLayer::Init(panel);

@@ -78,7 +78,7 @@ public:
 
 private:
     AUTHORED_REF(TextItem, countText);
-    AUTHORED_REF(Graphic, countBackground);
+    AUTHORED_REQUIRED(Graphic, countBackground);
     AUTHORED(QColor, myCountBackgroundColor, Qt::white);
     AUTHORED(QColor, otherUserCountBackgroundColor, Qt::white);
 };
@@ -120,7 +120,7 @@ public:
     void Init(const Ref<OrderedAttachPanel>& panel, const QString& status);
 
 private:
-    AUTHORED_REF(DisplayableItemStatusView, statusView);
+    AUTHORED_REQUIRED(DisplayableItemStatusView, statusView);
 };
 
 /// The boost multiplier, and the badge of its heat tier.
@@ -184,10 +184,10 @@ private:
     AUTHORED_REF(SceneObject, selectionIndicator);
     AUTHORED_REF(SceneObject, selectionControls);
     AUTHORED_REF(SceneObject, blockedRoot);
-    AUTHORED_REF(Button, addButton);
-    AUTHORED_REF(Button, removeButton);
-    AUTHORED_REF(Button, incrementButton);
-    AUTHORED_REF(Button, decrementButton);
+    AUTHORED_REQUIRED(Button, addButton);
+    AUTHORED_REQUIRED(Button, removeButton);
+    AUTHORED_REQUIRED(Button, incrementButton);
+    AUTHORED_REQUIRED(Button, decrementButton);
     AUTHORED_REF(TextItem, countText);
     int currentCount = 0;
     int maxCount = 0;
@@ -214,8 +214,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, removeButtonThumb);
-    AUTHORED_REF(Button, removeButtonNormal);
+    AUTHORED_REQUIRED(Button, removeButtonThumb);
+    AUTHORED_REQUIRED(Button, removeButtonNormal);
 };
 
 /// A mark over the whole item, such as the glow of a suggested pick; its content is the template's.
@@ -277,7 +277,7 @@ public:
     void Cleanup() override;
 
 private:
-    AUTHORED_REF(Collectibles::UpgradableBadgePanel, badgePanel);
+    AUTHORED_REQUIRED(Collectibles::UpgradableBadgePanel, badgePanel);
     bool isUpgradable = false;
     Callback onChangeEnable;
     Callback onChangeVisibility;

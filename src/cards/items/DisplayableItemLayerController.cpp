@@ -329,9 +329,7 @@ void DisplayableItemLayerController::OnUpgradeLayerChangeVisible(bool isVisible)
 }
 
 void DisplayableItemLayerController::Cleanup() {
-    if (attachPanel) {
-        attachPanel->Clear();
-    }
+    attachPanel->Clear();
     const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
     for (const auto& [type, layer] : layers) {
         if (factory) {

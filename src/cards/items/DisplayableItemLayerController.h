@@ -172,7 +172,7 @@ private:
     Ref<DisplayableItemLayer> Build(LayerType type, const std::shared_ptr<const IDisplayableItemModel>& item,
                                     const DisplayableItemCreationData& data, int count, int limitedCount);
 
-    AUTHORED_REF(OrderedAttachPanel, attachPanel);
+    AUTHORED_REQUIRED(OrderedAttachPanel, attachPanel);
     AUTHORED(QString, key);
     AUTHORED_LIST(LayerVisibilitySettings, visibilityConfigurations);
     AUTHORED_LIST(LayerAnchorSettings, anchorConfigurations);

@@ -24,9 +24,7 @@ CollectibleCreationDataPtr PanelCreationData() {
 } // namespace
 
 void CollectiblePanel::SetCollectibles(const QList<CollectibleModelPtr>& models, const QString& title) {
-    if (titleText) {
-        titleText->SetText(title);
-    }
+    titleText->SetText(title);
     collectibleModels = models;
     hasList = true;
     if (Object()->IsActiveInTree()) {

@@ -40,7 +40,7 @@ private:
     void DestroyViews();
 
     AUTHORED_REF(SceneObject, collectibleAttach);
-    AUTHORED_REF(TextItem, titleText);
+    AUTHORED_REQUIRED(TextItem, titleText);
 
     QList<CollectibleModelPtr> collectibleModels;
     QList<Ref<CollectibleController>> collectibleControllers;

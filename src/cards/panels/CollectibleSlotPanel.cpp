@@ -12,9 +12,7 @@ namespace Vexlin::Collectibles {
 using DisplayableItems::LayerType;
 
 void CollectibleSlot::Awake() {
-    if (slotButton) {
-        slotButton->Clicked.Add(this, &CollectibleSlot::OnSlotClicked);
-    }
+    slotButton->Clicked.Add(this, &CollectibleSlot::OnSlotClicked);
 }
 
 void CollectibleSlot::OnDestroy() {
@@ -37,15 +35,9 @@ void CollectibleSlot::SetIsHidden(bool hidden) {
 }
 
 void CollectibleSlot::RefreshState() {
-    if (lockedRoot) {
-        lockedRoot->SetActive(isLocked && !isFilled);
-    }
-    if (slotButton) {
-        slotButton->SetInteractable(!isFilled && !isLocked);
-    }
-    if (parallelView) {
-        parallelView->Object()->SetActive(isFilled);
-    }
+    lockedRoot->SetActive(isLocked && !isFilled);
+    slotButton->SetInteractable(!isFilled && !isLocked);
+    parallelView.SetActive(isFilled);
     Object()->SetActive(isHidden);
 }
 
@@ -88,9 +80,7 @@ CollectibleCreationDataPtr CollectibleSlotPanel::DefaultCreationData() {
 }
 
 void CollectibleSlotPanel::Awake() {
-    if (toggleSlotViewButton) {
-        toggleSlotViewButton->Clicked.Add(this, &CollectibleSlotPanel::OnToggleSlotViewClicked);
-    }
+    toggleSlotViewButton->Clicked.Add(this, &CollectibleSlotPanel::OnToggleSlotViewClicked);
     for (const Ref<CollectibleSlotPanelViewPair>& pair : viewMap) {
         if (!pair || !pair->view) {
             continue;
@@ -160,9 +150,7 @@ void CollectibleSlotPanel::Configure(const QString& defaultViewMode, SortMode mo
             pair->view->Hide();
         }
     }
-    if (toggleSlotViewButton) {
-        toggleSlotViewButton->Object()->SetActive(modeViews.size() > 1);
-    }
+    toggleSlotViewButton->Object()->SetActive(modeViews.size() > 1);
     if (viewIndex < 0 || viewIndex >= modeViews.size()) {
         EngineLog::Error("Invalid slot panel config!");
         return;
@@ -257,7 +245,7 @@ void CollectibleSlotPanel::RefreshViewMode(bool force) {
             index == viewIndex ? modeViews[index]->view->Show() : modeViews[index]->view->Hide();
         }
     }
-    if (toggleSlotViewImage && !modeViews.isEmpty()) {
+    if (!modeViews.isEmpty()) {
         const Ref<CollectibleSlotPanelViewPair> next = modeViews[(viewIndex + 1) % modeViews.size()];
         if (next && !next->imageSprite.isEmpty()) {
             toggleSlotViewImage->SetSprite(Sprite::Load(next->imageSprite));

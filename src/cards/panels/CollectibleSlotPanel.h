@@ -51,8 +51,8 @@ protected:
 private:
     void OnSlotClicked() { OnSlot.RaiseGuarded(); }
 
-    AUTHORED_REF(Button, slotButton);
-    AUTHORED_REF(SceneObject, lockedRoot);
+    AUTHORED_REQUIRED(Button, slotButton);
+    AUTHORED_REQUIRED(SceneObject, lockedRoot);
     AUTHORED_REF(SceneObject, collectibleAttach);
     AUTHORED_REF(ParallelView, parallelView);
 
@@ -154,8 +154,8 @@ private:
                                         bool force) const;
     void ShowNextEmptySlot(const QList<Ref<CollectibleSlot>>& slots);
 
-    AUTHORED_REF(Button, toggleSlotViewButton);
-    AUTHORED_REF(Image, toggleSlotViewImage);
+    AUTHORED_REQUIRED(Button, toggleSlotViewButton);
+    AUTHORED_REQUIRED(Image, toggleSlotViewImage);
     AUTHORED_LIST(CollectibleSlotPanelViewPair, viewMap);
     AUTHORED_LIST(SceneObject, objectsToShwOnEditable);
 

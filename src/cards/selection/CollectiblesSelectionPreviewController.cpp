@@ -45,9 +45,6 @@ void CollectiblesSelectionPreviewController::Show(const std::optional<QList<Coll
 }
 
 void CollectiblesSelectionPreviewController::ShowKept() {
-    if (!previewCollectiblesController) {
-        return;
-    }
     previewCollectiblesController->SetViewMode(*viewMode, previewModes);
     previewCollectiblesController->Show(collectibleModels, std::nullopt, CardPorts::ProfileId(), cacheTag,
                                         collectibleCreationData);
@@ -68,18 +65,14 @@ void CollectiblesSelectionPreviewController::LoadViewMode() {
 }
 
 void CollectiblesSelectionPreviewController::ReloadAndScrollToTop() {
-    if (previewCollectiblesController) {
-        previewCollectiblesController->ShowLoading();
-        previewCollectiblesController->ResetLastScrollPosition();
-    }
+    previewCollectiblesController->ShowLoading();
+    previewCollectiblesController->ResetLastScrollPosition();
     LoadViewMode();
     ShowKept();
 }
 
 void CollectiblesSelectionPreviewController::Hide() {
-    if (previewCollectiblesController) {
-        previewCollectiblesController->Hide();
-    }
+    previewCollectiblesController->Hide();
     collectibleModels.reset();
     collectibleCreationData.reset();
 }

@@ -72,7 +72,7 @@ private:
     void OnRefreshSelected() { RefreshSelected.RaiseGuarded(); }
     void OnSwitchViewModeSelected(ViewMode mode);
 
-    AUTHORED_REF(PagedRemovableCollectiblesController, previewCollectiblesController);
+    AUTHORED_REQUIRED(PagedRemovableCollectiblesController, previewCollectiblesController);
 
     std::optional<QList<CollectibleModelPtr>> collectibleModels;
     QString cacheTag;

@@ -14,18 +14,6 @@ namespace {
 
 using Mode = CollectiblesSelectionMode;
 
-void SetShown(const Ref<Button>& button, bool shown) {
-    if (button) {
-        SceneObject::Of(button)->SetActive(shown);
-    }
-}
-
-void SetShown(const Ref<TextItem>& text, bool shown) {
-    if (text) {
-        SceneObject::Of(text)->SetActive(shown);
-    }
-}
-
 void Wire(const Ref<Button>& button, const Lifetime& owner, std::function<void()> action) {
     if (button) {
         button->Clicked.Add(owner, std::move(action));
@@ -52,7 +40,7 @@ void CollectiblesSelectionView::Awake() {
     Wire(acceptButton, this, [this] { AcceptSelected.Raise(); });
     Wire(previewButton, this, [this] { ModeSelected.Raise(Mode::PREVIEW); });
     Wire(editButton, this, [this] { ModeSelected.Raise(Mode::EDITING); });
-    SetShown(autoSelectButton, false);
+    autoSelectButton.SetActive(false);
     if (const Ref<LayoutGroup> group = GetComponent<LayoutGroup>();
         Check(this, group, "GetComponent<LayoutGroup>")) {
         layoutGroupRectTransform = RectTransform::Of(group);
@@ -86,18 +74,16 @@ void CollectiblesSelectionView::Show(CollectiblesSelectionMode mode, std::option
 
 void CollectiblesSelectionView::SwitchMode(CollectiblesSelectionMode mode) {
     const bool previewing = mode == Mode::PREVIEW;
-    SetShown(autoSelectButton, !previewing && allowAutoSelection);
-    SetShown(cancelButton, mode != Mode::EDITING);
-    SetShown(acceptButton, mode != Mode::EDITING);
-    SetShown(backButton, mode == Mode::EDITING);
-    SetShown(previewButton, mode == Mode::EDITING);
-    SetShown(editButton, previewing);
-    if (selectionText) {
-        selectionText->SetText(I2Loc::Get(previewing ? previewSelectionText : editingSelectionText));
-    }
+    autoSelectButton.SetActive(!previewing && allowAutoSelection);
+    cancelButton.SetActive(mode != Mode::EDITING);
+    acceptButton.SetActive(mode != Mode::EDITING);
+    backButton.SetActive(mode == Mode::EDITING);
+    previewButton.SetActive(mode == Mode::EDITING);
+    editButton.SetActive(previewing);
+    selectionText->SetText(I2Loc::Get(previewing ? previewSelectionText : editingSelectionText));
     const bool counted = previewing || showEditingSelectionCounter;
-    SetShown(selectionText, counted);
-    SetShown(selectedCountText, counted);
+    selectionText.SetActive(counted);
+    selectedCountText.SetActive(counted);
     for (const Ref<SceneObject>& shownWhileChoosing : objectsToHideOnPreview) {
         if (shownWhileChoosing) {
             shownWhileChoosing->SetActive(!previewing);
@@ -106,27 +92,17 @@ void CollectiblesSelectionView::SwitchMode(CollectiblesSelectionMode mode) {
 }
 
 void CollectiblesSelectionView::SetSelection(int count, std::optional<int> max) {
-    if (selectedCountText) {
-        selectedCountText->SetText(max ? Format("{0}/{1}", count, *max) : QString::number(count));
-    }
-    if (autoSelectText) {
-        autoSelectText->SetText(I2Loc::Get(count > 0 ? "Crafting/Deselect" : "Crafting/Auto Select"));
-    }
+    selectedCountText->SetText(max ? Format("{0}/{1}", count, *max) : QString::number(count));
+    autoSelectText->SetText(I2Loc::Get(count > 0 ? "Crafting/Deselect" : "Crafting/Auto Select"));
 }
 
 void CollectiblesSelectionView::SetAcceptEnabled(bool enabled) {
-    if (acceptButton) {
-        acceptButton->SetInteractable(enabled);
-    }
-    if (previewButton) {
-        previewButton->SetInteractable(enabled);
-    }
+    acceptButton->SetInteractable(enabled);
+    previewButton->SetInteractable(enabled);
 }
 
 void CollectiblesSelectionView::SetAutoSelectEnabled(bool enabled) {
-    if (autoSelectButton) {
-        autoSelectButton->SetInteractable(enabled);
-    }
+    autoSelectButton->SetInteractable(enabled);
 }
 
 void CollectiblesSelectionView::Hide() {

@@ -111,9 +111,7 @@ void DisplayableItemsSelectionControllerBase::Reset() {
     if (sortFilterView) {
         sortFilterView->ClearSearch();
     }
-    if (noItemsMark) {
-        noItemsMark->SetActive(false);
-    }
+    noItemsMark.SetActive(false);
     OnSelectionChanged.Raise(CurrentSelection());
 }
 

@@ -61,15 +61,11 @@ void ItemsSelectionTabControllerBase::MultiTabSetUp(const Value&, int, const Ref
 }
 
 void ItemsSelectionTabControllerBase::HideView() {
-    if (itemsSelectionController) {
-        SceneObject::Of(itemsSelectionController)->SetActive(false);
-    }
+    SceneObject::Of(itemsSelectionController)->SetActive(false);
 }
 
 void ItemsSelectionTabControllerBase::ShowView() {
-    if (itemsSelectionController) {
-        SceneObject::Of(itemsSelectionController)->SetActive(true);
-    }
+    SceneObject::Of(itemsSelectionController)->SetActive(true);
 }
 
 void ItemsSelectionTabsIntegrationController::DataTransferCallback(const TabTransferPtr& callBackData) {

@@ -40,12 +40,8 @@ CollectibleTypeOverlay::Lookup() {
 
 void CollectibleTypeOverlay::Reset() {
     collectibleController = {};
-    if (meshTracker) {
-        meshTracker->SetCollider({});
-    }
-    if (animator) {
-        animator->Stop();
-    }
+    meshTracker->SetCollider({});
+    animator->Stop();
     Object()->SetActive(false);
 }
 
@@ -81,9 +77,7 @@ Task<> CollectibleTypeOverlay::Announce(Ref<CollectibleController> controller) {
     if (!controller || collectibleController.Get() != controller.Get()) {
         co_return;
     }
-    if (meshTracker) {
-        meshTracker->SetCollider(controller->BoxCollider());
-    }
+    meshTracker->SetCollider(controller->BoxCollider());
     ShowNext();
 }
 
@@ -100,18 +94,14 @@ void CollectibleTypeOverlay::ShowNext() {
         ShowNext();
         return;
     }
-    if (icon) {
-        icon->SetSource(next->icon);
-    }
+    icon->SetSource(next->icon);
     for (const Ref<Graphic>& graphic : tintGraphics) {
         if (graphic) {
             graphic->SetColor(Color(next->color));
         }
     }
     Object()->SetActive(true);
-    if (animator) {
-        animator->SetTrigger(animationTrigger);
-    }
+    animator->SetTrigger(animationTrigger);
 }
 
 void CollectibleTypeView::SetTypes(const DisplayableItems::LayerTemplateTypes& types) {

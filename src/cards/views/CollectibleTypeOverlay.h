@@ -59,11 +59,11 @@ private:
     const std::map<DisplayableItems::LayerTemplateType, Ref<CollectibleTypeData>>& Lookup();
     Task<> Announce(Ref<CollectibleController> controller);
 
-    AUTHORED_REF(MeshTracker, meshTracker);
+    AUTHORED_REQUIRED(MeshTracker, meshTracker);
     AUTHORED_LIST(CollectibleTypeData, typeData);
-    AUTHORED_REF(Image, icon);
+    AUTHORED_REQUIRED(Image, icon);
     AUTHORED_LIST(Graphic, tintGraphics);
-    AUTHORED_REF(Animator, animator);
+    AUTHORED_REQUIRED(Animator, animator);
     AUTHORED(QString, animationTrigger);
 
     std::optional<std::map<DisplayableItems::LayerTemplateType, Ref<CollectibleTypeData>>> lookup;

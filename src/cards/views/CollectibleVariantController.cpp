@@ -79,7 +79,7 @@ void CollectibleVariantViewAnimator::Queue(const QString& trigger) {
 }
 
 void CollectibleVariantViewAnimator::Play() {
-    if (animator && !triggerToExecute.isEmpty()) {
+    if (!triggerToExecute.isEmpty()) {
         animator->SetTrigger(triggerToExecute);
     }
     triggerToExecute.clear();

@@ -93,7 +93,7 @@ private:
     void Queue(const QString& trigger);
     void Play();
 
-    AUTHORED_REF(Animator, animator);
+    AUTHORED_REQUIRED(Animator, animator);
     AUTHORED(int, resetTriggerIndex, 0);
     AUTHORED(int, activateTriggerIndex, 1);
 

@@ -31,12 +31,10 @@ void FireOrKeep(const Ref<Animator>& animator, const Ref<SceneObject>& object, c
 void UpgradableBadgeTrait::Init(int rarity, bool brokenStreak, bool isNew) {
     const QList<QUrl>& icons = badgeIcons;
     const bool hasIcon = rarity >= 0 && rarity < icons.size();
-    if (badgeImage) {
-        if (hasIcon) {
-            badgeImage->SetSource(icons[rarity]);
-        }
-        badgeImage->Object()->SetActive(hasIcon);
+    if (hasIcon) {
+        badgeImage->SetSource(icons[rarity]);
     }
+    badgeImage->Object()->SetActive(hasIcon);
     for (const Ref<SceneObject>& mark : brokenStreakObjects) {
         if (mark) {
             mark->SetActive(brokenStreak);
@@ -95,9 +93,7 @@ void UpgradableBadgePanel::Init(const std::shared_ptr<const CollectibleModel>& c
 void UpgradableBadgePanel::Init(int levels, const QList<int>& rarityIndexes, bool isFinal, bool isStreak,
                                 const QString& levelTitle) {
     const int count = static_cast<int>(rarityIndexes.size());
-    if (levelText) {
-        levelText->SetText(levelTitle);
-    }
+    levelText->SetText(levelTitle);
     bool brokenStreak = false;
     Color tint = Color(defaultColor);
     if (isStreak) {
@@ -121,9 +117,7 @@ void UpgradableBadgePanel::Init(int levels, const QList<int>& rarityIndexes, boo
     showAll(streakObjects, isStreak);
     showAll(brokenStreakObjects, brokenStreak);
     showAll(finalObjects, isFinal);
-    if (traitLayoutGroup) {
-        traitLayoutGroup->SetSpacing(isFinal ? layoutSpacingFinal : layoutSpacingDefault);
-    }
+    traitLayoutGroup->SetSpacing(isFinal ? layoutSpacingFinal : layoutSpacingDefault);
 
     // Only the newest trait, or one badge for each level after the base; with no trait yet there is no
     // newest.

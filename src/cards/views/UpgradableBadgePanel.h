@@ -32,7 +32,7 @@ protected:
 private:
     void PlayAnimation(const QString& trigger);
 
-    AUTHORED_REF(Image, badgeImage);
+    AUTHORED_REQUIRED(Image, badgeImage);
     /// By rarity index.
     AUTHORED(QList<QUrl>, badgeIcons);
     AUTHORED_LIST(SceneObject, brokenStreakObjects);
@@ -75,11 +75,11 @@ private:
     void PlayAnimation(const QString& trigger);
     void SetTint(Color color);
 
-    AUTHORED_REF(TextItem, levelText);
+    AUTHORED_REQUIRED(TextItem, levelText);
     AUTHORED(TitleFormat, titleFormat, TitleFormat::Default);
     /// A badge, made once for each trait shown, under `traitLayoutGroup`.
     AUTHORED_TEMPLATE(traitTemplate);
-    AUTHORED_REF(LinearLayoutGroup, traitLayoutGroup);
+    AUTHORED_REQUIRED(LinearLayoutGroup, traitLayoutGroup);
     AUTHORED(float, layoutSpacingDefault, 0);
     AUTHORED(float, layoutSpacingFinal, 0);
     AUTHORED(bool, onlyShowCurrentTrait, false);

@@ -8,9 +8,6 @@ namespace Vexlin {
 
 void RectMeshController::Initialize() {
     isInitialized = false;
-    if (!parentTransform) {
-        return;
-    }
     isInitialized = static_cast<bool>(rectTransform);
     if (isInitialized) {
         meshPos = {};
@@ -22,9 +19,6 @@ void RectMeshController::Initialize() {
 
 void RectMeshController::UpdateRect(bool force) {
     Initialize();
-    if (!rectTransform) {
-        return;
-    }
     meshPos.UpdateState(rectTransform);
     // Initialising has just read both states from the rectangle, so only a forced update fits the mesh. That
     // is as well: a fit also scales the mesh's position, and fitting on every change would compound it.
@@ -41,7 +35,7 @@ void RectMeshController::Update() {
 }
 
 void RectSpriteRendererController::Update() {
-    if (rectTransform && sprite) {
+    if (sprite) {
         sprite->SetSize(rectTransform->GetRect().Size());
     }
 }

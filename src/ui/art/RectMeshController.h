@@ -28,8 +28,8 @@ private:
     void Initialize();
 
     /// Named so because an object's `parent` is taken.
-    AUTHORED_REF(Transform, parentTransform);
-    AUTHORED_REF(RectTransform, rectTransform);
+    AUTHORED_REQUIRED(Transform, parentTransform);
+    AUTHORED_REQUIRED(RectTransform, rectTransform);
 
     RectTransformState meshPos;
     RectTransformState deltaMeshPos;
@@ -48,7 +48,7 @@ protected:
     void Update() override;
 
 private:
-    AUTHORED_REF(RectTransform, rectTransform);
+    AUTHORED_REQUIRED(RectTransform, rectTransform);
     AUTHORED_REF(SpriteRenderer, sprite);
 };
 

@@ -37,9 +37,6 @@ void SetStencilImage::UpdateMaterial(bool force) {
 
 Task<> SetStencilImage::ApplyLater(bool force) {
     co_await Delay(TargetSettles);
-    if (!graphic) {
-        co_return;
-    }
     Ref<Material> settings = foundMat;
     if (!settings || force) {
         const Ref<Material> current = graphic->GetMaterial();

@@ -25,7 +25,7 @@ protected:
 private:
     Task<> ApplyLater(bool force);
 
-    AUTHORED_REF(Graphic, graphic);
+    AUTHORED_REQUIRED(Graphic, graphic);
     AUTHORED(int, ref, 0);
     AUTHORED(int, compare, 0);
     AUTHORED(int, pass, 0);

@@ -140,10 +140,8 @@ Routine ParticleSplineFollower::Journey() {
         co_await EndOfFrame();
     }
     PlaceAt(followObject, spline->GetPoint(1));
-    if (endObject) {
-        PlaceAt(endObject, spline->GetPoint(1));
-        endObject->SetActive(true);
-    }
+    PlaceAt(endObject, spline->GetPoint(1));
+    endObject->SetActive(true);
     emit endJourney();
 }
 

@@ -42,9 +42,7 @@ void PointTracerTransitionController::Awake() {
 }
 
 void PointTracerTransitionController::Init() {
-    if (transition) {
-        transition->Init(inverted);
-    }
+    transition->Init(inverted);
     const float total = GetTotalTime();
     for (const Ref<FloatTransition>& timeline : floatTransitions) {
         timeline->Init(total);
@@ -59,9 +57,7 @@ float PointTracerTransitionController::GetTotalTime() const {
 }
 
 void PointTracerTransitionController::Process(float time) {
-    if (transition) {
-        transition->Process(time);
-    }
+    transition->Process(time);
     for (const Ref<FloatTransition>& timeline : floatTransitions) {
         timeline->Process(time);
     }

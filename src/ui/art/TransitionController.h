@@ -51,7 +51,7 @@ protected:
     void StopInternal(bool atEnd) override;
 
 private:
-    AUTHORED_REF(PointTracerTransition, transition);
+    AUTHORED_REQUIRED(PointTracerTransition, transition);
     AUTHORED_LIST(FloatTransition, floatTransitions);
     AUTHORED_LIST(Vector2Transition, vector2Transitions);
     AUTHORED(bool, inverted, false);

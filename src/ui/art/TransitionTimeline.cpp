@@ -75,9 +75,7 @@ void TransitionTimeline::GenerateTransitionKeys(float total) {
 
 void TransitionTimeline::Process(float time) {
     if (transitionKeys.isEmpty()) {
-        if (defaultData) {
-            ProcessKey(*defaultData, *defaultData, 0);
-        }
+        ProcessKey(*defaultData, *defaultData, 0);
         return;
     }
     const auto current =
@@ -109,9 +107,7 @@ void Vector2Transition::ProcessKey(const TransitionData& start, const Transition
 }
 
 void GraphicAlphaTransition::ProcessValue(float value) {
-    if (graphic) {
-        graphic->SetColor(graphic->GetColor().WithAlpha(value));
-    }
+    graphic->SetColor(graphic->GetColor().WithAlpha(value));
 }
 
 void RectScaleTransition::ProcessValue(Vector2 value) {

@@ -69,7 +69,7 @@ protected:
     virtual void ProcessKey(const TransitionData& start, const TransitionData& end, float pctComplete) {}
 
 private:
-    AUTHORED_REF(TransitionData, defaultData);
+    AUTHORED_REQUIRED(TransitionData, defaultData);
     AUTHORED_LIST(TransitionData, startData);
     AUTHORED_LIST(TransitionData, fillData);
     AUTHORED_LIST(TransitionData, endData);
@@ -114,7 +114,7 @@ protected:
     void ProcessValue(float value) override;
 
 private:
-    AUTHORED_REF(Graphic, graphic);
+    AUTHORED_REQUIRED(Graphic, graphic);
 };
 
 /// Scales a rectangle.

@@ -11,19 +11,11 @@
 namespace Vexlin {
 
 void CacheSettingsView::Awake() {
-    if (clearCacheButton) {
-        clearCacheButton->Clicked.Add(this, [this] { ClearCacheButtonClicked.Raise(); });
-    }
-    if (performanceToggle) {
-        performanceToggle->ValueChanged.Add(this,
-                                            [this](bool isOn) { PerformanceToggleSelected.Raise(isOn); });
-    }
+    clearCacheButton->Clicked.Add(this, [this] { ClearCacheButtonClicked.Raise(); });
+    performanceToggle->ValueChanged.Add(this, [this](bool isOn) { PerformanceToggleSelected.Raise(isOn); });
 }
 
 void CacheSettingsView::SelectToggle(CacheMode cacheMode) {
-    if (!performanceToggle) {
-        return;
-    }
     switch (cacheMode) {
     case CacheMode::Medium:
         performanceToggle->SetIsOnWithoutNotify(false);
@@ -35,15 +27,10 @@ void CacheSettingsView::SelectToggle(CacheMode cacheMode) {
 }
 
 void CacheSettingsView::SetCacheSize(float cacheSize) {
-    if (cacheLabel) {
-        cacheLabel->SetText(I2Loc::Get("Common/Cache: {0}Mb", {cacheSize}));
-    }
+    cacheLabel->SetText(I2Loc::Get("Common/Cache: {0}Mb", {cacheSize}));
 }
 
 void CacheSettingsController::Awake() {
-    if (!cacheSettingsView) {
-        return;
-    }
     cacheSettingsView->ClearCacheButtonClicked.Add(this, &CacheSettingsController::ClearCacheClicked);
     cacheSettingsView->PerformanceToggleSelected.Add(this,
                                                      &CacheSettingsController::OnPerformanceToggleSelected);

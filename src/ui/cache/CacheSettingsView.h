@@ -30,9 +30,9 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, cacheLabel);
-    AUTHORED_REF(Button, clearCacheButton);
-    AUTHORED_REF(Toggle, performanceToggle);
+    AUTHORED_REQUIRED(TextItem, cacheLabel);
+    AUTHORED_REQUIRED(Button, clearCacheButton);
+    AUTHORED_REQUIRED(Toggle, performanceToggle);
 };
 
 /// Connects the image-cache panel to the disk cache. The mode chosen holds until the stored setting is read
@@ -56,7 +56,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(CacheSettingsView, cacheSettingsView);
+    AUTHORED_REQUIRED(CacheSettingsView, cacheSettingsView);
     CacheMode currentMode = CacheMode::Medium;
 };
 

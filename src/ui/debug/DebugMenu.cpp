@@ -16,9 +16,7 @@ void DebugMenu::Awake() {
     for (int index = 0; index < tabs.size(); ++index) {
         tabs[index]->Clicked.Add(this, [this, index] { ShowPage(index); });
     }
-    if (closeButton) {
-        closeButton->Clicked.Add(this, [this] { SetOpen(false); });
-    }
+    closeButton->Clicked.Add(this, [this] { SetOpen(false); });
     SetOpen(false);
     ShowPage(0);
 }
@@ -34,9 +32,7 @@ bool DebugMenu::IsOpen() const {
 }
 
 void DebugMenu::SetOpen(bool open) {
-    if (panel) {
-        panel->SetActive(open);
-    }
+    panel->SetActive(open);
 }
 
 void DebugMenu::ShowPage(int index) {

@@ -25,8 +25,8 @@ protected:
     void Update() override;
 
 private:
-    AUTHORED_REF(SceneObject, panel);
-    AUTHORED_REF(Button, closeButton);
+    AUTHORED_REQUIRED(SceneObject, panel);
+    AUTHORED_REQUIRED(Button, closeButton);
     /// The pages, and the tabs that show them, in the same order.
     AUTHORED_LIST(SceneObject, pages);
     AUTHORED_LIST(Button, tabs);

@@ -36,9 +36,7 @@ void FpsCounter::OnEnable() {
 }
 
 void FpsCounter::OnDisable() {
-    if (label) {
-        label->SetActive(false);
-    }
+    label.SetActive(false);
 }
 
 void FpsCounter::Update() {

@@ -50,9 +50,7 @@ std::optional<float> ParticleEffect::PlayEffect() {
 }
 
 void ParticleEffect::Stop() {
-    if (emitter) {
-        emitter->Stop();
-    }
+    emitter->Stop();
 }
 
 std::optional<float> DirectorEffect::Duration() const {
@@ -74,9 +72,7 @@ std::optional<float> DirectorEffect::PlayEffect() {
 }
 
 void DirectorEffect::Stop() {
-    if (director) {
-        director->Stop();
-    }
+    director->Stop();
 }
 
 } // namespace Vexlin

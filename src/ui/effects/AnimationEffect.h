@@ -43,7 +43,7 @@ protected:
     std::optional<float> PlayEffect() override;
 
 private:
-    AUTHORED_REF(ParticleSystem, emitter);
+    AUTHORED_REQUIRED(ParticleSystem, emitter);
 };
 
 /// Plays a timeline.
@@ -62,7 +62,7 @@ protected:
     std::optional<float> PlayEffect() override;
 
 private:
-    AUTHORED_REF(TimelineDirector, director);
+    AUTHORED_REQUIRED(TimelineDirector, director);
 };
 
 } // namespace Vexlin

@@ -116,9 +116,6 @@ void LoopedEffect::BeginPlay() {
 }
 
 Routine LoopedEffect::Loop() {
-    if (!effect) {
-        co_return;
-    }
     isLooping = true;
     ++loopCount;
     while (true) {
@@ -139,9 +136,7 @@ void LoopedEffect::Stop() {
     loop.Stop();
     isLooping = false;
     loopCount = 0;
-    if (effect) {
-        effect->Stop();
-    }
+    effect->Stop();
     Effect::Stop();
 }
 

@@ -44,7 +44,7 @@ private:
 
     /// In seconds.
     AUTHORED(float, delay, 0);
-    AUTHORED_REF(Effect, effect);
+    AUTHORED_REQUIRED(Effect, effect);
 
     Routine pending;
 };
@@ -67,7 +67,7 @@ protected:
 private:
     Routine Loop();
 
-    AUTHORED_REF(Effect, effect);
+    AUTHORED_REQUIRED(Effect, effect);
     /// In seconds, not negative.
     AUTHORED(float, loopDelay, 0);
 
@@ -121,7 +121,7 @@ protected:
     std::optional<float> PlayEffect() override;
 
 private:
-    AUTHORED_REF(Effect, effect);
+    AUTHORED_REQUIRED(Effect, effect);
     AUTHORED(Vexlin::ConfigSection, primaryKey, ConfigSection::None);
     AUTHORED(QString, secondaryKey);
     AUTHORED(bool, defaultValue, false);

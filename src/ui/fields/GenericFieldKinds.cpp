@@ -12,9 +12,7 @@ Task<TaskOutcome> PropertyFieldEvaluatorGroupSetter::SetValue(Value value) {
 }
 
 void PropertyFieldEvaluatorGroupSetter::Cleanup() {
-    if (evaluator) {
-        evaluator->Cleanup();
-    }
+    evaluator->Cleanup();
     PropertyField::Cleanup();
 }
 

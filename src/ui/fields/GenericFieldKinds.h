@@ -159,7 +159,7 @@ public:
     void Cleanup() override;
 
 private:
-    AUTHORED_REF(PropertyFieldEvaluatorGroup, evaluator);
+    AUTHORED_REQUIRED(PropertyFieldEvaluatorGroup, evaluator);
 };
 
 /// Evaluates a nested group for the model of a wrapper value.

@@ -26,9 +26,7 @@ Task<TaskOutcome> ImageSpriteMapPropertyField::SetValue(Value value) {
 }
 
 void ImageSpriteMapPropertyField::SetSprite(const Sprite& sprite) {
-    if (image) {
-        image->SetSprite(sprite);
-    }
+    image.SetSprite(sprite);
     for (const Ref<Image>& additional : additionalImages) {
         if (additional) {
             additional->SetSprite(sprite);

@@ -27,9 +27,7 @@ void AnimatorTriggerPropertyField::SetTrigger(const QString& trigger) {
         return;
     }
     enableTrigger.clear();
-    if (animator) {
-        animator->SetTrigger(trigger);
-    }
+    animator->SetTrigger(trigger);
 }
 
 void AnimatorTriggerPropertyField::OnEnable() {
@@ -42,10 +40,7 @@ Task<TaskOutcome> AnimatorTriggerGroupMapPropertyField::SetValue(Value value) {
     const QString key = value.ToString();
     const QHash<QString, QStringList>& map =
         lookup.Get([this] { return PairsOf<QStringList>(keyPairs, &KeyStringArrayPair::value); });
-    if (animatorTriggerGroup) {
-        animatorTriggerGroup->SetTriggers(!key.isEmpty() && map.contains(key) ? map.value(key)
-                                                                              : defaultValues);
-    }
+    animatorTriggerGroup->SetTriggers(!key.isEmpty() && map.contains(key) ? map.value(key) : defaultValues);
     return Done();
 }
 
@@ -53,9 +48,7 @@ Task<TaskOutcome> EnhanceableValueMapPropertyField::SetValue(Value value) {
     const QString key = value.ToString();
     const QHash<QString, float>& map =
         lookup.Get([this] { return PairsOf<float>(keyPairs, &KeyFloatPair::value); });
-    if (enhanceable) {
-        enhanceable->Enhance(!key.isEmpty() && map.contains(key) ? map.value(key) : defaultValue);
-    }
+    enhanceable->Enhance(!key.isEmpty() && map.contains(key) ? map.value(key) : defaultValue);
     return Done();
 }
 

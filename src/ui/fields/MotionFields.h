@@ -28,7 +28,7 @@ protected:
     void OnEnable() override;
 
 private:
-    AUTHORED_REF(Animator, animator);
+    AUTHORED_REQUIRED(Animator, animator);
     /// Empty for none, which makes an unknown key a failure.
     AUTHORED(QString, defaultValue);
     AUTHORED_LIST(KeyStringPair, keyPairs);
@@ -48,7 +48,7 @@ public:
     Task<TaskOutcome> SetValue(Value value) override;
 
 private:
-    AUTHORED_REF(AnimatorTriggerGroup, animatorTriggerGroup);
+    AUTHORED_REQUIRED(AnimatorTriggerGroup, animatorTriggerGroup);
     AUTHORED(QStringList, defaultValues);
     AUTHORED_LIST(KeyStringArrayPair, keyPairs);
     KeyPairLookup<QStringList> lookup;
@@ -65,7 +65,7 @@ public:
     Task<TaskOutcome> SetValue(Value value) override;
 
 private:
-    AUTHORED_REF(Enhanceable, enhanceable);
+    AUTHORED_REQUIRED(Enhanceable, enhanceable);
     AUTHORED(float, defaultValue, 0);
     AUTHORED_LIST(KeyFloatPair, keyPairs);
     KeyPairLookup<float> lookup;

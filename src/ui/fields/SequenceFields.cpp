@@ -78,9 +78,7 @@ Task<TaskOutcome> SequenceActionEvaluatorPropertyField::SetValue(Value value) {
 
 void SequenceActionEvaluatorPropertyField::Cleanup() {
     // The field's own description stays: only the step lets go of its model.
-    if (evaluatorAction) {
-        evaluatorAction->Cleanup();
-    }
+    evaluatorAction->Cleanup();
 }
 
 } // namespace Vexlin::Fields

@@ -69,7 +69,7 @@ protected:
     void OnDestroy() override { Cleanup(); }
 
 private:
-    AUTHORED_REF(SequenceActionPropertyFieldEvaluator, evaluatorAction);
+    AUTHORED_REQUIRED(SequenceActionPropertyFieldEvaluator, evaluatorAction);
 };
 
 } // namespace Vexlin::Fields

@@ -46,9 +46,7 @@ void RectTransformAdjustor::Apply(const QString& text) const {
 }
 
 void TextTemplate::SetText(const QString& text) {
-    if (textField) {
-        textField->SetText(text);
-    }
+    textField->SetText(text);
     MakeAdjustments(text);
 }
 

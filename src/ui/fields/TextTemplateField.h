@@ -64,7 +64,7 @@ public:
     void MakeAdjustments(const QString& text);
 
 private:
-    AUTHORED_REF(TextItem, textField);
+    AUTHORED_REQUIRED(TextItem, textField);
     AUTHORED_LIST(RectTransformAdjustor, rectTransformAdjustors);
 };
 

@@ -190,9 +190,7 @@ Task<TaskOutcome> TextureFetchAsyncPropertyField::SetValue(Value value) {
 }
 
 void TextureFetchAsyncPropertyField::Cleanup() {
-    if (textureFetchAsync) {
-        textureFetchAsync->Cleanup();
-    }
+    textureFetchAsync->Cleanup();
     SetTextures(nullptr, false);
     PropertyField::Cleanup();
 }

@@ -107,7 +107,7 @@ private:
 
     AUTHORED(QUrl, defaultTexture);
     AUTHORED_REF(RawImage, rawImage);
-    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
+    AUTHORED_REQUIRED(TextureFetchAsync, textureFetchAsync);
     AUTHORED_LIST(RawImage, additionalRawImages);
     AUTHORED(QString, shaderProperty, ShaderProperties::MainTexture);
     AUTHORED_LIST(RendererIndexedMaterial, renderers);
@@ -127,7 +127,7 @@ public:
 private:
     AUTHORED_REF(Material, material);
     AUTHORED(QString, shaderPropertyName, ShaderProperties::MainTexture);
-    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
+    AUTHORED_REQUIRED(TextureFetchAsync, textureFetchAsync);
 };
 
 /// "'Name' Kind error - ...", for a fetch that brought no picture.

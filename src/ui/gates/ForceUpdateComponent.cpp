@@ -10,14 +10,10 @@
 namespace Vexlin {
 
 void ForceUpdateComponent::Awake() {
-    if (forceUpdateButton) {
-        forceUpdateButton->OnClick.Add(this, &ForceUpdateComponent::OnUpdateClicked);
-    }
-    if (forceUpdateBody) {
-        forceUpdateBody->SetText(I2Loc::Get(BodyTerm));
-    }
+    forceUpdateButton->OnClick.Add(this, &ForceUpdateComponent::OnUpdateClicked);
+    forceUpdateBody->SetText(I2Loc::Get(BodyTerm));
     const Ref<LoadingManager> loading = LoadingManager::Instance();
-    if (loadingScreenObject && loading) {
+    if (loading) {
         loadingOverlay = loading->ShowTargetedLoadingScreen(loadingScreenObject, LoadingScreenType::Default);
     }
 }

@@ -23,9 +23,9 @@ protected:
 private:
     void OnUpdateClicked();
 
-    AUTHORED_REF(ButtonPresenter, forceUpdateButton);
-    AUTHORED_REF(SceneObject, loadingScreenObject);
-    AUTHORED_REF(TextItem, forceUpdateBody);
+    AUTHORED_REQUIRED(ButtonPresenter, forceUpdateButton);
+    AUTHORED_REQUIRED(SceneObject, loadingScreenObject);
+    AUTHORED_REQUIRED(TextItem, forceUpdateBody);
     Ref<SceneObject> loadingOverlay;
 };
 

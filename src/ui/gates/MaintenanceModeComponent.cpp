@@ -7,9 +7,7 @@
 namespace Vexlin {
 
 void MaintenanceModeComponent::Awake() {
-    if (faqButton) {
-        faqButton->OnClick.Add(this, &MaintenanceModeComponent::OnFaqClicked);
-    }
+    faqButton->OnClick.Add(this, &MaintenanceModeComponent::OnFaqClicked);
 }
 
 void MaintenanceModeComponent::OnFaqClicked() {

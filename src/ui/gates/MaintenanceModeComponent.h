@@ -20,7 +20,7 @@ protected:
 private:
     void OnFaqClicked();
 
-    AUTHORED_REF(ButtonPresenter, faqButton);
+    AUTHORED_REQUIRED(ButtonPresenter, faqButton);
 };
 
 } // namespace Vexlin

@@ -68,15 +68,11 @@ void PooledScrollViewCore::Show(int count) {
         }
     }
     if (count < 1) {
-        if (noItemsMark) {
-            noItemsMark->SetActive(true);
-        }
+        noItemsMark.SetActive(true);
         ClearScrollView(true);
         return;
     }
-    if (noItemsMark) {
-        noItemsMark->SetActive(false);
-    }
+    noItemsMark.SetActive(false);
     if (!HasScrollView()) {
         return;
     }
@@ -104,9 +100,7 @@ void PooledScrollViewCore::ShowLoading() {
 }
 
 void PooledScrollViewCore::ShowRefreshing() {
-    if (noItemsMark) {
-        noItemsMark->SetActive(false);
-    }
+    noItemsMark.SetActive(false);
     if (!IsActive()) {
         ShowLoading();
         return;
@@ -121,9 +115,7 @@ void PooledScrollViewCore::Hide() {
 }
 
 void PooledScrollViewCore::SetLoadingVisible(bool visible) {
-    if (content) {
-        content->SetActive(!visible);
-    }
+    content.SetActive(!visible);
     if (visible) {
         loadingScreen.Show(LoadingScreenTarget());
     } else {

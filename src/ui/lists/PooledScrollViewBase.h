@@ -51,6 +51,8 @@ protected:
 
     /// The first view that shows the index, or none.
     Ref<QObject> FirstViewAt(int index) const;
+    /// The mark of an empty list, for lists with more than one kind of empty.
+    void SetNoItemsMarkActive(bool active) const { noItemsMark.SetActive(active); }
 
     /// Every view bound to a cell and the index it shows; −1 once another view took its index over.
     QList<std::pair<Ref<QObject>, int>> viewPool;

@@ -13,9 +13,7 @@ void PooledViewCore::Awake() {
 void PooledViewCore::Show(int viewCount) {
     SetActive(true);
     ResizePool(viewCount);
-    if (noItemsMark) {
-        noItemsMark->SetActive(viewCount < 1);
-    }
+    noItemsMark.SetActive(viewCount < 1);
     for (int position = 0; position < viewPool.size() && position < viewCount; ++position) {
         viewPool[position].second = true;
     }
@@ -79,9 +77,7 @@ void LoadablePooledViewCore::ShowLoading() {
 }
 
 void LoadablePooledViewCore::SetLoadingVisible(bool visible) {
-    if (content) {
-        content->SetActive(!visible);
-    }
+    content.SetActive(!visible);
     if (visible) {
         loadingScreen.Show(Object());
     } else {

@@ -8,19 +8,13 @@ void LoadingScreen::Show(const QString& optionalText, bool showOverlay, bool sho
     // First, because waking clears the text.
     SetActive(true);
     SetOptionalText(optionalText);
-    if (overlay) {
-        overlay->SetActive(showOverlay);
-    }
-    if (loadAnimation) {
-        loadAnimation->SetActive(showAnimation);
-    }
+    overlay.SetActive(showOverlay);
+    loadAnimation->SetActive(showAnimation);
 }
 
 void LoadingScreen::SetOptionalText(const QString& text) {
-    if (optionalLoadingText) {
-        optionalLoadingTextBox->SetActive(!text.isEmpty());
-        optionalLoadingText->SetText(text);
-    }
+    optionalLoadingTextBox->SetActive(!text.isEmpty());
+    optionalLoadingText->SetText(text);
 }
 
 } // namespace Vexlin

@@ -21,9 +21,9 @@ protected:
 
 private:
     AUTHORED_REF(SceneObject, overlay);
-    AUTHORED_REF(SceneObject, loadAnimation);
+    AUTHORED_REQUIRED(SceneObject, loadAnimation);
     AUTHORED_REF(SceneObject, optionalLoadingTextBox);
-    AUTHORED_REF(TextItem, optionalLoadingText);
+    AUTHORED_REQUIRED(TextItem, optionalLoadingText);
 };
 
 } // namespace Vexlin

@@ -143,15 +143,11 @@ void PopupManager::ClearAllPopups() {
 }
 
 void PopupManager::ShowSwrveScrim() {
-    if (swrveScrim) {
-        swrveScrim->SetActive(true);
-    }
+    swrveScrim->SetActive(true);
 }
 
 void PopupManager::HideSwrveScrim() {
-    if (swrveScrim) {
-        swrveScrim->SetActive(false);
-    }
+    swrveScrim->SetActive(false);
 }
 
 void PopupManager::Awake() {

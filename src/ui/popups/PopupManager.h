@@ -233,7 +233,7 @@ private:
 
     AUTHORED_REF(SceneObject, canvas);
     AUTHORED_REF(PopupFactory, popupFactory);
-    AUTHORED_REF(SceneObject, swrveScrim);
+    AUTHORED_REQUIRED(SceneObject, swrveScrim);
     AUTHORED(QString, hyperlinkTemplate, "<#01CFFF><u>{0}</u></color>");
     AUTHORED(bool, isServerErrorPopupEnabled, true);
 

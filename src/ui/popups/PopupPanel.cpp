@@ -14,18 +14,14 @@ void PopupPanel::SetTitle(const QString& text) {
     if (text.isEmpty()) {
         return DestroyObjectOf(title.GetRef());
     }
-    if (title) {
-        title->SetText(text);
-    }
+    title.SetText(text);
 }
 
 void PopupPanel::SetMessage(const QString& text) {
     if (text.isEmpty()) {
         return DestroyObjectOf(message.GetRef());
     }
-    if (message) {
-        message->SetText(text);
-    }
+    message.SetText(text);
 }
 
 void PopupPanel::SetConfirmText(const QString& text) {
@@ -36,9 +32,7 @@ void PopupPanel::SetConfirmText(const QString& text) {
         VELog::LogError("You must set confirm text if popup is not passive!");
         return;
     }
-    if (confirmText) {
-        confirmText->SetText(text);
-    }
+    confirmText.SetText(text);
 }
 
 void PopupPanel::SetCancelText(const QString& text, bool reactOnEscape) {
@@ -46,9 +40,7 @@ void PopupPanel::SetCancelText(const QString& text, bool reactOnEscape) {
     if (removed) {
         DestroyObjectOf(cancelButton.GetRef());
     } else {
-        if (cancelText) {
-            cancelText->SetText(text);
-        }
+        cancelText.SetText(text);
         if (!reactOnEscape) {
             if (cancelBackButtonTrigger) {
                 SetBackTrigger(cancelBackButtonTrigger.GetRef(), false);
@@ -77,20 +69,16 @@ void PopupPanel::SetPassive(bool passiveValue) {
         SetConfirmText({});
         SetCancelText({});
     }
-    if (fullscreenDismissButton) {
-        fullscreenDismissButton->SetEnabled(passive);
-    }
+    fullscreenDismissButton->SetEnabled(passive);
 }
 
 void PopupPanel::SetFullscreenDismissHandler(PopupCallback fullscreenDismissCallback) {
-    if (fullscreenDismissButton) {
-        fullscreenDismissButton->Clicked.Add(
-            this, [this, fullscreenDismissCallback] { Answer(fullscreenDismissCallback); });
-    }
+    fullscreenDismissButton->Clicked.Add(
+        this, [this, fullscreenDismissCallback] { Answer(fullscreenDismissCallback); });
 }
 
 void PopupPanel::SetConfirmCallback(PopupCallback confirmCallback) {
-    if (confirmButton && !IsBeingDestroyed(confirmButton.GetRef())) {
+    if (!IsBeingDestroyed(confirmButton.GetRef())) {
         confirmButton->Clicked.Add(this, [this, confirmCallback] { Answer(confirmCallback); });
     }
 }
@@ -116,10 +104,8 @@ void PopupPanel::Destroy() {
 }
 
 void PopupPanel::Awake() {
-    if (fullscreenDismissButton) {
-        fullscreenDismissButton->SetTransitionMode(Selectable::Transition::None);
-        fullscreenDismissButton->SetEnabled(passive);
-    }
+    fullscreenDismissButton->SetTransitionMode(Selectable::Transition::None);
+    fullscreenDismissButton->SetEnabled(passive);
     FindLinkOpener();
 }
 
@@ -154,7 +140,7 @@ bool PopupPanel::TryProcessSendEmail(const QString& emailAddress) const {
 
 void PopupPanel::Start() {
     Ref<QObject> selected;
-    if (confirmButton && !IsBeingDestroyed(confirmButton.GetRef())) {
+    if (!IsBeingDestroyed(confirmButton.GetRef())) {
         selected = confirmButton.GetRef();
     } else if (fullscreenDismissButton) {
         selected = fullscreenDismissButton.GetRef();

@@ -62,11 +62,11 @@ private:
     AUTHORED_REF(TextItem, confirmText);
     AUTHORED_REF(TextItem, cancelText);
     AUTHORED_REF(TextItem, dateText);
-    AUTHORED_REF(Button, confirmButton);
+    AUTHORED_REQUIRED(Button, confirmButton);
     AUTHORED_REF(Button, cancelButton);
     AUTHORED_REF(BackButtonTrigger, confirmBackButtonTrigger);
     AUTHORED_REF(BackButtonTrigger, cancelBackButtonTrigger);
-    AUTHORED_REF(Button, fullscreenDismissButton);
+    AUTHORED_REQUIRED(Button, fullscreenDismissButton);
     AUTHORED(bool, passive, false);
 
     /// Set once an answer was given.

@@ -62,9 +62,7 @@ void SnapScrollModelRig::OnCellRemoved(const Ref<SnapScrollCell>&, int index) {
     if (AttachPointRemoved) {
         AttachPointRemoved(point, index);
     }
-    if (attachPointPool) {
-        attachPointPool->ReturnToPool(point);
-    }
+    attachPointPool->ReturnToPool(point);
     attachObjects.erase(index);
 }
 

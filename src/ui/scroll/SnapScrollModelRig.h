@@ -45,7 +45,7 @@ private:
     bool HasFewerPointsThanCells() const;
 
     AUTHORED_REF(SnapScrollView, snapScrollView);
-    AUTHORED_REF(GameObjectPool, attachPointPool);
+    AUTHORED_REQUIRED(GameObjectPool, attachPointPool);
     AUTHORED_REF(SceneObject, root);
     /// Sideways between neighbouring points.
     AUTHORED(float, spacing, 0);

@@ -17,9 +17,6 @@ void TouchShield::Start() {
 }
 
 void TouchShield::SetShieldEnabled(bool enabled) {
-    if (!shieldButton) {
-        return;
-    }
     shieldButton->SetInteractable(enabled);
     // A button stops the pointer by itself, so it leaves the hit test, face and all, for taps to pass
     // through.

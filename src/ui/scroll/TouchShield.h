@@ -24,7 +24,7 @@ protected:
     void Start() override;
 
 private:
-    AUTHORED_REF(Button, shieldButton);
+    AUTHORED_REQUIRED(Button, shieldButton);
 };
 
 } // namespace Vexlin

@@ -7,10 +7,8 @@ namespace Vexlin {
 
 void AdaptiveNotchedScrollbar::Awake() {
     NotchedScrollbar::Awake();
-    if (scrollbar) {
-        scrollbar->OnValueChanged.Add(this, &AdaptiveNotchedScrollbar::OnReleased);
-        scrollbar->SetActive(false);
-    }
+    scrollbar->OnValueChanged.Add(this, &AdaptiveNotchedScrollbar::OnReleased);
+    scrollbar->SetActive(false);
 }
 
 void AdaptiveNotchedScrollbar::Init(int total, int startIndex, SelectIndex select) {
@@ -18,11 +16,9 @@ void AdaptiveNotchedScrollbar::Init(int total, int startIndex, SelectIndex selec
     pipMode = total <= maxPipCount || !scrollbar;
     NotchedScrollbar::Init(pipMode ? total : 0, startIndex, std::move(select));
     currentIndex = startIndex;
-    if (scrollbar) {
-        scrollbar->SetActive(!pipMode);
-        scrollbar->SetDragHandleSize(total < 1 ? 1 : 1.0F / float(total));
-        scrollbar->SetNormalizedPosition(ShareOf(startIndex));
-    }
+    scrollbar->SetActive(!pipMode);
+    scrollbar->SetDragHandleSize(total < 1 ? 1 : 1.0F / float(total));
+    scrollbar->SetNormalizedPosition(ShareOf(startIndex));
 }
 
 void AdaptiveNotchedScrollbar::SetIndex(int index) {
@@ -30,9 +26,7 @@ void AdaptiveNotchedScrollbar::SetIndex(int index) {
     if (pipMode) {
         NotchedScrollbar::SetIndex(index);
     }
-    if (scrollbar) {
-        scrollbar->SetNormalizedPosition(ShareOf(index));
-    }
+    scrollbar->SetNormalizedPosition(ShareOf(index));
 }
 
 float AdaptiveNotchedScrollbar::ShareOf(int index) const {

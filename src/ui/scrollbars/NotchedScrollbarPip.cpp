@@ -15,12 +15,8 @@ void NotchedScrollbarPip::Awake() {
 }
 
 void NotchedScrollbarPip::SetSelected(bool selected) {
-    if (selectedRoot) {
-        selectedRoot->SetActive(selected);
-    }
-    if (unselectedRoot) {
-        unselectedRoot->SetActive(!selected);
-    }
+    selectedRoot->SetActive(selected);
+    unselectedRoot.SetActive(!selected);
     if (std::exchange(isSelected, selected) != selected) {
         Q_EMIT selectedChanged();
     }

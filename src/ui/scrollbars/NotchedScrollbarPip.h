@@ -30,7 +30,7 @@ protected:
 
 private:
     AUTHORED_REF(SceneObject, unselectedRoot);
-    AUTHORED_REF(SceneObject, selectedRoot);
+    AUTHORED_REQUIRED(SceneObject, selectedRoot);
     AUTHORED_REF(Button, button);
 
     bool isSelected = false;

@@ -92,18 +92,14 @@ void PreviewScrollbar::Highlight(int index, bool force) {
             label->SetText(name);
         }
     }
-    if (dragIndicatorText) {
-        dragIndicatorText->SetText(data ? data->ShortName : QString());
-    }
+    dragIndicatorText.SetText(data ? data->ShortName : QString());
     const Color tint = data && !data->HexColor.isEmpty() ? data->GetColor() : Color(defaultPreviewColor);
     for (const Ref<Graphic>& image : previewImages) {
         if (image) {
             image->SetColor(tint);
         }
     }
-    if (indexText) {
-        indexText->SetText(QString("%1/%2").arg(index + 1).arg(displayedNodeCount));
-    }
+    indexText.SetText(QString("%1/%2").arg(index + 1).arg(displayedNodeCount));
 }
 
 int PreviewScrollbar::NodeAt(Vector2 screenPoint) {
@@ -156,16 +152,12 @@ void PreviewScrollbar::SetValue(int index, bool silent) {
 
 void PreviewScrollbar::Show() {
     SetActive(true);
-    if (categoryIndicatorText) {
-        categoryIndicatorText->Object()->SetActive(true);
-    }
+    categoryIndicatorText.SetActive(true);
 }
 
 void PreviewScrollbar::Hide() {
     SetActive(false);
-    if (categoryIndicatorText) {
-        categoryIndicatorText->Object()->SetActive(false);
-    }
+    categoryIndicatorText.SetActive(false);
 }
 
 void PreviewScrollbar::ShowPreviewWindows(bool shown) {

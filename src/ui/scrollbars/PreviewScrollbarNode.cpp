@@ -26,9 +26,7 @@ void PreviewScrollbarNode::Init(const PreviewNodeData& nodeData) {
 }
 
 void PreviewScrollbarNode::SetHighlighted(bool highlighted) {
-    if (highlight) {
-        highlight->SetActive(highlighted);
-    }
+    highlight.SetActive(highlighted);
 }
 
 } // namespace Vexlin

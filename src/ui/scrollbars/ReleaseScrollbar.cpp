@@ -8,9 +8,7 @@ void ReleaseScrollbar::Awake() {
     if (dragMarker) {
         dragMarker->Object()->SetActive(false);
     }
-    if (dragHandle) {
-        dragHandle->SetAnchors(BarAxis(), 0.5F, 0.5F);
-    }
+    dragHandle->SetAnchors(BarAxis(), 0.5F, 0.5F);
     SizeHandle();
 }
 
@@ -29,9 +27,6 @@ void ReleaseScrollbar::SetDragHandleSize(float share) {
 }
 
 void ReleaseScrollbar::SizeHandle() {
-    if (!dragHandle) {
-        return;
-    }
     dragHandle->SetSize(BarAxis(), std::max(minDragIndicatorSize, TrackLength() * dragIndicatorScale));
     PlaceHandle(normalizedPosition);
 }
@@ -44,10 +39,8 @@ void ReleaseScrollbar::SetNormalizedPosition(float position) {
 
 void ReleaseScrollbar::PlaceHandle(float position) {
     normalizedPosition = Maths::Clamp01(std::isfinite(position) ? position : normalizedPosition);
-    if (dragHandle) {
-        dragHandle->SetAnchoredPosition(BarAxis(),
-                                        (TrackLength() - HandleLength()) * (normalizedPosition - 0.5F));
-    }
+    dragHandle->SetAnchoredPosition(BarAxis(),
+                                    (TrackLength() - HandleLength()) * (normalizedPosition - 0.5F));
     Q_EMIT positionChanged();
 }
 

@@ -61,7 +61,7 @@ private:
     AUTHORED(Vexlin::ReleaseScrollbar::Direction, direction, Direction::Vertical);
     /// The track; the bar itself unless set.
     AUTHORED_REF(RectTransform, dragWindow);
-    AUTHORED_REF(RectTransform, dragHandle);
+    AUTHORED_REQUIRED(RectTransform, dragHandle);
     AUTHORED_REF(RectTransform, dragMarker);
     AUTHORED(float, minDragIndicatorSize, 0);
     AUTHORED(float, dragIndicatorScale, 1);

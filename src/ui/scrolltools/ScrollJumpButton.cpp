@@ -90,9 +90,6 @@ void ScrollJumpButton::LateUpdate() {
 }
 
 void ScrollJumpButton::SetVisible(bool shown, bool instantly) {
-    if (!animator) {
-        return;
-    }
     if (showDuration <= 0 && !instantly && shown == visible && initialized) {
         return;
     }

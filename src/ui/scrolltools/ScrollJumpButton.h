@@ -36,7 +36,7 @@ private:
     Routine AutoHideButton();
 
     /// Shows and hides the button through a bool parameter.
-    AUTHORED_REF(Animator, animator);
+    AUTHORED_REQUIRED(Animator, animator);
     AUTHORED_REF(Button, button);
     AUTHORED_REF(RecycleScrollView, scrollView);
     AUTHORED(QString, visibleAnimatorParameterName, "Visible");

@@ -38,9 +38,7 @@ bool SequenceActionAnimation::IsPlaying() const {
 }
 
 void SequenceActionAnimation::CompleteAnimation() {
-    if (animator) {
-        animator->Play(animationName, LAYER, 1);
-    }
+    animator->Play(animationName, LAYER, 1);
 }
 
 } // namespace Vexlin

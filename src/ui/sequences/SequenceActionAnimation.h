@@ -26,7 +26,7 @@ protected:
     void CancelInternal() override { CompleteAnimation(); }
 
 private:
-    AUTHORED_REF(Animator, animator);
+    AUTHORED_REQUIRED(Animator, animator);
     AUTHORED(QString, animationName);
 };
 

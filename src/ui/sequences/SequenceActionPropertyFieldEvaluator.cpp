@@ -28,13 +28,11 @@ Task<bool> SequenceActionPropertyFieldEvaluator::ExecuteInternal() {
     if (IsCancelled()) {
         co_return true;
     }
-    if (propertyEvaluator) {
-        // A field that failed does not hold the presentation up.
-        if (evaluateOnExecute) {
-            co_await propertyEvaluator->Evaluate(propertyFieldData);
-        } else {
-            co_await propertyEvaluator->AwaitLoading();
-        }
+    // A field that failed does not hold the presentation up.
+    if (evaluateOnExecute) {
+        co_await propertyEvaluator->Evaluate(propertyFieldData);
+    } else {
+        co_await propertyEvaluator->AwaitLoading();
     }
     if (IsCancelled() || !action) {
         co_return true;
@@ -44,7 +42,7 @@ Task<bool> SequenceActionPropertyFieldEvaluator::ExecuteInternal() {
 
 bool SequenceActionPropertyFieldEvaluator::Iterate() {
     // Taps are swallowed while the content loads.
-    if (propertyEvaluator && !propertyEvaluator->FinishedLoading()) {
+    if (!propertyEvaluator->FinishedLoading()) {
         return true;
     }
     if (action && action->Iterate()) {
@@ -60,9 +58,7 @@ void SequenceActionPropertyFieldEvaluator::CancelInternal() {
 }
 
 void SequenceActionPropertyFieldEvaluator::Cleanup() {
-    if (propertyEvaluator) {
-        propertyEvaluator->Cleanup();
-    }
+    propertyEvaluator->Cleanup();
     if (action) {
         action->Cleanup();
     }

@@ -11,11 +11,7 @@ void SequenceActionSkipButton::Awake() {
     if (!Check(this, button, "button")) {
         return;
     }
-    button->Clicked.Add(this, [this] {
-        if (action) {
-            action->Cancel();
-        }
-    });
+    button->Clicked.Add(this, [this] { action->Cancel(); });
 }
 
 void SequenceActionSkipButton::OnDestroy() {

@@ -20,7 +20,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    AUTHORED_REF(SequenceAction, action);
+    AUTHORED_REQUIRED(SequenceAction, action);
 
     Ref<Button> button;
 };

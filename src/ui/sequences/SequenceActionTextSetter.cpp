@@ -6,9 +6,7 @@
 namespace Vexlin {
 
 void SequenceActionTextSetter::Init(const QString& text) {
-    if (textField) {
-        textField->SetText(text);
-    }
+    textField->SetText(text);
 }
 
 Task<bool> SequenceActionTextSetter::ExecuteInternal() {
@@ -17,7 +15,7 @@ Task<bool> SequenceActionTextSetter::ExecuteInternal() {
 }
 
 void SequenceActionTextSetter::SetTargetText() {
-    if (textField && !targetText.isEmpty()) {
+    if (!targetText.isEmpty()) {
         textField->SetText(targetText);
     }
 }

@@ -26,7 +26,7 @@ protected:
 private:
     void SetTargetText();
 
-    AUTHORED_REF(TextItem, textField);
+    AUTHORED_REQUIRED(TextItem, textField);
 
     QString targetText;
 };

@@ -35,21 +35,15 @@ void SortFilterView::SetIsFiltered(bool search, bool filtered, int totalCount) {
             mark->SetActive(noResults);
         }
     }
-    if (sortFilterHighlight) {
-        sortFilterHighlight->SetHighlightState(filtered);
-    }
+    sortFilterHighlight->SetHighlightState(filtered);
 }
 
 void SortFilterView::SetFilterName(const QString& filterName) {
-    if (filterNameText) {
-        filterNameText->SetText(filterName.isNull() ? QString("") : filterName);
-    }
+    filterNameText->SetText(filterName.isNull() ? QString("") : filterName);
 }
 
 void SortFilterView::ClearSearch() {
-    if (searchbar) {
-        searchbar->Clear(true);
-    }
+    searchbar->Clear(true);
 }
 
 } // namespace Vexlin

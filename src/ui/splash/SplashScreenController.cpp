@@ -41,11 +41,8 @@ void SplashScreenController::Awake() {
 }
 
 void SplashScreenController::Update() {
-    if (animator) {
-        animationProgress =
-            std::min(animationProgress + Clock::DeltaTime() * transitionSpeed, completionPercent);
-        animator->SetFloat(PROGRESS_PARAMETER, animationProgress);
-    }
+    animationProgress = std::min(animationProgress + Clock::DeltaTime() * transitionSpeed, completionPercent);
+    animator->SetFloat(PROGRESS_PARAMETER, animationProgress);
 }
 
 void SplashScreenController::Init(float percentage, const TexturePtr& splashScreenTexture) {
@@ -66,9 +63,7 @@ void SplashScreenController::Init(float percentage, const TexturePtr& splashScre
 }
 
 void SplashScreenController::Hide() {
-    if (canvas) {
-        canvas->SetCanvasEnabled(false);
-    }
+    canvas->SetCanvasEnabled(false);
 }
 
 void SplashScreenController::SetProgress(float percentage) {
@@ -131,9 +126,7 @@ void SplashScreenController::ShowWidgets(UIState state) {
     downloadingBar->SetActive(state == UIState::Downloading);
     dowloadPromptText->SetActive(state == UIState::DownloadPrompt);
     downloadErrorText->SetActive(state == UIState::DownloadError);
-    if (downloadDarken) {
-        downloadDarken->SetActive(state == UIState::DownloadPrompt);
-    }
+    downloadDarken->SetActive(state == UIState::DownloadPrompt);
     confirmationButton->SetActive(showsMessage);
     confirmationButton->SetInteractable(showsMessage);
     ToggleGameObjects(gameObjectsToHideOnDownloading, state != UIState::Downloading);

@@ -87,9 +87,7 @@ Task<> TemplateControllerBase::AwaitLoadingInternal(CancellationToken token) {
 }
 
 void TemplateControllerBase::SetLoadingState(bool isLoading) {
-    if (loadingRoot) {
-        loadingRoot->SetActive(isLoading);
-    }
+    loadingRoot.SetActive(isLoading);
 }
 
 bool TemplateControllerBase::CheckForLoadingErrors(const PhaseOutcome& results, const QString& loadingType) {

@@ -454,10 +454,8 @@ Task<bool> TemplateFactoryBase::LoadTemplatesAsync(CancellationToken cancellatio
                 Format("{0}>{1}>{2}", className, "appTemplateGroups", entry->app), cancellationToken));
         }
     }
-    if (commonTemplateGroup) {
-        loads.append(
-            commonTemplateGroup->LoadTemplatesAsync(className + ">commonTemplateGroup", cancellationToken));
-    }
+    loads.append(
+        commonTemplateGroup->LoadTemplatesAsync(className + ">commonTemplateGroup", cancellationToken));
     if (loads.isEmpty()) {
         co_return true;
     }

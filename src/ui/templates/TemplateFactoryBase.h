@@ -82,7 +82,7 @@ private:
     void ExtractSubTemplates(const QString& type, const QList<Ref<Template>>& records);
     /// Stands for the object template in the pools.
 
-    AUTHORED_REF(TemplateGroup, commonTemplateGroup);
+    AUTHORED_REQUIRED(TemplateGroup, commonTemplateGroup);
     AUTHORED_LIST(AppTemplateGroup, appTemplateGroups);
     AUTHORED(QString, defaultUiTemplateId);
     AUTHORED(QString, defaultMeshTemplateId);

@@ -28,10 +28,8 @@ void ToasterController::Awake() {
     displayTime =
         ConfigManager::Get(ConfigSection::Notifications, DISPLAY_TIME_CONFIG_KEY, DEFAULT_DISPLAY_TIME);
     pool = std::make_unique<MonoBehaviourPool<ToasterItemView>>(Object(), MaxPooledItems);
-    if (view) {
-        view->OnClearAll = {this, &ToasterController::OnClearAll};
-        view->HideClearAll(true);
-    }
+    view->OnClearAll = {this, &ToasterController::OnClearAll};
+    view->HideClearAll(true);
 }
 
 // After every wake-up, so that the manager has counted what hides toasters from the start.
@@ -42,9 +40,7 @@ void ToasterController::Start() {
 }
 
 void ToasterController::SetState(ToasterStates::State state) {
-    if (view) {
-        view->SetState(state);
-    }
+    view->SetState(state);
     if (state != ToasterStates::State::Active) {
         return;
     }
@@ -175,9 +171,7 @@ void ToasterController::OnClearAll() {
             pool->ReleaseObject(item);
         }
     }
-    if (view) {
-        view->HideClearAll(true);
-    }
+    view->HideClearAll(true);
 }
 
 } // namespace Vexlin

@@ -46,7 +46,7 @@ private:
     void OnHideComplete(const Ref<ToasterItemView>& item);
     Ref<ToasterItemView> TakeItemView();
 
-    AUTHORED_REF(ToasterView, view);
+    AUTHORED_REQUIRED(ToasterView, view);
     AUTHORED_TEMPLATE(itemTemplate);
     /// Where the toasters stack.
     AUTHORED_REF(SceneObject, itemContainer);

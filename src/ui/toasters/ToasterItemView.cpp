@@ -12,15 +12,11 @@
 namespace Vexlin {
 
 void ToasterPanelKeyPair::SetActive(bool isActive) const {
-    if (root) {
-        root->SetActive(isActive);
-    }
+    root.SetActive(isActive);
 }
 
 void ToasterPanelKeyPair::SetInteractable(bool isInteractable) const {
-    if (button) {
-        button->SetInteractable(isInteractable);
-    }
+    button.SetInteractable(isInteractable);
 }
 
 void ToasterItemView::Awake() {
@@ -29,9 +25,7 @@ void ToasterItemView::Awake() {
             panel->button->OnClick.Add(this, &ToasterItemView::HandleLink);
         }
     }
-    if (closeButton) {
-        closeButton->OnClick.Add(this, &ToasterItemView::HandleClose);
-    }
+    closeButton->OnClick.Add(this, &ToasterItemView::HandleClose);
 }
 
 void ToasterItemView::OnDestroy() {
@@ -72,30 +66,22 @@ void ToasterItemView::Show(const ToasterData& data) {
     toasterData = data.toaster;
     const QString title = data.Title();
     const QString body = data.Body();
-    if (titleText) {
-        titleText->Object()->SetActive(!title.isEmpty());
-        titleText->SetText(title);
-    }
-    if (bodyText) {
-        bodyText->Object()->SetActive(!body.isEmpty());
-        bodyText->SetText(body);
-    }
+    titleText->Object()->SetActive(!title.isEmpty());
+    titleText->SetText(title);
+    bodyText->Object()->SetActive(!body.isEmpty());
+    bodyText->SetText(body);
     panelType = data.Panel();
     for (ToasterPanelKeyPair* panel : PanelLookup()) {
         panel->SetActive(panel->key == panelType);
         panel->SetInteractable(false);
     }
     const auto picture = IconLookup().constFind(data.Icon());
-    if (iconRoot) {
-        iconRoot->SetActive(picture != IconLookup().cend());
-    }
+    iconRoot->SetActive(picture != IconLookup().cend());
     if (picture != IconLookup().cend() && icon) {
         icon->SetSprite(Sprite::Load(*picture));
     }
     deepLink = data.Deeplink();
-    if (closeButton) {
-        closeButton->SetInteractable(false);
-    }
+    closeButton->SetInteractable(false);
     Fire(showTrigger);
 }
 
@@ -103,9 +89,7 @@ void ToasterItemView::Activate() {
     if (ToasterPanelKeyPair* panel = PanelLookup().value(panelType)) {
         panel->SetInteractable(!deepLink.isEmpty());
     }
-    if (closeButton) {
-        closeButton->SetInteractable(true);
-    }
+    closeButton->SetInteractable(true);
     Fire(activateTrigger);
 }
 

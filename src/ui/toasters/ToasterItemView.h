@@ -71,11 +71,11 @@ private:
     const QHash<ToasterKinds::IconType, QUrl>& IconLookup();
     void Fire(const QString& trigger) const;
 
-    AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REF(TextItem, bodyText);
-    AUTHORED_REF(ButtonPresenter, closeButton);
+    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REQUIRED(TextItem, bodyText);
+    AUTHORED_REQUIRED(ButtonPresenter, closeButton);
     AUTHORED_LIST(ToasterPanelKeyPair, panelMap);
-    AUTHORED_REF(SceneObject, iconRoot);
+    AUTHORED_REQUIRED(SceneObject, iconRoot);
     AUTHORED_REF(Image, icon);
     AUTHORED_LIST(ToasterIconKeyPair, iconMap);
     AUTHORED_REF(Animator, animator);

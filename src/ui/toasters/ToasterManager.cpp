@@ -57,9 +57,7 @@ void ToasterManager::ChangeStateCount(State state, int count) {
     if (current == previous) {
         return;
     }
-    if (toasterController) {
-        toasterController->SetState(current);
-    }
+    toasterController->SetState(current);
     GlobalEventDispatcher::Dispatcher().Dispatch(ToasterStateChangedEvent(current));
 }
 
@@ -80,9 +78,7 @@ void ToasterManager::ParseCampaignData(
     }
     int campaignNews = 0;
     for (const IToasterPtr& toaster : campaignModel->Toasters) {
-        if (toasterController) {
-            toasterController->AddToaster(ToasterData{toaster});
-        }
+        toasterController->AddToaster(ToasterData{toaster});
         if (toaster->IncreasedActivity() == ActivityType::Campaigns) {
             ++campaignNews;
         }

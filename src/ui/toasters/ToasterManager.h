@@ -45,7 +45,7 @@ private:
     void OnWebSocketEvent(const WebSocketEvent& event);
     void OnNavMenuToggle(const NavMenuToggleEvent& event);
 
-    AUTHORED_REF(ToasterController, toasterController);
+    AUTHORED_REQUIRED(ToasterController, toasterController);
 
     QMap<State, int> stateCount{{State::Paused, 0}, {State::Hidden, 0}};
 };

@@ -9,9 +9,7 @@
 namespace Vexlin {
 
 void ToasterView::Awake() {
-    if (clearAllButton) {
-        clearAllButton->OnClick.Add(this, &ToasterView::HandleClearAll);
-    }
+    clearAllButton->OnClick.Add(this, &ToasterView::HandleClearAll);
 }
 
 void ToasterView::SetState(ToasterStates::State state) {
@@ -31,10 +29,8 @@ void ToasterView::SetState(ToasterStates::State state) {
     default:
         throw std::invalid_argument("state");
     }
-    if (canvasGroup) {
-        canvasGroup->SetInteractable(interactive);
-        canvasGroup->SetBlocksRaycasts(interactive);
-    }
+    canvasGroup->SetInteractable(interactive);
+    canvasGroup->SetBlocksRaycasts(interactive);
     if (trigger != currentTrigger) {
         currentTrigger = trigger;
         Fire(animator, trigger);
@@ -50,11 +46,9 @@ void ToasterView::HideClearAll(bool immediate) {
 }
 
 void ToasterView::SetActive(bool isActive) {
-    if (canvasGroup) {
-        canvasGroup->SetAlpha(isActive ? 1 : 0);
-        canvasGroup->SetInteractable(isActive);
-        canvasGroup->SetBlocksRaycasts(isActive);
-    }
+    canvasGroup->SetAlpha(isActive ? 1 : 0);
+    canvasGroup->SetInteractable(isActive);
+    canvasGroup->SetBlocksRaycasts(isActive);
 }
 
 void ToasterView::HandleClearAll() {

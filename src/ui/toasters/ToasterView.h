@@ -32,8 +32,8 @@ protected:
 private:
     void Fire(const Ref<Animator>& target, const QString& trigger) const;
 
-    AUTHORED_REF(CanvasGroup, canvasGroup);
-    AUTHORED_REF(ButtonPresenter, clearAllButton);
+    AUTHORED_REQUIRED(CanvasGroup, canvasGroup);
+    AUTHORED_REQUIRED(ButtonPresenter, clearAllButton);
     AUTHORED_REF(Animator, animator);
     AUTHORED_REF(Animator, clearAllAnimator);
     AUTHORED(QString, showTrigger);

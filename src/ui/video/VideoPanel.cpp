@@ -220,9 +220,7 @@ void VideoPanel::Reset() {
     const TexturePtr target = BlankTexture();
     videoPlayer->SetTargetTexture(target);
     QualityManager::SetTextureMipmaps(target);
-    if (videoScreen) {
-        videoScreen->SetTexture(target);
-    }
+    videoScreen->SetTexture(target);
 }
 
 void VideoPanel::OnPrepared() {
@@ -324,10 +322,8 @@ void VideoPanel::SetPreviewVisible(bool visible) {
 }
 
 void VideoPanel::RefreshScreen() {
-    if (videoScreen) {
-        videoScreen->Object()->SetActive(false);
-        videoScreen->Object()->SetActive(true);
-    }
+    videoScreen->Object()->SetActive(false);
+    videoScreen->Object()->SetActive(true);
 }
 
 void VideoPanel::UpdateAudio() {
@@ -357,9 +353,7 @@ void VideoPanel::SetScreenActive(bool active) {
 }
 
 void VideoPanel::ReleaseRenderTexture() {
-    if (videoScreen) {
-        videoScreen->SetTexture(nullptr);
-    }
+    videoScreen.SetTexture(nullptr);
 }
 
 } // namespace Vexlin

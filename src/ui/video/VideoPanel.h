@@ -88,7 +88,7 @@ private:
     void ReleaseRenderTexture();
 
     AUTHORED_REF(VideoPlayer, videoPlayer);
-    AUTHORED_REF(RawImage, videoScreen);
+    AUTHORED_REQUIRED(RawImage, videoScreen);
     AUTHORED_REF(AudioSource, audioSource);
     AUTHORED_LIST(SceneObject, previewObjects);
     AUTHORED_LIST(SceneObject, playObjects);

@@ -14,15 +14,11 @@ void VideoPanelControls::Awake() {
     videoPanel->OnPlaybackUpdated.Add(this, [this] { RefreshState(); });
     videoPanel->OnVideoLoaded.Add(this, &VideoPanelControls::OnVideoLoaded);
     videoPanel->OnPlaybackError.Add(this, &VideoPanelControls::OnPlaybackError);
-    if (playButton) {
-        playButton->Clicked.Add(this, &VideoPanelControls::OnPlay);
-    }
+    playButton->Clicked.Add(this, &VideoPanelControls::OnPlay);
     if (pauseButton) {
         pauseButton->Clicked.Add(this, &VideoPanelControls::OnPause);
     }
-    if (replayButton) {
-        replayButton->Clicked.Add(this, &VideoPanelControls::OnReplay);
-    }
+    replayButton->Clicked.Add(this, &VideoPanelControls::OnReplay);
     if (scrubbingScrollbar) {
         scrubbingScrollbar->SetValue(0);
         scrubbingScrollbar->ValueChanged.Add(this, &VideoPanelControls::OnScrub);
@@ -147,16 +143,12 @@ void VideoPanelControls::HideControlPanel() {
 }
 
 void VideoPanelControls::ShowPanel(bool shown, float alpha) {
-    if (content) {
-        SetPanelTransparency(alpha);
-        content->Object()->SetActive(shown);
-    }
+    SetPanelTransparency(alpha);
+    content->Object()->SetActive(shown);
 }
 
 void VideoPanelControls::SetPanelTransparency(float alpha) {
-    if (content) {
-        content->SetAlpha(std::clamp(alpha, 0.0F, 1.0F));
-    }
+    content->SetAlpha(std::clamp(alpha, 0.0F, 1.0F));
 }
 
 void VideoPanelControls::UpdateProgress() {

@@ -59,13 +59,13 @@ private:
     static void SetObjectVisible(const Ref<QObject>& target, bool visible);
 
     AUTHORED_REF(VideoPanel, videoPanel);
-    AUTHORED_REF(CanvasGroup, content);
+    AUTHORED_REQUIRED(CanvasGroup, content);
     AUTHORED(bool, hideOnPlay, true);
     AUTHORED(bool, alwaysShowPlay, false);
     AUTHORED(bool, alwaysShowReplay, false);
-    AUTHORED_REF(Button, playButton);
+    AUTHORED_REQUIRED(Button, playButton);
     AUTHORED_REF(Button, pauseButton);
-    AUTHORED_REF(Button, replayButton);
+    AUTHORED_REQUIRED(Button, replayButton);
     /// Its handle's size shows the progress.
     AUTHORED_REF(Scrollbar, progressScrollbar);
     /// Its value is where the user drags to.

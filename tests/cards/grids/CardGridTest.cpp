@@ -242,6 +242,21 @@ TEST_F(FilteredCardGridTest, FiltersNameTheLabelAndASearchWithoutMatchesSaysSo) 
     EXPECT_EQ(Cells().size(), 6);
 }
 
+TEST_F(FilteredCardGridTest, AShortGridStartsAtTheTopOfItsArea) {
+    for (const ViewMode mode : {ViewMode::GRID, ViewMode::ICONS, ViewMode::LIST, ViewMode::GRID}) {
+        filtered->SetViewMode(mode, QList{ViewMode::LIST, ViewMode::GRID, ViewMode::ICONS});
+        ASSERT_TRUE(Show(Ids(2)));
+        StepFrames(5);
+        const Ref<AutoScrollView> scroll = grid->View()->GetScrollView();
+        const auto first = std::ranges::find_if(scroll->Cells(), [](const Ref<AutoScrollCell>& cell) {
+            return cell->IsActive() && cell->Index() == 0;
+        });
+        ASSERT_NE(first, scroll->Cells().end()) << int(mode);
+        const float top = float((*first)->Item()->mapToItem(scroll->Item(), QPointF(0, 0)).y());
+        EXPECT_NEAR(top, 0, 2) << "mode " << int(mode);
+    }
+}
+
 TEST_F(FilteredCardGridTest, OnlyAChangedPopupChoiceIsAnnounced) {
     ASSERT_TRUE(Show(Ids(3)));
     QList<bool> answers{true, false};

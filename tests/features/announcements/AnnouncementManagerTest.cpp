@@ -46,7 +46,7 @@ TEST_F(AnnouncementManagerTest, TheSwitchAndDismissalsDecideWhatIsOffered) {
     manager->SaveAnnouncementDismissed("ANNOUNCEMENT.20.8.0", false);
     EXPECT_EQ(Ids().size(), 1);
 
-    UseSettings(SandboxSettings());
+    UseSettings(SandboxSettings() + "\n[UI]\nAnnouncements = false\n");
     EXPECT_TRUE(Ids().isEmpty());
 }
 

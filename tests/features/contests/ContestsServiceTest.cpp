@@ -284,6 +284,18 @@ TEST_F(ContestsServiceTest, ALineupGroupsItsCardsByPlayer) {
         Await(service.AssignLineupSlots(welcome->InstanceId(), {}, {{1, "card-999999"}}));
     EXPECT_EQ(lostCode, AssignLineupSlotsResultCode::MISSING_CARD);
     EXPECT_EQ(sandbox.Requests(ContestsService::UPDATE_LINEUP_ENDPOINT).size(), sent);
+
+    // A picked card that names no player cannot be saved, and nothing is sent.
+    auto unnamed = std::make_shared<Collectibles::UnopenableCollectibleDefinitionDTO>();
+    unnamed->Id = "card-unnamed";
+    unnamed->PrimaryName = "Nobody";
+    const auto model = std::make_shared<Collectibles::CollectibleModel>(unnamed, me);
+    ExpectProblem("Card 'Nobody' ID=card-unnamed has null ExternalKey");
+    const auto [faulty, faultyCode, faultyError] = Await(service.AssignLineupSlots(
+        welcome->InstanceId(), {{1, {"card-unnamed", model}}}, {{1, "card-unnamed"}}));
+    EXPECT_EQ(faultyCode, AssignLineupSlotsResultCode::UNKNOWN_ERROR);
+    EXPECT_EQ(faultyError, "Failed to assign cards: Card 'Nobody' ID=card-unnamed has null ExternalKey");
+    EXPECT_EQ(sandbox.Requests(ContestsService::UPDATE_LINEUP_ENDPOINT).size(), sent);
 }
 
 TEST_F(ContestsServiceTest, ClaimsMapTheServersRefusals) {

@@ -1,5 +1,6 @@
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
 namespace {
@@ -70,6 +71,20 @@ TEST_F(Articles, ARewardIsClaimedOnceAndALikeShowsAtOnce) {
     WaitFor("Articles");
     StepTime(1s);
     Screenshot("articles/list-after-claim");
+}
+
+TEST_F(Articles, VideosPlayOneAtATimeAndAMalformedWidgetSaysSo) {
+    LaunchSignedIn("DemoCollector");
+    // Its fourth widget's data is not an object, and its fifth is of no known kind.
+    ExpectProblem("COULDN'T PARSE WIDGET JSON!");
+    ExpectProblem("Unrecognized Widget Type Image");
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("article:article-dev-update", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("ArticleBody");
+    WaitFor(Locator("ArticleVideo").Nth(0));
+    StepTime(3s);
+    Screenshot("articles/videos");
+    WaitUntilTrue("the first video playing",
+                  [&] { return Analytics().Count("article.video.has_been_played") >= 1; });
 }
 
 } // namespace

@@ -223,5 +223,21 @@ TEST_F(Campaigns, AnObjectivesOffersAreFetchedOnceAndBoughtAfterTheirInformation
     EXPECT_EQ(Analytics().Count("campaigns.purchase_confirmed"), 1);
 }
 
+TEST_F(Campaigns, AJourneyWithAFeedOpensWithItsFeedTab) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nFeed = On\n"});
+    sandbox.Control("records",
+                    {{"collection", "journey_definitions"},
+                     {"record", {{"id", "campaign-zezezuve-rookie-rally/journey"}, {"has_feed", true}}}});
+    OpenHub();
+    Tap("Rookie Rally");
+    WaitFor("Pick a path");
+    StepTime(1s);
+    Screenshot("campaigns/journey-with-feed");
+    Tap(Locator::Term("NavMenu/FEED").In("TabBar"));
+    WaitFor("CampaignFeed");
+    StepTime(1s);
+    Screenshot("campaigns/journey-feed");
+}
+
 } // namespace
 } // namespace Vexlin

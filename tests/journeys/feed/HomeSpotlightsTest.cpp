@@ -22,6 +22,23 @@ TEST_F(HomeSpotlights, TheTimelineStripShowsTwoAuthorsAndOpensTheTimeline) {
     WaitFor(Locator("TimelinePostText").Nth(0));
 }
 
+TEST_F(HomeSpotlights, ARecentlyCollectedCardOpensAndGoesToTheTimeline) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    WaitFor("DPMSpotlight");
+    ScrollTo(Locator("RecentlyCollectedCard").Nth(0), "HomeList");
+    StepTime(1s);
+    Tap(Locator("RecentlyCollectedCard").Nth(0));
+    WaitFor(Locator("Share"));
+    StepTime(1s);
+    Tap(Locator("Share"));
+    Tap(Term("CollectorTimeline/SHARE_ON_TIMELINE"));
+    WaitFor(Locator("AddItems"));
+    Tap(Term("Common/Agree"));
+    StepTime(1s);
+    Screenshot("feed/card-to-timeline");
+    EXPECT_EQ(Analytics().Count("card.add_to_new_timeline_post_clicked"), 1);
+}
+
 TEST_F(HomeSpotlights, AnEditionWithoutATimelineHidesItsStrip) {
     LaunchSignedIn("DemoCollector");
     WaitFor("DPMSpotlight");

@@ -40,9 +40,7 @@ void CollectibleVfxFactory::OnDestroy() {
 
 void CollectibleVfxFactory::InitializeTemplates() {
     commonVfxMap.Clear();
-    if (commonVFXTemplateGroup) {
-        commonVfxMap.ExtractTemplates(VfxTemplateType::Object, commonVFXTemplateGroup->objectVfxTemplates);
-    }
+    commonVfxMap.ExtractTemplates(VfxTemplateType::Object, commonVFXTemplateGroup->objectVfxTemplates);
     appVfxMap.Clear();
     for (const Ref<CollectibleVfxAppTemplateGroup>& entry : appVFXTemplateGroups) {
         if (entry && entry->App() == GameConfig::App() && entry->templateGroup) {

@@ -57,7 +57,7 @@ private:
     Ref<CollectibleVfx> Copy(const ObjectTemplate& objectTemplate, const Ref<QObject>& parent);
     void OnVfxDestroyed(Ref<CollectibleVfx> vfx);
 
-    AUTHORED_REF(CollectibleVfxTemplateGroup, commonVFXTemplateGroup);
+    AUTHORED_REQUIRED(CollectibleVfxTemplateGroup, commonVFXTemplateGroup);
     AUTHORED_LIST(CollectibleVfxAppTemplateGroup, appVFXTemplateGroups);
     AUTHORED_REF(SceneObject, objectPoolRoot);
 

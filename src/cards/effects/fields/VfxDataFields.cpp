@@ -130,9 +130,7 @@ Task<TaskOutcome> EmbeddedVfxColorAttributePropertyField::SetValue(Value value) 
 }
 
 void EmbeddedVfxPictureField::Cleanup() {
-    if (textureFetchAsync) {
-        textureFetchAsync->Cleanup();
-    }
+    textureFetchAsync->Cleanup();
     EmbeddedVfxTargetsField::Cleanup();
 }
 
@@ -231,7 +229,7 @@ Task<TaskOutcome> CollectibleVfxGeneratorColorField::SetValue(Value value) {
     if (!color) {
         return Done({true, Warn("could not parse color [" + value.ToString() + "]")});
     }
-    if (generator && generator->VfxData()) {
+    if (generator->VfxData()) {
         generator->VfxData()->AddColorPair({ColorSlot(colorKey), *color});
     }
     return Done();

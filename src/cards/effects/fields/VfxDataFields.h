@@ -105,7 +105,7 @@ protected:
     Task<std::variant<TexturePtr, TaskOutcome>> FetchPicture(Value value);
 
 private:
-    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
+    AUTHORED_REQUIRED(TextureFetchAsync, textureFetchAsync);
 };
 
 /// A downloaded picture into one mask slot of the effects.
@@ -221,7 +221,7 @@ public:
     Task<TaskOutcome> SetValue(Value value) override;
 
 private:
-    AUTHORED_REF(CollectibleVfxGeneratorTrack, generator);
+    AUTHORED_REQUIRED(CollectibleVfxGeneratorTrack, generator);
     /// The colour slot; "key" already names the model value that a field shows.
     AUTHORED(QString, colorKey, "Primary");
 };

@@ -77,9 +77,7 @@ Task<TaskOutcome> VfxAttributeStringAttributeBranch::EvaluateAttributeAsync(Coll
     if (text && attributeLookup->contains(*text)) {
         co_return co_await Select(attributeLookup->value(*text), groupData);
     }
-    if (defaulAttriute) {
-        co_return co_await Select(defaulAttriute.Get(), groupData);
-    }
+    co_return co_await Select(defaulAttriute.Get(), groupData);
     co_return TaskOutcome::Success();
 }
 

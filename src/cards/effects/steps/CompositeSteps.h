@@ -71,7 +71,7 @@ private:
 
     AUTHORED(QString, attributeKey);
     AUTHORED_LIST(KeyCollectibleVfxAttributePair, pairs);
-    AUTHORED_REF(CollectibleVfxAttribute, defaulAttriute);
+    AUTHORED_REQUIRED(CollectibleVfxAttribute, defaulAttriute);
 
     std::optional<QHash<QString, Ref<CollectibleVfxAttribute>>> attributeLookup;
     Ref<CollectibleVfxAttribute> selectedAttribute;

@@ -5,9 +5,6 @@
 namespace Vexlin::Collectibles {
 
 void ParticleVfxBinding::Init(bool force) {
-    if (!particle) {
-        return;
-    }
     if (force || !isInit) {
         originalMaterial = particle->SharedMaterial(0);
         // A system without a material of its own draws with the engine's shared one, which is never changed.

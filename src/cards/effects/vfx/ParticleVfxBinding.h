@@ -68,7 +68,7 @@ private:
     bool HasCopies() const { return !temporaryParticles.isEmpty(); }
     void PlayCopies();
 
-    AUTHORED_REF(ParticleSystem, particle);
+    AUTHORED_REQUIRED(ParticleSystem, particle);
 
     QList<Ref<ParticleSystem>> temporaryParticles;
     Ref<Material> instancedMaterial;

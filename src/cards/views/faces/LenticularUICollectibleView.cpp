@@ -32,9 +32,7 @@ bool LenticularUICollectibleView::SimulateGyro() const {
 void LenticularUICollectibleView::Build(const Templates::TemplatableModelPtr& model,
                                         const Templates::CreationDataPtr& creationData) {
     CollectibleSubView::Build(model, creationData);
-    if (staticRoot) {
-        staticRoot->SetActive(false);
-    }
+    staticRoot.SetActive(false);
     for (const Ref<CanvasGroup>& group :
          {rightCanvasGroup.GetRef(), centerCanvasGroup.GetRef(), leftCanvasGroup.GetRef()}) {
         if (group) {

@@ -45,9 +45,7 @@ bool ParallaxUICollectibleView::SimulateGyro() const {
 void ParallaxUICollectibleView::Build(const Templates::TemplatableModelPtr& model,
                                       const Templates::CreationDataPtr& creationData) {
     CollectibleSubView::Build(model, creationData);
-    if (staticRoot) {
-        staticRoot->SetActive(false);
-    }
+    staticRoot.SetActive(false);
     for (const Ref<SceneObject>& layer :
          {backgroundRect.GetRef(), midgroundRect.GetRef(), foregroundRect.GetRef()}) {
         if (layer) {

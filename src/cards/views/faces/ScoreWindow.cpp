@@ -27,12 +27,8 @@ void ScoreWindow::Init(const QList<Stat>& stats) {
         }
         lines.append(FormatScore(stat, {}));
     }
-    if (scoreListText) {
-        scoreListText->SetText(lines.join('\n'));
-    }
-    if (featuredScoreText) {
-        featuredScoreText->SetText(FormatScore(*top, I2Loc::Get("Cards/TOP_SCORING_STAT")));
-    }
+    scoreListText->SetText(lines.join('\n'));
+    featuredScoreText->SetText(FormatScore(*top, I2Loc::Get("Cards/TOP_SCORING_STAT")));
 }
 
 void ScoreWindow::SetToEmpty() {

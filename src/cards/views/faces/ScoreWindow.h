@@ -24,8 +24,8 @@ public:
     QString FormatScore(const Stat& stat, const QString& prefix) const;
 
 private:
-    AUTHORED_REF(TextItem, featuredScoreText);
-    AUTHORED_REF(TextItem, scoreListText);
+    AUTHORED_REQUIRED(TextItem, featuredScoreText);
+    AUTHORED_REQUIRED(TextItem, scoreListText);
 };
 
 } // namespace Vexlin::Collectibles

@@ -46,9 +46,7 @@ Task<bool> AllTrue(QList<Task<bool>> tasks) {
 void BasicCardMeshCollectibleView::Build(const Templates::TemplatableModelPtr& model,
                                          const Templates::CreationDataPtr& creationData) {
     MainCollectibleView::Build(model, creationData);
-    if (cardMeshDisplayController) {
-        AddLoadingTasks(cardMeshDisplayController->InitAsync(GetCancellationToken()));
-    }
+    AddLoadingTasks(cardMeshDisplayController->InitAsync(GetCancellationToken()));
     ResetInspectable();
     isFrontShowing = true;
     const auto itemData =
@@ -72,14 +70,12 @@ void BasicCardMeshCollectibleView::Build(const Templates::TemplatableModelPtr& m
 
 Task<Templates::PhaseOutcome> BasicCardMeshCollectibleView::AwaitLoading() {
     const Templates::PhaseOutcome outcome = co_await MainCollectibleView::AwaitLoading();
-    if (cardMeshDisplayController) {
-        // Transparent art shows through the edge of a thick card, so such cards lie flat.
-        if (HasAlpha()) {
-            cardMeshDisplayController->SetFlat(true);
-        }
-        for (const auto& [id, face] : SubViews()) {
-            cardMeshDisplayController->RefreshVisibility(face.view, face.data, true);
-        }
+    // Transparent art shows through the edge of a thick card, so such cards lie flat.
+    if (HasAlpha()) {
+        cardMeshDisplayController->SetFlat(true);
+    }
+    for (const auto& [id, face] : SubViews()) {
+        cardMeshDisplayController->RefreshVisibility(face.view, face.data, true);
     }
     co_return outcome;
 }
@@ -94,9 +90,7 @@ Task<Templates::PhaseOutcome> BasicCardMeshCollectibleView::LoadMainAsync(Cancel
 
 void BasicCardMeshCollectibleView::Cleanup() {
     ResetInspectable();
-    if (cardMeshDisplayController) {
-        cardMeshDisplayController->Reset();
-    }
+    cardMeshDisplayController->Reset();
     MainCollectibleView::Cleanup();
 }
 
@@ -118,9 +112,7 @@ void BasicCardMeshCollectibleView::RefreshSubViewVisibility(const Ref<Displayabl
                                                             const Ref<SubView>& data) {
     MainCollectibleView::RefreshSubViewVisibility(view, data);
     InitializeRenderQueue(false);
-    if (cardMeshDisplayController) {
-        cardMeshDisplayController->RefreshVisibility(view, data, false);
-    }
+    cardMeshDisplayController->RefreshVisibility(view, data, false);
 }
 
 Task<bool> BasicCardMeshCollectibleView::Activate(ActionParamsPtr parameters, CancellationToken) {

@@ -63,7 +63,7 @@ private:
     /// Shows the face that looks the way the card-detail camera does; nothing without that camera.
     void ShowFaceTowardsCamera();
 
-    AUTHORED_REF(CardMeshDisplayController, cardMeshDisplayController);
+    AUTHORED_REQUIRED(CardMeshDisplayController, cardMeshDisplayController);
     AUTHORED_REF(SceneObject, orientationRoot);
     AUTHORED(Vexlin::Vector3, portraitSize);
     AUTHORED(float, portraitOffset, 0);

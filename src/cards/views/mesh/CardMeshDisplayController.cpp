@@ -19,20 +19,12 @@ Task<TaskOutcome> CardMeshDisplayController::InitAsync(CancellationToken token) 
     const Task<TaskOutcome> frontTask = frontTaskCompletionSource->GetTask();
     const Task<TaskOutcome> backTask = backTaskCompletionSource->GetTask();
     defaultThicknes = thickness;
-    if (meshCardDisplay) {
-        meshCardDisplay->Init(frontTransform.Get(), backTransform.Get());
-    }
-    if (flatCardDisplay) {
-        flatCardDisplay->Init(frontTransform.Get(), backTransform.Get());
-    }
-    if (front_rtCtrl) {
-        front_rtCtrl->OnTextureUpdated.Add(this, &CardMeshDisplayController::UpdateFrontTexture);
-        GetTextureFromController(SideOption::Front, front_rtCtrl->GetRenderTexture());
-    }
-    if (back_rtCtrl) {
-        back_rtCtrl->OnTextureUpdated.Add(this, &CardMeshDisplayController::UpdateBackTexture);
-        GetTextureFromController(SideOption::Back, back_rtCtrl->GetRenderTexture());
-    }
+    meshCardDisplay->Init(frontTransform.Get(), backTransform.Get());
+    flatCardDisplay->Init(frontTransform.Get(), backTransform.Get());
+    front_rtCtrl->OnTextureUpdated.Add(this, &CardMeshDisplayController::UpdateFrontTexture);
+    GetTextureFromController(SideOption::Front, front_rtCtrl->GetRenderTexture());
+    back_rtCtrl->OnTextureUpdated.Add(this, &CardMeshDisplayController::UpdateBackTexture);
+    GetTextureFromController(SideOption::Back, back_rtCtrl->GetRenderTexture());
     forceFlat = false;
     SetFlat();
 
@@ -69,12 +61,8 @@ void CardMeshDisplayController::GetTextureFromController(SideOption side, const 
     }
     SideSource& source = side == SideOption::Back ? backTaskCompletionSource : frontTaskCompletionSource;
     const DisplayOption option = side == SideOption::Back ? DisplayOption::Back : DisplayOption::Front;
-    if (meshCardDisplay) {
-        meshCardDisplay->SetTexture(tex, option);
-    }
-    if (flatCardDisplay) {
-        flatCardDisplay->SetTexture(tex, option);
-    }
+    meshCardDisplay->SetTexture(tex, option);
+    flatCardDisplay->SetTexture(tex, option);
     if (source) {
         source->TrySetResult(TaskOutcome::Success());
         source.reset();
@@ -90,21 +78,13 @@ void CardMeshDisplayController::RefreshVisibility(const Ref<DisplayableItemViewB
     const Ref<SceneObject> viewRoot = subViewData->viewRoot.Get();
     if (viewRoot && viewRoot == frontRoot.Get()) {
         frontView = view;
-        if (frontCanvas) {
-            frontCanvas->SetCanvasEnabled(subViewData->IsVisible);
-        }
-        if (front_rtCtrl) {
-            front_rtCtrl->SetContinuousMotion(frontView && frontView->HasMotion());
-        }
+        frontCanvas->SetCanvasEnabled(subViewData->IsVisible);
+        front_rtCtrl->SetContinuousMotion(frontView && frontView->HasMotion());
     }
     if (viewRoot && viewRoot == backRoot.Get()) {
         backView = view;
-        if (backCanvas) {
-            backCanvas->SetCanvasEnabled(subViewData->IsVisible);
-        }
-        if (back_rtCtrl) {
-            back_rtCtrl->SetContinuousMotion(backView && backView->HasMotion());
-        }
+        backCanvas->SetCanvasEnabled(subViewData->IsVisible);
+        back_rtCtrl->SetContinuousMotion(backView && backView->HasMotion());
     }
     if (viewRoot) {
         viewRoot->SetActive(subViewData->IsVisible);
@@ -118,12 +98,8 @@ void CardMeshDisplayController::SetDisplayMotionVisibility(const Ref<Displayable
                                                            const Ref<DisplayableItemViewBase>& back) {
     frontView = front;
     backView = back;
-    if (front_rtCtrl) {
-        front_rtCtrl->SetContinuousMotion(front && front->HasMotion());
-    }
-    if (back_rtCtrl) {
-        back_rtCtrl->SetContinuousMotion(back && back->HasMotion());
-    }
+    front_rtCtrl->SetContinuousMotion(front && front->HasMotion());
+    back_rtCtrl->SetContinuousMotion(back && back->HasMotion());
 }
 
 bool CardMeshDisplayController::IsFlat() const {
@@ -132,18 +108,10 @@ bool CardMeshDisplayController::IsFlat() const {
 
 void CardMeshDisplayController::SetFlat() {
     const bool flat = IsFlat();
-    if (meshCardDisplay) {
-        meshCardDisplay->SetVisibility(!flat);
-    }
-    if (flatCardDisplay) {
-        flatCardDisplay->SetVisibility(flat);
-    }
-    if (meshCardDisplay) {
-        meshCardDisplay->SetThickness(thickness);
-    }
-    if (flatCardDisplay) {
-        flatCardDisplay->SetThickness(thickness);
-    }
+    meshCardDisplay->SetVisibility(!flat);
+    flatCardDisplay->SetVisibility(flat);
+    meshCardDisplay->SetThickness(thickness);
+    flatCardDisplay->SetThickness(thickness);
 }
 
 void CardMeshDisplayController::SetFlat(bool state) {
@@ -152,12 +120,8 @@ void CardMeshDisplayController::SetFlat(bool state) {
 }
 
 int CardMeshDisplayController::SetRenderQueue(int queue) {
-    if (meshCardDisplay) {
-        meshCardDisplay->SetRenderQueue(queue);
-    }
-    if (flatCardDisplay) {
-        flatCardDisplay->SetRenderQueue(queue);
-    }
+    meshCardDisplay->SetRenderQueue(queue);
+    flatCardDisplay->SetRenderQueue(queue);
     SetFlat();
     return queue;
 }

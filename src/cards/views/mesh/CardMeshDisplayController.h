@@ -74,14 +74,14 @@ private:
 
     AUTHORED_REF(SceneObject, frontTransform);
     AUTHORED_REF(SceneObject, backTransform);
-    AUTHORED_REF(CollectibleRenderTextureController, front_rtCtrl);
-    AUTHORED_REF(CollectibleRenderTextureController, back_rtCtrl);
-    AUTHORED_REF(Canvas, frontCanvas);
-    AUTHORED_REF(Canvas, backCanvas);
+    AUTHORED_REQUIRED(CollectibleRenderTextureController, front_rtCtrl);
+    AUTHORED_REQUIRED(CollectibleRenderTextureController, back_rtCtrl);
+    AUTHORED_REQUIRED(Canvas, frontCanvas);
+    AUTHORED_REQUIRED(Canvas, backCanvas);
     AUTHORED_REF(SceneObject, frontRoot);
     AUTHORED_REF(SceneObject, backRoot);
-    AUTHORED_REF(CardMeshDisplayView, meshCardDisplay);
-    AUTHORED_REF(CardMeshDisplayView, flatCardDisplay);
+    AUTHORED_REQUIRED(CardMeshDisplayView, meshCardDisplay);
+    AUTHORED_REQUIRED(CardMeshDisplayView, flatCardDisplay);
     AUTHORED(float, thickness, 0.01F);
     AUTHORED(float, epislon, 0.001F);
 

@@ -90,7 +90,8 @@ Task<> ArticleDetailController::Build(ArticleInitializationDataPtr data) {
     }
     ShowArticle();
     CreateWidgets();
-    if (feed) {
+    // An article without a feed has no comments to show.
+    if (feed && !model->FeedId().isEmpty()) {
         feed->InitializeWithDefinitionId(model->FeedId(), model->FeedHidden(), model->CommentingAllowed());
         feed->RequestFeed();
     } else {
@@ -216,7 +217,7 @@ void ArticleDetailController::TrackVideo(const char* event, const QString& url, 
 }
 
 void ArticleDetailController::OnViewComments() {
-    if (!model || !feed) {
+    if (!model || !feed || model->FeedId().isEmpty()) {
         return;
     }
     if (Login::LoginNavigationHandler::ShowGuestPopup("article_detail_toggle_comments")) {

@@ -33,18 +33,13 @@ void AwardsController::Initialize(QList<AwardModelPtr> awardModels, std::functio
     models = std::move(awardModels);
     trackClaimOrigin = trackOrigin;
     SetActive(true);
-    if (!snapScrollView) {
-        return;
-    }
     const int startIndex = retainPosition ? snapScrollView->CurrentIndex() : 0;
     snapScrollView->Clear();
     snapScrollView->Init(static_cast<int>(models.size()), startIndex, models.size() > 1, false);
 }
 
 void AwardsController::SetActive(bool visible) {
-    if (awardRoot) {
-        awardRoot->SetActive(visible);
-    }
+    awardRoot->SetActive(visible);
 }
 
 void AwardsController::OnCellAdded(const Ref<SnapScrollCell>& cell, int index) {

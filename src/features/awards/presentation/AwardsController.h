@@ -33,8 +33,8 @@ private:
     void OnToggleExpand();
     void UpdateRoosters();
 
-    AUTHORED_REF(SnapScrollView, snapScrollView);
-    AUTHORED_REF(SceneObject, awardRoot);
+    AUTHORED_REQUIRED(SnapScrollView, snapScrollView);
+    AUTHORED_REQUIRED(SceneObject, awardRoot);
     AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
 
     bool isInit = false;

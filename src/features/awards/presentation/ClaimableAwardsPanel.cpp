@@ -9,28 +9,20 @@
 namespace Vexlin::Awards {
 
 Task<> ClaimableAwardsPanel::Refresh() {
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     const QList<AwardModelPtr> awards =
         AwardsManager::Instance() ? co_await AwardsManager::Instance()->GetClaimableAwards(maxAwardCount)
                                   : QList<AwardModelPtr>();
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
-    if (awardsController) {
-        awardsController->Initialize(awards, OwnedCallback<>(this, [this] { OnClaimed(); }), true, false);
-    }
+    loadingScreen->Hide();
+    awardsController->Initialize(awards, OwnedCallback<>(this, [this] { OnClaimed(); }), true, false);
     OnRefresh.Raise(awards);
 }
 
 void ClaimableAwardsPanel::Init(QList<AwardModelPtr> awards, std::function<void()> onClaimedCb,
                                 bool trackClaimOrigin) {
-    if (awardsController) {
-        awardsController->Initialize(
-            awards, onClaimedCb ? std::move(onClaimedCb) : OwnedCallback<>(this, [this] { OnClaimed(); }),
-            true, trackClaimOrigin);
-    }
+    awardsController->Initialize(
+        awards, onClaimedCb ? std::move(onClaimedCb) : OwnedCallback<>(this, [this] { OnClaimed(); }), true,
+        trackClaimOrigin);
     OnRefresh.Raise(awards);
 }
 

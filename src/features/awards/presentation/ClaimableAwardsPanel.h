@@ -30,8 +30,8 @@ public:
 private:
     void OnClaimed();
 
-    AUTHORED_REF(AwardsController, awardsController);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(AwardsController, awardsController);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED(int, maxAwardCount, 10);
 };
 

@@ -71,9 +71,7 @@ QString CollectionController::RetainedCategoryKey(const QString& screenTypeKey) 
 void CollectionController::Awake() {
     GlobalEventDispatcher::Dispatcher().AddListener(this, &CollectionController::OnRedemptionAcquired);
     GlobalEventDispatcher::Dispatcher().AddListener(this, &CollectionController::OnMemoryUsageChanged);
-    if (collectionView) {
-        collectionView->Clear();
-    }
+    collectionView->Clear();
 }
 
 void CollectionController::OnDestroy() {
@@ -84,17 +82,14 @@ void CollectionController::OnDestroy() {
 }
 
 void CollectionController::OnEnable() {
-    if (collectionView) {
-        collectionView->CategoryCreated.Add(this, &CollectionController::CollectionViewOnCategoryCreated);
-        collectionView->CategoryRemoved.Add(this, &CollectionController::CollectionViewOnCategoryRemoved);
-        collectionView->CategorySelected.Add(this, &CollectionController::CollectionViewOnCategorySelected);
-        collectionView->CategoryDeselected.Add(this,
-                                               &CollectionController::CollectionViewOnCategoryDeselected);
-        collectionView->SearchEvent.Add(this, &CollectionController::SearchEditEndHandler);
-        collectionView->AddSortFilterListener(this, [this] { OnSortFilter(); });
-        collectionView->AddFlipListener(this, [this] { FlipAllCollectibles(); });
-        collectionView->AddToggleFlagsListener(this, [this] { InvokeToggleFlags(); });
-    }
+    collectionView->CategoryCreated.Add(this, &CollectionController::CollectionViewOnCategoryCreated);
+    collectionView->CategoryRemoved.Add(this, &CollectionController::CollectionViewOnCategoryRemoved);
+    collectionView->CategorySelected.Add(this, &CollectionController::CollectionViewOnCategorySelected);
+    collectionView->CategoryDeselected.Add(this, &CollectionController::CollectionViewOnCategoryDeselected);
+    collectionView->SearchEvent.Add(this, &CollectionController::SearchEditEndHandler);
+    collectionView->AddSortFilterListener(this, [this] { OnSortFilter(); });
+    collectionView->AddFlipListener(this, [this] { FlipAllCollectibles(); });
+    collectionView->AddToggleFlagsListener(this, [this] { InvokeToggleFlags(); });
     // Pages made while the grid was switched off were not heard of, so a grid without them loads again.
     if (initialized && (!dataFetched || collectiblesAcquiredSinceRefresh || listControllers.isEmpty())) {
         RefreshCollection(true);
@@ -256,9 +251,7 @@ void CollectionController::Initialize(const CollectionInitializationData& data, 
     initialized = true;
     ApplySortFilter(sortFilter, sorts, filters, keepScrollPosition);
     toggleFlags = flags;
-    if (collectionView) {
-        collectionView->SwapToggleFlags(toggleFlags);
-    }
+    collectionView->SwapToggleFlags(toggleFlags);
 }
 
 // Refreshing
@@ -270,9 +263,7 @@ Task<> CollectionController::RefreshCollection(bool preserveCategoryIndex) {
     }
     RenewCancellation();
     const CancellationToken token = cancellationTokenSource->Token();
-    if (collectionView) {
-        collectionView->Clear();
-    }
+    collectionView->Clear();
     ShowLoadingScreen();
     if (!preserveCategoryIndex) {
         currentCategoryIndex = 0;
@@ -292,9 +283,7 @@ Task<> CollectionController::RefreshCollection(bool preserveCategoryIndex) {
     if (!token.IsCancelled()) {
         HandleGetIndicies(indices);
     }
-    if (collectionView) {
-        collectionView->HighlightFilter(currentFilters.Count() != permanentFilters.size());
-    }
+    collectionView->HighlightFilter(currentFilters.Count() != permanentFilters.size());
 }
 
 PreviewNodeData CollectionController::NodeDataFor(const QString& filterKey, const QString& value,
@@ -335,9 +324,7 @@ void CollectionController::HandleGetIndicies(const std::optional<QStringList>& i
         for (const QString& value : indicesList) {
             categoryQuickScrollData.append(NodeDataFor(currentCategory.Filter, value, categoryNameOverride));
         }
-        if (collectionView) {
-            collectionView->Clear();
-        }
+        collectionView->Clear();
         // An empty list keeps the index at 0, so that a later refresh that keeps it starts on a real page.
         currentCategoryIndex = std::clamp(currentCategoryIndex, 0, std::max(0, int(indicesList.size()) - 1));
         if (!defaultCategoryFilterKey.isEmpty()) {
@@ -347,9 +334,7 @@ void CollectionController::HandleGetIndicies(const std::optional<QStringList>& i
             defaultCategoryFilterKey.clear();
         }
         OnCategoryChanged();
-        if (collectionView) {
-            collectionView->Init(int(indicesList.size()), categoryQuickScrollData, currentCategoryIndex);
-        }
+        collectionView->Init(int(indicesList.size()), categoryQuickScrollData, currentCategoryIndex);
     }
     dataFetched = true;
     HideLoadingScreen();
@@ -373,9 +358,7 @@ void CollectionController::RefreshWithExistingData(bool keepScrollPosition) {
         VELog::LogError("Trying to refresh an uninitialized collection");
         return;
     }
-    if (collectionView) {
-        collectionView->Refresh(keepScrollPosition);
-    }
+    collectionView->Refresh(keepScrollPosition);
 }
 
 void CollectionController::RefreshCategory() {
@@ -405,27 +388,21 @@ void CollectionController::ResetFilters() {
     for (const auto& [key, value] : permanentFilters) {
         currentFilters.Set(key, value);
     }
-    if (collectionView) {
-        collectionView->HighlightFilter(false);
-    }
+    collectionView->HighlightFilter(false);
 }
 
 void CollectionController::Clear() {
     currentSearch.clear();
-    if (collectionView) {
-        collectionView->Clear();
-        collectionView->ClearSearch();
-        // The search bar's own notice finds nothing changed, so the search layout is left here.
-        collectionView->SetIsSearch(false);
-    }
+    collectionView->Clear();
+    collectionView->ClearSearch();
+    // The search bar's own notice finds nothing changed, so the search layout is left here.
+    collectionView->SetIsSearch(false);
     dataFetched = false;
 }
 
 void CollectionController::ClearCollectibles() {
     RenewCancellation();
-    if (collectionView) {
-        collectionView->DestroyCollectibles();
-    }
+    collectionView->DestroyCollectibles();
     MemoryManager::UnloadUnusedAssets();
 }
 
@@ -488,10 +465,8 @@ std::optional<QString> CollectionController::CurrentCategoryFilterKey() const {
 }
 
 void CollectionController::ShowLoadingScreen() {
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-        return;
-    }
+    loadingScreen->ShowDefault(true);
+    return;
     if (!generatedLoadingScreen) {
         if (const auto manager = LoadingManager::Instance()) {
             generatedLoadingScreen = manager->ShowTargetedLoadingScreen(
@@ -546,10 +521,8 @@ void CollectionController::CollectionViewOnCategoryCreated(const Ref<CollectionL
     list->FlipEvent.Add(this, &CollectionController::FlipAllCollectibles);
     FlipCollectibles.Add(list.Get(), &CollectionListController::FlipAllCollectibles);
     ToggleFlags.Add(list.Get(), &CollectionListController::ToggleFlags);
-    if (collectionView) {
-        collectionView->SetFlipButtonInteractable(true);
-        collectionView->SetToggleFlagsButtonInteractable(true);
-    }
+    collectionView->SetFlipButtonInteractable(true);
+    collectionView->SetToggleFlagsButtonInteractable(true);
     listControllers.insert(list.Get());
 }
 
@@ -564,17 +537,15 @@ void CollectionController::CollectionViewOnCategoryRemoved(const Ref<CollectionL
     list->FlipEvent.RemoveAll(this);
     FlipCollectibles.RemoveAll(list.Get());
     ToggleFlags.RemoveAll(list.Get());
-    if (collectionView) {
-        collectionView->SetFlipButtonInteractable(false);
-        collectionView->SetToggleFlagsButtonInteractable(false);
-    }
+    collectionView->SetFlipButtonInteractable(false);
+    collectionView->SetToggleFlagsButtonInteractable(false);
     listControllers.remove(list.Get());
 }
 
 void CollectionController::CollectionViewOnCategorySelected(const Ref<CollectionListController>& list,
                                                             int index) {
     currentListController = list;
-    if (collectionView && index >= 0 && index < categoryQuickScrollData.size()) {
+    if (index >= 0 && index < categoryQuickScrollData.size()) {
         collectionView->SetCategoryText(categoryQuickScrollData[index].Name);
     }
     currentCategoryIndex = index;
@@ -611,13 +582,9 @@ void CollectionController::SearchEditEndHandler(const QString& text) {
     }
     currentSearch = text;
     if (text.isEmpty()) {
-        if (collectionView) {
-            collectionView->SetIsSearch(false);
-        }
+        collectionView->SetIsSearch(false);
     } else {
-        if (collectionView) {
-            collectionView->SetIsSearch(true);
-        }
+        collectionView->SetIsSearch(true);
         QStringList sortKeys;
         for (const Value& entry : currentSorts) {
             if (const ValueMap* map = entry.AsMap()) {
@@ -639,9 +606,7 @@ void CollectionController::FlipAllCollectibles() {
     if (collectibleDataController.instanceController) {
         collectibleDataController.instanceController->FlipAll();
     }
-    if (collectionView) {
-        collectionView->RotateFlipButtonImage();
-    }
+    collectionView->RotateFlipButtonImage();
     FlipCollectibles.Raise();
 }
 
@@ -650,9 +615,7 @@ void CollectionController::OnToggleFlags(bool toggle) {
         return;
     }
     toggleFlags = toggle;
-    if (collectionView) {
-        collectionView->SwapToggleFlags(toggle);
-    }
+    collectionView->SwapToggleFlags(toggle);
     ToggleFlags.Raise(toggle);
     AnalyticsManager::ImmediateTrackEventMetadata("collection.toggle_tags_eyes_button",
                                                   AnalyticsMetadata{{"tags_on", toggle ? "True" : "False"}});
@@ -796,9 +759,7 @@ void CollectionController::ApplyScreenBinderSettingsSortFilter(SortFilterDataPtr
             currentFilters.Set(key, value);
         }
         currentSorts = form.sorts;
-        if (collectionView) {
-            collectionView->HighlightFilter(currentFilters.Count() != permanentFilters.size());
-        }
+        collectionView->HighlightFilter(currentFilters.Count() != permanentFilters.size());
     }
 }
 

@@ -134,8 +134,8 @@ private:
     void OnMemoryUsageChanged(const MemoryManager::MemoryUsageChanged& event);
     void SaveChoice(const QString& screen, const SortFilter::SortFilterData& data);
 
-    AUTHORED_REF(CollectionView, collectionView);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(CollectionView, collectionView);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     QStringList indicesList;
     QString currentScreen;

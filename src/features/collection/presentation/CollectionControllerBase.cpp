@@ -105,9 +105,7 @@ void UserCollectionControllerBase::InitTypeOptions(const QString& currentCollect
         typeDropdown->SetOptions(DropdownPopupData(labels, current));
         return;
     }
-    if (typeDropdown) {
-        typeDropdown->Object()->SetActive(false);
-    }
+    typeDropdown.SetActive(false);
     InitCollectionController(ScreenTypeAt(0));
 }
 

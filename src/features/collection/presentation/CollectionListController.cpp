@@ -22,9 +22,7 @@ namespace Vexlin::Collection {
 using namespace Collectibles;
 
 void CollectionListController::Awake() {
-    if (collectionListView) {
-        collectionListView->ScrolledEvent.Add(this, &CollectionListController::OnScrolled);
-    }
+    collectionListView->ScrolledEvent.Add(this, &CollectionListController::OnScrolled);
     collectionHelper = std::make_unique<CollectionHelper>();
     HookHelper();
 }
@@ -47,10 +45,8 @@ void CollectionListController::HookHelper() {
     collectionHelper->TotalCollectibleCountUpdated.Add(this, &CollectionListController::OnTotalCount);
     collectionHelper->CollectibleCreated.Add(this, &CollectionListController::OnCardCreated);
     collectionHelper->CollectibleDestroyed.Add(this, &CollectionListController::OnCardDestroyed);
-    if (collectionListView) {
-        collectionListView->CellAdded.Add(this, &CollectionListController::OnCellAdded);
-        collectionListView->CellRemoved.Add(this, &CollectionListController::OnCellRemoved);
-    }
+    collectionListView->CellAdded.Add(this, &CollectionListController::OnCellAdded);
+    collectionListView->CellRemoved.Add(this, &CollectionListController::OnCellRemoved);
 }
 
 void CollectionListController::UnhookHelper() {
@@ -104,19 +100,15 @@ void CollectionListController::ReloadCollectibles(bool keepScrollPosition) {
     const float current = collectionListView ? collectionListView->GetNormalizedPosition() : 0;
     RenewCancellation();
     collectionHelper->RefreshWithExistingData(cancellationTokenSource->Token());
-    if (collectionListView) {
-        collectionListView->Clear();
-        collectionListView->Init(collectibleCount, keepScrollPosition ? current : position);
-    }
+    collectionListView->Clear();
+    collectionListView->Init(collectibleCount, keepScrollPosition ? current : position);
 }
 
 Task<> CollectionListController::Reload(CancellationToken cancellationToken) {
     ShowLoading();
     std::optional<Lists::IndexRange> visible;
-    if (collectionListView) {
-        visible = collectionListView->VisibleItemIndices();
-        position = collectionListView->GetNormalizedPosition();
-    }
+    visible = collectionListView->VisibleItemIndices();
+    position = collectionListView->GetNormalizedPosition();
     co_await collectionHelper->RefreshData(visible, cancellationToken);
     if (cancellationToken.IsCancelled() || !collectionListView) {
         co_return;
@@ -191,28 +183,20 @@ void CollectionListController::ToggleFlags(bool enabled) {
 }
 
 void CollectionListController::ScrollToTop() {
-    if (collectionListView) {
-        collectionListView->ScrollToTop();
-    }
+    collectionListView->ScrollToTop();
 }
 
 void CollectionListController::SetScrollbar(const Ref<ReleaseScrollbar>& scrollbar) {
-    if (collectionListView) {
-        collectionListView->SetScrollbar(scrollbar);
-    }
+    collectionListView->SetScrollbar(scrollbar);
 }
 
 void CollectionListController::RemoveScrollbar(const Ref<ReleaseScrollbar>& scrollbar) {
-    if (collectionListView) {
-        collectionListView->RemoveScrollbar(scrollbar);
-    }
+    collectionListView->RemoveScrollbar(scrollbar);
 }
 
 void CollectionListController::OnTotalCount(int count) {
     collectibleCount = std::max(0, count);
-    if (collectionListView) {
-        collectionListView->Init(collectibleCount, position);
-    }
+    collectionListView->Init(collectibleCount, position);
     HideLoading();
 }
 

@@ -86,7 +86,7 @@ private:
     void HideLoading();
     void RenewCancellation();
 
-    AUTHORED_REF(CollectionListView, collectionListView);
+    AUTHORED_REQUIRED(CollectionListView, collectionListView);
     AUTHORED(float, randomizeFlipSpeed, 0.25f);
 
     std::unique_ptr<CollectionHelper> collectionHelper;

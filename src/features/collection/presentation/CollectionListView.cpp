@@ -7,14 +7,10 @@
 namespace Vexlin::Collection {
 
 void CollectionListView::Awake() {
-    if (noCollectiblesText) {
-        noCollectiblesText->Object()->SetActive(false);
-    }
-    if (scrollView) {
-        scrollView->CellAdded.Add(this, &CollectionListView::OnCellAdded);
-        scrollView->CellRemoved.Add(this, &CollectionListView::OnCellRemoved);
-        scrollView->ScrolledEvent.Add(this, &CollectionListView::OnScrolled);
-    }
+    noCollectiblesText.SetActive(false);
+    scrollView->CellAdded.Add(this, &CollectionListView::OnCellAdded);
+    scrollView->CellRemoved.Add(this, &CollectionListView::OnCellRemoved);
+    scrollView->ScrolledEvent.Add(this, &CollectionListView::OnScrolled);
 }
 
 Ref<SceneObject> CollectionListView::AttachOf(const Ref<AutoScrollCell>& cell) {
@@ -53,9 +49,7 @@ int CollectionListView::ColumnCount() const {
 }
 
 void CollectionListView::Init(int numItems, float normalizedPosition) {
-    if (scrollView) {
-        scrollView->Init(numItems, normalizedPosition, false);
-    }
+    scrollView->Init(numItems, normalizedPosition, false);
     if (!noCollectiblesText) {
         return;
     }
@@ -66,42 +60,28 @@ void CollectionListView::Init(int numItems, float normalizedPosition) {
 }
 
 void CollectionListView::Clear() {
-    if (scrollView) {
-        scrollView->Clear();
-    }
-    if (noCollectiblesText) {
-        noCollectiblesText->Object()->SetActive(false);
-    }
+    scrollView->Clear();
+    noCollectiblesText.SetActive(false);
 }
 
 void CollectionListView::ScrollToTop() {
-    if (scrollView) {
-        scrollView->ScrollToTop();
-    }
+    scrollView->ScrollToTop();
 }
 
 void CollectionListView::SetScrollbar(const Ref<ReleaseScrollbar>& scrollbar) {
-    if (scrollView) {
-        scrollView->SetScrollbar(scrollbar);
-    }
+    scrollView->SetScrollbar(scrollbar);
 }
 
 void CollectionListView::RemoveScrollbar(const Ref<ReleaseScrollbar>& scrollbar) {
-    if (scrollView) {
-        scrollView->RemoveScrollbar(scrollbar);
-    }
+    scrollView->RemoveScrollbar(scrollbar);
 }
 
 void CollectionListView::ScrollToIndex(int index) {
-    if (scrollView) {
-        scrollView->ScrollToIndex(index, false);
-    }
+    scrollView->ScrollToIndex(index, false);
 }
 
 void CollectionListView::ScrollEndToIndex(int index) {
-    if (scrollView) {
-        scrollView->ScrollEndToIndex(index);
-    }
+    scrollView->ScrollEndToIndex(index);
 }
 
 float CollectionListView::GetNormalizedPosition() const {

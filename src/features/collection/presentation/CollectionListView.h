@@ -45,7 +45,7 @@ private:
     void OnScrolled(float position) { ScrolledEvent.Raise(position); }
     static Ref<SceneObject> AttachOf(const Ref<AutoScrollCell>& cell);
 
-    AUTHORED_REF(AutoScrollView, scrollView);
+    AUTHORED_REQUIRED(AutoScrollView, scrollView);
     /// A localisation key; empty or "-" keeps the text of the scene.
     AUTHORED(QString, noCollectiblesMessageTerm, "Cards/No Cards");
     AUTHORED_REF(TextItem, noCollectiblesText);

@@ -15,22 +15,14 @@
 namespace Vexlin::Collection {
 
 void CollectionView::Awake() {
-    if (categoryScrollView) {
-        categoryScrollView->CellAdded.Add(this, &CollectionView::OnCellAdded);
-        categoryScrollView->CellRemoved.Add(this, &CollectionView::OnCellRemoved);
-        categoryScrollView->CellSelected.Add(this, &CollectionView::OnCellSelected);
-        categoryScrollView->CellDeselected.Add(this, &CollectionView::OnCellDeselected);
-    }
-    if (searchbar) {
-        searchbar->OnValueSet.Add(this, &CollectionView::OnSearch);
-    }
-    if (scrollbar) {
-        scrollbar->ValueChanged.Add(this, &CollectionView::OnQuickScroll);
-        scrollbar->Hide();
-    }
-    if (flipButton) {
-        flipButton->Clicked.Add(this, &CollectionView::OnFlipClicked);
-    }
+    categoryScrollView->CellAdded.Add(this, &CollectionView::OnCellAdded);
+    categoryScrollView->CellRemoved.Add(this, &CollectionView::OnCellRemoved);
+    categoryScrollView->CellSelected.Add(this, &CollectionView::OnCellSelected);
+    categoryScrollView->CellDeselected.Add(this, &CollectionView::OnCellDeselected);
+    searchbar->OnValueSet.Add(this, &CollectionView::OnSearch);
+    scrollbar->ValueChanged.Add(this, &CollectionView::OnQuickScroll);
+    scrollbar->Hide();
+    flipButton->Clicked.Add(this, &CollectionView::OnFlipClicked);
     SetIsSearch(isSearch);
 }
 
@@ -61,11 +53,9 @@ CollectionView::ListRef CollectionView::ListOf(const Ref<SnapScrollCell>& cell) 
 
 QList<CollectionView::ListRef> CollectionView::ListControllers() const {
     QList<ListRef> lists;
-    if (categoryScrollView) {
-        for (const Ref<SnapScrollCell>& cell : categoryScrollView->GetCells()) {
-            if (const ListRef list = ListOf(cell); list && cell->Object() && cell->Object()->IsActive()) {
-                lists.append(list);
-            }
+    for (const Ref<SnapScrollCell>& cell : categoryScrollView->GetCells()) {
+        if (const ListRef list = ListOf(cell); list && cell->Object() && cell->Object()->IsActive()) {
+            lists.append(list);
         }
     }
     return lists;
@@ -78,60 +68,42 @@ void CollectionView::Show(const Ref<SceneObject>& object, bool shown) {
 }
 
 void CollectionView::Init(int numCategories, const QList<PreviewNodeData>& categoryNodeData, int startIndex) {
-    if (scrollbar) {
-        scrollbar->Show();
-    }
+    scrollbar->Show();
     bool wrap = false;
     if (numCategories < 1) {
         Clear();
         Show(noItemsMark.GetRef(), true);
         SetCategoryText(I2Loc::Get("Cards/No Cards"));
-        if (scrollbar) {
-            scrollbar->Hide();
-        }
+        scrollbar->Hide();
     } else {
         wrap = numCategories > 1;
-        if (scrollbar) {
-            scrollbar->Init(numCategories, categoryNodeData, 0);
-            if (numCategories > 1) {
-                scrollbar->Show();
-            } else {
-                scrollbar->Hide();
-            }
+        scrollbar->Init(numCategories, categoryNodeData, 0);
+        if (numCategories > 1) {
+            scrollbar->Show();
+        } else {
+            scrollbar->Hide();
         }
     }
-    if (categoryScrollView) {
-        categoryScrollView->Init(std::max(0, numCategories), std::max(0, startIndex), wrap, false);
-    }
+    categoryScrollView->Init(std::max(0, numCategories), std::max(0, startIndex), wrap, false);
 }
 
 void CollectionView::Clear() {
     Show(noItemsMark.GetRef(), false);
     SetCategoryText(QString());
-    if (categoryScrollView) {
-        categoryScrollView->Clear();
-    }
-    if (scrollbar) {
-        scrollbar->Hide();
-    }
+    categoryScrollView->Clear();
+    scrollbar->Hide();
 }
 
 void CollectionView::SetCategoryText(const QString& text) {
-    if (categoryText) {
-        categoryText->SetText(text);
-    }
+    categoryText->SetText(text);
 }
 
 void CollectionView::SetToggleFlagsButtonInteractable(bool interactable) {
-    if (toggleFlagsButton) {
-        toggleFlagsButton->SetInteractable(interactable);
-    }
+    toggleFlagsButton->SetInteractable(interactable);
 }
 
 void CollectionView::SetFlipButtonInteractable(bool interactable) {
-    if (flipButton) {
-        flipButton->SetInteractable(interactable);
-    }
+    flipButton->SetInteractable(interactable);
 }
 
 void CollectionView::DestroyCollectibles() {
@@ -159,9 +131,7 @@ bool CollectionView::RefreshCategory(int categoryIndex, CancellationToken cancel
 }
 
 void CollectionView::ClearSearch() {
-    if (searchbar) {
-        searchbar->Clear(false);
-    }
+    searchbar->Clear(false);
 }
 
 void CollectionView::SetIsSearch(bool search) {
@@ -181,30 +151,18 @@ void CollectionView::SetIsSearch(bool search) {
 }
 
 void CollectionView::HighlightFilter(bool highlight) {
-    if (filterHighlight) {
-        filterHighlight->SetHighlightState(highlight);
-    }
+    filterHighlight->SetHighlightState(highlight);
     Show(showOnFilterActive.GetRef(), highlight);
 }
 
 void CollectionView::SwapToggleFlags(bool flagsOn) {
-    if (toggleFlagsButton) {
-        toggleFlagsButton->setProperty(
-            "targetGraphic",
-            QVariant::fromValue(flagsOn ? toggledOnImage.Source() : toggledOffImage.Source()));
-    }
-    if (toggledOnImage) {
-        toggledOnImage->Object()->SetActive(flagsOn);
-    }
-    if (toggledOffImage) {
-        toggledOffImage->Object()->SetActive(!flagsOn);
-    }
+    toggleFlagsButton->setProperty(
+        "targetGraphic", QVariant::fromValue(flagsOn ? toggledOnImage.Source() : toggledOffImage.Source()));
+    toggledOnImage->Object()->SetActive(flagsOn);
+    toggledOffImage->Object()->SetActive(!flagsOn);
 }
 
 void CollectionView::RotateFlipButtonImage() {
-    if (!flipButton) {
-        return;
-    }
     const Ref<Graphic> graphic = flipButton->TargetGraphic();
     const Ref<RectTransform> transform =
         RectTransform::Of(graphic ? Ref<QObject>(graphic.Get()) : Ref<QObject>(flipButton.Get()));
@@ -235,9 +193,7 @@ void CollectionView::OnCellRemoved(const Ref<SnapScrollCell>& cell, int index) {
 void CollectionView::OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int previous) {
     Q_UNUSED(previous);
     SetCategoryText(QString("Category %1").arg(index));
-    if (scrollbar) {
-        scrollbar->SetValue(index, true);
-    }
+    scrollbar->SetValue(index, true);
     const ListRef list = ListOf(cell);
     if (!list) {
         return;
@@ -257,9 +213,7 @@ void CollectionView::OnCellDeselected(const Ref<SnapScrollCell>& cell, int index
 }
 
 void CollectionView::OnQuickScroll(int index) {
-    if (categoryScrollView) {
-        categoryScrollView->JumpToIndex(index);
-    }
+    categoryScrollView->JumpToIndex(index);
 }
 
 void CollectionView::OnFlipClicked() {

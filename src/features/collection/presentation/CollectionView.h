@@ -71,17 +71,17 @@ private:
     void OnFlipClicked();
     static void Show(const Ref<SceneObject>& object, bool shown);
 
-    AUTHORED_REF(SnapScrollView, categoryScrollView);
-    AUTHORED_REF(TextItem, categoryText);
-    AUTHORED_REF(Button, flipButton);
+    AUTHORED_REQUIRED(SnapScrollView, categoryScrollView);
+    AUTHORED_REQUIRED(TextItem, categoryText);
+    AUTHORED_REQUIRED(Button, flipButton);
     AUTHORED_REF(Button, sortFilterButton);
-    AUTHORED_REF(Button, toggleFlagsButton);
-    AUTHORED_REF(Searchbar, searchbar);
-    AUTHORED_REF(PreviewScrollbar, scrollbar);
+    AUTHORED_REQUIRED(Button, toggleFlagsButton);
+    AUTHORED_REQUIRED(Searchbar, searchbar);
+    AUTHORED_REQUIRED(PreviewScrollbar, scrollbar);
     AUTHORED_REF(ReleaseScrollbar, verticalScrollbar);
-    AUTHORED_REF(Graphic, toggledOnImage);
-    AUTHORED_REF(Graphic, toggledOffImage);
-    AUTHORED_REF(HighlightToggle, filterHighlight);
+    AUTHORED_REQUIRED(Graphic, toggledOnImage);
+    AUTHORED_REQUIRED(Graphic, toggledOffImage);
+    AUTHORED_REQUIRED(HighlightToggle, filterHighlight);
     AUTHORED_REF(SceneObject, showOnFilterActive);
     AUTHORED_REF(SceneObject, noItemsMark);
     AUTHORED(QList<QObject*>, objectsToShowOnSearch);

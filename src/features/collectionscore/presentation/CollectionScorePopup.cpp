@@ -26,9 +26,7 @@ void CollectionScorePopup::Show(double collectionScore, int collectibleCount) {
 }
 
 void CollectionScorePopup::Awake() {
-    if (backButton) {
-        backButton->Clicked.Add(this, &CollectionScorePopup::Close);
-    }
+    backButton->Clicked.Add(this, &CollectionScorePopup::Close);
 }
 
 void CollectionScorePopup::Close() {
@@ -36,18 +34,13 @@ void CollectionScorePopup::Close() {
 }
 
 void CollectionScorePopup::Initialize(double collectionScore, int collectibleCount) {
-    if (score) {
-        score->SetText(
-            UIUtility::FormatRoundedNumber(collectionScore, 2, true, MidpointRounding::AwayFromZero));
-    }
+    score.SetText(UIUtility::FormatRoundedNumber(collectionScore, 2, true, MidpointRounding::AwayFromZero));
     for (const Ref<SceneObject>& part : {meterRoot.GetRef(), collectionScoreTooLow.GetRef()}) {
         if (part) {
             part->SetActive(false);
         }
     }
-    if (loadingScreenController) {
-        loadingScreenController->ShowDefault();
-    }
+    loadingScreenController->ShowDefault();
     ShowRankAsync(collectionScore, collectibleCount);
 }
 
@@ -56,34 +49,23 @@ Task<> CollectionScorePopup::ShowRankAsync(double collectionScore, int collectib
     const CollectionScorePercentileManager::Answer answer =
         manager ? co_await manager->FetchCollectionScorePercentiles(false)
                 : CollectionScorePercentileManager::Answer{false, nullptr};
-    if (loadingScreenController) {
-        loadingScreenController->Hide();
-    }
+    loadingScreenController->Hide();
     if (!answer.first || !answer.second) {
         co_return;
     }
     // A score of exactly the minimum is ranked, so that no score is left with neither a rank nor the notice.
     if (collectionScore >= MinimumCollectionScore) {
-        if (meterRoot) {
-            meterRoot->SetActive(true);
-        }
+        meterRoot->SetActive(true);
         ShowPercentile(answer.second->GetPercentile(collectionScore));
     } else {
-        if (collectionScoreTooLow) {
-            collectionScoreTooLow->SetActive(true);
-        }
-        if (collectionScoreTooLowText) {
-            collectionScoreTooLowText->SetText(
-                I2Loc::Get("Common/COLLECTION_SCORE_TOO_LOW", {static_cast<int>(MinimumCollectionScore)}));
-        }
+        collectionScoreTooLow->SetActive(true);
+        collectionScoreTooLowText->SetText(
+            I2Loc::Get("Common/COLLECTION_SCORE_TOO_LOW", {static_cast<int>(MinimumCollectionScore)}));
     }
     ShowCardCount(collectibleCount);
 }
 
 void CollectionScorePopup::ShowPercentile(float reached) {
-    if (!percentile) {
-        return;
-    }
     const double top = reached >= 1.0F ? 1.0 : std::clamp((1.0 - reached) * 100.0, 0.0, 100.0);
     const QString number = FormatLocal("{0:0}", top);
     percentile->SetText(
@@ -91,9 +73,6 @@ void CollectionScorePopup::ShowPercentile(float reached) {
 }
 
 void CollectionScorePopup::ShowCardCount(int collectibleCount) {
-    if (!cardsInCollection) {
-        return;
-    }
     cardsInCollection->SetText(showOnlyNumbers
                                    ? QString::number(collectibleCount)
                                    : I2Loc::Get("Common/CARDS_IN_COLLECTION", {collectibleCount}));

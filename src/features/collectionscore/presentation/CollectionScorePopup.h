@@ -34,14 +34,14 @@ private:
     void ShowCardCount(int collectibleCount);
     void Close();
 
-    AUTHORED_REF(Button, backButton);
+    AUTHORED_REQUIRED(Button, backButton);
     AUTHORED_REF(TextItem, score);
-    AUTHORED_REF(TextItem, collectionScoreTooLowText);
-    AUTHORED_REF(LoadingScreenController, loadingScreenController);
-    AUTHORED_REF(SceneObject, meterRoot);
-    AUTHORED_REF(SceneObject, collectionScoreTooLow);
-    AUTHORED_REF(TextItem, percentile);
-    AUTHORED_REF(TextItem, cardsInCollection);
+    AUTHORED_REQUIRED(TextItem, collectionScoreTooLowText);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
+    AUTHORED_REQUIRED(SceneObject, meterRoot);
+    AUTHORED_REQUIRED(SceneObject, collectionScoreTooLow);
+    AUTHORED_REQUIRED(TextItem, percentile);
+    AUTHORED_REQUIRED(TextItem, cardsInCollection);
     AUTHORED(bool, showOnlyNumbers, false);
 };
 

@@ -153,7 +153,7 @@ AssignedCards BuildAssignedCards(const JoinedContestInstance& instance, bool has
     }
     if (!instance.current_lineup) {
         throw std::runtime_error(
-            Format("Contest entry '{0}' has slotList but no lineup", instance.id).toStdString());
+            Format("Contest entry '{0}' has slots but no lineup", instance.id).toStdString());
     }
     const auto& players = instance.current_lineup->lineup;
     if (!players) {

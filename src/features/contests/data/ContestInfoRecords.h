@@ -211,7 +211,7 @@ OptionalList<IContestSlotDetailedInfo>
 BuildDetailedSlots(const EntrySlotList<DetailedPositionFiltersDTO>& slotList,
                    const AssignedCards& assignedCards);
 
-/// A contest open for entry, or one the user is in, with its slotList, prizes, cost and milestones.
+/// A contest open for entry, or one the user is in, with its slots, prizes, cost and milestones.
 template <class TInterface = IContestDetailedInfo>
 class DetailedContestInfoOf : public ContestInfoBase<TInterface> {
 public:
@@ -304,7 +304,7 @@ private:
 // Joined contests.
 
 /// The assigned cards of an entry: the first card met for a slot keeps it. Throws for an entry that has
-/// slotList but no lineup record.
+/// slots but no lineup record.
 AssignedCards BuildAssignedCards(const JoinedContestInstance& instance, bool hasEntrySlots);
 
 /// What an entry adds to its contest: lineup, standing, reward and whether it may change.
@@ -422,7 +422,7 @@ private:
     Ptr<IContestMilestoneInstanceInfo> milestonesInstance;
 };
 
-/// An entry with its slotList' card filters, for the lineup screens.
+/// An entry with its slots' card filters, for the lineup screens.
 class JoinedContestDetailedInfo
     : public JoinedContestInfoOf<DetailedPositionFiltersDTO, IMilestoneContestInfo,
                                  IJoinedContestDetailedInfo> {

@@ -86,7 +86,7 @@ public:
     virtual int AccruedValue() const = 0;
 };
 
-// Lineup slotList.
+// Lineup slots.
 
 class IContestSlotFilterInfo {
 public:
@@ -222,7 +222,7 @@ public:
 
 class IJoinedContestDetailedInfo : public IJoinedContestInfo {
 public:
-    /// The slotList with their card filters; `LineupSlots` holds the same slotList without them.
+    /// The slots with their card filters; `LineupSlots` holds the same slots without them.
     virtual const OptionalList<IContestSlotDetailedInfo>& DetailedLineupSlots() const = 0;
     virtual std::optional<int> CardInstanceLimit() const = 0;
     virtual std::optional<float> MaxCardBoost() const = 0;

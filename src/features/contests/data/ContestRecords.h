@@ -110,7 +110,7 @@ struct ContestMilestonesDefinitionDTO : ContestDefinitionDTO {
     COMPUTED_FIELD(ContestMilestoneList, contest_milestones);
 };
 
-// Lineup slotList.
+// Lineup slots.
 
 struct PositionFiltersDTO {
     RECORD(PositionFiltersDTO);
@@ -229,7 +229,7 @@ struct JoinedContestPrizesInfoResponseDTO {
 struct JoinedContestInstance : ContestInstanceDTO {
     struct PlayerDefinition {
         RECORD(PlayerDefinition);
-        /// Card id to the slotList it fills.
+        /// Card id to the slots it fills.
         FIELD(std::optional<StringMap<QList<int>>>, definition_ids);
     };
 
@@ -307,7 +307,7 @@ struct AssignLineupSlotsRequestDTO {
         RECORD(PlayerDefinition);
         FIELD(QString, name);
         FIELD(QString, position);
-        /// Card id to the slotList it fills.
+        /// Card id to the slots it fills.
         FIELD(StringMap<QList<int>>, definition_ids);
     };
 

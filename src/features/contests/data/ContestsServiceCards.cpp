@@ -169,7 +169,7 @@ ContestsService::AssignLineupSlots(QString contestInstanceId, AssignedCardMap as
             }
         }
         if (!cardIds.isEmpty()) {
-            const auto [models, code, error] = co_await GetCardsInfo(cardIds, true, {});
+            const auto [models, code, error] = co_await FetchCardsInfo(cardIds, true, {});
             if (code != CardsInfoResultCode::SUCCESS) {
                 co_return Result{false, TryCastResponseCode(AssignLineupSlotsResultCode::UNKNOWN_ERROR, code),
                                  Format("Failed to get card images: {0}", error)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/EnumNames.h"
+#include "engine/text/Format.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
 #include "features/contests/business/Buffer.h"
 #include "features/contests/data/IContestsService.h"
@@ -36,6 +38,23 @@ public:
                                                             CancellationToken token);
 
 protected:
+    /// The error popup of a failed refresh, which names the screen, what it was refreshing and the code.
+    template <class TCode>
+    void ShowUpdateError(TCode code, const QString& what, const QString& message) {
+        const QString name = metaObject()->className();
+        if (code == TCode::UNKNOWN_ERROR) {
+            ShowError(
+                code,
+                Format("{0} failed to update {1} because of an error: <#818181>{2}", name, what, message),
+                message);
+            return;
+        }
+        ShowError(code,
+                  Format("{0} failed to update {1} because of an error: [{2}]<#818181> - {3}", name, what,
+                         EnumName(code), message),
+                  message);
+    }
+
     IContestsService* contestsService = nullptr;
 
 private:

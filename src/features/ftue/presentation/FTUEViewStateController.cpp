@@ -41,9 +41,7 @@ void FTUEViewStateController::Start() {
 }
 
 void FTUEViewStateController::OnEnable() {
-    if (sceneController) {
-        sceneController->Show();
-    }
+    sceneController->Show();
     BackButtonManager::AddHandler(this, &FTUEViewStateController::QuitOnBack);
 }
 
@@ -63,13 +61,11 @@ void FTUEViewStateController::Initialize(const QList<Page>& pages) {
     AnalyticsManager::TrackEventMetadata("FTUE.Start", {{"FTUE.Notifications_On", "N/A"}});
     AnalyticsManager::TrackFTUEEvent("FTUE.Start");
     pageList = pages;
-    if (sceneController) {
-        QStringList ids;
-        for (const Page& page : pageList) {
-            ids.append(page.MeshId);
-        }
-        sceneController->Init(ids);
+    QStringList ids;
+    for (const Page& page : pageList) {
+        ids.append(page.MeshId);
     }
+    sceneController->Init(ids);
     scrollView->Init(static_cast<int>(pageList.size()), 0, false, false);
 }
 

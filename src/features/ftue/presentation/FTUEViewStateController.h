@@ -42,7 +42,7 @@ private:
 
     AUTHORED_REF(SnapScrollView, scrollView);
     AUTHORED_REF(ButtonPresenter, skipButton);
-    AUTHORED_REF(FTUESceneController, sceneController);
+    AUTHORED_REQUIRED(FTUESceneController, sceneController);
 
     QList<Page> pageList;
     int currentPage = -1;

@@ -45,7 +45,7 @@ void GuideStoreInteractionItem::Activate() {
 }
 
 void GuideStoreInteractionItem::ShowTooltip(const Ref<GuideBlueprintSO>& step) {
-    if (storeItem && step->Ids().contains(storeItem->StoreProductID())) {
+    if (step->Ids().contains(storeItem->StoreProductID())) {
         GuideInteractionItem::ShowTooltip(step);
     }
 }

@@ -49,7 +49,7 @@ protected:
     void Activate() override;
 
 private:
-    AUTHORED_REF(Store::StoreProductView, storeItem);
+    AUTHORED_REQUIRED(Store::StoreProductView, storeItem);
 };
 
 /// Gives the notifications guide's two buttons, on the mystery box, their answers: the first says no, the

@@ -10,9 +10,7 @@
 namespace Vexlin::Guide {
 
 void SkipButtonController::Awake() {
-    if (skipButton) {
-        skipButton->Clicked.Add(this, &SkipButtonController::HandleSkipPressed);
-    }
+    skipButton->Clicked.Add(this, &SkipButtonController::HandleSkipPressed);
     EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
     bus.AddListener<Redemption::RedemptionCelebrationStartedEvent>(
         this, [this] { ToggleGuideSkipButtonVisible(false); });

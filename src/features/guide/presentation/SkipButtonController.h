@@ -25,7 +25,7 @@ private:
 
     /// What holds the button; without one the button shows and hides itself.
     AUTHORED_REF(SceneObject, skipButtonPanel);
-    AUTHORED_REF(Button, skipButton);
+    AUTHORED_REQUIRED(Button, skipButton);
 };
 
 } // namespace Vexlin::Guide

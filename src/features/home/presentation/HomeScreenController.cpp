@@ -52,7 +52,7 @@ void HomeScreenController::OnEnable() {
 Task<> HomeScreenController::BecomeActive(CancellationToken thisVisit) {
     co_await RefreshHomeScreen();
     // A pass that ends after the screen was hidden binds nothing, or a return would bind twice.
-    if (refreshPanel && !thisVisit.IsCancelled()) {
+    if (!thisVisit.IsCancelled()) {
         refreshPanel->OnRefresh.Add(this, [this] { RefreshBeginning(); });
     }
 }

@@ -34,7 +34,7 @@ protected:
 private:
     Task<> BecomeActive(CancellationToken visit);
 
-    AUTHORED_REF(PullRefreshPanel, refreshPanel);
+    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
     /// Ends when the screen is hidden.
     CancellationSource visit;
 };

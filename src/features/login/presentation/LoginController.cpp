@@ -53,9 +53,7 @@ void LoginController::SetViewState(ViewState vs, AuthType authType) {
     show(*signupController, vs == ViewState::Signup);
     alreadyHaveAccountButton->Object()->SetActive(vs != ViewState::Signin);
     dontHaveAccountButton->Object()->SetActive(vs == ViewState::Signin);
-    if (logo) {
-        logo->SetActive(vs != ViewState::Signup);
-    }
+    logo->SetActive(vs != ViewState::Signup);
 }
 
 void LoginController::HandleCloseButton() {

@@ -38,7 +38,7 @@ private:
     AUTHORED_REF(SigninController, signinController);
     AUTHORED_REF(SignupSelectionController, signupSelectionController);
     AUTHORED_REF(SignupController, signupController);
-    AUTHORED_REF(SceneObject, logo);
+    AUTHORED_REQUIRED(SceneObject, logo);
     AUTHORED_REF(ButtonPresenter, exitButton);
     AUTHORED_REF(ButtonPresenter, backButton);
     AUTHORED_REF(ButtonPresenter, alreadyHaveAccountButton);

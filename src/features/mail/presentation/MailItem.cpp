@@ -31,7 +31,7 @@ void MailItem::Awake() {
 }
 
 void MailItem::SetIcon(int index) {
-    if (image && index < icons.size()) {
+    if (index < icons.size()) {
         image->SetSource(icons.at(index));
     }
 }
@@ -42,38 +42,26 @@ void MailItem::SetMailData(std::shared_ptr<MailInstanceModel> mail) {
     status = mailModel->Status();
     instanceId = mailModel->Id();
     SetIcon(status == OPENED_STATUS ? READ_MAIL_INDEX : UNREAD_MAIL_INDEX);
-    if (titleText) {
-        titleText->SetText(mailModel->Title());
-    }
-    if (messageText) {
-        messageText->SetText(mailModel->BuildReplacementMessage());
-    }
-    if (button) {
-        button->SetText(0, "Common/VIEW");
-    }
+    titleText.SetText(mailModel->Title());
+    messageText.SetText(mailModel->BuildReplacementMessage());
+    button.SetText(0, "Common/VIEW");
     sentTime.clear();
     if (const std::optional<DateTime> created = DateTime::TryParse(mailModel->CreateTime())) {
         sentTime = UIUtility::GetTimestampFromUtc(*created);
     }
-    if (dateText) {
-        dateText->SetText(sentTime);
-    }
+    dateText.SetText(sentTime);
 }
 
 void MailItem::SetMailDataForLimboPack() {
     isLimboPack = true;
     mailModel = nullptr;
-    if (button) {
-        button->SetText(0, "Common/Claim");
-    }
+    button.SetText(0, "Common/Claim");
     if (titleText) {
         titleText->SetText({});
     }
     const auto mail = MailManager::Instance();
     const int packs = mail ? static_cast<int>(mail->GetLimboItems().size()) : 0;
-    if (messageText) {
-        messageText->SetText(I2Loc::GetPlural("Claim/UNCLAIMED_PACKS", packs));
-    }
+    messageText.SetText(I2Loc::GetPlural("Claim/UNCLAIMED_PACKS", packs));
     if (dateText) {
         dateText->SetText({});
     }

@@ -46,7 +46,7 @@ private:
     AUTHORED_REF(TextItem, dateText);
     /// The read mail's icon, then the unread one's.
     AUTHORED(QList<QUrl>, icons);
-    AUTHORED_REF(RawImage, image);
+    AUTHORED_REQUIRED(RawImage, image);
     AUTHORED_REF(TextItem, messageText);
     AUTHORED_REF(TextItem, titleText);
 

@@ -10,9 +10,7 @@
 namespace Vexlin::Mail {
 
 void MailView::Awake() {
-    if (scrollView) {
-        scrollView->CellAdded.Add(this, &MailView::OnCellAdded);
-    }
+    scrollView->CellAdded.Add(this, &MailView::OnCellAdded);
 }
 
 Ref<PullRefreshPanel> MailView::GetPullRefreshPanel() const {
@@ -20,13 +18,9 @@ Ref<PullRefreshPanel> MailView::GetPullRefreshPanel() const {
 }
 
 void MailView::UpdateView(int itemCount) {
-    if (scrollView) {
-        scrollView->Clear();
-    }
-    if (noMessageText) {
-        noMessageText->SetActive(itemCount == 0);
-    }
-    if (scrollView && itemCount > 0) {
+    scrollView->Clear();
+    noMessageText->SetActive(itemCount == 0);
+    if (itemCount > 0) {
         scrollView->Init(itemCount);
         scrollView->ScrollToTop();
     }
@@ -51,7 +45,7 @@ void MailView::OnCellAdded(const Ref<AutoScrollCell>& cell, int index) {
 }
 
 void MailController::Awake() {
-    if (view && view->GetPullRefreshPanel()) {
+    if (view->GetPullRefreshPanel()) {
         view->GetPullRefreshPanel()->OnRefresh.Add(this, [this] { GetMailFromServer(); });
     }
     if (const auto mail = MailManager::Instance()) {
@@ -62,9 +56,6 @@ void MailController::Awake() {
 }
 
 void MailController::ShowLoading(bool shown) {
-    if (!loadingScreen) {
-        return;
-    }
     if (shown) {
         loadingScreen->ShowDefault();
     } else {
@@ -80,9 +71,7 @@ Task<> MailController::GetMailFromServer() {
     ShowLoading(true);
     // A failed fetch keeps the lists there were, and shows them again.
     co_await mail->GetMailItemsFromServer(true);
-    if (view) {
-        view->UpdateView(mail->GetTotalCount());
-    }
+    view->UpdateView(mail->GetTotalCount());
     ShowLoading(false);
 }
 
@@ -92,9 +81,7 @@ void MailController::GetMailFromCache() {
         return;
     }
     ShowLoading(true);
-    if (view) {
-        view->UpdateView(mail->GetTotalCount());
-    }
+    view->UpdateView(mail->GetTotalCount());
     ShowLoading(false);
 }
 

@@ -28,8 +28,8 @@ protected:
 private:
     void OnCellAdded(const Ref<AutoScrollCell>& cell, int index);
 
-    AUTHORED_REF(AutoScrollView, scrollView);
-    AUTHORED_REF(SceneObject, noMessageText);
+    AUTHORED_REQUIRED(AutoScrollView, scrollView);
+    AUTHORED_REQUIRED(SceneObject, noMessageText);
     AUTHORED_REF(PullRefreshPanel, pullRefreshPanel);
 };
 
@@ -52,8 +52,8 @@ protected:
 private:
     void ShowLoading(bool shown);
 
-    AUTHORED_REF(MailView, view);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(MailView, view);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 };
 
 } // namespace Vexlin::Mail

@@ -27,12 +27,6 @@ double Completion(const MysteryBoxDetailVariantsModel& variant) {
     return static_cast<double>(variant.OwnedCollectibles) / variant.MaxCardCount;
 }
 
-void SetText(const Ref<TextItem>& item, const QString& text) {
-    if (item) {
-        item->SetText(text);
-    }
-}
-
 } // namespace
 
 void MysteryBoxVariantView::Init(const MysteryBoxDetailVariantsModel& variant) {
@@ -41,25 +35,19 @@ void MysteryBoxVariantView::Init(const MysteryBoxDetailVariantsModel& variant) {
 }
 
 void MysteryBoxVariantView::SetTitle(const QString& text) {
-    SetText(title, text);
+    title.SetText(text);
 }
 
 void MysteryBoxVariantView::SetMeter(int ownedCount, int maxCount) {
-    if (complexMeter) {
-        complexMeter->SetProgress(ownedCount, maxCount);
-    }
+    complexMeter->SetProgress(ownedCount, maxCount);
 }
 
 void MysteryBoxVariantView::ViewAllVariants(bool shown) {
-    if (viewAllVariantsButton) {
-        viewAllVariantsButton->SetActive(shown);
-    }
+    viewAllVariantsButton->SetActive(shown);
 }
 
 void MysteryBoxSetView::Awake() {
-    if (button) {
-        button->Clicked.Add(this, [this] { OnSelect.Raise(); });
-    }
+    button->Clicked.Add(this, [this] { OnSelect.Raise(); });
 }
 
 Ref<MysteryBoxVariantView> MysteryBoxSetView::TopVariant() const {
@@ -72,68 +60,49 @@ void MysteryBoxSetView::Initialize(const MysteryBoxDetailSummaryModel& summary) 
     SetDescription(summary.SetDescription.isEmpty() ? I2Loc::Get("Sets/DEFAULT_SET_DESC")
                                                     : summary.SetDescription);
     // Until a best variant is given, the row says there is none.
-    if (topVariant) {
-        topVariant->SetActive(false);
-    }
-    if (noVariantsText) {
-        noVariantsText->SetText(I2Loc::Get("Sets/VARIANT_NOT_FOUND"));
-        noVariantsText->SetActive(true);
-    }
+    topVariant->SetActive(false);
+    noVariantsText->SetText(I2Loc::Get("Sets/VARIANT_NOT_FOUND"));
+    noVariantsText->SetActive(true);
 }
 
 void MysteryBoxSetView::InitTopVariant(const MysteryBoxDetailVariantsModel& topVariantModel,
                                        bool hasMultipleVariants) {
-    if (noVariantsText) {
-        noVariantsText->SetActive(false);
-    }
-    if (!topVariant) {
-        return;
-    }
+    noVariantsText->SetActive(false);
     topVariant->Init(topVariantModel);
     topVariant->SetActive(true);
     topVariant->ViewAllVariants(hasMultipleVariants);
 }
 
 void MysteryBoxSetView::SetTitle(const QString& text) {
-    SetText(title, text);
+    title.SetText(text);
 }
 
 void MysteryBoxSetView::SetImage(const QString& url) {
-    if (textureFetch) {
-        textureFetch->Init(url);
-        textureFetch->FetchAsync(true);
-    }
+    textureFetch->Init(url);
+    textureFetch->FetchAsync(true);
 }
 
 void MysteryBoxSetView::SetDescription(const QString& text) {
-    SetText(description, text);
+    description.SetText(text);
 }
 
 void MysteryBoxSetView::SetNewProductFlag(bool shown) {
-    if (newProductFlag) {
-        newProductFlag->SetActive(shown);
-    }
+    newProductFlag->SetActive(shown);
 }
 
 void MysteryBoxDetailController::Awake() {
-    if (setView) {
-        setView->OnSelect.Add(this, [this] {
-            if (onSelect) {
-                onSelect();
-            }
-        });
-    }
-    if (enhanceablePanel) {
-        enhanceablePanel->OnMaximize.Add(this, &MysteryBoxDetailController::ViewAllVariants);
-        enhanceablePanel->OnMinimizeComplete.Add(this, &MysteryBoxDetailController::ClearAllVariants);
-        enhanceablePanel->Minimize();
-    }
+    setView->OnSelect.Add(this, [this] {
+        if (onSelect) {
+            onSelect();
+        }
+    });
+    enhanceablePanel->OnMaximize.Add(this, &MysteryBoxDetailController::ViewAllVariants);
+    enhanceablePanel->OnMinimizeComplete.Add(this, &MysteryBoxDetailController::ClearAllVariants);
+    enhanceablePanel->Minimize();
 }
 
 void MysteryBoxDetailController::Initialize(const MysteryBoxDetailSummaryModel& summary) {
-    if (setView) {
-        setView->Initialize(summary);
-    }
+    setView->Initialize(summary);
     // Best completed first; equal ones keep the answer's order.
     variantsList.clear();
     for (const MysteryBoxDetailWavesModel& wave : summary.Waves) {
@@ -184,17 +153,14 @@ Ref<MysteryBoxPopup> MysteryBoxPopup::Show(const QString& spotlightTitle, DateTi
 }
 
 void MysteryBoxPopup::Awake() {
-    if (exitButton) {
-        exitButton->Clicked.Add(this, &MysteryBoxPopup::OnExit);
-    }
+    exitButton->Clicked.Add(this, &MysteryBoxPopup::OnExit);
 }
 
 void MysteryBoxPopup::Initialize(const QString& spotlightTitle, DateTime nextClaimableTime,
                                  const MysteryBoxDetailModelPtr& nextMysteryBoxDetails) {
-    SetText(title, spotlightTitle);
-    SetText(description, nextMysteryBoxDetails ? nextMysteryBoxDetails->Description() : QString());
-    SetText(disclaimerText,
-            I2Loc::Get("Common/MYSTERYBOX_POPUP_CONTENTS", {I2Loc::Get("Claim/Mystery Box")}));
+    title.SetText(spotlightTitle);
+    description.SetText(nextMysteryBoxDetails ? nextMysteryBoxDetails->Description() : QString());
+    disclaimerText.SetText(I2Loc::Get("Common/MYSTERYBOX_POPUP_CONTENTS", {I2Loc::Get("Claim/Mystery Box")}));
     countdown.Stop();
     countdown = Countdown(nextClaimableTime);
     const QList<MysteryBoxDetailSummaryModel> summaries =
@@ -212,24 +178,18 @@ void MysteryBoxPopup::Initialize(const QString& spotlightTitle, DateTime nextCla
         entry->Initialize(summary);
         entry->InitCallback(OwnedCallback<>(this, [this, summary] { OpenSet(summary); }));
     }
-    if (noSetsFound) {
-        noSetsFound->SetActive(summaries.isEmpty());
-    }
+    noSetsFound->SetActive(summaries.isEmpty());
 }
 
 Routine MysteryBoxPopup::Countdown(DateTime nextClaimableTime) {
     while (true) {
         const DateTime now = Clock::UtcNow();
         if (nextClaimableTime <= now) {
-            if (countdownTimer) {
-                countdownTimer->SetActive(false);
-            }
-            if (countdownRoot) {
-                countdownRoot->SetActive(false);
-            }
+            countdownTimer->SetActive(false);
+            countdownRoot->SetActive(false);
             co_return;
         }
-        SetText(countdownTimer, UIUtility::FormatTimeDisplay(nextClaimableTime - now));
+        countdownTimer.SetText(UIUtility::FormatTimeDisplay(nextClaimableTime - now));
         co_await Delay(CountdownStep);
     }
 }
@@ -245,9 +205,7 @@ void MysteryBoxPopup::Close() {
 }
 
 void MysteryBoxPopup::OnExit() {
-    if (exitButton) {
-        exitButton->SetActive(false);
-    }
+    exitButton->SetActive(false);
     if (exitEvent) {
         exitEvent();
     }

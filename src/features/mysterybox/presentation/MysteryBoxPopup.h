@@ -35,8 +35,8 @@ protected:
 
 private:
     AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(ComplexMeter, complexMeter);
-    AUTHORED_REF(SceneObject, viewAllVariantsButton);
+    AUTHORED_REQUIRED(ComplexMeter, complexMeter);
+    AUTHORED_REQUIRED(SceneObject, viewAllVariantsButton);
 };
 
 /// A set the box can hold from: its name, picture and description, and its best-completed variant.
@@ -62,12 +62,12 @@ protected:
 
 private:
     AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(TextureFetchAsync, textureFetch);
+    AUTHORED_REQUIRED(TextureFetchAsync, textureFetch);
     AUTHORED_REF(TextItem, description);
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(SceneObject, newProductFlag);
-    AUTHORED_REF(MysteryBoxVariantView, topVariant);
-    AUTHORED_REF(TextItem, noVariantsText);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(SceneObject, newProductFlag);
+    AUTHORED_REQUIRED(MysteryBoxVariantView, topVariant);
+    AUTHORED_REQUIRED(TextItem, noVariantsText);
 };
 
 /// One set entry of the popup: the set, its best variant, and, once expanded, the rest of its variants.
@@ -91,8 +91,8 @@ protected:
     void OnDestroy() override { onSelect = {}; }
 
 private:
-    AUTHORED_REF(MysteryBoxSetView, setView);
-    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REQUIRED(MysteryBoxSetView, setView);
+    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
     AUTHORED_TEMPLATE(variantTemplate);
     AUTHORED_REF(SceneObject, variantAttach);
 
@@ -127,16 +127,16 @@ protected:
 private:
     Routine Countdown(DateTime nextClaimableTime);
 
-    AUTHORED_REF(TextItem, countdownTimer);
+    AUTHORED_REQUIRED(TextItem, countdownTimer);
     /// What goes with the countdown's text, such as its icon; hidden with it.
-    AUTHORED_REF(SceneObject, countdownRoot);
+    AUTHORED_REQUIRED(SceneObject, countdownRoot);
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(TextItem, description);
     AUTHORED_REF(TextItem, disclaimerText);
     AUTHORED_TEMPLATE(setDetailEntry);
     AUTHORED_REF(SceneObject, entryAttach);
-    AUTHORED_REF(SceneObject, noSetsFound);
-    AUTHORED_REF(Button, exitButton);
+    AUTHORED_REQUIRED(SceneObject, noSetsFound);
+    AUTHORED_REQUIRED(Button, exitButton);
 
     Routine countdown;
 };

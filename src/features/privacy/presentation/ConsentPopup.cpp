@@ -39,18 +39,10 @@ Task<> AskForConsent() {
 } // namespace
 
 void ConsentPopupView::OnEnable() {
-    if (ageVerificationToggle) {
-        ageVerificationToggle->ValueChanged.Add(this, &ConsentPopupView::VerifyAge);
-    }
-    if (marketingAcceptToggle) {
-        marketingAcceptToggle->ValueChanged.Add(this, &ConsentPopupView::AcceptMarketing);
-    }
-    if (confirmButton) {
-        confirmButton->Clicked.Add(this, &ConsentPopupView::Confirm);
-    }
-    if (learnMoreButton) {
-        learnMoreButton->Clicked.Add(this, &ConsentPopupView::LearnMore);
-    }
+    ageVerificationToggle->ValueChanged.Add(this, &ConsentPopupView::VerifyAge);
+    marketingAcceptToggle->ValueChanged.Add(this, &ConsentPopupView::AcceptMarketing);
+    confirmButton->Clicked.Add(this, &ConsentPopupView::Confirm);
+    learnMoreButton->Clicked.Add(this, &ConsentPopupView::LearnMore);
 }
 
 void ConsentPopupView::OnDisable() {
@@ -69,15 +61,11 @@ void ConsentPopupView::OnDisable() {
 }
 
 void ConsentPopupView::Start() {
-    if (confirmButton) {
-        confirmButton->SetInteractable(false);
-    }
+    confirmButton->SetInteractable(false);
 }
 
 void ConsentPopupView::VerifyAge(bool verified) {
-    if (confirmButton) {
-        confirmButton->SetInteractable(verified);
-    }
+    confirmButton->SetInteractable(verified);
     ageVerified.Raise(verified);
 }
 

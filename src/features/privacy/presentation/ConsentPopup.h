@@ -68,10 +68,10 @@ private:
     Event<> confirmation;
     Event<> learnMore;
 
-    AUTHORED_REF(Toggle, ageVerificationToggle);
-    AUTHORED_REF(Toggle, marketingAcceptToggle);
-    AUTHORED_REF(Button, confirmButton);
-    AUTHORED_REF(Button, learnMoreButton);
+    AUTHORED_REQUIRED(Toggle, ageVerificationToggle);
+    AUTHORED_REQUIRED(Toggle, marketingAcceptToggle);
+    AUTHORED_REQUIRED(Button, confirmButton);
+    AUTHORED_REQUIRED(Button, learnMoreButton);
 };
 
 /// Sends what the user chose in the consent popup, and closes it once their age is confirmed.

@@ -41,9 +41,7 @@ void PrivacyGroupToggle::Initialize(IPrivacyProvider* privacyProvider,
         mainToggle.second->ValueChanged.Add(this, &PrivacyGroupToggle::OnMainToggle);
     }
     const bool hasSubGroups = group->IsParent() && group->SubGroups && !group->SubGroups->isEmpty();
-    if (subToggleAttach) {
-        subToggleAttach->SetActive(hasSubGroups);
-    }
+    subToggleAttach->SetActive(hasSubGroups);
     if (!hasSubGroups) {
         return;
     }
@@ -121,18 +119,10 @@ void PrivacyGroupToggle::OnSubToggle(const IPrivacyProvider::PrivacyGroupPtr& su
 }
 
 void PrivacyPopup::Awake() {
-    if (exitButton) {
-        exitButton->Clicked.Add(this, &PrivacyPopup::Close);
-    }
-    if (acceptAllButton) {
-        acceptAllButton->Clicked.Add(this, &PrivacyPopup::OnAcceptAll);
-    }
-    if (rejectAllButton) {
-        rejectAllButton->Clicked.Add(this, &PrivacyPopup::OnRejectAll);
-    }
-    if (confirmChoicesButton) {
-        confirmChoicesButton->Clicked.Add(this, &PrivacyPopup::OnConfirmChoices);
-    }
+    exitButton->Clicked.Add(this, &PrivacyPopup::Close);
+    acceptAllButton->Clicked.Add(this, &PrivacyPopup::OnAcceptAll);
+    rejectAllButton->Clicked.Add(this, &PrivacyPopup::OnRejectAll);
+    confirmChoicesButton->Clicked.Add(this, &PrivacyPopup::OnConfirmChoices);
 }
 
 void PrivacyPopup::Initialize(IPrivacyProvider* privacyProvider, bool backButtonEnabled) {
@@ -144,19 +134,14 @@ void PrivacyPopup::Initialize(IPrivacyProvider* privacyProvider, bool backButton
     if (backButtonEnabled) {
         BackButtonManager::AddHandler(this, &PrivacyPopup::BackButtonTriggered);
     }
-    if (exitButton) {
-        const Ref<SceneObject> root = exitButtonRoot ? exitButtonRoot.GetRef() : exitButton->Object();
-        root->SetActive(provider->ShowCloseButton());
-    }
+    const Ref<SceneObject> root = exitButtonRoot ? exitButtonRoot.GetRef() : exitButton->Object();
+    root->SetActive(provider->ShowCloseButton());
     ShowButton(acceptAllButton, provider->ShowAllowAllButton(), provider->GetAllowAllText());
     ShowButton(rejectAllButton, provider->ShowRejectAllButton(), provider->GetRejectAllText());
     ShowButton(confirmChoicesButton, true, provider->GetConfirmChoicesText());
     ShowText(headerText, provider->GetHeaderText());
     ShowText(bodyText, provider->GetBodyText());
     ShowText(groupText, provider->GetGroupTitleText());
-    if (!groupRoot) {
-        return;
-    }
     for (const IPrivacyProvider::PrivacyGroupPtr& group : provider->CreatePrivacyGroups()) {
         const Ref<PrivacyGroupToggle> block = groupTemplate.Instantiate<PrivacyGroupToggle>(groupRoot);
         if (block) {

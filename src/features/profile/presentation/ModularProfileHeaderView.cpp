@@ -14,26 +14,18 @@ namespace Vexlin::Profile {
 
 void ModularProfileHeaderView::Awake() {
     ProfileHeaderView::Awake();
-    if (followButton) {
-        followButton->OnClick.Add(this, [this] { ToggleFollowing(); });
-    }
-    if (onlineStatusButton) {
-        onlineStatusButton->OnClick.Add(this, [this] { OnOnlineStatusButtonClicked.Raise(); });
-    }
+    followButton->OnClick.Add(this, [this] { ToggleFollowing(); });
+    onlineStatusButton->OnClick.Add(this, [this] { OnOnlineStatusButtonClicked.Raise(); });
 }
 
 void ModularProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, bool animate) {
-    if (userTitle) {
-        userTitle->SetText({});
-    }
+    userTitle->SetText({});
     ProfileHeaderView::SetProfile(data, animate);
     SetProfilePageView(profileDetailActive, data);
 }
 
 void ModularProfileHeaderView::InitAsEmpty() {
-    if (userTitle) {
-        userTitle->SetText({});
-    }
+    userTitle->SetText({});
     SetTitles(false);
     ProfileHeaderView::InitAsEmpty();
 }
@@ -47,7 +39,7 @@ void ModularProfileHeaderView::SetCustomization(const Customization::ProfileCust
     const auto& first = customization->UserTitle1Definition;
     const auto& second = customization->UserTitle2Definition;
     SetTitles(first || second);
-    if (userTitle && (first || second)) {
+    if ((first || second)) {
         userTitle->SetText((first ? first->Title() : QString()) + " " +
                            (second ? second->Title() : QString()));
     }
@@ -55,9 +47,7 @@ void ModularProfileHeaderView::SetCustomization(const Customization::ProfileCust
 }
 
 void ModularProfileHeaderView::SetTitles(bool on) {
-    if (userTitle) {
-        userTitle->Object()->SetActive(on);
-    }
+    userTitle->Object()->SetActive(on);
 }
 
 void ModularProfileHeaderView::SetProfilePageView(bool profileView,
@@ -75,44 +65,29 @@ void ModularProfileHeaderView::SetProfilePageView(bool profileView,
             object->SetActive(isLocalPage);
         }
     }
-    if (currencyPanel) {
-        currencyPanel->SetActive(isLocal && !profileView);
-    }
+    currencyPanel.SetActive(isLocal && !profileView);
     if (isLocalPage) {
         FillStatusBar();
     }
     SetMailButtonVisibility(isLocal && !profileView);
-    if (statusIndicator) {
-        statusIndicator->Object()->SetActive(data && !isLocal);
-    }
-    if (otherUser) {
-        otherUser->SetActive(!isLocal);
-    }
+    statusIndicator.SetActive(data && !isLocal);
+    otherUser->SetActive(!isLocal);
     if (!isLocal) {
         SetFollowImage();
-        if (followButton) {
-            followButton->SetText(0, shown->Following ? "Social/FOLLOWING" : "Social/FOLLOW");
-        }
+        followButton->SetText(0, shown->Following ? "Social/FOLLOWING" : "Social/FOLLOW");
     }
 }
 
 void ModularProfileHeaderView::FillStatusBar() {
-    if (!onlineStatusPanel) {
-        return;
-    }
     if (FeatureStateSettings::GetFeatureState("OnlineStatusIndicator") != FeatureState::On) {
         onlineStatusPanel->SetActive(false);
         return;
     }
     const ProfileModelPtr own = ProfileManager::Instance()->Current();
     const StatusLook look = StatusLook::Of(own ? own->StatusPreference() : QString());
-    if (onlineStatusText) {
-        onlineStatusText->SetText(I2Loc::Get(look.term));
-    }
-    if (infoBarOnlineStatusIndicator) {
-        infoBarOnlineStatusIndicator->Object()->SetActive(true);
-        infoBarOnlineStatusIndicator->InitStatus(look.status);
-    }
+    onlineStatusText->SetText(I2Loc::Get(look.term));
+    infoBarOnlineStatusIndicator->Object()->SetActive(true);
+    infoBarOnlineStatusIndicator->InitStatus(look.status);
 }
 
 Task<> ModularProfileHeaderView::ToggleFollowing() {

@@ -34,16 +34,16 @@ private:
     void SetTitles(bool on);
     void FillStatusBar();
 
-    AUTHORED_REF(TextItem, userTitle);
+    AUTHORED_REQUIRED(TextItem, userTitle);
     AUTHORED_REF(SceneObject, userNameRoot);
     AUTHORED_REF(SceneObject, customizeIcon);
-    AUTHORED_REF(SceneObject, onlineStatusPanel);
-    AUTHORED_REF(TextItem, onlineStatusText);
-    AUTHORED_REF(ProfileStatusIndicator, infoBarOnlineStatusIndicator);
+    AUTHORED_REQUIRED(SceneObject, onlineStatusPanel);
+    AUTHORED_REQUIRED(TextItem, onlineStatusText);
+    AUTHORED_REQUIRED(ProfileStatusIndicator, infoBarOnlineStatusIndicator);
     AUTHORED_REF(SceneObject, profileHeaderOutline);
-    AUTHORED_REF(SceneObject, otherUser);
-    AUTHORED_REF(ButtonPresenter, followButton);
-    AUTHORED_REF(ButtonPresenter, onlineStatusButton);
+    AUTHORED_REQUIRED(SceneObject, otherUser);
+    AUTHORED_REQUIRED(ButtonPresenter, followButton);
+    AUTHORED_REQUIRED(ButtonPresenter, onlineStatusButton);
     /// The pictures of the status chooser's four rows.
     AUTHORED(QList<QUrl>, statusPopupSprites);
 

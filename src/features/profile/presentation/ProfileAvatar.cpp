@@ -42,14 +42,10 @@ void Avatar::Initialize(const Customization::AvatarDefinitionPtr& avatarData, Co
     hasCleaned = false;
     if (!avatarData) {
         Cleanup();
-        if (nameText) {
-            nameText->SetText(nullNameOverride.value_or(DefaultName));
-        }
+        nameText.SetText(nullNameOverride.value_or(DefaultName));
         return;
     }
-    if (nameText) {
-        nameText->SetText(avatarData->Name());
-    }
+    nameText.SetText(avatarData->Name());
     SetImage(largeImage ? avatarData->ImageLarge() : avatarData->Image(), std::move(completeCb), true);
 }
 
@@ -76,9 +72,7 @@ void Avatar::Cleanup() {
 }
 
 void Avatar::ToggleInteractability(bool interactable) {
-    if (button) {
-        button->SetInteractable(interactable);
-    }
+    button.SetInteractable(interactable);
 }
 
 } // namespace Vexlin::Profile

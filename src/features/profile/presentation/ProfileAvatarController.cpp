@@ -20,9 +20,7 @@ void ProfileAvatarController::Initialize(const Customization::AvatarDefinitionPt
                                          Completion completeCb, bool /*largeImage*/,
                                          const std::optional<QString>& nullNameOverride) {
     Cleanup();
-    if (nameText) {
-        nameText->SetText(avatarData ? avatarData->Name() : nullNameOverride.value_or(Avatar::DefaultName));
-    }
+    nameText->SetText(avatarData ? avatarData->Name() : nullNameOverride.value_or(Avatar::DefaultName));
     avatarController = Make(avatarData);
     if (avatarController) {
         avatarController->OnTap = {this, [this](const Ref<DisplayableItems::DisplayableItemController>&) {
@@ -43,9 +41,7 @@ void ProfileAvatarController::Cleanup() {
         cancellationTokenSource->Cancel();
     }
     cancellationTokenSource.reset();
-    if (nameText) {
-        nameText->SetText(EmptyName);
-    }
+    nameText.SetText(EmptyName);
     if (avatarController) {
         avatarController->OnTap = {};
         if (const Ref<Customization::AvatarFactory> factory = Customization::AvatarFactory::Instance()) {

@@ -6,7 +6,7 @@
 namespace Vexlin::Profile {
 
 void ProfileCelebration::Play(const QString& text) {
-    if (textField && !text.isEmpty()) {
+    if (!text.isEmpty()) {
         textField->SetText(text);
     }
     animator->SetTrigger(ANIM_TRIGGER);

@@ -28,7 +28,7 @@ public:
 
 private:
     AUTHORED_REF(Animator, animator);
-    AUTHORED_REF(TextItem, textField);
+    AUTHORED_REQUIRED(TextItem, textField);
 };
 
 } // namespace Vexlin::Profile

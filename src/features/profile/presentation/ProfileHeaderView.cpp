@@ -47,9 +47,7 @@ void ProfileHeaderView::Awake() {
             AnalyticsManager::TrackEvent("Inbox.clicked");
         });
     }
-    if (avatar) {
-        avatar->OnClick = OwnedCallback<>(this, [this] { HandleAvatarClicked(); });
-    }
+    avatar->OnClick = OwnedCallback<>(this, [this] { HandleAvatarClicked(); });
 }
 
 bool ProfileHeaderView::IsOwnProfile() const {
@@ -66,12 +64,8 @@ void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, 
         return;
     }
     SetUserName(data->Username());
-    if (userName) {
-        userName->setOpacity(1);
-    }
-    if (collectionScore) {
-        collectionScore->Object()->SetActive(true);
-    }
+    userName->setOpacity(1);
+    collectionScore.SetActive(true);
     const std::optional<ProfileViewModel> previous = profileData;
     const auto known = [](int count) { return count != UnknownCount; };
     const auto startOf = [&](int ProfileViewModel::* count, int now) {
@@ -96,13 +90,9 @@ void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, 
 
     const bool hasName = !data->Username().isEmpty();
     const bool isOwn = !hasName || IsOwnProfile();
-    if (tradeScoreRoot) {
-        tradeScoreRoot->SetActive(hasName && !isOwn);
-    }
+    tradeScoreRoot.SetActive(hasName && !isOwn);
     if (hasName) {
-        if (mailRoot) {
-            mailRoot->SetActive(isOwn && FeatureStateSettings::GetFeatureState("Inbox") != FeatureState::Off);
-        }
+        mailRoot.SetActive(isOwn && FeatureStateSettings::GetFeatureState("Inbox") != FeatureState::Off);
         if (tradeScore) {
             tradeScore->SetText(I2Loc::Get(
                 "Profiles/TRADE_RATING",
@@ -115,9 +105,7 @@ void ProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, 
             gemRoot->SetActive(isOwn && known(data->Gems));
         }
     }
-    if (progressionsRoot) {
-        progressionsRoot->SetActive(isOwn);
-    }
+    progressionsRoot.SetActive(isOwn);
     if (data->Id == OwnProfileId()) {
         ToggleFollowingImage(false);
     } else {
@@ -176,9 +164,6 @@ void ProfileHeaderView::AnimateValueChange(const Counter& counter, bool known, d
 }
 
 void ProfileHeaderView::SetUserName(const QString& name) {
-    if (!userName) {
-        return;
-    }
     if (textToHighlight.isEmpty()) {
         if (plainNameLabel) {
             userName->SetIsRichText(!*plainNameLabel);
@@ -220,12 +205,10 @@ void ProfileHeaderView::InitAsEmpty() {
             object->SetActive(false);
         }
     }
-    if (statusIndicator) {
-        statusIndicator->Object()->SetActive(false);
-    }
+    statusIndicator.SetActive(false);
     SetHeaderInteractibility(false);
     const QString nullName = nullProfileNameTerm.isEmpty() ? QString() : I2Loc::Get(nullProfileNameTerm);
-    if (userName && !nullName.isEmpty() && nullName != "-") {
+    if (!nullName.isEmpty() && nullName != "-") {
         userName->SetText(nullName);
         userName->setOpacity(NullNameOpacity);
     }
@@ -242,9 +225,7 @@ void ProfileHeaderView::SetDisplayMode(DisplayMode mode) {
 }
 
 void ProfileHeaderView::ToggleFollowingImage(bool show) {
-    if (followingImage) {
-        followingImage->SetActive(show);
-    }
+    followingImage.SetActive(show);
 }
 
 void ProfileHeaderView::SetFollowImage() {
@@ -252,15 +233,11 @@ void ProfileHeaderView::SetFollowImage() {
 }
 
 void ProfileHeaderView::SetMailButtonVisibility(bool show) {
-    if (mailRoot) {
-        mailRoot->SetActive(show);
-    }
+    mailRoot.SetActive(show);
 }
 
 void ProfileHeaderView::SetHeaderInteractibility(bool interactable) {
-    if (openProfileMenuButton) {
-        openProfileMenuButton->SetInteractable(interactable);
-    }
+    openProfileMenuButton.SetInteractable(interactable);
 }
 
 void ProfileHeaderView::HandleMailInteractibility(bool isMailScene) {
@@ -277,18 +254,13 @@ void ProfileHeaderView::Cleanup() {
     for (const Routine& count : std::exchange(counts, {})) {
         count.Stop();
     }
-    if (avatar) {
-        avatar->Cleanup();
-    }
+    avatar->Cleanup();
     avatarDefinition = nullptr;
     profileData.reset();
     textToHighlight.clear();
 }
 
 Task<> ProfileHeaderView::FetchAvatarAsync(QString avatarId, bool animate, CancellationToken token) {
-    if (!avatar) {
-        co_return;
-    }
     const auto options =
         co_await Customization::CustomizationManager::Instance()->FetchOptionsAsync(avatarId, token);
     const auto definition =
@@ -301,9 +273,7 @@ Task<> ProfileHeaderView::FetchAvatarAsync(QString avatarId, bool animate, Cance
 }
 
 void ProfileHeaderView::FetchCustomization(bool animate) {
-    if (avatar) {
-        avatar->ShowEmpty();
-    }
+    avatar->ShowEmpty();
     if (!profileData) {
         VELog::LogWarning("Failed to fetch customization!");
         avatarDefinition = nullptr;
@@ -331,9 +301,6 @@ void ProfileHeaderView::FetchCustomization(bool animate) {
 
 void ProfileHeaderView::SetCustomization(const Customization::ProfileCustomizationPtr& customization,
                                          bool animate) {
-    if (!avatar) {
-        return;
-    }
     if (!customization || !customization->AvatarDefinition) {
         avatar->ShowEmpty();
         avatarDefinition = nullptr;
@@ -352,9 +319,6 @@ void ProfileHeaderView::ShowAvatar(const Customization::AvatarDefinitionPtr& def
 }
 
 void ProfileHeaderView::RefreshAvatarButton() {
-    if (!avatar) {
-        return;
-    }
     // A tap opens the more-options sheet, or the avatar's popup past the sign-up and verification gate.
     avatar->ToggleInteractability(true);
 }

@@ -68,7 +68,7 @@ protected:
     /// The avatar takes taps only where they lead somewhere.
     void RefreshAvatarButton();
 
-    AUTHORED_REF(TextItem, userName);
+    AUTHORED_REQUIRED(TextItem, userName);
     AUTHORED_REF(ButtonPresenter, openProfileMenuButton);
     AUTHORED_REF(SceneObject, followingImage);
     AUTHORED_REF(ProfileStatusIndicator, statusIndicator);
@@ -83,7 +83,7 @@ protected:
     AUTHORED_REF(TextItem, tradeScore);
     AUTHORED_REF(SceneObject, tradeScoreRoot);
     AUTHORED_REF(SceneObject, progressionsRoot);
-    AUTHORED_REF(ProfileAvatar, avatar);
+    AUTHORED_REQUIRED(ProfileAvatar, avatar);
     AUTHORED_REF(ProfileCelebration, coinCelebration);
     AUTHORED_REF(ProfileCelebration, gemCelebration);
     AUTHORED_REF(ProfileCelebration, collectionScoreCelebration);

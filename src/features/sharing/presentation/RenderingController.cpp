@@ -45,12 +45,10 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 void RenderingController::Awake() {
     target = RenderTexture::Create(shareTexture.width(), shareTexture.height());
     SetShown(canvas, false);
-    if (renderingCamera) {
-        renderingCamera->SetTargetTexture(target);
-        renderingCamera->SetEnabled(false);
-    }
+    renderingCamera->SetTargetTexture(target);
+    renderingCamera->SetEnabled(false);
     ShowRoot(static_cast<SocialShareType>(-1));
-    if (copyrightText && copyrightTemplate.contains("{0}")) {
+    if (copyrightTemplate.contains("{0}")) {
         const int year = std::max(Clock::UtcNow().Year(), FirstCopyrightYear);
         copyrightText->SetText(copyrightTemplate.contains("{1}")
                                    ? Format(copyrightTemplate, year, EnumName(GameConfig::Bundle()))
@@ -72,10 +70,8 @@ void RenderingController::ShowRoot(SocialShareType type) {
 }
 
 void RenderingController::SetCaption(const QString& userName) {
-    if (text) {
-        text->Object()->SetActive(true);
-        text->SetText(I2Loc::Get("Social/FROM_USERS_COLLECTION", {userName}));
-    }
+    text->Object()->SetActive(true);
+    text->SetText(I2Loc::Get("Social/FROM_USERS_COLLECTION", {userName}));
 }
 
 void RenderingController::ShowTextAndBackgroundForUsersCollectible() {
@@ -103,9 +99,7 @@ Task<> RenderingController::ShowTextAndBackgroundForOthersCollectible(QString ow
 }
 
 void RenderingController::HideCollectionText() {
-    if (text) {
-        text->Object()->SetActive(false);
-    }
+    text->Object()->SetActive(false);
     SetShown(background1, true);
     SetShown(background2, false);
 }
@@ -213,9 +207,7 @@ Task<RenderResult> RenderingController::RenderAsync(SocialShareData data) {
         Destroy(popup->Object());
     }
     ReturnObjectsToPool();
-    if (avatar) {
-        avatar->Cleanup();
-    }
+    avatar->Cleanup();
     co_return result;
 }
 
@@ -236,15 +228,11 @@ Task<bool> RenderingController::LoadImage(std::shared_ptr<Collectibles::Collecti
 }
 
 Task<QImage> RenderingController::LoadAvatar(SocialShareData data, std::function<void(int)> progress) {
-    if (avatarText) {
-        avatarText->SetText(data.AvatarData ? data.AvatarData->Name() : QString());
-    }
-    if (avatar) {
-        TaskCompletionSource<bool> shown;
-        avatar->Initialize(data.AvatarData, [shown](bool ok) { shown.TrySetResult(ok); }, true);
-        if (!co_await shown.GetTask()) {
-            VELog::LogError("Error loading avatar image");
-        }
+    avatarText->SetText(data.AvatarData ? data.AvatarData->Name() : QString());
+    TaskCompletionSource<bool> shown;
+    avatar->Initialize(data.AvatarData, [shown](bool ok) { shown.TrySetResult(ok); }, true);
+    if (!co_await shown.GetTask()) {
+        VELog::LogError("Error loading avatar image");
     }
     co_await Vexlin::Delay(Delay);
     co_return co_await RenderImageCollectibleAsync(progress);

@@ -73,16 +73,16 @@ private:
 
     AUTHORED(QSize, shareTexture, QSize(1080, 1350));
     AUTHORED_REF(SceneObject, collectibleAttachPoint);
-    AUTHORED_REF(Camera, renderingCamera);
-    AUTHORED_REF(TextItem, text);
-    AUTHORED_REF(Profile::ProfileAvatar, avatar);
-    AUTHORED_REF(TextItem, avatarText);
+    AUTHORED_REQUIRED(Camera, renderingCamera);
+    AUTHORED_REQUIRED(TextItem, text);
+    AUTHORED_REQUIRED(Profile::ProfileAvatar, avatar);
+    AUTHORED_REQUIRED(TextItem, avatarText);
     AUTHORED_REF(SceneObject, collectibleRoot);
     AUTHORED_REF(SceneObject, avatarRoot);
     AUTHORED_REF(SceneObject, trophyRoot);
     AUTHORED_REF(SceneObject, background1);
     AUTHORED_REF(SceneObject, background2);
-    AUTHORED_REF(TextItem, copyrightText);
+    AUTHORED_REQUIRED(TextItem, copyrightText);
     AUTHORED(QString, copyrightTemplate, "© {0} {1}");
     AUTHORED_REF(SceneObject, canvas);
 

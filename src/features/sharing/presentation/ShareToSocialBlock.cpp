@@ -22,9 +22,7 @@ QList<std::pair<Ref<Button>, void (ShareToSocialBlock::*)()>> ShareToSocialBlock
 }
 
 void ShareToSocialBlock::OnEnable() {
-    if (closeButtonScrim) {
-        closeButtonScrim->Object()->SetActive(true);
-    }
+    closeButtonScrim->Object()->SetActive(true);
     for (const auto& [button, handler] : Bindings()) {
         if (button) {
             button->Clicked.Add(this, handler);
@@ -72,9 +70,7 @@ void ShareToSocialBlock::CopyLink() {
 }
 
 void ShareToSocialBlock::Close() {
-    if (closeButtonScrim) {
-        closeButtonScrim->Object()->SetActive(false);
-    }
+    closeButtonScrim->Object()->SetActive(false);
     Object()->SetActive(false);
 }
 

@@ -49,7 +49,7 @@ private:
     AUTHORED_REF(Button, otherButton);
     AUTHORED_REF(Button, copyLinkButton);
     AUTHORED_REF(Button, closeButtonX);
-    AUTHORED_REF(Button, closeButtonScrim);
+    AUTHORED_REQUIRED(Button, closeButtonScrim);
     AUTHORED_REF(Camera, shareToSocialCamera);
 
     float regularCameraDepth = 0;

@@ -25,9 +25,7 @@ Ref<ButtonPresenter> TimedClaimablePanel::ClaimButton() const {
 }
 
 void TimedClaimablePanel::Awake() {
-    if (claimButton) {
-        claimButton->OnClick.Add(this, [this] { OnClaim(); });
-    }
+    claimButton->OnClick.Add(this, [this] { OnClaim(); });
     SetState(State::Fetch);
 }
 
@@ -52,12 +50,8 @@ void TimedClaimablePanel::SetState(State requested) {
     } else if (state == State::Fetch) {
         Fetch();
     }
-    if (claimRoot) {
-        claimRoot->SetActive(state == State::Claimable);
-    }
-    if (countdownRoot) {
-        countdownRoot->SetActive(state == State::Countdown);
-    }
+    claimRoot->SetActive(state == State::Claimable);
+    countdownRoot->SetActive(state == State::Countdown);
 }
 
 void TimedClaimablePanel::Fetch() {

@@ -25,19 +25,13 @@ QString OwnProfileId() {
 } // namespace
 
 void TrophyCollectionView::SetNoTrophiesText(bool active) {
-    if (noTrophiesText) {
-        noTrophiesText->SetActive(active);
-    }
+    noTrophiesText->SetActive(active);
 }
 
 void TrophiesSelectionController::Awake() {
     DisplayableItemsSelectionController::Awake();
-    if (view) {
-        view->SetNoTrophiesText(false);
-    }
-    if (pullRefreshPanel) {
-        pullRefreshPanel->OnRefresh.Add(this, &TrophiesSelectionController::Refresh);
-    }
+    view->SetNoTrophiesText(false);
+    pullRefreshPanel->OnRefresh.Add(this, &TrophiesSelectionController::Refresh);
     const bool curated =
         GameConfig::HasCuratedCollectionsFor(GameConfig::Bundle()) &&
         FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS,
@@ -123,9 +117,7 @@ void TrophiesSelectionController::LayOut(bool keepPosition) {
         grid->Clear();
         grid->Init(count, start);
     }
-    if (view) {
-        view->SetNoTrophiesText(count == 0);
-    }
+    view->SetNoTrophiesText(count == 0);
 }
 
 void TrophiesSelectionController::OnDataUpdated(bool) {
@@ -227,9 +219,7 @@ void TrophyCollectionController::Initialize(const Value& initializerData) {
         data->User = *user;
     }
     data->EnableSelection = false;
-    if (selectionController) {
-        selectionController->Init(data);
-    }
+    selectionController->Init(data);
 }
 
 } // namespace Vexlin::Trophies

@@ -35,7 +35,7 @@ public:
     void SetNoTrophiesText(bool active);
 
 private:
-    AUTHORED_REF(SceneObject, noTrophiesText);
+    AUTHORED_REQUIRED(SceneObject, noTrophiesText);
 };
 
 struct TrophyPickerTraits {
@@ -84,8 +84,8 @@ private:
     void OnItemTapped(const Ref<DisplayableItems::DisplayableItemController>& trophy);
     void NavigateToTrophyDetail(int index);
 
-    AUTHORED_REF(TrophyCollectionView, view);
-    AUTHORED_REF(PullRefreshPanel, pullRefreshPanel);
+    AUTHORED_REQUIRED(TrophyCollectionView, view);
+    AUTHORED_REQUIRED(PullRefreshPanel, pullRefreshPanel);
 
     std::unique_ptr<TrophyScroll> pagedTrophyScroll;
     std::shared_ptr<TrophyService::TrophyInstanceRequest> instanceRequest;
@@ -105,7 +105,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TrophiesSelectionController, selectionController);
+    AUTHORED_REQUIRED(TrophiesSelectionController, selectionController);
 };
 
 } // namespace Vexlin::Trophies

@@ -14,21 +14,15 @@
 namespace Vexlin::Trophies {
 
 void TrophyDetailView::Awake() {
-    if (shareButton) {
-        shareButton->Clicked.Add(this, [this] { OnShare.Raise(); });
-    }
+    shareButton->Clicked.Add(this, [this] { OnShare.Raise(); });
 }
 
 void TrophyDetailView::SetTrophyName(const QString& name) {
-    if (trophyName) {
-        trophyName->SetText(name);
-    }
+    trophyName->SetText(name);
 }
 
 void TrophyDetailView::ToggleEarnedAtDateText(bool shouldShow) {
-    if (earnedAtDate) {
-        earnedAtDate->SetActive(shouldShow);
-    }
+    earnedAtDate->SetActive(shouldShow);
 }
 
 void TrophyDetailView::SetOwned(bool isOwned) {
@@ -40,15 +34,11 @@ void TrophyDetailView::SetOwned(bool isOwned) {
 }
 
 void TrophyDetailView::SetEarnedAtDate(DateTime date) {
-    if (earnedAtDate) {
-        earnedAtDate->SetText(I2Loc::Get("Awards/EARNED", {UIUtility::GetTimestampFromUtc(date)}));
-    }
+    earnedAtDate->SetText(I2Loc::Get("Awards/EARNED", {UIUtility::GetTimestampFromUtc(date)}));
 }
 
 void TrophyDetailView::SetShareEnabled(bool enabled) {
-    if (shareButton) {
-        shareButton->SetActive(enabled);
-    }
+    shareButton->SetActive(enabled);
 }
 
 Task<> TrophyDetailController::InitializeAsync(Value initializerData) {
@@ -56,18 +46,14 @@ Task<> TrophyDetailController::InitializeAsync(Value initializerData) {
     if (!data) {
         co_return;
     }
-    if (overallLoadScreen) {
-        overallLoadScreen->ShowDefault(true);
-    }
+    overallLoadScreen->ShowDefault(true);
     pagedTrophyScroll = std::make_unique<TrophyScroll>();
     initializationData = std::make_shared<TrophyCreationData>();
     initializationData->Size = Templates::TemplateSize::Normal;
     initializationData->EnabledInteractionLayers.clear();
     pagedTrophyScroll->CellAdded.Add(this, &TrophyDetailController::OnCellAdded);
     pagedTrophyScroll->CellRemoved.Add(this, &TrophyDetailController::OnCellRemoved);
-    if (scrollView) {
-        scrollView->CellSelected.Add(this, &TrophyDetailController::ScrollViewOnCellSelected);
-    }
+    scrollView->CellSelected.Add(this, &TrophyDetailController::ScrollViewOnCellSelected);
     if (data->FetchData) {
         QString profileId = data->ProfileId;
         if (profileId.isEmpty()) {
@@ -93,19 +79,13 @@ Task<> TrophyDetailController::InitializeAsync(Value initializerData) {
         co_await paged->GetData(data->Index, {});
     }
     const int count = std::max(0, pagedTrophyScroll->GetCurrentDataCount());
-    if (scrollView) {
-        scrollView->Clear();
-        scrollView->Init(count, std::clamp(data->Index, 0, std::max(0, count - 1)), count > 1, false);
-    }
-    if (overallLoadScreen) {
-        overallLoadScreen->Hide();
-    }
+    scrollView->Clear();
+    scrollView->Init(count, std::clamp(data->Index, 0, std::max(0, count - 1)), count > 1, false);
+    overallLoadScreen->Hide();
 }
 
 void TrophyDetailController::SetCount(int count) {
-    if (scrollView) {
-        scrollView->Init(count, 0, count > 1, true);
-    }
+    scrollView->Init(count, 0, count > 1, true);
 }
 
 void TrophyDetailController::OnCellAdded(const Ref<SnapScrollCell>& cell, const TrophyModelPtr& trophy, int) {
@@ -119,7 +99,7 @@ void TrophyDetailController::OnCellAdded(const Ref<SnapScrollCell>& cell, const 
                     : nullptr) {
         itemControllersInverted.insert(cell.Get(), item);
         // The carousel may centre the cell before its trophy arrives.
-        if (scrollView && cell->IsSelected()) {
+        if (cell->IsSelected()) {
             ScrollViewOnCellSelected(cell, scrollView->CurrentIndex(), scrollView->CurrentIndex());
         }
     }

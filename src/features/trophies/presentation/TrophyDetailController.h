@@ -53,10 +53,10 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, trophyName);
-    AUTHORED_REF(TextItem, earnedAtDate);
+    AUTHORED_REQUIRED(TextItem, trophyName);
+    AUTHORED_REQUIRED(TextItem, earnedAtDate);
     AUTHORED_LIST(SceneObject, ownedObjects);
-    AUTHORED_REF(Button, shareButton);
+    AUTHORED_REQUIRED(Button, shareButton);
 };
 
 /// Trophies in a carousel that wraps, with the name and the earned date of the one in the middle.
@@ -85,8 +85,8 @@ private:
     void ScrollViewOnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex);
     void HandleShareButtonClicked();
 
-    AUTHORED_REF(SnapScrollView, scrollView);
-    AUTHORED_REF(LoadingScreenController, overallLoadScreen);
+    AUTHORED_REQUIRED(SnapScrollView, scrollView);
+    AUTHORED_REQUIRED(LoadingScreenController, overallLoadScreen);
     AUTHORED_REF(TrophyDetailView, detailView);
     AUTHORED_REF(SceneObject, shareToSocialBlockObject);
 

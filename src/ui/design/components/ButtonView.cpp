@@ -18,9 +18,7 @@ void ButtonView::GatherReferences() {
 }
 
 void ButtonView::OnSetInteractable(bool value) {
-    if (button) {
-        button->SetInteractable(value);
-    }
+    button.SetInteractable(value);
 }
 
 } // namespace Vexlin

@@ -17,12 +17,6 @@ void Write(const Ref<TextItem>& text, float number, const QString& format) {
     }
 }
 
-void Show(const Ref<TextItem>& text, bool visible) {
-    if (text) {
-        text->SetActive(visible);
-    }
-}
-
 } // namespace
 
 void SliderView::SetValue(float newValue, bool silent) {
@@ -31,36 +25,30 @@ void SliderView::SetValue(float newValue, bool silent) {
     }
     const QScopedValueRollback guard(sliding, true);
     value = newValue;
-    if (slider) {
-        silent ? slider->SetValueWithoutNotify(value) : slider->SetValue(value);
-    }
+    silent ? slider->SetValueWithoutNotify(value) : slider->SetValue(value);
     Write(currentValueText, value, ValueFormat);
 }
 
 void SliderView::SetRange(float minValue, float maxValue, bool wholeNumbers) {
     const QScopedValueRollback guard(sliding, true);
-    if (slider) {
-        slider->SetMinValue(minValue);
-        slider->SetMaxValue(maxValue);
-        slider->SetWholeNumbers(wholeNumbers);
-    }
+    slider->SetMinValue(minValue);
+    slider->SetMaxValue(maxValue);
+    slider->SetWholeNumbers(wholeNumbers);
     Write(minValueText, minValue, RangeFormat);
     Write(maxValueText, maxValue, RangeFormat);
 }
 
 void SliderView::SetRangeVisible(bool visible) {
-    Show(minValueText, visible);
-    Show(maxValueText, visible);
+    minValueText.SetActive(visible);
+    maxValueText.SetActive(visible);
 }
 
 void SliderView::SetValueVisible(bool visible) {
-    Show(currentValueText, visible);
+    currentValueText.SetActive(visible);
 }
 
 void SliderView::SetMarkVisible(bool visible) {
-    if (mark) {
-        mark->Object()->SetActive(visible);
-    }
+    mark->Object()->SetActive(visible);
 }
 
 void SliderView::SetMark(float markValue) {
@@ -83,9 +71,7 @@ void SliderView::Awake() {
 }
 
 void SliderView::OnSetInteractable(bool interactable) {
-    if (slider) {
-        slider->SetInteractable(interactable);
-    }
+    slider->SetInteractable(interactable);
 }
 
 void SliderView::OnSliderValueChanged(float newValue) {

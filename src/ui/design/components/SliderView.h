@@ -31,11 +31,11 @@ protected:
 private:
     void OnSliderValueChanged(float newValue);
 
-    AUTHORED_REF(Slider, slider);
+    AUTHORED_REQUIRED(Slider, slider);
     AUTHORED_REF(TextItem, minValueText);
     AUTHORED_REF(TextItem, maxValueText);
     AUTHORED_REF(TextItem, currentValueText);
-    AUTHORED_REF(RectTransform, mark);
+    AUTHORED_REQUIRED(RectTransform, mark);
 
     /// Set while the view itself changes the slider.
     bool sliding = false;

@@ -14,10 +14,8 @@ void ToggleButtonView::ApplyState(bool state, bool silent) {
     }
     const QScopedValueRollback guard(toggling, true);
     toggled = state;
-    if (slider) {
-        const float end = toggled ? 1 : 0;
-        silent ? slider->SetValueWithoutNotify(end) : slider->SetValue(end);
-    }
+    const float end = toggled ? 1 : 0;
+    silent ? slider->SetValueWithoutNotify(end) : slider->SetValue(end);
     showOnToggled.SetActive(toggled);
     showOnUntoggled.SetActive(!toggled);
 }
@@ -44,12 +42,8 @@ void ToggleButtonView::GatherReferences() {
 }
 
 void ToggleButtonView::OnSetInteractable(bool value) {
-    if (button) {
-        button->SetInteractable(value);
-    }
-    if (slider) {
-        slider->SetInteractable(value);
-    }
+    button.SetInteractable(value);
+    slider->SetInteractable(value);
 }
 
 void ToggleButtonView::OnButtonClicked() {

@@ -32,7 +32,7 @@ private:
     void OnSliderValueChanged(float value);
 
     AUTHORED_REF(Button, button);
-    AUTHORED_REF(Slider, slider);
+    AUTHORED_REQUIRED(Slider, slider);
     AUTHORED_LIST(SceneObject, showOnToggled);
     AUTHORED_LIST(SceneObject, showOnUntoggled);
 

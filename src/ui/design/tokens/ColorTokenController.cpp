@@ -3,9 +3,7 @@
 namespace Vexlin {
 
 void ColorTokenController::ApplyTemplate(const ColorReferenceRecord& record) {
-    if (graphic) {
-        graphic->SetColor(record.GetColor().value_or(Color::White()).WithAlpha(graphic->GetColor().a));
-    }
+    graphic->SetColor(record.GetColor().value_or(Color::White()).WithAlpha(graphic->GetColor().a));
 }
 
 } // namespace Vexlin

@@ -14,7 +14,7 @@ protected:
     void ApplyTemplate(const ColorReferenceRecord& record) override;
 
 private:
-    AUTHORED_REF(Graphic, graphic);
+    AUTHORED_REQUIRED(Graphic, graphic);
 };
 
 } // namespace Vexlin

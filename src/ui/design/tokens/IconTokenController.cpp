@@ -3,9 +3,6 @@
 namespace Vexlin {
 
 void IconTokenController::ApplyTemplate(const IconRecord& record) {
-    if (!image) {
-        return;
-    }
     image->SetSprite(record.Icon());
     if (size != IconSizes::Size::Unspecified) {
         Resize(IconSizes::Dimension(size));
@@ -20,9 +17,7 @@ void IconTokenController::SetData(const std::optional<IconTokenData>& token) {
 }
 
 void IconTokenController::Resize(float edge) {
-    if (rt) {
-        rt->SetSize({edge, edge});
-    }
+    rt->SetSize({edge, edge});
     if (layout) {
         layout->SetPreferredHeight(edge);
         layout->SetMinHeight(edge);

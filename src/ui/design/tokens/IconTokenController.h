@@ -20,8 +20,8 @@ protected:
 private:
     void Resize(float edge);
 
-    AUTHORED_REF(Image, image);
-    AUTHORED_REF(RectTransform, rt);
+    AUTHORED_REQUIRED(Image, image);
+    AUTHORED_REQUIRED(RectTransform, rt);
     AUTHORED_REF(LayoutElement, layout);
     AUTHORED(Vexlin::IconSizes::Size, size, IconSizes::Size::Md);
 };

@@ -6,9 +6,6 @@ namespace Vexlin {
 
 void PrefabCustomElementController::ApplyTemplate(const PrefabRecord& record) {
     VELog::LogWarning("APPLY");
-    if (!rt) {
-        return;
-    }
     if (prefab) {
         // Destruction waits for the end of the frame, so the old instance leaves the tree now.
         prefab->SetActive(false);

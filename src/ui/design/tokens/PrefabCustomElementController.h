@@ -17,7 +17,7 @@ protected:
     void ApplyTemplate(const PrefabRecord& record) override;
 
 private:
-    AUTHORED_REF(RectTransform, rt);
+    AUTHORED_REQUIRED(RectTransform, rt);
     /// The current instance. QML may name one that it declares.
     AUTHORED_REF(SceneObject, prefab);
 };

@@ -3,11 +3,9 @@
 namespace Vexlin {
 
 void TypographyTokenController::ApplyTemplate(const TypographyRecord& record) {
-    if (text) {
-        text->SetFont(record.Font());
-        text->SetFontSizeMin(qRound(record.MinSize()));
-        text->SetFontSizeMax(qRound(record.MaxSize()));
-    }
+    text->SetFont(record.Font());
+    text->SetFontSizeMin(qRound(record.MinSize()));
+    text->SetFontSizeMax(qRound(record.MaxSize()));
 }
 
 } // namespace Vexlin

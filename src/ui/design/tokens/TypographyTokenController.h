@@ -14,7 +14,7 @@ protected:
     void ApplyTemplate(const TypographyRecord& record) override;
 
 private:
-    AUTHORED_REF(TextItem, text);
+    AUTHORED_REQUIRED(TextItem, text);
 };
 
 } // namespace Vexlin

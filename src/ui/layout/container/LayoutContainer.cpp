@@ -58,44 +58,32 @@ void LayoutContainer::Awake() {
         templateManager->InitializeMiddleLayoutContainer.Add(this, &LayoutContainer::Init);
         templateManager->MiddleCanvasLoaded.Add(this, &LayoutContainer::AddContent);
     }
-    if (contentWindow) {
-        contentWindow->WindowResized.Add(this, &LayoutContainer::OnContentResized);
-    }
+    contentWindow->WindowResized.Add(this, &LayoutContainer::OnContentResized);
     headerRoot.SetActive(false);
     frames.SetActive(false);
     titleBar.SetActive(false);
-    if (tabBar) {
-        tabBar->SetActive(false);
-        tabBar->tabSelected.Add(this, &LayoutContainer::OnTabSelected);
-        tabBar->tabClicked.Add(this, &LayoutContainer::OnTabClicked);
-    }
+    tabBar->SetActive(false);
+    tabBar->tabSelected.Add(this, &LayoutContainer::OnTabSelected);
+    tabBar->tabClicked.Add(this, &LayoutContainer::OnTabClicked);
     standaloneRoot.SetActive(false);
-    if (standaloneButton) {
-        standaloneButton->OnClick.Add(this, &LayoutContainer::OnHandleStandaloneBack);
-    }
+    standaloneButton->OnClick.Add(this, &LayoutContainer::OnHandleStandaloneBack);
     actionButtonRoot.SetActive(false);
-    if (actionButton) {
-        actionButton->OnClick.Add(this, &LayoutContainer::OnActionButtonClicked);
-    }
+    actionButton->OnClick.Add(this, &LayoutContainer::OnActionButtonClicked);
     backButtonBar.SetActive(false);
-    if (backButton) {
-        backButton->OnClick.Add(this, &LayoutContainer::OnBack);
-    }
+    backButton->OnClick.Add(this, &LayoutContainer::OnBack);
     // Popups and trays over this screen open later, so they are asked first.
     BackButtonManager::AddHandler(this, &LayoutContainer::OnBackKey);
     ShowBadge(std::nullopt);
-    if (settingsButton) {
-        switch (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SETTINGS)) {
-        case FeatureState::TempOff:
-            settingsButton->SetInteractable(false);
-            break;
-        case FeatureState::Off:
-            settingsButtonEnabled = false;
-            break;
-        case FeatureState::On:
-            settingsButton->OnClick.Add(this, &LayoutContainer::OnSettingsClicked);
-            break;
-        }
+    switch (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SETTINGS)) {
+    case FeatureState::TempOff:
+        settingsButton->SetInteractable(false);
+        break;
+    case FeatureState::Off:
+        settingsButtonEnabled = false;
+        break;
+    case FeatureState::On:
+        settingsButton->OnClick.Add(this, &LayoutContainer::OnSettingsClicked);
+        break;
     }
 }
 
@@ -118,9 +106,7 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
         ActionButtonClickedEvent.Add(this, data.ActionCallback);
     }
     SetUpBackButton(data);
-    if (settingsButton) {
-        settingsButton->SetActive(data.showSettingsButton && settingsButtonEnabled);
-    }
+    settingsButton->SetActive(data.showSettingsButton && settingsButtonEnabled);
     if (pcmNavButton) {
         pcmNavButton->Init(FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CAMPAIGNS,
                                                                  FeatureState::On) == FeatureState::On &&
@@ -179,9 +165,7 @@ void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool t
     }
     headerRoot.SetActive(titleLine);
     titleBar.SetActive(titleLine);
-    if (tabBar) {
-        tabBar->SetActive(false);
-    }
+    tabBar->SetActive(false);
     standaloneRoot.SetActive(false);
     actionButtonRoot.SetActive(false);
     ShowBadge(titleLine ? data.activity : std::nullopt);
@@ -243,13 +227,11 @@ void LayoutContainer::SetUpStandaloneHeader(const LayoutContainerData& data) {
     standaloneRoot.SetActive(true);
     headerRoot.SetActive(false);
     titleBar.SetActive(false);
-    if (tabBar) {
-        tabBar->SetActive(false);
-    }
+    tabBar->SetActive(false);
     actionButtonRoot.SetActive(data.actionType != LayoutActionType::None);
     for (const Ref<ActionType>& action : actionTypes) {
         if (action && action->actionType == data.actionType) {
-            if (actionButton && !action->iconData.IsEmpty()) {
+            if (!action->iconData.IsEmpty()) {
                 actionButton->SetIcon(0, action->iconData);
             }
             break;
@@ -259,9 +241,6 @@ void LayoutContainer::SetUpStandaloneHeader(const LayoutContainerData& data) {
 }
 
 void LayoutContainer::ShowBadge(std::optional<ActivityType> activity) {
-    if (!activityRooster) {
-        return;
-    }
     if (activity) {
         activityRooster->SetRoosterType(*activity, false);
     }
@@ -269,9 +248,7 @@ void LayoutContainer::ShowBadge(std::optional<ActivityType> activity) {
 }
 
 void LayoutContainer::SetTooltip(const QString& key, const QString& title) {
-    if (tooltipHintTrigger) {
-        tooltipHintTrigger->SetKey(key, title);
-    }
+    tooltipHintTrigger->SetKey(key, title);
 }
 
 void LayoutContainer::GrowSlots(qsizetype count) {
@@ -351,15 +328,11 @@ void LayoutContainer::HideContainer() {
     }
     SetCanvasVisible(containerCanvas, false);
     // A covered screen's backdrop would only be drawn over.
-    if (backdropCanvas) {
-        backdropCanvas->SetCanvasEnabled(false);
-    }
+    backdropCanvas->SetCanvasEnabled(false);
 }
 
 void LayoutContainer::ShowContainer() {
-    if (backdropCanvas) {
-        backdropCanvas->SetCanvasEnabled(true);
-    }
+    backdropCanvas->SetCanvasEnabled(true);
     // The selected tab's slot stays empty until its scene has arrived.
     if (const Ref<Canvas> selected = panelCanvas.value(activeCanvasIndex)) {
         // Off and on again, so that its components run their enable steps anew.
@@ -371,9 +344,7 @@ void LayoutContainer::ShowContainer() {
 }
 
 void LayoutContainer::SetInspectModeState(bool inspectModeActive) {
-    if (inspectModeEnhanceable) {
-        inspectModeEnhanceable->Enhance(inspectModeActive ? 1 : 0);
-    }
+    inspectModeEnhanceable->Enhance(inspectModeActive ? 1 : 0);
 }
 
 void LayoutContainer::OnTransitionOut() {
@@ -442,9 +413,6 @@ bool LayoutContainer::OnBackKey() {
 }
 
 Task<> LayoutContainer::OnBack() {
-    if (!backButton) {
-        co_return;
-    }
     backButton->SetInteractable(false);
     const Ref<NavigationManager> navigation = NavigationManager::Instance();
     const bool left = showHomeBack && navigation ? co_await navigation->TryNavigateHomeAsync()

@@ -97,27 +97,27 @@ private:
     AUTHORED_REF(LoadingScreen, loadingScreen);
     AUTHORED_REF(Canvas, containerCanvas);
     /// The screen's backdrop, below its tabs: covered and uncovered with the rest of the container.
-    AUTHORED_REF(Canvas, backdropCanvas);
-    AUTHORED_REF(LayoutWindow, contentWindow);
+    AUTHORED_REQUIRED(Canvas, backdropCanvas);
+    AUTHORED_REQUIRED(LayoutWindow, contentWindow);
     AUTHORED_LIST(SceneObject, frames);
     AUTHORED_REF(SceneObject, headerRoot);
     AUTHORED_REF(SceneObject, titleBar);
     AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REF(ActivityRooster, activityRooster);
-    AUTHORED_REF(TabBar, tabBar);
+    AUTHORED_REQUIRED(ActivityRooster, activityRooster);
+    AUTHORED_REQUIRED(TabBar, tabBar);
     AUTHORED_REF(SceneObject, standaloneRoot);
     AUTHORED_REF(TextItem, standaloneText);
-    AUTHORED_REF(ButtonPresenter, standaloneButton);
+    AUTHORED_REQUIRED(ButtonPresenter, standaloneButton);
     AUTHORED_REF(SceneObject, actionButtonRoot);
-    AUTHORED_REF(ButtonPresenter, actionButton);
+    AUTHORED_REQUIRED(ButtonPresenter, actionButton);
     AUTHORED_LIST(ActionType, actionTypes);
     AUTHORED_REF(SceneObject, backButtonBar);
-    AUTHORED_REF(ButtonPresenter, backButton);
+    AUTHORED_REQUIRED(ButtonPresenter, backButton);
     AUTHORED_REF(TextItem, backText);
-    AUTHORED_REF(TooltipHintTrigger, tooltipHintTrigger);
-    AUTHORED_REF(ButtonPresenter, settingsButton);
+    AUTHORED_REQUIRED(TooltipHintTrigger, tooltipHintTrigger);
+    AUTHORED_REQUIRED(ButtonPresenter, settingsButton);
     AUTHORED_REF(PCMNavButtonController, pcmNavButton);
-    AUTHORED_REF(Enhanceable, inspectModeEnhanceable);
+    AUTHORED_REQUIRED(Enhanceable, inspectModeEnhanceable);
 
     // Per tab position.
     QStringList sortedTitles;

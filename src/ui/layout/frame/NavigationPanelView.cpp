@@ -23,22 +23,16 @@ void NavigationPanelView::RaiseIfHeard(const Event<>& event) {
 }
 
 void NavigationPanelView::HandleNextButtonEnabledLogic(bool isClickable) {
-    if (nextButton) {
-        nextButton->SetInteractable(isClickable);
-    }
+    nextButton->SetInteractable(isClickable);
     const Color color = isClickable ? activeColor : inactiveColor;
     if (nextButtonArrow) {
         nextButtonArrow->SetColor(color);
     }
-    if (nextButtonText) {
-        nextButtonText->SetColor(color);
-    }
+    nextButtonText->SetColor(color);
 }
 
 void NavigationPanelView::SetBackButtonText(const QString& text) {
-    if (backButtonText) {
-        backButtonText->SetText(text);
-    }
+    backButtonText.SetText(text);
 }
 
 void NavigationPanelView::ShowDot(int index) {

@@ -31,9 +31,9 @@ protected:
 private:
     static void RaiseIfHeard(const Event<>& event);
 
-    AUTHORED_REF(Button, nextButton);
+    AUTHORED_REQUIRED(Button, nextButton);
     AUTHORED_REF(Image, nextButtonArrow);
-    AUTHORED_REF(TextItem, nextButtonText);
+    AUTHORED_REQUIRED(TextItem, nextButtonText);
     AUTHORED_REF(Button, backButton);
     AUTHORED_REF(Button, closeButton);
     AUTHORED_LIST(SceneObject, indicators);

@@ -144,9 +144,7 @@ int ToggleBlock::GetActiveToggleIndex() const {
 }
 
 void ToggleBlock::SetBlockTitle(const QString& title) {
-    if (toggleBlockTitle) {
-        toggleBlockTitle->SetText(title);
-    }
+    toggleBlockTitle.SetText(title);
 }
 
 } // namespace Vexlin

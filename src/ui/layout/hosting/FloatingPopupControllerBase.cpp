@@ -30,9 +30,7 @@ void FloatingPopupControllerBase::Switch(const FloatingPopupData<>& data, bool s
     SetDrugButtonVisible(data.ShowDragBottom);
     settingsKey = data.SettingsKey;
     const bool maximized = forceMaximized || GetWasMaximized(data);
-    if (backgroundBlocker) {
-        backgroundBlocker->SetActive(!data.AllowBackgroundInteraction);
-    }
+    backgroundBlocker.SetActive(!data.AllowBackgroundInteraction);
     if (switching) {
         SwitchPopup(maximized, transitionOverride);
     } else {

@@ -32,7 +32,7 @@ Task<> PrefabContainer::SetVisibleAsync(bool visible, QString animName) {
     if (visible) {
         SetVisible(true);
     }
-    if (layoutContainer && TransitionLayoutContainer::IsAnimated(animName)) {
+    if (TransitionLayoutContainer::IsAnimated(animName)) {
         const TaskCompletionSource<> ended;
         layoutContainer->PlayTransition(animName, [ended] { ended.TrySetResult(); });
         if (visible) {
@@ -67,9 +67,7 @@ void PrefabContainer::Reset() {
         return;
     }
     page->Object()->SetParent(parent->Object());
-    if (layoutGroup) {
-        RectTransformExtensions::ResetRect(RectTransform::Of(layoutGroup->Object()));
-    }
+    RectTransformExtensions::ResetRect(RectTransform::Of(layoutGroup->Object()));
     page->Object()->SetActive(false);
     RectTransformExtensions::ResetRect(page);
 }

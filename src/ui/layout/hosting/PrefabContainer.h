@@ -30,9 +30,9 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TransitionLayoutContainer, layoutContainer);
+    AUTHORED_REQUIRED(TransitionLayoutContainer, layoutContainer);
     AUTHORED_REF(SceneObject, root);
-    AUTHORED_REF(LayoutGroup, layoutGroup);
+    AUTHORED_REQUIRED(LayoutGroup, layoutGroup);
 
     Ref<RectTransform> rectTransform;
     Ref<RectTransform> rectTransformParent;

@@ -28,9 +28,7 @@ MonoBehaviourPool<PrefabContainer>& PrefabsNavigator::Pool() {
 
 void PrefabsNavigator::SetInteractionEnabled(bool enabled) {
     interactionEnabled = enabled;
-    if (interactionBlocker) {
-        interactionBlocker->SetActive(!enabled || !BackButtonManager::IsBackEnabled());
-    }
+    interactionBlocker->SetActive(!enabled || !BackButtonManager::IsBackEnabled());
 }
 
 Task<> PrefabsNavigator::HideCurrentContainerAsync(QString animationName,

@@ -47,7 +47,7 @@ private:
 
     AUTHORED_TEMPLATE(containerTemplate);
     AUTHORED_REF(SceneObject, root);
-    AUTHORED_REF(SceneObject, interactionBlocker);
+    AUTHORED_REQUIRED(SceneObject, interactionBlocker);
     AUTHORED(bool, interactionEnabled, true);
 
     std::optional<MonoBehaviourPool<PrefabContainer>> containerPool;

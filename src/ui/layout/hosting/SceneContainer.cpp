@@ -62,16 +62,14 @@ Task<bool> SceneContainer::LoadScene(QString sceneName, QString url, QString ani
                                      CancellationToken cancellationToken) {
     Reset();
     targetLayoutPanel = targetPanel;
-    if (bottomPanel) {
-        bottomPanel->SetActive(showBottomIntent);
-    }
+    bottomPanel->SetActive(showBottomIntent);
     loadingOverlay = ShowLoadingAfterDelay(loadingScreenCTS.emplace().Token());
     SetVisibleAsync(true, animationName, cancellationToken);
 
     const Ref<Scene> loaded = co_await LoadSceneAsync(sceneName, cancellationToken);
     scene = loaded;
     Cancel(loadingScreenCTS);
-    if (loadingScreenController && loadingScreenController->IsLoading()) {
+    if (loadingScreenController->IsLoading()) {
         loadingScreenController->Hide();
     }
     if (!loaded || !loaded->IsLoaded()) {
@@ -96,9 +94,7 @@ Task<bool> SceneContainer::LoadScene(QString sceneName, QString url, QString ani
 
 Routine SceneContainer::ShowLoadingAfterDelay(CancellationToken token) {
     co_await Delay(LoadingOverlayDelay, token);
-    if (loadingScreenController) {
-        loadingScreenController->Show(true);
-    }
+    loadingScreenController->Show(true);
 }
 
 Task<Ref<Scene>> SceneContainer::LoadSceneAsync(QString sceneName, CancellationToken cancellationToken) {

@@ -65,10 +65,10 @@ private:
                       float referenceHeight);
     void ApplyVisible(bool visible);
 
-    AUTHORED_REF(LoadingScreenController, loadingScreenController);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
     AUTHORED_REF(SceneObject, root);
     AUTHORED_REF(TransitionLayoutContainer, layoutContainer);
-    AUTHORED_REF(LayoutElement, bottomPanel);
+    AUTHORED_REQUIRED(LayoutElement, bottomPanel);
     AUTHORED_REF(LayoutGroup, layoutGroup);
     AUTHORED_LIST(SceneObject, objectsToShowOnNavigation);
 

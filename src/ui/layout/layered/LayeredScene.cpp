@@ -140,9 +140,7 @@ void LayeredScene::SetRenderingEnabled(bool enabled) {
             layer->SetLayerRenderingEnabled(enabled);
         }
     }
-    if (overlayAttach) {
-        overlayAttach->SetActive(enabled);
-    }
+    overlayAttach.SetActive(enabled);
 }
 
 } // namespace Vexlin

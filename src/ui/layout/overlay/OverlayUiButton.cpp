@@ -8,23 +8,17 @@
 namespace Vexlin {
 
 void OverlayUiButton::Awake() {
-    if (button) {
-        button->Clicked.Add(this, &OverlayUiButton::OnClicked);
-    }
+    button->Clicked.Add(this, &OverlayUiButton::OnClicked);
 }
 
 void OverlayUiButton::Init(const Sprite& imageSprite, const Sprite& iconSprite, const QString& buttonText,
                            bool interactable, std::function<void()> onClickCb, bool doCloseOnClick) {
-    if (text) {
-        text->SetText(buttonText);
-    }
+    text->SetText(buttonText);
     SetIcon(image, imageSprite);
     SetIcon(icon, iconSprite);
     onClick = std::move(onClickCb);
     closeOnClick = doCloseOnClick;
-    if (button) {
-        button->SetInteractable(interactable);
-    }
+    button->SetInteractable(interactable);
 }
 
 void OverlayUiButton::SetIcon(const Ref<Image>& target, const Sprite& sprite) {

@@ -26,8 +26,8 @@ private:
     void OnClicked();
     static void SetIcon(const Ref<Image>& target, const Sprite& sprite);
 
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(TextItem, text);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(TextItem, text);
     AUTHORED_REF(Image, image);
     AUTHORED_REF(Image, icon);
 

@@ -15,18 +15,14 @@ void OverlayUiManager::Awake() {
 }
 
 void OverlayUiManager::Show(const OverlayUiPanelData& data) {
-    if (canvas) {
-        canvas->SetCanvasEnabled(true);
-    }
+    canvas->SetCanvasEnabled(true);
     if (panel) {
         panel->Show(data);
     }
 }
 
 void OverlayUiManager::Close() {
-    if (canvas) {
-        canvas->SetCanvasEnabled(false);
-    }
+    canvas->SetCanvasEnabled(false);
     if (panel) {
         panel->Close();
     }

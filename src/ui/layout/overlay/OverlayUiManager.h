@@ -22,7 +22,7 @@ protected:
 
 private:
     AUTHORED_REF(OverlayUiPanel, panel);
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_REQUIRED(Canvas, canvas);
 };
 
 } // namespace Vexlin

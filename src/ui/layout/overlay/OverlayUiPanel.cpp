@@ -20,9 +20,7 @@
 namespace Vexlin {
 
 void OverlayUiPanel::Awake() {
-    if (pressHandler) {
-        pressHandler->OnPressOutside.Add(this, &OverlayUiPanel::OnPressOutside);
-    }
+    pressHandler->OnPressOutside.Add(this, &OverlayUiPanel::OnPressOutside);
     for (const Ref<KeyButtonPair>& pair : buttonPairs) {
         if (!pair) {
             continue;
@@ -33,9 +31,7 @@ void OverlayUiPanel::Awake() {
         }
         lookup[pair->key] = pair;
     }
-    if (attachClickHandler) {
-        attachClickHandler->Clicked.Add(this, &OverlayUiPanel::OnAttachTapped);
-    }
+    attachClickHandler->Clicked.Add(this, &OverlayUiPanel::OnAttachTapped);
 }
 
 void OverlayUiPanel::Show(const OverlayUiPanelData& data) {
@@ -75,17 +71,11 @@ void OverlayUiPanel::PrepareAttach(const OverlayUiPanelData& data) {
     attachedItemOriginalPivot = item->Pivot();
     attachedItemOriginalPosition = item->AnchoredPosition();
     attachedItemOriginalScale = item->LocalScale();
-    if (attachLayout) {
-        attachLayout->SetMinWidth(item->Width());
-        attachLayout->SetMinHeight(item->Height());
-    }
-    if (attachCanvasGroup) {
-        attachCanvasGroup->SetBlocksRaycasts(data.EnableItemInteraction);
-        attachCanvasGroup->SetInteractable(data.EnableItemInteraction);
-    }
-    if (attachClickHandler) {
-        attachClickHandler->SetActive(!data.EnableItemInteraction);
-    }
+    attachLayout->SetMinWidth(item->Width());
+    attachLayout->SetMinHeight(item->Height());
+    attachCanvasGroup->SetBlocksRaycasts(data.EnableItemInteraction);
+    attachCanvasGroup->SetInteractable(data.EnableItemInteraction);
+    attachClickHandler->SetActive(!data.EnableItemInteraction);
 }
 
 void OverlayUiPanel::MakeButtons(const QList<OverlayUiPanelData::ButtonData>& requested) {
@@ -121,13 +111,10 @@ Routine OverlayUiPanel::TransitionInsideViewport() {
     const Ref<RectTransform> panel = RectTransform::Of(Object());
     const Vector2 start = panel->LocalPosition();
     Vector2 end = start;
-    if (viewport) {
-        const Ref<SceneObject> parent = Object()->Parent();
-        const Rect bounds =
-            parent ? RectTransformExtensions::GetLocalCorners(RectTransform::Of(parent), viewport)
-                   : viewport->ScreenRect();
-        end = RectTransformExtensions::GetPositionInsideLocalRect(panel, bounds);
-    }
+    const Ref<SceneObject> parent = Object()->Parent();
+    const Rect bounds = parent ? RectTransformExtensions::GetLocalCorners(RectTransform::Of(parent), viewport)
+                               : viewport->ScreenRect();
+    end = RectTransformExtensions::GetPositionInsideLocalRect(panel, bounds);
     if (!Vector2::Approximately(start, end)) {
         for (float elapsed = 0; elapsed < transitionTime; elapsed += Clock::DeltaTime()) {
             const float eased = std::clamp(Ease::Get(elapsed / transitionTime, transitionEase), 0.0F, 1.0F);
@@ -193,7 +180,7 @@ bool OverlayUiPanel::OnBackPressed() {
 }
 
 void OverlayUiPanel::OnAttachTapped() {
-    if (attachCanvasGroup && !attachCanvasGroup->Interactable()) {
+    if (!attachCanvasGroup->Interactable()) {
         OnPressOutside();
     }
 }

@@ -53,17 +53,17 @@ private:
     void OnAttachTapped();
     void OnPressOutside();
 
-    AUTHORED_REF(PressOutsideHandler, pressHandler);
-    AUTHORED_REF(Button, attachClickHandler);
-    AUTHORED_REF(RectTransform, viewport);
+    AUTHORED_REQUIRED(PressOutsideHandler, pressHandler);
+    AUTHORED_REQUIRED(Button, attachClickHandler);
+    AUTHORED_REQUIRED(RectTransform, viewport);
     AUTHORED_REF(Animator, animator);
     AUTHORED(QString, showTrigger);
     AUTHORED(float, transitionTime, 0.25F);
     AUTHORED(Vexlin::Ease::Type, transitionEase, Ease::Type::QuadraticOut);
     AUTHORED_REF(RectTransform, attach);
     AUTHORED_REF(RectTransform, attachRoot);
-    AUTHORED_REF(LayoutElement, attachLayout);
-    AUTHORED_REF(CanvasGroup, attachCanvasGroup);
+    AUTHORED_REQUIRED(LayoutElement, attachLayout);
+    AUTHORED_REQUIRED(CanvasGroup, attachCanvasGroup);
     AUTHORED_LIST(KeyButtonPair, buttonPairs);
     /// Where the buttons go.
     AUTHORED_REF(SceneObject, buttonParent);

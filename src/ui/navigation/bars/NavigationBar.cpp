@@ -188,9 +188,7 @@ void NavigationBar::Start() {
     SetExpanded(false);
     RefreshHighlight();
     // The first screen may have asked for the bar before the bar was there.
-    if (visibilityEnahanceable) {
-        visibilityEnahanceable->Enhance(NavigationManager::IsNavVisible() ? 1 : 0, true);
-    }
+    visibilityEnahanceable->Enhance(NavigationManager::IsNavVisible() ? 1 : 0, true);
 }
 
 void NavigationBar::InitButton(const Row& row) {
@@ -357,9 +355,7 @@ void NavigationBar::UpdateMoreButton() {
 }
 
 void NavigationBar::OnVisibilityChanged(bool visible) {
-    if (visibilityEnahanceable) {
-        visibilityEnahanceable->Enhance(visible ? 1 : 0);
-    }
+    visibilityEnahanceable->Enhance(visible ? 1 : 0);
 }
 
 } // namespace Vexlin

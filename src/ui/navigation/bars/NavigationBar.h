@@ -65,7 +65,7 @@ private:
     void OnVisibilityChanged(bool visible);
     void UpdateMoreButton();
 
-    AUTHORED_REF(TransitionEnhanceable, visibilityEnahanceable);
+    AUTHORED_REQUIRED(TransitionEnhanceable, visibilityEnahanceable);
     AUTHORED_REF(SceneObject, coreSelectionIndicator);
     AUTHORED_REF(ButtonPresenter, homeButton);
     AUTHORED_REF(ButtonPresenter, storeButton);

@@ -49,9 +49,6 @@ void NavMenuController::Start() {
             buttons[index]->Object()->SetSiblingIndex(index);
         }
     }
-    if (!navMenuView) {
-        return;
-    }
     NavMenuView& view = *navMenuView;
     view.NewTradeButtonClicked.Add(this, &NavMenuController::NewTradeButtonClicked);
     view.NewsButtonClicked.Add(this, &NavMenuController::NewsButtonClicked);
@@ -123,9 +120,7 @@ void NavMenuController::OnNavClose() {
 }
 
 void NavMenuController::CloseMenu() {
-    if (navMenuView) {
-        navMenuView->ToggleNavMenuOff();
-    }
+    navMenuView->ToggleNavMenuOff();
 }
 
 Task<bool> NavMenuController::TryNavigateToLayout(LayoutTemplateDataPtr initializerData,

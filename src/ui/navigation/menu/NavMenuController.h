@@ -51,7 +51,7 @@ private:
     void ProgressionButtonClicked();
     Task<> OpenArticles();
 
-    AUTHORED_REF(NavMenuView, navMenuView);
+    AUTHORED_REQUIRED(NavMenuView, navMenuView);
     AUTHORED_LIST(CustomButton, navMenuButtons);
 };
 

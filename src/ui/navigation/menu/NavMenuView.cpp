@@ -37,9 +37,7 @@ void NavMenuView::Awake() {
             button->OnClick.Add(this, [event] { event->Raise(); });
         }
     }
-    if (navMenuToggle) {
-        navMenuToggle->OnToggled.Add(this, &NavMenuView::OnToggled);
-    }
+    navMenuToggle->OnToggled.Add(this, &NavMenuView::OnToggled);
 }
 
 void NavMenuView::OnToggled(bool visible) {
@@ -51,9 +49,7 @@ void NavMenuView::OnToggled(bool visible) {
 }
 
 bool NavMenuView::ToggleNavMenuOff() {
-    if (navMenuToggle) {
-        navMenuToggle->SetVisible(false);
-    }
+    navMenuToggle->SetVisible(false);
     return true;
 }
 

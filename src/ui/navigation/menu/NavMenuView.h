@@ -80,7 +80,7 @@ private:
     AUTHORED_REF(ButtonPresenter, progressionButton);
     /// Where the progression feature lays its look over the entry.
     AUTHORED_REF(SceneObject, progressionSlot);
-    AUTHORED_REF(NavMenuToggle, navMenuToggle);
+    AUTHORED_REQUIRED(NavMenuToggle, navMenuToggle);
 
     Ref<Canvas> canvas;
 };

@@ -59,9 +59,7 @@ void ScenePopupController::OnDestroy() {
 
 void ScenePopupController::OnBackEnabled(bool enabled) {
     SetInteractionEnabled(enabled);
-    if (interactionBlocker) {
-        interactionBlocker->SetActive(!enabled);
-    }
+    interactionBlocker->SetActive(!enabled);
 }
 
 void ScenePopupController::LateUpdate() {
@@ -131,9 +129,7 @@ Task<bool> ScenePopupController::Show(ScenePopupData data, QString sceneName, QS
     HideCurrentContainerAsync(last ? last->ForwardOutAnimationName : QString(), data.ClearNavigationStack,
                               TokenOf(data));
     const Ref<RectTransform> target = Init(&data, last ? &*last : nullptr, true);
-    if (backButtonRoot) {
-        backButtonRoot->SetActive(data.ShowBackButton && !pages.isEmpty());
-    }
+    backButtonRoot->SetActive(data.ShowBackButton && !pages.isEmpty());
     if (pages.isEmpty()) {
         ShowInternal(data, data.OpenTransitionOverrideTime);
     } else if (!data.KeepActivePopupSettings) {
@@ -239,20 +235,16 @@ Task<> ScenePopupController::ShowBackContainerAsync(ScenePopupData data, ScenePo
     if (Page* const page = Find(container)) {
         page->fitted = false;
     }
-    if (backButtonRoot) {
-        backButtonRoot->SetActive(false);
-    }
+    backButtonRoot->SetActive(false);
     if (!lastData.KeepActivePopupSettings) {
         Switch(data, true, forceMaximized, 0);
     }
     co_await container->SetVisibleAsync(true, data.BackInAnimationName, TokenOf(data));
-    if (backButton && !IsCancelled(data.CancellationToken)) {
+    if (!IsCancelled(data.CancellationToken)) {
         backButton->SetInteractable(true);
     }
     const bool isBottom = !pages.isEmpty() && pages.first().container == container;
-    if (backButtonRoot) {
-        backButtonRoot->SetActive(data.ShowBackButton && !isBottom);
-    }
+    backButtonRoot->SetActive(data.ShowBackButton && !isBottom);
 }
 
 Task<> ScenePopupController::HideCurrentContainerAsync(QString animationName, bool unload,
@@ -271,17 +263,11 @@ Task<> ScenePopupController::HideCurrentContainerAsync(QString animationName, bo
 
 Ref<RectTransform> ScenePopupController::Init(const ScenePopupData* data, const ScenePopupData* lastData,
                                               bool initialization) {
-    if (closeButtonRoot) {
-        closeButtonRoot->SetActive(data ? data->ShowCloseButton : true);
-    }
-    if (backButton) {
-        backButton->SetInteractable(initialization);
-    }
-    if (titleText) {
-        const QString title = data ? data->TitleText : QString();
-        titleText->SetText(title);
-        titleText->Object()->SetActive(!title.isEmpty());
-    }
+    closeButtonRoot->SetActive(data ? data->ShowCloseButton : true);
+    backButton->SetInteractable(initialization);
+    const QString title = data ? data->TitleText : QString();
+    titleText->SetText(title);
+    titleText->Object()->SetActive(!title.isEmpty());
     const bool appliesSettings = initialization ? (!lastData || !data->KeepActivePopupSettings)
                                                 : (lastData && !lastData->KeepActivePopupSettings);
     if (data && appliesSettings && uiContentLayoutElement) {
@@ -322,9 +308,7 @@ Ref<RectTransform> ScenePopupController::GetCurrentLayoutContainer() {
 // The tray
 
 void ScenePopupController::SetVisible(bool visible) {
-    if (canvas) {
-        canvas->SetCanvasEnabled(visible);
-    }
+    canvas->SetCanvasEnabled(visible);
     for (const Page& page : pages) {
         if (page.container) {
             page.container->SetHostedActive(visible);
@@ -333,9 +317,7 @@ void ScenePopupController::SetVisible(bool visible) {
 }
 
 void ScenePopupController::OnKeyboardSelected(bool isSelected) {
-    if (virtualKeyboardResponsivePopup) {
-        virtualKeyboardResponsivePopup->OnKeyboardSelected(isSelected);
-    }
+    virtualKeyboardResponsivePopup->OnKeyboardSelected(isSelected);
 }
 
 void ScenePopupController::OnClosed() {

@@ -72,18 +72,18 @@ private:
     void OnBackEnabled(bool enabled);
     void RebuildTopLayout();
 
-    AUTHORED_REF(Canvas, canvas);
-    AUTHORED_REF(SceneObject, backButtonRoot);
-    AUTHORED_REF(ButtonPresenter, backButton);
-    AUTHORED_REF(SceneObject, closeButtonRoot);
+    AUTHORED_REQUIRED(Canvas, canvas);
+    AUTHORED_REQUIRED(SceneObject, backButtonRoot);
+    AUTHORED_REQUIRED(ButtonPresenter, backButton);
+    AUTHORED_REQUIRED(SceneObject, closeButtonRoot);
     AUTHORED_REF(ButtonPresenter, closeButton);
-    AUTHORED_REF(TextItem, titleText);
+    AUTHORED_REQUIRED(TextItem, titleText);
     AUTHORED_REF(LayoutElement, uiContentLayoutElement);
     AUTHORED_REF(SceneObject, meshContentRoot);
-    AUTHORED_REF(SceneObject, interactionBlocker);
+    AUTHORED_REQUIRED(SceneObject, interactionBlocker);
     AUTHORED_REF(FloatingLayoutTemplatePanel, floatingLayoutTemplatePanel);
     AUTHORED_TEMPLATE(containerTemplate);
-    AUTHORED_REF(VirtualKeyboardResponsivePopup, virtualKeyboardResponsivePopup);
+    AUTHORED_REQUIRED(VirtualKeyboardResponsivePopup, virtualKeyboardResponsivePopup);
 
     Ref<Scene> currentLayoutScene;
     bool watchesLayoutScene = false;

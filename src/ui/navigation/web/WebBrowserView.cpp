@@ -102,10 +102,8 @@ Routine WebBrowserView::OpenUrl(QString address) {
 
 void WebBrowserView::OnLoaded(const QString& address) {
     EngineLog::Info(Format("CallOnLoaded[{0}]", address));
-    if (webViewObject) {
-        webViewObject->EvaluateJS(BridgeScript);
-        webViewObject->EvaluateJS(UserAgentScript);
-    }
+    webViewObject->EvaluateJS(BridgeScript);
+    webViewObject->EvaluateJS(UserAgentScript);
 }
 
 void WebBrowserView::LoadPackagedPage(const QString& name) {

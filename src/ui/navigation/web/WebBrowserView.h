@@ -37,7 +37,7 @@ private:
     void OnLoaded(const QString& address);
     void LoadPackagedPage(const QString& name);
 
-    AUTHORED_REF(WebViewObject, webViewObject);
+    AUTHORED_REQUIRED(WebViewObject, webViewObject);
     AUTHORED_REF(WebViewGUI, webViewGUI);
     Routine opening;
 

@@ -38,7 +38,7 @@ bool WebViewGUI::OnBack() {
     if (!IsOpen()) {
         return false;
     }
-    if (webViewObjectComponent && webViewObjectComponent->CanGoBack() && backArrow->Interactable()) {
+    if (webViewObjectComponent->CanGoBack() && backArrow->Interactable()) {
         backArrow->Click();
     } else {
         closeButton->Click();
@@ -54,24 +54,18 @@ void WebViewGUI::LateUpdate() {
 
 void WebViewGUI::Close() {
     // A fresh page next time, so that it starts without this one's history.
-    if (webViewObjectComponent) {
-        webViewObjectComponent->Reset();
-    }
+    webViewObjectComponent->Reset();
     SetExtrasShelfOpen(false);
     artRoot->SetActive(false);
     BackButtonManager::RemoveHandler(this, &WebViewGUI::OnBack);
 }
 
 void WebViewGUI::GoBack() {
-    if (webViewObjectComponent) {
-        webViewObjectComponent->GoBack();
-    }
+    webViewObjectComponent->GoBack();
 }
 
 void WebViewGUI::GoForward() {
-    if (webViewObjectComponent) {
-        webViewObjectComponent->GoForward();
-    }
+    webViewObjectComponent->GoForward();
 }
 
 void WebViewGUI::ToggleExtras() {

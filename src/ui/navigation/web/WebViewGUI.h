@@ -45,7 +45,7 @@ private:
     AUTHORED_REF(Button, shareButton);
     AUTHORED_REF(Button, openInBrowserButton);
     AUTHORED_REF(Button, refreshButton);
-    AUTHORED_REF(WebViewObject, webViewObjectComponent);
+    AUTHORED_REQUIRED(WebViewObject, webViewObjectComponent);
     AUTHORED_REF(SceneObject, artRoot);
 
     bool isExtrasShelfOpen = false;

@@ -55,9 +55,7 @@ void ButtonListPopup::Close() {
 }
 
 void ButtonListPopup::Awake() {
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &ButtonListPopup::OnCancel);
-    }
+    cancelButton->Clicked.Add(this, &ButtonListPopup::OnCancel);
 }
 
 void ButtonListPopup::FitList(int optionCount, float buttonHeight) const {

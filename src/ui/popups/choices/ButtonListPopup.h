@@ -35,7 +35,7 @@ private:
     AUTHORED_REF(RectTransform, listWindow);
     AUTHORED_REF(RectTransform, listTransform);
     AUTHORED_REF(VerticalLayoutGroup, listLayout);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
 
     OwnedCallback<int> acceptedEvent;
     PopupCallback cancelEvent;

@@ -55,9 +55,7 @@ void ButtonListWithImagePopup::CreateSelectableButtons(int numButtons) {
 
 void ButtonListWithImagePopup::Awake() {
     ButtonListPopup::Awake();
-    if (onSaveButton) {
-        onSaveButton->Clicked.Add(this, &ButtonListWithImagePopup::OnSaveButtonPressed);
-    }
+    onSaveButton->Clicked.Add(this, &ButtonListWithImagePopup::OnSaveButtonPressed);
 }
 
 } // namespace Vexlin

@@ -36,7 +36,7 @@ protected:
 private:
     AUTHORED_TEMPLATE(selectableButtonTemplate);
     AUTHORED_REF(SceneObject, selectableButtonParent);
-    AUTHORED_REF(Button, onSaveButton);
+    AUTHORED_REQUIRED(Button, onSaveButton);
 
     QList<Ref<SelectableButton>> buttons;
     OwnedCallback<int> OnSaveButton;

@@ -22,9 +22,6 @@ void DropdownPopup::Initialize(const DropdownPopupData& popupData,
     data = popupData;
     acceptedEvent = std::move(acceptedCallback);
     cancelEvent = std::move(cancelCallback);
-    if (!toggleBlock) {
-        return;
-    }
     for (int index = 0; index < data.Options.size(); ++index) {
         toggleBlock->AddOption(
             data.Options[index], index == data.CurrentIndex,
@@ -48,9 +45,7 @@ void DropdownPopup::Close() {
 }
 
 void DropdownPopup::Awake() {
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &DropdownPopup::OnCancel);
-    }
+    cancelButton->Clicked.Add(this, &DropdownPopup::OnCancel);
 }
 
 void DropdownPopup::OnOptionToggled(int index, bool isOn) {
@@ -67,9 +62,7 @@ bool PopupDropdown::Interactable() const {
 }
 
 void PopupDropdown::SetInteractable(bool interactable) {
-    if (button) {
-        button->SetInteractable(interactable);
-    }
+    button->SetInteractable(interactable);
 }
 
 void PopupDropdown::SetOptions(const std::optional<DropdownPopupData>& dropdownData) {
@@ -88,9 +81,7 @@ void PopupDropdown::SelectOption(int index, bool silent) {
         return;
     }
     data->CurrentIndex = index;
-    if (textField) {
-        textField->SetText(data->Options[index]);
-    }
+    textField->SetText(data->Options[index]);
     if (!silent) {
         OnValueChanged.Raise(index);
     }
@@ -98,9 +89,7 @@ void PopupDropdown::SelectOption(int index, bool silent) {
 
 void PopupDropdown::Clear() {
     data.reset();
-    if (textField) {
-        textField->SetText({});
-    }
+    textField->SetText({});
     SetInteractable(false);
 }
 
@@ -117,9 +106,7 @@ void PopupDropdown::OnButton() {
 }
 
 void PopupDropdown::Awake() {
-    if (button) {
-        button->Clicked.Add(this, &PopupDropdown::OnButton);
-    }
+    button->Clicked.Add(this, &PopupDropdown::OnButton);
 }
 
 void PopupDropdown::OnDestroy() {

@@ -42,8 +42,8 @@ protected:
 private:
     void OnOptionToggled(int index, bool isOn);
 
-    AUTHORED_REF(ToggleBlock, toggleBlock);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(ToggleBlock, toggleBlock);
+    AUTHORED_REQUIRED(Button, cancelButton);
 
     DropdownPopupData data;
     OwnedCallback<DropdownPopupData> acceptedEvent;
@@ -76,8 +76,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(TextItem, textField);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(TextItem, textField);
     std::optional<DropdownPopupData> data;
 };
 

@@ -21,9 +21,7 @@ void PopupButton::Show(const QString& name, bool interactable) {
 }
 
 void PopupButton::Hide() {
-    if (button) {
-        button->Object()->SetActive(false);
-    }
+    button.SetActive(false);
 }
 
 void PopupButton::Awake() {
@@ -48,16 +46,12 @@ void PopupIconButton::Show(const QUrl& iconSource, const QString& name, bool int
 }
 
 void PopupIconButton::SetIcon(const QUrl& iconSource) {
-    if (icon) {
-        icon->SetSource(iconSource);
-        icon->Object()->SetActive(!iconSource.isEmpty());
-    }
+    icon->SetSource(iconSource);
+    icon->Object()->SetActive(!iconSource.isEmpty());
 }
 
 void PopupIconButton::Hide() {
-    if (icon) {
-        icon->SetSource({});
-    }
+    icon->SetSource({});
     PopupButton::Hide();
 }
 

@@ -48,7 +48,7 @@ protected:
     void OnButtonClicked() override;
 
 private:
-    AUTHORED_REF(RawImage, icon);
+    AUTHORED_REQUIRED(RawImage, icon);
 };
 
 } // namespace Vexlin

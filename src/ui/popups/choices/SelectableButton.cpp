@@ -7,31 +7,21 @@
 namespace Vexlin {
 
 void SelectableButton::SetButtonText(const QString& text) {
-    if (buttonText) {
-        buttonText->SetText(text);
-    }
+    buttonText->SetText(text);
 }
 
 void SelectableButton::SetButtonDescriptionText(const QString& text) {
-    if (!descriptionText) {
-        return;
-    }
     SceneObject::Of(descriptionText.GetRef())->SetActive(!text.isEmpty());
     descriptionText->SetText(text);
 }
 
 void SelectableButton::SetButtonImage(const QUrl& image) {
-    if (!buttonImage) {
-        return;
-    }
     buttonImage->Object()->SetActive(!image.isEmpty());
     buttonImage->SetSource(image);
 }
 
 void SelectableButton::ToggleButtonSelectedImage(bool selected) {
-    if (buttonSelectedImage) {
-        buttonSelectedImage->SetActive(selected);
-    }
+    buttonSelectedImage->SetActive(selected);
 }
 
 void SelectableButton::Start() {

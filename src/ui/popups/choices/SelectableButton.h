@@ -30,10 +30,10 @@ protected:
 private:
     void OnClicked();
 
-    AUTHORED_REF(SceneObject, buttonSelectedImage);
-    AUTHORED_REF(RawImage, buttonImage);
-    AUTHORED_REF(TextItem, buttonText);
-    AUTHORED_REF(TextItem, descriptionText);
+    AUTHORED_REQUIRED(SceneObject, buttonSelectedImage);
+    AUTHORED_REQUIRED(RawImage, buttonImage);
+    AUTHORED_REQUIRED(TextItem, buttonText);
+    AUTHORED_REQUIRED(TextItem, descriptionText);
     AUTHORED_REF(Button, button);
     AUTHORED(int, buttonNum, 0);
 };

@@ -14,9 +14,7 @@ namespace Vexlin {
 void ToggleListPopup::Initialize(const QString& title, const QList<std::pair<QString, bool>>& options,
                                  const QStringList& buttonNames, OwnedCallback<QList<bool>> acceptCallback,
                                  OwnedCallback<int> buttonClickCallback, PopupCallback cancelCallback) {
-    if (titleText) {
-        titleText->SetText(title);
-    }
+    titleText->SetText(title);
     acceptedEvent = std::move(acceptCallback);
     buttonClickEvent = std::move(buttonClickCallback);
     cancelEvent = std::move(cancelCallback);
@@ -50,9 +48,7 @@ void ToggleListPopup::Initialize(const QString& title, const QList<std::pair<QSt
             buttons.append(button);
         }
     }
-    if (spacerPanel) {
-        spacerPanel->SetActive(hasOptions && hasButtons);
-    }
+    spacerPanel->SetActive(hasOptions && hasButtons);
 }
 
 void ToggleListPopup::OnAccept() {
@@ -79,12 +75,8 @@ void ToggleListPopup::Close() {
 }
 
 void ToggleListPopup::Awake() {
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &ToggleListPopup::OnCancel);
-    }
-    if (acceptButton) {
-        acceptButton->Clicked.Add(this, &ToggleListPopup::OnAccept);
-    }
+    cancelButton->Clicked.Add(this, &ToggleListPopup::OnCancel);
+    acceptButton->Clicked.Add(this, &ToggleListPopup::OnAccept);
 }
 
 void ToggleListPopup::OnDestroy() {
@@ -116,9 +108,7 @@ void ToggleGroupListPopup::Initialize(const ToggleGroupListPopupData& data, Acce
         EngineLog::Error("You must have a title for each piece of data in the toggle group!");
         return;
     }
-    if (header) {
-        header->SetActive(!data.OnlyOneActive);
-    }
+    header->SetActive(!data.OnlyOneActive);
     originalData = data;
     modifiedData = data;
     acceptedEvent = std::move(acceptCallback);
@@ -148,9 +138,7 @@ void ToggleGroupListPopup::Initialize(const ToggleGroupListPopupData& data, Acce
             numActive += on ? 1 : 0;
         }
     }
-    if (masterAllToggle) {
-        masterAllToggle->SetIsOnWithoutNotify(numActive == data.TotalElementCount());
-    }
+    masterAllToggle->SetIsOnWithoutNotify(numActive == data.TotalElementCount());
 }
 
 void ToggleGroupListPopup::OnAccept() {
@@ -179,18 +167,10 @@ void ToggleGroupListPopup::Close() {
 }
 
 void ToggleGroupListPopup::Awake() {
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &ToggleGroupListPopup::OnCancel);
-    }
-    if (acceptButton) {
-        acceptButton->Clicked.Add(this, &ToggleGroupListPopup::OnAccept);
-    }
-    if (exitButton) {
-        exitButton->Clicked.Add(this, &ToggleGroupListPopup::OnCancel);
-    }
-    if (masterAllToggle) {
-        masterAllToggle->ValueChanged.Add(this, &ToggleGroupListPopup::OnMasterToggled);
-    }
+    cancelButton->Clicked.Add(this, &ToggleGroupListPopup::OnCancel);
+    acceptButton->Clicked.Add(this, &ToggleGroupListPopup::OnAccept);
+    exitButton->Clicked.Add(this, &ToggleGroupListPopup::OnCancel);
+    masterAllToggle->ValueChanged.Add(this, &ToggleGroupListPopup::OnMasterToggled);
 }
 
 void ToggleGroupListPopup::OnOptionToggled(int element, bool active, int group) {

@@ -37,12 +37,12 @@ private:
     void OnButtonClicked(const Ref<PopupButton>& button);
 
     AUTHORED_REF(ToggleBlock, toggleBlock);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, acceptButton);
-    AUTHORED_REF(TextItem, titleText);
+    AUTHORED_REQUIRED(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, acceptButton);
+    AUTHORED_REQUIRED(TextItem, titleText);
     AUTHORED_TEMPLATE(buttonTemplate);
     AUTHORED_REF(SceneObject, buttonsPanel);
-    AUTHORED_REF(SceneObject, spacerPanel);
+    AUTHORED_REQUIRED(SceneObject, spacerPanel);
 
     OwnedCallback<QList<bool>> acceptedEvent;
     OwnedCallback<int> buttonClickEvent;
@@ -96,11 +96,11 @@ private:
 
     AUTHORED_TEMPLATE(filterBlockTemplate);
     AUTHORED_REF(SceneObject, filterBlockParent);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, acceptButton);
-    AUTHORED_REF(Button, exitButton);
-    AUTHORED_REF(SceneObject, header);
-    AUTHORED_REF(ComplexToggle, masterAllToggle);
+    AUTHORED_REQUIRED(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, acceptButton);
+    AUTHORED_REQUIRED(Button, exitButton);
+    AUTHORED_REQUIRED(SceneObject, header);
+    AUTHORED_REQUIRED(ComplexToggle, masterAllToggle);
 
     ToggleGroupListPopupData originalData;
     ToggleGroupListPopupData modifiedData;

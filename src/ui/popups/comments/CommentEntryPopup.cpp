@@ -15,9 +15,7 @@ namespace Vexlin {
 void CommentEntryPopup::Init(const QString& title, OwnedCallback<QString> onSubmit, PopupCallback onCancel,
                              const QString& startingText, DateTime submitAvailabilityDate,
                              bool setInputFieldActive) {
-    if (titleText) {
-        titleText->SetText(title);
-    }
+    titleText->SetText(title);
     submitCallback = std::move(onSubmit);
     cancelCallback = std::move(onCancel);
     nextAvailableSubmitDate = submitAvailabilityDate;
@@ -27,21 +25,17 @@ void CommentEntryPopup::Init(const QString& title, OwnedCallback<QString> onSubm
         submitText->SetText(I2Loc::Get("Social/Post"));
     }
     RefreshSubmitAvailability();
-    if (messageInputField) {
-        messageInputField->SetText(startingText);
-        messageInputField->MoveCaretToEnd();
-        if (setInputFieldActive) {
-            messageInputField->Activate();
-        }
+    messageInputField->SetText(startingText);
+    messageInputField->MoveCaretToEnd();
+    if (setInputFieldActive) {
+        messageInputField->Activate();
     }
 }
 
 void CommentEntryPopup::SetCharacterLimit(int limit) {
     charLimit = limit;
     ShowCharactersLeft(limit);
-    if (messageInputField) {
-        messageInputField->SetCharacterLimit(limit);
-    }
+    messageInputField->SetCharacterLimit(limit);
 }
 
 void CommentEntryPopup::RefreshSubmitAvailability() {
@@ -49,9 +43,7 @@ void CommentEntryPopup::RefreshSubmitAvailability() {
     if (allowed && submitText) {
         submitText->SetText(I2Loc::Get("Social/Post"));
     }
-    if (submitButton) {
-        submitButton->SetInteractable(allowed && IsInputValid());
-    }
+    submitButton->SetInteractable(allowed && IsInputValid());
 }
 
 QString CommentEntryPopup::Text() const {
@@ -88,21 +80,15 @@ void CommentEntryPopup::Awake() {
     VirtualKeyboardResponsivePopup::Awake();
     SetCharacterLimit(
         ConfigManager::Get<int>(ConfigSection::UI, "CommentCharacterLimit", DefaultCharacterLimit));
-    if (messageInputField) {
-        messageInputField->ValueChanged.Add(this, &CommentEntryPopup::OnMessageChanged);
-        messageInputField->Submitted.Add(this, &CommentEntryPopup::OnMessageSubmit);
-        messageInputField->Deselected.Add(this, &CommentEntryPopup::OnMessageDeselected);
-    }
-    if (submitButton) {
-        submitButton->Clicked.Add(this, &CommentEntryPopup::OnSubmitClicked);
-    }
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &CommentEntryPopup::OnCancel);
-    }
+    messageInputField->ValueChanged.Add(this, &CommentEntryPopup::OnMessageChanged);
+    messageInputField->Submitted.Add(this, &CommentEntryPopup::OnMessageSubmit);
+    messageInputField->Deselected.Add(this, &CommentEntryPopup::OnMessageDeselected);
+    submitButton->Clicked.Add(this, &CommentEntryPopup::OnSubmitClicked);
+    cancelButton->Clicked.Add(this, &CommentEntryPopup::OnCancel);
 }
 
 void CommentEntryPopup::LateUpdate() {
-    if (messageInputField && messageInputField->IsEditing()) {
+    if (messageInputField->IsEditing()) {
         OnKeyboardOpen();
     }
 }
@@ -125,9 +111,7 @@ void CommentEntryPopup::OnApplicationPause(bool isPaused) {
 
 Routine CommentEntryPopup::CountDown() {
     while (Clock::UtcNow() < nextAvailableSubmitDate) {
-        if (submitText) {
-            submitText->SetText(UIUtility::FormatTimeDisplay(nextAvailableSubmitDate - Clock::UtcNow()));
-        }
+        submitText->SetText(UIUtility::FormatTimeDisplay(nextAvailableSubmitDate - Clock::UtcNow()));
         co_await Delay(1s);
     }
     RefreshSubmitAvailability();
@@ -146,10 +130,8 @@ Routine CommentEntryPopup::RestoreText() {
     // The system may dismiss the keyboard, and the text with it, while the app is away.
     const QString text = Text();
     co_await EndOfFrame();
-    if (messageInputField) {
-        messageInputField->SetText(text);
-        messageInputField->Activate();
-    }
+    messageInputField->SetText(text);
+    messageInputField->Activate();
 }
 
 void CommentEntryPopup::OnMessageChanged(const QString& text) {
@@ -177,9 +159,7 @@ void CommentEntryPopup::OnCancel() {
 }
 
 void CommentEntryPopup::ShowCharactersLeft(int count) const {
-    if (characterLimitText) {
-        characterLimitText->SetText(I2Loc::Get("Social/COMMENT_CHARACTER_LIMIT", {count}));
-    }
+    characterLimitText->SetText(I2Loc::Get("Social/COMMENT_CHARACTER_LIMIT", {count}));
 }
 
 } // namespace Vexlin

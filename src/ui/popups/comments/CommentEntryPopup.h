@@ -48,12 +48,12 @@ private:
     void OnCancel();
     void ShowCharactersLeft(int count) const;
 
-    AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REF(InputField, messageInputField);
-    AUTHORED_REF(TextItem, characterLimitText);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, submitButton);
-    AUTHORED_REF(TextItem, submitText);
+    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REQUIRED(InputField, messageInputField);
+    AUTHORED_REQUIRED(TextItem, characterLimitText);
+    AUTHORED_REQUIRED(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, submitButton);
+    AUTHORED_REQUIRED(TextItem, submitText);
 
     OwnedCallback<QString> submitCallback;
     PopupCallback cancelCallback;

@@ -24,15 +24,11 @@ void SetOrRemove(const Ref<TextItem>& text, const QString& words) {
 } // namespace
 
 void InputFieldPopup::SetText(const QString& text) {
-    if (inputField) {
-        inputField->SetText(text);
-    }
+    inputField->SetText(text);
 }
 
 void InputFieldPopup::SetCharacterLimit(int limit) {
-    if (inputField) {
-        inputField->SetCharacterLimit(limit);
-    }
+    inputField->SetCharacterLimit(limit);
 }
 
 void InputFieldPopup::SetTitle(const QString& text) {
@@ -56,16 +52,12 @@ void InputFieldPopup::SetPlaceholderText(const QString& text) {
 }
 
 void InputFieldPopup::ShowWarningText(const QString& text) {
-    if (warningRoot) {
-        warningRoot->SetActive(true);
-    }
+    warningRoot->SetActive(true);
     warningText.SetText(text);
 }
 
 void InputFieldPopup::HideWarningText() {
-    if (warningRoot) {
-        warningRoot->SetActive(false);
-    }
+    warningRoot->SetActive(false);
     warningText.SetText({});
 }
 
@@ -90,26 +82,18 @@ void InputFieldPopup::Close() {
 
 void InputFieldPopup::Awake() {
     VirtualKeyboardResponsivePopup::Awake();
-    if (confirmButton) {
-        confirmButton->Clicked.Add(this, &InputFieldPopup::OnAccept);
-    }
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &InputFieldPopup::OnCancel);
-    }
-    if (inputField) {
-        inputField->ValueChanged.Add(this, [this] { HideWarningText(); });
-        inputField->Deselected.Add(this, [this] { OnKeyboardClose(); });
-    }
+    confirmButton->Clicked.Add(this, &InputFieldPopup::OnAccept);
+    cancelButton->Clicked.Add(this, &InputFieldPopup::OnCancel);
+    inputField->ValueChanged.Add(this, [this] { HideWarningText(); });
+    inputField->Deselected.Add(this, [this] { OnKeyboardClose(); });
 }
 
 void InputFieldPopup::Start() {
-    if (inputField) {
-        inputField->Activate();
-    }
+    inputField->Activate();
 }
 
 void InputFieldPopup::LateUpdate() {
-    if (inputField && inputField->IsEditing()) {
+    if (inputField->IsEditing()) {
         OnKeyboardOpen();
     }
 }
@@ -171,15 +155,9 @@ void CommunityGuidelinesPopup::Close() {
 }
 
 void CommunityGuidelinesPopup::Awake() {
-    if (confirmButton) {
-        confirmButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnAccept);
-    }
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnDecline);
-    }
-    if (communityGuidelinesButton) {
-        communityGuidelinesButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnViewPolicy);
-    }
+    confirmButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnAccept);
+    cancelButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnDecline);
+    communityGuidelinesButton->Clicked.Add(this, &CommunityGuidelinesPopup::OnViewPolicy);
 }
 
 void CommunityGuidelinesPopup::OnAccept() {

@@ -40,15 +40,15 @@ private:
     void OnAccept();
     void OnCancel();
 
-    AUTHORED_REF(Button, confirmButton);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, confirmButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REF(TextItem, confirmButtonText);
     AUTHORED_REF(TextItem, cancelButtonText);
-    AUTHORED_REF(InputField, inputField);
+    AUTHORED_REQUIRED(InputField, inputField);
     AUTHORED_REF(TextItem, titleText);
     AUTHORED_REF(TextItem, descriptionText);
     AUTHORED_REF(TextItem, warningText);
-    AUTHORED_REF(SceneObject, warningRoot);
+    AUTHORED_REQUIRED(SceneObject, warningRoot);
     AUTHORED_REF(TextItem, placeHolderText);
 
     QList<OwnedCallback<QString>> confirmEvent;
@@ -81,9 +81,9 @@ private:
     void OnDecline();
     void OnViewPolicy();
 
-    AUTHORED_REF(Button, confirmButton);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, communityGuidelinesButton);
+    AUTHORED_REQUIRED(Button, confirmButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, communityGuidelinesButton);
     AUTHORED_REF(TextItem, confirmButtonText);
     AUTHORED_REF(TextItem, cancelButtonText);
     AUTHORED_REF(TextItem, communityGuidelinesButtonText);

@@ -36,12 +36,8 @@ void AttachWindowPopup::Initialize(const Ref<RectTransform>& objectToAttach, flo
 }
 
 void AttachWindowPopup::OnExit() {
-    if (exitButton) {
-        exitButton->Object()->SetActive(false);
-    }
-    if (overlay) {
-        overlay->SetActive(false);
-    }
+    exitButton->Object()->SetActive(false);
+    overlay->SetActive(false);
     if (!attachedObject || !originalParent) {
         return Close();
     }
@@ -70,9 +66,7 @@ void AttachWindowPopup::AttachObject(const Ref<RectTransform>& element, const Re
 }
 
 void AttachWindowPopup::Awake() {
-    if (exitButton) {
-        exitButton->Clicked.Add(this, &AttachWindowPopup::OnExit);
-    }
+    exitButton->Clicked.Add(this, &AttachWindowPopup::OnExit);
 }
 
 void AttachWindowPopup::OnDestroy() {

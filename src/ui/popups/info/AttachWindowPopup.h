@@ -53,8 +53,8 @@ private:
                           std::function<void()> onDone);
 
     AUTHORED_REF(RectTransform, window);
-    AUTHORED_REF(SceneObject, overlay);
-    AUTHORED_REF(Button, exitButton);
+    AUTHORED_REQUIRED(SceneObject, overlay);
+    AUTHORED_REQUIRED(Button, exitButton);
 
     Ref<RectTransform> attachedObject;
     Ref<RectTransform> originalParent;

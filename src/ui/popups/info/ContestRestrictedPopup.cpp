@@ -13,19 +13,15 @@ void ContestRestrictedPopup::Init(PopupCallback accept, PopupCallback cancel) {
 }
 
 void ContestRestrictedPopup::Awake() {
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &ContestRestrictedPopup::OnCancel);
-    }
-    if (acceptButton) {
-        acceptButton->Clicked.Add(this, &ContestRestrictedPopup::OnAccept);
-    }
+    cancelButton->Clicked.Add(this, &ContestRestrictedPopup::OnCancel);
+    acceptButton->Clicked.Add(this, &ContestRestrictedPopup::OnAccept);
 }
 
 void ContestRestrictedPopup::OnAccept() {
     if (closed) {
         return;
     }
-    if (muteToggle && muteToggle->IsOn()) {
+    if (muteToggle->IsOn()) {
         NorkaPlayerPrefs::MuteContestRestrictedPopup.SetValue(true);
         AnalyticsManager::TrackEvent("contests.mute_restricted_popup");
     }

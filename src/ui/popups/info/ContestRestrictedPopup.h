@@ -24,9 +24,9 @@ private:
     void OnCancel();
     void Close();
 
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, acceptButton);
-    AUTHORED_REF(Toggle, muteToggle);
+    AUTHORED_REQUIRED(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, acceptButton);
+    AUTHORED_REQUIRED(Toggle, muteToggle);
 
     PopupCallback onAccept;
     PopupCallback onCancel;

@@ -22,44 +22,32 @@ void ShowRow(const Ref<SceneObject>& root, const Ref<TextItem>& text, const QStr
 } // namespace
 
 void CraftingRequirementsPopup::Initialize(const CraftingRequirementsPopupData& data) {
-    if (title) {
-        title->SetText(data.Title);
-    }
+    title->SetText(data.Title);
     ShowRow(searchRoot.GetRef(), searchText.GetRef(), data.SearchText);
     ShowRow(rarityRoot.GetRef(), rarityText.GetRef(), data.RarityText);
     ShowRow(yearRoot.GetRef(), yearText.GetRef(), data.YearText);
-    if (yearHeaderText) {
-        yearHeaderText->SetText(I2Loc::GetPlural("Crafting/YEAR_PLURAL", data.NumYears));
-    }
-    if (craftButton && data.OnFusePressed) {
+    yearHeaderText->SetText(I2Loc::GetPlural("Crafting/YEAR_PLURAL", data.NumYears));
+    if (data.OnFusePressed) {
         craftButton->Clicked.Add(this, [this, onFuse = data.OnFusePressed] {
             onFuse();
             Close();
         });
     }
     const bool met = data.NumOwned >= data.NumRequired;
-    if (requiredText) {
-        requiredText->SetText(met ? QString("%1/%2").arg(data.NumOwned).arg(data.NumRequired)
-                                  : QString::number(data.NumRequired));
-        const QColor chosen = met ? requirementsMetColor : requirementsNotMetColor;
-        requiredText->SetColor(chosen != Unset ? chosen : (met ? QColor(Qt::green) : QColor(Qt::white)));
-    }
+    requiredText->SetText(met ? QString("%1/%2").arg(data.NumOwned).arg(data.NumRequired)
+                              : QString::number(data.NumRequired));
+    const QColor chosen = met ? requirementsMetColor : requirementsNotMetColor;
+    requiredText->SetColor(chosen != Unset ? chosen : (met ? QColor(Qt::green) : QColor(Qt::white)));
     const bool showsButton = data.CanCraft() && !data.IsLocked;
-    if (craftButton) {
-        craftButton->Object()->SetActive(showsButton);
-    }
-    if (meter) {
-        meter->Object()->SetActive(!showsButton);
-        if (!showsButton) {
-            meter->SetProgress(data.NumOwned, data.NumRequired);
-        }
+    craftButton->Object()->SetActive(showsButton);
+    meter->Object()->SetActive(!showsButton);
+    if (!showsButton) {
+        meter->SetProgress(data.NumOwned, data.NumRequired);
     }
 }
 
 void CraftingRequirementsPopup::Awake() {
-    if (backButton) {
-        backButton->Clicked.Add(this, &CraftingRequirementsPopup::Close);
-    }
+    backButton->Clicked.Add(this, &CraftingRequirementsPopup::Close);
 }
 
 void CraftingRequirementsPopup::Close() {

@@ -46,15 +46,15 @@ private:
     AUTHORED_REF(SceneObject, searchRoot);
     AUTHORED_REF(SceneObject, rarityRoot);
     AUTHORED_REF(SceneObject, yearRoot);
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, title);
     AUTHORED_REF(TextItem, searchText);
     AUTHORED_REF(TextItem, rarityText);
     AUTHORED_REF(TextItem, yearText);
-    AUTHORED_REF(TextItem, yearHeaderText);
-    AUTHORED_REF(TextItem, requiredText);
-    AUTHORED_REF(Button, craftButton);
-    AUTHORED_REF(ComplexMeter, meter);
-    AUTHORED_REF(Button, backButton);
+    AUTHORED_REQUIRED(TextItem, yearHeaderText);
+    AUTHORED_REQUIRED(TextItem, requiredText);
+    AUTHORED_REQUIRED(Button, craftButton);
+    AUTHORED_REQUIRED(ComplexMeter, meter);
+    AUTHORED_REQUIRED(Button, backButton);
     /// Magenta stands for a colour that was left unset.
     AUTHORED(QColor, requirementsMetColor, QColor(255, 0, 255));
     AUTHORED(QColor, requirementsNotMetColor, QColor(255, 0, 255));

@@ -10,9 +10,7 @@ void DisplayPopup::Close() {
 }
 
 void DisplayPopup::Awake() {
-    if (exitButton) {
-        exitButton->Clicked.Add(this, &DisplayPopup::Close);
-    }
+    exitButton->Clicked.Add(this, &DisplayPopup::Close);
 }
 
 void EarnCurrencyPopup::Initialize(std::function<void()> watchVideoCallback,
@@ -27,10 +25,10 @@ void EarnCurrencyPopup::Initialize(std::function<void()> watchVideoCallback,
         }
     }
     // Without texts the template's own stand.
-    if (popupHeader && !headerText.isEmpty()) {
+    if (!headerText.isEmpty()) {
         popupHeader->SetText(headerText);
     }
-    if (popupBody && !bodyText.isEmpty()) {
+    if (!bodyText.isEmpty()) {
         popupBody->SetText(bodyText);
     }
 }
@@ -53,15 +51,9 @@ void EarnCurrencyPopup::Close() {
 }
 
 void EarnCurrencyPopup::Awake() {
-    if (playAppsButton) {
-        playAppsButton->Clicked.Add(this, &EarnCurrencyPopup::OnPlayApps);
-    }
-    if (watchVideoButton) {
-        watchVideoButton->Clicked.Add(this, &EarnCurrencyPopup::OnWatchVideo);
-    }
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &EarnCurrencyPopup::OnCancel);
-    }
+    playAppsButton->Clicked.Add(this, &EarnCurrencyPopup::OnPlayApps);
+    watchVideoButton->Clicked.Add(this, &EarnCurrencyPopup::OnWatchVideo);
+    cancelButton->Clicked.Add(this, &EarnCurrencyPopup::OnCancel);
 }
 
 void EarnCurrencyPopup::Run(const Event<>& event) {
@@ -76,9 +68,7 @@ void TheaterModePopup::OnExit() {
     if (closed) {
         return;
     }
-    if (exitButton) {
-        exitButton->Object()->SetActive(false);
-    }
+    exitButton->Object()->SetActive(false);
     if (exitEvent) {
         exitEvent();
     }
@@ -91,9 +81,7 @@ void TheaterModePopup::Close() {
 }
 
 void TheaterModePopup::Awake() {
-    if (exitButton) {
-        exitButton->Clicked.Add(this, &TheaterModePopup::OnExit);
-    }
+    exitButton->Clicked.Add(this, &TheaterModePopup::OnExit);
 }
 
 } // namespace Vexlin

@@ -18,7 +18,7 @@ public:
 protected:
     void Awake() override;
 
-    AUTHORED_REF(Button, exitButton);
+    AUTHORED_REQUIRED(Button, exitButton);
 };
 
 /// Offers ways to earn currency: watch a video, play apps, or neither.
@@ -45,11 +45,11 @@ protected:
 private:
     void Run(const Event<>& event);
 
-    AUTHORED_REF(Button, playAppsButton);
-    AUTHORED_REF(Button, watchVideoButton);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(TextItem, popupHeader);
-    AUTHORED_REF(TextItem, popupBody);
+    AUTHORED_REQUIRED(Button, playAppsButton);
+    AUTHORED_REQUIRED(Button, watchVideoButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
+    AUTHORED_REQUIRED(TextItem, popupHeader);
+    AUTHORED_REQUIRED(TextItem, popupBody);
     bool closed = false;
 };
 
@@ -67,7 +67,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, exitButton);
+    AUTHORED_REQUIRED(Button, exitButton);
     std::function<void()> exitEvent;
     bool closed = false;
 };

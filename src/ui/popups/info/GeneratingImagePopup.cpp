@@ -10,17 +10,13 @@ constexpr int FullPercent = 100;
 } // namespace
 
 void GeneratingImagePopup::Awake() {
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &GeneratingImagePopup::OnCancel);
-    }
+    cancelButton->Clicked.Add(this, &GeneratingImagePopup::OnCancel);
     Progress.Add(this, &GeneratingImagePopup::OnProgress);
     OnProgress(0);
 }
 
 void GeneratingImagePopup::OnProgress(int percent) {
-    if (loadingMeter) {
-        loadingMeter->SetPercentComplete(static_cast<float>(percent) / FullPercent);
-    }
+    loadingMeter->SetPercentComplete(static_cast<float>(percent) / FullPercent);
 }
 
 void GeneratingImagePopup::OnCancel() {

@@ -23,8 +23,8 @@ private:
     void OnProgress(int percent);
     void OnCancel();
 
-    AUTHORED_REF(ComplexMeter, loadingMeter);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(ComplexMeter, loadingMeter);
+    AUTHORED_REQUIRED(Button, cancelButton);
 };
 
 } // namespace Vexlin

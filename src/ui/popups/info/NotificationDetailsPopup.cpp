@@ -8,25 +8,15 @@ namespace Vexlin {
 
 void NotificationDetailsPopup::Init(const QString& title, const QString& details, const QString& date,
                                     const QString& identifier) {
-    if (titleText) {
-        titleText->SetText(title);
-    }
-    if (detailsText) {
-        detailsText->SetText(details);
-    }
-    if (datePublishedText) {
-        datePublishedText->SetText(date);
-    }
+    titleText->SetText(title);
+    detailsText->SetText(details);
+    datePublishedText->SetText(date);
     id = identifier;
 }
 
 void NotificationDetailsPopup::OnEnable() {
-    if (closeButton) {
-        closeButton->Clicked.Add(this, &NotificationDetailsPopup::Close);
-    }
-    if (deleteButton) {
-        deleteButton->Clicked.Add(this, &NotificationDetailsPopup::Delete);
-    }
+    closeButton->Clicked.Add(this, &NotificationDetailsPopup::Close);
+    deleteButton->Clicked.Add(this, &NotificationDetailsPopup::Delete);
 }
 
 void NotificationDetailsPopup::OnDisable() {

@@ -46,11 +46,11 @@ private:
     void Close();
     void Delete();
 
-    AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REF(TextItem, datePublishedText);
-    AUTHORED_REF(TextItem, detailsText);
-    AUTHORED_REF(Button, closeButton);
-    AUTHORED_REF(Button, deleteButton);
+    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REQUIRED(TextItem, datePublishedText);
+    AUTHORED_REQUIRED(TextItem, detailsText);
+    AUTHORED_REQUIRED(Button, closeButton);
+    AUTHORED_REQUIRED(Button, deleteButton);
     QString id;
 };
 

@@ -7,9 +7,7 @@ namespace Vexlin {
 
 void SignupGiveawaysBonusPopup::Awake() {
     AnalyticsManager::TrackRegistrationEvent("registration.signup_bonus_popup.viewed");
-    if (claimButton) {
-        claimButton->Clicked.Add(this, &SignupGiveawaysBonusPopup::OnClaim);
-    }
+    claimButton->Clicked.Add(this, &SignupGiveawaysBonusPopup::OnClaim);
 }
 
 // A popup cleared without a claim (by maintenance or a sign-out) answers too, so that nobody waits for it

@@ -24,7 +24,7 @@ protected:
 private:
     void OnClaim();
 
-    AUTHORED_REF(Button, claimButton);
+    AUTHORED_REQUIRED(Button, claimButton);
     TaskCompletionSource<bool> waitForClaimTask;
 };
 

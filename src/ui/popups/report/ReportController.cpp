@@ -70,7 +70,7 @@ void ReportController::Listen(const Ref<Toggle>& box, const QString& reason) {
 }
 
 void ReportController::OnNoteChanged(const QString& note) {
-    if (reportView && reportView->inputCharCountText) {
+    if (reportView->inputCharCountText) {
         reportView->inputCharCountText->SetText(I2Loc::Get("Social/CHARACTERS_REMAINING") + " " +
                                                 QString::number(charLimit - note.size()));
     }

@@ -63,7 +63,7 @@ private:
     void OnReportSent();
     void OnReportFailed();
 
-    AUTHORED_REF(ReportView, reportView);
+    AUTHORED_REQUIRED(ReportView, reportView);
 
     ReportPrefabModel reportModel;
     int charLimit = DefaultCharacterLimit;

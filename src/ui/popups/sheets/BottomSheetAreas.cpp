@@ -28,9 +28,7 @@ void SimpleTextBottomSheetView::Show(const std::shared_ptr<SimpleTextData>& data
 
 void SimpleTextBottomSheetController::Show(const std::shared_ptr<SimpleTextData>& shown) {
     data = shown;
-    if (view) {
-        view->Show(shown);
-    }
+    view->Show(shown);
 }
 
 Ref<InputField> TextInputBottomSheetView::Field() const {
@@ -38,15 +36,11 @@ Ref<InputField> TextInputBottomSheetView::Field() const {
 }
 
 void TextInputBottomSheetView::ShowCounter(bool shown) const {
-    if (inputCharCountTextRoot) {
-        inputCharCountTextRoot->SetActive(shown);
-    }
+    inputCharCountTextRoot->SetActive(shown);
 }
 
 void TextInputBottomSheetView::SetCounterText(const QString& text) const {
-    if (inputCharCountText) {
-        inputCharCountText->SetText(text);
-    }
+    inputCharCountText->SetText(text);
 }
 
 void TextInputBottomSheetController::Show(const std::shared_ptr<TextInputData>& shown) {
@@ -86,10 +80,8 @@ void TextInputBottomSheetController::Start() {
 }
 
 void TextInputBottomSheetController::OnValueChanged(const QString& text) {
-    if (view) {
-        view->SetCounterText(I2Loc::Get("Social/CHARACTERS_REMAINING") + " " +
-                             QString::number(charLimit - text.size()));
-    }
+    view->SetCounterText(I2Loc::Get("Social/CHARACTERS_REMAINING") + " " +
+                         QString::number(charLimit - text.size()));
 }
 
 void TextInputBottomSheetController::OnEditEnded(const QString& text) {
@@ -99,16 +91,14 @@ void TextInputBottomSheetController::OnEditEnded(const QString& text) {
 }
 
 void TimerBottomSheetView::Show(const std::shared_ptr<TimerData>& data) {
-    if (timer && data && data->TimeToCountdown) {
+    if (data && data->TimeToCountdown) {
         timer->StartTimer(*data->TimeToCountdown, {}, {}, data->SuffixText);
     }
 }
 
 void TimerBottomSheetController::Show(const std::shared_ptr<TimerData>& shown) {
     data = shown;
-    if (view) {
-        view->Show(shown);
-    }
+    view->Show(shown);
 }
 
 } // namespace Vexlin

@@ -41,7 +41,7 @@ public:
     void Show(const std::shared_ptr<SimpleTextData>& shown);
 
 private:
-    AUTHORED_REF(SimpleTextBottomSheetView, view);
+    AUTHORED_REQUIRED(SimpleTextBottomSheetView, view);
     std::shared_ptr<SimpleTextData> data;
 };
 
@@ -56,8 +56,8 @@ public:
 
 private:
     AUTHORED_REF(InputField, inputField);
-    AUTHORED_REF(TextItem, inputCharCountText);
-    AUTHORED_REF(SceneObject, inputCharCountTextRoot);
+    AUTHORED_REQUIRED(TextItem, inputCharCountText);
+    AUTHORED_REQUIRED(SceneObject, inputCharCountTextRoot);
 };
 
 /// A sheet's text input, with the characters left beneath it.
@@ -75,7 +75,7 @@ private:
     void OnValueChanged(const QString& text);
     void OnEditEnded(const QString& text);
 
-    AUTHORED_REF(TextInputBottomSheetView, view);
+    AUTHORED_REQUIRED(TextInputBottomSheetView, view);
     std::shared_ptr<TextInputData> data;
     int charLimit = 0;
 };
@@ -89,7 +89,7 @@ public:
     void Show(const std::shared_ptr<TimerData>& data);
 
 private:
-    AUTHORED_REF(TimerView, timer);
+    AUTHORED_REQUIRED(TimerView, timer);
 };
 
 class TimerBottomSheetController : public Component {
@@ -100,7 +100,7 @@ public:
     void Show(const std::shared_ptr<TimerData>& shown);
 
 private:
-    AUTHORED_REF(TimerBottomSheetView, view);
+    AUTHORED_REQUIRED(TimerBottomSheetView, view);
     std::shared_ptr<TimerData> data;
 };
 

@@ -42,9 +42,6 @@ void BottomSheetButtonsMediator::OnVerticalTapped(int index) {
 }
 
 void BottomSheetButtonsMediator::UpdateHorizontalButtons() {
-    if (!horizontalButtonList) {
-        return;
-    }
     if (isMultiSelect) {
         horizontalButtonList->SetInteractable(selected.contains(true));
     } else if (isSingleSelect) {

@@ -25,7 +25,7 @@ private:
     void UpdateHorizontalButtons();
 
     AUTHORED_REF(ButtonListBottomSheetController, verticalButtonList);
-    AUTHORED_REF(ButtonListBottomSheetController, horizontalButtonList);
+    AUTHORED_REQUIRED(ButtonListBottomSheetController, horizontalButtonList);
 
     int initialIndex = -1;
     int selectedIndex = -1;

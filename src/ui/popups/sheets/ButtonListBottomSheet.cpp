@@ -72,9 +72,6 @@ void ButtonListBottomSheetView::ShowRightIcon(int index, bool shown) {
 
 void ButtonListBottomSheetController::Show(const std::shared_ptr<ButtonListData>& shown) {
     data = shown;
-    if (!view) {
-        return;
-    }
     if (!view->ListItemButtonClicked.Contains(this, &ButtonListBottomSheetController::OnRowTapped)) {
         view->ListItemButtonClicked.Add(this, &ButtonListBottomSheetController::OnRowTapped);
     }
@@ -82,7 +79,7 @@ void ButtonListBottomSheetController::Show(const std::shared_ptr<ButtonListData>
 }
 
 void ButtonListBottomSheetController::SetInteractable(bool interactable) {
-    if (view && data) {
+    if (data) {
         view->SetInteractable(interactable);
     }
 }

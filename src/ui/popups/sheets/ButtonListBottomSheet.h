@@ -54,7 +54,7 @@ public:
 private:
     void OnRowTapped(int index);
 
-    AUTHORED_REF(ButtonListBottomSheetView, view);
+    AUTHORED_REQUIRED(ButtonListBottomSheetView, view);
     std::shared_ptr<ButtonListData> data;
 };
 

@@ -37,9 +37,6 @@ void SortFilterPopup::Refresh(const SortFilterDataPtr& data) {
 }
 
 void SortFilterPopup::RefreshEmptyNotice() {
-    if (!emptyNotice) {
-        return;
-    }
     const auto shown = [](const Ref<ToggleBlock>& block) { return block && block->Object()->IsActive(); };
     const bool anyChoice =
         shown(categoryBlock) || shown(sortBlock) || shown(filterBlock) || shown(customBlock);
@@ -104,15 +101,9 @@ void SortFilterPopup::Close() {
 }
 
 void SortFilterPopup::Awake() {
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &SortFilterPopup::OnCancel);
-    }
-    if (acceptButton) {
-        acceptButton->Clicked.Add(this, &SortFilterPopup::OnAccept);
-    }
-    if (exitButton) {
-        exitButton->Clicked.Add(this, &SortFilterPopup::OnCancel);
-    }
+    cancelButton->Clicked.Add(this, &SortFilterPopup::OnCancel);
+    acceptButton->Clicked.Add(this, &SortFilterPopup::OnAccept);
+    exitButton->Clicked.Add(this, &SortFilterPopup::OnCancel);
 }
 
 } // namespace Vexlin

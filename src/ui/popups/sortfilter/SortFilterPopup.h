@@ -36,10 +36,10 @@ private:
     void OnCustomOptionSwitched(int index, bool active);
 
     AUTHORED_REF(ToggleBlock, customBlock);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, acceptButton);
-    AUTHORED_REF(Button, exitButton);
-    AUTHORED_REF(SceneObject, emptyNotice);
+    AUTHORED_REQUIRED(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, acceptButton);
+    AUTHORED_REQUIRED(Button, exitButton);
+    AUTHORED_REQUIRED(SceneObject, emptyNotice);
 
     AcceptCallback acceptedEvent;
     PopupCallback cancelEvent;

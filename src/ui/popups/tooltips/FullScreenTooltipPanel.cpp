@@ -18,9 +18,7 @@ void FullScreenTooltipPanel::Show(const TooltipData& data, TooltipDisplaySetting
 }
 
 void FullScreenTooltipPanel::OnShowComplete() {
-    if (scrollView) {
-        scrollView->SetEnabled(enableScrolling);
-    }
+    scrollView->SetEnabled(enableScrolling);
 }
 
 Routine FullScreenTooltipPanel::Resize() {

@@ -29,7 +29,7 @@ private:
 
     AUTHORED_REF(LayoutElement, layout);
     AUTHORED(float, maxLayoutHeight, 1600);
-    AUTHORED_REF(ScrollRect, scrollView);
+    AUTHORED_REQUIRED(ScrollRect, scrollView);
     AUTHORED_REF(SceneObject, titleRoot);
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(SceneObject, subtitleRoot);

@@ -80,9 +80,7 @@ void TooltipImageBlock::Init(TooltipBlockData* data) {
     if (!record) {
         return;
     }
-    if (image) {
-        image->SetSource(record->image);
-    }
+    image->SetSource(record->image);
     ShowTerm(title, record->titleTerm);
     ShowTerm(body, record->bodyTerm);
     SetAlignment(record->alignment);
@@ -90,12 +88,8 @@ void TooltipImageBlock::Init(TooltipBlockData* data) {
 
 void TooltipImageBlock::SetAlignment(Align alignment) {
     const bool stacked = alignment == Align::Center;
-    if (horizontalRoot) {
-        horizontalRoot->SetActive(!stacked);
-    }
-    if (verticalRoot) {
-        verticalRoot->SetActive(stacked);
-    }
+    horizontalRoot->SetActive(!stacked);
+    verticalRoot->SetActive(stacked);
     switch (alignment) {
     case Align::Left:
         MoveInto(image.GetRef(), horizontalRoot.GetRef(), 0);
@@ -113,9 +107,7 @@ void TooltipImageBlock::SetAlignment(Align alignment) {
         AlignText(title, alignment);
         AlignText(body, alignment);
         Place(horizontalLayout.GetRef(), Qt::AlignRight | Qt::AlignVCenter);
-        if (horizontalSubRoot) {
-            horizontalSubRoot->SetAsFirstSibling();
-        }
+        horizontalSubRoot->SetAsFirstSibling();
         Place(horizontalSubLayout.GetRef(), Qt::AlignRight | Qt::AlignVCenter);
         return;
     case Align::Center:
@@ -135,9 +127,7 @@ void TooltipDividerBlock::Init(TooltipBlockData* data) {
 }
 
 void TooltipDividerBlock::SetDisplay(bool display) {
-    if (displayRoot) {
-        displayRoot->SetActive(display);
-    }
+    displayRoot->SetActive(display);
 }
 
 void TooltipPrefabBlock::Init(TooltipBlockData* data) {
@@ -145,21 +135,19 @@ void TooltipPrefabBlock::Init(TooltipBlockData* data) {
     if (!record) {
         return;
     }
-    if (layoutGroup) {
-        switch (record->alignment) {
-        case Align::Left:
-            layoutGroup->SetChildAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            break;
-        case Align::Right:
-            layoutGroup->SetChildAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            break;
-        default:
-            layoutGroup->SetChildAlignment(Qt::AlignCenter);
-            break;
-        }
-        layoutGroup->SetExpandWidth(record->stretch);
-        layoutGroup->SetExpandHeight(false);
+    switch (record->alignment) {
+    case Align::Left:
+        layoutGroup->SetChildAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    case Align::Right:
+        layoutGroup->SetChildAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    default:
+        layoutGroup->SetChildAlignment(Qt::AlignCenter);
+        break;
     }
+    layoutGroup->SetExpandWidth(record->stretch);
+    layoutGroup->SetExpandHeight(false);
     if (!record->prefab || !attach) {
         return;
     }
@@ -176,9 +164,7 @@ void TooltipPrefabBlock::SetTitles(const Ref<SceneObject>& clone, const QString&
 }
 
 void TooltipHeaderBlockPrefabView::SetTitle(const QString& titleText, const QString& subtitleText) {
-    if (titleRoot) {
-        titleRoot->SetActive(!titleText.isEmpty());
-    }
+    titleRoot.SetActive(!titleText.isEmpty());
     if (title && !titleText.isEmpty()) {
         title->SetText(I2Loc::Get(titleText));
     }

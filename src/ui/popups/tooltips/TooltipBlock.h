@@ -46,14 +46,14 @@ public:
     void SetAlignment(Align alignment);
 
 private:
-    AUTHORED_REF(RawImage, image);
+    AUTHORED_REQUIRED(RawImage, image);
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(TextItem, body);
-    AUTHORED_REF(SceneObject, horizontalRoot);
+    AUTHORED_REQUIRED(SceneObject, horizontalRoot);
     AUTHORED_REF(LayoutGroup, horizontalLayout);
-    AUTHORED_REF(SceneObject, horizontalSubRoot);
+    AUTHORED_REQUIRED(SceneObject, horizontalSubRoot);
     AUTHORED_REF(LayoutGroup, horizontalSubLayout);
-    AUTHORED_REF(SceneObject, verticalRoot);
+    AUTHORED_REQUIRED(SceneObject, verticalRoot);
 };
 
 class TooltipDividerBlock : public TooltipBlock {
@@ -65,7 +65,7 @@ public:
     void SetDisplay(bool display);
 
 private:
-    AUTHORED_REF(SceneObject, displayRoot);
+    AUTHORED_REQUIRED(SceneObject, displayRoot);
 };
 
 /// Any object template, placed in a row or a column.
@@ -79,7 +79,7 @@ public:
 
 private:
     AUTHORED_REF(SceneObject, attach);
-    AUTHORED_REF(LinearLayoutGroup, layoutGroup);
+    AUTHORED_REQUIRED(LinearLayoutGroup, layoutGroup);
 };
 
 /// The header that an object template shown in a tooltip may carry.

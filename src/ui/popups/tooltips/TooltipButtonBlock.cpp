@@ -15,7 +15,7 @@ void TooltipButton::Init(TooltipButtonData* data) {
         return;
     }
     onClick = data;
-    if (text && !data->term.isEmpty()) {
+    if (!data->term.isEmpty()) {
         text->SetText(I2Loc::Get(data->term));
     }
 }
@@ -27,16 +27,12 @@ void TooltipButton::OnClick() {
 }
 
 void TooltipButton::Awake() {
-    if (button) {
-        button->Clicked.Add(this, &TooltipButton::OnClick);
-    }
+    button->Clicked.Add(this, &TooltipButton::OnClick);
 }
 
 void TooltipButton::Start() {
     // After the action, so that the tooltip closes behind it.
-    if (button) {
-        button->Clicked.Add(this, &TooltipButton::CloseTooltips);
-    }
+    button->Clicked.Add(this, &TooltipButton::CloseTooltips);
 }
 
 void TooltipButton::CloseTooltips() {
@@ -60,9 +56,6 @@ void TooltipButtonBlock::Init(TooltipBlockData* data) {
         }
     }
     Reset();
-    if (!buttonAttach) {
-        return;
-    }
     for (const Ref<TooltipButtonData>& buttonData : record->buttonData) {
         const ObjectTemplate source = TemplateOf(buttonData->type);
         const Ref<TooltipButton> made =

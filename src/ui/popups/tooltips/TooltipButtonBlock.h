@@ -22,8 +22,8 @@ protected:
 private:
     void CloseTooltips();
 
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(TextItem, text);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(TextItem, text);
     Ref<TooltipButtonData> onClick;
 };
 
@@ -54,7 +54,7 @@ private:
 
     AUTHORED_TEMPLATE(defaultButtonTemplate);
     AUTHORED_LIST(TooltipButtonBlockTemplatePair, overrideButtonTemplates);
-    AUTHORED_REF(SceneObject, buttonAttach);
+    AUTHORED_REQUIRED(SceneObject, buttonAttach);
 
     std::optional<QHash<ButtonStyle, ObjectTemplate>> buttonsTypes;
     QList<Ref<TooltipButton>> buttons;

@@ -11,40 +11,28 @@ void TooltipManager::ShowFullScreenTooltip(const TooltipData& data, TooltipDispl
                                            const QString& title) {
     HideTooltips();
     mode = Mode::FullScreen;
-    if (fullScreenTooltipPanel) {
-        fullScreenTooltipPanel->Show(data, displaySettings ? displaySettings : FullScreenDisplaySettings(),
-                                     title, {}, false);
-    }
+    fullScreenTooltipPanel->Show(data, displaySettings ? displaySettings : FullScreenDisplaySettings(), title,
+                                 {}, false);
 }
 
 void TooltipManager::ShowTrackerTooltip(const TooltipData& data, TooltipDisplaySettings* displaySettings,
                                         TrackerTooltipData* trackedData) {
     HideTooltips();
     mode = Mode::Tracked;
-    if (trackerTooltipPanel) {
-        trackerTooltipPanel->Show(data, displaySettings, trackedData);
-    }
+    trackerTooltipPanel->Show(data, displaySettings, trackedData);
 }
 
 void TooltipManager::ShowGuideTooltip(const TooltipData& data, TooltipDisplaySettings* displaySettings,
                                       const QString& title, const QString& subtitle, bool hasPrefab) {
     HideTooltips();
     mode = Mode::Guide;
-    if (guideTooltipPanel) {
-        guideTooltipPanel->Show(data, displaySettings, title, subtitle, hasPrefab);
-    }
+    guideTooltipPanel->Show(data, displaySettings, title, subtitle, hasPrefab);
 }
 
 void TooltipManager::HideTooltips() {
-    if (fullScreenTooltipPanel) {
-        fullScreenTooltipPanel->Hide();
-    }
-    if (trackerTooltipPanel) {
-        trackerTooltipPanel->Hide();
-    }
-    if (guideTooltipPanel) {
-        guideTooltipPanel->Hide();
-    }
+    fullScreenTooltipPanel->Hide();
+    trackerTooltipPanel->Hide();
+    guideTooltipPanel->Hide();
     mode = Mode::None;
 }
 
@@ -60,19 +48,15 @@ Ref<TooltipBlueprint> TooltipManager::SceneTooltip(const QString& sceneName) {
 const QHash<QString, Ref<TooltipBlueprint>>& TooltipManager::SceneTooltipLookup() {
     if (!sceneTooltipLookup) {
         sceneTooltipLookup.emplace();
-        if (sceneTooltipRoot) {
-            for (const Ref<SceneObject>& child : sceneTooltipRoot->Children()) {
-                sceneTooltipLookup->insert(child->Name(), child->GetComponent<TooltipBlueprint>());
-            }
+        for (const Ref<SceneObject>& child : sceneTooltipRoot->Children()) {
+            sceneTooltipLookup->insert(child->Name(), child->GetComponent<TooltipBlueprint>());
         }
     }
     return *sceneTooltipLookup;
 }
 
 void TooltipManager::SetTooltipCameraDepthToMax(bool toMax) {
-    if (tooltipCamera) {
-        tooltipCamera->SetSortOrder(toMax ? maxCameraDepth : cameraDepth);
-    }
+    tooltipCamera->SetSortOrder(toMax ? maxCameraDepth : cameraDepth);
 }
 
 void TooltipManager::Awake() {

@@ -52,14 +52,14 @@ protected:
 private:
     static TooltipDisplaySettings* FullScreenDisplaySettings();
 
-    AUTHORED_REF(FullScreenTooltipPanel, fullScreenTooltipPanel);
-    AUTHORED_REF(TrackerTooltipPanel, trackerTooltipPanel);
-    AUTHORED_REF(FullScreenTooltipPanel, guideTooltipPanel);
+    AUTHORED_REQUIRED(FullScreenTooltipPanel, fullScreenTooltipPanel);
+    AUTHORED_REQUIRED(TrackerTooltipPanel, trackerTooltipPanel);
+    AUTHORED_REQUIRED(FullScreenTooltipPanel, guideTooltipPanel);
     /// The canvas that draws the tooltips, and its places among the canvases.
-    AUTHORED_REF(Canvas, tooltipCamera);
+    AUTHORED_REQUIRED(Canvas, tooltipCamera);
     AUTHORED(int, cameraDepth, 96);
     AUTHORED(int, maxCameraDepth, 100);
-    AUTHORED_REF(SceneObject, sceneTooltipRoot);
+    AUTHORED_REQUIRED(SceneObject, sceneTooltipRoot);
 
     Mode mode = Mode::None;
     std::optional<QHash<QString, Ref<TooltipBlueprint>>> sceneTooltipLookup;

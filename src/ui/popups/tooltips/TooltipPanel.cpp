@@ -44,12 +44,8 @@ const QHash<BlockType, ObjectTemplate>& TooltipPanel::BlockLookup() {
 }
 
 void TooltipPanel::Awake() {
-    if (animationTrigger) {
-        animationTrigger->trigger.Add(this, &TooltipPanel::OnShowComplete);
-    }
-    if (closeButton) {
-        closeButton->Clicked.Add(this, &TooltipPanel::Close);
-    }
+    animationTrigger->trigger.Add(this, &TooltipPanel::OnShowComplete);
+    closeButton->Clicked.Add(this, &TooltipPanel::Close);
 }
 
 void TooltipPanel::OnDestroy() {
@@ -70,9 +66,6 @@ void TooltipPanel::MakeBlocks(const TooltipData& data) {
             block->Object()->SetActive(false);
             Destroy(block->Object());
         }
-    }
-    if (!blockAttach) {
-        return;
     }
     blockAttach->SetActive(!data.GenerationData.isEmpty());
     for (const TooltipGenerationData& entry : data.GenerationData) {
@@ -96,9 +89,7 @@ void TooltipPanel::ApplySettings(TooltipDisplaySettings* settings) {
     const auto enabled = [settings](CloseMode mode) { return settings && settings->CloseModeEnabled(mode); };
     tapAnywhereToClose = enabled(CloseMode::TapAnywhere);
     closeButtonActive = closeButton && enabled(CloseMode::Button);
-    if (closeButton) {
-        closeButton->Object()->SetActive(closeButtonActive);
-    }
+    closeButton->Object()->SetActive(closeButtonActive);
     timedClose = enabled(CloseMode::Timed);
     closeTimer = settings ? settings->DisplayTime() : 0;
     ForgetForcedElement();
@@ -114,9 +105,6 @@ void TooltipPanel::ApplySettings(TooltipDisplaySettings* settings) {
             tapAnywhereToClose = true;
             settings->AddCloseMode(CloseMode::TapAnywhere);
         }
-    }
-    if (!closeText) {
-        return;
     }
     if (settings && !settings->CloseText().isEmpty()) {
         closeText->SetText(settings->CloseText());

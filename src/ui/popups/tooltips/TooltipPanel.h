@@ -47,7 +47,7 @@ protected:
     /// Whether anything of the body is to be seen.
     bool HasBlocks() const;
 
-    AUTHORED_REF(AnimationEventTrigger, animationTrigger);
+    AUTHORED_REQUIRED(AnimationEventTrigger, animationTrigger);
 
 private:
     void MakeBlocks(const TooltipData& data);
@@ -57,11 +57,11 @@ private:
     void ForcedClose();
     void ForgetForcedElement();
 
-    AUTHORED_REF(SceneObject, blockAttach);
+    AUTHORED_REQUIRED(SceneObject, blockAttach);
     AUTHORED_LIST(TooltipBlockPair, tooltipBlocks);
     AUTHORED_REF(Animator, animator);
-    AUTHORED_REF(Button, closeButton);
-    AUTHORED_REF(TextItem, closeText);
+    AUTHORED_REQUIRED(Button, closeButton);
+    AUTHORED_REQUIRED(TextItem, closeText);
     AUTHORED(QString, defaultCloseTerm);
 
     QList<Ref<TooltipBlock>> blocks;

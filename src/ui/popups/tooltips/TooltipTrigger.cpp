@@ -30,9 +30,7 @@ void TooltipTrigger::OnClick() {
 }
 
 void TooltipTrigger::Awake() {
-    if (button) {
-        button->Clicked.Add(this, &TooltipTrigger::OnClick);
-    }
+    button->Clicked.Add(this, &TooltipTrigger::OnClick);
 }
 
 void TooltipHintTrigger::SetKey(const QString& key, const QString& newTitle) {
@@ -42,14 +40,10 @@ void TooltipHintTrigger::SetKey(const QString& key, const QString& newTitle) {
     const Ref<TooltipManager> manager = TooltipManager::Instance();
     const Ref<TooltipBlueprint> blueprint = manager ? manager->SceneTooltip(key) : nullptr;
     if (!blueprint) {
-        if (root) {
-            root->SetActive(false);
-        }
+        root->SetActive(false);
         return;
     }
-    if (root) {
-        root->SetActive(true);
-    }
+    root->SetActive(true);
     SetBlueprint(blueprint);
     SetTitle(newTitle);
     timer = INITIAL_HIGHLIGHT;
@@ -62,9 +56,7 @@ void TooltipHintTrigger::OnClick() {
 }
 
 void TooltipHintTrigger::Start() {
-    if (root) {
-        root->SetActive(static_cast<bool>(ActiveBlueprint()));
-    }
+    root->SetActive(static_cast<bool>(ActiveBlueprint()));
 }
 
 void TooltipHintTrigger::Update() {
@@ -77,9 +69,7 @@ void TooltipHintTrigger::Update() {
     }
     timer -= Clock::DeltaTime();
     if (timer <= 0) {
-        if (animator) {
-            animator->Play(ANIM_HIGHLIGHT, ANIM_LAYER, 0);
-        }
+        animator->Play(ANIM_HIGHLIGHT, ANIM_LAYER, 0);
         timer = NEXT_HIGHLIGHT;
     }
 }

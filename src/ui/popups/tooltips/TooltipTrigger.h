@@ -27,7 +27,7 @@ protected:
     AUTHORED_REF(TooltipDisplaySettings, defaultSettings);
 
 private:
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(Button, button);
     AUTHORED(bool, fullScreen, true);
     AUTHORED(QString, title);
     AUTHORED_REF(TooltipBlueprint, defaultBlueprint);
@@ -55,8 +55,8 @@ protected:
     void Update() override;
 
 private:
-    AUTHORED_REF(SceneObject, root);
-    AUTHORED_REF(Animator, animator);
+    AUTHORED_REQUIRED(SceneObject, root);
+    AUTHORED_REQUIRED(Animator, animator);
     QString currentKey;
     float timer = 0;
     bool triggered = false;

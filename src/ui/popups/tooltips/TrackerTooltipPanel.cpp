@@ -64,13 +64,9 @@ void TrackerTooltipPanel::Show(const TooltipData& data, TooltipDisplaySettings* 
         panelAttach->SetPlacement(tracked->attachLocation, tracked->offsetLocation, Vector2(tracked->offset));
     }
     const bool body = !tracked->scrimOnly && ShowPanel();
-    if (panel) {
-        panel->Object()->SetActive(body);
-    }
-    if (panelTail) {
-        panelTail->Object()->SetActive(body && tracked->showTail);
-    }
-    if (arrowAttach && arrowAttach->Element()) {
+    panel->Object()->SetActive(body);
+    panelTail->Object()->SetActive(body && tracked->showTail);
+    if (arrowAttach->Element()) {
         arrowAttach->Element()->Object()->SetActive(tracked->showArrow);
     }
     for (const Ref<RectTransformAttach>& scrim : scrims) {
@@ -78,24 +74,17 @@ void TrackerTooltipPanel::Show(const TooltipData& data, TooltipDisplaySettings* 
             scrim->Element()->Object()->SetActive(tracked->showScrim);
         }
     }
-    if (inputBlocker) {
-        inputBlocker->SetActive(tracked->blockInput);
-    }
-    if (pointerEventMediator) {
-        const bool forwards = static_cast<bool>(tracked->pointerEventHandler);
-        pointerEventAttach->SetElement(forwards ? RectTransform::Of(pointerEventMediator->Object())
-                                                : nullptr);
-        pointerEventMediator->Init(tracked->pointerEventHandler.GetRef(), tracked->enablePointerDrag);
-        pointerEventMediator->Object()->SetActive(forwards);
-    }
+    inputBlocker->SetActive(tracked->blockInput);
+    const bool forwards = static_cast<bool>(tracked->pointerEventHandler);
+    pointerEventAttach->SetElement(forwards ? RectTransform::Of(pointerEventMediator->Object()) : nullptr);
+    pointerEventMediator->Init(tracked->pointerEventHandler.GetRef(), tracked->enablePointerDrag);
+    pointerEventMediator->Object()->SetActive(forwards);
     UpdateTracker(true);
 }
 
 void TrackerTooltipPanel::Hide() {
     trackedData = nullptr;
-    if (pointerEventMediator) {
-        pointerEventMediator->Reset();
-    }
+    pointerEventMediator->Reset();
     TooltipPanel::Hide();
 }
 
@@ -185,16 +174,11 @@ float TrackerTooltipPanel::GapFor(Location attach, Location offset, Axis axis) c
 }
 
 void TrackerTooltipPanel::SetTail(Location offset, Location attach) const {
-    if (!panelTail) {
-        return;
-    }
     const auto [pivot, angle] = TailFor(offset, attach);
     RectTransformExtensions::SetAnchorLocation(panelTail.GetRef(), offset);
     RectTransformExtensions::SetPivotLocation(panelTail.GetRef(), pivot);
     panelTail->SetAnchoredPosition(Vector2());
-    if (tailRotationRoot) {
-        tailRotationRoot->SetRotation(angle);
-    }
+    tailRotationRoot->SetRotation(angle);
 }
 
 } // namespace Vexlin

@@ -37,14 +37,14 @@ private:
     float GapFor(Location attach, Location offset, Axis axis) const;
     void SetTail(Location offset, Location attach) const;
 
-    AUTHORED_REF(RectTransform, panel);
+    AUTHORED_REQUIRED(RectTransform, panel);
     AUTHORED(float, panelOffset, 24);
-    AUTHORED_REF(RectTransform, panelTail);
-    AUTHORED_REF(RectTransform, tailRotationRoot);
-    AUTHORED_REF(RectTransformAttach, arrowAttach);
+    AUTHORED_REQUIRED(RectTransform, panelTail);
+    AUTHORED_REQUIRED(RectTransform, tailRotationRoot);
+    AUTHORED_REQUIRED(RectTransformAttach, arrowAttach);
     AUTHORED_LIST(RectTransformAttach, scrims);
-    AUTHORED_REF(SceneObject, inputBlocker);
-    AUTHORED_REF(PointerEventMediator, pointerEventMediator);
+    AUTHORED_REQUIRED(SceneObject, inputBlocker);
+    AUTHORED_REQUIRED(PointerEventMediator, pointerEventMediator);
     AUTHORED_REF(RectTransform, parent);
     AUTHORED_REF(RectTransform, viewport);
 

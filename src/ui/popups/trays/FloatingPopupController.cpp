@@ -28,7 +28,7 @@ void FloatingPopupController::Switch(bool maximized, bool switching, float trans
         return;
     }
     const float closed = ClosedMargin();
-    if (transitionEnhanceable && initialization) {
+    if (initialization) {
         initialTransitionTime = transitionEnhanceable->TransitionTime();
     }
     if (Animated()) {
@@ -36,38 +36,30 @@ void FloatingPopupController::Switch(bool maximized, bool switching, float trans
         const float target = static_cast<float>(maximized ? maxMargin : initMargin);
         isSwitching = switching;
         SetLayoutRange(start, target);
-        if (transitionEnhanceable) {
-            if (transitionOverride > 0) {
-                closeOverrideTime = transitionOverride;
-                SetTransitionTime(transitionOverride);
-            } else {
-                const float travel = std::abs(start - target);
-                const float fullTravel = std::abs(closed - static_cast<float>(maxMargin));
-                const float longer = std::max(travel, fullTravel);
-                const float ratio = longer > 0 ? std::min(travel, fullTravel) / longer : 0;
-                SetTransitionTime(initialTransitionTime * ratio);
-            }
-            SetLevelAtOnce(0);
+        if (transitionOverride > 0) {
+            closeOverrideTime = transitionOverride;
+            SetTransitionTime(transitionOverride);
+        } else {
+            const float travel = std::abs(start - target);
+            const float fullTravel = std::abs(closed - static_cast<float>(maxMargin));
+            const float longer = std::max(travel, fullTravel);
+            const float ratio = longer > 0 ? std::min(travel, fullTravel) / longer : 0;
+            SetTransitionTime(initialTransitionTime * ratio);
         }
+        SetLevelAtOnce(0);
         initialization = false;
-        if (enhanceablePanel) {
-            enhanceablePanel->Maximize();
-        }
+        enhanceablePanel->Maximize();
         return;
     }
     SetLayoutRange(static_cast<float>(initMargin), static_cast<float>(maxMargin));
-    if (transitionEnhanceable) {
-        SetTransitionTime(initialTransitionTime * TravelShare(static_cast<float>(initMargin - maxMargin)));
-        SetLevelAtOnce(maximized ? 1 : 0);
+    SetTransitionTime(initialTransitionTime * TravelShare(static_cast<float>(initMargin - maxMargin)));
+    SetLevelAtOnce(maximized ? 1 : 0);
+    if (maximized && enhanceablePanel->Minimized()) {
+        enhanceablePanel->Maximize();
+    } else if (!maximized && !enhanceablePanel->Minimized()) {
+        enhanceablePanel->Minimize();
     }
-    if (enhanceablePanel) {
-        if (maximized && enhanceablePanel->Minimized()) {
-            enhanceablePanel->Maximize();
-        } else if (!maximized && !enhanceablePanel->Minimized()) {
-            enhanceablePanel->Minimize();
-        }
-        OnEnhancingComplete();
-    }
+    OnEnhancingComplete();
     initialization = false;
 }
 
@@ -103,9 +95,7 @@ void FloatingPopupController::Hide() {
 }
 
 void FloatingPopupController::Reset() {
-    if (dragButton) {
-        dragButton->CancelDragging();
-    }
+    dragButton->CancelDragging();
     snapping = false;
     beginDragMargin.reset();
     isMaximized = false;
@@ -129,9 +119,7 @@ void FloatingPopupController::SetInteractionEnabled(bool enabled) {
 }
 
 void FloatingPopupController::SetDragButtonVisible(bool visible) {
-    if (dragButton) {
-        dragButton->Object()->SetActive(visible);
-    }
+    dragButton->Object()->SetActive(visible);
 }
 
 void FloatingPopupController::Awake() {
@@ -201,37 +189,27 @@ float FloatingPopupController::CurrentMargin() const {
 }
 
 void FloatingPopupController::SetMargin(float margin) {
-    if (spacerLayoutElement) {
-        spacerLayoutElement->SetPreferredHeight(margin);
-        RebuildLayout();
-    }
+    spacerLayoutElement->SetPreferredHeight(margin);
+    RebuildLayout();
 }
 
 void FloatingPopupController::RebuildLayout() const {
-    if (spacerLayoutElement) {
-        const Ref<SceneObject> parent = spacerLayoutElement->Object()->Parent();
-        LayoutRebuilder::ForceRebuild(parent ? parent : spacerLayoutElement->Object());
-    }
+    const Ref<SceneObject> parent = spacerLayoutElement->Object()->Parent();
+    LayoutRebuilder::ForceRebuild(parent ? parent : spacerLayoutElement->Object());
 }
 
 void FloatingPopupController::SetLayoutRange(float levelZero, float levelOne) const {
-    if (layoutEnhanceable) {
-        layoutEnhanceable->SetMinValues(levelZero);
-        layoutEnhanceable->SetMaxValues(levelOne);
-    }
+    layoutEnhanceable->SetMinValues(levelZero);
+    layoutEnhanceable->SetMaxValues(levelOne);
 }
 
 void FloatingPopupController::SetTransitionTime(float seconds) const {
-    if (transitionEnhanceable) {
-        transitionEnhanceable->SetTransitionTime(std::max(0.0F, seconds));
-    }
+    transitionEnhanceable->SetTransitionTime(std::max(0.0F, seconds));
 }
 
 void FloatingPopupController::SetLevelAtOnce(float level) const {
-    if (transitionEnhanceable) {
-        transitionEnhanceable->ResetTransition();
-        transitionEnhanceable->SetLevel(level);
-    }
+    transitionEnhanceable->ResetTransition();
+    transitionEnhanceable->SetLevel(level);
 }
 
 float FloatingPopupController::TravelShare(float distance) const {
@@ -241,7 +219,7 @@ float FloatingPopupController::TravelShare(float distance) const {
 
 void FloatingPopupController::OnEnhance(float level) {
     const bool follows = allowClose || (forceCloseAnimation && (isOpening || isClosing));
-    if (backgroundCanvasGroup && !snapping && follows) {
+    if (!snapping && follows) {
         backgroundCanvasGroup->SetAlpha(level);
     }
     RebuildLayout();
@@ -282,7 +260,7 @@ void FloatingPopupController::OnEnhancingComplete() {
     SetInteractable(true);
     ShowMovingObjects(false);
     // Until its first show the tray has no height to speak of.
-    if (enhanceablePanel && spacerLayoutElement && initialized) {
+    if (spacerLayoutElement && initialized) {
         const float margin = CurrentMargin();
         if (margin <= static_cast<float>(maxMargin) && !isMaximized) {
             isMaximized = true;
@@ -336,9 +314,7 @@ void FloatingPopupController::OnDragging(const PointerEventData& event) {
     const bool flungDown = event.position.y - event.pressPosition.y <= static_cast<float>(-dragThreshold);
     const bool reallyDown = h - lastStopMargin >= static_cast<float>(turnThreshold);
     if (allowClose && flungDown && reallyDown && limit - h <= static_cast<float>(minHeightToAutoClose)) {
-        if (dragButton) {
-            dragButton->CancelDragging();
-        }
+        dragButton->CancelDragging();
         OnDraggingCompleted(event);
     }
 }
@@ -406,9 +382,6 @@ void FloatingPopupController::OnDragButtonClicked() {
         Close();
         return;
     }
-    if (!enhanceablePanel) {
-        return;
-    }
     if (enhanceablePanel->Minimized()) {
         MaximizeSelected.Raise();
         enhanceablePanel->Maximize();
@@ -427,9 +400,7 @@ void FloatingPopupController::OnBeginNavigation(const std::shared_ptr<UrlBuilder
 void FloatingPopupController::SetInteractable(bool value) {
     interactable = value;
     const bool usable = interactable && interactionEnabled;
-    if (dragButton) {
-        dragButton->SetInteractable(usable);
-    }
+    dragButton->SetInteractable(usable);
     for (const Ref<Button>& button : closeButtons) {
         button->SetInteractable(usable);
     }

@@ -97,12 +97,12 @@ private:
 
     AUTHORED_REF(RectTransform, viewport);
     AUTHORED_REF(RectTransform, header);
-    AUTHORED_REF(DragButton, dragButton);
-    AUTHORED_REF(LayoutElement, spacerLayoutElement);
-    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
-    AUTHORED_REF(LayoutEnhanceable, layoutEnhanceable);
-    AUTHORED_REF(TransitionEnhanceable, transitionEnhanceable);
-    AUTHORED_REF(CanvasGroup, backgroundCanvasGroup);
+    AUTHORED_REQUIRED(DragButton, dragButton);
+    AUTHORED_REQUIRED(LayoutElement, spacerLayoutElement);
+    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REQUIRED(LayoutEnhanceable, layoutEnhanceable);
+    AUTHORED_REQUIRED(TransitionEnhanceable, transitionEnhanceable);
+    AUTHORED_REQUIRED(CanvasGroup, backgroundCanvasGroup);
     AUTHORED(int, initMargin, 615);
     AUTHORED(int, maxMargin, 0);
     AUTHORED(bool, allowClose, true);

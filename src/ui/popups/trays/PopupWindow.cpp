@@ -20,30 +20,22 @@ void PopupWindow::Init(const PopupWindowData& data) {
 }
 
 void PopupWindow::SetTitle(const QString& text) {
-    if (titleRoot) {
-        titleRoot->SetActive(!text.isEmpty());
-    }
-    if (titleText && !text.isEmpty()) {
+    titleRoot->SetActive(!text.isEmpty());
+    if (!text.isEmpty()) {
         titleText->SetText(text);
     }
 }
 
 void PopupWindow::SetMessage(const QString& text) {
-    if (messageRoot) {
-        messageRoot->SetActive(!text.isEmpty());
-    }
-    if (messageText && !text.isEmpty()) {
+    messageRoot->SetActive(!text.isEmpty());
+    if (!text.isEmpty()) {
         messageText->SetText(text);
     }
 }
 
 void PopupWindow::SetButtons(const QList<PopupButtonData>& buttonData, bool fullScreenInteractable) {
-    if (fullScreenButton) {
-        fullScreenButton->SetInteractable(fullScreenInteractable);
-    }
-    if (buttonRoot) {
-        buttonRoot->SetActive(!buttonData.isEmpty());
-    }
+    fullScreenButton->SetInteractable(fullScreenInteractable);
+    buttonRoot->SetActive(!buttonData.isEmpty());
     for (const PopupButtonData& data : buttonData) {
         AddButton(data);
     }
@@ -56,9 +48,7 @@ void PopupWindow::Close() {
 }
 
 void PopupWindow::Awake() {
-    if (fullScreenButton) {
-        fullScreenButton->Clicked.Add(this, &PopupWindow::OnFullScreenClicked);
-    }
+    fullScreenButton->Clicked.Add(this, &PopupWindow::OnFullScreenClicked);
 }
 
 void PopupWindow::OnDestroy() {

@@ -34,12 +34,12 @@ private:
     void OnFullScreenClicked();
     void Answer(const PopupCallback& callback);
 
-    AUTHORED_REF(SceneObject, titleRoot);
-    AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REF(SceneObject, messageRoot);
-    AUTHORED_REF(TextItem, messageText);
-    AUTHORED_REF(Button, fullScreenButton);
-    AUTHORED_REF(SceneObject, buttonRoot);
+    AUTHORED_REQUIRED(SceneObject, titleRoot);
+    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REQUIRED(SceneObject, messageRoot);
+    AUTHORED_REQUIRED(TextItem, messageText);
+    AUTHORED_REQUIRED(Button, fullScreenButton);
+    AUTHORED_REQUIRED(SceneObject, buttonRoot);
     /// By style; the first serves the styles that have none. The buttons are made in `buttonRoot`.
     AUTHORED(QVariantList, buttonTemplates);
 

@@ -54,17 +54,11 @@ void RandomizedFloatingGraphic::StopRandomize() {
 }
 
 void RandomizedFloatingGraphic::SetAlpha(float alpha) {
-    if (!graphic) {
-        return;
-    }
     fadeColor = graphic->GetColor().WithAlpha(alpha);
     graphic->SetColor(fadeColor);
 }
 
 void RandomizedFloatingGraphic::SetColor(Color color) {
-    if (!graphic) {
-        return;
-    }
     fadeColor = color.WithAlpha(graphic->GetColor().a);
     graphic->SetColor(fadeColor);
 }

@@ -43,7 +43,7 @@ private:
     static float RandomBetween(Vector2 range);
     static int RandomIndex(qsizetype count);
 
-    AUTHORED_REF(Graphic, graphic);
+    AUTHORED_REQUIRED(Graphic, graphic);
     AUTHORED(bool, randomizeOnAwake, true);
     AUTHORED(float, startDelayTime, 0);
     AUTHORED(float, startAlpha, 1);

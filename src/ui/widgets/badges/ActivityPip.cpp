@@ -39,9 +39,6 @@ void ActivityPip::SetPipTypes(const QList<ActivityType>& types, bool refresh) {
 
 Task<> ActivityPip::UpdateCount() {
     const CancellationToken token = RoosterItem::Renew(cancellationTokenSource);
-    if (!roosterItem) {
-        co_return;
-    }
     const std::optional<int> count = co_await GetRoosterCount(token);
     roosterItem->ShowCount(count, token);
 }
@@ -77,9 +74,7 @@ void ActivityPip::OnCountChanged(ActivityType type, std::optional<int> count) {
 }
 
 void ActivityPip::Show(int count) {
-    if (roosterItem) {
-        roosterItem->SetRoosterCount(count);
-    }
+    roosterItem->SetRoosterCount(count);
 }
 
 QList<int> ActivityPip::Types() const {

@@ -40,7 +40,7 @@ private:
     QList<int> Types() const;
     void SetTypes(const QList<int>& values);
 
-    AUTHORED_REF(RoosterItem, roosterItem);
+    AUTHORED_REQUIRED(RoosterItem, roosterItem);
     AUTHORED(bool, forceRefresh, false);
 
     QList<ActivityType> activityTypes;

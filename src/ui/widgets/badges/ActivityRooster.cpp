@@ -6,9 +6,7 @@
 namespace Vexlin {
 
 void ActivityRooster::Awake() {
-    if (roosterItem) {
-        roosterItem->SetRoosterCount(0);
-    }
+    roosterItem->SetRoosterCount(0);
 }
 
 void ActivityRooster::OnEnable() {
@@ -29,9 +27,7 @@ void ActivityRooster::OnDisable() {
 void ActivityRooster::SetRoosterType(ActivityType type, bool refresh) {
     forceRefresh = refresh;
     if (type != roosterType) {
-        if (roosterItem) {
-            roosterItem->SetRoosterCount(0);
-        }
+        roosterItem->SetRoosterCount(0);
         roosterType = type;
     } else if (!refresh) {
         return;
@@ -43,9 +39,6 @@ void ActivityRooster::SetRoosterType(ActivityType type, bool refresh) {
 
 Task<> ActivityRooster::UpdateCount() {
     const CancellationToken token = RoosterItem::Renew(cancellationTokenSource);
-    if (!roosterItem) {
-        co_return;
-    }
     const std::optional<int> count = co_await GetRoosterCount(token);
     roosterItem->ShowCount(count, token);
 }

@@ -34,7 +34,7 @@ protected:
 private:
     void OnCountChanged(ActivityType type, std::optional<int> count);
 
-    AUTHORED_REF(RoosterItem, roosterItem);
+    AUTHORED_REQUIRED(RoosterItem, roosterItem);
     AUTHORED(Vexlin::ActivityTypes::ActivityType, roosterType, ActivityType::Spin);
 
     std::optional<CancellationSource> cancellationTokenSource;

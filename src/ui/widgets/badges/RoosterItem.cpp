@@ -10,9 +10,6 @@ Ref<SceneObject> RoosterItem::ObjectToHide() const {
 
 void RoosterItem::SetRoosterCount(int count) {
     ObjectToHide()->SetActive(count > 0);
-    if (!numberText) {
-        return;
-    }
     numberText->SetText(count <= MAX_COUNT ? QString::number(count) : QString("%1+").arg(MAX_COUNT));
 }
 

@@ -17,15 +17,11 @@ constexpr float TintSeconds = 0.1F;
 
 void ComplexToggle::SetTitle(const QString& text) {
     title = text;
-    if (titleText) {
-        titleText->SetText(text);
-    }
+    titleText->SetText(text);
 }
 
 void ComplexToggle::SetBody(const QString& text) {
-    if (bodyText) {
-        bodyText->SetText(text);
-    }
+    bodyText.SetText(text);
 }
 
 void ComplexToggle::SetColor(std::optional<Color> color) {
@@ -43,9 +39,7 @@ void ComplexToggle::SetIcon(const QString& icon) {
 }
 
 void ComplexToggle::SetCheckboxVisibility(bool visible) {
-    if (checkbox) {
-        checkbox->SetActive(visible);
-    }
+    checkbox.SetActive(visible);
 }
 
 void ComplexToggle::SetInteractable(bool interactable, bool instant) {

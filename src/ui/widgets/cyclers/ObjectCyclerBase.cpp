@@ -21,17 +21,13 @@ void ObjectCyclerBase::Reset() {
     currentIndex = -1;
     currentState = State::ShowNext;
     objectAnimator->Play(ANIM_OUT, ANIM_LAYER, 1);
-    if (skipRoot) {
-        skipRoot->SetActive(allowSkip);
-    }
+    skipRoot->SetActive(allowSkip);
     OfferSkip(false, 1);
 }
 
 void ObjectCyclerBase::Start() {
     objectAnimationTrigger->trigger.Add(this, &ObjectCyclerBase::OnObjectAnimationComplete);
-    if (skipButton) {
-        skipButton->Clicked.Add(this, &ObjectCyclerBase::OnSkip);
-    }
+    skipButton->Clicked.Add(this, &ObjectCyclerBase::OnSkip);
 }
 
 void ObjectCyclerBase::Update() {
@@ -67,12 +63,8 @@ void ObjectCyclerBase::HideCurrent() {
 }
 
 void ObjectCyclerBase::OfferSkip(bool offered, float normalizedTime) {
-    if (skipButton) {
-        skipButton->SetInteractable(offered);
-    }
-    if (skipAnimator) {
-        skipAnimator->Play(offered ? ANIM_IN : ANIM_OUT, ANIM_LAYER, normalizedTime);
-    }
+    skipButton->SetInteractable(offered);
+    skipAnimator->Play(offered ? ANIM_IN : ANIM_OUT, ANIM_LAYER, normalizedTime);
 }
 
 void ObjectCyclerBase::OnSkip() {

@@ -45,9 +45,9 @@ private:
     AUTHORED_REF(Animator, objectAnimator);
     /// The view's two clips raise this when they end.
     AUTHORED_REF(AnimationEventTrigger, objectAnimationTrigger);
-    AUTHORED_REF(SceneObject, skipRoot);
-    AUTHORED_REF(Animator, skipAnimator);
-    AUTHORED_REF(Button, skipButton);
+    AUTHORED_REQUIRED(SceneObject, skipRoot);
+    AUTHORED_REQUIRED(Animator, skipAnimator);
+    AUTHORED_REQUIRED(Button, skipButton);
     AUTHORED(float, displayTime, 5);
     AUTHORED(bool, allowSkip, true);
     AUTHORED(float, skipDelay, 1);

@@ -44,14 +44,10 @@ bool DeepLinkButton::InitView(const QString& deeplinkType, const QString& link, 
                               const QString& linkText, TextLookup* textLookup) {
     SetDeeplink(link);
     const DeepLinkInfoMap* entry = EntryFor(deeplinkType);
-    if (image) {
-        const QUrl icon = entry && !entry->icon.isEmpty() ? entry->icon : defaultIcon;
-        image->SetSprite(icon.isEmpty() ? Sprite() : Sprite::Load(icon));
-        SceneObject::Of(image)->SetActive(!icon.isEmpty());
-        if (imageRoot) {
-            imageRoot->SetActive(!icon.isEmpty());
-        }
-    }
+    const QUrl icon = entry && !entry->icon.isEmpty() ? entry->icon : defaultIcon;
+    image->SetSprite(icon.isEmpty() ? Sprite() : Sprite::Load(icon));
+    SceneObject::Of(image)->SetActive(!icon.isEmpty());
+    imageRoot.SetActive(!icon.isEmpty());
     if (!linkText.isEmpty() || !entry || entry->text.isEmpty()) {
         return DeepLinkSimpleButton::InitView(deeplinkType, link, number, linkText, textLookup);
     }

@@ -40,7 +40,7 @@ private:
     void InitializeTable() const;
     const DeepLinkInfoMap* EntryFor(const QString& deeplinkType) const;
 
-    AUTHORED_REF(Image, image);
+    AUTHORED_REQUIRED(Image, image);
     AUTHORED_REF(SceneObject, imageRoot);
     AUTHORED(QUrl, defaultIcon);
     AUTHORED_LIST(DeepLinkInfoMap, infoMap);

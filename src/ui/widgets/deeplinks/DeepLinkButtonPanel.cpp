@@ -29,11 +29,9 @@ constexpr int MostRowsToBalance = 3;
 void DeepLinkButtonPanel::Awake() {
     Check(this, container, "container");
     Check(this, static_cast<bool>(deepLinkButtonTemplate), "deepLinkButtonTemplate");
-    if (grid) {
-        grid->SetConstraintCount(std::max(grid->ConstraintCount(), constraintCount));
-        initialConstraintCount = grid->ConstraintCount();
-        initialHorizontalSpacing = grid->Spacing().x;
-    }
+    grid->SetConstraintCount(std::max(grid->ConstraintCount(), constraintCount));
+    initialConstraintCount = grid->ConstraintCount();
+    initialHorizontalSpacing = grid->Spacing().x;
     RectTransform::Of(Object())->Resized.Add(this, &DeepLinkButtonPanel::UpdateSpacing);
 }
 
@@ -128,10 +126,8 @@ int DeepLinkButtonPanel::Show(const QList<LinkAndText>& deepLinks, TextLookup* d
     if (container) {
         container->SetActive(result > 0);
     }
-    if (grid) {
-        UpdateSpacing();
-        grid->SetConstraintCount(ColumnCountFor(result));
-    }
+    UpdateSpacing();
+    grid->SetConstraintCount(ColumnCountFor(result));
     return result;
 }
 

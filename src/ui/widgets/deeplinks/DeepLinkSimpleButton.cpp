@@ -52,17 +52,12 @@ bool DeepLinkSimpleButton::InitView(const QString& deeplinkType, const QString& 
 }
 
 void DeepLinkSimpleButton::ShowLabel(const QString& label, std::optional<uint> number) {
-    if (!text) {
-        return;
-    }
     text->SetText(label.isEmpty() || !number ? label : Format("{0} {1}", label, *number));
     SceneObject::Of(text)->SetActive(!label.isEmpty());
 }
 
 void DeepLinkSimpleButton::UpdateInteractable(const QString& deeplinkType) {
-    if (button) {
-        button->SetInteractable(DeepLinkRoutes::GetDeepLinkFeatureState(deeplinkType) == FeatureState::On);
-    }
+    button.SetInteractable(DeepLinkRoutes::GetDeepLinkFeatureState(deeplinkType) == FeatureState::On);
 }
 
 bool DeepLinkSimpleButton::SupportsPluralFor(const QString&) const {

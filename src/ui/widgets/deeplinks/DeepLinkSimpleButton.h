@@ -43,7 +43,7 @@ protected:
     void UpdateInteractable(const QString& deeplinkType);
     void SetDeeplink(const QString& link) { deeplink = link; }
 
-    AUTHORED_REF(TextItem, text);
+    AUTHORED_REQUIRED(TextItem, text);
     AUTHORED_REF(Button, button);
 
 private:

@@ -55,23 +55,17 @@ Task<TextureResult> ImageView::SetImage(QString imageUrl, bool isCachingEnabled,
     if (loadingScreen) {
         loadingScreen->Hide();
     }
-    if (imageTextureFetch) {
-        imageTextureFetch->Cleanup();
-    }
+    imageTextureFetch->Cleanup();
     std::optional<TextureResult> result;
     if (!imageUrl.isEmpty()) {
-        if (invalidImageMark) {
-            invalidImageMark->SetActive(false);
-        }
-        if (validImageMark) {
-            validImageMark->SetActive(false);
-        }
+        invalidImageMark->SetActive(false);
+        validImageMark.SetActive(false);
         SetAspectRatio(defaultImageTexture);
         if (!imageTextureFetch) {
             result = TextureResult{};
         } else {
             imageTextureFetch->Init(imageUrl, image);
-            if (image && image->GetTexture()) {
+            if (image->GetTexture()) {
                 SetAspectRatio(image->GetTexture());
             }
             result = checkHash ? co_await imageTextureFetch->FetchHashedAsync()
@@ -84,9 +78,7 @@ Task<TextureResult> ImageView::SetImage(QString imageUrl, bool isCachingEnabled,
             image->SetTexture(defaultImageTexture);
             texture = defaultImageTexture;
         }
-        if (invalidImageMark) {
-            invalidImageMark->SetActive(true);
-        }
+        invalidImageMark->SetActive(true);
     } else if (validImageMark) {
         validImageMark->SetActive(true);
     }
@@ -97,17 +89,11 @@ Task<TextureResult> ImageView::SetImage(QString imageUrl, bool isCachingEnabled,
 void ImageView::HideImage(bool loading) {
     SetActive(true);
     Init();
-    if (imageTextureFetch) {
-        imageTextureFetch->Cleanup();
-        // No address: the fetch component puts its not-loaded look on the image.
-        imageTextureFetch->Init(QString(), image);
-    }
-    if (invalidImageMark) {
-        invalidImageMark->SetActive(!loading);
-    }
-    if (validImageMark) {
-        validImageMark->SetActive(false);
-    }
+    imageTextureFetch->Cleanup();
+    // No address: the fetch component puts its not-loaded look on the image.
+    imageTextureFetch->Init(QString(), image);
+    invalidImageMark->SetActive(!loading);
+    validImageMark.SetActive(false);
     SetAspectRatio(defaultImageTexture);
     if (!loadingScreen) {
         return;
@@ -121,18 +107,12 @@ void ImageView::HideImage(bool loading) {
 
 void ImageView::Hide() {
     Init();
-    if (imageTextureFetch) {
-        imageTextureFetch->Cleanup();
-    }
+    imageTextureFetch->Cleanup();
     if (loadingScreen) {
         loadingScreen->Hide();
     }
-    if (invalidImageMark) {
-        invalidImageMark->SetActive(false);
-    }
-    if (validImageMark) {
-        validImageMark->SetActive(false);
-    }
+    invalidImageMark->SetActive(false);
+    validImageMark.SetActive(false);
     SetActive(false);
 }
 
@@ -146,11 +126,9 @@ void ImageView::SetAspectRatio(const TexturePtr& texture) {
     }
     if (ratio <= 0) {
         imageAspectRatioFitter->SetAspectMode(AspectRatioFitter::Mode::None);
-        if (image) {
-            const Ref<RectTransform> rect = RectTransform::Of(image);
-            rect->SetAnchoredPosition(Vector2());
-            rect->SetSizeDelta(Vector2());
-        }
+        const Ref<RectTransform> rect = RectTransform::Of(image);
+        rect->SetAnchoredPosition(Vector2());
+        rect->SetSizeDelta(Vector2());
         return;
     }
     if (stretchedThreshold > 0 && parentObject) {

@@ -36,9 +36,9 @@ private:
     Task<TextureResult> SetImage(QString imageUrl, bool isCachingEnabled, bool checkHash);
     void SetAspectRatio(const TexturePtr& texture);
 
-    AUTHORED_REF(RawImage, image);
-    AUTHORED_REF(TextureFetchAsync, imageTextureFetch);
-    AUTHORED_REF(SceneObject, invalidImageMark);
+    AUTHORED_REQUIRED(RawImage, image);
+    AUTHORED_REQUIRED(TextureFetchAsync, imageTextureFetch);
+    AUTHORED_REQUIRED(SceneObject, invalidImageMark);
     AUTHORED_REF(SceneObject, validImageMark);
     /// Under this relative difference from its parent's proportions the picture fills the parent.
     AUTHORED(float, stretchedThreshold, 0.02F);

@@ -56,9 +56,7 @@ void ComplexMeter::SetPercentComplete(float percent, const QString& formatLocKey
 }
 
 void ComplexMeter::SetCountTextEnabled(bool enabled) {
-    if (count) {
-        count->SetActive(enabled);
-    }
+    count.SetActive(enabled);
 }
 
 void CompletableComplexMeter::SetProgress(int currentCount, int totalCount, const QString& suffixText,
@@ -68,12 +66,8 @@ void CompletableComplexMeter::SetProgress(int currentCount, int totalCount, cons
 }
 
 void CompletableComplexMeter::ToggleMeterComplete(bool complete) {
-    if (meterBorder) {
-        meterBorder->SetActive(!complete);
-    }
-    if (completionCheckMark) {
-        completionCheckMark->SetActive(complete);
-    }
+    meterBorder->SetActive(!complete);
+    completionCheckMark->SetActive(complete);
     SetCountTextEnabled(!complete);
     const Ref<Image> fill = Meter();
     if (!fill) {

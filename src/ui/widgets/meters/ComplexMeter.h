@@ -50,8 +50,8 @@ public:
 private:
     static constexpr float CompleteAlpha = 0.5F;
 
-    AUTHORED_REF(SceneObject, meterBorder);
-    AUTHORED_REF(SceneObject, completionCheckMark);
+    AUTHORED_REQUIRED(SceneObject, meterBorder);
+    AUTHORED_REQUIRED(SceneObject, completionCheckMark);
     /// The meter's alpha before it was first dimmed, so that completing twice does not dim it twice.
     std::optional<float> incompleteAlpha;
 };

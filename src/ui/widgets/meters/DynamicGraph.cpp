@@ -27,12 +27,8 @@ void DynamicGraphBar::Configure(float size, float position) {
 }
 
 void DynamicGraphBar::SetSelected(bool selected) {
-    if (selectedRoot) {
-        selectedRoot->SetActive(selected);
-    }
-    if (defaultRoot) {
-        defaultRoot->SetActive(!selected);
-    }
+    selectedRoot.SetActive(selected);
+    defaultRoot.SetActive(!selected);
 }
 
 void DynamicGraph::Generate(const QList<float>& values) {
@@ -49,12 +45,10 @@ void DynamicGraph::Generate(const QList<float>& values) {
 
     float zero = 0;
     float lineHeight = 0;
-    if (xAxis) {
-        const Ref<RectTransform> axis = RectTransform::Of(xAxis.GetRef());
-        zero = -(smallest + largest) / 2 * scale;
-        axis->SetAnchoredPosition(Axis::Vertical, zero);
-        lineHeight = axis->Height();
-    }
+    const Ref<RectTransform> axis = RectTransform::Of(xAxis.GetRef());
+    zero = -(smallest + largest) / 2 * scale;
+    axis->SetAnchoredPosition(Axis::Vertical, zero);
+    lineHeight = axis->Height();
     if (!barTemplate) {
         return;
     }

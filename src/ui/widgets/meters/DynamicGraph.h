@@ -53,7 +53,7 @@ private:
     AUTHORED_TEMPLATE(barTemplate);
     /// Where the bars go: the graph's own object, unless it is set.
     AUTHORED_REF(SceneObject, barParent);
-    AUTHORED_REF(SceneObject, xAxis);
+    AUTHORED_REQUIRED(SceneObject, xAxis);
 
     QList<Ref<DynamicGraphBar>> bars;
 };

@@ -6,9 +6,6 @@
 namespace Vexlin {
 
 void SteppedMeterPip::SetValue(float pct, bool fullStep) {
-    if (!meter) {
-        return;
-    }
     meter->SetFillAmount(fullStep ? (pct >= 1 ? 1.0F : 0.0F) : std::clamp(pct, 0.0F, 1.0F));
 }
 

@@ -16,7 +16,7 @@ public:
     void SetValue(float pct, bool fullStep);
 
 private:
-    AUTHORED_REF(Image, meter);
+    AUTHORED_REQUIRED(Image, meter);
 };
 
 /// A meter cut into equal steps with gaps between them, across its whole width.

@@ -19,9 +19,7 @@ void EnhanceablePanel::SetToggleButton(const Ref<Button>& button) {
 }
 
 void EnhanceablePanel::ChangeButtonVisibility(bool showButton) {
-    if (toggleButtonImage) {
-        toggleButtonImage->SetActive(showButton);
-    }
+    toggleButtonImage.SetActive(showButton);
     for (const Ref<Button>& button : Buttons()) {
         button->SetInteractable(showButton);
     }

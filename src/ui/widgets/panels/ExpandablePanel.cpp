@@ -31,9 +31,7 @@ void ExpandablePanel::SetStartExpanded(bool startExpanded) {
 }
 
 void ExpandablePanel::Refresh() {
-    if (expandedWindow) {
-        expandedWindow->SetActive(expanded);
-    }
+    expandedWindow.SetActive(expanded);
     if (expandedIndicator) {
         expandedIndicator->SetRotation(maximizedIndicatorAngle + (expanded ? 0 : HalfTurn));
     }

@@ -14,15 +14,11 @@ constexpr float HalfTurn = 180;
 } // namespace
 
 void ExpandableWidgetView::Awake() {
-    if (arrowButton) {
-        arrowButton->Clicked.Add(this, [this] { ExpandObject.Raise(); });
-    }
+    arrowButton->Clicked.Add(this, [this] { ExpandObject.Raise(); });
 }
 
 void ExpandableWidgetView::Start() {
-    if (bottomView) {
-        bottomView->SetActive(false);
-    }
+    bottomView->SetActive(false);
 }
 
 Ref<LayoutElement> ExpandableWidgetView::GetLayoutElement() const {
@@ -41,7 +37,7 @@ void ExpandableWidgetView::Resize(float change) {
 
 void ExpandableWidgetView::Expand() {
     Guarded([&] {
-        if (bottomView && !bottomView->IsActive()) {
+        if (!bottomView->IsActive()) {
             bottomView->SetActive(true);
             Resize(RectTransform::Of(bottomView)->Size().y);
         }
@@ -50,7 +46,7 @@ void ExpandableWidgetView::Expand() {
 
 void ExpandableWidgetView::Collapse() {
     Guarded([&] {
-        if (bottomView && bottomView->IsActive()) {
+        if (bottomView->IsActive()) {
             bottomView->SetActive(false);
             Resize(-RectTransform::Of(bottomView)->Size().y);
         }
@@ -58,9 +54,6 @@ void ExpandableWidgetView::Collapse() {
 }
 
 void ExpandableWidgetView::RotateArrow() {
-    if (!arrow) {
-        return;
-    }
     // A button turned on the screen's axis turns the arrow with it.
     const float buttonTurn =
         arrowButton ? Quaternion::Euler(RectTransform::Of(arrowButton)->LocalEulerAngles()).z : 0.0F;
@@ -71,10 +64,8 @@ void ExpandableWidgetView::RotateArrow() {
 }
 
 void ExpandableWidgetController::OnEnable() {
-    if (expandableWidgetView) {
-        expandableWidgetView->ExpandObject.Add(this, &ExpandableWidgetController::Toggle);
-        expandableWidgetView->ExpandAction.Add(this, &ExpandableWidgetController::Toggle);
-    }
+    expandableWidgetView->ExpandObject.Add(this, &ExpandableWidgetController::Toggle);
+    expandableWidgetView->ExpandAction.Add(this, &ExpandableWidgetController::Toggle);
 }
 
 void ExpandableWidgetController::OnDisable() {
@@ -85,7 +76,7 @@ void ExpandableWidgetController::OnDisable() {
 }
 
 void ExpandableWidgetController::Start() {
-    if (expandableWidgetView && expandableWidgetView->BottomView()) {
+    if (expandableWidgetView->BottomView()) {
         expandableWidgetView->BottomView()->SetActive(false);
     }
 }

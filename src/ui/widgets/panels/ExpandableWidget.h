@@ -35,10 +35,10 @@ protected:
 private:
     void Resize(float change);
 
-    AUTHORED_REF(Button, arrowButton);
-    AUTHORED_REF(SceneObject, bottomView);
+    AUTHORED_REQUIRED(Button, arrowButton);
+    AUTHORED_REQUIRED(SceneObject, bottomView);
     AUTHORED_REF(SceneObject, topView);
-    AUTHORED_REF(SceneObject, arrow);
+    AUTHORED_REQUIRED(SceneObject, arrow);
 };
 
 /// Opens and closes an expandable panel on a tap of its arrow or on its expand action.
@@ -54,7 +54,7 @@ protected:
 private:
     void Toggle();
 
-    AUTHORED_REF(ExpandableWidgetView, expandableWidgetView);
+    AUTHORED_REQUIRED(ExpandableWidgetView, expandableWidgetView);
 };
 
 } // namespace Vexlin

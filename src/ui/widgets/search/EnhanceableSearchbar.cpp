@@ -3,9 +3,7 @@
 namespace Vexlin {
 
 void EnhanceableSearchbar::Reset() {
-    if (enhanceablePanel) {
-        enhanceablePanel->Reset();
-    }
+    enhanceablePanel->Reset();
     CloseHistory();
 }
 

@@ -33,7 +33,7 @@ private:
     void CloseHistory();
 
     AUTHORED_REF(Searchbar, searchbar);
-    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
     AUTHORED_REF(ISearchHistoryPanel, searchHistoryPanel);
 };
 

@@ -19,9 +19,6 @@ QString NameOf(BaseTabItem::TabState state) {
 } // namespace
 
 void BaseTabItem::Awake() {
-    if (!depressedDetection) {
-        return;
-    }
     depressedDetection->OnDepressed.Add(this, &BaseTabItem::OnDepress);
     depressedDetection->OnCancel.Add(this, &BaseTabItem::ResetState);
     depressedDetection->onClickOnDeactivatedButton.Add(this, &BaseTabItem::ResetState);
@@ -40,10 +37,8 @@ void BaseTabItem::Init(int newIndex, const QString& newText, std::function<void(
     index = newIndex;
     text = newText;
     hideIfEmpty = newHideIfEmpty;
-    if (textObject) {
-        textObject->SetText(text);
-    }
-    if (tabButton && onClick) {
+    textObject->SetText(text);
+    if (onClick) {
         tabButton->Clicked.Add(this, [this, onClick = std::move(onClick)] { onClick(index); });
     }
     OnStateChange.Add(
@@ -55,9 +50,7 @@ bool BaseTabItem::IsButtonInteractable() const {
 }
 
 void BaseTabItem::SetButtonInteractable(bool interactable) {
-    if (tabButton) {
-        tabButton->SetInteractable(interactable);
-    }
+    tabButton->SetInteractable(interactable);
 }
 
 void BaseTabItem::ChangeState(TabState state) {
@@ -111,15 +104,11 @@ void BaseTabItem::ResetState() {
 }
 
 void BaseTabItem::ForceClick() {
-    if (tabButton) {
-        tabButton->Clicked.Raise();
-    }
+    tabButton->Clicked.Raise();
 }
 
 void BaseTabItem::SetCounter(std::optional<int> counter) {
-    if (textObject) {
-        textObject->SetText(counter ? QString("%1 (%2)").arg(text).arg(*counter) : text);
-    }
+    textObject->SetText(counter ? QString("%1 (%2)").arg(text).arg(*counter) : text);
 }
 
 void BaseTabItem::SubscribeToOnStateChange(const Lifetime& owner, std::function<void(TabState)> listener) {

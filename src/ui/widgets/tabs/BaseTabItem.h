@@ -53,9 +53,9 @@ private:
     void ChangeState(TabState state);
     void SetButtonInteractable(bool interactable);
 
-    AUTHORED_REF(Button, tabButton);
-    AUTHORED_REF(ButtonDepressedDetectionBase, depressedDetection);
-    AUTHORED_REF(TextItem, textObject);
+    AUTHORED_REQUIRED(Button, tabButton);
+    AUTHORED_REQUIRED(ButtonDepressedDetectionBase, depressedDetection);
+    AUTHORED_REQUIRED(TextItem, textObject);
 
     int index = -1;
     bool hideIfEmpty = false;

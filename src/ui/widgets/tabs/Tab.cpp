@@ -21,18 +21,14 @@ void Tab::Init(int index, std::function<void(int)> cb, AlignmentOptions align) {
         deactivatedButtonPopup = GetComponent<DeactivatedButtonPopup>();
     }
     Object()->SetName(tabName + QString::number(index));
-    if (button) {
-        button->Clicked.RemoveAll(this);
-        button->Clicked.Add(this, [cb = std::move(cb), index] {
-            if (cb) {
-                cb(index);
-            }
-        });
-    }
+    button->Clicked.RemoveAll(this);
+    button->Clicked.Add(this, [cb = std::move(cb), index] {
+        if (cb) {
+            cb(index);
+        }
+    });
     RefeshAlignmentObjects(align);
-    if (activityRooster) {
-        activityRooster->SetActive(false);
-    }
+    activityRooster->SetActive(false);
 }
 
 void Tab::SetTitle(const QString& text) {
@@ -50,9 +46,6 @@ void Tab::SetIcon(const Sprite& sprite) {
 }
 
 void Tab::SetActivityType(std::optional<ActivityType> type) {
-    if (!activityRooster) {
-        return;
-    }
     if (!type) {
         activityRooster->SetActive(false);
         return;
@@ -62,9 +55,7 @@ void Tab::SetActivityType(std::optional<ActivityType> type) {
 }
 
 void Tab::SetSelected(bool isSelected, bool highlightTab) {
-    if (highlight) {
-        highlight->SetActive(isSelected && highlightTab);
-    }
+    highlight->SetActive(isSelected && highlightTab);
     Recolor(isSelected);
 }
 
@@ -82,9 +73,7 @@ void Tab::Recolor(bool isSelected) {
 }
 
 void Tab::SetButtonEnabled(bool enabled, bool enableDeactivatedButtonPopup) {
-    if (button) {
-        button->SetInteractable(enabled);
-    }
+    button->SetInteractable(enabled);
     if (deactivatedButtonPopup) {
         deactivatedButtonPopup->SetEnabled(enableDeactivatedButtonPopup);
     }

@@ -42,11 +42,11 @@ public:
 private:
     void Recolor(bool isSelected);
 
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(Button, button);
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(Image, icon);
-    AUTHORED_REF(SceneObject, highlight);
-    AUTHORED_REF(ActivityRooster, activityRooster);
+    AUTHORED_REQUIRED(SceneObject, highlight);
+    AUTHORED_REQUIRED(ActivityRooster, activityRooster);
     AUTHORED(QString, tabName, "Tab");
     AUTHORED(Vexlin::Tab::AlignmentOptions, alignment, AlignmentOptions::None);
     AUTHORED_LIST(SceneObject, defaultAlignmentDetails);

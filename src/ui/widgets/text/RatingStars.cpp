@@ -40,9 +40,7 @@ void RatingStars::SetStars(float rating) {
 
 void RatingStars::SetRatingCount(float rating, int count) {
     SetStars(rating);
-    if (ratingCount) {
-        ratingCount->SetText(QString::number(count));
-    }
+    ratingCount.SetText(QString::number(count));
     m_DidInit = true;
 }
 

@@ -13,9 +13,7 @@ void Skarlow18Transition::OnEnable() {
 }
 
 void Skarlow18Transition::SetDate() {
-    if (dateText) {
-        dateText->SetText(Clock::UtcNow().ToLocalTime().ToString("d", Culture::Current()).replace('/', '.'));
-    }
+    dateText->SetText(Clock::UtcNow().ToLocalTime().ToString("d", Culture::Current()).replace('/', '.'));
 }
 
 void Skarlow18Transition::SetUsername() {

@@ -22,7 +22,7 @@ protected:
 
 private:
     AUTHORED_REF(TextItem, userNameText);
-    AUTHORED_REF(TextItem, dateText);
+    AUTHORED_REQUIRED(TextItem, dateText);
 };
 
 /// Where the card of a mission reward goes.

@@ -6,15 +6,11 @@
 namespace Vexlin {
 
 void TextBlock::SetText(const QString& text, const QString& prefix) {
-    if (textField) {
-        textField->SetText(text.isEmpty() ? QString() : prefix + text);
-    }
+    textField->SetText(text.isEmpty() ? QString() : prefix + text);
 }
 
 void TextBlock::SetValue(int value, const QString& prefix, bool hideIfZero, bool showValue1) {
-    if (textField) {
-        textField->SetText(value == 1 && showValue1 ? QString() : prefix + QString::number(value));
-    }
+    textField->SetText(value == 1 && showValue1 ? QString() : prefix + QString::number(value));
     SetActive(!(value == 0 && hideIfZero));
 }
 

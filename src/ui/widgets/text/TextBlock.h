@@ -18,7 +18,7 @@ public:
     void SetValue(int value, const QString& prefix = {}, bool hideIfZero = false, bool showValue1 = false);
 
 private:
-    AUTHORED_REF(TextItem, textField);
+    AUTHORED_REQUIRED(TextItem, textField);
 };
 
 /// Writes what another text shows, whenever it changes through the text-with-event path.

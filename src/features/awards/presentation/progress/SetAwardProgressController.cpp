@@ -32,16 +32,12 @@ FetchPage(std::shared_ptr<AwardsService::AwardProgressRequest> request) {
 } // namespace
 
 void SetAwardProgressController::Awake() {
-    if (view) {
-        view->OnSearch.Add(this, &SetAwardProgressController::OnSearch);
-        view->OnSortFilter.Add(this, &SetAwardProgressController::OnSortFilter);
-        view->OnShowTrophies.Add(this, &SetAwardProgressController::OnShowTrophies);
-        view->SetButtonsAvailable(static_cast<bool>(SortFilter::SortFilterPopups::Show),
-                                  static_cast<bool>(FeatureScreens::Trophies));
-    }
-    if (pullRefreshPanel) {
-        pullRefreshPanel->OnRefresh.Add(this, [this] { GenerateList(true); });
-    }
+    view->OnSearch.Add(this, &SetAwardProgressController::OnSearch);
+    view->OnSortFilter.Add(this, &SetAwardProgressController::OnSortFilter);
+    view->OnShowTrophies.Add(this, &SetAwardProgressController::OnShowTrophies);
+    view->SetButtonsAvailable(static_cast<bool>(SortFilter::SortFilterPopups::Show),
+                              static_cast<bool>(FeatureScreens::Trophies));
+    pullRefreshPanel->OnRefresh.Add(this, [this] { GenerateList(true); });
     pagedProgressScroll = std::make_unique<Paged>();
     pagedProgressScroll->CellAdded.Add(
         this, [this](const Ref<SetAwardProgressItem>& item, const AwardProgressModelPtr& model, int) {
@@ -49,9 +45,7 @@ void SetAwardProgressController::Awake() {
                 item->SetCallbacks(OwnedCallback<>(this, [this, model] { OnClicked(model); }));
             }
         });
-    if (awardsPanel) {
-        awardsPanel->OnRefresh.Add(this, &SetAwardProgressController::OnAwardsRefresh);
-    }
+    awardsPanel->OnRefresh.Add(this, &SetAwardProgressController::OnAwardsRefresh);
     sortFilterData = std::make_shared<SortFilter::SortFilterData>();
     GlobalEventDispatcher::Dispatcher().AddListener(this, &SetAwardProgressController::OnRedemptionAcquired);
     if (!canvas) {
@@ -85,15 +79,11 @@ void SetAwardProgressController::Update() {
 void SetAwardProgressController::Refresh() {
     redemptionAcquiredSinceLastRefresh = false;
     GenerateList(!isInit);
-    if (awardsPanel) {
-        awardsPanel->Refresh();
-    }
+    awardsPanel->Refresh();
 }
 
 Task<> SetAwardProgressController::GenerateList(bool resetPosition) {
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     float position = Top;
     if (!resetPosition && scrollView) {
         position = scrollView->NormalizedPosition().y;
@@ -106,19 +96,13 @@ Task<> SetAwardProgressController::GenerateList(bool resetPosition) {
     if (const auto data = pagedProgressScroll->GetPagedData()) {
         co_await data->GetData(0);
     }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     const int count = std::max(0, pagedProgressScroll->GetCurrentDataCount());
     if (scrollView) {
         scrollView->Init(count, position);
     }
-    if (view) {
-        view->UpdateView(count > 0);
-    }
-    if (pullRefreshPanel) {
-        pullRefreshPanel->Reset();
-    }
+    view->UpdateView(count > 0);
+    pullRefreshPanel->Reset();
     isInit = true;
     canvasVisible = canvas && canvas->CanvasEnabled();
 }
@@ -162,9 +146,6 @@ void SetAwardProgressController::OnShowTrophies() {
 }
 
 void SetAwardProgressController::OnAwardsRefresh(const QList<AwardModelPtr>& awards) {
-    if (!awardsPanel) {
-        return;
-    }
     awardsPanel->Object()->SetActive(!awards.isEmpty());
     if (const Ref<SceneObject> parent = awardsPanel->Object()->Parent()) {
         LayoutRebuilder::ForceRebuild(parent.As<QObject>());

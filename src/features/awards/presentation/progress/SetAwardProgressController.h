@@ -47,10 +47,10 @@ private:
     void OnRedemptionAcquired(const Collectibles::RedemptionAcquiredEvent& event);
 
     AUTHORED_REF(AutoScrollView, scrollView);
-    AUTHORED_REF(SetAwardProgressView, view);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(PullRefreshPanel, pullRefreshPanel);
-    AUTHORED_REF(ClaimableAwardsPanel, awardsPanel);
+    AUTHORED_REQUIRED(SetAwardProgressView, view);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(PullRefreshPanel, pullRefreshPanel);
+    AUTHORED_REQUIRED(ClaimableAwardsPanel, awardsPanel);
     AUTHORED_REF(Canvas, canvas);
 
     std::unique_ptr<Paged> pagedProgressScroll;

@@ -7,13 +7,11 @@
 namespace Vexlin::Awards {
 
 void SetAwardProgressItem::Awake() {
-    if (button) {
-        button->Clicked.Add(this, [this] {
-            if (onClick) {
-                onClick();
-            }
-        });
-    }
+    button->Clicked.Add(this, [this] {
+        if (onClick) {
+            onClick();
+        }
+    });
 }
 
 void SetAwardProgressItem::OnDestroy() {
@@ -24,13 +22,11 @@ void SetAwardProgressItem::Initialize(const AwardProgressModelPtr& model) {
     if (!model) {
         return;
     }
-    if (awardView && model->Award) {
+    if (model->Award) {
         awardView->Initialize(model->Award, nullptr, -1, false);
     }
-    if (progressMeter) {
-        const auto [current, total] = model->Count();
-        progressMeter->SetProgress(current, total);
-    }
+    const auto [current, total] = model->Count();
+    progressMeter->SetProgress(current, total);
 }
 
 } // namespace Vexlin::Awards

@@ -27,9 +27,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    AUTHORED_REF(AwardItemView, awardView);
-    AUTHORED_REF(ComplexMeter, progressMeter);
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(AwardItemView, awardView);
+    AUTHORED_REQUIRED(ComplexMeter, progressMeter);
+    AUTHORED_REQUIRED(Button, button);
 
     std::function<void()> onClick;
 };

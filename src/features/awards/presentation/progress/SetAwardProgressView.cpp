@@ -7,32 +7,24 @@
 namespace Vexlin::Awards {
 
 void SetAwardProgressView::Awake() {
-    if (searchbar) {
-        searchbar->OnValueSet.Add(this, [this](const QString& text) { OnSearch.Raise(text); });
-    }
-    if (sortButton) {
-        sortButton->Clicked.Add(this, [this] { OnSortFilter.Raise(); });
-    }
-    if (trophiesButton) {
-        trophiesButton->Clicked.Add(this, [this] { OnShowTrophies.Raise(); });
-        const bool curated = FeatureStateSettings::GetFeatureState("CuratedCollections", FeatureState::On) !=
-                             FeatureState::Off;
-        trophiesButton->Object()->SetActive(curated);
-    }
+    searchbar->OnValueSet.Add(this, [this](const QString& text) { OnSearch.Raise(text); });
+    sortButton->Clicked.Add(this, [this] { OnSortFilter.Raise(); });
+    trophiesButton->Clicked.Add(this, [this] { OnShowTrophies.Raise(); });
+    const bool curated =
+        FeatureStateSettings::GetFeatureState("CuratedCollections", FeatureState::On) != FeatureState::Off;
+    trophiesButton->Object()->SetActive(curated);
     SetNoResultVisibility(false);
 }
 
 void SetAwardProgressView::SetNoResultVisibility(bool isVisible) {
-    if (noResultsRoot) {
-        noResultsRoot->SetActive(isVisible);
-    }
+    noResultsRoot->SetActive(isVisible);
 }
 
 void SetAwardProgressView::SetButtonsAvailable(bool sortFilter, bool trophies) {
-    if (sortButton && !sortFilter) {
+    if (!sortFilter) {
         sortButton->Object()->SetActive(false);
     }
-    if (trophiesButton && !trophies) {
+    if (!trophies) {
         trophiesButton->Object()->SetActive(false);
     }
 }

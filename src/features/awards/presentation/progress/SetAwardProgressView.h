@@ -28,10 +28,10 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, sortButton);
-    AUTHORED_REF(Button, trophiesButton);
-    AUTHORED_REF(Searchbar, searchbar);
-    AUTHORED_REF(SceneObject, noResultsRoot);
+    AUTHORED_REQUIRED(Button, sortButton);
+    AUTHORED_REQUIRED(Button, trophiesButton);
+    AUTHORED_REQUIRED(Searchbar, searchbar);
+    AUTHORED_REQUIRED(SceneObject, noResultsRoot);
 };
 
 } // namespace Vexlin::Awards

@@ -8,11 +8,16 @@ Canvas {
     LayoutPanel {}
     Backdrop {}
     Item {
-        id: scripts
-
         objectName: "Scripts"
         anchors.fill: parent
 
-        CampaignFeedController { feedRoot: scripts }
+        CampaignFeedController { feedController: feed.controller }
+        RegularFeedTemplate {
+            id: feed
+
+            objectName: "CampaignFeed"
+            anchors { fill: parent; margins: Theme.margin }
+            feedType: 3
+        }
     }
 }

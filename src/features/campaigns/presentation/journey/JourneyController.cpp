@@ -8,6 +8,8 @@
 #include "features/campaigns/presentation/hub/CampaignHubController.h"
 #include "features/campaigns/presentation/hub/CampaignInfoViews.h"
 #include "features/campaigns/presentation/tier/TierViews.h"
+#include "features/feed/presentation/embedded/RegularFeedController.h"
+#include "features/feed/presentation/panel/FeedController.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/loading/LoadingScreenController.h"
 
@@ -242,14 +244,13 @@ void JourneyController::ShowCampaignInfoPopup(const JourneyModelPtr& model) {
 void CampaignFeedController::Initialize(const Value& initializerData) {
     campaignFeedId = initializerData.ToString();
     if (!campaignFeedId.isEmpty()) {
-        RequestFeed();
+        feedController->InitializeWithSourceId(campaignFeedId);
+        feedController->RequestFeed();
     }
 }
 
 void CampaignFeedController::RequestFeed() {
-    if (ShowFeed && !campaignFeedId.isEmpty()) {
-        ShowFeed(feedRoot.GetRef(), campaignFeedId);
-    }
+    feedController->RequestFeed();
 }
 
 } // namespace Vexlin::Campaigns

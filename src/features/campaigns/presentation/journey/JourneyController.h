@@ -10,6 +10,10 @@ class LoadingScreenController;
 class ScrollRect;
 } // namespace Vexlin
 
+namespace Vexlin::Feed {
+class RegularFeedController;
+}
+
 namespace Vexlin::Campaigns {
 
 class CampaignHubItem;
@@ -95,16 +99,13 @@ class CampaignFeedController : public Component, public IInitializer {
     QML_ELEMENT
 
 public:
-    /// Shows the feed of a source under the tab; filled in by the feature that owns feeds.
-    static inline std::function<void(const Ref<SceneObject>& host, const QString& sourceId)> ShowFeed;
-
     using Component::Component;
 
     void Initialize(const Value& initializerData) override;
     void RequestFeed();
 
 private:
-    AUTHORED_REQUIRED(SceneObject, feedRoot);
+    AUTHORED_REQUIRED(Feed::RegularFeedController, feedController);
 
     QString campaignFeedId;
 };

@@ -114,22 +114,18 @@ void CollectibleDetailController::Awake() {
     view = Object()->GetComponentInChildren<ICollectibleDetailView>(Inactive::Include);
     Check(this, view, "view");
     AllListOptions();
-    if (scrollView) {
-        scrollView->CellAdded.Add(this, &CollectibleDetailController::OnItemAdded);
-        scrollView->CellRemoved.Add(this, &CollectibleDetailController::OnItemRemoved);
-        scrollView->CellSelected.Add(this, &CollectibleDetailController::OnItemSelected);
-    }
+    scrollView->CellAdded.Add(this, &CollectibleDetailController::OnItemAdded);
+    scrollView->CellRemoved.Add(this, &CollectibleDetailController::OnItemRemoved);
+    scrollView->CellSelected.Add(this, &CollectibleDetailController::OnItemSelected);
     collectionHelper->TotalCollectibleCountUpdated.Add(
         this, [this](int count) { OnCollectionHelperInitialized(count); });
     collectionHelper->CollectibleCreated.Add(this, &CollectibleDetailController::OnCollectibleCreated);
     collectionHelper->CollectibleDestroyed.Add(this, &CollectibleDetailController::OnCollectibleDestroyed);
-    if (modelRig) {
-        modelRig->AttachPointAdded = {this, &CollectibleDetailController::OnRigPointAttached};
-        modelRig->AttachPointRemoved = {this, &CollectibleDetailController::OnRigPointRemoved};
-        modelRig->AttachPointSelected = {this, &CollectibleDetailController::OnRigPointSelected};
-        modelRig->AttachPointDeselected = {this, &CollectibleDetailController::OnRigPointDeselected};
-        modelRig->ScrolledEvent = {this, &CollectibleDetailController::OnRigScrolled};
-    }
+    modelRig->AttachPointAdded = {this, &CollectibleDetailController::OnRigPointAttached};
+    modelRig->AttachPointRemoved = {this, &CollectibleDetailController::OnRigPointRemoved};
+    modelRig->AttachPointSelected = {this, &CollectibleDetailController::OnRigPointSelected};
+    modelRig->AttachPointDeselected = {this, &CollectibleDetailController::OnRigPointDeselected};
+    modelRig->ScrolledEvent = {this, &CollectibleDetailController::OnRigScrolled};
 }
 
 void CollectibleDetailController::OnEnable() {
@@ -198,12 +194,8 @@ void CollectibleDetailController::SubscribeView(bool subscribe) {
 }
 
 void CollectibleDetailController::TransitionOut() {
-    if (meshDetailView) {
-        meshDetailView->HideCollectibles({});
-    }
-    if (infoDetailView) {
-        infoDetailView->ShowCollectibles({});
-    }
+    meshDetailView->HideCollectibles({});
+    infoDetailView->ShowCollectibles({});
     CallClosedCallback();
 }
 
@@ -281,9 +273,7 @@ Task<> CollectibleDetailController::InitializeAsync(Value initializerData) {
             "Only a collectible list XOR a drovelCardRequestData may be used to initialize a card "
             "detail.");
     }
-    if (infoDetailView) {
-        infoDetailView->SetIsLocal(ownerProfileId == signedIn);
-    }
+    infoDetailView->SetIsLocal(ownerProfileId == signedIn);
     const Ref<SubDetailView> shownView = view && view->GetMode() ? infoDetailView : meshDetailView;
     if (shownView) {
         shownView->ShowCollectibles({});
@@ -322,14 +312,10 @@ Task<> CollectibleDetailController::OnCollectionHelperInitialized(int count) {
     }
     IsInitalized = true;
     const Ref<SceneObject> attach = AttachAt(scrollView->ItemIndex(), 0);
-    if (meshDetailView) {
-        meshDetailView->Init(count, SubDetailData(SubDetailUpdateState::Init));
-    }
-    if (infoDetailView) {
-        SubDetailData infoData(SubDetailUpdateState::Init);
-        infoData.modeData = modeData;
-        infoDetailView->Init(count, infoData);
-    }
+    meshDetailView->Init(count, SubDetailData(SubDetailUpdateState::Init));
+    SubDetailData infoData(SubDetailUpdateState::Init);
+    infoData.modeData = modeData;
+    infoDetailView->Init(count, infoData);
     RevealMeshView(attach);
     if (view) {
         view->SetInputBlocker(false);
@@ -341,9 +327,6 @@ Task<> CollectibleDetailController::OnCollectionHelperInitialized(int count) {
 }
 
 void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach) {
-    if (!meshDetailView) {
-        return;
-    }
     meshDetailView->RevealSubView(attach,
                                   {this,
                                    [this] {
@@ -351,9 +334,7 @@ void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach)
                                        if (view) {
                                            view->SetTheaterButton(false, true);
                                        }
-                                       if (meshDetailView) {
-                                           meshDetailView->ShowCollectibles({});
-                                       }
+                                       meshDetailView->ShowCollectibles({});
                                    }},
                                   {this, [this] {
                                        if (view) {
@@ -367,7 +348,7 @@ void CollectibleDetailController::RevealMeshView(const Ref<SceneObject>& attach)
 void CollectibleDetailController::OnItemAdded(const Ref<SnapScrollCell>& cell, int index) {
     Recalibrate();
     RelayCardTaps(cell);
-    if (infoDetailView && cell) {
+    if (cell) {
         const std::optional<int> maxVisible =
             modelRig ? std::optional<int>(modelRig->MaxVisibleItemCount()) : std::nullopt;
         infoDetailView->CreateCollectible(collectionHelper.get(), cell, cell->Object(), index, maxVisible,
@@ -394,7 +375,7 @@ void CollectibleDetailController::RelayCardTaps(const Ref<SnapScrollCell>& cell)
 }
 
 void CollectibleDetailController::OnItemRemoved(const Ref<SnapScrollCell>& cell, int index) {
-    if (infoDetailView && cell) {
+    if (cell) {
         infoDetailView->DestroyCollectible(collectionHelper.get(), cell, cell->Object(), index, {});
     }
 }
@@ -448,7 +429,7 @@ void CollectibleDetailController::OnRigPointAttached(const Ref<SceneObject>& poi
 }
 
 void CollectibleDetailController::OnRigPointRemoved(const Ref<SceneObject>& point, int index) {
-    if (meshDetailView && point) {
+    if (point) {
         meshDetailView->DestroyCollectible(collectionHelper.get(), CellShowing(index), point, index, {});
     }
 }
@@ -462,9 +443,7 @@ void CollectibleDetailController::OnRigPointSelected(const Ref<SceneObject>&, in
     }
     selectData.deselectedTransform = nullptr;
     selectData.IsSelected = true;
-    if (meshDetailView) {
-        meshDetailView->UpdateView(selectData, {});
-    }
+    meshDetailView->UpdateView(selectData, {});
     OnSelectionSettled();
 }
 
@@ -477,9 +456,7 @@ void CollectibleDetailController::OnRigPointDeselected(const Ref<SceneObject>&, 
     }
     selectData.deselectedTransform = deselected;
     selectData.IsSelected = false;
-    if (meshDetailView) {
-        meshDetailView->UpdateView(selectData, {});
-    }
+    meshDetailView->UpdateView(selectData, {});
 }
 
 void CollectibleDetailController::OnRigScrolled(float position, int index) {
@@ -491,9 +468,7 @@ void CollectibleDetailController::OnRigScrolled(float position, int index) {
     attachDictionary->insert(SubDetailData::INDEX_NEXT, AttachAt(index, 1));
     scrollData.scroll = position;
     scrollData.IsTheaterMode = isTheaterModeActive;
-    if (meshDetailView) {
-        meshDetailView->UpdateView(scrollData, {});
-    }
+    meshDetailView->UpdateView(scrollData, {});
 }
 
 void CollectibleDetailController::OnCollectibleCreated(const Ref<CollectibleController>& card, int) {
@@ -615,9 +590,7 @@ void CollectibleDetailController::OpenInspect(int mode) {
     if (!card || !inspect || !meshDetailView) {
         return;
     }
-    if (scrollView) {
-        scrollView->SetEnabled(false);
-    }
+    scrollView->SetEnabled(false);
     meshDetailView->ShowCollectibles({});
     PlayOnOtherCards("Inspect_Default_Hide", card);
     if (view) {
@@ -655,9 +628,7 @@ void CollectibleDetailController::OnInspectClose(const Ref<DisplayableItemContro
 }
 
 void CollectibleDetailController::OnInspectCloseComplete(const Ref<DisplayableItemController>&) {
-    if (scrollView) {
-        scrollView->SetEnabled(true);
-    }
+    scrollView->SetEnabled(true);
 }
 
 void CollectibleDetailController::PlayOnOtherCards(const QString& trigger,
@@ -680,20 +651,12 @@ void CollectibleDetailController::OnChangeMode() {
     if (view->GetMode()) {
         const CollectibleModelPtr& active = collectibleDetailModel.ActiveCardModel;
         Track("card.clicked_more_info", {{"card_id", active ? Value(active->Id()) : Value()}});
-        if (meshDetailView) {
-            meshDetailView->HideCollectibles({});
-        }
-        if (infoDetailView) {
-            infoDetailView->ShowCollectibles({});
-        }
+        meshDetailView->HideCollectibles({});
+        infoDetailView->ShowCollectibles({});
         return;
     }
-    if (meshDetailView) {
-        meshDetailView->ShowCollectibles({});
-    }
-    if (infoDetailView) {
-        infoDetailView->HideCollectibles({});
-    }
+    meshDetailView->ShowCollectibles({});
+    infoDetailView->HideCollectibles({});
 }
 
 } // namespace Vexlin::CollectibleDetail

@@ -8,6 +8,7 @@
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/collection/presentation/detail/SubDetailView.h"
 #include "ui/layout/data/IInitializer.h"
+#include "ui/layout/data/LayoutTemplateData.h"
 
 #include <map>
 #include <memory>
@@ -54,6 +55,22 @@ struct CollectibleDetailModel {
     QList<std::shared_ptr<ListOption>> allowedListOptions;
     bool allowedAddToCuratedCollection = false;
     bool allowedShareToCollectorTimeline = false;
+};
+
+/// A post that shared a card: its id, its kind by name, its words and the cards it shows.
+struct TimelineSharedPost {
+    QString PostId;
+    QString Type;
+    QString Comment;
+    QStringList CardIds;
+};
+
+/// What card detail asks of the timeline, wired in the app; while it is empty, sharing goes outside only.
+struct CollectibleDetailPorts {
+    /// The screen that writes a new timeline post starting with the card; `onCreated` hears of the post.
+    static inline std::function<LayoutTemplateDataPtr(const Collectibles::CollectibleModelPtr& card,
+                                                      OwnedCallback<TimelineSharedPost> onCreated)>
+        TimelinePostScreen;
 };
 
 /// The card detail screen: one large card at a time in a carousel that swipes through a list or a paged
@@ -137,8 +154,11 @@ private:
     void OnTrade();
     Task<> OpenTradeAsync(CollectibleModelPtr card);
     void OnFindInStore();
-    /// Shows the share shelf with the card in the middle, or hides it again.
+    /// Shows the share shelf with the card in the middle, or hides it again; where the card may go to the
+    /// timeline, the user first chooses between the two.
     void OnShare();
+    void ShareCollectibleOutside();
+    void ShareCollectibleToTimeline(const CollectibleModelPtr& card);
 
     // Preferences.
     void OnToggleFavorite();
@@ -171,8 +191,8 @@ private:
     Ref<LoadingScreenController> LoadScreenOf(Preference preference) const;
     bool CanAddToList(const CollectibleModelPtr& card) const;
 
-    AUTHORED_REF(SnapScrollView, scrollView);
-    AUTHORED_REF(SnapScrollModelRig, modelRig);
+    AUTHORED_REQUIRED(SnapScrollView, scrollView);
+    AUTHORED_REQUIRED(SnapScrollModelRig, modelRig);
     AUTHORED_REF(LoadingScreenController, overallLoadScreen);
     AUTHORED_REF(Sharing::ShareToSocialBlock, shareBlock);
     AUTHORED_REF(LoadingScreenController, favoriteButtonLoadScreen);
@@ -181,9 +201,9 @@ private:
     AUTHORED_REF(LoadingScreenController, lockButtonLoadScreen);
     AUTHORED_REF(Collectibles::CollectibleTypeOverlay, collectibleTypeOverlay);
     /// The 3D presentation, on the carousel's rig.
-    AUTHORED_REF(SubDetailView, meshDetailView);
+    AUTHORED_REQUIRED(SubDetailView, meshDetailView);
     /// The info pages.
-    AUTHORED_REF(SubDetailView, infoDetailView);
+    AUTHORED_REQUIRED(SubDetailView, infoDetailView);
     /// Copied into every scroll update of the 3D presentation.
     AUTHORED(bool, isTheaterModeActive, false);
 

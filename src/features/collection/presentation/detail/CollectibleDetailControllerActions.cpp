@@ -1,6 +1,7 @@
 #include "features/collection/presentation/detail/CollectibleDetailController.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "features/profile/business/ProfileManager.h"
@@ -88,6 +89,61 @@ Task<> CollectibleDetailController::OpenTradeAsync(CollectibleModelPtr card) {
 }
 
 void CollectibleDetailController::OnShare() {
+    if (!collectibleDetailModel.allowedShareToCollectorTimeline ||
+        !CollectibleDetailPorts::TimelinePostScreen) {
+        ShareCollectibleOutside();
+        return;
+    }
+    PopupManager::Instance()->InstantiateButtonListPopup(
+        {I2Loc::Get("CollectorTimeline/SHARE_ON_TIMELINE"), I2Loc::Get("CollectorTimeline/SHARE_OUTSIDE")},
+        {this,
+         [this](int choice) {
+             const CollectibleModelPtr active = collectibleDetailModel.ActiveCardModel;
+             if (!active) {
+                 return;
+             }
+             if (choice == 0) {
+                 ShareCollectibleToTimeline(active);
+             } else {
+                 ShareCollectibleOutside();
+             }
+         }},
+        PopupCallback());
+}
+
+void CollectibleDetailController::ShareCollectibleToTimeline(const CollectibleModelPtr& card) {
+    if (!card || !CollectibleDetailPorts::TimelinePostScreen) {
+        return;
+    }
+    const QString cardId = card->Id();
+    const QString cardName = card->FullName();
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        CollectibleDetailPorts::TimelinePostScreen(
+            card, {this, [cardId, cardName](const TimelineSharedPost& post) {
+                       const QString event = "collector_timeline.cdv.post_added";
+                       AnalyticsMetadata metadata{{"collectibles_mode", post.Type.toLower()},
+                                                  {"post_id", post.PostId},
+                                                  {"comment", post.Comment}};
+                       if (ConfigManager::Get<bool>(ConfigSection::Config,
+                                                    "CollectorTimelineCollectiblesAnalytics", true)) {
+                           metadata.Set("added_collectibles", post.CardIds.join(";"));
+                       }
+                       AnalyticsManager::TrackEventMetadata(event, metadata);
+                       AnalyticsManager::TrackEvent(event);
+                       if (post.CardIds.contains(cardId)) {
+                           QString text =
+                               I2Loc::Get("CollectorTimeline/MSG_COLLECTIBLE_ADDED_TO_TIMELINE_TEMPLATE");
+                           text.replace("{0}", cardName);
+                           PopupManager::Instance()->ShowPassive(text, 2);
+                       }
+                   }}));
+    const QString event = "card.add_to_new_timeline_post_clicked";
+    AnalyticsManager::TrackEventMetadata(event, {{"collection_id", cardId}});
+    AnalyticsManager::TrackEvent(event);
+}
+
+void CollectibleDetailController::ShareCollectibleOutside() {
     const CollectibleModelPtr card = collectibleDetailModel.ActiveCardModel;
     if (!shareBlock || !card) {
         return;

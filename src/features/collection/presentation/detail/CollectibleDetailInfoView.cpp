@@ -26,12 +26,8 @@ QString OrNoValue(const QString& text) {
 } // namespace
 
 void CollectibleDetailInfoView::Awake() {
-    if (setButton) {
-        setButton->Clicked.Add(this, &CollectibleDetailInfoView::OnSetClicked);
-    }
-    if (xButton) {
-        xButton->Clicked.Add(this, [this] { Close.Raise(); });
-    }
+    setButton->Clicked.Add(this, &CollectibleDetailInfoView::OnSetClicked);
+    xButton->Clicked.Add(this, [this] { Close.Raise(); });
     infoRoot.SetActive(false);
 }
 
@@ -118,9 +114,7 @@ void CollectibleDetailInfoView::SetAwardBadgeVisibility(bool shouldShow) {
 
 void CollectibleDetailInfoView::SetSearchTerm(const QString& term) {
     searchTerms->SetText(term.isEmpty() ? I2Loc::Get("Common/None") : term);
-    if (copySearchButton) {
-        copySearchButton->SetTerm(term);
-    }
+    copySearchButton->SetTerm(term);
 }
 
 void CollectibleDetailInfoView::SetAffiliationText(const QString& text, bool shouldShow) {
@@ -131,13 +125,11 @@ void CollectibleDetailInfoView::SetAffiliationText(const QString& text, bool sho
 }
 
 void CollectibleDetailInfoView::Reset() {
-    if (scrollView) {
-        scrollView->SetNormalizedPosition(Vector2(1, 1));
-    }
+    scrollView->SetNormalizedPosition(Vector2(1, 1));
 }
 
 void CollectibleDetailInfoView::ShowInfo() {
-    if (infoAttach && infoViewWindow) {
+    if (infoViewWindow) {
         infoAttach->Object()->SetParent(infoViewWindow.Get());
         infoAttach->Stretch();
     }

@@ -66,13 +66,13 @@ protected:
 private:
     void OnSetClicked();
 
-    AUTHORED_REF(RectTransform, infoAttach);
+    AUTHORED_REQUIRED(RectTransform, infoAttach);
     AUTHORED(QColor, forSaleColor, QColor(255, 255, 255));
     AUTHORED(QColor, soldOutColor, QColor(255, 255, 255));
     AUTHORED(QColor, comingSoonColor, QColor(255, 255, 255));
     AUTHORED_REF(SceneObject, infoRoot);
     AUTHORED_REF(RectTransform, infoViewWindow);
-    AUTHORED_REF(ScrollRect, scrollView);
+    AUTHORED_REQUIRED(ScrollRect, scrollView);
     AUTHORED_REF(TextItem, cardName);
     AUTHORED_REF(TextItem, collectibleID);
     AUTHORED_REF(TextItem, instanceCount);
@@ -85,13 +85,13 @@ private:
     AUTHORED_REF(TextItem, availabilityText);
     AUTHORED_REF(TextItem, setName);
     AUTHORED_REF(TextItem, waveAndVariant);
-    AUTHORED_REF(Button, setButton);
+    AUTHORED_REQUIRED(Button, setButton);
     AUTHORED_REF(TextItem, searchTerms);
-    AUTHORED_REF(Search::SearchHistoryCopyButton, copySearchButton);
+    AUTHORED_REQUIRED(Search::SearchHistoryCopyButton, copySearchButton);
     AUTHORED_REF(TextItem, affiliation);
     AUTHORED_REF(SceneObject, affiliationObject);
     AUTHORED_REF(SceneObject, awardsBadge);
-    AUTHORED_REF(Button, xButton);
+    AUTHORED_REQUIRED(Button, xButton);
 
     std::shared_ptr<Collectibles::CollectibleSetDTO> collectibleSetDto;
     std::optional<Sets::SetDetailInitializationData> setDetailInitializationData;

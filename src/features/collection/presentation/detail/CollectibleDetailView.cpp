@@ -26,9 +26,7 @@ FeatureState StateOf(const char* feature) {
 } // namespace
 
 void CollectibleDetailView::Awake() {
-    if (modeButton) {
-        modeButton->Clicked.Add(this, &CollectibleDetailView::OnModeClicked);
-    }
+    modeButton->Clicked.Add(this, &CollectibleDetailView::OnModeClicked);
     // Each press goes straight out as the bar's event; a button the layout lacks raises nothing.
     const std::pair<Ref<Button>, Event<>*> presses[] = {
         {favoriteButton, &ToggleFavoriteEvent},
@@ -53,9 +51,7 @@ void CollectibleDetailView::Init() {
 }
 
 void CollectibleDetailView::SetVisible(bool visible) {
-    if (visibilityAnimator) {
-        visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
-    }
+    visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
 }
 
 void CollectibleDetailView::SetButtonState(const Ref<Button>& button, bool interactable, bool active,
@@ -93,17 +89,13 @@ void CollectibleDetailView::SetTheaterButton(bool canInteract, bool active) {
 }
 
 void CollectibleDetailView::SetInteractModeEnabled(bool isEnabled) {
-    if (interactModeEnhanceable) {
-        interactModeEnhanceable->SetLevel(isEnabled ? 1 : 0);
-    }
+    interactModeEnhanceable->SetLevel(isEnabled ? 1 : 0);
 }
 
 void CollectibleDetailView::SetCollectibleCount(int count, bool isMyVersionOfCollectible) {
     collectibleCount->SetText(Format("x{0}", count));
-    if (collectibleCountBackgroundImage) {
-        collectibleCountBackgroundImage->SetColor(isMyVersionOfCollectible ? myCountBackgroundColor
-                                                                           : otherUserCountBackgroundColor);
-    }
+    collectibleCountBackgroundImage->SetColor(isMyVersionOfCollectible ? myCountBackgroundColor
+                                                                       : otherUserCountBackgroundColor);
 }
 
 void CollectibleDetailView::SetSaleState(const QString& saleState) {
@@ -123,9 +115,7 @@ void CollectibleDetailView::SetParallel(const QString& name, Color color) {
 }
 
 void CollectibleDetailView::SetCollectibleTypes(const DisplayableItems::LayerTemplateTypes& types) {
-    if (collectibleTypeView) {
-        collectibleTypeView->SetTypes(types);
-    }
+    collectibleTypeView->SetTypes(types);
 }
 
 void CollectibleDetailView::SetCanTrade(bool canTrade) {
@@ -213,9 +203,7 @@ void CollectibleDetailView::SetMode(bool isInfoMode) {
             page->ShowCollectible();
         }
     }
-    if (modeText) {
-        modeText->SetText(I2Loc::Get(infoMode ? "Common/COLLECTIBLE" : "Common/Info"));
-    }
+    modeText->SetText(I2Loc::Get(infoMode ? "Common/COLLECTIBLE" : "Common/Info"));
     collectibleModeRoot.SetActive(!infoMode);
     infoModeRoot.SetActive(infoMode);
 }

@@ -80,7 +80,7 @@ private:
 
     // The tag bar.
     AUTHORED_REF(TextItem, collectibleCount);
-    AUTHORED_REF(Image, collectibleCountBackgroundImage);
+    AUTHORED_REQUIRED(Image, collectibleCountBackgroundImage);
     AUTHORED(QColor, myCountBackgroundColor, QColor(255, 255, 255));
     AUTHORED(QColor, otherUserCountBackgroundColor, QColor(255, 255, 255));
     AUTHORED_REF(SceneObject, forSaleTag);
@@ -90,12 +90,12 @@ private:
     AUTHORED_REF(TextItem, parallelName);
     AUTHORED_REF(Image, parallelImage);
     AUTHORED(float, parallelAlpha, 0.5F);
-    AUTHORED_REF(Collectibles::CollectibleTypeView, collectibleTypeView);
+    AUTHORED_REQUIRED(Collectibles::CollectibleTypeView, collectibleTypeView);
 
     // The mode switch.
     AUTHORED_REF(SnapScrollView, scrollView);
-    AUTHORED_REF(Button, modeButton);
-    AUTHORED_REF(TextItem, modeText);
+    AUTHORED_REQUIRED(Button, modeButton);
+    AUTHORED_REQUIRED(TextItem, modeText);
     AUTHORED_REF(SceneObject, collectibleModeRoot);
     AUTHORED_REF(SceneObject, infoModeRoot);
     AUTHORED_REF(SceneObject, infoBackground);
@@ -103,12 +103,12 @@ private:
     // The second bar.
     AUTHORED_REF(Button, theaterModeButton);
     AUTHORED_REF(Button, interactModeButton);
-    AUTHORED_REF(Enhanceable, interactModeEnhanceable);
+    AUTHORED_REQUIRED(Enhanceable, interactModeEnhanceable);
     AUTHORED_REF(Button, tradeButton);
     AUTHORED_REF(Button, storeButton);
     AUTHORED_REF(SceneObject, inputBlocker);
 
-    AUTHORED_REF(Animator, visibilityAnimator);
+    AUTHORED_REQUIRED(Animator, visibilityAnimator);
     AUTHORED(QString, isVisibleTrigger, "show");
     AUTHORED(QString, notVisibleTrigger, "hide");
 

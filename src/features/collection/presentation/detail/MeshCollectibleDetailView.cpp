@@ -76,14 +76,10 @@ void MeshCollectibleDetailView::Init(int count, const SubDetailData& data) {
 Task<> MeshCollectibleDetailView::InitAsync() {
     useInstantShow = false;
     SetBackgroundAlpha(0);
-    if (rigRoot) {
-        initialRigPos = Transform::Of(rigRoot.Get())->LocalPosition();
-        startRigPos = initialRigPos - Vector3(0, SHOW_OFFSET, 0);
-        SetRigPosition(startRigPos);
-    }
-    if (raycastCamera) {
-        raycastCamera->SetEnabled(false);
-    }
+    initialRigPos = Transform::Of(rigRoot.Get())->LocalPosition();
+    startRigPos = initialRigPos - Vector3(0, SHOW_OFFSET, 0);
+    SetRigPosition(startRigPos);
+    raycastCamera->SetEnabled(false);
     co_await Delay(InitSettle);
     isDirty = true;
 }
@@ -203,9 +199,7 @@ void MeshCollectibleDetailView::Refresh(const Ref<SceneObject>& trans, Callback 
 }
 
 void MeshCollectibleDetailView::ShowCollectibles(Callback cb) {
-    if (raycastCamera) {
-        raycastCamera->SetDepth(RAY_DEPTH_SCENE);
-    }
+    raycastCamera->SetDepth(RAY_DEPTH_SCENE);
     Stage::SetShown(raycastCamera.Get(), sceneCamera.Get(), rigRoot.Get(), collecitbleLight.Get(), true);
     const QString trigger = AnimShow();
     for (const Ref<CollectibleController>& cc : std::as_const(controllerLookup)) {
@@ -219,9 +213,6 @@ void MeshCollectibleDetailView::ShowCollectibles(Callback cb) {
 }
 
 void MeshCollectibleDetailView::HideCollectibles(Callback cb) {
-    if (!raycastCamera) {
-        return;
-    }
     raycastCamera->SetDepth(0);
     Stage::SetShown(raycastCamera.Get(), sceneCamera.Get(), rigRoot.Get(), collecitbleLight.Get(), false);
     Call(cb);
@@ -327,17 +318,11 @@ Task<> MeshCollectibleDetailView::TheaterUpdate(SubDetailData data) {
     }
     theaterIsTransitioning = true;
     isDirty = true;
-    if (raycastCamera) {
-        raycastCamera->Object()->SetActive(false);
-    }
+    raycastCamera->Object()->SetActive(false);
     const bool on = data.IsTheaterMode;
     if (on) {
-        if (sceneCamera) {
-            sceneCamera->SetDepth(CAM_DEPTH_THEATER);
-        }
-        if (raycastCamera) {
-            raycastCamera->SetDepth(RAY_DEPTH_THEATER);
-        }
+        sceneCamera->SetDepth(CAM_DEPTH_THEATER);
+        raycastCamera->SetDepth(RAY_DEPTH_THEATER);
     }
     step = 0;
     currentSelectedTransform = data.AttachPoint(SubDetailData::INDEX_CURRENT);
@@ -363,13 +348,9 @@ Task<> MeshCollectibleDetailView::TheaterUpdate(SubDetailData data) {
         if (sceneCamera) {
             sceneCamera->SetDepth(CAM_DEPTH_SCENE);
         }
-        if (raycastCamera) {
-            raycastCamera->SetDepth(RAY_DEPTH_SCENE);
-        }
+        raycastCamera->SetDepth(RAY_DEPTH_SCENE);
     }
-    if (raycastCamera) {
-        raycastCamera->Object()->SetActive(true);
-    }
+    raycastCamera->Object()->SetActive(true);
     theaterIsTransitioning = false;
 }
 

@@ -95,9 +95,9 @@ private:
     static Ref<SceneObject> ParentAttachPoint(const Ref<CollectibleController>& cc);
     Collectibles::CollectibleCreationDataPtr CreationData();
 
-    AUTHORED_REF(SceneObject, rigRoot);
-    AUTHORED_REF(Camera, sceneCamera);
-    AUTHORED_REF(Camera, raycastCamera);
+    AUTHORED_REQUIRED(SceneObject, rigRoot);
+    AUTHORED_REQUIRED(Camera, sceneCamera);
+    AUTHORED_REQUIRED(Camera, raycastCamera);
     AUTHORED_REF(Material, backgroundMaterial);
     AUTHORED_REF(Light, collecitbleLight);
     AUTHORED_REF(MaskedPhysicsRaycaster, maskedRaycaster);

@@ -18,9 +18,7 @@ void SearchHistoryCopyButton::Awake() {
 
 void SearchHistoryCopyButton::SetTerm(const QString& term) {
     displayTerm = term;
-    if (copyButton) {
-        copyButton->SetInteractable(!displayTerm.isEmpty());
-    }
+    copyButton->SetInteractable(!displayTerm.isEmpty());
 }
 
 void SearchHistoryCopyButton::OnCopy() {

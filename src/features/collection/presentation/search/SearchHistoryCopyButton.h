@@ -27,7 +27,7 @@ private:
 
     /// A `SearchHistory::Source`.
     AUTHORED(int, source, 0);
-    AUTHORED_REF(Button, copyButton);
+    AUTHORED_REQUIRED(Button, copyButton);
 
     QString displayTerm;
 };

@@ -6,15 +6,9 @@
 namespace Vexlin::Search {
 
 void SearchHistoryItem::Awake() {
-    if (selectButton) {
-        selectButton->Clicked.Add(this, [this] { Call(onSelect); });
-    }
-    if (pinButton) {
-        pinButton->Clicked.Add(this, [this] { Call(onPin); });
-    }
-    if (removeButton) {
-        removeButton->Clicked.Add(this, [this] { Call(onRemove); });
-    }
+    selectButton->Clicked.Add(this, [this] { Call(onSelect); });
+    pinButton->Clicked.Add(this, [this] { Call(onPin); });
+    removeButton->Clicked.Add(this, [this] { Call(onRemove); });
 }
 
 void SearchHistoryItem::OnDestroy() {
@@ -35,9 +29,7 @@ void SearchHistoryItem::Init(const SearchData& data, std::function<void()> onSel
     onSelect = std::move(onSelectCb);
     onPin = std::move(onPinCb);
     onRemove = std::move(onRemoveCb);
-    if (termText) {
-        termText->SetText(data.DisplayTerm);
-    }
+    termText->SetText(data.DisplayTerm);
     SetPinnedStatus(data.Pinned);
 }
 

@@ -30,10 +30,10 @@ protected:
 private:
     static void Call(const std::function<void()>& callback);
 
-    AUTHORED_REF(TextItem, termText);
-    AUTHORED_REF(Button, selectButton);
-    AUTHORED_REF(Button, pinButton);
-    AUTHORED_REF(Button, removeButton);
+    AUTHORED_REQUIRED(TextItem, termText);
+    AUTHORED_REQUIRED(Button, selectButton);
+    AUTHORED_REQUIRED(Button, pinButton);
+    AUTHORED_REQUIRED(Button, removeButton);
     AUTHORED_LIST(SceneObject, pinnedObjects);
     AUTHORED_LIST(SceneObject, unpinnedObjects);
 

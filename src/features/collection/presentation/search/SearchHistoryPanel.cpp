@@ -28,9 +28,7 @@ void SearchHistoryPanel::SetUp() {
             searchbar->OnSearchCleared.Add(this, &SearchHistoryPanel::OnSearchCleared);
         }
     }
-    if (closeButton) {
-        closeButton->Clicked.Add(this, &SearchHistoryPanel::OnCloseClicked);
-    }
+    closeButton->Clicked.Add(this, &SearchHistoryPanel::OnCloseClicked);
     SetVisible(isVisible);
 }
 
@@ -66,9 +64,7 @@ void SearchHistoryPanel::OpenAndMakeActive() {
 }
 
 void SearchHistoryPanel::ScrollToTop() {
-    if (scrollView) {
-        scrollView->SetNormalizedPosition(Vector2(1, 1));
-    }
+    scrollView->SetNormalizedPosition(Vector2(1, 1));
 }
 
 Ref<SceneObject> SearchHistoryPanel::ParentFor(const SearchData& entry) const {
@@ -110,21 +106,15 @@ void SearchHistoryPanel::GenerateList() {
         anyPinned = anyPinned || entry.Pinned;
         anyRecent = anyRecent || !entry.Pinned;
     }
-    if (pinnedRoot) {
-        pinnedRoot->SetActive(anyPinned);
-    }
-    if (recentRoot) {
-        recentRoot->SetActive(anyRecent);
-    }
+    pinnedRoot->SetActive(anyPinned);
+    recentRoot->SetActive(anyRecent);
     while (items.size() > itemCount) {
         const Ref<SearchHistoryItem> surplus = items.takeLast();
         if (surplus) {
             Destroy(surplus->Object());
         }
     }
-    if (noItemRoot) {
-        noItemRoot->SetActive(itemCount == 0);
-    }
+    noItemRoot->SetActive(itemCount == 0);
     SetVisible(isVisible);
 }
 

@@ -54,18 +54,18 @@ private:
     AUTHORED(int, source, 0);
     AUTHORED_REF(Searchbar, searchbar);
     AUTHORED(bool, clearingOpensHistory, false);
-    AUTHORED_REF(Button, closeButton);
+    AUTHORED_REQUIRED(Button, closeButton);
     /// Each entry's view; made under `itemParent` unless a section container takes it.
     AUTHORED_TEMPLATE(itemTemplate);
     AUTHORED_REF(SceneObject, itemParent);
-    AUTHORED_REF(ScrollRect, scrollView);
+    AUTHORED_REQUIRED(ScrollRect, scrollView);
     AUTHORED_LIST(SceneObject, rootObjects);
-    AUTHORED_REF(SceneObject, noItemRoot);
+    AUTHORED_REQUIRED(SceneObject, noItemRoot);
     AUTHORED_LIST(SceneObject, objectsToHideOnNoItems);
     AUTHORED_REF(SceneObject, pinnedParent);
     AUTHORED_REF(SceneObject, recentParent);
-    AUTHORED_REF(SceneObject, pinnedRoot);
-    AUTHORED_REF(SceneObject, recentRoot);
+    AUTHORED_REQUIRED(SceneObject, pinnedRoot);
+    AUTHORED_REQUIRED(SceneObject, recentRoot);
     AUTHORED(bool, isVisible, false);
 
     QList<Ref<SearchHistoryItem>> items;

@@ -455,9 +455,7 @@ std::optional<CancellationToken> CollectiblesSelectionController::Token() const 
 }
 
 void CollectiblesSelectionController::Reset() {
-    if (selectionView) {
-        selectionView->Hide();
-    }
+    selectionView->Hide();
     if (previewController) {
         previewController->Hide();
     }
@@ -466,21 +464,17 @@ void CollectiblesSelectionController::Reset() {
     }
     // Released pages are handed back switched off; the grid is set up again before the next picking shows
     // it, and a switched-off grid would not load.
-    if (editingPanel) {
-        editingPanel->SetActive(true);
-    }
+    editingPanel.SetActive(true);
     CollectiblesSelectionControllerBase::Reset();
 }
 
 void CollectiblesSelectionController::OnSelectCollectibles(const CollectiblesSelectionDataPtr& picking) {
-    if (selectionView) {
-        const std::optional<int> starting = picking->SelectedCollectibles
-                                                ? std::optional(TotalCount(picking->SelectedCollectibles))
-                                                : std::nullopt;
-        selectionView->Show(picking->PreviewModes.isEmpty() ? Mode::NO_PREVIEW : Mode::EDITING, starting,
-                            picking->SelectCount, static_cast<bool>(picking->OnAutoSelect),
-                            picking->ShowEditingSelectionCounter, collectionControllerRectTransform);
-    }
+    const std::optional<int> starting = picking->SelectedCollectibles
+                                            ? std::optional(TotalCount(picking->SelectedCollectibles))
+                                            : std::nullopt;
+    selectionView->Show(picking->PreviewModes.isEmpty() ? Mode::NO_PREVIEW : Mode::EDITING, starting,
+                        picking->SelectCount, static_cast<bool>(picking->OnAutoSelect),
+                        picking->ShowEditingSelectionCounter, collectionControllerRectTransform);
     if (previewController) {
         previewController->Hide();
     }
@@ -498,9 +492,7 @@ void CollectiblesSelectionController::OnCollectibleCreated(const Ref<Collectible
 }
 
 void CollectiblesSelectionController::OnSearchEvent(const QString& searchText) {
-    if (selectionView) {
-        selectionView->SetAutoSelectEnabled(searchText.isEmpty() || SelectedCount() > 0);
-    }
+    selectionView->SetAutoSelectEnabled(searchText.isEmpty() || SelectedCount() > 0);
 }
 
 void CollectiblesSelectionController::OnUpdateSelection(const std::optional<CollectibleSelection>& selection,
@@ -524,9 +516,7 @@ Task<> CollectiblesSelectionController::AutoSelectCollectibles() {
     }
     if (controller->HasSelection()) {
         controller->Reset();
-        if (selectionView) {
-            selectionView->SetAutoSelectEnabled(collectionController && collectionController->HasData());
-        }
+        selectionView->SetAutoSelectEnabled(collectionController && collectionController->HasData());
         co_return;
     }
     const AutoSelectFunction find = data->OnAutoSelect;
@@ -543,9 +533,6 @@ Task<> CollectiblesSelectionController::AutoSelectCollectibles() {
 }
 
 Task<> CollectiblesSelectionController::SwitchViewMode(Mode mode) {
-    if (!selectionView) {
-        co_return;
-    }
     const CancellationToken token = Token().value_or(CancellationToken());
     if (mode == Mode::PREVIEW) {
         if (!previewController) {

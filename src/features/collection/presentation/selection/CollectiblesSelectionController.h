@@ -126,7 +126,7 @@ private:
     void OnRefreshSelected();
     std::optional<CancellationToken> Token() const;
 
-    AUTHORED_REF(Collectibles::CollectiblesSelectionView, selectionView);
+    AUTHORED_REQUIRED(Collectibles::CollectiblesSelectionView, selectionView);
     AUTHORED_REF(Collectibles::CollectiblesSelectionPreviewController, previewController);
     AUTHORED_REF(PrefabsNavigator, panelNavigator);
     AUTHORED_REF(SceneObject, editingPanel);

@@ -34,9 +34,6 @@ Task<> CollectiblesSelectionPopupController::ShowAsync(CollectiblesSelectionPopu
     ShowInternal(*data, 0);
     collectiblesSelectionData =
         CollectiblesSelectionPopupData::PickerData(data->CollectiblesData, *data, data->SelectedItems);
-    if (!collectiblesSelectionController) {
-        co_return;
-    }
     const CollectiblesSelectionResult result =
         co_await collectiblesSelectionController->SelectCollectiblesAsync(collectiblesSelectionData,
                                                                           forceRefresh);

@@ -65,7 +65,7 @@ private:
     Task<> ShowAsync(CollectiblesSelectionPopupDataPtr data, bool forceRefresh);
     bool IsShown() const;
 
-    AUTHORED_REF(CollectiblesSelectionController, collectiblesSelectionController);
+    AUTHORED_REQUIRED(CollectiblesSelectionController, collectiblesSelectionController);
 
     CollectiblesSelectionDataPtr collectiblesSelectionData;
     bool applied = false;

@@ -51,12 +51,8 @@ void CollectiblesSelectionSceneController::SetViewIsImproved(bool improved) {
             hidden->SetActive(!improved);
         }
     }
-    if (improvedCollectiblesSelectionController) {
-        improvedCollectiblesSelectionController->SetActive(improved);
-    }
-    if (collectiblesSelectionController) {
-        collectiblesSelectionController->SetActive(!improved);
-    }
+    improvedCollectiblesSelectionController->SetActive(improved);
+    collectiblesSelectionController->SetActive(!improved);
 }
 
 } // namespace Vexlin::Collection

@@ -47,18 +47,12 @@ RedeemableItemsSelectionPopupControllerBase::ShowAsync(std::shared_ptr<Redeemabl
     data = std::move(next);
     initialItems = CopyOf(items);
     showing = true;
-    if (cancelButton) {
-        cancelButton->SetActive(true);
-    }
-    if (acceptButton) {
-        acceptButton->SetActive(true);
-    }
+    cancelButton->SetActive(true);
+    acceptButton->SetActive(true);
     const int shownAtOnce = ShowTabs();
     SetSelection(true);
     const int shownLater = co_await ShowTabsAsync();
-    if (tabBarIntegrationController) {
-        tabBarIntegrationController->SetTabBarVisible(shownAtOnce + shownLater > 1);
-    }
+    tabBarIntegrationController->SetTabBarVisible(shownAtOnce + shownLater > 1);
 }
 
 void RedeemableItemsSelectionPopupControllerBase::SetSelection(bool silent) {
@@ -67,12 +61,8 @@ void RedeemableItemsSelectionPopupControllerBase::SetSelection(bool silent) {
         total += item ? item->Count() : 0;
     }
     const std::optional<int> max = data ? data->SelectCount : std::nullopt;
-    if (selectedCountText) {
-        selectedCountText->SetText(max ? Format("{0}/{1}", total, *max) : QString::number(total));
-    }
-    if (acceptButton) {
-        acceptButton->SetInteractable(IsChanged());
-    }
+    selectedCountText->SetText(max ? Format("{0}/{1}", total, *max) : QString::number(total));
+    acceptButton->SetInteractable(IsChanged());
     OnSetSelection(max);
     if (!silent && data && data->OnSelectionChanged) {
         data->OnSelectionChanged(items);

@@ -56,10 +56,10 @@ protected:
     int CountOfOtherKinds(Redemption::RedeemableItemData::Type kind) const;
     void HidePopupObject();
 
-    AUTHORED_REF(DisplayableItems::ItemsSelectionTabsIntegrationController, tabBarIntegrationController);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, acceptButton);
-    AUTHORED_REF(TextItem, selectedCountText);
+    AUTHORED_REQUIRED(DisplayableItems::ItemsSelectionTabsIntegrationController, tabBarIntegrationController);
+    AUTHORED_REQUIRED(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, acceptButton);
+    AUTHORED_REQUIRED(TextItem, selectedCountText);
 
     std::shared_ptr<RedeemableItemsPopupData> data;
     RedeemableItems items;

@@ -29,13 +29,6 @@ QString OwnProfileId() {
     return profiles ? profiles->ProfileId() : QString();
 }
 
-template <class T>
-void ShowIf(const Ref<T>& control, bool shown) {
-    if (control) {
-        control->SetActive(shown);
-    }
-}
-
 } // namespace
 
 Ref<AvatarDetailPopup> AvatarDetailPopup::Show(const AvatarDetailInitializationData& data, bool profileEdit) {
@@ -65,23 +58,13 @@ int AvatarDetailPopup::ViewedIndex(const AvatarDetailInitializationData& data) {
 }
 
 void AvatarDetailPopup::Awake() {
-    if (snapScrollView) {
-        snapScrollView->CellAdded.Add(this, &AvatarDetailPopup::OnCellAdded);
-        snapScrollView->CellRemoved.Add(this, &AvatarDetailPopup::OnCellRemoved);
-        snapScrollView->CellSelected.Add(this, &AvatarDetailPopup::OnCellSelected);
-    }
-    if (closeButton) {
-        closeButton->Clicked.Add(this, &AvatarDetailPopup::Close);
-    }
-    if (selectButton) {
-        selectButton->Clicked.Add(this, &AvatarDetailPopup::OnSelect);
-    }
-    if (viewButton) {
-        viewButton->Clicked.Add(this, &AvatarDetailPopup::OnView);
-    }
-    if (shareButton) {
-        shareButton->Clicked.Add(this, &AvatarDetailPopup::OnShare);
-    }
+    snapScrollView->CellAdded.Add(this, &AvatarDetailPopup::OnCellAdded);
+    snapScrollView->CellRemoved.Add(this, &AvatarDetailPopup::OnCellRemoved);
+    snapScrollView->CellSelected.Add(this, &AvatarDetailPopup::OnCellSelected);
+    closeButton->Clicked.Add(this, &AvatarDetailPopup::Close);
+    selectButton->Clicked.Add(this, &AvatarDetailPopup::OnSelect);
+    viewButton->Clicked.Add(this, &AvatarDetailPopup::OnView);
+    shareButton->Clicked.Add(this, &AvatarDetailPopup::OnShare);
 }
 
 void AvatarDetailPopup::OnDestroy() {
@@ -93,9 +76,7 @@ void AvatarDetailPopup::Close() {
 }
 
 void AvatarDetailPopup::HideLoading() {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 Task<> AvatarDetailPopup::InitAsync(AvatarDetailInitializationData detail) {
@@ -106,16 +87,14 @@ Task<> AvatarDetailPopup::InitAsync(AvatarDetailInitializationData detail) {
     avatarData = detail;
     customizationMode = detail.CustomizationMode;
     // Sharing comes with its own feature.
-    ShowIf(shareButton.GetRef(), detail.EnableSharing && FeatureStateSettings::GetFeatureState(
-                                                             FeatureStateSettings::FEATURE_KEY_SHARE,
-                                                             FeatureState::On) == FeatureState::On);
-    ShowIf(selectButton.GetRef(), detail.EnableSelection);
-    ShowIf(viewButton.GetRef(), detail.EnableSelection);
-    ShowIf(title.GetRef(), detail.EnableSelection);
+    shareButton.SetActive(detail.EnableSharing &&
+                          FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SHARE,
+                                                                FeatureState::On) == FeatureState::On);
+    selectButton.SetActive(detail.EnableSelection);
+    viewButton.SetActive(detail.EnableSelection);
+    title.SetActive(detail.EnableSelection);
     const CancellationToken token = cancellationTokenSource.Renew();
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     const auto customizations = CustomizationManager::Instance();
     profileCustomization =
         customizations ? co_await customizations->FetchCustomizationAsync(OwnProfileId(), false, token)
@@ -127,11 +106,9 @@ Task<> AvatarDetailPopup::InitAsync(AvatarDetailInitializationData detail) {
         profileCustomization = std::make_shared<ProfileCustomization>();
     }
     HideLoading();
-    if (snapScrollView) {
-        const int count = static_cast<int>(detail.Definitions.size());
-        snapScrollView->Clear();
-        snapScrollView->Init(count, ViewedIndex(detail), count > 1, false);
-    }
+    const int count = static_cast<int>(detail.Definitions.size());
+    snapScrollView->Clear();
+    snapScrollView->Init(count, ViewedIndex(detail), count > 1, false);
 }
 
 AvatarDefinitionPtr AvatarDetailPopup::Centred() const {
@@ -166,20 +143,16 @@ void AvatarDetailPopup::OnCellSelected(const Ref<SnapScrollCell>&, int, int) {
     const bool unlocked =
         data && (!data->RequiresUnlock() ||
                  (profileCustomization && profileCustomization->IsAvatarUnlocked(data->Id())));
-    if (title) {
-        if (!data && !current) {
-            title->SetText(QString());
-        } else {
-            title->SetText(I2Loc::Get(current    ? "ProfileMenu/CURRENT_AVATAR"
-                                      : unlocked ? "ProfileMenu/SELECT_AVATAR"
-                                                 : "ProfileMenu/COLLECT_AVATAR"));
-        }
+    if (!data && !current) {
+        title->SetText(QString());
+    } else {
+        title->SetText(I2Loc::Get(current    ? "ProfileMenu/CURRENT_AVATAR"
+                                  : unlocked ? "ProfileMenu/SELECT_AVATAR"
+                                             : "ProfileMenu/COLLECT_AVATAR"));
     }
-    if (selectButton) {
-        selectButton->SetActive(enableSelection && (unlocked || fromList || (!data && current)));
-        selectButton->SetInteractable(unlocked && !current);
-    }
-    ShowIf(viewButton.GetRef(), enableSelection && !fromList);
+    selectButton->SetActive(enableSelection && (unlocked || fromList || (!data && current)));
+    selectButton->SetInteractable(unlocked && !current);
+    viewButton.SetActive(enableSelection && !fromList);
 }
 
 void AvatarDetailPopup::OnSelect() {
@@ -193,9 +166,7 @@ void AvatarDetailPopup::OnSelect() {
         Close();
         return;
     }
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     SendUpdatedCustomization(chosen);
 }
 
@@ -238,9 +209,6 @@ void AvatarDetailPopup::OnView() {
 }
 
 void AvatarDetailPopup::OnShare() {
-    if (!shareToSocialBlockObject) {
-        return;
-    }
     if (const Ref<Sharing::ShareToSocialBlock> shelf =
             shareToSocialBlockObject->GetComponent<Sharing::ShareToSocialBlock>()) {
         shelf->InitShareData(Sharing::SocialShareData(data, Sharing::SocialSharePlatform::OTHER,

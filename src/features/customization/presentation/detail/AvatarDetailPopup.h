@@ -56,14 +56,14 @@ private:
     void OnShare();
     AvatarDefinitionPtr Centred() const;
 
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(SnapScrollView, snapScrollView);
-    AUTHORED_REF(Button, closeButton);
-    AUTHORED_REF(Button, selectButton);
-    AUTHORED_REF(Button, viewButton);
-    AUTHORED_REF(Button, shareButton);
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(SceneObject, shareToSocialBlockObject);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(SnapScrollView, snapScrollView);
+    AUTHORED_REQUIRED(Button, closeButton);
+    AUTHORED_REQUIRED(Button, selectButton);
+    AUTHORED_REQUIRED(Button, viewButton);
+    AUTHORED_REQUIRED(Button, shareButton);
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(SceneObject, shareToSocialBlockObject);
 
     ProfileCustomizationPtr profileCustomization;
     std::optional<AvatarDetailInitializationData> avatarData;

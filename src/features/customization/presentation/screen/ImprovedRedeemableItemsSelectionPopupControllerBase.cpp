@@ -10,22 +10,13 @@ namespace Vexlin::Customization {
 
 void ImprovedRedeemableItemsSelectionPopupControllerBase::Awake() {
     RedeemableItemsSelectionPopupControllerBase::Awake();
-    if (leftArrow) {
-        leftArrow->Clicked.Add(this, &ImprovedRedeemableItemsSelectionPopupControllerBase::TabLeft);
-    }
-    if (rightArrow) {
-        rightArrow->Clicked.Add(this, &ImprovedRedeemableItemsSelectionPopupControllerBase::TabRight);
-    }
-    if (tabBarIntegrationController) {
-        tabBarIntegrationController->OnTabChange.Add(
-            this, &ImprovedRedeemableItemsSelectionPopupControllerBase::SetHeaderText);
-    }
+    leftArrow->Clicked.Add(this, &ImprovedRedeemableItemsSelectionPopupControllerBase::TabLeft);
+    rightArrow->Clicked.Add(this, &ImprovedRedeemableItemsSelectionPopupControllerBase::TabRight);
+    tabBarIntegrationController->OnTabChange.Add(
+        this, &ImprovedRedeemableItemsSelectionPopupControllerBase::SetHeaderText);
 }
 
 void ImprovedRedeemableItemsSelectionPopupControllerBase::SwitchTab(int direction) {
-    if (!tabBarIntegrationController) {
-        return;
-    }
     const int count = tabBarIntegrationController->TabSize();
     if (count <= 0) {
         return;
@@ -36,7 +27,7 @@ void ImprovedRedeemableItemsSelectionPopupControllerBase::SwitchTab(int directio
 }
 
 void ImprovedRedeemableItemsSelectionPopupControllerBase::SetHeaderText() {
-    if (headerText && tabBarIntegrationController) {
+    if (tabBarIntegrationController) {
         headerText->SetText(
             I2Loc::Get("ProfileMenu/NAVBAR_HEADER", {tabBarIntegrationController->GetOpenTabName()}));
     }

@@ -27,9 +27,9 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, headerText);
-    AUTHORED_REF(Button, leftArrow);
-    AUTHORED_REF(Button, rightArrow);
+    AUTHORED_REQUIRED(TextItem, headerText);
+    AUTHORED_REQUIRED(Button, leftArrow);
+    AUTHORED_REQUIRED(Button, rightArrow);
 };
 
 } // namespace Vexlin::Customization

@@ -32,17 +32,12 @@ Task<> ProfileCustomizationHeaderController::Open(std::optional<Profile::Profile
         customization =
             manager && profiles ? co_await manager->FetchCustomizationAsync(profiles->ProfileId()) : nullptr;
     }
-    if (profileEditTrayPopupController) {
-        co_await profileEditTrayPopupController->Show(customization);
-    }
+    co_await profileEditTrayPopupController->Show(customization);
     Init(model, customization);
 }
 
 void ProfileCustomizationHeaderController::Init(const std::optional<Profile::ProfileViewModel>& model,
                                                 const ProfileCustomizationPtr& customization) {
-    if (!profileCustomizationHeaderView) {
-        return;
-    }
     profileCustomizationHeaderView->ClearCustomizations();
     profileCustomizationHeaderView->SetUserName(model);
     profileCustomizationHeaderView->SetCustomization(customization, false);
@@ -106,9 +101,7 @@ void ProfileCustomizationHeaderController::HandleStatusPreferenceChanged(int ind
             own->SetStatusPreference(preference);
         }
     }
-    if (profileCustomizationHeaderView) {
-        profileCustomizationHeaderView->SetOnlineStatus();
-    }
+    profileCustomizationHeaderView->SetOnlineStatus();
 }
 
 void ProfileCustomizationHeaderController::HandleUserTitleUpdate(
@@ -120,9 +113,7 @@ void ProfileCustomizationHeaderController::HandleUserTitleUpdate(
 }
 
 void ProfileCustomizationHeaderController::HandleAvatarUpdate(const Profile::ProfileAvatarEditEvent& event) {
-    if (profileCustomizationHeaderView) {
-        profileCustomizationHeaderView->SetAvatarCustomization(event.Definition());
-    }
+    profileCustomizationHeaderView->SetAvatarCustomization(event.Definition());
 }
 
 void ProfileCustomizationHeaderController::UpdateCustomizationAnalytics(
@@ -192,9 +183,7 @@ Task<> ProfileCustomizationHeaderController::UpdateCustomization() {
 }
 
 void ProfileCustomizationHeaderController::OnClose() {
-    if (profileCustomizationHeaderView) {
-        profileCustomizationHeaderView->ClearCustomizations();
-    }
+    profileCustomizationHeaderView->ClearCustomizations();
     Navigator::NavigateBack();
 }
 

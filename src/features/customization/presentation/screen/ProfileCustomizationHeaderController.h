@@ -46,8 +46,8 @@ private:
     static void UpdateCustomizationAnalytics(const QString& event, const QString& nameKey,
                                              const QString& idKey, const CustomizationDefinition* definition);
 
-    AUTHORED_REF(ProfileCustomizationPopupController, profileEditTrayPopupController);
-    AUTHORED_REF(ProfileCustomizationHeaderView, profileCustomizationHeaderView);
+    AUTHORED_REQUIRED(ProfileCustomizationPopupController, profileEditTrayPopupController);
+    AUTHORED_REQUIRED(ProfileCustomizationHeaderView, profileCustomizationHeaderView);
 };
 
 } // namespace Vexlin::Customization

@@ -14,12 +14,8 @@ void ProfileCustomizationHeaderView::Awake() {
     if (avatar) {
         avatar->OnClick = OwnedCallback<>(this, [this] { OnAvatarClicked.Raise(avatarDefinition); });
     }
-    if (userTitleButton) {
-        userTitleButton->Clicked.Add(this, [this] { OnUserTitleClicked.Raise(profileCustomization); });
-    }
-    if (onlineStatusButton) {
-        onlineStatusButton->Clicked.Add(this, [this] { OnOnlineStatusButtonClicked.Raise(); });
-    }
+    userTitleButton->Clicked.Add(this, [this] { OnUserTitleClicked.Raise(profileCustomization); });
+    onlineStatusButton->Clicked.Add(this, [this] { OnOnlineStatusButtonClicked.Raise(); });
 }
 
 void ProfileCustomizationHeaderView::ClearCustomizations() {
@@ -29,9 +25,7 @@ void ProfileCustomizationHeaderView::ClearCustomizations() {
 }
 
 void ProfileCustomizationHeaderView::SetUserName(const std::optional<Profile::ProfileViewModel>& model) {
-    if (userName) {
-        userName->SetText(model ? model->Username() : QString());
-    }
+    userName->SetText(model ? model->Username() : QString());
 }
 
 void ProfileCustomizationHeaderView::SetCustomization(const ProfileCustomizationPtr& customization, bool) {
@@ -60,17 +54,12 @@ void ProfileCustomizationHeaderView::SetUserTitleCustomization(const ProfileCust
     const UserTitleDefinitionPtr first = customization ? customization->UserTitle1Definition : nullptr;
     const UserTitleDefinitionPtr second = customization ? customization->UserTitle2Definition : nullptr;
     if (!first && !second) {
-        if (userTitle) {
-            userTitle->SetText(I2Loc::Get("ProfileMenu/CREATE_TITLE"));
-        }
+        userTitle->SetText(I2Loc::Get("ProfileMenu/CREATE_TITLE"));
         return;
     }
     userTitle1 = first;
     userTitle2 = second;
-    if (userTitle) {
-        userTitle->SetText((first ? first->Title() : QString()) + ' ' +
-                           (second ? second->Title() : QString()));
-    }
+    userTitle->SetText((first ? first->Title() : QString()) + ' ' + (second ? second->Title() : QString()));
 }
 
 QString ProfileCustomizationHeaderView::VerifyInterimTitle(const UserTitleDefinitionPtr& title) {
@@ -83,36 +72,26 @@ QString ProfileCustomizationHeaderView::VerifyInterimTitle(const UserTitleDefini
 void ProfileCustomizationHeaderView::SetInterimUserTitleSelection(const UserTitleDefinitionPtr& title,
                                                                   UserTitleSlot slot) {
     (slot == UserTitleSlot::UserTitle1 ? userTitle1 : userTitle2) = title;
-    if (userTitle) {
-        userTitle->SetText(VerifyInterimTitle(userTitle1) + ' ' + VerifyInterimTitle(userTitle2));
-    }
+    userTitle->SetText(VerifyInterimTitle(userTitle1) + ' ' + VerifyInterimTitle(userTitle2));
 }
 
 void ProfileCustomizationHeaderView::SetOnlineStatus() {
     const bool shown =
         FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR,
                                               FeatureState::On) == FeatureState::On;
-    if (onlineStatusPanel) {
-        onlineStatusPanel->SetActive(shown);
-    }
+    onlineStatusPanel->SetActive(shown);
     if (!shown) {
         return;
     }
     const Profile::ProfileModelPtr own = Profile::ProfileManager::CurrentProfile();
     const Profile::StatusLook look = Profile::StatusLook::Of(own ? own->StatusPreference() : QString());
-    if (onlineStatusText) {
-        onlineStatusText->SetText(I2Loc::Get(look.term));
-    }
-    if (infoBarOnlineStatusIndicator) {
-        infoBarOnlineStatusIndicator->SetActive(true);
-        infoBarOnlineStatusIndicator->InitStatus(look.status);
-    }
+    onlineStatusText->SetText(I2Loc::Get(look.term));
+    infoBarOnlineStatusIndicator->SetActive(true);
+    infoBarOnlineStatusIndicator->InitStatus(look.status);
 }
 
 void ProfileCustomizationHeaderView::ShowUserTitlePreview(bool show) {
-    if (userTitle) {
-        userTitle->SetActive(show);
-    }
+    userTitle->SetActive(show);
 }
 
 } // namespace Vexlin::Customization

@@ -52,15 +52,15 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, userName);
-    AUTHORED_REF(TextItem, userTitle);
+    AUTHORED_REQUIRED(TextItem, userName);
+    AUTHORED_REQUIRED(TextItem, userTitle);
     AUTHORED_REF(Profile::ProfileAvatar, avatar);
-    AUTHORED_REF(SceneObject, onlineStatusPanel);
-    AUTHORED_REF(Profile::ProfileStatusIndicator, infoBarOnlineStatusIndicator);
-    AUTHORED_REF(TextItem, onlineStatusText);
-    AUTHORED_REF(Button, onlineStatusButton);
+    AUTHORED_REQUIRED(SceneObject, onlineStatusPanel);
+    AUTHORED_REQUIRED(Profile::ProfileStatusIndicator, infoBarOnlineStatusIndicator);
+    AUTHORED_REQUIRED(TextItem, onlineStatusText);
+    AUTHORED_REQUIRED(Button, onlineStatusButton);
     AUTHORED(QList<QUrl>, statusPopupSprites);
-    AUTHORED_REF(Button, userTitleButton);
+    AUTHORED_REQUIRED(Button, userTitleButton);
 
     ProfileCustomizationPtr profileCustomization;
     AvatarDefinitionPtr avatarDefinition;

@@ -32,9 +32,7 @@ bool ProfileCustomizationPopupController::AreUserTitleSelectionAvailable() {
 
 Task<> ProfileCustomizationPopupController::Show(ProfileCustomizationPtr customization) {
     // The tabs hand over their pickers as they are built.
-    if (tabBarIntegrationController) {
-        co_await tabBarIntegrationController->Built();
-    }
+    co_await tabBarIntegrationController->Built();
     auto tray = std::make_shared<Collection::RedeemableItemsSelectionPopupData>();
     tray->OnComplete =
         OwnedCallback<const std::optional<Collection::RedeemableItems>&, GeneralResponseCode, const QString&>(
@@ -42,9 +40,7 @@ Task<> ProfileCustomizationPopupController::Show(ProfileCustomizationPtr customi
                          const QString&) { OnComplete(code); });
     RedeemableItemsSelectionPopupControllerBase::Show(tray);
     // Nothing is counted here, so the base would never let the user accept.
-    if (acceptButton) {
-        acceptButton->SetInteractable(true);
-    }
+    acceptButton->SetInteractable(true);
     if (const Ref<UserTitlesSelectionList> titles = UserTitleSelection()) {
         titles->OnSelectionChanged.RemoveAll(this);
         titles->OnSelectionView.RemoveAll(this);
@@ -60,9 +56,7 @@ Task<> ProfileCustomizationPopupController::Show(ProfileCustomizationPtr customi
         data->ListType = AvatarListType::Assigning;
         avatars->Init(data);
     }
-    if (tabBarIntegrationController) {
-        tabBarIntegrationController->SetTabBarVisible(AvatarsSelection() && UserTitleSelection());
-    }
+    tabBarIntegrationController->SetTabBarVisible(AvatarsSelection() && UserTitleSelection());
     SetHeaderText();
 }
 

@@ -5,9 +5,7 @@
 namespace Vexlin::Customization {
 
 void UserTitleSelectionItem::Awake() {
-    if (button) {
-        button->Clicked.Add(this, &UserTitleSelectionItem::HandleClick);
-    }
+    button->Clicked.Add(this, &UserTitleSelectionItem::HandleClick);
 }
 
 void UserTitleSelectionItem::Init(UserTitleDefinitionPtr title, UserTitleSlot slot) {

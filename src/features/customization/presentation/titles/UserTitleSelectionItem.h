@@ -31,7 +31,7 @@ protected:
 private:
     void HandleClick() { OnItemClicked.Raise(userTitleDefinition, userTitleSlot); }
 
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(Button, button);
 
     UserTitleDefinitionPtr userTitleDefinition;
     UserTitleSlot userTitleSlot = UserTitleSlot::UserTitle1;

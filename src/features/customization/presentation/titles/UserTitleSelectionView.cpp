@@ -20,16 +20,10 @@ QString MenuOf(UserTitleSlot slot) {
 } // namespace
 
 void UserTitleSelectionView::Awake() {
-    if (scrollView) {
-        scrollView->CellAdded.Add(this, &UserTitleSelectionView::OnCellAdded);
-        scrollView->CellRemoved.Add(this, &UserTitleSelectionView::OnCellRemoved);
-    }
-    if (title1) {
-        title1->Clicked.Add(this, [this] { OnUserTitleTypeSelected(UserTitleSlot::UserTitle1); });
-    }
-    if (title2) {
-        title2->Clicked.Add(this, [this] { OnUserTitleTypeSelected(UserTitleSlot::UserTitle2); });
-    }
+    scrollView->CellAdded.Add(this, &UserTitleSelectionView::OnCellAdded);
+    scrollView->CellRemoved.Add(this, &UserTitleSelectionView::OnCellRemoved);
+    title1->Clicked.Add(this, [this] { OnUserTitleTypeSelected(UserTitleSlot::UserTitle1); });
+    title2->Clicked.Add(this, [this] { OnUserTitleTypeSelected(UserTitleSlot::UserTitle2); });
 }
 
 void UserTitleSelectionView::OnDisable() {
@@ -62,19 +56,13 @@ void UserTitleSelectionView::ShowSlot(UserTitleSlot slot, const UserTitleDefinit
 }
 
 bool UserTitleSelectionView::WheelActive() const {
-    if (wheelRoot) {
-        return wheelRoot->IsActive();
-    }
+    return wheelRoot->IsActive();
     return scrollView && scrollView->IsActive();
 }
 
 void UserTitleSelectionView::ToggleViews(bool showOverview) {
-    if (userTitleSelection) {
-        userTitleSelection->SetActive(showOverview);
-    }
-    if (titleSubHead) {
-        titleSubHead->SetActive(!showOverview);
-    }
+    userTitleSelection.SetActive(showOverview);
+    titleSubHead.SetActive(!showOverview);
     if (wheelRoot) {
         wheelRoot->SetActive(!showOverview);
     } else if (scrollView) {
@@ -84,10 +72,8 @@ void UserTitleSelectionView::ToggleViews(bool showOverview) {
 }
 
 void UserTitleSelectionView::SetSelectionViewTitle(UserTitleSlot slot) {
-    if (titleSubHead) {
-        titleSubHead->SetText(
-            I2Loc::Get(slot == UserTitleSlot::UserTitle1 ? "ProfileMenu/TITLE_1" : "ProfileMenu/TITLE_2"));
-    }
+    titleSubHead->SetText(
+        I2Loc::Get(slot == UserTitleSlot::UserTitle1 ? "ProfileMenu/TITLE_1" : "ProfileMenu/TITLE_2"));
 }
 
 void UserTitleSelectionView::OnUserTitleTypeSelected(UserTitleSlot slot) {
@@ -95,9 +81,6 @@ void UserTitleSelectionView::OnUserTitleTypeSelected(UserTitleSlot slot) {
     ToggleViews(false);
     SetSelectionViewTitle(slot);
     AnalyticsManager::TrackEvent(MenuOf(slot) + "_menu.select");
-    if (!scrollView) {
-        return;
-    }
     const UserTitles& titles = ListOf(slot);
     const UserTitleDefinitionPtr& initial =
         slot == UserTitleSlot::UserTitle1 ? initialUserTitle1 : initialUserTitle2;

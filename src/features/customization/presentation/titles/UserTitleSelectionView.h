@@ -54,12 +54,12 @@ private:
     void OnCellRemoved(const Ref<SnapScrollCell>& cell, int index);
 
     AUTHORED_REF(SceneObject, userTitleSelection);
-    AUTHORED_REF(WheelPickerScrollView, scrollView);
+    AUTHORED_REQUIRED(WheelPickerScrollView, scrollView);
     /// What shows and hides with the wheel; the wheel's own object without it.
-    AUTHORED_REF(SceneObject, wheelRoot);
-    AUTHORED_REF(TextItem, titleSubHead);
-    AUTHORED_REF(Button, title1);
-    AUTHORED_REF(Button, title2);
+    AUTHORED_REQUIRED(SceneObject, wheelRoot);
+    AUTHORED_REQUIRED(TextItem, titleSubHead);
+    AUTHORED_REQUIRED(Button, title1);
+    AUTHORED_REQUIRED(Button, title2);
     AUTHORED_REF(TextItem, title1Text);
     AUTHORED_REF(TextItem, title2Text);
 

@@ -22,14 +22,12 @@ bool InUnlockedSet(const UserTitleCustomizationDefinition& title, const ProfileC
 void UserTitlesSelectionList::Awake() {
     GlobalEventDispatcher::Dispatcher().AddListener(this,
                                                     &UserTitlesSelectionList::HandleCustomizationUpdated);
-    if (userTitleSelectionView) {
-        userTitleSelectionView->SelectionUpdated.Add(
-            this, [this](const UserTitleDefinitionPtr& title, UserTitleSlot slot) {
-                OnSelectionChanged.Raise(Selection{{title, static_cast<int>(slot)}});
-            });
-        userTitleSelectionView->OnSelectionView.Add(
-            this, [this](bool overview) { OnSelectionView.Raise(overview); });
-    }
+    userTitleSelectionView->SelectionUpdated.Add(
+        this, [this](const UserTitleDefinitionPtr& title, UserTitleSlot slot) {
+            OnSelectionChanged.Raise(Selection{{title, static_cast<int>(slot)}});
+        });
+    userTitleSelectionView->OnSelectionView.Add(this,
+                                                [this](bool overview) { OnSelectionView.Raise(overview); });
 }
 
 void UserTitlesSelectionList::OnDestroy() {
@@ -86,10 +84,8 @@ Task<> UserTitlesSelectionList::Init(ProfileCustomizationPtr customization) {
                 : std::pair<UserTitles, UserTitles>{
                       {std::make_shared<NullUserTitleCustomizationDefinition>(USERTITLE1)},
                       {std::make_shared<NullUserTitleCustomizationDefinition>(USERTITLE2)}};
-    if (userTitleSelectionView) {
-        userTitleSelectionView->Init(customization, userTitle1Definitions, userTitle2Definitions);
-        viewInitialized = true;
-    }
+    userTitleSelectionView->Init(customization, userTitle1Definitions, userTitle2Definitions);
+    viewInitialized = true;
 }
 
 Task<> UserTitlesSelectionList::Init() {
@@ -110,9 +106,7 @@ bool UserTitlesSelectionList::UserTitleSelectionAvailable() const {
 }
 
 void UserTitlesSelectionList::GetCurrentSelection() {
-    if (userTitleSelectionView) {
-        userTitleSelectionView->GetCurrentSelection();
-    }
+    userTitleSelectionView->GetCurrentSelection();
 }
 
 } // namespace Vexlin::Customization

@@ -47,7 +47,7 @@ protected:
 private:
     void HandleCustomizationUpdated(const ProfileCustomizationUpdatedEvent& event);
 
-    AUTHORED_REF(UserTitleSelectionView, userTitleSelectionView);
+    AUTHORED_REQUIRED(UserTitleSelectionView, userTitleSelectionView);
 
     ProfileCustomizationPtr profileCustomization;
     bool viewInitialized = false;

@@ -66,9 +66,6 @@ FeatureState ActivitySpotlightController::GateState(const QString& feature) {
 
 void ActivitySpotlightController::Start() {
     featureState = Settings::GetFeatureState(Settings::FEATURE_KEY_HM_ACTIVITIES, FeatureState::On);
-    if (!view) {
-        return;
-    }
     view->Init(I2Loc::Get("Home/SPOTLIGHT_ACTIVITY"), VisibleItemCount, {}, featureState);
     if (featureState == FeatureState::On) {
         FetchActivities();
@@ -114,9 +111,7 @@ void ActivitySpotlightController::FetchActivities() {
         }
     }
     data = records;
-    if (view) {
-        view->SetData(data);
-    }
+    view->SetData(data);
 }
 
 void ActivitySpotlightController::UpdateSection(ActivityType type) {

@@ -44,7 +44,7 @@ private:
     static FeatureState GateState(const QString& feature);
     static void OpenCraftingTarget();
 
-    AUTHORED_REF(FeatureSpotlightView, view);
+    AUTHORED_REQUIRED(FeatureSpotlightView, view);
 
     QList<ActivityType> activityTypeOrder = DefaultActivityTypeOrder;
     QList<std::shared_ptr<ActivitySpotlightData>> data;

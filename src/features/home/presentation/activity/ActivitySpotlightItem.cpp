@@ -46,12 +46,8 @@ QString ActivitySpotlightItem::GateFeature(ActivityType type) {
 }
 
 void ActivitySpotlightItem::Awake() {
-    if (icon) {
-        iconAlpha = icon->GetColor().a;
-    }
-    if (viewButton) {
-        viewButton->Clicked.Add(this, &ActivitySpotlightItem::OnViewClicked);
-    }
+    iconAlpha = icon->GetColor().a;
+    viewButton->Clicked.Add(this, &ActivitySpotlightItem::OnViewClicked);
 }
 
 void ActivitySpotlightItem::Init(const SpotlightDataPtr& data) {
@@ -64,10 +60,8 @@ void ActivitySpotlightItem::Init(const SpotlightDataPtr& data) {
                 FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_HM_ACTIVITIES, gate),
                 index);
         }
-        if (title) {
-            title->SetText(Has(typeTitles, index) ? I2Loc::Get(typeTitles[index]) : QString());
-            SetGradient(colorGradient);
-        }
+        title->SetText(Has(typeTitles, index) ? I2Loc::Get(typeTitles[index]) : QString());
+        SetGradient(colorGradient);
         if (activityRooster) {
             activityRooster->SetRoosterType(activityData->ActivityType, false);
         }
@@ -82,9 +76,7 @@ void ActivitySpotlightItem::OnViewClicked() {
 }
 
 void ActivitySpotlightItem::SetGradient(bool on) {
-    if (title) {
-        title->setProperty("enableVertexGradient", on);
-    }
+    title->setProperty("enableVertexGradient", on);
 }
 
 void ActivitySpotlightItem::SetItemForFeatureState(FeatureState state, int index) {
@@ -114,15 +106,13 @@ void ActivitySpotlightItem::SetupHeadingText(FeatureState state, int index, QCol
     const bool on = state == FeatureState::On;
     SetItemValuesBasedOnState(on ? typeIcons : greyTypeIcons, index, on, colour,
                               on ? colorBackground : greyBackground, useGradient);
-    if (viewButton) {
-        viewButton->SetInteractable(on);
-    }
+    viewButton->SetInteractable(on);
 }
 
 void ActivitySpotlightItem::SetItemValuesBasedOnState(const QList<QUrl>& sprites, int index, bool badgeShown,
                                                       QColor colour, const QUrl& background,
                                                       bool useGradient) {
-    if (icon && Has(sprites, index) && !sprites[index].isEmpty()) {
+    if (Has(sprites, index) && !sprites[index].isEmpty()) {
         icon->SetSource(sprites[index]);
         icon->SetAlpha(iconAlpha);
     } else if (icon && Has(typeIcons, index)) {
@@ -130,9 +120,7 @@ void ActivitySpotlightItem::SetItemValuesBasedOnState(const QList<QUrl>& sprites
         icon->SetSource(typeIcons[index]);
         icon->SetAlpha(iconAlpha * StandInIconAlpha);
     }
-    if (badge) {
-        badge->SetActive(badgeShown);
-    }
+    badge.SetActive(badgeShown);
     if (!useGradient && title) {
         SetGradient(false);
         title->SetColor(colour);

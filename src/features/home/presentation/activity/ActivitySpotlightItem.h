@@ -59,13 +59,13 @@ private:
     static QString GateFeature(ActivityType type);
     void SetGradient(bool on);
 
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(Image, icon);
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(Image, icon);
     AUTHORED(QList<QUrl>, typeIcons);
     AUTHORED(QList<QUrl>, greyTypeIcons);
     AUTHORED_REF(ActivityRooster, activityRooster);
     AUTHORED_REF(SceneObject, badge);
-    AUTHORED_REF(Button, viewButton);
+    AUTHORED_REQUIRED(Button, viewButton);
     AUTHORED_REF(Image, backgroundIcon);
     AUTHORED(QUrl, colorBackground);
     AUTHORED(QUrl, greyBackground);

@@ -35,21 +35,11 @@ void AwardSpotlightItem::Init(const SpotlightDataPtr& data) {
     const auto record = InitAs<AwardSpotlightData>(data);
     if (record && record->ClaimableAwardModels && !record->ClaimableAwardModels->isEmpty()) {
         currentSpotlightType = AwardSpotlightType::Claimable;
-        if (noResultsText) {
-            noResultsText->Object()->SetActive(false);
-        }
-        if (claimableRoot) {
-            claimableRoot->SetActive(true);
-        }
-        if (bgRoot) {
-            bgRoot->SetActive(false);
-        }
-        if (claimableRoot) {
-            claimableRoot->Init({record->ClaimableAwardModels->first()}, record->OnAwardClaimed, true);
-        }
-        if (progressTemplate) {
-            progressTemplate->SetActive(false);
-        }
+        noResultsText->Object()->SetActive(false);
+        claimableRoot->SetActive(true);
+        bgRoot->SetActive(false);
+        claimableRoot->Init({record->ClaimableAwardModels->first()}, record->OnAwardClaimed, true);
+        progressTemplate->SetActive(false);
         initCallback = record->OnInit;
         if (IsActive() && IsEnabled()) {
             WaitUntilNextFrame();
@@ -59,31 +49,19 @@ void AwardSpotlightItem::Init(const SpotlightDataPtr& data) {
     if (record && record->AwardProgressList) {
         currentSpotlightType = AwardSpotlightType::AwardDisplay;
         initCallback = record->OnInit;
-        if (bgRoot) {
-            bgRoot->SetActive(true);
-        }
-        if (noResultsText) {
-            noResultsText->Object()->SetActive(false);
-        }
-        if (claimableRoot) {
-            claimableRoot->SetActive(false);
-        }
-        if (progressTemplate) {
-            const Awards::AwardProgressModelPtr row = record->AwardProgressList;
-            progressTemplate->Initialize(row);
-            progressTemplate->SetCallbacks(OwnedCallback<>(this, [this, row] { OnClicked(row); }));
-            progressTemplate->SetActive(true);
-        }
+        bgRoot->SetActive(true);
+        noResultsText->Object()->SetActive(false);
+        claimableRoot->SetActive(false);
+        const Awards::AwardProgressModelPtr row = record->AwardProgressList;
+        progressTemplate->Initialize(row);
+        progressTemplate->SetCallbacks(OwnedCallback<>(this, [this, row] { OnClicked(row); }));
+        progressTemplate->SetActive(true);
         WaitUntilNextFrame();
         return;
     }
     currentSpotlightType = AwardSpotlightType::None;
-    if (bgRoot) {
-        bgRoot->SetActive(true);
-    }
-    if (noResultsText) {
-        noResultsText->Object()->SetActive(true);
-    }
+    bgRoot->SetActive(true);
+    noResultsText->Object()->SetActive(true);
     VELog::LogError("No data received for awards home!!!");
 }
 
@@ -136,9 +114,6 @@ void AwardSpotlightItem::OnClicked(const Awards::AwardProgressModelPtr& row) {
 
 void AwardSpotlightController::Start() {
     featureState = FeatureStateSettings::GetFeatureState(FeatureKey, ParentKey, FeatureState::On);
-    if (!view) {
-        return;
-    }
     view->Init(I2Loc::Get("ProfileMenu/AWARDS"), VISIBLE_ITEM_COUNT,
                OwnedCallback<>(this, [this] { OnClicked(); }), featureState,
                OwnedCallback<>(this, [this] { OnClicked(); }));
@@ -169,7 +144,7 @@ void AwardSpotlightController::OnRedemptionAcquired(const Redemption::Redemption
     if (featureState != FeatureState::On || collectiblesAcquiredSinceRefresh || evt.Collectibles.isEmpty()) {
         return;
     }
-    if (view && view->Object()->IsActive()) {
+    if (view->Object()->IsActive()) {
         FetchAwardsAsync();
     } else {
         collectiblesAcquiredSinceRefresh = true;
@@ -184,14 +159,10 @@ Task<> AwardSpotlightController::FetchAwardsAsync() {
     request->PageCount = VISIBLE_ITEM_COUNT * VISIBLE_ITEM_PAGES;
     Task<std::optional<QList<Awards::AwardProgressModelPtr>>> progress =
         awards->GetAwardProgressAsync(std::move(request));
-    if (view) {
-        view->ShowLoadingScreen();
-    }
+    view->ShowLoadingScreen();
     QList<Awards::AwardModelPtr> claimed = co_await std::move(claimable);
     std::optional<QList<Awards::AwardProgressModelPtr>> rows = co_await std::move(progress);
-    if (view) {
-        view->HideLoadingScreen();
-    }
+    view->HideLoadingScreen();
     *claimableAwards = std::move(claimed);
     progressModels = rows.value_or(QList<Awards::AwardProgressModelPtr>());
     ResetData();
@@ -220,15 +191,10 @@ void AwardSpotlightController::ResetData() {
     } else {
         VELog::LogError("No Awards Models to display on Home!");
     }
-    if (view) {
-        view->SetData(awardSpotlightData);
-    }
+    view->SetData(awardSpotlightData);
 }
 
 void AwardSpotlightController::ResizeOnInit(float height) {
-    if (!rootLayout) {
-        return;
-    }
     const bool natural = GameConfig::Bundle() == GameConfig::BundleName::Zezezuve && height <= 0;
     rootLayout->SetPreferredHeight(natural ? -1 : height);
     LayoutRebuilder::ForceRebuild(rootLayout->Object());

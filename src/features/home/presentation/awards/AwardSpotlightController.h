@@ -52,11 +52,11 @@ private:
     Task<> WaitUntilNextFrame();
     void OnClicked(const Awards::AwardProgressModelPtr& row);
 
-    AUTHORED_REF(TextItem, noResultsText);
-    AUTHORED_REF(Awards::ClaimableAwardsPanel, claimableRoot);
-    AUTHORED_REF(Awards::SetAwardProgressItem, progressTemplate);
+    AUTHORED_REQUIRED(TextItem, noResultsText);
+    AUTHORED_REQUIRED(Awards::ClaimableAwardsPanel, claimableRoot);
+    AUTHORED_REQUIRED(Awards::SetAwardProgressItem, progressTemplate);
     AUTHORED_REF(SceneObject, claimableArea);
-    AUTHORED_REF(SceneObject, bgRoot);
+    AUTHORED_REQUIRED(SceneObject, bgRoot);
 
     std::function<void(float)> initCallback;
     AwardSpotlightType currentSpotlightType = AwardSpotlightType::None;
@@ -90,8 +90,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    AUTHORED_REF(FeatureSpotlightView, view);
-    AUTHORED_REF(LayoutElement, rootLayout);
+    AUTHORED_REQUIRED(FeatureSpotlightView, view);
+    AUTHORED_REQUIRED(LayoutElement, rootLayout);
 
     QList<SpotlightDataPtr> awardSpotlightData;
     std::shared_ptr<QList<Awards::AwardModelPtr>> claimableAwards =

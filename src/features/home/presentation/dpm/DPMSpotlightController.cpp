@@ -20,23 +20,19 @@ FeatureState DPMSpotlightController::CurrentFeatureState() const {
 
 void DPMSpotlightController::Start() {
     const FeatureState featureState = CurrentFeatureState();
-    if (view) {
-        view->Cleanup();
-        view->SetActive(false);
-    }
+    view->Cleanup();
+    view->SetActive(false);
     if (dpmSpotlightItem) {
         dpmSpotlightItem->Cleanup();
     }
-    if (view) {
-        view->ItemSelected.Add(this, &DPMSpotlightController::OnProductSelected);
-        view->Init(QString(), 1, {}, featureState);
-        if (featureState == FeatureState::TempOff) {
-            view->ToggleScrollViewContent(false);
-        } else if (featureState == FeatureState::On) {
-            FetchDPMData(selectedProductIndex, true);
-        }
-        FeatureStateSettings::SetStateForSection(view, hidden ? FeatureState::Off : featureState);
+    view->ItemSelected.Add(this, &DPMSpotlightController::OnProductSelected);
+    view->Init(QString(), 1, {}, featureState);
+    if (featureState == FeatureState::TempOff) {
+        view->ToggleScrollViewContent(false);
+    } else if (featureState == FeatureState::On) {
+        FetchDPMData(selectedProductIndex, true);
     }
+    FeatureStateSettings::SetStateForSection(view, hidden ? FeatureState::Off : featureState);
     if (!Check(this, canvas, "canvas")) {
         canvas = Object()->GetComponentInParent<Canvas>();
     }
@@ -53,21 +49,15 @@ void DPMSpotlightController::OnDestroy() {
 }
 
 void DPMSpotlightController::HideLoadingScreens() {
-    if (view) {
-        view->HideLoadingScreen();
-    }
+    view->HideLoadingScreen();
     if (dpmSpotlightItem) {
         dpmSpotlightItem->HideLoadingScreen();
     }
 }
 
 Task<> DPMSpotlightController::FetchDPMData(int selectedIndex, bool initialization) {
-    if (content) {
-        content->SetActive(!initialization);
-    }
-    if (view) {
-        view->ShowLoadingScreen();
-    }
+    content.SetActive(!initialization);
+    view->ShowLoadingScreen();
     if (dpmSpotlightItem) {
         dpmSpotlightItem->ShowLoadingScreen();
     }
@@ -78,9 +68,7 @@ Task<> DPMSpotlightController::FetchDPMData(int selectedIndex, bool initializati
         co_return;
     }
     data = products;
-    if (content) {
-        content->SetActive(true);
-    }
+    content.SetActive(true);
     if (!data) {
         HideLoadingScreens();
         co_return;
@@ -94,22 +82,16 @@ Task<> DPMSpotlightController::FetchDPMData(int selectedIndex, bool initializati
             data->at(i), i, initialization ? ButtonScrollPosition::Reset : ButtonScrollPosition::Restore,
             productStateMap));
     }
-    if (view) {
-        view->SetData(records, page);
-    }
+    view->SetData(records, page);
     if (dpmSpotlightItem) {
         dpmSpotlightItem->Init(page >= 0 && page < count ? records.at(page) : nullptr);
     }
     HideLoadingScreens();
     if (!hidden && count == 0) {
-        if (view) {
-            FeatureStateSettings::SetStateForSection(view, FeatureState::Off);
-        }
+        FeatureStateSettings::SetStateForSection(view, FeatureState::Off);
         hidden = true;
     } else if (hidden && count > 0) {
-        if (view) {
-            FeatureStateSettings::SetStateForSection(view, FeatureState::On);
-        }
+        FeatureStateSettings::SetStateForSection(view, FeatureState::On);
         hidden = false;
     }
 }
@@ -159,9 +141,7 @@ void DPMSpotlightController::UpdateData() {
 }
 
 void DPMSpotlightController::Refresh() {
-    if (view) {
-        view->Refresh();
-    }
+    view->Refresh();
     if (dpmSpotlightItem) {
         dpmSpotlightItem->Refresh();
     }
@@ -171,9 +151,7 @@ void DPMSpotlightController::UpdateSelectedProductData(const Store::ProductPtr& 
     const int index = view ? view->ScrollIndex().value_or(0) : 0;
     const auto record = std::make_shared<const DPMSpotlightData>(
         product, index, ButtonScrollPosition::Restore, productStateMap);
-    if (view) {
-        view->SetData(record, index, false);
-    }
+    view->SetData(record, index, false);
     if (dpmSpotlightItem) {
         dpmSpotlightItem->Init(record);
     }

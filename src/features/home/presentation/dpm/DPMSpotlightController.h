@@ -55,7 +55,7 @@ private:
     FeatureState CurrentFeatureState() const;
     void HideLoadingScreens();
 
-    AUTHORED_REF(FeatureSpotlightView, view);
+    AUTHORED_REQUIRED(FeatureSpotlightView, view);
     AUTHORED_REF(DPMSpotlightItem, dpmSpotlightItem);
     AUTHORED_REF(SceneObject, content);
     AUTHORED_REF(Canvas, canvas);

@@ -345,9 +345,7 @@ void DPMSpotlightItem::OnStoreItemSelect(const StoreItemPtr& storeItem, const QS
         itemColorImage->Item()->setProperty("color", tint);
     }
     spring.SetActive(false);
-    if (flavorText) {
-        flavorText->SetText(storeItem->Data().FlavorText);
-    }
+    flavorText.SetText(storeItem->Data().FlavorText);
     const bool thumbnails = showThumbnails && itemButtonMap.size() > 1;
     for (const auto& [item, button] : itemButtonMap) {
         if (button) {

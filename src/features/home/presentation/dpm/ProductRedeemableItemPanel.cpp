@@ -68,9 +68,6 @@ ProductRedeemableItemPanel::InitAsync(Store::ProductPtr product, Store::StoreIte
 }
 
 void ProductRedeemableItemPanel::ApplyHeaderRule(const ItemList& displayData) {
-    if (!productScrollHeader) {
-        return;
-    }
     if (!displayData.isEmpty() && myScrollView && !alwaysShowHeader) {
         productScrollHeader->Hide();
         return;
@@ -79,32 +76,26 @@ void ProductRedeemableItemPanel::ApplyHeaderRule(const ItemList& displayData) {
 }
 
 void ProductRedeemableItemPanel::PreGenerateView(const ItemList& displayData, const QString&) {
-    if (itemsRoot) {
-        itemsRoot->SetActive(!displayData.isEmpty());
-    }
+    itemsRoot->SetActive(!displayData.isEmpty());
     ApplyHeaderRule(displayData);
 }
 
 void ProductRedeemableItemPanel::InitItems(int, const QList<int>&) {
     // The carousel's cells stand in for the base's own views; they are filled once the data is in.
-    if (myScrollView) {
-        myScrollView->Init(0, 0, false, false);
-    }
+    myScrollView->Init(0, 0, false, false);
 }
 
 void ProductRedeemableItemPanel::GenerateView(const ItemList& displayData, const QString&) {
     SetShownItems(displayData);
     activeProduct = loadingProduct;
     ApplyHeaderRule(displayData);
-    if (myScrollView) {
-        myScrollView->Init(static_cast<int>(displayData.size()), startIndex, false, false);
-    }
+    myScrollView->Init(static_cast<int>(displayData.size()), startIndex, false, false);
 }
 
 void ProductRedeemableItemPanel::Reset() {
     Redemption::RedeemableItemPanel::Reset();
     activeProduct = nullptr;
-    if (productScrollHeader && !alwaysShowHeader) {
+    if (!alwaysShowHeader) {
         productScrollHeader->Hide();
     }
 }
@@ -140,7 +131,7 @@ void ProductRedeemableItemPanel::OnCellAdded(const Ref<SnapScrollCell>& cell, in
         ++sameType;
     }
     SetupView(view, entry, typeIndex, index);
-    if (productScrollHeader && !alwaysShowHeader) {
+    if (!alwaysShowHeader) {
         productScrollHeader->Hide();
     }
     const int headerIndex = showHeaderAtTheEnd ? static_cast<int>(entries.size()) - 1 : 0;

@@ -52,9 +52,9 @@ private:
     void OnCellRemoved(const Ref<SnapScrollCell>& cell, int index);
     void OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex);
 
-    AUTHORED_REF(SnapScrollView, myScrollView);
-    AUTHORED_REF(Store::DPMProductScrollHeader, productScrollHeader);
-    AUTHORED_REF(SceneObject, itemsRoot);
+    AUTHORED_REQUIRED(SnapScrollView, myScrollView);
+    AUTHORED_REQUIRED(Store::DPMProductScrollHeader, productScrollHeader);
+    AUTHORED_REQUIRED(SceneObject, itemsRoot);
     AUTHORED(bool, showHeaderAtTheEnd, false);
     AUTHORED(bool, alwaysShowHeader, false);
 

@@ -5,20 +5,14 @@
 namespace Vexlin::Home {
 
 void ClaimableModuleBase::Awake() {
-    if (emptyRoot) {
-        emptyRoot->SetActive(false);
-    }
+    emptyRoot.SetActive(false);
     ApplyFeatureState(GetFeatureState());
 }
 
 void ClaimableModuleBase::ApplyFeatureState(FeatureState state) {
     featureState = state;
-    if (content) {
-        content->SetActive(state == FeatureState::On);
-    }
-    if (disabledRoot) {
-        disabledRoot->SetActive(state == FeatureState::TempOff);
-    }
+    content.SetActive(state == FeatureState::On);
+    disabledRoot.SetActive(state == FeatureState::TempOff);
     const bool shown = state == FeatureState::On || (state == FeatureState::TempOff && disabledRoot);
     Object()->SetActive(!IsHidden() && shown);
     if (state != FeatureState::On && emptyRoot) {

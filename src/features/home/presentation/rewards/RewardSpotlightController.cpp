@@ -41,9 +41,6 @@ void ShowServerError() {
 
 void RewardSpotlightController::Start() {
     const FeatureState state = FeatureStateSettings::GetFeatureState(FeatureKey, FeatureState::On);
-    if (!view) {
-        return;
-    }
     view->Init(I2Loc::Get("Home/FREE_REWARDS"), VisibleItemCount, {}, state);
     if (state != FeatureState::Off) {
         FetchRewards(false);
@@ -52,9 +49,7 @@ void RewardSpotlightController::Start() {
 }
 
 void RewardSpotlightController::ShowData() {
-    if (view) {
-        view->SetData(rewardSpotlightData);
-    }
+    view->SetData(rewardSpotlightData);
 }
 
 Task<> RewardSpotlightController::FetchRewards(bool forceRefresh) {

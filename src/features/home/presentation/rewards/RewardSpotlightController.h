@@ -39,7 +39,7 @@ private:
     Task<> ClaimPending(Task<TimedClaimables::TimedClaimablePtr> pending);
     void ShowData();
 
-    AUTHORED_REF(FeatureSpotlightView, view);
+    AUTHORED_REQUIRED(FeatureSpotlightView, view);
 
     QList<RewardSpotlightDataPtr> rewardSpotlightData;
 };

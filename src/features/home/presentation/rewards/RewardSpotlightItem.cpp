@@ -49,18 +49,12 @@ RewardSpotlightData::Type RewardSpotlightItem::RewardType() const {
 }
 
 void RewardSpotlightItem::Awake() {
-    if (icon) {
-        iconAlpha = icon->GetColor().a;
-    }
+    iconAlpha = icon->GetColor().a;
     if (useCountdownTimerPrefix) {
         countdownTimerPrefixString = I2Loc::Get("Home/REWARD_CLAIM_TIMER_PREFIX") + ":  ";
     }
-    if (claimButton) {
-        claimButton->OnClick.Add(this, &RewardSpotlightItem::OnClaimClicked);
-    }
-    if (viewDetailsButton) {
-        viewDetailsButton->OnClick.Add(this, &RewardSpotlightItem::OnViewClicked);
-    }
+    claimButton->OnClick.Add(this, &RewardSpotlightItem::OnClaimClicked);
+    viewDetailsButton->OnClick.Add(this, &RewardSpotlightItem::OnViewClicked);
 }
 
 void RewardSpotlightItem::OnDestroy() {
@@ -76,9 +70,7 @@ void RewardSpotlightItem::Init(const SpotlightDataPtr& data) {
 }
 
 Task<> RewardSpotlightItem::InitAsync(std::shared_ptr<const RewardSpotlightData> data) {
-    if (loadingScreen) {
-        loadingScreen->Show(LoadingScreenType::Dynamic, true);
-    }
+    loadingScreen->Show(LoadingScreenType::Dynamic, true);
     if (data && data->RewardType == RewardSpotlightData::Type::MysteryBox) {
         SetIconBasedOnFeatureState(*data, 0);
     } else if (const auto timed = std::dynamic_pointer_cast<const TimedClaimableRewardSpotlightData>(data)) {
@@ -93,9 +85,7 @@ Task<> RewardSpotlightItem::InitAsync(std::shared_ptr<const RewardSpotlightData>
             SetIconBasedOnFeatureState(*timed, 1 + kind);
         }
     }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     Repaint();
 }
 
@@ -104,9 +94,7 @@ void RewardSpotlightItem::Repaint() {
     if (!source) {
         return;
     }
-    if (title) {
-        title->SetText(source->GetSpotlightTitle());
-    }
+    title->SetText(source->GetSpotlightTitle());
     SetClaimableState(source->GetSpotlightIsClaimable(), source->GetSpotlightClaimableTime());
 }
 
@@ -130,7 +118,7 @@ void RewardSpotlightItem::SetItemValuesBasedOnState(const QList<QUrl>& pictures,
     const auto has = [index](const QList<QUrl>& list) {
         return index >= 0 && index < list.size() && !list[index].isEmpty();
     };
-    if (icon && has(pictures)) {
+    if (has(pictures)) {
         icon->SetSource(pictures[index]);
         icon->SetAlpha(iconAlpha);
     } else if (icon && has(typeIcons)) {
@@ -140,15 +128,11 @@ void RewardSpotlightItem::SetItemValuesBasedOnState(const QList<QUrl>& pictures,
     } else {
         VELog::LogError("TRYING TO ACCESS A NONEXISTENT ICON");
     }
-    if (title) {
-        title->SetColor(colour);
-    }
+    title->SetColor(colour);
     if (backgroundIcon && !backgroundSprite.isEmpty()) {
         backgroundIcon->SetSource(backgroundSprite);
     }
-    if (claimButton) {
-        claimButton->SetInteractable(setActive);
-    }
+    claimButton->SetInteractable(setActive);
 }
 
 void RewardSpotlightItem::SetClaimableState(bool isClaimable, DateTime claimableTime) {
@@ -169,20 +153,14 @@ void RewardSpotlightItem::SetClaimableState(bool isClaimable, DateTime claimable
 void RewardSpotlightItem::SetViewDetailsState(bool shouldShow) {
     const QString key = "AllowDetails" + RewardSpotlightData::TypeName(RewardType());
     const bool offered = shouldShow && ConfigManager::Get(ConfigSection::UI, key, true);
-    if (viewDetailsButton) {
-        viewDetailsButton->SetInteractable(offered);
-    }
-    if (infoIcon) {
-        infoIcon->SetActive(offered);
-    }
+    viewDetailsButton->SetInteractable(offered);
+    infoIcon->SetActive(offered);
 }
 
 Routine RewardSpotlightItem::Countdown(DateTime claimableTime) {
     while (true) {
-        if (countdownTimer) {
-            const TimeSpan left = claimableTime - Clock::UtcNow();
-            countdownTimer->SetText(countdownTimerPrefixString + UIUtility::FormatTimeDisplay(left));
-        }
+        const TimeSpan left = claimableTime - Clock::UtcNow();
+        countdownTimer->SetText(countdownTimerPrefixString + UIUtility::FormatTimeDisplay(left));
         co_await Delay(1s);
         if (claimableTime <= Clock::UtcNow()) {
             SetClaimableState(true, claimableTime);

@@ -49,8 +49,8 @@ private:
     void Repaint();
     Routine Countdown(DateTime claimableTime);
 
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(Image, icon);
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(Image, icon);
     AUTHORED(QList<QUrl>, typeIcons);
     AUTHORED(QList<QUrl>, greyTypeIcons);
     AUTHORED_REF(Image, backgroundIcon);
@@ -58,13 +58,13 @@ private:
     AUTHORED(QUrl, greyBackground);
     AUTHORED(QColor, headingTextColor, QColor(Qt::white));
     AUTHORED_REF(SceneObject, countdownRoot);
-    AUTHORED_REF(TextItem, countdownTimer);
+    AUTHORED_REQUIRED(TextItem, countdownTimer);
     AUTHORED(bool, useCountdownTimerPrefix, true);
     AUTHORED_REF(SceneObject, claimableRoot);
-    AUTHORED_REF(ButtonPresenter, claimButton);
-    AUTHORED_REF(ButtonPresenter, viewDetailsButton);
-    AUTHORED_REF(SceneObject, infoIcon);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(ButtonPresenter, claimButton);
+    AUTHORED_REQUIRED(ButtonPresenter, viewDetailsButton);
+    AUTHORED_REQUIRED(SceneObject, infoIcon);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     QString countdownTimerPrefixString;
     std::shared_ptr<const RewardSpotlightData> rewardData;

@@ -33,20 +33,12 @@ void FeatureSpotlightView::Init(const QString& title, int visibleCount, Callback
     }
     onView = std::move(view);
     onTextClicked = std::move(textClicked);
-    if (viewButton) {
-        viewButton->Object()->SetActive(featureState == FeatureState::On && onView);
-    }
+    viewButton.SetActive(featureState == FeatureState::On && onView);
     BindScrollView();
     if (featureState == FeatureState::TempOff) {
-        if (temporarilyDisabledRoot) {
-            temporarilyDisabledRoot->SetActive(true);
-        }
-        if (hasDataRoot) {
-            hasDataRoot->SetActive(false);
-        }
-        if (noDataRoot) {
-            noDataRoot->SetActive(false);
-        }
+        temporarilyDisabledRoot.SetActive(true);
+        hasDataRoot->SetActive(false);
+        noDataRoot->SetActive(false);
     }
     Object()->SetActive(featureState != FeatureState::Off);
 }
@@ -62,9 +54,6 @@ void FeatureSpotlightView::BindScrollView() {
 }
 
 void FeatureSpotlightView::InitCells(int startIndex) {
-    if (!scrollView) {
-        return;
-    }
     scrollView->Clear();
     const int pages = static_cast<int>(std::ceil(static_cast<double>(itemData.size()) / visibleItemCount));
     scrollView->Init(pages, startIndex, pages > 1, false);
@@ -88,9 +77,7 @@ void FeatureSpotlightView::SetData(const QList<SpotlightDataPtr>& data, int star
     initialization = true;
     if (data.isEmpty()) {
         itemData.clear();
-        if (scrollView) {
-            scrollView->Clear();
-        }
+        scrollView->Clear();
         SetDataState(false);
         initialization = false;
         return;
@@ -134,12 +121,8 @@ void FeatureSpotlightView::SetData(const SpotlightDataPtr& data, int index, bool
 }
 
 void FeatureSpotlightView::SetDataState(bool hasData) {
-    if (hasDataRoot) {
-        hasDataRoot->SetActive(hasData);
-    }
-    if (noDataRoot) {
-        noDataRoot->SetActive(!hasData);
-    }
+    hasDataRoot->SetActive(hasData);
+    noDataRoot->SetActive(!hasData);
     if (optionalTextActionButton) {
         optionalTextActionButton->Object()->SetActive(!hasData);
         // Bound afresh each time, so that a click runs the action once however often there was no data.
@@ -172,9 +155,6 @@ void FeatureSpotlightView::OnScrolledEvent(float position, int index, Transition
 }
 
 void FeatureSpotlightView::ForEachCell(const std::function<void(FeatureSpotlightCell&)>& call) const {
-    if (!scrollView) {
-        return;
-    }
     for (const Ref<SnapScrollCell>& cell : scrollView->GetCells()) {
         if (const auto spotlightCell = cell.As<FeatureSpotlightCell>()) {
             call(*spotlightCell);
@@ -211,9 +191,7 @@ void FeatureSpotlightView::SetCellsDataRefreshing(bool loading) {
 }
 
 void FeatureSpotlightView::ToggleScrollViewContent(bool shouldShow) {
-    if (scrollView) {
-        scrollView->SetEnabled(shouldShow);
-    }
+    scrollView->SetEnabled(shouldShow);
 }
 
 void FeatureSpotlightView::OnViewClicked() {

@@ -89,10 +89,10 @@ private:
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(TextItem, titleText);
     AUTHORED_REF(Button, viewButton);
-    AUTHORED_REF(SceneObject, noDataRoot);
-    AUTHORED_REF(SceneObject, hasDataRoot);
+    AUTHORED_REQUIRED(SceneObject, noDataRoot);
+    AUTHORED_REQUIRED(SceneObject, hasDataRoot);
     AUTHORED_REF(SceneObject, temporarilyDisabledRoot);
-    AUTHORED_REF(SnapScrollView, scrollView);
+    AUTHORED_REQUIRED(SnapScrollView, scrollView);
     AUTHORED_REF(Button, optionalTextActionButton);
 
     bool isInit = false;

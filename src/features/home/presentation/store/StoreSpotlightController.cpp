@@ -28,9 +28,6 @@ void StoreSpotlightItem::Init(const SpotlightDataPtr& data) {
 void StoreSpotlightController::Start() {
     featureState = FeatureStateSettings::GetFeatureState(FeatureKey, FeatureStateSettings::FEATURE_KEY_STORE,
                                                          FeatureState::On);
-    if (!view) {
-        return;
-    }
     view->Init(I2Loc::Get("Home/SPOTLIGHT_STORE"), VisibleItemCount,
                OwnedCallback<>(this, [this] { OnViewAll(); }), featureState);
     if (featureState == FeatureState::TempOff) {

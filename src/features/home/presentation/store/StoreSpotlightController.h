@@ -65,7 +65,7 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
-    AUTHORED_REF(FeatureSpotlightView, view);
+    AUTHORED_REQUIRED(FeatureSpotlightView, view);
 
     FeatureState featureState = FeatureState::Off;
     CancellationSource cancellationTokenSource;

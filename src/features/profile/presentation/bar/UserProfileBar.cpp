@@ -46,9 +46,7 @@ void UserProfileBar::Awake() {
             this,
             [this](const QString&, const Customization::AvatarDefinitionPtr&) { HandleAvatarClicked(); });
     }
-    if (coinPanel) {
-        coinPanel->OnClick.Add(this, [this] { HandleCoinsClicked(); });
-    }
+    coinPanel->OnClick.Add(this, [this] { HandleCoinsClicked(); });
     if (gemPanel) {
         gemPanel->OnClick.Add(this, [this] { HandleGemsClicked(); });
     }
@@ -76,10 +74,8 @@ void UserProfileBar::RefreshProfile() {
         coinsInteractable = IsOn(FeatureStateSettings::FEATURE_KEY_CURRENCY_STORE);
         gemsInteractable = IsOn("NewAds");
     }
-    if (coinPanel) {
-        RefreshCurrency(model.Coins, *coinPanel, coinsInteractable, hiddenCoinEnahanceable,
-                        hiddenCoinCoroutine, displayedCoinAmount);
-    }
+    RefreshCurrency(model.Coins, *coinPanel, coinsInteractable, hiddenCoinEnahanceable, hiddenCoinCoroutine,
+                    displayedCoinAmount);
     if (gemPanel) {
         RefreshCurrency(model.Gems, *gemPanel, gemsInteractable, hiddenGemEnahanceable, hiddenGemCoroutine,
                         displayedGemAmount);
@@ -121,15 +117,13 @@ void UserProfileBar::StopPeeks() {
 void UserProfileBar::HandleDisplayModeChanged(DisplayMode mode) {
     StopPeeks();
     // These two rules hold in every edition.
-    if (coinPanel && displayedCoinAmount != NoAmount) {
+    if (displayedCoinAmount != NoAmount) {
         coinPanel->SetAmount(displayedCoinAmount, CoinsAndAdsOn());
     }
     if (gemPanel && displayedGemAmount != NoAmount) {
         gemPanel->SetAmount(displayedGemAmount, IsOn(FeatureStateSettings::FEATURE_KEY_CURRENCY_STORE));
     }
-    if (hiddenExpansionEnahanceable) {
-        hiddenExpansionEnahanceable->Enhance(mode == DisplayMode::Hidden ? 1 : 0);
-    }
+    hiddenExpansionEnahanceable->Enhance(mode == DisplayMode::Hidden ? 1 : 0);
     for (const Ref<TransitionEnhanceable> peek :
          {hiddenCoinEnahanceable.Get(), hiddenGemEnahanceable.Get()}) {
         if (peek) {

@@ -62,9 +62,9 @@ private:
     void HandleAvatarClicked();
 
     AUTHORED_REF(ProfileHeaderView, profileHeaderView);
-    AUTHORED_REF(UserProfileCurrencyPanel, coinPanel);
+    AUTHORED_REQUIRED(UserProfileCurrencyPanel, coinPanel);
     AUTHORED_REF(UserProfileCurrencyPanel, gemPanel);
-    AUTHORED_REF(TransitionEnhanceable, hiddenExpansionEnahanceable);
+    AUTHORED_REQUIRED(TransitionEnhanceable, hiddenExpansionEnahanceable);
     AUTHORED_REF(TransitionEnhanceable, hiddenCoinEnahanceable);
     AUTHORED_REF(TransitionEnhanceable, hiddenGemEnahanceable);
     AUTHORED(float, hiddenTransitionTime, 0.25F);

@@ -9,12 +9,8 @@
 namespace Vexlin::Profile {
 
 void UserProfileCurrencyPanel::Awake() {
-    if (button) {
-        button->OnClick.Add(this, [this] { OnClick.Raise(); });
-    }
-    if (celebration) {
-        celebration->OnAnimationComplete = OwnedCallback<>(this, [this] { HandleCelebrationComplete(); });
-    }
+    button->OnClick.Add(this, [this] { OnClick.Raise(); });
+    celebration->OnAnimationComplete = OwnedCallback<>(this, [this] { HandleCelebrationComplete(); });
 }
 
 Ref<ButtonPresenter> UserProfileCurrencyPanel::Button() const {
@@ -41,12 +37,8 @@ void UserProfileCurrencyPanel::SetAmount(int currentAmount, bool interactable) {
 }
 
 void UserProfileCurrencyPanel::SetInteractable(bool interactable) {
-    if (button) {
-        button->SetInteractable(interactable);
-    }
-    if (showOnInteractable) {
-        showOnInteractable->SetActive(interactable);
-    }
+    button->SetInteractable(interactable);
+    showOnInteractable->SetActive(interactable);
 }
 
 void UserProfileCurrencyPanel::ShowNext() {
@@ -83,9 +75,7 @@ Routine UserProfileCurrencyPanel::Count(int from, int to, bool celebrates, int n
 }
 
 void UserProfileCurrencyPanel::ShowValue(int value) {
-    if (text) {
-        text->SetText(UIUtility::FormatNumber(value, 0));
-    }
+    text->SetText(UIUtility::FormatNumber(value, 0));
 }
 
 void UserProfileCurrencyPanel::HandleCelebrationComplete() {

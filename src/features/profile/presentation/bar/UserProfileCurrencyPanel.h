@@ -47,10 +47,10 @@ private:
     void ShowValue(int value);
     void HandleCelebrationComplete();
 
-    AUTHORED_REF(ButtonPresenter, button);
-    AUTHORED_REF(ProfileCelebration, celebration);
-    AUTHORED_REF(TextItem, text);
-    AUTHORED_REF(SceneObject, showOnInteractable);
+    AUTHORED_REQUIRED(ButtonPresenter, button);
+    AUTHORED_REQUIRED(ProfileCelebration, celebration);
+    AUTHORED_REQUIRED(TextItem, text);
+    AUTHORED_REQUIRED(SceneObject, showOnInteractable);
 
     int displayedAmount = NoAmount;
     QList<int> amountQueue;

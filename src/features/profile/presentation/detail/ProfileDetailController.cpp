@@ -196,21 +196,15 @@ void ProfileDetailController::SetProfile(bool isLocalUser, const std::optional<P
     if (data) {
         profileViewModel = data;
     }
-    if (localUserInfoRoot) {
-        localUserInfoRoot->SetActive(isLocalUser);
-    }
-    if (otherUserInfoRoot) {
-        otherUserInfoRoot->SetActive(!isLocalUser);
-    }
+    localUserInfoRoot->SetActive(isLocalUser);
+    otherUserInfoRoot->SetActive(!isLocalUser);
     LoadTrophies(data ? data->Id : QString(),
                  isLocalUser ? localProfileDetailPanel.GetRef() : otherProfileDetailPanel.GetRef());
     if (isLocalUser) {
-        if (localProfileDetailPanel) {
-            localProfileDetailPanel->SetData(data, true);
-            const ProfileModelPtr current = ProfileManager::CurrentProfile();
-            localProfileDetailPanel->SetItemsOwned(data && current ? current->TotalInstanceCollectibleCount()
-                                                                   : -1);
-        }
+        localProfileDetailPanel->SetData(data, true);
+        const ProfileModelPtr current = ProfileManager::CurrentProfile();
+        localProfileDetailPanel->SetItemsOwned(data && current ? current->TotalInstanceCollectibleCount()
+                                                               : -1);
         if (data && localFavoritesShowcase) {
             localFavoritesShowcase->FillFavoriteCards(data->Id);
         }
@@ -221,9 +215,7 @@ void ProfileDetailController::SetProfile(bool isLocalUser, const std::optional<P
         other->SetFollowing(data && data->Following && !data->Ignored);
         if (data) {
             UpdateBlockButton(data->Id);
-            if (otherFavoritesShowcase) {
-                otherFavoritesShowcase->FillFavoriteCards(data->Id);
-            }
+            otherFavoritesShowcase->FillFavoriteCards(data->Id);
         }
     }
     if (data) {
@@ -233,9 +225,7 @@ void ProfileDetailController::SetProfile(bool isLocalUser, const std::optional<P
 }
 
 Task<> ProfileDetailController::RefreshProfile() {
-    if (localProfileDetailPanel) {
-        localProfileDetailPanel->ShowLoading();
-    }
+    localProfileDetailPanel->ShowLoading();
     const auto manager = ProfileManager::Instance();
     if (!manager) {
         co_return;
@@ -254,9 +244,7 @@ Task<> ProfileDetailController::RefreshProfile() {
         }
         SetProfile(own, model);
     }
-    if (localProfileDetailPanel) {
-        localProfileDetailPanel->HideLoading();
-    }
+    localProfileDetailPanel->HideLoading();
 }
 
 Task<> ProfileDetailController::LoadTrophies(QString profileId, Ref<ProfileDetailPanel> panel) {
@@ -289,9 +277,7 @@ Task<> ProfileDetailController::LoadMuteState(std::optional<ProfileViewModel> mo
         co_return;
     }
     const CancellationToken token = muteCancellationTokenSource.Renew();
-    if (otherProfileDetailPanel) {
-        otherProfileDetailPanel->SetMuteButtonStates(std::nullopt);
-    }
+    otherProfileDetailPanel->SetMuteButtonStates(std::nullopt);
     if (!model || model->Id.isEmpty() || !ProfilePorts::GetMutedUsers) {
         co_return;
     }
@@ -300,15 +286,10 @@ Task<> ProfileDetailController::LoadMuteState(std::optional<ProfileViewModel> mo
         co_return;
     }
     muted = answer.MutedIds && answer.MutedIds->contains(model->Id);
-    if (otherProfileDetailPanel) {
-        otherProfileDetailPanel->SetMuteButtonStates(muted);
-    }
+    otherProfileDetailPanel->SetMuteButtonStates(muted);
 }
 
 void ProfileDetailController::UpdateBlockButton(const QString& profileId) {
-    if (!otherProfileDetailPanel) {
-        return;
-    }
     const ProfileModelPtr current = ProfileManager::CurrentProfile();
     const bool blocked = current && current->IgnoredUsers.Find(profileId) != nullptr;
     otherProfileDetailPanel->SetIgnoredButtonStates(!blocked);
@@ -462,9 +443,7 @@ void ProfileDetailController::HandleStatusPreferenceChanged(int index) {
             current->SetStatusPreference(preference);
         }
     }
-    if (localProfileDetailPanel) {
-        localProfileDetailPanel->SetData(profileViewModel, true);
-    }
+    localProfileDetailPanel->SetData(profileViewModel, true);
 }
 
 void ProfileDetailController::HandleOnTimelineButtonClicked() {
@@ -541,10 +520,8 @@ Task<> ProfileDetailController::OnFollowToggle() {
     if (follow) {
         profileViewModel->Ignored = false;
     }
-    if (otherProfileDetailPanel) {
-        otherProfileDetailPanel->SetIgnoredButtonStates(!profileViewModel->Ignored);
-        otherProfileDetailPanel->SetFollowing(follow);
-    }
+    otherProfileDetailPanel->SetIgnoredButtonStates(!profileViewModel->Ignored);
+    otherProfileDetailPanel->SetFollowing(follow);
     const ProfileModelPtr current = ProfileManager::CurrentProfile();
     if (follow) {
         if (current) {
@@ -568,10 +545,8 @@ Task<> ProfileDetailController::OnIgnoreToggle() {
     const bool wasFollowing = profileViewModel->Following;
     profileViewModel->Following = false;
     profileViewModel->Ignored = ignore;
-    if (otherProfileDetailPanel) {
-        otherProfileDetailPanel->SetIgnoredButtonStates(!ignore);
-        otherProfileDetailPanel->SetFollowing(false);
-    }
+    otherProfileDetailPanel->SetIgnoredButtonStates(!ignore);
+    otherProfileDetailPanel->SetFollowing(false);
     bool success = false;
     {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
@@ -585,10 +560,8 @@ Task<> ProfileDetailController::OnIgnoreToggle() {
     // The manager has put the block list back; the page follows it, and says that it failed.
     profileViewModel->Ignored = !ignore;
     profileViewModel->Following = wasFollowing;
-    if (otherProfileDetailPanel) {
-        otherProfileDetailPanel->SetIgnoredButtonStates(ignore);
-        otherProfileDetailPanel->SetFollowing(wasFollowing && !profileViewModel->Ignored);
-    }
+    otherProfileDetailPanel->SetIgnoredButtonStates(ignore);
+    otherProfileDetailPanel->SetFollowing(wasFollowing && !profileViewModel->Ignored);
     if (!PopupManager::Instance()->PopupsAreNowShown()) {
         PopupManager::Instance()->DisplayServerErrorPopup();
     }
@@ -603,9 +576,7 @@ void ProfileDetailController::OnOppMuteToggle() {
 
 Task<> ProfileDetailController::ChangeMute() {
     const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-    if (otherProfileDetailPanel) {
-        otherProfileDetailPanel->SetMuteButtonStates(std::nullopt);
-    }
+    otherProfileDetailPanel->SetMuteButtonStates(std::nullopt);
     if (ProfilePorts::MuteUsers) {
         const QString id = ShownId();
         const TimelineAnswer answer = co_await ProfilePorts::MuteUsers({id}, !muted);
@@ -626,9 +597,7 @@ Task<> ProfileDetailController::ChangeMute() {
                 I2Loc::Get("Common/MSG_APP_ENCOUNTERED_ERROR"));
         }
     }
-    if (otherProfileDetailPanel) {
-        otherProfileDetailPanel->SetMuteButtonStates(muted);
-    }
+    otherProfileDetailPanel->SetMuteButtonStates(muted);
 }
 
 } // namespace Vexlin::Profile

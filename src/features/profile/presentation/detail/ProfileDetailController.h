@@ -78,13 +78,13 @@ private:
     Task<> ChangeMute();
     void HandleCardClicked(const QList<Ref<Collectibles::CollectibleController>>& cards, int index);
 
-    AUTHORED_REF(SceneObject, localUserInfoRoot);
-    AUTHORED_REF(SceneObject, otherUserInfoRoot);
-    AUTHORED_REF(ProfileDetailPanel, localProfileDetailPanel);
-    AUTHORED_REF(ProfileDetailPanel, otherProfileDetailPanel);
+    AUTHORED_REQUIRED(SceneObject, localUserInfoRoot);
+    AUTHORED_REQUIRED(SceneObject, otherUserInfoRoot);
+    AUTHORED_REQUIRED(ProfileDetailPanel, localProfileDetailPanel);
+    AUTHORED_REQUIRED(ProfileDetailPanel, otherProfileDetailPanel);
     AUTHORED(QList<QUrl>, statusPopupSprites);
     AUTHORED_REF(ProfileFavoritesShowcase, localFavoritesShowcase);
-    AUTHORED_REF(ProfileFavoritesShowcase, otherFavoritesShowcase);
+    AUTHORED_REQUIRED(ProfileFavoritesShowcase, otherFavoritesShowcase);
 
     Ref<ProfileShortcutBar> profileShortcutBar;
     std::optional<ProfileViewModel> profileViewModel;

@@ -20,20 +20,6 @@ FeatureState StateOf(const QString& featureKey) {
     return FeatureStateSettings::GetFeatureState(featureKey, FeatureState::On);
 }
 
-/// Shows or hides a control's object; one left unassigned is skipped.
-template <class T>
-void ShowIf(const Ref<T>& control, bool shown) {
-    if (control) {
-        control->SetActive(shown);
-    }
-}
-
-void SetLabel(const Ref<TextItem>& label, const QString& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
 QString Count(double value) {
     return UIUtility::FormatRoundedNumber(value, 0);
 }
@@ -75,16 +61,16 @@ void ProfileDetailPanel::ApplyDisplayRule(const Ref<Button>& button, const Ref<T
     const Ref<SceneObject> parent = button->Object()->Parent();
     switch (StateOf(featureKey)) {
     case FeatureState::On:
-        ShowIf<SceneObject>(parent, true);
+        parent->SetActive(true);
         button->SetInteractable(true);
         label->SetAlpha(1);
         break;
     case FeatureState::Off:
-        ShowIf<SceneObject>(parent, false);
+        parent->SetActive(false);
         label->SetActive(false);
         break;
     default:
-        ShowIf<SceneObject>(parent, true);
+        parent->SetActive(true);
         button->SetInteractable(false);
         label->SetAlpha(0.5F);
         break;
@@ -111,7 +97,7 @@ void ProfileDetailPanel::Awake() {
     Bind(onlineStatusButton, OnOnlineStatusButtonClicked);
     ApplyDisplayRule(oppListButton, oppListText, FeatureStateSettings::FEATURE_KEY_TRADELIST);
     ApplyDisplayRule(oppTradeButton, oppTradeText, FeatureStateSettings::FEATURE_KEY_TRADE);
-    ShowIf(onlineStatusButton.GetRef(), false);
+    onlineStatusButton.SetActive(false);
     if (oppCuratedCollectionsButtonRoot &&
         StateOf(FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS) == FeatureState::Off) {
         oppCuratedCollectionsButtonRoot->SetActive(false);
@@ -126,57 +112,54 @@ void ProfileDetailPanel::OnDestroy() {
 
 bool ProfileDetailPanel::SetData(const std::optional<ProfileViewModel>& model, bool) {
     if (model) {
-        SetLabel(collectionScoreTextField, UIUtility::FormatRoundedNumber(model->CollectionScore, 2));
-        SetLabel(gemsTextField, Count(model->Gems));
-        SetLabel(coinsTextField, Count(model->Coins));
-        SetLabel(followersCountText, Count(model->FollowerCount));
-        SetLabel(followingCountText, Count(model->FollowingCount));
+        collectionScoreTextField.SetText(UIUtility::FormatRoundedNumber(model->CollectionScore, 2));
+        gemsTextField.SetText(Count(model->Gems));
+        coinsTextField.SetText(Count(model->Coins));
+        followersCountText.SetText(Count(model->FollowerCount));
+        followingCountText.SetText(Count(model->FollowingCount));
         if (tradeScore) {
             tradeScore->SetRatingCount(static_cast<float>(model->TradeScore), model->TradeRatingCount);
         }
-        if (followUserImage) {
-            followUserImage->SetSprite(Sprite::Load(model->Following ? isFollowingImage : notFollowingImage));
-        }
+        followUserImage.SetSprite(Sprite::Load(model->Following ? isFollowingImage : notFollowingImage));
         if (StateOf(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR) != FeatureState::On) {
-            ShowIf(onlineStatusButton.GetRef(), false);
+            onlineStatusButton.SetActive(false);
         } else if (IsOwn(model)) {
-            ShowIf(onlineStatusButton.GetRef(), true);
+            onlineStatusButton.SetActive(true);
             const ProfileModelPtr own = ProfileManager::CurrentProfile();
             const StatusLook look = StatusLook::Of(own ? own->StatusPreference() : QString());
-            SetLabel(onlineStatusText, I2Loc::Get(look.term));
-            ShowIf(onlineStatusText.GetRef(), true);
+            onlineStatusText.SetText(I2Loc::Get(look.term));
+            onlineStatusText.SetActive(true);
             if (statusIndicator) {
                 statusIndicator->InitStatus(look.status);
             }
         }
     } else {
-        for (const Ref<TextItem>& label :
-             {collectionScoreTextField.GetRef(), gemsTextField.GetRef(), coinsTextField.GetRef(),
-              followersCountText.GetRef(), followingCountText.GetRef()}) {
-            SetLabel(label, UnknownCount);
+        for (const AuthoredRef<TextItem>* label : {&collectionScoreTextField, &gemsTextField, &coinsTextField,
+                                                   &followersCountText, &followingCountText}) {
+            label->SetText(UnknownCount);
         }
         if (tradeScore) {
             tradeScore->SetRatingCount(0, 0);
         }
-        ShowIf(onlineStatusText.GetRef(), false);
+        onlineStatusText.SetActive(false);
     }
     HideMuteLoading();
     const bool timeline = IsOwn(model) && TimelineShown();
-    ShowIf(timelineButton.GetRef(), timeline);
-    ShowIf(timelineButtonSplitter.GetRef(), timeline);
+    timelineButton.SetActive(timeline);
+    timelineButtonSplitter.SetActive(timeline);
     return true;
 }
 
 void ProfileDetailPanel::SetItemsOwned(double count) {
-    SetLabel(itemsOwnedTextField, count < 0 ? QString(UnknownCount) : Count(count));
+    itemsOwnedTextField.SetText(count < 0 ? QString(UnknownCount) : Count(count));
 }
 
 void ProfileDetailPanel::SetTrophiesOwned(int count) {
-    SetLabel(trophiesTextField, count < 0 ? QString(UnknownCount) : Count(count));
+    trophiesTextField.SetText(count < 0 ? QString(UnknownCount) : Count(count));
 }
 
 void ProfileDetailPanel::SetTrophiesTitleText(const QString& text) {
-    SetLabel(trophiesTitleText, text);
+    trophiesTitleText.SetText(text);
 }
 
 void ProfileDetailPanel::SetTrophiesLoadingScreen(bool active) {
@@ -191,11 +174,9 @@ void ProfileDetailPanel::SetTrophiesLoadingScreen(bool active) {
 }
 
 void ProfileDetailPanel::SetFollowing(bool following) {
-    if (followUserImage) {
-        followUserImage->SetSprite(Sprite::Load(following ? isFollowingImage : notFollowingImage));
-    }
+    followUserImage.SetSprite(Sprite::Load(following ? isFollowingImage : notFollowingImage));
     if (isMuteButtonEnabled) {
-        ShowIf(oppMuteButton.GetRef(), following);
+        oppMuteButton.SetActive(following);
     }
 }
 
@@ -203,19 +184,17 @@ void ProfileDetailPanel::SetIgnoredButtonStates(bool interactable) {
     if (oppTradeButton && StateOf(FeatureStateSettings::FEATURE_KEY_TRADE) == FeatureState::On) {
         oppTradeButton->SetInteractable(interactable);
     }
-    SetLabel(blockText, I2Loc::Get(interactable ? "Common/BLOCK" : "Common/UNBLOCK"));
+    blockText.SetText(I2Loc::Get(interactable ? "Common/BLOCK" : "Common/UNBLOCK"));
 }
 
 void ProfileDetailPanel::SetMuteButtonEnabled(bool enabled) {
     isMuteButtonEnabled = enabled;
     HideMuteLoading();
-    ShowIf(oppMuteButton.GetRef(), enabled);
+    oppMuteButton.SetActive(enabled);
 }
 
 void ProfileDetailPanel::SetMuteButtonStates(std::optional<bool> muted) {
-    if (muteText) {
-        muteText->SetText(muted ? I2Loc::Get(*muted ? "Common/UNMUTE" : "Common/MUTE") : QString());
-    }
+    muteText.SetText(muted ? I2Loc::Get(*muted ? "Common/UNMUTE" : "Common/MUTE") : QString());
     if (muted) {
         HideMuteLoading();
     } else if (!muteLoadingOverlay && oppMuteButton) {

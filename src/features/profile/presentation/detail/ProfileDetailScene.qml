@@ -208,6 +208,18 @@ Canvas {
                 SecondaryButton { id: timeline; objectName: "Timeline"; compact: true; term: "ProfileMenu/TIMELINE"; icon: Icons.timeline; visible: false }
             }
             Favourites { id: ownFavouriteCards; objectName: "OwnFavourites" }
+            SpotlightSection {
+                id: ownRecent
+
+                objectName: "ProfileRecentlyCollected"
+                pageHeight: 280
+                itemTemplate: RecentlyCollectedSpotlightItemTemplate {}
+                emptyTerm: "Home/RECENTLY_COLLECTED_EMPTY"
+                textActionTerm: "Home/RECENTLY_COLLECTED_TO_STORE"
+                Layout.fillWidth: true
+
+                RecentlyCollectedSpotlightController { view: ownRecent.view; myFeatureStateScene: 2 }
+            }
             HStack {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true

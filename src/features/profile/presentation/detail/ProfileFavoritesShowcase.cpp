@@ -12,9 +12,7 @@ using Collectibles::CollectibleController;
 
 Task<> ProfileFavoritesShowcase::FillFavoriteCards(QString profileId) {
     const CancellationToken token = fillCancellation.Renew();
-    if (favoriteCardsLoadingScreen) {
-        favoriteCardsLoadingScreen->ShowDefault(true);
-    }
+    favoriteCardsLoadingScreen->ShowDefault(true);
     const auto manager = Collectibles::CollectibleManager::Instance();
     const std::optional<Collectibles::CollectibleManager::CardPage> page =
         manager ? co_await manager->GetRandomFavoriteCollectibles(profileId, FavoriteCount, token)
@@ -47,9 +45,7 @@ Task<> ProfileFavoritesShowcase::FillFavoriteCards(QString profileId) {
         const auto profiles = ProfileManager::Instance();
         favoritesHereText.SetActive(profiles && profileId == profiles->ProfileId());
     }
-    if (favoriteCardsLoadingScreen) {
-        favoriteCardsLoadingScreen->Hide();
-    }
+    favoriteCardsLoadingScreen->Hide();
 }
 
 void ProfileFavoritesShowcase::HandleCardTapped(const Ref<CollectibleController>& card) {

@@ -28,7 +28,7 @@ private:
     void DestroyCards();
     void HandleCardTapped(const Ref<Collectibles::CollectibleController>& card);
 
-    AUTHORED_REF(LoadingScreenController, favoriteCardsLoadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, favoriteCardsLoadingScreen);
     AUTHORED_LIST(SceneObject, collectibles);
     AUTHORED_REF(SceneObject, favoritesHereText);
 

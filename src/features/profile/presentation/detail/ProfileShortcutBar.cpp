@@ -36,9 +36,7 @@ Ref<Button> ProfileShortcutBar::GetSettingsButton() const {
 }
 
 void ProfileShortcutBar::SetTradeButtonInteractable(bool interactable) {
-    if (tradeButton) {
-        tradeButton->SetInteractable(interactable);
-    }
+    tradeButton.SetInteractable(interactable);
 }
 
 } // namespace Vexlin::Profile

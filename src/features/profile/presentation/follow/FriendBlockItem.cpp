@@ -17,9 +17,7 @@ void FriendBlockItem::RefreshFollowState() {
 
 void FriendBlockItem::OnEnable() {
     UserInfoItemBase::OnEnable();
-    if (toggleFollowButton) {
-        toggleFollowButton->Clicked.Add(this, &FriendBlockItem::ToggleFollow);
-    }
+    toggleFollowButton->Clicked.Add(this, &FriendBlockItem::ToggleFollow);
 }
 
 void FriendBlockItem::OnDisable() {

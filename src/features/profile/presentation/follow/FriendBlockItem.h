@@ -31,7 +31,7 @@ private:
     void ToggleFollow() { IsFollowToggle(); }
 
     AUTHORED_REF(Button, friendButton);
-    AUTHORED_REF(Button, toggleFollowButton);
+    AUTHORED_REQUIRED(Button, toggleFollowButton);
 };
 
 } // namespace Vexlin::Profile

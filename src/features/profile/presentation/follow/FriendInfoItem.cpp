@@ -18,16 +18,12 @@ void FriendInfoItem::OnHandleClick() {
 void FriendInfoItem::Init(const ProfileModelPtr& model) {
     UserInfoItemBase::Init(model);
     if (!model) {
-        if (tradeRatingText) {
-            tradeRatingText->SetText({});
-        }
+        tradeRatingText->SetText({});
         ShowFollowButtons(false, false);
         return;
     }
-    if (tradeRatingText) {
-        tradeRatingText->SetText(
-            Format(tradeRatingTemplate, UIUtility::FormatRoundedNumber(model->TraderRating(), 1, false)));
-    }
+    tradeRatingText->SetText(
+        Format(tradeRatingTemplate, UIUtility::FormatRoundedNumber(model->TraderRating(), 1, false)));
     const auto manager = ProfileManager::Instance();
     if (manager && model->Id() == manager->ProfileId()) {
         ShowFollowButtons(false, false);
@@ -42,19 +38,13 @@ void FriendInfoItem::RefreshFollowState() {
 }
 
 void FriendInfoItem::ShowFollowButtons(bool following, bool notFollowing) {
-    if (isFollowingButton) {
-        isFollowingButton->SetActive(following);
-    }
-    if (addFollowButton) {
-        addFollowButton->SetActive(notFollowing);
-    }
+    isFollowingButton->SetActive(following);
+    addFollowButton->SetActive(notFollowing);
 }
 
 void FriendInfoItem::OnEnable() {
     UserInfoItemBase::OnEnable();
-    if (button) {
-        button->Clicked.Add(this, &FriendInfoItem::OnHandleClick);
-    }
+    button->Clicked.Add(this, &FriendInfoItem::OnHandleClick);
     for (const Ref<ButtonPresenter>& toggle :
          {Ref<ButtonPresenter>(isFollowingButton), Ref<ButtonPresenter>(addFollowButton)}) {
         if (toggle) {

@@ -35,10 +35,10 @@ private:
     void ToggleFollow() { IsFollowToggle(); }
     void ShowFollowButtons(bool following, bool notFollowing);
 
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(ButtonPresenter, isFollowingButton);
-    AUTHORED_REF(ButtonPresenter, addFollowButton);
-    AUTHORED_REF(TextItem, tradeRatingText);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(ButtonPresenter, isFollowingButton);
+    AUTHORED_REQUIRED(ButtonPresenter, addFollowButton);
+    AUTHORED_REQUIRED(TextItem, tradeRatingText);
     AUTHORED(QString, tradeRatingTemplate, "{0}/");
 };
 

@@ -157,9 +157,6 @@ void ProfileFollowControllerBase::ForgetSortFilterChoices() {
 
 void ProfileFollowControllerBase::OnEnable() {
     cancellationTokenSource = CancellationSource();
-    if (!profileFollowView) {
-        return;
-    }
     profileFollowView->OnSearchBarValueChanged.Add(this, &ProfileFollowControllerBase::SearchValueChanged);
     profileFollowView->SortFilterEvent.Add(this, &ProfileFollowControllerBase::OnSortFilterEvent);
     profileFollowView->OnSearchCleared.Add(this, &ProfileFollowControllerBase::InvokeCancellation);
@@ -193,20 +190,16 @@ void ProfileFollowControllerBase::Show(const std::optional<ProfileFollowInitiali
         onSelected = data->OnSelected;
         onCancel = data->OnCancel;
         if (listType == ListType::Ignored) {
-            if (profileFollowView) {
-                profileFollowView->HideSearchBar();
-            }
+            profileFollowView->HideSearchBar();
         } else {
             SetUpSearchBar();
         }
         const bool statusShown =
             FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR,
                                                   FeatureState::On) == FeatureState::On;
-        if (profileFollowView) {
-            profileFollowView->SetOnlineOnlyToggleActive(
-                statusShown && (listType == ListType::Following || listType == ListType::Followers));
-            profileFollowView->SetFollowText(listType);
-        }
+        profileFollowView->SetOnlineOnlyToggleActive(
+            statusShown && (listType == ListType::Following || listType == ListType::Followers));
+        profileFollowView->SetFollowText(listType);
         profileViewModel = data->Profile;
     } else {
         profilesToShow.reset();
@@ -222,9 +215,7 @@ void ProfileFollowControllerBase::SetUpSearchBar() {
     if (NavigationPorts::ShowGuestPopup && NavigationPorts::ShowGuestPopup("following_search_in_profile")) {
         return;
     }
-    if (profileFollowView) {
-        profileFollowView->ShowSearchBar(I2Loc::Get(SearchPlaceholderKey(listType)));
-    }
+    profileFollowView->ShowSearchBar(I2Loc::Get(SearchPlaceholderKey(listType)));
 }
 
 void ProfileFollowControllerBase::Hide() {
@@ -269,9 +260,7 @@ Task<> ProfileFollowControllerBase::InitializePagedScroll(QString search, bool k
     }
     DetachBindings();
     const int load = ++loadNumber;
-    if (loadingScreenController) {
-        loadingScreenController->ShowDefault(true);
-    }
+    loadingScreenController->ShowDefault(true);
     const bool searching = search.size() >= minCharacters;
     std::optional<int> newCount = 0;
     switch (listType) {
@@ -314,9 +303,7 @@ Task<> ProfileFollowControllerBase::InitializePagedScroll(QString search, bool k
     if (load != loadNumber) {
         co_return;
     }
-    if (loadingScreenController) {
-        loadingScreenController->Hide();
-    }
+    loadingScreenController->Hide();
     if (newCount) {
         InitScrollView(*newCount, keepPosition && totalCount > 0 && *newCount > 0);
     }
@@ -466,9 +453,6 @@ ProfileFollowControllerBase::FetchPartnerPage(std::shared_ptr<PagedRequest> requ
 
 void ProfileFollowControllerBase::InitScrollView(int count, bool keepPosition) {
     totalCount = count;
-    if (!scrollView) {
-        return;
-    }
     float start = AutoScrollView::NoStartPosition;
     if (keepPosition && scrollView->ItemCount() > 0) {
         const Vector2 position = scrollView->NormalizedPosition();
@@ -479,9 +463,6 @@ void ProfileFollowControllerBase::InitScrollView(int count, bool keepPosition) {
 }
 
 void ProfileFollowControllerBase::RefreshScrollViewText() {
-    if (!profileFollowView) {
-        return;
-    }
     profileFollowView->SetMoreCharactersNeededText(false, 0);
     profileFollowView->SetNoUsersFoundText(false);
     profileFollowView->SetNotFollowingText(false, listType);
@@ -523,13 +504,9 @@ void ProfileFollowControllerBase::SearchValueChanged(const QString& text) {
         } else {
             InitializePagedScroll({}, false);
         }
-        if (loadingScreenController) {
-            loadingScreenController->Hide();
-        }
+        loadingScreenController->Hide();
     } else if (text != lastSearch) {
-        if (loadingScreenController) {
-            loadingScreenController->ShowDefault(true);
-        }
+        loadingScreenController->ShowDefault(true);
         searchWait.Stop();
         searchWait = WaitThenSendSearch();
     }
@@ -545,9 +522,7 @@ void ProfileFollowControllerBase::SendSearch(const QString& search) {
     searchWait = {};
     if (search.size() < minCharacters || search == lastSearch) {
         // A wait that ends on the search already shown sends nothing, so nothing would take its overlay down.
-        if (loadingScreenController) {
-            loadingScreenController->Hide();
-        }
+        loadingScreenController->Hide();
         return;
     }
     AnalyticsManager::TrackEvent("profile.following.search");
@@ -619,9 +594,7 @@ void ProfileFollowControllerBase::ApplySortFilter(const SortFilterPreference& ch
 }
 
 void ProfileFollowControllerBase::UpdateFilterView() {
-    if (profileFollowView) {
-        profileFollowView->SetFilterHighlightState(IsPickingPartner(listType), filter.has_value());
-    }
+    profileFollowView->SetFilterHighlightState(IsPickingPartner(listType), filter.has_value());
 }
 
 void ProfileFollowControllerBase::OnSortFilterEvent() {
@@ -728,9 +701,7 @@ Task<> ProfileFollowControllerBase::HandleFriendButtonClicked(ProfileViewModel f
     if (fanInfo.Id.isEmpty() || !manager || fanInfo.Id == manager->ProfileId()) {
         co_return;
     }
-    if (spamBlocker) {
-        spamBlocker->PreventSpam(true);
-    }
+    spamBlocker->PreventSpam(true);
     AnalyticsMetadata metadata{{"profile_id", fanInfo.Id}};
     if (listType == ListType::Traders || listType == ListType::TradePartners) {
         metadata.Set("online_status", fanInfo.Status);
@@ -738,9 +709,7 @@ Task<> ProfileFollowControllerBase::HandleFriendButtonClicked(ProfileViewModel f
     Track(GoToProfileEvent(listType), metadata);
     const ProfileModelPtr profile = co_await manager->FetchProfileWithStatus(fanInfo.Id, true, false);
     if (!profile) {
-        if (spamBlocker) {
-            spamBlocker->PreventSpam(false);
-        }
+        spamBlocker->PreventSpam(false);
         co_return;
     }
     if (onSelected) {
@@ -753,15 +722,11 @@ Task<> ProfileFollowControllerBase::HandleFriendButtonClicked(ProfileViewModel f
     if (ProfileHeaderView::OpenProfileScreen) {
         ProfileHeaderView::OpenProfileScreen(viewModel, false);
     }
-    if (spamBlocker) {
-        spamBlocker->PreventSpam(false);
-    }
+    spamBlocker->PreventSpam(false);
 }
 
 Task<> ProfileFollowControllerBase::UpdateView() {
-    if (loadingScreenController) {
-        loadingScreenController->ShowDefault(true);
-    }
+    loadingScreenController->ShowDefault(true);
     if (profileViewModel) {
         const auto manager = ProfileManager::Instance();
         if (manager && profileViewModel->Id == manager->ProfileId()) {
@@ -769,12 +734,8 @@ Task<> ProfileFollowControllerBase::UpdateView() {
         }
         co_await InitializePagedScroll(currentSearch, true);
     }
-    if (loadingScreenController) {
-        loadingScreenController->Hide();
-    }
-    if (spamBlocker) {
-        spamBlocker->PreventSpam(false);
-    }
+    loadingScreenController->Hide();
+    spamBlocker->PreventSpam(false);
 }
 
 } // namespace Vexlin::Profile

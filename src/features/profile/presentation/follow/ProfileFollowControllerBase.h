@@ -106,10 +106,10 @@ private:
     void OnSortFilterChangeSelected(const SortFilter::SortFilterDataPtr& data);
     void UpdateFilterView();
 
-    AUTHORED_REF(ProfileFollowView, profileFollowView);
-    AUTHORED_REF(LoadingScreenController, loadingScreenController);
-    AUTHORED_REF(AutoScrollView, scrollView);
-    AUTHORED_REF(CanvasSpamBlocker, spamBlocker);
+    AUTHORED_REQUIRED(ProfileFollowView, profileFollowView);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
+    AUTHORED_REQUIRED(AutoScrollView, scrollView);
+    AUTHORED_REQUIRED(CanvasSpamBlocker, spamBlocker);
 
     std::unique_ptr<SocialScroll> pagedSocialScroll;
     std::unique_ptr<ProfileSearchScroll> pagedProfileSearchScroll;

@@ -11,10 +11,8 @@ void ProfileFollowScreenController::Awake() {
         VELog::LogWarning(
             QString("%1 has invalid '%2' value").arg(metaObject()->className(), "profileFollowController"));
     }
-    if (canvas) {
-        Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
-                &ProfileFollowScreenController::OnCanvasEnabledChanged);
-    }
+    Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
+            &ProfileFollowScreenController::OnCanvasEnabledChanged);
 }
 
 void ProfileFollowScreenController::OnEnable() {
@@ -56,9 +54,7 @@ void ProfileFollowScreenController::Initialize(const Value& initializerData) {
     } else {
         profileViewModel.reset();
     }
-    if (profileFollowController) {
-        profileFollowController->Show(data ? std::optional(*data) : std::nullopt);
-    }
+    profileFollowController->Show(data ? std::optional(*data) : std::nullopt);
 }
 
 void ProfileFollowScreenController::OnCanvasShown(const std::optional<ProfileViewModel>& profile,
@@ -74,13 +70,11 @@ void ProfileFollowScreenController::OnCanvasEnabledChanged() {
     if (!canvas || !IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
         return;
     }
-    if (profileFollowController) {
-        OnCanvasShown(profileViewModel, *profileFollowController);
-    }
+    OnCanvasShown(profileViewModel, *profileFollowController);
 }
 
 void ProfileFollowScreenController::TransitionOut() {
-    if (profileFollowController && !profileFollowController->Selected()) {
+    if (!profileFollowController->Selected()) {
         profileFollowController->CancelSelection();
     }
 }

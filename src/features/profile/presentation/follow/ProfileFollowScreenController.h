@@ -50,8 +50,8 @@ protected:
 private:
     void OnCanvasEnabledChanged();
 
-    AUTHORED_REF(ProfileFollowBase, profileFollowController);
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_REQUIRED(ProfileFollowBase, profileFollowController);
+    AUTHORED_REQUIRED(Canvas, canvas);
     AUTHORED_LIST(ListTypeData, listTypeMap);
 
     CanvasShownWatch canvasVisible;

@@ -13,18 +13,11 @@
 namespace Vexlin::Profile {
 
 void ProfileFollowView::Awake() {
-    if (searchBar) {
-        searchBar->OnValueChanged.Add(this,
-                                      [this](const QString& text) { OnSearchBarValueChanged.Raise(text); });
-        searchBar->OnSubmitted.Add(this, &ProfileFollowView::OnSubmit);
-        searchBar->OnSearchCleared.Add(this, [this] { OnSearchCleared.Raise(); });
-    }
-    if (onlineOnlyToggle) {
-        onlineOnlyToggle->ValueChanged.Add(this, [this](bool isOn) { OnOnlineToggle.Raise(isOn); });
-    }
-    if (sortFilterButton) {
-        sortFilterButton->Clicked.Add(this, &ProfileFollowView::RaiseSortFilter);
-    }
+    searchBar->OnValueChanged.Add(this, [this](const QString& text) { OnSearchBarValueChanged.Raise(text); });
+    searchBar->OnSubmitted.Add(this, &ProfileFollowView::OnSubmit);
+    searchBar->OnSearchCleared.Add(this, [this] { OnSearchCleared.Raise(); });
+    onlineOnlyToggle->ValueChanged.Add(this, [this](bool isOn) { OnOnlineToggle.Raise(isOn); });
+    sortFilterButton->Clicked.Add(this, &ProfileFollowView::RaiseSortFilter);
     if (sortFilterButtonPresenter) {
         sortFilterButtonPresenter->OnClick.Add(this, &ProfileFollowView::RaiseSortFilter);
     }
@@ -65,9 +58,6 @@ QString ProfileFollowView::FollowTextKey(ListType listType) {
 }
 
 void ProfileFollowView::SetNotFollowingText(bool active, ListType listType) {
-    if (!notFollowingText) {
-        return;
-    }
     notFollowingText->SetActive(active);
     if (active) {
         notFollowingText->SetText(I2Loc::Get(NotFollowingKey(listType)));
@@ -75,9 +65,6 @@ void ProfileFollowView::SetNotFollowingText(bool active, ListType listType) {
 }
 
 void ProfileFollowView::SetMoreCharactersNeededText(bool active, int count) {
-    if (!moreCharsNeededText) {
-        return;
-    }
     moreCharsNeededText->SetActive(active);
     if (active) {
         moreCharsNeededText->SetText(I2Loc::Get("Social/MORE_CHARACTERS", {QString::number(count)}));
@@ -85,24 +72,18 @@ void ProfileFollowView::SetMoreCharactersNeededText(bool active, int count) {
 }
 
 void ProfileFollowView::SetNoUsersFoundText(bool active) {
-    if (noUsersFoundText) {
-        noUsersFoundText->SetActive(active);
-    }
+    noUsersFoundText->SetActive(active);
 }
 
 void ProfileFollowView::SetOnlineOnlyToggleActive(bool active) {
-    if (onlineOnlyToggle) {
-        onlineOnlyToggle->SetActive(active);
-    }
+    onlineOnlyToggle->SetActive(active);
     if (followText && GameConfig::HasTradeImprovementsFor(GameConfig::Bundle())) {
         followText->SetHorizontalAlignment(active ? TextItem::AlignLeft : TextItem::AlignHCenter);
     }
 }
 
 void ProfileFollowView::SetFollowText(ListType listType) {
-    if (followText) {
-        followText->SetText(I2Loc::Get(FollowTextKey(listType)));
-    }
+    followText.SetText(I2Loc::Get(FollowTextKey(listType)));
 }
 
 void ProfileFollowView::ShowSearchBarObject(bool shown) {
@@ -115,9 +96,7 @@ void ProfileFollowView::ShowSearchBarObject(bool shown) {
 
 void ProfileFollowView::ShowSearchBar(const QString& placeholderText) {
     ShowSearchBarObject(true);
-    if (searchBarPlaceHolderText) {
-        searchBarPlaceHolderText->SetText(placeholderText);
-    }
+    searchBarPlaceHolderText->SetText(placeholderText);
     OnSearchBarStateChanged.Raise(true);
 }
 
@@ -131,9 +110,7 @@ void ProfileFollowView::SetFilterHighlightState(bool interactable, bool highligh
     if (filterHighlight) {
         filterHighlight->SetHighlightState(highlight);
     }
-    if (sortFilterButton) {
-        sortFilterButton->SetInteractable(interactable);
-    }
+    sortFilterButton->SetInteractable(interactable);
     if (sortFilterButtonPresenter) {
         sortFilterButtonPresenter->SetInteractable(interactable);
         sortFilterButtonPresenter->SetHighlighted(highlight);
@@ -141,9 +118,6 @@ void ProfileFollowView::SetFilterHighlightState(bool interactable, bool highligh
 }
 
 void ProfileFollowView::SetLoadingScreen(bool active) {
-    if (!followLoadingScreen) {
-        return;
-    }
     if (active) {
         followLoadingScreen->ShowDefault(true);
     } else {

@@ -54,17 +54,17 @@ private:
     void ShowSearchBarObject(bool shown);
     void RaiseSortFilter() { SortFilterEvent.Raise(); }
 
-    AUTHORED_REF(Searchbar, searchBar);
+    AUTHORED_REQUIRED(Searchbar, searchBar);
     /// What shows and hides with the search bar; the search bar's own object without it.
     AUTHORED_REF(SceneObject, searchBarRoot);
-    AUTHORED_REF(TextItem, searchBarPlaceHolderText);
-    AUTHORED_REF(TextItem, notFollowingText);
-    AUTHORED_REF(TextItem, noUsersFoundText);
+    AUTHORED_REQUIRED(TextItem, searchBarPlaceHolderText);
+    AUTHORED_REQUIRED(TextItem, notFollowingText);
+    AUTHORED_REQUIRED(TextItem, noUsersFoundText);
     AUTHORED_REF(TextItem, followText);
-    AUTHORED_REF(TextItem, moreCharsNeededText);
-    AUTHORED_REF(LoadingScreenController, followLoadingScreen);
-    AUTHORED_REF(Toggle, onlineOnlyToggle);
-    AUTHORED_REF(Button, sortFilterButton);
+    AUTHORED_REQUIRED(TextItem, moreCharsNeededText);
+    AUTHORED_REQUIRED(LoadingScreenController, followLoadingScreen);
+    AUTHORED_REQUIRED(Toggle, onlineOnlyToggle);
+    AUTHORED_REQUIRED(Button, sortFilterButton);
     AUTHORED_REF(HighlightToggle, filterHighlight);
     AUTHORED_REF(ButtonPresenter, sortFilterButtonPresenter);
 };

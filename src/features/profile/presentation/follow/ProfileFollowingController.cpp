@@ -5,10 +5,8 @@
 namespace Vexlin::Profile {
 
 void ProfileFollowingController::Awake() {
-    if (canvas) {
-        Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
-                &ProfileFollowingController::OnCanvasEnabledChanged);
-    }
+    Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
+            &ProfileFollowingController::OnCanvasEnabledChanged);
 }
 
 void ProfileFollowingController::OnEnable() {

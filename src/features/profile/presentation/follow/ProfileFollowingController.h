@@ -26,7 +26,7 @@ protected:
 private:
     void OnCanvasEnabledChanged();
 
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_REQUIRED(Canvas, canvas);
     CanvasShownWatch canvasVisible;
 };
 

@@ -19,10 +19,8 @@ void ProfileFollowingScreenController::Awake() {
         VELog::LogWarning(QString("%1 has invalid '%2' value")
                               .arg(metaObject()->className(), "profileFollowingController"));
     }
-    if (canvas) {
-        Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
-                &ProfileFollowingScreenController::OnCanvasEnabledChanged);
-    }
+    Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
+            &ProfileFollowingScreenController::OnCanvasEnabledChanged);
 }
 
 void ProfileFollowingScreenController::OnEnable() {
@@ -38,30 +36,19 @@ void ProfileFollowingScreenController::Initialize(const Value& initializerData) 
     } else {
         profileViewModel.reset();
     }
-    if (followingModeToggleBlock && data && data->FollowingModeToggleBlock) {
+    if (data && data->FollowingModeToggleBlock) {
         followingModeToggleBlock->SetActive(true);
         lastMode = data->DisplayListType;
-        if (headerContainer) {
-            headerContainer->SetActive(false);
-        }
+        headerContainer->SetActive(false);
         InitTypeOptions();
         return;
     }
-    if (followingModeToggleBlock) {
-        followingModeToggleBlock->SetActive(false);
-    }
-    if (headerContainer) {
-        headerContainer->SetActive(data && data->HeaderBlock);
-    }
-    if (profileFollowingController) {
-        profileFollowingController->Show(data ? std::optional(*data) : std::nullopt);
-    }
+    followingModeToggleBlock->SetActive(false);
+    headerContainer->SetActive(data && data->HeaderBlock);
+    profileFollowingController->Show(data ? std::optional(*data) : std::nullopt);
 }
 
 void ProfileFollowingScreenController::InitTypeOptions() {
-    if (!followingModeToggleBlock) {
-        return;
-    }
     followingModeToggleBlock->Clear();
     followingModeToggleBlock->SetActive(true);
     const int chosen = std::max(0, int(profileFollowingModes.indexOf(lastMode)));
@@ -87,9 +74,7 @@ void ProfileFollowingScreenController::InitTypeOptions() {
 }
 
 void ProfileFollowingScreenController::InitProfilesList(ListType type) {
-    if (profileFollowingController) {
-        profileFollowingController->Show(ProfileFollowInitializationData(profileViewModel, type));
-    }
+    profileFollowingController->Show(ProfileFollowInitializationData(profileViewModel, type));
 }
 
 void ProfileFollowingScreenController::OnModeChanged(int index) {
@@ -104,13 +89,11 @@ void ProfileFollowingScreenController::OnCanvasEnabledChanged() {
     if (!canvas || !IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
         return;
     }
-    if (profileFollowingController) {
-        ProfileFollowScreenController::OnCanvasShown(profileViewModel, *profileFollowingController);
-    }
+    ProfileFollowScreenController::OnCanvasShown(profileViewModel, *profileFollowingController);
 }
 
 void ProfileFollowingScreenController::TransitionOut() {
-    if (profileFollowingController && !profileFollowingController->Selected()) {
+    if (!profileFollowingController->Selected()) {
         profileFollowingController->CancelSelection();
     }
 }

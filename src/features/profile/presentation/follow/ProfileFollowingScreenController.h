@@ -47,10 +47,10 @@ private:
     void InitProfilesList(ListType type);
     void OnModeChanged(int index);
 
-    AUTHORED_REF(ToggleBlock, followingModeToggleBlock);
-    AUTHORED_REF(SceneObject, headerContainer);
-    AUTHORED_REF(ProfileFollowingController, profileFollowingController);
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_REQUIRED(ToggleBlock, followingModeToggleBlock);
+    AUTHORED_REQUIRED(SceneObject, headerContainer);
+    AUTHORED_REQUIRED(ProfileFollowingController, profileFollowingController);
+    AUTHORED_REQUIRED(Canvas, canvas);
     AUTHORED_LIST(ListTypeData, listTypeMap);
     AUTHORED_LIST(HeaderFollowingMode, headerProfileFollowingModes);
 

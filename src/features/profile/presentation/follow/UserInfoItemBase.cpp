@@ -53,9 +53,7 @@ void UserInfoItemBase::Init(const ProfileModelPtr& model) {
 
 void UserInfoItemBase::SetTradeCollectibleCount(int count) {
     const bool shown = count >= 0;
-    if (tradeCollectibleCountText) {
-        tradeCollectibleCountText->SetText(shown ? Format(tradeCollectibleCountTemplate, count) : QString());
-    }
+    tradeCollectibleCountText.SetText(shown ? Format(tradeCollectibleCountTemplate, count) : QString());
     tradeCollectibleCountRoot.SetActive(shown);
     objectsToHideOnTrade.SetActive(!shown);
 }

@@ -49,13 +49,9 @@ void LikeButton::Show(bool isLiked, std::optional<int> likeCount, bool isInterac
             button->SetInteractable(interactable);
         }
     }
-    if (likeImage) {
-        likeImage->SetColor(liked ? likedColor : unlikedColor);
-    }
-    if (likeCountText) {
-        likeCountText->SetText(likeCount ? QString::number(*likeCount) : QString(""));
-        SceneObject::Of(likeCountText)->SetActive(likeCount.has_value());
-    }
+    likeImage->SetColor(liked ? likedColor : unlikedColor);
+    likeCountText->SetText(likeCount ? QString::number(*likeCount) : QString(""));
+    SceneObject::Of(likeCountText)->SetActive(likeCount.has_value());
 }
 
 void LikeButton::Hide() {
@@ -108,39 +104,29 @@ void ExtendedLikeButton::Show(bool isLiked, std::optional<int> likeCount, Extend
                               const QString& recentLikerProfileId, const QString& recentLikerName,
                               const QString& recentLikerAvatarId) {
     LikeButton::Show(isLiked, likeCount, state != ExtendedLikeButtonState::NOT_INTERACTABLE);
-    if (likeButton) {
-        SceneObject::Of(likeButton)->SetActive(state != ExtendedLikeButtonState::READ_ONLY);
-    }
-    if (likeCountText) {
-        const QString summary = Summary(isLiked, likeCount, recentLikerProfileId, recentLikerName);
-        likeCountText->SetText(summary);
-        SceneObject::Of(likeCountText)->SetActive(!summary.isEmpty());
-    }
-    if (recentLikerProfileHeaderView) {
-        if (recentLikerProfileId.isEmpty()) {
-            recentLikerProfileHeaderView->Cleanup();
-            recentLikerProfileHeaderView->SetActive(false);
-        } else {
-            if (!profileViewModel) {
-                profileViewModel = ProfileViewModel::Own();
-            }
-            profileViewModel->Id = recentLikerProfileId;
-            profileViewModel->SetUsername(recentLikerName);
-            profileViewModel->AvatarId = recentLikerAvatarId;
-            recentLikerProfileHeaderView->SetActive(true);
-            recentLikerProfileHeaderView->SetProfile(profileViewModel, false);
+    SceneObject::Of(likeButton)->SetActive(state != ExtendedLikeButtonState::READ_ONLY);
+    const QString summary = Summary(isLiked, likeCount, recentLikerProfileId, recentLikerName);
+    likeCountText->SetText(summary);
+    SceneObject::Of(likeCountText)->SetActive(!summary.isEmpty());
+    if (recentLikerProfileId.isEmpty()) {
+        recentLikerProfileHeaderView->Cleanup();
+        recentLikerProfileHeaderView->SetActive(false);
+    } else {
+        if (!profileViewModel) {
+            profileViewModel = ProfileViewModel::Own();
         }
+        profileViewModel->Id = recentLikerProfileId;
+        profileViewModel->SetUsername(recentLikerName);
+        profileViewModel->AvatarId = recentLikerAvatarId;
+        recentLikerProfileHeaderView->SetActive(true);
+        recentLikerProfileHeaderView->SetProfile(profileViewModel, false);
     }
-    if (updateProfileButton) {
-        updateProfileButton->Init(recentLikerProfileId);
-    }
+    updateProfileButton->Init(recentLikerProfileId);
 }
 
 void ExtendedLikeButton::Hide() {
-    if (recentLikerProfileHeaderView) {
-        recentLikerProfileHeaderView->Cleanup();
-        recentLikerProfileHeaderView->SetActive(false);
-    }
+    recentLikerProfileHeaderView->Cleanup();
+    recentLikerProfileHeaderView->SetActive(false);
     LikeButton::Hide();
 }
 

@@ -34,15 +34,9 @@ bool Gated(const QString& key) {
 } // namespace
 
 void FollowInfoPanelModule::Awake() {
-    if (followersButton) {
-        followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
-    }
-    if (followingButton) {
-        followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
-    }
-    if (searchUsersToFollowButton) {
-        searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
-    }
+    followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
+    followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
+    searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
     if (toggleFollowingButton) {
         toggleFollowingButton->Clicked.Add(this, &FollowInfoPanelModule::OnFollowToggle);
     }
@@ -51,22 +45,16 @@ void FollowInfoPanelModule::Awake() {
 bool FollowInfoPanelModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
     profileViewModel = model;
     if (model) {
-        if (followersCountText) {
-            followersCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowerCount, 0));
-        }
-        if (followingCountText) {
-            followingCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowingCount, 0));
-        }
+        followersCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowerCount, 0));
+        followingCountText->SetText(UIUtility::FormatRoundedNumber(model->FollowingCount, 0));
     }
     RefreshFollowImage();
     return true;
 }
 
 void FollowInfoPanelModule::RefreshFollowImage() {
-    if (followUserImage) {
-        followUserImage->SetSprite(Sprite::Load(
-            profileViewModel && profileViewModel->Following ? isFollowingImage : notFollowingImage));
-    }
+    followUserImage->SetSprite(
+        Sprite::Load(profileViewModel && profileViewModel->Following ? isFollowingImage : notFollowingImage));
 }
 
 Task<> FollowInfoPanelModule::HandleFollowers() {

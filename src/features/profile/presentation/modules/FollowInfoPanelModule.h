@@ -29,13 +29,13 @@ private:
     Task<> OnFollowToggle();
     void RefreshFollowImage();
 
-    AUTHORED_REF(Button, followersButton);
-    AUTHORED_REF(Button, followingButton);
-    AUTHORED_REF(Button, searchUsersToFollowButton);
+    AUTHORED_REQUIRED(Button, followersButton);
+    AUTHORED_REQUIRED(Button, followingButton);
+    AUTHORED_REQUIRED(Button, searchUsersToFollowButton);
     AUTHORED_REF(Button, toggleFollowingButton);
-    AUTHORED_REF(TextItem, followersCountText);
-    AUTHORED_REF(TextItem, followingCountText);
-    AUTHORED_REF(Image, followUserImage);
+    AUTHORED_REQUIRED(TextItem, followersCountText);
+    AUTHORED_REQUIRED(TextItem, followingCountText);
+    AUTHORED_REQUIRED(Image, followUserImage);
     AUTHORED(QUrl, isFollowingImage);
     AUTHORED(QUrl, notFollowingImage);
 

@@ -19,45 +19,32 @@ namespace Vexlin::Profile {
 bool OnlineStatusIndicatorModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
     if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR,
                                               FeatureState::On) != FeatureState::On) {
-        if (onlineStatusButton) {
-            onlineStatusButton->SetActive(false);
-        }
+        onlineStatusButton->SetActive(false);
         return true;
     }
     if (!IsOwn(model)) {
         return true;
     }
-    if (onlineStatusButton) {
-        onlineStatusButton->SetActive(true);
-    }
+    onlineStatusButton->SetActive(true);
     const ProfileModelPtr own = ProfileManager::CurrentProfile();
     const QString preference = own ? own->StatusPreference() : QString();
     const StatusLook look = StatusLook::Of(preference);
-    if (onlineStatusText) {
-        onlineStatusText->SetText(I2Loc::Get(look.term));
-        onlineStatusText->SetActive(true);
-    }
-    if (statusImage) {
-        const QUrl sprite = preference == ProfileManager::STATUS_AWAY_ALWAYS      ? awaySprite
-                            : preference == ProfileManager::STATUS_OFFLINE_ALWAYS ? offlineSprite
-                            : preference == ProfileManager::STATUS_FRIENDS_ONLY   ? friendsOnlySprite
-                                                                                  : onlineSprite;
-        statusImage->SetSprite(Sprite::Load(sprite));
-    }
+    onlineStatusText->SetText(I2Loc::Get(look.term));
+    onlineStatusText->SetActive(true);
+    const QUrl sprite = preference == ProfileManager::STATUS_AWAY_ALWAYS      ? awaySprite
+                        : preference == ProfileManager::STATUS_OFFLINE_ALWAYS ? offlineSprite
+                        : preference == ProfileManager::STATUS_FRIENDS_ONLY   ? friendsOnlySprite
+                                                                              : onlineSprite;
+    statusImage->SetSprite(Sprite::Load(sprite));
     return true;
 }
 
 void OnlineStatusIndicatorModule::OnEnable() {
-    if (onlineStatusButton) {
-        onlineStatusButton->Clicked.Add(this, &OnlineStatusIndicatorModule::HandleStatusButton);
-    }
-    if (settingsButton) {
-        settingsButton->Clicked.Add(this, [] {
-            Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                            LayoutDefinitions::GetSettingsScreen());
-            AnalyticsManager::TrackEvent("profile.settings");
-        });
-    }
+    onlineStatusButton->Clicked.Add(this, &OnlineStatusIndicatorModule::HandleStatusButton);
+    settingsButton->Clicked.Add(this, [] {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetSettingsScreen());
+        AnalyticsManager::TrackEvent("profile.settings");
+    });
 }
 
 void OnlineStatusIndicatorModule::OnDisable() {

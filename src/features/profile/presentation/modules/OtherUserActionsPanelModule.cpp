@@ -67,24 +67,12 @@ void ApplyDisplayRule(const Ref<Button>& button, const Ref<TextItem>& label, con
 } // namespace
 
 void OtherUserActionsPanelModule::Awake() {
-    if (oppReportButton) {
-        oppReportButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleReport);
-    }
-    if (oppBlockButton) {
-        oppBlockButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnBlockToggle);
-    }
-    if (oppMuteButton) {
-        oppMuteButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnMuteToggle);
-    }
-    if (oppTradeButton) {
-        oppTradeButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleTrade);
-    }
-    if (oppCuratedCollectionsButton) {
-        oppCuratedCollectionsButton->Clicked.Add(this, [this] { HandleOppCuratedCollectionsClicked(); });
-    }
-    if (oppListButton) {
-        oppListButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleCardList);
-    }
+    oppReportButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleReport);
+    oppBlockButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnBlockToggle);
+    oppMuteButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnMuteToggle);
+    oppTradeButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleTrade);
+    oppCuratedCollectionsButton->Clicked.Add(this, [this] { HandleOppCuratedCollectionsClicked(); });
+    oppListButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleCardList);
     HandleButtonFeatureState(oppCollectionButton, FeatureStateSettings::FEATURE_KEY_COLLECTION,
                              [this] { HandleCollection(); });
     ApplyDisplayRule(oppListButton, oppListText, FeatureStateSettings::FEATURE_KEY_TRADELIST);
@@ -100,9 +88,7 @@ void OtherUserActionsPanelModule::OnDestroy() {
 }
 
 void OtherUserActionsPanelModule::SetBlockText(bool blocked) {
-    if (blockText) {
-        blockText->SetText(I2Loc::Get(blocked ? "Common/UNBLOCK" : "Common/BLOCK"));
-    }
+    blockText->SetText(I2Loc::Get(blocked ? "Common/UNBLOCK" : "Common/BLOCK"));
 }
 
 bool OtherUserActionsPanelModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
@@ -110,13 +96,9 @@ bool OtherUserActionsPanelModule::SetData(const std::optional<ProfileViewModel>&
     SetBlockText(model && model->Ignored);
     isMuteButtonEnabled = HasTimeline() && model && model->Following;
     HideMuteLoading();
-    if (muteText) {
-        muteText->SetActive(isMuteButtonEnabled);
-    }
+    muteText->SetActive(isMuteButtonEnabled);
     // The label is the button's face: without it the button would be an unnamed bell.
-    if (oppMuteButton) {
-        oppMuteButton->SetActive(isMuteButtonEnabled);
-    }
+    oppMuteButton->SetActive(isMuteButtonEnabled);
     LoadMuteState();
     return true;
 }
@@ -139,10 +121,8 @@ Task<> OtherUserActionsPanelModule::LoadMuteState() {
 }
 
 void OtherUserActionsPanelModule::SetMuteButtonStates(std::optional<bool> state) {
-    if (muteText) {
-        muteText->SetText(state ? I2Loc::Get(*state ? "ProfileMenu/UNMUTE_USER" : "ProfileMenu/MUTE_USER")
-                                : QString());
-    }
+    muteText->SetText(state ? I2Loc::Get(*state ? "ProfileMenu/UNMUTE_USER" : "ProfileMenu/MUTE_USER")
+                            : QString());
     if (state) {
         HideMuteLoading();
     } else if (!muteLoadingOverlay && oppMuteButton) {

@@ -22,14 +22,10 @@ bool ProfileFavoritesShowcaseModule::SetData(const std::optional<ProfileViewMode
     }
     profileViewModel = model;
     Fill(model->Id);
-    if (otherUserFavoritesHeader) {
-        otherUserFavoritesHeader->SetActive(!isLocalUser);
-        // Another collector's name is shown as it was written.
-        otherUserFavoritesHeader->SetText(I2Loc::Get("ProfileMenu/FAVORITES_HEADER", {model->Username()}));
-    }
-    if (favoritesBlockBanner) {
-        favoritesBlockBanner->SetActive(isLocalUser);
-    }
+    otherUserFavoritesHeader->SetActive(!isLocalUser);
+    // Another collector's name is shown as it was written.
+    otherUserFavoritesHeader->SetText(I2Loc::Get("ProfileMenu/FAVORITES_HEADER", {model->Username()}));
+    favoritesBlockBanner->SetActive(isLocalUser);
     return true;
 }
 
@@ -52,9 +48,7 @@ void ProfileFavoritesShowcaseModule::Cleanup() {
 
 Task<> ProfileFavoritesShowcaseModule::Fill(QString profileId) {
     const CancellationToken token = fillCancellation.Renew();
-    if (favoriteCardsLoadingScreen) {
-        favoriteCardsLoadingScreen->ShowDefault(true);
-    }
+    favoriteCardsLoadingScreen->ShowDefault(true);
     const auto manager = Collectibles::CollectibleManager::Instance();
     const auto page =
         manager ? co_await manager->GetRandomFavoriteCollectibles(profileId, favoritesShowcaseCount, token)
@@ -66,9 +60,7 @@ Task<> ProfileFavoritesShowcaseModule::Fill(QString profileId) {
     const QList<Collectibles::CollectibleModelPtr> found =
         page ? page->Cards : QList<Collectibles::CollectibleModelPtr>();
     if (!found.isEmpty()) {
-        if (favoritesHereText) {
-            favoritesHereText->SetActive(false);
-        }
+        favoritesHereText->SetActive(false);
         const auto factory = Collectibles::CollectibleFactory::Instance();
         for (int index = 0;
              index < favoritesShowcaseCount && index < found.size() && favoritesRoot && factory; ++index) {
@@ -94,9 +86,7 @@ Task<> ProfileFavoritesShowcaseModule::Fill(QString profileId) {
             I2Loc::Get(own ? "ProfileMenu/FAVORITES_HERE" : "ProfileMenu/FAVORITES_EMPTY"));
         favoritesHereText->SetActive(true);
     }
-    if (favoriteCardsLoadingScreen) {
-        favoriteCardsLoadingScreen->Hide();
-    }
+    favoriteCardsLoadingScreen->Hide();
 }
 
 void ProfileFavoritesShowcaseModule::HandleCardTapped(const Ref<CollectibleController>& tapped) {

@@ -37,10 +37,10 @@ private:
 
     AUTHORED_TEMPLATE(favoritesRoot);
     AUTHORED_REF(SceneObject, favoritesParent);
-    AUTHORED_REF(SceneObject, favoritesBlockBanner);
-    AUTHORED_REF(TextItem, otherUserFavoritesHeader);
-    AUTHORED_REF(LoadingScreenController, favoriteCardsLoadingScreen);
-    AUTHORED_REF(TextItem, favoritesHereText);
+    AUTHORED_REQUIRED(SceneObject, favoritesBlockBanner);
+    AUTHORED_REQUIRED(TextItem, otherUserFavoritesHeader);
+    AUTHORED_REQUIRED(LoadingScreenController, favoriteCardsLoadingScreen);
+    AUTHORED_REQUIRED(TextItem, favoritesHereText);
 
     QList<std::pair<Ref<Collectibles::CollectibleController>, Ref<SceneObject>>> cards;
     CancellationSource fillCancellation;

@@ -43,9 +43,7 @@ void ProfileModuleController::SetProfile(bool isLocalUser, const std::optional<P
     if (!model) {
         return;
     }
-    if (modularUserInfoRoot) {
-        modularUserInfoRoot->SetActive(true);
-    }
+    modularUserInfoRoot->SetActive(true);
     profileViewModel = model;
     ClearPage();
     const QList<Ref<QQmlComponent>>& templates =
@@ -122,9 +120,7 @@ void ProfileModuleController::OnEnable() {
     if (initialized && profileViewModel) {
         RefreshProfileFromServer();
     }
-    if (refreshPanel) {
-        refreshPanel->OnRefresh.Add(this, &ProfileModuleController::RefreshProfileFromServer);
-    }
+    refreshPanel->OnRefresh.Add(this, &ProfileModuleController::RefreshProfileFromServer);
     GlobalEventDispatcher::Dispatcher().AddListener(this,
                                                     &ProfileModuleController::HandleProfileUpdatedEvent);
 }

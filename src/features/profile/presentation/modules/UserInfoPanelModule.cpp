@@ -74,9 +74,7 @@ void UserInfoPanelModule::Awake() {
     if (overallXPButton) {
         overallXPButton->Clicked.Add(this, &UserInfoPanelModule::HandleOverallXP);
     }
-    if (collectionScoreButton) {
-        collectionScoreButton->Clicked.Add(this, &UserInfoPanelModule::HandleCollectionScore);
-    }
+    collectionScoreButton->Clicked.Add(this, &UserInfoPanelModule::HandleCollectionScore);
     if (trophyButton) {
         trophyButton->Clicked.Add(this, &UserInfoPanelModule::HandleTrophy);
     }
@@ -119,15 +117,11 @@ bool UserInfoPanelModule::SetData(const std::optional<ProfileViewModel>& model, 
 }
 
 Task<> UserInfoPanelModule::LoadTrophies(QString profileId) {
-    if (trophiesLoadingScreen) {
-        trophiesLoadingScreen->Show(true);
-    }
+    trophiesLoadingScreen->Show(true);
     SetLabel(trophiesTextField, trophiesLoadingScreen ? QString() : QString(UnknownCount));
     SetLabel(trophiesTitleText, I2Loc::GetPlural("Awards/TROPHIES_PLURAL", 2));
     if (profileId.isEmpty()) {
-        if (trophiesLoadingScreen) {
-            trophiesLoadingScreen->Hide();
-        }
+        trophiesLoadingScreen->Hide();
         co_return;
     }
     const CancellationToken token = cancellationTokenSource.Renew();
@@ -141,9 +135,7 @@ Task<> UserInfoPanelModule::LoadTrophies(QString profileId) {
         SetLabel(trophiesTextField, Count(*count));
         SetLabel(trophiesTitleText, I2Loc::GetPlural("Awards/TROPHIES_PLURAL", *count));
     }
-    if (trophiesLoadingScreen) {
-        trophiesLoadingScreen->Hide();
-    }
+    trophiesLoadingScreen->Hide();
 }
 
 void UserInfoPanelModule::HandleCardsOwned() {
@@ -210,14 +202,12 @@ void UserInfoPanelModule::HandleTrophy() {
 
 void OtherUserInfoPanelModule::Awake() {
     UserInfoPanelModule::Awake();
-    if (oppTrophyButton) {
-        oppTrophyButton->Clicked.Add(this, [this] {
-            if (profileViewModel) {
-                Open(ProfileScreens::GetUserTrophyScreen(*profileViewModel));
-                Track("opp.trophy", {{"other_user_profile_id", profileViewModel->Id}});
-            }
-        });
-    }
+    oppTrophyButton->Clicked.Add(this, [this] {
+        if (profileViewModel) {
+            Open(ProfileScreens::GetUserTrophyScreen(*profileViewModel));
+            Track("opp.trophy", {{"other_user_profile_id", profileViewModel->Id}});
+        }
+    });
 }
 
 } // namespace Vexlin::Profile

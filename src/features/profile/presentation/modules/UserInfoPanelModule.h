@@ -42,7 +42,7 @@ private:
     void HandleTrophy();
 
     AUTHORED_REF(Button, overallXPButton);
-    AUTHORED_REF(Button, collectionScoreButton);
+    AUTHORED_REQUIRED(Button, collectionScoreButton);
     AUTHORED_REF(Button, diamondButton);
     AUTHORED_REF(Button, coinButton);
     AUTHORED_REF(Button, trophyButton);
@@ -59,7 +59,7 @@ private:
     AUTHORED_REF(TextItem, itemsOwnedTextField);
     AUTHORED_REF(TextItem, trophiesTextField);
     AUTHORED_REF(RatingStars, tradeScore);
-    AUTHORED_REF(LoadingScreenController, trophiesLoadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, trophiesLoadingScreen);
 
     CancellationSource cancellationTokenSource;
 };
@@ -76,7 +76,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, oppTrophyButton);
+    AUTHORED_REQUIRED(Button, oppTrophyButton);
 };
 
 } // namespace Vexlin::Profile

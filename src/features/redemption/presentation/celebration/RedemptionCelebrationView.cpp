@@ -7,33 +7,20 @@
 namespace Vexlin::Redemption {
 
 void RedemptionCelebrationView::Awake() {
-    if (skipButton) {
-        skipButton->Clicked.Add(this, [this] { OnSkip.Raise(); });
-    }
-    if (exitButton) {
-        exitButton->Clicked.Add(this, [this] { OnExit.Raise(); });
-    }
-    if (continueButton) {
-        continueButton->Clicked.Add(this, [this] { OnSkip.Raise(); });
-    }
+    skipButton->Clicked.Add(this, [this] { OnSkip.Raise(); });
+    exitButton->Clicked.Add(this, [this] { OnExit.Raise(); });
+    continueButton->Clicked.Add(this, [this] { OnSkip.Raise(); });
 }
 
 void RedemptionCelebrationView::SetVisible(bool visible) {
-    if (visibilityAnimator) {
-        visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
-    }
+    visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
 }
 
 void RedemptionCelebrationView::EnableSkip(bool enable) {
-    if (skipButton) {
-        skipButton->SetActive(enable);
-    }
+    skipButton->SetActive(enable);
 }
 
 void RedemptionCelebrationView::ShowLoading(bool show) {
-    if (!loadingScreen) {
-        return;
-    }
     if (show) {
         loadingScreen->Show(true);
     } else {

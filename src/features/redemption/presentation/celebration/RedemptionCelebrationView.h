@@ -30,12 +30,12 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, skipButton);
+    AUTHORED_REQUIRED(Button, skipButton);
     /// The tap on the celebration itself, which moves it on as the skip button does.
-    AUTHORED_REF(Button, continueButton);
-    AUTHORED_REF(Button, exitButton);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(Animator, visibilityAnimator);
+    AUTHORED_REQUIRED(Button, continueButton);
+    AUTHORED_REQUIRED(Button, exitButton);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(Animator, visibilityAnimator);
     AUTHORED(QString, isVisibleTrigger, "show");
     AUTHORED(QString, notVisibleTrigger, "hide");
 };

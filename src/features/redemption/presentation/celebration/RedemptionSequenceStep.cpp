@@ -61,9 +61,7 @@ Task<bool> SummaryRedemptionSequence::ExecuteInternal() {
 
 Task<TaskOutcome> FlowRedemptionSequence::Init(Fields::PropertyFieldModelPtr data, int index) {
     Task<TaskOutcome> showing = RedemptionSequenceStep::Init(std::move(data), index);
-    if (templateChain) {
-        templateChain->Preload();
-    }
+    templateChain->Preload();
     co_return co_await showing;
 }
 

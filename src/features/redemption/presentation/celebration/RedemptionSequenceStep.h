@@ -124,7 +124,7 @@ public:
     Task<TaskOutcome> Init(Fields::PropertyFieldModelPtr data, int index) override;
 
 private:
-    AUTHORED_REF(SequenceActionRedemptionTemplateChain, templateChain);
+    AUTHORED_REQUIRED(SequenceActionRedemptionTemplateChain, templateChain);
 };
 
 } // namespace Vexlin::Redemption

@@ -28,18 +28,14 @@ Task<TaskOutcome> RedemptionStepGeneratorPropertyField::SetValue(Value value) {
         steps.append(step);
         actions.append(step);
     }
-    if (sequenceActionChain) {
-        sequenceActionChain->SetActions(actions);
-    }
+    sequenceActionChain->SetActions(actions);
     return TaskUtility::WhenAll(loading, cancellationTokenSource.Token());
 }
 
 void RedemptionStepGeneratorPropertyField::Cleanup() {
     cancellationTokenSource.Cancel();
-    if (sequenceActionChain) {
-        sequenceActionChain->Cleanup();
-        sequenceActionChain->SetActions({});
-    }
+    sequenceActionChain->Cleanup();
+    sequenceActionChain->SetActions({});
     for (const Ref<RedemptionSequenceStep>& step : std::exchange(steps, {})) {
         if (step) {
             step->Cleanup();

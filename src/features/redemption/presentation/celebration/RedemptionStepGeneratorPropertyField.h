@@ -32,7 +32,7 @@ private:
     AUTHORED_TEMPLATE(stepTemplate);
     /// Where the steps go.
     AUTHORED_REF(SceneObject, attach);
-    AUTHORED_REF(SequenceActionChain, sequenceActionChain);
+    AUTHORED_REQUIRED(SequenceActionChain, sequenceActionChain);
 
     QList<Ref<RedemptionSequenceStep>> steps;
     CancellationSource cancellationTokenSource;

@@ -12,9 +12,7 @@
 namespace Vexlin::Redemption {
 
 void SetProgressNavigateButton::Awake() {
-    if (button) {
-        button->Clicked.Add(this, &SetProgressNavigateButton::OnClick);
-    }
+    button->Clicked.Add(this, &SetProgressNavigateButton::OnClick);
 }
 
 void SetProgressNavigateButton::OnClick() {
@@ -44,27 +42,19 @@ Task<TaskOutcome> SetProgressNavigateButtonPropertyField::SetValue(Value value) 
     if (!progress) {
         return Done(TaskOutcome::Failure("Invalid VariantProgressModel"));
     }
-    if (button) {
-        button->Init(progress);
-    }
+    button->Init(progress);
     return PropertyField::SetValue(std::move(value));
 }
 
 Task<bool> UpgradeCollectibleModelRedemptionStep::ExecuteInternal() {
-    if (slotSequenceController) {
-        const int remaining = slotSequenceController->SetIndex(Index());
-        if (collectibleCounterSetter) {
-            collectibleCounterSetter->SetTarget(QString::number(remaining - 1));
-        }
-    }
+    const int remaining = slotSequenceController->SetIndex(Index());
+    collectibleCounterSetter->SetTarget(QString::number(remaining - 1));
     co_return co_await RedemptionSequenceStep::ExecuteInternal();
 }
 
 Task<TaskOutcome> UpgradeCollectibleModelRedemptionStepGeneratorPropertyField::SetValue(Value value) {
     Task<TaskOutcome> generating = RedemptionStepGeneratorPropertyField::SetValue(std::move(value));
-    if (countText) {
-        countText->SetTextWithEvent(QString::number(StepCount()));
-    }
+    countText->SetTextWithEvent(QString::number(StepCount()));
     return generating;
 }
 

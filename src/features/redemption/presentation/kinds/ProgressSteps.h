@@ -42,7 +42,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(Button, button);
 
     std::shared_ptr<Sets::VariantProgressModel> variantProgress;
 };
@@ -58,7 +58,7 @@ public:
     Task<TaskOutcome> SetValue(Value value) override;
 
 private:
-    AUTHORED_REF(SetProgressNavigateButton, button);
+    AUTHORED_REQUIRED(SetProgressNavigateButton, button);
 };
 
 /// One upgraded card: it has the reveal controller show its card next, and its counter shows how many
@@ -74,8 +74,8 @@ protected:
     Task<bool> ExecuteInternal() override;
 
 private:
-    AUTHORED_REF(UpgradeRedemptionSequenceController, slotSequenceController);
-    AUTHORED_REF(SequenceActionTextSetter, collectibleCounterSetter);
+    AUTHORED_REQUIRED(UpgradeRedemptionSequenceController, slotSequenceController);
+    AUTHORED_REQUIRED(SequenceActionTextSetter, collectibleCounterSetter);
 };
 
 /// Makes one upgrade step per upgraded card and shows how many there are.
@@ -90,7 +90,7 @@ public:
     Task<TaskOutcome> SetValue(Value value) override;
 
 private:
-    AUTHORED_REF(TextItem, countText);
+    AUTHORED_REQUIRED(TextItem, countText);
 };
 
 } // namespace Vexlin::Redemption

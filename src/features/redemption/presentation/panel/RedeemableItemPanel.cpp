@@ -106,9 +106,7 @@ bool Admits(const QList<Kind>& order, const std::optional<QList<Kind>>& filter, 
 } // namespace
 
 void RedeemableItemPanel::Awake() {
-    if (overlayButton) {
-        overlayButton->SetActive(false);
-    }
+    overlayButton.SetActive(false);
 }
 
 void RedeemableItemPanel::OnDestroy() {
@@ -405,9 +403,7 @@ Task<std::optional<RedeemableItemPanel::ItemList>> RedeemableItemPanel::Show(Ite
     if (attachPanel) {
         attachPanel->Configure(QString::number(display.size()));
     }
-    if (maxItemOverlay) {
-        maxItemOverlay->SetActive(display.size() < total);
-    }
+    maxItemOverlay.SetActive(display.size() < total);
     if (overlayButton) {
         overlayButton->Clicked.RemoveAll(this);
         if (overlayButtonCallback) {

@@ -33,9 +33,7 @@ void GiveBack(Ref<Controller>& controller) {
 } // namespace
 
 void InfoButton::Awake() {
-    if (infoButton) {
-        infoButton->Clicked.Add(this, &InfoButton::OnInfoPress);
-    }
+    infoButton->Clicked.Add(this, &InfoButton::OnInfoPress);
 }
 
 void InfoButton::OnInfoPress() {
@@ -237,15 +235,11 @@ void RedeemableItemView::InitDisplay(const RedeemableItemViewDataPtr& data, int 
     case Kind::VIP:
         break;
     }
-    if (removeButton) {
-        removeButton->SetActive(removeButtonEnabled && onRemove);
-    }
+    removeButton.SetActive(removeButtonEnabled && onRemove);
 }
 
 void RedeemableItemView::Reset(bool clearData) {
-    if (removeButton) {
-        removeButton->SetActive(false);
-    }
+    removeButton.SetActive(false);
     SetTextVisible(false);
     for (const Ref<SceneObject>& part :
          {imageRoot.Get(), avatarRoot.Get(), parallelRoot.Get(), collectibleRoot.Get(), trophyRoot.Get(),
@@ -326,9 +320,7 @@ void RedeemableItemView::OnSetClicked(const QString& setId) {
 
 void RedeemableItemView::SetRemoveButtonVisible(bool visible) {
     removeButtonEnabled = visible;
-    if (removeButton) {
-        removeButton->SetActive(removeButtonEnabled && onRemove);
-    }
+    removeButton.SetActive(removeButtonEnabled && onRemove);
 }
 
 void RedeemableItemView::ShowPart(const Ref<SceneObject>& part, bool shown) {
@@ -355,19 +347,13 @@ void RedeemableView::Initialize(const Redeemable* redeemable) {
         VELog::LogWarning("Trying to initialize with invalid redeemable");
         return;
     }
-    if (gemBlock) {
-        gemBlock->SetValue(redeemable->Gems(), {}, true, true);
-    }
-    if (coinBlock) {
-        coinBlock->SetValue(redeemable->Coins(), {}, true, true);
-    }
+    gemBlock->SetValue(redeemable->Gems(), {}, true, true);
+    coinBlock->SetValue(redeemable->Coins(), {}, true, true);
     int packs = 0;
     for (const auto& [id, count] : redeemable->Packs()) {
         packs += count;
     }
-    if (packBlock) {
-        packBlock->SetValue(packs, PACK_PREFIX, true, true);
-    }
+    packBlock->SetValue(packs, PACK_PREFIX, true, true);
 }
 
 } // namespace Vexlin::Redemption

@@ -49,7 +49,7 @@ protected:
     void OnDestroy() override { onInfoButtonPressedAction = {}; }
 
 private:
-    AUTHORED_REF(Button, infoButton);
+    AUTHORED_REQUIRED(Button, infoButton);
 
     std::function<void()> onInfoButtonPressedAction;
 };
@@ -156,9 +156,9 @@ public:
     void Initialize(const Redeemable* redeemable);
 
 private:
-    AUTHORED_REF(TextBlock, gemBlock);
-    AUTHORED_REF(TextBlock, coinBlock);
-    AUTHORED_REF(TextBlock, packBlock);
+    AUTHORED_REQUIRED(TextBlock, gemBlock);
+    AUTHORED_REQUIRED(TextBlock, coinBlock);
+    AUTHORED_REQUIRED(TextBlock, packBlock);
 };
 
 } // namespace Vexlin::Redemption

@@ -37,13 +37,9 @@ void RedeemableShowcasePopup::Show(RedeemableDataPtr redeemableData, const Ref<R
         return;
     }
     Object()->SetActive(true);
-    if (layoutPanel) {
-        layoutPanel->SetTarget(target);
-    }
-    if (redeemableItemPanel) {
-        redeemableItemPanel->Init(std::make_shared<Redeemable>(std::move(redeemableData), std::nullopt),
-                                  groupCollectibles, collectibleCacheTag);
-    }
+    layoutPanel->SetTarget(target);
+    redeemableItemPanel->Init(std::make_shared<Redeemable>(std::move(redeemableData), std::nullopt),
+                              groupCollectibles, collectibleCacheTag);
 }
 
 } // namespace Vexlin::Redemption

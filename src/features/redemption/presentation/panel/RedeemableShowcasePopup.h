@@ -35,8 +35,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(RedeemableItemPanel, redeemableItemPanel);
-    AUTHORED_REF(FloatingLayoutTemplatePanel, layoutPanel);
+    AUTHORED_REQUIRED(RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REQUIRED(FloatingLayoutTemplatePanel, layoutPanel);
 };
 
 } // namespace Vexlin::Redemption

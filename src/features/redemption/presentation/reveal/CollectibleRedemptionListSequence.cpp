@@ -53,9 +53,7 @@ Task<TaskOutcome> CollectibleRedemptionListPropertyField::InitList(ContainerData
 }
 
 void CollectibleRedemptionListPropertyField::Cleanup() {
-    if (list) {
-        list->Cleanup();
-    }
+    list->Cleanup();
 }
 
 // Life cycle.
@@ -166,9 +164,7 @@ void CollectibleRedemptionListSequence::PrintSlotSequenceCache() const {
 
 void CollectibleRedemptionListSequence::RefreshCounter() {
     const QString remaining = QString::number(unviewedIndexes.size());
-    if (collectibleCounter) {
-        collectibleCounter->SetText(remaining);
-    }
+    collectibleCounter.SetText(remaining);
     if (collectibleCounterSetter) {
         collectibleCounterSetter->SetTarget(remaining);
     }

@@ -143,7 +143,7 @@ public:
 private:
     Task<TaskOutcome> InitList(ContainerDataPtr data);
 
-    AUTHORED_REF(CollectibleRedemptionListSequence, list);
+    AUTHORED_REQUIRED(CollectibleRedemptionListSequence, list);
 };
 
 } // namespace Vexlin::Redemption

@@ -26,15 +26,9 @@ void CollectibleRedemptionSlot::Awake() {
             action();
         }
     };
-    if (button) {
-        button->Clicked.Add(this, [this, invoke] { invoke(OnClick); });
-    }
-    if (inspectButton) {
-        inspectButton->Clicked.Add(this, [this, invoke] { invoke(OnInspect); });
-    }
-    if (interactButton) {
-        interactButton->Clicked.Add(this, [this, invoke] { invoke(OnInteract); });
-    }
+    button->Clicked.Add(this, [this, invoke] { invoke(OnClick); });
+    inspectButton->Clicked.Add(this, [this, invoke] { invoke(OnInspect); });
+    interactButton->Clicked.Add(this, [this, invoke] { invoke(OnInteract); });
 }
 
 void CollectibleRedemptionSlot::OnDestroy() {
@@ -69,21 +63,15 @@ void CollectibleRedemptionSlot::Cleanup() {
 }
 
 void CollectibleRedemptionSlot::SetViewed(bool viewed) {
-    if (unviewedRoot) {
-        unviewedRoot->SetActive(!viewed);
-    }
-    if (button && CollectibleRedemptionListSequence::LockOrder) {
+    unviewedRoot->SetActive(!viewed);
+    if (CollectibleRedemptionListSequence::LockOrder) {
         button->SetActive(viewed);
     }
-    if (thumbnailAttach) {
-        thumbnailAttach->SetActive(viewed);
-    }
+    thumbnailAttach->SetActive(viewed);
 }
 
 void CollectibleRedemptionSlot::SetSelected(bool isSelected) {
-    if (selectedRoot) {
-        selectedRoot->SetActive(isSelected);
-    }
+    selectedRoot->SetActive(isSelected);
     if (isSelected && !guide.isEmpty()) {
         GlobalEventDispatcher::Dispatcher().Dispatch(
             Guide::GuideInteractionEvent(Guide::GuideAssets::Script(guide)));
@@ -91,12 +79,8 @@ void CollectibleRedemptionSlot::SetSelected(bool isSelected) {
 }
 
 void CollectibleRedemptionSlot::SetInteractable(bool isInteractable, bool immediate) {
-    if (inspectRoot) {
-        inspectRoot->SetActive(!isInteractable);
-    }
-    if (interactRoot) {
-        interactRoot->SetActive(isInteractable);
-    }
+    inspectRoot->SetActive(!isInteractable);
+    interactRoot->SetActive(isInteractable);
     if (!isInteractable || !interactAnimator) {
         return;
     }

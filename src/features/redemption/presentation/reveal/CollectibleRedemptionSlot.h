@@ -51,15 +51,15 @@ protected:
 private:
     /// The script of a guide that the slot announces when it is selected; optional.
     AUTHORED(QString, guide);
-    AUTHORED_REF(SceneObject, unviewedRoot);
-    AUTHORED_REF(SceneObject, selectedRoot);
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(SceneObject, thumbnailAttach);
+    AUTHORED_REQUIRED(SceneObject, unviewedRoot);
+    AUTHORED_REQUIRED(SceneObject, selectedRoot);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(SceneObject, thumbnailAttach);
     AUTHORED_REF(Fields::PropertyFieldEvaluatorGroup, collectibleEvaluator);
-    AUTHORED_REF(SceneObject, inspectRoot);
-    AUTHORED_REF(Button, inspectButton);
-    AUTHORED_REF(SceneObject, interactRoot);
-    AUTHORED_REF(Button, interactButton);
+    AUTHORED_REQUIRED(SceneObject, inspectRoot);
+    AUTHORED_REQUIRED(Button, inspectButton);
+    AUTHORED_REQUIRED(SceneObject, interactRoot);
+    AUTHORED_REQUIRED(Button, interactButton);
     AUTHORED_REF(Animator, interactAnimator);
     AUTHORED(QString, interactTrigger);
     AUTHORED(QString, interactImmediateTrigger);

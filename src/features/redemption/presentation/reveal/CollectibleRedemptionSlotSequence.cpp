@@ -37,9 +37,7 @@ CollectibleRedemptionSlotSequence::CollectibleRedemptionSlotSequence(QObject* pa
 }
 
 void CollectibleRedemptionSlotSequence::Awake() {
-    if (shownTrigger) {
-        shownTrigger->SetCallback(OwnedCallback<>(this, [this] { OnShow(); }));
-    }
+    shownTrigger->SetCallback(OwnedCallback<>(this, [this] { OnShow(); }));
 }
 
 void CollectibleRedemptionSlotSequence::OnDestroy() {
@@ -73,9 +71,7 @@ void CollectibleRedemptionSlotSequence::Init(Collectibles::CollectibleModelPtr c
     meshCreationData->UseDefaultCelebration = useDefaultCelebration;
     meshCreationData->SceneCamera =
         sceneCamera ? Ref<SceneObject>(sceneCamera->Object()) : Ref<SceneObject>();
-    if (meshAttach) {
-        meshAttach->SetLocalPosition(Vector3(0, -HIDDEN_DROP, 0));
-    }
+    meshAttach->SetLocalPosition(Vector3(0, -HIDDEN_DROP, 0));
     const Ref<CollectibleFactory> factory = CollectibleFactory::Instance();
     if (!factory || !collectible || !meshAttach) {
         return;
@@ -113,9 +109,7 @@ Task<> CollectibleRedemptionSlotSequence::AwaitLoading() {
 }
 
 Task<bool> CollectibleRedemptionSlotSequence::ExecuteInternal() {
-    if (meshAttach) {
-        meshAttach->SetLocalPosition(Vector3(0, 0, 0));
-    }
+    meshAttach->SetLocalPosition(Vector3(0, 0, 0));
     bool result = false;
     if (!IsCancelled()) {
         co_await AwaitLoading();

@@ -86,9 +86,9 @@ private:
     void OnShow();
     void RunAction(const QString& id, DisplayableItems::ActionParamsPtr parameters = {});
 
-    AUTHORED_REF(Transform, meshAttach);
+    AUTHORED_REQUIRED(Transform, meshAttach);
     AUTHORED_LIST(Collectibles::SequenceActionCelebrationFX, celebrationFxActions);
-    AUTHORED_REF(SequenceActionTrigger, shownTrigger);
+    AUTHORED_REQUIRED(SequenceActionTrigger, shownTrigger);
     AUTHORED_REF(SequenceAction, showAction);
     AUTHORED_REF(SequenceAction, hideAction);
     AUTHORED_REF(Camera, sceneCamera);

@@ -40,12 +40,8 @@ Task<bool> CampaignCelebrationView::Init(ThemeDataPtr data, CancellationToken to
         EngineLog::Error("Campaign theme data is null");
         co_return false;
     }
-    if (previousTierText) {
-        previousTierText->SetText(QString::number(campaign->Tier - 1));
-    }
-    if (currentTierText) {
-        currentTierText->SetText(QString::number(campaign->Tier));
-    }
+    previousTierText.SetText(QString::number(campaign->Tier - 1));
+    currentTierText.SetText(QString::number(campaign->Tier));
     if (campaign->ImageURL.isEmpty()) {
         co_return true;
     }
@@ -277,19 +273,13 @@ bool SequenceActionThemeCelebration::Iterate() {
 }
 
 void SequenceActionThemeCelebration::CancelInternal() {
-    if (content) {
-        content->Cancel();
-    }
-    if (sequence) {
-        sequence->EndSequence({});
-    }
+    content->Cancel();
+    sequence->EndSequence({});
 }
 
 void SequenceActionThemeCelebration::Cleanup() {
-    if (content) {
-        content->Cleanup();
-    }
-    if (sequence && phase != Phase::Idle) {
+    content->Cleanup();
+    if (phase != Phase::Idle) {
         sequence->Reset();
     }
     phase = Phase::Idle;
@@ -318,9 +308,7 @@ Task<TaskOutcome> ThemeCelebrationPropertyField::SetValue(Value value) {
 }
 
 void ThemeCelebrationPropertyField::Cleanup() {
-    if (step) {
-        step->SetTheme(nullptr);
-    }
+    step->SetTheme(nullptr);
 }
 
 } // namespace Vexlin::Redemption

@@ -144,8 +144,8 @@ protected:
 private:
     enum class Phase { Idle, Intro, Content, Outro };
 
-    AUTHORED_REF(ThemeCelebrationSequence, sequence);
-    AUTHORED_REF(SequenceAction, content);
+    AUTHORED_REQUIRED(ThemeCelebrationSequence, sequence);
+    AUTHORED_REQUIRED(SequenceAction, content);
 
     ThemeDataPtr theme;
     Phase phase = Phase::Idle;
@@ -164,7 +164,7 @@ public:
     void Cleanup() override;
 
 private:
-    AUTHORED_REF(SequenceActionThemeCelebration, step);
+    AUTHORED_REQUIRED(SequenceActionThemeCelebration, step);
 };
 
 } // namespace Vexlin::Redemption

@@ -62,15 +62,11 @@ void SetProgressCelebrationView::Init(std::shared_ptr<const Sets::VariantProgres
     if (!variantProgress) {
         return;
     }
-    if (title) {
-        title->SetTextWithEvent(variantProgress->SetName());
-    }
-    if (subTitle) {
-        subTitle->SetTextWithEvent(
-            variantProgress->WaveName().isEmpty()
-                ? variantProgress->VariantName()
-                : QString("%1 - %2").arg(variantProgress->WaveName(), variantProgress->VariantName()));
-    }
+    title->SetTextWithEvent(variantProgress->SetName());
+    subTitle->SetTextWithEvent(
+        variantProgress->WaveName().isEmpty()
+            ? variantProgress->VariantName()
+            : QString("%1 - %2").arg(variantProgress->WaveName(), variantProgress->VariantName()));
     if (meter) {
         UpdateCompletion(0);
     } else {
@@ -99,9 +95,7 @@ void SetProgressCelebrationView::UpdateCompletion(float pct) {
         meter->SetCount(shown, total);
         meter->SetPercentComplete(fraction, PercentCompleteTerm);
     } else {
-        if (completeCount) {
-            completeCount->SetText(QString("%1 / %2").arg(shown).arg(total));
-        }
+        completeCount.SetText(QString("%1 / %2").arg(shown).arg(total));
         if (completePercent) {
             completePercent->SetText(
                 StringAndParams(PercentCompleteTerm, {UIUtility::FormatRoundedNumber(fraction * 100, 1)})

@@ -60,8 +60,8 @@ private:
     Routine CountMeter(float time);
     void OnButton();
 
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(TextItem, subTitle);
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, subTitle);
     AUTHORED_REF(Button, button);
     AUTHORED_REF(ComplexMeter, meter);
     /// The older plain meter, used only without `meter`.

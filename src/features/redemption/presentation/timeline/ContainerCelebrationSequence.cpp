@@ -89,9 +89,6 @@ const QHash<QString, Material*>& ContainerCelebrationMaterialMap::Lookup() {
 }
 
 void ContainerCelebrationModel::SetTexture(const TexturePtr& texture) {
-    if (!meshRenderer) {
-        return;
-    }
     if (!texture) {
         VELog::LogWarning("Texture is null, attempting to set to default");
         SetToDefaultTexture();
@@ -101,7 +98,7 @@ void ContainerCelebrationModel::SetTexture(const TexturePtr& texture) {
 }
 
 void ContainerCelebrationModel::SetToDefaultTexture() {
-    if (meshRenderer && !defaultTexture.isEmpty()) {
+    if (!defaultTexture.isEmpty()) {
         meshRenderer->GetMaterial()->SetMainTexture(Texture::Load(defaultTexture));
     }
 }

@@ -80,7 +80,7 @@ public:
     void SetToDefaultMaterial();
 
 private:
-    AUTHORED_REF(MeshRenderer, meshRenderer);
+    AUTHORED_REQUIRED(MeshRenderer, meshRenderer);
     AUTHORED(QUrl, defaultTexture);
     AUTHORED(QString, defaultMaterialKey);
     AUTHORED_REF(ContainerCelebrationMaterialMap, materials);

@@ -26,15 +26,11 @@ CurrencyCelebrationData::CurrencyCelebrationData(int coins, int gems, const QStr
 
 void CurrencyCelebrationView::SetAmount(int amount) {
     currecyAmount = amount;
-    if (amountText) {
-        amountText->SetTextWithEvent(QString::number(amount));
-    }
+    amountText->SetTextWithEvent(QString::number(amount));
 }
 
 void CurrencyCelebrationView::SetCurrentAmount() {
-    if (amountText) {
-        amountText->SetTextWithEvent(QString::number(currentCurrencyAmount));
-    }
+    amountText->SetTextWithEvent(QString::number(currentCurrencyAmount));
 }
 
 void CurrencyCelebrationView::AnimateAmount() {

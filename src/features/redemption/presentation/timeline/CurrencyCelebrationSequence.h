@@ -54,7 +54,7 @@ public:
     void SetCurrentAmount();
 
 private:
-    AUTHORED_REF(TextItem, amountText);
+    AUTHORED_REQUIRED(TextItem, amountText);
     AUTHORED_REF(CurrencyAnimatedData, currencyAnimationValues);
 
     int currecyAmount = 0;

@@ -8,9 +8,7 @@
 namespace Vexlin::Redemption {
 
 void TimelineCelebrationPropertyField::Cleanup() {
-    if (celebration) {
-        celebration->SetData(nullptr);
-    }
+    celebration->SetData(nullptr);
 }
 
 std::optional<TaskOutcome> TimelineCelebrationPropertyField::CheckCelebration() const {

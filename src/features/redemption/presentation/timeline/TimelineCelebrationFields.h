@@ -26,7 +26,7 @@ protected:
     const QString& Theme() const { return theme; }
 
 private:
-    AUTHORED_REF(SequenceActionDirectorSetSequence, celebration);
+    AUTHORED_REQUIRED(SequenceActionDirectorSetSequence, celebration);
     /// The look of the celebration's groups; empty for the plain one.
     AUTHORED(QString, theme);
 };

@@ -14,9 +14,7 @@ namespace Vexlin::Redemption {
 // One title.
 
 void UserTitleRedemptionSlotSequence::Init(const QString& titleText) {
-    if (text) {
-        text->SetText(titleText);
-    }
+    text->SetText(titleText);
 }
 
 float UserTitleRedemptionSlotSequence::Height() const {
@@ -32,9 +30,7 @@ Task<bool> UserTitleRedemptionSlotSequence::ExecuteInternal() {
 }
 
 void UserTitleRedemptionSlotSequence::CancelInternal() {
-    if (showAction) {
-        showAction->Cancel();
-    }
+    showAction->Cancel();
 }
 
 // The list.
@@ -176,16 +172,12 @@ Task<TaskOutcome> UserTitleRedemptionListPropertyField::SetValue(Value value) {
     if (!titles) {
         return Done(TaskOutcome::Failure("Invalid array of user titles!"));
     }
-    if (list) {
-        list->Init(*titles);
-    }
+    list->Init(*titles);
     return Done();
 }
 
 void UserTitleRedemptionListPropertyField::Cleanup() {
-    if (list) {
-        list->Cleanup();
-    }
+    list->Cleanup();
 }
 
 } // namespace Vexlin::Redemption

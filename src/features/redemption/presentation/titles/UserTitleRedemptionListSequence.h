@@ -32,8 +32,8 @@ protected:
     void CancelInternal() override;
 
 private:
-    AUTHORED_REF(TextItem, text);
-    AUTHORED_REF(SequenceAction, showAction);
+    AUTHORED_REQUIRED(TextItem, text);
+    AUTHORED_REQUIRED(SequenceAction, showAction);
 };
 
 /// The titles a claim unlocked: the area grows to show up to `maxVisibleSlots` of them, they come in one
@@ -89,7 +89,7 @@ public:
     void Cleanup() override;
 
 private:
-    AUTHORED_REF(UserTitleRedemptionListSequence, list);
+    AUTHORED_REQUIRED(UserTitleRedemptionListSequence, list);
 };
 
 } // namespace Vexlin::Redemption

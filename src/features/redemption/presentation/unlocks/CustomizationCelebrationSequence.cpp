@@ -89,9 +89,7 @@ void CustomizationCelebrationAvatar::ApplyTexture(const Ref<Renderer>& renderer,
 }
 
 void CustomizationCelebrationInfoView::SetTitle(const QString& text) {
-    if (title) {
-        title->SetText(text);
-    }
+    title->SetText(text);
 }
 
 // The sequence.

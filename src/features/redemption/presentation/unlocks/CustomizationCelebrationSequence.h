@@ -70,7 +70,7 @@ public:
     void SetTitle(const QString& text);
 
 private:
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, title);
 };
 
 /// Shows the avatars a claim unlocked, one after another, on an authored model: the background opens, each

@@ -34,9 +34,7 @@ void TrophyCelebrationRig::Attach(const Ref<SceneObject>& trophy) const {
 }
 
 void TrophyCelebrationInfoView::SetTitle(const QString& text) {
-    if (title) {
-        title->SetText(text);
-    }
+    title->SetText(text);
 }
 
 // The sequence.

@@ -55,7 +55,7 @@ public:
     void SetTitle(const QString& text);
 
 private:
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, title);
 };
 
 /// Presents the trophies a claim awarded, one after another: each is made at the start so that it loads

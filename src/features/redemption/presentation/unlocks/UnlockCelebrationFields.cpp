@@ -42,9 +42,7 @@ Task<TaskOutcome> CustomizationCelebrationPropertyField::SetValue(Value value) {
 }
 
 void CustomizationCelebrationPropertyField::Cleanup() {
-    if (step) {
-        step->SetData(nullptr);
-    }
+    step->SetData(nullptr);
 }
 
 Task<TaskOutcome> TrophyCelebrationPropertyField::SetValue(Value value) {
@@ -65,9 +63,7 @@ Task<TaskOutcome> TrophyCelebrationPropertyField::SetValue(Value value) {
 }
 
 void TrophyCelebrationPropertyField::Cleanup() {
-    if (step) {
-        step->SetData(nullptr);
-    }
+    step->SetData(nullptr);
 }
 
 } // namespace Vexlin::Redemption

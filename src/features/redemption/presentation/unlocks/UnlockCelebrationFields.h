@@ -21,7 +21,7 @@ public:
     void Cleanup() override;
 
 private:
-    AUTHORED_REF(SequenceActionDirectorSetSequence, step);
+    AUTHORED_REQUIRED(SequenceActionDirectorSetSequence, step);
 };
 
 /// Gives a trophy step's trophy to the step's trophy celebration, in the step's theme when the celebration
@@ -37,7 +37,7 @@ public:
     void Cleanup() override;
 
 private:
-    AUTHORED_REF(SequenceActionDirectorSetSequence, step);
+    AUTHORED_REQUIRED(SequenceActionDirectorSetSequence, step);
 };
 
 } // namespace Vexlin::Redemption

@@ -78,13 +78,9 @@ Task<bool> UpgradeRedemptionSequenceController::ExecuteInternal() {
     }
     currentSequence = slot;
     const bool showing = show;
-    if (loadingScreen) {
-        loadingScreen->Show(true);
-    }
+    loadingScreen->Show(true);
     co_await slot->AwaitLoading();
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     // A cancel, a removal, another current card or another mode while the card loaded: this run is stale.
     if (IsCancelled() || !slot || currentSequence != slot || show != showing) {
         co_return true;
@@ -163,9 +159,6 @@ void UpgradeRedemptionSequenceController::Cleanup() {
 // The trigger and the field.
 
 void UpgradeRedemptionSequenceControllerTrigger::SetControllerState() {
-    if (!controller) {
-        return;
-    }
     if (show) {
         controller->SetToShow();
     } else {
@@ -186,17 +179,15 @@ Task<bool> UpgradeRedemptionSequenceControllerTrigger::ExecuteInternal() {
 }
 
 bool UpgradeRedemptionSequenceControllerTrigger::Iterate() {
-    if (controller && controller->Iterate()) {
+    if (controller->Iterate()) {
         return true;
     }
     return SequenceAction::Iterate();
 }
 
 void UpgradeRedemptionSequenceControllerTrigger::CancelInternal() {
-    if (controller) {
-        SetControllerState();
-        controller->Cancel();
-    }
+    SetControllerState();
+    controller->Cancel();
 }
 
 Task<TaskOutcome> UpgradeRedemptionSequenceControllerPropertyField::SetValue(Value value) {
@@ -256,15 +247,11 @@ Task<TaskOutcome> UpgradeRedemptionSummary::Init(QList<Collectibles::Collectible
     }
     const float height = ContentHeight();
     const bool scrolls = height > maxHeight;
-    if (resizeRoot) {
-        RectTransform::Of(resizeRoot)->SetSize(Axis::Vertical, std::min(maxHeight, height));
-    }
-    if (scrollView) {
-        scrollView->SetEnabled(scrolls);
-        if (scrolls) {
-            scrollView->SetVerticalNormalizedPosition(1);
-            scrollView->StopMovement();
-        }
+    RectTransform::Of(resizeRoot)->SetSize(Axis::Vertical, std::min(maxHeight, height));
+    scrollView->SetEnabled(scrolls);
+    if (scrolls) {
+        scrollView->SetVerticalNormalizedPosition(1);
+        scrollView->StopMovement();
     }
     for (const Ref<SceneObject>& shown : hideOnScrollable) {
         if (shown) {
@@ -283,10 +270,8 @@ float UpgradeRedemptionSummary::ContentHeight() const {
     const int rows = int(items.size());
     const int lines = int(dividers.size());
     float height = resizeOffset;
-    if (verticalLayoutGroup) {
-        height += verticalLayoutGroup->TopPadding() + verticalLayoutGroup->BottomPadding() +
-                  verticalLayoutGroup->Spacing() * float(rows + lines - 1);
-    }
+    height += verticalLayoutGroup->TopPadding() + verticalLayoutGroup->BottomPadding() +
+              verticalLayoutGroup->Spacing() * float(rows + lines - 1);
     height += (items.isEmpty() ? 0 : MinHeightOf(items.first())) * float(rows);
     height += (dividers.isEmpty() ? 0 : MinHeightOf(dividers.first())) * float(lines);
     return height;

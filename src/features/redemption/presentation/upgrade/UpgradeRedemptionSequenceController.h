@@ -56,7 +56,7 @@ private:
     void RemoveSequence(const Ref<CollectibleRedemptionSlotSequence>& slot);
     int CardCount() const { return upgradeData ? int(upgradeData->Upgradables.size()) : 0; }
 
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_TEMPLATE(slotSequenceTemplate);
 
     std::shared_ptr<UpgradeRedemptionSequenceData> upgradeData;
@@ -85,7 +85,7 @@ protected:
 private:
     void SetControllerState();
 
-    AUTHORED_REF(UpgradeRedemptionSequenceController, controller);
+    AUTHORED_REQUIRED(UpgradeRedemptionSequenceController, controller);
     AUTHORED(bool, show, true);
 };
 
@@ -103,7 +103,7 @@ public:
 private:
     Task<TaskOutcome> InitController(std::shared_ptr<UpgradeRedemptionSequenceData> data);
 
-    AUTHORED_REF(UpgradeRedemptionSequenceController, controller);
+    AUTHORED_REQUIRED(UpgradeRedemptionSequenceController, controller);
 };
 
 /// The list of every upgraded card: a row per card with dividers between, as high as its content up to
@@ -135,10 +135,10 @@ private:
     AUTHORED_TEMPLATE(itemTemplate);
     /// Placed between two rows; optional.
     AUTHORED_TEMPLATE(divider);
-    AUTHORED_REF(ScrollRect, scrollView);
+    AUTHORED_REQUIRED(ScrollRect, scrollView);
     /// The list's column, where the rows go.
-    AUTHORED_REF(VerticalLayoutGroup, verticalLayoutGroup);
-    AUTHORED_REF(SceneObject, resizeRoot);
+    AUTHORED_REQUIRED(VerticalLayoutGroup, verticalLayoutGroup);
+    AUTHORED_REQUIRED(SceneObject, resizeRoot);
     AUTHORED(float, resizeOffset, 0);
     AUTHORED(float, maxHeight, 1000);
     AUTHORED_LIST(SceneObject, hideOnScrollable);

@@ -17,27 +17,17 @@ namespace Vexlin::SetCollection {
 
 void SetCollectionController::Awake() {
     ScreenControllerBase::Awake();
-    if (sortFilterMenuController) {
-        sortFilterMenuController->UpdateSortFilter.Add(
-            this, [this](const RequestPtr& request) { OnSortFilter(request); });
-    }
-    if (setCollectionList) {
-        setCollectionList->SearchEvent.Add(this, &SetCollectionController::OnSearch);
-        setCollectionList->SetModeChanged.Add(this, &SetCollectionController::OnSetModeChanged);
-        setCollectionList->SetSelectedEvent.Add(this, &SetCollectionController::OnSet);
-        setCollectionList->DataCountUpdated.Add(this, &SetCollectionController::OnDataCountUpdated);
-    }
+    sortFilterMenuController->UpdateSortFilter.Add(
+        this, [this](const RequestPtr& request) { OnSortFilter(request); });
+    setCollectionList->SearchEvent.Add(this, &SetCollectionController::OnSearch);
+    setCollectionList->SetModeChanged.Add(this, &SetCollectionController::OnSetModeChanged);
+    setCollectionList->SetSelectedEvent.Add(this, &SetCollectionController::OnSet);
+    setCollectionList->DataCountUpdated.Add(this, &SetCollectionController::OnDataCountUpdated);
     LayoutContainer::TabSelectedEvent.Add(this, &SetCollectionController::HandleTabSelected);
-    if (awardsPanel) {
-        awardsPanel->OnClaim.Add(this, &SetCollectionController::RefreshList);
-        awardsPanel->OnRefresh.Add(this, &SetCollectionController::OnAwardsRefresh);
-        if (overallLoadingScreen) {
-            overallLoadingScreen->ShowDefault(true);
-        }
-    }
-    if (noSetsFound) {
-        noSetsFound->SetActive(false);
-    }
+    awardsPanel->OnClaim.Add(this, &SetCollectionController::RefreshList);
+    awardsPanel->OnRefresh.Add(this, &SetCollectionController::OnAwardsRefresh);
+    overallLoadingScreen->ShowDefault(true);
+    noSetsFound->SetActive(false);
 }
 
 void SetCollectionController::OnDestroy() {
@@ -56,9 +46,7 @@ void SetCollectionController::CancelLoad() {
 // the mode is applied, which populates the sort-and-filter menu and shows the first request.
 Task<bool> SetCollectionController::UpdateDataAsync(CancellationToken) {
     RefreshListWithoutClear();
-    if (awardsPanel) {
-        awardsPanel->Refresh();
-    }
+    awardsPanel->Refresh();
     if (!setModeInitialized && setCollectionList) {
         setModeInitialized = true;
         setCollectionList->InitSetMode(currentMode);
@@ -85,9 +73,7 @@ Task<> SetCollectionController::RefreshListWithoutClear() {
     if (!setRequest || !setCollectionList) {
         co_return;
     }
-    if (setLoadingScreen) {
-        setLoadingScreen->ShowDefault(true);
-    }
+    setLoadingScreen->ShowDefault(true);
     const CancellationSource source;
     cancellationTokenSource = source;
     co_await setCollectionList->Refresh(setRequest, source.Token());
@@ -111,9 +97,7 @@ void SetCollectionController::OnSetModeChanged(const QString& mode) {
     }
     initialSetModeApplied = true;
     currentMode = mode;
-    if (sortFilterMenuController) {
-        sortFilterMenuController->Populate(currentMode, currentSearch);
-    }
+    sortFilterMenuController->Populate(currentMode, currentSearch);
 }
 
 void SetCollectionController::OnSearch(const QString& value) {
@@ -121,9 +105,7 @@ void SetCollectionController::OnSearch(const QString& value) {
         return;
     }
     currentSearch = value;
-    if (sortFilterMenuController) {
-        sortFilterMenuController->Populate(currentMode, currentSearch);
-    }
+    sortFilterMenuController->Populate(currentMode, currentSearch);
     AnalyticsManager::ImmediateTrackEventMetadata("sets.search", {{"search_term", value}});
 }
 
@@ -134,12 +116,8 @@ Task<> SetCollectionController::OnSortFilter(RequestPtr request) {
     const CancellationSource source;
     cancellationTokenSource = source;
     setRequest = request;
-    if (setLoadingScreen) {
-        setLoadingScreen->ShowDefault(true);
-    }
-    if (setCollectionList) {
-        co_await setCollectionList->Init(request, source.Token());
-    }
+    setLoadingScreen->ShowDefault(true);
+    co_await setCollectionList->Init(request, source.Token());
     if (!source.IsCancelled() && setLoadingScreen) {
         setLoadingScreen->Hide();
     }
@@ -152,21 +130,15 @@ void SetCollectionController::OnSet(const Sets::SetModelPtr& model) {
 }
 
 void SetCollectionController::OnDataCountUpdated(int count) {
-    if (noSetsFound) {
-        noSetsFound->SetActive(count == 0);
-    }
+    noSetsFound->SetActive(count == 0);
 }
 
 void SetCollectionController::OnAwardsRefresh(const QList<Awards::AwardModelPtr>& awards) {
-    if (awardsPanel) {
-        awardsPanel->Object()->SetActive(!awards.isEmpty());
-        if (const Ref<SceneObject> parent = awardsPanel->Object()->Parent()) {
-            LayoutRebuilder::ForceRebuild(parent.As<QObject>());
-        }
+    awardsPanel->Object()->SetActive(!awards.isEmpty());
+    if (const Ref<SceneObject> parent = awardsPanel->Object()->Parent()) {
+        LayoutRebuilder::ForceRebuild(parent.As<QObject>());
     }
-    if (overallLoadingScreen) {
-        overallLoadingScreen->Hide();
-    }
+    overallLoadingScreen->Hide();
 }
 
 } // namespace Vexlin::SetCollection

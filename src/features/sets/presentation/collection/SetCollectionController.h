@@ -50,12 +50,12 @@ private:
     void StartAwardRefresh();
     void CancelLoad();
 
-    AUTHORED_REF(LoadingScreenController, overallLoadingScreen);
-    AUTHORED_REF(LoadingScreenController, setLoadingScreen);
-    AUTHORED_REF(SortFilterMenuController, sortFilterMenuController);
-    AUTHORED_REF(SetsList, setCollectionList);
-    AUTHORED_REF(SceneObject, noSetsFound);
-    AUTHORED_REF(Awards::ClaimableAwardsPanel, awardsPanel);
+    AUTHORED_REQUIRED(LoadingScreenController, overallLoadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, setLoadingScreen);
+    AUTHORED_REQUIRED(SortFilterMenuController, sortFilterMenuController);
+    AUTHORED_REQUIRED(SetsList, setCollectionList);
+    AUTHORED_REQUIRED(SceneObject, noSetsFound);
+    AUTHORED_REQUIRED(Awards::ClaimableAwardsPanel, awardsPanel);
     AUTHORED_REF(Canvas, setCanvas);
 
     QString currentMode = "mine";

@@ -31,17 +31,12 @@ void SetView::Initialize(const Sets::SetModelPtr& data) {
     if (!data) {
         return;
     }
-    if (title) {
-        title->SetText(data->name);
-    }
-    if (image && textureFetch) {
+    title->SetText(data->name);
+    if (textureFetch) {
         textureFetch->Init(URLs::GetSetCollectionImageUrl(data->image), image);
         textureFetch->Fetch();
     }
-    if (date) {
-        date->SetText(
-            I2Loc::Get("Sets/MODIFIED_AT", {UIUtility::FormatToDateAndTimeEST(data->lastModified)}));
-    }
+    date->SetText(I2Loc::Get("Sets/MODIFIED_AT", {UIUtility::FormatToDateAndTimeEST(data->lastModified)}));
     if (description) {
         QString text = data->description;
         if (text.isEmpty()) {
@@ -52,30 +47,20 @@ void SetView::Initialize(const Sets::SetModelPtr& data) {
         description->SetText(text);
     }
     const bool released = data->publishStatus != Sets::PublishStatus::coming_soon;
-    if (date) {
-        date->Object()->SetActive(released);
-    }
+    date->Object()->SetActive(released);
     for (const Ref<SceneObject>& unreleased : unreleasedObjects) {
         unreleased->SetActive(!released);
     }
-    if (claimableAwardIcon) {
-        claimableAwardIcon->SetActive(data->HasClaimableAward);
-    }
-    if (upgradeableMark) {
-        upgradeableMark->SetActive(data->upgradable);
-    }
+    claimableAwardIcon->SetActive(data->HasClaimableAward);
+    upgradeableMark->SetActive(data->upgradable);
 }
 
 void SetView::SetDescriptionVisible(bool visible) {
-    if (description) {
-        description->Object()->SetActive(visible);
-    }
+    description.SetActive(visible);
 }
 
 void SetView::Cleanup() {
-    if (textureFetch) {
-        textureFetch->Cleanup();
-    }
+    textureFetch->Cleanup();
 }
 
 } // namespace Vexlin::SetCollection

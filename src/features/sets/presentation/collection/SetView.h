@@ -33,15 +33,15 @@ protected:
 private:
     void OnClicked();
 
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(TextItem, date);
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, date);
     AUTHORED_REF(TextItem, description);
-    AUTHORED_REF(RawImage, image);
-    AUTHORED_REF(TextureFetchAsync, textureFetch);
+    AUTHORED_REQUIRED(RawImage, image);
+    AUTHORED_REQUIRED(TextureFetchAsync, textureFetch);
     AUTHORED_LIST(SceneObject, unreleasedObjects);
     AUTHORED_REF(Button, button);
-    AUTHORED_REF(SceneObject, claimableAwardIcon);
-    AUTHORED_REF(SceneObject, upgradeableMark);
+    AUTHORED_REQUIRED(SceneObject, claimableAwardIcon);
+    AUTHORED_REQUIRED(SceneObject, upgradeableMark);
 
     std::function<void()> onSelect;
 };

@@ -21,15 +21,9 @@ Task<std::optional<QList<Sets::SetModelPtr>>> FetchPage(SetsList::RequestPtr req
 } // namespace
 
 void SetsList::Awake() {
-    if (modeDropdown) {
-        modeDropdown->OnValueChanged.Add(this, &SetsList::OnModeSelected);
-    }
-    if (searchbar) {
-        searchbar->OnValueSet.Add(this, &SetsList::OnSearch);
-    }
-    if (sortFilterButton) {
-        sortFilterButton->Clicked.Add(this, [this] { SortFilterEvent.Raise(); });
-    }
+    modeDropdown->OnValueChanged.Add(this, &SetsList::OnModeSelected);
+    searchbar->OnValueSet.Add(this, &SetsList::OnSearch);
+    sortFilterButton->Clicked.Add(this, [this] { SortFilterEvent.Raise(); });
 }
 
 void SetsList::OnDestroy() {
@@ -41,10 +35,8 @@ void SetsList::InitSetMode(const QString& mode) {
     setModeText = {I2Loc::Get("Sets/MY_SETS"), I2Loc::Get("Sets/ALL_SETS")};
     const int index = std::max(0, static_cast<int>(setModes.indexOf(mode)));
     // The drop-down reports the selection itself.
-    if (modeDropdown) {
-        modeDropdown->SetOptions(DropdownPopupData(setModeText, index));
-        return;
-    }
+    modeDropdown->SetOptions(DropdownPopupData(setModeText, index));
+    return;
     OnModeSelected(index);
 }
 
@@ -96,22 +88,16 @@ Task<> SetsList::Refresh(RequestPtr request, std::optional<CancellationToken> to
 }
 
 void SetsList::HighlightFilter(bool highlight) {
-    if (sortFilterHighlight) {
-        sortFilterHighlight->SetHighlightState(highlight);
-    }
+    sortFilterHighlight->SetHighlightState(highlight);
 }
 
 void SetsList::SetSortFilterButtonVisible(bool visible) {
-    if (sortFilterButton) {
-        sortFilterButton->Object()->SetActive(visible);
-    }
+    sortFilterButton->Object()->SetActive(visible);
 }
 
 void SetsList::OnDataUpdated(bool) {
     const int count = std::max(0, pagedSetsScroll ? pagedSetsScroll->GetCurrentDataCount() : 0);
-    if (scrollView) {
-        scrollView->Init(count, AutoScrollView::NoStartPosition, true);
-    }
+    scrollView->Init(count, AutoScrollView::NoStartPosition, true);
     DataCountUpdated.Raise(count);
 }
 

@@ -53,11 +53,11 @@ private:
     void OnCellControllerRemoved(const Ref<SetView>& view, int index);
     void OnItemSelected(const Sets::SetModelPtr& model);
 
-    AUTHORED_REF(AutoScrollView, scrollView);
-    AUTHORED_REF(PopupDropdown, modeDropdown);
-    AUTHORED_REF(Searchbar, searchbar);
-    AUTHORED_REF(Button, sortFilterButton);
-    AUTHORED_REF(HighlightToggle, sortFilterHighlight);
+    AUTHORED_REQUIRED(AutoScrollView, scrollView);
+    AUTHORED_REQUIRED(PopupDropdown, modeDropdown);
+    AUTHORED_REQUIRED(Searchbar, searchbar);
+    AUTHORED_REQUIRED(Button, sortFilterButton);
+    AUTHORED_REQUIRED(HighlightToggle, sortFilterHighlight);
 
     std::unique_ptr<Paged> pagedSetsScroll;
     QStringList setModes;

@@ -32,10 +32,8 @@ QList<T> InServerSortOrder(QList<T> entries) {
 } // namespace
 
 void SortFilterMenuController::Awake() {
-    if (listView) {
-        listView->SortFilterEvent.Add(this, &SortFilterMenuController::OnSortFilter);
-        listView->SetSortFilterButtonVisible(static_cast<bool>(SortFilter::SortFilterPopups::Show));
-    }
+    listView->SortFilterEvent.Add(this, &SortFilterMenuController::OnSortFilter);
+    listView->SetSortFilterButtonVisible(static_cast<bool>(SortFilter::SortFilterPopups::Show));
     Initialize();
 }
 
@@ -136,15 +134,10 @@ void SortFilterMenuController::OnAcceptSortFilter(const SortFilter::SortFilterDa
         ShowFilterNames();
         UpdateSortFilter.Raise(CreateSetCollectionRequest(currentMode, currentSearch));
     }
-    if (listView) {
-        listView->HighlightFilter(currentFilters && !currentFilters->IsEmpty());
-    }
+    listView->HighlightFilter(currentFilters && !currentFilters->IsEmpty());
 }
 
 void SortFilterMenuController::ShowFilterNames() {
-    if (!filterNameText) {
-        return;
-    }
     QStringList names;
     for (const SortFilter::FilterDataPtr& filter : sortFilterData->Filters()) {
         if (filter->Active) {

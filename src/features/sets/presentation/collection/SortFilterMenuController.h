@@ -49,8 +49,8 @@ private:
     void Initialize();
     void ShowFilterNames();
 
-    AUTHORED_REF(SetsList, listView);
-    AUTHORED_REF(TextItem, filterNameText);
+    AUTHORED_REQUIRED(SetsList, listView);
+    AUTHORED_REQUIRED(TextItem, filterNameText);
 
     QList<CategoryWithSortsFilters> categoriesData;
     CategoryWithSortsFilters sortFilterContainerData;

@@ -119,9 +119,6 @@ Task<> FilteredSetCollectiblesList::Init(QString listSetId, QStringList listColl
     co_await SetCollectiblesListBase::Init(listSetId, listCollectibleIds, totalCount, showNotOwnedTag);
     const auto [sortKey, filterKeys] = LoadSortFilterDataForSet(setId);
     ApplySortFilterData(StateFor(sortKey, filterKeys));
-    if (!collectiblesController) {
-        co_return;
-    }
     CancelLoad();
     const CancellationSource source;
     cancellationTokenSource = source;
@@ -146,9 +143,7 @@ void FilteredSetCollectiblesList::ApplySortFilterData(const SortFilterDataPtr& d
     SortFilter::ScreenSortFilter request =
         SortFilter::SortFilterHelper::GenerateScreenSortFilter(*data, ScreenType);
     request.filter.Set(AvailabilityKey, ValueMap{{"ne", "coming_soon"}});
-    if (collectiblesController) {
-        collectiblesController->ApplySortFilterData(data, request.sorts, request.filter);
-    }
+    collectiblesController->ApplySortFilterData(data, request.sorts, request.filter);
 }
 
 void FilteredSetCollectiblesList::OnSortFilterChangeSelected(const SortFilterDataPtr& data) {
@@ -176,9 +171,6 @@ void FilteredSetCollectiblesList::OnCollectibleDataUpdated(int,
 }
 
 void FilteredSetCollectiblesList::RefreshAndScrollToTop() {
-    if (!collectiblesController) {
-        return;
-    }
     collectiblesController->ShowLoading();
     collectiblesController->ResetLastScrollPosition();
     collectiblesController->ShowAsync(

@@ -47,7 +47,7 @@ private:
                               const std::optional<ValueList>& sort, const std::optional<ValueMap>& filter);
     void RefreshAndScrollToTop();
 
-    AUTHORED_REF(Collectibles::FilteredPagedRemovableCollectiblesController, collectiblesController);
+    AUTHORED_REQUIRED(Collectibles::FilteredPagedRemovableCollectiblesController, collectiblesController);
 
     Collectibles::CollectibleCreationDataPtr collectibleCreationData;
     static inline bool sortFilterDataVersionSaved = false;

@@ -9,9 +9,7 @@
 namespace Vexlin::Sets {
 
 void SetChildrenList::Awake() {
-    if (scrollView) {
-        scrollView->CellAdded.Add(this, &SetChildrenList::OnCellAdded);
-    }
+    scrollView->CellAdded.Add(this, &SetChildrenList::OnCellAdded);
 }
 
 void SetChildrenList::OnCellAdded(const Ref<ScrollCell>& cell, int index) {
@@ -20,17 +18,11 @@ void SetChildrenList::OnCellAdded(const Ref<ScrollCell>& cell, int index) {
 
 void SetChildrenList::Init(int rowCount) {
     count = rowCount;
-    if (!scrollView) {
-        return;
-    }
     scrollView->Clear();
     scrollView->Init(count, 0, AutoScrollView::NoStartPosition, false);
 }
 
 void SetChildrenList::SetLoading(bool isLoading) {
-    if (!loadingScreen) {
-        return;
-    }
     if (isLoading) {
         loadingScreen->ShowDefault(true);
     } else {

@@ -30,8 +30,8 @@ protected:
 private:
     void OnCellAdded(const Ref<ScrollCell>& cell, int index);
 
-    AUTHORED_REF(ScrollViewController, scrollView);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(ScrollViewController, scrollView);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 };
 
 /// The list of one kind of child, whose rows carry a `TView` and stand for a `TData`.

@@ -70,15 +70,11 @@ void SetWaveView::Init(const QString& titleText, bool released, bool hasClaimabl
 }
 
 void SetWaveView::SetTitle(const QString& text) {
-    if (title) {
-        title->SetText(text);
-    }
+    title->SetText(text);
 }
 
 void SetWaveView::SetClaimableAwardIcon(bool active) {
-    if (claimableAwardIcon) {
-        claimableAwardIcon->SetActive(active);
-    }
+    claimableAwardIcon->SetActive(active);
 }
 
 void SetWaveView::SetReleaseState(bool released) {
@@ -98,36 +94,26 @@ void SetVariantView::Init(const VariantModelPtr& model, std::function<void()> ac
     SetComplete(model->ownedCollectibleCount, model->totalCollectibleCount);
     SetReleaseState(IsReleased(model->publishStatus));
     SetClaimableAwardIcon(model->hasClaimableAward);
-    if (button) {
-        BindTap(button.GetRef(), std::move(action));
-    }
+    BindTap(button.GetRef(), std::move(action));
 }
 
 void SetVariantView::SetTitle(const QString& text, const QString& prefix) {
-    if (title) {
-        title->SetText(prefix.isEmpty() ? text : Format("{0} - {1}", prefix, text));
-    }
+    title->SetText(prefix.isEmpty() ? text : Format("{0} - {1}", prefix, text));
 }
 
 void SetVariantView::SetComplete(int current, int total) {
-    if (complexMeter) {
-        complexMeter->SetProgress(current, total);
-        return;
-    }
+    complexMeter->SetProgress(current, total);
+    return;
     ShowCount(completeCount, completePercent, completeMeter, current, total);
 }
 
 void SetVariantView::SetReleaseState(bool released) {
-    if (completeRoot) {
-        completeRoot->SetActive(released);
-    }
+    completeRoot->SetActive(released);
     SetReleased(unreleasedObjects.Items(), released);
 }
 
 void SetVariantView::SetClaimableAwardIcon(bool active) {
-    if (claimableAwardIcon) {
-        claimableAwardIcon->SetActive(active);
-    }
+    claimableAwardIcon->SetActive(active);
 }
 
 void SetLevelView::Awake() {
@@ -142,19 +128,13 @@ void SetLevelView::Init(int index, const VariantModelPtr& model,
     if (!model) {
         return;
     }
-    if (title) {
-        // A later level without a sort key shows its place instead.
-        title->SetText(
-            index == 0 ? I2Loc::Get("Upgrades/NO_TRAIT")
+    // A later level without a sort key shows its place instead.
+    title->SetText(index == 0
+                       ? I2Loc::Get("Upgrades/NO_TRAIT")
                        : I2Loc::Get("Upgrades/STAR_TRAIT_TEMPLATE", {model->sortKey.value_or(index + 1)}));
-    }
-    if (description) {
-        description->SetText(descriptionTerm ? I2Loc::Get(*descriptionTerm) : QString(""));
-    }
+    description->SetText(descriptionTerm ? I2Loc::Get(*descriptionTerm) : QString(""));
     SetReleaseState(IsReleased(model->publishStatus));
-    if (traitBadgeView) {
-        traitBadgeView->Init(model->traitRarityIndex, false, false);
-    }
+    traitBadgeView->Init(model->traitRarityIndex, false, false);
     BindTap(button.GetRef(), std::move(action));
 }
 

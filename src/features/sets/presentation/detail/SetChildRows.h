@@ -42,13 +42,13 @@ public:
     void SetComplete(int current, int total);
 
 private:
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, title);
     AUTHORED_REF(TextItem, completeCount);
     AUTHORED_REF(TextItem, completePercent);
     AUTHORED_REF(Image, completeMeter);
     AUTHORED_LIST(SceneObject, unreleasedObjects);
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(SceneObject, claimableAwardIcon);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(SceneObject, claimableAwardIcon);
 };
 
 /// One variant of a wave, with how many of its cards the user owns.
@@ -64,15 +64,15 @@ public:
     void SetClaimableAwardIcon(bool active);
 
 private:
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(SceneObject, completeRoot);
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(SceneObject, completeRoot);
     AUTHORED_LIST(SceneObject, unreleasedObjects);
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(SceneObject, claimableAwardIcon);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(SceneObject, claimableAwardIcon);
     AUTHORED_REF(Image, completeMeter);
     AUTHORED_REF(TextItem, completeCount);
     AUTHORED_REF(TextItem, completePercent);
-    AUTHORED_REF(ComplexMeter, complexMeter);
+    AUTHORED_REQUIRED(ComplexMeter, complexMeter);
 };
 
 /// One upgrade level of an upgradeable set: its title, what it adds and the gem of its trait.
@@ -89,11 +89,11 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(TextItem, description);
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, description);
     AUTHORED_LIST(SceneObject, unreleasedObjects);
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(Collectibles::UpgradableBadgeTrait, traitBadgeView);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(Collectibles::UpgradableBadgeTrait, traitBadgeView);
 };
 
 /// Every status but `coming_soon` is out.

@@ -43,9 +43,7 @@ void SetCollectibleView::SetLoadingIndicatorVisible(bool visible) {
 }
 
 void SetCollectibleView::SetTappable(bool tappable) {
-    if (button) {
-        button->SetInteractable(tappable);
-    }
+    button.SetInteractable(tappable);
     interactableRoot.SetActive(tappable);
 }
 
@@ -111,9 +109,7 @@ void SetCollectibleView::Reset() {
         button->Clicked.RemoveAll(this);
     }
     SetTappable(false);
-    if (upgradableBadgePanel) {
-        upgradableBadgePanel->Object()->SetActive(false);
-    }
+    upgradableBadgePanel.SetActive(false);
 }
 
 void SetCollectibleView::SetState(const QString& state) {
@@ -127,16 +123,12 @@ void SetCollectibleView::SetState(const QString& state) {
 }
 
 void SetCollectibleView::SetTitle(const QString& text) {
-    if (title) {
-        title->Object()->SetActive(true);
-        title->SetText(text);
-    }
+    title->Object()->SetActive(true);
+    title->SetText(text);
 }
 
 void SetCollectibleView::HideTitle() {
-    if (title) {
-        title->Object()->SetActive(false);
-    }
+    title->Object()->SetActive(false);
 }
 
 void SetCollectibleView::SetOwned(bool owned) {
@@ -144,9 +136,6 @@ void SetCollectibleView::SetOwned(bool owned) {
 }
 
 void SetCollectibleView::SetParallel(const Collectibles::ParallelModelPtr& parallel) {
-    if (!parallelView) {
-        return;
-    }
     parallelView->Object()->SetActive(parallel != nullptr);
     if (parallel) {
         parallelView->Init(parallel);

@@ -44,7 +44,7 @@ protected:
 private:
     void SetTappable(bool tappable);
 
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, title);
     AUTHORED_REF(SceneObject, ownedRoot);
     AUTHORED_REF(SceneObject, forSaleTag);
     AUTHORED_REF(SceneObject, soldOutTag);
@@ -52,7 +52,7 @@ private:
     AUTHORED_REF(Button, button);
     AUTHORED_REF(SceneObject, interactableRoot);
     AUTHORED_REF(SceneObject, comingSoonBackground);
-    AUTHORED_REF(Collectibles::ParallelView, parallelView);
+    AUTHORED_REQUIRED(Collectibles::ParallelView, parallelView);
     AUTHORED_REF(SceneObject, tagsRoot);
     AUTHORED_REF(Collectibles::UpgradableBadgePanel, upgradableBadgePanel);
     AUTHORED_REF(LoadingScreenController, loadingScreenController);

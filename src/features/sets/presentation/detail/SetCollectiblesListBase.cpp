@@ -16,9 +16,7 @@ bool SetCollectiblesListBase::Init() {
         return false;
     }
     initialized = true;
-    if (dynamicStoreButton) {
-        dynamicStoreButton->Clicked.Add(this, &SetCollectiblesListBase::OpenDynamicStore);
-    }
+    dynamicStoreButton->Clicked.Add(this, &SetCollectiblesListBase::OpenDynamicStore);
     SetDynamicStoreButtonVisibility(false);
     return true;
 }
@@ -35,9 +33,6 @@ void SetCollectiblesListBase::CancelLoad() {
 }
 
 void SetCollectiblesListBase::SetLoading(bool isLoading) {
-    if (!loadingScreen) {
-        return;
-    }
     if (isLoading) {
         loadingScreen->ShowDefault(true);
         CancelLoad();
@@ -47,9 +42,6 @@ void SetCollectiblesListBase::SetLoading(bool isLoading) {
 }
 
 void SetCollectiblesListBase::SetTitleLoading(bool isLoading) {
-    if (!titleLoadingScreen) {
-        return;
-    }
     if (isLoading) {
         titleLoadingScreen->Show(LoadingScreenType::Dynamic, true);
     } else {
@@ -68,9 +60,7 @@ Task<> SetCollectiblesListBase::Init(QString listSetId, QStringList listCollecti
 }
 
 void SetCollectiblesListBase::SetTitle(const QString& titleText) {
-    if (title) {
-        title->SetText(titleText.isNull() ? QString("") : titleText);
-    }
+    title.SetText(titleText.isNull() ? QString("") : titleText);
 }
 
 void SetCollectiblesListBase::SetVisibility(bool visible) {
@@ -84,9 +74,6 @@ void SetCollectiblesListBase::OpenDynamicStore() {
 }
 
 void SetCollectiblesListBase::SetDynamicStoreButtonVisibility(bool shouldShow) {
-    if (!dynamicStoreButton) {
-        return;
-    }
     dynamicStoreButton->SetInteractable(DeepLinkRoutes::GetDeepLinkFeatureState(DeepLinkConstants::STORE) ==
                                         FeatureState::On);
     dynamicStoreButton->Object()->SetActive(shouldShow);

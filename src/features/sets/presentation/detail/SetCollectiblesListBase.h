@@ -43,9 +43,9 @@ protected:
 
 private:
     AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(LoadingScreenController, titleLoadingScreen);
-    AUTHORED_REF(Button, dynamicStoreButton);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, titleLoadingScreen);
+    AUTHORED_REQUIRED(Button, dynamicStoreButton);
 
     bool initialized = false;
 };

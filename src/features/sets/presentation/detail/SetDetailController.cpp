@@ -32,16 +32,10 @@ bool ShowSetCollectiblesDescription() {
 
 void SetDetailController::Awake() {
     ScreenControllerBase::Awake();
-    if (wavesList) {
-        wavesList->ItemSelectedEvent.Add(this, &SetDetailController::OnWave);
-        wavesList->AllWavesSelectedEvent.Add(this, &SetDetailController::OnAllWaves);
-    }
-    if (variantsList) {
-        variantsList->ItemSelectedEvent.Add(this, &SetDetailController::OnVariant);
-    }
-    if (levelsList) {
-        levelsList->ItemSelectedEvent.Add(this, &SetDetailController::OnLevel);
-    }
+    wavesList->ItemSelectedEvent.Add(this, &SetDetailController::OnWave);
+    wavesList->AllWavesSelectedEvent.Add(this, &SetDetailController::OnAllWaves);
+    variantsList->ItemSelectedEvent.Add(this, &SetDetailController::OnVariant);
+    levelsList->ItemSelectedEvent.Add(this, &SetDetailController::OnLevel);
     GlobalEventDispatcher::Dispatcher().AddListener(this, &SetDetailController::OnRedemptionAcquired);
 }
 
@@ -72,18 +66,14 @@ void SetDetailController::Initialize(const Value& initializationData) {
     dataHelper = std::make_shared<SetDataHelper>();
     if (data && data->Set) {
         dataHelper->Set = data->Set;
-        if (view) {
-            view->SetSet(data->Set);
-        }
+        view->SetSet(data->Set);
     }
     collectiblesAcquiredSinceRefresh = false;
     InitStartingModeAsync(data ? *data : SetDetailInitializationData(), ++modeGeneration);
 }
 
 Task<> SetDetailController::InitStartingModeAsync(SetDetailInitializationData data, int generation) {
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     ResetMode();
     Mode starting = Mode::Waves;
     const QString waveId = data.WaveId.value_or(QString());
@@ -113,17 +103,12 @@ Task<> SetDetailController::InitStartingModeAsync(SetDetailInitializationData da
             }
         }
     }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     SetMode(starting, false);
     initialized = true;
 }
 
 void SetDetailController::ResetMode() {
-    if (!view) {
-        return;
-    }
     view->SetActive(false);
     view->SetBackButton(false, nullptr, "");
     view->SetCompletionMeterVisibility(false);
@@ -135,12 +120,8 @@ void SetDetailController::ResetMode() {
             list->SetVisibility(false);
         }
     }
-    if (collectiblesList) {
-        collectiblesList->SetVisibility(false);
-    }
-    if (awardsController) {
-        awardsController->SetActive(false);
-    }
+    collectiblesList->SetVisibility(false);
+    awardsController->SetActive(false);
 }
 
 void SetDetailController::SetMode(Mode mode, bool refreshing) {
@@ -149,12 +130,10 @@ void SetDetailController::SetMode(Mode mode, bool refreshing) {
     ResetMode();
     switch (mode) {
     case Mode::Waves:
-        if (view) {
-            view->SetActive(true);
-            view->SetListTitle(I2Loc::Get("Sets/WAVES"));
-            view->SetDescriptionVisible(ShowSetDescription());
-        }
-        if (wavesList && dataHelper && dataHelper->Set) {
+        view->SetActive(true);
+        view->SetListTitle(I2Loc::Get("Sets/WAVES"));
+        view->SetDescriptionVisible(ShowSetDescription());
+        if (dataHelper && dataHelper->Set) {
             wavesList->SetVisibility(true);
             wavesList->Init(dataHelper->Set->waves, dataHelper->Set->upgradable);
         }
@@ -182,24 +161,20 @@ QString SetDetailController::ActiveWaveName(const WaveModelDataPtr& wave) const 
 }
 
 Task<> SetDetailController::ShowWaveAsync(int generation) {
-    if (view) {
-        view->SetActive(true);
-        view->SetListTitle(I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
-        view->SetDescriptionVisible(ShowSetDescription());
-        if (!IsSingleWave()) {
-            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Waves, false); }),
-                                I2Loc::Get("Sets/WAVES"));
-        }
+    view->SetActive(true);
+    view->SetListTitle(I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
+    view->SetDescriptionVisible(ShowSetDescription());
+    if (!IsSingleWave()) {
+        view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Waves, false); }),
+                            I2Loc::Get("Sets/WAVES"));
     }
     if (!dataHelper || !dataHelper->WaveTask) {
         co_return;
     }
     const Task<WaveModelDataPtr> waveTask = *dataHelper->WaveTask;
     if (IsUpgradable()) {
-        if (levelsList) {
-            levelsList->SetVisibility(true);
-            levelsList->SetLoading(true);
-        }
+        levelsList->SetVisibility(true);
+        levelsList->SetLoading(true);
         const WaveModelDataPtr wave = co_await waveTask;
         if (!IsCurrent(generation) || !levelsList) {
             co_return;
@@ -212,55 +187,35 @@ Task<> SetDetailController::ShowWaveAsync(int generation) {
         }
         co_return;
     }
-    if (view) {
-        view->SetCompletionMeterVisibility(true);
-        view->SetCompletionMeterLoading(true);
-    }
-    if (variantsList) {
-        variantsList->SetVisibility(true);
-        variantsList->SetLoading(true);
-    }
+    view->SetCompletionMeterVisibility(true);
+    view->SetCompletionMeterLoading(true);
+    variantsList->SetVisibility(true);
+    variantsList->SetLoading(true);
     const WaveModelDataPtr wave = co_await waveTask;
     if (!IsCurrent(generation)) {
         co_return;
     }
-    if (view) {
-        view->SetCompletionMeterLoading(false);
-    }
-    if (variantsList) {
-        variantsList->SetLoading(false);
-    }
+    view->SetCompletionMeterLoading(false);
+    variantsList->SetLoading(false);
     if (!wave) {
-        if (view) {
-            view->SetCompletionMeterVisibility(false);
-        }
-        if (variantsList) {
-            variantsList->SetVisibility(false);
-        }
+        view->SetCompletionMeterVisibility(false);
+        variantsList->SetVisibility(false);
         co_return;
     }
-    if (view) {
-        view->SetCompletionMeter(wave->CurrentCount, wave->TotalCount);
-    }
-    if (variantsList) {
-        variantsList->Init(wave->Variants, ActiveWaveName(wave));
-    }
+    view->SetCompletionMeter(wave->CurrentCount, wave->TotalCount);
+    variantsList->Init(wave->Variants, ActiveWaveName(wave));
 }
 
 Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
-    if (view) {
-        view->SetListTitle({});
-        view->SetDescriptionVisible(ShowSetDescription() && ShowSetCollectiblesDescription());
-    }
-    if (collectiblesList) {
-        if (refreshing) {
-            collectiblesList->SetVisibility(true);
-            collectiblesList->SetLoading(true);
-        } else {
-            collectiblesList->SetVisibility(false);
-            collectiblesList->SetLoading(false);
-            collectiblesList->SetTitle({});
-        }
+    view->SetListTitle({});
+    view->SetDescriptionVisible(ShowSetDescription() && ShowSetCollectiblesDescription());
+    if (refreshing) {
+        collectiblesList->SetVisibility(true);
+        collectiblesList->SetLoading(true);
+    } else {
+        collectiblesList->SetVisibility(false);
+        collectiblesList->SetLoading(false);
+        collectiblesList->SetTitle({});
     }
     if (!dataHelper) {
         co_return;
@@ -273,18 +228,16 @@ Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
             co_return;
         }
     }
-    if (view) {
-        if (wave && wave->Variants.size() > 1) {
-            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Variants, false); }),
-                                I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
-        } else if (!IsSingleWave()) {
-            view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Waves, false); }),
-                                I2Loc::Get("Sets/WAVES"));
-        }
-        if (!IsUpgradable()) {
-            view->SetCompletionMeterVisibility(true);
-            view->SetCompletionMeterLoading(true);
-        }
+    if (wave && wave->Variants.size() > 1) {
+        view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Variants, false); }),
+                            I2Loc::Get(IsUpgradable() ? "Sets/GROUPS" : "Sets/VARIANTS"));
+    } else if (!IsSingleWave()) {
+        view->SetBackButton(true, OwnedCallback<>(this, [this] { SetMode(Mode::Waves, false); }),
+                            I2Loc::Get("Sets/WAVES"));
+    }
+    if (!IsUpgradable()) {
+        view->SetCompletionMeterVisibility(true);
+        view->SetCompletionMeterLoading(true);
     }
     VariantModelPtr variant;
     if (dataHelper->VariantTask) {
@@ -302,39 +255,26 @@ Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
             }
         }
     }
-    if (view) {
-        view->SetCompletionMeterLoading(false);
-    }
+    view->SetCompletionMeterLoading(false);
     if (variant) {
-        if (view) {
-            view->SetCompletionMeter(variant->ownedCollectibleCount, variant->totalCollectibleCount);
-        }
+        view->SetCompletionMeter(variant->ownedCollectibleCount, variant->totalCollectibleCount);
         if (variant->HasAwards() && awardsController) {
             awardsController->SetActive(true);
             awardsController->Initialize(variant->awards, OwnedCallback<>(this, [this] { OnClaim(); }), false,
                                          false);
-            if (view) {
-                view->SetActive(false);
-            }
+            view->SetActive(false);
         } else {
             if (awardsController) {
                 awardsController->SetActive(false);
             }
-            if (view) {
-                view->SetActive(!IsUpgradable());
-            }
-        }
-    } else {
-        if (view) {
-            view->SetCompletionMeterVisibility(false);
             view->SetActive(!IsUpgradable());
         }
+    } else {
+        view->SetCompletionMeterVisibility(false);
+        view->SetActive(!IsUpgradable());
         if (awardsController) {
             awardsController->SetActive(false);
         }
-    }
-    if (!collectiblesList) {
-        co_return;
     }
     collectiblesList->SetVisibility(true);
     if (!refreshing) {
@@ -456,16 +396,12 @@ Task<bool> SetDetailController::UpdateDataAsync(CancellationToken) {
 
 Task<> SetDetailController::ForceRefresh() {
     collectiblesAcquiredSinceRefresh = false;
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     if (const auto awards = Awards::AwardsManager::Instance()) {
         co_await awards->RefreshVariantsAndGetNumClaimableAwards(true);
     }
     if (!dataHelper || !dataHelper->Set) {
-        if (loadingScreen) {
-            loadingScreen->Hide();
-        }
+        loadingScreen->Hide();
         co_return;
     }
     const std::shared_ptr<SetDataHelper> helper = dataHelper;
@@ -473,9 +409,7 @@ Task<> SetDetailController::ForceRefresh() {
     request->FilterFields->Set(SetCollectionService::SET_ID_KEY, helper->Set->id);
     const auto sets = co_await SetCollectionManager::GetSets(request);
     if (!sets || sets->isEmpty()) {
-        if (loadingScreen) {
-            loadingScreen->Hide();
-        }
+        loadingScreen->Hide();
         if (const auto popups = PopupManager::Instance()) {
             popups->DisplayServerErrorPopup();
         }
@@ -486,9 +420,7 @@ Task<> SetDetailController::ForceRefresh() {
     if (helper != dataHelper) {
         co_return;
     }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     SetMode(currentMode, true);
 }
 

@@ -63,13 +63,13 @@ private:
     void OnClaim();
     void OnRedemptionAcquired(const Collectibles::RedemptionAcquiredEvent& event);
 
-    AUTHORED_REF(SetDetailView, view);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(SetWavesList, wavesList);
-    AUTHORED_REF(SetVariantsList, variantsList);
-    AUTHORED_REF(SetLevelsList, levelsList);
-    AUTHORED_REF(SetCollectiblesListBase, collectiblesList);
-    AUTHORED_REF(Awards::AwardsController, awardsController);
+    AUTHORED_REQUIRED(SetDetailView, view);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(SetWavesList, wavesList);
+    AUTHORED_REQUIRED(SetVariantsList, variantsList);
+    AUTHORED_REQUIRED(SetLevelsList, levelsList);
+    AUTHORED_REQUIRED(SetCollectiblesListBase, collectiblesList);
+    AUTHORED_REQUIRED(Awards::AwardsController, awardsController);
 
     bool initialized = false;
     Mode currentMode = Mode::Waves;

@@ -8,9 +8,7 @@
 namespace Vexlin::Sets {
 
 void SetDetailView::Awake() {
-    if (backButton) {
-        backButton->Clicked.Add(this, &SetDetailView::OnBack);
-    }
+    backButton->Clicked.Add(this, &SetDetailView::OnBack);
 }
 
 void SetDetailView::OnDestroy() {
@@ -18,60 +16,40 @@ void SetDetailView::OnDestroy() {
 }
 
 void SetDetailView::SetSet(const SetModelPtr& set) {
-    if (setView) {
-        setView->Initialize(set);
-    }
+    setView->Initialize(set);
 }
 
 void SetDetailView::SetActive(bool visible) {
-    if (setView) {
-        setView->Object()->SetActive(visible);
-    }
+    setView->Object()->SetActive(visible);
 }
 
 void SetDetailView::SetDescriptionVisible(bool visible) {
-    if (setView) {
-        setView->SetDescriptionVisible(visible);
-    }
+    setView->SetDescriptionVisible(visible);
 }
 
 void SetDetailView::SetListTitle(const QString& titleText) {
     const bool shown = !titleText.isEmpty();
-    if (listTitleRoot) {
-        listTitleRoot->SetActive(shown);
-    }
-    if (listTitle) {
-        listTitle->Object()->SetActive(shown);
-        listTitle->SetText(titleText.isNull() ? QString("") : titleText);
-    }
+    listTitleRoot->SetActive(shown);
+    listTitle->Object()->SetActive(shown);
+    listTitle->SetText(titleText.isNull() ? QString("") : titleText);
 }
 
 void SetDetailView::SetCompletionMeterVisibility(bool visible) {
-    if (completionMeter) {
-        completionMeter->Object()->SetActive(visible);
-    }
+    completionMeter->Object()->SetActive(visible);
 }
 
 void SetDetailView::SetCompletionMeterLoading(bool isLoading) {
-    if (completionMeterRoot) {
-        completionMeterRoot->SetActive(!isLoading);
-    }
+    completionMeterRoot->SetActive(!isLoading);
 }
 
 void SetDetailView::SetCompletionMeter(int currentCount, int totalCount) {
-    if (completionMeter) {
-        completionMeter->SetProgress(currentCount, totalCount);
-    }
+    completionMeter->SetProgress(currentCount, totalCount);
 }
 
 void SetDetailView::SetBackButton(bool visible, std::function<void()> onBackCb, const QString& backText) {
-    if (backButton) {
-        backButton->Object()->SetActive(visible);
-    }
+    backButton->Object()->SetActive(visible);
     onBack = std::move(onBackCb);
-    if (backButtonText) {
-        backButtonText->SetText(backText);
-    }
+    backButtonText->SetText(backText);
 }
 
 void SetDetailView::OnBack() {

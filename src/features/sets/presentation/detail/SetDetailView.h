@@ -38,13 +38,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    AUTHORED_REF(SetCollection::SetView, setView);
-    AUTHORED_REF(ComplexMeter, completionMeter);
-    AUTHORED_REF(SceneObject, completionMeterRoot);
-    AUTHORED_REF(TextItem, listTitle);
-    AUTHORED_REF(SceneObject, listTitleRoot);
-    AUTHORED_REF(Button, backButton);
-    AUTHORED_REF(TextItem, backButtonText);
+    AUTHORED_REQUIRED(SetCollection::SetView, setView);
+    AUTHORED_REQUIRED(ComplexMeter, completionMeter);
+    AUTHORED_REQUIRED(SceneObject, completionMeterRoot);
+    AUTHORED_REQUIRED(TextItem, listTitle);
+    AUTHORED_REQUIRED(SceneObject, listTitleRoot);
+    AUTHORED_REQUIRED(Button, backButton);
+    AUTHORED_REQUIRED(TextItem, backButtonText);
 
     std::function<void()> onBack;
 };

@@ -44,30 +44,18 @@ void Prototype::Start() {
             ReportMissingPart(this, name);
         }
     }
-    if (button1) {
-        button1->OnClick.Add(this, &Prototype::OnButton1Clicked);
-    }
-    if (button2) {
-        button2->OnClick.Add(this, &Prototype::OnButton2Clicked);
-    }
-    if (toggle) {
-        toggle->OnToggle.Add(this, &Prototype::OnToggle);
-    }
-    if (slider) {
-        slider->OnValueChanged.Add(this, &Prototype::OnValueChanged);
-    }
+    button1->OnClick.Add(this, &Prototype::OnButton1Clicked);
+    button2->OnClick.Add(this, &Prototype::OnButton2Clicked);
+    toggle->OnToggle.Add(this, &Prototype::OnToggle);
+    slider->OnValueChanged.Add(this, &Prototype::OnValueChanged);
     SetToggled(toggleState.Value() > 0);
 }
 
 void Prototype::SetToggled(bool toggled) {
     toggleState.SetValue(toggled ? 1 : 0);
-    if (toggle) {
-        toggle->SetToggled(toggled);
-    }
-    if (button1) {
-        button1->SetIcon(0, toggled ? toggledButton1Icon : untoggledButton1Icon);
-        button1->SetText(0, StringAndParams::Raw(toggled ? "Toggled" : "Untoggled"));
-    }
+    toggle->SetToggled(toggled);
+    button1->SetIcon(0, toggled ? toggledButton1Icon : untoggledButton1Icon);
+    button1->SetText(0, StringAndParams::Raw(toggled ? "Toggled" : "Untoggled"));
 }
 
 void Prototype::OnButton1Clicked() {
@@ -96,9 +84,7 @@ Task<> Prototype::OnToggle(bool toggled) {
                         PopupCallback(this, [this, toggled] { SetToggled(toggled); }),
                         PopupCallback(this, [this] {
                             // The switch shows what is kept again.
-                            if (toggle) {
-                                toggle->SetToggled(toggleState.Value() > 0);
-                            }
+                            toggle->SetToggled(toggleState.Value() > 0);
                         }));
 }
 
@@ -116,27 +102,20 @@ Task<bool> AppSettingsDeveloperTools::TryHandleButtonPressAsync() {
 }
 
 void NotificationDetailsSample::Awake() {
-    if (button) {
-        button->Clicked.Add(this, [] {
-            if (const auto popups = PopupManager::Instance()) {
-                popups->ShowNotificationDetailsPopup(I2Loc::Get("Settings/SAMPLE_NOTIFICATION_TITLE"),
-                                                     I2Loc::Get("Settings/SAMPLE_NOTIFICATION_BODY"),
-                                                     I2Loc::Get("Settings/SAMPLE_NOTIFICATION_DATE"),
-                                                     "sample");
-            }
-        });
-    }
+    button->Clicked.Add(this, [] {
+        if (const auto popups = PopupManager::Instance()) {
+            popups->ShowNotificationDetailsPopup(I2Loc::Get("Settings/SAMPLE_NOTIFICATION_TITLE"),
+                                                 I2Loc::Get("Settings/SAMPLE_NOTIFICATION_BODY"),
+                                                 I2Loc::Get("Settings/SAMPLE_NOTIFICATION_DATE"), "sample");
+        }
+    });
 }
 
 void MemoryReportButton::Awake() {
-    if (button) {
-        button->Clicked.Add(this, [this] {
-            InGameDebugger::Setup();
-            if (reportText) {
-                reportText->SetText(InGameDebugger::Instance()->ReportUsage("settings"));
-            }
-        });
-    }
+    button->Clicked.Add(this, [this] {
+        InGameDebugger::Setup();
+        reportText->SetText(InGameDebugger::Instance()->ReportUsage("settings"));
+    });
 }
 
 } // namespace Vexlin::Settings

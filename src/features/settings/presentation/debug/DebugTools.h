@@ -41,10 +41,10 @@ protected:
     void Start() override;
 
 private:
-    AUTHORED_REF(ButtonPresenter, button1);
-    AUTHORED_REF(ButtonPresenter, button2);
-    AUTHORED_REF(ToggleButtonPresenter, toggle);
-    AUTHORED_REF(SliderPresenter, slider);
+    AUTHORED_REQUIRED(ButtonPresenter, button1);
+    AUTHORED_REQUIRED(ButtonPresenter, button2);
+    AUTHORED_REQUIRED(ToggleButtonPresenter, toggle);
+    AUTHORED_REQUIRED(SliderPresenter, slider);
     AUTHORED(Vexlin::IconTokenData, toggledButton1Icon);
     AUTHORED(Vexlin::IconTokenData, untoggledButton1Icon);
 
@@ -98,7 +98,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(Button, button);
 };
 
 /// Shows the memory inspector's summary of what is loaded now.
@@ -113,8 +113,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(TextItem, reportText);
+    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REQUIRED(TextItem, reportText);
 };
 
 } // namespace Vexlin::Settings

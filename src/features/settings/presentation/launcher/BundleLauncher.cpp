@@ -33,12 +33,8 @@ void BundleLauncherItem::Awake() {
 }
 
 void BundleLauncherItem::DisableItem() {
-    if (button) {
-        button->SetInteractable(false);
-    }
-    if (canvasGroup) {
-        canvasGroup->SetAlpha(DISABLED_ALPHA);
-    }
+    button.SetInteractable(false);
+    canvasGroup->SetAlpha(DISABLED_ALPHA);
 }
 
 void BundleLauncherView::Awake() {
@@ -50,9 +46,7 @@ void BundleLauncherView::Awake() {
 }
 
 void BundleLauncherView::SetUsername(const QString& username) {
-    if (usernameText) {
-        usernameText->SetText(username);
-    }
+    usernameText->SetText(username);
 }
 
 void BundleLauncherView::DisableLauncherItem(GameConfig::AppName appName) {
@@ -67,11 +61,9 @@ void BundleLauncherView::DisableLauncherItem(GameConfig::AppName appName) {
 }
 
 void BundleLauncherController::Awake() {
-    if (bundleLauncherView) {
-        bundleLauncherView->LauncherItemSelected.Add(this, &BundleLauncherController::OnLauncherItemSelected);
-        const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
-        bundleLauncherView->SetUsername(current ? current->Username() : QString());
-    }
+    bundleLauncherView->LauncherItemSelected.Add(this, &BundleLauncherController::OnLauncherItemSelected);
+    const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
+    bundleLauncherView->SetUsername(current ? current->Username() : QString());
     FetchAssociatedProfileAsync();
 }
 

@@ -38,7 +38,7 @@ private:
     /// The edition that the button reports, by name.
     AUTHORED(QString, appName);
     AUTHORED_REF(Button, button);
-    AUTHORED_REF(CanvasGroup, canvasGroup);
+    AUTHORED_REQUIRED(CanvasGroup, canvasGroup);
 };
 
 /// An entry of the launcher: the edition and its button, which a layout may lack.
@@ -78,7 +78,7 @@ private:
     void OnLauncherItemSelected(GameConfig::AppName appName) { LauncherItemSelected.Raise(appName); }
 
     AUTHORED_LIST(AppBundleLauncherItem, bundleLauncherItems);
-    AUTHORED_REF(TextItem, usernameText);
+    AUTHORED_REQUIRED(TextItem, usernameText);
 };
 
 /// The screen of the host edition from which the user moves to the other editions in which they have a
@@ -97,7 +97,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(BundleLauncherView, bundleLauncherView);
+    AUTHORED_REQUIRED(BundleLauncherView, bundleLauncherView);
 };
 
 } // namespace Vexlin::Settings

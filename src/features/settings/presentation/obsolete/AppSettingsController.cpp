@@ -97,21 +97,12 @@ void AppSettingsView::Awake() {
             button->Clicked.Add(this, [event] { event->Raise(); });
         }
     }
-    SetVersion = [this](const QString& text, bool) {
-        if (versionText) {
-            versionText->SetText(text);
-        }
-    };
+    SetVersion = [this](const QString& text, bool) { versionText->SetText(text); };
     const auto visuals = AdjustableVisualManager::Instance();
-    if (ambientVisualsToggle) {
-        ambientVisualsToggle->SetIsOnWithoutNotify(visuals && visuals->GetValue(Visual::Ambient));
-        ambientVisualsToggle->ValueChanged.Add(this, &AppSettingsView::OnAmbientVisualsToggle);
-    }
-    if (redemptionFxToggle) {
-        redemptionFxToggle->SetIsOnWithoutNotify(visuals &&
-                                                 visuals->GetValue(Visual::CollectibleRedemptionFX));
-        redemptionFxToggle->ValueChanged.Add(this, &AppSettingsView::OnRedemptionFxToggle);
-    }
+    ambientVisualsToggle->SetIsOnWithoutNotify(visuals && visuals->GetValue(Visual::Ambient));
+    ambientVisualsToggle->ValueChanged.Add(this, &AppSettingsView::OnAmbientVisualsToggle);
+    redemptionFxToggle->SetIsOnWithoutNotify(visuals && visuals->GetValue(Visual::CollectibleRedemptionFX));
+    redemptionFxToggle->ValueChanged.Add(this, &AppSettingsView::OnRedemptionFxToggle);
 }
 
 void AppSettingsView::OnAmbientVisualsToggle(bool value) {
@@ -169,7 +160,7 @@ void AppSettingsView::ToggleTradeNotificationSubSliders(bool shouldShow) {
 }
 
 void AppSettingsView::ToggleReceiveEmail(bool shouldShow) {
-    if (receiveEmailsToggle && receiveEmailsToggle->Object()->IsActive()) {
+    if (receiveEmailsToggle->Object()->IsActive()) {
         receiveEmailsToggle->Object()->SetActive(shouldShow);
     }
 }
@@ -552,9 +543,6 @@ void AppSettingsController::HandleDontSellMyInfoButtonClicked() {
 
 Task<> AppSettingsController::HandleChangeEmailButtonClicked() {
     // The flow is the row's of the current screen, whose item the change-of-address row carries.
-    if (!changeEmail) {
-        co_return;
-    }
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     co_await changeEmail->TryHandleButtonPressAsync();
     loading.Hide();

@@ -57,7 +57,7 @@ public:
     // The rows and buttons. Their names start in lower case, as QML names them.
     AUTHORED_REF(AppSettingToggleItem, soundEffectsToggle);
     AUTHORED_REF(AppSettingToggleItem, vibrationToggle);
-    AUTHORED_REF(AppSettingToggleItem, receiveEmailsToggle);
+    AUTHORED_REQUIRED(AppSettingToggleItem, receiveEmailsToggle);
     AUTHORED_REF(AppSettingToggleItem, notificationsToggle);
     AUTHORED_REF(AppSettingToggleItem, mysteryBoxNotificationsToggle);
     AUTHORED_REF(AppSettingToggleItem, coinNotifciationsToggle);
@@ -87,9 +87,9 @@ public:
     AUTHORED_REF(Button, privacyPreferencesButton);
     AUTHORED_REF(Button, norkaAppsButton);
     AUTHORED_REF(SceneObject, changeEmailOption);
-    AUTHORED_REF(TextItem, versionText);
-    AUTHORED_REF(Toggle, ambientVisualsToggle);
-    AUTHORED_REF(Toggle, redemptionFxToggle);
+    AUTHORED_REQUIRED(TextItem, versionText);
+    AUTHORED_REQUIRED(Toggle, ambientVisualsToggle);
+    AUTHORED_REQUIRED(Toggle, redemptionFxToggle);
 
 protected:
     void Awake() override;
@@ -163,7 +163,7 @@ private:
                   void (*announce)(bool));
 
     AUTHORED_REF(AppSettingsView, appSettingsView);
-    AUTHORED_REF(AppSettingsChangeEmail, changeEmail);
+    AUTHORED_REQUIRED(AppSettingsChangeEmail, changeEmail);
     LanguageChoice languages;
 };
 

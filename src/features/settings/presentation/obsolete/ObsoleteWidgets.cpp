@@ -11,9 +11,7 @@
 namespace Vexlin::Settings {
 
 void AppSettingToggleItem::Start() {
-    if (button) {
-        button->Clicked.Add(this, &AppSettingToggleItem::OnButtonTapped);
-    }
+    button->Clicked.Add(this, &AppSettingToggleItem::OnButtonTapped);
     if (!myComplexToggle) {
         myComplexToggle = GetComponent<ComplexToggle>();
     }
@@ -45,9 +43,7 @@ void AppSettingToggleItem::SetToggle(bool toggleEnabled, bool silent) {
         silent ? slider->SetValueWithoutNotify(toggleEnabled ? 1 : 0)
                : slider->SetValue(toggleEnabled ? 1 : 0);
     }
-    if (goldFoil) {
-        goldFoil->SetActive(toggleEnabled);
-    }
+    goldFoil->SetActive(toggleEnabled);
 }
 
 bool AppSettingToggleItem::Toggle() {
@@ -117,9 +113,7 @@ void AppSettingNesterToggleItem::Awake() {
 }
 
 void AppSettingNesterToggleItem::ToggleNested(bool show) {
-    if (content) {
-        content->SetActive(show);
-    }
+    content.SetActive(show);
 }
 
 void AppSettingSliderObsolete::Awake() {

@@ -42,9 +42,9 @@ private:
     Task<> OnToggleButtonClicked(bool state);
 
     AUTHORED_REF(ComplexToggle, myComplexToggle);
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(Button, button);
     AUTHORED_REF(Slider, slider);
-    AUTHORED_REF(SceneObject, goldFoil);
+    AUTHORED_REQUIRED(SceneObject, goldFoil);
     Ref<IValueAppSettingsItem<bool>> settingsItem;
     bool toggling = false;
     bool isEnabled = true;
@@ -64,7 +64,7 @@ protected:
 private:
     Task<> OnButtonClicked();
 
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(Button, button);
     Ref<IButtonAppSettingsItem> buttonSettingsItem;
 };
 

@@ -30,9 +30,7 @@ void AppSettingToggle::Start() {
 }
 
 void AppSettingToggle::SetValue(bool toggled) {
-    if (toggle) {
-        toggle->SetToggled(toggled);
-    }
+    toggle->SetToggled(toggled);
     ShowNested(toggled);
 }
 
@@ -90,9 +88,7 @@ Routine AppSettingSlider::SetValueDelayed() {
 }
 
 void AppSettingSlider::OnValueUpdated(double newValue) {
-    if (slider) {
-        slider->SetValue(static_cast<float>(newValue));
-    }
+    slider->SetValue(static_cast<float>(newValue));
 }
 
 void AppSettingSlider::OnDestroy() {
@@ -135,9 +131,7 @@ void AppSettingsTitleItem::Awake() {
         return;
     }
     Object()->SetActive(settingsItem->Initialize());
-    if (title) {
-        title->SetText(settingsItem->Value());
-    }
+    title->SetText(settingsItem->Value());
 }
 
 } // namespace Vexlin::Settings

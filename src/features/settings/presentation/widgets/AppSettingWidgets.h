@@ -33,7 +33,7 @@ protected:
 private:
     Task<> OnToggleButtonClicked(bool toggled);
 
-    AUTHORED_REF(ToggleButtonPresenter, toggle);
+    AUTHORED_REQUIRED(ToggleButtonPresenter, toggle);
     AUTHORED_LIST(SceneObject, nestingObjects);
 };
 
@@ -58,7 +58,7 @@ protected:
 private:
     Routine SetValueDelayed();
 
-    AUTHORED_REF(SliderPresenter, slider);
+    AUTHORED_REQUIRED(SliderPresenter, slider);
     AUTHORED(float, minValue, 0.5F);
     AUTHORED(float, maxValue, 1.5F);
     Routine setDelay;
@@ -95,7 +95,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, title);
     Ref<IValueAppSettingsItem<QString>> settingsItem;
 };
 

@@ -22,12 +22,8 @@ Task<> PaymentSheet::Open(QString price, std::function<void()> onPay, std::funct
 }
 
 void PaymentSheet::Awake() {
-    if (payButton) {
-        payButton->OnClick.Add(this, [this] { Close(true); });
-    }
-    if (cancelButton) {
-        cancelButton->OnClick.Add(this, [this] { Close(false); });
-    }
+    payButton->OnClick.Add(this, [this] { Close(true); });
+    cancelButton->OnClick.Add(this, [this] { Close(false); });
 }
 
 void PaymentSheet::Show(const QString& price, std::function<void()> onPay, std::function<void()> onCancel) {
@@ -37,12 +33,8 @@ void PaymentSheet::Show(const QString& price, std::function<void()> onPay, std::
     }
     pay = std::move(onPay);
     cancel = std::move(onCancel);
-    if (message) {
-        message->SetText(I2Loc::Get("Store/TEST_PAYMENT_MESSAGE", {price}));
-    }
-    if (payButton) {
-        payButton->SetText(0, StringAndParams("Store/TEST_PAYMENT_PAY", {price}));
-    }
+    message->SetText(I2Loc::Get("Store/TEST_PAYMENT_MESSAGE", {price}));
+    payButton->SetText(0, StringAndParams("Store/TEST_PAYMENT_PAY", {price}));
     Object()->SetActive(true);
 }
 

@@ -31,9 +31,9 @@ private:
     void Show(const QString& price, std::function<void()> onPay, std::function<void()> onCancel);
     void Close(bool paid);
 
-    AUTHORED_REF(TextItem, message);
-    AUTHORED_REF(ButtonPresenter, payButton);
-    AUTHORED_REF(ButtonPresenter, cancelButton);
+    AUTHORED_REQUIRED(TextItem, message);
+    AUTHORED_REQUIRED(ButtonPresenter, payButton);
+    AUTHORED_REQUIRED(ButtonPresenter, cancelButton);
 
     std::function<void()> pay;
     std::function<void()> cancel;

@@ -20,13 +20,11 @@
 namespace Vexlin::Store {
 
 void FeaturedCarouselPanel::Awake() {
-    if (button) {
-        button->OnClick.Add(this, [this] {
-            if (OnClick && product) {
-                OnClick(product);
-            }
-        });
-    }
+    button->OnClick.Add(this, [this] {
+        if (OnClick && product) {
+            OnClick(product);
+        }
+    });
 }
 
 void FeaturedCarouselPanel::Init(const ProductPtr& shown) {
@@ -64,20 +62,16 @@ FeaturedCarouselModule::ProductState& FeaturedCarouselModule::StateOf(const QStr
 
 void FeaturedCarouselModule::Awake() {
     Home::ClaimableModuleBase::Awake();
-    if (scrollView) {
-        scrollView->CellAdded.Add(this, &FeaturedCarouselModule::OnCellAdded);
-        scrollView->CellRemoved.Add(this, &FeaturedCarouselModule::OnCellRemoved);
-        scrollView->CellSelected.Add(this, &FeaturedCarouselModule::OnCellSelected);
-    }
+    scrollView->CellAdded.Add(this, &FeaturedCarouselModule::OnCellAdded);
+    scrollView->CellRemoved.Add(this, &FeaturedCarouselModule::OnCellRemoved);
+    scrollView->CellSelected.Add(this, &FeaturedCarouselModule::OnCellSelected);
     EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
     bus.AddListener(this, &FeaturedCarouselModule::OnProductPurchased);
     bus.AddListener<Home::HomeScreenController::HomeScreenRefreshedEvent>(this, [this] {
         updateRequired = true;
         RefreshModule();
     });
-    if (dpmPopupController) {
-        dpmPopupController->Hide();
-    }
+    dpmPopupController->Hide();
     if (CurrentFeatureState() == FeatureState::On) {
         FetchDataAsync(true);
     }
@@ -85,9 +79,7 @@ void FeaturedCarouselModule::Awake() {
 
 Task<> FeaturedCarouselModule::FetchDataAsync(bool initialization) {
     const CancellationToken token = cancellationTokenSource.Renew();
-    if (content) {
-        content->SetActive(!initialization);
-    }
+    content.SetActive(!initialization);
     if (loadingScreen) {
         loadingScreen->ShowDefault(true);
     }
@@ -99,9 +91,7 @@ Task<> FeaturedCarouselModule::FetchDataAsync(bool initialization) {
         loadingScreen->Hide();
     }
     data = products;
-    if (content) {
-        content->SetActive(true);
-    }
+    content.SetActive(true);
     if (data && scrollView) {
         const int count = static_cast<int>(data->size());
         selectedProductIndex = std::min(selectedProductIndex, std::min(count, MAX_ITEM_COUNT) - 1);
@@ -110,9 +100,7 @@ Task<> FeaturedCarouselModule::FetchDataAsync(bool initialization) {
             RedrawCells();
         }
     }
-    if (emptyRoot) {
-        emptyRoot->SetActive(!data || data->isEmpty());
-    }
+    emptyRoot.SetActive(!data || data->isEmpty());
     if (PopupStillValid()) {
         ShowPopup(FindProduct(popupProductId), ScrollPosition::Restore);
     }
@@ -242,7 +230,7 @@ bool FeaturedCarouselModule::PopupStillValid() {
                 });
     }
     if (!valid) {
-        if (dpmPopupController && dpmPopupController->IsOpen()) {
+        if (dpmPopupController->IsOpen()) {
             dpmPopupController->Hide();
         }
         popupProductId.clear();
@@ -324,9 +312,7 @@ Task<> FeaturedCarouselModule::OnPurchaseItem(StoreItemPtr storeItem, ProductPtr
     if (result.Success) {
         if (!selectedProduct->IsValidForUser()) {
             closedMark = true;
-            if (dpmPopupController) {
-                dpmPopupController->Hide();
-            }
+            dpmPopupController->Hide();
             FetchDataAsync(false);
         }
         co_return;

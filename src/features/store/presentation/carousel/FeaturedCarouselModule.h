@@ -39,7 +39,7 @@ protected:
 private:
     AUTHORED_REF(RawImage, headerImage);
     AUTHORED_REF(TextureFetchAsync, headerFetchTexture);
-    AUTHORED_REF(ButtonPresenter, button);
+    AUTHORED_REQUIRED(ButtonPresenter, button);
 
     ProductPtr product;
     QString headerUrl;
@@ -97,8 +97,8 @@ private:
     static inline int selectedProductIndex = -1;
     static inline Home::DPMProductStateMapPtr productStateMap = std::make_shared<Home::DPMProductStateMap>();
 
-    AUTHORED_REF(SnapScrollView, scrollView);
-    AUTHORED_REF(DPMPopupController, dpmPopupController);
+    AUTHORED_REQUIRED(SnapScrollView, scrollView);
+    AUTHORED_REQUIRED(DPMPopupController, dpmPopupController);
     AUTHORED_REF(Canvas, canvas);
 
     CancellationSource cancellationTokenSource;

@@ -41,13 +41,9 @@ void CollectibleCountItem::OnDestroy() {
 void CollectibleCountItem::Init(int currentCount, int totalCount, const QColor& textColor,
                                 const QString& titleText) {
     Clear();
-    if (countText) {
-        countText->SetText(Format("{0} / {1}", currentCount, totalCount));
-        countText->SetColor(textColor);
-    }
-    if (complexMeter) {
-        complexMeter->SetProgress(currentCount, totalCount);
-    }
+    countText->SetText(Format("{0} / {1}", currentCount, totalCount));
+    countText->SetColor(textColor);
+    complexMeter->SetProgress(currentCount, totalCount);
     SetOptionalTitle(titleText);
 }
 
@@ -59,23 +55,14 @@ void CollectibleCountItem::Clear() {
         setTokensView->Hide();
     }
     SetShown(storeIconImage, false);
-    if (countText) {
-        countText->SetText(" ");
-    }
-    if (complexMeter) {
-        complexMeter->SetProgress(0, 0);
-    }
+    countText->SetText(" ");
+    complexMeter->SetProgress(0, 0);
     SetShown(genericText, false);
-    if (productButton) {
-        productButton->Clicked.RemoveAll(this);
-    }
+    productButton->Clicked.RemoveAll(this);
     setClickHandler = nullptr;
 }
 
 void CollectibleCountItem::SetOptionalTitle(const QString& titleText) {
-    if (!title) {
-        return;
-    }
     if (titleText.isEmpty()) {
         SetShown(title, false);
         return;
@@ -88,9 +75,6 @@ void CollectibleCountItem::SetOptionalTitle(const QString& titleText) {
 }
 
 void CollectibleCountItem::SetParallelColor(const QColor& parallelColor) {
-    if (!parallelImage) {
-        return;
-    }
     QColor opaque = parallelColor;
     opaque.setAlphaF(1);
     parallelImage->SetColor(opaque);
@@ -98,15 +82,12 @@ void CollectibleCountItem::SetParallelColor(const QColor& parallelColor) {
 }
 
 void CollectibleCountItem::AddTap(std::function<void()> callback) {
-    if (productButton && callback) {
+    if (callback) {
         productButton->Clicked.Add(this, std::move(callback));
     }
 }
 
 void CollectibleCountItem::ShowPicture(const QUrl& picture) {
-    if (!productImage) {
-        return;
-    }
     productImage->SetTexture(picture.isEmpty() ? nullptr : Texture::Load(picture));
     productImage->SetColor(Color::White());
     SetShown(productImage, true);
@@ -135,10 +116,8 @@ void CollectibleCountItem::SetNewsItem(std::function<void()> callback) {
 }
 
 void CollectibleCountItem::SetDeeplinkCallback(std::function<void()> callback) {
-    if (productImage) {
-        productImage->SetColor(Color::Clear());
-        SetShown(productImage, true);
-    }
+    productImage->SetColor(Color::Clear());
+    SetShown(productImage, true);
     AddTap(std::move(callback));
 }
 

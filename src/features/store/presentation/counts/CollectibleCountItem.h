@@ -64,20 +64,20 @@ private:
     void ShowPicture(const QUrl& picture);
     Task<> OnSetTokensClicked(QString setId);
 
-    AUTHORED_REF(TextItem, countText);
+    AUTHORED_REQUIRED(TextItem, countText);
     AUTHORED_REF(SceneObject, collectibleAttach);
-    AUTHORED_REF(Image, parallelImage);
-    AUTHORED_REF(RawImage, productImage);
-    AUTHORED_REF(Button, productButton);
+    AUTHORED_REQUIRED(Image, parallelImage);
+    AUTHORED_REQUIRED(RawImage, productImage);
+    AUTHORED_REQUIRED(Button, productButton);
     AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
     AUTHORED_REF(Image, storeIconImage);
     AUTHORED(QUrl, craftImage);
     AUTHORED(QUrl, articleImage);
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, title);
     AUTHORED_REF(Profile::ProfileAvatar, avatar);
     AUTHORED_REF(SceneObject, setTokensRoot);
     AUTHORED_REF(SetTokensView, setTokensView);
-    AUTHORED_REF(ComplexMeter, complexMeter);
+    AUTHORED_REQUIRED(ComplexMeter, complexMeter);
     AUTHORED_REF(TextItem, genericText);
 
     QList<DisplayableItems::LayerType> collectibleLayerTypes{DisplayableItems::LayerType::Type};

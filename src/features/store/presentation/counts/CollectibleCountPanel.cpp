@@ -97,9 +97,7 @@ Task<> CollectibleCountPanel::InitAsync(QList<CountPanelDataPtr> panelData, bool
                                         QString cacheTag) {
     Reset(panelData);
     const CancellationToken token = cancellationTokenSource.Renew();
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     countPanelData = panelData;
     co_await WhenAll(QList<Task<>>{FetchCollectibleData(GetPanelDataList<CollectibleCountPanelData>(),
                                                         groupCollectibles, cacheTag, token),
@@ -126,9 +124,7 @@ Task<> CollectibleCountPanel::InitAsync(QList<CountPanelDataPtr> panelData, bool
             panelData[index]->InitPanelItem(*row, index, *this);
         }
     }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 Ref<SceneObject> CollectibleCountPanel::GetAttachPoint(int index) const {

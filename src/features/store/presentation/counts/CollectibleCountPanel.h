@@ -94,7 +94,7 @@ private:
     AUTHORED_REF(ConfigurableAttachPanel, attachPanel);
     AUTHORED(QColor, collectibleCountMetColor, QColor(0, 255, 0));
     AUTHORED(QColor, collectibleCountNotMetColor, QColor(255, 0, 0));
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     QList<Ref<CollectibleCountItem>> collectibleCountItems;
     QList<Ref<SceneObject>> rowObjects;

@@ -14,15 +14,13 @@
 namespace Vexlin::Store {
 
 void IconWithCount::Init(int amount, const QUrl& iconSprite, const QUrl& bgImage) {
-    if (iconImage && !iconSprite.isEmpty()) {
+    if (!iconSprite.isEmpty()) {
         iconImage->SetSource(iconSprite);
     }
     if (backgroundImage && !bgImage.isEmpty()) {
         backgroundImage->SetSource(bgImage);
     }
-    if (countText) {
-        countText->SetText(UIUtility::FormatNumber(amount, 0));
-    }
+    countText->SetText(UIUtility::FormatNumber(amount, 0));
 }
 
 void SetTokensView::Awake() {
@@ -49,15 +47,11 @@ void SetTokensView::Cleanup() {
     if (nameText) {
         nameText->SetText({});
     }
-    if (countText) {
-        countText->SetText("---");
-    }
+    countText.SetText("---");
     if (loadingScreen) {
         loadingScreen->Hide();
     }
-    if (button) {
-        button->SetInteractable(false);
-    }
+    button.SetInteractable(false);
 }
 
 void SetTokensView::Hide() {
@@ -70,15 +64,8 @@ void SetTokensView::Show(int amount, const QString& shownSetId, const QString& s
     Object()->SetActive(true);
     Cleanup();
     setId = shownSetId;
-    if (countText) {
-        countText->SetText(UIUtility::FormatNumber(amount, 0));
-    }
-    if (button) {
-        button->SetInteractable(!setId.isEmpty());
-    }
-    if (!imageView) {
-        return;
-    }
+    countText->SetText(UIUtility::FormatNumber(amount, 0));
+    button.SetInteractable(!setId.isEmpty());
     if (!setImage.isEmpty() && (!nameText || !setName.isEmpty())) {
         imageView->Show(URLs::GetSetCollectionImageUrl(setImage));
         return;
@@ -110,9 +97,7 @@ Task<> SetTokensView::LookUp(int amount, QString shownSetId, CancellationToken t
         imageView->ShowInvalid();
     }
     const QString name = set ? set->Name : QString();
-    if (nameText) {
-        nameText->SetText(name);
-    }
+    nameText->SetText(name);
     if (loadingScreen) {
         loadingScreen->Hide();
     }

@@ -25,9 +25,9 @@ public:
     void Init(int amount, const QUrl& iconSprite = {}, const QUrl& bgImage = {});
 
 private:
-    AUTHORED_REF(Image, iconImage);
+    AUTHORED_REQUIRED(Image, iconImage);
     AUTHORED_REF(Image, backgroundImage);
-    AUTHORED_REF(TextItem, countText);
+    AUTHORED_REQUIRED(TextItem, countText);
 };
 
 /// A chip with a set's picture, name and token count; a tap opens the set. It looks the set up itself when
@@ -53,9 +53,9 @@ protected:
 private:
     Task<> LookUp(int amount, QString setId, CancellationToken token);
 
-    AUTHORED_REF(ImageView, imageView);
-    AUTHORED_REF(TextItem, nameText);
-    AUTHORED_REF(TextItem, countText);
+    AUTHORED_REQUIRED(ImageView, imageView);
+    AUTHORED_REQUIRED(TextItem, nameText);
+    AUTHORED_REQUIRED(TextItem, countText);
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(ButtonPresenter, button);
     AUTHORED(bool, showNameWithCount, true);

@@ -11,9 +11,7 @@
 namespace Vexlin::Store {
 
 void CurrencyStoreController::Awake() {
-    if (refreshPanel) {
-        refreshPanel->OnRefresh.Add(this, [this] { FetchStore(); });
-    }
+    refreshPanel->OnRefresh.Add(this, [this] { FetchStore(); });
     if (!Check(this, canvas, "canvas")) {
         canvas = Object()->GetComponentInParent<Canvas>();
     }
@@ -59,25 +57,19 @@ Task<> CurrencyStoreController::GenerateProducts(CategoryPtr category, bool init
     if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing(products)) {
         co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, initialization, false);
     }
-    if (categoryView) {
-        categoryView->Initialize(products,
-                                 OwnedCallback<const StoreItemPtr&>(
-                                     this, [this](const StoreItemPtr& item) { OnPurchaseItem(item); }),
-                                 {}, category, {});
-    }
+    categoryView->Initialize(
+        products,
+        OwnedCallback<const StoreItemPtr&>(this, [this](const StoreItemPtr& item) { OnPurchaseItem(item); }),
+        {}, category, {});
 }
 
 Task<> CurrencyStoreController::FetchStore() {
     allProducts.Clear();
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     const StorePtr store = co_await StoreService::Instance()->FetchStore(StoreService::TypeCurrency);
     if (store) {
         if (!store->Categories().isEmpty()) {
-            if (categoryView) {
-                categoryView->SetNoProductsFoundText(false);
-            }
+            categoryView->SetNoProductsFoundText(false);
             for (const CategoryPtr& category : store->Categories()) {
                 if (category->Data().InternalTag == subtype) {
                     co_await GenerateProducts(category, false);
@@ -89,9 +81,7 @@ Task<> CurrencyStoreController::FetchStore() {
             categoryView->SetNoProductsFoundText(true);
         }
     }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 Task<> CurrencyStoreController::OnPurchaseItem(StoreItemPtr item) {

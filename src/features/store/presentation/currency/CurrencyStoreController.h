@@ -35,9 +35,9 @@ private:
     void OnRedemptionComplete(const StoreItemPtr& item);
     static void ToggleHeaderCurrencyButton(bool tappable);
 
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(PullRefreshPanel, refreshPanel);
-    AUTHORED_REF(StoreCategoryView, categoryView);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
+    AUTHORED_REQUIRED(StoreCategoryView, categoryView);
     AUTHORED_REF(Canvas, canvas);
 
     bool canvasVisible = false;

@@ -37,17 +37,11 @@ void CardCyclerWidget::Awake() {
 }
 
 void CardCyclerWidget::ShowLoadingIndicator(LoadingScreenType type) {
-    if (!loadingScreen) {
-        return;
-    }
     loadingScreen->Show(type, true);
     showingLoading = true;
 }
 
 void CardCyclerWidget::HideLoadingIndicator() {
-    if (!loadingScreen) {
-        return;
-    }
     loadingScreen->Hide();
     showingLoading = false;
 }
@@ -62,9 +56,7 @@ Task<> CardCyclerWidget::Init(QStringList collectibleIds, QString collectiblesCa
     const CancellationToken token = cancellationTokenSource.Renew();
     collectibleCreationData =
         creationData ? creationData : Collectibles::CollectibleCreationData::DefaultTypeLayer();
-    if (attachPoint) {
-        attachPoint->SetActive(true);
-    }
+    attachPoint->SetActive(true);
     ShowLoadingIndicator(LoadingScreenType::Default);
     const auto answer =
         co_await Collectibles::CollectibleManager::Instance()->GetGroupedCollectiblesByIdAsync(
@@ -116,9 +108,7 @@ int CardCyclerWidget::ShowCollectible(int index) {
         }
     }
     const int next = current + 1 >= count ? 0 : current + 1;
-    if (invalidNextCollectibleMark) {
-        invalidNextCollectibleMark->SetActive(false);
-    }
+    invalidNextCollectibleMark->SetActive(false);
     if (next != current) {
         if (const Ref<Collectibles::CollectibleController> view = collectables.value(next)) {
             BringToFront(view->Object());
@@ -128,10 +118,8 @@ int CardCyclerWidget::ShowCollectible(int index) {
             BringToFront(invalidNextCollectibleMark);
         }
     }
-    if (terminator) {
-        terminator->SetActive(next != current);
-        BringToFront(terminator);
-    }
+    terminator->SetActive(next != current);
+    BringToFront(terminator);
     const Ref<Collectibles::CollectibleController> shown = collectables.value(current);
     if (shown) {
         BringToFront(shown->Object());
@@ -197,9 +185,7 @@ void CardCyclerWidget::OnCollectibleTapped(
 
 void CardCyclerWidget::Clear() {
     cancellationTokenSource.Cancel();
-    if (terminator) {
-        terminator->SetActive(false);
-    }
+    terminator->SetActive(false);
     for (const int position : collectables.keys()) {
         Release(position);
     }
@@ -209,19 +195,13 @@ void CardCyclerWidget::Clear() {
     if (showingLoading) {
         HideLoadingIndicator();
     }
-    if (invalidCollectibleMark) {
-        invalidCollectibleMark->SetActive(false);
-    }
-    if (invalidNextCollectibleMark) {
-        invalidNextCollectibleMark->SetActive(false);
-    }
+    invalidCollectibleMark->SetActive(false);
+    invalidNextCollectibleMark->SetActive(false);
     showingInvalidCollectibleMark = false;
 }
 
 void CardCyclerWidget::Hide() {
-    if (attachPoint) {
-        attachPoint->SetActive(false);
-    }
+    attachPoint->SetActive(false);
     Clear();
 }
 

@@ -46,12 +46,12 @@ private:
     void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>& card) const;
 
     AUTHORED(float, cycleTime, 2);
-    AUTHORED_REF(SceneObject, attachPoint);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(SceneObject, terminator);
+    AUTHORED_REQUIRED(SceneObject, attachPoint);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(SceneObject, terminator);
     AUTHORED(int, shift, 10);
-    AUTHORED_REF(SceneObject, invalidCollectibleMark);
-    AUTHORED_REF(SceneObject, invalidNextCollectibleMark);
+    AUTHORED_REQUIRED(SceneObject, invalidCollectibleMark);
+    AUTHORED_REQUIRED(SceneObject, invalidNextCollectibleMark);
 
     CancellationSource cancellationTokenSource;
     bool showingLoading = false;

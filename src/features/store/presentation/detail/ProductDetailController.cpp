@@ -16,19 +16,13 @@
 namespace Vexlin::Store {
 
 void ProductDetailView::Awake() {
-    if (productView) {
-        productView->DeeplinkClicked.Add(this, [this](const QString& link) { DeeplinkClicked.Raise(link); });
-    }
+    productView->DeeplinkClicked.Add(this, [this](const QString& link) { DeeplinkClicked.Raise(link); });
 }
 
 void ProductDetailView::Initialize(const ProductPtr& product) {
     const auto purchase = [this](const StoreItemPtr& item) { OnPurchaseItem(item); };
-    if (productView) {
-        productView->Initialize(product, purchase, {}, OwnedCallback<>(this, [this] { OnExpiration(); }));
-    }
-    if (infoView) {
-        infoView->Initialize(product, product->StoreItems(), purchase, !product->IsExpired());
-    }
+    productView->Initialize(product, purchase, {}, OwnedCallback<>(this, [this] { OnExpiration(); }));
+    infoView->Initialize(product, product->StoreItems(), purchase, !product->IsExpired());
 }
 
 void ProductDetailView::OnPurchaseItem(const StoreItemPtr& storeItem) {
@@ -36,9 +30,7 @@ void ProductDetailView::OnPurchaseItem(const StoreItemPtr& storeItem) {
 }
 
 void ProductDetailView::OnExpiration() {
-    if (infoView) {
-        infoView->SetPurchaseState(false);
-    }
+    infoView->SetPurchaseState(false);
 }
 
 void ProductDetailController::Initialize(const Value& initializerData) {
@@ -54,14 +46,10 @@ void ProductDetailController::Initialize(const Value& initializerData) {
 }
 
 void ProductDetailController::OnEnable() {
-    if (productDetailView) {
-        productDetailView->ItemPurchaseEvent.Add(this,
-                                                 [this](const StoreItemPtr& item) { OnPurchaseItem(item); });
-        productDetailView->DeeplinkClicked.Add(this, &ProductDetailController::OnDeeplinkClicked);
-    }
-    if (refreshPanel) {
-        refreshPanel->OnRefresh.Add(this, &ProductDetailController::OnRefreshProduct);
-    }
+    productDetailView->ItemPurchaseEvent.Add(this,
+                                             [this](const StoreItemPtr& item) { OnPurchaseItem(item); });
+    productDetailView->DeeplinkClicked.Add(this, &ProductDetailController::OnDeeplinkClicked);
+    refreshPanel->OnRefresh.Add(this, &ProductDetailController::OnRefreshProduct);
     // Coming back to the screen refreshes it; the first showing needs no fetch.
     if (selectedProduct && wasLeft) {
         FetchProduct();
@@ -93,9 +81,7 @@ Task<> ProductDetailController::FetchProduct() {
         co_return;
     }
     const bool initialization = selectedProduct == nullptr;
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(initialization);
-    }
+    loadingScreen->ShowDefault(initialization);
     const CancellationToken token = fetch.Renew();
     const QString id = productData->Product ? productData->Product->Id() : productData->ProductId;
     StoreManager& manager = *StoreManager::Instance();
@@ -128,9 +114,7 @@ Task<> ProductDetailController::FetchProduct() {
     if (product->AllStoreItemsSoldOut()) {
         GlobalEventDispatcher::Dispatcher().Dispatch(ProductSoldOutEvent());
     }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     co_await InitializeProductInfo(product, initialization);
 }
 
@@ -141,19 +125,13 @@ Task<> ProductDetailController::InitializeProductInfo(ProductPtr product, bool i
     }
     if (initialization) {
         if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing({product})) {
-            if (loadingScreen) {
-                loadingScreen->ShowDefault(selectedProduct == nullptr);
-            }
+            loadingScreen->ShowDefault(selectedProduct == nullptr);
             co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, false, false);
-            if (loadingScreen) {
-                loadingScreen->Hide();
-            }
+            loadingScreen->Hide();
         }
     }
     selectedProduct = product;
-    if (productDetailView) {
-        productDetailView->Initialize(product);
-    }
+    productDetailView->Initialize(product);
 }
 
 void ProductDetailController::OnDeeplinkClicked(const QString& deeplink) {

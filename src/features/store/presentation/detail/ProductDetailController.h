@@ -33,8 +33,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(StoreProductView, productView);
-    AUTHORED_REF(StoreItemList, infoView);
+    AUTHORED_REQUIRED(StoreProductView, productView);
+    AUTHORED_REQUIRED(StoreItemList, infoView);
 };
 
 /// The product detail screen: shows one product, fetched when none is given or it must be refreshed, and
@@ -64,9 +64,9 @@ private:
     void OnRefreshProduct();
     static bool RefetchesAfterFailure(FailReason reason);
 
-    AUTHORED_REF(ProductDetailView, productDetailView);
-    AUTHORED_REF(PullRefreshPanel, refreshPanel);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(ProductDetailView, productDetailView);
+    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     ProductPtr selectedProduct;
     bool hasClosed = false;

@@ -20,15 +20,10 @@ void DPMPopupController::Awake() {
     Check(this, storeItemView, "storeItemView");
     Check(this, scrollRect, "scrollRect");
     Check(this, loadingScreen, "loadingScreen");
-    if (dpmSpotlightItem) {
-        dpmSpotlightItem->StoreItemSelected.Add(this, &DPMPopupController::OnStoreItemSelected);
-    }
+    dpmSpotlightItem->StoreItemSelected.Add(this, &DPMPopupController::OnStoreItemSelected);
 }
 
 void DPMPopupController::Update() {
-    if (!scrollRect) {
-        return;
-    }
     const Ref<RectTransform> content = scrollRect->Content();
     const Ref<RectTransform> viewport = scrollRect->Viewport();
     // It bounces only when there is something to scroll.
@@ -37,22 +32,16 @@ void DPMPopupController::Update() {
 }
 
 void DPMPopupController::ResetCallbacks() {
-    if (dpmSpotlightItem) {
-        dpmSpotlightItem->Cleanup();
-    }
-    if (storeItemView) {
-        storeItemView->Cleanup();
-    }
+    dpmSpotlightItem->Cleanup();
+    storeItemView->Cleanup();
     onPurchase = {};
     onStoreItemSelected = {};
     onClosed = {};
 }
 
 void DPMPopupController::ScrollToTop() {
-    if (scrollRect) {
-        scrollRect->SetNormalizedPosition(Axis::Vertical, 1);
-        scrollRect->StopMovement();
-    }
+    scrollRect->SetNormalizedPosition(Axis::Vertical, 1);
+    scrollRect->StopMovement();
 }
 
 void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, const StoreItemPtr& item,
@@ -70,32 +59,22 @@ void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, co
         ShowPopup(false, 0);
         ScrollToTop();
     }
-    if (storeItemView) {
-        storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
-                                  OwnedCallback<const StoreItemPtr&>(this,
-                                                                     [this](const StoreItemPtr& bought) {
-                                                                         if (onPurchase) {
-                                                                             onPurchase(bought);
-                                                                         }
-                                                                     }),
-                                  canPurchase);
-    }
+    storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
+                              OwnedCallback<const StoreItemPtr&>(this,
+                                                                 [this](const StoreItemPtr& bought) {
+                                                                     if (onPurchase) {
+                                                                         onPurchase(bought);
+                                                                     }
+                                                                 }),
+                              canPurchase);
     if (spotlightData) {
-        if (dpmSpotlightRoot) {
-            dpmSpotlightRoot->SetActive(true);
-        }
-        if (dpmSpotlightItem) {
-            dpmSpotlightItem->Init(spotlightData);
-        }
+        dpmSpotlightRoot->SetActive(true);
+        dpmSpotlightItem->Init(spotlightData);
         return;
     }
-    if (dpmSpotlightItem) {
-        dpmSpotlightItem->Cleanup();
-        dpmSpotlightItem->SetActive(false);
-    }
-    if (dpmSpotlightRoot) {
-        dpmSpotlightRoot->SetActive(false);
-    }
+    dpmSpotlightItem->Cleanup();
+    dpmSpotlightItem->SetActive(false);
+    dpmSpotlightRoot->SetActive(false);
 }
 
 void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const StoreItemPtr& item) {
@@ -103,31 +82,25 @@ void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const St
         return;
     }
     ScrollToTop();
-    if (storeItemView) {
-        storeItemView->Initialize(product, item,
-                                  OwnedCallback<const StoreItemPtr&>(this,
-                                                                     [this](const StoreItemPtr& bought) {
-                                                                         if (onPurchase) {
-                                                                             onPurchase(bought);
-                                                                         }
-                                                                     }),
-                                  product && !product->IsExpired(), SpotlightCacheTag);
-    }
+    storeItemView->Initialize(product, item,
+                              OwnedCallback<const StoreItemPtr&>(this,
+                                                                 [this](const StoreItemPtr& bought) {
+                                                                     if (onPurchase) {
+                                                                         onPurchase(bought);
+                                                                     }
+                                                                 }),
+                              product && !product->IsExpired(), SpotlightCacheTag);
     if (onStoreItemSelected) {
         onStoreItemSelected(item);
     }
 }
 
 void DPMPopupController::ShowLoading() {
-    if (loadingScreen) {
-        loadingScreen->Show(true);
-    }
+    loadingScreen->Show(true);
 }
 
 void DPMPopupController::HideLoading() {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 void DPMPopupController::Hide() {

@@ -100,9 +100,7 @@ void DPMProductScrollHeader::ShowSetTokens(const StringMap<int>& tokens) {
         HideSetTokens();
         return;
     }
-    if (setTokensRoot) {
-        setTokensRoot->SetActive(true);
-    }
+    setTokensRoot.SetActive(true);
     int index = 0;
     for (const auto& [setId, amount] : tokens) {
         if (index >= setTokensViewPool.size() || !setTokensViewPool[index]) {
@@ -130,9 +128,7 @@ void DPMProductScrollHeader::HideSetTokens() {
             chip->Hide();
         }
     }
-    if (setTokensRoot) {
-        setTokensRoot->SetActive(false);
-    }
+    setTokensRoot.SetActive(false);
 }
 
 void DPMProductScrollHeader::Hide() {

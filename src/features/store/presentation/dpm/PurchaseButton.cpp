@@ -56,9 +56,7 @@ void PurchaseButton::SetCost(const std::optional<CurrencyCostData>& cost) {
 }
 
 void PurchaseButton::SetButtonIntractability(bool passedState) {
-    if (button) {
-        button->SetInteractable(passedState);
-    }
+    button.SetInteractable(passedState);
 }
 
 void SideBarButton::Awake() {
@@ -93,9 +91,7 @@ void SideBarButton::SetSelected(bool selected) {
 
 void SideBarButton::SetCustomName(const QString& name) {
     customName = name;
-    if (label) {
-        label->SetText(name);
-    }
+    label.SetText(name);
 }
 
 void SideBarButton::SetColor(const QColor& color) {

@@ -44,16 +44,11 @@ void RedeemableContainerView::Init(const QString& titleText, const QString& coun
     SetOptionalText(description, descriptionText);
     ShowCards(data, collectiblesCacheTag);
     collectiblesAcquiredSinceRefresh = false;
-    if (expandButtonRoot) {
-        expandButtonRoot->SetActive(!descriptionText.isEmpty());
-    }
+    expandButtonRoot.SetActive(!descriptionText.isEmpty());
 }
 
 void RedeemableContainerView::ShowCards(const Redemption::Redeemable* data,
                                         const QString& collectiblesCacheTag) {
-    if (!collectiblePanel) {
-        return;
-    }
     if (data && data->HasCollectibles()) {
         collectiblePanel->Object()->SetActive(true);
         if (collectiblesAcquiredSinceRefresh) {
@@ -106,9 +101,7 @@ void RedeemableContainerView::LayOutGrid() {
 }
 
 void RedeemableContainerView::Clear() {
-    if (collectiblePanel) {
-        collectiblePanel->Clear(false);
-    }
+    collectiblePanel->Clear(false);
 }
 
 } // namespace Vexlin::Store

@@ -64,9 +64,6 @@ void StoreItemView::Initialize(const ProductPtr& newProduct, const StoreItemPtr&
 void StoreItemView::ShowPrice(const CurrencyCostData& cost) {
     gemCostIcon.SetActive(false);
     coinCostIcon.SetActive(false);
-    if (!costText) {
-        return;
-    }
     SceneObject::Of(costText)->SetActive(true);
     if (cost.Free) {
         costText->SetText(I2Loc::Get("Common/Free"));
@@ -130,12 +127,8 @@ void StoreItemView::SetPurchaseState(bool canPurchase) {
         const QString shown = storeItemInfo ? storeItemInfo->Text() : QString();
         storeItemInfoRoot->SetActive(canPurchase && !shown.isEmpty());
     }
-    if (costText) {
-        SceneObject::Of(costText)->SetActive(true);
-    }
-    if (purchaseButton) {
-        purchaseButton->SetInteractable(canPurchase);
-    }
+    SceneObject::Of(costText)->SetActive(true);
+    purchaseButton.SetInteractable(canPurchase);
     soldOutRoot.SetActive(!canPurchase);
     if (!canPurchase) {
         purchaseLimitRoot.SetActive(false);
@@ -260,9 +253,7 @@ void StoreItemView::ShowCurrencies(const Redemption::Redeemable& redeemable) {
     const bool shown = coins > 0 || gems > 0;
     currencyRoot.SetActive(shown);
     SceneObject::Of(currencyTitle)->SetActive(shown);
-    if (currencyDescription) {
-        SceneObject::Of(currencyDescription)->SetActive(shown);
-    }
+    currencyDescription.SetActive(shown);
     if (!shown) {
         return;
     }
@@ -278,9 +269,7 @@ void StoreItemView::ShowCurrencies(const Redemption::Redeemable& redeemable) {
         description += separator + I2Loc::Get("Store/RECEIVE_GEMS", {gems});
     }
     currencyTitle->SetText(title);
-    if (currencyDescription) {
-        currencyDescription->SetText(description);
-    }
+    currencyDescription.SetText(description);
 }
 
 Task<> StoreItemView::ShowCustomizations(Redemption::Redeemable redeemable, CancellationToken token) {
@@ -341,10 +330,8 @@ void StoreItemView::ShowAvatars() {
             Destroy(surplus->Object());
         }
     }
-    if (avatarTitle) {
-        avatarTitle->SetText(
-            I2Loc::Get(avatarDefinitions.size() > 1 ? "Store/RECEIVE_AVATARS" : "Store/RECEIVE_AVATAR"));
-    }
+    avatarTitle.SetText(
+        I2Loc::Get(avatarDefinitions.size() > 1 ? "Store/RECEIVE_AVATARS" : "Store/RECEIVE_AVATAR"));
 }
 
 void StoreItemView::ShowUserTitles() {
@@ -363,10 +350,8 @@ void StoreItemView::ShowUserTitles() {
         SceneObject::Of(title)->SetActive(true);
         userTitleViews.append(title);
     }
-    if (userTitleHeader) {
-        userTitleHeader->SetText(I2Loc::Get(userTitleDefinitions.size() > 1 ? "Store/RECEIVE_USER_TITLES"
-                                                                            : "Store/RECEIVE_USER_TITLE"));
-    }
+    userTitleHeader.SetText(I2Loc::Get(userTitleDefinitions.size() > 1 ? "Store/RECEIVE_USER_TITLES"
+                                                                       : "Store/RECEIVE_USER_TITLE"));
 }
 
 void StoreItemView::Cleanup() {

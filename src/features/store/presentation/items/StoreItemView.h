@@ -72,7 +72,7 @@ private:
 
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(ButtonPresenter, purchaseButton);
-    AUTHORED_REF(TextItem, costText);
+    AUTHORED_REQUIRED(TextItem, costText);
     AUTHORED_REF(SceneObject, gemCostIcon);
     AUTHORED_REF(SceneObject, coinCostIcon);
     AUTHORED_REF(SceneObject, soldOutRoot);

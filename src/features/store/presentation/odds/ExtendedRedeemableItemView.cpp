@@ -37,13 +37,9 @@ void ExtendedRedeemableItemView::Reset(bool clearData) {
         cardCycler->Hide();
         cardCycler->CollectibleShown.RemoveAll(this);
     }
-    if (oddsRoot) {
-        oddsRoot->SetActive(false);
-    }
+    oddsRoot.SetActive(false);
     onOddsAction = {};
-    if (moreOddsDetailsButton) {
-        SceneObject::Of(moreOddsDetailsButton)->SetActive(false);
-    }
+    moreOddsDetailsButton.SetActive(false);
     if (oddsDisplayWidget) {
         oddsDisplayWidget->Reset();
     }
@@ -160,9 +156,6 @@ void ProductRedeemableItemView::SetProductItemInfo(
     DPMProductScrollHeader::ItemList shownItems) {
     redeemable = std::move(shownRedeemable);
     itemData = std::move(shownItems);
-    if (!productScrollHeader) {
-        return;
-    }
     if (redeemable && !itemData.isEmpty()) {
         productScrollHeader->Show(redeemable.get(), itemData);
     } else {
@@ -171,9 +164,7 @@ void ProductRedeemableItemView::SetProductItemInfo(
 }
 
 void ProductRedeemableItemView::Reset(bool clearData) {
-    if (productScrollHeader) {
-        productScrollHeader->Hide();
-    }
+    productScrollHeader->Hide();
     redeemable.reset();
     itemData.clear();
     ExtendedRedeemableItemView::Reset(clearData);

@@ -77,7 +77,7 @@ protected:
                      const QString& collectiblesCacheTag) override;
 
 private:
-    AUTHORED_REF(DPMProductScrollHeader, productScrollHeader);
+    AUTHORED_REQUIRED(DPMProductScrollHeader, productScrollHeader);
 
     std::shared_ptr<const Redemption::Redeemable> redeemable;
     DPMProductScrollHeader::ItemList itemData;

@@ -13,15 +13,9 @@ namespace Vexlin::Store {
 
 void OddsBlade::Init(const QString& passedTierText, const QString& passedPercentText,
                      const QColor& imageColor) {
-    if (tierText) {
-        tierText->SetText(passedTierText);
-    }
-    if (percentText) {
-        percentText->SetText(passedPercentText);
-    }
-    if (backgroundImage) {
-        backgroundImage->Item()->setProperty("color", imageColor);
-    }
+    tierText->SetText(passedTierText);
+    percentText->SetText(passedPercentText);
+    backgroundImage->Item()->setProperty("color", imageColor);
 }
 
 void OddsDisplayWidget::Awake() {
@@ -74,17 +68,13 @@ void OddsDisplayWidget::Init(const QList<Packs::ParallelBucketModel>& data) {
                     QColor(row.parallel->GetColor()));
     }
     // The heading stays above the blades, and the footer below them.
-    if (keepFirstObject) {
-        QQuickItem* first = keepFirstObject->Item()->parentItem()->childItems().first();
-        if (first != keepFirstObject->Item()) {
-            keepFirstObject->Item()->stackBefore(first);
-        }
+    QQuickItem* first = keepFirstObject->Item()->parentItem()->childItems().first();
+    if (first != keepFirstObject->Item()) {
+        keepFirstObject->Item()->stackBefore(first);
     }
-    if (keepLastObject) {
-        QQuickItem* last = keepLastObject->Item()->parentItem()->childItems().last();
-        if (last != keepLastObject->Item()) {
-            keepLastObject->Item()->stackAfter(last);
-        }
+    QQuickItem* last = keepLastObject->Item()->parentItem()->childItems().last();
+    if (last != keepLastObject->Item()) {
+        keepLastObject->Item()->stackAfter(last);
     }
 }
 

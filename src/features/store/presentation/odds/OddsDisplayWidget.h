@@ -20,10 +20,10 @@ public:
     void Init(const QString& passedTierText, const QString& passedPercentText, const QColor& imageColor);
 
 private:
-    AUTHORED_REF(TextItem, tierText);
-    AUTHORED_REF(TextItem, percentText);
+    AUTHORED_REQUIRED(TextItem, tierText);
+    AUTHORED_REQUIRED(TextItem, percentText);
     /// A face whose "color" takes the tier's colour, such as a Rectangle.
-    AUTHORED_REF(SceneObject, backgroundImage);
+    AUTHORED_REQUIRED(SceneObject, backgroundImage);
 };
 
 /// The per-tier odds of a pack's parallel buckets, the rarest first, at most `maxOddsSections` of them.
@@ -45,8 +45,8 @@ private:
     AUTHORED_TEMPLATE(oddsBladeTemplate);
     AUTHORED_REF(SceneObject, oddsAttach);
     AUTHORED(int, maxOddsSections, 5);
-    AUTHORED_REF(SceneObject, keepFirstObject);
-    AUTHORED_REF(SceneObject, keepLastObject);
+    AUTHORED_REQUIRED(SceneObject, keepFirstObject);
+    AUTHORED_REQUIRED(SceneObject, keepLastObject);
 
     QList<Ref<OddsBlade>> oddsBlades;
 };

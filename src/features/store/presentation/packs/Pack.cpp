@@ -25,16 +25,12 @@ void Pack::Awake() {
 }
 
 void Pack::SetMaskShown(bool shown, float aspectRatio) {
-    if (openingMask) {
-        openingMask->SetActive(shown);
-    }
+    openingMask->SetActive(shown);
     // The pack's area of the artwork fills the pack's shape, whatever the artwork's proportions.
     if (image) {
         image->SetFitMode(shown ? RawImage::Fit::Cover : authoredFit);
     }
-    if (openingMaskImage) {
-        SceneObject::Of(openingMaskImage)->SetActive(shown);
-    }
+    SceneObject::Of(openingMaskImage)->SetActive(shown);
     for (const Ref<AspectRatioFitter>& fitter : {imageAspectRatioFitter, openingMaskAspectRatioFitter}) {
         if (fitter) {
             fitter->SetAspectMode(shown ? AspectRatioFitter::Mode::FitInParent
@@ -54,11 +50,9 @@ Task<Pack::Shown> Pack::Show(QString packImageUrl, std::optional<Rect> uvRect, b
     if (image && forceHashed) {
         image->SetUvRect(Rect(Vector2(0, 0), Vector2(1, 1)));
         SetMaskShown(false, 0);
-        if (openingMaskImage) {
-            const Ref<RectTransform> mask = RectTransform::Of(SceneObject::Of(openingMaskImage));
-            mask->SetAnchoredPosition(Vector2(0, 0));
-            mask->SetSizeDelta(Vector2(0, 0));
-        }
+        const Ref<RectTransform> mask = RectTransform::Of(SceneObject::Of(openingMaskImage));
+        mask->SetAnchoredPosition(Vector2(0, 0));
+        mask->SetSizeDelta(Vector2(0, 0));
     }
     const bool hashed = (isCachingEnabled && uvRect) || forceHashed;
     TextureResult loaded;
@@ -101,9 +95,7 @@ void Pack::Show(const Packs::PackDefinitionModel* pack, Templates::TemplateSize 
 }
 
 void Pack::Hide() {
-    if (imageView) {
-        imageView->Hide();
-    }
+    imageView->Hide();
 }
 
 } // namespace Vexlin::Store

@@ -38,22 +38,16 @@ void StoreCategoryView::Initialize(const ProductList& products,
 }
 
 void StoreCategoryView::SetHeader(bool visible, const QString& nameText) {
-    if (categoryHeader) {
-        categoryHeader->SetActive(visible);
-    }
+    categoryHeader.SetActive(visible);
     SetCategoryName(nameText);
 }
 
 void StoreCategoryView::SetCategoryName(const QString& nameText) {
-    if (categoryName) {
-        categoryName->SetText(nameText);
-    }
+    categoryName.SetText(nameText);
 }
 
 void StoreCategoryView::SetNoProductsFoundText(bool active) {
-    if (noProductsFoundText) {
-        noProductsFoundText->SetActive(active);
-    }
+    noProductsFoundText.SetActive(active);
 }
 
 void StoreCategoryView::GenerateProductList(const ProductList& products,
@@ -101,23 +95,15 @@ void StoreView::Awake() {
     }
     if (newAddCurrenciesButton) {
         newAddCurrenciesButton->Object()->SetActive(currencyStore != State::Off);
-        if (addCurrenciesButton) {
-            addCurrenciesButton->Object()->SetActive(currencyStore == State::Off);
-        }
+        addCurrenciesButton.SetActive(currencyStore == State::Off);
     } else if (addCurrenciesButton) {
         addCurrenciesButton->Object()->SetActive(true);
     }
     const State newAds = FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_NEW_ADS);
-    if (freeCoinsButton) {
-        freeCoinsButton->Object()->SetActive(false);
-    }
-    if (addCurrenciesButton) {
-        addCurrenciesButton->Object()->SetActive(false);
-    }
-    if (newFreeCoinsButton) {
-        newFreeCoinsButton->Object()->SetActive(newAds != State::Off);
-        newFreeCoinsButton->SetInteractable(newAds != State::TempOff);
-    }
+    freeCoinsButton.SetActive(false);
+    addCurrenciesButton.SetActive(false);
+    newFreeCoinsButton->Object()->SetActive(newAds != State::Off);
+    newFreeCoinsButton->SetInteractable(newAds != State::TempOff);
     for (const Ref<ButtonPresenter>& button :
          {Ref<ButtonPresenter>(freeCoinsButton), Ref<ButtonPresenter>(newFreeCoinsButton)}) {
         if (button) {
@@ -141,9 +127,7 @@ void StoreView::SetFreeCoinsButtonState(FeatureState state) {
 }
 
 void StoreView::ToggleNoProductMessageVisibility(bool shouldShow) {
-    if (noProductsMessage) {
-        noProductsMessage->SetActive(shouldShow);
-    }
+    noProductsMessage->SetActive(shouldShow);
 }
 
 } // namespace Vexlin::Store

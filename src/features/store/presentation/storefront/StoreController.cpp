@@ -27,9 +27,7 @@ const QList<void (*)()>& StoreController::FreeCoinCallbacks() {
 
 void StoreController::Awake() {
     SetAdsFeatureState(FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_ADS));
-    if (noDynamicProducts) {
-        noDynamicProducts->SetActive(false);
-    }
+    noDynamicProducts->SetActive(false);
     EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
     bus.AddListener(this, &StoreController::ProductPurchased);
     bus.AddListener<ProductSoldOutEvent>(this, [this] { ProductSoldOut(); });
@@ -39,16 +37,10 @@ void StoreController::Awake() {
 }
 
 void StoreController::OnEnable() {
-    if (storeView) {
-        storeView->FreeCoinsEvent.Add(this, &StoreController::OnFreeCoins);
-        storeView->AddCurrenciesEvent.Add(this, &StoreController::OnAddCurrencies);
-    }
-    if (categoryRefreshPanel) {
-        categoryRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshCategory);
-    }
-    if (productRefreshPanel) {
-        productRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshProducts);
-    }
+    storeView->FreeCoinsEvent.Add(this, &StoreController::OnFreeCoins);
+    storeView->AddCurrenciesEvent.Add(this, &StoreController::OnAddCurrencies);
+    categoryRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshCategory);
+    productRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshProducts);
 }
 
 void StoreController::OnDisable() {
@@ -84,12 +76,8 @@ void StoreController::SetMode(Mode newMode) {
     AnalyticsManager::TrackEvent(front                            ? "store.view_store_front"
                                  : mode == Mode::CategoryProducts ? "store.view_category"
                                                                   : "store.view_dynamic");
-    if (categoryList) {
-        categoryList->Object()->SetActive(front);
-    }
-    if (productView) {
-        productView->Object()->SetActive(!front);
-    }
+    categoryList->Object()->SetActive(front);
+    productView->Object()->SetActive(!front);
     if (front) {
         PlaceRewardModule(categoryRewardModuleRoot);
     } else if (mode == Mode::CategoryProducts) {
@@ -100,9 +88,6 @@ void StoreController::SetMode(Mode newMode) {
 }
 
 void StoreController::PlaceRewardModule(const Ref<SceneObject>& root) {
-    if (!rewardModule) {
-        return;
-    }
     if (!root) {
         rewardModule->SetHidden(true);
         return;
@@ -114,22 +99,18 @@ void StoreController::PlaceRewardModule(const Ref<SceneObject>& root) {
 }
 
 void StoreController::RefreshRewardModuleUnder(const Ref<SceneObject>& root) {
-    if (rewardModule && root && rewardModule->Object()->IsActive()) {
+    if (root && rewardModule->Object()->IsActive()) {
         rewardModule->Refresh();
     }
 }
 
 void StoreController::SetRewardLoadingEnabled(bool enabled) {
-    if (rewardModule) {
-        rewardModule->SetLoadingScreenEnabled(enabled);
-    }
+    rewardModule->SetLoadingScreenEnabled(enabled);
 }
 
 Task<> StoreController::FetchStore(bool generateProductView) {
     allProducts.Clear();
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     SetRewardLoadingEnabled(false);
     const CancellationToken token = fetch.Renew();
     const StorePtr store = co_await StoreService::Instance()->FetchStore(StoreService::TypeFront, token);
@@ -158,17 +139,13 @@ Task<> StoreController::FetchStore(bool generateProductView) {
         }
     }
     SetRewardLoadingEnabled(true);
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 void StoreController::ShowEmptyStore() {
     GenerateCategoryList({});
     SetRewardLoadingEnabled(true);
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 void StoreController::GenerateCategoryList(const QList<CategoryPtr>& categories) {
@@ -178,16 +155,12 @@ void StoreController::GenerateCategoryList(const QList<CategoryPtr>& categories)
             allProducts.Set(product->Id(), product);
         }
     }
-    if (storeView) {
-        storeView->ToggleNoProductMessageVisibility(allProducts.IsEmpty());
-    }
-    if (categoryList) {
-        categoryList->Initialize(categories,
-                                 OwnedCallback<const CategoryPtr&>(
-                                     this, [this](const CategoryPtr& category) { OnCategory(category); }),
-                                 OwnedCallback<const ProductPtr&>(
-                                     this, [this](const ProductPtr& product) { OnProduct(product); }));
-    }
+    storeView->ToggleNoProductMessageVisibility(allProducts.IsEmpty());
+    categoryList->Initialize(
+        categories,
+        OwnedCallback<const CategoryPtr&>(this,
+                                          [this](const CategoryPtr& category) { OnCategory(category); }),
+        OwnedCallback<const ProductPtr&>(this, [this](const ProductPtr& product) { OnProduct(product); }));
 }
 
 Task<> StoreController::GenerateProductView(ProductList products, CategoryPtr category, bool loading) {
@@ -198,20 +171,16 @@ Task<> StoreController::GenerateProductView(ProductList products, CategoryPtr ca
     if (const StoreItemPtr unready = StoreManager::FirstItemAwaitingPurchasing(products)) {
         co_await StoreManager::Instance()->TryInitializePurchasingAsync(unready, !loading, false);
     }
-    if (productView) {
-        productView->Initialize(
-            products, {},
-            OwnedCallback<const ProductPtr&>(this, [this](const ProductPtr& product) { OnProduct(product); }),
-            category,
-            OwnedCallback<const CategoryPtr&>(this, [this](const CategoryPtr&) { OnProductCategory(); }));
-    }
+    productView->Initialize(
+        products, {},
+        OwnedCallback<const ProductPtr&>(this, [this](const ProductPtr& product) { OnProduct(product); }),
+        category,
+        OwnedCallback<const CategoryPtr&>(this, [this](const CategoryPtr&) { OnProductCategory(); }));
 }
 
 Task<> StoreController::FetchDynamicStore() {
     allProducts.Clear();
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     const DynamicStorePtr store = co_await StoreService::Instance()->FetchDynamicStore(
         dynamicCollectibleType, dynamicCollectibleIds.value_or(QStringList()));
     ProductList products;
@@ -220,13 +189,9 @@ Task<> StoreController::FetchDynamicStore() {
     if (anyLeft) {
         products = store->Products();
     }
-    if (noDynamicProducts) {
-        noDynamicProducts->SetActive(!anyLeft);
-    }
+    noDynamicProducts->SetActive(!anyLeft);
     co_await GenerateProductView(products, nullptr, true);
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 void StoreController::OnCategory(const CategoryPtr& category) {
@@ -351,9 +316,7 @@ void StoreController::OnAddCurrencies() {
 }
 
 void StoreController::SetAdsFeatureState(FeatureState featureState) {
-    if (storeView) {
-        storeView->SetFreeCoinsButtonState(featureState);
-    }
+    storeView->SetFreeCoinsButtonState(featureState);
 }
 
 } // namespace Vexlin::Store

@@ -72,16 +72,16 @@ private:
     static inline QStringList FREE_COIN_OPTIONS;
     static const QList<void (*)()>& FreeCoinCallbacks();
 
-    AUTHORED_REF(Home::RewardModule, rewardModule);
+    AUTHORED_REQUIRED(Home::RewardModule, rewardModule);
     AUTHORED_REF(SceneObject, categoryRewardModuleRoot);
     AUTHORED_REF(SceneObject, productRewardModuleRoot);
-    AUTHORED_REF(StoreView, storeView);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(PullRefreshPanel, categoryRefreshPanel);
-    AUTHORED_REF(StoreCategoryList, categoryList);
-    AUTHORED_REF(PullRefreshPanel, productRefreshPanel);
-    AUTHORED_REF(StoreCategoryView, productView);
-    AUTHORED_REF(SceneObject, noDynamicProducts);
+    AUTHORED_REQUIRED(StoreView, storeView);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(PullRefreshPanel, categoryRefreshPanel);
+    AUTHORED_REQUIRED(StoreCategoryList, categoryList);
+    AUTHORED_REQUIRED(PullRefreshPanel, productRefreshPanel);
+    AUTHORED_REQUIRED(StoreCategoryView, productView);
+    AUTHORED_REQUIRED(SceneObject, noDynamicProducts);
 
     Mode mode = Mode::StoreFront;
     StringMap<ProductPtr> allProducts;

@@ -128,15 +128,11 @@ QString StoreProductView::TimeLeftText(TimeSpan left) const {
 Routine StoreProductView::Countdown(DateTime expiration, std::function<void()> onExpiration) {
     bool shownTimeLeft = false;
     while (expiration > Clock::UtcNow()) {
-        if (expirationText) {
-            expirationText->SetText(TimeLeftText(expiration - Clock::UtcNow()));
-        }
+        expirationText.SetText(TimeLeftText(expiration - Clock::UtcNow()));
         shownTimeLeft = true;
         co_await Delay(CountdownTick);
     }
-    if (expirationText) {
-        expirationText->SetText(I2Loc::Get("Common/Expired"));
-    }
+    expirationText.SetText(I2Loc::Get("Common/Expired"));
     if (storeItemList) {
         storeItemList->SetPurchaseState(false);
     }

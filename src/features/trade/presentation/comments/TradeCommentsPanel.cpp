@@ -43,15 +43,11 @@ void TradeCommentBubble::SetProfile(const Profile::ProfileViewModel& profile) {
 }
 
 void TradeCommentBubble::SetComment(const QString& comment) {
-    if (commentText) {
-        commentText->SetText(comment);
-    }
+    commentText->SetText(comment);
 }
 
 void TradeCommentBubble::SetTime(const QString& time) {
-    if (timeText) {
-        timeText->SetText(time);
-    }
+    timeText->SetText(time);
 }
 
 void TradeCommentItem::Init(const std::optional<TradeCommentData>& commentData, bool isPost,
@@ -61,15 +57,9 @@ void TradeCommentItem::Init(const std::optional<TradeCommentData>& commentData, 
         return;
     }
     const bool mine = commentData->CommenterId == SignedInId();
-    if (postCommentView) {
-        postCommentView->Object()->SetActive(isPost);
-    }
-    if (localCommentView) {
-        localCommentView->Object()->SetActive(mine && !isPost);
-    }
-    if (remoteCommentView) {
-        remoteCommentView->Object()->SetActive(!mine && !isPost);
-    }
+    postCommentView->Object()->SetActive(isPost);
+    localCommentView->Object()->SetActive(mine && !isPost);
+    remoteCommentView->Object()->SetActive(!mine && !isPost);
     const Ref<TradeCommentBubble> shown = isPost ? postCommentView
                                           : mine ? localCommentView
                                                  : remoteCommentView;
@@ -87,14 +77,10 @@ void TradeCommentItem::Init(const std::optional<TradeCommentData>& commentData, 
 }
 
 void TradeCommentsPanel::Awake() {
-    if (scrollView) {
-        scrollView->CanAddCell.Add(this, &TradeCommentsPanel::OnCanAddCell);
-        scrollView->CellAdded.Add(this, &TradeCommentsPanel::OnCellAdded);
-    }
-    if (enhanceablePanel) {
-        enhanceablePanel->OnMinimize.Add(this, &TradeCommentsPanel::OnMinimize);
-        enhanceablePanel->OnMaximize.Add(this, &TradeCommentsPanel::OnMaximize);
-    }
+    scrollView->CanAddCell.Add(this, &TradeCommentsPanel::OnCanAddCell);
+    scrollView->CellAdded.Add(this, &TradeCommentsPanel::OnCellAdded);
+    enhanceablePanel->OnMinimize.Add(this, &TradeCommentsPanel::OnMinimize);
+    enhanceablePanel->OnMaximize.Add(this, &TradeCommentsPanel::OnMaximize);
     if (Check(this, addCommentButton, "addCommentButton")) {
         addCommentButton->Clicked.Add(this, &TradeCommentsPanel::ShowAddCommentPopup);
     }
@@ -109,19 +95,10 @@ void TradeCommentsPanel::Init(TradeCommentModelPtr commentModel, std::optional<T
 }
 
 void TradeCommentsPanel::RefreshList() {
-    if (scrollView) {
-        scrollView->Init(false, false, true);
-    }
+    scrollView->Init(false, false, true);
     const int count = GetCommentCount();
-    if (enhanceableSwitch) {
-        enhanceableSwitch->SetState(count > 0 ? HAS_COMMENT_STATE : NO_COMMENT_STATE);
-    }
-    if (enhanceablePanelButton) {
-        enhanceablePanelButton->SetInteractable(count > 0);
-    }
-    if (!title) {
-        return;
-    }
+    enhanceableSwitch->SetState(count > 0 ? HAS_COMMENT_STATE : NO_COMMENT_STATE);
+    enhanceablePanelButton->SetInteractable(count > 0);
     if (model && !model->TradeComments.isEmpty()) {
         title->SetColor(hasCommentColor);
         title->SetText(I2Loc::GetPlural("Trades/COMMENT_COUNT", int(model->TradeComments.size())));
@@ -144,7 +121,7 @@ std::optional<TradeCommentData> TradeCommentsPanel::GetCommentData(int index) co
 }
 
 void TradeCommentsPanel::OnCanAddCell(int index) {
-    if (scrollView && index < GetCommentCount()) {
+    if (index < GetCommentCount()) {
         scrollView->AddCell(index);
     }
 }

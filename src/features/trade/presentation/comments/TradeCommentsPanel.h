@@ -37,8 +37,8 @@ public:
 
 private:
     AUTHORED_REF(Profile::ProfileHeaderView, profileView);
-    AUTHORED_REF(TextItem, commentText);
-    AUTHORED_REF(TextItem, timeText);
+    AUTHORED_REQUIRED(TextItem, commentText);
+    AUTHORED_REQUIRED(TextItem, timeText);
 };
 
 /// A row of the comments panel in one of three looks: the user's own comment, the partner's, or the feed
@@ -53,9 +53,9 @@ public:
     void Init(const std::optional<TradeCommentData>& commentData, bool isPost, const QString& remoteStatus);
 
 private:
-    AUTHORED_REF(TradeCommentBubble, localCommentView);
-    AUTHORED_REF(TradeCommentBubble, remoteCommentView);
-    AUTHORED_REF(TradeCommentBubble, postCommentView);
+    AUTHORED_REQUIRED(TradeCommentBubble, localCommentView);
+    AUTHORED_REQUIRED(TradeCommentBubble, remoteCommentView);
+    AUTHORED_REQUIRED(TradeCommentBubble, postCommentView);
 };
 
 /// The trade table's thread: comments newest first under a title that counts them, minimisable, with a
@@ -98,14 +98,14 @@ private:
     void OnMinimize();
     void OnMaximize();
 
-    AUTHORED_REF(RecycleScrollView, scrollView);
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(RecycleScrollView, scrollView);
+    AUTHORED_REQUIRED(TextItem, title);
     AUTHORED(QColor, noCommentColor, Qt::white);
     AUTHORED(QColor, hasCommentColor, Qt::white);
     AUTHORED_REF(Button, addCommentButton);
-    AUTHORED_REF(Button, enhanceablePanelButton);
-    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
-    AUTHORED_REF(EnhanceableSwitch, enhanceableSwitch);
+    AUTHORED_REQUIRED(Button, enhanceablePanelButton);
+    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REQUIRED(EnhanceableSwitch, enhanceableSwitch);
 
     TradeCommentModelPtr model;
     std::optional<TradeCommentData> post;

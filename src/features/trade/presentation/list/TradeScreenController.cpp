@@ -98,13 +98,11 @@ Redemption::RedeemablePtr AsRedeemable(const TradeSide& side) {
 // A row.
 
 void TradeScreenItem::Awake() {
-    if (viewButton) {
-        viewButton->Clicked.Add(this, [this] {
-            if (onViewTrade) {
-                onViewTrade();
-            }
-        });
-    }
+    viewButton->Clicked.Add(this, [this] {
+        if (onViewTrade) {
+            onViewTrade();
+        }
+    });
 }
 
 void TradeScreenItem::Initialize(const TradeModelPtr& model) {
@@ -127,15 +125,10 @@ void TradeScreenItem::Initialize(const TradeModelPtr& model) {
 }
 
 void TradeScreenItem::Reset() {
-    if (expirationTimerView) {
-        expirationTimerView->StopCountdown();
-    }
+    expirationTimerView->StopCountdown();
 }
 
 void TradeScreenItem::InitProfile(const TradeModel& model) {
-    if (!profileView) {
-        return;
-    }
     // A partner the record left out still has an id: the header shows it without any status.
     Profile::ProfileViewModel partner;
     if (const Profile::ProfileModelPtr other = model.OtherProfile()) {
@@ -150,7 +143,7 @@ void TradeScreenItem::InitProfile(const TradeModel& model) {
 
 void TradeScreenItem::InitCollectiblePanels(const TradeModel& model) {
     const bool bulk = model.TradeInfo && model.TradeInfo->IsBulk;
-    if (localRedeemableItemPanel && otherRedeemableItemPanel && bulk) {
+    if (otherRedeemableItemPanel && bulk) {
         SetShown(localCollectiblePanel, false);
         SetShown(otherCollectiblePanel, false);
         SetShown(localRedeemableItemPanel, true);
@@ -168,14 +161,9 @@ void TradeScreenItem::InitCollectiblePanels(const TradeModel& model) {
     }
     SetShown(localCollectiblePanel, true);
     SetShown(otherCollectiblePanel, true);
-    if (localCollectiblePanel) {
-        localCollectiblePanel->SetCollectibles(EachCopy(model.MyCollectibles()),
-                                               I2Loc::Get("Trades/TRADE_AWAY"));
-    }
-    if (otherCollectiblePanel) {
-        otherCollectiblePanel->SetCollectibles(EachCopy(model.OtherCollectibles()),
-                                               I2Loc::Get("Trades/TRADE_RECEIVE"));
-    }
+    localCollectiblePanel->SetCollectibles(EachCopy(model.MyCollectibles()), I2Loc::Get("Trades/TRADE_AWAY"));
+    otherCollectiblePanel->SetCollectibles(EachCopy(model.OtherCollectibles()),
+                                           I2Loc::Get("Trades/TRADE_RECEIVE"));
 }
 
 void TradeScreenItem::ResetTradeInfo() {
@@ -223,12 +211,8 @@ void TradeScreenItem::InitActiveTrade(const TradeModel& model) {
 // The view.
 
 void TradeScreenView::Awake() {
-    if (tradeButton) {
-        tradeButton->Clicked.Add(this, [this] { OnTrade.Raise(); });
-    }
-    if (sortButton) {
-        sortButton->Clicked.Add(this, [this] { OnSortFilter.Raise(); });
-    }
+    tradeButton->Clicked.Add(this, [this] { OnTrade.Raise(); });
+    sortButton->Clicked.Add(this, [this] { OnSortFilter.Raise(); });
     Reset();
 }
 
@@ -238,15 +222,10 @@ void TradeScreenView::UpdateView(int tradeDataCount, const QStringList& currentF
 }
 
 void TradeScreenView::SetFilterTitle(const QStringList& filterTitles) {
-    if (filterTitle) {
-        filterTitle->SetText(filterTitles.join(", "));
-    }
+    filterTitle->SetText(filterTitles.join(", "));
 }
 
 void TradeScreenView::ToggleNoResults(bool active) {
-    if (!noResultsText) {
-        return;
-    }
     if (noResultsRoot) {
         noResultsRoot->SetActive(active);
     } else {
@@ -258,9 +237,7 @@ void TradeScreenView::ToggleNoResults(bool active) {
 }
 
 void TradeScreenView::HighlightFilter(bool highlight) {
-    if (filterHighlight) {
-        filterHighlight->SetHighlightState(highlight);
-    }
+    filterHighlight->SetHighlightState(highlight);
 }
 
 void TradeScreenView::Reset() {
@@ -269,9 +246,7 @@ void TradeScreenView::Reset() {
 }
 
 void TradeScreenView::SetTradeButtonVisible(bool visible) {
-    if (tradeButton) {
-        tradeButton->Object()->SetActive(visible);
-    }
+    tradeButton->Object()->SetActive(visible);
 }
 
 // The list.
@@ -313,13 +288,9 @@ void TradeScreenController::Awake() {
     pagedTradeScroll->DataUpdated.Add(this, &TradeScreenController::OnTradeDataUpdated);
     pagedTradeScroll->CellAdded.Add(this, &TradeScreenController::CellControllerAdded);
     pagedTradeScroll->CellRemoved.Add(this, &TradeScreenController::CellControllerRemoved);
-    if (view) {
-        view->OnTrade.Add(this, &TradeScreenController::OnTradeClicked);
-        view->OnSortFilter.Add(this, &TradeScreenController::OnSortFilter);
-    }
-    if (pullRefreshPanel) {
-        pullRefreshPanel->OnRefresh.Add(this, &TradeScreenController::Refresh);
-    }
+    view->OnTrade.Add(this, &TradeScreenController::OnTradeClicked);
+    view->OnSortFilter.Add(this, &TradeScreenController::OnSortFilter);
+    pullRefreshPanel->OnRefresh.Add(this, &TradeScreenController::Refresh);
     MapTradeFilters(activeStates);
     popupData = ToggleGroupListPopupData(Localized(SECTION_TITLES), activeStates, true, false, FilterNames());
 }
@@ -327,9 +298,7 @@ void TradeScreenController::Awake() {
 void TradeScreenController::OnEnable() {
     AnalyticsManager::TrackEvent("trades.trade_tab.select");
     Refresh();
-    if (spamBlocker) {
-        spamBlocker->PreventSpam(false);
-    }
+    spamBlocker->PreventSpam(false);
 }
 
 void TradeScreenController::Refresh() {
@@ -363,12 +332,8 @@ void TradeScreenController::MapTradeFilters(const ActiveStates& newActiveStates)
 
 void TradeScreenController::UpdateTrades(const QList<TradeState>& tradeFilters,
                                          SecondaryTradeFilter secondaryFilter) {
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
-    if (scrollView) {
-        scrollView->Clear(true);
-    }
+    loadingScreen->ShowDefault(true);
+    scrollView->Clear(true);
     auto request = std::make_shared<TradeService::TradeInfoRequest>(
         TradeManager::CreateTradeInfoRequest(tradeFilters, secondaryFilter, 0));
     pagedTradeScroll->Initialize(
@@ -376,9 +341,7 @@ void TradeScreenController::UpdateTrades(const QList<TradeState>& tradeFilters,
             return TradeManager::Instance()->GetTradesAsync(std::move(page));
         },
         request, scrollView.Get(), true);
-    if (scrollView) {
-        scrollView->Init(false, false, true);
-    }
+    scrollView->Init(false, false, true);
 }
 
 QStringList TradeScreenController::SelectedStateNames() const {
@@ -390,12 +353,7 @@ QStringList TradeScreenController::SelectedStateNames() const {
 }
 
 void TradeScreenController::OnTradeDataUpdated(bool) {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
-    if (!view) {
-        return;
-    }
+    loadingScreen->Hide();
     const int count = pagedTradeScroll->GetCurrentDataCount();
     const bool everyState = currentTradeStateFilters.size() == StateOptions.size();
     view->UpdateView(count <= 0 ? 0 : count,
@@ -431,10 +389,8 @@ void TradeScreenController::OnAcceptSortFilter(const ToggleGroupListPopupData& d
         MapTradeFilters(data.ActiveStates);
         UpdateTrades(currentTradeStateFilters, currentSecondaryTradeFilter);
     }
-    if (view) {
-        view->HighlightFilter(currentTradeStateFilters.size() != StateOptions.size() ||
-                              currentSecondaryTradeFilter != SecondaryTradeFilter::All);
-    }
+    view->HighlightFilter(currentTradeStateFilters.size() != StateOptions.size() ||
+                          currentSecondaryTradeFilter != SecondaryTradeFilter::All);
 }
 
 void TradeScreenController::CellControllerAdded(const Ref<TradeScreenItem>& item, const TradeModelPtr& model,
@@ -474,9 +430,7 @@ void TradeScreenController::NavigateToTrade(const TradeModelPtr& model) {
     if (!model) {
         return;
     }
-    if (spamBlocker) {
-        spamBlocker->PreventSpam(true);
-    }
+    spamBlocker->PreventSpam(true);
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
         LayoutDefinitions::GetLocalUserTradeDetailScreen(

@@ -60,19 +60,19 @@ private:
     void InitCompletedTrade(const TradeModel& model);
     void InitActiveTrade(const TradeModel& model);
 
-    AUTHORED_REF(Button, viewButton);
-    AUTHORED_REF(Profile::ProfileHeaderView, profileView);
+    AUTHORED_REQUIRED(Button, viewButton);
+    AUTHORED_REQUIRED(Profile::ProfileHeaderView, profileView);
     AUTHORED_REF(SceneObject, incomingTradeIcon);
     AUTHORED_REF(SceneObject, outgoingTradeIcon);
     AUTHORED_REF(SceneObject, activeTradeBackground);
     AUTHORED_REF(SceneObject, completedTradeBackground);
-    AUTHORED_REF(TimerView, expirationTimerView);
+    AUTHORED_REQUIRED(TimerView, expirationTimerView);
     AUTHORED_REF(TextItem, acceptedTradeStatus);
     AUTHORED_REF(TextItem, inactiveTradeStatus);
     AUTHORED_REF(SceneObject, newTradeCommentIcon);
-    AUTHORED_REF(Collectibles::CollectiblePanel, localCollectiblePanel);
-    AUTHORED_REF(Collectibles::CollectiblePanel, otherCollectiblePanel);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, localRedeemableItemPanel);
+    AUTHORED_REQUIRED(Collectibles::CollectiblePanel, localCollectiblePanel);
+    AUTHORED_REQUIRED(Collectibles::CollectiblePanel, otherCollectiblePanel);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, localRedeemableItemPanel);
     AUTHORED_REF(Redemption::RedeemableItemPanel, otherRedeemableItemPanel);
     AUTHORED_REF(SceneObject, openTradeTypeMark);
     AUTHORED_REF(SceneObject, bulkTradeTypeMark);
@@ -103,13 +103,13 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, tradeButton);
-    AUTHORED_REF(Button, sortButton);
-    AUTHORED_REF(TextItem, filterTitle);
-    AUTHORED_REF(TextItem, noResultsText);
+    AUTHORED_REQUIRED(Button, tradeButton);
+    AUTHORED_REQUIRED(Button, sortButton);
+    AUTHORED_REQUIRED(TextItem, filterTitle);
+    AUTHORED_REQUIRED(TextItem, noResultsText);
     /// What shows and hides with the no-results text; the text itself when not set.
     AUTHORED_REF(SceneObject, noResultsRoot);
-    AUTHORED_REF(HighlightToggle, filterHighlight);
+    AUTHORED_REQUIRED(HighlightToggle, filterHighlight);
 };
 
 /// The trades tab: the user's trades twenty a page, newest change first, narrowed by state and direction
@@ -149,11 +149,11 @@ private:
     void NavigateToTrade(const TradeModelPtr& model);
     QStringList SelectedStateNames() const;
 
-    AUTHORED_REF(TradeScreenView, view);
-    AUTHORED_REF(RecycleScrollView, scrollView);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(PullRefreshPanel, pullRefreshPanel);
-    AUTHORED_REF(CanvasSpamBlocker, spamBlocker);
+    AUTHORED_REQUIRED(TradeScreenView, view);
+    AUTHORED_REQUIRED(RecycleScrollView, scrollView);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(PullRefreshPanel, pullRefreshPanel);
+    AUTHORED_REQUIRED(CanvasSpamBlocker, spamBlocker);
 
     std::unique_ptr<PagedTrades> pagedTradeScroll;
     QList<TradeState> currentTradeStateFilters;

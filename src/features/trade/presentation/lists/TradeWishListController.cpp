@@ -51,38 +51,22 @@ SelectionLayerOf(const Ref<Collectibles::CollectibleController>& card) {
 // The header.
 
 void ModeCollectionView::Awake() {
-    if (editButton) {
-        editButton->Clicked.Add(this, [this] { OnEdit.Raise(); });
-    }
-    if (shareButton) {
-        shareButton->Clicked.Add(this, [this] { OnShare.Raise(); });
-    }
-    if (saveButton) {
-        saveButton->Clicked.Add(this, [this] { OnSave.Raise(); });
-    }
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, [this] { OnCancel.Raise(); });
-    }
+    editButton->Clicked.Add(this, [this] { OnEdit.Raise(); });
+    shareButton->Clicked.Add(this, [this] { OnShare.Raise(); });
+    saveButton->Clicked.Add(this, [this] { OnSave.Raise(); });
+    cancelButton->Clicked.Add(this, [this] { OnCancel.Raise(); });
 }
 
 void ModeCollectionView::Init(ListSectionType modeType, bool isLocalUser) {
-    if (title) {
-        const bool wishes = modeType == ListSectionType::Wishlist;
-        title->SetText(I2Loc::Get(wishes
-                                      ? (isLocalUser ? "Cards/Wish List" : "ProfileMenu/THEIR_WISH_LIST")
-                                      : (isLocalUser ? "Cards/Trade List" : "ProfileMenu/THEIR_TRADE_LIST")));
-    }
-    if (editButton) {
-        editButton->Object()->SetActive(isLocalUser);
-    }
-    if (shareButton) {
-        // Only an edition that has a timeline can post to it.
-        const bool timeline =
-            GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) &&
-            FeatureStateSettings::GetFeatureState("CollectorTimeline") == FeatureState::On &&
-            TradePorts::ShareListToTimeline;
-        shareButton->Object()->SetActive(isLocalUser && timeline);
-    }
+    const bool wishes = modeType == ListSectionType::Wishlist;
+    title->SetText(I2Loc::Get(wishes ? (isLocalUser ? "Cards/Wish List" : "ProfileMenu/THEIR_WISH_LIST")
+                                     : (isLocalUser ? "Cards/Trade List" : "ProfileMenu/THEIR_TRADE_LIST")));
+    editButton->Object()->SetActive(isLocalUser);
+    // Only an edition that has a timeline can post to it.
+    const bool timeline = GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) &&
+                          FeatureStateSettings::GetFeatureState("CollectorTimeline") == FeatureState::On &&
+                          TradePorts::ShareListToTimeline;
+    shareButton->Object()->SetActive(isLocalUser && timeline);
 }
 
 void ModeCollectionView::SetEditMode(bool inEditMode) {
@@ -96,49 +80,34 @@ void ModeCollectionView::SetEditMode(bool inEditMode) {
             hidden->SetActive(!inEditMode);
         }
     }
-    if (saveButton) {
-        saveButton->Object()->SetActive(inEditMode);
-    }
-    if (cancelButton) {
-        cancelButton->Object()->SetActive(inEditMode);
-    }
-    if (shareButton) {
-        shareButton->SetInteractable(!inEditMode);
-    }
+    saveButton->Object()->SetActive(inEditMode);
+    cancelButton->Object()->SetActive(inEditMode);
+    shareButton->SetInteractable(!inEditMode);
 }
 
 void ModeCollectionView::SetCanSave(bool canSave) {
-    if (saveButton) {
-        saveButton->SetInteractable(canSave);
-    }
+    saveButton->SetInteractable(canSave);
 }
 
 // One list.
 
 void ModeCollectionController::Awake() {
-    if (view) {
-        view->OnEdit.Add(this, &ModeCollectionController::OnEdit);
-        view->OnShare.Add(this, &ModeCollectionController::OnShare);
-        view->OnSave.Add(this, [this] { SaveAndRefresh(false); });
-        view->OnCancel.Add(this, [this] { SetInEditMode(false); });
-    }
+    view->OnEdit.Add(this, &ModeCollectionController::OnEdit);
+    view->OnShare.Add(this, &ModeCollectionController::OnShare);
+    view->OnSave.Add(this, [this] { SaveAndRefresh(false); });
+    view->OnCancel.Add(this, [this] { SetInEditMode(false); });
+    enhanceablePanel->OnMinimize.Add(this, [this] {
+        if (inEditMode) {
+            SetInEditMode(false);
+        }
+        RefreshHeader();
+    });
+    enhanceablePanel->OnMaximize.Add(this, &ModeCollectionController::RefreshHeader);
     if (enhanceablePanel) {
-        enhanceablePanel->OnMinimize.Add(this, [this] {
-            if (inEditMode) {
-                SetInEditMode(false);
-            }
-            RefreshHeader();
-        });
-        enhanceablePanel->OnMaximize.Add(this, &ModeCollectionController::RefreshHeader);
-    }
-    if (searchbar && enhanceablePanel) {
         searchbar->OnSelect.Add(this, [this] { enhanceablePanel->Maximize(); });
     }
-    if (collectionController) {
-        collectionController->OnCollectibleCreated.Add(this, &ModeCollectionController::OnCollectibleCreated);
-        collectionController->OnCollectibleDestroyed.Add(this,
-                                                         &ModeCollectionController::OnCollectibleDestroyed);
-    }
+    collectionController->OnCollectibleCreated.Add(this, &ModeCollectionController::OnCollectibleCreated);
+    collectionController->OnCollectibleDestroyed.Add(this, &ModeCollectionController::OnCollectibleDestroyed);
 }
 
 void ModeCollectionController::Show(const QString& profile, bool maximized, bool initialization) {
@@ -146,20 +115,12 @@ void ModeCollectionController::Show(const QString& profile, bool maximized, bool
     profileId = profile;
     isLocalUser = profileId == SignedInId();
     if (initialization || maximized != showMaximized) {
-        if (expandButton) {
-            expandButton->Object()->SetActive(!maximized);
-        }
-        if (transitionEnhanceable) {
-            transitionEnhanceable->SetLevel(1);
-        }
-        if (enhanceableSwitch) {
-            enhanceableSwitch->SetState(isLocalUser ? IS_LOCAL_SWITCH : IS_REMOTE_SWITCH);
-        }
+        expandButton->Object()->SetActive(!maximized);
+        transitionEnhanceable->SetLevel(1);
+        enhanceableSwitch->SetState(isLocalUser ? IS_LOCAL_SWITCH : IS_REMOTE_SWITCH);
     }
     showMaximized = maximized;
-    if (view) {
-        view->Init(ModeType(), isLocalUser);
-    }
+    view->Init(ModeType(), isLocalUser);
     SetInEditMode(false);
 }
 
@@ -173,34 +134,25 @@ void ModeCollectionController::SetInEditMode(bool isEditMode) {
     RefreshCollection(false);
     RefreshHeader();
     if (inEditMode) {
-        if (enhanceablePanel && !showMaximized) {
+        if (!showMaximized) {
             enhanceablePanel->Maximize();
         }
-        if (editEnhanceable) {
-            editEnhanceable->Maximize();
-        }
+        editEnhanceable->Maximize();
     } else {
-        if (enhanceablePanel && !showMaximized) {
+        if (!showMaximized) {
             enhanceablePanel->Minimize();
         }
-        if (editEnhanceable) {
-            editEnhanceable->Minimize();
-        }
+        editEnhanceable->Minimize();
     }
 }
 
 void ModeCollectionController::RefreshHeader() {
-    if (view) {
-        view->SetEditMode(inEditMode);
-        view->SetCanSave(HasChanges());
-    }
+    view->SetEditMode(inEditMode);
+    view->SetCanSave(HasChanges());
 }
 
 void ModeCollectionController::RefreshCollection(bool retainPosition) {
     changeCounts.clear();
-    if (!collectionController) {
-        return;
-    }
     auto creation = std::make_shared<Collectibles::CollectibleCreationData>();
     creation->LayerTypes = {LayerType::Type, LayerType::Need};
     if (isLocalUser) {
@@ -289,17 +241,13 @@ Task<> ModeCollectionController::SaveData() {
     if (!cards) {
         co_return;
     }
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     if (IsWishList()) {
         co_await cards->SetWishListPreferences(request);
     } else {
         co_await cards->SetTradeListPreferences(request);
     }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 Task<> ModeCollectionController::SaveAndRefresh(bool retainPosition) {

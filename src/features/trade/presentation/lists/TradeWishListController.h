@@ -62,11 +62,11 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(Button, editButton);
-    AUTHORED_REF(Button, shareButton);
-    AUTHORED_REF(Button, saveButton);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REQUIRED(Button, editButton);
+    AUTHORED_REQUIRED(Button, shareButton);
+    AUTHORED_REQUIRED(Button, saveButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_LIST(SceneObject, showInEditMode);
     AUTHORED_LIST(SceneObject, hideInEditMode);
 };
@@ -108,15 +108,15 @@ private:
     bool IsWishList() const { return ModeType() == ListSectionType::Wishlist; }
 
     AUTHORED(int, modeType, 0);
-    AUTHORED_REF(ModeCollectionView, view);
-    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
-    AUTHORED_REF(Enhanceable, editEnhanceable);
-    AUTHORED_REF(EnhanceableSwitch, enhanceableSwitch);
-    AUTHORED_REF(Searchbar, searchbar);
-    AUTHORED_REF(Collection::CollectionController, collectionController);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(Button, expandButton);
-    AUTHORED_REF(TransitionEnhanceable, transitionEnhanceable);
+    AUTHORED_REQUIRED(ModeCollectionView, view);
+    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REQUIRED(Enhanceable, editEnhanceable);
+    AUTHORED_REQUIRED(EnhanceableSwitch, enhanceableSwitch);
+    AUTHORED_REQUIRED(Searchbar, searchbar);
+    AUTHORED_REQUIRED(Collection::CollectionController, collectionController);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(Button, expandButton);
+    AUTHORED_REQUIRED(TransitionEnhanceable, transitionEnhanceable);
 
     QString profileId;
     bool isLocalUser = false;

@@ -72,26 +72,16 @@ void InstantiateCommentHistory(const TradeCommentModelPtr& comments,
 void RateTradePopup::Initialize(QString id, PopupCallback callback) {
     tradeId = std::move(id);
     onDone = std::move(callback);
-    if (stars) {
-        stars->e_SetRatingInt.Add(this, &RateTradePopup::SetRating);
-        stars->SetRating(DefaultRating);
-    }
+    stars->e_SetRatingInt.Add(this, &RateTradePopup::SetRating);
+    stars->SetRating(DefaultRating);
     const QList<Ref<Button>> buttons = starButtons.Items();
     for (int index = 0; index < buttons.size(); ++index) {
         if (buttons[index]) {
-            buttons[index]->Clicked.Add(this, [this, index] {
-                if (stars) {
-                    stars->SetRating(index + 1);
-                }
-            });
+            buttons[index]->Clicked.Add(this, [this, index] { stars->SetRating(index + 1); });
         }
     }
-    if (confirmButton) {
-        confirmButton->Clicked.Add(this, [this] { SendRatingToServer(); });
-    }
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &RateTradePopup::OnCancelClicked);
-    }
+    confirmButton->Clicked.Add(this, [this] { SendRatingToServer(); });
+    cancelButton->Clicked.Add(this, &RateTradePopup::OnCancelClicked);
 }
 
 Task<> RateTradePopup::SendRatingToServer() {
@@ -126,12 +116,8 @@ void RateTradePopup::Close() {
 // The history's rows.
 
 void TradeCommentView::SetProfileAvatars(const QString& leftProfileId, const QString& rightProfileId) {
-    if (leftProfileView) {
-        leftProfileView->SetProfile(OnlyId(leftProfileId), false);
-    }
-    if (rightProfileView) {
-        rightProfileView->SetProfile(OnlyId(rightProfileId), false);
-    }
+    leftProfileView->SetProfile(OnlyId(leftProfileId), false);
+    rightProfileView->SetProfile(OnlyId(rightProfileId), false);
 }
 
 void TradeCommentView::SetLeftActive(bool toActive) {
@@ -147,43 +133,29 @@ void TradeCommentView::SetLeftActive(bool toActive) {
 
 void TradeCommentView::SetLeftCommentText(const QString& text) {
     SetLeftActive(true);
-    if (leftCommentText) {
-        leftCommentText->SetText(text);
-    }
+    leftCommentText->SetText(text);
 }
 
 void TradeCommentView::SetRightCommentText(const QString& text) {
     SetLeftActive(false);
-    if (rightCommentText) {
-        rightCommentText->SetText(text);
-    }
+    rightCommentText->SetText(text);
 }
 
 void TradeCommentView::SetLeftSentTime(const QString& text) {
-    if (leftSentTime) {
-        leftSentTime->SetText(text);
-    }
+    leftSentTime->SetText(text);
 }
 
 void TradeCommentView::SetRightSentTime(const QString& text) {
-    if (rightSentTime) {
-        rightSentTime->SetText(text);
-    }
+    rightSentTime->SetText(text);
 }
 
 // The history.
 
 void CommentHistoryPopupView::Awake() {
-    if (backButton) {
-        backButton->Clicked.Add(this, &CommentHistoryPopupView::OnBack);
-    }
-    if (addCommentButton) {
-        addCommentButton->Clicked.Add(this, &CommentHistoryPopupView::OnAddComment);
-    }
-    if (scrollView) {
-        scrollView->CanAddCell.Add(this, &CommentHistoryPopupView::OnCanAddCell);
-        scrollView->CellAdded.Add(this, &CommentHistoryPopupView::OnCellAdded);
-    }
+    backButton->Clicked.Add(this, &CommentHistoryPopupView::OnBack);
+    addCommentButton->Clicked.Add(this, &CommentHistoryPopupView::OnAddComment);
+    scrollView->CanAddCell.Add(this, &CommentHistoryPopupView::OnCanAddCell);
+    scrollView->CellAdded.Add(this, &CommentHistoryPopupView::OnCellAdded);
 }
 
 void CommentHistoryPopupView::Initialize(TradeCommentModelPtr comments,
@@ -194,15 +166,11 @@ void CommentHistoryPopupView::Initialize(TradeCommentModelPtr comments,
 }
 
 void CommentHistoryPopupView::ResetList() {
-    if (scrollView) {
-        scrollView->Init(false, false, true);
-    }
+    scrollView->Init(false, false, true);
 }
 
 void CommentHistoryPopupView::AddCell(int index) {
-    if (scrollView) {
-        scrollView->AddCell(index);
-    }
+    scrollView->AddCell(index);
 }
 
 void CommentHistoryPopupView::AddLocalComment() {

@@ -42,11 +42,11 @@ private:
     void OnCancelClicked();
     void Close();
 
-    AUTHORED_REF(RatingStars, stars);
+    AUTHORED_REQUIRED(RatingStars, stars);
     /// One for each star, in order: tapping the third rates 3.
     AUTHORED_LIST(Button, starButtons);
-    AUTHORED_REF(Button, confirmButton);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, confirmButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
 
     QString tradeId;
     PopupCallback onDone;
@@ -70,14 +70,14 @@ public:
     void SetRightSentTime(const QString& text);
 
 private:
-    AUTHORED_REF(TextItem, leftCommentText);
-    AUTHORED_REF(TextItem, rightCommentText);
+    AUTHORED_REQUIRED(TextItem, leftCommentText);
+    AUTHORED_REQUIRED(TextItem, rightCommentText);
     AUTHORED_REF(SceneObject, leftCommentImage);
     AUTHORED_REF(SceneObject, rightCommentImage);
-    AUTHORED_REF(TextItem, leftSentTime);
-    AUTHORED_REF(TextItem, rightSentTime);
-    AUTHORED_REF(Profile::ProfileHeaderView, leftProfileView);
-    AUTHORED_REF(Profile::ProfileHeaderView, rightProfileView);
+    AUTHORED_REQUIRED(TextItem, leftSentTime);
+    AUTHORED_REQUIRED(TextItem, rightSentTime);
+    AUTHORED_REQUIRED(Profile::ProfileHeaderView, leftProfileView);
+    AUTHORED_REQUIRED(Profile::ProfileHeaderView, rightProfileView);
 };
 
 /// The whole thread of a trade over the screen: back closes it and hands the thread back, and a comment can
@@ -109,11 +109,11 @@ private:
     void OnSubmit(const QString& comment);
     Task<> PostComment(QString comment);
 
-    AUTHORED_REF(Button, backButton);
-    AUTHORED_REF(Button, addCommentButton);
+    AUTHORED_REQUIRED(Button, backButton);
+    AUTHORED_REQUIRED(Button, addCommentButton);
     AUTHORED_REF(SceneObject, contentParent);
     AUTHORED_REF(PullRefreshPanel, refreshPanel);
-    AUTHORED_REF(RecycleScrollView, scrollView);
+    AUTHORED_REQUIRED(RecycleScrollView, scrollView);
 
     TradeCommentModelPtr model;
     OwnedCallback<TradeCommentModelPtr> closeCallback;

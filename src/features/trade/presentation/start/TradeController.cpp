@@ -59,9 +59,7 @@ void TradeStrategy::TradeWith(const TradeModelPtr& trade, const Profile::Profile
 
 void BlindTradeStrategy::Awake() {
     Check(this, profileFollowController, "profileFollowController");
-    if (closeButton) {
-        closeButton->Clicked.Add(this, &BlindTradeStrategy::OnCloseButtonClicked);
-    }
+    closeButton->Clicked.Add(this, &BlindTradeStrategy::OnCloseButtonClicked);
     Attach();
 }
 
@@ -111,12 +109,8 @@ void BlindTradeStrategy::Execute(TradeModelPtr tradeModel) {
 
 void BlindTradeStrategy::Cleanup() {
     Detach();
-    if (tradeTable1) {
-        tradeTable1->Hide();
-    }
-    if (tradeTable2) {
-        tradeTable2->Hide();
-    }
+    tradeTable1->Hide();
+    tradeTable2->Hide();
 }
 
 void BlindTradeStrategy::SetState(SelectionState state) {
@@ -127,44 +121,28 @@ void BlindTradeStrategy::SetState(SelectionState state) {
     ModifiableTradeInfo& info = *activeTradeModel->TradeInfo;
     switch (state) {
     case SelectionState::CollectibleYouWant:
-        if (profileFollowController) {
-            profileFollowController->Hide();
-        }
+        profileFollowController->Hide();
         info.Type = TradeTargetType::Blind;
-        if (tradeTable2) {
-            tradeTable2->Hide();
-        }
-        if (tradeTable1) {
-            tradeTable1->Initialize(
-                TradeSideTableData(
-                    activeTradeModel->ToCollectibles(), CurrentProfile(), nullptr,
-                    TradeManager::GetMaxRemoteCollectiblesToSelect(info.IsBulk, TradeTargetType::Blind, 1)),
-                activeTradeModel, true, {}, true);
-        }
+        tradeTable2->Hide();
+        tradeTable1->Initialize(
+            TradeSideTableData(
+                activeTradeModel->ToCollectibles(), CurrentProfile(), nullptr,
+                TradeManager::GetMaxRemoteCollectiblesToSelect(info.IsBulk, TradeTargetType::Blind, 1)),
+            activeTradeModel, true, {}, true);
         break;
     case SelectionState::CollectibleToTrade:
-        if (profileFollowController) {
-            profileFollowController->Hide();
-        }
+        profileFollowController->Hide();
         info.Type = TradeTargetType::Targeted;
-        if (tradeTable1) {
-            tradeTable1->Hide();
-        }
-        if (tradeTable2) {
-            tradeTable2->Initialize(TradeSideTableData(activeTradeModel->FromCollectibles(), CurrentProfile(),
-                                                       activeTradeModel->OtherProfile(),
-                                                       TradeManager::MAX_TARGETED_TRADE_COLLECTIBLE_COUNT),
-                                    activeTradeModel, true, TradeSideTableController::HORIZONTAL_SLOT_VIEW,
-                                    false);
-        }
+        tradeTable1->Hide();
+        tradeTable2->Initialize(TradeSideTableData(activeTradeModel->FromCollectibles(), CurrentProfile(),
+                                                   activeTradeModel->OtherProfile(),
+                                                   TradeManager::MAX_TARGETED_TRADE_COLLECTIBLE_COUNT),
+                                activeTradeModel, true, TradeSideTableController::HORIZONTAL_SLOT_VIEW,
+                                false);
         break;
     case SelectionState::Trade: {
-        if (tradeTable1) {
-            tradeTable1->Hide();
-        }
-        if (tradeTable2) {
-            tradeTable2->Hide();
-        }
+        tradeTable1->Hide();
+        tradeTable2->Hide();
         const TradeSide wanted = activeTradeModel->ToCollectibles();
         Profile::ProfileFollowInitializationData followInfo(
             CurrentView(), ListType::TradePartners, std::nullopt,
@@ -173,9 +151,7 @@ void BlindTradeStrategy::SetState(SelectionState state) {
                 this, [this](const Profile::ProfileModelPtr& partner) { OnPartnerSelected(partner); }),
             OwnedCallback<>(this, [this] { OnBack(); }));
         if (initialState == SelectionState::Trade) {
-            if (profileFollowController) {
-                profileFollowController->Show(followInfo);
-            }
+            profileFollowController->Show(followInfo);
         } else {
             Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
                                             Profile::ProfileScreens::GetFollowUsersScreen(
@@ -240,9 +216,6 @@ void OpenTradeStrategy::Awake() {
 
 void OpenTradeStrategy::Execute(TradeModelPtr tradeModel) {
     activeTradeModel = std::move(tradeModel);
-    if (!profileFollowController) {
-        return;
-    }
     profileFollowController->Show(Profile::ProfileFollowInitializationData(
         CurrentView(), ListType::Traders, std::nullopt, {},
         OwnedCallback<Profile::ProfileModelPtr>(this, [this](const Profile::ProfileModelPtr& partner) {

@@ -83,10 +83,10 @@ private:
     void OnBack();
 
     // One side table serves both picks, so that what is picked reaches this strategy whichever it is.
-    AUTHORED_REF(TradeSideTableController, tradeTable1);
-    AUTHORED_REF(TradeSideTableController, tradeTable2);
-    AUTHORED_REF(Profile::ProfileFollowBase, profileFollowController);
-    AUTHORED_REF(Button, closeButton);
+    AUTHORED_REQUIRED(TradeSideTableController, tradeTable1);
+    AUTHORED_REQUIRED(TradeSideTableController, tradeTable2);
+    AUTHORED_REQUIRED(Profile::ProfileFollowBase, profileFollowController);
+    AUTHORED_REQUIRED(Button, closeButton);
 
     SelectionState selectionState = SelectionState::CollectibleYouWant;
     std::optional<SelectionState> initialState;
@@ -109,7 +109,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Profile::ProfileFollowBase, profileFollowController);
+    AUTHORED_REQUIRED(Profile::ProfileFollowBase, profileFollowController);
 
     TradeModelPtr activeTradeModel;
 };

@@ -33,31 +33,21 @@ void TradesMenuScreenView::Awake() {
     }
     Check(this, openTradingSelectionIndicator, "openTradingSelectionIndicator");
     Check(this, bulkTradingSelectionIndicator, "bulkTradingSelectionIndicator");
-    if (tradeTypeMenuRoot) {
-        const FeatureState bulk = BulkTrading();
-        tradeTypeMenuRoot->SetActive(bulk != FeatureState::Off);
-        if (bulkTradingButton) {
-            bulkTradingButton->SetInteractable(bulk == FeatureState::On);
-            // A bulk trading that rests shows at half strength.
-            bulkTradingButton->Object()->Item()->setProperty("restingOpacity",
-                                                             bulk == FeatureState::On ? 1.0 : 0.5);
-        }
+    const FeatureState bulk = BulkTrading();
+    tradeTypeMenuRoot->SetActive(bulk != FeatureState::Off);
+    if (bulkTradingButton) {
+        bulkTradingButton->SetInteractable(bulk == FeatureState::On);
+        // A bulk trading that rests shows at half strength.
+        bulkTradingButton->Object()->Item()->setProperty("restingOpacity",
+                                                         bulk == FeatureState::On ? 1.0 : 0.5);
     }
 }
 
 void TradesMenuScreenView::SetTradingMode(bool isBulk) {
-    if (openTradingButton) {
-        openTradingButton->SetInteractable(isBulk);
-    }
-    if (bulkTradingButton) {
-        bulkTradingButton->SetInteractable(!isBulk && BulkTrading() == FeatureState::On);
-    }
-    if (openTradingSelectionIndicator) {
-        openTradingSelectionIndicator->SetActive(!isBulk);
-    }
-    if (bulkTradingSelectionIndicator) {
-        bulkTradingSelectionIndicator->SetActive(isBulk);
-    }
+    openTradingButton->SetInteractable(isBulk);
+    bulkTradingButton->SetInteractable(!isBulk && BulkTrading() == FeatureState::On);
+    openTradingSelectionIndicator->SetActive(!isBulk);
+    bulkTradingSelectionIndicator->SetActive(isBulk);
 }
 
 void TradesMenuScreenController::Awake() {
@@ -73,9 +63,7 @@ void TradesMenuScreenController::Awake() {
 }
 
 void TradesMenuScreenController::Initialize(const Value&) {
-    if (tradesMenuScreenView) {
-        tradesMenuScreenView->SetTradingMode(isBulk);
-    }
+    tradesMenuScreenView->SetTradingMode(isBulk);
 }
 
 void TradesMenuScreenController::StartTrade(bool openTrade) {

@@ -32,11 +32,11 @@ protected:
 private:
     AUTHORED_REF(Button, specificCollectibleButton);
     AUTHORED_REF(Button, tradePartnerButton);
-    AUTHORED_REF(Button, openTradingButton);
-    AUTHORED_REF(Button, bulkTradingButton);
-    AUTHORED_REF(SceneObject, openTradingSelectionIndicator);
-    AUTHORED_REF(SceneObject, bulkTradingSelectionIndicator);
-    AUTHORED_REF(SceneObject, tradeTypeMenuRoot);
+    AUTHORED_REQUIRED(Button, openTradingButton);
+    AUTHORED_REQUIRED(Button, bulkTradingButton);
+    AUTHORED_REQUIRED(SceneObject, openTradingSelectionIndicator);
+    AUTHORED_REQUIRED(SceneObject, bulkTradingSelectionIndicator);
+    AUTHORED_REQUIRED(SceneObject, tradeTypeMenuRoot);
 };
 
 /// The trades menu: starts a blind trade for a card or an open trade with a partner, in the trading mode
@@ -58,7 +58,7 @@ protected:
 private:
     void StartTrade(bool openTrade);
 
-    AUTHORED_REF(TradesMenuScreenView, tradesMenuScreenView);
+    AUTHORED_REQUIRED(TradesMenuScreenView, tradesMenuScreenView);
 
     bool isBulk = false;
 };

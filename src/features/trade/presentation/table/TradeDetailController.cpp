@@ -123,22 +123,16 @@ void TradeDetailView::SetTradeAgainButtonVisiblity(bool visible) {
 
 void TradeDetailView::SetCreateButtonVisibility(bool visible, bool interactable) {
     Show(createButton, visible);
-    if (createButton) {
-        createButton->SetInteractable(interactable);
-    }
+    createButton->SetInteractable(interactable);
 }
 
 void TradeDetailView::SetSubmitUpdateButtonVisibility(bool visible, bool interactable) {
     Show(submitUpdateButton, visible);
-    if (submitUpdateButton) {
-        submitUpdateButton->SetInteractable(interactable);
-    }
+    submitUpdateButton->SetInteractable(interactable);
 }
 
 void TradeDetailView::SetNewCommentRooster(bool enable) {
-    if (newCommentRooster) {
-        newCommentRooster->SetActive(enable);
-    }
+    newCommentRooster->SetActive(enable);
 }
 
 void TradeDetailView::SetExpirationTimeVisibility(bool visible) {
@@ -150,43 +144,33 @@ void TradeDetailView::SetExpirationTimeVisibility(bool visible) {
 }
 
 void TradeDetailView::SetExpirationTime(TimeSpan duration) {
-    if (expirationTimer) {
-        expirationTimer->SetStaticTime(duration, I2Loc::Get("Common/Expires In"));
-    }
+    expirationTimer->SetStaticTime(duration, I2Loc::Get("Common/Expires In"));
 }
 
 void TradeDetailView::SetExpirationTime(DateTime end, const QString& finishedStatus) {
-    if (expirationTimer) {
-        expirationTimer->StartTimer(end, I2Loc::Get("Common/Expires In"), finishedStatus);
-    }
+    expirationTimer->StartTimer(end, I2Loc::Get("Common/Expires In"), finishedStatus);
 }
 
 void TradeDetailView::ShowLoadingScreen() {
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
 }
 
 void TradeDetailView::HideLoadingScreen() {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 // The screen.
 
 void TradeDetailController::Initialize(const Value& initializerData) {
-    if (detailView) {
-        detailView->SetAcceptButtonVisibility(false);
-        detailView->SetDeclineButtonVisibility(false);
-        detailView->SetUpdateButtonVisibility(false);
-        detailView->SetExitUpdateButtonVisibility(false);
-        detailView->SetDeleteButtonVisibility(false);
-        detailView->SetNewButtonVisibility(false);
-        detailView->SetTradeAgainButtonVisiblity(false);
-        detailView->SetCreateButtonVisibility(false, false);
-        detailView->SetSubmitUpdateButtonVisibility(false, false);
-    }
+    detailView->SetAcceptButtonVisibility(false);
+    detailView->SetDeclineButtonVisibility(false);
+    detailView->SetUpdateButtonVisibility(false);
+    detailView->SetExitUpdateButtonVisibility(false);
+    detailView->SetDeleteButtonVisibility(false);
+    detailView->SetNewButtonVisibility(false);
+    detailView->SetTradeAgainButtonVisiblity(false);
+    detailView->SetCreateButtonVisibility(false, false);
+    detailView->SetSubmitUpdateButtonVisibility(false, false);
     const auto data = initializerData.AsObject<TradeDetailInitializationData>();
     if (!data || !data->TradeModel) {
         EngineLog::Error("Invalid trade detail initialization data!");
@@ -200,10 +184,8 @@ Task<> TradeDetailController::OpenTrade(TradeModelPtr trade, std::optional<Trade
                                         bool showTradingMenu) {
     originalTradeModel = trade;
     UpdateTradeModel(trade);
-    if (tradingTypeDropdown) {
-        tradingTypeDropdown->Object()->SetActive(
-            showTradingMenu && FeatureStateSettings::GetFeatureState("BulkTrading") != FeatureState::Off);
-    }
+    tradingTypeDropdown->Object()->SetActive(
+        showTradingMenu && FeatureStateSettings::GetFeatureState("BulkTrading") != FeatureState::Off);
     UpdateButtons();
     UpdateTradeSideTables();
     Subscribe();
@@ -221,23 +203,19 @@ Task<> TradeDetailController::OpenTrade(TradeModelPtr trade, std::optional<Trade
 
 void TradeDetailController::Subscribe() {
     subscribed = true;
-    if (detailView) {
-        detailView->OnCreate.Add(this, &TradeDetailController::OnCreateTrade);
-        detailView->OnAccept.Add(this, &TradeDetailController::OnAcceptTrade);
-        detailView->OnDelete.Add(this, &TradeDetailController::OnCancelTrade);
-        detailView->OnDecline.Add(this, &TradeDetailController::OnDeclineTrade);
-        detailView->OnUpdate.Add(this, [this] { EnterUpdateMode(); });
-        detailView->OnSubmitUpdate.Add(this, &TradeDetailController::OnUpdateTrade);
-        detailView->OnExitUpdate.Add(this, [this] { ExitUpdateMode(); });
-        detailView->OnNew.Add(this, [this] { StartNewTrade(); });
-        detailView->OnTradeAgain.Add(this, [this] { StartTradeAgain(); });
-        detailView->OnViewComments.Add(this, &TradeDetailController::ViewComments);
-    }
+    detailView->OnCreate.Add(this, &TradeDetailController::OnCreateTrade);
+    detailView->OnAccept.Add(this, &TradeDetailController::OnAcceptTrade);
+    detailView->OnDelete.Add(this, &TradeDetailController::OnCancelTrade);
+    detailView->OnDecline.Add(this, &TradeDetailController::OnDeclineTrade);
+    detailView->OnUpdate.Add(this, [this] { EnterUpdateMode(); });
+    detailView->OnSubmitUpdate.Add(this, &TradeDetailController::OnUpdateTrade);
+    detailView->OnExitUpdate.Add(this, [this] { ExitUpdateMode(); });
+    detailView->OnNew.Add(this, [this] { StartNewTrade(); });
+    detailView->OnTradeAgain.Add(this, [this] { StartTradeAgain(); });
+    detailView->OnViewComments.Add(this, &TradeDetailController::ViewComments);
     TradeModelUpdated.Add(this, &TradeDetailController::OnTradeModelUpdated);
-    if (tradeCommentsPanel) {
-        tradeCommentsPanel->CommentsUpdated.Add(this, &TradeDetailController::UpdateTradeCommentModel);
-    }
-    if (tradeTableLocal && tradeTableRemote) {
+    tradeCommentsPanel->CommentsUpdated.Add(this, &TradeDetailController::UpdateTradeCommentModel);
+    if (tradeTableRemote) {
         tradeTableLocal->OnSelectionModeChanged.Add(this, &TradeDetailController::OnSelectionModeChanged);
         tradeTableLocal->OnAcceptSelection.Add(this, &TradeDetailController::SaveFromCollectibles);
         tradeTableLocal->OnCancelSelection.Add(this,
@@ -257,9 +235,7 @@ void TradeDetailController::Subscribe() {
             OnMaxBulkCountButtonClicked(count, *tradeTableRemote, *tradeTableLocal);
         });
     }
-    if (tradingTypeDropdown) {
-        tradingTypeDropdown->OnValueChanged.Add(this, [this](int index) { OnTradingModeChanged(index); });
-    }
+    tradingTypeDropdown->OnValueChanged.Add(this, [this](int index) { OnTradingModeChanged(index); });
 }
 
 void TradeDetailController::UpdateTradeModel(const TradeModelPtr& model) {

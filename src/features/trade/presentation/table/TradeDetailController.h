@@ -62,20 +62,20 @@ private:
     void Bind(const Ref<Button>& button, Event<>& event);
     static void Show(const Ref<Button>& button, bool visible);
 
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(Button, createButton);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(Button, createButton);
     AUTHORED_REF(Button, acceptButton);
     AUTHORED_REF(Button, deleteButton);
     AUTHORED_REF(Button, declineButton);
     AUTHORED_REF(Button, updateButton);
-    AUTHORED_REF(Button, submitUpdateButton);
+    AUTHORED_REQUIRED(Button, submitUpdateButton);
     AUTHORED_REF(Button, exitUpdateButton);
     AUTHORED_REF(Button, newButton);
     AUTHORED_REF(Button, tradeAgainButton);
     AUTHORED_REF(Button, commentsButton);
     AUTHORED_REF(Button, tradeBalanceButton);
-    AUTHORED_REF(SceneObject, newCommentRooster);
-    AUTHORED_REF(TimerView, expirationTimer);
+    AUTHORED_REQUIRED(SceneObject, newCommentRooster);
+    AUTHORED_REQUIRED(TimerView, expirationTimer);
     /// What shows and hides with the expiry; the timer itself when not set.
     AUTHORED_REF(SceneObject, expirationRoot);
 };
@@ -157,11 +157,11 @@ private:
     Task<bool> UpdateOthersCollectiblesAsync();
     Task<std::optional<TradeSide>> TryUpdateCollectiblesAsync(TradeSide side, QString owner);
 
-    AUTHORED_REF(PopupDropdown, tradingTypeDropdown);
-    AUTHORED_REF(TradeDetailView, detailView);
-    AUTHORED_REF(TradeSideTableController, tradeTableLocal);
+    AUTHORED_REQUIRED(PopupDropdown, tradingTypeDropdown);
+    AUTHORED_REQUIRED(TradeDetailView, detailView);
+    AUTHORED_REQUIRED(TradeSideTableController, tradeTableLocal);
     AUTHORED_REF(TradeSideTableController, tradeTableRemote);
-    AUTHORED_REF(TradeCommentsPanel, tradeCommentsPanel);
+    AUTHORED_REQUIRED(TradeCommentsPanel, tradeCommentsPanel);
     AUTHORED(bool, toggleTradeInfo, true);
 
     TradeModelPtr activeTradeModel;

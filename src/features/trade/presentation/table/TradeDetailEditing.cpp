@@ -82,15 +82,13 @@ void TradeDetailController::UpdateTradeSideTables() {
     tradeTableLocal->SetIsEditable(editable);
     tradeTableRemote->SetIsEditable(editable);
     UpdateMaxBulkCountInteractable();
-    if (tradingTypeDropdown && FeatureStateSettings::GetFeatureState("BulkTrading") == FeatureState::On) {
+    if (FeatureStateSettings::GetFeatureState("BulkTrading") == FeatureState::On) {
         if (toggleTradeInfo) {
             tradingTypeDropdown->Object()->SetActive(editable);
         } else {
             tradingTypeDropdown->SetInteractable(editable);
         }
-        if (detailView) {
-            detailView->SetExpirationTimeVisibility(!editable);
-        }
+        detailView->SetExpirationTimeVisibility(!editable);
     }
 }
 
@@ -308,7 +306,7 @@ Task<> TradeDetailController::SwitchToBulk() {
         SaveToCollectibles({to.first()});
     }
     UpdateTradeModel(activeTradeModel);
-    if (tradeTableLocal && tradeTableRemote) {
+    if (tradeTableRemote) {
         tradeTableLocal->SetBulkCount(std::nullopt);
         tradeTableRemote->SetBulkCount(std::nullopt);
     }

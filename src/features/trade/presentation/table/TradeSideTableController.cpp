@@ -70,19 +70,13 @@ void CounterPanel::SetCount(std::optional<int> value, int min, int max) {
     count = value;
     minValue = min;
     maxValue = max;
-    if (counterText) {
-        counterText->SetText(count ? QString::number(*count) : undefinedValue);
-    }
+    counterText->SetText(count ? QString::number(*count) : undefinedValue);
     UpdateButtons();
 }
 
 void CounterPanel::UpdateButtons() {
-    if (increaseButton) {
-        increaseButton->SetInteractable(interactable && count && *count < maxValue);
-    }
-    if (decreaseButton) {
-        decreaseButton->SetInteractable(interactable && count && *count > minValue);
-    }
+    increaseButton->SetInteractable(interactable && count && *count < maxValue);
+    decreaseButton->SetInteractable(interactable && count && *count > minValue);
 }
 
 void CounterPanel::SetInteractable(bool value) {
@@ -145,33 +139,27 @@ void TradeSideTableController::InitializeCollectiblesSelectionPopup(bool inSelec
     const bool alwaysShowMyCount = !IsBulk() || IsLocalProfile(data->ProfileWeAreLookingAt);
     const Collection::CollectionInitializationData collection =
         GenerateCollectionInitializationData(*data, trade, alwaysShowMyCount);
-    if (slotPanel) {
-        slotPanel->SetCollectibleCreationData(collection.collectibleCreationData->LayerTypes,
-                                              collection.collectibleCreationData->AlwaysShowMyCount);
-        const TradeTargetType type = trade->TradeInfo ? trade->TradeInfo->Type : TradeTargetType::Targeted;
-        if (!configKeyOverride.isEmpty()) {
-            slotPanel->Configure(configKeyOverride, CollectibleSlotPanel::SortMode::Default, {});
-        } else if (IsBulk()) {
-            slotPanel->Configure(inSelectionMode ? SINGLE_SLOT_VIEW : BULK_SLOT_VIEW,
-                                 CollectibleSlotPanel::SortMode::Default, {});
-        } else if (type == TradeTargetType::Listing) {
-            slotPanel->Configure(LISTING_SLOT_VIEW, CollectibleSlotPanel::SortMode::Default, {});
-        } else if (type == TradeTargetType::Blind && data->MaxCount == 1) {
-            slotPanel->Configure(SINGLE_SLOT_VIEW, CollectibleSlotPanel::SortMode::Default, {});
-        } else {
-            slotPanel->Configure(AppSettings::tradeSideTableSlotViewMode.Value(),
-                                 CollectibleSlotPanel::SortMode::Parallel,
-                                 {HORIZONTAL_SLOT_VIEW, GRID_SLOT_VIEW});
-        }
+    slotPanel->SetCollectibleCreationData(collection.collectibleCreationData->LayerTypes,
+                                          collection.collectibleCreationData->AlwaysShowMyCount);
+    const TradeTargetType type = trade->TradeInfo ? trade->TradeInfo->Type : TradeTargetType::Targeted;
+    if (!configKeyOverride.isEmpty()) {
+        slotPanel->Configure(configKeyOverride, CollectibleSlotPanel::SortMode::Default, {});
+    } else if (IsBulk()) {
+        slotPanel->Configure(inSelectionMode ? SINGLE_SLOT_VIEW : BULK_SLOT_VIEW,
+                             CollectibleSlotPanel::SortMode::Default, {});
+    } else if (type == TradeTargetType::Listing) {
+        slotPanel->Configure(LISTING_SLOT_VIEW, CollectibleSlotPanel::SortMode::Default, {});
+    } else if (type == TradeTargetType::Blind && data->MaxCount == 1) {
+        slotPanel->Configure(SINGLE_SLOT_VIEW, CollectibleSlotPanel::SortMode::Default, {});
+    } else {
+        slotPanel->Configure(AppSettings::tradeSideTableSlotViewMode.Value(),
+                             CollectibleSlotPanel::SortMode::Parallel,
+                             {HORIZONTAL_SLOT_VIEW, GRID_SLOT_VIEW});
     }
     // The copies and their maximum belong to a bulk trade alone.
-    if (bulkCounterPanel) {
-        bulkCounterPanel->Object()->SetActive(IsBulk());
-    }
-    if (maxBulkCountButton) {
-        maxBulkCountButton->Object()->SetActive(IsBulk());
-    }
-    if (bulkCounterPanel && IsBulk()) {
+    bulkCounterPanel->Object()->SetActive(IsBulk());
+    maxBulkCountButton->Object()->SetActive(IsBulk());
+    if (IsBulk()) {
         if (inSelectionMode) {
             bulkCounterPanel->SetCount(std::nullopt, 1, maxBulkCount);
             SetBulkCountEditable(isEditable);
@@ -196,11 +184,9 @@ void TradeSideTableController::InitializeCollectiblesSelectionPopup(bool inSelec
             collectibleDataController.selectionController->SetSelectionCounts(data->MaxCount,
                                                                               AsSelection(cards));
         }
-        if (slotPanel) {
-            slotPanel->SetCollectibleDataController(collectibleDataController);
-            if (!data->Silent) {
-                slotPanel->SetAndRefreshCollectiblesOrder(cards, false);
-            }
+        slotPanel->SetCollectibleDataController(collectibleDataController);
+        if (!data->Silent) {
+            slotPanel->SetAndRefreshCollectiblesOrder(cards, false);
         }
     }
     SyncCount(inSelectionMode);
@@ -213,9 +199,7 @@ void TradeSideTableController::OpenPicker() {
         std::make_shared<Collectibles::CollectibleSelectionController>(data->MaxCount, initial);
     collectibleDataController.instanceController =
         std::make_shared<Collectibles::CollectibleInstanceController>();
-    if (slotPanel) {
-        slotPanel->SetCollectibleDataController(collectibleDataController);
-    }
+    slotPanel->SetCollectibleDataController(collectibleDataController);
     const bool lookingAtMe = IsLocalProfile(data->ProfileWeAreLookingAt);
     const TradeTargetType type = trade->TradeInfo ? trade->TradeInfo->Type : TradeTargetType::Targeted;
     auto popup = std::make_shared<Collection::CollectiblesSelectionPopupData>();
@@ -250,15 +234,11 @@ void TradeSideTableController::OpenPicker() {
         collectiblesSelectionPopup->Show(popup, false);
     }
     SetMaximized(true);
-    if (slotPanel) {
-        slotPanel->SetIsEditable(true);
-    }
+    slotPanel->SetIsEditable(true);
 }
 
 void TradeSideTableController::OnSelectionChanged(const TradeSide& selection) {
-    if (slotPanel) {
-        slotPanel->SetAndRefreshCollectiblesOrder(selection, true);
-    }
+    slotPanel->SetAndRefreshCollectiblesOrder(selection, true);
     SyncCount(true);
 }
 
@@ -269,9 +249,7 @@ void TradeSideTableController::OnPickerComplete(const std::optional<TradeSide>& 
         const TradeSide ordered = Ordered(*selection);
         if (IsBulk()) {
             UpdateBulkCount(ordered, true);
-            if (bulkCounterPanel) {
-                bulkCounterPanel->SetCount(bulkCount, 1, maxBulkCount);
-            }
+            bulkCounterPanel->SetCount(bulkCount, 1, maxBulkCount);
             if (bulkCount) {
                 OnAcceptSelection.Raise(EveryCardAt(ordered, *bulkCount));
             } else {
@@ -284,9 +262,7 @@ void TradeSideTableController::OnPickerComplete(const std::optional<TradeSide>& 
         SyncCount(false);
         OnCancelSelection.Raise();
     }
-    if (slotPanel) {
-        slotPanel->SetIsEditable(false);
-    }
+    slotPanel->SetIsEditable(false);
 }
 
 void TradeSideTableController::UpdateBulkCount(const TradeSide& collectibles, bool inSelectionMode) {
@@ -323,7 +299,7 @@ void TradeSideTableController::SetBulkCount(std::optional<int> count) {
 }
 
 void TradeSideTableController::ShowBulkCounter() {
-    if (bulkCounterPanel && IsBulk()) {
+    if (IsBulk()) {
         bulkCounterPanel->SetCount(bulkCount, 1, maxBulkCount);
     }
 }
@@ -386,12 +362,8 @@ void TradeSideTableController::SyncCount(bool inSelectionMode) {
 
 void TradeSideTableController::SetIsEditable(bool editable) {
     isEditable = editable;
-    if (editButton) {
-        editButton->Object()->SetActive(editable);
-    }
-    if (slotPanel) {
-        slotPanel->SetIsLocked(!editable);
-    }
+    editButton->Object()->SetActive(editable);
+    slotPanel->SetIsLocked(!editable);
     SetBulkCountEditable(editable);
     if (editable && data) {
         UpdateBulkCount(data->Collectibles, false);
@@ -401,23 +373,16 @@ void TradeSideTableController::SetIsEditable(bool editable) {
 
 void TradeSideTableController::SetBulkCountEditable(bool editable) {
     bulkCountInteractable = editable;
-    if (bulkCounterPanel) {
-        bulkCounterPanel->SetInteractable(editable);
-    }
+    bulkCounterPanel->SetInteractable(editable);
     SetMaxBulkCountInteractable(maxBulkCountInteractable);
 }
 
 void TradeSideTableController::SetMaxBulkCountInteractable(bool value) {
     maxBulkCountInteractable = value;
-    if (maxBulkCountButton) {
-        maxBulkCountButton->SetInteractable(bulkCountInteractable && maxBulkCountInteractable);
-    }
+    maxBulkCountButton->SetInteractable(bulkCountInteractable && maxBulkCountInteractable);
 }
 
 void TradeSideTableController::SetMaximized(bool maximized) {
-    if (!enhanceableController) {
-        return;
-    }
     if (maximized) {
         enhanceableController->Maximize();
     } else {
@@ -426,9 +391,7 @@ void TradeSideTableController::SetMaximized(bool maximized) {
 }
 
 void TradeSideTableController::SetSlotMode(const QString& key) {
-    if (slotPanel) {
-        slotPanel->SetSlotMode(key);
-    }
+    slotPanel->SetSlotMode(key);
 }
 
 bool TradeSideTableController::IsLocalProfile(const Profile::ProfileModelPtr& shown) const {
@@ -436,12 +399,10 @@ bool TradeSideTableController::IsLocalProfile(const Profile::ProfileModelPtr& sh
 }
 
 void TradeSideTableController::SetProfile(const Profile::ProfileModelPtr& shown) {
-    if (profileView) {
-        if (!shown) {
-            profileView->SetProfile(std::nullopt, false);
-        } else if (!profile || profile->Id() != shown->Id()) {
-            profileView->SetProfile(Profile::ProfileViewModel(shown.get()), false);
-        }
+    if (!shown) {
+        profileView->SetProfile(std::nullopt, false);
+    } else if (!profile || profile->Id() != shown->Id()) {
+        profileView->SetProfile(Profile::ProfileViewModel(shown.get()), false);
     }
     profile = shown;
 }
