@@ -88,7 +88,7 @@ Canvas {
                     spacing: Theme.gap
                     Layout.fillWidth: true
 
-                    RawImage { id: picture; objectName: "SeasonImage"; Layout.preferredWidth: 72; Layout.preferredHeight: 72; radius: Theme.radiusSmall; color: Theme.control; fit: RawImage.Cover; Layout.alignment: Qt.AlignTop }
+                    RawImage { id: picture; objectName: "SeasonImage"; implicitWidth: 176; implicitHeight: 176; radius: Theme.radiusSmall; color: Theme.control; fit: RawImage.Cover; Layout.alignment: Qt.AlignTop }
                     VStack {
                         spacing: Theme.gapTiny
                         Layout.fillWidth: true
@@ -112,9 +112,9 @@ Canvas {
                                 Layout.fillWidth: true
 
                                 Rectangle {
-                                    radius: 18
-                                    Layout.preferredWidth: 36
-                                    Layout.preferredHeight: 36
+                                    implicitWidth: 64
+                                    implicitHeight: 64
+                                    radius: 32
                                     color: Theme.accent
 
                                     Label { id: level; objectName: "SeasonLevel"; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
