@@ -2,6 +2,7 @@
 #include "sandbox/campaigns/CampaignActivity.h"
 #include "sandbox/catalogue/Catalogue.h"
 #include "sandbox/frame/Api.h"
+#include "sandbox/quests/QuestActivity.h"
 #include "sandbox/rewards/Rewards.h"
 #include "sandbox/store/Receipts.h"
 #include "sandbox/users/Collectors.h"
@@ -436,10 +437,30 @@ bool CountObjective(Call& call, const QString& profileId, const Object& instance
 
 } // namespace
 
+namespace {
+
+/// The missions' word for a kind of activity the campaigns count, or nothing where missions track no such
+/// kind.
+QString QuestKindOf(const QString& trackedType) {
+    static const QHash<QString, QString> renamed = {{"pack", "pack_open"},
+                                                    {"product", "item_purchased"},
+                                                    {"parallel", "card_fusion"},
+                                                    {"contest", "contest_joined"},
+                                                    {"trophy", "trophy_earned"}};
+    static const QSet<QString> same = {"collectible",    "mystery_box", "trade_sent",      "trade_accepted",
+                                       "fusion_upgrade", "fusion_burn", "set_token_earned"};
+    return renamed.value(trackedType, same.contains(trackedType) ? trackedType : QString());
+}
+
+} // namespace
+
 void CountCampaignActivity(Call& call, const QString& profileId, const QString& trackedType,
                            const QStringList& ids, int amount) {
     if (amount <= 0) {
         return;
+    }
+    if (const QString questKind = QuestKindOf(trackedType); !questKind.isEmpty()) {
+        CountQuestActivity(call, profileId, questKind, ids, amount);
     }
     for (Object& instance : call.Store(Instances).OwnedBy(profileId)) {
         if (TextAt(instance, "status") != Status::InProgress) {

@@ -1,4 +1,5 @@
 #include "sandbox/frame/Api.h"
+#include "sandbox/quests/QuestActivity.h"
 #include "sandbox/rewards/Rewards.h"
 #include "sandbox/users/Collectors.h"
 
@@ -225,6 +226,46 @@ void SeedDemo(Call& call) {
         call.Store(Instances).Put(instance);
     }
 }
+
+} // namespace
+
+void CountQuestActivity(Call& call, const QString& profileId, const QString& trackedType,
+                        const QStringList& ids, int amount) {
+    if (amount <= 0) {
+        return;
+    }
+    for (Object instance : Generate(call, profileId)) {
+        if (TextAt(instance, "status") == "claimed") {
+            continue;
+        }
+        bool counted = false;
+        Array tasks = ArrayAt(instance, "task_instances");
+        for (Json& entry : tasks) {
+            Object& task = entry.as_object();
+            const Object& definition = ObjectAt(task, "task_definition");
+            const QStringList tracked = TextsAt(definition, "tracked_ids");
+            if (TextAt(definition, "tracked_type") != trackedType ||
+                (!tracked.isEmpty() && std::none_of(ids.begin(), ids.end(), [&](const QString& id) {
+                    return tracked.contains(id);
+                }))) {
+                continue;
+            }
+            const int required = IntAt(definition, "required_count");
+            const int done = IntAt(task, "completed_count");
+            if (done < required) {
+                task["completed_count"] = std::min(required, done + amount);
+                counted = true;
+            }
+        }
+        if (counted) {
+            instance["task_instances"] = tasks;
+            instance["modified_at"] = ToJson(call.Now());
+            call.Store(Instances).Put(instance);
+        }
+    }
+}
+
+namespace {
 
 const Service quests([](Api& api) {
     api.Post("quests://quest_instances/quests_for_profile", Answer);

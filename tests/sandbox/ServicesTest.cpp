@@ -42,6 +42,33 @@ TEST_F(Services, AGrantGivesEverythingOrNothing) {
     EXPECT_TRUE(sandbox.Grant(bundle).At("/trophy_instances").as_array().empty());
 }
 
+TEST_F(Services, MissionsCountWhatTheCollectorDoes) {
+    client.RegisterGuest();
+    const auto taskCount = [&](std::string_view mission) {
+        const boost::json::value quests =
+            client.Post("quests://quest_instances/quests_for_profile", {}).At("/data/quest_instances");
+        for (const boost::json::value& quest : quests.as_array()) {
+            if (quest.at("quest_definition_id").as_string() == mission) {
+                return quest.at("task_instances").at(0).at("completed_count").as_int64();
+            }
+        }
+        return std::int64_t{-1};
+    };
+    ASSERT_EQ(taskCount("daily-open-pack"), 0);
+    const boost::json::object packs =
+        sandbox.Grant(Parsed(R"({"packs":{"pack-premier":2}})")).At("/pack_instance_ids").as_object();
+    boost::json::array ids;
+    for (const auto& [id, pack] : packs) {
+        ids.push_back(boost::json::string(id));
+    }
+    client.Post("packs://pack_instances/open", {{"pack_instance_ids", boost::json::array{ids.at(0)}}});
+    EXPECT_EQ(taskCount("daily-open-pack"), 1);
+    // A done task stays at its count; other kinds leave it.
+    client.Post("packs://pack_instances/open", {{"pack_instance_ids", boost::json::array{ids.at(1)}}});
+    EXPECT_EQ(taskCount("daily-open-pack"), 1);
+    EXPECT_EQ(taskCount("weekly-trade"), 0);
+}
+
 TEST_F(Services, TheBinderFollowsModesMarksAndOrders) {
     client.RegisterGuest();
     sandbox.Grant(Parsed(R"({"collectibles":{"card-1":1,"card-2":3}})"));

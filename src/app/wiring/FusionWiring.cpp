@@ -3,6 +3,7 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/crafting/business/CraftingEvents.h"
 #include "features/crafting/business/CraftingManager.h"
+#include "features/crafting/presentation/CraftingScreens.h"
 #include "features/fusion/business/FusionEvents.h"
 #include "features/fusion/business/FusionManager.h"
 #include "features/fusion/presentation/hub/FusionScreens.h"
@@ -45,8 +46,9 @@ const Wiring fusion([] {
     FeatureScreens::Upgrades = [] { return UpgradesScreens::GetUpgradesScreen(); };
     FeatureScreens::FusionHub = [] { return FusionScreens::GetFusionHubScreen(QString()); };
     DeepLinkRoutes::SetAction(DeepLinkConstants::UPGRADES, UpgradesScreens::HandleUpgradesDeepLink);
-    DeepLinkRoutes::SetAction(DeepLinkConstants::FUSION, FusionScreens::HandleFusionDeeplink);
-    DeepLinkRoutes::SetAction(DeepLinkConstants::FUSION_IMPROVEMENTS, FusionScreens::HandleFusionDeeplink);
+    DeepLinkRoutes::SetAction(DeepLinkConstants::FUSION, Crafting::CraftingScreens::HandleCraftingDeeplink);
+    DeepLinkRoutes::SetAction(DeepLinkConstants::FUSION_IMPROVEMENTS,
+                              Crafting::CraftingScreens::HandleCraftingDeeplink);
     ActivityManager::SetCountSource(ActivityType::Fusion, ClaimableFusions);
     ActivityManager::SetCountSource(ActivityType::Crafting, ClaimableCrafts);
     static ClaimAvailability listener;

@@ -52,6 +52,8 @@ private:
     AUTHORED_ASSET(ObjectTemplate, sortFilterPopup);
     AUTHORED_ASSET(ObjectTemplate, reportPopup);
     AUTHORED_ASSET(ObjectTemplate, collectionScorePopup);
+    AUTHORED_ASSET(ObjectTemplate, seasonInfoPopup);
+    AUTHORED_ASSET(ObjectTemplate, seasonPassPopup);
 };
 
 } // namespace Vexlin

@@ -29,6 +29,8 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::SortFilterPopup", "sortFilterPopup"},
         {"Vexlin::ReportController", "reportPopup"},
         {"Vexlin::CollectionScore::CollectionScorePopup", "collectionScorePopup"},
+        {"Vexlin::Progression::ProgressionSeasonInfoPopup", "seasonInfoPopup"},
+        {"Vexlin::Progression::PurchaseProgressionSeasonPassPopup", "seasonPassPopup"},
     };
     return fields.value(popupClass.className(), nullptr);
 }

@@ -41,6 +41,8 @@ Canvas {
         sortFilterPopup: "SortFilterPopupTemplate"
         reportPopup: "ReportPopupTemplate"
         collectionScorePopup: "CollectionScorePopupTemplate"
+        seasonInfoPopup: "ProgressionSeasonInfoPopupTemplate"
+        seasonPassPopup: "PurchaseProgressionSeasonPassPopupTemplate"
     }
 
     // Behind a message of the marketing service.

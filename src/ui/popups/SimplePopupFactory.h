@@ -49,6 +49,8 @@ private:
     AUTHORED_TEMPLATE(sortFilterPopup);
     AUTHORED_TEMPLATE(reportPopup);
     AUTHORED_TEMPLATE(collectionScorePopup);
+    AUTHORED_TEMPLATE(seasonInfoPopup);
+    AUTHORED_TEMPLATE(seasonPassPopup);
 };
 
 } // namespace Vexlin

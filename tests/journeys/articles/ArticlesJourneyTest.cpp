@@ -1,5 +1,8 @@
+#include "features/articles/data/ArticleModel.h"
 #include "tests/support/app/Journey.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
@@ -85,6 +88,56 @@ TEST_F(Articles, VideosPlayOneAtATimeAndAMalformedWidgetSaysSo) {
     Screenshot("articles/videos");
     WaitUntilTrue("the first video playing",
                   [&] { return Analytics().Count("article.video.has_been_played") >= 1; });
+}
+
+// The edition whose article list is made of panels.
+TEST_F(Articles, ThePanelListLikesAtOnceAndOpensFilteredOrAnArticle) {
+    LaunchSignedIn("DemoCollector", {.edition = "Vesk"});
+    // Home lists the latest articles as panels in place of the announcement and news sections.
+    StepTime(3s);
+    EXPECT_FALSE(Sees("AnnouncementSpotlight"));
+    EXPECT_FALSE(Sees("NewsSpotlight"));
+    ScrollTo(Locator("Article").In("NewArticlesModule").Nth(0), "HomeList");
+    Screenshot("articles/home-module");
+    Tap(Locator("Article").In("NewArticlesModule").Nth(0));
+    WaitFor("ArticleBody");
+    EXPECT_EQ(Analytics().Count("homescreen.article.view"), 1);
+    PressBack();
+    StepTime(2s);
+
+    Tap("ViewAllArticles");
+    WaitFor(Locator("Article").In("Articles"));
+    StepTime(2s);
+    Screenshot("articles/panels");
+    EXPECT_FALSE(Sees("MarkAllRead"));
+    EXPECT_EQ(TextOf("ArticleListTitle"), Term("News/ALL_ARTICLES"));
+
+    const Locator firstLike = Locator("Like").In("Articles").Nth(0);
+    const int before = TextOf(firstLike).toInt();
+    Tap(firstLike);
+    EXPECT_EQ(TextOf(firstLike).toInt(), before + 1);
+    WaitUntilTrue("the like", [&] { return Requests("articles://articles/like").size() == 1; });
+    EXPECT_EQ(Analytics().Count("article.liked_article"), 1);
+    Tap(firstLike);
+    EXPECT_EQ(TextOf(firstLike).toInt(), before);
+    EXPECT_EQ(Analytics().Count("article.unliked_article"), 1);
+
+    Tap(Locator("Article").In("Articles").Nth(1));
+    WaitFor("ArticleBody");
+    StepTime(2s);
+
+    // Opened as the welcome card opens it: How to Play alone.
+    const size_t loads = Requests("articles://articles/for_profile").size();
+    const QList<Vexlin::Articles::ArticleFilterType> filters{Vexlin::Articles::ArticleFilterType::HowToPlay};
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetArticlesScreen(Value::Box(filters)),
+                                    {.clearStack = true});
+    WaitUntilTrue("the filtered load",
+                  [&] { return Requests("articles://articles/for_profile").size() > loads; });
+    StepTime(1s);
+    EXPECT_EQ(TextOf("ArticleListTitle"), "How to Play");
+    EXPECT_TRUE(Requests("articles://articles/for_profile").back().body.contains("How to Play"));
+    Screenshot("articles/panels-how-to-play");
 }
 
 } // namespace

@@ -168,6 +168,8 @@ TEST_F(FirstRun, SignsInAgainAfterTheSessionRanOutAndAKnownFacebookUserSignsIn) 
 
     ExpectProblem("Server returned null data on Profile find_one");
     ExpectProblem("Something went wrong when fetching profile");
+    // Home's campaigns row may ask once more before the sign-in screen replaces it.
+    AllowProblem("GetCampaignSpotlightsInfo returned null data");
     EndTheSession();
     EXPECT_FALSE(Sees("Back"));
     EXPECT_FALSE(Sees("Close"));

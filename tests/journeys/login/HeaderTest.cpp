@@ -25,8 +25,8 @@ constexpr float HeaderGap = 24;
 
 // Editions differ in how tall home's top panel is, and a guest's header has a line less than a member's:
 // the header fills whatever it is given, so home starts right below it. The settings button would take a row
-// of its own between them.
-constexpr auto WithoutSettings = "[FeatureStates]\nSettings = Off\n";
+// of its own between them, and so would the campaigns' tray button.
+constexpr auto WithoutSettings = "[FeatureStates]\nSettings = Off\nCampaigns = Off\n";
 
 TEST_F(Header, FillsTheFullTopPanelOfHomeForAMember) {
     LaunchSignedIn("DemoCollector", {.edition = "Tavion", .settings = WithoutSettings});

@@ -7,6 +7,14 @@ using Testing::Locator;
 
 /// The season in the profile bar, on the menu and in its own screen.
 struct Seasons : Testing::Journey {
+    void OpenHub() {
+        Tap(Term("NavMenu/MENU"));
+        WaitFor("ProgressionMenuLevel");
+        Tap(Term("NavMenu/PROGRESSION"));
+        WaitFor("SeasonLevels");
+        StepTime(2s);
+    }
+
     void FinishCelebration() {
         StepTime(1s);
         for (int taps = 0; taps < 30; ++taps) {
@@ -67,6 +75,88 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_FALSE(Sees("DetailClaim"));
     EXPECT_TRUE(Sees("DetailBuyPass"));
     Screenshot("progression/level-detail");
+}
+
+TEST_F(Seasons, TheSeasonHeaderLeadsThroughTheDescriptionToThePassBoughtWithGems) {
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    EXPECT_EQ(TextOf("SeasonTitle"), "Season of Legends");
+    EXPECT_EQ(TextOf("SeasonLevel"), "3");
+    EXPECT_EQ(TextOf("SeasonXp"), "80 / 150 XP");
+    EXPECT_TRUE(Sees("SeasonLevelInfo"));
+    EXPECT_FALSE(Sees("SeasonBonusUpsell"));
+
+    Tap("SeasonInfoButton");
+    WaitFor("SeasonDescription");
+    EXPECT_EQ(Analytics().Count("progressions.season_description_popup"), 1);
+    EXPECT_TRUE(Sees("SeasonPassUpsell"));
+    Screenshot("progression/season-info");
+
+    // The description's way on opens the offer; the offer buys nothing until it is confirmed.
+    Tap("SeasonPassUpsell");
+    WaitFor("PassCost");
+    EXPECT_FALSE(Sees("SeasonDescription"));
+    EXPECT_EQ(TextOf("PassCost"), "500");
+    EXPECT_TRUE(Sees("GemIcon"));
+    EXPECT_FALSE(Sees("CoinIcon"));
+    Screenshot("progression/season-pass");
+    EXPECT_TRUE(Requests("progressions://progression_instances/purchase").empty());
+
+    Tap(Locator("BuySeasonPass").In("PurchaseProgressionSeasonPassPopup"));
+    WaitUntilTrue("the purchase",
+                  [&] { return Requests("progressions://progression_instances/purchase").size() == 1; });
+    StepTime(2s);
+    EXPECT_FALSE(Sees("PassCost"));
+    EXPECT_EQ(Analytics().Count("progressions.season_pass_purchased"), 1);
+    WaitFor("SeasonPassOwned");
+    EXPECT_FALSE(Sees(Locator("BuySeasonPass").In("SeasonInfo")));
+    Screenshot("progression/season-pass-bought");
+}
+
+TEST_F(Seasons, APassOfAnUnknownProductSaysItsPriceCannotBeHadAndClosingBuysNothing) {
+    // The platform is asked for the price of a product it does not know.
+    AllowProblem("[IapManager]");
+    LaunchSignedIn("DemoCollector");
+    // The seasons are laid out once the collector first asks for them.
+    sandbox.Control("records",
+                    {{"collection", "progression_definitions"},
+                     {"record", {{"id", "season-current"}, {"bonus_pass_cost", {{"iap", "pass.unknown"}}}}}});
+    OpenHub();
+    Tap(Locator("BuySeasonPass").In("SeasonInfo"));
+    WaitFor("PassCost");
+    EXPECT_TRUE(Sees(Locator::Containing(Term("Store/CANNOT_ACCESS_GOOGLE_ACCOUNT_MSG"))));
+    EXPECT_FALSE(Sees("GemIcon"));
+    EXPECT_FALSE(Sees("CoinIcon"));
+    Screenshot("progression/season-pass-unknown-product");
+    Tap(Locator("Close").In("PurchaseProgressionSeasonPassPopup"));
+    StepTime(1s);
+    EXPECT_FALSE(Sees("PassCost"));
+    EXPECT_TRUE(Requests("progressions://progression_instances/purchase").empty());
+}
+
+TEST_F(Seasons, ASeasonThatEndsWhileItShowsBringsTheScreenBackAfresh) {
+    LaunchSignedIn("DemoCollector");
+    const QDateTime end = sandbox.Now().addSecs(6);
+    sandbox.Control("records", {{"collection", "progression_definitions"},
+                                {"record",
+                                 {{"id", "season-current"},
+                                  {"end_at", end.toUTC().toString(Qt::ISODate).toStdString()}}}});
+    OpenHub();
+    const auto hubFetches = [&] {
+        return Requests("progressions://progression_instances/my_progression").size();
+    };
+    const size_t before = hubFetches();
+    // Shortly before the end nothing moves; three seconds after it the screen is built again.
+    StepTime(3s);
+    EXPECT_EQ(hubFetches(), before);
+    StepTime(5s);
+    WaitUntilTrue("the fresh seasons", [&] { return hubFetches() > before; });
+    StepTime(2s);
+    const size_t after = hubFetches();
+    // The season now shown has ended: its end is behind it, so it does not reopen the screen again.
+    StepTime(5s);
+    EXPECT_EQ(hubFetches(), after);
+    Screenshot("progression/season-ended-while-shown");
 }
 
 TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {

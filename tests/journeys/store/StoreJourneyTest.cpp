@@ -119,6 +119,8 @@ TEST_F(Store, ACoinPurchaseIsConfirmedSentAndDebited) {
     Screenshot("store/celebration");
     PressBack();
     WaitFor(Term("Store/BUY"));
+    // The purchase meets a campaign's requirement, whose toast lies over the balance until cleared.
+    Tap(Term("Notifications/TOASTER_CLEAR_ALL"));
     StepTime(2s);
     EXPECT_TRUE(Sees("249.9K"));
     Screenshot("store/bought");

@@ -151,12 +151,16 @@ void ArticleListItem::OnLikeClicked() {
     if (!model) {
         return;
     }
-    const bool wasLiked = model->Liked();
-    model->ForceIncrementLikes(!wasLiked);
+    ToggleLike(*model);
     ShowLike();
-    ArticleManager::Instance()->LikeArticleAsync(model->ArticleId(), !wasLiked);
+}
+
+void ArticleListItem::ToggleLike(ArticleModel& article) {
+    const bool wasLiked = article.Liked();
+    article.ForceIncrementLikes(!wasLiked);
+    ArticleManager::Instance()->LikeArticleAsync(article.ArticleId(), !wasLiked);
     const char* event = wasLiked ? "article.unliked_article" : "article.liked_article";
-    AnalyticsManager::TrackEventMetadata(event, {{"article_id", model->ArticleId()}});
+    AnalyticsManager::TrackEventMetadata(event, {{"article_id", article.ArticleId()}});
     AnalyticsManager::TrackEvent(event);
 }
 

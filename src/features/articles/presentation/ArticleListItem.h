@@ -43,6 +43,8 @@ public:
     void OnButtonClick();
     void OnCommentClick();
     void OnLikeClicked();
+    /// Likes or unlikes at once, tells the server without waiting, and counts it.
+    static void ToggleLike(ArticleModel& article);
 
 protected:
     void Awake() override;

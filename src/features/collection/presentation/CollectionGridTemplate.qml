@@ -9,6 +9,7 @@ Item {
 
     readonly property alias controller: grid
     readonly property alias view: chrome
+    readonly property alias searchbar: search.searchbar
     // Off where the screen has its own sort and filter.
     property bool showsSortFilter: true
 

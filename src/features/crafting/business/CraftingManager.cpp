@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
+#include "engine/tasks/Countdown.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Clock.h"
 #include "features/crafting/business/CraftingEvents.h"
@@ -14,8 +15,6 @@
 
 namespace Vexlin::Crafting {
 namespace {
-
-constexpr Seconds CountdownStep{1};
 
 void ShowServerError() {
     if (const auto popups = PopupManager::Instance()) {
@@ -213,7 +212,7 @@ void CraftingManager::StartExpirationTimer() {
     if (date.IsMinValue()) {
         return;
     }
-    expirationTimer = CountdownTimer(date, [this, date] { RefreshExpired(date); });
+    expirationTimer = CountdownTo(date, [this, date] { RefreshExpired(date); });
 }
 
 DateTime CraftingManager::GetNearestExpirationDate() const {
@@ -243,7 +242,7 @@ void CraftingManager::StartLocalNotificationTimer() {
         return;
     }
     localNotificationTimer =
-        CountdownTimer(date, [this, date, craftId] { RefreshLocalNotification(date, craftId); });
+        CountdownTo(date, [this, date, craftId] { RefreshLocalNotification(date, craftId); });
 }
 
 void CraftingManager::RefreshLocalNotification(DateTime date, QString craftId) {
@@ -264,19 +263,6 @@ std::pair<DateTime, QString> CraftingManager::GetNearestLocalNotificationDate() 
         }
     }
     return nearest;
-}
-
-Routine CraftingManager::CountdownTimer(DateTime endDate, std::function<void()> completed) {
-    while (endDate > Clock::UtcNow()) {
-        co_await Delay(CountdownStep);
-    }
-    Complete(std::move(completed));
-}
-
-Task<> CraftingManager::Complete(std::function<void()> completed) {
-    // The next frame, once the routine that fired has ended: the callback may arm its successor.
-    co_await NextFrame();
-    completed();
 }
 
 } // namespace Vexlin::Crafting

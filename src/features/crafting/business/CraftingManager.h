@@ -62,8 +62,6 @@ private:
     std::pair<DateTime, QString> GetNearestLocalNotificationDate() const;
     Task<> RefreshExpired(DateTime date);
     void RefreshLocalNotification(DateTime date, QString craftId);
-    Routine CountdownTimer(DateTime endDate, std::function<void()> completed);
-    Task<> Complete(std::function<void()> completed);
     Task<> RefreshProfile();
 
     Models::CraftingHubInstanceModelPtr hubInstanceModel;

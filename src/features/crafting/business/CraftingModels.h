@@ -180,6 +180,7 @@ public:
     void SetFilteredCraftingSets(std::optional<QList<CraftingSetDefinitionModelPtr>> sets) {
         filteredCraftingSets = std::move(sets);
     }
+    bool HasFilteredCraftingSets() const { return filteredCraftingSets.has_value(); }
     const QList<CurrentCraftModelPtr>& CurrentCraftModels() const { return currentCraftModels; }
     void SetCurrentCraftModels(QList<CurrentCraftModelPtr> runs) { currentCraftModels = std::move(runs); }
     const StringMap<CurrentCraftModelPtr>& CurrentCraftModelDict() const { return runsById; }

@@ -2,7 +2,7 @@
 
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
-#include "engine/tasks/Waits.h"
+#include "engine/tasks/Countdown.h"
 #include "engine/time/Clock.h"
 #include "features/fusion/business/FusionEvents.h"
 #include "features/profile/business/ProfileManager.h"
@@ -12,8 +12,6 @@
 
 namespace Vexlin::Fusion {
 namespace {
-
-constexpr Seconds CountdownStep{1};
 
 void ShowServerError() {
     if (const auto popups = PopupManager::Instance()) {
@@ -132,7 +130,7 @@ void FusionManager::StartExpirationTimer() {
     if (date.IsMinValue()) {
         return;
     }
-    expirationTimer = CountdownTimer(date, [this, date] { RefreshExpired(date); });
+    expirationTimer = CountdownTo(date, [this, date] { RefreshExpired(date); });
 }
 
 DateTime FusionManager::GetNearestExpirationDate() const {
@@ -160,7 +158,7 @@ void FusionManager::StartLocalNotificationTimer() {
     if (date.IsMinValue() || id.isEmpty()) {
         return;
     }
-    localNotificationTimer = CountdownTimer(date, [this, date, id] {
+    localNotificationTimer = CountdownTo(date, [this, date, id] {
         lastLocalNotificationTime = date;
         SendCraftsUpdatedEvent(id);
         StartLocalNotificationTimer();
@@ -180,19 +178,6 @@ FusionManager::GetNearestLocalNotificationDate(const FusionHubModelPtr& hub) con
         }
     }
     return nearest;
-}
-
-Routine FusionManager::CountdownTimer(DateTime endDate, std::function<void()> callback) {
-    while (endDate > Clock::UtcNow()) {
-        co_await Delay(CountdownStep);
-    }
-    FireCountdown(std::move(callback));
-}
-
-Task<> FusionManager::FireCountdown(std::function<void()> callback) {
-    // The next frame, once the routine that fired has ended: the callback may arm its successor.
-    co_await NextFrame();
-    callback();
 }
 
 void FusionManager::SendCraftsUpdatedEvent(const QString& craftId) {

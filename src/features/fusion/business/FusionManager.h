@@ -63,8 +63,6 @@ private:
     DateTime GetNearestExpirationDate() const;
     std::pair<DateTime, QString> GetNearestLocalNotificationDate(const FusionHubModelPtr& hub) const;
     /// Checks once a second, the first time at once, and calls back once the date is reached.
-    Routine CountdownTimer(DateTime endDate, std::function<void()> callback);
-    Task<> FireCountdown(std::function<void()> callback);
     Task<> RefreshExpired(DateTime date);
     void SendCraftsUpdatedEvent(const QString& craftId);
 

@@ -1,18 +1,13 @@
 #include "features/guide/data/GuideService.h"
 
 #include "core/logging/VELog.h"
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
 
 namespace Vexlin::Guide {
 namespace {
 
 constexpr auto UnknownError = "Unknown error";
-
-template <class TData>
-Task<ResponseInfo<Response<TData>>> Post(const char* endpoint, const auto& request) {
-    return NetworkUtility::CreatePostWebRequest<Response<TData>>(endpoint, request, Server::Drovel)
-        .SendAsync({});
-}
 
 /// The payload of an answer that has one and no error, else none.
 template <class TData>
@@ -41,12 +36,12 @@ Task<GuideAnswer<GuideModel>> GuideService::GetGuideDefinitions() {
 }
 
 Task<GuideAnswer<GuideData>> GuideService::StartGuide(GuideStartRequest request) {
-    const auto answer = co_await Post<GuideData>(GUIDE_START, request);
+    const auto answer = co_await Drovel::PostForAnswer<GuideData>(GUIDE_START, request);
     co_return {PayloadOf(answer), {}};
 }
 
 Task<GuideAnswer<StepCompletedResult>> GuideService::CompleteGuideStep(GuideStepCompletedRequest request) {
-    const auto answer = co_await Post<StepCompletedResult>(GUIDE_STEP_COMPLETED, request);
+    const auto answer = co_await Drovel::PostForAnswer<StepCompletedResult>(GUIDE_STEP_COMPLETED, request);
     const auto& envelope = answer.Response;
     if (!envelope) {
         co_return {};
@@ -61,7 +56,7 @@ Task<GuideAnswer<StepCompletedResult>> GuideService::CompleteGuideStep(GuideStep
 }
 
 Task<GuideAnswer<SkipResult>> GuideService::SkipGuide(SkipGuideRequest request) {
-    const auto answer = co_await Post<SkipResult>(GUIDE_SKIP, request);
+    const auto answer = co_await Drovel::PostForAnswer<SkipResult>(GUIDE_SKIP, request);
     co_return {PayloadOf(answer), {}};
 }
 

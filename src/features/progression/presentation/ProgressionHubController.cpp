@@ -9,10 +9,11 @@
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/ProgressionLevelItemView.h"
 #include "features/progression/presentation/ProgressionScreens.h"
+#include "features/progression/presentation/ProgressionSeasonInfo.h"
+#include "features/progression/presentation/ProgressionSeasonPopups.h"
 #include "features/store/data/IapManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/widgets/meters/TimerView.h"
 #include "ui/widgets/tabs/BadgedTab.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@ void ShowServerError() {
 
 void ProgressionHubController::Awake() {
     ScreenControllerBase::Awake();
-    passButton->Clicked.Add(this, &ProgressionHubController::ConfirmPurchase);
     if (const auto manager = ProgressionManager::Instance()) {
         // A claim changes the claim states and the counts: the season is fetched again.
         manager->OnLevelClaimed.Add(this, [this] { StartUpdateData(); });
@@ -153,24 +153,15 @@ void ProgressionHubController::ShowSeason() {
     if (!season) {
         return;
     }
-    seasonTitle->SetText(season->ProgressionTitle());
-    if (seasonTimer) {
-        const bool ended = season->IsEndedSeason();
-        const DateTime end = ended ? season->TimeUntilClaimBy : season->TimeUntilEnded;
-        // A season without an end, or an ended one without a claim-by time, counts nothing down.
-        if (!end.IsMinValue() && !end.IsMaxValue()) {
-            seasonTimer->StartTimer(end,
-                                    I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"));
-        } else {
-            seasonTimer->StopCountdown();
-            seasonEndsText.SetText(ended ? I2Loc::Get("Progressions/ENDED") : QString());
-        }
-    }
     seasonState.SetText(season->IsEndedSeason() ? I2Loc::Get("Progressions/ENDED")
                                                 : I2Loc::Get("Progressions/LEVEL_OF",
                                                              {season->CurrentLevel(), season->MaxLevel()}));
-    const bool offered = !season->IsEndedSeason() && !season->BonusPurchased();
-    passButton->Object()->SetActive(offered);
+    expiring.Stop();
+    seasonInfo->SetProgressionModel(season);
+    seasonInfo->SetProgressionEvents({this, &ProgressionHubController::OnSeasonInfoPopupClicked},
+                                     {this, [this] { PurchasePass(); }},
+                                     {this, &ProgressionHubController::OnProgressionExpired});
+    passOfferRoot.SetActive(!season->IsEndedSeason() && !season->BonusPurchased());
     passOwnedRoot.SetActive(season->BonusPurchased());
     // The bonus level stands at the top, the first level at the bottom, as a ladder is climbed.
     for (qsizetype i = season->Levels.size() - 1; i >= 0; --i) {
@@ -235,16 +226,41 @@ Task<> ProgressionHubController::ClaimLevel(ProgressionLevelModelPtr level) {
     AnalyticsManager::TrackEvent("progressions.level_claimed");
 }
 
-void ProgressionHubController::ConfirmPurchase() {
+void ProgressionHubController::OnSeasonInfoPopupClicked() {
     const ProgressionModelPtr season = SelectedSeason();
-    const Ref<PopupManager> popups = PopupManager::Instance();
-    if (!season || !popups) {
+    if (!season) {
         return;
     }
-    popups->Instantiate(
-        I2Loc::Get("Progressions/PASS_DESCRIPTION", {ProgressionScreens::PassPriceText(*season)}),
-        I2Loc::Get("Progressions/PASS_TITLE"), I2Loc::Get("Progressions/BUY_PASS"),
-        I2Loc::Get("Common/Cancel"), {this, [this] { PurchasePass(); }});
+    ProgressionSeasonInfoPopup::InstantiateSeasonPassInfoPopup(
+        season, {this, &ProgressionHubController::ShowPurchasePopup});
+    AnalyticsManager::TrackEvent("progressions.season_description_popup");
+}
+
+void ProgressionHubController::ShowPurchasePopup() {
+    const ProgressionModelPtr season = SelectedSeason();
+    if (!season || season->IsEndedSeason()) {
+        return;
+    }
+    PurchaseProgressionSeasonPassPopup::InstantiatePurchaseProgressionSeasonPassPopup(
+        season, {this, [this] { PurchasePass(); }});
+}
+
+void ProgressionHubController::OnProgressionExpired() {
+    // The season's end passed while it showed; a screen that is covered meanwhile stays as it is.
+    if (!IsCanvasVisible()) {
+        return;
+    }
+    expiring.Stop();
+    expiring = ReopenAfterExpiry();
+}
+
+Routine ProgressionHubController::ReopenAfterExpiry() {
+    co_await Delay(Seconds(ExpiryReopenSeconds));
+    if (!IsCanvasVisible()) {
+        co_return;
+    }
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, ProgressionScreens::GetProgressionScreen({}),
+                                    {.clearStack = true});
 }
 
 Task<> ProgressionHubController::PurchasePass() {
@@ -261,7 +277,7 @@ Task<> ProgressionHubController::PurchasePass() {
                                          {{"season_id", season->ProgressionDefinitionId()}});
     AnalyticsManager::TrackEvent("progressions.season_pass_purchased");
     passOwnedRoot.SetActive(true);
-    passButton->Object()->SetActive(false);
+    passOfferRoot.SetActive(false);
     StartUpdateData();
 }
 

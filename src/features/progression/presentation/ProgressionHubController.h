@@ -11,12 +11,12 @@ class BadgedTab;
 class Button;
 class ScrollRect;
 class TextItem;
-class TimerView;
 } // namespace Vexlin
 
 namespace Vexlin::Progression {
 
 class ProgressionLevelItemView;
+class ProgressionSeasonInfo;
 
 /// The seasons: a tab for each season that can still be claimed from, ended ones first, the running one
 /// selected; the season's title, its end and its pass; and its levels, each to be claimed once reached. Half
@@ -27,6 +27,8 @@ class ProgressionHubController : public ScreenControllerBase, public IInitialize
 
 public:
     static constexpr double HighlightDelaySeconds = 0.5;
+    /// How long an ended season stays on screen before the seasons are shown afresh.
+    static constexpr double ExpiryReopenSeconds = 3.0;
 
     using ScreenControllerBase::ScreenControllerBase;
 
@@ -53,8 +55,15 @@ private:
     Routine HighlightClaimables();
     void ScrollTo(const Ref<ProgressionLevelItemView>& view);
     void OpenLevel(int index);
-    void ConfirmPurchase();
+    void OnSeasonInfoPopupClicked();
+    void ShowPurchasePopup();
+    void OnProgressionExpired();
+    Routine ReopenAfterExpiry();
 
+protected:
+    void OnCanvasInvisible() override { expiring.Stop(); }
+
+private:
     AUTHORED_REQUIRED(SceneObject, tabParent);
     AUTHORED_TEMPLATE(tabTemplate);
     AUTHORED_REQUIRED(SceneObject, levelParent);
@@ -63,13 +72,11 @@ private:
     AUTHORED_REQUIRED(SceneObject, contentRoot);
     AUTHORED_REQUIRED(SceneObject, emptyRoot);
     AUTHORED_REQUIRED(SceneObject, loadingRoot);
-    AUTHORED_REQUIRED(TextItem, seasonTitle);
+    AUTHORED_REQUIRED(ProgressionSeasonInfo, seasonInfo);
     AUTHORED_REF(TextItem, seasonState);
-    AUTHORED_REF(TimerView, seasonTimer);
-    /// What the timer writes to; it reads so when there is nothing to count down.
-    AUTHORED_REF(TextItem, seasonEndsText);
-    AUTHORED_REQUIRED(Button, passButton);
     AUTHORED_REF(SceneObject, passOwnedRoot);
+    /// The pass offer, shown while the season runs and its pass is not bought.
+    AUTHORED_REF(SceneObject, passOfferRoot);
 
     QList<ProgressionModelPtr> seasons;
     QList<Ref<BadgedTab>> tabViews;
@@ -77,6 +84,7 @@ private:
     int selected = -1;
     QString requestedSeason;
     Routine highlighting;
+    Routine expiring;
 };
 
 } // namespace Vexlin::Progression

@@ -6,6 +6,7 @@
 #include "engine/typography/TextItem.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/ProgressionScreens.h"
+#include "features/progression/presentation/ProgressionSeasonPopups.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "ui/fields/ToggleFields.h"
 #include "ui/loading/LoadingScreenController.h"
@@ -216,14 +217,11 @@ Task<> ProgressionLevelDetailController::OnClaimButtonClicked() {
 }
 
 void ProgressionLevelDetailController::OnUpsellBonusButtonClicked() {
-    const Ref<PopupManager> popups = PopupManager::Instance();
-    if (!popups || !progressionModel) {
+    if (!progressionModel) {
         return;
     }
-    popups->Instantiate(
-        I2Loc::Get("Progressions/PASS_DESCRIPTION", {ProgressionScreens::PassPriceText(*progressionModel)}),
-        I2Loc::Get("Progressions/PASS_TITLE"), I2Loc::Get("Progressions/BUY_PASS"),
-        I2Loc::Get("Common/Cancel"), {this, [this] { OnSeasonProgressionPurchased(); }});
+    PurchaseProgressionSeasonPassPopup::InstantiatePurchaseProgressionSeasonPassPopup(
+        progressionModel, {this, [this] { OnSeasonProgressionPurchased(); }});
 }
 
 Task<> ProgressionLevelDetailController::OnSeasonProgressionPurchased() {

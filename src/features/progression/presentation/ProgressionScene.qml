@@ -25,14 +25,30 @@ Canvas {
             contentRoot: content
             emptyRoot: empty
             loadingRoot: loading
-            seasonTitle: title
+            seasonInfo: header
             seasonState: state
-            seasonTimer: timer
-            seasonEndsText: ends
-            passButton: buy
+            passOfferRoot: buy
             passOwnedRoot: owned
         }
+        ProgressionSeasonInfo {
+            id: header
+
+            seasonTitle: title
+            levelText: level
+            xpText: state
+            progressBar: meter
+            seasonInfoPopupButton: info
+            seasonPassPopupButton: buy
+            progressionImage: picture
+            textureFetchAsync: fetch
+            timerView: timer
+            timerText: ends
+            levelInfoRoot: levelInfo
+            bonusLevelUpsellRoot: upsell
+        }
         TimerView { id: timer; timeRemaining: ends }
+        TextureFetchAsync { id: fetch }
+        ComplexMeter { id: meter; meter: bar.fill; count: count }
     }
 
     ColumnLayout {
@@ -72,16 +88,57 @@ Canvas {
                     spacing: Theme.gap
                     Layout.fillWidth: true
 
+                    RawImage { id: picture; objectName: "SeasonImage"; implicitWidth: 176; implicitHeight: 176; radius: Theme.radiusSmall; color: Theme.control; fit: RawImage.Cover; Layout.alignment: Qt.AlignTop }
                     VStack {
                         spacing: Theme.gapTiny
                         Layout.fillWidth: true
 
-                        HeadingLabel { id: title; objectName: "SeasonTitle"; singleLine: true; elide: Text.ElideRight; Layout.fillWidth: true }
-                        CaptionLabel { id: state; objectName: "SeasonState"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
-                        CaptionLabel { id: ends; objectName: "SeasonEnds"; color: Theme.textMuted; singleLine: true; Layout.fillWidth: true }
+                        HStack {
+                            spacing: Theme.gapSmall
+                            Layout.fillWidth: true
+
+                            HeadingLabel { id: title; objectName: "SeasonTitle"; singleLine: true; elide: Text.ElideRight; Layout.fillWidth: true }
+                            IconButton { id: info; objectName: "SeasonInfoButton"; icon: Icons.info; term: "Progressions/SEASON_INFO" }
+                        }
+                        VStack {
+                            id: levelInfo
+
+                            objectName: "SeasonLevelInfo"
+                            spacing: Theme.gapTiny
+                            Layout.fillWidth: true
+
+                            HStack {
+                                spacing: Theme.gapSmall
+                                Layout.fillWidth: true
+
+                                Rectangle {
+                                    implicitWidth: 64
+                                    implicitHeight: 64
+                                    radius: 32
+                                    color: Theme.accent
+
+                                    Label { id: level; objectName: "SeasonLevel"; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
+                                }
+                                VStack {
+                                    spacing: 2
+                                    Layout.fillWidth: true
+
+                                    ProgressBar { id: bar; objectName: "SeasonXpBar"; Layout.fillWidth: true }
+                                    CaptionLabel { id: count; objectName: "SeasonXp"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
+                                }
+                            }
+                            CaptionLabel { id: state; objectName: "SeasonState"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
+                        }
+                        CaptionLabel { id: upsell; objectName: "SeasonBonusUpsell"; term: "Progressions/BONUS_UPSELL"; color: Theme.gold; visible: false; Layout.fillWidth: true }
+                        HStack {
+                            spacing: Theme.gapSmall
+                            Layout.fillWidth: true
+
+                            CaptionLabel { id: ends; objectName: "SeasonEnds"; color: Theme.textMuted; singleLine: true; Layout.fillWidth: true }
+                            PrimaryButton { id: buy; objectName: "BuySeasonPass"; term: "Progressions/BUY_PASS"; icon: Icons.star; compact: true; visible: false }
+                            StatusTag { id: owned; objectName: "SeasonPassOwned"; term: "Progressions/PASS_OWNED"; icon: Icons.star; color: Theme.gold; visible: false }
+                        }
                     }
-                    PrimaryButton { id: buy; objectName: "BuySeasonPass"; term: "Progressions/BUY_PASS"; icon: Icons.star; compact: true; visible: false }
-                    StatusTag { id: owned; objectName: "SeasonPassOwned"; term: "Progressions/PASS_OWNED"; icon: Icons.star; color: Theme.gold; visible: false }
                 }
             }
 

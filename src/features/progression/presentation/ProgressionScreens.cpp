@@ -31,19 +31,4 @@ LayoutTemplateDataPtr ProgressionScreens::GetProgressionLevelDetailsScreen(Progr
                   Value::Box(ProgressionLevelDetailsData{std::move(model), index}));
 }
 
-QString ProgressionScreens::PassPriceText(const ProgressionModel& season) {
-    const CurrencyCostData cost = season.ProgressionPassCurrencyCost();
-    if (cost.IsIap()) {
-        const QString price = cost.Price();
-        return price.isEmpty() ? I2Loc::Get("Store/CANNOT_ACCESS_GOOGLE_ACCOUNT_MSG") : price;
-    }
-    if (cost.Gems > 0) {
-        return I2Loc::Get("Progressions/PRICE_GEMS", {cost.Gems});
-    }
-    if (cost.Coins > 0) {
-        return I2Loc::Get("Progressions/PRICE_COINS", {cost.Coins});
-    }
-    return I2Loc::Get("Common/Free");
-}
-
 } // namespace Vexlin::Progression

@@ -16,8 +16,6 @@ struct ProgressionScreens {
     /// The hub; a season id makes it select that season when it opens.
     static LayoutTemplateDataPtr GetProgressionScreen(const QString& progressionId);
     static LayoutTemplateDataPtr GetProgressionLevelDetailsScreen(ProgressionModelPtr model, int index);
-    /// The pass's price as the offer shows it: the platform's price, coins or gems, or free.
-    static QString PassPriceText(const ProgressionModel& season);
 };
 
 } // namespace Vexlin::Progression

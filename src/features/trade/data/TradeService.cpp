@@ -2,6 +2,7 @@
 
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
 #include "core/session/SessionPorts.h"
 #include "core/time/DateTimeExtensions.h"
@@ -53,17 +54,11 @@ void ShowServerError(const ResponseInfoBase& result, const QString& description 
     }
 }
 
-template <class TData, class TRequest>
-Task<ResponseInfo<Response<TData>>> Post(const char* endpoint, const TRequest& request) {
-    return NetworkUtility::CreatePostWebRequest<Response<TData>>(endpoint, request, Server::Drovel)
-        .SendAsync({});
-}
-
 /// A yes/no exchange: true when it passed, with the operation's line in the log when it did not.
 template <class TRequest>
 Task<bool> Modify(const char* endpoint, TRequest request, QString failure) {
     using Modified = TradeService::TradeModifiedResponseData;
-    const auto answer = co_await Post<Modified>(endpoint, request);
+    const auto answer = co_await Drovel::PostForAnswer<Modified>(endpoint, request);
     if (TradeService::CheckForTradeErrors(answer)) {
         VELog::LogError(failure);
         co_return false;
@@ -238,7 +233,7 @@ Task<bool> TradeService::CreateTradeAsync(CountMap toCollectibleIdsWithCount,
     request.ToId = toId;
     request.ToCollectibleIdsWithCount = toCollectibleIdsWithCount;
     request.FromCollectibleIdsWithCount = fromCollectibleIdsWithCount;
-    const auto answer = co_await Post<TradeData>(CREATE_ENDPOINT, request);
+    const auto answer = co_await Drovel::PostForAnswer<TradeData>(CREATE_ENDPOINT, request);
     if (CheckForTradeErrors(answer)) {
         VELog::LogError("Unable to create trade! ");
         co_return false;
@@ -261,7 +256,7 @@ Task<bool> TradeService::CancelTradeAsync(QString tradeId) {
 Task<bool> TradeService::UpdateTradeAsync(QString tradeId, CountMap toCollectibleIdsWithCount,
                                           CountMap fromCollectibleIdsWithCount, QString toId) {
     const TradeUpdateRequest request(tradeId, toId, toCollectibleIdsWithCount, fromCollectibleIdsWithCount);
-    const auto answer = co_await Post<TradeData>(UPDATE_ENDPOINT, request);
+    const auto answer = co_await Drovel::PostForAnswer<TradeData>(UPDATE_ENDPOINT, request);
     if (CheckForTradeErrors(answer)) {
         VELog::LogError("Unable to update trade! ");
         co_return false;
@@ -275,7 +270,7 @@ Task<bool> TradeService::AddTradeCommentAsync(QString tradeId, QString comment) 
 }
 
 Task<float> TradeService::GetTradeValueAsync(QString tradeId) {
-    const auto answer = co_await Post<float>(TRADE_VALUE_ENDPOINT, TradeIdRequest(tradeId));
+    const auto answer = co_await Drovel::PostForAnswer<float>(TRADE_VALUE_ENDPOINT, TradeIdRequest(tradeId));
     if (CheckForTradeErrors(answer) || !answer.Response->Data) {
         VELog::LogError("Error returned when fetching trade value! ");
         co_return -1;
@@ -288,7 +283,8 @@ Task<bool> TradeService::RateTradeAsync(QString tradeId, int rating) {
 }
 
 Task<TradeDataPtr> TradeService::GetTradeCommentsAsync(QString tradeId) {
-    const auto answer = co_await Post<TradeData>(TRADES_ENDPOINT, TradeCommentFetchRequest(tradeId));
+    const auto answer =
+        co_await Drovel::PostForAnswer<TradeData>(TRADES_ENDPOINT, TradeCommentFetchRequest(tradeId));
     if (CheckForTradeErrors(answer)) {
         VELog::LogError("Unable to fetch trade comments, response was null! ");
         co_return nullptr;
@@ -315,7 +311,8 @@ Task<std::shared_ptr<TradePartnerListingData>> TradeService::GetPartnerListingsA
 
 template <class TRequest>
 Task<std::shared_ptr<TradePartnerListingData>> TradeService::GetPartnerListingsAsync(TRequest request) {
-    const auto answer = co_await Post<TradePartnerListingData>(TRADE_PARTNER_ENDPOINT, request);
+    const auto answer =
+        co_await Drovel::PostForAnswer<TradePartnerListingData>(TRADE_PARTNER_ENDPOINT, request);
     if (CheckForTradeErrors(answer)) {
         VELog::LogError("Unable to fetch trade partners and listings, response was null! ");
         co_return nullptr;

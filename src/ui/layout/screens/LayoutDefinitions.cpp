@@ -494,6 +494,9 @@ LayoutTemplateDataPtr LayoutDefinitions::GetQuestsScreen(QuestsScreenType tab) {
 LayoutTemplateDataPtr LayoutDefinitions::GetCraftingScreen(CraftingScreenTab tab,
                                                            const Value& upgradesInitializationData,
                                                            const Value& fusionInitializationData) {
+    if (!GameConfig::HasFusionImprovementsFor(GameConfig::Bundle())) {
+        return GetCraftingHubScreen(fusionInitializationData);
+    }
     const QString upgrades = FeatureStateSettings::FEATURE_KEY_UPGRADES;
     const QString fusion = FeatureStateSettings::FEATURE_KEY_FUSION;
     Screen screen{.top = LayoutTemplate::NewNavigationTopSectionHiddenOverride()};
@@ -510,6 +513,10 @@ LayoutTemplateDataPtr LayoutDefinitions::GetCraftingScreen(CraftingScreenTab tab
     return screen.Add(Rows().upgradeablesCollectionData, upgradesInitializationData)
         .Add(Rows().fusionHubData, fusionInitializationData, QString(), ActivityType::Fusion)
         .Build();
+}
+
+LayoutTemplateDataPtr LayoutDefinitions::GetCraftingHubScreen(const Value& craftingInitializationData) {
+    return SingleTab(Rows().craftingData, craftingInitializationData, HeaderMode::Title);
 }
 
 LayoutTemplateDataPtr LayoutDefinitions::GetContestsScreen(ContestsScreenTab tab,

@@ -178,9 +178,13 @@ public:
                                                         const QString& seasonType, int season);
     static LayoutTemplateDataPtr GetCampaignJourneyScreen(const QString& journeyId, bool hasFeed);
     static LayoutTemplateDataPtr GetQuestsScreen(QuestsScreenType tab);
+    /// The upgrades and fusion tabs; in an edition without the fusion hub, the crafting screen opened with
+    /// `fusionInitializationData`.
     static LayoutTemplateDataPtr GetCraftingScreen(CraftingScreenTab tab,
                                                    const Value& upgradesInitializationData,
                                                    const Value& fusionInitializationData);
+    /// The crafting screen alone, with its title, opened with `craftingInitializationData`.
+    static LayoutTemplateDataPtr GetCraftingHubScreen(const Value& craftingInitializationData);
     static LayoutTemplateDataPtr GetContestsScreen(ContestsScreenTab tab, const QString& navigateToContestId);
     static LayoutTemplateDataPtr GetMailScreen(int startingTab, const QList<MailTabs>& tabs);
     /// One tab of the currency store per title, each opened with the data at the same position.

@@ -579,8 +579,12 @@ Task<> CollectorTimelinePostsController::OnPostTradeSelectedAsync(TimelinePostPt
     if (!post || post->ProfileId() == OwnId() || PopupManager::TradesLockedPopup()) {
         co_return;
     }
-    const std::optional<Profile::ProfileViewModel> owner =
-        co_await GetPostOwnerProfileModel(post->ProfileId());
+    std::optional<Profile::ProfileViewModel> owner;
+    {
+        // Covers the author lookup, which may go to the server; ends with it.
+        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+        owner = co_await GetPostOwnerProfileModel(post->ProfileId());
+    }
     if (!owner) {
         co_return;
     }

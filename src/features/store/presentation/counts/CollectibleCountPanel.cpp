@@ -4,6 +4,7 @@
 #include "core/config/URLs.h"
 #include "engine/tasks/Tasks.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
+#include "features/crafting/business/CraftingManager.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/StoreManager.h"
@@ -103,7 +104,8 @@ Task<> CollectibleCountPanel::InitAsync(QList<CountPanelDataPtr> panelData, bool
                                    FetchProductImages(GetPanelDataList<ProductCountPanelData>(), token),
                                    FetchTrophyData(GetPanelDataList<TrophyCountPanelData>(), token),
                                    FetchAvatarData(GetPanelDataList<AvatarCountPanelData>(), token),
-                                   FetchSetInfoData(GetPanelDataList<SetTokensCountPanelData>(), token)});
+                                   FetchSetInfoData(GetPanelDataList<SetTokensCountPanelData>(), token),
+                                   FetchCraftingHubData(GetPanelDataList<CraftCountPanelData>(), token)});
     if (token.IsCancelled()) {
         co_return;
     }
@@ -240,6 +242,36 @@ Task<> CollectibleCountPanel::FetchSetInfoData(QList<std::shared_ptr<SetTokensCo
     for (const auto& entry : data) {
         if (const auto* set = sets->Find(entry->ItemId)) {
             entry->SetInfo = *set;
+        }
+    }
+}
+
+Task<> CollectibleCountPanel::FetchCraftingHubData(QList<std::shared_ptr<CraftCountPanelData>> data,
+                                                   CancellationToken token) {
+    StringMap<std::shared_ptr<CraftCountPanelData>> byId;
+    for (const auto& entry : data) {
+        if (!entry->ItemId.isEmpty()) {
+            byId.Set(entry->ItemId, entry);
+        }
+    }
+    const auto crafting = Crafting::CraftingManager::Instance();
+    if (byId.IsEmpty() || !crafting) {
+        co_return;
+    }
+    const Crafting::Models::CraftingHubInstanceModelPtr hub = co_await crafting->GetHubFromServer(token);
+    if (token.IsCancelled() || !hub) {
+        co_return;
+    }
+    // A set's id names the whole set; otherwise each of its crafts answers for itself.
+    for (const Crafting::Models::CraftingSetDefinitionModelPtr& set : hub->CraftingSets()) {
+        if (const auto* entry = byId.Find(set->SetId())) {
+            (*entry)->Title = set->Title();
+            continue;
+        }
+        for (const Crafting::Models::CraftingDefinitionModelPtr& craft : set->AllCraftingDefinitionModels()) {
+            if (const auto* entry = byId.Find(craft->Id())) {
+                (*entry)->Title = craft->Name();
+            }
         }
     }
 }

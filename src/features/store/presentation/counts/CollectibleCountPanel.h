@@ -83,6 +83,7 @@ private:
     Task<> FetchTrophyData(QList<std::shared_ptr<TrophyCountPanelData>> data, CancellationToken token);
     Task<> FetchAvatarData(QList<std::shared_ptr<AvatarCountPanelData>> data, CancellationToken token);
     Task<> FetchSetInfoData(QList<std::shared_ptr<SetTokensCountPanelData>> data, CancellationToken token);
+    Task<> FetchCraftingHubData(QList<std::shared_ptr<CraftCountPanelData>> data, CancellationToken token);
     Task<> OpenSetOrOfferIt(QString setId, std::optional<UpgradingType> upgradingType);
 
     template <class T>

@@ -5,8 +5,10 @@
 #include "core/logging/VELog.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
+#include "features/crafting/presentation/CraftingScreens.h"
 #include "features/store/presentation/counts/CollectibleCountItem.h"
 #include "features/trophies/presentation/TrophyItems.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin::Store {
@@ -74,6 +76,18 @@ void TextCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index*/
         if (!link.isEmpty()) {
             DeepLinkManager::Navigate(link, DeepLinkSource::CAMPAIGNS);
         }
+    });
+    item.SetActive(true);
+}
+
+void CraftCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index*/,
+                                        ICollectibleCountPanel& panel) {
+    InitRow(item, panel, Title);
+    const QString craftId = ItemId;
+    item.SetCraft([craftId] {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                        Crafting::CraftingScreens::GetCraftingScreen(craftId),
+                                        {.clearStack = true});
     });
     item.SetActive(true);
 }

@@ -111,6 +111,15 @@ private:
     Ref<Trophies::TrophyController> trophyController;
 };
 
+/// A craft, or a set of crafts, to make: its title from the crafting hub, and a tap that opens the crafting
+/// screen on it.
+class CraftCountPanelData : public CountPanelData {
+public:
+    void InitPanelItem(CollectibleCountItem& item, int index, ICollectibleCountPanel& panel) override;
+
+    QString Title;
+};
+
 /// A store product to buy.
 class ProductCountPanelData : public CountPanelData {
 public:

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// The home screen of the edition with modules: the latest articles stand where the other editions show
+// their announcement and news sections.
+Canvas {
+    id: home
+
+    objectName: "HomeCanvas"
+
+    LayoutPanel {}
+    HomeScreenController { refreshPanel: pull }
+    // Outside its section, which it shows and hides.
+    WelcomeSpotlightController { view: welcomeSection.view; sectionRoot: welcomeSection }
+
+    ScrollPage {
+        id: list
+
+        objectName: "HomeList"
+        spacing: Theme.gapLarge
+
+        SpotlightSection {
+            id: dpmSection
+
+            objectName: "DPMSpotlight"
+            headed: false
+            pageHeight: isResting ? 240 : 1480
+            itemTemplate: DPMSpotlightItemTemplate { tray: dpmTray; controller: dpmController }
+
+            DPMSpotlightController { id: dpmController; view: dpmSection.view; canvas: home }
+        }
+
+        Notice { icon: Icons.refresh; term: "Home/PULL_TO_REFRESH"; Layout.fillWidth: true }
+
+        SpotlightSection {
+            id: welcomeSection
+
+            objectName: "WelcomeSpotlight"
+            pageHeight: 420
+            itemTemplate: WelcomeSpotlightItemTemplate {}
+        }
+
+        NewArticlesModuleTemplate {}
+
+        ProgressionSpotlightTemplate {}
+
+        FeaturedCarouselModuleTemplate { canvas: home; trayParent: home; Layout.fillWidth: true }
+
+        SpotlightSection {
+            id: rewardsSection
+
+            objectName: "RewardSpotlight"
+            pageHeight: 440
+            itemTemplate: RewardSpotlightItemTemplate {}
+
+            RewardSpotlightController { view: rewardsSection.view }
+        }
+
+        SpotlightSection {
+            id: activitySection
+
+            objectName: "ActivitySpotlight"
+            pageHeight: 360
+            itemTemplate: ActivitySpotlightItemTemplate {}
+            emptyTerm: "Home/ACTIVITIES_EMPTY"
+
+            ActivitySpotlightController { view: activitySection.view }
+        }
+
+        ActivityModuleTemplate { canvas: home }
+
+        SpotlightSection {
+            id: campaignSection
+
+            objectName: "CampaignSpotlight"
+            pageHeight: 520
+            itemTemplate: CampaignSpotlightItemTemplate {}
+            emptyTerm: "Home/SPOTLIGHT_CAMPAIGNS_EMPTY"
+
+            CampaignSpotlightController { view: campaignSection.view }
+        }
+
+        SpotlightSection {
+            id: storeSection
+
+            objectName: "StoreSpotlight"
+            pageHeight: 330
+            itemTemplate: StoreSpotlightItemTemplate {}
+
+            StoreSpotlightController { view: storeSection.view }
+        }
+
+        SpotlightSection {
+            id: timelineSection
+
+            objectName: "TimelineSpotlight"
+            pageHeight: 200
+            itemTemplate: CollectorTimelineSpotlightItemTemplate {}
+            emptyTerm: "CollectorTimeline/EMPTY_PUBLIC"
+            textActionTerm: "CollectorTimeline/FIND_COLLECTORS"
+
+            CollectorTimelineSpotlightController { view: timelineSection.view; canvas: home }
+        }
+
+        SpotlightSection {
+            id: recentSection
+
+            objectName: "RecentlyCollectedSpotlight"
+            pageHeight: 280
+            itemTemplate: RecentlyCollectedSpotlightItemTemplate {}
+            emptyTerm: "Home/RECENTLY_COLLECTED_EMPTY"
+            textActionTerm: "Home/RECENTLY_COLLECTED_TO_STORE"
+
+            RecentlyCollectedSpotlightController { view: recentSection.view; myFeatureStateScene: 1 }
+        }
+
+        SpotlightSection {
+            id: awardsSection
+
+            objectName: "AwardSpotlight"
+            stacked: true
+            pageHeight: 3 * 230 + 2 * Theme.gap
+            itemTemplate: AwardSpotlightItemTemplate {}
+            textActionTerm: "Home/AWARDS_SEE_PROGRESS"
+
+            AwardSpotlightController { view: awardsSection.view; rootLayout: awardsSection.bodyLayout }
+        }
+    }
+
+    // The tray of a direct-purchase product, over the whole screen.
+    DPMPopupTemplate { id: dpmTray }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
+        height: Theme.touchTarget
+
+        PullRefreshPanel {
+            id: pull
+
+            scrollRect: list
+            pullWindow: pullDepth
+            meterRoot: meter
+            meter: meter.fill
+            activatedRoot: armed
+        }
+        Item { id: pullDepth; width: 1; height: 240; visible: false }
+        ProgressBar { id: meter; anchors.centerIn: parent; width: 320; visible: false }
+        Spinner { id: armed; anchors.centerIn: parent; size: Theme.iconLarge; visible: false }
+    }
+}
