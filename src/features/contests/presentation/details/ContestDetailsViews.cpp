@@ -139,6 +139,7 @@ void ContestDetailsView::SetLoadingIndicatorVisible(bool visible) {
 void ContestDetailsView::Show(const Ptr<IContestDetailedInfo>& shown,
                               const MilestoneInstancePtr& milestoneInstanceInfo,
                               const QList<Ptr<IContestGameInfo>>& games, bool completed) {
+    SetActive(true);
     contest = shown;
     SetLoadingIndicatorVisible(false);
     objectsToShow.SetActive(true);

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Vexlin
+
+// A joined contest's header: its title, the user's score and rank, and the swaps left, with the button to
+// its games when the screen wants one.
+VStack {
+    id: root
+
+    readonly property alias controller: logic
+    property bool scheduleButtonShown: false
+
+    objectName: "JoinedContestInfo"
+    spacing: Theme.gapSmall
+
+    JoinedContestInfoView {
+        id: logic
+
+        titleText: title
+        scoreText: score.valueLabel
+        rankText: rank.valueLabel
+        swapCountText: swaps.valueLabel
+        noSwapsLimitObject: unlimited
+        seeScheduleButton: root.scheduleButtonShown ? schedule : null
+    }
+
+    HStack {
+        spacing: Theme.gap
+        Layout.fillWidth: true
+
+        HeadingLabel { id: title; objectName: "JoinedContestTitle"; singleLine: true; Layout.fillWidth: true }
+        SecondaryButton { id: schedule; objectName: "SeeSchedule"; term: "Contests/SCHEDULE"; icon: Icons.event; compact: true; visible: root.scheduleButtonShown }
+    }
+    HStack {
+        spacing: Theme.gap
+        Layout.fillWidth: true
+
+        StatTile { id: score; objectName: "JoinedContestScore"; term: "Contests/SCORE"; Layout.fillWidth: true }
+        StatTile { id: rank; objectName: "JoinedContestRank"; term: "Contests/RANK"; Layout.fillWidth: true }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            StatTile { id: swaps; objectName: "JoinedContestSwaps"; anchors.fill: parent; term: "Contests/SWAPS" }
+            StatTile { id: unlimited; objectName: "JoinedContestUnlimitedSwaps"; anchors.fill: parent; term: "Contests/SWAPS"; value: "\u221e"; visible: false }
+        }
+    }
+}
