@@ -31,6 +31,9 @@ Item {
         id: scroller
 
         objectName: "ContestDetailsPage"
+        anchors.fill: undefined
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footerColumn.top }
+        clip: true
         spacing: Theme.gap
 
         VStack {
@@ -76,7 +79,13 @@ Item {
                 SecondaryButton { id: eligible; objectName: "SeeEligibleCards"; term: "Contests/ELIGIBLE_CARDS"; icon: Icons.cards; compact: true; Layout.fillWidth: true }
                 SecondaryButton { id: feed; objectName: "SeeFeed"; term: "Contests/FEED"; icon: Icons.chat; compact: true; Layout.fillWidth: true }
             }
-            VStack { id: footerColumn; spacing: Theme.gap; Layout.fillWidth: true }
         }
+    }
+    VStack {
+        id: footerColumn
+
+        objectName: "ContestDetailsFooter"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        spacing: Theme.gap
     }
 }

@@ -86,7 +86,7 @@ RecycleScrollCell {
                 Icon { id: scoringMark; objectName: "ContestScoringMark"; source: Icons.timer; size: Theme.iconSmall; tint: Theme.accentLight; visible: false }
                 StatusTag { id: milestonesTag; objectName: "MilestonesTag"; term: "Contests/MILESTONES"; visible: false }
             }
-            JoinedContestInfoTemplate { id: info; Layout.fillWidth: true }
+            JoinedContestInfoTemplate { id: info; titleShown: false; Layout.fillWidth: true }
             HStack {
                 spacing: Theme.gap
                 Layout.fillWidth: true

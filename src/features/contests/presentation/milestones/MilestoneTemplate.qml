@@ -9,7 +9,7 @@ Item {
 
     objectName: "Milestone"
     implicitWidth: 232
-    implicitHeight: 300
+    implicitHeight: 330
 
     MilestoneController {
         emptyRoot: start
@@ -50,7 +50,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            RedeemableItemPanelTemplate { id: reward; anchors.centerIn: parent; scale: 0.8 }
+            RedeemableItemPanelTemplate { id: reward; anchors.centerIn: parent; scale: 0.75 }
             IconTile { id: severalMark; objectName: "SeveralRewards"; anchors.centerIn: parent; icon: Icons.gift; size: 96; round: true; visible: false }
         }
         Item {

@@ -32,7 +32,7 @@ VStack {
         vertical: false
         content: strip
         Layout.fillWidth: true
-        Layout.preferredHeight: 300
+        Layout.preferredHeight: 330
 
         HorizontalLayoutGroup { id: strip; spacing: Theme.gapSmall; height: scroller.height }
     }

@@ -55,7 +55,7 @@ void MilestoneController::Init(MilestonePtr milestone, OwnedCallback<MilestonePt
     info = std::move(milestone);
     claimMilestoneSelected = std::move(claimAction);
     showRewardSelected = std::move(showRewardAction);
-    neededScoreText.SetText(UIUtility::FormatNumber(info->ScoreThreshold(), 2, false));
+    neededScoreText.SetText(UIUtility::FormatNumber(info->ScoreThreshold(), 2, false, false));
     const auto reward = std::make_shared<const Redemption::Redeemable>(info->Redeemable(), std::nullopt);
     const int uniqueItems = reward->NumUniqueItems();
     SetToggle(multipleRedeemablesObjectsToggle, uniqueItems > 1);

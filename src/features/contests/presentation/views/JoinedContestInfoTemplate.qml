@@ -9,6 +9,8 @@ VStack {
 
     readonly property alias controller: logic
     property bool scheduleButtonShown: false
+    // Off where the title shows above it already.
+    property bool titleShown: true
 
     objectName: "JoinedContestInfo"
     spacing: Theme.gapSmall
@@ -26,9 +28,10 @@ VStack {
 
     HStack {
         spacing: Theme.gap
+        visible: root.titleShown || root.scheduleButtonShown
         Layout.fillWidth: true
 
-        HeadingLabel { id: title; objectName: "JoinedContestTitle"; singleLine: true; Layout.fillWidth: true }
+        HeadingLabel { id: title; objectName: "JoinedContestTitle"; singleLine: true; opacity: root.titleShown ? 1 : 0; Layout.fillWidth: true }
         SecondaryButton { id: schedule; objectName: "SeeSchedule"; term: "Contests/SCHEDULE"; icon: Icons.event; compact: true; visible: root.scheduleButtonShown }
     }
     HStack {

@@ -129,6 +129,10 @@ void CompletedContestRewardView::ClearPanel() {
 }
 
 Task<> CompletedContestRewardView::UpdateReward(RedeemablePtr shown) {
+    // The contests hand an empty bundle where a place won nothing.
+    if (shown && shown->NumUniqueItems() == 0) {
+        shown.reset();
+    }
     // The shadow under a lone item; none without a reward.
     singleRewardShadow.SetActive(shown && shown->NumUniqueItems() == 1);
     if (!shown) {
