@@ -121,7 +121,7 @@ void CraftingItemComponent::Show(const CraftingDefinitionModelPtr& model, bool i
     craftingDefinition = model;
     isCraftingExpired = isExpired;
     // Named after its craft, so that a row can be found among the others.
-    Object()->setObjectName("CraftingRecipe/" + model->Id());
+    Object()->SetName("CraftingRecipe/" + model->Id());
     FillNameAndUses();
     EvaluateState();
     InitRequirementsData();
