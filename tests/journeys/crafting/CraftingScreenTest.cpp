@@ -80,9 +80,8 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     Screenshot("crafting/confirmation");
     const size_t starts = Requests(CraftingService::CRAFTING_START_ENDPOINT).size();
     Tap("CraftingConfirm");
-    WaitUntilTrue("the second start sent", [&] {
-        return Requests(CraftingService::CRAFTING_START_ENDPOINT).size() > starts;
-    });
+    WaitUntilTrue("the second start sent",
+                  [&] { return Requests(CraftingService::CRAFTING_START_ENDPOINT).size() > starts; });
     WaitFor(Locator("CraftingSkip").In("CraftingRecipe/craft-first-light"));
     Screenshot("crafting/parallel-started");
 
