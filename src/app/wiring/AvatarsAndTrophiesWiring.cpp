@@ -30,18 +30,6 @@ void OpenRewardAvatar(Customization::AvatarDefinitionPtr avatar,
     AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
 }
 
-/// An avatar prize of the arcade: the prizes still to win to page through, each one's details and controls.
-void OpenPrizeAvatar(const Customization::AvatarDefinitionPtr& viewed,
-                     const QList<Customization::AvatarDefinitionPtr>& all) {
-    AvatarDetailInitializationData detail;
-    detail.Definition = viewed;
-    detail.Definitions = all;
-    detail.FromList = false;
-    detail.EnableSharing = true;
-    detail.EnableSelection = true;
-    AvatarDetailPopup::InstantiateAvatarDetailPopup(detail);
-}
-
 /// A reward's trophies, the tapped one first in view.
 void OpenRewardTrophy(QList<Trophies::TrophyModelPtr> trophies, int index, bool enableSharing) {
     auto detail = std::make_shared<Trophies::TrophyDetailInitializationData>(std::move(trophies), index);
@@ -56,7 +44,11 @@ const Wiring avatarsAndTrophies([] {
         AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, true);
     };
     Redemption::RedeemableItemPanel::OpenAvatarDetail = OpenRewardAvatar;
-    Articles::ArticlePorts::ShowAvatarDetail = OpenPrizeAvatar;
+    // An avatar prize of the arcade, with the prizes still to win to page through.
+    Articles::ArticlePorts::ShowAvatarDetail = [](const Customization::AvatarDefinitionPtr& viewed,
+                                                  const QList<Customization::AvatarDefinitionPtr>& all) {
+        OpenRewardAvatar(viewed, all, true);
+    };
     Redemption::RedeemableItemPanel::OpenTrophyDetail = OpenRewardTrophy;
     FeatureScreens::Trophies = [] { return Profile::ProfileScreens::GetTrophyScreen(); };
     LayoutDefinitions::TrophiesTabData = [] { return Value::Box(Profile::ProfileViewModel::Own()); };

@@ -28,7 +28,7 @@ public:
 
     /// Opens the popup over the current screen; the customization screen's variant when `profileEdit`.
     static Ref<AvatarDetailPopup> InstantiateAvatarDetailPopup(const AvatarDetailInitializationData& data,
-                                                                bool profileEdit = false);
+                                                               bool profileEdit = false);
 
     Task<> InitAsync(AvatarDetailInitializationData data);
     void Close();
