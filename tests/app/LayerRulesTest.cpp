@@ -71,6 +71,24 @@ TEST_F(LayerRules, RefusesARemovalOfOnesOwnSubscriptionsOnDestroy) {
     }
 }
 
+TEST_F(LayerRules, RefusesARefToItselfKeptForACallbackToTest) {
+    const char* const guards[] = {"    const Ref<CardsView> self = this;\n",
+                                  "    Ref<CardsView> alive{this};\n"};
+    for (const char* guard : guards) {
+        Write("src/features/cards/presentation/CardsView.cpp",
+              QByteArray("void CardsView::Load() {\n") + guard +
+                  "    service->Fetch([self] {\n        if (self) {\n            self->Show();\n        }\n"
+                  "    });\n}\n");
+        EXPECT_EQ(Faults(),
+                  "src/features/cards/presentation/CardsView.cpp: keeps a Ref to itself to test in a "
+                  "callback; the callback names its owner instead")
+            << guard;
+    }
+    Write("src/features/cards/presentation/CardsView.cpp",
+          "void CardsView::Tap() {\n    Tapped.Raise(Ref<CardsView>(this));\n}\n");
+    EXPECT_EQ(Faults(), "");
+}
+
 TEST_F(LayerRules, KeepsDataAndBusinessBelowTheScreens) {
     struct Case {
         const char* path;
