@@ -157,7 +157,8 @@ TEST_F(Articles, SeeAllAfterAFilteredListShowsEveryArticle) {
     const size_t loads = Requests("articles://articles/for_profile").size();
     ScrollTo(Locator("SpotlightArticle").In("NewsSpotlight"), "HomeList");
     Tap(Locator(Term("Home/VIEW_ALL")).In("NewsSpotlight"));
-    WaitUntilTrue("the full load", [&] { return Requests("articles://articles/for_profile").size() > loads; });
+    WaitUntilTrue("the full load",
+                  [&] { return Requests("articles://articles/for_profile").size() > loads; });
     WaitFor(Locator("Article").In("Articles"));
     StepTime(1s);
     Screenshot("articles/see-all-after-filtered");
