@@ -6,10 +6,23 @@
 #include "engine/text/Format.h"
 #include "features/contests/business/ContestPorts.h"
 #include "features/contests/presentation/ContestsControllerBase.h"
+#include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/business/RedemptionThemes.h"
 
 namespace Vexlin::Contests::ContestClaims {
+
+Task<> ReloadAfterClaim(std::shared_ptr<const Redemption::RedemptionResponseData> redemption,
+                        std::function<Task<bool>()> reload) {
+    if (!redemption) {
+        co_await reload();
+        co_return;
+    }
+    const auto profiles = Profile::ProfileManager::Instance();
+    co_await WhenAll(QList<Task<bool>>{profiles ? profiles->RefreshCurrentProfile(true, false, true)
+                                                : Task<bool>::Completed(false),
+                                       reload()});
+}
 
 Task<> HandleOnClaimed(std::shared_ptr<const Redemption::RedemptionResponseData> redemption) {
     if (!redemption) {

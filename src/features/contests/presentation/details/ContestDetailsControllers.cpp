@@ -72,6 +72,14 @@ void ContestDetailsControllerBase::Push(const LayoutTemplateDataPtr& screen) {
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, screen);
 }
 
+bool ContestDetailsControllerBase::TrackTap(const Ptr<IContestInfo>& tapped, const QString& event) {
+    if (!tapped) {
+        return false;
+    }
+    TrackContestEvent(event, tapped->Id(), {"contest_joined", JoinedText()});
+    return true;
+}
+
 void ContestDetailsControllerBase::OnFeedSelected(const Ptr<IContestInfo>& contest) {
     if (!contest || !feedComingSoonViewPrefab) {
         return;
@@ -154,7 +162,7 @@ Task<bool> UpcomingContestDetailsController::UpdateDataAsync(CancellationToken t
     co_return true;
 }
 
-void UpcomingContestDetailsController::ShowComingSoon() {
+void ContestDetailsControllerBase::ShowComingSoon() {
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {
         popups->Instantiate(MessageOf("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
                             {this, [this] { RestartDelayedUpdateData(false); }});
@@ -209,11 +217,9 @@ UpcomingContestDetailsController::HeldRecord(const Ptr<IContestInfo>& tapped) co
 }
 
 void UpcomingContestDetailsController::OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& tapped) {
-    if (!tapped) {
+    if (!TrackTap(tapped, "contests.contest_details.eligible_cards_clicked")) {
         return;
     }
-    TrackContestEvent("contests.contest_details.eligible_cards_clicked", tapped->Id(),
-                      {"contest_joined", JoinedText()});
     if (const Ptr<IContestDetailedInfo> record = HeldRecord(tapped)) {
         using BySlots =
             std::tuple<ContestEligibleCardsController::Slots, std::optional<int>, std::optional<float>>;
@@ -227,11 +233,9 @@ void UpcomingContestDetailsController::OnSeeEligibleCardsSelected(const Ptr<ICon
 }
 
 void UpcomingContestDetailsController::OnSeePrizesSelected(const Ptr<IContestInfo>& tapped) {
-    if (!tapped) {
+    if (!TrackTap(tapped, "contests.contest_details.prizes_clicked")) {
         return;
     }
-    TrackContestEvent("contests.contest_details.prizes_clicked", tapped->Id(),
-                      {"contest_joined", JoinedText()});
     if (const Ptr<IContestDetailedInfo> record = HeldRecord(tapped)) {
         Push(LayoutDefinitions::GetContestPrizesScreen(Value::Box(record->Prizes().value_or(PrizeTable()))));
         return;
@@ -241,11 +245,9 @@ void UpcomingContestDetailsController::OnSeePrizesSelected(const Ptr<IContestInf
 }
 
 void UpcomingContestDetailsController::OnSeeScheduleSelected(const Ptr<IContestInfo>& tapped) {
-    if (!tapped) {
+    if (!TrackTap(tapped, "contests.contest_details.schedule_clicked")) {
         return;
     }
-    TrackContestEvent("contests.contest_details.schedule_clicked", tapped->Id(),
-                      {"contest_joined", JoinedText()});
     if (const Ptr<IContestDetailedInfo> record = HeldRecord(tapped)) {
         Push(LayoutDefinitions::GetContestScheduleScreen(Value::Box(record)));
         return;
@@ -524,10 +526,7 @@ bool JoinedContestDetailsController::CheckError(DetailedJoinedContestsResultCode
                   {this, [this] { NavigateBack(); }});
         return false;
     case Code::COMING_SOON:
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            popups->Instantiate(MessageOf("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                                {this, [this] { RestartDelayedUpdateData(false); }});
-        }
+        ShowComingSoon();
         return false;
     default:
         ShowUpdateError(code, "contest details", error);
@@ -536,33 +535,24 @@ bool JoinedContestDetailsController::CheckError(DetailedJoinedContestsResultCode
 }
 
 void JoinedContestDetailsController::OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& tapped) {
-    if (!tapped) {
-        return;
+    if (TrackTap(tapped, "contests.contest_details.eligible_cards_clicked")) {
+        Push(LayoutDefinitions::GetContestEligibleCardsScreen(
+            tapped->Id(), LayoutDefinitions::ContestEligibleCardsScreenType::JOINED_CONTEST));
     }
-    TrackContestEvent("contests.contest_details.eligible_cards_clicked", tapped->Id(),
-                      {"contest_joined", JoinedText()});
-    Push(LayoutDefinitions::GetContestEligibleCardsScreen(
-        tapped->Id(), LayoutDefinitions::ContestEligibleCardsScreenType::JOINED_CONTEST));
 }
 
 void JoinedContestDetailsController::OnSeePrizesSelected(const Ptr<IContestInfo>& tapped) {
-    if (!tapped) {
-        return;
+    if (TrackTap(tapped, "contests.contest_details.prizes_clicked")) {
+        Push(LayoutDefinitions::GetContestPrizesScreen(
+            tapped->Id(), LayoutDefinitions::ContestContestPrizesScreenType::JOINED_CONTEST));
     }
-    TrackContestEvent("contests.contest_details.prizes_clicked", tapped->Id(),
-                      {"contest_joined", JoinedText()});
-    Push(LayoutDefinitions::GetContestPrizesScreen(
-        tapped->Id(), LayoutDefinitions::ContestContestPrizesScreenType::JOINED_CONTEST));
 }
 
 void JoinedContestDetailsController::OnSeeScheduleSelected(const Ptr<IContestInfo>& tapped) {
-    if (!tapped) {
-        return;
+    if (TrackTap(tapped, "contests.contest_details.schedule_clicked")) {
+        Push(LayoutDefinitions::GetContestScheduleScreen(
+            tapped->Id(), LayoutDefinitions::ContestContestScheduleScreenType::JOINED_CONTEST));
     }
-    TrackContestEvent("contests.contest_details.schedule_clicked", tapped->Id(),
-                      {"contest_joined", JoinedText()});
-    Push(LayoutDefinitions::GetContestScheduleScreen(
-        tapped->Id(), LayoutDefinitions::ContestContestScheduleScreenType::JOINED_CONTEST));
 }
 
 void JoinedContestDetailsController::OnMilestoneClaimSelected(const MilestonePtr& milestone,
@@ -583,24 +573,12 @@ Task<> JoinedContestDetailsController::ClaimMilestoneAsync(MilestonePtr mileston
             co_await contestsService->ClaimMilestoneReward(milestone, contestInstanceId);
         if (code == ClaimRewardResultCode::SUCCESS) {
             const auto redemption = response ? response->Redemption() : nullptr;
-            if (redemption) {
-                const auto profiles = Profile::ProfileManager::Instance();
-                co_await WhenAll(QList<Task<bool>>{profiles
-                                                       ? profiles->RefreshCurrentProfile(true, false, true)
-                                                       : Task<bool>::Completed(false),
-                                                   StartUpdateDataAsync()});
-                HideLoadingScreen();
-                ContestClaims::HandleOnClaimed(redemption);
-            } else {
-                co_await StartUpdateDataAsync();
-                HideLoadingScreen();
-            }
+            co_await ContestClaims::ReloadAfterClaim(redemption, [this] { return StartUpdateDataAsync(); });
+            HideLoadingScreen();
+            ContestClaims::HandleOnClaimed(redemption);
         } else if (code == ClaimRewardResultCode::COMING_SOON) {
             HideLoadingScreen();
-            if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-                popups->Instantiate(MessageOf("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                                    {this, [this] { RestartDelayedUpdateData(false); }});
-            }
+            ShowComingSoon();
         } else {
             HideLoadingScreen();
             ContestClaims::ShowClaimError(*this, code, error, {this, [this] { StartUpdateData(); }});

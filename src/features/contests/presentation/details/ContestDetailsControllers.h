@@ -35,7 +35,11 @@ protected:
 
     /// "True" or "False", as the analytics write whether the user is in the contest.
     QString JoinedText() const { return IsJoined() ? "True" : "False"; }
+    /// Sends a button's event for the tapped contest; false when there is none.
+    bool TrackTap(const Ptr<IContestInfo>& tapped, const QString& event);
     void Push(const LayoutTemplateDataPtr& screen);
+    /// The coming-soon popup, whose closing brings the refresh back.
+    void ShowComingSoon();
 
 private:
     AUTHORED_TEMPLATE(feedComingSoonViewPrefab);
@@ -100,7 +104,6 @@ private:
     bool CheckFullInfo(FullUpcomingContestsResultCode code, const QString& error);
     bool CheckGames(ContestGamesResultCode code, const QString& error);
     void TrackGate(const QString& event, const QString& contestId, const QString& gate);
-    void ShowComingSoon();
     /// The record given at opening, when it is the contest tapped.
     Ptr<IContestDetailedInfo> HeldRecord(const Ptr<IContestInfo>& contest) const;
 

@@ -547,18 +547,9 @@ Task<> JoinedContestsController::RunClaim(ClaimStarter start) {
         const auto [response, code, error] = co_await start();
         if (code == ClaimRewardResultCode::SUCCESS) {
             const auto redemption = response ? response->Redemption() : nullptr;
-            if (redemption) {
-                const auto profiles = Profile::ProfileManager::Instance();
-                co_await WhenAll(QList<Task<bool>>{profiles
-                                                       ? profiles->RefreshCurrentProfile(true, false, true)
-                                                       : Task<bool>::Completed(false),
-                                                   StartUpdateDataAsync()});
-                loading.Hide();
-                ContestClaims::HandleOnClaimed(redemption);
-            } else {
-                co_await StartUpdateDataAsync();
-                loading.Hide();
-            }
+            co_await ContestClaims::ReloadAfterClaim(redemption, [this] { return StartUpdateDataAsync(); });
+            loading.Hide();
+            ContestClaims::HandleOnClaimed(redemption);
         } else if (code == ClaimRewardResultCode::COMING_SOON) {
             loading.Hide();
             ShowComingSoon();
