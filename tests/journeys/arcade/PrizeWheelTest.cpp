@@ -1,4 +1,5 @@
 #include "features/arcade/business/ArcadeManager.h"
+#include "features/arcade/presentation/PrizeWheelController.h"
 #include "tests/support/app/Journey.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
@@ -55,7 +56,26 @@ TEST_F(PrizeWheel, ASpinTurnsTheWheelToThePrizeTheServerPicked) {
     ASSERT_TRUE(arcade);
     EXPECT_TRUE(arcade->Prizes()[3].Claimed);
     EXPECT_EQ(arcade->PlayCost(), 2);
+    // Slot 3 holds two tickets alone: five, less one for the play, and the two won.
+    EXPECT_EQ(arcade->NumberTickets(), 6);
     EXPECT_EQ(Analytics().Count("prize_wheel.spin"), 1);
+}
+
+TEST_F(PrizeWheel, AnAvatarPrizeOpensItsDetails) {
+    LaunchSignedIn("DemoCollector");
+    OpenWheel();
+    const Ref<Arcade::PrizeWheelController> wheel = Scenes::FindComponent<Arcade::PrizeWheelController>();
+    ASSERT_TRUE(wheel);
+    // The sixth prize of every deal is an avatar.
+    WaitUntilTrue("the avatar prize", [&] { return wheel->AvatarDefs().contains(5); });
+    wheel->OnAvatarClicked(wheel->AvatarDefs().value(5));
+    WaitFor("AvatarDetailPopup");
+    WaitFor("AvatarPicture");
+    StepTime(1s);
+    Screenshot("arcade/avatar-prize");
+    EXPECT_EQ(TextOf("AvatarState"), Term("ProfileMenu/COLLECT_AVATAR"));
+    Tap("CloseAvatar");
+    WaitUntilGone("AvatarDetailPopup");
 }
 
 } // namespace
