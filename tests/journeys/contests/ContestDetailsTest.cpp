@@ -49,10 +49,14 @@ TEST_F(ContestDetails, TheUpcomingListOpensAContestWithItsRecordAndAsksOnlyForIt
         << "the record came with the tap";
     EXPECT_FALSE(Requests("contests://games/find").empty());
     EXPECT_EQ(TextOf("ContestDescription"), "Seven slots, three swaps, and score milestones along the way.");
-    EXPECT_EQ(TextOf("ContestDetailsSwaps"), "3");
     EXPECT_EQ(TextOf("ContestCoins"), "50");
     EXPECT_FALSE(Sees("ContestFree"));
+    EXPECT_TRUE(Sees("GamesStart"));
+    const Locator swaps = Locator("ContestDetailsSwaps").In("UpcomingContestDetails");
+    ScrollTo(swaps, Locator("ContestDetailsPage").In("UpcomingContestDetails"));
+    EXPECT_EQ(TextOf(swaps), "3");
     EXPECT_EQ(CountSeen("MilestoneScore"), 3);
+    Screenshot("contests/details-upcoming-scrolled");
 }
 
 TEST_F(ContestDetails, AShortfallOfGemsOpensTheGateAndJoinsNothing) {

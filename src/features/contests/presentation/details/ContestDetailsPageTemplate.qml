@@ -20,7 +20,7 @@ Item {
     readonly property alias scheduleButton: schedule
     readonly property alias eligibleCardsButton: eligible
     readonly property alias feedButton: feed
-    readonly property alias gamesSlot: games
+    readonly property alias games: gamesStrip.controller
 
     anchors.fill: parent
     visible: false
@@ -50,7 +50,13 @@ Item {
                 ContestInfoTemplate { id: infoBlock; anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.padding } }
             }
             Label { id: description; objectName: "ContestDescription"; color: Theme.textSecondary; Layout.fillWidth: true }
-            Item { id: games; objectName: "ContestGames"; Layout.fillWidth: true; Layout.preferredHeight: childrenRect.height }
+            Item {
+                clip: true
+                Layout.fillWidth: true
+                Layout.preferredHeight: gamesStrip.implicitHeight
+
+                ContestGamesTemplate { id: gamesStrip; anchors { left: parent.left; right: parent.right } }
+            }
             VStack {
                 id: milestonesBlock
 

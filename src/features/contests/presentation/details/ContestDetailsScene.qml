@@ -39,6 +39,7 @@ Canvas {
             id: upcomingView
 
             contestInfoView: upcomingPage.info
+            contestGamesView: upcomingPage.games
             seePrizesButton: upcomingPage.prizesButton
             seeScheduleButton: upcomingPage.scheduleButton
             seeEligibleCardsButton: upcomingPage.eligibleCardsButton
@@ -107,6 +108,7 @@ Canvas {
             id: joinedView
 
             contestInfoView: joinedPage.info
+            contestGamesView: joinedPage.games
             seePrizesButton: joinedPage.prizesButton
             seeScheduleButton: joinedPage.scheduleButton
             seeEligibleCardsButton: joinedPage.eligibleCardsButton

@@ -5,8 +5,8 @@
 #include "engine/geometry/RectTransform.h"
 #include "engine/typography/RichText.h"
 #include "engine/typography/TextItem.h"
+#include "features/contests/presentation/schedule/ContestScheduleController.h"
 #include "features/contests/presentation/views/ContestInfoViews.h"
-#include "features/contests/presentation/views/IContestGamesView.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/utility/UIUtility.h"
 
@@ -102,10 +102,6 @@ void ContestDetailsView::Raise(Event<Ptr<IContestInfo>>& event) {
     }
 }
 
-IContestGamesView* ContestDetailsView::GamesView() const {
-    return dynamic_cast<IContestGamesView*>(contestGamesView.Get());
-}
-
 bool ContestDetailsView::IsEnabledAndShowing() const {
     return IsActiveAndEnabled() && contest;
 }
@@ -118,8 +114,8 @@ void ContestDetailsView::ShowLoading() {
 void ContestDetailsView::Hide() {
     SetLoadingIndicatorVisible(false);
     contestInfoView->Hide();
-    if (IContestGamesView* games = GamesView()) {
-        games->Hide();
+    if (contestGamesView) {
+        contestGamesView->Hide();
     }
     contest.reset();
 }
@@ -147,8 +143,8 @@ void ContestDetailsView::Show(const Ptr<IContestDetailedInfo>& shown,
     contestInfoView->Show(shown, completed);
     // The organiser's text, never markup.
     detailsText->SetText(shown ? RichText::Escape(shown->Description()) : QString());
-    if (IContestGamesView* gamesView = GamesView()) {
-        gamesView->Show(games);
+    if (contestGamesView) {
+        contestGamesView->Show(games);
     }
     const bool withMilestones = shown && shown->ContestMilestones() &&
                                 !shown->ContestMilestones()->isEmpty() && shown->MilestoneEnabled();

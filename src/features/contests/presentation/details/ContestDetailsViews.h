@@ -16,8 +16,8 @@ class TextItem;
 
 namespace Vexlin::Contests {
 
+class ContestGamesView;
 class ContestInfoView;
-class IContestGamesView;
 
 /// A contest is paid when its cost holds a currency with an amount above 0.
 bool IsPaid(const std::optional<ContestCost>& cost);
@@ -91,7 +91,6 @@ protected:
     void Awake() override;
 
 private:
-    IContestGamesView* GamesView() const;
     void Raise(Event<Ptr<IContestInfo>>& event);
 
     AUTHORED_REQUIRED(ContestInfoView, contestInfoView);
@@ -103,8 +102,7 @@ private:
     AUTHORED_REQUIRED(TextItem, detailsText);
     AUTHORED_REF(SceneObject, contestMilestonesRoot);
     AUTHORED_REF(MilestonesView, contestMilestonesView);
-    /// The games strip, when the screen places one.
-    AUTHORED_REF(Component, contestGamesView);
+    AUTHORED_REF(ContestGamesView, contestGamesView);
     AUTHORED_REF(TextItem, swapCountText);
     AUTHORED(QString, noSwapLimitText, "Contests/UNLIMITED");
     AUTHORED(QString, quickPlaySwapCountText, "Contests/NONE_LIMIT");

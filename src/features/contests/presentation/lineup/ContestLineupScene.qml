@@ -16,10 +16,10 @@ Canvas {
     ContestLineupView {
         id: lineupView
 
+        contestInfoView: header.controller
         contestLineupSlotsView: lineup.view
         editButton: edit
         content: lineupContent
-        titleText: contestTitle
         loadingScreen: lineupLoading
     }
     LoadingScreenController { id: lineupLoading; loadScreenArea: lineupArea }
@@ -43,8 +43,7 @@ Canvas {
                 anchors { left: parent.left; right: parent.right }
                 spacing: Theme.gap
 
-                Item { objectName: "LineupHeader"; Layout.fillWidth: true; Layout.preferredHeight: 0 }
-                TitleLabel { id: contestTitle; objectName: "ContestTitle"; singleLine: true; Layout.fillWidth: true }
+                JoinedContestInfoTemplate { id: header; objectName: "LineupHeader"; scheduleButtonShown: true; Layout.fillWidth: true }
                 ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
                 PrimaryButton { id: edit; objectName: "EditLineup"; term: "Contests/LINEUP_EDITOR"; Layout.fillWidth: true }
             }
