@@ -35,6 +35,7 @@ Canvas {
             opacity: 1 - contestFeed.expansion
             Layout.fillWidth: true
             Layout.preferredHeight: lineupContent.implicitHeight
+            Layout.alignment: Qt.AlignTop
 
             ColumnLayout {
                 id: lineupContent
