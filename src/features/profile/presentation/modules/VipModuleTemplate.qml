@@ -6,7 +6,9 @@ import Vexlin
 VipSpotlightTemplate {
     id: module
 
+    readonly property alias module: logic
+
     Layout.fillWidth: true
 
-    VipProfileModule { view: module.view }
+    VipProfileModule { id: logic; view: module.view }
 }

@@ -1,0 +1,54 @@
+#include "features/profile/presentation/older/ProfileWidget.h"
+
+#include "core/config/FeatureStateSettings.h"
+#include "features/profile/business/ProfileManager.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/design/tokens/IconTokenController.h"
+
+namespace Vexlin::Profile {
+
+void ProfileWidget::HandleButtonFeatureState(const Ref<ButtonPresenter>& button, const QString& featureKey,
+                                             std::function<void()> handler) {
+    if (!button) {
+        return;
+    }
+    const FeatureState state = featureKey.isEmpty()
+                                   ? FeatureState::On
+                                   : FeatureStateSettings::GetFeatureState(featureKey, FeatureState::On);
+    switch (state) {
+    case FeatureState::On:
+        button->OnClick.Add(this, [handler = std::move(handler)] { handler(); });
+        break;
+    case FeatureState::Off:
+        button->SetActive(false);
+        break;
+    default:
+        button->SetInteractable(false);
+        break;
+    }
+}
+
+void ProfileWidget::SetButtonText(const Ref<ButtonPresenter>& button, const StringAndParams& text) {
+    if (button) {
+        button->SetText(0, text);
+    }
+}
+
+void ProfileWidget::SetButtonIcons(const Ref<ButtonPresenter>& button, const QList<IconTokenData>& icons) {
+    if (!button || icons.isEmpty()) {
+        return;
+    }
+    const QList<Ref<IconTokenController>> iconSlots = button->IconControllers();
+    for (int index = 0; index < iconSlots.size() && index < icons.size(); ++index) {
+        if (iconSlots[index]) {
+            iconSlots[index]->SetData(icons[index]);
+        }
+    }
+}
+
+bool ProfileWidget::IsOwn(const std::optional<ProfileViewModel>& model) {
+    const auto manager = ProfileManager::Instance();
+    return model && manager && model->Id == manager->ProfileId();
+}
+
+} // namespace Vexlin::Profile
