@@ -4,6 +4,7 @@
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/collection/presentation/UserCollectionController.h"
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
+#include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "features/profile/presentation/modules/UserInfoPanelModule.h"
@@ -90,15 +91,20 @@ Task<> ProfileActions::ShowCollectionScoreSheet(double score, int cards) {
     Track("profile.collection_score");
 }
 
-Task<bool> ProfileActions::SendFollow(QString profileId, bool follow) {
+Task<std::optional<bool>> ProfileActions::ToggleFollow(QString profileId, bool following) {
+    if (Login::LoginNavigationHandler::ShowGuestPopup("profile_following_toggle_clicked")) {
+        co_return std::nullopt;
+    }
+    const bool follow = !following;
     const QString event = follow ? "other_profile.follow_new_person" : "other_profile.unfollow";
     Track(event, {{"profile_id", profileId}});
     const auto manager = ProfileManager::Instance();
     if (!manager) {
-        co_return false;
+        co_return std::nullopt;
     }
     const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-    co_return (co_await manager->Social().Follow(profileId, follow)).Success;
+    const bool sent = (co_await manager->Social().Follow(profileId, follow)).Success;
+    co_return sent ? std::optional<bool>(follow) : std::nullopt;
 }
 
 void ProfileActions::ApplyFollow(ProfileViewModel& profile, bool follow) {

@@ -4,6 +4,8 @@
 #include "engine/tasks/Task.h"
 #include "features/profile/business/ProfileViewModel.h"
 
+#include <optional>
+
 namespace Vexlin::Profile {
 
 /// What every design of the profile page does alike for the collector it shows: open their collection,
@@ -19,8 +21,9 @@ struct ProfileActions {
     static void OpenOverallXP();
     /// The score's sheet with its rank among collectors; nothing when the ranks cannot be had.
     static Task<> ShowCollectionScoreSheet(double score, int cards);
-    /// Sends the follow or unfollow under the loading overlay, with its analytics; whether it went through.
-    static Task<bool> SendFollow(QString profileId, bool follow);
+    /// The follow or unfollow that a press on a collector asks for: past the guest gate, sent under the
+    /// loading overlay with its analytics. Whether the user now follows them, when it went through.
+    static Task<std::optional<bool>> ToggleFollow(QString profileId, bool following);
     /// A follow or unfollow that went through: the shown profile, the user's own lists, and the note.
     static void ApplyFollow(ProfileViewModel& profile, bool follow);
     /// The event, its metadata first when it has any.

@@ -92,14 +92,15 @@ void FollowInfoPanelModule::HandleSearch() {
 }
 
 Task<> FollowInfoPanelModule::OnFollowToggle() {
-    if (Gated("profile_following_toggle_clicked") || !profileViewModel) {
+    if (!profileViewModel) {
         co_return;
     }
-    const bool follow = !profileViewModel->Following;
-    if (!co_await ProfileActions::SendFollow(profileViewModel->Id, follow) || !profileViewModel) {
+    const std::optional<bool> follows =
+        co_await ProfileActions::ToggleFollow(profileViewModel->Id, profileViewModel->Following);
+    if (!follows || !profileViewModel) {
         co_return;
     }
-    ProfileActions::ApplyFollow(*profileViewModel, follow);
+    ProfileActions::ApplyFollow(*profileViewModel, *follows);
     ProfileUpdated(*profileViewModel);
     RefreshFollowImage();
 }

@@ -72,14 +72,9 @@ void ProgressionsProfileModule::OfferSeasonPass() {
 
 Task<> ProgressionsProfileModule::PurchaseSeasonPass() {
     const auto manager = ProgressionManager::Instance();
-    if (!manager || !progressionModel) {
+    if (!manager || !co_await manager->PurchaseSeasonPass(progressionModel)) {
         co_return;
     }
-    const Store::IapCbData result = co_await manager->PurchaseProgressionBonusPassAsync(progressionModel);
-    if (!result.Success) {
-        co_return;
-    }
-    AnalyticsManager::TrackEvent("progressions.season_pass_purchased");
     const auto profiles = ProfileManager::Instance();
     co_await FetchProgression(profiles ? profiles->ProfileId() : QString());
 }

@@ -104,16 +104,15 @@ void ProfileFollowWidget::HandleAddFollowingButtonClicked() {
 }
 
 Task<> ProfileFollowWidget::OnFollowToggle() {
-    if (Gated("profile_following_toggle_clicked") || !profileViewModel) {
-        co_return;
+    const std::optional<bool> follows =
+        profileViewModel
+            ? co_await ProfileActions::ToggleFollow(profileViewModel->Id, profileViewModel->Following)
+            : std::nullopt;
+    if (follows && profileViewModel) {
+        ProfileActions::ApplyFollow(*profileViewModel, *follows);
+        ProfileUpdated(*profileViewModel);
+        UpdateUserActionState(profileViewModel);
     }
-    const bool follow = !profileViewModel->Following;
-    if (!co_await ProfileActions::SendFollow(profileViewModel->Id, follow) || !profileViewModel) {
-        co_return;
-    }
-    ProfileActions::ApplyFollow(*profileViewModel, follow);
-    ProfileUpdated(*profileViewModel);
-    UpdateUserActionState(profileViewModel);
 }
 
 void ProfileFollowWidget::HandleUserBlockedEvent(const UserBlockedEvent& event) {

@@ -1,7 +1,6 @@
 #include "features/profile/presentation/older/ProfileWidget.h"
 
 #include "core/config/FeatureStateSettings.h"
-#include "features/profile/business/ProfileManager.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/design/tokens/IconTokenController.h"
 
@@ -9,23 +8,9 @@ namespace Vexlin::Profile {
 
 void ProfileWidget::HandleButtonFeatureState(const Ref<ButtonPresenter>& button, const QString& featureKey,
                                              std::function<void()> handler) {
-    if (!button) {
-        return;
-    }
-    const FeatureState state = featureKey.isEmpty()
-                                   ? FeatureState::On
-                                   : FeatureStateSettings::GetFeatureState(featureKey, FeatureState::On);
-    switch (state) {
-    case FeatureState::On:
+    FeatureStateSettings::GateButton(button, featureKey, [&] {
         button->OnClick.Add(this, [handler = std::move(handler)] { handler(); });
-        break;
-    case FeatureState::Off:
-        button->SetActive(false);
-        break;
-    default:
-        button->SetInteractable(false);
-        break;
-    }
+    });
 }
 
 void ProfileWidget::SetButtonText(const Ref<ButtonPresenter>& button, const StringAndParams& text) {
@@ -44,11 +29,6 @@ void ProfileWidget::SetButtonIcons(const Ref<ButtonPresenter>& button, const QLi
             iconSlots[index]->SetData(icons[index]);
         }
     }
-}
-
-bool ProfileWidget::IsOwn(const std::optional<ProfileViewModel>& model) {
-    const auto manager = ProfileManager::Instance();
-    return model && manager && model->Id == manager->ProfileId();
 }
 
 } // namespace Vexlin::Profile

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "core/localization/StringAndParams.h"
-#include "engine/events/Event.h"
-#include "engine/objects/Component.h"
-#include "features/profile/business/ProfileViewModel.h"
+#include "features/profile/presentation/modules/ProfilePanelModule.h"
 #include "ui/design/tokens/TokenData.h"
-
-#include <functional>
-#include <optional>
 
 namespace Vexlin {
 class ButtonPresenter;
@@ -15,21 +10,17 @@ class ButtonPresenter;
 
 namespace Vexlin::Profile {
 
-/// One part of the older profile page, filled from the profile it shows and handling its own buttons.
-class ProfileWidget : public Component {
+/// One part of the older profile page: a module of the page whose buttons are design buttons, with a text
+/// slot and a row of icon slots each.
+class ProfileWidget : public ProfilePanelModule {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    using Component::Component;
-
-    /// Raised by a widget that changed the profile.
-    Event<ProfileViewModel> OnProfileUpdated;
-
-    /// Fills the widget; whether it is of use for this profile.
-    virtual bool SetData(const std::optional<ProfileViewModel>& model, bool isLocalUser) = 0;
+    using ProfilePanelModule::ProfilePanelModule;
 
 protected:
+    using ProfilePanelModule::HandleButtonFeatureState;
     /// A press that leads somewhere only while its feature is on: hidden while off, inert while paused. An
     /// empty key always leads there.
     void HandleButtonFeatureState(const Ref<ButtonPresenter>& button, const QString& featureKey,
@@ -38,8 +29,6 @@ protected:
     static void SetButtonText(const Ref<ButtonPresenter>& button, const StringAndParams& text);
     /// Each icon slot that the list has an icon for shows it.
     static void SetButtonIcons(const Ref<ButtonPresenter>& button, const QList<IconTokenData>& icons);
-    void ProfileUpdated(const ProfileViewModel& model) { OnProfileUpdated.Raise(model); }
-    static bool IsOwn(const std::optional<ProfileViewModel>& model);
 };
 
 } // namespace Vexlin::Profile
