@@ -46,6 +46,39 @@ TEST_F(ContestScoring, ShowsTheScoreAndEventsAndOpensHowPlaysScore) {
     EXPECT_TRUE(TextOf(Testing::Locator("Plays").Nth(0)).contains("Shot on target"));
 }
 
+TEST_F(ContestScoring, AContestsEndIsAnnouncedOnceAcrossItsTabs) {
+    Open("contests:standings:quick-kick");
+    WaitFor("StandingsPage");
+    WaitUntilTrue("the standings", [&] { return TextOf("StandingsPage") != "..."; });
+    Tap(Term("Contests/CONTEST_SCORING"));
+    WaitFor("ContestScore");
+    StepTime(1s);
+    EXPECT_FALSE(Sees(Term("Contests/FINISHED"))) << "a contest that has not ended";
+
+    // Past the kick-off, the game, the counting and the ranking.
+    StepTime(3h, 1min);
+    WaitFor(Term("Contests/FINISHED"));
+    Screenshot("contests/scoring-finished");
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Contests/FINISHED"));
+
+    Tap(Term("Contests/CONTEST_STANDINGS"));
+    StepTime(5s);
+    EXPECT_FALSE(Sees(Term("Contests/FINISHED"))) << "the standings tab was told already";
+}
+
+TEST_F(ContestScoring, WhileScoringIsComingSoonTheTabSaysSoAndAsksNothing) {
+    sandbox.Control("remote_config",
+                    {{"section", "FeatureStates"}, {"key", "ContestScoring"}, {"value", "TempOff"}});
+    Open("contests:scoring:weekend-league");
+    WaitFor("ScoringComingSoon");
+    const size_t asked = Requests("contests://contest_instances/find_instances").size();
+    StepTime(35s);
+    Screenshot("contests/scoring-coming-soon");
+    EXPECT_FALSE(Sees("ContestScore"));
+    EXPECT_EQ(Requests("contests://contest_instances/find_instances").size(), asked);
+}
+
 TEST_F(ContestScoring, TheScheduleListsTheGamesWithTheirDayAndScore) {
     Open("contests:schedule:weekend-league");
     WaitFor(Testing::Locator("GameTime").Nth(0));
@@ -87,6 +120,26 @@ TEST_F(ContestScoring, StandingsOpenOnTheUsersOwnPageAndFilterToTheFollowed) {
     EXPECT_TRUE(Analytics().Metadata("contests.standings.user_clicked").contains("profile_id"));
 }
 
+TEST_F(ContestScoring, TheLineupTabCarriesTheContestsFeedWhichGrowsToTheWholeTab) {
+    Open("contests:lineup:weekend-league");
+    WaitFor("FeedSize");
+    WaitFor(Testing::Locator::Containing("Who did everyone put up front"));
+    StepTime(2s);
+    Screenshot("contests/lineup-feed");
+    EXPECT_EQ(TextOf("FeedSize"), Term("Contests/EXPAND_FEED"));
+    const auto asked = Requests("feed://feed_posts/find_feed");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back().Json().at("source_id"), "weekend-league");
+
+    Tap("FeedSize");
+    StepTime(1s);
+    Screenshot("contests/lineup-feed-full");
+    EXPECT_EQ(TextOf("FeedSize"), Term("Contests/LINEUP"));
+    EXPECT_FALSE(Sees("EditLineup"));
+    StepTime(31s);
+    EXPECT_EQ(Requests("feed://feed_posts/find_feed").size(), 1u) << "the same contest's feed loads once";
+}
+
 TEST_F(ContestScoring, TheHeatTabPagesThePlayersWithAHeaderForEachTier) {
     Open("contests:upcoming");
     Tap(Term("Contests/HEAT_INDEX"));
@@ -98,6 +151,13 @@ TEST_F(ContestScoring, TheHeatTabPagesThePlayersWithAHeaderForEachTier) {
     const auto pages = Requests("leaderboards://leaderboard_entries/get");
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.back().Json().at("page_count"), 50);
+
+    // One switch for each tier, the mildest first.
+    Tap("HeatTierFilter");
+    WaitFor("Steady");
+    StepTime(1s);
+    Screenshot("contests/heat-index-filter");
+    EXPECT_TRUE(Sees("On Fire"));
 }
 
 } // namespace
