@@ -44,7 +44,7 @@ Canvas {
                 anchors { left: parent.left; right: parent.right }
                 spacing: Theme.gap
 
-                JoinedContestInfoTemplate { id: header; objectName: "LineupHeader"; scheduleButtonShown: true; Layout.fillWidth: true }
+                JoinedContestInfoTemplate { id: header; objectName: "LineupHeader"; scheduleButtonShown: true; compact: true; Layout.fillWidth: true }
                 ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
                 PrimaryButton { id: edit; objectName: "EditLineup"; term: "Contests/LINEUP_EDITOR"; Layout.fillWidth: true }
             }

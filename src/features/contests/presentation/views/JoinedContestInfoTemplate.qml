@@ -11,6 +11,8 @@ VStack {
     property bool scheduleButtonShown: false
     // Off where the title shows above it already.
     property bool titleShown: true
+    // One line of figures, for a tab that needs the room below.
+    property bool compact: false
 
     objectName: "JoinedContestInfo"
     spacing: Theme.gapSmall
@@ -19,10 +21,10 @@ VStack {
         id: logic
 
         titleText: title
-        scoreText: score.valueLabel
-        rankText: rank.valueLabel
-        swapCountText: swaps.valueLabel
-        noSwapsLimitObject: unlimited
+        scoreText: root.compact ? compactScore : score.valueLabel
+        rankText: root.compact ? compactRank : rank.valueLabel
+        swapCountText: root.compact ? compactSwaps : swaps.valueLabel
+        noSwapsLimitObject: root.compact ? null : unlimited
         seeScheduleButton: root.scheduleButtonShown ? schedule : null
     }
 
@@ -35,7 +37,21 @@ VStack {
         SecondaryButton { id: schedule; objectName: "SeeSchedule"; term: "Contests/SCHEDULE"; icon: Icons.event; compact: true; visible: root.scheduleButtonShown }
     }
     HStack {
+        spacing: Theme.gapMedium
+        visible: root.compact
+        Layout.fillWidth: true
+
+        CaptionLabel { term: "Contests/SCORE"; singleLine: true }
+        Label { id: compactScore; objectName: "JoinedContestScore"; textStyle: Theme.bodyStrong; singleLine: true }
+        CaptionLabel { term: "Contests/RANK"; singleLine: true }
+        Label { id: compactRank; objectName: "JoinedContestRank"; textStyle: Theme.bodyStrong; singleLine: true }
+        CaptionLabel { term: "Contests/SWAPS"; singleLine: true }
+        Label { id: compactSwaps; objectName: "JoinedContestSwaps"; textStyle: Theme.bodyStrong; singleLine: true }
+        Item { Layout.fillWidth: true }
+    }
+    HStack {
         spacing: Theme.gap
+        visible: !root.compact
         Layout.fillWidth: true
 
         StatTile { id: score; objectName: "JoinedContestScore"; term: "Contests/SCORE"; Layout.fillWidth: true }
