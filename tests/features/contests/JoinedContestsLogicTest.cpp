@@ -90,6 +90,7 @@ TEST(SeasonsFilterTest, AFirstRunTurnsOnTheLastSeasonsFirst) {
     EXPECT_EQ(Text(Controller::GenerateDefaultSeasonsFilter({1, 2, 3}, -2)), "3 off, 2 off, 1 off");
     EXPECT_EQ(Text(Controller::GenerateDefaultSeasonsFilter({1, 2, 3}, 5)), "3 on, 2 on, 1 on");
     EXPECT_EQ(Text(Controller::GenerateDefaultSeasonsFilter({}, 1)), "none");
+    EXPECT_EQ(Text(Controller::GenerateDefaultSeasonsFilter({2, 3, 2}, 1)), "2 off, 3 off");
 }
 
 TEST(SeasonsFilterTest, TheSavedChoiceIsLaidOverTheConfiguredSeasons) {

@@ -16,8 +16,6 @@ protected:
         LaunchSignedIn();
         WaitFor("ProfileHeader");
         AllowProblem("Failed to find vfx definition");
-        // The other tabs of the contests screen come with their own screens.
-        AllowProblem("could not be loaded. There is no such scene");
         if (gems) {
             SetGems(*gems);
             ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));
@@ -112,7 +110,23 @@ TEST_F(ContestDetails, AJoinedContestShowsItsEntrysMilestonesAndTellsOfAnAlready
     StepTime(2s);
     Screenshot("contests/details-joined");
     EXPECT_FALSE(Sees("JoinContest"));
-    EXPECT_EQ(TextOf("ContestDescription"), "Finished: a prize and a milestone are waiting.");
+    const Locator milestones = Locator("MilestoneButton").In("JoinedContestDetails");
+    EXPECT_EQ(TextOf(Locator("ContestDescription").In("JoinedContestDetails")),
+              "Finished: a prize and a milestone are waiting.");
+    EXPECT_TRUE(Sees(Locator("MilestoneReady").In("JoinedContestDetails")));
+
+    // The reached milestone claims; the one still ahead only shows its reward.
+    Tap(milestones.Nth(1));
+    StepTime(1s);
+    Screenshot("contests/details-milestone-reward");
+    EXPECT_TRUE(Requests("contests://contest_milestone_instances/claim").empty());
+    PressBack();
+    StepTime(1s);
+    Tap(milestones.Nth(0));
+    StepTime(3s);
+    Screenshot("contests/details-milestone-claimed");
+    EXPECT_EQ(Requests("contests://contest_milestone_instances/claim").size(), 1u);
+    EXPECT_EQ(Analytics().Count("contests.milestone.claim_prize"), 1);
 }
 
 } // namespace

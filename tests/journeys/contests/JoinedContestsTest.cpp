@@ -24,8 +24,6 @@ protected:
         }
         WaitFor("ProfileHeader");
         AllowProblem("Failed to find vfx definition");
-        // The scoring and standings tabs come with their own screens.
-        AllowProblem("could not be loaded. There is no such scene");
         ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:joined", DeepLinkSource::LINK_WIDGET)));
         WaitFor(Locator("JoinedContestBody").Nth(0));
         StepTime(2s);
@@ -73,6 +71,34 @@ TEST_F(JoinedContests, ClaimingAFinalPrizeCelebratesAndLowersTheBadge) {
     Screenshot("contests/joined-claimed");
     EXPECT_EQ(Requests("contests://contest_instances/claim").size(), 1u);
     EXPECT_EQ(Analytics().Count("contests.joined.claim_prize"), 1);
+}
+
+TEST_F(JoinedContests, AContestJoinedFromTheUpcomingListShowsAmongTheJoinedOnesWithItsDetails) {
+    // The shipped settings turn the contests on in this edition.
+    LaunchSignedIn();
+    WaitFor("ProfileHeader");
+    AllowProblem("Failed to find vfx definition");
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:upcoming", DeepLinkSource::LINK_WIDGET)));
+    Tap("Midweek Derby");
+    WaitFor(Locator("JoinContest").In("UpcomingContestDetails"));
+    StepTime(1s);
+    Tap(Locator("JoinContest").In("UpcomingContestDetails"));
+    Tap(Term("Common/Ok"));
+    WaitFor("LineupEditorContent");
+    StepTime(1s);
+    EXPECT_EQ(Requests("contests://contest_instances/join").size(), 1u);
+
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:joined", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("JoinedContestBody").Nth(0));
+    StepTime(2s);
+    ScrollTo("Midweek Derby", "JoinedContests");
+    Screenshot("contests/joined-new-entry");
+    Tap(Locator("SeeDetails").Nth(0));
+    WaitFor(Locator("ContestDescription").In("JoinedContestDetails"));
+    StepTime(2s);
+    Screenshot("contests/joined-details-from-list");
+    EXPECT_EQ(Analytics().Count("contests.joined.see_details_clicked"), 1);
+    EXPECT_FALSE(Sees("JoinContest"));
 }
 
 } // namespace

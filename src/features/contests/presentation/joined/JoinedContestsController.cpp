@@ -53,10 +53,8 @@ SeasonsFilter JoinedContestsController::GenerateDefaultSeasonsFilter(const QList
     const qsizetype count = std::max(0, defaultCount);
     OrderedMap<int, bool> filter;
     for (qsizetype index = seasons.size() - 1; index >= 0; --index) {
-        // A season configured twice keeps the flag of its later place, which the walk meets first.
-        if (!filter.Contains(seasons[index])) {
-            filter.Set(seasons[index], index >= seasons.size() - count);
-        }
+        // A season configured twice stands where the walk first meets it, with the flag of its earlier place.
+        filter.Set(seasons[index], index >= seasons.size() - count);
     }
     return filter;
 }

@@ -1,6 +1,7 @@
 #include "features/contests/presentation/lineup/ContestLineupView.h"
 
 #include "engine/controls/Button.h"
+#include "engine/typography/RichText.h"
 #include "engine/typography/TextItem.h"
 #include "ui/loading/LoadingScreenController.h"
 
@@ -56,7 +57,8 @@ void ContestLineupView::Show(JoinedDetailPtr contest) {
     if (header) {
         header->ShowHeader(data);
     }
-    titleText.SetText(data->ContestDefinition().Title());
+    // A title is the organiser's text, never markup.
+    titleText.SetText(RichText::Escape(data->ContestDefinition().Title()));
     const bool editable = data->IsLineupEditable();
     QList<SlotPtr> slotList;
     if (data->LineupSlots()) {
