@@ -16,7 +16,7 @@ struct BottomBar : Testing::Journey {
 
 TEST_F(BottomBar, ShowsUnderHomeWithOnlyTheFeaturesThatAreOn) {
     StartAsGuest("[FeatureStates]\nSets = Off\nAwards = Off\nStore = Off\nTrade = Off\nMissions = "
-                 "Off\nCampaigns = Off\nFusion = Off\nUpgrades = Off\n");
+                 "Off\nCampaigns = Off\nFusion = Off\nUpgrades = Off\nContests = Off\n");
     Screenshot("navigation/bottom-bar-home");
     // The mark of the selected button was placed while the bar still grew in, and stays above the label.
     const Ref<QQuickItem> mark = Find<QQuickItem>("SelectionIndicator");
