@@ -9,8 +9,10 @@
 #include "features/fusion/business/FusionManager.h"
 #include "features/giveaways/business/GiveawaysManager.h"
 #include "features/missions/business/MissionManager.h"
+#include "features/profile/presentation/bar/UserProfileBar.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/data/ProgressionService.h"
+#include "features/progression/presentation/ProgressionHeaderView.h"
 #include "features/progression/presentation/ProgressionScreens.h"
 #include "features/store/business/StoreManager.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -72,6 +74,22 @@ Task<bool> OpenMissions(QStringList, bool clearStack) {
     co_return true;
 }
 
+/// The profile bar draws its season block itself, so that the block can come out while the bar is hidden.
+void SubscribeToMainProgression(const Lifetime& owner, std::function<void(std::optional<int>)> changed) {
+    if (const auto manager = ProgressionManager::Instance()) {
+        manager->OnMainProgressionUpdate.Add(owner, [changed](const Progression::ProgressionModelPtr& model) {
+            changed(model ? std::optional(model->AccruedValue()) : std::nullopt);
+        });
+    }
+}
+
+void RefreshProgressionHeader(const Ref<SceneObject>& header) {
+    const auto manager = ProgressionManager::Instance();
+    if (const auto view = header->GetComponent<Progression::ProgressionHeaderView>(); view && manager) {
+        view->RefreshProgression(manager->CurrentMainProgression());
+    }
+}
+
 const Wiring progression([] {
     FeatureScreens::Progression = [] { return Progression::ProgressionScreens::GetProgressionScreen({}); };
     DeepLinkRoutes::SetAction(DeepLinkConstants::PROGRESSIONS, OpenProgressions);
@@ -79,6 +97,8 @@ const Wiring progression([] {
     NavMenuView::DecorateProgressionEntry = [](const Ref<SceneObject>& slot) {
         ObjectTemplate::Named("ProgressionNavMenuButtonTemplate").Instantiate<QQuickItem>(slot);
     };
+    Profile::UserProfileBar::ProgressionHeader = {.Subscribe = SubscribeToMainProgression,
+                                                  .Refresh = RefreshProgressionHeader};
     SessionPorts::AutoJoinProgressions = AutoJoinProgressions;
     SessionPorts::GenerateMissions = [](const CancellationToken& token) {
         if (const auto manager = MissionManager::Instance()) {

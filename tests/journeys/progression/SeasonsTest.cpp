@@ -1,4 +1,6 @@
+#include "features/progression/business/ProgressionManager.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/NavigationManager.h"
 
 namespace Vexlin {
 namespace {
@@ -75,6 +77,34 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_FALSE(Sees("DetailClaim"));
     EXPECT_TRUE(Sees("DetailBuyPass"));
     Screenshot("progression/level-detail");
+}
+
+TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    NavigationManager::SetTopSectionDisplayMode(DisplayMode::Hidden);
+    StepTime(1s);
+    EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
+
+    // Another 100 points take the collector from level 3 into level 4.
+    const auto manager = Progression::ProgressionManager::Instance();
+    sandbox.Control("records", {{"collection", "progression_instances"},
+                                {"record",
+                                 {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                                  {"accrued_value", 280}}}});
+    Await(manager->GetMainCurrentProgression());
+    WaitFor("ProfileBarSeasonPeek");
+    StepTime(2s);
+    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProfileBarSeasonPeek")), "4");
+    Screenshot("progression/bar-hidden-season-peek");
+    StepTime(3s);
+    EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
+
+    // Shown again, the bar's own block has the new level.
+    NavigationManager::SetTopSectionDisplayMode(DisplayMode::Full);
+    StepTime(1s);
+    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "4");
+    EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
 }
 
 TEST_F(Seasons, TheSeasonHeaderLeadsThroughTheDescriptionToThePassBoughtWithGems) {
