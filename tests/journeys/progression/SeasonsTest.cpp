@@ -79,6 +79,29 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Screenshot("progression/level-detail");
 }
 
+TEST_F(Seasons, TheOpeningPassPointsOutEachLevelToClaimUntilTheListIsDragged) {
+    LaunchSignedIn("DemoCollector");
+    Tap(Term("NavMenu/MENU"));
+    WaitFor("ProgressionMenuLevel");
+    Tap(Term("NavMenu/PROGRESSION"));
+    WaitFor("SeasonLevels");
+    const auto glowing = [&] { return CountSeen("LevelGlow") == 1; };
+    WaitUntilTrue("the first level's highlight", glowing, 3s);
+    Screenshot("progression/hub-highlight");
+    // The second one follows the first.
+    WaitUntilTrue("the first highlight's end", [&] { return CountSeen("LevelGlow") == 0; }, 3s);
+    WaitUntilTrue("the second level's highlight", glowing, 3s);
+
+    // A drag ends the pass where it is, and nothing more is pointed out.
+    Drag("SeasonLevels", {0, 200});
+    StepTime(0.2s);
+    EXPECT_EQ(CountSeen("LevelGlow"), 0);
+    for (int i = 0; i < 6; ++i) {
+        StepTime(0.5s);
+        EXPECT_EQ(CountSeen("LevelGlow"), 0);
+    }
+}
+
 TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
     LaunchSignedIn("DemoCollector");
     WaitFor("ProgressionHeaderData");
@@ -102,8 +125,8 @@ TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
 
     // Shown again, the bar's own block has the new level.
     NavigationManager::SetTopSectionDisplayMode(DisplayMode::Full);
-    StepTime(1s);
-    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "4");
+    WaitUntilTrue("the fourth level in the bar",
+                  [&] { return TextOf(Locator("LevelNumber").In("ProgressionHeader")) == "4"; });
     EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
 }
 
@@ -226,8 +249,9 @@ TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTh
     // The mission's experience is fetched again for the bar, which climbs to the second level.
     WaitUntilTrue("the refetch",
                   [&] { return !Requests("progressions://progression_instances/current_instance").empty(); });
-    StepTime(2s);
-    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "2");
+    // A whole level fills in three seconds before the badge steps up.
+    WaitUntilTrue("the second level",
+                  [&] { return TextOf(Locator("LevelNumber").In("ProgressionHeader")) == "2"; });
     Screenshot("progression/newcomer-level-2");
 
     Tap(Term("NavMenu/MENU"));

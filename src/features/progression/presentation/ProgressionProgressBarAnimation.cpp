@@ -2,6 +2,7 @@
 
 #include "core/localization/I2Loc.h"
 #include "engine/animation/Animator.h"
+#include "engine/events/Guard.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
@@ -68,7 +69,7 @@ float ProgressionProgressBarAnimation::GetProgressAnimationTime(float current, f
 }
 
 void ProgressionProgressBarAnimation::IterateLevel() {
-    ShowLevel();
+    Guarded([this] { ShowLevel(); });
 }
 
 void ProgressionProgressBarAnimation::ShowLevel() {

@@ -1,6 +1,7 @@
 #include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/events/Guard.h"
 #include "engine/tasks/Waits.h"
 #include "engine/timeline/TimelineDirector.h"
 
@@ -41,13 +42,17 @@ Task<> ProgressionSequenceActionAnimator::Play(bool isBonusLevel, OwnedCallback<
     while (length > 0 && IsPlaying()) {
         co_await NextFrame();
     }
-    HandlePassedAnimationEvent();
+    HandOver();
     if (toggleAnimatorOnPlay && animator) {
         animator->SetEnabled(false);
     }
 }
 
 void ProgressionSequenceActionAnimator::HandlePassedAnimationEvent() {
+    Guarded([this] { HandOver(); });
+}
+
+void ProgressionSequenceActionAnimator::HandOver() {
     const OwnedCallback<> handOver = std::exchange(passedAnimationEvent, {});
     handOver();
 }

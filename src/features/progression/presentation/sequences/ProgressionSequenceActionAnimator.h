@@ -43,6 +43,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void HandOver();
+
     /// The animator is off while the step is idle and on only while it plays.
     AUTHORED(bool, toggleAnimatorOnPlay, false);
     AUTHORED(bool, playOnBonus, false);
