@@ -72,5 +72,20 @@ TEST_F(ProgressBarAnimationTest, TheTopLevelLeavesTheBarEmptyAndALevelPastItStop
     EXPECT_EQ(bar->Fill(), 0);
 }
 
+TEST_F(ProgressBarAnimationTest, HiddenInTheMiddleOfAClimbItEndsOnTheValuesItWasClimbingTo) {
+    bar->AnimateProgressBar(20, 100, 2, 10, 220, false);
+    bar->AnimateProgressBar(60, 100, 4, 10, 460, false);
+    bar->AnimateProgressBar(90, 100, 4, 10, 490, false);
+    StepTime(1s);
+    root->SetActive(false);
+    StepFrames();
+    EXPECT_EQ(bar->CurrentLevel(), 4);
+    EXPECT_EQ(Level(), "4");
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.9F);
+    root->SetActive(true);
+    StepTime(5s);
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.9F) << "nothing is left to play";
+}
+
 } // namespace
 } // namespace Vexlin::Progression

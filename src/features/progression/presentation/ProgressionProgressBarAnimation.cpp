@@ -6,10 +6,10 @@
 #include "engine/tasks/Waits.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
-#include "features/progression/business/ProgressionManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Vexlin::Progression {
 namespace {
@@ -83,7 +83,7 @@ Routine ProgressionProgressBarAnimation::RunQueue() {
     }
 }
 
-Task<> ProgressionProgressBarAnimation::Play(Move move) {
+Routine ProgressionProgressBarAnimation::Play(Move move) {
     const float target = Ratio(move.newValue, move.totalValue);
     if ((currentPercent == 0 && currentLevel == 0) || move.level < currentLevel) {
         currentPercent = target;
@@ -123,7 +123,7 @@ Task<> ProgressionProgressBarAnimation::Play(Move move) {
     SetProgressBarAnimations(false);
 }
 
-Task<> ProgressionProgressBarAnimation::CountOverTime(float from, float to, float seconds) {
+Routine ProgressionProgressBarAnimation::CountOverTime(float from, float to, float seconds) {
     float elapsed = 0;
     SetProgressMeter(from);
     while (elapsed < seconds) {
@@ -138,19 +138,18 @@ void ProgressionProgressBarAnimation::OnDisable() {
         return;
     }
     startedSinceDisable = false;
+    const std::optional<Move> last = queue.isEmpty() ? std::nullopt : std::optional(queue.last());
     queue.clear();
     coordinator.Stop();
     SetProgressBarAnimations(false);
-    // An interrupted move ends on the final values.
-    const auto manager = ProgressionManager::Instance();
-    const ProgressionModelPtr season = manager ? manager->CurrentMainProgression() : nullptr;
-    if (!season) {
+    // An interrupted move ends on the values it was moving to: those of the season this bar shows, which on
+    // another collector's profile is not the user's own.
+    if (!last) {
         return;
     }
-    const int span = season->NextRequiredValue() - season->LastRequiredValue();
-    currentPercent = Ratio(season->AccruedValue() - season->LastRequiredValue(), span);
-    currentLevel = season->CurrentLevel();
-    SetProgressMeter(currentPercent);
+    currentPercent = Ratio(last->newValue, last->totalValue);
+    currentLevel = last->level;
+    SetProgressMeter(currentLevel == maxLevel && !isBonusActive ? 0 : currentPercent);
     ShowLevel();
 }
 

@@ -58,8 +58,8 @@ private:
     };
 
     Routine RunQueue();
-    Task<> Play(Move move);
-    Task<> CountOverTime(float from, float to, float seconds);
+    Routine Play(Move move);
+    Routine CountOverTime(float from, float to, float seconds);
     void ShowLevel();
 
     /// Runs only while the bar moves; may be left out.
