@@ -7,6 +7,7 @@
 #include "features/campaigns/business/CampaignManager.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/fusion/business/FusionManager.h"
+#include "features/fusion/presentation/hub/FusionRewardsPopup.h"
 #include "features/giveaways/business/GiveawaysManager.h"
 #include "features/missions/business/MissionManager.h"
 #include "features/profile/presentation/bar/UserProfileBar.h"
@@ -14,6 +15,7 @@
 #include "features/progression/data/ProgressionService.h"
 #include "features/progression/presentation/ProgressionHeaderView.h"
 #include "features/progression/presentation/ProgressionScreens.h"
+#include "features/progression/presentation/VipSpotlightView.h"
 #include "features/store/business/StoreManager.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
@@ -99,6 +101,12 @@ const Wiring progression([] {
     };
     Profile::UserProfileBar::ProgressionHeader = {.Subscribe = SubscribeToMainProgression,
                                                   .Refresh = RefreshProgressionHeader};
+    // The VIP reward's preview is fusion's floating rewards popup.
+    Progression::VipSpotlightView::InstantiateFusionRewardsPopup =
+        [](std::shared_ptr<const Redemption::Redeemable> redeemable, const Ref<SceneObject>& target, bool group,
+           const QString& tag) {
+            Fusion::FusionRewardsPopup::InstantiateFusionRewardsPopup(std::move(redeemable), target, group, tag);
+        };
     SessionPorts::AutoJoinProgressions = AutoJoinProgressions;
     SessionPorts::GenerateMissions = [](const CancellationToken& token) {
         if (const auto manager = MissionManager::Instance()) {
