@@ -103,9 +103,10 @@ const Wiring progression([] {
                                                   .Refresh = RefreshProgressionHeader};
     // The VIP reward's preview is fusion's floating rewards popup.
     Progression::VipSpotlightView::InstantiateFusionRewardsPopup =
-        [](std::shared_ptr<const Redemption::Redeemable> redeemable, const Ref<SceneObject>& target, bool group,
-           const QString& tag) {
-            Fusion::FusionRewardsPopup::InstantiateFusionRewardsPopup(std::move(redeemable), target, group, tag);
+        [](std::shared_ptr<const Redemption::Redeemable> redeemable, const Ref<SceneObject>& target,
+           bool group, const QString& tag) {
+            Fusion::FusionRewardsPopup::InstantiateFusionRewardsPopup(std::move(redeemable), target, group,
+                                                                      tag);
         };
     SessionPorts::AutoJoinProgressions = AutoJoinProgressions;
     SessionPorts::GenerateMissions = [](const CancellationToken& token) {

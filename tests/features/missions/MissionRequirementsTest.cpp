@@ -28,15 +28,12 @@ QString Task(const QString& type, int done, int required, const QStringList& ids
 }
 
 TEST_F(MissionRequirementsTest, OneRowForEachTrackedIdOfEachTaskByKindAndOnlySetTokensAreClamped) {
-    const MissionPtr mission = WithTasks(QStringList{Task("collectible", 3, 2, {"a", "b"}),
-                                                     Task("pack_open", 1, 1, {"pack"}),
-                                                     Task("card_fusion", 0, 2, {"recipe"}),
-                                                     Task("feed_comment", 1, 1, {"trading", "ANY", "post"}),
-                                                     Task("customization", 0, 1, {"avatar", "hat"}),
-                                                     Task("trophy_earned", 0, 1, {"ANY", "cup"}),
-                                                     Task("set_token_earned", 9, 4, {"set-1"}),
-                                                     Task("fusion_burn", 1, 4, {"set-2"}),
-                                                     Task("fusion_upgrade", 0, 4, {"ANY", "set-3"})}
+    const MissionPtr mission = WithTasks(QStringList{
+        Task("collectible", 3, 2, {"a", "b"}), Task("pack_open", 1, 1, {"pack"}),
+        Task("card_fusion", 0, 2, {"recipe"}), Task("feed_comment", 1, 1, {"trading", "ANY", "post"}),
+        Task("customization", 0, 1, {"avatar", "hat"}), Task("trophy_earned", 0, 1, {"ANY", "cup"}),
+        Task("set_token_earned", 9, 4, {"set-1"}), Task("fusion_burn", 1, 4, {"set-2"}),
+        Task("fusion_upgrade", 0, 4, {"ANY", "set-3"})}
                                              .join(','));
     QList<Store::CountPanelDataPtr> rows{std::make_shared<Store::TextCountPanelData>()};
     MissionItemView::InitRequirementsCountPanelData(rows, *mission);
@@ -66,7 +63,9 @@ TEST_F(MissionRequirementsTest, OneRowForEachTrackedIdOfEachTaskByKindAndOnlySet
         EXPECT_EQ(row.TotalCount, expected[i].total) << i;
     }
     // Tokens earned lead to the set; tokens spent, to the upgrades.
-    const auto upgrading = [&](int i) { return static_cast<Store::SetTokensCountPanelData&>(*rows[i]).Upgrading; };
+    const auto upgrading = [&](int i) {
+        return static_cast<Store::SetTokensCountPanelData&>(*rows[i]).Upgrading;
+    };
     EXPECT_EQ(upgrading(7), std::nullopt);
     EXPECT_EQ(upgrading(8), Store::UpgradingType::BURN);
     EXPECT_EQ(upgrading(9), Store::UpgradingType::UPGRADE);

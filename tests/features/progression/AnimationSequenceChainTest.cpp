@@ -121,8 +121,9 @@ TEST_F(AnimationSequenceChainTest, ACallbackThatStartsTheNextRunKeepsItsCallback
     QStringList order;
     chain->Execute({steps[2]}, false, {Lifetime::Forever(), [&] {
                                            order += "first run";
-                                           chain->Execute({steps[2]}, false,
-                                                          {Lifetime::Forever(), [&] { order += "second run"; }});
+                                           chain->Execute({steps[2]}, false, {Lifetime::Forever(), [&] {
+                                                                                  order += "second run";
+                                                                              }});
                                        }});
     StepTime(0.5s);
     EXPECT_EQ(order, (QStringList{"first run", "second run"}));

@@ -17,7 +17,9 @@ protected:
         ASSERT_TRUE(bar);
     }
 
-    QString Level() const { return root->FindDescendant("LevelNumber")->GetComponent<TextItem>()->PlainText(); }
+    QString Level() const {
+        return root->FindDescendant("LevelNumber")->GetComponent<TextItem>()->PlainText();
+    }
 
     Ref<SceneObject> root;
     Ref<ProgressionProgressBarAnimation> bar;

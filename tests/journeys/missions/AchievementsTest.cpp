@@ -35,8 +35,8 @@ TEST_F(Achievements, ListsTheNearestToDoneLastTenTimesOverAndOpensTheDetailAtThe
     EXPECT_EQ(TextOf(Locator("AchievementProgress").Nth(1)), "34 / 34");
     EXPECT_EQ(CountSeen("AchievementUnlocked"), CountSeen("AchievementTitle") / 2)
         << "only the won medal has its day";
-    EXPECT_TRUE(
-        TextOf(Locator("AchievementUnlocked").Nth(0)).startsWith(Term("Missions/UNLOCKED").section("{0}", 0, 0)));
+    EXPECT_TRUE(TextOf(Locator("AchievementUnlocked").Nth(0))
+                    .startsWith(Term("Missions/UNLOCKED").section("{0}", 0, 0)));
     Screenshot("missions/achievements");
 
     Tap(Locator("OpenAchievement").Nth(5));

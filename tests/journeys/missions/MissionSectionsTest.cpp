@@ -119,7 +119,8 @@ TEST_F(MissionSections, SpendingTokensOfASetWithNothingToSpendThemOnOffersTheSet
     LaunchSignedIn("DemoCollector");
     Open();
     ScrollTo("Missions_daily", "MissionSections");
-    const QList<Ref<Missions::MissionItemView>> items = Find<Missions::MissionsView>("Missions_daily")->MissionViews();
+    const QList<Ref<Missions::MissionItemView>> items =
+        Find<Missions::MissionsView>("Missions_daily")->MissionViews();
     const Ref<Missions::MissionItemView> item = items.value(0);
     ASSERT_TRUE(item);
     ExpectProblem("Bad upgrades deeplink");

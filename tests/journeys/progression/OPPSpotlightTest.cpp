@@ -25,7 +25,8 @@ struct OPPSpotlight : Testing::Journey, LifetimeOwner {
 TEST_F(OPPSpotlight, ShowsTheLevelOutOfTheTopAndLeadsNowhere) {
     const auto seasons = Await(manager->GetProgressionHubData());
     ASSERT_TRUE(seasons);
-    const auto running = std::ranges::find_if(*seasons, [](const auto& season) { return season->IsCurrent(); });
+    const auto running =
+        std::ranges::find_if(*seasons, [](const auto& season) { return season->IsCurrent(); });
     ASSERT_NE(running, seasons->end());
     int called = 0;
     // Whatever a host hands over, the other collector's module buys nothing and opens nothing.

@@ -111,10 +111,11 @@ TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
 
     // Another 100 points take the collector from level 3 into level 4.
     const auto manager = Progression::ProgressionManager::Instance();
-    sandbox.Control("records", {{"collection", "progression_instances"},
-                                {"record",
-                                 {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
-                                  {"accrued_value", 280}}}});
+    sandbox.Control("records",
+                    {{"collection", "progression_instances"},
+                     {"record",
+                      {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                       {"accrued_value", 280}}}});
     Await(manager->GetMainCurrentProgression());
     WaitFor("ProfileBarSeasonPeek");
     StepTime(2s);

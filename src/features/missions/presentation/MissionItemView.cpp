@@ -214,7 +214,8 @@ void MissionItemView::OnMinimizeComplete() {
     ClearCollectiblePanel();
 }
 
-Task<bool> MissionItemView::SetTokenClickHandler(QString setId, std::optional<Store::UpgradingType> upgradingType) {
+Task<bool> MissionItemView::SetTokenClickHandler(QString setId,
+                                                 std::optional<Store::UpgradingType> upgradingType) {
     if (setId.isEmpty() || !upgradingType) {
         co_return false;
     }

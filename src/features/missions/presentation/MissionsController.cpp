@@ -138,10 +138,10 @@ void MissionsController::OnMissionsReceived(MissionsPtr missions) {
             }
         }
         const bool alwaysShown = periodicity == Periodicity::Daily || periodicity == Periodicity::Weekly;
-        missionsViews[i]->Initialize(section, CacheTag, DeterminePeriodicityString(periodicity),
-                                     missions ? missions->GetExpirationTime(periodicity) : DateTime::MaxValue(),
-                                     !alwaysShown, {this, [this](MissionPtr mission) { OnClaimMission(mission); }},
-                                     {});
+        missionsViews[i]->Initialize(
+            section, CacheTag, DeterminePeriodicityString(periodicity),
+            missions ? missions->GetExpirationTime(periodicity) : DateTime::MaxValue(), !alwaysShown,
+            {this, [this](MissionPtr mission) { OnClaimMission(mission); }}, {});
     }
     // Once shown, the ready section stays, empty when nothing is left to claim.
     if (!claimable.isEmpty()) {

@@ -174,11 +174,12 @@ Task<> MissionsSceneController::ClaimMission(MissionPtr mission) {
         // The tab's next read fetches.
         manager->isDirty = true;
     }
-    co_await MissionClaimFlow::Claim(std::move(mission), "TabMissionsController", {this, [](bool) {
-                                         if (const auto manager = MissionManager::Instance()) {
-                                             manager->Refresh();
-                                         }
-                                     }});
+    co_await MissionClaimFlow::Claim(std::move(mission), "TabMissionsController",
+                                     {this, [](bool) {
+                                          if (const auto manager = MissionManager::Instance()) {
+                                              manager->Refresh();
+                                          }
+                                      }});
 }
 
 } // namespace Vexlin::Missions

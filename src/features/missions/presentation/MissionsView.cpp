@@ -109,7 +109,8 @@ void MissionsView::RememberExpansion(bool expanded) {
         return;
     }
     NorkaPlayerPrefs::MissionIdToCollapsedStateDictionary.Set(sectionTitleKey, expanded);
-    NorkaPlayerPrefs::missionIdToCollapsedState.SetValue(ToJson(NorkaPlayerPrefs::MissionIdToCollapsedStateDictionary));
+    NorkaPlayerPrefs::missionIdToCollapsedState.SetValue(
+        ToJson(NorkaPlayerPrefs::MissionIdToCollapsedStateDictionary));
 }
 
 } // namespace Vexlin::Missions

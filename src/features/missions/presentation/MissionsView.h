@@ -28,8 +28,8 @@ public:
 
     /// `expirationTime` is the end of the section's period; the largest date is none.
     void Initialize(const QList<MissionPtr>& missions, const QString& collectiblesCacheTag,
-                    const QString& sectionTitle, DateTime expirationTime, bool hideIfEmpty, ClaimCallback claimCb,
-                    OwnedCallback<> expireCb);
+                    const QString& sectionTitle, DateTime expirationTime, bool hideIfEmpty,
+                    ClaimCallback claimCb, OwnedCallback<> expireCb);
     void PopulateMissions(const QList<MissionPtr>& missions, const QString& collectiblesCacheTag,
                           const ClaimCallback& claimCb);
     void Clear();

@@ -5,6 +5,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/tasks/Waits.h"
+#include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/ProgressionLevelItemView.h"
@@ -13,9 +14,8 @@
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
 #include "features/progression/presentation/sequences/ProgressionAnimationSequenceChain.h"
 #include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
-#include "engine/time/Clock.h"
-#include "ui/navigation/NavigationManager.h"
 #include "features/store/data/IapManager.h"
+#include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/tabs/BadgedTab.h"
@@ -51,7 +51,8 @@ void ProgressionHubController::Awake() {
     ScreenControllerBase::Awake();
     scroll->ValueChanged.Add(this, [this](Vector2) { OnListScrolled(); });
     // Another screen opening over this one ends the pass.
-    NavigationManager::NavigationInTheMiddleEvent.Add(this, [this](const UrlBuilderPtr&) { CancelAnimations(false); });
+    NavigationManager::NavigationInTheMiddleEvent.Add(
+        this, [this](const UrlBuilderPtr&) { CancelAnimations(false); });
     if (const auto manager = ProgressionManager::Instance()) {
         // A claim changes the claim states and the counts: the season is fetched again.
         manager->OnLevelClaimed.Add(this, [this] { StartUpdateData(); });
@@ -257,9 +258,9 @@ void ProgressionHubController::HighlightItem(const ProgressionLevelModelPtr& lev
     cancelOnDrag = true;
     animationSequenceChain->Execute(cell->LevelHighlightAnimationSequence(), cell->IsBonusLevel(),
                                     {this, [this] {
-                                        cancelOnDrag = false;
-                                        BeginHighlight();
-                                    }});
+                                         cancelOnDrag = false;
+                                         BeginHighlight();
+                                     }});
     modelsList.removeOne(level);
 }
 
@@ -273,14 +274,14 @@ void ProgressionHubController::PlayLevelFinishedAnimationSequence(const Progress
         return;
     }
     cancelOnDrag = true;
-    animationSequenceChain->Execute(level->IsBonusLevel ? cell->BonusLevelAnimationSequence()
-                                                        : cell->LevelCompleteAnimationSequence(),
-                                    cell->IsBonusLevel(), {this, [this] {
-                                        cancelOnDrag = false;
-                                        if (const ProgressionModelPtr shown = SelectedSeason()) {
-                                            ScrollToLevel(shown->CurrentLevel(), [this] { BeginHighlight(); });
-                                        }
-                                    }});
+    animationSequenceChain->Execute(
+        level->IsBonusLevel ? cell->BonusLevelAnimationSequence() : cell->LevelCompleteAnimationSequence(),
+        cell->IsBonusLevel(), {this, [this] {
+                                   cancelOnDrag = false;
+                                   if (const ProgressionModelPtr shown = SelectedSeason()) {
+                                       ScrollToLevel(shown->CurrentLevel(), [this] { BeginHighlight(); });
+                                   }
+                               }});
     modelsList.removeOne(level);
 }
 
@@ -337,8 +338,9 @@ void ProgressionHubController::BeginPremiumPurchaseAnimationSequence(OwnedCallba
 }
 
 Ref<ProgressionLevelItemView> ProgressionHubController::FindCell(int sortKey) const {
-    const auto found = std::ranges::find_if(
-        levelViews, [sortKey](const auto& view) { return view && view->Level() && view->SortKey() == sortKey; });
+    const auto found = std::ranges::find_if(levelViews, [sortKey](const auto& view) {
+        return view && view->Level() && view->SortKey() == sortKey;
+    });
     return found != levelViews.end() ? *found : nullptr;
 }
 

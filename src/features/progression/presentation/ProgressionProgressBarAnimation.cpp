@@ -20,8 +20,8 @@ float Ratio(int value, int total) {
 
 } // namespace
 
-void ProgressionProgressBarAnimation::AnimateProgressBar(int newValue, int totalValue, int level, int maxLevel,
-                                                         int accruedXP, bool isBonusActive) {
+void ProgressionProgressBarAnimation::AnimateProgressBar(int newValue, int totalValue, int level,
+                                                         int maxLevel, int accruedXP, bool isBonusActive) {
     if (!IsActiveInTree()) {
         return;
     }
@@ -45,7 +45,8 @@ void ProgressionProgressBarAnimation::AnimateProgressBar(int newValue, int total
 }
 
 void ProgressionProgressBarAnimation::UpdateProgressBarValues(int newValue, int totalValue, int level,
-                                                              int maxLevel, int accruedXP, bool isBonusActive) {
+                                                              int maxLevel, int accruedXP,
+                                                              bool isBonusActive) {
     currentPercent = Ratio(newValue, totalValue);
     currentLevel = std::min(level, std::max(0, maxLevel));
     this->maxLevel = maxLevel;

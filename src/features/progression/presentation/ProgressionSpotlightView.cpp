@@ -27,8 +27,8 @@ void ProgressionSpotlightView::Awake() {
 }
 
 Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model,
-                                                          OwnedCallback<> premiumPassPurchaseCallback,
-                                                          OwnedCallback<> navigateCallback) {
+                                                           OwnedCallback<> premiumPassPurchaseCallback,
+                                                           OwnedCallback<> navigateCallback) {
     OnPurchasePass = std::move(premiumPassPurchaseCallback);
     OnNavigate = std::move(navigateCallback);
     Render(model && !model->IsEndedSeason() ? model : nullptr, true);
@@ -36,7 +36,7 @@ Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr m
 }
 
 Task<> ProgressionOPPSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<>,
-                                                             OwnedCallback<>) {
+                                                              OwnedCallback<>) {
     co_await ProgressionSpotlightView::SetProgressionSummaryData(model, {}, {});
     if (model) {
         levelOfText->SetText(QString::number(model->CurrentLevel()));

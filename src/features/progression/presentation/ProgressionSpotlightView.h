@@ -33,7 +33,8 @@ public:
 
     /// The full render with what the buttons do; without a season, or with an ended one, the no-data
     /// content. The other user's variant draws its own way, so hosts always call this one.
-    virtual Task<> SetProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<> premiumPassPurchaseCallback,
+    virtual Task<> SetProgressionSummaryData(ProgressionModelPtr model,
+                                             OwnedCallback<> premiumPassPurchaseCallback,
                                              OwnedCallback<> navigateCallback);
     /// `fullRender` redraws everything; otherwise only the figures move.
     void Render(const ProgressionModelPtr& model, bool fullRender);

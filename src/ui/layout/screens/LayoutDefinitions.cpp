@@ -114,8 +114,8 @@ LayoutDefinitions::Table::Table()
       missionsData(
           Row(Navigator::MissionsMain, "NavMenu/MISSIONS", FeatureStateSettings::FEATURE_KEY_MISSIONS)),
       // Nothing opens the medal list; the detail opens from it.
-      achievementsData(
-          Row(Navigator::AchievementsMain, "Missions/ACHIEVEMENTS", FeatureStateSettings::FEATURE_KEY_ACHIEVEMENTS)),
+      achievementsData(Row(Navigator::AchievementsMain, "Missions/ACHIEVEMENTS",
+                           FeatureStateSettings::FEATURE_KEY_ACHIEVEMENTS)),
       achievementDetailData(Row(Navigator::AchievementDetailMain, "Missions/ACHIEVEMENT",
                                 FeatureStateSettings::FEATURE_KEY_ACHIEVEMENTS)),
       userProfileData(Row(Navigator::ProfileDetail, "ProfileMenu/PROFILE", {})),

@@ -21,10 +21,10 @@ class FusionRewardsPopup : public Component {
 
 public:
     /// The popup of its own; empty if the popups refuse it.
-    static Ref<FusionRewardsPopup> InstantiateFusionRewardsPopup(std::shared_ptr<const Redemption::Redeemable> redeemable,
-                                                                 const Ref<SceneObject>& target,
-                                                                 bool groupCollectibles,
-                                                                 const QString& collectibleCacheTag);
+    static Ref<FusionRewardsPopup>
+    InstantiateFusionRewardsPopup(std::shared_ptr<const Redemption::Redeemable> redeemable,
+                                  const Ref<SceneObject>& target, bool groupCollectibles,
+                                  const QString& collectibleCacheTag);
 
     void Initialize(std::shared_ptr<const Redemption::Redeemable> redeemable, const Ref<SceneObject>& target,
                     bool groupCollectibles, const QString& collectibleCacheTag);

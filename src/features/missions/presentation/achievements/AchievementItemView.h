@@ -22,7 +22,8 @@ public:
     /// Without `viewCb` the view has no action.
     void Initialize(const MissionPtr& mission, OwnedCallback<int> viewCb, int index);
     void SetTitle(const QString& title);
-    void SetProgress(int completedCount, int total, Mission::MissionStatus status, const QString& completedDate);
+    void SetProgress(int completedCount, int total, Mission::MissionStatus status,
+                     const QString& completedDate);
 
 protected:
     void Awake() override;

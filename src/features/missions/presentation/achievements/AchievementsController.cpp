@@ -44,7 +44,8 @@ void AchievementsController::OnDisable() {
 void AchievementsController::OnAchivementsReceived(MissionsPtr missions) {
     orderedAchievements.clear();
     if (missions) {
-        QList<MissionPtr> medals = missions->FilterByMissionPeriodicity(Mission::MissionPeriodicity::Foreverly);
+        QList<MissionPtr> medals =
+            missions->FilterByMissionPeriodicity(Mission::MissionPeriodicity::Foreverly);
         if (!medals.isEmpty()) {
             // By how far each has come; equal ones keep their order.
             QList<std::pair<double, qsizetype>> order;
@@ -62,7 +63,8 @@ void AchievementsController::OnAchivementsReceived(MissionsPtr missions) {
             }
         }
     }
-    achievementList->Init(static_cast<int>(orderedAchievements.size()), AutoScrollView::NoStartPosition, false);
+    achievementList->Init(static_cast<int>(orderedAchievements.size()), AutoScrollView::NoStartPosition,
+                          false);
     loadingScreen->Hide();
 }
 
@@ -70,16 +72,17 @@ void AchievementsController::HandleCellAdded(const Ref<AutoScrollCell>& cell, in
     if (index < 0 || index >= orderedAchievements.size()) {
         return;
     }
-    if (const Ref<AchievementItemView> view = cell->Object()->GetComponentInChildren<AchievementItemView>(Inactive::Include)) {
-        view->Initialize(orderedAchievements[index], {this, &AchievementsController::OnViewAchievement}, index);
+    if (const Ref<AchievementItemView> view =
+            cell->Object()->GetComponentInChildren<AchievementItemView>(Inactive::Include)) {
+        view->Initialize(orderedAchievements[index], {this, &AchievementsController::OnViewAchievement},
+                         index);
     }
 }
 
 void AchievementsController::OnViewAchievement(int index) {
-    Navigator::Url()->NavigateToUrl(
-        Navigator::LayoutMiddleMain,
-        LayoutDefinitions::GetAchievementDetailScreen(
-            Value::Box(AchievementDetailInitializationData{orderedAchievements, index})));
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetAchievementDetailScreen(Value::Box(
+                                        AchievementDetailInitializationData{orderedAchievements, index})));
 }
 
 void AchievementDetailController::Initialize(const Value& initializerData) {

@@ -52,7 +52,8 @@ void UserProfileBar::Awake() {
     }
     RefreshProfile();
     if (progressionHeaderView && ProgressionHeader.Subscribe && ProgressionHeader.Refresh) {
-        ProgressionHeader.Subscribe(this, [this](std::optional<int> accrued) { HandleProgressionUpdated(accrued); });
+        ProgressionHeader.Subscribe(
+            this, [this](std::optional<int> accrued) { HandleProgressionUpdated(accrued); });
         RefreshProgressionHeader();
     }
     if (gemPanel && ProfileManager::Instance()) {

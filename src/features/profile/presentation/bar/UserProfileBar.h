@@ -27,8 +27,8 @@ struct ProfileHeaderUpdatedEvent;
 
 /// The bar above the screens: the signed-in user's name and avatar, the running season and the coin and gem
 /// counters. It follows the top section's display mode; while the bar is hidden, a counter or the season
-/// that changes comes out, updates and goes back again. Coins open the earn-free-coins sheet, gems the currency store, the avatar the
-/// more-options sheet.
+/// that changes comes out, updates and goes back again. Coins open the earn-free-coins sheet, gems the
+/// currency store, the avatar the more-options sheet.
 class UserProfileBar : public Component {
     Q_OBJECT
     QML_ELEMENT
