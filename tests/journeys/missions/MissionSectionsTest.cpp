@@ -31,20 +31,6 @@ struct MissionSections : Testing::Journey {
         return static_cast<int>(Find<Missions::MissionsView>(section)->MissionViews().size());
     }
 
-    void FinishCelebration() {
-        StepTime(1s);
-        for (int taps = 0; taps < 30; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
-    }
-
     Ref<Scene> scene;
 };
 

@@ -16,20 +16,6 @@ struct Seasons : Testing::Journey {
         WaitFor("SeasonLevels");
         StepTime(2s);
     }
-
-    void FinishCelebration() {
-        StepTime(1s);
-        for (int taps = 0; taps < 30; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
-    }
 };
 
 TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
