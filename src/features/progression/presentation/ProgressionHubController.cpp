@@ -14,7 +14,7 @@
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
 #include "features/progression/presentation/sequences/ProgressionAnimationSequenceChain.h"
 #include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
-#include "features/store/data/IapManager.h"
+#include "features/store/business/IapManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
