@@ -38,6 +38,25 @@ Object Packs(const QString& packId, int count) {
     return Record({{"packs", Record({{packId.toStdString(), count}})}});
 }
 
+/// The first card of an upgradeable set at its first level.
+const Card& FirstCardToUpgrade(const Catalogue& catalogue) {
+    for (const Card& card : catalogue.cards) {
+        if (card.upgrade && card.upgrade->level == 1 && !card.upgrade->isFinal) {
+            return card;
+        }
+    }
+    throw std::logic_error("The catalogue has no card to upgrade");
+}
+
+QString FirstSilverCard(const Catalogue& catalogue) {
+    for (const Card& card : catalogue.cards) {
+        if (card.parallelId == "silver" && !card.isAward && !card.upgrade) {
+            return card.id;
+        }
+    }
+    throw std::logic_error("The catalogue has no silver card");
+}
+
 /// The product of one catalogue pack: one pack, three at a discount, or one for gems.
 Object PackProduct(const Pack& pack, int sortOrder, const QDateTime& now) {
     const QString id = "product-" + pack.id;
@@ -91,15 +110,19 @@ Array Categories(const Catalogue& catalogue, const QDateTime& now) {
                 {"sort_order", 3},
                 {"store_items", Array{Item("item-welcome-gift", Packs(firstPack, 1), Record({{"free", true}}),
                                            {{"purchase_limit", 1}})}}}));
+    // Enough to try the crafting screens at once: a card to upgrade with the tokens of one upgrade, and the
+    // three silver copies that the weekend's silver recipe asks for.
+    const Card& toUpgrade = FirstCardToUpgrade(catalogue);
     Object starter = Packs(firstPack, 1);
-    starter["collectibles"] = Record({{"card-1", 1}, {"card-2", 1}});
-    starter["set_tokens"] = Record({{catalogue.packs.begin()->setId.toStdString(), 5}});
+    starter["collectibles"] =
+        Record({{toUpgrade.id.toStdString(), 1}, {FirstSilverCard(catalogue).toStdString(), 3}});
+    starter["set_tokens"] = Record({{toUpgrade.setId.toStdString(), toUpgrade.upgrade->upgradeCost}});
     starter["customization_unlocks"] =
         Record({{"avatar", ToJson(QStringList{"avatar-" + catalogue.players[0].id})}});
     offers.push_back(
         Record({{"id", "product-starter-bundle"},
                 {"name", "Starter bundle"},
-                {"des", "A pack, two cards, set tokens and an avatar to start a collection with."},
+                {"des", "A pack, four cards, set tokens and an avatar to start a collection with."},
                 {"img", firstPack},
                 {"sort_order", 4},
                 {"store_items", Array{Item("item-starter-bundle", starter, Cost("coins", 150))}}}));
