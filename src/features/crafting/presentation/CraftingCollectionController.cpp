@@ -59,9 +59,7 @@ void CraftingCollectionView::ToggleAutoSelectButton(bool usable) {
 }
 
 void CraftingCollectionView::Reset() {
-    if (enhanceableSearchbar) {
-        enhanceableSearchbar->Reset();
-    }
+    enhanceableSearchbar->Reset();
 }
 
 // The controller

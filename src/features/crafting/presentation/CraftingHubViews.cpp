@@ -49,27 +49,19 @@ void CraftEvents::Unforward(QObject* owner, CraftEvents& from) {
 
 void CraftingItemComponent::Awake() {
     Component::Awake();
-    if (startCraftButton) {
-        startCraftButton->Clicked.Add(this, &CraftingItemComponent::RaiseStarted);
-    }
-    if (skipButton) {
-        skipButton->Clicked.Add(this, [this] {
-            if (craftingDefinition) {
-                CraftSkipped.Raise(craftingDefinition->Id(), craftingDefinition->CalculateCurrentSkipCost());
-            }
-        });
-    }
-    if (claimButton) {
-        claimButton->Clicked.Add(this, [this] {
-            if (craftingDefinition) {
-                CraftClaimed.Raise(craftingDefinition->Id(), craftingDefinition->CanCraftAgain());
-            }
-        });
-    }
-    if (enhanceablePanel) {
-        enhanceablePanel->OnMaximize.Add(this, &CraftingItemComponent::OnExpandStarted);
-        enhanceablePanel->OnMinimizeComplete.Add(this, &CraftingItemComponent::OnCollapseCompleted);
-    }
+    startCraftButton->Clicked.Add(this, &CraftingItemComponent::RaiseStarted);
+    skipButton->Clicked.Add(this, [this] {
+        if (craftingDefinition) {
+            CraftSkipped.Raise(craftingDefinition->Id(), craftingDefinition->CalculateCurrentSkipCost());
+        }
+    });
+    claimButton->Clicked.Add(this, [this] {
+        if (craftingDefinition) {
+            CraftClaimed.Raise(craftingDefinition->Id(), craftingDefinition->CanCraftAgain());
+        }
+    });
+    enhanceablePanel->OnMaximize.Add(this, &CraftingItemComponent::OnExpandStarted);
+    enhanceablePanel->OnMinimizeComplete.Add(this, &CraftingItemComponent::OnCollapseCompleted);
 }
 
 void CraftingItemComponent::OnDestroy() {
@@ -114,7 +106,7 @@ void CraftingItemComponent::Show(const CraftingDefinitionModelPtr& model, bool i
     requirementHeaderText.SetText(I2Loc::GetPlural("Crafting/REQUIREMENTS_PLURAL", RequirementCount(*model)));
     rewardHeaderText.SetText(
         I2Loc::GetPlural("Crafting/REWARD_PLURAL", model->Redeemable().NumUniqueItems()));
-    if (enhanceablePanel && !collapsedOnce) {
+    if (!collapsedOnce) {
         collapsedOnce = true;
         enhanceablePanel->Minimize();
     }
@@ -132,7 +124,7 @@ void CraftingItemComponent::Show(const CraftingDefinitionModelPtr& model, bool i
 }
 
 void CraftingItemComponent::Hide() {
-    if (enhanceablePanel && !enhanceablePanel->Minimized()) {
+    if (!enhanceablePanel->Minimized()) {
         enhanceablePanel->Minimize();
         OnCollapseCompleted();
     }
@@ -168,16 +160,14 @@ void CraftingItemComponent::EvaluateState() {
         if (craft.CanSkip()) {
             skipCostText.SetText(QString::number(craft.CalculateCurrentSkipCost()));
         }
-        if (craftingTimer) {
-            craftingTimer->StartTimer(craft.CurrentTimeRemaining(), localizedCraftingTimerPrefix, {}, {},
-                                      OwnedCallback(this, [this] {
-                                          if (!craftingDefinition) {
-                                              return;
-                                          }
-                                          CraftClaimable.Raise(craftingDefinition->Id());
-                                          EvaluateState();
-                                      }));
-        }
+        craftingTimer->StartTimer(craft.CurrentTimeRemaining(), localizedCraftingTimerPrefix, {}, {},
+                                  OwnedCallback(this, [this] {
+                                      if (!craftingDefinition) {
+                                          return;
+                                      }
+                                      CraftClaimable.Raise(craftingDefinition->Id());
+                                      EvaluateState();
+                                  }));
     } else if (running && craft.IsClaimable()) {
         claimableIndicator.SetActive(true);
         claimRoot.SetActive(true);
@@ -186,9 +176,7 @@ void CraftingItemComponent::EvaluateState() {
     } else if (const auto progress = craft.Progress(); progress.OwnedCount < progress.Required) {
         lockedIndicator.SetActive(true);
         requirementProgressRoot.SetActive(true);
-        if (requirementProgressMeter) {
-            requirementProgressMeter->SetProgress(progress.OwnedCount, progress.Required);
-        }
+        requirementProgressMeter->SetProgress(progress.OwnedCount, progress.Required);
     } else {
         startCraftIndicator.SetActive(true);
         startCraftRoot.SetActive(true);
@@ -243,15 +231,11 @@ void CraftingItemComponent::InitRequirementsData() {
         entries.append(std::make_shared<RedeemableItemViewData>(Kind::CraftInfo, QString(), 1,
                                                                 RedeemableItemViewData::Layers{}, info));
     }
-    if (inputSummary) {
-        inputSummary->Init(entries, true, collectiblesCacheTag);
-    }
+    inputSummary->Init(entries, true, collectiblesCacheTag);
     const auto progress = craft.Progress();
     numberInputsText.SetText(Format("{0} / {1}", progress.OwnedCount, progress.Required));
-    if (numberInputsText) {
-        numberInputsText->SetColor(InputCountColor(progress.OwnedCount, progress.Required,
-                                                   RequirementsMetColor, RequirementsNotMetColor));
-    }
+    numberInputsText->SetColor(InputCountColor(progress.OwnedCount, progress.Required, RequirementsMetColor,
+                                               RequirementsNotMetColor));
 }
 
 Task<> CraftingItemComponent::InitRedeemableData() {
@@ -262,10 +246,8 @@ Task<> CraftingItemComponent::InitRedeemableData() {
     const auto reward = std::make_shared<const Redemption::Redeemable>(craft->Redeemable());
     const int unique = reward->NumUniqueItems();
     const auto& definitions = craft->RecipeDefinitions();
-    if (enhanceablePanel) {
-        enhanceablePanel->ChangeButtonVisibility((unique > 1 && craft->ShowReward()) ||
-                                                 (definitions && !definitions->IsEmpty()));
-    }
+    enhanceablePanel->ChangeButtonVisibility((unique > 1 && craft->ShowReward()) ||
+                                             (definitions && !definitions->IsEmpty()));
     if (!craft->ShowReward()) {
         outputSummary->Object()->SetActive(false);
         hiddenReward.SetActive(true);
@@ -603,9 +585,6 @@ void CraftingConfirmationPanel::Init(const CraftingDefinitionModelPtr& craft,
                                      const QList<CollectibleModelPtr>& selectedCollectibles) {
     craftId = craft ? craft->Id() : QString();
     collectibles = selectedCollectibles;
-    if (!collectionList) {
-        return;
-    }
     auto creation = std::make_shared<Collectibles::CollectibleCreationData>();
     creation->LayerTypes = {DisplayableItems::LayerType::Type, DisplayableItems::LayerType::Restricted};
     const auto profiles = Profile::ProfileManager::Instance();
@@ -619,9 +598,6 @@ void CraftingConfirmationPanel::Init(const CraftingDefinitionModelPtr& craft,
 
 void CraftingSortFilterMenu::Awake() {
     Component::Awake();
-    if (!craftingFilterDropdown) {
-        return;
-    }
     const QStringList labels{I2Loc::Get("Crafting/FILTER_ALL"), I2Loc::Get("Crafting/FILTER_CLAIMABLE"),
                              I2Loc::Get("Crafting/FILTER_IN_PROGRESS")};
     craftingFilterDropdown->SetOptions(DropdownPopupData(labels, 0));
@@ -633,9 +609,7 @@ void CraftingSortFilterMenu::Awake() {
 }
 
 void CraftingSortFilterMenu::HighlightFilter(bool highlight) {
-    if (sortFilterHighlight) {
-        sortFilterHighlight->SetHighlightState(highlight);
-    }
+    sortFilterHighlight->SetHighlightState(highlight);
 }
 
 } // namespace Vexlin::Crafting

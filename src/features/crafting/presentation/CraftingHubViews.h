@@ -86,9 +86,9 @@ private:
 
     AUTHORED_REQUIRED(TextItem, craftingTitleText);
     AUTHORED_REF(TextItem, remainingUsesText);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, inputSummary);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, inputSummary);
     AUTHORED_REF(Redemption::RedeemableItemPanel, outputSummary);
-    AUTHORED_REF(TextItem, numberInputsText);
+    AUTHORED_REQUIRED(TextItem, numberInputsText);
     AUTHORED_REF(TextItem, numberOutputsText);
     AUTHORED_REF(SceneObject, lockedIndicator);
     AUTHORED_REF(SceneObject, startCraftIndicator);
@@ -96,16 +96,16 @@ private:
     AUTHORED_REF(SceneObject, claimableIndicator);
     AUTHORED_REF(SceneObject, lockedRoot);
     AUTHORED_REF(SceneObject, requirementProgressRoot);
-    AUTHORED_REF(ComplexMeter, requirementProgressMeter);
+    AUTHORED_REQUIRED(ComplexMeter, requirementProgressMeter);
     AUTHORED_REF(SceneObject, startCraftRoot);
-    AUTHORED_REF(Button, startCraftButton);
+    AUTHORED_REQUIRED(Button, startCraftButton);
     AUTHORED_REF(SceneObject, craftingRoot);
-    AUTHORED_REF(Button, skipButton);
+    AUTHORED_REQUIRED(Button, skipButton);
     AUTHORED_REF(TextItem, skipCostText);
-    AUTHORED_REF(TimerView, craftingTimer);
+    AUTHORED_REQUIRED(TimerView, craftingTimer);
     AUTHORED_REF(SceneObject, claimRoot);
-    AUTHORED_REF(Button, claimButton);
-    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REQUIRED(Button, claimButton);
+    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
     AUTHORED(bool, progressCountAlwaysVisible, false);
     AUTHORED_REF(Store::CollectibleCountPanel, progressCountPanel);
     AUTHORED_REF(SceneObject, progressCountPanelRoot);
@@ -214,7 +214,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Collection::CollectionListController, collectionList);
+    AUTHORED_REQUIRED(Collection::CollectionListController, collectionList);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Button, confirmButton);
 
@@ -239,8 +239,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(PopupDropdown, craftingFilterDropdown);
-    AUTHORED_REF(HighlightToggle, sortFilterHighlight);
+    AUTHORED_REQUIRED(PopupDropdown, craftingFilterDropdown);
+    AUTHORED_REQUIRED(HighlightToggle, sortFilterHighlight);
 };
 
 } // namespace Vexlin::Crafting
