@@ -8,9 +8,7 @@ namespace Vexlin::Fusion {
 void FusionRewardsPopup::Awake() {
     Component::Awake();
     okButton->Clicked.Add(this, &FusionRewardsPopup::Close);
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &FusionRewardsPopup::Close);
-    }
+    cancelButton->Clicked.Add(this, &FusionRewardsPopup::Close);
 }
 
 void FusionRewardsPopup::Initialize(std::shared_ptr<const Redemption::Redeemable> redeemable,

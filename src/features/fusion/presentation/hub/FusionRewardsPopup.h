@@ -28,7 +28,7 @@ protected:
 
 private:
     AUTHORED_REQUIRED(Button, okButton);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
 };
 
