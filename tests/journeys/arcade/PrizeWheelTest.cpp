@@ -56,6 +56,8 @@ TEST_F(PrizeWheel, ASpinTurnsTheWheelToThePrizeTheServerPicked) {
     ASSERT_TRUE(arcade);
     EXPECT_TRUE(arcade->Prizes()[3].Claimed);
     EXPECT_EQ(arcade->PlayCost(), 2);
+    // Slot 3 holds two tickets alone: five, less one for the play, and the two won.
+    EXPECT_EQ(arcade->NumberTickets(), 6);
     EXPECT_EQ(Analytics().Count("prize_wheel.spin"), 1);
 }
 

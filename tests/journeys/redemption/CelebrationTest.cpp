@@ -386,6 +386,20 @@ TEST_F(Celebration, LeavingForAnotherScreenEndsItWithFalseAndStillAnnouncesTheCl
     EXPECT_EQ(Analytics().Count(EndOfCelebration), 1);
 }
 
+TEST_F(Celebration, TicketsAloneAreDeliveredAndAnEmptyClaimIsNot) {
+    const Task<bool> tickets =
+        RedemptionAcquisitionHelper::AcquireAsync(Claim(R"({"tickets": 2})"), false, nullptr);
+    WaitUntilTrue("the tickets are delivered", [&] { return !tickets.IsRunning(); });
+    EXPECT_TRUE(Await(tickets));
+    EXPECT_EQ(acquired.size(), 1u);
+
+    ExpectProblem("No packs or currency came from this redemption!");
+    const Task<bool> nothing = RedemptionAcquisitionHelper::AcquireAsync(Claim("{}"), false, nullptr);
+    WaitUntilTrue("the empty claim ends", [&] { return !nothing.IsRunning(); });
+    EXPECT_FALSE(Await(nothing));
+    EXPECT_EQ(acquired.size(), 1u);
+}
+
 TEST_F(Celebration, AContainerWithoutATemplateIsLeftOutAndTheRestStillPlays) {
     ExpectProblem("Could not find template[Unknown, ], default[]");
     ExpectProblem("Could not find template [Unknown, ][Vexlin.Redemption.ContainerRedemptionSequence]");

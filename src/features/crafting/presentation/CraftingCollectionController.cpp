@@ -59,7 +59,9 @@ void CraftingCollectionView::ToggleAutoSelectButton(bool usable) {
 }
 
 void CraftingCollectionView::Reset() {
-    enhanceableSearchbar->Reset();
+    if (enhanceableSearchbar) {
+        enhanceableSearchbar->Reset();
+    }
 }
 
 // The controller

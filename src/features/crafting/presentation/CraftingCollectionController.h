@@ -47,14 +47,14 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, selectedCountText);
+    AUTHORED_REQUIRED(TextItem, selectedCountText);
     AUTHORED_REQUIRED(Button, autoSelectButton);
     AUTHORED_REF(SceneObject, selectImageObject);
     AUTHORED_REF(SceneObject, deselectImageObject);
-    AUTHORED_REF(TextItem, autoSelectText);
+    AUTHORED_REQUIRED(TextItem, autoSelectText);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Button, acceptButton);
-    AUTHORED_REQUIRED(EnhanceableSearchbar, enhanceableSearchbar);
+    AUTHORED_REF(EnhanceableSearchbar, enhanceableSearchbar);
 };
 
 /// The user's cards that fit a recipe, in the collection grid, to choose the recipe's copies from by hand or

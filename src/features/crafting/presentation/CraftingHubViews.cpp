@@ -65,9 +65,7 @@ void CraftingItemComponent::Awake() {
 }
 
 void CraftingItemComponent::OnDestroy() {
-    if (progressCountPanel) {
-        progressCountPanel->Clear();
-    }
+    progressCountPanel->Clear();
     collectibleCountPanelData.clear();
     Component::OnDestroy();
 }
@@ -113,12 +111,12 @@ void CraftingItemComponent::Show(const CraftingDefinitionModelPtr& model, bool i
     craftingDefinition = model;
     isCraftingExpired = isExpired;
     // Named after its craft, so that a row can be found among the others.
-    Object()->setObjectName("CraftingRecipe/" + model->Id());
+    Object()->SetName("CraftingRecipe/" + model->Id());
     FillNameAndUses();
     EvaluateState();
     InitRequirementsData();
     InitRedeemableData();
-    const bool open = !enhanceablePanel || !enhanceablePanel->Minimized();
+    const bool open = !enhanceablePanel->Minimized();
     ShowProgressCountPanel(showCraftRequirements && (progressCountAlwaysVisible || open));
     ShowRewardList(open || redeemableCountAlwaysVisible);
 }
@@ -207,8 +205,7 @@ void CraftingItemComponent::InitRequirementsData() {
     const auto& definitions = craft.RecipeDefinitions();
     const bool hasDefinitions = definitions && !definitions->IsEmpty();
     if (hasDefinitions) {
-        const RedeemableItemViewData::Layers layers =
-            inputSummary ? inputSummary->GetLayerTypes() : RedeemableItemViewData::Layers{};
+        const RedeemableItemViewData::Layers layers = inputSummary->GetLayerTypes();
         int at = 0;
         for (const auto& [cardId, needed] : *definitions) {
             const bool last = ++at == definitions->Count();
@@ -256,32 +253,33 @@ Task<> CraftingItemComponent::InitRedeemableData() {
     outputSummary->Object()->SetActive(true);
     hiddenReward.SetActive(false);
     numberOutputsText.SetActive(unique == 1);
-    const Ref<Redemption::RedeemableItemPanel> panel = outputSummary.GetRef();
-    const Ref<TextItem> outputs = numberOutputsText.GetRef();
     const std::optional<Redemption::RedeemableItemPanel::ItemList> shown =
-        co_await panel->InitAsync(reward, true, collectiblesCacheTag);
-    if (unique != 1 || !outputs || !panel || craftingDefinition != craft) {
+        co_await outputSummary->InitAsync(reward, true, collectiblesCacheTag);
+    // The row may show another recipe by the time the reward has loaded.
+    if (unique != 1 || craftingDefinition != craft) {
         co_return;
     }
+    Redemption::RedeemableItemPanel& panel = *outputSummary;
+    TextItem& outputs = *numberOutputsText;
     switch (reward->CurrentRedeemableType()) {
     case Redemption::Redeemable::RedeemableType::Collectible: {
-        const auto& cards = panel->CollectibleModels();
-        outputs->Object()->SetActive(shown && cards.size() == 1 && cards.front());
+        const auto& cards = panel.CollectibleModels();
+        outputs.Object()->SetActive(shown && cards.size() == 1 && cards.front());
         if (cards.size() == 1 && cards.front()) {
-            outputs->SetText(cards.front()->FullName());
+            outputs.SetText(cards.front()->FullName());
         }
         break;
     }
     case Redemption::Redeemable::RedeemableType::Customization: {
-        const auto& avatars = panel->AvatarDefinitions();
-        outputs->Object()->SetActive(shown && avatars.size() == 1 && avatars.front());
+        const auto& avatars = panel.AvatarDefinitions();
+        outputs.Object()->SetActive(shown && avatars.size() == 1 && avatars.front());
         if (avatars.size() == 1 && avatars.front()) {
-            outputs->SetText(avatars.front()->Name());
+            outputs.SetText(avatars.front()->Name());
         }
         break;
     }
     default:
-        outputs->SetText(QString::number(reward->QuantityOfSingleRedeemable()));
+        outputs.SetText(QString::number(reward->QuantityOfSingleRedeemable()));
         break;
     }
 }
@@ -292,7 +290,7 @@ void CraftingItemComponent::ShowRewardList(bool show) {
         return;
     }
     redeemableRewardExpandPanel.SetActive(show);
-    if (show && redeemableItemPanel) {
+    if (show) {
         redeemableItemPanel->Init(
             std::make_shared<const Redemption::Redeemable>(craftingDefinition->Redeemable()), true,
             collectiblesCacheTag);
@@ -301,7 +299,7 @@ void CraftingItemComponent::ShowRewardList(bool show) {
 
 void CraftingItemComponent::ShowProgressCountPanel(bool show) {
     progressCountPanelRoot.SetActive(show);
-    if (show && progressCountPanel) {
+    if (show) {
         progressCountPanel->InitAsync(collectibleCountPanelData, true, collectiblesCacheTag);
     }
 }
@@ -314,10 +312,10 @@ void CraftingItemComponent::OnExpandStarted() {
 }
 
 void CraftingItemComponent::OnCollapseCompleted() {
-    if (!progressCountAlwaysVisible && progressCountPanel) {
+    if (!progressCountAlwaysVisible) {
         progressCountPanel->Clear();
     }
-    if (!redeemableCountAlwaysVisible && redeemableItemPanel) {
+    if (!redeemableCountAlwaysVisible) {
         redeemableItemPanel->Clear(false);
     }
 }

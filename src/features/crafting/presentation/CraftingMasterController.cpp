@@ -179,7 +179,9 @@ void CraftingMasterController::Awake() {
         manager->OnRefreshExpired.Add(
             this, [this](const CraftingHubInstanceModelPtr& hub) { InitializeHubDisplay(hub, false); });
     }
-    searchBar->OnValueSet.Add(this, &CraftingMasterController::OnSearchChanged);
+    if (searchBar) {
+        searchBar->OnValueSet.Add(this, &CraftingMasterController::OnSearchChanged);
+    }
     SetState(CurrentCraftingState::Hub);
 }
 

@@ -69,7 +69,7 @@ private:
     AUTHORED_REQUIRED(SceneObject, selectionRoot);
     AUTHORED_REQUIRED(CraftingConfirmationPanel, confirmationViewController);
     AUTHORED_REQUIRED(SceneObject, confirmationRoot);
-    AUTHORED_REQUIRED(Searchbar, searchBar);
+    AUTHORED_REF(Searchbar, searchBar);
     AUTHORED_REQUIRED(CraftingSortFilterMenu, sortFilterMenu);
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
