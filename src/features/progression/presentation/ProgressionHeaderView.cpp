@@ -26,13 +26,11 @@ FeatureState ProgressionsState() {
 } // namespace
 
 void ProgressionHeaderView::Awake() {
-    if (naivgateToProgressionScreenButton) {
-        naivgateToProgressionScreenButton->Clicked.Add(this, [this] {
-            if (IsActiveAndEnabled()) {
-                NavigateToProgressionScreen();
-            }
-        });
-    }
+    naivgateToProgressionScreenButton->Clicked.Add(this, [this] {
+        if (IsActiveAndEnabled()) {
+            NavigateToProgressionScreen();
+        }
+    });
 }
 
 void ProgressionHeaderView::Start() {
@@ -76,9 +74,7 @@ void ProgressionHeaderView::ToggleFeatureState(FeatureState state) {
 }
 
 void ProgressionHeaderView::Show(const ProgressionModelPtr& model, FeatureState state, bool initialization) {
-    if (loadingScreenController) {
-        loadingScreenController->Hide();
-    }
+    loadingScreenController->Hide();
     if (state == FeatureState::TempOff || state == FeatureState::Off) {
         hasDataRoot->SetActive(false);
         noDataRoot->SetActive(state == FeatureState::TempOff);
@@ -104,9 +100,7 @@ void ProgressionHeaderView::Show(const ProgressionModelPtr& model, FeatureState 
     hasDataRoot->SetActive(false);
     if (initialization) {
         noDataRoot->SetActive(false);
-        if (loadingScreenController) {
-            loadingScreenController->Show();
-        }
+        loadingScreenController->Show();
         return;
     }
     noDataRoot->SetActive(true);
@@ -114,9 +108,7 @@ void ProgressionHeaderView::Show(const ProgressionModelPtr& model, FeatureState 
 }
 
 Task<> ProgressionHeaderView::TogglePropertyFields(bool bonusPurchased) {
-    if (bonusObjectToggle) {
-        co_await bonusObjectToggle->SetValue(Value(bonusPurchased));
-    }
+    co_await bonusObjectToggle->SetValue(Value(bonusPurchased));
 }
 
 void ProgressionHeaderView::NavigateToProgressionScreen() {

@@ -25,9 +25,7 @@ using Status = ProgressionLevelModel::ClaimStatus;
 
 void ProgressionLevelDetailView::Awake() {
     claimButton->Clicked.Add(this, [this] { OnClaim(); });
-    if (upsellBonusButton) {
-        upsellBonusButton->Clicked.Add(this, [this] { OnUpsell(); });
-    }
+    upsellBonusButton->Clicked.Add(this, [this] { OnUpsell(); });
 }
 
 Task<> ProgressionLevelDetailView::SetRewardsPanel(const Ref<Redemption::RedeemableItemPanel>& panel,
@@ -107,9 +105,7 @@ Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, Progre
         const int waiting =
             std::max(0, season->BonusLevelCompletedCount() - season->BonusLevelClaimedCount());
         claimButton->Object()->SetActive(season->IsInBonusLevel() && waiting > 0);
-        if (bonusClaimRooster) {
-            bonusClaimRooster->SetRoosterCount(waiting);
-        }
+        bonusClaimRooster->SetRoosterCount(waiting);
         freeRedeemableRoot->SetActive(false);
         SetRewardDescriptionText(freeDescriptionText, {});
         SetRewardDescriptionText(bonusDescriptionText, {});
@@ -126,18 +122,14 @@ Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, Progre
         co_await SetRewardsPanel(bonusRedeemableItemPanel, bonusRedeemableRoot, level->BonusRedeemable);
         claimButton->Object()->SetActive(level->FreeRedeemableClaimStatus == Status::Claimable ||
                                          level->BonusRedeemableClaimStatus == Status::Claimable);
-        if (bonusClaimRooster) {
-            bonusClaimRooster->SetRoosterCount(0);
-        }
+        bonusClaimRooster->SetRoosterCount(0);
         bonusClaimedCheckIcon.SetActive(level->BonusRedeemableClaimStatus == Status::Claimed);
         freeClaimedCheckIcon.SetActive(level->FreeRedeemableClaimStatus == Status::Claimed);
         SetRewardDescriptionText(freeDescriptionText, level->FreeRewardsDescription());
         SetRewardDescriptionText(bonusDescriptionText, level->BonusRewardsDescription());
     }
     const bool upsell = !season->BonusPurchased() && !season->IsEndedSeason();
-    if (upsellBonusButton) {
-        upsellBonusButton->Object()->SetActive(upsell);
-    }
+    upsellBonusButton->Object()->SetActive(upsell);
     upsellBonusSpacer.SetActive(upsell);
     xpNeededText.SetText(I2Loc::Get("Progressions/XP_NEEDED_TO_UNLOCK", {level->XPRequiredToAdvanceLevel}));
     xpNeededRoot.SetActive(season->CurrentLevel() < level->SortKey);
@@ -161,9 +153,7 @@ void ProgressionLevelDetailView::ShowRewardsAsClaimed(bool hasBonus) {
 }
 
 void ProgressionLevelDetailView::SetRemainingBonusClaimableItems(int claimableItemsRemaining) {
-    if (bonusClaimRooster) {
-        bonusClaimRooster->SetRoosterCount(std::max(0, claimableItemsRemaining));
-    }
+    bonusClaimRooster->SetRoosterCount(std::max(0, claimableItemsRemaining));
     claimButton->Object()->SetActive(claimableItemsRemaining > 0);
 }
 

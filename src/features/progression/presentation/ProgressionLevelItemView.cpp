@@ -21,9 +21,7 @@ void ProgressionLevelItemView::Awake() {
             OnClaim(level);
         }
     });
-    if (openButton) {
-        openButton->Clicked.Add(this, [this] { OnOpen(index); });
-    }
+    openButton->Clicked.Add(this, [this] { OnOpen(index); });
 }
 
 void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int position) {
@@ -72,14 +70,10 @@ void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int pos
         }
     }
     claimButton->Object()->SetActive(claimable);
-    if (freeRewards) {
-        freeRewards->Init(level->FreeRedeemable, false);
-    }
-    if (bonusRewards) {
-        bonusRewards->Object()->SetActive(!level->IsBonusLevel && level->BonusRedeemable != nullptr);
-        if (level->BonusRedeemable && !level->IsBonusLevel) {
-            bonusRewards->Init(level->BonusRedeemable, false);
-        }
+    freeRewards->Init(level->FreeRedeemable, false);
+    bonusRewards->Object()->SetActive(!level->IsBonusLevel && level->BonusRedeemable != nullptr);
+    if (level->BonusRedeemable && !level->IsBonusLevel) {
+        bonusRewards->Init(level->BonusRedeemable, false);
     }
 }
 

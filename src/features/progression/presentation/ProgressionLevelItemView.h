@@ -44,7 +44,7 @@ protected:
 private:
     AUTHORED_REQUIRED(TextItem, levelText);
     AUTHORED_REQUIRED(Button, claimButton);
-    AUTHORED_REF(Button, openButton);
+    AUTHORED_REQUIRED(Button, openButton);
     AUTHORED_REF(TextItem, stateText);
     AUTHORED_REF(SceneObject, freeClaimedMark);
     AUTHORED_REF(SceneObject, bonusClaimedMark);
@@ -52,8 +52,8 @@ private:
     AUTHORED_REF(SceneObject, progressRoot);
     AUTHORED_REF(SceneObject, bonusRoot);
     AUTHORED_REF(TextItem, bonusCountText);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, freeRewards);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, bonusRewards);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, freeRewards);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, bonusRewards);
 
     ProgressionLevelModelPtr level;
     int index = 0;

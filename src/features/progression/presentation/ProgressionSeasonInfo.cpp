@@ -16,12 +16,8 @@
 namespace Vexlin::Progression {
 
 void ProgressionSeasonInfo::Awake() {
-    if (seasonInfoPopupButton) {
-        seasonInfoPopupButton->Clicked.Add(this, &ProgressionSeasonInfo::SeasonInfoPopupButtonClicked);
-    }
-    if (seasonPassPopupButton) {
-        seasonPassPopupButton->Clicked.Add(this, &ProgressionSeasonInfo::SeasonPassPopupClicked);
-    }
+    seasonInfoPopupButton->Clicked.Add(this, &ProgressionSeasonInfo::SeasonInfoPopupButtonClicked);
+    seasonPassPopupButton->Clicked.Add(this, &ProgressionSeasonInfo::SeasonPassPopupClicked);
 }
 
 void ProgressionSeasonInfo::SetProgressionModel(ProgressionModelPtr model) {
@@ -32,17 +28,15 @@ void ProgressionSeasonInfo::SetProgressionModel(ProgressionModelPtr model) {
     const ProgressionModel& season = *activeModel;
     seasonTitle.SetText(season.ProgressionTitle());
     levelText.SetText(QString::number(season.CurrentLevel()));
-    if (progressBar) {
-        progressBar->SetProgress(season.AccruedValue() - season.LastRequiredValue(),
-                                 season.NextRequiredValue() - season.LastRequiredValue(),
-                                 PROGRESS_BAR_SUFFIX_TEXT);
-    }
+    progressBar->SetProgress(season.AccruedValue() - season.LastRequiredValue(),
+                             season.NextRequiredValue() - season.LastRequiredValue(),
+                             PROGRESS_BAR_SUFFIX_TEXT);
     if (season.CurrentLevel() == season.MaxLevel() && !season.IsInBonusLevel()) {
         xpText.SetText(I2Loc::Get("Progressions/SEASON_COMPLETE"));
     }
     seasonPassPopupButton.SetInteractable(!season.BonusPurchased());
     FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), season.ProgressionImageURL());
-    if (bonusLevelUpsellRoot && levelInfoRoot) {
+    if (levelInfoRoot) {
         const bool upsell = season.HasBonusLevel() && season.IsSeasonComplete() && !season.BonusPurchased();
         bonusLevelUpsellRoot->SetActive(upsell);
         levelInfoRoot->SetActive(!upsell);
@@ -80,24 +74,22 @@ void ProgressionSeasonInfo::SetProgressionEvents(OwnedCallback<> seasonInfoPopup
         VELog::LogError("Progression model is null!!!!!!");
         return;
     }
-    if (timerView) {
-        const bool ended = activeModel->IsEndedSeason();
-        const DateTime end = ended ? activeModel->TimeUntilClaimBy : activeModel->TimeUntilEnded;
-        if (end.IsMinValue() || end.IsMaxValue()) {
-            // Nothing to count towards: no end is crossed, so nothing expires.
-            timerView->StopCountdown();
-            timerText.SetText(ended ? I2Loc::Get("Progressions/ENDED") : QString());
-        } else if (end <= Clock::UtcNow()) {
-            // Already past when shown: the end was not crossed while this season showed.
-            timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"));
-        } else {
-            timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"),
-                                  {}, {}, [expireCallback = std::move(expireCallback)] {
-                                      if (expireCallback) {
-                                          expireCallback();
-                                      }
-                                  });
-        }
+    const bool ended = activeModel->IsEndedSeason();
+    const DateTime end = ended ? activeModel->TimeUntilClaimBy : activeModel->TimeUntilEnded;
+    if (end.IsMinValue() || end.IsMaxValue()) {
+        // Nothing to count towards: no end is crossed, so nothing expires.
+        timerView->StopCountdown();
+        timerText.SetText(ended ? I2Loc::Get("Progressions/ENDED") : QString());
+    } else if (end <= Clock::UtcNow()) {
+        // Already past when shown: the end was not crossed while this season showed.
+        timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"));
+    } else {
+        timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"), {},
+                              {}, [expireCallback = std::move(expireCallback)] {
+                                  if (expireCallback) {
+                                      expireCallback();
+                                  }
+                              });
     }
     // One description action at a time: a season shown again must not open the description twice.
     seasonInfoPopupClicked = std::move(seasonInfoPopupCallback);

@@ -47,16 +47,16 @@ private:
     AUTHORED_REF(TextItem, seasonTitle);
     AUTHORED_REF(TextItem, levelText);
     AUTHORED_REF(TextItem, xpText);
-    AUTHORED_REF(ComplexMeter, progressBar);
-    AUTHORED_REF(Button, seasonInfoPopupButton);
-    AUTHORED_REF(Button, seasonPassPopupButton);
+    AUTHORED_REQUIRED(ComplexMeter, progressBar);
+    AUTHORED_REQUIRED(Button, seasonInfoPopupButton);
+    AUTHORED_REQUIRED(Button, seasonPassPopupButton);
     AUTHORED_REF(RawImage, progressionImage);
     AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
-    AUTHORED_REF(TimerView, timerView);
+    AUTHORED_REQUIRED(TimerView, timerView);
     /// What the timer writes to; it reads so when there is nothing to count down.
     AUTHORED_REF(TextItem, timerText);
     AUTHORED_REF(SceneObject, levelInfoRoot);
-    AUTHORED_REF(SceneObject, bonusLevelUpsellRoot);
+    AUTHORED_REQUIRED(SceneObject, bonusLevelUpsellRoot);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusObjectToggles);
     AUTHORED_LIST(Fields::SpriteTogglePropertyField, bonusSpriteToggles);
     AUTHORED_LIST(Fields::TextMaterialTogglePropertyField, bonusTextMaterialToggles);

@@ -52,9 +52,7 @@ void ProgressionSeasonInfoPopup::Initialize(ProgressionModelPtr model,
                                             OwnedCallback<> onUpsellButtonClickedCallback) {
     seasonTitle.SetText(model->ProgressionTitle());
     seasonDescription.SetText(model->ProgressionDescription());
-    if (timerView) {
-        timerView->StartTimer(model->TimeUntilEnded);
-    }
+    timerView->StartTimer(model->TimeUntilEnded);
     upsellButton->Object()->SetActive(!model->BonusPurchased() && !model->IsEndedSeason());
     FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), model->ProgressionImageURL());
     OnUpsellButtonClickedEvent = std::move(onUpsellButtonClickedCallback);

@@ -18,12 +18,8 @@
 namespace Vexlin::Progression {
 
 void ProgressionSpotlightView::Awake() {
-    if (navigateToProgressionScreen) {
-        navigateToProgressionScreen->Clicked.Add(this, [this] { OnNavigate(); });
-    }
-    if (premiumPassPurchaseButton) {
-        premiumPassPurchaseButton->Clicked.Add(this, [this] { OnPurchasePass(); });
-    }
+    navigateToProgressionScreen->Clicked.Add(this, [this] { OnNavigate(); });
+    premiumPassPurchaseButton->Clicked.Add(this, [this] { OnPurchasePass(); });
 }
 
 void ProgressionSpotlightView::ShowLoading() {
@@ -49,30 +45,22 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
     const bool bonus = model->IsInBonusLevel();
     const int current = model->AccruedValue() - model->LastRequiredValue();
     const int span = model->NextRequiredValue() - model->LastRequiredValue();
-    if (progressAnimation) {
-        progressAnimation->AnimateProgressBar(
-            current, span, bonus ? model->BonusLevelCompletedCount() : model->CurrentLevel(),
-            bonus ? std::numeric_limits<int>::max() : model->MaxLevel(), model->AccruedValue(), bonus);
-    }
+    progressAnimation->AnimateProgressBar(
+        current, span, bonus ? model->BonusLevelCompletedCount() : model->CurrentLevel(),
+        bonus ? std::numeric_limits<int>::max() : model->MaxLevel(), model->AccruedValue(), bonus);
     xpText.SetText(I2Loc::Get("Progressions/XP_OF", {std::max(0, current), std::max(0, span)}));
-    if (roosterItem) {
-        roosterItem->SetRoosterCount(model->ClaimableCount());
-    }
+    roosterItem->SetRoosterCount(model->ClaimableCount());
     if (!fullRender) {
         return;
     }
     seasonTitle.SetText(model->ProgressionTitle());
     levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
-    if (premiumPassPurchaseButton) {
-        premiumPassPurchaseButton->Object()->SetActive(!model->BonusPurchased());
+    premiumPassPurchaseButton->Object()->SetActive(!model->BonusPurchased());
+    redeemableItemPanel->Object()->SetActive(model->NextFreeRedeemable != nullptr);
+    if (model->NextFreeRedeemable) {
+        redeemableItemPanel->Init(model->NextFreeRedeemable, false);
     }
-    if (redeemableItemPanel) {
-        redeemableItemPanel->Object()->SetActive(model->NextFreeRedeemable != nullptr);
-        if (model->NextFreeRedeemable) {
-            redeemableItemPanel->Init(model->NextFreeRedeemable, false);
-        }
-    }
-    if (timerView && !model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
+    if (!model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
         timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"));
     }
 }

@@ -48,15 +48,15 @@ private:
     AUTHORED_REQUIRED(SceneObject, noDataRoot);
     AUTHORED_REQUIRED(SceneObject, hasDataRoot);
     AUTHORED_REQUIRED(SceneObject, moduleRoot);
-    AUTHORED_REF(Button, navigateToProgressionScreen);
-    AUTHORED_REF(Button, premiumPassPurchaseButton);
+    AUTHORED_REQUIRED(Button, navigateToProgressionScreen);
+    AUTHORED_REQUIRED(Button, premiumPassPurchaseButton);
     AUTHORED_REF(TextItem, seasonTitle);
     AUTHORED_REF(TextItem, levelText);
     AUTHORED_REF(TextItem, xpText);
-    AUTHORED_REF(RoosterItem, roosterItem);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
-    AUTHORED_REF(TimerView, timerView);
-    AUTHORED_REF(ProgressionProgressBarAnimation, progressAnimation);
+    AUTHORED_REQUIRED(RoosterItem, roosterItem);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REQUIRED(TimerView, timerView);
+    AUTHORED_REQUIRED(ProgressionProgressBarAnimation, progressAnimation);
 };
 
 /// Hosts the season's home module: shows it while the module's features are on, follows the main

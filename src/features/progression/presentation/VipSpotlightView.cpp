@@ -44,21 +44,13 @@ void VipStreakItemView::Init(int itemLevel, int currentLevel) {
 }
 
 void VipStreakItemView::ToggleObjects(int itemLevel, int currentLevel) {
-    if (pastStreakToggle) {
-        pastStreakToggle->SetValue(Value(itemLevel < currentLevel));
-    }
-    if (currentStreakToggle) {
-        currentStreakToggle->SetValue(Value(itemLevel == currentLevel));
-    }
-    if (futureStreakToggle) {
-        futureStreakToggle->SetValue(Value(itemLevel > currentLevel));
-    }
+    pastStreakToggle->SetValue(Value(itemLevel < currentLevel));
+    currentStreakToggle->SetValue(Value(itemLevel == currentLevel));
+    futureStreakToggle->SetValue(Value(itemLevel > currentLevel));
 }
 
 void VipSpotlightView::Awake() {
-    if (claimRewardsButton) {
-        claimRewardsButton->Clicked.Add(this, [this] { ClaimRewards(); });
-    }
+    claimRewardsButton->Clicked.Add(this, [this] { ClaimRewards(); });
 }
 
 void VipSpotlightView::SetUnclaimedRewards(ProgressionLevelModelPtr level) {
@@ -76,9 +68,7 @@ void VipSpotlightView::HideLoadingScreen() {
 }
 
 void VipSpotlightView::SetProgressionTimer(DateTime end, std::function<void()> expiredCallback) {
-    if (timerView) {
-        timerView->StartTimer(end, {}, {}, {}, std::move(expiredCallback));
-    }
+    timerView->StartTimer(end, {}, {}, {}, std::move(expiredCallback));
 }
 
 Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, ClaimedCallback claimCallback) {
@@ -91,9 +81,7 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
     OnClaimedRewards = std::move(claimCallback);
     const ProgressionLevelModelPtr current = TierAtCurrentLevel(*model);
     tierLabel.SetText(current ? current->CustomLevelName() : QString());
-    if (roosterItem) {
-        roosterItem->SetRoosterCount(model->ClaimableCount());
-    }
+    roosterItem->SetRoosterCount(model->ClaimableCount());
     streakText.SetText(QString(streakTemplate).replace("{0}", QString::number(model->CurrentStreak())));
     const int span = model->NextRequiredValue() - model->LastRequiredValue();
     const int value = model->AccruedValue() - model->LastRequiredValue();
@@ -103,34 +91,32 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
     SetProgress(total > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(total), 0.0F, 1.0F)
                           : 0.0F);
     progressText.SetText(QString("%1 / %2").arg(shown).arg(total));
-    if (redeemableItemPanel) {
+    if (!lastUnclaimedLevel) {
+        lastUnclaimedLevel = FirstWith(*model, Status::Claimable);
+    }
+    if (lastUnclaimedLevel && lastUnclaimedLevel->FreeRedeemableClaimStatus == Status::Claimable) {
+        readyToClaimObject->SetActive(true);
+    }
+    QString label = I2Loc::Get("Common/Claim");
+    if (model->ClaimableCount() >= 2) {
+        label += QString("(%1)").arg(model->ClaimableCount());
+    }
+    claimRewardsButtonText.SetText(label);
+    if (!lastUnclaimedLevel) {
+        lastUnclaimedLevel = FirstWith(*model, Status::InProgress);
         if (!lastUnclaimedLevel) {
-            lastUnclaimedLevel = FirstWith(*model, Status::Claimable);
+            lastUnclaimedLevel = current;
         }
-        if (lastUnclaimedLevel && lastUnclaimedLevel->FreeRedeemableClaimStatus == Status::Claimable) {
-            readyToClaimObject->SetActive(true);
+        if (model->ClaimableCount() < 1 && model->CurrentLevel() >= model->Levels.size() &&
+            lastUnclaimedLevel && lastUnclaimedLevel->FreeRedeemableClaimStatus == Status::Claimed) {
+            claimedObject->SetActive(true);
         }
-        QString label = I2Loc::Get("Common/Claim");
-        if (model->ClaimableCount() >= 2) {
-            label += QString("(%1)").arg(model->ClaimableCount());
-        }
-        claimRewardsButtonText.SetText(label);
-        if (!lastUnclaimedLevel) {
-            lastUnclaimedLevel = FirstWith(*model, Status::InProgress);
-            if (!lastUnclaimedLevel) {
-                lastUnclaimedLevel = current;
-            }
-            if (model->ClaimableCount() < 1 && model->CurrentLevel() >= model->Levels.size() &&
-                lastUnclaimedLevel && lastUnclaimedLevel->FreeRedeemableClaimStatus == Status::Claimed) {
-                claimedObject->SetActive(true);
-            }
-            readyToClaimObject->SetActive(false);
-        }
-        if (lastUnclaimedLevel) {
-            co_await redeemableItemPanel->InitAsync(lastUnclaimedLevel->FreeRedeemable, true,
-                                                    VIP_COLLECTIBLE_CACHE_TAG);
-            rewardTierLabel.SetText(lastUnclaimedLevel->CustomLevelName());
-        }
+        readyToClaimObject->SetActive(false);
+    }
+    if (lastUnclaimedLevel) {
+        co_await redeemableItemPanel->InitAsync(lastUnclaimedLevel->FreeRedeemable, true,
+                                                VIP_COLLECTIBLE_CACHE_TAG);
+        rewardTierLabel.SetText(lastUnclaimedLevel->CustomLevelName());
     }
     CleanUp();
     for (int day = 1; day <= MAX_STREAK_DAY_CAP; ++day) {

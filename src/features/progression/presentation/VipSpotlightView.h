@@ -38,9 +38,9 @@ public:
 
 private:
     AUTHORED_REF(TextItem, tierLevelText);
-    AUTHORED_REF(Fields::ObjectTogglePropertyField, pastStreakToggle);
-    AUTHORED_REF(Fields::ObjectTogglePropertyField, currentStreakToggle);
-    AUTHORED_REF(Fields::ObjectTogglePropertyField, futureStreakToggle);
+    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, pastStreakToggle);
+    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, currentStreakToggle);
+    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, futureStreakToggle);
 };
 
 /// The VIP ladder of a profile page: the tier, the login streak as seven day markers, the way to the next
@@ -89,12 +89,12 @@ private:
     AUTHORED_REF(TextItem, rewardTierLabel);
     AUTHORED_REF(TextItem, streakText);
     AUTHORED(QString, streakTemplate, "{0}d");
-    AUTHORED_REF(RoosterItem, roosterItem);
+    AUTHORED_REQUIRED(RoosterItem, roosterItem);
     AUTHORED_REF(TextItem, progressText);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
-    AUTHORED_REF(Button, claimRewardsButton);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REQUIRED(Button, claimRewardsButton);
     AUTHORED_REF(TextItem, claimRewardsButtonText);
-    AUTHORED_REF(TimerView, timerView);
+    AUTHORED_REQUIRED(TimerView, timerView);
 
     QList<Ref<VipStreakItemView>> cachedStreakItems;
     ProgressionLevelModelPtr lastUnclaimedLevel;
