@@ -1,6 +1,6 @@
 #include "features/arcade/business/ArcadeManager.h"
 #include "features/arcade/presentation/PrizeWheelController.h"
-#include "tests/support/app/Journey.h"
+#include "tests/journeys/arcade/ArcadeJourney.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 
@@ -9,30 +9,7 @@ namespace {
 
 using Testing::Locator;
 
-struct PrizeWheel : Testing::Journey {
-    void OpenWheel() {
-        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArcadeScreen());
-        WaitFor("Spin");
-        WaitUntilTrue("the prizes", [&] { return Requests("arcade://tbr/get_wallet").size() >= 1; });
-        StepTime(1s);
-    }
-
-    void FinishCelebration() {
-        StepTime(1s);
-        for (int taps = 0; taps < 30; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else if (Sees(Term("Redemption/TAP_TO_REVEAL"))) {
-                Tap(Term("Redemption/TAP_TO_REVEAL"));
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
-    }
-};
+using PrizeWheel = Testing::ArcadeJourney;
 
 TEST_F(PrizeWheel, ASpinTurnsTheWheelToThePrizeTheServerPicked) {
     LaunchSignedIn("DemoCollector");
