@@ -87,6 +87,26 @@ TEST_F(ContestScoring, StandingsOpenOnTheUsersOwnPageAndFilterToTheFollowed) {
     EXPECT_TRUE(Analytics().Metadata("contests.standings.user_clicked").contains("profile_id"));
 }
 
+TEST_F(ContestScoring, TheLineupTabCarriesTheContestsFeedWhichGrowsToTheWholeTab) {
+    Open("contests:lineup:weekend-league");
+    WaitFor("FeedSize");
+    WaitFor(Testing::Locator::Containing("Who did everyone put up front"));
+    StepTime(2s);
+    Screenshot("contests/lineup-feed");
+    EXPECT_EQ(TextOf("FeedSize"), Term("Contests/EXPAND_FEED"));
+    const auto asked = Requests("feed://feed_posts/find_feed");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back().Json().at("source_id"), "weekend-league");
+
+    Tap("FeedSize");
+    StepTime(1s);
+    Screenshot("contests/lineup-feed-full");
+    EXPECT_EQ(TextOf("FeedSize"), Term("Contests/LINEUP"));
+    EXPECT_FALSE(Sees("EditLineup"));
+    StepTime(31s);
+    EXPECT_EQ(Requests("feed://feed_posts/find_feed").size(), 1u) << "the same contest's feed loads once";
+}
+
 TEST_F(ContestScoring, TheHeatTabPagesThePlayersWithAHeaderForEachTier) {
     Open("contests:upcoming");
     Tap(Term("Contests/HEAT_INDEX"));
@@ -98,6 +118,13 @@ TEST_F(ContestScoring, TheHeatTabPagesThePlayersWithAHeaderForEachTier) {
     const auto pages = Requests("leaderboards://leaderboard_entries/get");
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.back().Json().at("page_count"), 50);
+
+    // One switch for each tier, the mildest first.
+    Tap("HeatTierFilter");
+    WaitFor("Steady");
+    StepTime(1s);
+    Screenshot("contests/heat-index-filter");
+    EXPECT_TRUE(Sees("On Fire"));
 }
 
 } // namespace

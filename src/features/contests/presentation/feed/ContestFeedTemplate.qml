@@ -14,7 +14,7 @@ Item {
     objectName: "ContestFeed"
 
     ContestFeedController { id: logic; contestFeedView: frame; feedController: feed.controller; feedViewEnhanceable: grow }
-    ContestFeedView { id: frame; commentButton: feed.panel.postButton; maximizeButton: size; maximizeButtonText: size.label }
+    ContestFeedView { id: frame; commentButton: feed.panel.postButton; maximizeButton: size; maximizeButtonText: size.label; maximizeButtonName: "Contests/EXPAND_FEED" }
     TransitionEnhanceable { id: grow; transitionTime: 0.2 }
 
     ColumnLayout {

@@ -3,6 +3,9 @@
 #include "core/localization/I2Loc.h"
 #include "core/localization/I2LocHelpers.h"
 #include "core/logging/VELog.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/geometry/LayoutRebuilder.h"
+#include "engine/geometry/RectTransform.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
 #include "engine/typography/RichText.h"
@@ -13,6 +16,13 @@ namespace Vexlin::Contests {
 namespace {
 
 constexpr auto NamingsClass = "PlayerEventTypeNamings";
+
+/// The event a row shows: the rows run newest first, the server's list oldest first.
+Ptr<IContestEventInfo> NewestFirst(const std::optional<QList<Ptr<IContestEventInfo>>>& events, int row) {
+    const int count = events ? static_cast<int>(events->size()) : 0;
+    const int position = count - 1 - row;
+    return position >= 0 && position < count ? events->at(position) : nullptr;
+}
 
 } // namespace
 
@@ -235,10 +245,53 @@ void ContestEventsAutoScrollView::OnViewUpdated(const Ref<ContestEventView>& vie
     if (!view) {
         return;
     }
-    // Newest first: the server lists them oldest first.
-    const int count = data ? static_cast<int>(data->size()) : 0;
-    const int position = count - 1 - index;
-    view->Show(position >= 0 && position < count ? data->at(position) : nullptr);
+    view->Show(NewestFirst(data, index));
+}
+
+void ContestEventsRecycleScrollView::Show(const OptionalList<IContestEventInfo>& events,
+                                          bool /*scoringFinished*/) {
+    data = events;
+    PooledScrollViewCore::Show(data ? static_cast<int>(data->size()) : 0);
+}
+
+void ContestEventsRecycleScrollView::OnViewRemoved(const Ref<ContestEventView>& view, int /*index*/) {
+    if (view) {
+        view->Hide();
+    }
+}
+
+void ContestEventsRecycleScrollView::OnViewUpdated(const Ref<ContestEventView>& view, int index) {
+    if (view) {
+        view->Show(NewestFirst(data, index));
+    }
+}
+
+void ContestEventsView::Show(const OptionalList<IContestEventInfo>& events, bool /*scoringFinished*/) {
+    const int count = events ? static_cast<int>(events->size()) : 0;
+    const Ref<RectTransform> content = scrollRect ? scrollRect->Content() : nullptr;
+    const float before = content ? content->Height() : 0;
+    const float offset = content ? content->AnchoredPosition().y : 0;
+    PooledViewCore::Show(count);
+    for (int row = 0; row < count; ++row) {
+        if (const Ref<ContestEventView> view = GetView(row)) {
+            view->Show(NewestFirst(events, row));
+        }
+    }
+    if (count == 0 || !content || offset <= shiftToStopAutoScroll) {
+        return;
+    }
+    // Rows added above push the ones being read down by as much as the list grew.
+    LayoutRebuilder::ForceRebuild(content);
+    const float grown = content->Height() - before;
+    if (before > 0 && grown > 0) {
+        content->SetAnchoredPosition(Axis::Vertical, offset + grown);
+    }
+}
+
+void ContestEventsView::OnViewHide(const Ref<ContestEventView>& view) {
+    if (view) {
+        view->Hide();
+    }
 }
 
 // The rubric.

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 namespace Vexlin {
+class ScrollRect;
 class SceneObject;
 class TextItem;
 } // namespace Vexlin
@@ -121,6 +122,43 @@ private:
     AUTHORED(QString, noEventsHappenedText, "Contests/NO_SCORING_EVENTS_HAPPENED");
 
     std::optional<QList<Ptr<IContestEventInfo>>> data;
+};
+
+/// The scoring events over a recycling list, newest first, for lists of rows that differ in height.
+class ContestEventsRecycleScrollView : public Lists::RecyclePooledScrollViewBase<ContestEventView> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Show(const OptionalList<IContestEventInfo>& events, bool scoringFinished);
+
+protected:
+    void OnViewAdded(const Ref<ContestEventView>& view, int index) override { OnViewUpdated(view, index); }
+    void OnViewRemoved(const Ref<ContestEventView>& view, int index) override;
+    void OnViewUpdated(const Ref<ContestEventView>& view, int index) override;
+    bool CanAddCell(int index) override { return index < NumItems(); }
+
+private:
+    std::optional<QList<Ptr<IContestEventInfo>>> data;
+};
+
+/// A short list of scoring events without recycling, newest first, that keeps the rows being read in place.
+class ContestEventsView : public Lists::PooledView<ContestEventView> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Show(const OptionalList<IContestEventInfo>& events, bool scoringFinished);
+
+protected:
+    void OnViewCreate(const Ref<ContestEventView>& /*view*/) override {}
+    void OnViewHide(const Ref<ContestEventView>& view) override;
+
+private:
+    using PooledViewCore::Show;
+
+    AUTHORED_REF(ScrollRect, scrollRect);
+    AUTHORED(float, shiftToStopAutoScroll, 40);
 };
 
 /// One kind of player's plays and the points each earns, in two columns.
