@@ -46,6 +46,39 @@ TEST_F(ContestScoring, ShowsTheScoreAndEventsAndOpensHowPlaysScore) {
     EXPECT_TRUE(TextOf(Testing::Locator("Plays").Nth(0)).contains("Shot on target"));
 }
 
+TEST_F(ContestScoring, AContestsEndIsAnnouncedOnceAcrossItsTabs) {
+    Open("contests:standings:quick-kick");
+    WaitFor("StandingsPage");
+    WaitUntilTrue("the standings", [&] { return TextOf("StandingsPage") != "..."; });
+    Tap(Term("Contests/CONTEST_SCORING"));
+    WaitFor("ContestScore");
+    StepTime(1s);
+    EXPECT_FALSE(Sees(Term("Contests/FINISHED"))) << "a contest that has not ended";
+
+    // Past the kick-off, the game, the counting and the ranking.
+    StepTime(3h, 1min);
+    WaitFor(Term("Contests/FINISHED"));
+    Screenshot("contests/scoring-finished");
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Contests/FINISHED"));
+
+    Tap(Term("Contests/CONTEST_STANDINGS"));
+    StepTime(5s);
+    EXPECT_FALSE(Sees(Term("Contests/FINISHED"))) << "the standings tab was told already";
+}
+
+TEST_F(ContestScoring, WhileScoringIsComingSoonTheTabSaysSoAndAsksNothing) {
+    sandbox.Control("remote_config",
+                    {{"section", "FeatureStates"}, {"key", "ContestScoring"}, {"value", "TempOff"}});
+    Open("contests:scoring:weekend-league");
+    WaitFor("ScoringComingSoon");
+    const size_t asked = Requests("contests://contest_instances/find_instances").size();
+    StepTime(35s);
+    Screenshot("contests/scoring-coming-soon");
+    EXPECT_FALSE(Sees("ContestScore"));
+    EXPECT_EQ(Requests("contests://contest_instances/find_instances").size(), asked);
+}
+
 TEST_F(ContestScoring, TheScheduleListsTheGamesWithTheirDayAndScore) {
     Open("contests:schedule:weekend-league");
     WaitFor(Testing::Locator("GameTime").Nth(0));

@@ -15,10 +15,12 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     StepTime(1s);
     Screenshot("crafting/hub");
     ASSERT_FALSE(Requests(CraftingService::CRAFTING_FIND_ENDPOINT).empty());
+    EXPECT_EQ(CountSeen(Locator("10").In("CraftingRecipe:craft-first-light")), 1)
+        << "a single reward's amount is named once";
 
     // A craft of named cards asks first and sends its cards.
-    ScrollTo(Locator("CraftingStart").In("CraftingRecipe/craft-twin-pair"), "CraftingSets");
-    Tap(Locator("CraftingStart").In("CraftingRecipe/craft-twin-pair"));
+    ScrollTo(Locator("CraftingStart").In("CraftingRecipe:craft-twin-pair"), "CraftingSets");
+    Tap(Locator("CraftingStart").In("CraftingRecipe:craft-twin-pair"));
     WaitFor(Term("Crafting/Confirmation Title"));
     Screenshot("crafting/confirm-named-cards");
     Tap(Term("Common/Confirm"));
@@ -31,10 +33,10 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     Tap("CraftingStateFilter");
     Tap(Term("Crafting/FILTER_IN_PROGRESS"));
     WaitUntilGone("First Light");
-    ScrollTo(Locator("CraftingSkip").In("CraftingRecipe/craft-twin-pair"), "CraftingSets", Direction::Down);
+    ScrollTo(Locator("CraftingSkip").In("CraftingRecipe:craft-twin-pair"), "CraftingSets", Direction::Down);
     StepTime(1s);
     Screenshot("crafting/in-progress");
-    Tap(Locator("CraftingSkip").In("CraftingRecipe/craft-twin-pair"));
+    Tap(Locator("CraftingSkip").In("CraftingRecipe:craft-twin-pair"));
     WaitFor(Term("Common/SkipCraftingTitle"));
     Screenshot("crafting/skip-question");
     Tap(Term("Common/Ok"));
@@ -45,9 +47,9 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     // Under "Claimable" it is listed, and its claim celebrates.
     Tap("CraftingStateFilter");
     Tap(Term("Crafting/FILTER_CLAIMABLE"));
-    WaitFor(Locator("CraftingClaim").In("CraftingRecipe/craft-twin-pair"));
+    WaitFor(Locator("CraftingClaim").In("CraftingRecipe:craft-twin-pair"));
     Screenshot("crafting/claimable");
-    Tap(Locator("CraftingClaim").In("CraftingRecipe/craft-twin-pair"));
+    Tap(Locator("CraftingClaim").In("CraftingRecipe:craft-twin-pair"));
     WaitUntilTrue("the claim sent",
                   [this] { return !Requests(CraftingService::CRAFTING_CLAIM_ENDPOINT).empty(); });
     for (int taps = 0; taps < TapsToEnd && (taps < 3 || CelebrationShows()); ++taps) {
@@ -68,7 +70,7 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     Screenshot("crafting/searched");
 
     // A parallel craft opens the card selection, then the confirmation of the chosen cards.
-    Tap(Locator("CraftingStart").In("CraftingRecipe/craft-first-light"));
+    Tap(Locator("CraftingStart").In("CraftingRecipe:craft-first-light"));
     WaitFor("CraftingAutoSelect");
     StepTime(2s);
     Tap("CraftingAutoSelect");
@@ -82,7 +84,7 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     Tap("CraftingConfirm");
     WaitUntilTrue("the second start sent",
                   [&] { return Requests(CraftingService::CRAFTING_START_ENDPOINT).size() > starts; });
-    WaitFor(Locator("CraftingSkip").In("CraftingRecipe/craft-first-light"));
+    WaitFor(Locator("CraftingSkip").In("CraftingRecipe:craft-first-light"));
     Screenshot("crafting/parallel-started");
 
     // The expired set shows only its running craft.

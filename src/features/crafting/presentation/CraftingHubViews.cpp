@@ -110,8 +110,8 @@ void CraftingItemComponent::Show(const CraftingDefinitionModelPtr& model, bool i
     }
     craftingDefinition = model;
     isCraftingExpired = isExpired;
-    // Named after its craft, so that a row can be found among the others.
-    Object()->SetName("CraftingRecipe/" + model->Id());
+    // Named after its craft, so that a row can be found among the others; no slash, which paths split at.
+    Object()->SetName("CraftingRecipe:" + model->Id());
     FillNameAndUses();
     EvaluateState();
     InitRequirementsData();

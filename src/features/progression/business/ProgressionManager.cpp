@@ -204,6 +204,17 @@ bool ProgressionManager::IsPurchasingInitializedFor(const CurrencyCostData& cost
     return !cost.IsIap() || (Store::StorePurchases::IsIapInitialized() && !cost.Price().isEmpty());
 }
 
+Task<bool> ProgressionManager::PurchaseSeasonPass(ProgressionModelPtr model) {
+    if (!model) {
+        co_return false;
+    }
+    const Store::IapCbData result = co_await PurchaseProgressionBonusPassAsync(model);
+    if (result.Success) {
+        AnalyticsManager::TrackEvent("progressions.season_pass_purchased");
+    }
+    co_return result.Success;
+}
+
 Task<Store::IapCbData> ProgressionManager::PurchaseProgressionBonusPassAsync(ProgressionModelPtr model) {
     if (!model) {
         co_return Refused();
