@@ -26,11 +26,13 @@ FeatureState ProgressionsState() {
 } // namespace
 
 void ProgressionHeaderView::Awake() {
-    naivgateToProgressionScreenButton->Clicked.Add(this, [this] {
-        if (IsActiveAndEnabled()) {
-            NavigateToProgressionScreen();
-        }
-    });
+    if (naivgateToProgressionScreenButton) {
+        naivgateToProgressionScreenButton->Clicked.Add(this, [this] {
+            if (IsActiveAndEnabled()) {
+                NavigateToProgressionScreen();
+            }
+        });
+    }
 }
 
 void ProgressionHeaderView::Start() {
@@ -74,7 +76,9 @@ void ProgressionHeaderView::ToggleFeatureState(FeatureState state) {
 }
 
 void ProgressionHeaderView::Show(const ProgressionModelPtr& model, FeatureState state, bool initialization) {
-    loadingScreenController->Hide();
+    if (loadingScreenController) {
+        loadingScreenController->Hide();
+    }
     if (state == FeatureState::TempOff || state == FeatureState::Off) {
         hasDataRoot->SetActive(false);
         noDataRoot->SetActive(state == FeatureState::TempOff);
@@ -100,7 +104,9 @@ void ProgressionHeaderView::Show(const ProgressionModelPtr& model, FeatureState 
     hasDataRoot->SetActive(false);
     if (initialization) {
         noDataRoot->SetActive(false);
-        loadingScreenController->Show();
+        if (loadingScreenController) {
+            loadingScreenController->Show();
+        }
         return;
     }
     noDataRoot->SetActive(true);
@@ -108,7 +114,9 @@ void ProgressionHeaderView::Show(const ProgressionModelPtr& model, FeatureState 
 }
 
 Task<> ProgressionHeaderView::TogglePropertyFields(bool bonusPurchased) {
-    co_await bonusObjectToggle->SetValue(Value(bonusPurchased));
+    if (bonusObjectToggle) {
+        co_await bonusObjectToggle->SetValue(Value(bonusPurchased));
+    }
 }
 
 void ProgressionHeaderView::NavigateToProgressionScreen() {

@@ -44,14 +44,14 @@ protected:
 private:
     Task<> TogglePropertyFields(bool bonusPurchased);
 
-    AUTHORED_REQUIRED(Button, naivgateToProgressionScreenButton);
+    AUTHORED_REF(Button, naivgateToProgressionScreenButton);
     AUTHORED_REQUIRED(ProgressionProgressBarAnimation, progressAnimation);
     AUTHORED_REQUIRED(SceneObject, hasDataRoot);
     AUTHORED_REQUIRED(SceneObject, noDataRoot);
     AUTHORED_REF(SceneObject, oldCollectionScoreRoot);
-    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
+    AUTHORED_REF(LoadingScreenController, loadingScreenController);
     AUTHORED(bool, autoUpdate, true);
-    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, bonusObjectToggle);
+    AUTHORED_REF(Fields::ObjectTogglePropertyField, bonusObjectToggle);
 
     bool initialized = false;
     bool refreshOnShow = false;

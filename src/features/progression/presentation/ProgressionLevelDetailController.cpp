@@ -25,7 +25,9 @@ using Status = ProgressionLevelModel::ClaimStatus;
 
 void ProgressionLevelDetailView::Awake() {
     claimButton->Clicked.Add(this, [this] { OnClaim(); });
-    upsellBonusButton->Clicked.Add(this, [this] { OnUpsell(); });
+    if (upsellBonusButton) {
+        upsellBonusButton->Clicked.Add(this, [this] { OnUpsell(); });
+    }
 }
 
 Task<> ProgressionLevelDetailView::SetRewardsPanel(const Ref<Redemption::RedeemableItemPanel>& panel,
@@ -105,7 +107,9 @@ Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, Progre
         const int waiting =
             std::max(0, season->BonusLevelCompletedCount() - season->BonusLevelClaimedCount());
         claimButton->Object()->SetActive(season->IsInBonusLevel() && waiting > 0);
-        bonusClaimRooster->SetRoosterCount(waiting);
+        if (bonusClaimRooster) {
+            bonusClaimRooster->SetRoosterCount(waiting);
+        }
         freeRedeemableRoot->SetActive(false);
         SetRewardDescriptionText(freeDescriptionText, {});
         SetRewardDescriptionText(bonusDescriptionText, {});
@@ -122,14 +126,18 @@ Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, Progre
         co_await SetRewardsPanel(bonusRedeemableItemPanel, bonusRedeemableRoot, level->BonusRedeemable);
         claimButton->Object()->SetActive(level->FreeRedeemableClaimStatus == Status::Claimable ||
                                          level->BonusRedeemableClaimStatus == Status::Claimable);
-        bonusClaimRooster->SetRoosterCount(0);
+        if (bonusClaimRooster) {
+            bonusClaimRooster->SetRoosterCount(0);
+        }
         bonusClaimedCheckIcon.SetActive(level->BonusRedeemableClaimStatus == Status::Claimed);
         freeClaimedCheckIcon.SetActive(level->FreeRedeemableClaimStatus == Status::Claimed);
         SetRewardDescriptionText(freeDescriptionText, level->FreeRewardsDescription());
         SetRewardDescriptionText(bonusDescriptionText, level->BonusRewardsDescription());
     }
     const bool upsell = !season->BonusPurchased() && !season->IsEndedSeason();
-    upsellBonusButton->Object()->SetActive(upsell);
+    if (upsellBonusButton) {
+        upsellBonusButton->Object()->SetActive(upsell);
+    }
     upsellBonusSpacer.SetActive(upsell);
     xpNeededText.SetText(I2Loc::Get("Progressions/XP_NEEDED_TO_UNLOCK", {level->XPRequiredToAdvanceLevel}));
     xpNeededRoot.SetActive(season->CurrentLevel() < level->SortKey);
@@ -153,7 +161,9 @@ void ProgressionLevelDetailView::ShowRewardsAsClaimed(bool hasBonus) {
 }
 
 void ProgressionLevelDetailView::SetRemainingBonusClaimableItems(int claimableItemsRemaining) {
-    bonusClaimRooster->SetRoosterCount(std::max(0, claimableItemsRemaining));
+    if (bonusClaimRooster) {
+        bonusClaimRooster->SetRoosterCount(std::max(0, claimableItemsRemaining));
+    }
     claimButton->Object()->SetActive(claimableItemsRemaining > 0);
 }
 

@@ -53,7 +53,7 @@ private:
                            std::shared_ptr<const Redemption::Redeemable> reward);
     void SetRewardDescriptionText(const Ref<TextItem>& text, const QString& description);
 
-    AUTHORED_REQUIRED(RoosterItem, bonusClaimRooster);
+    AUTHORED_REF(RoosterItem, bonusClaimRooster);
     AUTHORED_REQUIRED(Button, claimButton);
     AUTHORED_REQUIRED(TextItem, inProgressText);
     AUTHORED_REF(TextItem, xpNeededText);
@@ -62,7 +62,7 @@ private:
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, bonusRedeemableItemPanel);
     AUTHORED_REF(TextItem, bonusDescriptionText);
     AUTHORED_REF(SceneObject, bonusClaimedCheckIcon);
-    AUTHORED_REQUIRED(Button, upsellBonusButton);
+    AUTHORED_REF(Button, upsellBonusButton);
     AUTHORED_REF(SceneObject, upsellBonusSpacer);
     AUTHORED_REQUIRED(SceneObject, freeRedeemableRoot);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, freeRedeemableItemPanel);

@@ -21,18 +21,26 @@ void ProgressionNavMenuButton::Start() {
 void ProgressionNavMenuButton::SetProgressionItems(ProgressionModelPtr model) {
     if (!model || model->IsEndedSeason()) {
         comingSoonRoot->SetActive(true);
-        seasonLevelText->Object()->SetActive(false);
+        if (seasonLevelText) {
+            seasonLevelText->Object()->SetActive(false);
+        }
         SetBonusPropertyFields(false, false);
-        roosterItem->SetRoosterCount(0);
+        if (roosterItem) {
+            roosterItem->SetRoosterCount(0);
+        }
         return;
     }
     comingSoonRoot->SetActive(false);
-    seasonLevelText->Object()->SetActive(true);
-    const bool bonus = model->IsInBonusLevel();
-    seasonLevelText->SetText(bonus ? I2Loc::Get("Progressions/BONUS")
-                                   : QString::number(model->CurrentLevel()));
-    seasonLevelText->SetFontSize(bonus ? BONUS_FONT_SIZE : LEVEL_FONT_SIZE);
-    roosterItem->SetRoosterCount(model->ClaimableCount());
+    if (seasonLevelText) {
+        seasonLevelText->Object()->SetActive(true);
+        const bool bonus = model->IsInBonusLevel();
+        seasonLevelText->SetText(bonus ? I2Loc::Get("Progressions/BONUS")
+                                       : QString::number(model->CurrentLevel()));
+        seasonLevelText->SetFontSize(bonus ? BONUS_FONT_SIZE : LEVEL_FONT_SIZE);
+    }
+    if (roosterItem) {
+        roosterItem->SetRoosterCount(model->ClaimableCount());
+    }
     SetBonusPropertyFields(model->BonusPurchased(), model->IsInBonusLevel());
 }
 

@@ -33,8 +33,8 @@ protected:
     void Start() override;
 
 private:
-    AUTHORED_REQUIRED(TextItem, seasonLevelText);
-    AUTHORED_REQUIRED(RoosterItem, roosterItem);
+    AUTHORED_REF(TextItem, seasonLevelText);
+    AUTHORED_REF(RoosterItem, roosterItem);
     AUTHORED_REQUIRED(SceneObject, comingSoonRoot);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusObjectToggles);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusLevelObjectToggles);

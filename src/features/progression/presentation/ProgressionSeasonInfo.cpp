@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
+#include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
 #include "ui/fields/TextFields.h"
 #include "ui/fields/ToggleFields.h"
 #include "ui/widgets/images/TextureFetchAsync.h"
@@ -16,8 +17,12 @@
 namespace Vexlin::Progression {
 
 void ProgressionSeasonInfo::Awake() {
-    seasonInfoPopupButton->Clicked.Add(this, &ProgressionSeasonInfo::SeasonInfoPopupButtonClicked);
-    seasonPassPopupButton->Clicked.Add(this, &ProgressionSeasonInfo::SeasonPassPopupClicked);
+    if (seasonInfoPopupButton) {
+        seasonInfoPopupButton->Clicked.Add(this, &ProgressionSeasonInfo::SeasonInfoPopupButtonClicked);
+    }
+    if (seasonPassPopupButton) {
+        seasonPassPopupButton->Clicked.Add(this, &ProgressionSeasonInfo::SeasonPassPopupClicked);
+    }
 }
 
 void ProgressionSeasonInfo::SetProgressionModel(ProgressionModelPtr model) {
@@ -28,15 +33,17 @@ void ProgressionSeasonInfo::SetProgressionModel(ProgressionModelPtr model) {
     const ProgressionModel& season = *activeModel;
     seasonTitle.SetText(season.ProgressionTitle());
     levelText.SetText(QString::number(season.CurrentLevel()));
-    progressBar->SetProgress(season.AccruedValue() - season.LastRequiredValue(),
-                             season.NextRequiredValue() - season.LastRequiredValue(),
-                             PROGRESS_BAR_SUFFIX_TEXT);
+    if (progressBar) {
+        progressBar->SetProgress(season.AccruedValue() - season.LastRequiredValue(),
+                                 season.NextRequiredValue() - season.LastRequiredValue(),
+                                 PROGRESS_BAR_SUFFIX_TEXT);
+    }
     if (season.CurrentLevel() == season.MaxLevel() && !season.IsInBonusLevel()) {
         xpText.SetText(I2Loc::Get("Progressions/SEASON_COMPLETE"));
     }
     seasonPassPopupButton.SetInteractable(!season.BonusPurchased());
     FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), season.ProgressionImageURL());
-    if (levelInfoRoot) {
+    if (bonusLevelUpsellRoot && levelInfoRoot) {
         const bool upsell = season.HasBonusLevel() && season.IsSeasonComplete() && !season.BonusPurchased();
         bonusLevelUpsellRoot->SetActive(upsell);
         levelInfoRoot->SetActive(!upsell);
@@ -74,22 +81,24 @@ void ProgressionSeasonInfo::SetProgressionEvents(OwnedCallback<> seasonInfoPopup
         VELog::LogError("Progression model is null!!!!!!");
         return;
     }
-    const bool ended = activeModel->IsEndedSeason();
-    const DateTime end = ended ? activeModel->TimeUntilClaimBy : activeModel->TimeUntilEnded;
-    if (end.IsMinValue() || end.IsMaxValue()) {
-        // Nothing to count towards: no end is crossed, so nothing expires.
-        timerView->StopCountdown();
-        timerText.SetText(ended ? I2Loc::Get("Progressions/ENDED") : QString());
-    } else if (end <= Clock::UtcNow()) {
-        // Already past when shown: the end was not crossed while this season showed.
-        timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"));
-    } else {
-        timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"), {},
-                              {}, [expireCallback = std::move(expireCallback)] {
-                                  if (expireCallback) {
-                                      expireCallback();
-                                  }
-                              });
+    if (timerView) {
+        const bool ended = activeModel->IsEndedSeason();
+        const DateTime end = ended ? activeModel->TimeUntilClaimBy : activeModel->TimeUntilEnded;
+        if (end.IsMinValue() || end.IsMaxValue()) {
+            // Nothing to count towards: no end is crossed, so nothing expires.
+            timerView->StopCountdown();
+            timerText.SetText(ended ? I2Loc::Get("Progressions/ENDED") : QString());
+        } else if (end <= Clock::UtcNow()) {
+            // Already past when shown: the end was not crossed while this season showed.
+            timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"));
+        } else {
+            timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"),
+                                  {}, {}, [expireCallback = std::move(expireCallback)] {
+                                      if (expireCallback) {
+                                          expireCallback();
+                                      }
+                                  });
+        }
     }
     // One description action at a time: a season shown again must not open the description twice.
     seasonInfoPopupClicked = std::move(seasonInfoPopupCallback);

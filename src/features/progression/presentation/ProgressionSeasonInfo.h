@@ -21,6 +21,8 @@ class TextMaterialTogglePropertyField;
 
 namespace Vexlin::Progression {
 
+class ProgressionSequenceActionAnimator;
+
 /// The head of the seasons screen: the shown season's title, level, experience bar, time left and image, with
 /// its description and its pass a tap away. Every part may be left out of the design.
 class ProgressionSeasonInfo : public Component {
@@ -37,6 +39,10 @@ public:
     void SeasonInfoPopupButtonClicked();
     void SeasonPassPopupClicked();
     ProgressionModelPtr ActiveModel() const { return activeModel; }
+    /// The head's own steps of the pass's unlock, played before those of the levels.
+    const QList<Ref<ProgressionSequenceActionAnimator>>& UnlockPremiumDefaultAnimators() const {
+        return unlockPremiumDefaultAnimators;
+    }
 
 protected:
     void Awake() override;
@@ -47,20 +53,21 @@ private:
     AUTHORED_REF(TextItem, seasonTitle);
     AUTHORED_REF(TextItem, levelText);
     AUTHORED_REF(TextItem, xpText);
-    AUTHORED_REQUIRED(ComplexMeter, progressBar);
-    AUTHORED_REQUIRED(Button, seasonInfoPopupButton);
-    AUTHORED_REQUIRED(Button, seasonPassPopupButton);
+    AUTHORED_REF(ComplexMeter, progressBar);
+    AUTHORED_REF(Button, seasonInfoPopupButton);
+    AUTHORED_REF(Button, seasonPassPopupButton);
     AUTHORED_REF(RawImage, progressionImage);
     AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
-    AUTHORED_REQUIRED(TimerView, timerView);
+    AUTHORED_REF(TimerView, timerView);
     /// What the timer writes to; it reads so when there is nothing to count down.
     AUTHORED_REF(TextItem, timerText);
     AUTHORED_REF(SceneObject, levelInfoRoot);
-    AUTHORED_REQUIRED(SceneObject, bonusLevelUpsellRoot);
+    AUTHORED_REF(SceneObject, bonusLevelUpsellRoot);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusObjectToggles);
     AUTHORED_LIST(Fields::SpriteTogglePropertyField, bonusSpriteToggles);
     AUTHORED_LIST(Fields::TextMaterialTogglePropertyField, bonusTextMaterialToggles);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusLevelToggles);
+    AUTHORED_LIST(ProgressionSequenceActionAnimator, unlockPremiumDefaultAnimators);
 
     ProgressionModelPtr activeModel;
     OwnedCallback<> seasonInfoPopupClicked;

@@ -52,7 +52,9 @@ void ProgressionSeasonInfoPopup::Initialize(ProgressionModelPtr model,
                                             OwnedCallback<> onUpsellButtonClickedCallback) {
     seasonTitle.SetText(model->ProgressionTitle());
     seasonDescription.SetText(model->ProgressionDescription());
-    timerView->StartTimer(model->TimeUntilEnded);
+    if (timerView) {
+        timerView->StartTimer(model->TimeUntilEnded);
+    }
     upsellButton->Object()->SetActive(!model->BonusPurchased() && !model->IsEndedSeason());
     FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), model->ProgressionImageURL());
     OnUpsellButtonClickedEvent = std::move(onUpsellButtonClickedCallback);

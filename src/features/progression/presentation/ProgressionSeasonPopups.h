@@ -39,7 +39,7 @@ protected:
 private:
     AUTHORED_REF(TextItem, seasonTitle);
     AUTHORED_REF(TextItem, seasonDescription);
-    AUTHORED_REQUIRED(TimerView, timerView);
+    AUTHORED_REF(TimerView, timerView);
     AUTHORED_REQUIRED(Button, upsellButton);
     AUTHORED_REQUIRED(Button, exitButton);
     AUTHORED_REF(RawImage, progressionImage);

@@ -18,8 +18,31 @@
 namespace Vexlin::Progression {
 
 void ProgressionSpotlightView::Awake() {
-    navigateToProgressionScreen->Clicked.Add(this, [this] { OnNavigate(); });
-    premiumPassPurchaseButton->Clicked.Add(this, [this] { OnPurchasePass(); });
+    if (navigateToProgressionScreen) {
+        navigateToProgressionScreen->Clicked.Add(this, [this] { OnNavigate(); });
+    }
+    if (premiumPassPurchaseButton) {
+        premiumPassPurchaseButton->Clicked.Add(this, [this] { OnPurchasePass(); });
+    }
+}
+
+Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model,
+                                                           OwnedCallback<> premiumPassPurchaseCallback,
+                                                           OwnedCallback<> navigateCallback) {
+    OnPurchasePass = std::move(premiumPassPurchaseCallback);
+    OnNavigate = std::move(navigateCallback);
+    Render(model && !model->IsEndedSeason() ? model : nullptr, true);
+    co_return;
+}
+
+Task<> ProgressionOPPSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<>,
+                                                              OwnedCallback<>) {
+    co_await ProgressionSpotlightView::SetProgressionSummaryData(model, {}, {});
+    if (model) {
+        levelOfText->SetText(QString::number(model->CurrentLevel()));
+        maxLevelOfText->SetText(QString::number(model->MaxLevel()));
+    }
+    navigateToProgressionScreen.SetInteractable(false);
 }
 
 void ProgressionSpotlightView::ShowLoading() {
@@ -55,22 +78,30 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
     const bool bonus = model->IsInBonusLevel();
     const int current = model->AccruedValue() - model->LastRequiredValue();
     const int span = model->NextRequiredValue() - model->LastRequiredValue();
-    progressAnimation->AnimateProgressBar(
-        current, span, bonus ? model->BonusLevelCompletedCount() : model->CurrentLevel(),
-        bonus ? std::numeric_limits<int>::max() : model->MaxLevel(), model->AccruedValue(), bonus);
+    if (progressAnimation) {
+        progressAnimation->AnimateProgressBar(
+            current, span, bonus ? model->BonusLevelCompletedCount() : model->CurrentLevel(),
+            bonus ? std::numeric_limits<int>::max() : model->MaxLevel(), model->AccruedValue(), bonus);
+    }
     xpText.SetText(I2Loc::Get("Progressions/XP_OF", {std::max(0, current), std::max(0, span)}));
-    roosterItem->SetRoosterCount(model->ClaimableCount());
+    if (roosterItem) {
+        roosterItem->SetRoosterCount(model->ClaimableCount());
+    }
     if (!fullRender) {
         return;
     }
     seasonTitle.SetText(model->ProgressionTitle());
     levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
-    premiumPassPurchaseButton->Object()->SetActive(!model->BonusPurchased());
-    redeemableItemPanel->Object()->SetActive(model->NextFreeRedeemable != nullptr);
-    if (model->NextFreeRedeemable) {
-        redeemableItemPanel->Init(model->NextFreeRedeemable, false);
+    if (premiumPassPurchaseButton) {
+        premiumPassPurchaseButton->Object()->SetActive(!model->BonusPurchased());
     }
-    if (!model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
+    if (redeemableItemPanel) {
+        redeemableItemPanel->Object()->SetActive(model->NextFreeRedeemable != nullptr);
+        if (model->NextFreeRedeemable) {
+            redeemableItemPanel->Init(model->NextFreeRedeemable, false);
+        }
+    }
+    if (timerView && !model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
         timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"));
     }
 }

@@ -44,13 +44,21 @@ void VipStreakItemView::Init(int itemLevel, int currentLevel) {
 }
 
 void VipStreakItemView::ToggleObjects(int itemLevel, int currentLevel) {
-    pastStreakToggle->SetValue(Value(itemLevel < currentLevel));
-    currentStreakToggle->SetValue(Value(itemLevel == currentLevel));
-    futureStreakToggle->SetValue(Value(itemLevel > currentLevel));
+    if (pastStreakToggle) {
+        pastStreakToggle->SetValue(Value(itemLevel < currentLevel));
+    }
+    if (currentStreakToggle) {
+        currentStreakToggle->SetValue(Value(itemLevel == currentLevel));
+    }
+    if (futureStreakToggle) {
+        futureStreakToggle->SetValue(Value(itemLevel > currentLevel));
+    }
 }
 
 void VipSpotlightView::Awake() {
-    claimRewardsButton->Clicked.Add(this, [this] { ClaimRewards(); });
+    if (claimRewardsButton) {
+        claimRewardsButton->Clicked.Add(this, [this] { ClaimRewards(); });
+    }
 }
 
 void VipSpotlightView::SetUnclaimedRewards(ProgressionLevelModelPtr level) {
@@ -68,7 +76,9 @@ void VipSpotlightView::HideLoadingScreen() {
 }
 
 void VipSpotlightView::SetProgressionTimer(DateTime end, std::function<void()> expiredCallback) {
-    timerView->StartTimer(end, {}, {}, {}, std::move(expiredCallback));
+    if (timerView) {
+        timerView->StartTimer(end, {}, {}, {}, std::move(expiredCallback));
+    }
 }
 
 Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, ClaimedCallback claimCallback) {
@@ -81,7 +91,9 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
     OnClaimedRewards = std::move(claimCallback);
     const ProgressionLevelModelPtr current = TierAtCurrentLevel(*model);
     tierLabel.SetText(current ? current->CustomLevelName() : QString());
-    roosterItem->SetRoosterCount(model->ClaimableCount());
+    if (roosterItem) {
+        roosterItem->SetRoosterCount(model->ClaimableCount());
+    }
     streakText.SetText(QString(streakTemplate).replace("{0}", QString::number(model->CurrentStreak())));
     const int span = model->NextRequiredValue() - model->LastRequiredValue();
     const int value = model->AccruedValue() - model->LastRequiredValue();
@@ -91,32 +103,38 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
     SetProgress(total > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(total), 0.0F, 1.0F)
                           : 0.0F);
     progressText.SetText(QString("%1 / %2").arg(shown).arg(total));
-    if (!lastUnclaimedLevel) {
-        lastUnclaimedLevel = FirstWith(*model, Status::Claimable);
-    }
-    if (lastUnclaimedLevel && lastUnclaimedLevel->FreeRedeemableClaimStatus == Status::Claimable) {
-        readyToClaimObject->SetActive(true);
-    }
-    QString label = I2Loc::Get("Common/Claim");
-    if (model->ClaimableCount() >= 2) {
-        label += QString("(%1)").arg(model->ClaimableCount());
-    }
-    claimRewardsButtonText.SetText(label);
-    if (!lastUnclaimedLevel) {
-        lastUnclaimedLevel = FirstWith(*model, Status::InProgress);
+    // Shown before the reward is drawn, so that the reward panel has woken when it is given its tap.
+    noDataRoot->SetActive(false);
+    hasDataRoot->SetActive(true);
+    if (redeemableItemPanel) {
         if (!lastUnclaimedLevel) {
-            lastUnclaimedLevel = current;
+            lastUnclaimedLevel = FirstWith(*model, Status::Claimable);
         }
-        if (model->ClaimableCount() < 1 && model->CurrentLevel() >= model->Levels.size() &&
-            lastUnclaimedLevel && lastUnclaimedLevel->FreeRedeemableClaimStatus == Status::Claimed) {
-            claimedObject->SetActive(true);
+        if (lastUnclaimedLevel && lastUnclaimedLevel->FreeRedeemableClaimStatus == Status::Claimable) {
+            readyToClaimObject->SetActive(true);
         }
-        readyToClaimObject->SetActive(false);
-    }
-    if (lastUnclaimedLevel) {
-        co_await redeemableItemPanel->InitAsync(lastUnclaimedLevel->FreeRedeemable, true,
-                                                VIP_COLLECTIBLE_CACHE_TAG);
-        rewardTierLabel.SetText(lastUnclaimedLevel->CustomLevelName());
+        QString label = I2Loc::Get("Common/Claim");
+        if (model->ClaimableCount() >= 2) {
+            label += QString("(%1)").arg(model->ClaimableCount());
+        }
+        claimRewardsButtonText.SetText(label);
+        if (!lastUnclaimedLevel) {
+            lastUnclaimedLevel = FirstWith(*model, Status::InProgress);
+            if (!lastUnclaimedLevel) {
+                lastUnclaimedLevel = current;
+            }
+            if (model->ClaimableCount() < 1 && model->CurrentLevel() >= model->Levels.size() &&
+                lastUnclaimedLevel && lastUnclaimedLevel->FreeRedeemableClaimStatus == Status::Claimed) {
+                claimedObject->SetActive(true);
+            }
+            readyToClaimObject->SetActive(false);
+        }
+        if (lastUnclaimedLevel) {
+            co_await redeemableItemPanel->InitAsync(
+                lastUnclaimedLevel->FreeRedeemable, true, VIP_COLLECTIBLE_CACHE_TAG,
+                [preview = OwnedCallback<>(this, &VipSpotlightView::ShowRedeemablePopup)] { preview(); });
+            rewardTierLabel.SetText(lastUnclaimedLevel->CustomLevelName());
+        }
     }
     CleanUp();
     for (int day = 1; day <= MAX_STREAK_DAY_CAP; ++day) {
@@ -125,8 +143,6 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
         item->Init(day, model->CurrentStreak());
         cachedStreakItems.append(item);
     }
-    noDataRoot->SetActive(false);
-    hasDataRoot->SetActive(true);
     HideLoadingScreen();
 }
 
@@ -147,6 +163,15 @@ Task<> VipSpotlightView::ClaimRewards() {
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {
         popups->DisplayServerErrorPopup();
     }
+}
+
+void VipSpotlightView::ShowRedeemablePopup() {
+    if (!lastUnclaimedLevel || !lastUnclaimedLevel->FreeRedeemable || !InstantiateFusionRewardsPopup) {
+        return;
+    }
+    const Ref<SceneObject> parent = Object()->Parent();
+    InstantiateFusionRewardsPopup(lastUnclaimedLevel->FreeRedeemable, parent ? parent : Object(), true,
+                                  VIP_COLLECTIBLE_CACHE_TAG);
 }
 
 void VipSpotlightView::CleanUp() {

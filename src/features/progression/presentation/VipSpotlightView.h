@@ -4,6 +4,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectTemplate.h"
 #include "features/progression/business/ProgressionModel.h"
+#include "features/redemption/data/Redeemable.h"
 
 #include <functional>
 
@@ -38,9 +39,9 @@ public:
 
 private:
     AUTHORED_REF(TextItem, tierLevelText);
-    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, pastStreakToggle);
-    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, currentStreakToggle);
-    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, futureStreakToggle);
+    AUTHORED_REF(Fields::ObjectTogglePropertyField, pastStreakToggle);
+    AUTHORED_REF(Fields::ObjectTogglePropertyField, currentStreakToggle);
+    AUTHORED_REF(Fields::ObjectTogglePropertyField, futureStreakToggle);
 };
 
 /// The VIP ladder of a profile page: the tier, the login streak as seven day markers, the way to the next
@@ -57,6 +58,12 @@ public:
     /// The host's own refetch after a claim, which it starts and does not await.
     using ClaimedCallback = OwnedCallback<>;
 
+    /// Opens the floating preview of a reward beside `target`; filled where the preview is built.
+    static inline std::function<void(std::shared_ptr<const Redemption::Redeemable> redeemable,
+                                     const Ref<SceneObject>& target, bool groupCollectibles,
+                                     const QString& collectibleCacheTag)>
+        InstantiateFusionRewardsPopup;
+
     using Component::Component;
 
     Task<> SetVipSummaryData(VipProgressionModelPtr model, ClaimedCallback claimCallback);
@@ -66,6 +73,8 @@ public:
     void ShowLoadingScreen();
     void HideLoadingScreen();
     Task<> ClaimRewards();
+    /// The reward panel's tap: the remembered tier's reward in the floating preview.
+    void ShowRedeemablePopup();
     void CleanUp();
     void HandleClaimedRewards();
 
@@ -89,12 +98,12 @@ private:
     AUTHORED_REF(TextItem, rewardTierLabel);
     AUTHORED_REF(TextItem, streakText);
     AUTHORED(QString, streakTemplate, "{0}d");
-    AUTHORED_REQUIRED(RoosterItem, roosterItem);
+    AUTHORED_REF(RoosterItem, roosterItem);
     AUTHORED_REF(TextItem, progressText);
-    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
-    AUTHORED_REQUIRED(Button, claimRewardsButton);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REF(Button, claimRewardsButton);
     AUTHORED_REF(TextItem, claimRewardsButtonText);
-    AUTHORED_REQUIRED(TimerView, timerView);
+    AUTHORED_REF(TimerView, timerView);
 
     QList<Ref<VipStreakItemView>> cachedStreakItems;
     ProgressionLevelModelPtr lastUnclaimedLevel;
