@@ -27,7 +27,7 @@ Json FindActiveTiers(Call&) {
 
 /// The players ranked by their season's points, each with the tier that ranking gives.
 Json PlayerLeaderboard(Call& call) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     const int playerCount = static_cast<int>(catalogue.players.size());
     std::vector<Object> entries;
     for (const Player& player : catalogue.players) {

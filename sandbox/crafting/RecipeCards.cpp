@@ -13,7 +13,7 @@ bool HasPool(const Object& requirement) {
 } // namespace
 
 bool FitsPool(const Call& call, const Object& requirement, const QString& cardId) {
-    const Card* card = call.world.catalogue.cards.Find(cardId);
+    const Card* card = call.Catalogue().cards.Find(cardId);
     if (!card || card->isAward || !HasPool(requirement)) {
         return false;
     }
@@ -88,7 +88,7 @@ void TakeCards(Call& call, const QHash<QString, int>& copies) {
 }
 
 QString CatalogueCard(const Call& call, const QString& parallelId, int skip) {
-    for (const Card& card : call.world.catalogue.cards) {
+    for (const Card& card : call.Catalogue().cards) {
         if (card.parallelId == parallelId && !card.isAward && !card.upgrade && skip-- == 0) {
             return card.id;
         }
