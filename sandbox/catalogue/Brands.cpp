@@ -84,8 +84,7 @@ Brand Soccer() {
         .biography = "%1 %2. The %3 has pulled on shirt %4 for %5 since %6.",
         .statistics = {"Apps", "Goals", "Assists", "Points"},
         .sets = {{"honours", {"Laurels", "Never sold: earned by completing a set."}},
-                 {"premier",
-                  {"First Eleven", "The season's starting line-ups. Every card scores in contests."}},
+                 {"premier", {"Line-Up", "The season's starting line-ups. Every card scores in contests."}},
                  {"skyline",
                   {"Terraces", "Heroes in front of packed stands, in layers that move as you tilt."}},
                  {"velocity", {"Breakaway", "The fastest on the counter. Tilt a card to see them run."}},
@@ -94,7 +93,7 @@ Brand Soccer() {
                  {"crests", {"Badges", "The badges of all twelve clubs."}},
                  {"legacy", {"Throwback", "Last season's favourites. Sold out: trade for them."}},
                  {"horizon", {"Youth Cup", "The academy's next stars."}},
-                 {"elite", {"Captain's Pick", "First Eleven cards, every one of them Silver or better."}}},
+                 {"elite", {"Skipper", "Line-Up cards, every one of them Silver or better."}}},
         .frame = CardFrame::Ticket,
         .typeface = {"DejaVu Serif", false}};
 }
@@ -192,7 +191,7 @@ Brand Tavion() {
                  {"crests", {"Liveries", "The colours of all twelve teams."}},
                  {"legacy", {"Classic", "Last season's favourites. Sold out: trade for them."}},
                  {"horizon", {"Rookie Cup", "Tomorrow's champions."}},
-                 {"elite", {"Pole Position", "Grid cards, every one of them Silver or better."}}},
+                 {"elite", {"Podium", "Grid cards, every one of them Silver or better."}}},
         .frame = CardFrame::Bracket,
         .typeface = {"Inter", true}};
 }
@@ -235,14 +234,14 @@ Brand Zarora() {
         .statistics = {"Games", "Goals", "Assists", "Points"},
         .sets = {{"honours", {"Legends", "Never sold: earned by completing a set."}},
                  {"premier", {"Blue Line", "The season's flagship. Every card scores in contests."}},
-                 {"skyline", {"Northern Lights", "Stars under the aurora, in layers that move as you tilt."}},
+                 {"skyline", {"Aurora", "Stars under the northern lights, in layers that move as you tilt."}},
                  {"velocity", {"Breakaway", "Alone on goal at full speed. Tilt a card to see them go."}},
                  {"matchday", {"Faceoff", "The drop of the puck on the big nights, on video."}},
                  {"ascension", {"Overtime", "Upgrade each card twice and make it your own."}},
                  {"crests", {"Jerseys", "The crests of all twelve teams."}},
-                 {"legacy", {"Vintage Ice", "Last season's favourites. Sold out: trade for them."}},
+                 {"legacy", {"Vintage", "Last season's favourites. Sold out: trade for them."}},
                  {"horizon", {"Prospects", "Tomorrow's stars."}},
-                 {"elite", {"Captain's Choice", "Blue Line cards, every one of them Silver or better."}}},
+                 {"elite", {"Captain", "Blue Line cards, every one of them Silver or better."}}},
         .frame = CardFrame::Ticket,
         .typeface = {"Inter Display", true}};
 }
@@ -286,14 +285,14 @@ Brand Vesk() {
         .sets = {{"honours", {"Relics", "Never sold: earned by completing a set."}},
                  {"premier", {"Chronicles", "The realm's great heroes, in the season's flagship set."}},
                  {"skyline",
-                  {"Sky Citadels", "Heroes above their floating keeps, in layers that move as you tilt."}},
+                  {"Citadels", "Heroes above their floating keeps, in layers that move as you tilt."}},
                  {"velocity", {"Wild Hunt", "The swiftest riders of the realm. Tilt a card to see them go."}},
                  {"matchday", {"Moonrise", "Spells cast under the full moon, on video."}},
                  {"ascension", {"Awakening", "Upgrade each card twice and make it your own."}},
                  {"crests", {"Banners", "The banners of all twelve factions."}},
                  {"legacy", {"Lost Tales", "Last year's legends. Sold out: trade for them."}},
                  {"horizon", {"Prophecy", "Heroes yet to come."}},
-                 {"elite", {"Dragon Hoard", "Chronicles cards, every one of them Silver or better."}}},
+                 {"elite", {"Hoard", "Chronicles cards, every one of them Silver or better."}}},
         .frame = CardFrame::Arch,
         .typeface = {"DejaVu Serif", false}};
 }
@@ -341,7 +340,7 @@ Brand Brask() {
                      {"matchday", {"Launch Day", "Ships leaving the dock, on video."}},
                      {"ascension", {"Augment", "Upgrade each card twice and make it your own."}},
                      {"crests", {"Insignia", "The insignia of all twelve squadrons."}},
-                     {"legacy", {"First Contact", "Last year's crews. Sold out: trade for them."}},
+                     {"legacy", {"Old Guard", "Last year's crews. Sold out: trade for them."}},
                      {"horizon", {"Frontier", "Recruits from the edge of the map."}},
                      {"elite", {"Flagship", "Starfall cards, every one of them Silver or better."}}},
             .frame = CardFrame::Bracket,
@@ -388,12 +387,12 @@ Brand Lumaro() {
                      {"skyline",
                       {"Dreamscape", "Friends in a world of dreams, in layers that move as you tilt."}},
                      {"velocity", {"Zoomies", "Off they go. Tilt a card to see them zoom."}},
-                     {"matchday", {"Premiere Night", "The best bits of the best episodes, on video."}},
+                     {"matchday", {"Premiere", "The best bits of the best episodes, on video."}},
                      {"ascension", {"Glow-Up", "Upgrade each card twice and make it your own."}},
                      {"crests", {"Mascots", "The emblems of all twelve crews."}},
                      {"legacy", {"Reruns", "Last year's favourites. Sold out: trade for them."}},
                      {"horizon", {"Coming Up Next", "New friends on the way."}},
-                     {"elite", {"Director's Cut", "Season One cards, every one of them Silver or better."}}},
+                     {"elite", {"Encore", "Season One cards, every one of them Silver or better."}}},
             .frame = CardFrame::Round,
             .typeface = {"Inter Display", false}};
 }
@@ -433,14 +432,14 @@ Brand Quennel() {
         .statistics = {"Shows", "Hits", "Encores", "Fans"},
         .sets = {{"honours", {"Platinum", "Never sold: earned by completing a set."}},
                  {"premier", {"Headliners", "The season's flagship line-up."}},
-                 {"skyline", {"Rooftop Sessions", "Sets above the city, in layers that move as you tilt."}},
+                 {"skyline", {"Rooftop", "Sets above the city, in layers that move as you tilt."}},
                  {"velocity", {"Tempo", "The fastest songs of the year. Tilt a card to hear them go."}},
                  {"matchday", {"Live Night", "Big nights on the main stage, on video."}},
                  {"ascension", {"Remix", "Upgrade each card twice and make it your own."}},
                  {"crests", {"Band Logos", "The logos of all twelve bands."}},
                  {"legacy", {"B-Sides", "Last year's favourites. Sold out: trade for them."}},
                  {"horizon", {"Debut", "The next sound."}},
-                 {"elite", {"Backstage Pass", "Headliners cards, every one of them Silver or better."}}},
+                 {"elite", {"VIP Pass", "Headliners cards, every one of them Silver or better."}}},
         .frame = CardFrame::Arch,
         .typeface = {"Inter Display", true}};
 }
@@ -483,13 +482,13 @@ Brand Ostrel() {
                      {"premier", {"Diamond", "The season's flagship set."}},
                      {"skyline",
                       {"Bleachers", "Stars in front of the summer crowd, in layers that move as you tilt."}},
-                     {"velocity", {"Stolen Base", "The quickest on the bases. Tilt a card to see them go."}},
-                     {"matchday", {"Opening Day", "The first pitch of the season, on video."}},
+                     {"velocity", {"Steal", "The quickest on the bases. Tilt a card to see them go."}},
+                     {"matchday", {"Opener", "The first pitch of the season, on video."}},
                      {"ascension", {"Big Leap", "Upgrade each card twice and make it your own."}},
                      {"crests", {"Pennants", "The pennants of all twelve clubs."}},
                      {"legacy", {"Vintage", "Last season's favourites. Sold out: trade for them."}},
                      {"horizon", {"Farm Club", "Tomorrow's stars."}},
-                     {"elite", {"Grand Slam", "Diamond cards, every one of them Silver or better."}}},
+                     {"elite", {"Slugger", "Diamond cards, every one of them Silver or better."}}},
             .frame = CardFrame::Ticket,
             .typeface = {"DejaVu Serif", true}};
 }
@@ -530,7 +529,7 @@ Brand Kestel() {
         .biography = "%1 %2. The %3 has worn shirt %4 for %5 since %6.",
         .statistics = {"Caps", "Tries", "Tackles", "Points"},
         .sets = {{"honours", {"Honours Board", "Never sold: earned by completing a set."}},
-                 {"premier", {"Test Series", "The season's flagship set."}},
+                 {"premier", {"Test Match", "The season's flagship set."}},
                  {"skyline", {"Highlands", "Players against the hills, in layers that move as you tilt."}},
                  {"velocity", {"Sidestep", "The quickest in the backs. Tilt a card to see them go."}},
                  {"matchday", {"Cup Final", "The biggest day of the year, on video."}},
@@ -538,7 +537,7 @@ Brand Kestel() {
                  {"crests", {"Crests", "The crests of all twelve clubs."}},
                  {"legacy", {"Heritage", "Last season's favourites. Sold out: trade for them."}},
                  {"horizon", {"Young Guns", "Tomorrow's stars."}},
-                 {"elite", {"Captain's Run", "Test Series cards, every one of them Silver or better."}}},
+                 {"elite", {"Lineout", "Test Match cards, every one of them Silver or better."}}},
         .frame = CardFrame::Chevron,
         .typeface = {"DejaVu Sans", false}};
 }
