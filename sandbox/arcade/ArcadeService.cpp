@@ -29,8 +29,7 @@ Array Deal() {
         Record({{"claimed", false}, {"redeemable", Record({{"coins", 200}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"gems", 5}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"packs", Record({{"pack-premier", 1}})}})}}),
-        // Tickets come with coins: the reward path shows currencies, cards and packs.
-        Record({{"claimed", false}, {"redeemable", Record({{"tickets", 2}, {"coins", 50}})}}),
+        Record({{"claimed", false}, {"redeemable", Record({{"tickets", 2}})}}),
         Record({{"claimed", false}, {"redeemable", Record({{"collectibles", Record({{"card-3", 1}})}})}}),
         Record({{"claimed", false},
                 {"redeemable",
@@ -98,7 +97,8 @@ Object WalletOf(Call& call, const QString& profileId) {
     }
     if (next <= now) {
         const qint64 drips = next.secsTo(now) / DripSeconds + 1;
-        number = int(std::min<qint64>(WalletSize, number + drips * DripAmount));
+        // Drips fill the wallet up to its size; tickets won beyond it stay.
+        number = std::max(number, int(std::min<qint64>(WalletSize, number + drips * DripAmount)));
         next = next.addSecs(drips * DripSeconds);
     }
     wallet["number"] = number;
@@ -220,6 +220,12 @@ Json Play(Call& call) {
     instance["modified_at"] = ToJson(call.Now());
     call.Store(Instances).Put(instance);
     const Object granted = Grant(call, call.profileId, reward);
+    // Tickets won go into the wallet that pays for plays.
+    if (const int wonTickets = IntAt(reward, "tickets"); wonTickets > 0) {
+        Object topped = WalletOf(call, call.profileId);
+        topped["number"] = IntAt(topped, "number") + wonTickets;
+        call.Store(Wallets).Put(std::move(topped));
+    }
     CountCampaignActivity(call, call.profileId, "arcade");
     return Record({{"arcade_instance", instance},
                    {"redemption_response", granted},

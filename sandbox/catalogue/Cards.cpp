@@ -90,7 +90,8 @@ void AddClassicSets(Catalogue& catalogue, QStringList& awards) {
     AddSingleWaveSet(catalogue, {.set = horizon, .availability = "coming_soon"}, {54, 6}, {"base"});
 }
 
-void AddAscension(Catalogue& catalogue) {
+/// Prints the first wave; the second came later, so its cards are printed after every other set's.
+SetPrinter StartAscension(Catalogue& catalogue) {
     CardSet set{"ascension", "Ascension",     "Upgrade each card twice and make it your own.",
                 Year,        Motif::Chevrons, 0xD0267F};
     set.upgradeLevels = {
@@ -107,7 +108,7 @@ void AddAscension(Catalogue& catalogue) {
     };
     SetPrinter printer(catalogue, {.set = set});
     printer.PrintUpgradeableWave("Wave 1", {3, 4});
-    printer.Finish();
+    return printer;
 }
 
 } // namespace
@@ -118,8 +119,10 @@ void AddSets(Catalogue& catalogue) {
     QStringList awards = AddHonours(catalogue);
     AddPremier(catalogue, awards);
     AddMovingSets(catalogue, awards);
-    AddAscension(catalogue);
+    SetPrinter ascension = StartAscension(catalogue);
     AddClassicSets(catalogue, awards);
+    ascension.PrintUpgradeableWave("Wave 2", {7, 2});
+    ascension.Finish();
 }
 
 void AddArchive(Catalogue& catalogue, int cardCount) {

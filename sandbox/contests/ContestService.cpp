@@ -837,7 +837,8 @@ Json ContestLeaderboard(Call& call, bool jump) {
             return standing.profileId != call.profileId && !followed.contains(standing.profileId);
         });
     }
-    const int pageSize = std::clamp(IntAt(call.body, "page_count", 50), 1, 200);
+    // The standings tab asks 250 a page.
+    const int pageSize = std::clamp(IntAt(call.body, "page_count", 50), 1, 250);
     int page = std::max(1, IntAt(call.body, "page", 1));
     if (jump) {
         const QString profileId = RequiredText(call.body, "jump_to_profile_id");
@@ -908,7 +909,7 @@ void AddContenders(Call& call) {
             continue;
         }
         const QString accountId = profileId;
-        Object account = Record({{"id", accountId}, {"auth_type", "own"}, {"verified", true}});
+        Object account = Record({{"id", accountId}, {"auth_type", AuthType::Own}, {"verified", true}});
         Accounts::SetName(account,
                           ContenderName(index) + (call.app == "zezezuve" ? QString() : '_' + call.app));
         Accounts(call).Put(std::move(account));

@@ -14,12 +14,13 @@ struct HeatTier {
     int color;
 };
 
-/// From the hottest down; a player's tier follows the points of the season.
+/// From the hottest down; a player's tier follows the points of the season. An id begins with the tier's
+/// level and a dash, which is what the cards' heat boxes read.
 inline constexpr HeatTier HeatTiers[] = {
-    {"heat-1", "On Fire", 1.5, 0xff5a36},
-    {"heat-2", "Hot", 1.25, 0xffa726},
-    {"heat-3", "Warm", 1.125, 0xffd54f},
-    {"heat-4", "Steady", 1, 0x90a4ae},
+    {"1-on-fire", "On Fire", 1.5, 0xff5a36},
+    {"2-hot", "Hot", 1.25, 0xffa726},
+    {"3-warm", "Warm", 1.125, 0xffd54f},
+    {"4-steady", "Steady", 1, 0x90a4ae},
 };
 inline constexpr int HeatTierCount = static_cast<int>(std::size(HeatTiers));
 

@@ -6,8 +6,6 @@
 namespace Vexlin::Sandbox {
 namespace {
 
-constexpr int MaxCopiesPerCard = 500;
-
 Collection Sets(const Call& call) {
     return call.Store("crafting_sets");
 }
@@ -16,11 +14,6 @@ Collection Crafts(const Call& call) {
 }
 Collection Runs(const Call& call) {
     return call.Store("crafting_runs");
-}
-
-bool OfferedTo(const Call& call, const Object& record) {
-    const QString app = TextAt(record, "app");
-    return app.isEmpty() || app == call.app;
 }
 
 bool HasExpired(const Call& call, const Object& set) {
@@ -43,18 +36,10 @@ Object RunOf(const Call& call, const QString& craftId) {
                    {"num_completed", 0}});
 }
 
-QString StateOf(const Call& call, const Object& run) {
-    const QString state = TextAt(run, "state");
-    if (state == "crafting" && TimeAt(run, "ends_at") <= call.Now()) {
-        return "claimable";
-    }
-    return state;
-}
-
 /// A run as the app reads it: under its craft's id.
 Object DescribeRun(const Call& call, const Object& run) {
     Object described = Record({{"id", run.at("craft_id")},
-                               {"state", StateOf(call, run)},
+                               {"state", RunState(call, run)},
                                {"num_completed", IntAt(run, "num_completed")},
                                {"redeemable", ObjectAt(run, "redeemable")}});
     described["ends_at"] = TextAt(run, "ends_at").isEmpty() ? Json() : run.at("ends_at");
@@ -142,11 +127,7 @@ Object RequireCraft(const Call& call) {
 void Consume(Call& call, const Object& craft, const Object& inputs) {
     QHash<QString, int> given;
     for (const auto& card : inputs) {
-        const int count = IntAt(inputs, card.key());
-        if (count < 1 || count > MaxCopiesPerCard) {
-            throw ApiError::Invalid("A card's count is out of range");
-        }
-        given[ToText(card.key())] = count;
+        given[ToText(card.key())] = GivenCopies(inputs, card.key());
     }
     RequireMet(call, RequirementsOf(craft), given);
     TakeCards(call, given);
@@ -179,7 +160,7 @@ Json Start(Call& call) {
 Json Skip(Call& call) {
     const Object craft = RequireCraft(call);
     const std::optional<Object> run = Runs(call).Find(RunId(call, TextAt(craft, "id")));
-    if (!run || StateOf(call, *run) != "crafting" || !FlagAt(craft, "can_pay_off")) {
+    if (!run || RunState(call, *run) != "crafting" || !FlagAt(craft, "can_pay_off")) {
         throw ApiError(CannotCraft, "There is no wait left to skip");
     }
     // The stored price is charged; a client that was shown another one is refused.
@@ -196,7 +177,7 @@ Json Skip(Call& call) {
 Json Claim(Call& call) {
     const Object craft = RequireCraft(call);
     const std::optional<Object> run = Runs(call).Find(RunId(call, TextAt(craft, "id")));
-    if (!run || StateOf(call, *run) != "claimable") {
+    if (!run || RunState(call, *run) != "claimable") {
         throw ApiError(CannotCraft, "This craft is not ready to claim");
     }
     const Object claimed = Runs(call).Change(
@@ -212,11 +193,7 @@ Json Claim(Call& call) {
 }
 
 Json ClaimableCount(Call& call) {
-    int count = 0;
-    for (const Object& run : Runs(call).OwnedBy(call.profileId)) {
-        count += StateOf(call, run) == "claimable" ? 1 : 0;
-    }
-    return Record({{"count", count}});
+    return ClaimableRunCount(call, Runs(call));
 }
 
 Object Craft(const QString& id, const QString& setId, int order, const QString& name, Object requirements,

@@ -5,12 +5,43 @@
 namespace Vexlin::Sandbox {
 namespace {
 
+constexpr int MaxCopiesPerCard = 500;
+
 bool HasPool(const Object& requirement) {
     return !TextsAt(requirement, "parallels").isEmpty() || !TextsAt(requirement, "years").isEmpty() ||
            !TextsAt(requirement, "tags").isEmpty();
 }
 
 } // namespace
+
+bool OfferedTo(const Call& call, const Object& record) {
+    const QString app = TextAt(record, "app");
+    return app.isEmpty() || app == call.app;
+}
+
+QString RunState(const Call& call, const Object& run) {
+    const QString state = TextAt(run, "state");
+    if (state == "crafting" && TimeAt(run, "ends_at") <= call.Now()) {
+        return "claimable";
+    }
+    return state;
+}
+
+Json ClaimableRunCount(const Call& call, const Collection& runs) {
+    int count = 0;
+    for (const Object& run : runs.OwnedBy(call.profileId)) {
+        count += RunState(call, run) == "claimable" ? 1 : 0;
+    }
+    return Record({{"count", count}});
+}
+
+int GivenCopies(const Object& cards, std::string_view cardId) {
+    const int count = IntAt(cards, cardId);
+    if (count < 1 || count > MaxCopiesPerCard) {
+        throw ApiError::Invalid("A card's count is out of range");
+    }
+    return count;
+}
 
 bool FitsPool(const Call& call, const Object& requirement, const QString& cardId) {
     const Card* card = call.Catalogue().cards.Find(cardId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/collectibles/Holdings.h"
+#include "sandbox/storage/Collection.h"
 
 #include <QHash>
 
@@ -13,6 +14,19 @@ constexpr int CannotCraft = 13000;
 constexpr int LockedCards = 13008;
 constexpr int NotEnoughCards = 13009;
 constexpr int NotEnoughBecauseLocks = 13010;
+
+/// Whether a set or group is offered in the caller's edition: one without an "app" is offered in all.
+bool OfferedTo(const Call& call, const Object& record);
+
+/// A run's state as the app reads it: one that has crafted its time is claimable, as the server would have
+/// stored it by then.
+QString RunState(const Call& call, const Object& run);
+
+/// How many of the caller's runs of a collection can be claimed, as a count answer.
+Json ClaimableRunCount(const Call& call, const Collection& runs);
+
+/// The copies that a map of given cards names for one of its cards, refused outside one to 500.
+int GivenCopies(const Object& cards, std::string_view cardId);
 
 /// Whether a card may stand in a requirement's pool: one of its parallels and years, never an award.
 bool FitsPool(const Call& call, const Object& requirement, const QString& cardId);

@@ -493,12 +493,35 @@ void JoinThreads(Call& call, const QString& profileId) {
     TakePart(call, LongThreadId(call), profileId, call.Now());
 }
 
+/// The talk beside the contest whose feed is on.
+void SeedContestFeed(Call& call) {
+    const QString definitionId = "feed-contest-weekend-league-" + call.app;
+    call.Store(Definitions)
+        .Put(Record({{"id", definitionId},
+                     {"app", call.app},
+                     {"source", "contest"},
+                     {"source_id", "weekend-league"},
+                     {"status", "enabled"},
+                     {"char_max", TradeCharMax},
+                     {"cooldown_sec", TradeCooldownSeconds}}));
+    const QStringList collectors = CollectorProfileIds(call);
+    const QStringList comments{"Who did everyone put up front this week?",
+                               "Two swaps left and a keeper who keeps conceding. Decisions.",
+                               "That early goal has me dreaming of the top hundred."};
+    for (int index = 0; index < comments.size(); ++index) {
+        call.Store(Posts).Put(SeededPost(call, QString("feed-contest-%1-%2").arg(call.app).arg(index),
+                                         definitionId, collectors.value(index), comments[index], "",
+                                         Ago(call, 30 + index * 25)));
+    }
+}
+
 void SeedFeeds(Call& call) {
     call.Store("profiles").Change(CollectorId(call, AdminCollector), {{"admin", true}});
     if (call.app != "brask") {
         SeedTradeFeed(call);
     }
     SeedArticleFeed(call);
+    SeedContestFeed(call);
     JoinThreads(call, DemoProfileId(call));
 }
 

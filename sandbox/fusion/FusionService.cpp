@@ -12,7 +12,6 @@ constexpr int CannotStart = CannotCraft;
 constexpr int GlobalLimit = 13011;
 constexpr int UserLimit = 13012;
 constexpr int MaxPageCount = 150;
-constexpr int MaxCopiesPerCard = 500;
 
 Collection Groups(const Call& call) {
     return call.Store("fusion_groups");
@@ -25,11 +24,6 @@ Collection Runs(const Call& call) {
 }
 Collection Counts(const Call& call) {
     return call.Store("fusion_counts");
-}
-
-bool OfferedTo(const Call& call, const Object& record) {
-    const QString app = TextAt(record, "app");
-    return app.isEmpty() || app == call.app;
 }
 
 /// A group leaves the hub once withdrawn; until then its ended recipes are still listed.
@@ -45,15 +39,6 @@ int UserCount(const Call& call, const QString& profileId, const QString& recipeI
     return IntAt(Counts(call).Find(profileId + '/' + recipeId).value_or(Object()), "user_count");
 }
 
-/// A run that finished its time reads as claimable, as the server would store it by then.
-QString StateOf(const Call& call, const Object& run) {
-    const QString state = TextAt(run, "state");
-    if (state == "crafting" && TimeAt(run, "ends_at") <= call.Now()) {
-        return "claimable";
-    }
-    return state;
-}
-
 /// The caller's run of a recipe that is not claimed yet.
 std::optional<Object> OpenRun(const Call& call, const QString& recipeId) {
     for (const Object& run : Runs(call).OwnedBy(call.profileId)) {
@@ -67,7 +52,7 @@ std::optional<Object> OpenRun(const Call& call, const QString& recipeId) {
 }
 
 Object DescribeRun(const Call& call, Object run) {
-    Update(run, {{"state", StateOf(call, run)}, {"crafting_instance_id", run.at("id")}});
+    Update(run, {{"state", RunState(call, run)}, {"crafting_instance_id", run.at("id")}});
     return run;
 }
 
@@ -139,7 +124,7 @@ Json MyCrafts(Call& call) {
     }
     // Runs left in groups that have ended wait here to be claimed.
     for (const Object& run : Runs(call).OwnedBy(call.profileId)) {
-        if (StateOf(call, run) != "claimable") {
+        if (RunState(call, run) != "claimable") {
             continue;
         }
         const std::optional<Object> recipe = Recipes(call).Find(TextAt(run, "crafting_definition_id"));
@@ -168,10 +153,7 @@ QHash<QString, int> RequireInputs(const Call& call, const Object& recipe, const 
         }
         QHash<QString, int> given;
         for (const auto& card : inputs[index].as_object()) {
-            const int count = IntAt(inputs[index].as_object(), card.key());
-            if (count < 1 || count > MaxCopiesPerCard) {
-                throw ApiError::Invalid("A card's count is out of range");
-            }
+            const int count = GivenCopies(inputs[index].as_object(), card.key());
             given[ToText(card.key())] += count;
             total[ToText(card.key())] += count;
         }
@@ -230,7 +212,7 @@ Object OwnRun(const Call& call) {
 
 Json Skip(Call& call) {
     const Object run = OwnRun(call);
-    if (TextAt(run, "state") != "crafting" || StateOf(call, run) != "crafting") {
+    if (TextAt(run, "state") != "crafting" || RunState(call, run) != "crafting") {
         throw ApiError(CannotStart, "There is no wait left to skip");
     }
     const Object recipe = Recipes(call).At(TextAt(run, "crafting_definition_id"));
@@ -247,7 +229,7 @@ Json Skip(Call& call) {
 
 Json Claim(Call& call) {
     const Object run = OwnRun(call);
-    if (StateOf(call, run) != "claimable") {
+    if (RunState(call, run) != "claimable") {
         throw ApiError(CannotStart, "This fusion is not ready to claim");
     }
     const QString recipeId = TextAt(run, "crafting_definition_id");
@@ -266,11 +248,7 @@ Json Claim(Call& call) {
 }
 
 Json ClaimableCount(Call& call) {
-    int count = 0;
-    for (const Object& run : Runs(call).OwnedBy(call.profileId)) {
-        count += StateOf(call, run) == "claimable" ? 1 : 0;
-    }
-    return Record({{"count", count}});
+    return ClaimableRunCount(call, Runs(call));
 }
 
 Object Requirement(const QStringList& parallels, int numRequired, const Array& definitions = {}) {

@@ -71,5 +71,49 @@ TEST_F(LayerRules, RefusesARemovalOfOnesOwnSubscriptionsOnDestroy) {
     }
 }
 
+TEST_F(LayerRules, RefusesARefToItselfKeptForACallbackToTest) {
+    const char* const guards[] = {"    const Ref<CardsView> self = this;\n",
+                                  "    Ref<CardsView> alive{this};\n"};
+    for (const char* guard : guards) {
+        Write("src/features/cards/presentation/CardsView.cpp",
+              QByteArray("void CardsView::Load() {\n") + guard +
+                  "    service->Fetch([self] {\n        if (self) {\n            self->Show();\n        }\n"
+                  "    });\n}\n");
+        EXPECT_EQ(Faults(),
+                  "src/features/cards/presentation/CardsView.cpp: keeps a Ref to itself to test in a "
+                  "callback; the callback names its owner instead")
+            << guard;
+    }
+    Write("src/features/cards/presentation/CardsView.cpp",
+          "void CardsView::Tap() {\n    Tapped.Raise(Ref<CardsView>(this));\n}\n");
+    EXPECT_EQ(Faults(), "");
+}
+
+TEST_F(LayerRules, KeepsDataAndBusinessBelowTheScreens) {
+    struct Case {
+        const char* path;
+        const char* include;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"src/features/store/business/StoreManager.cpp", "features/store/data/StoreService.h", ""},
+        {"src/features/store/presentation/StoreView.cpp", "features/store/business/StoreManager.h", ""},
+        {"src/features/store/business/StoreManager.cpp", "features/redemption/presentation/Celebration.h",
+         "src/features/store/business/StoreManager.cpp: a business folder may not include "
+         "features/redemption/presentation/Celebration.h"},
+        {"src/features/store/business/StoreManager.h", "features/store/presentation/StoreView.h",
+         "src/features/store/business/StoreManager.h: a business folder may not include "
+         "features/store/presentation/StoreView.h"},
+        {"src/features/store/data/StoreService.cpp", "features/store/business/StoreManager.h",
+         "src/features/store/data/StoreService.cpp: a data folder may not include "
+         "features/store/business/StoreManager.h"},
+    };
+    for (const Case& given : cases) {
+        Write(given.path, QByteArray("#include \"") + given.include + "\"\n");
+        EXPECT_EQ(Faults(), given.fault) << given.path << " " << given.include;
+        QFile::remove(tree.filePath(given.path));
+    }
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -84,7 +84,7 @@ TEST(Catalogue, EveryCardIsInExactlyOneVariantAndRefersToWhatExists) {
     }
     EXPECT_EQ(listed.removeDuplicates(), 0);
     EXPECT_EQ(listed.size(), std::ssize(catalogue.cards));
-    EXPECT_NEAR(listed.size(), 600, 30);
+    EXPECT_NEAR(listed.size(), 640, 30);
 }
 
 // A card that says it is for sale leads to the store, which offers it only in a pack that can bring it; the

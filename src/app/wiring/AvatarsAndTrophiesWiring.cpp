@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "core/config/FeatureStateSettings.h"
+#include "features/articles/business/ArticlePorts.h"
 #include "features/customization/presentation/AvatarsSelectionController.h"
 #include "features/customization/presentation/detail/AvatarDetailPopup.h"
 #include "features/profile/presentation/ProfileScreens.h"
@@ -26,7 +27,7 @@ void OpenRewardAvatar(Customization::AvatarDefinitionPtr avatar,
         enableControls && FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SHARE,
                                                                 FeatureState::On) == FeatureState::On;
     detail.EnableSelection = enableControls;
-    AvatarDetailPopup::Show(detail, false);
+    AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
 }
 
 /// A reward's trophies, the tapped one first in view.
@@ -40,9 +41,14 @@ void OpenRewardTrophy(QList<Trophies::TrophyModelPtr> trophies, int index, bool 
 const Wiring avatarsAndTrophies([] {
     // The pickers sit in the customization screen's tray, whose popup only hands the choice to the screen.
     Customization::AvatarPickerPorts::ShowAvatarDetail = [](const AvatarDetailInitializationData& detail) {
-        AvatarDetailPopup::Show(detail, true);
+        AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, true);
     };
     Redemption::RedeemableItemPanel::OpenAvatarDetail = OpenRewardAvatar;
+    // An avatar prize of the arcade, with the prizes still to win to page through.
+    Articles::ArticlePorts::ShowAvatarDetail = [](const Customization::AvatarDefinitionPtr& viewed,
+                                                  const QList<Customization::AvatarDefinitionPtr>& all) {
+        OpenRewardAvatar(viewed, all, true);
+    };
     Redemption::RedeemableItemPanel::OpenTrophyDetail = OpenRewardTrophy;
     FeatureScreens::Trophies = [] { return Profile::ProfileScreens::GetTrophyScreen(); };
     LayoutDefinitions::TrophiesTabData = [] { return Value::Box(Profile::ProfileViewModel::Own()); };

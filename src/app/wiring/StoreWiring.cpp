@@ -1,11 +1,11 @@
 #include "app/wiring/Wiring.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/CurrencyStoreHelper.h"
+#include "features/store/business/IapManager.h"
+#include "features/store/business/LocalBilling.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/business/StorePromotions.h"
 #include "features/store/data/GamingServices.h"
-#include "features/store/data/IapManager.h"
-#include "features/store/data/LocalBilling.h"
 #include "features/store/data/StorePorts.h"
 #include "features/store/presentation/billing/PaymentSheet.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -52,6 +52,10 @@ const Wiring store([] {
     Store::IapManager::Billing = billing;
     Store::GamingServices::Services = billing;
     Store::StorePorts::CurrentUserTags = CurrentUserTags;
+    Store::StorePorts::DisplayPrice = [](const QString& iapCode) {
+        const auto iap = Store::IapManager::Instance();
+        return iap ? iap->DisplayPriceString(iapCode) : QString();
+    };
     Store::StorePorts::ShowPaymentSheet = [](QString price, std::function<void()> onPay,
                                              std::function<void()> onCancel) {
         Store::PaymentSheet::Open(std::move(price), std::move(onPay), std::move(onCancel));

@@ -91,6 +91,26 @@ public:
             view->SetActive(state == FeatureState::On);
         }
     }
+
+    /// The rule of a button that leads into a feature: on, `bind` wires its press; off, it is hidden; paused,
+    /// it shows but takes no press. An empty key always binds.
+    template <class Button, class Bind>
+    static void GateButton(const Button& button, const QString& featureKey, Bind bind) {
+        if (!button) {
+            return;
+        }
+        switch (featureKey.isEmpty() ? FeatureState::On : GetFeatureState(featureKey, FeatureState::On)) {
+        case FeatureState::On:
+            bind();
+            break;
+        case FeatureState::Off:
+            button->SetActive(false);
+            break;
+        default:
+            button->SetInteractable(false);
+            break;
+        }
+    }
 };
 
 } // namespace Vexlin

@@ -106,6 +106,9 @@ void WheelPickerScrollView::UpdateCells(TransitionType transitionType) {
         cellHeight = current->GetRectTransform()->Size().y;
     }
     SnapScrollView::UpdateCells(transitionType);
+    // The base places only the rows around the centre; the centre row may still wear the look of wherever it
+    // stood before, so it is drawn for where it stands now.
+    DrawCurrentCell(CentrePosition());
 }
 
 void WheelPickerScrollView::SetCellPosition(const Ref<SnapScrollCell>& cell, float /*distFromCurrent*/,

@@ -117,8 +117,9 @@ TEST_F(ArcadeManagerTest, APlayPaysTheNextPriceAndTheServerPicksThePrize) {
     EXPECT_EQ(played.data->PrizeIndex, 3);
     EXPECT_TRUE(manager->Prizes()[3].Claimed);
     ASSERT_TRUE(manager->RedeemableResponse);
-    EXPECT_EQ(manager->RedeemableResponse->Coins, 50);
-    EXPECT_EQ(manager->NumberTickets(), 4);
+    EXPECT_EQ(manager->RedeemableResponse->Tickets, 2);
+    // Slot 3 holds two tickets, which join the four left after the play.
+    EXPECT_EQ(manager->NumberTickets(), 6);
     EXPECT_EQ(manager->PlayCost(), 2);
     EXPECT_FALSE(NorkaPlayerPrefs::wasWheelNotificationSent.Value());
     EXPECT_GT(updates, 0);

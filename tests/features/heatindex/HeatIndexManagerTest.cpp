@@ -23,11 +23,11 @@ TEST_F(HeatIndexManagerTest, StartUpCachesTheTiersWithTheirBonusAndColour) {
     EXPECT_EQ(manager->GetCachedHeatTier("t9").second, "No Heat Index Tier found with ID t9");
     EXPECT_TRUE(Await(manager->StartupAsync()));
     EXPECT_EQ(sandbox.Requests(Tiers).back().Json().at("page_count"), 150);
-    ASSERT_TRUE(manager->ContainsHeatTier("heat-1"));
-    const auto [hottest, error] = manager->GetCachedHeatTier("heat-1");
+    ASSERT_TRUE(manager->ContainsHeatTier("1-on-fire"));
+    const auto [hottest, error] = manager->GetCachedHeatTier("1-on-fire");
     EXPECT_TRUE(error.isNull());
     EXPECT_EQ(hottest->BonusPercentage(), "+50%");
-    EXPECT_EQ(manager->GetCachedHeatTier("heat-3").first->BonusPercentage(), "+12%");
+    EXPECT_EQ(manager->GetCachedHeatTier("3-warm").first->BonusPercentage(), "+12%");
     EXPECT_EQ(hottest->ColorHex(), "#ff5a36");
     EXPECT_EQ(manager->GetCachedHeatTier("").second, "No Heat Index Tier found with ID ");
 }
@@ -36,30 +36,30 @@ TEST_F(HeatIndexManagerTest, ALaterAnswerMergesIntoTheCache) {
     EXPECT_TRUE(Await(manager->StartupAsync()));
     const int before = static_cast<int>(manager->GetAllHeatTier()->size());
     sandbox.AnswerNext(Tiers, boost::json::parse(R"({"status": 200, "data": {"contest_heat_index_tiers": [
-        {"id": "heat-1", "display_name": "Blazing", "heat_multiplier": 1.375, "color": -5}]}})"));
+        {"id": "1-on-fire", "display_name": "Blazing", "heat_multiplier": 1.375, "color": -5}]}})"));
     const auto [fresh, error] = Await(manager->GetHeatIndexTiersAsync(1, 10));
     ASSERT_TRUE(fresh);
-    EXPECT_EQ(fresh->Keys(), QStringList{"heat-1"});
+    EXPECT_EQ(fresh->Keys(), QStringList{"1-on-fire"});
     EXPECT_EQ(static_cast<int>(manager->GetAllHeatTier()->size()), before);
-    const auto blazing = manager->GetCachedHeatTier("heat-1").first;
+    const auto blazing = manager->GetCachedHeatTier("1-on-fire").first;
     EXPECT_EQ(blazing->DisplayName(), "Blazing");
     EXPECT_EQ(blazing->BonusPercentage(), "+38%");
     EXPECT_EQ(blazing->GetColor(), Color::Clear());
-    EXPECT_TRUE(manager->ContainsHeatTier("heat-2"));
+    EXPECT_TRUE(manager->ContainsHeatTier("2-hot"));
 
     sandbox.FailNext(Tiers);
     ExpectProblem("Heat Index request returned an error!");
     EXPECT_FALSE(Await(manager->GetHeatIndexTiersAsync(1, 10)).first);
-    EXPECT_TRUE(manager->ContainsHeatTier("heat-2"));
+    EXPECT_TRUE(manager->ContainsHeatTier("2-hot"));
 }
 
 TEST_F(HeatIndexManagerTest, LeaderboardPagesRankPlayersWithTheirTier) {
     const auto page = Await(manager->GetLeaderboardEntriesAsync(1, 5));
     ASSERT_TRUE(page.Entries);
     ASSERT_EQ(page.Entries->size(), 5);
-    EXPECT_GT(page.TotalCount, 5);
+    EXPECT_GE(page.TotalCount, 120) << "the league's every player";
     EXPECT_EQ(page.Entries->first().Rank(), 1);
-    EXPECT_EQ(page.Entries->first().HeatTierIndex(), "heat-1");
+    EXPECT_EQ(page.Entries->first().HeatTierIndex(), "1-on-fire");
     EXPECT_FALSE(page.Entries->first().ContestPlayerDataFullName().isEmpty());
     const auto body = sandbox.Requests(HeatIndexService::FIND_HEAT_INDEX_LEADERBOARDS_ENDPOINT).back().Json();
     EXPECT_EQ(body.at("filter_fields").at("subtype"), "heat_index");
@@ -72,7 +72,10 @@ TEST_F(HeatIndexManagerTest, LeaderboardPagesRankPlayersWithTheirTier) {
     EXPECT_EQ(bare.TotalCount, 7);
 }
 
-class HeatIndexOffTest : public ServerTest {};
+class HeatIndexOffTest : public ServerTest {
+protected:
+    HeatIndexOffTest() : ServerTest("[FeatureStates]\nHeatIndex = Off\n") {}
+};
 
 TEST_F(HeatIndexOffTest, WhileTheFeatureIsOffTiersAreNotAskedForButTheLeaderboardIs) {
     const auto manager = HeatIndexManager::Create();

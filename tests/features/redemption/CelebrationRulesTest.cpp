@@ -1,7 +1,7 @@
 #include "core/utility/ProgressValue.h"
 #include "features/customization/business/CustomizationManager.h"
+#include "features/redemption/business/RedemptionThemes.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
 #include "tests/support/app/ServerTest.h"
 
 namespace Vexlin::Testing {

@@ -4,7 +4,7 @@
 #include "core/images/MemoryCacheManager.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/business/RedemptionThemes.h"
 #include "features/redemption/presentation/themes/ThemeCelebrationSequence.h"
 #include "tests/support/app/ServerTest.h"
 

@@ -1,7 +1,9 @@
 #include "engine/objects/Application.h"
 #include "engine/records/Json.h"
-#include "features/store/data/IapManager.h"
-#include "features/store/data/LocalBilling.h"
+#include "features/store/business/IapManager.h"
+#include "features/store/business/LocalBilling.h"
+#include "features/store/business/StorePurchases.h"
+#include "features/store/data/StorePorts.h"
 #include "features/store/data/StoreService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/app/ServerTest.h"
@@ -22,10 +24,16 @@ protected:
         AllowProblem("[IapManager]");
         LocalBilling::ClearScript();
         LocalBilling::SetAvailable(std::nullopt);
+        // As the app wires it: prices come from the running manager.
+        StorePorts::DisplayPrice = [](const QString& iapCode) {
+            const auto iap = IapManager::Instance();
+            return iap ? iap->DisplayPriceString(iapCode) : QString();
+        };
         Restart();
     }
 
     ~Purchases() override {
+        StorePorts::DisplayPrice = {};
         LocalBilling::ClearScript();
         LocalBilling::SetAvailable(std::nullopt);
     }
@@ -51,8 +59,8 @@ protected:
         throw std::runtime_error("No such store item");
     }
 
-    StoreService::PurchaseResult Buy(const StoreItemPtr& item) {
-        return Await(StoreService::PurchaseAsync(item, StoreService::PurchaseSourceStore), 200s);
+    StorePurchases::PurchaseResult Buy(const StoreItemPtr& item) {
+        return Await(StorePurchases::PurchaseAsync(item, StoreService::PurchaseSourceStore), 200s);
     }
 
     size_t Relays() { return sandbox.Requests(PurchaseEndpoint).size(); }
@@ -64,7 +72,7 @@ protected:
 
 TEST_F(Purchases, ACoinPurchaseDebitsAndAnswersTheCountThePriceAndTheRedemption) {
     const StoreItemPtr item = Item("store_front", "item-weekend-three");
-    const StoreService::PurchaseResult result = Buy(item);
+    const StorePurchases::PurchaseResult result = Buy(item);
     ASSERT_TRUE(result.Success) << result.FailMessage.toStdString();
     EXPECT_EQ(result.Reason, FailReason::None);
     ASSERT_TRUE(result.Response);
@@ -81,7 +89,7 @@ TEST_F(Purchases, TheServerRefusesAnItemAtItsLimitWithoutAPlatformReason) {
     const StoreItemPtr gift = Item("store_front", "item-welcome-gift");
     ASSERT_TRUE(Buy(gift).Success);
     AllowProblem("cannot be bought again");
-    const StoreService::PurchaseResult again = Buy(gift);
+    const StorePurchases::PurchaseResult again = Buy(gift);
     EXPECT_FALSE(again.Success);
     EXPECT_EQ(again.Reason, FailReason::None);
     EXPECT_EQ(again.FailMessage, "This item cannot be bought again");
@@ -104,14 +112,14 @@ TEST_F(Purchases, WithoutBillingPricesAreUnknownAndTheReasonIsKept) {
     EXPECT_EQ(manager->InitializeFailureReason(), InitFailureReason::PurchasingUnavailable);
     EXPECT_EQ(Item("currency", "product-gems-100-item")->Data().CurrencyCost.Price(), "");
     EXPECT_EQ(
-        IapManager::GetIapNotInitializedPopupMessage(InitFailureReason::PurchasingUnavailable),
+        PurchasingError::GetIapNotInitializedPopupMessage(InitFailureReason::PurchasingUnavailable),
         "Purchases aren't available on this device. Check that you're signed in to your device's store.");
 }
 
 TEST_F(Purchases, APaidReceiptIsRelayedWithItsTokenAndConfirmedOnceGranted) {
     ASSERT_TRUE(StartPurchasing());
     LocalBilling::Script(LocalBilling::Outcome::Succeed);
-    const StoreService::PurchaseResult result = Buy(Item("currency", "product-gems-100-item"));
+    const StorePurchases::PurchaseResult result = Buy(Item("currency", "product-gems-100-item"));
     ASSERT_TRUE(result.Success) << result.FailMessage.toStdString();
     ASSERT_TRUE(result.Receipt);
     const auto receipt = sandbox.Requests(PurchaseEndpoint).back().Json().at("receipt").as_object();
@@ -135,7 +143,7 @@ TEST_F(Purchases, PlatformRefusalsEndWithTheirReasonAndSendNothing) {
     };
     for (const auto& [outcome, reason, code] : cases) {
         LocalBilling::Script(outcome);
-        const StoreService::PurchaseResult result = Buy(item);
+        const StorePurchases::PurchaseResult result = Buy(item);
         EXPECT_FALSE(result.Success);
         EXPECT_EQ(result.Reason, reason);
         EXPECT_EQ(PurchasingError::GetCode(result.Reason), code);
@@ -158,11 +166,11 @@ TEST_F(Purchases, ASilentPlatformTimesOutAfterFocusedSecondsAndALateReceiptIsSti
 
     LocalBilling::Script(LocalBilling::Outcome::Late, Seconds(150));
     Application::SetFocused(false);
-    const Task<StoreService::PurchaseResult> buying = StoreService::PurchaseAsync(item, "store");
+    const Task<StorePurchases::PurchaseResult> buying = StorePurchases::PurchaseAsync(item, "store");
     StepTime(Seconds(70));
     EXPECT_FALSE(buying.IsCompleted());
     Application::SetFocused(true);
-    const StoreService::PurchaseResult result = Await(buying, 200s);
+    const StorePurchases::PurchaseResult result = Await(buying, 200s);
     EXPECT_EQ(result.Reason, FailReason::TimedOut);
     EXPECT_FALSE(manager->Initialized());
     const size_t before = Relays();
@@ -176,7 +184,7 @@ TEST_F(Purchases, GoodsPaidBeforeALostRelayArriveOnceAfterARestart) {
     ASSERT_TRUE(StartPurchasing());
     LocalBilling::Script(LocalBilling::Outcome::Succeed);
     sandbox.DropNext(PurchaseEndpoint);
-    const StoreService::PurchaseResult lost = Buy(Item("currency", "product-gems-550-item"));
+    const StorePurchases::PurchaseResult lost = Buy(Item("currency", "product-gems-550-item"));
     EXPECT_FALSE(lost.Success);
     ASSERT_EQ(LocalBilling::LoadOwned().size(), 1);
 

@@ -1,5 +1,6 @@
 #include "features/arcade/business/ArcadeManager.h"
-#include "tests/support/app/Journey.h"
+#include "features/arcade/presentation/PrizeWheelController.h"
+#include "tests/journeys/arcade/ArcadeJourney.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 
@@ -8,30 +9,7 @@ namespace {
 
 using Testing::Locator;
 
-struct PrizeWheel : Testing::Journey {
-    void OpenWheel() {
-        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArcadeScreen());
-        WaitFor("Spin");
-        WaitUntilTrue("the prizes", [&] { return Requests("arcade://tbr/get_wallet").size() >= 1; });
-        StepTime(1s);
-    }
-
-    void FinishCelebration() {
-        StepTime(1s);
-        for (int taps = 0; taps < 30; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else if (Sees(Term("Redemption/TAP_TO_REVEAL"))) {
-                Tap(Term("Redemption/TAP_TO_REVEAL"));
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
-    }
-};
+using PrizeWheel = Testing::ArcadeJourney;
 
 TEST_F(PrizeWheel, ASpinTurnsTheWheelToThePrizeTheServerPicked) {
     LaunchSignedIn("DemoCollector");
@@ -55,7 +33,26 @@ TEST_F(PrizeWheel, ASpinTurnsTheWheelToThePrizeTheServerPicked) {
     ASSERT_TRUE(arcade);
     EXPECT_TRUE(arcade->Prizes()[3].Claimed);
     EXPECT_EQ(arcade->PlayCost(), 2);
+    // Slot 3 holds two tickets alone: five, less one for the play, and the two won.
+    EXPECT_EQ(arcade->NumberTickets(), 6);
     EXPECT_EQ(Analytics().Count("prize_wheel.spin"), 1);
+}
+
+TEST_F(PrizeWheel, AnAvatarPrizeOpensItsDetails) {
+    LaunchSignedIn("DemoCollector");
+    OpenWheel();
+    const Ref<Arcade::PrizeWheelController> wheel = Scenes::FindComponent<Arcade::PrizeWheelController>();
+    ASSERT_TRUE(wheel);
+    // The sixth prize of every deal is an avatar.
+    WaitUntilTrue("the avatar prize", [&] { return wheel->AvatarDefs().contains(5); });
+    wheel->OnAvatarClicked(wheel->AvatarDefs().value(5));
+    WaitFor("AvatarDetailPopup");
+    WaitFor("AvatarPicture");
+    StepTime(1s);
+    Screenshot("arcade/avatar-prize");
+    EXPECT_EQ(TextOf("AvatarState"), Term("ProfileMenu/COLLECT_AVATAR"));
+    Tap("CloseAvatar");
+    WaitUntilGone("AvatarDetailPopup");
 }
 
 } // namespace

@@ -140,5 +140,31 @@ TEST_F(Articles, ThePanelListLikesAtOnceAndOpensFilteredOrAnArticle) {
     Screenshot("articles/panels-how-to-play");
 }
 
+// Home's "See all" after the list was opened filtered, as the welcome card opens it.
+TEST_F(Articles, SeeAllAfterAFilteredListShowsEveryArticle) {
+    LaunchSignedIn("DemoCollector");
+    const QList<Vexlin::Articles::ArticleFilterType> filters{Vexlin::Articles::ArticleFilterType::HowToPlay};
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetArticlesScreen(Value::Box(filters)),
+                                    {.clearStack = true});
+    WaitFor(Locator("Article").In("Articles"));
+    StepTime(1s);
+    EXPECT_EQ(TextOf("ArticleListTitle"), "How to Play");
+    PressBack();
+    WaitFor("HomeList");
+    StepTime(2s);
+
+    const size_t loads = Requests("articles://articles/for_profile").size();
+    ScrollTo(Locator("SpotlightArticle").In("NewsSpotlight"), "HomeList");
+    Tap(Locator(Term("Home/VIEW_ALL")).In("NewsSpotlight"));
+    WaitUntilTrue("the full load",
+                  [&] { return Requests("articles://articles/for_profile").size() > loads; });
+    WaitFor(Locator("Article").In("Articles"));
+    StepTime(1s);
+    Screenshot("articles/see-all-after-filtered");
+    EXPECT_EQ(TextOf("ArticleListTitle"), Term("News/ALL_ARTICLES"));
+    EXPECT_FALSE(Requests("articles://articles/for_profile").back().body.contains("How to Play"));
+}
+
 } // namespace
 } // namespace Vexlin

@@ -15,10 +15,10 @@ TEST_F(HeatBadge, TheBoostLayerColoursItsBadgeFromTheTiersHeldInMemory) {
     const auto& tierColor = DisplayableItems::DisplayableItemBoostLayer::HeatTierColor;
     ASSERT_TRUE(tierColor);
     SingletonRef<HeatIndex::HeatIndexManager> heat = HeatIndex::HeatIndexManager::Create();
-    EXPECT_FALSE(tierColor("heat-1"));
+    EXPECT_FALSE(tierColor("1-on-fire"));
 
     ASSERT_TRUE(Await(heat->StartupAsync()));
-    const std::optional<Color> hottest = tierColor("heat-1");
+    const std::optional<Color> hottest = tierColor("1-on-fire");
     ASSERT_TRUE(hottest);
     EXPECT_EQ(QColor(*hottest).name(), "#ff5a36");
     EXPECT_FALSE(tierColor("heat-unknown"));

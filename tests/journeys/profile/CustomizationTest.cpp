@@ -115,7 +115,7 @@ TEST_F(Customization, WhereSheetsAreUsedTheAvatarsOpenInASheet) {
     detail.Definition = own->AvatarDefinition;
     detail.FromList = false;
     detail.EnableSelection = true;
-    Vexlin::Customization::AvatarDetailPopup::Show(detail, false);
+    Vexlin::Customization::AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
     Tap("ViewAvatars");
     WaitFor("CloseAvatars");
     StepTime(2s);

@@ -5,6 +5,7 @@
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/profile/presentation/detail/ProfileDetailController.h"
 #include "features/profile/presentation/modules/ProfileModuleController.h"
+#include "features/progression/data/ProgressionService.h"
 #include "features/trophies/data/TrophyService.h"
 
 #include "tests/support/app/Journey.h"
@@ -26,6 +27,18 @@ protected:
     }
 
     QString Figure(const QString& name) { return TextOf(Locator(name).In("OwnProfile")); }
+
+    /// The default edition's own page, with these feature states; `ladders` counts the VIP fetches before.
+    void OpenOwnModularPage(const QString& features) {
+        LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\n" + features + "\n"});
+        ladders = Requests(Progression::ProgressionService::MY_VIP_PROGRESSION_ENDPOINT).size();
+        Tap("ProfileName");
+        WaitFor(Locator("SpotlightSeasonTitle").In("ProfileModules"));
+        StepTime(2s);
+        EXPECT_EQ(Requests(Progression::ProgressionService::PROGRESSION_GET_PROFILE_ENDPOINT).size(), 1u);
+    }
+
+    std::size_t ladders = 0;
 };
 
 TEST_F(ProfilePage, TheOwnPageShowsTheFetchedFiguresAndItsFavourites) {
@@ -126,6 +139,28 @@ TEST_F(ProfilePage, AnotherCollectorsModularPageOffersTheirActions) {
     Screenshot("profile/modular-other-page");
     Tap("BlockCollector");
     WaitFor(Term("Common/BLOCK"));
+}
+
+// The own modular page carries the user's running season and VIP ladder; each follows its own feature.
+TEST_F(ProfilePage, TheOwnModularPageShowsTheSeasonAndTheVipLadder) {
+    OpenOwnModularPage("");
+    EXPECT_TRUE(Sees(Locator("VipStreak").In("ProfileModules")));
+    EXPECT_EQ(Requests(Progression::ProgressionService::MY_VIP_PROGRESSION_ENDPOINT).size(), ladders + 1);
+    Drag("ProfileModules", Vector2(0, 700));
+    StepTime(1s);
+    Screenshot("profile/modular-own-season-and-vip");
+}
+
+TEST_F(ProfilePage, APausedVipLadderShowsEmptyWithoutARequest) {
+    OpenOwnModularPage("VIPProgressions = TempOff");
+    EXPECT_TRUE(Sees(Locator("VipNoData").In("ProfileModules")));
+    EXPECT_EQ(Requests(Progression::ProgressionService::MY_VIP_PROGRESSION_ENDPOINT).size(), ladders);
+}
+
+TEST_F(ProfilePage, AnOffVipLadderIsLeftOut) {
+    OpenOwnModularPage("VIPProgressions = Off");
+    EXPECT_FALSE(Sees(Locator("VipSpotlight").In("ProfileModules")));
+    EXPECT_EQ(Requests(Progression::ProgressionService::MY_VIP_PROGRESSION_ENDPOINT).size(), ladders);
 }
 
 } // namespace

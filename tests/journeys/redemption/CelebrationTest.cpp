@@ -5,8 +5,8 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/redemption/business/RedemptionEvents.h"
+#include "features/redemption/business/RedemptionThemes.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
 #include "features/redemption/presentation/titles/UserTitleRedemptionListSequence.h"
 #include "features/redemption/presentation/upgrade/UpgradeRedemptionSequenceController.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
@@ -384,6 +384,20 @@ TEST_F(Celebration, LeavingForAnotherScreenEndsItWithFalseAndStillAnnouncesTheCl
     EXPECT_FALSE(Await(celebration));
     EXPECT_EQ(acquired.size(), 1u);
     EXPECT_EQ(Analytics().Count(EndOfCelebration), 1);
+}
+
+TEST_F(Celebration, TicketsAloneAreDeliveredAndAnEmptyClaimIsNot) {
+    const Task<bool> tickets =
+        RedemptionAcquisitionHelper::AcquireAsync(Claim(R"({"tickets": 2})"), false, nullptr);
+    WaitUntilTrue("the tickets are delivered", [&] { return !tickets.IsRunning(); });
+    EXPECT_TRUE(Await(tickets));
+    EXPECT_EQ(acquired.size(), 1u);
+
+    ExpectProblem("No packs or currency came from this redemption!");
+    const Task<bool> nothing = RedemptionAcquisitionHelper::AcquireAsync(Claim("{}"), false, nullptr);
+    WaitUntilTrue("the empty claim ends", [&] { return !nothing.IsRunning(); });
+    EXPECT_FALSE(Await(nothing));
+    EXPECT_EQ(acquired.size(), 1u);
 }
 
 TEST_F(Celebration, AContainerWithoutATemplateIsLeftOutAndTheRestStillPlays) {

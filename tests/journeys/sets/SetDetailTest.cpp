@@ -92,17 +92,18 @@ TEST_F(SetDetail, ASingleWaveSetWithOneVariantOpensOnItsCardsAndAnUnknownSetSays
     WaitFor(Term("Sets/SET_NOT_FOUND"));
 }
 
-TEST_F(SetDetail, AnUpgradeableSetListsItsLevelsAndTitlesCardsWithTheSetName) {
+TEST_F(SetDetail, AnUpgradeableSetListsAWavesLevelsAndTitlesCardsWithTheWave) {
     LaunchSignedIn();
     ASSERT_TRUE(Await(DeepLinkManager::Navigate("sets:ascension", DeepLinkSource::LINK_WIDGET)));
+    Tap("Wave 1");
     WaitFor("LevelRow");
     EXPECT_EQ(TextOf("SetListTitle"), Term("Sets/GROUPS"));
-    EXPECT_FALSE(Sees("SetBack")) << "a single wave offers no way back to the waves";
+    EXPECT_TRUE(Sees("SetBack")) << "a wave of several leads back to the waves";
     EXPECT_TRUE(Sees(Term("Upgrades/NO_TRAIT")));
     StepTime(1s);
     Screenshot("sets/detail-levels");
     Tap(Locator("LevelRow").Nth(1));
-    WaitFor(Locator::Containing("Ascension - "));
+    WaitFor(Locator::Containing("Wave 1 - "));
     EXPECT_FALSE(Sees("SetHeader")) << "an upgradeable set's cards show without the set header";
     StepTime(1s);
     Screenshot("sets/detail-level-cards");

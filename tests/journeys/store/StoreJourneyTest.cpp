@@ -1,8 +1,8 @@
 #include "features/packs/data/PacksService.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/CurrencyStoreHelper.h"
+#include "features/store/business/LocalBilling.h"
 #include "features/store/business/StoreManager.h"
-#include "features/store/data/LocalBilling.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 

@@ -23,8 +23,15 @@ TEST_F(Upgrades, TheBarOpensUpgradesWhereASetIsChosenAndACardUpgraded) {
     WaitFor("Ascension");
     StepTime(1s);
     Screenshot("upgrades/set-picker");
+    // A set of two waves offers each of them and then all of them.
     Tap("Ascension");
-    Tap("SetsAccept");
+    WaitFor("WavePage");
+    WaitUntilTrue("three waves", [this] { return CountSeen("WaveRow") == 3; });
+    EXPECT_EQ(TextOf(Locator("WaveRow").Nth(2)), Term("Sets/ALL_WAVES"));
+    StepTime(1s);
+    Screenshot("upgrades/wave-picker");
+    Tap("Wave 1");
+    Tap("WavesAccept");
     WaitFor("SetName");
     WaitUntilTrue("the balance of 100 tokens", [this] { return TextOf("TokenBalance") == "100"; });
     WaitUntilGone("SetsAccept");

@@ -52,6 +52,19 @@ TEST_F(Screens, ADefinitionKeepsTheRowsTitleOnlyForAnEmptyKeyAndNeverItsBadge) {
     EXPECT_EQ(LayoutDefinitions::Rows().threadsData.titleKey, "Feed/THREADS");
 }
 
+// A screen's target keeps the data it was last opened with; a tab opened without data must not receive
+// what an earlier screen of the same row was given.
+TEST_F(Screens, EveryDefinitionHasATargetOfItsOwn) {
+    const Entry& row = LayoutDefinitions::Rows().articleData;
+    const Entry filtered = LayoutDefinitions::GetDefinition(row, 5, {}, 0, QString(), std::nullopt);
+    const Entry plain = LayoutDefinitions::GetDefinition(row, {}, {}, 0, QString(), std::nullopt);
+    ASSERT_TRUE(filtered.url && plain.url);
+    EXPECT_NE(filtered.url, row.url);
+    EXPECT_NE(filtered.url, plain.url);
+    EXPECT_EQ(plain.url->Url(), row.url->Url());
+    EXPECT_EQ(plain.url->OriginalUrl(), row.url->OriginalUrl());
+}
+
 TEST_F(Screens, TheTableHoldsEveryRowWithItsUrlTitleAndFlag) {
     const LayoutDefinitions::Table& rows = LayoutDefinitions::Rows();
     EXPECT_EQ(rows.dynamicStoreData.url->OriginalUrl(), rows.storeCanvasData.url->OriginalUrl());

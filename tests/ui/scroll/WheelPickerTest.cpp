@@ -46,6 +46,15 @@ TEST_F(WheelPickerTest, RowsShrinkAndFadeWithTheirDistanceFromTheCentre) {
     EXPECT_FLOAT_EQ(TextOf(1)->GetColor().a, 1);
 }
 
+TEST_F(WheelPickerTest, TheCentreRowIsDrawnWholeOnItsLine) {
+    // The rows wake after the wheel has laid them out; the centre one must not keep the look of the place it
+    // woke at, squashed and pulled off the centre line.
+    const Ref<TextItem> centre = TextOf(0);
+    EXPECT_FLOAT_EQ(RectTransform::Of(centre)->LocalScale().y, 1);
+    EXPECT_FLOAT_EQ(RectTransform::Of(centre)->AnchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(centre->GetColor().a, 1);
+}
+
 TEST_F(WheelPickerTest, AShortDragSnapsBackAndAFlickSpinsNoFasterThanTheLimit) {
     const Vector2 centre = Hands::CentreOf(wheel->Object());
     hands.Drag(centre, centre + Vector2(0, 6), 3);

@@ -36,6 +36,9 @@ void AttachPointItem::Init(const Redemption::RedeemableItemViewData& data, bool 
                            Templates::TemplateSize templateSize, OwnedCallback<> onClick) {
     Reset();
     RestoreGeometry();
+    replay = [data, claimed, templateSize](AttachPointItem& copy) {
+        copy.Init(data, claimed, templateSize, {});
+    };
     image->SetActive(false);
     SetClaimedPrizeVisual(claimed);
     switch (data.ItemType()) {
@@ -73,6 +76,9 @@ void AttachPointItem::SetImage(PrizeType prizeType, bool claimed, Templates::Tem
                                OwnedCallback<> onClick) {
     Reset();
     RestoreGeometry();
+    replay = [prizeType, claimed](AttachPointItem& copy) {
+        copy.SetImage(prizeType, claimed, Templates::TemplateSize::Small, {});
+    };
     SetClaimedPrizeVisual(claimed);
     currentPrizeType = prizeType;
     if (prizeType == PrizeType::Cards || prizeType == PrizeType::Packs) {
@@ -87,6 +93,7 @@ void AttachPointItem::SetImage(PrizeType prizeType, bool claimed, Templates::Tem
 void AttachPointItem::SetImage(const QString& imageUrl, PrizeType prizeType, OwnedCallback<> /*onClick*/) {
     Reset();
     RestoreGeometry();
+    replay = [imageUrl, prizeType](AttachPointItem& copy) { copy.SetImage(imageUrl, prizeType, {}); };
     currentPrizeType = prizeType;
     if (prizeType != PrizeType::Avatar) {
         SetClaimedPrizeVisual(true);
@@ -102,6 +109,7 @@ void AttachPointItem::SetImage(const QString& imageUrl, PrizeType prizeType, Own
 
 void AttachPointItem::Hide() {
     Reset();
+    replay = [](AttachPointItem& copy) { copy.Hide(); };
     SetClaimedPrizeVisual(true);
     SetButtonInteractable(false, {});
     image->SetActive(false);
@@ -140,6 +148,13 @@ void AttachPointItem::SetButtonInteractable(bool interactable, OwnedCallback<> o
     }
     button->SetInteractable(interactable);
     onClicked = interactable ? std::move(onClick) : OwnedCallback<>();
+}
+
+void AttachPointItem::CopyTo(AttachPointItem& copy) const {
+    copy.SetPrizeImages(prizeImages);
+    if (replay) {
+        replay(copy);
+    }
 }
 
 void AttachPointItem::OnClicked() {

@@ -51,6 +51,8 @@ public:
     void SetPrizeImages(const QList<QUrl>& images) { prizeImages = images; }
     PrizeType GetPrizeType() const { return currentPrizeType; }
     void OnClicked();
+    /// Shows in another slot what this one shows now, without its tap.
+    void CopyTo(AttachPointItem& copy) const;
 
 protected:
     void Awake() override;
@@ -77,6 +79,8 @@ private:
     Ref<Customization::AvatarController> avatar;
     Ref<Packs::PackController> pack;
     OwnedCallback<> onClicked;
+    /// Shows the current prize again in a copy.
+    std::function<void(AttachPointItem&)> replay;
 };
 
 } // namespace Vexlin::Arcade

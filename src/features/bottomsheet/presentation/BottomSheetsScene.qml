@@ -15,10 +15,10 @@ SceneObject {
         settingsIcon: Icons.settings
         reportIcon: Icons.flag
         blockIcon: Icons.block
-        onlineStatusIcon: Icons.circle
-        awayStatusIcon: Icons.clock
-        invisibleStatusIcon: Icons.eyeOff
-        followingOnlyStatusIcon: Icons.following
+        onlineStatusIcon: Icons.statusOnline
+        awayStatusIcon: Icons.statusAway
+        invisibleStatusIcon: Icons.statusOffline
+        followingOnlyStatusIcon: Icons.statusFollowingOnly
         playToEarnIcon: Icons.arcade
         playIcon: Icons.playCircle
     }

@@ -4,9 +4,10 @@
 #include "core/config/URLs.h"
 #include "core/logging/VELog.h"
 #include "features/activity/business/ActivityManager.h"
+#include "features/campaigns/business/CampaignPurchases.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/business/RedemptionThemes.h"
 #include "ui/loading/LoadingManager.h"
 
 namespace Vexlin::Campaigns {
@@ -122,10 +123,7 @@ Task<Store::IapCbData> CampaignManager::AttemptPurchase(QString journeyId, QStri
     {
         const LoadingGuard loading =
             LoadingManager::ShowFullScreenLoadingScreen({.Timeout = LoadingOptions::NoTimeout});
-        result = storeItem->IsIap() ? co_await CampaignService::Instance()->PurchaseTierItemIapAsync(
-                                          journeyId, tierInstanceId, objectiveId, storeItem)
-                                    : co_await CampaignService::Instance()->PurchaseTierItemAsync(
-                                          journeyId, tierInstanceId, objectiveId, storeItem);
+        result = co_await CampaignPurchases::PurchaseAsync(journeyId, tierInstanceId, objectiveId, storeItem);
     }
     if (const auto store = Store::StoreManager::Instance()) {
         store->CelebrationRedemption(storeItem, result, std::move(callback));

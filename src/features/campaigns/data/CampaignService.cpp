@@ -1,6 +1,5 @@
 #include "features/campaigns/data/CampaignService.h"
 
-#include "core/analytics/AnalyticsManager.h"
 #include "core/logging/VELog.h"
 #include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
@@ -217,33 +216,6 @@ Task<CampaignService::PurchaseResult> CampaignService::PurchaseTierItemAsync(QSt
     }
     co_return PurchaseResult(payload != nullptr, Store::FailReason::None, failMessage, response,
                              std::nullopt);
-}
-
-Task<CampaignService::PurchaseResult>
-CampaignService::PurchaseTierItemIapAsync(QString journeyId, QString tierInstanceId, QString objectiveId,
-                                          Store::StoreItemPtr storeItem) {
-    const QString iapCode = storeItem->Data().CurrencyCost.IapCode;
-    IapTierPurchaseRequest request;
-    static_cast<TierPurchaseRequest&>(request) =
-        MakeTierPurchaseRequest(journeyId, tierInstanceId, objectiveId, *storeItem);
-    Store::IapRelay relay;
-    relay.Endpoint = JOURNEY_TIER_PURCHASE_ENDPOINT;
-    relay.Body = *ToValue(request).AsMap();
-    relay.IapCode = iapCode;
-    relay.Metadata = ValueMap{{"store_item_id", storeItem->Id()},
-                              {"journey_id", journeyId},
-                              {"tier_id", tierInstanceId},
-                              {"objective_id", objectiveId}};
-    PurchaseResult result = co_await Store::IapManager::PurchaseIap<Store::StoreService::PurchaseResponse>(
-        storeItem->Id(), iapCode, relay);
-    if (result.Receipt && Store::IapManager::Instance()) {
-        const Store::IapManager& iap = *Store::IapManager::Instance();
-        AnalyticsManager::TrackCampaignItemIAP(storeItem->Id(), journeyId, objectiveId, tierInstanceId,
-                                               TrackedIap{iapCode, iap.GetIsoCurrencyCode(iapCode),
-                                                          QString::number(iap.PriceValue(iapCode), 'f', 2),
-                                                          result.Receipt->PurchaseId});
-    }
-    co_return result;
 }
 
 } // namespace Vexlin::Campaigns

@@ -111,7 +111,7 @@ public:
         FIELD(std::shared_ptr<TierDefinitionDTO>, TierDefinitionDTO, "current_tier");
     };
 
-    using PurchaseResult = Store::StoreService::PurchaseResult;
+    using PurchaseResult = Store::ResponseIapCbData<Store::StoreService::PurchaseResponse>;
     using ClaimResult = std::pair<JourneyModelPtr, Redemption::RedemptionResponseDataPtr>;
     using SpotlightResult = std::pair<std::optional<QList<CampaignModelPtr>>, std::optional<int>>;
     using ActivityCounts = std::pair<std::optional<int>, std::optional<int>>;
@@ -137,9 +137,6 @@ public:
     /// With coins, gems or nothing.
     Task<PurchaseResult> PurchaseTierItemAsync(QString journeyId, QString tierInstanceId, QString objectiveId,
                                                Store::StoreItemPtr storeItem);
-    /// Through the platform, whose receipt the server redeems.
-    Task<PurchaseResult> PurchaseTierItemIapAsync(QString journeyId, QString tierInstanceId,
-                                                  QString objectiveId, Store::StoreItemPtr storeItem);
 
     static TierPurchaseRequest MakeTierPurchaseRequest(const QString& journeyId,
                                                        const QString& tierInstanceId,

@@ -14,9 +14,7 @@ namespace Vexlin::Campaigns {
 
 void CampaignInfoPopup::Awake() {
     DisplayPopup::Awake();
-    if (deepLinkButtonPanel) {
-        deepLinkButtonPanel->DeeplinkClicked.Add(this, &CampaignInfoPopup::OnDeeplinkClicked);
-    }
+    deepLinkButtonPanel->DeeplinkClicked.Add(this, &CampaignInfoPopup::OnDeeplinkClicked);
 }
 
 void CampaignInfoPopup::Show(const CampaignModelPtr& campaign,
@@ -30,14 +28,12 @@ void CampaignInfoPopup::Show(const CampaignModelPtr& campaign,
     redeemablesView->ShowRedeemableListAsync(rewards, allowCollectiblesGrouping, collectiblesCacheTag, {});
     negativeCriteriaNote.SetActive(hasNegativeCriteria);
     arcadeNote.SetActive(hasEmbeddedWheel);
-    if (deepLinkButtonPanel) {
-        QList<DeepLinkButtonPanel::LinkAndText> links;
-        for (const DeeplinkModel& link : deeplinks) {
-            links.append({link.Link(), link.Title()});
-        }
-        deepLinkButtonPanel->Object()->SetActive(
-            deepLinkButtonPanel->Show(links, Store::ProductDeepLinkLookup::Instance()) > 0);
+    QList<DeepLinkButtonPanel::LinkAndText> links;
+    for (const DeeplinkModel& link : deeplinks) {
+        links.append({link.Link(), link.Title()});
     }
+    deepLinkButtonPanel->Object()->SetActive(
+        deepLinkButtonPanel->Show(links, Store::ProductDeepLinkLookup::Instance()) > 0);
     Object()->SetActive(true);
 }
 

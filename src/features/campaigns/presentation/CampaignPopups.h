@@ -40,7 +40,7 @@ private:
     AUTHORED_REQUIRED(JourneyRedeemablesView, redeemablesView);
     AUTHORED_REF(SceneObject, negativeCriteriaNote);
     AUTHORED_REF(SceneObject, arcadeNote);
-    AUTHORED_REF(DeepLinkButtonPanel, deepLinkButtonPanel);
+    AUTHORED_REQUIRED(DeepLinkButtonPanel, deepLinkButtonPanel);
 };
 
 /// A campaign store item shown once more, with buttons to buy it or not.

@@ -1,10 +1,12 @@
 #include "features/contests/presentation/ContestsControllerBase.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/localization/I2Loc.h"
 #include "engine/text/Format.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/collection/presentation/detail/CollectibleDetailsOpener.h"
 #include "ui/loading/LoadingManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Contests {
 
@@ -26,6 +28,13 @@ void ContestsControllerBase::TrackContestEvent(const QString& eventKey, const QS
 void ContestsControllerBase::Init(IContestsService& service, const Ref<PopupManager>& popupManager) {
     ScreenControllerBase::Init(popupManager);
     contestsService = &service;
+}
+
+void ContestsControllerBase::ShowComingSoon() {
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->Instantiate(I2Loc::Get("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
+                            {this, [this] { RestartDelayedUpdateData(false); }});
+    }
 }
 
 void ContestsControllerBase::ShowCardDetails(const QString& cardId) {

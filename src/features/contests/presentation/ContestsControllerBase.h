@@ -55,9 +55,31 @@ protected:
                   message);
     }
 
+    /// Whether a refresh may go on: a cancelled one stops quietly, "coming soon" says so and tries again at
+    /// the regular interval once it is closed, and any other failure shows the refresh's error popup.
+    template <class TCode>
+    bool CheckUpdateResult(TCode code, const QString& what, const QString& message) {
+        if (code == TCode::SUCCESS) {
+            return true;
+        }
+        if (code == TCode::CANCELLED) {
+            return false;
+        }
+        if constexpr (requires { TCode::COMING_SOON; }) {
+            if (code == TCode::COMING_SOON) {
+                ShowComingSoon();
+                return false;
+            }
+        }
+        ShowUpdateError(code, what, message);
+        return false;
+    }
+
     IContestsService* contestsService = nullptr;
 
 private:
+    void ShowComingSoon();
+
     Task<> ShowCollectibleDetailsAsync(QStringList ids, int startIndex, CancellationToken token);
 
     std::optional<CancellationSource> cardDetailsSource;

@@ -9,7 +9,7 @@
 #include "features/crafting/business/CraftingEvents.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/business/RedemptionThemes.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 

@@ -47,11 +47,11 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(TextItem, selectedCountText);
+    AUTHORED_REQUIRED(TextItem, selectedCountText);
     AUTHORED_REQUIRED(Button, autoSelectButton);
     AUTHORED_REF(SceneObject, selectImageObject);
     AUTHORED_REF(SceneObject, deselectImageObject);
-    AUTHORED_REF(TextItem, autoSelectText);
+    AUTHORED_REQUIRED(TextItem, autoSelectText);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Button, acceptButton);
     AUTHORED_REF(EnhanceableSearchbar, enhanceableSearchbar);

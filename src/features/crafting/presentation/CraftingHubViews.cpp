@@ -49,33 +49,23 @@ void CraftEvents::Unforward(QObject* owner, CraftEvents& from) {
 
 void CraftingItemComponent::Awake() {
     Component::Awake();
-    if (startCraftButton) {
-        startCraftButton->Clicked.Add(this, &CraftingItemComponent::RaiseStarted);
-    }
-    if (skipButton) {
-        skipButton->Clicked.Add(this, [this] {
-            if (craftingDefinition) {
-                CraftSkipped.Raise(craftingDefinition->Id(), craftingDefinition->CalculateCurrentSkipCost());
-            }
-        });
-    }
-    if (claimButton) {
-        claimButton->Clicked.Add(this, [this] {
-            if (craftingDefinition) {
-                CraftClaimed.Raise(craftingDefinition->Id(), craftingDefinition->CanCraftAgain());
-            }
-        });
-    }
-    if (enhanceablePanel) {
-        enhanceablePanel->OnMaximize.Add(this, &CraftingItemComponent::OnExpandStarted);
-        enhanceablePanel->OnMinimizeComplete.Add(this, &CraftingItemComponent::OnCollapseCompleted);
-    }
+    startCraftButton->Clicked.Add(this, &CraftingItemComponent::RaiseStarted);
+    skipButton->Clicked.Add(this, [this] {
+        if (craftingDefinition) {
+            CraftSkipped.Raise(craftingDefinition->Id(), craftingDefinition->CalculateCurrentSkipCost());
+        }
+    });
+    claimButton->Clicked.Add(this, [this] {
+        if (craftingDefinition) {
+            CraftClaimed.Raise(craftingDefinition->Id(), craftingDefinition->CanCraftAgain());
+        }
+    });
+    enhanceablePanel->OnMaximize.Add(this, &CraftingItemComponent::OnExpandStarted);
+    enhanceablePanel->OnMinimizeComplete.Add(this, &CraftingItemComponent::OnCollapseCompleted);
 }
 
 void CraftingItemComponent::OnDestroy() {
-    if (progressCountPanel) {
-        progressCountPanel->Clear();
-    }
+    progressCountPanel->Clear();
     collectibleCountPanelData.clear();
     Component::OnDestroy();
 }
@@ -114,25 +104,25 @@ void CraftingItemComponent::Show(const CraftingDefinitionModelPtr& model, bool i
     requirementHeaderText.SetText(I2Loc::GetPlural("Crafting/REQUIREMENTS_PLURAL", RequirementCount(*model)));
     rewardHeaderText.SetText(
         I2Loc::GetPlural("Crafting/REWARD_PLURAL", model->Redeemable().NumUniqueItems()));
-    if (enhanceablePanel && !collapsedOnce) {
+    if (!collapsedOnce) {
         collapsedOnce = true;
         enhanceablePanel->Minimize();
     }
     craftingDefinition = model;
     isCraftingExpired = isExpired;
-    // Named after its craft, so that a row can be found among the others.
-    Object()->setObjectName("CraftingRecipe/" + model->Id());
+    // Named after its craft, so that a row can be found among the others; no slash, which paths split at.
+    Object()->SetName("CraftingRecipe:" + model->Id());
     FillNameAndUses();
     EvaluateState();
     InitRequirementsData();
     InitRedeemableData();
-    const bool open = !enhanceablePanel || !enhanceablePanel->Minimized();
+    const bool open = !enhanceablePanel->Minimized();
     ShowProgressCountPanel(showCraftRequirements && (progressCountAlwaysVisible || open));
     ShowRewardList(open || redeemableCountAlwaysVisible);
 }
 
 void CraftingItemComponent::Hide() {
-    if (enhanceablePanel && !enhanceablePanel->Minimized()) {
+    if (!enhanceablePanel->Minimized()) {
         enhanceablePanel->Minimize();
         OnCollapseCompleted();
     }
@@ -168,16 +158,14 @@ void CraftingItemComponent::EvaluateState() {
         if (craft.CanSkip()) {
             skipCostText.SetText(QString::number(craft.CalculateCurrentSkipCost()));
         }
-        if (craftingTimer) {
-            craftingTimer->StartTimer(craft.CurrentTimeRemaining(), localizedCraftingTimerPrefix, {}, {},
-                                      OwnedCallback(this, [this] {
-                                          if (!craftingDefinition) {
-                                              return;
-                                          }
-                                          CraftClaimable.Raise(craftingDefinition->Id());
-                                          EvaluateState();
-                                      }));
-        }
+        craftingTimer->StartTimer(craft.CurrentTimeRemaining(), localizedCraftingTimerPrefix, {}, {},
+                                  OwnedCallback(this, [this] {
+                                      if (!craftingDefinition) {
+                                          return;
+                                      }
+                                      CraftClaimable.Raise(craftingDefinition->Id());
+                                      EvaluateState();
+                                  }));
     } else if (running && craft.IsClaimable()) {
         claimableIndicator.SetActive(true);
         claimRoot.SetActive(true);
@@ -186,9 +174,7 @@ void CraftingItemComponent::EvaluateState() {
     } else if (const auto progress = craft.Progress(); progress.OwnedCount < progress.Required) {
         lockedIndicator.SetActive(true);
         requirementProgressRoot.SetActive(true);
-        if (requirementProgressMeter) {
-            requirementProgressMeter->SetProgress(progress.OwnedCount, progress.Required);
-        }
+        requirementProgressMeter->SetProgress(progress.OwnedCount, progress.Required);
     } else {
         startCraftIndicator.SetActive(true);
         startCraftRoot.SetActive(true);
@@ -219,8 +205,7 @@ void CraftingItemComponent::InitRequirementsData() {
     const auto& definitions = craft.RecipeDefinitions();
     const bool hasDefinitions = definitions && !definitions->IsEmpty();
     if (hasDefinitions) {
-        const RedeemableItemViewData::Layers layers =
-            inputSummary ? inputSummary->GetLayerTypes() : RedeemableItemViewData::Layers{};
+        const RedeemableItemViewData::Layers layers = inputSummary->GetLayerTypes();
         int at = 0;
         for (const auto& [cardId, needed] : *definitions) {
             const bool last = ++at == definitions->Count();
@@ -243,15 +228,11 @@ void CraftingItemComponent::InitRequirementsData() {
         entries.append(std::make_shared<RedeemableItemViewData>(Kind::CraftInfo, QString(), 1,
                                                                 RedeemableItemViewData::Layers{}, info));
     }
-    if (inputSummary) {
-        inputSummary->Init(entries, true, collectiblesCacheTag);
-    }
+    inputSummary->Init(entries, true, collectiblesCacheTag);
     const auto progress = craft.Progress();
     numberInputsText.SetText(Format("{0} / {1}", progress.OwnedCount, progress.Required));
-    if (numberInputsText) {
-        numberInputsText->SetColor(InputCountColor(progress.OwnedCount, progress.Required,
-                                                   RequirementsMetColor, RequirementsNotMetColor));
-    }
+    numberInputsText->SetColor(InputCountColor(progress.OwnedCount, progress.Required, RequirementsMetColor,
+                                               RequirementsNotMetColor));
 }
 
 Task<> CraftingItemComponent::InitRedeemableData() {
@@ -262,10 +243,8 @@ Task<> CraftingItemComponent::InitRedeemableData() {
     const auto reward = std::make_shared<const Redemption::Redeemable>(craft->Redeemable());
     const int unique = reward->NumUniqueItems();
     const auto& definitions = craft->RecipeDefinitions();
-    if (enhanceablePanel) {
-        enhanceablePanel->ChangeButtonVisibility((unique > 1 && craft->ShowReward()) ||
-                                                 (definitions && !definitions->IsEmpty()));
-    }
+    enhanceablePanel->ChangeButtonVisibility((unique > 1 && craft->ShowReward()) ||
+                                             (definitions && !definitions->IsEmpty()));
     if (!craft->ShowReward()) {
         outputSummary->Object()->SetActive(false);
         hiddenReward.SetActive(true);
@@ -274,32 +253,33 @@ Task<> CraftingItemComponent::InitRedeemableData() {
     outputSummary->Object()->SetActive(true);
     hiddenReward.SetActive(false);
     numberOutputsText.SetActive(unique == 1);
-    const Ref<Redemption::RedeemableItemPanel> panel = outputSummary.GetRef();
-    const Ref<TextItem> outputs = numberOutputsText.GetRef();
     const std::optional<Redemption::RedeemableItemPanel::ItemList> shown =
-        co_await panel->InitAsync(reward, true, collectiblesCacheTag);
-    if (unique != 1 || !outputs || !panel || craftingDefinition != craft) {
+        co_await outputSummary->InitAsync(reward, true, collectiblesCacheTag);
+    // The row may show another recipe by the time the reward has loaded.
+    if (unique != 1 || craftingDefinition != craft) {
         co_return;
     }
+    Redemption::RedeemableItemPanel& panel = *outputSummary;
+    TextItem& outputs = *numberOutputsText;
     switch (reward->CurrentRedeemableType()) {
     case Redemption::Redeemable::RedeemableType::Collectible: {
-        const auto& cards = panel->CollectibleModels();
-        outputs->Object()->SetActive(shown && cards.size() == 1 && cards.front());
+        const auto& cards = panel.CollectibleModels();
+        outputs.Object()->SetActive(shown && cards.size() == 1 && cards.front());
         if (cards.size() == 1 && cards.front()) {
-            outputs->SetText(cards.front()->FullName());
+            outputs.SetText(cards.front()->FullName());
         }
         break;
     }
     case Redemption::Redeemable::RedeemableType::Customization: {
-        const auto& avatars = panel->AvatarDefinitions();
-        outputs->Object()->SetActive(shown && avatars.size() == 1 && avatars.front());
+        const auto& avatars = panel.AvatarDefinitions();
+        outputs.Object()->SetActive(shown && avatars.size() == 1 && avatars.front());
         if (avatars.size() == 1 && avatars.front()) {
-            outputs->SetText(avatars.front()->Name());
+            outputs.SetText(avatars.front()->Name());
         }
         break;
     }
     default:
-        outputs->SetText(QString::number(reward->QuantityOfSingleRedeemable()));
+        outputs.SetText(QString::number(reward->QuantityOfSingleRedeemable()));
         break;
     }
 }
@@ -310,7 +290,7 @@ void CraftingItemComponent::ShowRewardList(bool show) {
         return;
     }
     redeemableRewardExpandPanel.SetActive(show);
-    if (show && redeemableItemPanel) {
+    if (show) {
         redeemableItemPanel->Init(
             std::make_shared<const Redemption::Redeemable>(craftingDefinition->Redeemable()), true,
             collectiblesCacheTag);
@@ -319,7 +299,7 @@ void CraftingItemComponent::ShowRewardList(bool show) {
 
 void CraftingItemComponent::ShowProgressCountPanel(bool show) {
     progressCountPanelRoot.SetActive(show);
-    if (show && progressCountPanel) {
+    if (show) {
         progressCountPanel->InitAsync(collectibleCountPanelData, true, collectiblesCacheTag);
     }
 }
@@ -332,10 +312,10 @@ void CraftingItemComponent::OnExpandStarted() {
 }
 
 void CraftingItemComponent::OnCollapseCompleted() {
-    if (!progressCountAlwaysVisible && progressCountPanel) {
+    if (!progressCountAlwaysVisible) {
         progressCountPanel->Clear();
     }
-    if (!redeemableCountAlwaysVisible && redeemableItemPanel) {
+    if (!redeemableCountAlwaysVisible) {
         redeemableItemPanel->Clear(false);
     }
 }
@@ -603,9 +583,6 @@ void CraftingConfirmationPanel::Init(const CraftingDefinitionModelPtr& craft,
                                      const QList<CollectibleModelPtr>& selectedCollectibles) {
     craftId = craft ? craft->Id() : QString();
     collectibles = selectedCollectibles;
-    if (!collectionList) {
-        return;
-    }
     auto creation = std::make_shared<Collectibles::CollectibleCreationData>();
     creation->LayerTypes = {DisplayableItems::LayerType::Type, DisplayableItems::LayerType::Restricted};
     const auto profiles = Profile::ProfileManager::Instance();
@@ -619,9 +596,6 @@ void CraftingConfirmationPanel::Init(const CraftingDefinitionModelPtr& craft,
 
 void CraftingSortFilterMenu::Awake() {
     Component::Awake();
-    if (!craftingFilterDropdown) {
-        return;
-    }
     const QStringList labels{I2Loc::Get("Crafting/FILTER_ALL"), I2Loc::Get("Crafting/FILTER_CLAIMABLE"),
                              I2Loc::Get("Crafting/FILTER_IN_PROGRESS")};
     craftingFilterDropdown->SetOptions(DropdownPopupData(labels, 0));
@@ -633,9 +607,7 @@ void CraftingSortFilterMenu::Awake() {
 }
 
 void CraftingSortFilterMenu::HighlightFilter(bool highlight) {
-    if (sortFilterHighlight) {
-        sortFilterHighlight->SetHighlightState(highlight);
-    }
+    sortFilterHighlight->SetHighlightState(highlight);
 }
 
 } // namespace Vexlin::Crafting

@@ -85,38 +85,38 @@ private:
     void RaiseStarted();
 
     AUTHORED_REQUIRED(TextItem, craftingTitleText);
-    AUTHORED_REF(TextItem, remainingUsesText);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, inputSummary);
+    AUTHORED_REQUIRED(TextItem, remainingUsesText);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, inputSummary);
     AUTHORED_REF(Redemption::RedeemableItemPanel, outputSummary);
-    AUTHORED_REF(TextItem, numberInputsText);
-    AUTHORED_REF(TextItem, numberOutputsText);
+    AUTHORED_REQUIRED(TextItem, numberInputsText);
+    AUTHORED_REQUIRED(TextItem, numberOutputsText);
     AUTHORED_REF(SceneObject, lockedIndicator);
     AUTHORED_REF(SceneObject, startCraftIndicator);
     AUTHORED_REF(SceneObject, craftingIndicator);
     AUTHORED_REF(SceneObject, claimableIndicator);
-    AUTHORED_REF(SceneObject, lockedRoot);
-    AUTHORED_REF(SceneObject, requirementProgressRoot);
-    AUTHORED_REF(ComplexMeter, requirementProgressMeter);
-    AUTHORED_REF(SceneObject, startCraftRoot);
-    AUTHORED_REF(Button, startCraftButton);
-    AUTHORED_REF(SceneObject, craftingRoot);
-    AUTHORED_REF(Button, skipButton);
-    AUTHORED_REF(TextItem, skipCostText);
-    AUTHORED_REF(TimerView, craftingTimer);
-    AUTHORED_REF(SceneObject, claimRoot);
-    AUTHORED_REF(Button, claimButton);
-    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REQUIRED(SceneObject, lockedRoot);
+    AUTHORED_REQUIRED(SceneObject, requirementProgressRoot);
+    AUTHORED_REQUIRED(ComplexMeter, requirementProgressMeter);
+    AUTHORED_REQUIRED(SceneObject, startCraftRoot);
+    AUTHORED_REQUIRED(Button, startCraftButton);
+    AUTHORED_REQUIRED(SceneObject, craftingRoot);
+    AUTHORED_REQUIRED(Button, skipButton);
+    AUTHORED_REQUIRED(TextItem, skipCostText);
+    AUTHORED_REQUIRED(TimerView, craftingTimer);
+    AUTHORED_REQUIRED(SceneObject, claimRoot);
+    AUTHORED_REQUIRED(Button, claimButton);
+    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
     AUTHORED(bool, progressCountAlwaysVisible, false);
-    AUTHORED_REF(Store::CollectibleCountPanel, progressCountPanel);
-    AUTHORED_REF(SceneObject, progressCountPanelRoot);
+    AUTHORED_REQUIRED(Store::CollectibleCountPanel, progressCountPanel);
+    AUTHORED_REQUIRED(SceneObject, progressCountPanelRoot);
     AUTHORED(bool, redeemableCountAlwaysVisible, true);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
-    AUTHORED_REF(SceneObject, redeemableRewardExpandPanel);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REQUIRED(SceneObject, redeemableRewardExpandPanel);
     AUTHORED_REF(SceneObject, hiddenReward);
     AUTHORED(QColor, RequirementsMetColor, UnsetColor);
     AUTHORED(QColor, RequirementsNotMetColor, UnsetColor);
-    AUTHORED_REF(TextItem, requirementHeaderText);
-    AUTHORED_REF(TextItem, rewardHeaderText);
+    AUTHORED_REQUIRED(TextItem, requirementHeaderText);
+    AUTHORED_REQUIRED(TextItem, rewardHeaderText);
 
     CraftingDefinitionModelPtr craftingDefinition;
     bool isCraftingExpired = false;
@@ -149,8 +149,8 @@ private:
     void RecycleItemViews(int newCount);
 
     AUTHORED_REQUIRED(TextItem, setTitle);
-    AUTHORED_REF(TimerView, setTimer);
-    AUTHORED_REF(SceneObject, noCraftRoot);
+    AUTHORED_REQUIRED(TimerView, setTimer);
+    AUTHORED_REQUIRED(SceneObject, noCraftRoot);
     AUTHORED_TEMPLATE(craftingItemTemplate);
     AUTHORED_REQUIRED(SceneObject, itemsParent);
 
@@ -189,7 +189,7 @@ protected:
 private:
     void OnSkipRequested(const QString& craftId, int cost);
 
-    AUTHORED_REF(SceneObject, noCraftsRoot);
+    AUTHORED_REQUIRED(SceneObject, noCraftsRoot);
 
     QList<CraftingSetDefinitionModelPtr> orderedSets;
     StringMap<CurrentCraftModelPtr> currentCraftModelsDict;
@@ -214,7 +214,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Collection::CollectionListController, collectionList);
+    AUTHORED_REQUIRED(Collection::CollectionListController, collectionList);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Button, confirmButton);
 
@@ -239,8 +239,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(PopupDropdown, craftingFilterDropdown);
-    AUTHORED_REF(HighlightToggle, sortFilterHighlight);
+    AUTHORED_REQUIRED(PopupDropdown, craftingFilterDropdown);
+    AUTHORED_REQUIRED(HighlightToggle, sortFilterHighlight);
 };
 
 } // namespace Vexlin::Crafting

@@ -85,7 +85,7 @@ SceneObject {
                     Layout.fillWidth: true
                     implicitHeight: Math.max(output.implicitHeight, hidden.implicitHeight)
 
-                    RedeemableItemPanelTemplate { id: output; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
+                    RedeemableItemPanelTemplate { id: output; showsAmounts: false; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
                     IconLabel { id: hidden; objectName: "CraftingHiddenReward"; anchors.centerIn: parent; icon: Icons.gift; term: "Crafting/MYSTERY_REWARD"; visible: false }
                 }
                 Label { id: outputName; objectName: "CraftingRewardName"; centered: true; maximumLineCount: 2; Layout.fillWidth: true; visible: false }

@@ -162,9 +162,7 @@ int CraftingMasterController::RemoveExpiredSets(const CraftingHubInstanceModel& 
 void CraftingMasterController::Awake() {
     ScreenControllerBase::Awake();
     Init(PopupManager::Instance());
-    if (sortFilterMenu) {
-        sortFilterMenu->UpdateSortFilter.Add(this, &CraftingMasterController::OnSortFilter);
-    }
+    sortFilterMenu->UpdateSortFilter.Add(this, &CraftingMasterController::OnSortFilter);
     craftingHubController->CraftClaimed.Add(this, &CraftingMasterController::OnCraftClaimed);
     craftingHubController->CraftSkipped.Add(this, &CraftingMasterController::OnCraftSkipped);
     craftingHubController->CraftStarted.Add(this, &CraftingMasterController::OnCraftStarted);
@@ -211,9 +209,6 @@ void CraftingMasterController::SetState(CurrentCraftingState state) {
 }
 
 void CraftingMasterController::ShowOverlay(bool shown) {
-    if (!loadingScreen) {
-        return;
-    }
     if (shown) {
         loadingScreen->ShowDefault();
     } else {
@@ -257,9 +252,7 @@ void CraftingMasterController::InitializeHubDisplay(const CraftingHubInstanceMod
 
 void CraftingMasterController::OnSortFilter(const QString& filter) {
     currentSortFilter = filter;
-    if (sortFilterMenu) {
-        sortFilterMenu->HighlightFilter(filter != AllFilter);
-    }
+    sortFilterMenu->HighlightFilter(filter != AllFilter);
     if (hubInstanceModel) {
         InitializeHubDisplay(hubInstanceModel->Clone(), true);
     }

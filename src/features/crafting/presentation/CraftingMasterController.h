@@ -70,8 +70,8 @@ private:
     AUTHORED_REQUIRED(CraftingConfirmationPanel, confirmationViewController);
     AUTHORED_REQUIRED(SceneObject, confirmationRoot);
     AUTHORED_REF(Searchbar, searchBar);
-    AUTHORED_REF(CraftingSortFilterMenu, sortFilterMenu);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(CraftingSortFilterMenu, sortFilterMenu);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     Models::CraftingHubInstanceModelPtr hubInstanceModel;
     Models::CraftingHubInstanceModelPtr filteredHub;

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// The home screen of the edition with modules: the latest articles stand where the other editions show
-// their announcement and news sections.
+// The home screen of the edition with modules: the rate-the-app module and the latest articles stand where
+// the other editions show their announcement and news sections.
 Canvas {
     id: home
 
@@ -40,6 +40,8 @@ Canvas {
             pageHeight: 420
             itemTemplate: WelcomeSpotlightItemTemplate {}
         }
+
+        RateAndReviewModuleTemplate {}
 
         NewArticlesModuleTemplate {}
 

@@ -5,7 +5,7 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/business/RedemptionThemes.h"
 
 namespace Vexlin::MysteryBox {
 

@@ -60,7 +60,7 @@ void ProfileHeaderController::HandleAvatarClicked(const QString& profileId,
     detail.CustomizationMode = own;
     detail.EnableSharing = IsShareOn();
     detail.EnableSelection = own;
-    Customization::AvatarDetailPopup::Show(detail, false);
+    Customization::AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
 }
 
 void ProfileHeaderController::HandleTabSelected(const UrlBuilderPtr& url) {

@@ -47,7 +47,7 @@ Panel {
         onlineStatusText: statusButton.label
         infoBarOnlineStatusIndicator: barDot
         onlineStatusButton: statusButton
-        statusPopupSprites: [Icons.circle, Icons.clock, Icons.offline, Icons.people]
+        statusPopupSprites: [Icons.statusOnline, Icons.statusAway, Icons.statusOffline, Icons.statusFollowingOnly]
     }
     ModularProfileHeaderController { id: headerController; view: headerView }
 

@@ -6,9 +6,11 @@
 #include "engine/text/TypeName.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/progression/business/ProgressionPurchases.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
 #include "features/store/business/IapWarnings.h"
 #include "features/store/business/StoreManager.h"
+#include "features/store/business/StorePurchases.h"
 #include "features/store/data/StoreService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "ui/loading/LoadingManager.h"
@@ -199,7 +201,18 @@ Task<bool> ProgressionManager::PreverifyRegistration(CurrencyCostData cost) {
 }
 
 bool ProgressionManager::IsPurchasingInitializedFor(const CurrencyCostData& cost) {
-    return !cost.IsIap() || (Store::StoreService::IsIapInitialized() && !cost.Price().isEmpty());
+    return !cost.IsIap() || (Store::StorePurchases::IsIapInitialized() && !cost.Price().isEmpty());
+}
+
+Task<bool> ProgressionManager::PurchaseSeasonPass(ProgressionModelPtr model) {
+    if (!model) {
+        co_return false;
+    }
+    const Store::IapCbData result = co_await PurchaseProgressionBonusPassAsync(model);
+    if (result.Success) {
+        AnalyticsManager::TrackEvent("progressions.season_pass_purchased");
+    }
+    co_return result.Success;
 }
 
 Task<Store::IapCbData> ProgressionManager::PurchaseProgressionBonusPassAsync(ProgressionModelPtr model) {
@@ -216,8 +229,7 @@ Task<Store::IapCbData> ProgressionManager::PurchaseProgressionBonusPassAsync(Pro
     ProgressionService::PurchaseResult result;
     {
         const LoadingGuard overlay = LoadingManager::ShowFullScreenLoadingScreen();
-        result = co_await ProgressionService::Instance()->PurchaseProgressionAsync(
-            cost, model->ProgressionDefinitionId());
+        result = co_await ProgressionPurchases::PurchaseAsync(cost, model->ProgressionDefinitionId());
     }
     OnProgressionPurchaseComplete(result.Response, cost, result);
     co_return result;

@@ -49,6 +49,8 @@ public:
     Task<ClaimResult> ClaimLevelAsync(QString instanceId, QString levelId, bool isBonusLevel);
     /// The caller has the result at once; refreshing what the pass changed goes on by itself.
     Task<Store::IapCbData> PurchaseProgressionBonusPassAsync(ProgressionModelPtr model);
+    /// Buys the season pass of `model` and reports a purchase that went through; whether it did.
+    Task<bool> PurchaseSeasonPass(ProgressionModelPtr model);
     void FeatureStateUpdate(FeatureState state) { OnFeatureStateUpdate.Raise(state); }
 
     ProgressionModelPtr CurrentMainProgression() const { return currentMainProgression; }

@@ -109,8 +109,6 @@ public:
     Task<ClaimAnswer> ClaimLevelAsync(QString progressionInstanceId, QString levelDefinitionId);
     /// Names the instance alone: the bonus level has no level id to send.
     Task<ClaimAnswer> ClaimBonusLevelAsync(QString progressionInstanceId);
-    Task<PurchaseResult> PurchaseProgressionAsync(CurrencyCostData costData, QString progressionDefinitionId);
-    Task<PurchaseResult> PurchaseIap(QString progressionId, QString iapCode);
     Task<ProgressionInstancePtr> GetProgressionInstanceForProfile(QString profileId);
     /// None only when `token` was cancelled; 0 without an answer.
     Task<std::optional<int>> GetClaimableProgressionCountOnly(CancellationToken token = {});

@@ -11,7 +11,7 @@
 #include "features/progression/presentation/ProgressionScreens.h"
 #include "features/progression/presentation/ProgressionSeasonInfo.h"
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
-#include "features/store/data/IapManager.h"
+#include "features/store/business/IapManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/tabs/BadgedTab.h"

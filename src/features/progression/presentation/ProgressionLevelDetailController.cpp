@@ -226,14 +226,9 @@ void ProgressionLevelDetailController::OnUpsellBonusButtonClicked() {
 
 Task<> ProgressionLevelDetailController::OnSeasonProgressionPurchased() {
     const auto manager = ProgressionManager::Instance();
-    if (!manager || !progressionModel) {
+    if (!manager || !co_await manager->PurchaseSeasonPass(progressionModel)) {
         co_return;
     }
-    const Store::IapCbData result = co_await manager->PurchaseProgressionBonusPassAsync(progressionModel);
-    if (!result.Success) {
-        co_return;
-    }
-    AnalyticsManager::TrackEvent("progressions.season_pass_purchased");
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, ProgressionScreens::GetProgressionScreen({}),
                                     {.clearStack = true});
 }

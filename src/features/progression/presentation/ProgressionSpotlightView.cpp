@@ -32,6 +32,16 @@ void ProgressionSpotlightView::ShowLoading() {
     loadingScreen->Show();
 }
 
+void ProgressionSpotlightView::HideLoading() {
+    loadingScreen->Hide();
+}
+
+void ProgressionSpotlightView::SetProgressionTimer(DateTime end, std::function<void()> expiredCallback) {
+    if (timerView) {
+        timerView->StartTimer(end, I2Loc::Get("Progressions/ENDS_IN"), {}, {}, std::move(expiredCallback));
+    }
+}
+
 void ProgressionSpotlightView::ShowNoData() {
     loadingScreen->Hide();
     hasDataRoot->SetActive(false);

@@ -4,6 +4,8 @@
 #include "engine/objects/Component.h"
 #include "features/progression/business/ProgressionModel.h"
 
+#include <functional>
+
 namespace Vexlin {
 class Button;
 class LoadingScreenController;
@@ -35,6 +37,9 @@ public:
     void Render(const ProgressionModelPtr& model, bool fullRender);
     void ShowNoData();
     void ShowLoading();
+    void HideLoading();
+    /// Counts down to `end` under the season, and calls `expiredCallback` when it is reached.
+    void SetProgressionTimer(DateTime end, std::function<void()> expiredCallback);
     void SetModuleShown(bool shown) { moduleRoot->SetActive(shown); }
 
     OwnedCallback<> OnNavigate;

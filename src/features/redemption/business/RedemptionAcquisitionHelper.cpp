@@ -74,8 +74,9 @@ RedemptionAcquisitionHelper::Acquire(RedemptionResponseDataPtr data, bool /*show
         }
     }
     const bool hasTrophies = data->Trophies && !data->Trophies->isEmpty();
-    if (data->Coins <= 0 && data->Gems <= 0 && data->Xp <= 0 && data->Vip <= 0 && !setTokens &&
-        containers.isEmpty() &&
+    // Tickets have no step of their own, like VIP points, but they are delivered all the same.
+    if (data->Coins <= 0 && data->Gems <= 0 && data->Xp <= 0 && data->Vip <= 0 && data->Tickets <= 0 &&
+        !setTokens && containers.isEmpty() &&
         !RedemptionResponseData::ValidateCustomizationUnlocks(data->CustomizationUnlocks) && !hasTrophies) {
         VELog::LogError("RedemptionAcquisitionHelper.Acquire() No packs or currency came from this "
                         "redemption! redemptionData=" +

@@ -9,7 +9,7 @@
 #include "engine/objects/SceneLoad.h"
 #include "engine/objects/Scenes.h"
 #include "engine/tasks/Tasks.h"
-#include "features/sharing/presentation/RenderingController.h"
+#include "features/sharing/business/ShareRenderer.h"
 #include "platform/storage/DataFolder.h"
 #include "ui/loading/LoadingManager.h"
 
@@ -87,9 +87,9 @@ Task<> ShareToSocialMediaManager::Share(SocialShareData data, std::optional<Canc
     if ((token && token->IsCancelled()) || !scene) {
         co_return;
     }
-    Ref<RenderingController> controller;
+    Ref<IShareRenderer> controller;
     for (const Ref<SceneObject>& root : scene->Roots()) {
-        if ((controller = root->GetComponent<RenderingController>())) {
+        if ((controller = root->GetComponent<IShareRenderer>())) {
             break;
         }
     }
@@ -178,7 +178,7 @@ void ShareToSocialMediaManager::SharePost(const QList<QImage>& pictures, const Q
 
 void ShareToSocialMediaManager::HandleDeleteImageOrVideo(ShareResult result, const QString& target,
                                                          const QString& collectibleId) {
-    for (const char* name : {RenderingController::IMAGE_FILE_NAME, "video.gif"}) {
+    for (const char* name : {IShareRenderer::IMAGE_FILE_NAME, "video.gif"}) {
         QFile::remove(DataFolder::File(name));
     }
     MemoryManager::UnloadUnusedAssets();

@@ -3,9 +3,12 @@
 #include "cards/collectibles/CollectibleModel.h"
 #include "features/customization/data/CustomizationDefinition.h"
 #include "features/trophies/business/TrophyModel.h"
-#include "features/trophies/presentation/TrophyItems.h"
 
 #include <memory>
+
+namespace Vexlin::Trophies {
+class TrophyCreationData;
+} // namespace Vexlin::Trophies
 
 namespace Vexlin::Sharing {
 

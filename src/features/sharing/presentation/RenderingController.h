@@ -1,15 +1,12 @@
 #pragma once
 
-#include "cards/items/LayerTemplateType.h"
 #include "engine/objects/Component.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/tasks/Cancellation.h"
-#include "features/sharing/business/SocialShareData.h"
+#include "features/sharing/business/ShareRenderer.h"
+#include "features/trophies/presentation/TrophyItems.h"
 
-#include <QImage>
 #include <QSize>
-
-#include <optional>
 
 namespace Vexlin {
 class Camera;
@@ -28,29 +25,21 @@ class ProfileAvatar;
 
 namespace Vexlin::Sharing {
 
-/// What a render gives: the picture, the card's kind of front, and whether the sharing user owns the item.
-struct RenderResult {
-    std::optional<QImage> picture;
-    DisplayableItems::LayerTemplateType templateType = DisplayableItems::LayerTemplateType::None;
-    bool owned = false;
-};
-
 /// Builds the shared item in the render scene with its caption and background, draws it once off the screen,
 /// and gives the picture, which it also writes as "file.png" to the data folder.
-class RenderingController : public Component {
+class RenderingController : public Component, public IShareRenderer {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     static constexpr auto VIDEO_FILE_NAME = "video.mp4";
-    static constexpr auto IMAGE_FILE_NAME = "file.png";
     static constexpr int Samples = 8;
     /// The earliest year that the copyright line names.
     static constexpr int FirstCopyrightYear = 2024;
 
     using Component::Component;
 
-    Task<RenderResult> RenderAsync(SocialShareData data);
+    Task<RenderResult> RenderAsync(SocialShareData data) override;
     /// Draws the scene once and writes the picture; `progress` hears whole percentages.
     Task<QImage> RenderImageCollectibleAsync(std::function<void(int)> progress);
 

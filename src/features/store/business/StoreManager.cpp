@@ -11,6 +11,7 @@
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
+#include "features/store/business/IapManager.h"
 #include "features/store/business/IapWarnings.h"
 #include "features/store/data/StoreEvents.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -85,7 +86,8 @@ Task<bool> StoreManager::ShowInitializationPopup(bool withRetry) {
     const TaskCompletionSource<bool> chosen;
     PopupData popup;
     popup.title = QString();
-    popup.message = IapManager::GetIapNotInitializedPopupMessage(StoreService::IapInitializedFailureReason());
+    popup.message =
+        PurchasingError::GetIapNotInitializedPopupMessage(StorePurchases::IapInitializedFailureReason());
     if (withRetry) {
         popup.confirmText = I2Loc::Get("Settings/REFRESH_BUTTON");
         popup.cancelText = I2Loc::Get("Common/CLOSE");
@@ -122,7 +124,7 @@ Task<bool> StoreManager::InitializePurchasingAsync(StoreItemPtr storeItem, bool 
             overlay = LoadingManager::ShowFullScreenLoadingScreen();
         }
         const double began = Clock::RealTime();
-        const bool initialized = co_await StoreService::InitIapAsync();
+        const bool initialized = co_await StorePurchases::InitIapAsync();
         const bool priced = storeItem && !storeItem->Data().CurrencyCost.Price().isEmpty();
         if (overlay) {
             // A retry keeps the overlay up long enough to be seen, so that the tap visibly did something.
@@ -396,7 +398,7 @@ bool StoreManager::IsPurchasingInitializedFor(const StoreItemPtr& storeItem) {
     if (!storeItem || !storeItem->IsIap()) {
         return true;
     }
-    return StoreService::IsIapInitialized() && !storeItem->Data().CurrencyCost.Price().isEmpty();
+    return StorePurchases::IsIapInitialized() && !storeItem->Data().CurrencyCost.Price().isEmpty();
 }
 
 Task<bool> StoreManager::PreverifyRegistration(StoreItemPtr storeItem) {
@@ -497,7 +499,7 @@ Task<IapCbData> StoreManager::AttemptPurchaseAsync(StoreItemPtr storeItem, QStri
         // Released on every way out, a failure included, so that navigation never stays locked.
         const LoadingGuard overlay =
             LoadingManager::ShowFullScreenLoadingScreen({.Timeout = LoadingOptions::NoTimeout});
-        result = co_await StoreService::PurchaseAsync(storeItem, source);
+        result = co_await StorePurchases::PurchaseAsync(storeItem, source);
     }
     CelebrationRedemption(storeItem, result, redemptionCompleteCb);
     co_return static_cast<const IapCbData&>(result);

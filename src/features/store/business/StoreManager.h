@@ -4,6 +4,7 @@
 #include "core/network/GroupedIdLookup.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
+#include "features/store/business/StorePurchases.h"
 #include "features/store/business/StoreScreenData.h"
 #include "features/store/data/StoreService.h"
 
@@ -14,7 +15,7 @@ namespace Vexlin::Store {
 /// products by id, and answers product images from a cache or with one request per frame.
 class StoreManager : public StartupSingleton<StoreManager>, public IStartupSystemAsync {
 public:
-    using PurchaseResult = StoreService::PurchaseResult;
+    using PurchaseResult = StorePurchases::PurchaseResult;
     /// Told once the purchase and its rewards are done: purchased, acquired, the new purchase count.
     using RedemptionCompleteCallback = std::function<void(bool purchased, bool acquired, int purchaseCount)>;
     using ImageAnswer = std::pair<std::optional<StringMap<QString>>, QString>;

@@ -1,14 +1,14 @@
 #include "features/store/data/CurrencyCostData.h"
 
-#include "features/store/data/IapManager.h"
+#include "features/store/data/StorePorts.h"
 
 namespace Vexlin::Store {
 
 QString CurrencyCostData::Price() const {
-    if (!IsIap() || !IapManager::Instance()) {
+    if (!IsIap() || !StorePorts::DisplayPrice) {
         return {};
     }
-    return IapManager::Instance()->DisplayPriceString(IapCode);
+    return StorePorts::DisplayPrice(IapCode);
 }
 
 QString CurrencyCostData::ToString() const {

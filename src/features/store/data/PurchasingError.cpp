@@ -2,8 +2,8 @@
 
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
+#include "core/network/NetworkUtility.h"
 #include "engine/tasks/Tasks.h"
-#include "features/store/data/IapManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Store {
@@ -89,10 +89,9 @@ Task<> PurchasingError::ProcessFailedPurchaseAsync(bool isPurchasingInitializedF
     const FailureTexts texts = TextsOf(failReason);
     PopupData popupData;
     popupData.title = I2Loc::Get(texts.title);
-    popupData.message =
-        failReason == FailReason::PurchasingUnavailable && !isPurchasingInitializedForIt
-            ? IapManager::GetIapNotInitializedPopupMessage(InitFailureReason::PurchasingUnavailable)
-            : I2Loc::Get(texts.message);
+    popupData.message = failReason == FailReason::PurchasingUnavailable && !isPurchasingInitializedForIt
+                            ? GetIapNotInitializedPopupMessage(InitFailureReason::PurchasingUnavailable)
+                            : I2Loc::Get(texts.message);
     popupData.confirmText = I2Loc::Get("Common/Ok");
     const TaskCompletionSource<> closed;
     popupData.confirmCallback = {Lifetime::Forever(), [closed] { closed.TrySetResult(); }};
@@ -109,8 +108,22 @@ Task<> PurchasingError::ProcessFailedPurchaseAsync(bool isPurchasingInitializedF
     co_await closed.GetTask();
 }
 
+QString PurchasingError::GetIapNotInitializedPopupMessage(std::optional<InitFailureReason> reason) {
+    const bool reachable = NetworkUtility::IsInternetReachable();
+    if (reason == InitFailureReason::PurchasingUnavailable && reachable) {
+        return I2Loc::Get("Store/GOOGLE_PLAY_PURCHASING_UNAVAILABLE_MSG");
+    }
+    QString message = I2Loc::Get("Store/FAILED_TO_INIT_PURCHASING_MSG");
+    if (!reachable) {
+        message += " " + I2Loc::Get("Common/Cannot Connect");
+    }
+    return message;
+}
+
 IapCbData IapCbData::GenerateFailed(FailReason reason, const QString& message) {
-    IapManager::LogError(QString("Failure reason=%1 message=%2").arg(EnumName(reason), message));
+    VELog::LogError(PurchasingError::LogPrefix +
+                        QString("Failure reason=%1 message=%2").arg(EnumName(reason), message),
+                    VETag::VETAG_IAP);
     return IapCbData(false, reason, message, std::nullopt);
 }
 

@@ -8,6 +8,15 @@
 
 namespace Vexlin::Store {
 
+/// Why platform purchasing is not ready.
+enum class InitFailureReason {
+    Unknown = 0,
+    PurchasingUnavailable = 1,
+    AppNotKnown = 2,
+    NoProductsAvailable = 3,
+    NoIapCodes = 4
+};
+
 /// The app's own reasons for a failed purchase, each with a support code that the user can quote.
 class PurchasingError {
 public:
@@ -25,6 +34,8 @@ public:
         InvalidStorePlatform = 10
     };
 
+    /// What the purchase path's log lines begin with.
+    static constexpr auto LogPrefix = "<color=Pink>[IapManager]</color> ";
     static constexpr auto KEY = "0001-";
     // Not in value order: support staff know them by these numbers.
     static constexpr auto FailReason_None = "0001-0001";
@@ -41,6 +52,8 @@ public:
 
     static FailReason ConvertFailReasonPembleToVexlin(BillingPurchaseFailure platformReason);
     static QString GetCode(FailReason failReason);
+    /// What the user is told when platform purchasing could not start, and why.
+    static QString GetIapNotInitializedPopupMessage(std::optional<InitFailureReason> reason);
     /// The failure popup with its support code; completes when the user has closed it.
     static Task<> ProcessFailedPurchaseAsync(bool isPurchasingInitializedForIt, FailReason failReason,
                                              QString failMessage);

@@ -10,6 +10,8 @@ namespace Vexlin::Store {
 struct StorePorts {
     /// The tags of the signed-in user's profile, which decide who may see a product.
     static inline std::function<QStringList()> CurrentUserTags;
+    /// The price that the billing service shows for a purchase code; empty while it knows none.
+    static inline std::function<QString(const QString& iapCode)> DisplayPrice;
     /// The desktop billing service's payment sheet, with the price; exactly one of the two callbacks runs.
     static inline std::function<void(QString price, std::function<void()> onPay,
                                      std::function<void()> onCancel)>

@@ -4,15 +4,15 @@
 #include "core/network/VexlinWebRequest.h"
 #include "core/network/records/Request.h"
 #include "core/network/records/Response.h"
-#include "features/store/data/IapManager.h"
 #include "features/store/data/PurchaseReceipts.h"
 #include "features/store/data/PurchasingError.h"
 #include "features/store/data/StoreModels.h"
 
 namespace Vexlin::Store {
 
-/// The client of the store back end: stores, dynamic stores, showcases, product records and purchases. It
-/// keeps no state; failures come back as empty results, never as exceptions.
+/// The client of the store back end: stores, dynamic stores, showcases, product records and the records of
+/// purchases, which StorePurchases sends. It keeps no state; failures come back as empty results, never as
+/// exceptions.
 class StoreService : public Service<StoreService> {
 public:
     static constexpr auto FetchStoreEndpoint = "store://store";
@@ -146,7 +146,6 @@ public:
         FIELD(std::optional<QList<InAppPurchaseData>>, InAppPurchases, "iaps");
     };
 
-    using PurchaseResult = ResponseIapCbData<PurchaseResponse>;
     using ProductRecords = std::optional<QList<ProductData>>;
     using PackDefinitions = std::optional<Redemption::PackDefinitionMap>;
     struct ProductsWithPacks {
@@ -190,15 +189,6 @@ public:
                                                                           CancellationToken token = {});
     /// Shows the server-error popup when the answer has an error.
     Task<std::optional<QList<InAppPurchaseData>>> FetchIapCodesAsync();
-
-    /// Buys with coins, gems or nothing, or through the platform when the price has a purchase code.
-    static Task<PurchaseResult> PurchaseAsync(StoreItemPtr storeItem, QString source);
-    static Task<PurchaseResult> PurchaseIapAsync(QString categoryId, QString productId, QString storeItemId,
-                                                 QString iapCode, QString source);
-
-    static bool IsIapInitialized();
-    static std::optional<InitFailureReason> IapInitializedFailureReason();
-    static Task<bool> InitIapAsync();
 
 private:
     static void Log(const QString& message);

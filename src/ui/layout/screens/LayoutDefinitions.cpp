@@ -166,6 +166,11 @@ InitializationData LayoutDefinitions::GetDefinition(InitializationData data, con
                                                     const ScreenCallback& callback, int tabIndex,
                                                     const std::optional<QString>& titleKey,
                                                     std::optional<ActivityType> activityType) {
+    // A target of its own: the target keeps the data it was last opened with, so one shared with the
+    // table's row would hand a screen opened without data what another screen of that row was given.
+    if (data.url) {
+        data.url = Navigator::Url()->SetUrl(data.url->OriginalUrl());
+    }
     data.initializationData = initializationData;
     data.callback = callback;
     data.tabIndex = tabIndex;

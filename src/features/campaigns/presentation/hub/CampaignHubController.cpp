@@ -10,9 +10,7 @@
 namespace Vexlin::Campaigns {
 
 void CampaignHubController::Awake() {
-    if (pullRefreshPanel) {
-        pullRefreshPanel->OnRefresh.Add(this, &CampaignHubController::RefreshCampaignHub);
-    }
+    pullRefreshPanel->OnRefresh.Add(this, &CampaignHubController::RefreshCampaignHub);
 }
 
 void CampaignHubController::OnEnable() {
@@ -55,9 +53,7 @@ Task<> CampaignHubController::RefreshCampaignHubAsync() {
         allEventTextRoot->SetActive(false);
         noResultsFoundRoot->SetActive(true);
     }
-    if (pullRefreshPanel) {
-        pullRefreshPanel->Reset();
-    }
+    pullRefreshPanel->Reset();
     loadingScreenController->Hide();
 }
 

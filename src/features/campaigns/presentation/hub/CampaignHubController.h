@@ -47,7 +47,7 @@ private:
     AUTHORED_REQUIRED(SceneObject, noResultsFoundRoot);
     AUTHORED_TEMPLATE(campaignHubItemTemplate);
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
-    AUTHORED_REF(PullRefreshPanel, pullRefreshPanel);
+    AUTHORED_REQUIRED(PullRefreshPanel, pullRefreshPanel);
 
     std::optional<QList<CampaignModelPtr>> activeCampaigns;
     QList<Ref<CampaignHubItem>> campaignHubItems;

@@ -34,7 +34,7 @@ void CampaignInfoViewBase::Init(CampaignModelPtr model, std::function<void()> co
         timerView->StartTimer(campaignModel->EndsAt(), I2Loc::Get("Campaigns/ENDS_IN"), ended, {},
                               std::move(completedCb));
     }
-    if (textureFetchAsync && campaignImage && !campaignModel->ImageURL().isEmpty()) {
+    if (campaignImage && !campaignModel->ImageURL().isEmpty()) {
         FetchPicture(URLs::GetCampaignsImageUrl(campaignModel->ImageURL()));
     }
 }
@@ -56,9 +56,6 @@ void CampaignInfoViewBase::SetAspectRatio() {
 }
 
 void CampaignInfoViewBase::UpdateImageMaterial(const Ref<Material>& material) {
-    if (!campaignImage) {
-        return;
-    }
     if (material) {
         if (!carriesReplacement) {
             previousMaterial = campaignImage->GetMaterial();
@@ -72,12 +69,8 @@ void CampaignInfoViewBase::UpdateImageMaterial(const Ref<Material>& material) {
 }
 
 void CampaignHubItem::Awake() {
-    if (detailViewButton) {
-        detailViewButton->OnClick.Add(this, &CampaignHubItem::OnCampaignSelected);
-    }
-    if (campaignInfoButton) {
-        campaignInfoButton->OnClick.Add(this, &CampaignHubItem::OnCampaignInfoOpened);
-    }
+    detailViewButton->OnClick.Add(this, &CampaignHubItem::OnCampaignSelected);
+    campaignInfoButton->OnClick.Add(this, &CampaignHubItem::OnCampaignInfoOpened);
 }
 
 void CampaignHubItem::Init(CampaignModelPtr model, bool isFailed, bool hasNegativeCriteria,
@@ -107,15 +100,11 @@ void CampaignHubItem::SetupSpecialContent(bool hasNegativeCriteria, bool hasEmbe
 
 void CampaignHubItem::SetFailedState(bool failed) {
     if (failed) {
-        if (failedImageMaterial) {
-            UpdateImageMaterial(failedImageMaterial.GetRef());
-        }
+        UpdateImageMaterial(failedImageMaterial.GetRef());
     } else {
         UpdateImageMaterial({});
     }
-    if (failedSpriteTogglePropertyField) {
-        failedSpriteTogglePropertyField->SetValue(failed);
-    }
+    failedSpriteTogglePropertyField->SetValue(failed);
 }
 
 void CampaignHubItem::OnCampaignSelected() {

@@ -15,15 +15,9 @@ namespace Vexlin::Campaigns {
 
 void ObjectiveItem::Awake() {
     ToggleAction.Add(this, &ObjectiveItem::TogglePanel);
-    if (expandButton) {
-        expandButton->OnClick.Add(this, [this] { ToggleAction.Raise(); });
-    }
-    if (claimButton) {
-        claimButton->OnClick.Add(this, &ObjectiveItem::HandleClaimRewardsAction);
-    }
-    if (storePanel) {
-        storePanel->ProductPurchased.Add(this, &ObjectiveItem::OnProductPurchased);
-    }
+    expandButton->OnClick.Add(this, [this] { ToggleAction.Raise(); });
+    claimButton->OnClick.Add(this, &ObjectiveItem::HandleClaimRewardsAction);
+    storePanel->ProductPurchased.Add(this, &ObjectiveItem::OnProductPurchased);
 }
 
 void ObjectiveItem::Initialize(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel,
@@ -49,9 +43,7 @@ Task<> ObjectiveItem::InitializeAsync(ObjectiveModelPtr objectiveModel, TierMode
     }
     InitRedeemablePanel(*objectiveModel, singleObjective, allowCollectiblesGrouping, collectiblesCacheTag);
     ToggleObjectivesDivider(!singleObjective && objectiveModel->SortKey() % 2 == 0);
-    if (objectsToToggleOnComplete) {
-        objectsToToggleOnComplete->SetValue(currentProgress >= neededProgress);
-    }
+    objectsToToggleOnComplete->SetValue(currentProgress >= neededProgress);
     claimButtonContainer.SetActive(objectiveModel->Claimable() && tierModel->Status != TierStatus::Claimed &&
                                    tierModel->HasClaimableObjective);
     ToggleExpandButtonVisibility(!singleObjective);
@@ -113,9 +105,6 @@ void ObjectiveItem::InitRedeemablePanel(const ObjectiveModel& objectiveModel, bo
 }
 
 Task<> ObjectiveItem::InitStorePanel(ObjectiveModelPtr objectiveModel, TierModelPtr tierModel) {
-    if (!storePanel) {
-        co_return;
-    }
     if (tierModel->Status != TierStatus::InProgress ||
         (objectiveModel->Claimable() && tierModel->DisabledCompletedProducts())) {
         storePanel->Hide();
@@ -131,16 +120,12 @@ Task<> ObjectiveItem::InitStorePanel(ObjectiveModelPtr objectiveModel, TierModel
 }
 
 void ObjectiveItem::Minimize(bool immediate) {
-    if (transitionEnhanceable) {
-        transitionEnhanceable->Enhance(0, immediate);
-    }
+    transitionEnhanceable->Enhance(0, immediate);
     isMinimized = true;
 }
 
 void ObjectiveItem::Maximize(bool immediate) {
-    if (transitionEnhanceable) {
-        transitionEnhanceable->Enhance(1, immediate);
-    }
+    transitionEnhanceable->Enhance(1, immediate);
     isMinimized = false;
 }
 

@@ -72,14 +72,14 @@ private:
     AUTHORED_REF(SceneObject, redeemableAttachPoint);
     AUTHORED_REF(SceneObject, redeemablePanelObject);
     AUTHORED_REF(Redemption::RedeemableItemPanel, objectiveHeaderRedeemable);
-    AUTHORED_REF(CampaignStorePanel, storePanel);
+    AUTHORED_REQUIRED(CampaignStorePanel, storePanel);
     AUTHORED_REQUIRED(ComplexMeter, objectiveMeter);
-    AUTHORED_REF(ButtonPresenter, expandButton);
-    AUTHORED_REF(TransitionEnhanceable, transitionEnhanceable);
+    AUTHORED_REQUIRED(ButtonPresenter, expandButton);
+    AUTHORED_REQUIRED(TransitionEnhanceable, transitionEnhanceable);
     AUTHORED_REF(SceneObject, objectivesDividerObject);
-    AUTHORED_REF(Fields::ObjectTogglePropertyField, objectsToToggleOnComplete);
+    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, objectsToToggleOnComplete);
     AUTHORED_REF(SceneObject, claimButtonContainer);
-    AUTHORED_REF(ButtonPresenter, claimButton);
+    AUTHORED_REQUIRED(ButtonPresenter, claimButton);
 
     bool isMinimized = false;
     int currentProgress = 0;

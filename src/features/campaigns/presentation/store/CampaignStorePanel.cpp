@@ -34,7 +34,7 @@ void CampaignStoreItemView::Initialize(const Store::ProductPtr& product, const S
             }
         }
     }
-    if (image && fetchTexture) {
+    if (fetchTexture) {
         image->SetActive(true);
         fetchTexture->Init(URLs::GetStoreProductImageUrl(productImageUrl), image.GetRef());
         fetchTexture->Fetch();
@@ -152,9 +152,7 @@ Task<> CampaignStorePanel::Show(TierModelPtr tier, ObjectiveModelPtr objective,
     const int show = ++showNumber;
     tierModel = tier;
     objectiveModel = objective;
-    if (loadingScreenController) {
-        loadingScreenController->Show(true);
-    }
+    loadingScreenController->Show(true);
     if (activeStoreItemList) {
         activeStoreItemList->Object()->SetActive(false);
     }
@@ -190,9 +188,7 @@ Task<> CampaignStorePanel::Show(TierModelPtr tier, ObjectiveModelPtr objective,
     if (callback) {
         callback();
     }
-    if (loadingScreenController) {
-        loadingScreenController->Hide();
-    }
+    loadingScreenController->Hide();
 }
 
 void CampaignStorePanel::Hide() {

@@ -43,7 +43,7 @@ private:
                          QString cacheTag);
     void OnPopupButton();
 
-    AUTHORED_REF(RawImage, image);
+    AUTHORED_REQUIRED(RawImage, image);
     AUTHORED_REF(TextureFetchAsync, fetchTexture);
     AUTHORED_REF(SceneObject, titleContainer);
     AUTHORED_REF(TextItem, titleText);
@@ -106,7 +106,7 @@ private:
 
     AUTHORED_TEMPLATE(storeItemListTemplate);
     AUTHORED_REQUIRED(SceneObject, storeItemListAttach);
-    AUTHORED_REF(LoadingScreenController, loadingScreenController);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
 
     TierModelPtr tierModel;
     ObjectiveModelPtr objectiveModel;

@@ -20,15 +20,11 @@ void RadioButtonItemBase::SetButtonText(const QString& text) {
 }
 
 void ObjectiveRadioButtonItem::ActivateRadioButton() {
-    if (buttonBackground) {
-        buttonBackground->SetColor(activatedColor);
-    }
+    buttonBackground->SetColor(activatedColor);
 }
 
 void ObjectiveRadioButtonItem::DeactivateRadioButton() {
-    if (buttonBackground) {
-        buttonBackground->SetColor(deactivatedColor);
-    }
+    buttonBackground->SetColor(deactivatedColor);
 }
 
 void RadioButtonController::Init(int count, int startingIndex) {

@@ -59,7 +59,7 @@ public:
     void DeactivateRadioButton() override;
 
 private:
-    AUTHORED_REF(Image, buttonBackground);
+    AUTHORED_REQUIRED(Image, buttonBackground);
     AUTHORED(QColor, activatedColor);
     AUTHORED(QColor, deactivatedColor);
     AUTHORED_REF(SceneObject, claimImage);

@@ -79,9 +79,7 @@ void TierRadioButtonItem::Colour(bool active) {
                                                       : deactivatedAndLockedOrClaimedColor;
         text = textDeactivatedColor;
     }
-    if (buttonBackground) {
-        buttonBackground->SetColor(background);
-    }
+    buttonBackground->SetColor(background);
     Label()->SetColor(text);
 }
 
@@ -97,15 +95,11 @@ void TierButtonController::Init(const QList<TierModelPtr>& tierModels, int start
     }
     SetButtonStates(startingIndex);
     const bool centred = tierModels.size() < VisibleTierCount;
-    if (scrollRect) {
-        scrollRect->SetHorizontal(!centred);
-    }
-    if (centeredTierButtonsAttach) {
-        centeredTierButtonsAttach->SetActive(centred);
-        for (const Ref<RadioButtonItemBase>& button : buttons) {
-            button->Object()->SetParent(centred ? centeredTierButtonsAttach.As<QObject>()
-                                                : AttachPoint().As<QObject>());
-        }
+    scrollRect->SetHorizontal(!centred);
+    centeredTierButtonsAttach->SetActive(centred);
+    for (const Ref<RadioButtonItemBase>& button : buttons) {
+        button->Object()->SetParent(centred ? centeredTierButtonsAttach.As<QObject>()
+                                            : AttachPoint().As<QObject>());
     }
     SnapToButton(startingIndex);
 }
@@ -120,9 +114,7 @@ void TierButtonController::SnapToButton(int index) {
 // --- TierView ---
 
 void TierView::Awake() {
-    if (claimObjectiveRewardsButton) {
-        claimObjectiveRewardsButton->OnClick.Add(this, [this] { ClaimButtonClicked.Raise(); });
-    }
+    claimObjectiveRewardsButton->OnClick.Add(this, [this] { ClaimButtonClicked.Raise(); });
     SetClaimButton(false);
 }
 
@@ -167,9 +159,7 @@ void TierView::HandleFailedStatePanels(bool isFailed) {
 
 void TierImageController::Awake() {
     textureFetchAsync->Object()->SetActive(false);
-    if (imageAspectRatioFitter) {
-        imageAspectRatioFitter->SetAspectRatio(defaultImageAspectRatio);
-    }
+    imageAspectRatioFitter->SetAspectRatio(defaultImageAspectRatio);
 }
 
 void TierImageController::OnDestroy() {
@@ -185,9 +175,7 @@ Task<> TierImageController::ShowAsync(QString imageURL) {
     }
     campaignImageRoot.SetActive(false);
     textureFetchAsync->Object()->SetActive(true);
-    if (imageAspectRatioFitter) {
-        imageAspectRatioFitter->SetAspectRatio(defaultImageAspectRatio);
-    }
+    imageAspectRatioFitter->SetAspectRatio(defaultImageAspectRatio);
     textureFetchAsync->Init(URLs::GetCampaignsImageUrl(imageURL), tireImage.GetRef());
     const TexturePtr picture = co_await textureFetchAsync->Fetch();
     if (picture && picture->Height() >= 1 && imageAspectRatioFitter) {

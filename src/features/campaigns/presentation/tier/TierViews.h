@@ -52,7 +52,7 @@ private:
     AUTHORED_REF(SceneObject, lockIcon);
     AUTHORED_REF(SceneObject, completedIcon);
     AUTHORED_REF(SceneObject, inProgressGlow);
-    AUTHORED_REF(Image, buttonBackground);
+    AUTHORED_REQUIRED(Image, buttonBackground);
     AUTHORED(QColor, activatedInProgressColor);
     AUTHORED(QColor, negativeCriteriaColor);
     AUTHORED(QColor, activatedAndLockedOrClaimedColor);
@@ -82,8 +82,8 @@ public:
     void SnapToButton(int index);
 
 private:
-    AUTHORED_REF(ScrollRect, scrollRect);
-    AUTHORED_REF(SceneObject, centeredTierButtonsAttach);
+    AUTHORED_REQUIRED(ScrollRect, scrollRect);
+    AUTHORED_REQUIRED(SceneObject, centeredTierButtonsAttach);
 };
 
 /// A tier's texts, claim button, claimed mark, the countdown of an expiring tier, and the fading of its
@@ -111,7 +111,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(ButtonPresenter, claimObjectiveRewardsButton);
+    AUTHORED_REQUIRED(ButtonPresenter, claimObjectiveRewardsButton);
     AUTHORED_REF(SceneObject, claimObjectiveRewardsRoot);
     AUTHORED_REF(TextItem, titleText);
     AUTHORED_REF(TextItem, tierDescriptionText);
@@ -143,7 +143,7 @@ private:
     AUTHORED_REF(SceneObject, campaignImageRoot);
     AUTHORED_REF(RawImage, tireImage);
     AUTHORED_REQUIRED(TextureFetchAsync, textureFetchAsync);
-    AUTHORED_REF(AspectRatioFitter, imageAspectRatioFitter);
+    AUTHORED_REQUIRED(AspectRatioFitter, imageAspectRatioFitter);
     AUTHORED(float, defaultImageAspectRatio, 2);
 };
 

@@ -54,10 +54,8 @@ void PCMObjectivesController::Show(ObjectiveModelPtr objectiveModel, TierModelPt
     }
     ConfigureRewardsAttachPanel(*tierModel);
     const QList<CampaignRedeemable> rewards = InitRedeemablePanel(*objectiveModel, *tierModel, true);
-    if (rewardsRoot) {
-        rewardsRoot->SetAsLastSibling();
-        rewardsRoot->SetActive(!rewards.isEmpty());
-    }
+    rewardsRoot->SetAsLastSibling();
+    rewardsRoot->SetActive(!rewards.isEmpty());
     Ref<JourneyRedeemablesView> panel = CachedRedeemablePanels().value(objectiveModel->ObjectiveId());
     if (!panel) {
         panel = ShowRewards(*objectiveModel, rewards, allowCollectiblesGrouping, collectiblesCacheTag,
@@ -128,9 +126,7 @@ void PCMObjectivesController::HandleCollectibleTapped(int index) {
     data->startIndex = index;
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
                                     LayoutDefinitions::GetLocalUserCollectibleDetailScreen(Value(data)));
-    if (popupController) {
-        popupController->Close();
-    }
+    popupController->Close();
 }
 
 // --- PCMTierController ---
@@ -151,7 +147,7 @@ void PCMTierController::ShowObjective(const ObjectiveModelPtr& objectiveModel) {
         return;
     }
     Ref<PCMObjectivesController> controller = objectivesController.GetRef();
-    if (objectiveAttachPoint && objectivesControllerTemplate) {
+    if (objectivesControllerTemplate) {
         controller =
             objectivesControllerTemplate.Instantiate<PCMObjectivesController>(objectiveAttachPoint.GetRef());
         if (!controller) {
@@ -182,9 +178,7 @@ void PCMTierController::ClaimObjective(const QString& objectiveId) {
 // --- CampaignPCMItem ---
 
 void CampaignPCMItem::Awake() {
-    if (campaignButton) {
-        campaignButton->OnClick.Add(this, [this] { CampaignSelected.Raise(journeyModel); });
-    }
+    campaignButton->OnClick.Add(this, [this] { CampaignSelected.Raise(journeyModel); });
     enhanceablePanel->OnMaximize.Add(this, [this] {
         if (!tierController->IsShowing()) {
             ShowObjectiveDetails();
@@ -482,10 +476,8 @@ void PCMController::RefreshHeight() {
 
 void PCMPopupController::Show() {
     ShowPopup(false, 0);
-    if (scrollRect) {
-        scrollRect->SetVerticalNormalizedPosition(1);
-        scrollRect->StopMovement();
-    }
+    scrollRect->SetVerticalNormalizedPosition(1);
+    scrollRect->StopMovement();
     pcmController->RefreshPCM(cancellationTokenSource.Renew());
 }
 

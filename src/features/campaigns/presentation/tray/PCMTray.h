@@ -44,10 +44,10 @@ public:
     void HandleCollectibleTapped(int index);
 
 private:
-    AUTHORED_REF(PopupTray, popupController);
+    AUTHORED_REQUIRED(PopupTray, popupController);
     AUTHORED_TEMPLATE(requirementTemplate);
     AUTHORED_REQUIRED(SceneObject, requirementsRoot);
-    AUTHORED_REF(SceneObject, rewardsRoot);
+    AUTHORED_REQUIRED(SceneObject, rewardsRoot);
     AUTHORED_REF(Image, backroundImage);
     AUTHORED(QList<QColor>, backgroundColors);
     AUTHORED_REF(ConfigurableAttachPanel, rewardsAttachPanel);
@@ -83,7 +83,7 @@ protected:
 private:
     void HandleTierClaimed(const JourneyModelPtr& journey) { TierClaimed.Raise(journey); }
 
-    AUTHORED_REF(SceneObject, objectiveAttachPoint);
+    AUTHORED_REQUIRED(SceneObject, objectiveAttachPoint);
     AUTHORED_TEMPLATE(objectivesControllerTemplate);
     AUTHORED_REQUIRED(PCMObjectivesController, objectivesController);
 
@@ -123,7 +123,7 @@ private:
     void ClaimFirstObjective();
     Task<> RestartAsync(TierModelPtr tierModel);
 
-    AUTHORED_REF(ButtonPresenter, campaignButton);
+    AUTHORED_REQUIRED(ButtonPresenter, campaignButton);
     AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
     AUTHORED_REF(SceneObject, topPanel);
     AUTHORED_REQUIRED(PCMTierController, tierController);
@@ -220,7 +220,7 @@ protected:
 
 private:
     AUTHORED_REQUIRED(PCMController, pcmController);
-    AUTHORED_REF(ScrollRect, scrollRect);
+    AUTHORED_REQUIRED(ScrollRect, scrollRect);
 
     CancellationSource cancellationTokenSource;
 };

@@ -12,7 +12,7 @@ Canvas {
     LayoutPanel {}
     Backdrop {}
 
-    ContestLineupController { canvas: screen; contestLineupView: lineupView }
+    ContestLineupController { canvas: screen; contestLineupView: lineupView; feedController: contestFeed.controller }
     ContestLineupView {
         id: lineupView
 
@@ -31,6 +31,8 @@ Canvas {
         Item {
             id: lineupArea
 
+            visible: contestFeed.expansion < 1
+            opacity: 1 - contestFeed.expansion
             Layout.fillWidth: true
             Layout.preferredHeight: lineupContent.implicitHeight
 
@@ -47,6 +49,6 @@ Canvas {
                 PrimaryButton { id: edit; objectName: "EditLineup"; term: "Contests/LINEUP_EDITOR"; Layout.fillWidth: true }
             }
         }
-        Item { objectName: "LineupFeed"; Layout.fillWidth: true; Layout.fillHeight: true }
+        ContestFeedTemplate { id: contestFeed; objectName: "LineupFeed"; visible: false; Layout.fillWidth: true; Layout.fillHeight: true }
     }
 }

@@ -31,7 +31,9 @@ QString OwnProfileId() {
 
 } // namespace
 
-Ref<AvatarDetailPopup> AvatarDetailPopup::Show(const AvatarDetailInitializationData& data, bool profileEdit) {
+Ref<AvatarDetailPopup>
+AvatarDetailPopup::InstantiateAvatarDetailPopup(const AvatarDetailInitializationData& data,
+                                                bool profileEdit) {
     const Ref<PopupManager> popups = PopupManager::Instance();
     const Ref<AvatarDetailPopup> popup =
         !popups ? nullptr

@@ -27,7 +27,8 @@ public:
     using Component::Component;
 
     /// Opens the popup over the current screen; the customization screen's variant when `profileEdit`.
-    static Ref<AvatarDetailPopup> Show(const AvatarDetailInitializationData& data, bool profileEdit);
+    static Ref<AvatarDetailPopup> InstantiateAvatarDetailPopup(const AvatarDetailInitializationData& data,
+                                                               bool profileEdit = false);
 
     Task<> InitAsync(AvatarDetailInitializationData data);
     void Close();

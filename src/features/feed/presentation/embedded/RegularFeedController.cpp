@@ -50,11 +50,9 @@ void RegularFeedController::Awake() {
                                                });
     feedController->FailedToUpdateFeed.Add(this, [this] { FailedToUpdateFeed.Raise(); });
     feedController->NorkaCodeErrorOccured.Add(this, [this](int code) { NorkaCodeErrorOccured.Raise(code); });
-    if (sortFilterController) {
-        sortFilterController->OnFeedSortFilterChanged.Add(this, &RegularFeedController::OnSortFilterChanged);
-        sortFilterController->CurrentSortType = currentSortType;
-        sortFilterController->CurrentFilterTypes = currentFilterTypes;
-    }
+    sortFilterController->OnFeedSortFilterChanged.Add(this, &RegularFeedController::OnSortFilterChanged);
+    sortFilterController->CurrentSortType = currentSortType;
+    sortFilterController->CurrentFilterTypes = currentFilterTypes;
     feedController->SetAreFiltersApplied(currentFilterTypes && !currentFilterTypes->isEmpty());
 }
 

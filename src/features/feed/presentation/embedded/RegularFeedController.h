@@ -58,7 +58,7 @@ private:
     /// A `FeedType`: 0 trade, 1 articles, 2 contests, 3 campaigns.
     AUTHORED(int, feedType, 1);
     AUTHORED(int, pageCount, 150);
-    AUTHORED_REF(FeedSortFilterController, sortFilterController);
+    AUTHORED_REQUIRED(FeedSortFilterController, sortFilterController);
 
     QString sourceId;
     QString feedDefinitionId;

@@ -127,9 +127,7 @@ QString FeedSortFilterController::SortTerm(SortType type) {
 }
 
 void FeedSortFilterController::Awake() {
-    if (filterButton) {
-        filterButton->Clicked.Add(this, &FeedSortFilterController::OpenSortFilterMenu);
-    }
+    filterButton->Clicked.Add(this, &FeedSortFilterController::OpenSortFilterMenu);
 }
 
 void FeedSortFilterController::Show() {

@@ -87,7 +87,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, filterButton);
+    AUTHORED_REQUIRED(Button, filterButton);
 };
 
 } // namespace Vexlin::Feed

@@ -41,18 +41,13 @@ QString UserNameOf(const FeedPostModelPtr& post) {
 // The view.
 
 void FeedView::Awake() {
-    if (addPostButton) {
-        addPostButton->Clicked.Add(this, [this] { AddPostButtonClicked.Raise(); });
-    }
+    addPostButton->Clicked.Add(this, [this] { AddPostButtonClicked.Raise(); });
     TogglePostButtonVisibility(false);
     SetMessageType(MessageType::NoMessage);
 }
 
 void FeedView::SetMessageType(MessageType messageType) {
     current = messageType;
-    if (!noCommentsObject) {
-        return;
-    }
     noCommentsObject.SetActive(false);
     noFeedObject.SetActive(false);
     errorObject.SetActive(false);
@@ -76,9 +71,7 @@ void FeedView::SetMessageType(MessageType messageType) {
 }
 
 void FeedView::TogglePostButtonVisibility(bool isVisible) {
-    if (addPostButton) {
-        addPostButton->Object()->SetActive(isVisible);
-    }
+    addPostButton->Object()->SetActive(isVisible);
 }
 
 void FeedView::ToggleTradePostButtonInteractable(bool interactable) {
@@ -90,9 +83,7 @@ Ref<PullRefreshPanel> FeedView::PullToRefresh() const {
 }
 
 void FeedView::TogglePullToRefreshPanel(bool shown) {
-    if (pullRefreshPanel) {
-        pullRefreshPanel->Object()->SetActive(shown);
-    }
+    pullRefreshPanel->Object()->SetActive(shown);
 }
 
 // The controller.
@@ -101,13 +92,11 @@ void FeedController::Awake() {
     if (searchBar) {
         searchBar->OnValueChanged.Add(this, &FeedController::UpdateSearchFilter);
     }
-    if (feedView) {
-        feedView->TogglePullToRefreshPanel(false);
-        feedView->AddPostButtonClicked.Add(this, [this] { Comment(); });
-        if (const Ref<PullRefreshPanel> pull = feedView->PullToRefresh()) {
-            pull->OnRefresh.Add(this, &FeedController::RefreshBeginning);
-            pull->OnRefreshEnding.Add(this, [this] { RefreshEnding(); });
-        }
+    feedView->TogglePullToRefreshPanel(false);
+    feedView->AddPostButtonClicked.Add(this, [this] { Comment(); });
+    if (const Ref<PullRefreshPanel> pull = feedView->PullToRefresh()) {
+        pull->OnRefresh.Add(this, &FeedController::RefreshBeginning);
+        pull->OnRefreshEnding.Add(this, [this] { RefreshEnding(); });
     }
     feedList->PostReply.Add(this, &FeedController::ReplyPost);
     feedList->ShowThread.Add(this, [this](const FeedPostModelPtr& post) { GoToThread(post, false); });
@@ -154,9 +143,7 @@ bool FeedController::InitFeedList() {
         return false;
     }
     feedListInitialized = true;
-    if (feedView) {
-        feedView->TogglePullToRefreshPanel(true);
-    }
+    feedView->TogglePullToRefreshPanel(true);
     return true;
 }
 
@@ -171,15 +158,11 @@ bool FeedController::RequestFeed(bool reset) {
 }
 
 void FeedController::TogglePostButtonVisibility(bool isVisible) {
-    if (feedView) {
-        feedView->TogglePostButtonVisibility(isVisible);
-    }
+    feedView->TogglePostButtonVisibility(isVisible);
 }
 
 void FeedController::SetMessage(FeedView::MessageType type) {
-    if (feedView) {
-        feedView->SetMessageType(type);
-    }
+    feedView->SetMessageType(type);
 }
 
 // Loads and the search.
@@ -258,10 +241,8 @@ Task<> FeedController::RefreshEnding() {
         co_return;
     }
     co_await feedList->RefreshFeedThreadEndingAsync();
-    if (feedView) {
-        if (const Ref<PullRefreshPanel> pull = feedView->PullToRefresh()) {
-            pull->Reset();
-        }
+    if (const Ref<PullRefreshPanel> pull = feedView->PullToRefresh()) {
+        pull->Reset();
     }
 }
 

@@ -40,9 +40,9 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, addPostButton);
-    AUTHORED_REF(PullRefreshPanel, pullRefreshPanel);
-    AUTHORED_REF(SceneObject, noCommentsObject);
+    AUTHORED_REQUIRED(Button, addPostButton);
+    AUTHORED_REQUIRED(PullRefreshPanel, pullRefreshPanel);
+    AUTHORED_REQUIRED(SceneObject, noCommentsObject);
     AUTHORED_REF(SceneObject, noFeedObject);
     AUTHORED_REF(SceneObject, errorObject);
 
@@ -135,7 +135,7 @@ private:
     void SetMessage(FeedView::MessageType type);
 
     AUTHORED_REQUIRED(FeedList, feedList);
-    AUTHORED_REF(FeedView, feedView);
+    AUTHORED_REQUIRED(FeedView, feedView);
     AUTHORED_REF(Searchbar, searchBar);
     AUTHORED_LIST(SceneObject, disabledDueToSearch);
 

@@ -13,6 +13,7 @@ Item {
     readonly property alias scroll: posts
     property alias searchBar: feed.searchBar
     property alias postTerm: newPost.term
+    readonly property alias postButton: newPost
 
     FeedController { id: feed; feedList: feedList; feedView: view }
     FeedList { id: feedList; scrollView: posts }

@@ -41,9 +41,7 @@ void PostView::Awake() {
     Rebind(this, *flagButton, FlagButtonClicked);
     Rebind(this, *tradeButton, TradeButtonClicked);
     Rebind(this, *commentButton, CommentButtonClicked);
-    if (replyButton) {
-        Rebind(this, *replyButton, ReplyButtonClicked);
-    }
+    Rebind(this, *replyButton, ReplyButtonClicked);
     Rebind(this, *feedSourceLinkButton, FeedSourceLinkButtonClicked);
     message->SetText(QString());
     rooster->SetActive(false);
@@ -59,9 +57,7 @@ void PostView::Initialize(const FeedPostModelPtr& model) {
     SetLike(isLiked, post->LikesCount());
     SetTimestamp(post->CreatedAt);
     SetMessageText(post->CommentText());
-    if (updateProfileButton) {
-        updateProfileButton->Init(post->ProfileId());
-    }
+    updateProfileButton->Init(post->ProfileId());
     if (!textToHighlight.isEmpty()) {
         SetTextToHighlight(textToHighlight);
     }
@@ -126,9 +122,6 @@ void PostView::SetLike(bool isLiked, int likeCount) {
 }
 
 void PostView::SetReplyCount(std::optional<int> count) {
-    if (!replyCountText) {
-        return;
-    }
     const bool shown = count && *count >= 1;
     replyCountText.SetActive(shown);
     if (shown) {
@@ -183,10 +176,8 @@ void PostView::SetMessageText(const QString& text) {
     // Others' words are plain text: escaped, with the app's own marks laid over them.
     const QString escaped = RichText::Escape(text);
     if (!messageHighlight || textToHighlight.isEmpty()) {
-        if (messageHighlight) {
-            messageHighlight->SetText(QString());
-            messageHighlight->Object()->SetActive(false);
-        }
+        messageHighlight->SetText(QString());
+        messageHighlight->Object()->SetActive(false);
         message->SetText(escaped);
         return;
     }

@@ -96,16 +96,16 @@ private:
 
     AUTHORED_REQUIRED(TextItem, timeText);
     AUTHORED_REQUIRED(Profile::ProfileHeaderView, profileHeaderView);
-    AUTHORED_REF(Profile::UpdateProfileButton, updateProfileButton);
+    AUTHORED_REQUIRED(Profile::UpdateProfileButton, updateProfileButton);
     AUTHORED_REQUIRED(TextItem, message);
-    AUTHORED_REF(TextItem, messageHighlight);
+    AUTHORED_REQUIRED(TextItem, messageHighlight);
     AUTHORED_REQUIRED(Button, likeButton);
     AUTHORED_REQUIRED(Graphic, likeGraphic);
     AUTHORED_REF(TextItem, likeCountText);
-    AUTHORED_REF(TextItem, replyCountText);
+    AUTHORED_REQUIRED(TextItem, replyCountText);
     AUTHORED_REQUIRED(Button, deleteButton);
     AUTHORED_REQUIRED(Button, flagButton);
-    AUTHORED_REF(Button, replyButton);
+    AUTHORED_REQUIRED(Button, replyButton);
     AUTHORED_REQUIRED(Button, tradeButton);
     AUTHORED_REQUIRED(Button, commentButton);
     AUTHORED_REQUIRED(Button, feedSourceLinkButton);

@@ -99,9 +99,7 @@ void CollectorTimelinePostsMenuScreenController::OpenEditor(TimelinePostInfoType
 void CollectorTimelinePostsModesControllers::Awake() {
     ScreenControllerBase::Awake();
     Init(PopupManager::Instance());
-    if (tabBar) {
-        tabBar->tabClicked.Add(this, [this](int index) { SetMode(index, false); });
-    }
+    tabBar->tabClicked.Add(this, [this](int index) { SetMode(index, false); });
     for (const int mode : {0, 1}) {
         Sprite icon;
         for (const Ref<TimelineModeCanvasInfo>& info : viewModeInfoMap) {
@@ -133,28 +131,19 @@ void CollectorTimelinePostsModesControllers::Initialize(const Value& initializer
 }
 
 void CollectorTimelinePostsModesControllers::TransitionOut() {
-    if (tabBar) {
-        tabBar->Object()->SetActive(false);
-    }
+    tabBar->Object()->SetActive(false);
 }
 
 void CollectorTimelinePostsModesControllers::OnCanvasVisible() {
-    if (tabBar) {
-        tabBar->Object()->SetActive(true);
-    }
+    tabBar->Object()->SetActive(true);
 }
 
 void CollectorTimelinePostsModesControllers::OnCanvasInvisible() {
-    if (tabBar) {
-        tabBar->Object()->SetActive(true);
-    }
+    tabBar->Object()->SetActive(true);
 }
 
 void CollectorTimelinePostsModesControllers::SetMode(int mode, bool forceReset) {
-    if (tabBar) {
-        tabBar->Init(mode, {FeatureState::On, FeatureState::On}, {QString(), QString()}, modeSprites, {},
-                     true);
-    }
+    tabBar->Init(mode, {FeatureState::On, FeatureState::On}, {QString(), QString()}, modeSprites, {}, true);
     Ref<TimelineModeCanvasInfo> chosen;
     for (const Ref<TimelineModeCanvasInfo>& info : viewModeInfoMap) {
         if (info && !chosen && info->mode == mode) {

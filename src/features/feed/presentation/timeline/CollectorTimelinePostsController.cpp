@@ -97,9 +97,7 @@ void CollectorTimelinePostsController::Awake() {
     postsView->SortFilterEvent.Add(this, &CollectorTimelinePostsController::OnSortFilterEvent);
     postsView->SearchEvent.Add(this, &CollectorTimelinePostsController::OnSearchEvent);
     postsView->SetFollowUsersVisible(bool(FeedPorts::OpenUserList));
-    if (scrollJumpButton) {
-        scrollJumpButton->JumpClicked.Add(this, &CollectorTimelinePostsController::ScrollToTop);
-    }
+    scrollJumpButton->JumpClicked.Add(this, &CollectorTimelinePostsController::ScrollToTop);
     if (tabBar) {
         tabBar->tabClicked.Add(this, &CollectorTimelinePostsController::OnTabClicked);
     }
@@ -155,9 +153,7 @@ void CollectorTimelinePostsController::Initialize(const Value& initializerData) 
 }
 
 void CollectorTimelinePostsController::TransitionOut() {
-    if (tabBar) {
-        tabBar->Object()->SetActive(false);
-    }
+    tabBar.SetActive(false);
 }
 
 void CollectorTimelinePostsController::SetMode(Mode newMode) {
@@ -311,9 +307,7 @@ void CollectorTimelinePostsController::OnBecomeVisible() {
 }
 
 void CollectorTimelinePostsController::OnCanvasVisible() {
-    if (tabBar) {
-        tabBar->Object()->SetActive(true);
-    }
+    tabBar.SetActive(true);
     if (requiresRefresh) {
         Refresh();
     }

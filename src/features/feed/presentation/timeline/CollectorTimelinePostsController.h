@@ -119,7 +119,7 @@ private:
     AUTHORED_REF(TabBar, tabBar);
     AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
     AUTHORED_LIST(TimelineViewModeInfo, viewModeInfoMap);
-    AUTHORED_REF(ScrollJumpButton, scrollJumpButton);
+    AUTHORED_REQUIRED(ScrollJumpButton, scrollJumpButton);
 
     std::unique_ptr<PagesController> pagesController;
     std::optional<Lists::IndexRange> cachedVisibleItemIndices;

@@ -159,10 +159,8 @@ void PostEntryPopup::ShowData(bool scrollToEnd) {
     } else if (data) {
         redeemableItemPanel->Object()->SetActive(true);
         FillRow(*data);
-        if (scrollView) {
-            scrollView->SetNormalizedPosition(Axis::Horizontal,
-                                              scrollToEnd ? 1.0F : scrollView->NormalizedPosition().x);
-        }
+        scrollView->SetNormalizedPosition(Axis::Horizontal,
+                                          scrollToEnd ? 1.0F : scrollView->NormalizedPosition().x);
     }
     RefreshSubmitAvailability();
 }

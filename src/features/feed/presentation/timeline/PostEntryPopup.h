@@ -86,7 +86,7 @@ private:
     AUTHORED_REQUIRED(TextItem, postTypeText);
     AUTHORED_REQUIRED(TextItem, selectionText);
     AUTHORED_LIST(PostEntryListTypeInfo, listTypeInfoList);
-    AUTHORED_REF(ScrollRect, scrollView);
+    AUTHORED_REQUIRED(ScrollRect, scrollView);
     AUTHORED(int, visibleItemCount, 4);
 
     QString cacheTag;

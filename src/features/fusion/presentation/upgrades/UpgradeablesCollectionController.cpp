@@ -156,8 +156,10 @@ void UpgradeablesCollectionController::Initialize(const QString& profileId, cons
     cancellationToken = token;
     collectionMode = CollectionMode;
     InitSortFilterData(false);
-    // Either id of another set or wave is a new choice; the saved pair is kept only for the same pair.
-    if (!setId.isEmpty() && !variantId.isEmpty() &&
+    // Either id of another set or wave is a new choice; the saved pair is kept only for the same pair. A set
+    // named without a wave means all its waves, as the set picker writes them: a link to a set of several
+    // waves names none.
+    if (!setId.isEmpty() &&
         (sortFilterData->SelectedSetId != setId || sortFilterData->SelectedVariantId != variantId)) {
         if (sortFilterData->SelectedSetId != setId) {
             setInfo.reset();
@@ -169,7 +171,7 @@ void UpgradeablesCollectionController::Initialize(const QString& profileId, cons
     }
     InitCollectionController(CollectionMode);
     SetSelectionModeActive(false);
-    if (!setId.isEmpty() && !variantId.isEmpty() && type) {
+    if (!setId.isEmpty() && type) {
         InitSelectionAsync(setId, *type, selected, std::nullopt);
     } else if (!setInfo && !sortFilterData->SelectedSetId.isEmpty()) {
         FetchSetInfoAsync(sortFilterData->SelectedSetId);

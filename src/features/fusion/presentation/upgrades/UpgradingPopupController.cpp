@@ -16,7 +16,7 @@
 #include "features/fusion/presentation/upgrades/UpgradeablesCollectionView.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionPorts.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/business/RedemptionThemes.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/trays/FloatingPopupController.h"

@@ -1,7 +1,6 @@
 #include "features/home/presentation/announcements/AnnouncementSpotlightController.h"
 
 #include "core/analytics/AnalyticsManager.h"
-#include "core/config/ConfigManager.h"
 #include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
@@ -11,10 +10,10 @@
 #include "engine/tasks/Tasks.h"
 #include "features/announcements/business/AnnouncementManager.h"
 #include "features/articles/data/ArticleModel.h"
+#include "features/home/presentation/announcements/AnnouncementActions.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/data/ProfileService.h"
-#include "platform/device/Device.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
@@ -209,41 +208,31 @@ void AnnouncementSpotlightController::FetchAnnouncements() {
 }
 
 void AnnouncementSpotlightController::RemoveAnnouncement(const QString& id) {
-    if (Manager()) {
-        Manager()->SaveAnnouncementDismissed(id, true);
-    }
+    AnnouncementActions::MarkDismissed(id);
     FetchAnnouncements();
 }
 
 void AnnouncementSpotlightController::OnRateAndReview(const QString& id) {
-    // The address is a remote setting: only a secure web address goes to the system's opener.
-    const QString address = ConfigManager::Get(ConfigSection::Store, "RateAppUrl", QString());
-    if (address.startsWith("https://")) {
-        Device::OpenUrl(address);
-    } else {
-        VELog::LogWarning("The rate-the-app address is not a secure web address: " + address);
-    }
-    AnalyticsManager::TrackEvent("Announcements.RatedApp");
+    AnnouncementActions::RateApp();
     RemoveAnnouncement(id);
 }
 
 void AnnouncementSpotlightController::OnSendFeedback(const QString& id, const QString& key) {
-    AnalyticsManager::TrackEvent("Announcements.FeedbackReceived");
-    AnalyticsManager::TrackEvent(key);
+    AnnouncementActions::SendFeedback(key);
     RemoveAnnouncement(id);
 }
 
 void AnnouncementSpotlightController::OnDismiss(const QString& id) {
-    AnalyticsManager::TrackEvent("Announcements.Dismissed");
+    AnnouncementActions::Dismissed();
     RemoveAnnouncement(id);
 }
 
 void AnnouncementSpotlightController::OnPositiveAction(const QString& id, int page) {
-    AnalyticsManager::TrackEvent(id + ".page_" + QString::number(page) + ".positive");
+    AnnouncementActions::Answered(id, page, true);
 }
 
 void AnnouncementSpotlightController::OnNegativeAction(const QString& id, int page) {
-    AnalyticsManager::TrackEvent(id + ".page_" + QString::number(page) + ".negative");
+    AnnouncementActions::Answered(id, page, false);
 }
 
 void WelcomeSpotlightItem::Awake() {

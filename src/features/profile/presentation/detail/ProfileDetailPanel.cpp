@@ -37,20 +37,8 @@ bool TimelineShown() {
 } // namespace
 
 void ProfileDetailPanel::Bind(const Ref<Button>& button, Event<>& event, const QString& featureKey) {
-    if (!button) {
-        return;
-    }
-    switch (featureKey.isEmpty() ? FeatureState::On : StateOf(featureKey)) {
-    case FeatureState::On:
-        button->Clicked.Add(this, [&event] { event.Raise(); });
-        break;
-    case FeatureState::Off:
-        button->SetActive(false);
-        break;
-    default:
-        button->SetInteractable(false);
-        break;
-    }
+    FeatureStateSettings::GateButton(button, featureKey,
+                                     [&] { button->Clicked.Add(this, [&event] { event.Raise(); }); });
 }
 
 void ProfileDetailPanel::ApplyDisplayRule(const Ref<Button>& button, const Ref<TextItem>& label,

@@ -67,7 +67,7 @@ Canvas {
             otherProfileDetailPanel: otherPanel
             localFavoritesShowcase: ownFavourites
             otherFavoritesShowcase: otherFavourites
-            statusPopupSprites: [Icons.circle, Icons.clock, Icons.offline, Icons.people]
+            statusPopupSprites: [Icons.statusOnline, Icons.statusAway, Icons.statusOffline, Icons.statusFollowingOnly]
         }
         ProfileShortcutBar {
             settingsButton: settings

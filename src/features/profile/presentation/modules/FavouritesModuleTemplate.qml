@@ -4,10 +4,14 @@ import Vexlin
 
 // Five of the collector's favourite cards, drawn at random.
 Panel {
+    readonly property alias module: logic
+
     spacing: Theme.gapSmall
     Layout.fillWidth: true
 
     ProfileFavoritesShowcaseModule {
+        id: logic
+
         favoritesRoot: Item { objectName: "FavouriteSlot"; width: 180; height: 252 }
         favoritesParent: row
         favoritesBlockBanner: ownHeading

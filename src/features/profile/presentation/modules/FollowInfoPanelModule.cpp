@@ -10,6 +10,7 @@
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileActions.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "features/profile/presentation/ProfileStatusIndicator.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -91,37 +92,15 @@ void FollowInfoPanelModule::HandleSearch() {
 }
 
 Task<> FollowInfoPanelModule::OnFollowToggle() {
-    if (Gated("profile_following_toggle_clicked") || !profileViewModel) {
+    if (!profileViewModel) {
         co_return;
     }
-    const QString id = profileViewModel->Id;
-    const bool follow = !profileViewModel->Following;
-    const QString event = follow ? "other_profile.follow_new_person" : "other_profile.unfollow";
-    AnalyticsManager::TrackEventMetadata(event, {{"profile_id", id}});
-    AnalyticsManager::TrackEvent(event);
-    bool success = false;
-    {
-        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-        success = (co_await ProfileManager::Instance()->Social().Follow(id, follow)).Success;
-    }
-    if (!success || !profileViewModel) {
+    const std::optional<bool> follows =
+        co_await ProfileActions::ToggleFollow(profileViewModel->Id, profileViewModel->Following);
+    if (!follows || !profileViewModel) {
         co_return;
     }
-    profileViewModel->Following = follow;
-    const ProfileModelPtr current = ProfileManager::CurrentProfile();
-    if (follow) {
-        if (current) {
-            current->Follow(id);
-            current->RemoveIgnoredUser(id);
-        }
-        profileViewModel->Ignored = false;
-        PopupManager::Instance()->DisplayFollowSuccessPopup(profileViewModel->Username());
-    } else {
-        if (current) {
-            current->Unfollow(id);
-        }
-        PopupManager::Instance()->DisplayUnfollowSuccessPopup(profileViewModel->Username());
-    }
+    ProfileActions::ApplyFollow(*profileViewModel, *follows);
     ProfileUpdated(*profileViewModel);
     RefreshFollowImage();
 }

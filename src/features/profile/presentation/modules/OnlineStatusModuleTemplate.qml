@@ -12,13 +12,13 @@ HStack {
         onlineStatusButton: status
         settingsButton: settings
         statusImage: status.leadingIcon
-        onlineSprite: Icons.circle
-        awaySprite: Icons.clock
-        offlineSprite: Icons.offline
-        friendsOnlySprite: Icons.people
+        onlineSprite: Icons.statusOnline
+        awaySprite: Icons.statusAway
+        offlineSprite: Icons.statusOffline
+        friendsOnlySprite: Icons.statusFollowingOnly
     }
 
-    SecondaryButton { id: status; objectName: "OnlineStatus"; compact: true; icon: Icons.circle; trailingIcon: Icons.dropDown }
+    SecondaryButton { id: status; objectName: "OnlineStatus"; compact: true; icon: Icons.statusOnline; trailingIcon: Icons.dropDown }
     Spacer {}
     IconButton { id: settings; objectName: "ProfileSettings"; term: "NavMenu/SETTINGS"; icon: Icons.settings }
 }

@@ -9,6 +9,7 @@
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/collection/presentation/UserCollectionController.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileActions.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
@@ -28,10 +29,7 @@ bool HasTimeline() {
 }
 
 void Track(const QString& event, const AnalyticsMetadata& metadata = {}) {
-    if (!metadata.IsEmpty()) {
-        AnalyticsManager::TrackEventMetadata(event, metadata);
-    }
-    AnalyticsManager::TrackEvent(event);
+    ProfileActions::Track(event, metadata);
 }
 
 /// The list and trade buttons show paused while their feature is, and go while it is off.
@@ -227,34 +225,14 @@ void OtherUserActionsPanelModule::HandleReport() {
 }
 
 void OtherUserActionsPanelModule::HandleTrade() {
-    if (PopupManager::TradesLockedPopup() || !profileViewModel) {
-        return;
-    }
-    auto data = std::make_shared<ProfileData>();
-    data->Id = profileViewModel->Id;
-    data->TraderRating = static_cast<float>(profileViewModel->TradeScore);
-    UserData user;
-    user.AuthType = "Unknown";
-    user.Username = profileViewModel->Username();
-    data->User = user;
-    data->CollectionValueTotal = profileViewModel->CollectionScore;
-    data->Status = profileViewModel->Status;
-    if (ProfilePorts::OpenTradeWith) {
-        ProfilePorts::OpenTradeWith(ProfileManager::CreateProfile(data));
-    }
-    Track("opp.trade");
+    ProfileActions::OpenTradeWith(profileViewModel);
 }
 
 void OtherUserActionsPanelModule::HandleCollection() {
     if (!profileViewModel) {
         return;
     }
-    Navigator::Url()->NavigateToUrl(
-        Navigator::LayoutMiddleMain,
-        LayoutDefinitions::GetUserCollectionScreen(
-            Value::Box(Collection::UserCollectionInitializationData(profileViewModel->Id)),
-            std::make_shared<const ProfileViewModel>(*profileViewModel)));
-    ProfileManager::Instance()->SetProfileHeader(*profileViewModel);
+    ProfileActions::OpenCollection(*profileViewModel);
     Track("opp.collection");
 }
 
@@ -262,12 +240,7 @@ void OtherUserActionsPanelModule::HandleOppCuratedCollectionsClicked() {
     if (!profileViewModel) {
         return;
     }
-    if (ProfilePorts::OpenUserCuratedCollections) {
-        ProfilePorts::OpenUserCuratedCollections(*profileViewModel);
-    }
-    ProfileManager::Instance()->SetProfileHeader(*profileViewModel);
-    Track("opp.curated_collections");
-    Track("opp.curated_collections", {{"profile_id", profileViewModel->Id}});
+    ProfileActions::OpenCuratedCollections(*profileViewModel);
 }
 
 void OtherUserActionsPanelModule::HandleCardList() {

@@ -8,20 +8,8 @@ namespace Vexlin::Profile {
 
 void ProfilePanelModule::HandleButtonFeatureState(const Ref<Button>& button, const QString& featureKey,
                                                   std::function<void()> action) {
-    if (!button) {
-        return;
-    }
-    switch (FeatureStateSettings::GetFeatureState(featureKey, FeatureState::On)) {
-    case FeatureState::On:
-        button->Clicked.Add(this, [action = std::move(action)] { action(); });
-        break;
-    case FeatureState::Off:
-        button->SetActive(false);
-        break;
-    default:
-        button->SetInteractable(false);
-        break;
-    }
+    FeatureStateSettings::GateButton(
+        button, featureKey, [&] { button->Clicked.Add(this, [action = std::move(action)] { action(); }); });
 }
 
 bool ProfilePanelModule::IsOwn(const std::optional<ProfileViewModel>& model) const {

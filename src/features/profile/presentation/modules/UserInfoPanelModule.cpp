@@ -11,6 +11,7 @@
 #include "features/collectionscore/business/CollectionScorePercentileManager.h"
 #include "features/collectionscore/presentation/CollectionScorePopup.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfileActions.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "features/store/business/CurrencyStoreHelper.h"
 #include "features/store/presentation/storefront/StoreController.h"
@@ -42,10 +43,7 @@ void Open(const LayoutTemplateDataPtr& screen) {
 }
 
 void Track(const QString& event, const AnalyticsMetadata& metadata = {}) {
-    if (!metadata.IsEmpty()) {
-        AnalyticsManager::TrackEventMetadata(event, metadata);
-    }
-    AnalyticsManager::TrackEvent(event);
+    ProfileActions::Track(event, metadata);
 }
 
 } // namespace
@@ -72,7 +70,7 @@ void UserInfoPanelModule::Awake() {
         Store::StoreController::ShowFreeCoinsMenu();
     });
     if (overallXPButton) {
-        overallXPButton->Clicked.Add(this, &UserInfoPanelModule::HandleOverallXP);
+        overallXPButton->Clicked.Add(this, [] { ProfileActions::OpenOverallXP(); });
     }
     collectionScoreButton->Clicked.Add(this, &UserInfoPanelModule::HandleCollectionScore);
     if (trophyButton) {
@@ -142,22 +140,8 @@ void UserInfoPanelModule::HandleCardsOwned() {
     if (!profileViewModel) {
         return;
     }
-    Open(LayoutDefinitions::GetUserCollectionScreen(
-        Value::Box(Collection::UserCollectionInitializationData(profileViewModel->Id)),
-        std::make_shared<const ProfileViewModel>(*profileViewModel)));
-    if (const auto manager = ProfileManager::Instance()) {
-        manager->SetProfileHeader(*profileViewModel);
-    }
+    ProfileActions::OpenCollection(*profileViewModel);
     Track(IsOwn(profileViewModel) ? "cards_owned" : "opp.cards_owned");
-}
-
-void UserInfoPanelModule::HandleOverallXP() {
-    if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS,
-                                              FeatureState::On) == FeatureState::On &&
-        FeatureScreens::Progression) {
-        Open(FeatureScreens::Progression());
-    }
-    Track("profile.overall_xp");
 }
 
 void UserInfoPanelModule::HandleCollectionScore() {
@@ -167,25 +151,9 @@ void UserInfoPanelModule::HandleCollectionScore() {
     const double score = profileViewModel->CollectionScore;
     const int cards = profileViewModel->TotalCollectibleCount;
     if (GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
-        ShowCollectionScoreSheet(score, cards);
+        ProfileActions::ShowCollectionScoreSheet(score, cards);
     } else {
         CollectionScore::CollectionScorePopup::Show(score, cards);
-    }
-    Track("profile.collection_score");
-}
-
-Task<> UserInfoPanelModule::ShowCollectionScoreSheet(double score, int cards) {
-    const auto percentiles = CollectionScore::CollectionScorePercentileManager::Instance();
-    if (!percentiles) {
-        co_return;
-    }
-    const auto [ok, data] = co_await percentiles->FetchCollectionScorePercentiles(false);
-    if (!ok || !data) {
-        co_return;
-    }
-    if (const auto sheets = BottomSheetFactory::Instance()) {
-        sheets->ShowCollectionScoreBottomSheet(score, cards,
-                                               CollectionScoreText(score, data->GetPercentile(score)));
     }
     Track("profile.collection_score");
 }

@@ -36,9 +36,7 @@ protected:
 private:
     Task<> LoadTrophies(QString profileId);
     void HandleCardsOwned();
-    void HandleOverallXP();
     void HandleCollectionScore();
-    Task<> ShowCollectionScoreSheet(double score, int cards);
     void HandleTrophy();
 
     AUTHORED_REF(Button, overallXPButton);

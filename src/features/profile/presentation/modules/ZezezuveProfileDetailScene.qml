@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vexlin
 
 // A collector's profile page made of modules, one under the other: the user's own has their figures,
-// followers, online status and favourites; another collector's their figures, followers, what can be done
+// followers, online status, season, VIP ladder and favourites; another collector's their figures, followers, what can be done
 // with them, and their favourites. Pull down to load it again.
 Canvas {
     id: sheet
@@ -25,6 +25,8 @@ Canvas {
                 Component { UserInfoModuleTemplate {} },
                 Component { FollowInfoModuleTemplate {} },
                 Component { OnlineStatusModuleTemplate {} },
+                Component { ProgressionsModuleTemplate {} },
+                Component { VipModuleTemplate {} },
                 Component { FavouritesModuleTemplate {} }
             ]
             otherProfilePanelComponents: [

@@ -2,7 +2,7 @@
 
 #include "engine/rendering/Texture.h"
 #include "engine/tasks/Cancellation.h"
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/business/RedemptionThemes.h"
 #include "ui/directors/DirectorSetSequence.h"
 #include "ui/directors/DirectorTimelineEvent.h"
 #include "ui/fields/PropertyField.h"

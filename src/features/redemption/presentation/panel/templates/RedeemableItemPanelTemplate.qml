@@ -6,6 +6,9 @@ Item {
     id: root
 
     readonly property alias panel: logic
+    // Whether each reward shows its amount or name under its picture; a view that names a single reward
+    // on a line of its own turns it off.
+    property bool showsAmounts: true
 
     objectName: "RedeemableItemPanel"
     implicitWidth: row.implicitWidth
@@ -15,7 +18,7 @@ Item {
         id: logic
 
         itemAttach: row
-        itemTemplate: RedeemableItemViewTemplate {}
+        itemTemplate: RedeemableItemViewTemplate { showsText: root.showsAmounts }
         maxItemOverlay: more
         keepOverlayLast: true
         isRemoveButtonVisible: false

@@ -7,6 +7,9 @@ import Vexlin
 Item {
     id: cell
 
+    // Without its text the reward shows its picture alone.
+    property bool showsText: true
+
     objectName: "RedeemableItem"
     implicitWidth: 168
     implicitHeight: face.contentHeight
@@ -15,8 +18,8 @@ Item {
 
     RedeemableItemView {
         loadingScreen: face.loadingScreen
-        textRoot: face.label
-        text: face.label
+        textRoot: cell.showsText ? face.label : null
+        text: cell.showsText ? face.label : null
         secondaryTextRoot: face.secondary
         secondaryText: face.secondary
         imageRoot: face.iconPart

@@ -17,15 +17,6 @@
 
 namespace Vexlin::Store {
 
-/// Why platform purchasing is not ready.
-enum class InitFailureReason {
-    Unknown = 0,
-    PurchasingUnavailable = 1,
-    AppNotKnown = 2,
-    NoProductsAvailable = 3,
-    NoIapCodes = 4
-};
-
 /// The server request that redeems a platform purchase: its endpoint and its body, to which the receipt is
 /// added once the platform has delivered one. It is kept until the server has granted the purchase.
 struct IapRelay {
@@ -96,7 +87,6 @@ public:
     void ForgetRelay(const QString& iapCode);
     std::optional<IapRelay> FindRelay(const QString& iapCode) const;
 
-    static QString GetIapNotInitializedPopupMessage(std::optional<InitFailureReason> reason);
     static InitFailureReason MapInitFailure(BillingInitFailure reason);
 
     /// What a platform purchase and its relay gave: the result, and the server's data when it granted it.

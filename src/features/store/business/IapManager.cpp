@@ -1,4 +1,4 @@
-#include "features/store/data/IapManager.h"
+#include "features/store/business/IapManager.h"
 
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
@@ -14,7 +14,6 @@
 namespace Vexlin::Store {
 namespace {
 
-constexpr auto LogPrefix = "<color=Pink>[IapManager]</color> ";
 constexpr int DefaultRefreshRequestLimit = 10;
 
 bool ReinitializeIap() {
@@ -25,15 +24,15 @@ bool ReinitializeIap() {
 } // namespace
 
 void IapManager::Log(const QString& message) {
-    VELog::Log(LogPrefix + message, VETag::VETAG_IAP);
+    VELog::Log(PurchasingError::LogPrefix + message, VETag::VETAG_IAP);
 }
 
 void IapManager::LogWarning(const QString& message) {
-    VELog::LogWarning(LogPrefix + message, VETag::VETAG_IAP);
+    VELog::LogWarning(PurchasingError::LogPrefix + message, VETag::VETAG_IAP);
 }
 
 void IapManager::LogError(const QString& message) {
-    VELog::LogError(LogPrefix + message, VETag::VETAG_IAP);
+    VELog::LogError(PurchasingError::LogPrefix + message, VETag::VETAG_IAP);
 }
 
 InitFailureReason IapManager::MapInitFailure(BillingInitFailure reason) {
@@ -431,18 +430,6 @@ void IapManager::ForgetRelay(const QString& iapCode) {
     QList<IapRelay> relays = Relays();
     relays.removeIf([&](const IapRelay& kept) { return kept.IapCode == iapCode; });
     SaveRelays(relays);
-}
-
-QString IapManager::GetIapNotInitializedPopupMessage(std::optional<InitFailureReason> reason) {
-    const bool reachable = NetworkUtility::IsInternetReachable();
-    if (reason == InitFailureReason::PurchasingUnavailable && reachable) {
-        return I2Loc::Get("Store/GOOGLE_PLAY_PURCHASING_UNAVAILABLE_MSG");
-    }
-    QString message = I2Loc::Get("Store/FAILED_TO_INIT_PURCHASING_MSG");
-    if (!reachable) {
-        message += " " + I2Loc::Get("Common/Cannot Connect");
-    }
-    return message;
 }
 
 } // namespace Vexlin::Store

@@ -3,7 +3,7 @@
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
-#include "features/store/data/IapManager.h"
+#include "features/store/business/IapManager.h"
 #include "features/store/data/PurchaseReceipts.h"
 
 // The end-to-end platform purchase: the platform's dialog within a time limit, then the receipt's relay to

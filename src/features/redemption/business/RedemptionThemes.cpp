@@ -1,4 +1,4 @@
-#include "features/redemption/presentation/kinds/RedemptionThemes.h"
+#include "features/redemption/business/RedemptionThemes.h"
 
 #include "core/config/URLs.h"
 #include "core/utility/ProgressValue.h"

@@ -1,4 +1,4 @@
-#include "features/store/data/LocalBilling.h"
+#include "features/store/business/LocalBilling.h"
 
 #include "core/config/ConfigManager.h"
 #include "engine/records/Json.h"

@@ -1,0 +1,42 @@
+#include "features/home/presentation/announcements/AnnouncementActions.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/config/ConfigManager.h"
+#include "core/logging/VELog.h"
+#include "features/announcements/business/AnnouncementManager.h"
+#include "platform/device/Device.h"
+
+namespace Vexlin::Home::AnnouncementActions {
+
+void RateApp() {
+    // The address is a remote setting: only a secure web address goes to the system's opener.
+    const QString address = ConfigManager::Get(ConfigSection::Store, "RateAppUrl", QString());
+    if (address.startsWith("https://")) {
+        Device::OpenUrl(address);
+    } else {
+        VELog::LogWarning("The rate-the-app address is not a secure web address: " + address);
+    }
+    AnalyticsManager::TrackEvent("Announcements.RatedApp");
+}
+
+void SendFeedback(const QString& key) {
+    AnalyticsManager::TrackEvent("Announcements.FeedbackReceived");
+    AnalyticsManager::TrackEvent(key);
+}
+
+void Dismissed() {
+    AnalyticsManager::TrackEvent("Announcements.Dismissed");
+}
+
+void Answered(const QString& id, int page, bool positive) {
+    AnalyticsManager::TrackEvent(id + ".page_" + QString::number(page) +
+                                 (positive ? ".positive" : ".negative"));
+}
+
+void MarkDismissed(const QString& id) {
+    if (const auto manager = Announcements::AnnouncementManager::Instance()) {
+        manager->SaveAnnouncementDismissed(id, true);
+    }
+}
+
+} // namespace Vexlin::Home::AnnouncementActions

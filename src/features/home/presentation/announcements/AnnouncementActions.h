@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace Vexlin::Home::AnnouncementActions {
+
+// What home's announcement prompts do with an answer, in the spotlight and in the older module alike.
+
+/// Opens the store's page for rating the app, and says so.
+void RateApp();
+/// Tells of the feedback, and of the option chosen under its own event name.
+void SendFeedback(const QString& key);
+void Dismissed();
+/// An answer on a page of an announcement: "<id>.page_<page>.positive" or ".negative".
+void Answered(const QString& id, int page, bool positive);
+/// The announcement is not offered again.
+void MarkDismissed(const QString& id);
+
+} // namespace Vexlin::Home::AnnouncementActions

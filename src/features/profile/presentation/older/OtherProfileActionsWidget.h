@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/profile/presentation/ProfilePorts.h"
+#include "features/profile/presentation/older/ProfileWidget.h"
+
+namespace Vexlin::Profile {
+
+/// What can be done with another collector from the older profile page: see their trade and wish lists and
+/// their curated collections, or start a trade with them.
+class OtherProfileActionsWidget : public ProfileWidget {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ProfileWidget::ProfileWidget;
+
+    bool SetData(const std::optional<ProfileViewModel>& model, bool isLocalUser) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void OpenList(ListSectionType section);
+
+    AUTHORED_REF(ButtonPresenter, tradeListButton);
+    AUTHORED_REF(ButtonPresenter, wishListButton);
+    AUTHORED_REF(ButtonPresenter, curatedButton);
+    AUTHORED_REF(ButtonPresenter, startTradeButton);
+
+    std::optional<ProfileViewModel> profileViewModel;
+};
+
+} // namespace Vexlin::Profile

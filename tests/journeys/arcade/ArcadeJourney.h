@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tests/support/app/Journey.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
+
+namespace Vexlin::Testing {
+
+/// Opens the arcade as the menu does, and taps a reward's celebration through to its end.
+struct ArcadeJourney : Journey {
+    void OpenWheel() {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetArcadeScreen());
+        WaitFor("Spin");
+        WaitUntilTrue("the prizes", [&] { return Requests("arcade://tbr/get_wallet").size() >= 1; });
+        StepTime(1s);
+    }
+
+    void FinishCelebration() {
+        StepTime(1s);
+        for (int taps = 0; taps < 30; ++taps) {
+            if (Sees(Term("Redemption/SKIP"))) {
+                Tap(Term("Redemption/SKIP"));
+            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
+                Tap(Term("Redemption/TAP_TO_CONTINUE"));
+            } else if (Sees(Term("Redemption/TAP_TO_REVEAL"))) {
+                Tap(Term("Redemption/TAP_TO_REVEAL"));
+            } else {
+                break;
+            }
+            StepTime(1s);
+        }
+    }
+};
+
+} // namespace Vexlin::Testing
