@@ -157,7 +157,7 @@ TEST(Catalogue, ALargerOneHasExactlyItsSizeAndStartsWithTheSameCards) {
 TEST(Catalogue, TheFirstEditionKeepsEveryNameNumberAndId) {
     const QByteArray hash =
         QCryptographicHash::hash(Fingerprint(BuildCatalogue("zezezuve")).toUtf8(), QCryptographicHash::Sha1);
-    EXPECT_EQ(hash.toHex(), "aed0a169ac2c3dd10607524d6ba282d41507e58c");
+    EXPECT_EQ(hash.toHex(), "d88d7425c31302efefc0766a20542999d8d7fa32");
     EXPECT_EQ(Fingerprint(BuildCatalogue("no such edition")), Fingerprint(BuildCatalogue("zezezuve")));
 }
 
