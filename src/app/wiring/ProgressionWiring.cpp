@@ -5,6 +5,7 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/articles/business/ArticlePorts.h"
 #include "features/campaigns/business/CampaignManager.h"
+#include "features/contests/business/ContestPorts.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/fusion/business/FusionManager.h"
 #include "features/giveaways/business/GiveawaysManager.h"
@@ -91,6 +92,7 @@ const Wiring progression([] {
     Crafting::CraftingManager::RefreshMainProgression = RefreshMainProgression;
     Articles::ArticlePorts::RefreshMainProgression = RefreshMainProgression;
     Campaigns::CampaignManager::RefreshMainProgression = RefreshMainProgression;
+    Contests::ContestPorts::RefreshMainProgression = RefreshMainProgression;
     Activity::ActivityManager::SetCountSource(ActivityType::Progressions, ClaimableLevelCount);
     Activity::ActivityManager::SetCountSource(ActivityType::Missions, ClaimableMissionCount);
 });

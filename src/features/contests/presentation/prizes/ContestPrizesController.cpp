@@ -99,8 +99,18 @@ void ContestPrizesView::Show(const std::optional<PrizeTable>& prizes) {
     PooledScrollViewCore::Show(static_cast<int>(rows.size()));
 }
 
+void ContestPrizesView::OnViewAdded(const Ref<ContestPrizeView>& view, int index) {
+    if (view) {
+        view->CardSelected.Add(this, [this](Ptr<IContestPrizeInfo> prize, CollectibleModelPtr card) {
+            CardSelected.Raise(prize, card);
+        });
+    }
+    OnViewUpdated(view, index);
+}
+
 void ContestPrizesView::OnViewRemoved(const Ref<ContestPrizeView>& view, int /*index*/) {
     if (view) {
+        view->CardSelected.RemoveAll(this);
         view->Hide();
     }
 }

@@ -5,6 +5,8 @@
 #include "core/network/ServiceLocator.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Image.h"
+#include "engine/geometry/GridLayoutGroup.h"
+#include "engine/geometry/RectTransform.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Format.h"
 #include "engine/typography/RichText.h"
@@ -14,6 +16,11 @@
 #include "ui/fields/ToggleFields.h"
 #include "ui/widgets/images/ImageView.h"
 #include "ui/widgets/meters/TimeoutView.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Vexlin::Contests {
 
@@ -51,6 +58,60 @@ void ContestPrizeInfoView::Clear() {
 void ContestPrizeInfoView::Hide() {
     Clear();
     SetActive(false);
+}
+
+// The reward grid.
+
+std::optional<ContestRewardView::GridFit> ContestRewardView::FitGrid(const GridLayoutGroup& layout,
+                                                                     float areaWidth, float areaHeight,
+                                                                     float originalLeftPadding) {
+    const Vector2 cell = layout.CellSize();
+    const Vector2 spacing = layout.Spacing();
+    switch (layout.GridConstraint()) {
+    case GridLayoutGroup::Constraint::FixedRowCount: {
+        const float rows = std::floor((areaHeight - layout.TopPadding() - layout.BottomPadding() - cell.y) /
+                                      (cell.y + spacing.y));
+        return GridFit{.constraintCount = static_cast<int>(rows) + 1, .leftPadding = layout.LeftPadding()};
+    }
+    case GridLayoutGroup::Constraint::FixedColumnCount: {
+        const float columns = std::floor((areaWidth - originalLeftPadding - layout.RightPadding() - cell.x) /
+                                         (cell.x + spacing.x));
+        const float padding = std::floor((areaWidth - cell.x * (columns + 1) - spacing.x * columns) / 2);
+        return GridFit{.constraintCount = static_cast<int>(columns) + 1,
+                       .leftPadding = std::clamp(padding, originalLeftPadding, 2 * originalLeftPadding)};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void ContestRewardView::Awake() {
+    if (grid) {
+        originalGridLeftPadding = grid->LeftPadding();
+    }
+    if (const Ref<RectTransform> area = RectTransform::Of(Object())) {
+        area->Resized.Add(this, [this] { FitGrid(); });
+    }
+}
+
+void ContestRewardView::Show(RedeemablePtr reward) {
+    ContestPrizeInfoView::Show(std::move(reward));
+    FitGrid();
+}
+
+void ContestRewardView::FitGrid() {
+    if (!grid) {
+        return;
+    }
+    const QQuickItem* area = Item();
+    const std::optional<GridFit> fit = FitGrid(*grid, static_cast<float>(area->width()),
+                                               static_cast<float>(area->height()), originalGridLeftPadding);
+    if (!fit) {
+        return;
+    }
+    // A view too small for one cell still shows one.
+    grid->SetConstraintCount(std::max(1, fit->constraintCount));
+    grid->SetLeftPadding(fit->leftPadding);
 }
 
 // The icon.

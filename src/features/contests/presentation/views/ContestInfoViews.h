@@ -12,6 +12,7 @@
 
 namespace Vexlin {
 class Button;
+class GridLayoutGroup;
 class Image;
 class ImageView;
 class TextItem;
@@ -83,6 +84,37 @@ protected:
     AUTHORED_REF(SceneObject, invalidPrizeMark);
 
     RedeemablePtr data;
+};
+
+/// A prize's reward in a grid that fits the view: as many rows as its height takes, or as many columns as its
+/// width takes with the rest shared out as left padding.
+class ContestRewardView : public ContestPrizeInfoView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ContestPrizeInfoView::ContestPrizeInfoView;
+
+    struct GridFit {
+        int constraintCount = 0;
+        float leftPadding = 0;
+    };
+    /// What the grid becomes in an area of this size, as fixed rows or fixed columns; none for a flexible
+    /// grid.
+    static std::optional<GridFit> FitGrid(const GridLayoutGroup& grid, float areaWidth, float areaHeight,
+                                          float originalLeftPadding);
+
+    void Show(RedeemablePtr reward) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void FitGrid();
+
+    AUTHORED_REF(GridLayoutGroup, grid);
+
+    float originalGridLeftPadding = 0;
 };
 
 /// The icon of a contest's way of swapping cards, in its running or its finished look.
