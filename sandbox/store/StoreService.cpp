@@ -239,7 +239,7 @@ Array DirectPurchaseProducts(const Catalogue& catalogue, const QDateTime& now) {
 void SeedStore(Call& call) {
     const QDateTime now = call.Now();
     Collection categories = call.Store("store_categories");
-    for (Json& category : Categories(call.world.catalogue, now)) {
+    for (Json& category : Categories(call.Catalogue(), now)) {
         Object record = category.as_object();
         record["app"] = ToJson(call.app);
         record["id"] = ToJson(call.app + '/' + TextAt(record, "id"));
@@ -252,7 +252,7 @@ void SeedStore(Call& call) {
         categories.Put(std::move(record));
     }
     call.Store("showcases")
-        .Put(Record({{"id", call.app}, {"products", DirectPurchaseProducts(call.world.catalogue, now)}}));
+        .Put(Record({{"id", call.app}, {"products", DirectPurchaseProducts(call.Catalogue(), now)}}));
     const auto code = [&](const QString& id, double price) {
         call.Store("iaps").Put(
             Record({{"id", call.app + '/' + id}, {"app", call.app}, {"code", id}, {"price", price}}));
@@ -311,7 +311,7 @@ Object PackDefinitions(Call& call, const Array& products) {
         for (const Json& item : ArrayAt(product.as_object(), "store_items")) {
             for (const auto& [packId, count] : ObjectAt(ObjectAt(item.as_object(), "redeemable"), "packs")) {
                 const QString id = ToText(packId);
-                if (const std::optional<Object> definition = call.Store("pack_definitions").Find(id)) {
+                if (const std::optional<Object> definition = call.EditionStore("pack_definitions").Find(id)) {
                     definitions[packId] = *definition;
                 }
             }
@@ -405,7 +405,7 @@ Json FindDynamicStore(Call& call) {
         bool holds = false;
         for (const Json& item : ArrayAt(record, "store_items")) {
             for (const auto& [packId, count] : ObjectAt(ObjectAt(item.as_object(), "redeemable"), "packs")) {
-                const Pack* pack = call.world.catalogue.packs.Find(ToText(packId));
+                const Pack* pack = call.Catalogue().packs.Find(ToText(packId));
                 holds = holds || (pack && std::ranges::any_of(cardIds, [&](const QString& id) {
                                       return pack->cardIds.contains(id);
                                   }));
@@ -487,7 +487,7 @@ Json FindIaps(Call& call) {
 Json ShowcasePacks(Call& call) {
     Array packs;
     for (const QString& id : TextsAt(call.body, "pack_ids")) {
-        if (const std::optional<Object> definition = call.Store("pack_definitions").Find(id)) {
+        if (const std::optional<Object> definition = call.EditionStore("pack_definitions").Find(id)) {
             packs.push_back(*definition);
         }
     }
