@@ -16,10 +16,10 @@ TEST_F(AnnouncementActions, OnlyASecureWebAddressOfTheReviewPageIsOpened) {
         QString address;
         bool opens;
     };
-    for (const Case& c : {Case{"https://www.vexlin.test/apps/review", true}, Case{"", false},
-                          Case{"https://", false}, Case{"http://www.vexlin.test/apps/review", false},
-                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                          Case{"market://details?id=vexlin", false}}) {
+    for (const Case& c :
+         {Case{"https://www.vexlin.test/apps/review", true}, Case{"", false}, Case{"https://", false},
+          Case{"http://www.vexlin.test/apps/review", false}, Case{"file:///etc/passwd", false},
+          Case{"javascript:alert(1)", false}, Case{"market://details?id=vexlin", false}}) {
         opened.clear();
         UseSettings("[Store]\nRateAppUrl = " + c.address);
         Home::AnnouncementActions::RateApp();
