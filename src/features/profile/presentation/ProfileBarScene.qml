@@ -21,7 +21,7 @@ Canvas {
             anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
             height: Math.max(implicitHeight, parent.height - 2 * Theme.gap)
             // The running season, beside the name.
-            extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader" }
+            extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader"; anchors.fill: parent }
         }
     }
 
@@ -31,6 +31,7 @@ Canvas {
         height: Theme.touchTarget + 2 * Theme.gap
 
         TransitionEnhanceable { id: hidden; transitionTime: 0.25 }
+        TransitionEnhanceable { id: seasonPeek; transitionTime: 0.25 }
         TransitionEnhanceable { id: coinPeek; transitionTime: 0.25 }
         TransitionEnhanceable { id: gemPeek; transitionTime: 0.25 }
         // A card inspected in the screen's own scene lies below this canvas: the row makes way for it.
@@ -40,8 +41,24 @@ Canvas {
             coinPanel: coins.panel
             gemPanel: gems.panel
             hiddenExpansionEnahanceable: hidden
+            progressionHeaderView: seasonPeekHeader
+            hiddenProgessionEnahanceable: seasonPeek
             hiddenCoinEnahanceable: coinPeek
             hiddenGemEnahanceable: gemPeek
+        }
+
+        // The running season, which comes out on its own while the bar is hidden and the season moves.
+        Panel {
+            id: seasonPeekPanel
+
+            objectName: "ProfileBarSeasonPeek"
+            anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: Theme.gap }
+            padding: Theme.gapSmall
+            opacity: hidden.level * seasonPeek.level * outsideInspect.level
+            visible: opacity > 0
+            transform: Translate { y: (seasonPeek.level - 1) * (seasonPeekPanel.height + Theme.gap) }
+
+            ProgressionHeaderTemplate { id: seasonPeekHeader; autoUpdate: false; implicitWidth: 280; implicitHeight: Theme.touchTarget - 2 * Theme.gapSmall }
         }
 
         Row {

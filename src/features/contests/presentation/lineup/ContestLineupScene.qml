@@ -16,10 +16,10 @@ Canvas {
     ContestLineupView {
         id: lineupView
 
+        contestInfoView: header.controller
         contestLineupSlotsView: lineup.view
         editButton: edit
         content: lineupContent
-        titleText: contestTitle
         loadingScreen: lineupLoading
     }
     LoadingScreenController { id: lineupLoading; loadScreenArea: lineupArea }
@@ -35,6 +35,7 @@ Canvas {
             opacity: 1 - contestFeed.expansion
             Layout.fillWidth: true
             Layout.preferredHeight: lineupContent.implicitHeight
+            Layout.alignment: Qt.AlignTop
 
             ColumnLayout {
                 id: lineupContent
@@ -43,8 +44,7 @@ Canvas {
                 anchors { left: parent.left; right: parent.right }
                 spacing: Theme.gap
 
-                Item { objectName: "LineupHeader"; Layout.fillWidth: true; Layout.preferredHeight: 0 }
-                TitleLabel { id: contestTitle; objectName: "ContestTitle"; singleLine: true; Layout.fillWidth: true }
+                JoinedContestInfoTemplate { id: header; objectName: "LineupHeader"; scheduleButtonShown: true; compact: true; Layout.fillWidth: true }
                 ContestLineupSlotsTemplate { id: lineup; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
                 PrimaryButton { id: edit; objectName: "EditLineup"; term: "Contests/LINEUP_EDITOR"; Layout.fillWidth: true }
             }

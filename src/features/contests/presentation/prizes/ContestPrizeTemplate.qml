@@ -33,7 +33,7 @@ AutoScrollCell {
                 CaptionLabel { id: description; objectName: "PrizeDescription"; color: Theme.textSecondary; maximumLineCount: 2; Layout.fillWidth: true }
             }
             Item { Layout.fillWidth: true }
-            ContestPrizeInfoTemplate { id: reward; Layout.alignment: Qt.AlignTop | Qt.AlignRight }
+            ContestRewardTemplate { id: reward; Layout.alignment: Qt.AlignVCenter | Qt.AlignRight }
             CaptionLabel { id: none; objectName: "NoPrizeMark"; term: "Contests/NO_PRIZE"; color: Theme.textMuted; visible: false; Layout.alignment: Qt.AlignVCenter }
         }
     }

@@ -52,19 +52,15 @@ void ContestPrizeView::Show(std::pair<int, int> range, const Ptr<IContestPrizeIn
     const bool hasReward = reward && reward->NumUniqueItems() > 0;
     noPrizeMark.SetActive(!hasReward);
     descriptionText.SetText(prize ? RichText::Escape(prize->Description()) : QString());
-    if (rewardView) {
-        if (hasReward) {
-            rewardView->Show(reward);
-        } else {
-            rewardView->Hide();
-        }
+    if (hasReward) {
+        rewardView->Show(reward);
+    } else {
+        rewardView->Hide();
     }
 }
 
 void ContestPrizeView::Hide() {
-    if (rewardView) {
-        rewardView->Hide();
-    }
+    rewardView->Hide();
     SetActive(false);
 }
 
@@ -99,8 +95,18 @@ void ContestPrizesView::Show(const std::optional<PrizeTable>& prizes) {
     PooledScrollViewCore::Show(static_cast<int>(rows.size()));
 }
 
+void ContestPrizesView::OnViewAdded(const Ref<ContestPrizeView>& view, int index) {
+    if (view) {
+        view->CardSelected.Add(this, [this](Ptr<IContestPrizeInfo> prize, CollectibleModelPtr card) {
+            CardSelected.Raise(prize, card);
+        });
+    }
+    OnViewUpdated(view, index);
+}
+
 void ContestPrizesView::OnViewRemoved(const Ref<ContestPrizeView>& view, int /*index*/) {
     if (view) {
+        view->CardSelected.RemoveAll(this);
         view->Hide();
     }
 }

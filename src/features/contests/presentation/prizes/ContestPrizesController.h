@@ -19,6 +19,9 @@ public:
 
     using Component::Component;
 
+    /// A card of the bucket's reward was tapped; the rows of this screen raise none.
+    Event<Ptr<IContestPrizeInfo>, CollectibleModelPtr> CardSelected;
+
     /// The places text for a range, from the localised single, range and open-ended templates.
     static QString RanksText(int firstRank, int lastRank, const QString& single, const QString& range,
                              const QString& openEnded);
@@ -33,7 +36,7 @@ private:
     AUTHORED(QString, rankTemplate, "Contests/RANK_SINGLE");
     AUTHORED(QString, ranksTemplate, "Contests/RANK_RANGE");
     AUTHORED(QString, marginalRanksTemplate, "Contests/RANK_GREATER");
-    AUTHORED_REF(ContestPrizeInfoView, rewardView);
+    AUTHORED_REQUIRED(ContestPrizeInfoView, rewardView);
 };
 
 /// A contest's prize buckets in the server's order.
@@ -42,6 +45,9 @@ class ContestPrizesView : public Lists::PooledScrollViewBase<ContestPrizeView> {
     QML_ELEMENT
 
 public:
+    /// A card of a row's reward was tapped.
+    Event<Ptr<IContestPrizeInfo>, CollectibleModelPtr> CardSelected;
+
     /// The places each bucket covers: from just past the previous bucket to its own key; a last bucket that
     /// reaches `marginalMaxPrizeRank` is open-ended.
     static QList<std::pair<int, int>> RanksOf(const QList<int>& keys, int marginalMaxPrizeRank);
@@ -49,7 +55,7 @@ public:
     void Show(const std::optional<PrizeTable>& prizes);
 
 protected:
-    void OnViewAdded(const Ref<ContestPrizeView>& view, int index) override { OnViewUpdated(view, index); }
+    void OnViewAdded(const Ref<ContestPrizeView>& view, int index) override;
     void OnViewRemoved(const Ref<ContestPrizeView>& view, int index) override;
     void OnViewUpdated(const Ref<ContestPrizeView>& view, int index) override;
 

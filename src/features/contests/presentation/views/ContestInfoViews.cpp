@@ -5,6 +5,8 @@
 #include "core/network/ServiceLocator.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Image.h"
+#include "engine/geometry/GridLayoutGroup.h"
+#include "engine/geometry/RectTransform.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Format.h"
 #include "engine/typography/RichText.h"
@@ -14,6 +16,11 @@
 #include "ui/fields/ToggleFields.h"
 #include "ui/widgets/images/ImageView.h"
 #include "ui/widgets/meters/TimeoutView.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Vexlin::Contests {
 
@@ -42,15 +49,67 @@ void ContestPrizeInfoView::Show(RedeemablePtr reward) {
 
 void ContestPrizeInfoView::Clear() {
     data.reset();
-    if (panel) {
-        panel->Clear(true);
-        panel->SetActive(false);
-    }
+    panel->Clear(true);
+    panel->SetActive(false);
 }
 
 void ContestPrizeInfoView::Hide() {
     Clear();
     SetActive(false);
+}
+
+// The reward grid.
+
+std::optional<ContestRewardView::GridFit> ContestRewardView::FitGrid(const GridLayoutGroup& layout,
+                                                                     float areaWidth, float areaHeight,
+                                                                     float originalLeftPadding) {
+    const Vector2 cell = layout.CellSize();
+    const Vector2 spacing = layout.Spacing();
+    switch (layout.GridConstraint()) {
+    case GridLayoutGroup::Constraint::FixedRowCount: {
+        const float rows = std::floor((areaHeight - layout.TopPadding() - layout.BottomPadding() - cell.y) /
+                                      (cell.y + spacing.y));
+        return GridFit{.constraintCount = static_cast<int>(rows) + 1, .leftPadding = layout.LeftPadding()};
+    }
+    case GridLayoutGroup::Constraint::FixedColumnCount: {
+        const float columns = std::floor((areaWidth - originalLeftPadding - layout.RightPadding() - cell.x) /
+                                         (cell.x + spacing.x));
+        const float padding = std::floor((areaWidth - cell.x * (columns + 1) - spacing.x * columns) / 2);
+        return GridFit{.constraintCount = static_cast<int>(columns) + 1,
+                       .leftPadding = std::clamp(padding, originalLeftPadding, 2 * originalLeftPadding)};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void ContestRewardView::Awake() {
+    if (grid) {
+        originalGridLeftPadding = grid->LeftPadding();
+    }
+    if (const Ref<RectTransform> area = RectTransform::Of(Object())) {
+        area->Resized.Add(this, [this] { FitGrid(); });
+    }
+}
+
+void ContestRewardView::Show(RedeemablePtr reward) {
+    ContestPrizeInfoView::Show(std::move(reward));
+    FitGrid();
+}
+
+void ContestRewardView::FitGrid() {
+    if (!grid) {
+        return;
+    }
+    const QQuickItem* area = Item();
+    const std::optional<GridFit> fit = FitGrid(*grid, static_cast<float>(area->width()),
+                                               static_cast<float>(area->height()), originalGridLeftPadding);
+    if (!fit) {
+        return;
+    }
+    // A view too small for one cell still shows one.
+    grid->SetConstraintCount(std::max(1, fit->constraintCount));
+    grid->SetLeftPadding(fit->leftPadding);
 }
 
 // The icon.
@@ -63,9 +122,7 @@ QUrl ContestIconView::IconFor(const QUrl& inProgress, const QUrl& completed, boo
 }
 
 void ContestIconView::Awake() {
-    if (swappingTypeIconImage) {
-        defaultswappingTypeIconSprite = swappingTypeIconImage->GetSprite();
-    }
+    defaultswappingTypeIconSprite = swappingTypeIconImage->GetSprite();
     for (const Ref<ContestSwappingTypeIcons>& entry : swappingTypeIcons) {
         if (entry) {
             swappingTypeIconsMap.insert(entry->type, entry);
@@ -85,9 +142,6 @@ void ContestIconView::Hide() {
 }
 
 void ContestIconView::RefreshIcon() {
-    if (!swappingTypeIconImage) {
-        return;
-    }
     const Ref<ContestSwappingTypeIcons> entry =
         swappingTypeIconsMap.value(static_cast<int>(cardsSwappingType));
     const QUrl icon =
@@ -104,9 +158,7 @@ void ContestTitleView::Awake() {
 }
 
 void ContestTitleView::SetTitleImageColor(const QColor& color) {
-    if (titleImage) {
-        titleImage->SetColor(Color(color));
-    }
+    titleImage->SetColor(Color(color));
 }
 
 void ContestTitleView::Show(const Ptr<IContestInfo>& contest, bool completed) {
@@ -176,9 +228,6 @@ void ContestInfoView::Awake() {
 }
 
 void ContestInfoView::ShowNoSwapsLimitImage(bool show) {
-    if (!noSwapsLimitObject) {
-        return;
-    }
     noSwapsLimitObject.SetActive(show);
     swapCountText.SetActive(!show);
 }
@@ -192,42 +241,24 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
     SetActive(true);
     ShowNoSwapsLimitImage(false);
     if (!contest) {
-        if (prizeImageView) {
-            prizeImageView->SetActive(true);
-            prizeImageView->Show(QString());
-        }
-        if (prizeInfoView) {
-            prizeInfoView->Hide();
-        }
-        if (timeoutView) {
-            timeoutView->Hide();
-        }
+        prizeImageView->SetActive(true);
+        prizeImageView->Show(QString());
+        prizeInfoView->Hide();
+        timeoutView->Hide();
         playerCountText.SetText("---");
         shortDescriptionText.SetText("---");
-        if (swapCountText) {
-            swapCountText->SetTextWithEvent("---");
-        }
-        if (contestTitleView) {
-            contestTitleView->Show(nullptr, completed);
-        }
+        swapCountText->SetTextWithEvent("---");
+        contestTitleView->Show(nullptr, completed);
         return;
     }
 
     if (contest->PrizeImage().isEmpty()) {
-        if (prizeImageView) {
-            prizeImageView->Hide();
-        }
-        if (prizeInfoView) {
-            prizeInfoView->Show(contest->Prize());
-        }
+        prizeImageView->Hide();
+        prizeInfoView->Show(contest->Prize());
     } else {
-        if (prizeInfoView) {
-            prizeInfoView->Hide();
-        }
-        if (prizeImageView) {
-            prizeImageView->SetActive(true);
-            prizeImageView->Show(contest->PrizeImage());
-        }
+        prizeInfoView->Hide();
+        prizeImageView->SetActive(true);
+        prizeImageView->Show(contest->PrizeImage());
     }
 
     const bool over = IsCompletedState(contest->State());
@@ -236,14 +267,12 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
                                   ? TimeSpan::MaxValue()
                                   : contest->Time() - ServiceLocator::DateTimeProvider().UtcNow();
     const bool timedOut = timeLeft.Ticks() <= 0;
-    if (timeoutView) {
-        timeoutView->SetTimedOutTemplate(over ? finalTimedOutTemplate : timedOutTemplate);
-        timeoutView->SetActive(true);
-        timeoutView->SetTimeout(timeLeft);
-        timeoutView->StartTimeout();
-        if (timedOut && hideTimerOnTimeEnd) {
-            timeoutView->SetActive(false);
-        }
+    timeoutView->SetTimedOutTemplate(over ? finalTimedOutTemplate : timedOutTemplate);
+    timeoutView->SetActive(true);
+    timeoutView->SetTimeout(timeLeft);
+    timeoutView->StartTimeout();
+    if (timedOut && hideTimerOnTimeEnd) {
+        timeoutView->SetActive(false);
     }
 
     playerCountText.SetText(QString::number(contest->PlayerCount()));
@@ -255,16 +284,12 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
         }
     }
 
-    if (milestonesTagRoot) {
-        const auto& milestones = contest->ContestMilestones();
-        milestonesTagRoot.SetActive(milestones && !milestones->isEmpty() && contest->MilestoneEnabled());
-    }
+    const auto& milestones = contest->ContestMilestones();
+    milestonesTagRoot.SetActive(milestones && !milestones->isEmpty() && contest->MilestoneEnabled());
 
-    if (contestStateText) {
-        contestStateText.SetActive(true);
-        contestStateText.SetText(Format(over ? completedContestStateTemplate : liveContestStateTemplate,
-                                        I2Loc::Get(contestStateTerm), StateName(contest->State())));
-    }
+    contestStateText.SetActive(true);
+    contestStateText.SetText(Format(over ? completedContestStateTemplate : liveContestStateTemplate,
+                                    I2Loc::Get(contestStateTerm), StateName(contest->State())));
 
     QString swaps;
     if (contest->CardsSwappingType() == ContestCardsSwappingType::QUICKPLAY) {
@@ -275,41 +300,27 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
         swaps = I2Loc::Get(noSwapLimitText);
         ShowNoSwapsLimitImage(true);
     }
-    if (swapCountText) {
-        swapCountText->SetTextWithEvent(SwapsLine(I2Loc::Get(swapCountTextTemplate), swaps));
-    }
+    swapCountText->SetTextWithEvent(SwapsLine(I2Loc::Get(swapCountTextTemplate), swaps));
 
-    if (contestTitleView) {
-        contestTitleView->Show(contest, completed);
-    }
+    contestTitleView->Show(contest, completed);
 }
 
 void ContestInfoView::Hide() {
     SetActive(false);
-    if (timeoutView) {
-        timeoutView->Hide();
-    }
-    if (prizeImageView) {
-        prizeImageView->Hide();
-    }
-    if (prizeInfoView) {
-        prizeInfoView->Hide();
-    }
-    if (contestTitleView) {
-        contestTitleView->Hide();
-    }
+    timeoutView->Hide();
+    prizeImageView->Hide();
+    prizeInfoView->Hide();
+    contestTitleView->Hide();
 }
 
 // A list cell.
 
 void ContestViewBase::Awake() {
-    if (seeDetailsButton) {
-        seeDetailsButton->Clicked.Add(this, [this] {
-            if (data) {
-                SeeDetailsSelected.Raise(data);
-            }
-        });
-    }
+    seeDetailsButton->Clicked.Add(this, [this] {
+        if (data) {
+            SeeDetailsSelected.Raise(data);
+        }
+    });
 }
 
 void ContestViewBase::Show(const Ptr<IMilestoneContestInfo>& contest) {

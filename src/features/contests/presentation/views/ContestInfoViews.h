@@ -12,6 +12,7 @@
 
 namespace Vexlin {
 class Button;
+class GridLayoutGroup;
 class Image;
 class ImageView;
 class TextItem;
@@ -79,10 +80,41 @@ public:
 protected:
     void Clear();
 
-    AUTHORED_REF(Redemption::RedeemableItemPanel, panel);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, panel);
     AUTHORED_REF(SceneObject, invalidPrizeMark);
 
     RedeemablePtr data;
+};
+
+/// A prize's reward in a grid that fits the view: as many rows as its height takes, or as many columns as its
+/// width takes with the rest shared out as left padding.
+class ContestRewardView : public ContestPrizeInfoView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ContestPrizeInfoView::ContestPrizeInfoView;
+
+    struct GridFit {
+        int constraintCount = 0;
+        float leftPadding = 0;
+    };
+    /// What the grid becomes in an area of this size, as fixed rows or fixed columns; none for a flexible
+    /// grid.
+    static std::optional<GridFit> FitGrid(const GridLayoutGroup& grid, float areaWidth, float areaHeight,
+                                          float originalLeftPadding);
+
+    void Show(RedeemablePtr reward) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void FitGrid();
+
+    AUTHORED_REF(GridLayoutGroup, grid);
+
+    float originalGridLeftPadding = 0;
 };
 
 /// The icon of a contest's way of swapping cards, in its running or its finished look.
@@ -104,7 +136,7 @@ protected:
 private:
     void RefreshIcon();
 
-    AUTHORED_REF(Image, swappingTypeIconImage);
+    AUTHORED_REQUIRED(Image, swappingTypeIconImage);
     AUTHORED_LIST(ContestSwappingTypeIcons, swappingTypeIcons);
 
     QHash<int, Ref<ContestSwappingTypeIcons>> swappingTypeIconsMap;
@@ -133,7 +165,7 @@ private:
     AUTHORED(QString, completedTitleTemplate, "<#FFFFFF>{0}</color>");
     AUTHORED(QColor, completedColorTint, QColor::fromRgbF(0.35F, 0.35F, 0.35F, 1));
     AUTHORED(QColor, defaultTitleImageColor, QColor(Qt::white));
-    AUTHORED_REF(Image, titleImage);
+    AUTHORED_REQUIRED(Image, titleImage);
     AUTHORED_LIST(SceneObject, objectsToShowOnCompleted);
     AUTHORED_LIST(SceneObject, objectsToHideOnCompleted);
 
@@ -167,15 +199,15 @@ protected:
 private:
     QString StateName(ContestState state) const;
 
-    AUTHORED_REF(ContestTitleView, contestTitleView);
-    AUTHORED_REF(ImageView, prizeImageView);
-    AUTHORED_REF(ContestPrizeInfoView, prizeInfoView);
-    AUTHORED_REF(TimeoutView, timeoutView);
+    AUTHORED_REQUIRED(ContestTitleView, contestTitleView);
+    AUTHORED_REQUIRED(ImageView, prizeImageView);
+    AUTHORED_REQUIRED(ContestPrizeInfoView, prizeInfoView);
+    AUTHORED_REQUIRED(TimeoutView, timeoutView);
     AUTHORED(bool, hideTimerOnTimeEnd, false);
     AUTHORED_REF(TextItem, playerCountText);
     AUTHORED_REF(TextItem, shortDescriptionText);
-    AUTHORED_REF(TextItem, swapCountText);
-    AUTHORED_REF(SceneObject, noSwapsLimitObject);
+    AUTHORED_REQUIRED(TextItem, swapCountText);
+    AUTHORED_REQUIRED(SceneObject, noSwapsLimitObject);
     AUTHORED(QString, swapCountTextTemplate, "Contests/SWAPS_AVAILABLE");
     AUTHORED(QString, noSwapLimitText, "Contests/UNLIMITED");
     AUTHORED(QString, quickPlaySwapCountText, "Contests/NONE_LIMIT");
@@ -184,8 +216,8 @@ private:
     AUTHORED(QString, liveContestStateTemplate, "{0}: <#80993B>{1}</color>");
     AUTHORED(QString, completedContestStateTemplate, "{0}: <#595959>{1}</color>");
     AUTHORED(QString, contestStateTerm, "Common/STATUS");
-    AUTHORED_REF(TextItem, contestStateText);
-    AUTHORED_REF(SceneObject, milestonesTagRoot);
+    AUTHORED_REQUIRED(TextItem, contestStateText);
+    AUTHORED_REQUIRED(SceneObject, milestonesTagRoot);
     AUTHORED_LIST(ContestStateNaming, contestStatesNames);
     AUTHORED_LIST(ContestStateToggles, contestStateToggles);
 
@@ -210,7 +242,7 @@ protected:
     void Awake() override;
 
     AUTHORED_REQUIRED(ContestInfoView, contestInfoView);
-    AUTHORED_REF(Button, seeDetailsButton);
+    AUTHORED_REQUIRED(Button, seeDetailsButton);
 
     Ptr<IContestInfo> data;
 };
