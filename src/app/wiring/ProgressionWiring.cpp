@@ -8,11 +8,15 @@
 #include "features/contests/business/ContestPorts.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/fusion/business/FusionManager.h"
+#include "features/fusion/presentation/hub/FusionRewardsPopup.h"
 #include "features/giveaways/business/GiveawaysManager.h"
 #include "features/missions/business/MissionManager.h"
+#include "features/profile/presentation/bar/UserProfileBar.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/data/ProgressionService.h"
+#include "features/progression/presentation/ProgressionHeaderView.h"
 #include "features/progression/presentation/ProgressionScreens.h"
+#include "features/progression/presentation/VipSpotlightView.h"
 #include "features/store/business/StoreManager.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
@@ -73,6 +77,22 @@ Task<bool> OpenMissions(QStringList, bool clearStack) {
     co_return true;
 }
 
+/// The profile bar draws its season block itself, so that the block can come out while the bar is hidden.
+void SubscribeToMainProgression(const Lifetime& owner, std::function<void(std::optional<int>)> changed) {
+    if (const auto manager = ProgressionManager::Instance()) {
+        manager->OnMainProgressionUpdate.Add(owner, [changed](const Progression::ProgressionModelPtr& model) {
+            changed(model ? std::optional(model->AccruedValue()) : std::nullopt);
+        });
+    }
+}
+
+void RefreshProgressionHeader(const Ref<SceneObject>& header) {
+    const auto manager = ProgressionManager::Instance();
+    if (const auto view = header->GetComponent<Progression::ProgressionHeaderView>(); view && manager) {
+        view->RefreshProgression(manager->CurrentMainProgression());
+    }
+}
+
 const Wiring progression([] {
     FeatureScreens::Progression = [] { return Progression::ProgressionScreens::GetProgressionScreen({}); };
     DeepLinkRoutes::SetAction(DeepLinkConstants::PROGRESSIONS, OpenProgressions);
@@ -80,6 +100,15 @@ const Wiring progression([] {
     NavMenuView::DecorateProgressionEntry = [](const Ref<SceneObject>& slot) {
         ObjectTemplate::Named("ProgressionNavMenuButtonTemplate").Instantiate<QQuickItem>(slot);
     };
+    Profile::UserProfileBar::ProgressionHeader = {.Subscribe = SubscribeToMainProgression,
+                                                  .Refresh = RefreshProgressionHeader};
+    // The VIP reward's preview is fusion's floating rewards popup.
+    Progression::VipSpotlightView::InstantiateFusionRewardsPopup =
+        [](std::shared_ptr<const Redemption::Redeemable> redeemable, const Ref<SceneObject>& target,
+           bool group, const QString& tag) {
+            Fusion::FusionRewardsPopup::InstantiateFusionRewardsPopup(std::move(redeemable), target, group,
+                                                                      tag);
+        };
     SessionPorts::AutoJoinProgressions = AutoJoinProgressions;
     SessionPorts::GenerateMissions = [](const CancellationToken& token) {
         if (const auto manager = MissionManager::Instance()) {

@@ -54,6 +54,7 @@ private:
     AUTHORED_ASSET(ObjectTemplate, collectionScorePopup);
     AUTHORED_ASSET(ObjectTemplate, seasonInfoPopup);
     AUTHORED_ASSET(ObjectTemplate, seasonPassPopup);
+    AUTHORED_ASSET(ObjectTemplate, fusionRewardsPopup);
 };
 
 } // namespace Vexlin

@@ -31,6 +31,7 @@ const char* PopupFactory::TemplateFieldOf(const QMetaObject& popupClass) {
         {"Vexlin::CollectionScore::CollectionScorePopup", "collectionScorePopup"},
         {"Vexlin::Progression::ProgressionSeasonInfoPopup", "seasonInfoPopup"},
         {"Vexlin::Progression::PurchaseProgressionSeasonPassPopup", "seasonPassPopup"},
+        {"Vexlin::Fusion::FusionRewardsPopup", "fusionRewardsPopup"},
     };
     return fields.value(popupClass.className(), nullptr);
 }

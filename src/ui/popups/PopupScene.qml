@@ -43,6 +43,7 @@ Canvas {
         collectionScorePopup: "CollectionScorePopupTemplate"
         seasonInfoPopup: "ProgressionSeasonInfoPopupTemplate"
         seasonPassPopup: "PurchaseProgressionSeasonPassPopupTemplate"
+        fusionRewardsPopup: "FusionRewardsPopupTemplate"
     }
 
     // Behind a message of the marketing service.

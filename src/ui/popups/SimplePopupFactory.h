@@ -51,6 +51,7 @@ private:
     AUTHORED_TEMPLATE(collectionScorePopup);
     AUTHORED_TEMPLATE(seasonInfoPopup);
     AUTHORED_TEMPLATE(seasonPassPopup);
+    AUTHORED_TEMPLATE(fusionRewardsPopup);
 };
 
 } // namespace Vexlin

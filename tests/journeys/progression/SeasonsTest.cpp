@@ -1,4 +1,6 @@
+#include "features/progression/business/ProgressionManager.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/NavigationManager.h"
 
 namespace Vexlin {
 namespace {
@@ -13,20 +15,6 @@ struct Seasons : Testing::Journey {
         Tap(Term("NavMenu/PROGRESSION"));
         WaitFor("SeasonLevels");
         StepTime(2s);
-    }
-
-    void FinishCelebration() {
-        StepTime(1s);
-        for (int taps = 0; taps < 30; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
     }
 };
 
@@ -75,6 +63,58 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_FALSE(Sees("DetailClaim"));
     EXPECT_TRUE(Sees("DetailBuyPass"));
     Screenshot("progression/level-detail");
+}
+
+TEST_F(Seasons, TheOpeningPassPointsOutEachLevelToClaimUntilTheListIsDragged) {
+    LaunchSignedIn("DemoCollector");
+    Tap(Term("NavMenu/MENU"));
+    WaitFor("ProgressionMenuLevel");
+    Tap(Term("NavMenu/PROGRESSION"));
+    WaitFor("SeasonLevels");
+    const auto glowing = [&] { return CountSeen("LevelGlow") == 1; };
+    WaitUntilTrue("the first level's highlight", glowing, 3s);
+    Screenshot("progression/hub-highlight");
+    // The second one follows the first.
+    WaitUntilTrue("the first highlight's end", [&] { return CountSeen("LevelGlow") == 0; }, 3s);
+    WaitUntilTrue("the second level's highlight", glowing, 3s);
+
+    // A drag ends the pass where it is, and nothing more is pointed out.
+    Drag("SeasonLevels", {0, 200});
+    StepTime(0.2s);
+    EXPECT_EQ(CountSeen("LevelGlow"), 0);
+    for (int i = 0; i < 6; ++i) {
+        StepTime(0.5s);
+        EXPECT_EQ(CountSeen("LevelGlow"), 0);
+    }
+}
+
+TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    NavigationManager::SetTopSectionDisplayMode(DisplayMode::Hidden);
+    StepTime(1s);
+    EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
+
+    // Another 100 points take the collector from level 3 into level 4.
+    const auto manager = Progression::ProgressionManager::Instance();
+    sandbox.Control("records",
+                    {{"collection", "progression_instances"},
+                     {"record",
+                      {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                       {"accrued_value", 280}}}});
+    Await(manager->GetMainCurrentProgression());
+    WaitFor("ProfileBarSeasonPeek");
+    StepTime(2s);
+    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProfileBarSeasonPeek")), "4");
+    Screenshot("progression/bar-hidden-season-peek");
+    StepTime(3s);
+    EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
+
+    // Shown again, the bar's own block has the new level.
+    NavigationManager::SetTopSectionDisplayMode(DisplayMode::Full);
+    WaitUntilTrue("the fourth level in the bar",
+                  [&] { return TextOf(Locator("LevelNumber").In("ProgressionHeader")) == "4"; });
+    EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
 }
 
 TEST_F(Seasons, TheSeasonHeaderLeadsThroughTheDescriptionToThePassBoughtWithGems) {
@@ -196,8 +236,9 @@ TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTh
     // The mission's experience is fetched again for the bar, which climbs to the second level.
     WaitUntilTrue("the refetch",
                   [&] { return !Requests("progressions://progression_instances/current_instance").empty(); });
-    StepTime(2s);
-    EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "2");
+    // A whole level fills in three seconds before the badge steps up.
+    WaitUntilTrue("the second level",
+                  [&] { return TextOf(Locator("LevelNumber").In("ProgressionHeader")) == "2"; });
     Screenshot("progression/newcomer-level-2");
 
     Tap(Term("NavMenu/MENU"));

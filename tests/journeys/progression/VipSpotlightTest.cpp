@@ -1,3 +1,4 @@
+#include "features/fusion/presentation/hub/FusionRewardsPopup.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/VipSpotlightView.h"
 #include "tests/support/app/Journey.h"
@@ -42,6 +43,20 @@ TEST_F(VipSpotlight, ShowsTheStreakAndClaimsOneTierAtATime) {
     EXPECT_EQ(TextOf("VipClaim"), Term("Common/Claim") + "(2)");
     EXPECT_EQ(TextOf("VipRewardTier"), "Silver");
     Screenshot("progression/vip");
+
+    // The reward of the tier to claim opens in the floating preview, and closes again. Without the app, the
+    // popups and the port that the app fills are set up here.
+    ShowScene("Popup");
+    VipSpotlightView::InstantiateFusionRewardsPopup = [](auto redeemable, const auto& target, bool group,
+                                                         const QString& tag) {
+        Fusion::FusionRewardsPopup::InstantiateFusionRewardsPopup(std::move(redeemable), target, group, tag);
+    };
+    Tap("VipRewardPreview");
+    WaitFor("FusionRewardsOk");
+    EXPECT_TRUE(Sees(Locator("Items").In("FusionRewardsPopup")));
+    Screenshot("progression/vip-reward-preview");
+    Tap("FusionRewardsOk");
+    WaitUntilGone("FusionRewardsOk");
 
     Tap("VipClaim");
     WaitUntilTrue("the claim", [&] { return refetches == 1; });

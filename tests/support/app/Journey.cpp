@@ -127,6 +127,20 @@ void Journey::EarlierRun(const std::function<void()>& story, Ending ending) {
     }
 }
 
+void Journey::FinishCelebration(int taps) {
+    StepTime(1s);
+    for (int tap = 0; tap < taps; ++tap) {
+        if (Sees(Term("Redemption/SKIP"))) {
+            Tap(Term("Redemption/SKIP"));
+        } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
+            Tap(Term("Redemption/TAP_TO_CONTINUE"));
+        } else {
+            break;
+        }
+        StepTime(1s);
+    }
+}
+
 void Journey::LeaveFor(Seconds duration) {
     Application::SetFocused(false);
     Application::SetPaused(true);

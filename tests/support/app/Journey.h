@@ -63,6 +63,8 @@ protected:
 
     /// Sends the app to the background, and brings it back after a while.
     void LeaveFor(Seconds duration);
+    /// Skips or taps through a reward celebration until it is gone, if one shows.
+    void FinishCelebration(int taps = 30);
 
     std::vector<SandboxRequest> Requests(const QString& endpoint = {}) { return sandbox.Requests(endpoint); }
     TrackedEvents Analytics() const { return TrackedEvents(); }

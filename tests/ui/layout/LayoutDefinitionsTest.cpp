@@ -75,7 +75,7 @@ TEST_F(Screens, TheTableHoldsEveryRowWithItsUrlTitleAndFlag) {
     EXPECT_EQ(rows.trophiesData.url->OriginalUrl(), "Trophies/TrophiesCanvas/Art/TrophyCollection");
     EXPECT_EQ(rows.trophiesData.url->Scene(), "Zezezuve-Trophies");
     EXPECT_EQ(rows.contestsHeatIndexData.featureKey, "HeatIndex");
-    EXPECT_EQ(rows.achievementsData.titleKey, "?Medals? - TBD");
+    EXPECT_EQ(rows.achievementsData.titleKey, "Missions/ACHIEVEMENTS");
     EXPECT_TRUE(rows.userFollowData.featureKey.isEmpty());
 }
 

@@ -4,21 +4,14 @@
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "engine/typography/TextItem.h"
-#include "features/activity/business/ActivityManager.h"
 #include "features/missions/business/MissionManager.h"
+#include "features/missions/presentation/MissionClaimFlow.h"
 #include "features/missions/presentation/MissionItemView.h"
 #include "features/missions/presentation/TabMissionSO.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/widgets/meters/TimerView.h"
 #include "ui/widgets/tabs/BadgedTab.h"
 
 namespace Vexlin::Missions {
-namespace {
-
-using Result = MissionManager::ClaimMissionResult;
-
-} // namespace
-
 void MissionsSceneController::Awake() {
     ScreenControllerBase::Awake();
     ShowTabs();
@@ -154,7 +147,7 @@ void MissionsSceneController::ShowMissions() {
     const QList<MissionPtr> shown = MissionsOf(selected);
     for (const MissionPtr& mission : shown) {
         const Ref<MissionItemView> item = itemTemplate.Instantiate<MissionItemView>(itemParent);
-        item->Show(mission);
+        item->Show(mission, "TabMissionsController");
         item->OnClaim = {this, [this](MissionPtr claimed) { ClaimMission(std::move(claimed)); }};
         items.append(item);
     }
@@ -177,30 +170,16 @@ void MissionsSceneController::ShowMissions() {
 }
 
 Task<> MissionsSceneController::ClaimMission(MissionPtr mission) {
-    const auto manager = MissionManager::Instance();
-    if (!manager || !mission) {
-        co_return;
+    if (const auto manager = MissionManager::Instance()) {
+        // The tab's next read fetches.
+        manager->isDirty = true;
     }
-    const MissionManager::ClaimOutcome outcome = co_await manager->ClaimMissionAsync(mission);
-    const Ref<PopupManager> popups = PopupManager::Instance();
-    if (outcome.code == Result::SUCCESS) {
-        AnalyticsManager::TrackEventMetadata("Missions.Claimed", {{"mission_id", mission->DefinitionId()}});
-        AnalyticsManager::TrackEvent("Missions.Claimed");
-        if (const auto activity = Activity::ActivityManager::Instance()) {
-            activity->RefreshActivity(ActivityType::Missions, -1, true);
-        }
-        manager->Refresh();
-        co_return;
-    }
-    if (!popups) {
-        co_return;
-    }
-    if (outcome.code == Result::NOT_FOUND_IN_DATABASE) {
-        popups->Instantiate(I2Loc::Get("Error/ALREADY_CLAIMED_MISSION"));
-        manager->Refresh();
-        co_return;
-    }
-    popups->DisplayServerErrorPopup();
+    co_await MissionClaimFlow::Claim(std::move(mission), "TabMissionsController",
+                                     {this, [](bool) {
+                                          if (const auto manager = MissionManager::Instance()) {
+                                              manager->Refresh();
+                                          }
+                                      }});
 }
 
 } // namespace Vexlin::Missions

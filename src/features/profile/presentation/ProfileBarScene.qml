@@ -21,8 +21,14 @@ Canvas {
             anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
             height: Math.max(implicitHeight, parent.height - 2 * Theme.gap)
             // The running season, beside the name.
-            extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader" }
+            extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader"; anchors.fill: parent }
         }
+    }
+
+    Binding {
+        target: TopRowOverlay
+        property: "reservedWidth"
+        value: peeks.visible && peeks.width > 0 ? peeks.width + Theme.margin : 0
     }
 
     Item {
@@ -31,6 +37,7 @@ Canvas {
         height: Theme.touchTarget + 2 * Theme.gap
 
         TransitionEnhanceable { id: hidden; transitionTime: 0.25 }
+        TransitionEnhanceable { id: seasonPeek; transitionTime: 0.25 }
         TransitionEnhanceable { id: coinPeek; transitionTime: 0.25 }
         TransitionEnhanceable { id: gemPeek; transitionTime: 0.25 }
         // A card inspected in the screen's own scene lies below this canvas: the row makes way for it.
@@ -40,12 +47,31 @@ Canvas {
             coinPanel: coins.panel
             gemPanel: gems.panel
             hiddenExpansionEnahanceable: hidden
+            progressionHeaderView: seasonPeekHeader
+            hiddenProgessionEnahanceable: seasonPeek
             hiddenCoinEnahanceable: coinPeek
             hiddenGemEnahanceable: gemPeek
         }
 
+        // The running season, which comes out on its own while the bar is hidden and the season moves.
+        Panel {
+            id: seasonPeekPanel
+
+            objectName: "ProfileBarSeasonPeek"
+            anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: Theme.gap }
+            padding: Theme.gapSmall
+            opacity: hidden.level * seasonPeek.level * outsideInspect.level
+            visible: opacity > 0
+            transform: Translate { y: (seasonPeek.level - 1) * (seasonPeekPanel.height + Theme.gap) }
+
+            ProgressionHeaderTemplate { id: seasonPeekHeader; autoUpdate: false; implicitWidth: 280; implicitHeight: Theme.touchTarget - 2 * Theme.gapSmall }
+        }
+
+        // Level with the screens' top row, which keeps this row's room free for it.
         Row {
-            anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.gap }
+            id: peeks
+
+            anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top }
             spacing: Theme.gap
             opacity: outsideInspect.level
             visible: opacity > 0

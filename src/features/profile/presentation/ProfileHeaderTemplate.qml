@@ -114,7 +114,18 @@ Panel {
                 }
                 Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
                 Spacer {}
-                Item { id: extraSlot; implicitWidth: childrenRect.width; implicitHeight: childrenRect.height }
+                // What is placed here fills the slot, which takes what the row leaves, up to the content's own width.
+                Item {
+                    id: extraSlot
+
+                    readonly property Item content: children.length > 0 ? children[0] : null
+
+                    implicitWidth: content ? content.implicitWidth : 0
+                    implicitHeight: content ? content.implicitHeight : 0
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: Math.min(implicitWidth, 160)
+                    Layout.maximumWidth: implicitWidth
+                }
             }
             CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
             HStack {

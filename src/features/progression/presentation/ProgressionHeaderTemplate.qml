@@ -7,10 +7,15 @@ import Vexlin
 Item {
     id: header
 
+    // Off where a host draws the season itself.
+    property alias autoUpdate: view.autoUpdate
+
     implicitWidth: 280
     implicitHeight: 64
 
     ProgressionHeaderView {
+        id: view
+
         naivgateToProgressionScreenButton: tap
         progressAnimation: season.animation
         hasDataRoot: season

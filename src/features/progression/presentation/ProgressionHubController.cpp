@@ -5,13 +5,17 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/tasks/Waits.h"
+#include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/ProgressionLevelItemView.h"
 #include "features/progression/presentation/ProgressionScreens.h"
 #include "features/progression/presentation/ProgressionSeasonInfo.h"
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
+#include "features/progression/presentation/sequences/ProgressionAnimationSequenceChain.h"
+#include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
 #include "features/store/business/IapManager.h"
+#include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/tabs/BadgedTab.h"
@@ -29,8 +33,26 @@ void ShowServerError() {
 
 } // namespace
 
+bool ProgressionHubController::HasExceededProgressAnimationCap(const ProgressionModel& season) {
+    const int next = season.NextRequiredValue();
+    const int last = season.LastRequiredValue();
+    const int gained = season.AccruedValue() - last;
+    if (next == 0 || last == 0 || gained == 0) {
+        return false;
+    }
+    if (next > 0 && last > 0 && next == last) {
+        return true;
+    }
+    const qint64 span = qint64(next) - last;
+    return span != 0 && qint64(gained) * 100 / span > LEVEL_PROGRESS_ANIMATION_CAP;
+}
+
 void ProgressionHubController::Awake() {
     ScreenControllerBase::Awake();
+    scroll->ValueChanged.Add(this, [this](Vector2) { OnListScrolled(); });
+    // Another screen opening over this one ends the pass.
+    NavigationManager::NavigationInTheMiddleEvent.Add(
+        this, [this](const UrlBuilderPtr&) { CancelAnimations(false); });
     if (const auto manager = ProgressionManager::Instance()) {
         // A claim changes the claim states and the counts: the season is fetched again.
         manager->OnLevelClaimed.Add(this, [this] { StartUpdateData(); });
@@ -92,7 +114,7 @@ Task<bool> ProgressionHubController::UpdateDataAsync(CancellationToken token) {
     ShowSeason();
     if (firstShow) {
         highlighting.Stop();
-        highlighting = HighlightClaimables();
+        highlighting = StartAnimations();
     }
     co_return true;
 }
@@ -137,9 +159,10 @@ void ProgressionHubController::SelectSeason(int index) {
     for (qsizetype i = 0; i < tabViews.size(); ++i) {
         tabViews[i]->SetSelected(i == selected);
     }
+    CancelAnimations(false);
     ShowSeason();
     highlighting.Stop();
-    highlighting = HighlightClaimables();
+    highlighting = StartAnimations();
 }
 
 void ProgressionHubController::ShowSeason() {
@@ -167,40 +190,204 @@ void ProgressionHubController::ShowSeason() {
     for (qsizetype i = season->Levels.size() - 1; i >= 0; --i) {
         const Ref<ProgressionLevelItemView> view =
             levelTemplate.Instantiate<ProgressionLevelItemView>(levelParent);
-        view->Render(season, static_cast<int>(i));
+        // Once the pass is over, or the level is no longer new, the level in progress shows it at once.
+        view->Render(season, static_cast<int>(i),
+                     hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season));
         view->OnClaim = {this, [this](ProgressionLevelModelPtr level) { ClaimLevel(std::move(level)); }};
         view->OnOpen = {this, &ProgressionHubController::OpenLevel};
         levelViews.prepend(view);
     }
 }
 
-Routine ProgressionHubController::HighlightClaimables() {
+Routine ProgressionHubController::StartAnimations() {
+    cancelAnimations = false;
+    hasFinishedAnimSequence = false;
     co_await Delay(Seconds(HighlightDelaySeconds));
-    for (const Ref<ProgressionLevelItemView>& view : levelViews) {
-        if (scroll->IsDragging()) {
-            co_return;
+    PlayAnimations();
+}
+
+void ProgressionHubController::PlayAnimations() {
+    const ProgressionModelPtr season = SelectedSeason();
+    if (!season) {
+        return;
+    }
+    if (cancelAnimations || !animationSequenceChain) {
+        ScrollToLevel(season->CurrentLevel(), {});
+        cancelAnimations = false;
+        return;
+    }
+    if (season->ClaimableCount() > 0) {
+        modelsList.clear();
+        for (const ProgressionLevelModelPtr& level : season->Levels) {
+            if (level->FreeRedeemableClaimStatus == ProgressionLevelModel::ClaimStatus::Claimable ||
+                level->BonusRedeemableClaimStatus == ProgressionLevelModel::ClaimStatus::Claimable) {
+                modelsList.append(level);
+            }
         }
-        if (view && view->IsClaimable()) {
-            ScrollTo(view);
-            view->Highlight();
-            co_await Delay(Seconds(HighlightDelaySeconds));
+        BeginHighlight();
+        return;
+    }
+    ScrollToLevel(season->CurrentLevel(), [this] { PlayNewLevelAnimationSequence(); });
+}
+
+void ProgressionHubController::BeginHighlight() {
+    const ProgressionModelPtr season = SelectedSeason();
+    if (!season) {
+        return;
+    }
+    if (modelsList.isEmpty() || cancelAnimations) {
+        ScrollToLevel(season->CurrentLevel(), [this] { PlayNewLevelAnimationSequence(); });
+        return;
+    }
+    const ProgressionLevelModelPtr level = modelsList.first();
+    ScrollToLevel(level->SortKey, [this, level] {
+        const ProgressionModelPtr shown = SelectedSeason();
+        if (shown && shown->CurrentLevel() == level->SortKey + 1) {
+            PlayLevelFinishedAnimationSequence(level);
+        } else {
+            HighlightItem(level);
         }
+    });
+}
+
+void ProgressionHubController::HighlightItem(const ProgressionLevelModelPtr& level) {
+    const Ref<ProgressionLevelItemView> cell = FindCell(level->SortKey);
+    if (!cell) {
+        return;
+    }
+    cancelOnDrag = true;
+    animationSequenceChain->Execute(cell->LevelHighlightAnimationSequence(), cell->IsBonusLevel(),
+                                    {this, [this] {
+                                         cancelOnDrag = false;
+                                         BeginHighlight();
+                                     }});
+    modelsList.removeOne(level);
+}
+
+void ProgressionHubController::PlayLevelFinishedAnimationSequence(const ProgressionLevelModelPtr& level) {
+    const ProgressionModelPtr season = SelectedSeason();
+    if (!level || !season || season->IsEndedSeason()) {
+        return;
+    }
+    const Ref<ProgressionLevelItemView> cell = FindCell(level->SortKey);
+    if (!cell) {
+        return;
+    }
+    cancelOnDrag = true;
+    animationSequenceChain->Execute(
+        level->IsBonusLevel ? cell->BonusLevelAnimationSequence() : cell->LevelCompleteAnimationSequence(),
+        cell->IsBonusLevel(), {this, [this] {
+                                   cancelOnDrag = false;
+                                   if (const ProgressionModelPtr shown = SelectedSeason()) {
+                                       ScrollToLevel(shown->CurrentLevel(), [this] { BeginHighlight(); });
+                                   }
+                               }});
+    modelsList.removeOne(level);
+}
+
+void ProgressionHubController::PlayNewLevelAnimationSequence() {
+    const ProgressionModelPtr season = SelectedSeason();
+    if (!season || HasExceededProgressAnimationCap(*season)) {
+        return;
+    }
+    const Ref<ProgressionLevelItemView> cell = FindCell(season->CurrentLevel());
+    if (!cell || cancelAnimations) {
+        return;
+    }
+    animationSequenceChain->Execute(cell->NewLevelAnimationSequence(), cell->IsBonusLevel(),
+                                    {this, [this] { hasFinishedAnimSequence = true; }});
+}
+
+void ProgressionHubController::CancelAnimations(bool checkDragging) {
+    if (!animationSequenceChain || (checkDragging && !scroll->IsDragging())) {
+        return;
+    }
+    animationSequenceChain->Cancel();
+    scrolling.Stop();
+    cancelAnimations = true;
+    hasFinishedAnimSequence = true;
+    cancelOnDrag = false;
+}
+
+void ProgressionHubController::OnListScrolled() {
+    if (forceCompleteOnDrag && animationSequenceChain && scroll->IsDragging()) {
+        forceCompleteOnDrag = false;
+        hasFinishedAnimSequence = true;
+        animationSequenceChain->ForceComplete();
+    } else if (cancelOnDrag) {
+        CancelAnimations(true);
     }
 }
 
-void ProgressionHubController::ScrollTo(const Ref<ProgressionLevelItemView>& view) {
+void ProgressionHubController::BeginPremiumPurchaseAnimationSequence(OwnedCallback<> callback) {
+    if (!animationSequenceChain) {
+        callback();
+        return;
+    }
+    animationSequenceChain->AddActions(seasonInfo->UnlockPremiumDefaultAnimators());
+    // The ladder is drawn from its top: content order is the order of the views.
+    for (const Ref<ProgressionLevelItemView>& view : levelViews) {
+        if (view && view->IsActiveInTree() && !view->PremiumAnimationSequence().isEmpty()) {
+            animationSequenceChain->AddActions(view->PremiumAnimationSequence());
+        }
+    }
+    forceCompleteOnDrag = true;
+    animationSequenceChain->SetCallback(std::move(callback));
+    animationSequenceChain->SetCallback({this, [this] { forceCompleteOnDrag = false; }});
+    animationSequenceChain->Execute(false);
+}
+
+Ref<ProgressionLevelItemView> ProgressionHubController::FindCell(int sortKey) const {
+    const auto found = std::ranges::find_if(levelViews, [sortKey](const auto& view) {
+        return view && view->Level() && view->SortKey() == sortKey;
+    });
+    return found != levelViews.end() ? *found : nullptr;
+}
+
+float ProgressionHubController::PositionOf(const Ref<ProgressionLevelItemView>& view) const {
     QQuickItem* content = levelParent->Item();
     QQuickItem* viewport = scroll->Object()->Item();
     const qreal range = content->height() - viewport->height();
-    if (range <= 0) {
-        return;
+    if (range <= 0 || !view) {
+        return scroll->VerticalNormalizedPosition();
     }
     const qreal y = view->Object()->Item()->mapToItem(content, QPointF()).y();
     const qreal top = std::clamp(y - (viewport->height() - view->Object()->Item()->height()) / 2, 0.0, range);
-    scroll->SetVerticalNormalizedPosition(static_cast<float>(1 - top / range));
+    return static_cast<float>(1 - top / range);
+}
+
+void ProgressionHubController::ScrollToLevel(int sortKey, std::function<void()> then) {
+    // Past the top level, the top one.
+    Ref<ProgressionLevelItemView> cell = FindCell(sortKey);
+    if (!cell && !levelViews.isEmpty()) {
+        cell = sortKey > 0 ? levelViews.first() : levelViews.last();
+    }
+    scrolling.Stop();
+    scrolling = SmoothScroll(PositionOf(cell), std::move(then));
+}
+
+Routine ProgressionHubController::SmoothScroll(float to, std::function<void()> then) {
+    constexpr float Seconds = 0.35F;
+    const float from = scroll->VerticalNormalizedPosition();
+    float elapsed = 0;
+    while (elapsed < Seconds && std::abs(to - from) > 0.001F) {
+        co_await NextFrame();
+        if (scroll->IsDragging()) {
+            break;
+        }
+        elapsed += Clock::DeltaTime();
+        scroll->SetVerticalNormalizedPosition(from + (to - from) * std::min(1.0F, elapsed / Seconds));
+    }
+    if (then) {
+        then();
+    }
 }
 
 void ProgressionHubController::OpenLevel(int index) {
+    if (animationSequenceChain) {
+        animationSequenceChain->Cancel();
+    }
+    cancelAnimations = true;
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
         ProgressionScreens::GetProgressionLevelDetailsScreen(SelectedSeason(), index));
@@ -224,6 +411,12 @@ Task<> ProgressionHubController::ClaimLevel(ProgressionLevelModelPtr level) {
                                           {"season_id", season->ProgressionDefinitionId()},
                                           {"is_bonus", level->IsBonusLevel ? "True" : "False"}});
     AnalyticsManager::TrackEvent("progressions.level_claimed");
+}
+
+void ProgressionHubController::OnCanvasInvisible() {
+    expiring.Stop();
+    highlighting.Stop();
+    CancelAnimations(false);
 }
 
 void ProgressionHubController::OnSeasonInfoPopupClicked() {
@@ -278,7 +471,7 @@ Task<> ProgressionHubController::PurchasePass() {
     AnalyticsManager::TrackEvent("progressions.season_pass_purchased");
     passOwnedRoot.SetActive(true);
     passOfferRoot.SetActive(false);
-    StartUpdateData();
+    BeginPremiumPurchaseAnimationSequence({this, [this] { StartUpdateData(); }});
 }
 
 } // namespace Vexlin::Progression

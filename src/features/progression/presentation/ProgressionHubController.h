@@ -15,12 +15,14 @@ class TextItem;
 
 namespace Vexlin::Progression {
 
+class ProgressionAnimationSequenceChain;
 class ProgressionLevelItemView;
 class ProgressionSeasonInfo;
 
 /// The seasons: a tab for each season that can still be claimed from, ended ones first, the running one
 /// selected; the season's title, its end and its pass; and its levels, each to be claimed once reached. Half
-/// a second after a season shows, its claimable levels are pointed out in order, unless the user scrolls.
+/// a second after a season first shows, a pass of animations points out its claimable levels in order, the
+/// level just finished and the level just reached, unless the user drags the list.
 class ProgressionHubController : public ScreenControllerBase, public IInitializer {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +31,11 @@ public:
     static constexpr double HighlightDelaySeconds = 0.5;
     /// How long an ended season stays on screen before the seasons are shown afresh.
     static constexpr double ExpiryReopenSeconds = 3.0;
+    /// Percent of a level gained beyond which the level is no longer freshly reached.
+    static constexpr int LEVEL_PROGRESS_ANIMATION_CAP = 25;
+
+    /// Whether the current level of `season` is no longer new enough for its new-level animation.
+    static bool HasExceededProgressAnimationCap(const ProgressionModel& season);
 
     using ScreenControllerBase::ScreenControllerBase;
 
@@ -42,6 +49,9 @@ public:
     Task<> PurchasePass();
     /// The levels as shown, in order.
     const QList<Ref<ProgressionLevelItemView>>& LevelViews() const { return levelViews; }
+    /// Plays the pass's unlock on the season's head and on every level, then calls `callback`.
+    void BeginPremiumPurchaseAnimationSequence(OwnedCallback<> callback);
+    bool HasFinishedAnimSequence() const { return hasFinishedAnimSequence; }
 
 protected:
     void Awake() override;
@@ -52,8 +62,19 @@ private:
     void ShowSeasons();
     void ShowSeason();
     void ShowEmpty();
-    Routine HighlightClaimables();
-    void ScrollTo(const Ref<ProgressionLevelItemView>& view);
+    Routine StartAnimations();
+    void PlayAnimations();
+    void BeginHighlight();
+    void HighlightItem(const ProgressionLevelModelPtr& level);
+    void PlayLevelFinishedAnimationSequence(const ProgressionLevelModelPtr& level);
+    void PlayNewLevelAnimationSequence();
+    void CancelAnimations(bool checkDragging);
+    void OnListScrolled();
+    Ref<ProgressionLevelItemView> FindCell(int sortKey) const;
+    /// Scrolls smoothly to the level, then calls `then`.
+    void ScrollToLevel(int sortKey, std::function<void()> then);
+    Routine SmoothScroll(float to, std::function<void()> then);
+    float PositionOf(const Ref<ProgressionLevelItemView>& view) const;
     void OpenLevel(int index);
     void OnSeasonInfoPopupClicked();
     void ShowPurchasePopup();
@@ -61,7 +82,7 @@ private:
     Routine ReopenAfterExpiry();
 
 protected:
-    void OnCanvasInvisible() override { expiring.Stop(); }
+    void OnCanvasInvisible() override;
 
 private:
     AUTHORED_REQUIRED(SceneObject, tabParent);
@@ -73,6 +94,7 @@ private:
     AUTHORED_REQUIRED(SceneObject, emptyRoot);
     AUTHORED_REQUIRED(SceneObject, loadingRoot);
     AUTHORED_REQUIRED(ProgressionSeasonInfo, seasonInfo);
+    AUTHORED_REF(ProgressionAnimationSequenceChain, animationSequenceChain);
     AUTHORED_REF(TextItem, seasonState);
     AUTHORED_REF(SceneObject, passOwnedRoot);
     /// The pass offer, shown while the season runs and its pass is not bought.
@@ -84,7 +106,15 @@ private:
     int selected = -1;
     QString requestedSeason;
     Routine highlighting;
+    Routine scrolling;
     Routine expiring;
+    /// The highlight queue of the pass.
+    QList<ProgressionLevelModelPtr> modelsList;
+    bool cancelAnimations = false;
+    bool hasFinishedAnimSequence = false;
+    /// A drag cancels the pass's highlights; one during the pass's unlock finishes it at once.
+    bool cancelOnDrag = false;
+    bool forceCompleteOnDrag = false;
 };
 
 } // namespace Vexlin::Progression

@@ -1,9 +1,11 @@
 #include "features/progression/presentation/ProgressionLevelItemView.h"
 
 #include "core/localization/I2Loc.h"
+#include "engine/animation/Animator.h"
 #include "engine/controls/Button.h"
 #include "engine/tasks/Waits.h"
 #include "engine/typography/TextItem.h"
+#include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 
 #include <algorithm>
@@ -26,11 +28,18 @@ void ProgressionLevelItemView::Awake() {
     }
 }
 
-void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int position) {
+void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int position,
+                                      bool hasExceededProgressAnimationCap) {
     index = position;
     if (!season || position < 0 || position >= season->Levels.size()) {
         Object()->SetActive(false);
         return;
+    }
+    // A reused cell carries nothing of an earlier animation.
+    if (animator) {
+        animator->SetEnabled(false);
+        animator->Stop();
+        animator->Rebind();
     }
     level = season->Levels[position];
     const QString name = level->CustomLevelName();
@@ -38,7 +47,8 @@ void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int pos
                        : level->IsBonusLevel ? I2Loc::Get("Progressions/BONUS")
                                              : QString::number(level->DisplayLevel()));
     bonusRoot.SetActive(level->IsBonusLevel);
-    progressRoot.SetActive(level->CurrentValue >= 0 && level->NextRequiredValue > 0);
+    levelInProgress = level->CurrentValue >= 0 && level->NextRequiredValue > 0;
+    progressRoot.SetActive(levelInProgress && (hasExceededProgressAnimationCap || level->IsBonusLevel));
     SetProgress(level->NextRequiredValue > 0 ? std::clamp(static_cast<float>(level->CurrentValue) /
                                                               static_cast<float>(level->NextRequiredValue),
                                                           0.0F, 1.0F)
@@ -83,8 +93,14 @@ void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int pos
     }
 }
 
-void ProgressionLevelItemView::Highlight() {
-    SetHighlighted(true);
+void ProgressionLevelItemView::OnDisable() {
+    UpdateLevelState();
+}
+
+void ProgressionLevelItemView::UpdateLevelState() {
+    if (level) {
+        progressRoot.SetActive(levelInProgress);
+    }
 }
 
 } // namespace Vexlin::Progression

@@ -5,6 +5,7 @@
 #include "features/progression/business/ProgressionModel.h"
 
 namespace Vexlin {
+class Animator;
 class Button;
 class TextItem;
 } // namespace Vexlin
@@ -15,33 +16,49 @@ class RedeemableItemPanel;
 
 namespace Vexlin::Progression {
 
+class ProgressionSequenceActionAnimator;
+
 /// One level of a season in the hub: its number, its free and pass rewards with their claim states, the
 /// points still needed, and a claim button while something can be claimed. The bonus level counts its
-/// completions not yet claimed.
+/// completions not yet claimed. It carries the steps that the hub plays on it.
 class ProgressionLevelItemView : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    using Steps = QList<Ref<ProgressionSequenceActionAnimator>>;
+
     using Component::Component;
 
-    void Render(const ProgressionModelPtr& season, int index);
+    /// With `hasExceededProgressAnimationCap` unset, the level in progress waits for its new-level steps to
+    /// show its progress.
+    void Render(const ProgressionModelPtr& season, int index, bool hasExceededProgressAnimationCap = true);
+    int SortKey() const { return index; }
+    bool IsBonusLevel() const { return level && level->IsBonusLevel; }
+    bool IsLevelInProgress() const { return levelInProgress; }
+
+    const Steps& PremiumAnimationSequence() const { return premiumAnimationSequence; }
+    const Steps& LevelCompleteAnimationSequence() const { return levelCompleteAnimationSequence; }
+    const Steps& LevelHighlightAnimationSequence() const { return levelHighlightAnimationSequence; }
+    const Steps& NewLevelAnimationSequence() const { return newLevelAnimationSequence; }
+    const Steps& BonusLevelAnimationSequence() const { return bonusLevelAnimationSequence; }
     const ProgressionLevelModelPtr& Level() const { return level; }
     bool IsClaimable() const { return claimable; }
-    /// Draws the eye to the level for a moment.
-    void Highlight();
 
     OwnedCallback<ProgressionLevelModelPtr> OnClaim;
     OwnedCallback<int> OnOpen;
 
-    OBSERVABLE(bool, highlighted, Highlighted, false);
     /// 0 to 1 within the level, for the level in progress.
     OBSERVABLE(float, progress, Progress, 0);
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
+    /// The look of the level's state, whatever an interrupted animation left.
+    void UpdateLevelState();
+
     AUTHORED_REQUIRED(TextItem, levelText);
     AUTHORED_REQUIRED(Button, claimButton);
     AUTHORED_REF(Button, openButton);
@@ -54,10 +71,18 @@ private:
     AUTHORED_REF(TextItem, bonusCountText);
     AUTHORED_REF(Redemption::RedeemableItemPanel, freeRewards);
     AUTHORED_REF(Redemption::RedeemableItemPanel, bonusRewards);
+    /// The cell's own animator, reset each time the cell is filled.
+    AUTHORED_REF(Animator, animator);
+    AUTHORED_LIST(ProgressionSequenceActionAnimator, premiumAnimationSequence);
+    AUTHORED_LIST(ProgressionSequenceActionAnimator, levelCompleteAnimationSequence);
+    AUTHORED_LIST(ProgressionSequenceActionAnimator, levelHighlightAnimationSequence);
+    AUTHORED_LIST(ProgressionSequenceActionAnimator, newLevelAnimationSequence);
+    AUTHORED_LIST(ProgressionSequenceActionAnimator, bonusLevelAnimationSequence);
 
     ProgressionLevelModelPtr level;
     int index = 0;
     bool claimable = false;
+    bool levelInProgress = false;
 };
 
 } // namespace Vexlin::Progression

@@ -29,7 +29,9 @@ Canvas {
             seasonState: state
             passOfferRoot: buy
             passOwnedRoot: owned
+            animationSequenceChain: chain
         }
+        ProgressionAnimationSequenceChain { id: chain }
         ProgressionSeasonInfo {
             id: header
 
@@ -45,6 +47,19 @@ Canvas {
             timerText: ends
             levelInfoRoot: levelInfo
             bonusLevelUpsellRoot: upsell
+            unlockPremiumDefaultAnimators: [unlockStep]
+        }
+        // The pass's unlock on the season's head: its mark comes in with a flash.
+        Item {
+            objectName: "PassUnlockStep"
+            ProgressionSequenceActionAnimator { id: unlockStep; animator: unlock; animationName: "Unlock"; toggleAnimatorOnPlay: true }
+            Animator {
+                id: unlock
+                AnimationClip { name: "Unlock"; duration: 0.8
+                    Keyframes { target: owned; scale: [0.4, 1.3, 1]; ease: Ease.BackOut }
+                    Keyframes { target: picture; opacity: [1, 0.6, 1] }
+                }
+            }
         }
         TimerView { id: timer; timeRemaining: ends }
         TextureFetchAsync { id: fetch }

@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
+#include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
 #include "ui/fields/TextFields.h"
 #include "ui/fields/ToggleFields.h"
 #include "ui/widgets/images/TextureFetchAsync.h"

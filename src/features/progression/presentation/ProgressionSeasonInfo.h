@@ -21,6 +21,8 @@ class TextMaterialTogglePropertyField;
 
 namespace Vexlin::Progression {
 
+class ProgressionSequenceActionAnimator;
+
 /// The head of the seasons screen: the shown season's title, level, experience bar, time left and image, with
 /// its description and its pass a tap away. Every part may be left out of the design.
 class ProgressionSeasonInfo : public Component {
@@ -37,6 +39,10 @@ public:
     void SeasonInfoPopupButtonClicked();
     void SeasonPassPopupClicked();
     ProgressionModelPtr ActiveModel() const { return activeModel; }
+    /// The head's own steps of the pass's unlock, played before those of the levels.
+    const QList<Ref<ProgressionSequenceActionAnimator>>& UnlockPremiumDefaultAnimators() const {
+        return unlockPremiumDefaultAnimators;
+    }
 
 protected:
     void Awake() override;
@@ -61,6 +67,7 @@ private:
     AUTHORED_LIST(Fields::SpriteTogglePropertyField, bonusSpriteToggles);
     AUTHORED_LIST(Fields::TextMaterialTogglePropertyField, bonusTextMaterialToggles);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusLevelToggles);
+    AUTHORED_LIST(ProgressionSequenceActionAnimator, unlockPremiumDefaultAnimators);
 
     ProgressionModelPtr activeModel;
     OwnedCallback<> seasonInfoPopupClicked;

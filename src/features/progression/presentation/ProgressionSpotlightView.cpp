@@ -26,6 +26,25 @@ void ProgressionSpotlightView::Awake() {
     }
 }
 
+Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model,
+                                                           OwnedCallback<> premiumPassPurchaseCallback,
+                                                           OwnedCallback<> navigateCallback) {
+    OnPurchasePass = std::move(premiumPassPurchaseCallback);
+    OnNavigate = std::move(navigateCallback);
+    Render(model && !model->IsEndedSeason() ? model : nullptr, true);
+    co_return;
+}
+
+Task<> ProgressionOPPSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<>,
+                                                              OwnedCallback<>) {
+    co_await ProgressionSpotlightView::SetProgressionSummaryData(model, {}, {});
+    if (model) {
+        levelOfText->SetText(QString::number(model->CurrentLevel()));
+        maxLevelOfText->SetText(QString::number(model->MaxLevel()));
+    }
+    navigateToProgressionScreen.SetInteractable(false);
+}
+
 void ProgressionSpotlightView::ShowLoading() {
     hasDataRoot->SetActive(false);
     noDataRoot->SetActive(false);

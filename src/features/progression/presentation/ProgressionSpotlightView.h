@@ -33,6 +33,11 @@ public:
 
     using Component::Component;
 
+    /// The full render with what the buttons do; without a season, or with an ended one, the no-data
+    /// content. The other user's variant draws its own way, so hosts always call this one.
+    virtual Task<> SetProgressionSummaryData(ProgressionModelPtr model,
+                                             OwnedCallback<> premiumPassPurchaseCallback,
+                                             OwnedCallback<> navigateCallback);
     /// `fullRender` redraws everything; otherwise only the figures move.
     void Render(const ProgressionModelPtr& model, bool fullRender);
     void ShowNoData();
@@ -48,12 +53,13 @@ public:
 protected:
     void Awake() override;
 
+    AUTHORED_REF(Button, navigateToProgressionScreen);
+
 private:
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_REQUIRED(SceneObject, noDataRoot);
     AUTHORED_REQUIRED(SceneObject, hasDataRoot);
     AUTHORED_REQUIRED(SceneObject, moduleRoot);
-    AUTHORED_REF(Button, navigateToProgressionScreen);
     AUTHORED_REF(Button, premiumPassPurchaseButton);
     AUTHORED_REF(TextItem, seasonTitle);
     AUTHORED_REF(TextItem, levelText);
@@ -62,6 +68,23 @@ private:
     AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(TimerView, timerView);
     AUTHORED_REF(ProgressionProgressBarAnimation, progressAnimation);
+};
+
+/// Another collector's running season on their profile: the module without purchase or way to the seasons,
+/// with the level out of the season's top.
+class ProgressionOPPSpotlightView : public ProgressionSpotlightView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ProgressionSpotlightView::ProgressionSpotlightView;
+
+    Task<> SetProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<> premiumPassPurchaseCallback,
+                                     OwnedCallback<> navigateCallback) override;
+
+private:
+    AUTHORED_REQUIRED(TextItem, levelOfText);
+    AUTHORED_REQUIRED(TextItem, maxLevelOfText);
 };
 
 /// Hosts the season's home module: shows it while the module's features are on, follows the main

@@ -62,7 +62,15 @@ Panel {
             spacing: Theme.gap
             Layout.fillWidth: true
 
-            RedeemableItemPanelTemplate { id: reward; objectName: "VipReward" }
+            RedeemableItemPanelTemplate {
+                id: reward
+
+                objectName: "VipReward"
+                panel.overlayButton: preview
+
+                // The reward opens in full over the page.
+                Button { id: preview; objectName: "VipRewardPreview"; anchors.fill: parent; visible: false; Accessible.name: rewardTier.text }
+            }
             VStack {
                 spacing: Theme.gapTiny
                 Layout.fillWidth: true

@@ -103,6 +103,9 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
     SetProgress(total > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(total), 0.0F, 1.0F)
                           : 0.0F);
     progressText.SetText(QString("%1 / %2").arg(shown).arg(total));
+    // Shown before the reward is drawn, so that the reward panel has woken when it is given its tap.
+    noDataRoot->SetActive(false);
+    hasDataRoot->SetActive(true);
     if (redeemableItemPanel) {
         if (!lastUnclaimedLevel) {
             lastUnclaimedLevel = FirstWith(*model, Status::Claimable);
@@ -127,8 +130,9 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
             readyToClaimObject->SetActive(false);
         }
         if (lastUnclaimedLevel) {
-            co_await redeemableItemPanel->InitAsync(lastUnclaimedLevel->FreeRedeemable, true,
-                                                    VIP_COLLECTIBLE_CACHE_TAG);
+            co_await redeemableItemPanel->InitAsync(
+                lastUnclaimedLevel->FreeRedeemable, true, VIP_COLLECTIBLE_CACHE_TAG,
+                [preview = OwnedCallback<>(this, &VipSpotlightView::ShowRedeemablePopup)] { preview(); });
             rewardTierLabel.SetText(lastUnclaimedLevel->CustomLevelName());
         }
     }
@@ -139,8 +143,6 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
         item->Init(day, model->CurrentStreak());
         cachedStreakItems.append(item);
     }
-    noDataRoot->SetActive(false);
-    hasDataRoot->SetActive(true);
     HideLoadingScreen();
 }
 
@@ -161,6 +163,15 @@ Task<> VipSpotlightView::ClaimRewards() {
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {
         popups->DisplayServerErrorPopup();
     }
+}
+
+void VipSpotlightView::ShowRedeemablePopup() {
+    if (!lastUnclaimedLevel || !lastUnclaimedLevel->FreeRedeemable || !InstantiateFusionRewardsPopup) {
+        return;
+    }
+    const Ref<SceneObject> parent = Object()->Parent();
+    InstantiateFusionRewardsPopup(lastUnclaimedLevel->FreeRedeemable, parent ? parent : Object(), true,
+                                  VIP_COLLECTIBLE_CACHE_TAG);
 }
 
 void VipSpotlightView::CleanUp() {

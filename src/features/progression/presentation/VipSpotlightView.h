@@ -4,6 +4,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectTemplate.h"
 #include "features/progression/business/ProgressionModel.h"
+#include "features/redemption/data/Redeemable.h"
 
 #include <functional>
 
@@ -57,6 +58,12 @@ public:
     /// The host's own refetch after a claim, which it starts and does not await.
     using ClaimedCallback = OwnedCallback<>;
 
+    /// Opens the floating preview of a reward beside `target`; filled where the preview is built.
+    static inline std::function<void(std::shared_ptr<const Redemption::Redeemable> redeemable,
+                                     const Ref<SceneObject>& target, bool groupCollectibles,
+                                     const QString& collectibleCacheTag)>
+        InstantiateFusionRewardsPopup;
+
     using Component::Component;
 
     Task<> SetVipSummaryData(VipProgressionModelPtr model, ClaimedCallback claimCallback);
@@ -66,6 +73,8 @@ public:
     void ShowLoadingScreen();
     void HideLoadingScreen();
     Task<> ClaimRewards();
+    /// The reward panel's tap: the remembered tier's reward in the floating preview.
+    void ShowRedeemablePopup();
     void CleanUp();
     void HandleClaimedRewards();
 

@@ -113,10 +113,10 @@ LayoutDefinitions::Table::Table()
                             FeatureStateSettings::FEATURE_KEY_INBOX)),
       missionsData(
           Row(Navigator::MissionsMain, "NavMenu/MISSIONS", FeatureStateSettings::FEATURE_KEY_MISSIONS)),
-      // Placeholder titles of a screen that no factory opens yet, kept as they stand.
-      achievementsData(
-          Row(Navigator::AchievementsMain, "?Medals? - TBD", FeatureStateSettings::FEATURE_KEY_ACHIEVEMENTS)),
-      achievementDetailData(Row(Navigator::AchievementDetailMain, "?Achievement - TBD",
+      // Nothing opens the medal list; the detail opens from it.
+      achievementsData(Row(Navigator::AchievementsMain, "Missions/ACHIEVEMENTS",
+                           FeatureStateSettings::FEATURE_KEY_ACHIEVEMENTS)),
+      achievementDetailData(Row(Navigator::AchievementDetailMain, "Missions/ACHIEVEMENT",
                                 FeatureStateSettings::FEATURE_KEY_ACHIEVEMENTS)),
       userProfileData(Row(Navigator::ProfileDetail, "ProfileMenu/PROFILE", {})),
       userFollowData(Row(Navigator::ProfileFollow, "Social/FOLLOW", {})),

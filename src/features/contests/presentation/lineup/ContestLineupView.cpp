@@ -12,13 +12,11 @@ IJoinedContestHeaderView* ContestLineupView::Header() const {
 }
 
 void ContestLineupView::Awake() {
-    if (editButton) {
-        editButton->Clicked.Add(this, [this] {
-            if (data) {
-                EditSelected.Raise(data);
-            }
-        });
-    }
+    editButton->Clicked.Add(this, [this] {
+        if (data) {
+            EditSelected.Raise(data);
+        }
+    });
     if (IJoinedContestHeaderView* header = Header()) {
         header->SeeScheduleSelected.Add(this, [this] {
             if (data) {
@@ -42,9 +40,7 @@ void ContestLineupView::Show(JoinedDetailPtr contest) {
     SetActive(true);
     data = std::move(contest);
     content.SetActive(true);
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     IJoinedContestHeaderView* header = Header();
     if (!data) {
         if (header) {
@@ -74,15 +70,13 @@ void ContestLineupView::Show(JoinedDetailPtr contest) {
 void ContestLineupView::ShowLoading() {
     SetActive(true);
     content.SetActive(false);
-    if (loadingScreen && !loadingScreen->IsLoading()) {
+    if (!loadingScreen->IsLoading()) {
         loadingScreen->ShowDefault();
     }
 }
 
 void ContestLineupView::Hide() {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     if (IJoinedContestHeaderView* header = Header()) {
         header->HideHeader();
     }

@@ -2,14 +2,34 @@
 
 #include "engine/controls/Button.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Fusion {
 
 void FusionRewardsPopup::Awake() {
     Component::Awake();
     okButton->Clicked.Add(this, &FusionRewardsPopup::Close);
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &FusionRewardsPopup::Close);
+    cancelButton->Clicked.Add(this, &FusionRewardsPopup::Close);
+}
+
+Ref<FusionRewardsPopup>
+FusionRewardsPopup::InstantiateFusionRewardsPopup(std::shared_ptr<const Redemption::Redeemable> redeemable,
+                                                  const Ref<SceneObject>& target, bool groupCollectibles,
+                                                  const QString& collectibleCacheTag) {
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    const Ref<FusionRewardsPopup> popup = popups ? popups->Instantiate<FusionRewardsPopup>() : nullptr;
+    if (popup) {
+        popup->destroyOnClose = true;
+        popup->Initialize(std::move(redeemable), target, groupCollectibles, collectibleCacheTag);
+    }
+    return popup;
+}
+
+void FusionRewardsPopup::Close() {
+    if (destroyOnClose) {
+        Destroy(Object());
+    } else {
+        SetActive(false);
     }
 }
 

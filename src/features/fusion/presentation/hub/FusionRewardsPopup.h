@@ -13,23 +13,32 @@ class RedeemableItemPanel;
 
 namespace Vexlin::Fusion {
 
-/// A preview of a recipe's reward, shown over the screen that asked for it until either button closes it.
+/// A preview of a reward, shown over the screen that asked for it until either button closes it: in the
+/// fusion hub's own scene, or as a popup of its own for any other screen.
 class FusionRewardsPopup : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    /// The popup of its own; empty if the popups refuse it.
+    static Ref<FusionRewardsPopup>
+    InstantiateFusionRewardsPopup(std::shared_ptr<const Redemption::Redeemable> redeemable,
+                                  const Ref<SceneObject>& target, bool groupCollectibles,
+                                  const QString& collectibleCacheTag);
+
     void Initialize(std::shared_ptr<const Redemption::Redeemable> redeemable, const Ref<SceneObject>& target,
                     bool groupCollectibles, const QString& collectibleCacheTag);
-    void Close() { SetActive(false); }
+    void Close();
 
 protected:
     void Awake() override;
 
 private:
     AUTHORED_REQUIRED(Button, okButton);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    /// A popup of its own goes when it closes; the hub's stays in its scene for the next preview.
+    AUTHORED(bool, destroyOnClose, false);
 };
 
 } // namespace Vexlin::Fusion

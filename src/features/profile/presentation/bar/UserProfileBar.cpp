@@ -51,6 +51,11 @@ void UserProfileBar::Awake() {
         gemPanel->OnClick.Add(this, [this] { HandleGemsClicked(); });
     }
     RefreshProfile();
+    if (progressionHeaderView && ProgressionHeader.Subscribe && ProgressionHeader.Refresh) {
+        ProgressionHeader.Subscribe(
+            this, [this](std::optional<int> accrued) { HandleProgressionUpdated(accrued); });
+        RefreshProgressionHeader();
+    }
     if (gemPanel && ProfileManager::Instance()) {
         ProfileManager::Instance()->ProfileHeaderCurrencyButton = gemPanel->Button();
     }
@@ -109,13 +114,44 @@ Routine UserProfileBar::Peek(Ref<TransitionEnhanceable> peek, Ref<UserProfileCur
     }
 }
 
+void UserProfileBar::HandleProgressionUpdated(std::optional<int> accrued) {
+    if (accrued && displayedProgression && *accrued != *displayedProgression &&
+        currentDisplayMode == DisplayMode::Hidden) {
+        hiddenProgressionCoroutine.Stop();
+        hiddenProgressionCoroutine = PeekProgression();
+    } else {
+        RefreshProgressionHeader();
+    }
+    displayedProgression = accrued;
+}
+
+Routine UserProfileBar::PeekProgression() {
+    if (hiddenProgessionEnahanceable) {
+        hiddenProgessionEnahanceable->Enhance(1);
+    }
+    co_await Delay(Seconds(hiddenTransitionTime));
+    RefreshProgressionHeader();
+    co_await Delay(Seconds(hiddenHoldTime));
+    if (hiddenProgessionEnahanceable) {
+        hiddenProgessionEnahanceable->Enhance(0);
+    }
+}
+
+void UserProfileBar::RefreshProgressionHeader() {
+    if (progressionHeaderView && ProgressionHeader.Refresh) {
+        ProgressionHeader.Refresh(progressionHeaderView.Get());
+    }
+}
+
 void UserProfileBar::StopPeeks() {
+    hiddenProgressionCoroutine.Stop();
     hiddenCoinCoroutine.Stop();
     hiddenGemCoroutine.Stop();
 }
 
 void UserProfileBar::HandleDisplayModeChanged(DisplayMode mode) {
     StopPeeks();
+    RefreshProgressionHeader();
     // These two rules hold in every edition.
     if (displayedCoinAmount != NoAmount) {
         coinPanel->SetAmount(displayedCoinAmount, CoinsAndAdsOn());
@@ -125,7 +161,7 @@ void UserProfileBar::HandleDisplayModeChanged(DisplayMode mode) {
     }
     hiddenExpansionEnahanceable->Enhance(mode == DisplayMode::Hidden ? 1 : 0);
     for (const Ref<TransitionEnhanceable> peek :
-         {hiddenCoinEnahanceable.Get(), hiddenGemEnahanceable.Get()}) {
+         {hiddenProgessionEnahanceable.Get(), hiddenCoinEnahanceable.Get(), hiddenGemEnahanceable.Get()}) {
         if (peek) {
             peek->Enhance(0);
         }
