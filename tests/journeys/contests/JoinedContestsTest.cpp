@@ -93,7 +93,7 @@ TEST_F(JoinedContests, AContestJoinedFromTheUpcomingListShowsAmongTheJoinedOnesW
     StepTime(2s);
     ScrollTo("Midweek Derby", "JoinedContests");
     Screenshot("contests/joined-new-entry");
-    Tap(Locator("SeeDetails").Nth(0));
+    Tap(Locator("SeeDetails").In("JoinedContests").Nth(0));
     WaitFor(Locator("ContestDescription").In("JoinedContestDetails"));
     StepTime(2s);
     Screenshot("contests/joined-details-from-list");
