@@ -121,17 +121,17 @@ void AddDefinitions(Call& call, const Object& instance, Object& answer) {
     for (const Json& prize : ArrayAt(instance, "prizes")) {
         const Object& reward = ObjectAt(prize.as_object(), "redeemable");
         for (const auto& [id, count] : ObjectAt(reward, "collectibles")) {
-            if (const Card* card = call.world.catalogue.cards.Find(ToText(id))) {
+            if (const Card* card = call.Catalogue().cards.Find(ToText(id))) {
                 cards[id] = DescribeCard(call, *card, call.profileId);
             }
         }
         for (const auto& [id, count] : ObjectAt(reward, "packs")) {
-            if (const auto pack = call.Store("pack_definitions").Find(ToText(id))) {
+            if (const auto pack = call.EditionStore("pack_definitions").Find(ToText(id))) {
                 packs[id] = *pack;
             }
         }
         for (const Json& id : ArrayAt(ObjectAt(reward, "customization_unlocks"), "avatar")) {
-            if (const Avatar* avatar = call.world.catalogue.avatars.Find(ToText(id.as_string()))) {
+            if (const Avatar* avatar = call.Catalogue().avatars.Find(ToText(id.as_string()))) {
                 customizations[id.as_string()] = DescribeAvatarDefinition(call, *avatar);
             }
         }

@@ -97,8 +97,8 @@ void DrawBall(QPainter& painter, QPointF centre) {
 
 } // namespace
 
-Athlete::Athlete(const Player& player, const Team& team)
-    : player(player), team(team), isKeeper(player.designationId == "goalkeeper"),
+Athlete::Athlete(const Player& player, const Team& team, Sport sport)
+    : player(player), team(team), sport(sport), isKeeper(player.designationId == "goalkeeper"),
       shirt(isKeeper ? QColor(team.secondColor) : Lighten(team.color, 0.06)),
       trim(isKeeper ? team.color : team.secondColor),
       shorts(team.kit == Kit::Plain || team.kit == Kit::Sash ? QColor(0xF1F4F9) : Darken(team.color, 0.55)) {
@@ -109,6 +109,10 @@ Athlete::Athlete(const Player& player, const Team& team)
     boots = dice.Pick(BootColors);
     haircut = static_cast<Haircut>(dice.Roll(0, static_cast<int>(Haircut::Bun)));
     bearded = dice.Roll(0, 2) == 0;
+    // Drivers and crews wear one suit from the neck down.
+    if (sport == Sport::MotorRacing || sport == Sport::Space) {
+        shorts = Darken(shirt, 0.2);
+    }
 }
 
 void Athlete::Draw(QPainter& painter, const Pose& pose) const {
@@ -119,6 +123,7 @@ void Athlete::Draw(QPainter& painter, const Pose& pose) const {
     // The torso's own frame has the base of the neck at its origin and the spine running down.
     const QTransform torso =
         QTransform::fromTranslate(pose.hips.x(), pose.hips.y()).rotate(pose.lean).translate(0, -Spine);
+    DrawCape(painter, torso);
     Cel(painter, torso.map(Circle({0, Spine + 16}, 52)), Darken(shorts, 0.15), 12);
     DrawLeg(painter, torso.map(QPointF(-30, Spine)), pose.leftLeg);
     DrawLeg(painter, torso.map(QPointF(30, Spine)), pose.rightLeg);
@@ -134,9 +139,91 @@ void Athlete::Draw(QPainter& painter, const Pose& pose) const {
 
     DrawArm(painter, torso.map(QPointF(-72, 44)), pose.leftArm);
     if (pose.ball) {
-        DrawBall(painter, *pose.ball);
+        DrawProp(painter, *pose.ball);
     }
     painter.restore();
+}
+
+void Athlete::DrawCape(QPainter& painter, const QTransform& torso) const {
+    if (sport != Sport::Fantasy) {
+        return;
+    }
+    const QPainterPath cape =
+        Blob(Symmetric({{0, -14}, {78, -4}, {118, 180}, {150, 430}, {70, 470}, {0, 452}}));
+    Cel(painter, torso.map(cape), Darken(team.color, 0.45), 22, torso.map(Box({-200, 380, 400, 120})), trim);
+}
+
+/// What the subject holds where a footballer would have the ball.
+void Athlete::DrawProp(QPainter& painter, QPointF centre) const {
+    switch (sport) {
+    case Sport::Football:
+        DrawBall(painter, centre);
+        return;
+    case Sport::Basketball: {
+        QPainterPath seams;
+        seams.moveTo(centre + QPointF(-BallRadius, 0));
+        seams.lineTo(centre + QPointF(BallRadius, 0));
+        seams.moveTo(centre + QPointF(0, -BallRadius));
+        seams.lineTo(centre + QPointF(0, BallRadius));
+        seams.addEllipse(centre + QPointF(-BallRadius * 1.25, 0), BallRadius * 0.7, BallRadius);
+        seams.addEllipse(centre + QPointF(BallRadius * 1.25, 0), BallRadius * 0.7, BallRadius);
+        Cel(painter, Circle(centre, BallRadius), 0xF07A1E, 12);
+        Inside(painter, Circle(centre, BallRadius), [&](QPainter& sheet) { Stroke(sheet, seams, Ink, 4); });
+        return;
+    }
+    case Sport::IceHockey: {
+        const QPainterPath puck = Box({centre.x() - 40, centre.y() + 20, 80, 26}, 13);
+        Cel(painter, puck, 0x1A1D26, 6);
+        QPainterPath stick;
+        stick.moveTo(centre + QPointF(-160, -260));
+        stick.lineTo(centre + QPointF(-60, 30));
+        stick.lineTo(centre + QPointF(10, 40));
+        Stroke(painter, stick, Darken(trim, 0.3), 20);
+        Stroke(painter, stick, trim, 12);
+        return;
+    }
+    case Sport::Baseball: {
+        QPainterPath stitches;
+        stitches.addEllipse(centre + QPointF(-34, 0), 16, 30);
+        stitches.addEllipse(centre + QPointF(34, 0), 16, 30);
+        Cel(painter, Circle(centre, 34), 0xF8F6EE, 8);
+        Inside(painter, Circle(centre, 34),
+               [&](QPainter& sheet) { Stroke(sheet, stitches, QColor(0xD4262E), 4); });
+        return;
+    }
+    case Sport::Rugby: {
+        QPainterPath ball;
+        ball.addEllipse(centre, BallRadius * 1.35, BallRadius * 0.85);
+        const QPainterPath tilted = QTransform()
+                                        .translate(centre.x(), centre.y())
+                                        .rotate(-30)
+                                        .translate(-centre.x(), -centre.y())
+                                        .map(ball);
+        Cel(painter, tilted, 0x9A5A2C, 12);
+        Stroke(painter, Polygon({centre + QPointF(-24, 12), centre + QPointF(24, -16)}), White, 5);
+        return;
+    }
+    case Sport::Fantasy:
+        Glow(painter, centre, 90, Lighten(team.secondColor, 0.3));
+        Cel(painter, Circle(centre, 34), Lighten(team.secondColor, 0.5), 8);
+        return;
+    case Sport::Space:
+    case Sport::Animation:
+        Glow(painter, centre, 80, Lighten(trim, 0.4));
+        Cel(painter, Star(centre, 5, 52, 24), Lighten(trim, 0.2), 8);
+        return;
+    case Sport::Music: {
+        const QColor note = Lighten(trim, 0.2);
+        Cel(painter,
+            Circle(centre + QPointF(-20, 40), 22) | Box({centre.x() - 2, centre.y() - 70, 12, 110}) |
+                Polygon({centre + QPointF(-2, -70), centre + QPointF(46, -44), centre + QPointF(46, -24),
+                         centre + QPointF(10, -42)}),
+            note, 6);
+        return;
+    }
+    case Sport::MotorRacing:
+        return;
+    }
 }
 
 void Athlete::DrawLeg(QPainter& painter, QPointF hip, const LimbPose& leg) const {
@@ -194,6 +281,13 @@ void Athlete::DrawShirt(QPainter& painter, bool mirrored) const {
     // Lettering reads the right way round whichever way the player faces.
     painter.save();
     painter.scale(mirrored ? -1 : 1, 1);
+    // A character wears the faction's emblem where a player wears a number.
+    if (sport == Sport::Fantasy || sport == Sport::Space || sport == Sport::Animation ||
+        sport == Sport::Music) {
+        Place(painter, {0, 130}, 0.36, [&](QPainter&) { DrawCrest(painter, team); });
+        painter.restore();
+        return;
+    }
     Place(painter, {38, 66}, 0.15, [&](QPainter&) { DrawCrest(painter, team); });
     const QPainterPath number =
         Text(QString::number(player.number), {0, 176}, {Face::Headline, 72, Qt::AlignHCenter});
@@ -211,7 +305,70 @@ void Athlete::DrawHead(QPainter& painter) const {
     const QPainterPath beard = Polygon(Symmetric({{0, 21}, {16, 23}, {26, 19}, {35, 0}, {50, 0}, {50, 70}}));
     Cel(painter, face, skin, 10, bearded ? beard : QPainterPath(), Mix(skin, hair, 0.72));
     DrawFace(painter);
+    if (sport == Sport::Animation) {
+        for (const double x : {-40, 40}) {
+            Cel(painter, Circle({x, -58}, 24), hair, 6, Circle({x, -58}, 12), Lighten(skin, 0.3));
+        }
+    }
     Cel(painter, HairShape(), hair, 7);
+    DrawHeadwear(painter);
+}
+
+void Athlete::DrawHeadwear(QPainter& painter) const {
+    const QColor shell = Lighten(team.color, 0.1);
+    const QPainterPath crown = Circle({0, -14}, 52) & Box({-80, -120, 160, 100});
+    switch (sport) {
+    case Sport::MotorRacing: {
+        const QPainterPath helmet =
+            Blob(Symmetric({{0, -70}, {46, -58}, {60, -14}, {56, 34}, {40, 62}, {0, 66}}));
+        Cel(painter, helmet, shell, 12, Box({-80, -30, 160, 14}), trim);
+        const QPainterPath visor = Blob({{-44, -18}, {56, -20}, {58, 12}, {-38, 12}});
+        painter.fillPath(visor, Linear({0, -20}, {0, 12}, {0x2A3350, 0x0A0D18}));
+        painter.fillPath(Blob({{-24, -14}, {24, -15}, {12, -8}}), Fade(White, 0.55));
+        return;
+    }
+    case Sport::IceHockey:
+    case Sport::Rugby: {
+        Cel(painter, crown, sport == Sport::Rugby ? QColor(Darken(team.color, 0.4)) : shell, 8);
+        if (sport == Sport::IceHockey) {
+            for (const double x : {-18, 0, 18}) {
+                Stroke(painter, Polygon({{x + 3, -6}, {x + 3, 44}}), QColor(0xC8CED8), 3);
+            }
+            Stroke(painter, Polygon({{-28, 20}, {34, 20}}), QColor(0xC8CED8), 3);
+        }
+        return;
+    }
+    case Sport::Baseball:
+        Cel(painter, crown, shell, 8);
+        Cel(painter, Blob({{-6, -30}, {66, -36}, {80, -26}, {44, -18}, {-6, -22}}), Darken(shell, 0.3), 4);
+        return;
+    case Sport::Fantasy: {
+        const QPainterPath hood = Blob(Symmetric({{0, -104}, {40, -78}, {60, -30}, {60, 30}, {50, 58}})) -
+                                  Blob(Symmetric({{0, -52}, {32, -42}, {40, -8}, {38, 40}, {30, 60}}));
+        Cel(painter, hood, Darken(team.color, 0.3), 10);
+        return;
+    }
+    case Sport::Space:
+        painter.fillPath(Circle({0, -4}, 76), Fade(White, 0.1));
+        Stroke(painter, Circle({0, -4}, 76), Fade(White, 0.75), 5);
+        Stroke(painter, Polygon({{-40, -52}, {-20, -66}}), Fade(White, 0.9), 6);
+        return;
+    case Sport::Music: {
+        QPainterPath band;
+        band.moveTo(-46, 4);
+        band.cubicTo(-52, -84, 52, -84, 46, 4);
+        Stroke(painter, band, Ink, 14);
+        Stroke(painter, band, trim, 8);
+        for (const double x : {-46, 46}) {
+            Cel(painter, Box({x - 14, -16, 28, 42}, 12), shell, 4);
+        }
+        return;
+    }
+    case Sport::Football:
+    case Sport::Basketball:
+    case Sport::Animation:
+        return;
+    }
 }
 
 /// The features sit a little to the right, so that the player looks where the ball is going.

@@ -2,14 +2,16 @@
 
 #include "sandbox/art/Paint.h"
 #include "sandbox/art/Pose.h"
+#include "sandbox/catalogue/Brands.h"
 
 namespace Vexlin::Sandbox::Art {
 
-/// A player in the team's kit, inked and cel-shaded, in the units of a card. Looks follow from the player's
-/// id, so a player is the same person on every card.
+/// A player in the team's kit, inked and cel-shaded, in the units of a card, with what the brand's subjects
+/// wear on their heads and hold. Looks follow from the player's id, so a player is the same person on every
+/// card.
 class Athlete {
 public:
-    Athlete(const Player& player, const Team& team);
+    Athlete(const Player& player, const Team& team, Sport sport = Sport::Football);
 
     void Draw(QPainter& painter, const Pose& pose) const;
 
@@ -21,10 +23,14 @@ private:
     void DrawShirt(QPainter& painter, bool mirrored) const;
     void DrawHead(QPainter& painter) const;
     void DrawFace(QPainter& painter) const;
+    void DrawHeadwear(QPainter& painter) const;
+    void DrawProp(QPainter& painter, QPointF centre) const;
+    void DrawCape(QPainter& painter, const QTransform& torso) const;
     QPainterPath HairShape() const;
 
     const Player& player;
     const Team& team;
+    Sport sport;
     bool isKeeper;
     QColor shirt;
     QColor trim;

@@ -19,8 +19,9 @@ void DrawBanner(QPainter& painter, QSizeF size, const Catalogue& catalogue, cons
     const double scale = size.height() / 860;
     const double centre = size.width() * (size.width() > size.height() ? 0.68 : 0.5);
     WithHalo(painter, Lighten(team.secondColor, 0.6), 12, [&](QPainter& sheet) {
-        Place(sheet, {centre - scale * CardSize.width() / 2, -30}, scale,
-              [&](QPainter&) { Athlete(player, team).Draw(sheet, ChoosePose(player, name, moment)); });
+        Place(sheet, {centre - scale * CardSize.width() / 2, -30}, scale, [&](QPainter&) {
+            Athlete(player, team, catalogue.brand.sport).Draw(sheet, ChoosePose(player, name, moment));
+        });
     });
     painter.fillRect(QRectF({}, size),
                      Linear({0, size.height() * 0.6}, {0, size.height()}, {Fade(Ink, 0), Fade(Ink, 0.7)}));

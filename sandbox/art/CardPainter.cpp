@@ -16,7 +16,28 @@ constexpr double BackMargin = 70;
 constexpr double BackWidth = CardSize.width() - 2 * BackMargin;
 
 /// The opening in the border through which the picture shows.
-QPainterPath Window() {
+QPainterPath Window(CardFrame frame) {
+    switch (frame) {
+    case CardFrame::Chevron:
+        break;
+    case CardFrame::Ticket: {
+        QPainterPath window = Box(Whole.adjusted(30, 30, -30, -30), 26);
+        for (const double x : {30.0, Whole.width() - 30}) {
+            window -= Circle({x, 560}, 30);
+        }
+        return window;
+    }
+    case CardFrame::Arch: {
+        const QRectF inside = Whole.adjusted(34, 34, -34, -34);
+        QPainterPath top;
+        top.addEllipse(QRectF(inside.topLeft(), QSizeF(inside.width(), inside.width() * 0.8)));
+        return top | Box(inside.adjusted(0, inside.width() * 0.4, 0, 0), 18);
+    }
+    case CardFrame::Bracket:
+        return Chamfered(Whole.adjusted(28, 28, -28, -28), 84);
+    case CardFrame::Round:
+        return Box(Whole.adjusted(24, 24, -24, -24), 96);
+    }
     return Polygon(Symmetric({{0, 26},
                               {304, 26},
                               {342, 64},
@@ -34,10 +55,34 @@ QPainterPath Slanted(const QRectF& rect) {
     return Polygon({rect.topLeft() + slant, rect.topRight(), rect.bottomRight() - slant, rect.bottomLeft()});
 }
 
+/// A tag or plate in the frame's own shape.
+QPainterPath Plate(CardFrame frame, const QRectF& rect) {
+    switch (frame) {
+    case CardFrame::Chevron:
+        return Slanted(rect);
+    case CardFrame::Ticket:
+        return Box(rect, 6);
+    case CardFrame::Arch: {
+        const double notch = rect.height() * 0.24;
+        return Polygon({rect.topLeft(),
+                        rect.topRight(),
+                        {rect.right() - notch, rect.center().y()},
+                        rect.bottomRight(),
+                        rect.bottomLeft(),
+                        {rect.left() + notch, rect.center().y()}});
+    }
+    case CardFrame::Bracket:
+        return Chamfered(rect, rect.height() * 0.28);
+    case CardFrame::Round:
+        return Box(rect, rect.height() / 2);
+    }
+    return Slanted(rect);
+}
+
 } // namespace
 
 CardPainter::CardPainter(const Catalogue& catalogue, const Card& card)
-    : catalogue(catalogue), card(card), set(catalogue.sets.At(card.setId)),
+    : catalogue(catalogue), frame(catalogue.brand.frame), card(card), set(catalogue.sets.At(card.setId)),
       team(catalogue.teams.At(card.teamId)), parallel(catalogue.parallels.At(card.parallelId)),
       player(catalogue.players.Find(card.playerId)),
       accent(parallel.finish == Finish::Paper ? QColor(team.secondColor) : Lighten(parallel.color, 0.45)),
@@ -54,7 +99,7 @@ void CardPainter::DrawBackground(QPainter& painter) const {
     Emboss(painter, CardSize, parallel, card.id);
     if (player && set.motif == Motif::Shards) {
         const QPainterPath number = Text(QString::number(player->number), {Middle, 600},
-                                         {Face::Headline, 560, Qt::AlignHCenter, 600});
+                                         Letters({Face::Headline, 560, Qt::AlignHCenter, 600}));
         painter.fillPath(number, Linear({0, 180}, {0, 600}, {Fade(Ink, 0.42), Fade(Ink, 0.1)}));
         Stroke(painter, number.simplified(), Fade(accent, 0.6), 4);
     }
@@ -70,7 +115,8 @@ void CardPainter::DrawSubject(QPainter& painter, double moment) const {
     WithHalo(painter, Fade(Ink, 0.4), 36, [&](QPainter& shadowed) {
         WithHalo(shadowed, Lighten(accent, 0.7), 13, [&](QPainter& sheet) {
             Place(sheet, {Middle * (1 - SubjectScale), 34}, SubjectScale, [&](QPainter&) {
-                Athlete(*player, team).Draw(sheet, ChoosePose(*player, set.id, moment));
+                Athlete(*player, team, catalogue.brand.sport)
+                    .Draw(sheet, ChoosePose(*player, set.id, moment));
             });
         });
     });
@@ -84,6 +130,7 @@ void CardPainter::DrawFrame(QPainter& painter) const {
     WithHalo(painter, Ink, 12, [&](QPainter& sheet) {
         DrawHeader(sheet);
         DrawNamePlate(sheet);
+        DrawNumberBlock(sheet);
     });
     if (parallel.celebrated) {
         Dice dice(card.id);
@@ -94,33 +141,91 @@ void CardPainter::DrawFrame(QPainter& painter) const {
 }
 
 void CardPainter::DrawBorder(QPainter& painter) const {
-    const QPainterPath border = Box(Whole) - Window();
-    Stroke(painter, Window(), Fade(Ink, 0.55), 12);
+    const QPainterPath border = Box(Whole) - Window(frame);
+    Stroke(painter, Window(frame), Fade(Ink, 0.55), 12);
     painter.fillPath(border, foil);
-    Stroke(painter, Window(), Foil(parallel, Whole.topRight(), Whole.bottomLeft()), 4);
+    Stroke(painter, Window(frame), Foil(parallel, Whole.topRight(), Whole.bottomLeft()), 4);
     Stroke(painter, Chamfered(Whole.adjusted(12, 12, -12, -12), 44), Fade(Ink, 0.28), 1.6);
+    DrawMarks(painter);
+}
+
+/// What each frame adds to its border: inlays, a keystone, corner brackets.
+void CardPainter::DrawMarks(QPainter& painter) const {
     const QColor inlay = parallel.finish == Finish::Paper ? QColor(team.color) : Darken(parallel.color, 0.7);
-    for (const double side : {-1, 1}) {
-        const QPainterPath bar = Polygon({{350, 310}, {341, 324}, {341, 612}, {350, 626}});
-        painter.fillPath(QTransform(side, 0, 0, 1, Middle, 0).map(bar), inlay);
+    switch (frame) {
+    case CardFrame::Chevron:
+        for (const double side : {-1, 1}) {
+            const QPainterPath bar = Polygon({{350, 310}, {341, 324}, {341, 612}, {350, 626}});
+            painter.fillPath(QTransform(side, 0, 0, 1, Middle, 0).map(bar), inlay);
+        }
+        return;
+    case CardFrame::Ticket:
+        for (const double x : {30.0, CardSize.width() - 30}) {
+            Stroke(painter, Circle({x, 560}, 30), inlay, 5);
+        }
+        return;
+    case CardFrame::Arch: {
+        const QPainterPath keystone =
+            Polygon({{Middle, 12}, {Middle + 26, 40}, {Middle, 68}, {Middle - 26, 40}});
+        painter.fillPath(keystone, inlay);
+        Stroke(painter, keystone, Foil(parallel, {Middle - 26, 12}, {Middle + 26, 68}), 3);
+        return;
     }
+    case CardFrame::Bracket:
+        for (const double sx : {-1, 1}) {
+            for (const double sy : {-1, 1}) {
+                const QTransform corner(sx, 0, 0, sy, Middle, CardSize.height() / 2);
+                Stroke(painter, corner.map(Polygon({{300, -430}, {330, -430}, {330, -400}})), inlay, 6);
+            }
+        }
+        return;
+    case CardFrame::Round:
+        for (const double x : {110.0, Middle, CardSize.width() - 110}) {
+            painter.fillPath(Circle({x, 12}, 6), inlay);
+        }
+        return;
+    }
+}
+
+/// A sport's number, or a character's calling, in a block of the frame's shape at the top right.
+void CardPainter::DrawNumberBlock(QPainter& painter) const {
+    if (!player || card.upgrade || frame == CardFrame::Chevron) {
+        return;
+    }
+    const QRectF block(594, 58, 92, 92);
+    const QString mark = frame == CardFrame::Arch ? catalogue.designations.At(card.designationId).abbreviation
+                                                  : QString::number(player->number);
+    const QPainterPath shape = frame == CardFrame::Round ? Circle(block.center(), 46) : Plate(frame, block);
+    painter.fillPath(shape, Linear(block.topLeft(), block.bottomRight(),
+                                   {Darken(team.color, 0.1), Darken(team.color, 0.6)}));
+    Stroke(painter, shape, Foil(parallel, block.topLeft(), block.bottomRight()), 4);
+    painter.fillPath(Text(mark, {block.center().x(), block.center().y() + 18},
+                          Letters({Face::Headline, mark.size() > 2 ? 30 : 50, Qt::AlignHCenter, 80})),
+                     White);
+}
+
+Lettering CardPainter::Letters(Lettering lettering) const {
+    lettering.family = catalogue.brand.typeface.family;
+    lettering.slanted = catalogue.brand.typeface.slanted;
+    return lettering;
 }
 
 void CardPainter::DrawHeader(QPainter& painter) const {
     Place(painter, {88, 88}, 0.24, [&](QPainter&) { DrawBrandMark(painter, White); });
-    painter.fillPath(Text(set.name, {126, 92}, {Face::Headline, 33, Qt::AlignLeft, 230}), White);
-    painter.fillPath(Text(QString::number(card.year), {122, 115}, {Face::Label, 17}), White);
+    painter.fillPath(Text(set.name, {126, 92}, Letters({Face::Headline, 33, Qt::AlignLeft, 230})), White);
+    painter.fillPath(Text(QString::number(card.year), {122, 115}, Letters({Face::Label, 17})), White);
 }
 
 void CardPainter::DrawNamePlate(QPainter& painter) const {
-    const QPainterPath plate = Slanted({96, 832, 606, 112});
+    const QPainterPath plate = Plate(frame, {96, 832, 606, 112});
     painter.fillPath(plate,
                      Linear({96, 832}, {700, 944}, {Darken(team.color, 0.25), Darken(team.color, 0.85)}));
     painter.fillPath(plate, Linear({0, 832}, {0, 890}, {Fade(White, 0.16), Fade(White, 0)}));
     Stroke(painter, plate, Foil(parallel, {96, 800}, {702, 980}), 5);
-    painter.fillPath(Text(card.primaryName, {212, 868}, {Face::Label, 24, Qt::AlignLeft, 440}),
+    painter.fillPath(Text(card.primaryName, {212, 868}, Letters({Face::Label, 24, Qt::AlignLeft, 440})),
                      Lighten(accent, 0.3));
-    painter.fillPath(Text(card.secondaryName, {206, 928}, {Face::Headline, 66, Qt::AlignLeft, 456}), White);
+    painter.fillPath(Text(card.secondaryName, {206, 928}, Letters({Face::Headline, 66, Qt::AlignLeft, 456})),
+                     White);
     Place(painter, {118, 884}, 0.62, [&](QPainter&) {
         if (player) {
             DrawCrest(painter, team);
@@ -131,12 +236,13 @@ void CardPainter::DrawNamePlate(QPainter& painter) const {
 
     const QString role = player ? catalogue.designations.At(card.designationId).name + "  ·  " + team.Name()
                                 : catalogue.leagues.At(team.leagueId).name;
-    painter.fillPath(Text(role, {204, 977}, {Face::Label, 17, Qt::AlignLeft, 460}), Fade(White, 0.85));
+    painter.fillPath(Text(role, {204, 977}, Letters({Face::Label, 17, Qt::AlignLeft, 460})),
+                     Fade(White, 0.85));
     if (!Edition().isEmpty()) {
         painter.fillPath(
-            Slanted({484, 796, 226, 36}),
+            Plate(frame, {484, 796, 226, 36}),
             Linear({484, 796}, {710, 832}, {Lighten(parallel.color, 0.8), Lighten(parallel.color, 0.45)}));
-        painter.fillPath(Text(Edition(), {597, 821}, {Face::Label, 19, Qt::AlignHCenter, 190}), Ink);
+        painter.fillPath(Text(Edition(), {597, 821}, Letters({Face::Label, 19, Qt::AlignHCenter, 190})), Ink);
     }
 }
 
@@ -176,19 +282,21 @@ void CardPainter::DrawBack(QPainter& painter) const {
 }
 
 void CardPainter::DrawBackHeader(QPainter& painter) const {
-    painter.fillPath(Slanted({BackMargin, 70, 170, 46}), foil);
-    painter.fillPath(Text(card.identifier, {BackMargin + 85, 102}, {Face::Label, 24, Qt::AlignHCenter, 136}),
-                     Ink);
-    Place(painter, {566, 164}, 0.8, [&](QPainter&) { DrawCrest(painter, team); });
-    painter.fillPath(Text(card.primaryName, {BackMargin, 270}, {Face::Label, 34, Qt::AlignLeft, 390}),
-                     accent);
+    painter.fillPath(Plate(frame, {BackMargin, 70, 170, 46}), foil);
     painter.fillPath(
-        Text(card.secondaryName, {BackMargin, 356}, {Face::Headline, 90, Qt::AlignLeft, BackWidth}), White);
+        Text(card.identifier, {BackMargin + 85, 102}, Letters({Face::Label, 24, Qt::AlignHCenter, 136})),
+        Ink);
+    Place(painter, {566, 164}, 0.8, [&](QPainter&) { DrawCrest(painter, team); });
+    painter.fillPath(
+        Text(card.primaryName, {BackMargin, 270}, Letters({Face::Label, 34, Qt::AlignLeft, 390})), accent);
+    painter.fillPath(
+        Text(card.secondaryName, {BackMargin, 356}, Letters({Face::Headline, 90, Qt::AlignLeft, BackWidth})),
+        White);
     const QString role = player ? QString("No. %1  ·  %2  ·  %3")
                                       .arg(player->number)
                                       .arg(catalogue.designations.At(card.designationId).name, team.Name())
                                 : catalogue.leagues.At(team.leagueId).name;
-    painter.fillPath(Text(role, {BackMargin, 404}, {Face::Label, 21, Qt::AlignLeft, BackWidth}),
+    painter.fillPath(Text(role, {BackMargin, 404}, Letters({Face::Label, 21, Qt::AlignLeft, BackWidth})),
                      Fade(White, 0.8));
 }
 
@@ -201,9 +309,10 @@ void CardPainter::DrawStatistics(QPainter& painter) const {
         const double x = tile.center().x();
         painter.fillPath(Chamfered(tile, 14), Fade(Darken(team.color, 0.45), 0.85));
         Stroke(painter, Chamfered(tile, 14), Fade(accent, 0.5), 2);
-        painter.fillPath(Text(QString::number(value), {x, 540}, {Face::Headline, 56, Qt::AlignHCenter, 112}),
-                         White);
-        painter.fillPath(Text(label, {x, 580}, {Face::Label, 18, Qt::AlignHCenter}), accent);
+        painter.fillPath(
+            Text(QString::number(value), {x, 540}, Letters({Face::Headline, 56, Qt::AlignHCenter, 112})),
+            White);
+        painter.fillPath(Text(label, {x, 580}, Letters({Face::Label, 18, Qt::AlignHCenter})), accent);
         tile.translate(pitch, 0);
     }
 }
@@ -219,17 +328,22 @@ QList<std::pair<QString, int>> CardPainter::Statistics() const {
             total.points += member.points;
         }
     }
-    return {
-        {"Games", total.games}, {"Goals", total.goals}, {"Assists", total.assists}, {"Points", total.points}};
+    const auto& names = catalogue.brand.statistics;
+    return {{names[0], total.games},
+            {names[1], total.goals},
+            {names[2], total.assists},
+            {names[3], total.points}};
 }
 
 void CardPainter::DrawBackFooter(QPainter& painter) const {
     painter.fillRect(QRectF(BackMargin, 862, BackWidth, 3), foil);
     Place(painter, {BackMargin + 32, 926}, 0.26, [&](QPainter&) { DrawBrandMark(painter, White); });
-    painter.fillPath(Text(QString("%1 %2").arg(card.year).arg(set.name), {152, 922}, {Face::Headline, 30}),
-                     White);
-    painter.fillPath(Text(Edition().isEmpty() ? parallel.name : Edition(), {152, 952}, {Face::Label, 18}),
-                     accent);
+    painter.fillPath(
+        Text(QString("%1 %2").arg(card.year).arg(set.name), {152, 922}, Letters({Face::Headline, 30})),
+        White);
+    painter.fillPath(
+        Text(Edition().isEmpty() ? parallel.name : Edition(), {152, 952}, Letters({Face::Label, 18})),
+        accent);
     Place(painter, {630, 926}, 0.32,
           [&](QPainter&) { DrawLeagueLogo(painter, catalogue.leagues.At(team.leagueId)); });
 }

@@ -7,7 +7,7 @@ namespace Vexlin::Sandbox::Art {
 
 constexpr QSizeF CardSize(736, 1024);
 
-/// Draws one card. Its front is three layers: background, subject and frame.
+/// Draws one card in its brand's design. Its front is three layers: background, subject and frame.
 class CardPainter {
 public:
     CardPainter(const Catalogue& catalogue, const Card& card);
@@ -27,10 +27,15 @@ private:
     void DrawBackHeader(QPainter& painter) const;
     void DrawStatistics(QPainter& painter) const;
     void DrawBackFooter(QPainter& painter) const;
+    void DrawMarks(QPainter& painter) const;
+    void DrawNumberBlock(QPainter& painter) const;
     QList<std::pair<QString, int>> Statistics() const;
     QString Edition() const;
+    /// The brand's typeface in this lettering.
+    Lettering Letters(Lettering lettering) const;
 
     const Catalogue& catalogue;
+    const CardFrame frame;
     const Card& card;
     const CardSet& set;
     const Team& team;

@@ -29,7 +29,7 @@ QPainterPath Wrapper() {
 
 void DrawCover(QPainter& painter, const Catalogue& catalogue, const Pack& pack) {
     if (const Player* player = catalogue.players.Find(pack.coverPlayerId)) {
-        const Athlete athlete(*player, catalogue.teams.At(player->teamId));
+        const Athlete athlete(*player, catalogue.teams.At(player->teamId), catalogue.brand.sport);
         Place(painter, {Middle - 368 * 0.84, 110}, 0.84,
               [&](QPainter&) { athlete.Draw(painter, ChoosePose(*player, pack.setId)); });
         return;
@@ -39,7 +39,12 @@ void DrawCover(QPainter& painter, const Catalogue& catalogue, const Pack& pack) 
     Place(painter, {Middle, 490}, 1.4, [&](QPainter&) { DrawCrest(painter, catalogue.teams[0]); });
 }
 
-void DrawTitles(QPainter& painter, const Pack& pack, int year) {
+void DrawTitles(QPainter& painter, const Brand& brand, const Pack& pack, int year) {
+    const auto letters = [&](Lettering lettering) {
+        lettering.family = brand.typeface.family;
+        lettering.slanted = brand.typeface.slanted;
+        return lettering;
+    };
     const QColor light = Lighten(pack.color, 0.7);
     Place(painter, {Middle - 92, 134}, 0.22, [&](QPainter&) { DrawBrandMark(painter, White); });
     painter.fillPath(Text("Vexlin", {Middle - 54, 148}, {Face::Label, 38}), White);
@@ -49,9 +54,10 @@ void DrawTitles(QPainter& painter, const Pack& pack, int year) {
         const QRectF band(-400, -78, 800, 150);
         painter.fillRect(band, Fade(Darken(pack.color, 0.85), 0.94));
         Stroke(painter, Box(band), Metal({-320, 0}, {320, 0}, Lighten(pack.color, 0.4)), 7);
-        painter.fillPath(Text(pack.name, {0, 16}, {Face::Headline, 104, Qt::AlignHCenter, 520}),
+        painter.fillPath(Text(pack.name, {0, 16}, letters({Face::Headline, 104, Qt::AlignHCenter, 520})),
                          Linear({0, -60}, {0, 20}, {White, White, light}));
-        painter.fillPath(Text(QString("%1 Football").arg(year), {0, 52}, {Face::Label, 21, Qt::AlignHCenter}),
+        painter.fillPath(Text(QString("%1 %2").arg(year).arg(brand.tagline), {0, 52},
+                              letters({Face::Label, 21, Qt::AlignHCenter})),
                          light);
     });
     painter.fillPath(Box({Middle - 96, 880, 192, 46}, 23), light);
@@ -99,7 +105,7 @@ void DrawPack(QPainter& painter, const Catalogue& catalogue, const Pack& pack) {
         DrawBackdrop(foil, PackSize, {set.motif, pack.color, Lighten(pack.color, 0.7), pack.id});
         WithHalo(foil, White, 12, [&](QPainter& sheet) { DrawCover(sheet, catalogue, pack); });
         foil.fillRect(Whole, Linear({0, 740}, {0, 880}, {Fade(pack.color, 0), Darken(pack.color, 0.6)}));
-        WithHalo(foil, Ink, 14, [&](QPainter& sheet) { DrawTitles(sheet, pack, set.year); });
+        WithHalo(foil, Ink, 14, [&](QPainter& sheet) { DrawTitles(sheet, catalogue.brand, pack, set.year); });
         DrawSeal(foil, 0, pack.color);
         DrawSeal(foil, PackSize.height() - SealHeight, pack.color);
         DrawSheen(foil);

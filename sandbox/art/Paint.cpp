@@ -60,10 +60,10 @@ QImage Blurred(QImage image, double pixels) {
 
 QFont Font(const Lettering& lettering) {
     const bool isHeadline = lettering.face == Face::Headline;
-    QFont font("Inter");
+    QFont font(lettering.family);
     font.setPixelSize(lettering.size);
     font.setWeight(isHeadline ? QFont::Black : QFont::Bold);
-    font.setItalic(isHeadline);
+    font.setItalic(isHeadline && lettering.slanted);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setLetterSpacing(QFont::AbsoluteSpacing, lettering.size * (isHeadline ? -0.02 : 0.14));
     return font;

@@ -50,6 +50,8 @@ struct Lettering {
     int size = 24;
     Qt::AlignmentFlag align = Qt::AlignLeft;
     double maxWidth = 0; ///< Longer text is scaled down to this; 0 for no limit.
+    QString family = "Inter";
+    bool slanted = true; ///< Headlines lean.
 };
 
 /// The outline of one line of text in capitals, standing on `anchor`.

@@ -98,7 +98,7 @@ void DrawAvatar(QPainter& painter, const Catalogue& catalogue, const Avatar& ava
         const Pose pose = StandingPose();
         Place(sheet, Centre, 2.2, [&](QPainter&) {
             sheet.translate(-pose.hips + QPointF(0, 304));
-            Athlete(*player, team).Draw(sheet, pose);
+            Athlete(*player, team, catalogue.brand.sport).Draw(sheet, pose);
         });
     });
 }

@@ -31,8 +31,8 @@ HttpResponse Draw(const Catalogue& catalogue, const QString& path) {
 
 } // namespace
 
-AssetHost::AssetHost(const Catalogue& catalogue, Bundles bundles)
-    : catalogue(catalogue), bundles(std::move(bundles)), drawn(CacheBytes) {
+AssetHost::AssetHost(Catalogues catalogues, Bundles bundles)
+    : catalogues(std::move(catalogues)), bundles(std::move(bundles)), drawn(CacheBytes) {
     workers.setMaxThreadCount(WorkerCount);
 }
 
@@ -57,29 +57,31 @@ void AssetHost::Serve(const HttpRequest& request, Delivery deliver) {
         unlessKnown(bundles.Serve(request.path));
         return;
     }
-    if (const HttpResponse* response = drawn.object(request.path)) {
+    const Catalogue& catalogue = catalogues(request.host.section('.', 0, 0));
+    const QString key = catalogue.brand.edition + ':' + request.path;
+    if (const HttpResponse* response = drawn.object(key)) {
         unlessKnown(*response);
         return;
     }
-    if (!waiting.contains(request.path)) {
-        StartDrawing(request.path);
+    if (!waiting.contains(key)) {
+        StartDrawing(catalogue, request.path, key);
     }
-    waiting[request.path].push_back(unlessKnown);
+    waiting[key].push_back(unlessKnown);
 }
 
-void AssetHost::StartDrawing(const QString& path) {
-    workers.start([this, path] {
+void AssetHost::StartDrawing(const Catalogue& catalogue, const QString& path, const QString& key) {
+    workers.start([this, &catalogue, path, key] {
         const HttpResponse response = Draw(catalogue, path);
         QMetaObject::invokeMethod(
-            this, [this, path, response] { FinishDrawing(path, response); }, Qt::QueuedConnection);
+            this, [this, key, response] { FinishDrawing(key, response); }, Qt::QueuedConnection);
     });
 }
 
-void AssetHost::FinishDrawing(const QString& path, const HttpResponse& response) {
+void AssetHost::FinishDrawing(const QString& key, const HttpResponse& response) {
     if (response.status == HttpStatus::Ok) {
-        drawn.insert(path, new HttpResponse(response), response.body.size());
+        drawn.insert(key, new HttpResponse(response), response.body.size());
     }
-    for (const Delivery& deliver : waiting.take(path)) {
+    for (const Delivery& deliver : waiting.take(key)) {
         deliver(response);
     }
 }

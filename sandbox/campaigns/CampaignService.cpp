@@ -960,7 +960,7 @@ struct Seeder {
 
 void SeedCampaigns(Call& call) {
     const QDateTime now = call.Now();
-    Seeder seed{call, call.world.catalogue.packs.begin()->id};
+    Seeder seed{call, call.Catalogue().packs.begin()->id};
     seed.Offers();
     const auto coins = [](int amount) { return Record({{"coins", amount}}); };
     const auto packs = [&](int count) {
@@ -1041,7 +1041,7 @@ void SeedCampaigns(Call& call) {
     call.Store(Instances).Put(seed.Join(grindJourney, 3, 0));
 
     // Failed on its negative criterion.
-    const QString firstCard = call.world.catalogue.cards.begin()->id;
+    const QString firstCard = call.Catalogue().cards.begin()->id;
     seed.Campaign("clean-sweep", "Clean Sweep", "Collect the set, but stay away from one card.",
                   now.addDays(-5), now.addDays(5));
     const QString sweep = seed.Id("clean-sweep") + "/journey";

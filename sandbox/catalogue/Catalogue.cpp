@@ -6,8 +6,9 @@
 
 namespace Vexlin::Sandbox {
 
-Catalogue BuildCatalogue(int cardCount) {
+Catalogue BuildCatalogue(const QString& edition, int cardCount) {
     Catalogue catalogue;
+    catalogue.brand = BrandOf(edition);
     Seeding::AddClubs(catalogue);
     Seeding::AddSets(catalogue);
     Seeding::AddPrizes(catalogue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/catalogue/Brands.h"
 #include "sandbox/catalogue/Cards.h"
 #include "sandbox/catalogue/Clubs.h"
 #include "sandbox/catalogue/Prizes.h"
@@ -7,12 +8,13 @@
 
 namespace Vexlin::Sandbox {
 
-/// Everything that can be collected, in an invented world of football. It is the same on every machine and
-/// knows nothing of who owns what.
+/// Everything that can be collected in one edition, in its brand's invented world. It is the same on every
+/// machine and knows nothing of who owns what. Every edition's catalogue has the same ids in the same order.
 struct Catalogue {
     static constexpr int Year = 2026;
     static constexpr int MaxCardCount = 100'000;
 
+    Brand brand;
     Table<League> leagues;
     Table<Team> teams;
     Table<Designation> designations;
@@ -26,8 +28,9 @@ struct Catalogue {
     Table<Trophy> trophies;
 };
 
-/// Builds the catalogue, with some 600 cards. A larger `cardCount` (at most `Catalogue::MaxCardCount`) adds
-/// archive sets until there are exactly that many, and changes nothing else.
-Catalogue BuildCatalogue(int cardCount = 0);
+/// Builds an edition's catalogue (the first edition's for one that does not exist), with some 600 cards. A
+/// larger `cardCount` (at most `Catalogue::MaxCardCount`) adds archive sets until there are exactly that
+/// many, and changes nothing else.
+Catalogue BuildCatalogue(const QString& edition = EditionNames().front(), int cardCount = 0);
 
 } // namespace Vexlin::Sandbox

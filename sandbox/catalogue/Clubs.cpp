@@ -7,23 +7,6 @@
 namespace Vexlin::Sandbox::Seeding {
 namespace {
 
-constexpr std::array FirstNames{"Arlo", "Mateo",   "Idris",   "Soren", "Kenji",  "Tobias", "Rafa", "Emeka",
-                                "Luka", "Caspian", "Niko",    "Dario", "Anders", "Malik",  "Theo", "Joaquin",
-                                "Ravi", "Elias",   "Bastian", "Omari", "Finn",   "Ilya",   "Renzo"};
-
-constexpr std::array LastNameStems{"Var", "Kel", "Dun", "Mor", "Tal", "Bren", "Hal", "Ros", "Cal"};
-constexpr std::array LastNameEndings{"esko", "drick", "avane", "quist", "onde", "imar", "wyck", "etto"};
-constexpr int PlayerCount = LastNameStems.size() * LastNameEndings.size();
-
-constexpr std::array Reputations{
-    "reads the game two passes ahead of everyone else",
-    "saves the best football for the last ten minutes",
-    "came up through the academy and never thought of leaving",
-    "is first on the training ground and last to go home",
-    "has turned more than one derby with a single touch",
-    "plays every match as though it were a final",
-};
-
 /// A position, with the shirts worn in it and the most that a season brings.
 struct Role {
     const char* designationId;
@@ -37,26 +20,44 @@ constexpr std::array Squad{
     Role{"defender", {4, 5}, 5, 7},   Role{"forward", {7, 11}, 21, 14},    Role{"midfielder", {6, 14}, 9, 15},
 };
 
-void AddTeams(Catalogue& catalogue) {
-    catalogue.leagues.Add({"meridian", "Meridian League", "mrl", 0x3D7BFF});
-    catalogue.leagues.Add({"coastal", "Coastal Championship", "ccs", 0x14B8A6});
+/// Colours, emblems and kits that every brand deals to its teams, turned by the brand's hue.
+struct TeamLook {
+    Rgb color;
+    Rgb secondColor;
+    Emblem emblem;
+    Kit kit;
+};
 
-    const std::vector<Team> teams{
-        {"comets", "meridian", "Aldmere", "Comets", 0x1F5BE0, 0xFFD23F, Emblem::Star, Kit::Sash},
-        {"embers", "meridian", "Cinderfall", "Embers", 0xD9262E, 0xFFC15E, Emblem::Flame, Kit::Plain},
-        {"tides", "coastal", "Port Sorrel", "Tides", 0x089BAA, 0xF2FBFC, Emblem::Waves, Kit::Hoops},
-        {"regents", "meridian", "Highcastle", "Regents", 0x6A2BD0, 0xF5C84C, Emblem::Crown, Kit::Chevron},
-        {"wardens", "meridian", "Fernhollow", "Wardens", 0x138A4B, 0xF1F7E8, Emblem::Pine, Kit::Stripes},
-        {"suns", "coastal", "Solvara", "Suns", 0xF26A12, 0xFFF1D0, Emblem::Sun, Kit::Halves},
-        {"voltage", "meridian", "Brassgate", "Voltage", 0x2B3350, 0xD4FF3A, Emblem::Bolt, Kit::Chevron},
-        {"swifts", "coastal", "Marrow Bay", "Swifts", 0xDB2777, 0xFFE4F0, Emblem::Wings, Kit::Sash},
-        {"summit", "meridian", "Norvik", "Summit", 0x2C95E8, 0xFFFFFF, Emblem::Peaks, Kit::Stripes},
-        {"sentinels", "coastal", "Greywatch", "Sentinels", 0x8C1538, 0x9AD7F5, Emblem::Tower, Kit::Halves},
-        {"anchors", "coastal", "Saltreach", "Anchors", 0x14357F, 0xFF6B57, Emblem::Anchor, Kit::Hoops},
-        {"nocturne", "coastal", "Duskhaven", "Nocturne", 0x3B2A96, 0x5EEAD4, Emblem::Moon, Kit::Plain},
-    };
-    for (const Team& team : teams) {
-        catalogue.teams.Add(team);
+constexpr std::array Looks{
+    TeamLook{0x1F5BE0, 0xFFD23F, Emblem::Star, Kit::Sash},
+    TeamLook{0xD9262E, 0xFFC15E, Emblem::Flame, Kit::Plain},
+    TeamLook{0x089BAA, 0xF2FBFC, Emblem::Waves, Kit::Hoops},
+    TeamLook{0x6A2BD0, 0xF5C84C, Emblem::Crown, Kit::Chevron},
+    TeamLook{0x138A4B, 0xF1F7E8, Emblem::Pine, Kit::Stripes},
+    TeamLook{0xF26A12, 0xFFF1D0, Emblem::Sun, Kit::Halves},
+    TeamLook{0x2B3350, 0xD4FF3A, Emblem::Bolt, Kit::Chevron},
+    TeamLook{0xDB2777, 0xFFE4F0, Emblem::Wings, Kit::Sash},
+    TeamLook{0x2C95E8, 0xFFFFFF, Emblem::Peaks, Kit::Stripes},
+    TeamLook{0x8C1538, 0x9AD7F5, Emblem::Tower, Kit::Halves},
+    TeamLook{0x14357F, 0xFF6B57, Emblem::Anchor, Kit::Hoops},
+    TeamLook{0x3B2A96, 0x5EEAD4, Emblem::Moon, Kit::Plain},
+};
+
+/// Which league each team plays in, in the order of the brand's teams.
+constexpr std::array<int, 12> Divisions{0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 1, 1};
+
+void AddTeams(Catalogue& catalogue) {
+    const Brand& brand = catalogue.brand;
+    for (const League& league : brand.leagues) {
+        catalogue.leagues.Add(league);
+    }
+    for (std::size_t index = 0; index < brand.teams.size(); ++index) {
+        // Brands deal the looks from different places, so that the same colour is not always the first.
+        const TeamLook& look = Looks[(index + static_cast<std::size_t>(brand.hueShift) / 30) % Looks.size()];
+        const Brand::TeamName& name = brand.teams[index];
+        catalogue.teams.Add({QString(name.alias).toLower().remove(' '), brand.leagues[Divisions[index]].id,
+                             name.location, name.alias, TurnHue(look.color, brand.hueShift),
+                             TurnHue(look.secondColor, brand.hueShift), look.emblem, look.kit});
     }
 }
 
@@ -68,10 +69,11 @@ Player InventPlayer(const Catalogue& catalogue, int index) {
 
     Player player;
     player.id = QString("player-%1").arg(index + 1);
-    player.firstName = FirstNames[index % FirstNames.size()];
+    const Brand& brand = catalogue.brand;
+    player.firstName = brand.firstNames[index % brand.firstNames.size()];
     // The two lists have coprime lengths, so no name comes twice.
-    player.lastName = QString(LastNameStems[index % LastNameStems.size()]) +
-                      LastNameEndings[index % LastNameEndings.size()];
+    player.lastName = brand.lastNameStems[index % brand.lastNameStems.size()] +
+                      brand.lastNameEndings[index % brand.lastNameEndings.size()];
     player.teamId = team.id;
     player.designationId = role.designationId;
 
@@ -81,8 +83,9 @@ Player InventPlayer(const Catalogue& catalogue, int index) {
     player.goals = dice.Roll(role.maxGoals / 3, role.maxGoals);
     player.assists = dice.Roll(role.maxAssists / 3, role.maxAssists);
     player.points = 6 * player.games + 10 * player.goals + 6 * player.assists;
-    player.biography = QString("%1 %2. The %3 has worn number %4 for %5 since %6.")
-                           .arg(player.lastName, dice.Pick(Reputations), player.designationId)
+    player.biography = QString(brand.biography)
+                           .arg(player.lastName, dice.Pick(brand.reputations),
+                                catalogue.designations.At(player.designationId).name.toLower())
                            .arg(player.number)
                            .arg(team.location)
                            .arg(Catalogue::Year - dice.Roll(2, 9));
@@ -91,7 +94,9 @@ Player InventPlayer(const Catalogue& catalogue, int index) {
 
 void AddPlayers(Catalogue& catalogue) {
     std::vector<Player> players;
-    for (int index = 0; index < PlayerCount; ++index) {
+    const int playerCount =
+        static_cast<int>(catalogue.brand.lastNameStems.size() * catalogue.brand.lastNameEndings.size());
+    for (int index = 0; index < playerCount; ++index) {
         players.push_back(InventPlayer(catalogue, index));
     }
     for (Player player : players) {
@@ -105,10 +110,9 @@ void AddPlayers(Catalogue& catalogue) {
 
 void AddClubs(Catalogue& catalogue) {
     AddTeams(catalogue);
-    catalogue.designations.Add({"goalkeeper", "Goalkeeper", "GK"});
-    catalogue.designations.Add({"defender", "Defender", "DF"});
-    catalogue.designations.Add({"midfielder", "Midfielder", "MF"});
-    catalogue.designations.Add({"forward", "Forward", "FW"});
+    for (const Designation& designation : catalogue.brand.designations) {
+        catalogue.designations.Add(designation);
+    }
     AddPlayers(catalogue);
 }
 

@@ -40,9 +40,11 @@ void AddPacks(Catalogue& catalogue) {
                     coverPlayerId,   set.color, cardCount,       coinPrice};
     };
     AddPack(catalogue, ofSet("premier", "player-1", 6, 1000));
+    const SetWording elite =
+        catalogue.brand.Wording("elite", {"Elite", "Premier cards, every one of them Silver or better."});
     AddPack(catalogue,
-            {"pack-elite", "Elite", "Premier cards, every one of them Silver or better.", "premier",
-             "player-4", 0xB98A1E, 5, 7500},
+            {"pack-elite", elite.name, elite.description, "premier", "player-4",
+             TurnHue(0xB98A1E, catalogue.brand.hueShift), 5, 7500},
             Premium);
     AddPack(catalogue, ofSet("skyline", "player-56", 4, 3000));
     AddPack(catalogue, ofSet("velocity", "player-18", 4, 3000));

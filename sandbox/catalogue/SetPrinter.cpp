@@ -13,7 +13,13 @@ constexpr int UpgradeCostPerLevel = 25;
 } // namespace
 
 SetPrinter::SetPrinter(Catalogue& catalogue, SetPlan plan, int cardLimit)
-    : catalogue(catalogue), plan(std::move(plan)), cardLimit(cardLimit) {}
+    : catalogue(catalogue), plan(std::move(plan)), cardLimit(cardLimit) {
+    CardSet& set = this->plan.set;
+    const SetWording wording = catalogue.brand.Wording(set.id, {set.name, set.description});
+    set.name = wording.name;
+    set.description = wording.description;
+    set.color = TurnHue(set.color, catalogue.brand.hueShift);
+}
 
 void SetPrinter::PrintWave(const QString& name, Subjects subjects, const QStringList& parallelIds,
                            const QString& awardCardId) {

@@ -59,7 +59,7 @@ Array DescribeAll(const Table<Row>& table, Object (*describe)(const Row&, int pl
 }
 
 Json Context(Call& call) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     const auto stored = [&](const char* name) { return ListOf(call.Store(name).All(), std::identity()); };
     const Object context = Record({
         {"affiliations", DescribeAll(catalogue.teams, DescribeTeam)},

@@ -69,7 +69,7 @@ const QHash<QString, Mark> MarkedModes{
 } // namespace
 
 BinderSearch::BinderSearch(const Call& call, const Object& request)
-    : call(call), catalogue(call.world.catalogue), query(request), ownerId(TextAt(request, "profile_id")) {
+    : call(call), catalogue(call.Catalogue()), query(request), ownerId(TextAt(request, "profile_id")) {
     ownerId = ownerId.isEmpty() ? call.profileId : TextAt(call.Store("profiles").At(ownerId), "id");
     callers = Holdings(call, call.profileId).All();
     partners = ownerId == call.profileId ? callers : Holdings(call, ownerId).All();

@@ -34,7 +34,7 @@ Object DescribeLayerDefinition(const CardLayer& layer) {
 
 void SeedLayerDefinitions(Call& call) {
     QSet<QString> seeded;
-    for (const Card& card : call.world.catalogue.cards) {
+    for (const Card& card : call.Catalogue().cards) {
         if (!card.upgrade) {
             continue;
         }

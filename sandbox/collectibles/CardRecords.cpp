@@ -189,7 +189,7 @@ void AddOwnership(Object& record, const Call& call, const Card& card, const QStr
 } // namespace
 
 const Card& RequireCard(const Call& call, const QString& cardId) {
-    const Card* card = call.world.catalogue.cards.Find(cardId);
+    const Card* card = call.Catalogue().cards.Find(cardId);
     if (!card) {
         throw ApiError::NotFound(QString("There is no card \"%1\"").arg(cardId));
     }
@@ -206,7 +206,7 @@ QStringList SearchFields(const Catalogue& catalogue, const Card& card) {
 }
 
 Object DescribeCard(const Call& call, const Card& card, const QString& ownerId) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     Object record = Record({
         {"id", card.id},
         {"mongo_id", card.id},

@@ -77,7 +77,7 @@ bool Holdings::SetMark(const QString& cardId, Mark mark, bool isSet) {
 }
 
 void Holdings::Save(const QString& cardId, const Holding& holding) {
-    const double value = CollectionValue(call.world.catalogue, RequireCard(call, cardId));
+    const double value = CollectionValue(call.Catalogue(), RequireCard(call, cardId));
     call.world.database.Run("REPLACE INTO holdings VALUES (?, ?, ?, ?, ?, ?)",
                             {profileId, cardId, holding.count, value, holding.marks, holding.acquiredAtMs});
 }

@@ -114,7 +114,7 @@ Array EntrySlots(const Call& call, const ContestSpec& spec) {
         if (spec.slotWithCardList && number == spec.slotCount) {
             // The server lists a slot's eligible cards under "sets".
             QStringList cards;
-            for (const Card& card : call.world.catalogue.cards) {
+            for (const Card& card : call.Catalogue().cards) {
                 if (card.isScoring && card.designationId == "forward" && cards.size() < 6) {
                     cards.append(card.id);
                 }
@@ -186,7 +186,7 @@ struct Scored {
 
 /// Each card of the lineup earns its player's plays, once for every slot it fills, times its boost.
 Scored ScoreLineup(const Call& call, const std::vector<GameState>& games, const Object& entry) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     Scored scored;
     const Object& players = ObjectAt(ObjectAt(entry, "current_lineup"), "lineup");
     for (const auto& player : players) {
@@ -657,7 +657,7 @@ Json UpdateLineup(Call& call) {
     const auto saved = CardSlots(ObjectAt(ObjectAt(entry, "current_lineup"), "lineup"));
     QList<int> taken;
     for (const auto& [cardId, slotList] : fresh) {
-        const Card* card = call.world.catalogue.cards.Find(cardId);
+        const Card* card = call.Catalogue().cards.Find(cardId);
         for (const int slot : slotList) {
             if (slot < 1 || slot > spec->slotCount || taken.contains(slot)) {
                 throw ApiError::Invalid(QString("Slot %1 cannot take a card").arg(slot));
@@ -767,7 +767,7 @@ std::vector<GameState> AllGames(const Call& call) {
 Json FindGames(Call& call) {
     std::vector<Object> games;
     for (const GameState& game : AllGames(call)) {
-        games.push_back(DescribeGame(game, call.world.catalogue));
+        games.push_back(DescribeGame(game, call.Catalogue()));
     }
     return Record({{"games", Query(call.body).Run(games).records}});
 }
@@ -793,7 +793,7 @@ Json FindRubric(Call& call) {
         throw ApiError::NotFound("There is no such scoring rubric");
     }
     Object rubric;
-    for (const Designation& designation : call.world.catalogue.designations) {
+    for (const Designation& designation : call.Catalogue().designations) {
         Object points;
         for (const char* event : {"goal", "assist", "shot", "save", "clean_sheet", "own_goal"}) {
             points[event] = RubricPoints(designation.id, event);
@@ -875,7 +875,7 @@ Json ReAnchor(Call& call) {
 
 /// Cards of the collector whose players play in the contest, a fitting one for each slot.
 Object PickLineup(Call& call, const QString& profileId, const ContestSpec& spec, int filled) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     QStringList teams;
     for (const GameState& game : GamesOf(call, spec)) {
         teams << game.homeTeamId << game.awayTeamId;
@@ -919,7 +919,7 @@ void AddContenders(Call& call) {
                                    {"coins", 0},
                                    {"gems", 0},
                                    {"online_status_preference", "normal"}}));
-        const auto& avatars = call.world.catalogue.avatars;
+        const auto& avatars = call.Catalogue().avatars;
         call.Store("customization_instances")
             .Put(Record({{"id", profileId},
                          {"profile_id", profileId},

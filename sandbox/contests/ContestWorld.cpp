@@ -239,7 +239,7 @@ QString ContestStatus(const Call& call, const ContestSpec& spec) {
 }
 
 std::vector<GameState> GamesOf(const Call& call, const ContestSpec& spec) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     const QDateTime contestStart = ContestAnchor(call).addSecs(spec.startMinutes * 60);
     const int teamCount = static_cast<int>(catalogue.teams.size());
     const int contestIndex = static_cast<int>(&spec - ContestSpecs().data());

@@ -90,7 +90,7 @@ std::vector<HeatPlayer> HeatPlayers(const Catalogue& catalogue) {
 Json PlayerLeaderboard(Call& call) {
     std::vector<Object> entries;
     int rank = 0;
-    for (const HeatPlayer& player : HeatPlayers(call.world.catalogue)) {
+    for (const HeatPlayer& player : HeatPlayers(call.Catalogue())) {
         ++rank;
         const Object contestPlayer = Record({{"id", player.id},
                                              {"full_name", player.fullName},

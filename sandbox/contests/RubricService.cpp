@@ -9,7 +9,7 @@ namespace {
 Json FindRubrics(Call& call) {
     Object standard;
     Object strict;
-    for (const Designation& designation : call.world.catalogue.designations) {
+    for (const Designation& designation : call.Catalogue().designations) {
         standard[designation.id.toStdString()] =
             Record({{"goal", GoalPoints}, {"assist", AssistPoints}, {"shot", ShotPoints}});
         strict[designation.id.toStdString()] = Record({{"goal", GoalPoints}});

@@ -44,7 +44,7 @@ int GivenCopies(const Object& cards, std::string_view cardId) {
 }
 
 bool FitsPool(const Call& call, const Object& requirement, const QString& cardId) {
-    const Card* card = call.world.catalogue.cards.Find(cardId);
+    const Card* card = call.Catalogue().cards.Find(cardId);
     if (!card || card->isAward || !HasPool(requirement)) {
         return false;
     }
@@ -119,7 +119,7 @@ void TakeCards(Call& call, const QHash<QString, int>& copies) {
 }
 
 QString CatalogueCard(const Call& call, const QString& parallelId, int skip) {
-    for (const Card& card : call.world.catalogue.cards) {
+    for (const Card& card : call.Catalogue().cards) {
         if (card.parallelId == parallelId && !card.isAward && !card.upgrade && skip-- == 0) {
             return card.id;
         }

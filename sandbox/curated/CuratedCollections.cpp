@@ -79,7 +79,7 @@ void CheckMayCreate(const Call& call) {
 QStringList KnownCards(const Call& call, const QStringList& ids) {
     QStringList cards;
     for (const QString& id : ids) {
-        call.world.catalogue.cards.At(id);
+        call.Catalogue().cards.At(id);
         if (!cards.contains(id)) {
             cards.append(id);
         }
@@ -150,7 +150,7 @@ Json Create(Call& call) {
     const QStringList cards = KnownCards(call, TextsAt(call.body, "collectible_definition_ids"));
     const QString featured = TextAt(call.body, "featured");
     if (!featured.isEmpty()) {
-        call.world.catalogue.cards.At(featured);
+        call.Catalogue().cards.At(featured);
     }
     const Object collection = call.Store(Collections)
                                   .Put(Record({{"app", call.app},
@@ -183,7 +183,7 @@ Json Update(Call& call) {
     cards = KnownCards(call, cards);
     Json featured = ValueAt(collection, "featured");
     if (const QString chosen = TextAt(call.body, "featured"); !chosen.isEmpty()) {
-        call.world.catalogue.cards.At(chosen);
+        call.Catalogue().cards.At(chosen);
         featured = ToJson(chosen);
     }
     if (featured.is_string() && !cards.contains(ToText(featured.as_string()))) {
@@ -265,7 +265,7 @@ Json Likers(Call& call) {
 
 QStringList Cards(const Call& call, int first, int count) {
     QStringList ids;
-    const auto& cards = call.world.catalogue.cards;
+    const auto& cards = call.Catalogue().cards;
     for (int index = 0; index < count && cards.size() > 0; ++index) {
         ids.append(cards[static_cast<std::size_t>(first + index) % cards.size()].id);
     }

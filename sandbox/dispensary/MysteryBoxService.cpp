@@ -44,7 +44,7 @@ Json Claim(Call& call) {
 
 /// The sets the box's pack draws from, each with every wave and variant and the caller's progress in it.
 Json Details(Call& call) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     const Holdings holdings(call, call.profileId);
     Array summaries;
     for (const CardSet& set : catalogue.sets) {

@@ -13,6 +13,13 @@ struct Call {
     /// The stored records of one kind, such as "mail_instances". A new name needs no declaration.
     Collection Store(const QString& name) const { return {world.database, world.clock, name}; }
 
+    /// The stored records of one kind that each edition keeps apart, such as the pack definitions that its
+    /// catalogue names.
+    Collection EditionStore(const QString& name) const { return Store(name + '/' + app); }
+
+    /// The catalogue of the caller's edition.
+    const Sandbox::Catalogue& Catalogue() const { return world.CatalogueOf(app); }
+
     QDateTime Now() const { return world.clock.Now(); }
 
     /// Refuses the request unless this is the caller's profile.

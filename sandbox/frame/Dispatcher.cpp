@@ -5,9 +5,6 @@
 namespace Vexlin::Sandbox {
 namespace {
 
-const QStringList Editions{"zezezuve", "halcyra", "ostrel", "zarora", "soccer", "vesk",
-                           "brask",    "kestel",  "tavion", "lumaro", "quennel"};
-
 void AddFormFields(Object& body, QByteArray form) {
     for (const QByteArray& pair : form.replace('+', ' ').split('&')) {
         const qsizetype equals = pair.indexOf('=');
@@ -146,7 +143,7 @@ void Dispatcher::CheckGates(int maintenanceStatus) const {
 
 // Editions are seeded when first used, so that the sandbox starts at once.
 void Dispatcher::EnterEdition(Call& call, const QString& app) {
-    if (!Editions.contains(app)) {
+    if (!EditionNames().contains(app)) {
         throw ApiError::Invalid(QString("There is no edition \"%1\"").arg(app));
     }
     call.app = app;

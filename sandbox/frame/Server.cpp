@@ -44,7 +44,7 @@ HttpResponse OrderedFailure(const Fault& fault, const Address& address) {
 
 Server::Server(World& world)
     : world(world), dispatcher(world),
-      assetHost(world.catalogue,
+      assetHost([&world](const QString& edition) -> const Catalogue& { return world.CatalogueOf(edition); },
                 Bundles(world.secrets.bundleKey, world.options.dataFolder + "/bundle-sources")) {
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &Server::AdoptSockets);
 }

@@ -13,13 +13,28 @@
 #include "sandbox/security/Tokens.h"
 #include "sandbox/storage/Database.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 namespace Vexlin::Sandbox {
 
 /// Everything that outlives a request. Only the database and the secrets outlive the process.
 struct World {
     const Options options;
     const Secrets secrets = Secrets::LoadOrCreate(options.dataFolder);
-    const Catalogue catalogue = BuildCatalogue(options.cardCount);
+    /// The catalogue of an edition (the first edition's for an unknown one), built when first asked for. Any
+    /// thread may ask.
+    const Catalogue& CatalogueOf(const QString& edition) const {
+        const QString known = EditionNames().contains(edition) ? edition : EditionNames().front();
+        const std::lock_guard lock(catalogueGuard);
+        std::unique_ptr<const Catalogue>& catalogue = catalogues[known];
+        if (!catalogue) {
+            catalogue = std::make_unique<const Catalogue>(BuildCatalogue(known, options.cardCount));
+        }
+        return *catalogue;
+    }
+
     Database database{options.dataFolder + "/state.sqlite"};
     Clock clock;
     Tokens tokens{secrets.tokenSecret, database, clock};
@@ -35,6 +50,10 @@ struct World {
     HeldAnswers heldAnswers{clock};
     RequestLog requestLog;
     QString latestProfileId; ///< Whom a control means when it names nobody.
+
+    // Reached through `CatalogueOf` alone.
+    mutable std::mutex catalogueGuard;
+    mutable std::map<QString, std::unique_ptr<const Catalogue>> catalogues;
 };
 
 } // namespace Vexlin::Sandbox

@@ -34,7 +34,7 @@ Object DescribeSet(const Call& call, const CardSet& set) {
 Json MyUpgradeSets(Call& call) {
     const QString search = TextAt(call.body, "search").trimmed();
     std::vector<Object> sets;
-    for (const CardSet& set : call.world.catalogue.sets) {
+    for (const CardSet& set : call.Catalogue().sets) {
         if (IsUpgradeable(set) && (search.isEmpty() || set.name.contains(search, Qt::CaseInsensitive))) {
             sets.push_back(DescribeSet(call, set));
         }
@@ -62,7 +62,7 @@ struct Given {
 
 /// The caller's unlocked cards of an upgradeable set that the body names, with their copies.
 std::vector<Given> RequireCopies(const Call& call, const QString& setId, int mostCopies) {
-    const CardSet* set = call.world.catalogue.sets.Find(setId);
+    const CardSet* set = call.Catalogue().sets.Find(setId);
     if (!set || !IsUpgradeable(*set)) {
         throw ApiError::NotFound(QString("There is no upgradeable set \"%1\"").arg(setId));
     }
@@ -154,7 +154,7 @@ void SeedUpgrades(Call& call) {
     }
     AddSetTokens(call, demo, "ascension", StartingDemoTokens);
     QSet<int> levels;
-    for (const Card& card : call.world.catalogue.cards) {
+    for (const Card& card : call.Catalogue().cards) {
         if (card.setId == "ascension" && card.upgrade && card.upgrade->level <= 3 &&
             !levels.contains(card.upgrade->level)) {
             levels.insert(card.upgrade->level);

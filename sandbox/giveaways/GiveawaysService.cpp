@@ -15,7 +15,7 @@ QString LoginBonusId(const Call& call) {
 /// The sign-up bonus, 500 coins and a first pack, and a bonus for bringing a friend, which the app leaves to
 /// other ways of claiming.
 void SeedBonusDefinitions(Call& call) {
-    const QString firstPack = call.world.catalogue.packs.begin()->id;
+    const QString firstPack = call.Catalogue().packs.begin()->id;
     call.Store(Definitions)
         .Put(Record(
             {{"id", LoginBonusId(call)},

@@ -26,7 +26,7 @@ Object DescribeLevel(int xp) {
 Object DescribeFanProfile(Call& call, const Object& profile) {
     const QString id = TextAt(profile, "id");
     const Holdings::Totals totals = Holdings(call, id).Sum();
-    const QString teamId = TextAt(profile, "favorite_team_id", call.world.catalogue.teams[0].id);
+    const QString teamId = TextAt(profile, "favorite_team_id", call.Catalogue().teams[0].id);
     return Record({
         {"count_cards", totals.copies},
         {"count_players", totals.cards},

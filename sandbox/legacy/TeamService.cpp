@@ -6,7 +6,7 @@ namespace Vexlin::Sandbox {
 namespace {
 
 Json ShowTeam(Call& call) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     const Team* team = catalogue.teams.Find(RequiredText(call.body, "team_id"));
     if (!team) {
         throw ApiError::NotFound("There is no such team");

@@ -26,9 +26,9 @@ Array ParallelBuckets(const Catalogue& catalogue, const Pack& pack) {
 /// Every pack of the catalogue, as grants, the store and opening describe it. The pictures are named after
 /// the pack.
 void SeedPackDefinitions(Call& call) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     for (const Pack& pack : catalogue.packs) {
-        call.Store("pack_definitions")
+        call.EditionStore("pack_definitions")
             .Put(Record({{"id", pack.id},
                          {"status", "active"},
                          {"english_name", pack.name},
@@ -52,7 +52,7 @@ void SeedPackDefinitions(Call& call) {
 }
 
 Json FindDefinitions(Call& call) {
-    const Page page = Query(call.body).Run(call.Store("pack_definitions").All());
+    const Page page = Query(call.body).Run(call.EditionStore("pack_definitions").All());
     return Record({{"pack_definitions", page.records}, {"count", page.total}});
 }
 
@@ -102,7 +102,7 @@ Json OpenPacks(Call& call) {
     if (instanceIds.isEmpty()) {
         throw ApiError::Invalid("Name the packs to open");
     }
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     Collection instances = call.Store("pack_instances");
     Array opened;
     Object definitions;
@@ -132,7 +132,7 @@ Json OpenPacks(Call& call) {
         const Object changed =
             instances.Change(instanceId, {{"opened", true}, {"card_instance_ids", ToJson(cardIds)}});
         opened.push_back(Record({{"pack_instance", changed}, {"collectible_instances", cards}}));
-        if (const std::optional<Object> definition = call.Store("pack_definitions").Find(packId)) {
+        if (const std::optional<Object> definition = call.EditionStore("pack_definitions").Find(packId)) {
             definitions[packId.toStdString()] = *definition;
         }
     }
@@ -144,7 +144,7 @@ Json CountUnopened(Call& call) {
 }
 
 const Service packs([](Api& api) {
-    api.Seed("pack_definitions", SeedPackDefinitions, SeedStage::Definitions);
+    api.Seed("pack definitions of each edition", SeedPackDefinitions, SeedStage::Definitions);
     api.Post("packs://pack_definitions/find", FindDefinitions);
     api.Post("packs://pack_instances/find", FindInstances);
     api.Post("packs://pack_instances/open", OpenPacks);

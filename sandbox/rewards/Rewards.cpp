@@ -70,9 +70,9 @@ void GrantPacks(Call& call, const QString& profileId, const Object& counts, Obje
     Object definitions;
     for (const auto& entry : counts) {
         const QString packId = ToText(entry.key());
-        if (const std::optional<Object> definition = call.Store("pack_definitions").Find(packId)) {
+        if (const std::optional<Object> definition = call.EditionStore("pack_definitions").Find(packId)) {
             definitions[entry.key()] = *definition;
-        } else if (!call.world.catalogue.packs.Find(packId)) {
+        } else if (!call.Catalogue().packs.Find(packId)) {
             throw ApiError::NotFound(QString("There is no pack \"%1\"").arg(packId));
         }
         for (int left = AmountAt(counts, entry.key(), MostItemsOfAKind); left > 0; --left) {
@@ -126,7 +126,7 @@ Json GrantSetTokens(Call& call, const QString& profileId, const Object& amounts)
 }
 
 void SeedTrophies(Call& call) {
-    for (const Trophy& trophy : call.world.catalogue.trophies) {
+    for (const Trophy& trophy : call.Catalogue().trophies) {
         call.Store("trophy_definitions")
             .Put(Record({{"id", trophy.id},
                          {"display_name", trophy.name},
@@ -170,7 +170,7 @@ int SetTokensOf(const Call& call, const QString& profileId, const QString& setId
 }
 
 void AddSetTokens(Call& call, const QString& profileId, const QString& setId, int amount) {
-    if (!call.world.catalogue.sets.Find(setId)) {
+    if (!call.Catalogue().sets.Find(setId)) {
         throw ApiError::NotFound(QString("There is no set \"%1\"").arg(setId));
     }
     call.Store("set_tokens")

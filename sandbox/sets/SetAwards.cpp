@@ -131,14 +131,14 @@ Json Claim(Call& call) {
     if (TextAt(instance, "instance_status") != Granted) {
         throw ApiError::Invalid("This award has been claimed already");
     }
-    const auto place = PlaceOf(call.world.catalogue, TextAt(instance, "set_award_definition_id"));
+    const auto place = PlaceOf(call.Catalogue(), TextAt(instance, "set_award_definition_id"));
     if (!place) {
         throw ApiError::NotFound("The award no longer exists");
     }
     const Object claimed = call.Store(Instances).Change(
         TextAt(instance, "id"), {{"instance_status", Claimed}, {"claimed_at", call.Now()}});
-    const Object bundle = ObjectAt(DefinitionOf(call.world.catalogue, *place), "redeemable_definition");
-    return Record({{"set_award_instance", DescribeInstance(call.world.catalogue, claimed)},
+    const Object bundle = ObjectAt(DefinitionOf(call.Catalogue(), *place), "redeemable_definition");
+    return Record({{"set_award_instance", DescribeInstance(call.Catalogue(), claimed)},
                    {"redemption_result", Grant(call, call.profileId, bundle)},
                    {"ownership_information", Object()}});
 }
@@ -159,7 +159,7 @@ Json FindInstances(Call& call) {
     const Page page = Query(call.body).Run(call.Store(Instances).OwnedBy(call.profileId));
     Array instances;
     for (const Json& instance : page.records) {
-        instances.push_back(DescribeInstance(call.world.catalogue, instance.get_object()));
+        instances.push_back(DescribeInstance(call.Catalogue(), instance.get_object()));
     }
     return Record({{"set_award_instances", instances}, {"count", page.total}});
 }
@@ -172,7 +172,7 @@ Json ClaimableCount(Call& call) {
 /// Each set's award that the caller works towards: the first not yet claimed, else the last.
 Json Progress(Call& call) {
     GrantEarnedAwards(call);
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     const Holdings::ByCard owned = Holdings(call, call.profileId).All();
     std::vector<Object> rows;
     std::optional<AwardPlace> chosen;
@@ -208,7 +208,7 @@ Json Progress(Call& call) {
 
 void CompleteDemoVariant(Call& call) {
     Holdings holdings(call, DemoProfileId(call));
-    for (const AwardPlace& place : AwardPlaces(call.world.catalogue)) {
+    for (const AwardPlace& place : AwardPlaces(call.Catalogue())) {
         if (place.variant->id != CompletedDemoVariant) {
             continue;
         }
@@ -236,7 +236,7 @@ Array AwardsOfVariant(Call& call, const CardSet& set, const Wave& wave, const Va
         return {};
     }
     const AwardPlace place{&set, &wave, &variant};
-    return Array{DefinitionWithInstance(call.world.catalogue, place,
+    return Array{DefinitionWithInstance(call.Catalogue(), place,
                                         InstanceOf(call, call.profileId, place.DefinitionId()))};
 }
 
@@ -245,7 +245,7 @@ void GrantEarnedAwards(Call& call) {
         return;
     }
     const Holdings::ByCard owned = Holdings(call, call.profileId).All();
-    for (const AwardPlace& place : AwardPlaces(call.world.catalogue)) {
+    for (const AwardPlace& place : AwardPlaces(call.Catalogue())) {
         const int required = static_cast<int>(place.variant->cardIds.size());
         if (required < 1 || OwnedOf(*place.variant, owned) < required ||
             InstanceOf(call, call.profileId, place.DefinitionId())) {

@@ -85,7 +85,7 @@ Json IndexSets(Call& call) {
     const QString search = TextAt(call.body, "search");
     std::vector<Object> sets;
     int place = 0;
-    for (const CardSet& set : call.world.catalogue.sets) {
+    for (const CardSet& set : call.Catalogue().sets) {
         const int at = place++;
         if ((mineOnly && !OwnsSome(set, owned)) || !set.name.contains(search, Qt::CaseInsensitive)) {
             continue;
@@ -144,7 +144,7 @@ Object UpgradeConfigs(const Catalogue& catalogue) {
 }
 
 Json Context(Call& call) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     std::set<int> years;
     for (const CardSet& set : catalogue.sets) {
         years.insert(set.year);
@@ -187,7 +187,7 @@ Json Variants(Call& call, bool wholeSet) {
     const QString id = RequiredText(call.body, wholeSet ? "set_id" : "wave_id");
     Array variants;
     EachVariant(
-        call.world.catalogue,
+        call.Catalogue(),
         [&](const CardSet& set, const Wave& wave, const Variant&) {
             return (wholeSet ? set.id : wave.id) == id;
         },
@@ -202,7 +202,7 @@ Json Summaries(Call& call) {
     const QStringList ids = TextsAt(call.body, "variant_ids");
     Array summaries;
     EachVariant(
-        call.world.catalogue,
+        call.Catalogue(),
         [&](const CardSet&, const Wave&, const Variant& variant) { return ids.contains(variant.id); },
         [&](const CardSet& set, const Wave& wave, const Variant& variant) {
             summaries.push_back(Record({{"set_id", set.id},
@@ -219,7 +219,7 @@ Json Summaries(Call& call) {
 }
 
 Json UpgradeFilters(Call& call) {
-    const Object configs = UpgradeConfigs(call.world.catalogue);
+    const Object configs = UpgradeConfigs(call.Catalogue());
     const std::string id = RequiredText(call.body, "variant_id").toStdString();
     const auto found = configs.find(id);
     return Record({{"upgrade_filters", found == configs.end() ? Json(nullptr) : found->value()}});

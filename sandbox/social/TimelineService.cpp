@@ -265,7 +265,7 @@ const QStringList PostTexts{
 
 Array CardItems(const Call& call, int first, int count) {
     Array items;
-    const auto& cards = call.world.catalogue.cards;
+    const auto& cards = call.Catalogue().cards;
     for (int index = 0; index < count && cards.size() > 0; ++index) {
         Object item;
         item[cards[(first + index) % cards.size()].id.toStdString()] = "collectible";

@@ -38,6 +38,25 @@ Object Packs(const QString& packId, int count) {
     return Record({{"packs", Record({{packId.toStdString(), count}})}});
 }
 
+/// The first card of an upgradeable set at its first level.
+const Card& FirstCardToUpgrade(const Catalogue& catalogue) {
+    for (const Card& card : catalogue.cards) {
+        if (card.upgrade && card.upgrade->level == 1 && !card.upgrade->isFinal) {
+            return card;
+        }
+    }
+    throw std::logic_error("The catalogue has no card to upgrade");
+}
+
+QString FirstSilverCard(const Catalogue& catalogue) {
+    for (const Card& card : catalogue.cards) {
+        if (card.parallelId == "silver" && !card.isAward && !card.upgrade) {
+            return card.id;
+        }
+    }
+    throw std::logic_error("The catalogue has no silver card");
+}
+
 /// The product of one catalogue pack: one pack, three at a discount, or one for gems.
 Object PackProduct(const Pack& pack, int sortOrder, const QDateTime& now) {
     const QString id = "product-" + pack.id;
@@ -91,15 +110,19 @@ Array Categories(const Catalogue& catalogue, const QDateTime& now) {
                 {"sort_order", 3},
                 {"store_items", Array{Item("item-welcome-gift", Packs(firstPack, 1), Record({{"free", true}}),
                                            {{"purchase_limit", 1}})}}}));
+    // Enough to try the crafting screens at once: a card to upgrade with the tokens of one upgrade, and the
+    // three silver copies that the weekend's silver recipe asks for.
+    const Card& toUpgrade = FirstCardToUpgrade(catalogue);
     Object starter = Packs(firstPack, 1);
-    starter["collectibles"] = Record({{"card-1", 1}, {"card-2", 1}});
-    starter["set_tokens"] = Record({{catalogue.packs.begin()->setId.toStdString(), 5}});
+    starter["collectibles"] =
+        Record({{toUpgrade.id.toStdString(), 1}, {FirstSilverCard(catalogue).toStdString(), 3}});
+    starter["set_tokens"] = Record({{toUpgrade.setId.toStdString(), toUpgrade.upgrade->upgradeCost}});
     starter["customization_unlocks"] =
         Record({{"avatar", ToJson(QStringList{"avatar-" + catalogue.players[0].id})}});
     offers.push_back(
         Record({{"id", "product-starter-bundle"},
                 {"name", "Starter bundle"},
-                {"des", "A pack, two cards, set tokens and an avatar to start a collection with."},
+                {"des", "A pack, four cards, set tokens and an avatar to start a collection with."},
                 {"img", firstPack},
                 {"sort_order", 4},
                 {"store_items", Array{Item("item-starter-bundle", starter, Cost("coins", 150))}}}));
@@ -216,7 +239,7 @@ Array DirectPurchaseProducts(const Catalogue& catalogue, const QDateTime& now) {
 void SeedStore(Call& call) {
     const QDateTime now = call.Now();
     Collection categories = call.Store("store_categories");
-    for (Json& category : Categories(call.world.catalogue, now)) {
+    for (Json& category : Categories(call.Catalogue(), now)) {
         Object record = category.as_object();
         record["app"] = ToJson(call.app);
         record["id"] = ToJson(call.app + '/' + TextAt(record, "id"));
@@ -229,7 +252,7 @@ void SeedStore(Call& call) {
         categories.Put(std::move(record));
     }
     call.Store("showcases")
-        .Put(Record({{"id", call.app}, {"products", DirectPurchaseProducts(call.world.catalogue, now)}}));
+        .Put(Record({{"id", call.app}, {"products", DirectPurchaseProducts(call.Catalogue(), now)}}));
     const auto code = [&](const QString& id, double price) {
         call.Store("iaps").Put(
             Record({{"id", call.app + '/' + id}, {"app", call.app}, {"code", id}, {"price", price}}));
@@ -288,7 +311,7 @@ Object PackDefinitions(Call& call, const Array& products) {
         for (const Json& item : ArrayAt(product.as_object(), "store_items")) {
             for (const auto& [packId, count] : ObjectAt(ObjectAt(item.as_object(), "redeemable"), "packs")) {
                 const QString id = ToText(packId);
-                if (const std::optional<Object> definition = call.Store("pack_definitions").Find(id)) {
+                if (const std::optional<Object> definition = call.EditionStore("pack_definitions").Find(id)) {
                     definitions[packId] = *definition;
                 }
             }
@@ -382,7 +405,7 @@ Json FindDynamicStore(Call& call) {
         bool holds = false;
         for (const Json& item : ArrayAt(record, "store_items")) {
             for (const auto& [packId, count] : ObjectAt(ObjectAt(item.as_object(), "redeemable"), "packs")) {
-                const Pack* pack = call.world.catalogue.packs.Find(ToText(packId));
+                const Pack* pack = call.Catalogue().packs.Find(ToText(packId));
                 holds = holds || (pack && std::ranges::any_of(cardIds, [&](const QString& id) {
                                       return pack->cardIds.contains(id);
                                   }));
@@ -464,7 +487,7 @@ Json FindIaps(Call& call) {
 Json ShowcasePacks(Call& call) {
     Array packs;
     for (const QString& id : TextsAt(call.body, "pack_ids")) {
-        if (const std::optional<Object> definition = call.Store("pack_definitions").Find(id)) {
+        if (const std::optional<Object> definition = call.EditionStore("pack_definitions").Find(id)) {
             packs.push_back(*definition);
         }
     }

@@ -91,7 +91,7 @@ Object Trades::Describe(const Object& trade) const {
                 continue;
             }
             described.insert(cardId);
-            if (const Card* card = call.world.catalogue.cards.Find(cardId)) {
+            if (const Card* card = call.Catalogue().cards.Find(cardId)) {
                 definitions.push_back(DescribeCard(call, *card, call.profileId));
             }
         }

@@ -28,7 +28,7 @@ public:
         : call(call), holdings(call, profileId), dice(profileId) {}
 
     QString Held(int copies = 1) {
-        const auto& cards = call.world.catalogue.cards;
+        const auto& cards = call.Catalogue().cards;
         const int start = dice.Roll(0, static_cast<int>(cards.size()) - 1);
         for (std::size_t step = 0; step < cards.size(); ++step) {
             const Card& card = cards[(start + step) % cards.size()];
@@ -75,7 +75,7 @@ void SendWelcomeTrade(Call& call, const QString& profileId) {
     Picker fromWelcomer(call, welcomer);
     const QString given = fromWelcomer.Held();
     QString asked;
-    for (const Card& card : call.world.catalogue.cards) {
+    for (const Card& card : call.Catalogue().cards) {
         if (IsTradable(card) && card.id != given && Holdings(call, welcomer).Of(card.id).count == 0) {
             asked = card.id;
             break;
@@ -195,7 +195,7 @@ void MarkDemoLists(Call& call) {
     }
     int wished = 0;
     int offered = 0;
-    for (const Card& card : call.world.catalogue.cards) {
+    for (const Card& card : call.Catalogue().cards) {
         if (!IsTradable(card)) {
             continue;
         }

@@ -309,8 +309,7 @@ Json TradeValue(Call& call) {
         const bool isGiven = (std::string_view(side) == "from_definition_ids") == isProposer;
         for (const auto& entry : ObjectAt(trade, side)) {
             const Card& card = RequireCard(call, ToText(entry.key()));
-            const double cards =
-                CollectionValue(call.world.catalogue, card) * entry.value().to_number<double>();
+            const double cards = CollectionValue(call.Catalogue(), card) * entry.value().to_number<double>();
             value += isGiven ? -cards : cards;
         }
     }

@@ -41,7 +41,7 @@ void EarnTrophy(Call& call, const QString& profileId, const Object& definition, 
 
 void SeedTrophyCase(Call& call) {
     const QString demo = DemoProfileId(call);
-    const auto& pictures = call.world.catalogue.trophies;
+    const auto& pictures = call.Catalogue().trophies;
     const QDateTime introduced = call.Now().addDays(-ContestWeeks - 30);
     for (int week = 1; week <= ContestWeeks; ++week) {
         const QString id = QString("trophy-week-%1").arg(week, 3, 10, QChar('0'));

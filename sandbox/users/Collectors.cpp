@@ -85,7 +85,7 @@ void MarkSome(Holdings& holdings, const Card& card, int copies, Dice& dice) {
 }
 
 void DealCards(Call& call, const Collector& collector) {
-    const Catalogue& catalogue = call.world.catalogue;
+    const Catalogue& catalogue = call.Catalogue();
     Holdings holdings(call, ProfileIdOf(call, collector));
     Dice dice(collector.name);
     for (const Card& card : catalogue.cards | std::views::take(collector.cardsSeen)) {
@@ -106,7 +106,7 @@ void DealCards(Call& call, const Collector& collector) {
 
 void ChooseAvatar(Call& call, const QString& profileId, Dice& dice) {
     std::vector<QString> freeAvatars;
-    for (const Avatar& avatar : call.world.catalogue.avatars) {
+    for (const Avatar& avatar : call.Catalogue().avatars) {
         if (!avatar.requiresUnlock) {
             freeAvatars.push_back(avatar.id);
         }
@@ -126,7 +126,7 @@ void AddCollector(Call& call, const Collector& collector, const QString& passwor
                                          {"xp", collector.baseCardPercent * dice.Roll(80, 120)},
                                          {"trader_rating", dice.Roll(35, 50) / 10.0},
                                          {"trader_rating_count", dice.Roll(4, 160)},
-                                         {"favorite_team_id", dice.Pick(call.world.catalogue.teams).id},
+                                         {"favorite_team_id", dice.Pick(call.Catalogue().teams).id},
                                      });
     ChooseAvatar(call, profileId, dice);
     DealCards(call, collector);

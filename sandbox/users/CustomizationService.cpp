@@ -58,7 +58,7 @@ namespace {
 
 Json FindAvailable(Call& call) {
     Array definitions;
-    for (const Avatar& avatar : call.world.catalogue.avatars) {
+    for (const Avatar& avatar : call.Catalogue().avatars) {
         definitions.push_back(DescribeAvatarDefinition(call, avatar));
     }
     for (const Title& title : Titles) {
@@ -108,7 +108,7 @@ void Choose(Call& call, Object& customization, const QString& type, const Json& 
     const std::string key = type.toStdString();
     const QStringList unlocked = TextsAt(customization, key + "_unlocked");
     if (type == "avatar") {
-        const Avatar* avatar = call.world.catalogue.avatars.Find(id);
+        const Avatar* avatar = call.Catalogue().avatars.Find(id);
         if (!avatar) {
             throw ApiError::NotFound("There is no such avatar");
         }

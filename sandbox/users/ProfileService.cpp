@@ -111,6 +111,12 @@ Json AssociatedProfiles(Call& call) {
     const QString accountId = TextAt(profiles.At(call.profileId), "user_id");
     Object byEdition;
     for (const QString& app : TextsAt(call.body, "apps")) {
+        // Editions are seeded when first used; the ones asked about here are about to be, with their
+        // collectors' profiles.
+        if (EditionNames().contains(app)) {
+            Call seeding{.world = call.world, .app = app};
+            Api::Instance().RunNewSeeds(seeding);
+        }
         const std::optional<Object> profile = profiles.FindIn(app, accountId);
         byEdition[app.toStdString()] = profile ? Json(profiles.Describe(TextAt(*profile, "id"))) : Json();
     }

@@ -97,7 +97,7 @@ Object Profiles::CustomizationOf(const QString& profileId) const {
 }
 
 void Profiles::AddCustomization(const QString& profileId) {
-    const auto& avatars = call.world.catalogue.avatars;
+    const auto& avatars = call.Catalogue().avatars;
     const auto avatar = std::ranges::find_if(avatars, &Avatar::isDefault);
     call.Store("customization_instances")
         .Put(Record({

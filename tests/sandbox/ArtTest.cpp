@@ -51,9 +51,10 @@ protected:
         EXPECT_TRUE(folder.mkpath(".") && sheet.save(folder.filePath(name + ".png")));
     }
 
-    const Catalogue catalogue = BuildCatalogue();
+    Catalogue catalogue = BuildCatalogue();
 };
 
+// One sheet for each edition, whose cards and packs are drawn in its own brand's design.
 TEST_F(ArtTest, ContactSheetOfCardsAndPacks) {
     const QList<std::pair<QString, int>> cards{
         {"premier-wave-1-base", 0},      {"premier-wave-1-silver", 1}, {"premier-wave-1-sapphire", 5},
@@ -65,15 +66,18 @@ TEST_F(ArtTest, ContactSheetOfCardsAndPacks) {
         {"crests-wave-1-prism", 3},      {"legacy-wave-1-base", 4},    {"legacy-wave-1-silver", 9},
         {"honours-wave-1-gold", 0},      {"horizon-wave-1-base", 5},
     };
-    QStringList paths;
-    for (const auto& [variantId, position] : cards) {
-        paths.append("players/" + CardId(variantId, position) + "_fdc.png");
+    for (const QString& edition : EditionNames()) {
+        catalogue = BuildCatalogue(edition);
+        QStringList paths;
+        for (const auto& [variantId, position] : cards) {
+            paths.append("players/" + CardId(variantId, position) + "_fdc.png");
+        }
+        paths.append("players/" + CardId("premier-wave-1-gold", 3) + "_bdc.png");
+        for (const Pack& pack : catalogue.packs) {
+            paths.append("packs/" + pack.id + ".png");
+        }
+        SaveSheet("contact-sheet-" + edition, paths, 8, {230, 320});
     }
-    paths.append("players/" + CardId("premier-wave-1-gold", 3) + "_bdc.png");
-    for (const Pack& pack : catalogue.packs) {
-        paths.append("packs/" + pack.id + ".png");
-    }
-    SaveSheet("contact-sheet", paths, 8, {230, 320});
 }
 
 TEST_F(ArtTest, ContactSheetOfEverythingElse) {

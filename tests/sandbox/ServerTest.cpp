@@ -180,6 +180,18 @@ TEST_F(Server, ServesAssetsWithEntityTags) {
     EXPECT_EQ(client.Get(address).status, 304);
 }
 
+// The host names the edition: the same path is its own catalogue's picture there, remembered apart.
+TEST_F(Server, EachEditionsAssetHostDrawsItsOwnCatalogue) {
+    const QString address = "assets://images/players/card-8_head.jpg";
+    const QByteArray first = client.Get(address).body;
+    client.app = "halcyra";
+    const QByteArray other = client.Get(address).body;
+    client.app = "zezezuve";
+    EXPECT_FALSE(QImage::fromData(other).isNull());
+    EXPECT_NE(first, other);
+    EXPECT_EQ(client.Get(address).body, first);
+}
+
 // The help, legal, password and store links of every edition open a page, not "Page not found".
 TEST_F(Server, ServesAPageForEveryWebAddressInTheAppsSettings) {
     const QRegularExpression web(R"(https://www\.vexlin\.test/(\S*))");

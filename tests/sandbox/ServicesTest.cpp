@@ -1,5 +1,7 @@
 #include "tests/sandbox/ClientTest.h"
 
+#include <set>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -40,6 +42,32 @@ TEST_F(Services, AGrantGivesEverythingOrNothing) {
     EXPECT_EQ(redemption.At("/set_tokens/currency_bank"), 4);
     EXPECT_EQ(redemption.At("/customization_instance/user_title1_unlocked/0"), "t");
     EXPECT_TRUE(sandbox.Grant(bundle).At("/trophy_instances").as_array().empty());
+}
+
+// Each edition's packs are its own catalogue's, under the same ids, and none of another edition's shows.
+TEST_F(Services, PacksAndCardsAreTheCallersEditions) {
+    const auto names = [&] {
+        client.SignIn();
+        std::set<std::string> found;
+        const boost::json::value packs =
+            client.Post("packs://pack_definitions/find", {}).At("/data/pack_definitions");
+        for (const boost::json::value& pack : packs.as_array()) {
+            found.insert(std::string(pack.at("english_name").as_string()));
+        }
+        const boost::json::value card = client
+                                            .Post("collectibles://collectible_binder/find",
+                                                  Parsed(R"({"filter_fields":{"id":["card-8"]}})"))
+                                            .At("/data/collectible_definitions/0/set_meta/set_name");
+        found.insert("card: " + std::string(card.as_string()));
+        return found;
+    };
+    const std::set<std::string> first = names();
+    client.app = "halcyra";
+    const std::set<std::string> other = names();
+    EXPECT_EQ(first.size(), other.size());
+    EXPECT_TRUE(first.contains("Premier") && first.contains("card: Premier"));
+    EXPECT_TRUE(other.contains("Hardwood") && other.contains("card: Hardwood"));
+    EXPECT_FALSE(other.contains("Premier") || first.contains("Hardwood"));
 }
 
 TEST_F(Services, MissionsCountWhatTheCollectorDoes) {

@@ -6,6 +6,7 @@
 #include "engine/events/ScopeGuard.h"
 #include "tests/core/session/SessionTest.h"
 
+#include <QRegularExpression>
 #include <boost/json/parse.hpp>
 
 namespace Vexlin::Testing {
@@ -340,7 +341,9 @@ TEST_F(CollectibleManagerTest, AScoringCardsGamesAreWeighedByTheDefaultRubric) {
     ASSERT_TRUE(page);
     ASSERT_FALSE(page->Cards.isEmpty());
     const CollectibleModelPtr card = page->Cards.first();
-    EXPECT_TRUE(card->HeatIndexId().startsWith("heat-"));
+    // A tier id begins with its level and a dash.
+    EXPECT_TRUE(QRegularExpression("^\\d+-").match(card->HeatIndexId()).hasMatch())
+        << card->HeatIndexId().toStdString();
     EXPECT_EQ(card->GetPropertyFieldValue(CollectibleModel::Property::Heat_Index).ToString(),
               card->HeatIndexId());
     ASSERT_FALSE(card->Scores().GameModels().isEmpty());

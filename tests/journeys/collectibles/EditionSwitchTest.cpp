@@ -1,10 +1,14 @@
+#include "cards/collectibles/CollectibleManager.h"
 #include "cards/collectibles/CollectibleService.h"
 #include "core/config/GameConfig.h"
 #include "core/config/URLs.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
 #include "core/session/AuthorizationService.h"
+#include "features/packs/business/PacksManager.h"
 #include "tests/support/app/Journey.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -37,6 +41,56 @@ TEST_F(EditionSwitch, TheMultiEditionBuildMovesToAnotherAppAndBackWithItsCardsAn
     EXPECT_EQ(Requests(EditionTokens).size(), 1u);
     EXPECT_EQ(Requests(CollectibleService::ContextEndpoint).size(), contexts + 2);
     EXPECT_EQ(AuthorizationManager::Jwt(), stored);
+}
+
+// A hosted edition keeps its own catalogue under the same ids: after a switch from the launcher the cards,
+// packs, store and home are the other edition's, nothing of the first is served from a cache, and switching
+// back brings the first's again.
+TEST_F(EditionSwitch, CardsAndPacksAreTheActiveEditionsAndComeBackWithIt) {
+    AllowProblem(".Instance is null!");
+    LaunchSignedIn("DemoCollector", {.edition = "Quennel"});
+    const auto cardName = [&] {
+        const auto cards =
+            Await(Collectibles::CollectibleManager::Instance()->GetGroupedCollectiblesByIdAsync(
+                {"card-8"}, "CardDetail"));
+        return cards && cards->Contains("card-8") ? cards->At("card-8")->InternalName() : QString();
+    };
+    const auto packName = [&] {
+        const auto packs =
+            Await(Packs::PacksManager::Instance()->GetGroupedPackDefinitionsAsync({"pack-premier"}));
+        return packs.first && packs.first->Contains("pack-premier") ? packs.first->At("pack-premier")->Name()
+                                                                    : QString();
+    };
+    const QString ownCard = cardName();
+    const QString ownPack = packName();
+    EXPECT_EQ(ownPack, sandbox.PackName("Quennel", "pack-premier"));
+
+    StepTime(1s);
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetBundleLauncherScreen());
+    WaitFor("Halcyra");
+    StepTime(1s);
+    Tap("Halcyra");
+    ASSERT_TRUE(StepUntil([] { return GameConfig::App() == AppName::Halcyra; }));
+    WaitForTheNewScreen();
+    StepTime(2s);
+    Screenshot("editions/quennel-showing-halcyra-home");
+    EXPECT_EQ(packName(), sandbox.PackName("Halcyra", "pack-premier"));
+    EXPECT_NE(cardName(), ownCard);
+    EXPECT_FALSE(cardName().isEmpty());
+
+    Tap(Term("NavBar/STORE"));
+    WaitFor("Offers");
+    StepTime(1s);
+    Screenshot("editions/quennel-showing-halcyra-store");
+    Tap(Term("NavBar/COLLECTION"));
+    WaitFor(Locator("CollectibleThumbnail").Nth(0));
+    StepTime(1s);
+    Screenshot("editions/quennel-showing-halcyra-collection");
+
+    Await(GameConfig::SwitchToDefaultApp());
+    EXPECT_EQ(cardName(), ownCard);
+    EXPECT_EQ(packName(), ownPack);
 }
 
 } // namespace

@@ -16,8 +16,6 @@ protected:
         LaunchSignedIn();
         WaitFor("ProfileHeader");
         AllowProblem("Failed to find vfx definition");
-        // The other tabs of the contests screen come with their own screens.
-        AllowProblem("could not be loaded. There is no such scene");
         if (gems) {
             SetGems(*gems);
             ASSERT_TRUE(Await(Profile::ProfileManager::Instance()->RefreshCurrentProfile()));

@@ -13,8 +13,6 @@ protected:
         LaunchSignedIn();
         WaitFor("ProfileHeader");
         AllowProblem("Failed to find vfx definition");
-        // The joined list and the details come with their own screens.
-        AllowProblem("could not be loaded. There is no such scene");
         ASSERT_TRUE(Await(DeepLinkManager::Navigate(link, DeepLinkSource::LINK_WIDGET)));
     }
 };

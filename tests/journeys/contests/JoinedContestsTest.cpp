@@ -24,8 +24,6 @@ protected:
         }
         WaitFor("ProfileHeader");
         AllowProblem("Failed to find vfx definition");
-        // The scoring and standings tabs come with their own screens.
-        AllowProblem("could not be loaded. There is no such scene");
         ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:joined", DeepLinkSource::LINK_WIDGET)));
         WaitFor(Locator("JoinedContestBody").Nth(0));
         StepTime(2s);

@@ -23,8 +23,6 @@ TEST_F(LineupEditor, FillsTheNextEmptySlotsAndSavesOntoTheLineupTab) {
     LaunchSignedIn();
     WaitFor("ProfileHeader");
     AllowProblem("Failed to find vfx definition");
-    // The scoring and standings tabs come with the contest screens.
-    AllowProblem("could not be loaded. There is no such scene");
     ASSERT_TRUE(Follow("contests:lineup:welcome-cup:edit:2"));
     WaitFor("LineupEditorContent");
     WaitFor("SwapsLeft");
@@ -53,7 +51,6 @@ TEST_F(LineupEditor, CountsTheSwapsLeftAndReportsARefusedSave) {
     LaunchSignedIn();
     WaitFor("ProfileHeader");
     AllowProblem("Failed to find vfx definition");
-    AllowProblem("could not be loaded. There is no such scene");
     // Three swaps, one of them used, and the lineup counts since the contest began.
     ASSERT_TRUE(Follow("contests:lineup:weekend-league:edit"));
     WaitFor("LineupEditorContent");
@@ -87,7 +84,6 @@ TEST_F(LineupEditor, ALongLineupShowsTenSlotsAndCountsTheRest) {
     LaunchSignedIn();
     WaitFor("ProfileHeader");
     AllowProblem("Failed to find vfx definition");
-    AllowProblem("could not be loaded. There is no such scene");
     ASSERT_TRUE(Follow("contests:lineup:twelve-a-side"));
     WaitFor("EditLineup");
     StepTime(2s);

@@ -13,8 +13,6 @@ protected:
         LaunchSignedIn();
         WaitFor("ProfileHeader");
         AllowProblem("Failed to find vfx definition");
-        // The other tabs of the contests screen and the details come with their own screens.
-        AllowProblem("could not be loaded. There is no such scene");
         ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:upcoming", DeepLinkSource::LINK_WIDGET)));
         WaitFor("Midweek Derby");
         StepTime(2s);

@@ -52,8 +52,9 @@ TEST_P(CollectorLoop, BuysOpensAdmiresClaimsSignsUpAndFindsItAllAfterARestart) {
         Tap(Term("NavBar/STORE"));
         WaitFor("Offers");
         Step("04-store");
-        ScrollTo("Premier", "StoreFront");
-        Tap("Premier");
+        const QString firstPack = sandbox.PackName(Edition(), "pack-premier");
+        ScrollTo(firstPack, "StoreFront");
+        Tap(firstPack);
         WaitFor(Term("Store/BUY"));
         Step("05-product");
         Tap(Locator(Term("Store/BUY")).Nth(0));

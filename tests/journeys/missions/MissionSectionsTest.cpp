@@ -48,6 +48,8 @@ TEST_F(MissionSections, EachMissionHasOneSectionAndLongerPeriodsWithoutMissionsS
     EXPECT_EQ(Titles("Missions_weekly"), 2);
     EXPECT_EQ(Titles("Missions_foreverly"), 1);
     EXPECT_TRUE(Sees(Locator("MissionSectionTime").In("Missions_daily")));
+    // The way to where a mission is done says what to do there; a route without words has none.
+    EXPECT_EQ(CountSeen(Locator(Term("Missions/GO_SHARE")).In("Missions_daily")), 1);
     EXPECT_FALSE(Sees("Missions_monthly"));
     EXPECT_FALSE(Sees("Missions_yearly"));
 

@@ -262,11 +262,11 @@ TEST_F(Store, GoodsPaidForWhenTheAppWasKilledBeforeTheReceiptArriveOnceAtTheNext
 
 TEST_F(Store, ABundleListsItsPacksItsLooseCardsItsSetTokensAndItsAvatar) {
     LaunchSignedIn("DemoCollector");
-    OpenFrontProduct("Starter bundle", "2 cards in this item");
-    EXPECT_TRUE(Sees("2 cards"));
-    EXPECT_TRUE(Sees("2 cards in this item"));
+    OpenFrontProduct("Starter bundle", "4 cards in this item");
+    EXPECT_TRUE(Sees("4 cards"));
+    EXPECT_TRUE(Sees("4 cards in this item"));
     // The set-token chip names its set once and counts the tokens.
-    EXPECT_TRUE(Sees("5"));
+    EXPECT_TRUE(Sees("25"));
     EXPECT_TRUE(Sees(Term("Store/RECEIVE_AVATAR")));
     ScrollTo(Term("Store/BUY"), "ProductPage");
     Screenshot("store/bundle");

@@ -121,6 +121,20 @@ SandboxAnswer SandboxProcess::Grant(const boost::json::object& bundle) {
     return Control("grant", {{"bundle", bundle}});
 }
 
+QString SandboxProcess::PackName(const QString& edition, const QString& packId) {
+    SandboxClient reader = NewClient();
+    reader.app = edition.toLower();
+    reader.SignIn("FoilFinder");
+    const boost::json::value packs =
+        reader.Post("packs://pack_definitions/find").At("/data/pack_definitions");
+    for (const boost::json::value& pack : packs.as_array()) {
+        if (pack.at("id").as_string() == packId.toStdString()) {
+            return QString::fromStdString(std::string(pack.at("english_name").as_string()));
+        }
+    }
+    throw std::runtime_error("There is no pack " + packId.toStdString() + " in " + edition.toStdString());
+}
+
 void SandboxProcess::SetClock(const QDateTime& time) {
     Control("clock", {{"set", time.toUTC().toString(Qt::ISODateWithMs).toStdString()}, {"frozen", true}});
 }

@@ -65,6 +65,10 @@ public:
     void VerifyEmail();
     SandboxAnswer Grant(const boost::json::object& bundle);
 
+    /// The name that an edition's store and packs give a pack of its catalogue, which differs from edition to
+    /// edition; read as another collector, for tests that look for it on screen.
+    QString PackName(const QString& edition, const QString& packId);
+
     /// Stops the clock at this time; from then on only the test moves it.
     void SetClock(const QDateTime& time);
     void AdvanceClock(double seconds);

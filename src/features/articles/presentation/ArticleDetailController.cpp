@@ -85,13 +85,11 @@ Task<> ArticleDetailController::Build(ArticleInitializationDataPtr data) {
     if (!model) {
         co_return;
     }
-    if (headerImage) {
-        headerImage->Initialize(model, false);
-    }
+    headerImage->Initialize(model, false);
     ShowArticle();
     CreateWidgets();
     // An article without a feed has no comments to show.
-    if (feed && !model->FeedId().isEmpty()) {
+    if (!model->FeedId().isEmpty()) {
         feed->InitializeWithDefinitionId(model->FeedId(), model->FeedHidden(), model->CommentingAllowed());
         feed->RequestFeed();
     } else {

@@ -100,9 +100,9 @@ private:
     void TrackVideo(const char* event, const QString& url, const QString& error = {});
 
     AUTHORED_REQUIRED(ArticleDetailView, view);
-    AUTHORED_REF(Feed::RegularFeedController, feed);
+    AUTHORED_REQUIRED(Feed::RegularFeedController, feed);
     AUTHORED_REF(Canvas, canvas);
-    AUTHORED_REF(ArticleHeader, headerImage);
+    AUTHORED_REQUIRED(ArticleHeader, headerImage);
 
     ArticleModelPtr model;
     bool viewingComments = false;

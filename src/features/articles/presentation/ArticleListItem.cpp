@@ -46,24 +46,18 @@ void ArticleListItem::Initialize(const ArticleModelPtr& shown) {
     commentCountText.SetText(QString::number(model->CommentCount()));
     commentRoot.SetActive(model->CommentingAllowed());
     articleDateText.SetText(model->PublishTime());
-    if (claimableIcon) {
-        claimableIcon->SetKeepStateOnDisable(true);
-        const bool hasReward = model->HasClaimable(false);
-        claimableIcon->SetActive(hasReward);
-        if (hasReward) {
-            SetClaimableIconAnimationState();
-        }
+    claimableIcon->SetKeepStateOnDisable(true);
+    const bool hasReward = model->HasClaimable(false);
+    claimableIcon->SetActive(hasReward);
+    if (hasReward) {
+        SetClaimableIconAnimationState();
     }
-    if (rooster) {
-        rooster->SetRoosterCount(model->Viewed() ? 0 : 1);
-    }
+    rooster->SetRoosterCount(model->Viewed() ? 0 : 1);
 }
 
 void ArticleListItem::ShowLike() {
     likeCountText.SetText(QString::number(model->Likes()));
-    if (likeImage) {
-        likeImage->SetColor(model->Liked() ? likedColor : unlikedColor);
-    }
+    likeImage->SetColor(model->Liked() ? likedColor : unlikedColor);
 }
 
 void ArticleListItem::SetClaimableIconAnimationState() {
@@ -101,27 +95,15 @@ void ArticleListItem::RecalculateTextureRect() {
 
 void ArticleListItem::CellAdded(OwnedCallback<ArticleInitializationDataPtr> onOpen) {
     callBack = std::move(onOpen);
-    if (articleButton) {
-        articleButton->Clicked.Add(this, &ArticleListItem::OnButtonClick);
-    }
-    if (commentButton) {
-        commentButton->Clicked.Add(this, &ArticleListItem::OnCommentClick);
-    }
-    if (likeButton) {
-        likeButton->Clicked.Add(this, &ArticleListItem::OnLikeClicked);
-    }
+    articleButton->Clicked.Add(this, &ArticleListItem::OnButtonClick);
+    commentButton->Clicked.Add(this, &ArticleListItem::OnCommentClick);
+    likeButton->Clicked.Add(this, &ArticleListItem::OnLikeClicked);
 }
 
 void ArticleListItem::CellRemoved() {
-    if (articleButton) {
-        articleButton->Clicked.Remove(this, &ArticleListItem::OnButtonClick);
-    }
-    if (commentButton) {
-        commentButton->Clicked.Remove(this, &ArticleListItem::OnCommentClick);
-    }
-    if (likeButton) {
-        likeButton->Clicked.Remove(this, &ArticleListItem::OnLikeClicked);
-    }
+    articleButton->Clicked.Remove(this, &ArticleListItem::OnButtonClick);
+    commentButton->Clicked.Remove(this, &ArticleListItem::OnCommentClick);
+    likeButton->Clicked.Remove(this, &ArticleListItem::OnLikeClicked);
     callBack = {};
 }
 

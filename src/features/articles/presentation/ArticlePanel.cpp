@@ -13,9 +13,7 @@ namespace Vexlin::Articles {
 
 void ArticlePanel::Awake() {
     button->Clicked.Add(this, &ArticlePanel::OnHandleClick);
-    if (commentButton) {
-        commentButton->OnClick.Add(this, &ArticlePanel::OnHandleComment);
-    }
+    commentButton->OnClick.Add(this, &ArticlePanel::OnHandleComment);
     likeButton->OnClick.Add(this, &ArticlePanel::OnHandleLike);
     GlobalEventDispatcher::Dispatcher().AddListener(this, &ArticlePanel::RefreshModelData);
 }
@@ -30,10 +28,8 @@ void ArticlePanel::Initialize(const ArticleModelPtr& shown) {
     titleText->SetText(model->Title());
     dateText.SetText(model->PublishTime());
     UpdateLikes();
-    if (commentButton) {
-        commentButton.SetActive(model->CommentingAllowed());
-        commentButton->SetText(0, StringAndParams::Raw(UIUtility::FormatNumber(model->CommentCount(), 0)));
-    }
+    commentButton.SetActive(model->CommentingAllowed());
+    commentButton->SetText(0, StringAndParams::Raw(UIUtility::FormatNumber(model->CommentCount(), 0)));
     pin.SetActive(model->IsPinned());
     hasClaimable->SetActive(model->HasClaimable(true));
     header->Initialize(model, true);

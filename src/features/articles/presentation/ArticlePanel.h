@@ -47,7 +47,7 @@ private:
     AUTHORED_REF(TextItem, typeText);
     AUTHORED_REQUIRED(TextItem, titleText);
     AUTHORED_REF(TextItem, dateText);
-    AUTHORED_REF(ButtonPresenter, commentButton);
+    AUTHORED_REQUIRED(ButtonPresenter, commentButton);
     AUTHORED_REQUIRED(ButtonPresenter, likeButton);
     AUTHORED_REF(SceneObject, pin);
     AUTHORED_REQUIRED(SceneObject, hasClaimable);

@@ -18,6 +18,7 @@ Item {
         progressText: count
         claimButton: claim
         goButton: go
+        goButtonText: go.label
         claimedMark: done
         requirementsRoot: progress
         rewards: reward.panel
@@ -68,7 +69,7 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
 
                 ClaimButton { id: claim; objectName: "ClaimMission"; anchors.centerIn: parent; term: "Common/Claim"; compact: true; visible: false }
-                SecondaryButton { id: go; objectName: "GoToMission"; anchors.centerIn: parent; term: "Missions/GO"; compact: true; visible: false }
+                SecondaryButton { id: go; objectName: "GoToMission"; anchors.centerIn: parent; compact: true; visible: false }
                 Icon { id: done; objectName: "MissionClaimed"; anchors.centerIn: parent; source: Icons.check; color: Theme.success; size: Theme.iconMedium; visible: false }
             }
         }

@@ -7,6 +7,7 @@
 #include "engine/typography/TextItem.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "ui/navigation/deeplinks/DeepLinkConstants.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include "ui/navigation/deeplinks/DeepLinkRoutes.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/panels/EnhanceablePanel.h"
@@ -28,6 +29,25 @@ std::shared_ptr<Row> MakeRow(const QString& id, int current, int total) {
 }
 
 } // namespace
+
+QString MissionItemView::MissionDeepLinkText(const QString& route) {
+    // Built at each call, so that it follows the language.
+    const QHash<QString, QString> texts{{"collection", I2Loc::Get("Missions/GO_SHARE")},
+                                        {"store", I2Loc::Get("Missions/GO_COLLECT")},
+                                        {"fusion", I2Loc::Get("Missions/GO_FUSE")},
+                                        {"crafting2", I2Loc::Get("Missions/GO_FUSE")},
+                                        {"trade", I2Loc::Get("Missions/GO_TRADE")},
+                                        {"wheel", I2Loc::Get("Missions/GO_SPIN")},
+                                        {"news", I2Loc::Get("Missions/GO_COMMENT")},
+                                        {"home", I2Loc::Get("Missions/VIEW_HOME")},
+                                        {"tradefeed", I2Loc::Get("Missions/VIEW_TRADEFEED")},
+                                        {"sets", I2Loc::Get("Missions/VIEW_SETS")},
+                                        {"profile", I2Loc::Get("Missions/VIEW_PROFILE")},
+                                        {"trophies", I2Loc::Get("Missions/VIEW_TROPHIES")},
+                                        {"contests", I2Loc::Get("Missions/VIEW_CONTESTS")},
+                                        {"upgrades", I2Loc::Get("Missions/GO_TO_UPGRADES")}};
+    return texts.value(route);
+}
 
 void MissionItemView::InitRequirementsCountPanelData(QList<Store::CountPanelDataPtr>& rows,
                                                      const Mission& mission) {
@@ -158,6 +178,13 @@ void MissionItemView::Show(MissionPtr shown, QString cacheTag) {
     if (goButton) {
         goButton->Object()->SetActive(status == Mission::MissionStatus::InProgress &&
                                       !mission->Deeplink().isEmpty());
+        // A route without words gives a button without a label; one whose feature is not on cannot be
+        // pressed.
+        const QString route = DeepLinkManager::GetDeepLinkWithoutArgument(mission->Deeplink());
+        const QString words = MissionDeepLinkText(route.toLower());
+        goButtonText.SetText(words);
+        goButtonText.SetActive(!words.isEmpty());
+        goButton->SetInteractable(DeepLinkRoutes::GetDeepLinkFeatureState(route) == FeatureState::On);
     }
     if (rewards) {
         rewards->Init(mission->GetRedeemable(), true);
@@ -240,12 +267,8 @@ void MissionItemView::Go() {
     if (!mission || mission->Deeplink().isEmpty()) {
         return;
     }
-    AnalyticsManager::TrackEventMetadata("Missions.Go", {{"mission_id", mission->DefinitionId()}});
-    AnalyticsManager::TrackEvent("Missions.Go");
-    const QStringList parts = mission->Deeplink().split('/', Qt::SkipEmptyParts);
-    if (!parts.isEmpty()) {
-        DeepLinkRoutes::ProcessDeepLink(parts.first(), parts.mid(1), false);
-    }
+    AnalyticsManager::TrackMissions_Viewed(DeepLinkManager::GetDeepLinkWithoutArgument(mission->Deeplink()));
+    DeepLinkManager::Navigate(mission->Deeplink(), DeepLinkSource::MISSION);
 }
 
 } // namespace Vexlin::Missions

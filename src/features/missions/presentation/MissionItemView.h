@@ -27,6 +27,9 @@ class MissionItemView : public Component {
 public:
     using Component::Component;
 
+    /// The words of the button that leads to where a mission is done, by the route of its link (lower
+    /// case); empty for a route without words.
+    static QString MissionDeepLinkText(const QString& route);
     /// One row for each id that each task tracks; set tokens never count beyond their total.
     static void InitRequirementsCountPanelData(QList<Store::CountPanelDataPtr>& rows, const Mission& mission);
 
@@ -62,6 +65,7 @@ private:
     AUTHORED_REQUIRED(TextItem, progressText);
     AUTHORED_REQUIRED(Button, claimButton);
     AUTHORED_REF(Button, goButton);
+    AUTHORED_REF(TextItem, goButtonText);
     AUTHORED_REF(SceneObject, claimedMark);
     AUTHORED_REF(SceneObject, requirementsRoot);
     AUTHORED_REF(Redemption::RedeemableItemPanel, rewards);

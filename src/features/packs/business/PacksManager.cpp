@@ -19,6 +19,11 @@ Cache<QString, PackDefinitionPtr>& PacksManager::PackDefinitionsCache() {
         packDefinitionsCache = std::make_unique<Cache<QString, PackDefinitionPtr>>(
             CacheExpirySeconds, size, size / CountToleranceDivisor);
     }
+    // After a switch of edition the same ids name the other edition's packs.
+    if (cachedApp != GameConfig::App()) {
+        cachedApp = GameConfig::App();
+        packDefinitionsCache->Clear();
+    }
     return *packDefinitionsCache;
 }
 

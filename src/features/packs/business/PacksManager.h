@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/caching/Cache.h"
+#include "core/config/GameConfig.h"
 #include "core/network/GroupedIdLookup.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
@@ -9,7 +10,8 @@
 namespace Vexlin::Packs {
 
 /// Keeps pack definitions in a bounded cache that expires, and gathers the look-ups of one frame into one
-/// request.
+/// request. Every edition names its own packs with the same ids, so the cache holds the active edition's
+/// alone.
 class PacksManager : public StartupSingleton<PacksManager>, public IStartupSystemAsync {
 public:
     using DefinitionMap = StringMap<PackDefinitionPtr>;
@@ -36,6 +38,7 @@ private:
     Task<Lookup::Fetched> FetchPackDefinitions(QStringList ids, CancellationToken token);
 
     std::unique_ptr<Cache<QString, PackDefinitionPtr>> packDefinitionsCache;
+    GameConfig::AppName cachedApp = GameConfig::AppName::Unknown; ///< Whose packs the cache holds.
     Lookup definitionLookup{[this]() -> Cache<QString, PackDefinitionPtr>& { return PackDefinitionsCache(); },
                             [this](QStringList ids, CancellationToken token) {
                                 return FetchPackDefinitions(std::move(ids), std::move(token));

@@ -25,6 +25,12 @@ Canvas {
         }
     }
 
+    Binding {
+        target: TopRowOverlay
+        property: "reservedWidth"
+        value: peeks.visible && peeks.width > 0 ? peeks.width + Theme.margin : 0
+    }
+
     Item {
         objectName: "ProfileBarPeeks"
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -61,8 +67,11 @@ Canvas {
             ProgressionHeaderTemplate { id: seasonPeekHeader; autoUpdate: false; implicitWidth: 280; implicitHeight: Theme.touchTarget - 2 * Theme.gapSmall }
         }
 
+        // Level with the screens' top row, which keeps this row's room free for it.
         Row {
-            anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.gap }
+            id: peeks
+
+            anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top }
             spacing: Theme.gap
             opacity: outsideInspect.level
             visible: opacity > 0

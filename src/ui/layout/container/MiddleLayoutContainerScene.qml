@@ -71,7 +71,15 @@ Canvas {
                 objectName: "TopRow"
                 opacity: 1 - inspecting.level
                 enabled: inspecting.level < 1
-                height: backBar.visible || info.visible || campaignsButton.visible || settings.visible ? Theme.touchTarget : 0
+                height: backBar.visible || info.visible || campaignsButton.visible || settings.visible || reserved.width > 0 ? Theme.touchTarget : 0
+
+                // Room for what lies over the screens at this end, so that it covers none of the buttons.
+                Item {
+                    id: reserved
+
+                    anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                    width: TopRowOverlay.reservedWidth
+                }
 
                 Item {
                     id: backBar
@@ -95,7 +103,7 @@ Canvas {
                 IconButton {
                     id: info
 
-                    anchors { right: campaignsButton.visible ? campaignsButton.left : settings.visible ? settings.left : parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    anchors { right: campaignsButton.visible ? campaignsButton.left : settings.visible ? settings.left : reserved.left; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
                     icon: Icons.help
                     term: "Common/Info"
                     TooltipHintTrigger { id: hint; button: info; root: info; animator: pulse }
@@ -112,7 +120,7 @@ Canvas {
                     id: campaignsButton
 
                     objectName: "MyCampaignsButton"
-                    anchors { right: settings.visible ? settings.left : parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    anchors { right: settings.visible ? settings.left : reserved.left; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
                     icon: Icons.campaign
                     term: "Campaigns/OPEN_CAMPAIGNS"
                     visible: false
@@ -122,7 +130,7 @@ Canvas {
                 IconButton {
                     id: settings
 
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                    anchors { right: reserved.left; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
                     icon: Icons.settings
                     term: "NavMenu/SETTINGS"
                     visible: false
@@ -165,7 +173,8 @@ Canvas {
                 objectName: "Header"
                 opacity: 1 - inspecting.level
                 enabled: inspecting.level < 1
-                height: titleLine.visible || tabRow.visible ? Theme.barHeight : 0
+                // A title line with neither a title nor a badge takes no room.
+                height: (titleLine.visible && (title.text !== "" || titleBadge.visible)) || tabRow.visible ? Theme.barHeight : 0
 
                 Item {
                     id: titleLine

@@ -49,6 +49,8 @@ Button {
             color: Theme.textSecondary
             centered: true
             singleLine: true
+            // A tab of an icon alone keeps its icon in the middle.
+            visible: text !== ""
         }
     }
 

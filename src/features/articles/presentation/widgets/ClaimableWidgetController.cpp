@@ -38,10 +38,10 @@ void ClaimableWidgetView::Awake() {
 }
 
 void ClaimableWidgetView::Initialize(const ClaimableWidgetModel& model) {
-    if (title && !model.Title.isEmpty()) {
+    if (!model.Title.isEmpty()) {
         SetTitle(model.Title);
     }
-    if (expirationTime && timer) {
+    if (timer) {
         ShowExpirationTimer(true);
         SetWidgetTimerText(model);
     }
@@ -72,9 +72,6 @@ void ClaimableWidgetView::ShowExpirationTimer(bool show) {
 }
 
 void ClaimableWidgetView::SetWidgetTimerText(const ClaimableWidgetModel& model) {
-    if (!timer) {
-        return;
-    }
     const DateTime now = DateTimeUtility::UtcNow();
     if (model.Status != Status::COMING_SOON) {
         timer->StartTimer(model.ExpirationDate - now, I2Loc::Get("Common/Expires In"),
@@ -87,9 +84,7 @@ void ClaimableWidgetView::SetWidgetTimerText(const ClaimableWidgetModel& model) 
 }
 
 void ClaimableWidgetView::OnExpired() {
-    if (expirationTime) {
-        expirationTime->SetColor(Color(1, 1, 1, 1));
-    }
+    expirationTime->SetColor(Color(1, 1, 1, 1));
     OnExpire.Raise();
 }
 

@@ -44,10 +44,10 @@ private:
     void OnClaimAvailable() { OnAvailable.Raise(); }
     void OnClaimClicked() { OnClaim.Raise(); }
 
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_REQUIRED(TextItem, title);
     AUTHORED_REQUIRED(ButtonPresenter, claimButton);
-    AUTHORED_REF(TextItem, expirationTime);
-    AUTHORED_REF(TimerView, timer);
+    AUTHORED_REQUIRED(TextItem, expirationTime);
+    AUTHORED_REQUIRED(TimerView, timer);
     /// Only its look: interactable, the countdown reads normal; not, it reads dimmed.
     AUTHORED_REQUIRED(Button, enableExpirationText);
 };

@@ -50,15 +50,11 @@ Task<> CollectibleShowcaseWidgetController::FillStrip() {
         co_return;
     }
     collectibleModels = page->Cards;
-    if (scrollView) {
-        scrollView->Init(int(collectibleModels->size()), AutoScrollView::NoStartPosition, false);
-    }
+    scrollView->Init(int(collectibleModels->size()), AutoScrollView::NoStartPosition, false);
 }
 
 void CollectibleShowcaseWidgetController::SetVerticalScrollView(const Ref<QObject>& vertical) {
-    if (dragHandlerMediator) {
-        dragHandlerMediator->SetVerticalObject(vertical);
-    }
+    dragHandlerMediator->SetVerticalObject(vertical);
 }
 
 void CollectibleShowcaseWidgetController::OnCellAdded(const Ref<AutoScrollCell>& cell, int index) {

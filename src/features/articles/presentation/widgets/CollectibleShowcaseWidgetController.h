@@ -40,8 +40,8 @@ private:
     void OnCellRemoved(const Ref<AutoScrollCell>& cell, int index);
     void Release(int index);
 
-    AUTHORED_REF(DragHandlerMediator, dragHandlerMediator);
-    AUTHORED_REF(AutoScrollView, scrollView);
+    AUTHORED_REQUIRED(DragHandlerMediator, dragHandlerMediator);
+    AUTHORED_REQUIRED(AutoScrollView, scrollView);
 
     std::shared_ptr<CollectibleShowcaseWidgetModel> model;
     std::optional<QList<Collectibles::CollectibleModelPtr>> collectibleModels;

@@ -202,9 +202,6 @@ VideoWidgetController::PreferredSize(AspectMode mode, float width, float ratio, 
 }
 
 void VideoWidgetController::UpdatePreferredHeight() {
-    if (!preferredHeightElement) {
-        return;
-    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->size() * screen->devicePixelRatio() : QSize();
     const auto [height, width] =

@@ -129,10 +129,8 @@ void CollectibleDetailInfoView::Reset() {
 }
 
 void CollectibleDetailInfoView::ShowInfo() {
-    if (infoViewWindow) {
-        infoAttach->Object()->SetParent(infoViewWindow.Get());
-        infoAttach->Stretch();
-    }
+    infoAttach->Object()->SetParent(infoViewWindow.Get());
+    infoAttach->Stretch();
     infoRoot.SetActive(true);
 }
 

@@ -71,7 +71,7 @@ private:
     AUTHORED(QColor, soldOutColor, QColor(255, 255, 255));
     AUTHORED(QColor, comingSoonColor, QColor(255, 255, 255));
     AUTHORED_REF(SceneObject, infoRoot);
-    AUTHORED_REF(RectTransform, infoViewWindow);
+    AUTHORED_REQUIRED(RectTransform, infoViewWindow);
     AUTHORED_REQUIRED(ScrollRect, scrollView);
     AUTHORED_REF(TextItem, cardName);
     AUTHORED_REF(TextItem, collectibleID);

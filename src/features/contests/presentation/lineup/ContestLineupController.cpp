@@ -23,12 +23,10 @@ void Open(const LayoutTemplateDataPtr& screen) {
 void ContestLineupController::Awake() {
     UpdateableScreenControllerBase::Awake();
     Init(ServiceLocator::ContestsService(), PopupManager::Instance());
-    if (contestLineupView) {
-        contestLineupView->EditSelected.Add(this, &ContestLineupController::OnEditSelected);
-        contestLineupView->SeeScheduleSelected.Add(this, &ContestLineupController::OnSeeScheduleSelected);
-        contestLineupView->SlotSelected.Add(this, &ContestLineupController::OnSlotSelected);
-        contestLineupView->SlotCardClicked.Add(this, &ContestLineupController::OnSlotCardClicked);
-    }
+    contestLineupView->EditSelected.Add(this, &ContestLineupController::OnEditSelected);
+    contestLineupView->SeeScheduleSelected.Add(this, &ContestLineupController::OnSeeScheduleSelected);
+    contestLineupView->SlotSelected.Add(this, &ContestLineupController::OnSlotSelected);
+    contestLineupView->SlotCardClicked.Add(this, &ContestLineupController::OnSlotCardClicked);
 }
 
 void ContestLineupController::OnDestroy() {
@@ -47,9 +45,7 @@ void ContestLineupController::Initialize(const Value& initializerData) {
 
 void ContestLineupController::ShowDataLoading() {
     StopDelayedUpdateView();
-    if (contestLineupView) {
-        contestLineupView->ShowLoading();
-    }
+    contestLineupView->ShowLoading();
     if (IContestFeedPanel* feed = Feed()) {
         feed->HideFeed();
     }
@@ -57,9 +53,7 @@ void ContestLineupController::ShowDataLoading() {
 
 void ContestLineupController::OnCanvasInvisible() {
     UpdateableScreenControllerBase::OnCanvasInvisible();
-    if (contestLineupView) {
-        contestLineupView->Hide();
-    }
+    contestLineupView->Hide();
     if (IContestFeedPanel* feed = Feed()) {
         feed->HideFeed();
     }
@@ -146,9 +140,7 @@ bool ContestLineupController::CheckError(DetailedJoinedContestsResultCode code, 
 
 void ContestLineupController::UpdateView(const JoinedDetailPtr& shown) {
     data = shown;
-    if (contestLineupView) {
-        contestLineupView->Show(data);
-    }
+    contestLineupView->Show(data);
     if (IContestFeedPanel* feed = Feed()) {
         if (data && !data->FeedSourceId().isEmpty()) {
             feed->ShowFeed(data->FeedSourceId());

@@ -41,7 +41,7 @@ private:
     bool IsShown(const JoinedDetailPtr& contest) const;
     IContestFeedPanel* Feed() const;
 
-    AUTHORED_REF(ContestLineupView, contestLineupView);
+    AUTHORED_REQUIRED(ContestLineupView, contestLineupView);
     /// The contest's comment feed, when the screen places one.
     AUTHORED_REF(Component, feedController);
 

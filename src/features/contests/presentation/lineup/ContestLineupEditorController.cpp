@@ -27,15 +27,12 @@ QString ClassName(const QObject* object) {
 void ContestLineupEditorController::Awake() {
     UpdateableScreenControllerBase::Awake();
     Init(ServiceLocator::ContestsService(), PopupManager::Instance());
-    if (contestLineupEditorView) {
-        contestLineupEditorView->SlotSelected.Add(this, &ContestLineupEditorController::OnSlotSelected);
-        contestLineupEditorView->SlotClearClicked.Add(this,
-                                                      &ContestLineupEditorController::OnSlotClearClicked);
-        contestLineupEditorView->SlotCardClicked.Add(this, &ContestLineupEditorController::OnSlotCardClicked);
-        contestLineupEditorView->Confirmed.Add(this, &ContestLineupEditorController::OnConfirmed);
-        contestLineupEditorView->Rejected.Add(this, &ContestLineupEditorController::OnRejected);
-        contestLineupEditorView->Cleared.Add(this, &ContestLineupEditorController::OnCleared);
-    }
+    contestLineupEditorView->SlotSelected.Add(this, &ContestLineupEditorController::OnSlotSelected);
+    contestLineupEditorView->SlotClearClicked.Add(this, &ContestLineupEditorController::OnSlotClearClicked);
+    contestLineupEditorView->SlotCardClicked.Add(this, &ContestLineupEditorController::OnSlotCardClicked);
+    contestLineupEditorView->Confirmed.Add(this, &ContestLineupEditorController::OnConfirmed);
+    contestLineupEditorView->Rejected.Add(this, &ContestLineupEditorController::OnRejected);
+    contestLineupEditorView->Cleared.Add(this, &ContestLineupEditorController::OnCleared);
 }
 
 void ContestLineupEditorController::OnDestroy() {
@@ -64,12 +61,8 @@ void ContestLineupEditorController::Initialize(const Value& initializerData) {
 void ContestLineupEditorController::ShowDataLoading() {
     StopDelayedUpdateContestState();
     if (!contest) {
-        if (contestCardSelectionController) {
-            contestCardSelectionController->CancelSelection();
-        }
-        if (contestLineupEditorView) {
-            contestLineupEditorView->ShowLoading();
-        }
+        contestCardSelectionController->CancelSelection();
+        contestLineupEditorView->ShowLoading();
     }
 }
 
@@ -215,26 +208,19 @@ std::optional<int> ContestLineupEditorController::RemainingSwapCount() const {
 }
 
 void ContestLineupEditorController::UpdateConfirmButton() {
-    if (contestLineupEditorView) {
-        contestLineupEditorView->SetConfirmEnabled(hasEditableSlots && ChangedSlotCount() > 0 && contest &&
-                                                   contest->IsLineupEditable());
-    }
+    contestLineupEditorView->SetConfirmEnabled(hasEditableSlots && ChangedSlotCount() > 0 && contest &&
+                                               contest->IsLineupEditable());
 }
 
 void ContestLineupEditorController::SelectLineupCardFor(const Ptr<IJoinedContestDetailedInfo>& shown,
                                                         const SlotDetailPtr& slot) {
-    if (contestLineupEditorView) {
-        SlotDetailList slotList;
-        for (const auto& editable : editableSlots) {
-            slotList.append(editable);
-        }
-        contestLineupEditorView->Show(shown, slotList, RemainingSwapCount(), slot);
+    SlotDetailList slotList;
+    for (const auto& editable : editableSlots) {
+        slotList.append(editable);
     }
+    contestLineupEditorView->Show(shown, slotList, RemainingSwapCount(), slot);
     UpdateConfirmButton();
     TryRestartDelayedUpdateContestState();
-    if (!contestCardSelectionController) {
-        return;
-    }
     if (slot) {
         contestCardSelectionController->SelectCardFor(
             slot, AssignedCardIdList(), shown ? shown->CardInstanceLimit() : std::nullopt,
@@ -337,11 +323,9 @@ SlotDetailPtr ContestLineupEditorController::GetNextSlotToEdit(const SlotDetailP
 }
 
 void ContestLineupEditorController::OnCardSelectionCancelled() {
-    if (contestLineupEditorView) {
-        SlotDetailList slotList(editableSlots.cbegin(), editableSlots.cend());
-        contestLineupEditorView->Show(contest, slotList, RemainingSwapCount(), nullptr);
-        contestLineupEditorView->SetConfirmEnabled(false);
-    }
+    SlotDetailList slotList(editableSlots.cbegin(), editableSlots.cend());
+    contestLineupEditorView->Show(contest, slotList, RemainingSwapCount(), nullptr);
+    contestLineupEditorView->SetConfirmEnabled(false);
     TryRestartDelayedUpdateContestState();
 }
 
@@ -537,9 +521,7 @@ Routine ContestLineupEditorController::DelayedUpdateContestState(double seconds)
                     I2Loc::Get("Contests/MSG_CONTEST_ALREADY_STARTED"),
                     {this, &ContestLineupEditorController::OnRejected});
     }
-    if (contestLineupEditorView) {
-        contestLineupEditorView->SetRemainingSwapCount(RemainingSwapCount());
-    }
+    contestLineupEditorView->SetRemainingSwapCount(RemainingSwapCount());
     UpdateConfirmButton();
 }
 

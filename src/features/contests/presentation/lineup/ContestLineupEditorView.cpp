@@ -10,27 +10,23 @@
 namespace Vexlin::Contests {
 
 void ContestLineupEditorView::Awake() {
-    if (confirmButton) {
-        confirmButton->Clicked.Add(this, [this] {
-            if (swapLimitExited) {
-                if (!swapLimitErrorPopupPanel) {
-                    ShowSwapLimitPopup();
-                }
-                return;
+    confirmButton->Clicked.Add(this, [this] {
+        if (swapLimitExited) {
+            if (!swapLimitErrorPopupPanel) {
+                ShowSwapLimitPopup();
             }
-            if (lineupSlots) {
-                Confirmed.Raise();
-            }
-        });
-    }
-    if (clearButton) {
-        clearButton->Clicked.Add(this, [this] {
-            if (lineupSlots &&
-                std::ranges::any_of(*lineupSlots, [](const auto& slot) { return slot->IsAssigned(); })) {
-                Cleared.Raise();
-            }
-        });
-    }
+            return;
+        }
+        if (lineupSlots) {
+            Confirmed.Raise();
+        }
+    });
+    clearButton->Clicked.Add(this, [this] {
+        if (lineupSlots &&
+            std::ranges::any_of(*lineupSlots, [](const auto& slot) { return slot->IsAssigned(); })) {
+            Cleared.Raise();
+        }
+    });
     contestLineupSlotsView->SlotSelected.Add(this, [this](SlotPtr slot) {
         if (lineupSlots && slot) {
             SlotSelected.Raise(std::move(slot));
@@ -162,12 +158,10 @@ void ContestLineupEditorView::UpdateView() {
 
 void ContestLineupEditorView::SetLoadingIndicatorVisible(bool visible) {
     content.SetActive(!visible);
-    if (loadingScreen) {
-        if (visible && !loadingScreen->IsLoading()) {
-            loadingScreen->ShowDefault();
-        } else if (!visible) {
-            loadingScreen->Hide();
-        }
+    if (visible && !loadingScreen->IsLoading()) {
+        loadingScreen->ShowDefault();
+    } else if (!visible) {
+        loadingScreen->Hide();
     }
 }
 

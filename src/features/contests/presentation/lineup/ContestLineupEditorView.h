@@ -50,11 +50,11 @@ private:
     bool IsStarted() const;
 
     AUTHORED_REQUIRED(ContestLineupSlotsView, contestLineupSlotsView);
-    AUTHORED_REF(Button, confirmButton);
-    AUTHORED_REF(Button, clearButton);
+    AUTHORED_REQUIRED(Button, confirmButton);
+    AUTHORED_REQUIRED(Button, clearButton);
     AUTHORED_REF(SceneObject, content);
     AUTHORED_REF(TextItem, swapCountText);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED(QString, swapCountTextTemplate, "Contests/SWAPS_REMAINING");
     AUTHORED(QString, swapCountInitializationTextTemplate, "Contests/SWAPS_REMAINING_AFTER_CHANGE");
     AUTHORED(QString, swapCountBeforeStartTextTemplate, "Contests/SWAPS_REMAINING_AFTER_CONTEST_START");

@@ -124,36 +124,24 @@ QString ContestLineupSlotView::TitleOf(const IContestSlotInfo& slot, bool select
 
 void ContestLineupSlotView::Awake() {
     contestsService = &ServiceLocator::ContestsService();
-    if (titleText) {
-        titleColor = titleText->GetColor();
-    }
-    if (frameImage) {
-        frameColor = frameImage->GetColor();
-    }
-    if (blurImage) {
-        blurColor = blurImage->GetColor();
-    }
-    if (addButton) {
-        addButton->Clicked.Add(this, [this] {
-            if (data) {
-                Selected.Raise(data);
-            }
-        });
-    }
-    if (clearButton) {
-        clearButton->Clicked.Add(this, [this] {
-            if (data) {
-                ClearClicked.Raise(data);
-            }
-        });
-    }
-    if (moreSlotsButton) {
-        moreSlotsButton->Clicked.Add(this, [this] {
-            if (moreSlotsCallback) {
-                moreSlotsCallback();
-            }
-        });
-    }
+    titleColor = titleText->GetColor();
+    frameColor = frameImage->GetColor();
+    blurColor = blurImage->GetColor();
+    addButton->Clicked.Add(this, [this] {
+        if (data) {
+            Selected.Raise(data);
+        }
+    });
+    clearButton->Clicked.Add(this, [this] {
+        if (data) {
+            ClearClicked.Raise(data);
+        }
+    });
+    moreSlotsButton->Clicked.Add(this, [this] {
+        if (moreSlotsCallback) {
+            moreSlotsCallback();
+        }
+    });
     if (QQuickItem* item = Item()) {
         connect(item, &QQuickItem::widthChanged, this, [this] { UpdateClearButtonScale(); });
     }
@@ -189,13 +177,13 @@ void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state,
         const bool selectable =
             state == ContestLineupSlotViewState::SELECTABLE || state == ContestLineupSlotViewState::SELECTED;
         titleText.SetText(TitleOf(*data, selectable));
-        if (titleText && titleColor) {
+        if (titleColor) {
             titleText->SetColor(colorTint.value_or(*titleColor));
         }
-        if (frameImage && frameColor) {
+        if (frameColor) {
             frameImage->SetColor(colorTint.value_or(*frameColor));
         }
-        if (blurImage && blurColor) {
+        if (blurColor) {
             blurImage->SetColor(colorTint ? colorTint->WithAlpha(blurColor->a) : *blurColor);
         }
         if (data->IsAssigned()) {
@@ -205,19 +193,13 @@ void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state,
             cardButton.SetActive(true);
             showOnEmpty.SetActive(false);
             if (const CollectibleModelPtr model = data->AssignedCardCollectibleModel()) {
-                if (cardImageView) {
-                    cardImageView->Hide();
-                }
+                cardImageView->Hide();
                 ShowCard(model);
             } else if (cardControllerCached && collectibleController && collectibleController->GetModel() &&
                        collectibleController->GetModel()->Id() == data->AssignedCardId()) {
-                if (cardImageView) {
-                    cardImageView->Hide();
-                }
+                cardImageView->Hide();
             } else {
-                if (cardImageView) {
-                    cardImageView->ShowLoading();
-                }
+                cardImageView->ShowLoading();
                 HideCard();
                 if (loadingAssignedCardId != data->AssignedCardId()) {
                     StartCardLoadingAsync(data->AssignedCardId());
@@ -229,9 +211,7 @@ void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state,
             clearButton.SetActive(false);
             cardButton.SetActive(false);
             showOnEmpty.SetActive(true);
-            if (cardImageView) {
-                cardImageView->Hide();
-            }
+            cardImageView->Hide();
             HideCard();
         }
         cardButton.SetInteractable(selectable);
@@ -241,7 +221,7 @@ void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state,
         moreSlotsCallback = std::move(callback);
     } else {
         titleText.SetText(UnknownTitle);
-        if (titleText && titleColor) {
+        if (titleColor) {
             titleText->SetColor(*titleColor);
         }
         addButton.SetActive(false);
@@ -249,9 +229,7 @@ void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state,
         cardButton.SetActive(false);
         cardButton.SetInteractable(false);
         showOnEmpty.SetActive(true);
-        if (cardImageView) {
-            cardImageView->ShowInvalid();
-        }
+        cardImageView->ShowInvalid();
         HideCard();
     }
     if (!isLastInList) {
@@ -262,9 +240,7 @@ void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state,
 
 void ContestLineupSlotView::Hide() {
     SetActive(false);
-    if (cardImageView) {
-        cardImageView->Hide();
-    }
+    cardImageView->Hide();
     data = nullptr;
 }
 
@@ -289,14 +265,10 @@ Task<> ContestLineupSlotView::StartCardLoadingAsync(QString cardId) {
     cancellationTokenSource.reset();
     loadingAssignedCardId.clear();
     if (model) {
-        if (cardImageView) {
-            cardImageView->Hide();
-        }
+        cardImageView->Hide();
         ShowCard(model);
     } else {
-        if (cardImageView) {
-            cardImageView->ShowInvalid();
-        }
+        cardImageView->ShowInvalid();
         HideCard();
     }
 }
@@ -355,14 +327,9 @@ void ContestLineupSlotView::UpdateClearButtonScale() {
 }
 
 void ContestLineupSlotView::ShowMoreSlotsOverlayObject(int slotsLeft, bool hasCardAssigned) {
-    if (!showOnMoreSlots) {
-        return;
-    }
     moreSlotsText.SetText(Format(moreSlotsTextTemplate, slotsLeft));
     showOnMoreSlots.SetActive(slotsLeft > 0);
-    if (moreSlotsSpriteToggle) {
-        moreSlotsSpriteToggle->SetValue(hasCardAssigned);
-    }
+    moreSlotsSpriteToggle->SetValue(hasCardAssigned);
 }
 
 } // namespace Vexlin::Contests

@@ -68,20 +68,20 @@ private:
     void ShowMoreSlotsOverlayObject(int slotsLeft, bool hasCardAssigned);
     void StopLoading();
 
-    AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REF(ImageView, cardImageView);
+    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REQUIRED(ImageView, cardImageView);
     AUTHORED_REF(SceneObject, cardContainer);
     AUTHORED_REF(SceneObject, showOnEmpty);
     AUTHORED_REF(Button, cardButton);
-    AUTHORED_REF(Button, addButton);
-    AUTHORED_REF(Button, clearButton);
+    AUTHORED_REQUIRED(Button, addButton);
+    AUTHORED_REQUIRED(Button, clearButton);
     AUTHORED_REF(SceneObject, showOnSelected);
-    AUTHORED_REF(SceneObject, showOnMoreSlots);
-    AUTHORED_REF(Fields::SpriteTogglePropertyField, moreSlotsSpriteToggle);
-    AUTHORED_REF(Button, moreSlotsButton);
+    AUTHORED_REQUIRED(SceneObject, showOnMoreSlots);
+    AUTHORED_REQUIRED(Fields::SpriteTogglePropertyField, moreSlotsSpriteToggle);
+    AUTHORED_REQUIRED(Button, moreSlotsButton);
     AUTHORED_REF(TextItem, moreSlotsText);
-    AUTHORED_REF(Graphic, frameImage);
-    AUTHORED_REF(Graphic, blurImage);
+    AUTHORED_REQUIRED(Graphic, frameImage);
+    AUTHORED_REQUIRED(Graphic, blurImage);
     AUTHORED_REF(SceneObject, clearButtonScalePanel);
     /// A term.
     AUTHORED(QString, selectText, "Contests/SELECT");

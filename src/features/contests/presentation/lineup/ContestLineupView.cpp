@@ -11,13 +11,11 @@ IJoinedContestHeaderView* ContestLineupView::Header() const {
 }
 
 void ContestLineupView::Awake() {
-    if (editButton) {
-        editButton->Clicked.Add(this, [this] {
-            if (data) {
-                EditSelected.Raise(data);
-            }
-        });
-    }
+    editButton->Clicked.Add(this, [this] {
+        if (data) {
+            EditSelected.Raise(data);
+        }
+    });
     if (IJoinedContestHeaderView* header = Header()) {
         header->SeeScheduleSelected.Add(this, [this] {
             if (data) {
@@ -41,9 +39,7 @@ void ContestLineupView::Show(JoinedDetailPtr contest) {
     SetActive(true);
     data = std::move(contest);
     content.SetActive(true);
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     IJoinedContestHeaderView* header = Header();
     if (!data) {
         if (header) {
@@ -72,15 +68,13 @@ void ContestLineupView::Show(JoinedDetailPtr contest) {
 void ContestLineupView::ShowLoading() {
     SetActive(true);
     content.SetActive(false);
-    if (loadingScreen && !loadingScreen->IsLoading()) {
+    if (!loadingScreen->IsLoading()) {
         loadingScreen->ShowDefault();
     }
 }
 
 void ContestLineupView::Hide() {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     if (IJoinedContestHeaderView* header = Header()) {
         header->HideHeader();
     }

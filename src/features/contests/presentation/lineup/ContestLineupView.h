@@ -37,10 +37,10 @@ private:
     /// The joined contest's header, when the screen places one.
     AUTHORED_REF(Component, contestInfoView);
     AUTHORED_REQUIRED(ContestLineupSlotsView, contestLineupSlotsView);
-    AUTHORED_REF(Button, editButton);
+    AUTHORED_REQUIRED(Button, editButton);
     AUTHORED_REF(SceneObject, content);
     AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     JoinedDetailPtr data;
 };

@@ -52,19 +52,15 @@ void ContestPrizeView::Show(std::pair<int, int> range, const Ptr<IContestPrizeIn
     const bool hasReward = reward && reward->NumUniqueItems() > 0;
     noPrizeMark.SetActive(!hasReward);
     descriptionText.SetText(prize ? RichText::Escape(prize->Description()) : QString());
-    if (rewardView) {
-        if (hasReward) {
-            rewardView->Show(reward);
-        } else {
-            rewardView->Hide();
-        }
+    if (hasReward) {
+        rewardView->Show(reward);
+    } else {
+        rewardView->Hide();
     }
 }
 
 void ContestPrizeView::Hide() {
-    if (rewardView) {
-        rewardView->Hide();
-    }
+    rewardView->Hide();
     SetActive(false);
 }
 

@@ -36,7 +36,7 @@ private:
     AUTHORED(QString, rankTemplate, "Contests/RANK_SINGLE");
     AUTHORED(QString, ranksTemplate, "Contests/RANK_RANGE");
     AUTHORED(QString, marginalRanksTemplate, "Contests/RANK_GREATER");
-    AUTHORED_REF(ContestPrizeInfoView, rewardView);
+    AUTHORED_REQUIRED(ContestPrizeInfoView, rewardView);
 };
 
 /// A contest's prize buckets in the server's order.

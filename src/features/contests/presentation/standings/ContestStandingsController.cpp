@@ -239,12 +239,15 @@ void ContestStandingsView::UpdateFriendsButton() {
 }
 
 void ContestStandingsView::ShowHeader() {
-    const IContestInfo* contest = data ? &data->ContestInfo() : nullptr;
-    const IStandingInfo* mine = data ? &data->StandingsInfo().MyStanding() : nullptr;
-    contestTitleText.SetText(contest ? RichText::Escape(contest->Title()) : QString("---"));
-    const QString rank = RankOf(mine, QString());
-    myRankText.SetText(rank.isEmpty() ? QString("-") : Format(I2Loc::Get(myRankTemplate), rank));
-    myScoreText.SetText(ScoreOf(mine, QString("-")));
+    if (!contestInfoView) {
+        return;
+    }
+    if (data) {
+        contestInfoView->Show(data->ContestInfo().Title(), &data->StandingsInfo().MyStanding(),
+                              &data->ContestInfo());
+    } else {
+        contestInfoView->Show(QString(), nullptr, nullptr);
+    }
 }
 
 void ContestStandingsView::Show(const Ptr<IContestStandingsInfo>& answer,
@@ -282,7 +285,9 @@ void ContestStandingsView::ShowDataLoadingFilterChanged(ContestStandingsInfoFilt
 void ContestStandingsView::Hide() {
     loadingScreen.Hide();
     data.reset();
-    contestTitleText.SetText(QString());
+    if (contestInfoView) {
+        contestInfoView->Hide();
+    }
     scoresView->Hide();
     SetActive(false);
 }

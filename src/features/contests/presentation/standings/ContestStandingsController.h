@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/contests/presentation/ContestsControllerBase.h"
+#include "features/contests/presentation/views/JoinedContestViews.h"
 #include "features/profile/business/ProfileViewModel.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/lists/PooledScrollViewBase.h"
@@ -137,11 +138,7 @@ private:
     AUTHORED_REQUIRED(Button, showPreviousPageButton);
     AUTHORED_REQUIRED(Button, showFirstPageButton);
     AUTHORED_REF(Button, seePrizesButton);
-    /// The contest's title and the user's rank and score.
-    AUTHORED_REF(TextItem, contestTitleText);
-    AUTHORED_REF(TextItem, myRankText);
-    AUTHORED_REF(TextItem, myScoreText);
-    AUTHORED(QString, myRankTemplate, "Contests/RANK_SINGLE");
+    AUTHORED_REF(JoinedContestInfoView, contestInfoView);
 
     QColor showFriendsButtonNormalColor;
     Ptr<IContestStandingsInfo> data;

@@ -31,9 +31,7 @@ Canvas {
             showPreviousPageButton: previous
             showFirstPageButton: first
             seePrizesButton: prizes
-            contestTitleText: title
-            myRankText: myRank
-            myScoreText: myScore
+            contestInfoView: header.controller
         }
 
         ColumnLayout {
@@ -51,17 +49,7 @@ Canvas {
                     spacing: Theme.gap
                     Layout.fillWidth: true
 
-                    VStack {
-                        spacing: Theme.gapTiny
-                        Layout.fillWidth: true
-
-                        HeadingLabel { id: title; objectName: "StandingsContestTitle"; singleLine: true; Layout.fillWidth: true }
-                        HStack {
-                            spacing: Theme.gap
-                            Label { id: myRank; objectName: "MyRank"; singleLine: true }
-                            Label { id: myScore; objectName: "MyScore"; singleLine: true; color: Theme.gold }
-                        }
-                    }
+                    JoinedContestInfoTemplate { id: header; objectName: "StandingsHeader"; Layout.fillWidth: true }
                     SecondaryButton { id: prizes; objectName: "SeePrizes"; compact: true; icon: Icons.trophy; term: "Contests/PRIZES"; Layout.alignment: Qt.AlignVCenter }
                 }
             }

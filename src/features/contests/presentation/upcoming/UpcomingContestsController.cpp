@@ -60,9 +60,7 @@ void UpcomingContestsController::Awake() {
     UpdateableScreenControllerBase::Awake();
     Init(ServiceLocator::ContestsService(), PopupManager::Instance());
     upcomingContestsView->ContestSelected.Add(this, &UpcomingContestsController::OnContestSelected);
-    if (refreshPanel) {
-        refreshPanel->OnRefresh.Add(this, &UpcomingContestsController::RefreshAndScrollToTop);
-    }
+    refreshPanel->OnRefresh.Add(this, &UpcomingContestsController::RefreshAndScrollToTop);
 }
 
 void UpcomingContestsController::Initialize(const Value& initializerData) {

@@ -70,7 +70,7 @@ private:
     void UpdateView(const ContestList& contests, const ContestList& joined, const QString& contestId);
 
     AUTHORED_REQUIRED(UpcomingContestsView, upcomingContestsView);
-    AUTHORED_REF(PullRefreshPanel, refreshPanel);
+    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
 
     std::optional<ContestList> data;
     QString navigateToContestId;

@@ -49,10 +49,8 @@ void ContestPrizeInfoView::Show(RedeemablePtr reward) {
 
 void ContestPrizeInfoView::Clear() {
     data.reset();
-    if (panel) {
-        panel->Clear(true);
-        panel->SetActive(false);
-    }
+    panel->Clear(true);
+    panel->SetActive(false);
 }
 
 void ContestPrizeInfoView::Hide() {
@@ -124,9 +122,7 @@ QUrl ContestIconView::IconFor(const QUrl& inProgress, const QUrl& completed, boo
 }
 
 void ContestIconView::Awake() {
-    if (swappingTypeIconImage) {
-        defaultswappingTypeIconSprite = swappingTypeIconImage->GetSprite();
-    }
+    defaultswappingTypeIconSprite = swappingTypeIconImage->GetSprite();
     for (const Ref<ContestSwappingTypeIcons>& entry : swappingTypeIcons) {
         if (entry) {
             swappingTypeIconsMap.insert(entry->type, entry);
@@ -146,9 +142,6 @@ void ContestIconView::Hide() {
 }
 
 void ContestIconView::RefreshIcon() {
-    if (!swappingTypeIconImage) {
-        return;
-    }
     const Ref<ContestSwappingTypeIcons> entry =
         swappingTypeIconsMap.value(static_cast<int>(cardsSwappingType));
     const QUrl icon =
@@ -165,9 +158,7 @@ void ContestTitleView::Awake() {
 }
 
 void ContestTitleView::SetTitleImageColor(const QColor& color) {
-    if (titleImage) {
-        titleImage->SetColor(Color(color));
-    }
+    titleImage->SetColor(Color(color));
 }
 
 void ContestTitleView::Show(const Ptr<IContestInfo>& contest, bool completed) {
@@ -237,9 +228,6 @@ void ContestInfoView::Awake() {
 }
 
 void ContestInfoView::ShowNoSwapsLimitImage(bool show) {
-    if (!noSwapsLimitObject) {
-        return;
-    }
     noSwapsLimitObject.SetActive(show);
     swapCountText.SetActive(!show);
 }
@@ -253,42 +241,24 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
     SetActive(true);
     ShowNoSwapsLimitImage(false);
     if (!contest) {
-        if (prizeImageView) {
-            prizeImageView->SetActive(true);
-            prizeImageView->Show(QString());
-        }
-        if (prizeInfoView) {
-            prizeInfoView->Hide();
-        }
-        if (timeoutView) {
-            timeoutView->Hide();
-        }
+        prizeImageView->SetActive(true);
+        prizeImageView->Show(QString());
+        prizeInfoView->Hide();
+        timeoutView->Hide();
         playerCountText.SetText("---");
         shortDescriptionText.SetText("---");
-        if (swapCountText) {
-            swapCountText->SetTextWithEvent("---");
-        }
-        if (contestTitleView) {
-            contestTitleView->Show(nullptr, completed);
-        }
+        swapCountText->SetTextWithEvent("---");
+        contestTitleView->Show(nullptr, completed);
         return;
     }
 
     if (contest->PrizeImage().isEmpty()) {
-        if (prizeImageView) {
-            prizeImageView->Hide();
-        }
-        if (prizeInfoView) {
-            prizeInfoView->Show(contest->Prize());
-        }
+        prizeImageView->Hide();
+        prizeInfoView->Show(contest->Prize());
     } else {
-        if (prizeInfoView) {
-            prizeInfoView->Hide();
-        }
-        if (prizeImageView) {
-            prizeImageView->SetActive(true);
-            prizeImageView->Show(contest->PrizeImage());
-        }
+        prizeInfoView->Hide();
+        prizeImageView->SetActive(true);
+        prizeImageView->Show(contest->PrizeImage());
     }
 
     const bool over = IsCompletedState(contest->State());
@@ -297,14 +267,12 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
                                   ? TimeSpan::MaxValue()
                                   : contest->Time() - ServiceLocator::DateTimeProvider().UtcNow();
     const bool timedOut = timeLeft.Ticks() <= 0;
-    if (timeoutView) {
-        timeoutView->SetTimedOutTemplate(over ? finalTimedOutTemplate : timedOutTemplate);
-        timeoutView->SetActive(true);
-        timeoutView->SetTimeout(timeLeft);
-        timeoutView->StartTimeout();
-        if (timedOut && hideTimerOnTimeEnd) {
-            timeoutView->SetActive(false);
-        }
+    timeoutView->SetTimedOutTemplate(over ? finalTimedOutTemplate : timedOutTemplate);
+    timeoutView->SetActive(true);
+    timeoutView->SetTimeout(timeLeft);
+    timeoutView->StartTimeout();
+    if (timedOut && hideTimerOnTimeEnd) {
+        timeoutView->SetActive(false);
     }
 
     playerCountText.SetText(QString::number(contest->PlayerCount()));
@@ -316,16 +284,12 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
         }
     }
 
-    if (milestonesTagRoot) {
-        const auto& milestones = contest->ContestMilestones();
-        milestonesTagRoot.SetActive(milestones && !milestones->isEmpty() && contest->MilestoneEnabled());
-    }
+    const auto& milestones = contest->ContestMilestones();
+    milestonesTagRoot.SetActive(milestones && !milestones->isEmpty() && contest->MilestoneEnabled());
 
-    if (contestStateText) {
-        contestStateText.SetActive(true);
-        contestStateText.SetText(Format(over ? completedContestStateTemplate : liveContestStateTemplate,
-                                        I2Loc::Get(contestStateTerm), StateName(contest->State())));
-    }
+    contestStateText.SetActive(true);
+    contestStateText.SetText(Format(over ? completedContestStateTemplate : liveContestStateTemplate,
+                                    I2Loc::Get(contestStateTerm), StateName(contest->State())));
 
     QString swaps;
     if (contest->CardsSwappingType() == ContestCardsSwappingType::QUICKPLAY) {
@@ -336,41 +300,27 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
         swaps = I2Loc::Get(noSwapLimitText);
         ShowNoSwapsLimitImage(true);
     }
-    if (swapCountText) {
-        swapCountText->SetTextWithEvent(SwapsLine(I2Loc::Get(swapCountTextTemplate), swaps));
-    }
+    swapCountText->SetTextWithEvent(SwapsLine(I2Loc::Get(swapCountTextTemplate), swaps));
 
-    if (contestTitleView) {
-        contestTitleView->Show(contest, completed);
-    }
+    contestTitleView->Show(contest, completed);
 }
 
 void ContestInfoView::Hide() {
     SetActive(false);
-    if (timeoutView) {
-        timeoutView->Hide();
-    }
-    if (prizeImageView) {
-        prizeImageView->Hide();
-    }
-    if (prizeInfoView) {
-        prizeInfoView->Hide();
-    }
-    if (contestTitleView) {
-        contestTitleView->Hide();
-    }
+    timeoutView->Hide();
+    prizeImageView->Hide();
+    prizeInfoView->Hide();
+    contestTitleView->Hide();
 }
 
 // A list cell.
 
 void ContestViewBase::Awake() {
-    if (seeDetailsButton) {
-        seeDetailsButton->Clicked.Add(this, [this] {
-            if (data) {
-                SeeDetailsSelected.Raise(data);
-            }
-        });
-    }
+    seeDetailsButton->Clicked.Add(this, [this] {
+        if (data) {
+            SeeDetailsSelected.Raise(data);
+        }
+    });
 }
 
 void ContestViewBase::Show(const Ptr<IMilestoneContestInfo>& contest) {

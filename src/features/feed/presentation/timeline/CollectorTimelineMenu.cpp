@@ -7,6 +7,7 @@
 #include "engine/text/EnumNames.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostsController.h"
 #include "features/profile/business/ProfileManager.h"
+#include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
@@ -17,15 +18,17 @@ namespace Vexlin::Feed {
 
 LayoutTemplateDataPtr TimelineScreens::GetCollectorTimelinePostCreationScreen(
     std::shared_ptr<CollectorTimelinePostEditorData> data) {
+    // The editor titles itself; the bar above it makes way, as on the menu that opens it.
     const bool showBack = data && data->ShowBack;
     const auto tab =
         LayoutDefinitions::GetDefinition(LayoutDefinitions::Rows().collectorTimelinePostCreationData,
-                                         Value(data), {}, 0, QString(), std::nullopt);
-    LayoutContainerData container(HeaderMode::Title, true, showBack, {}, true, std::nullopt);
+                                         Value(data), {}, 0, QString("Common/Back"), std::nullopt);
+    LayoutContainerData container(HeaderMode::Default, true, showBack, {}, true, std::nullopt);
     auto middle = std::make_shared<LayoutTemplateMiddleSection>(QList<LayoutDefinitions::TabList>{{tab}},
                                                                 container, 0, 0);
-    return std::make_shared<LayoutTemplateData>(LayoutTemplateTopSection(DisplayMode::Small, {}), middle,
-                                                LayoutTemplateBottomSection(true));
+    return std::make_shared<LayoutTemplateData>(
+        LayoutTemplateTopSection(LayoutTemplate::NewNavigationTopSectionHiddenOverride(), {}), middle,
+        LayoutTemplateBottomSection(true));
 }
 
 void TimelineScreens::OpenPostEditor(std::shared_ptr<CollectorTimelinePostEditorData> data,

@@ -116,11 +116,9 @@ void FusionDefinitionItem::Show(const FusionDefinitionModelPtr& recipe, const QS
         return;
     }
     titleText->SetText(model->Name());
-    if (progressBar) {
-        progressBar->Object()->SetActive(model->State() != FusionState::Claimable);
-        const auto [current, total] = model->TotalProgress();
-        progressBar->SetProgress(current, total);
-    }
+    progressBar->Object()->SetActive(model->State() != FusionState::Claimable);
+    const auto [current, total] = model->TotalProgress();
+    progressBar->SetProgress(current, total);
     const bool userLimited = model->UserLimit().has_value();
     userLimitTagRoot.SetActive(userLimited);
     if (userLimited) {
@@ -135,18 +133,16 @@ void FusionDefinitionItem::Show(const FusionDefinitionModelPtr& recipe, const QS
     }
     ShowLinks();
     RefreshState();
-    if (redeemableItemPanel) {
-        if (model->ShowRewardBefore() && model->RedeemableToShow()) {
-            hiddenReward.SetActive(false);
-            redeemableItemPanel->Object()->SetActive(true);
-            redeemableItemPanel->Init(std::make_shared<Redemption::Redeemable>(*model->RedeemableToShow()),
-                                      false, collectiblesCacheTag, OwnedCallback<>(this, [this] {
-                                          ShowRewardClicked.Raise(Ref<FusionDefinitionItem>(this), model);
-                                      }));
-        } else {
-            redeemableItemPanel->Object()->SetActive(false);
-            hiddenReward.SetActive(true);
-        }
+    if (model->ShowRewardBefore() && model->RedeemableToShow()) {
+        hiddenReward.SetActive(false);
+        redeemableItemPanel->Object()->SetActive(true);
+        redeemableItemPanel->Init(std::make_shared<Redemption::Redeemable>(*model->RedeemableToShow()), false,
+                                  collectiblesCacheTag, OwnedCallback<>(this, [this] {
+                                      ShowRewardClicked.Raise(Ref<FusionDefinitionItem>(this), model);
+                                  }));
+    } else {
+        redeemableItemPanel->Object()->SetActive(false);
+        hiddenReward.SetActive(true);
     }
     if (fusionRequirementsItemPanel) {
         const bool claimable = model->IsClaimable();
@@ -167,28 +163,22 @@ void FusionDefinitionItem::RefreshState() {
     case FusionState::NotStarted: {
         const bool timed = model->CraftingTime() >= 1;
         timerTagRoot.SetActive(timed);
-        if (craftingTimer) {
-            if (timed) {
-                craftingTimer->StopCountdown();
-                craftingTimer->SetStaticTime(TimeSpan::FromSeconds(model->CraftingTime()), {},
-                                             HourTimerFormat);
-            } else {
-                craftingTimer->StopCountdown();
-            }
+        if (timed) {
+            craftingTimer->StopCountdown();
+            craftingTimer->SetStaticTime(TimeSpan::FromSeconds(model->CraftingTime()), {}, HourTimerFormat);
+        } else {
+            craftingTimer->StopCountdown();
         }
         startCraftButtonRoot.SetActive(model->CanCraft() && !model->IsLockedByParentCraft());
         break;
     }
     case FusionState::Crafting: {
         timerTagRoot.SetActive(true);
-        if (craftingTimer) {
-            const TimeSpan remaining = model->EndTime
-                                           ? model->TimeRemaining()
-                                           : TimeSpan::FromSeconds(std::numeric_limits<int>::max());
-            craftingTimer->StartTimer(remaining, {}, {}, {}, OwnedCallback<>(this, [this] {
-                                          CraftTimerCompleted.Raise(Ref<FusionDefinitionItem>(this), model);
-                                      }));
-        }
+        const TimeSpan remaining =
+            model->EndTime ? model->TimeRemaining() : TimeSpan::FromSeconds(std::numeric_limits<int>::max());
+        craftingTimer->StartTimer(remaining, {}, {}, {}, OwnedCallback<>(this, [this] {
+                                      CraftTimerCompleted.Raise(Ref<FusionDefinitionItem>(this), model);
+                                  }));
         const bool payable = model->PayOffGems() >= 1;
         skipButtonRoot.SetActive(payable);
         if (payable) {
@@ -198,9 +188,7 @@ void FusionDefinitionItem::RefreshState() {
     }
     case FusionState::Claimable:
         timerTagRoot.SetActive(false);
-        if (craftingTimer) {
-            craftingTimer->StopCountdown();
-        }
+        craftingTimer->StopCountdown();
         claimButtonRoot.SetActive(model->IsClaimable());
         break;
     case FusionState::Hidden:
@@ -210,9 +198,7 @@ void FusionDefinitionItem::RefreshState() {
 }
 
 void FusionDefinitionItem::Hide() {
-    if (craftingTimer) {
-        craftingTimer->StopCountdown();
-    }
+    craftingTimer->StopCountdown();
     model.reset();
 }
 
@@ -220,10 +206,8 @@ void FusionDefinitionItem::Hide() {
 
 void FusionHubDefinitionItem::Awake() {
     FusionDefinitionItem::Awake();
-    if (overlayButton) {
-        overlayButton->Clicked.Add(
-            this, [this] { CraftDetailsClicked.Raise(Ref<FusionDefinitionItem>(this), model); });
-    }
+    overlayButton->Clicked.Add(this,
+                               [this] { CraftDetailsClicked.Raise(Ref<FusionDefinitionItem>(this), model); });
 }
 
 void FusionHubDefinitionItem::RaiseGroupTimerCompleted() {
@@ -245,10 +229,8 @@ void FusionHubDefinitionItem::Show(const FusionDefinitionModelPtr& recipe,
             setTitle.SetText(group.Title);
             const DateTime now = Clock::UtcNow();
             if (group.ClaimableGroup) {
-                if (setTimer) {
-                    setTimer->StopCountdown();
-                    setTimer->Object()->SetActive(false);
-                }
+                setTimer->StopCountdown();
+                setTimer->Object()->SetActive(false);
             } else if (setTimer) {
                 setTimer->Object()->SetActive(true);
                 const auto finished = OwnedCallback<>(this, [this] { RaiseGroupTimerCompleted(); });
@@ -263,10 +245,8 @@ void FusionHubDefinitionItem::Show(const FusionDefinitionModelPtr& recipe,
                 }
             }
         }
-        if (overlayButton) {
-            overlayButton->Object()->SetActive(recipe->State() == FusionState::NotStarted &&
-                                               !recipe->IsLockedByParentCraft());
-        }
+        overlayButton->Object()->SetActive(recipe->State() == FusionState::NotStarted &&
+                                           !recipe->IsLockedByParentCraft());
     }
     FusionDefinitionItem::Show(recipe, collectiblesCacheTag);
     SetLoadingIndicatorVisible(false);
@@ -274,9 +254,7 @@ void FusionHubDefinitionItem::Show(const FusionDefinitionModelPtr& recipe,
 }
 
 void FusionHubDefinitionItem::Hide() {
-    if (setTimer) {
-        setTimer->StopCountdown();
-    }
+    setTimer->StopCountdown();
     FusionDefinitionItem::Hide();
 }
 
@@ -289,12 +267,10 @@ void FusionHubDefinitionItem::SetLoadingIndicatorVisible(bool visible) {
     content.SetActive(!visible);
     objectsToShowOnLoading.SetActive(visible);
     objectsToHideOnLoading.SetActive(!visible);
-    if (loadingScreen) {
-        if (visible) {
-            loadingScreen->Show(false);
-        } else {
-            loadingScreen->Hide();
-        }
+    if (visible) {
+        loadingScreen->Show(false);
+    } else {
+        loadingScreen->Hide();
     }
 }
 

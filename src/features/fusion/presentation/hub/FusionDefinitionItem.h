@@ -49,15 +49,15 @@ protected:
 
 private:
     AUTHORED_REQUIRED(TextItem, titleText);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(FusionRequirementsRedeemableItemPanel, fusionRequirementsItemPanel);
-    AUTHORED_REF(CompletableComplexMeter, progressBar);
+    AUTHORED_REQUIRED(CompletableComplexMeter, progressBar);
     AUTHORED_REF(SceneObject, globalLimitTagRoot);
     AUTHORED_REF(TextItem, globalLimitTagText);
     AUTHORED_REF(SceneObject, userLimitTagRoot);
     AUTHORED_REF(TextItem, userLimitTagText);
     AUTHORED_REF(SceneObject, timerTagRoot);
-    AUTHORED_REF(TimerView, craftingTimer);
+    AUTHORED_REQUIRED(TimerView, craftingTimer);
     AUTHORED_REF(SceneObject, startCraftButtonRoot);
     AUTHORED_REF(Button, startCraftButton);
     AUTHORED_REF(SceneObject, claimButtonRoot);
@@ -103,13 +103,13 @@ private:
 
     AUTHORED_REF(SceneObject, setRoot);
     AUTHORED_REF(TextItem, setTitle);
-    AUTHORED_REF(TimerView, setTimer);
-    AUTHORED_REF(Button, overlayButton);
+    AUTHORED_REQUIRED(TimerView, setTimer);
+    AUTHORED_REQUIRED(Button, overlayButton);
     AUTHORED_REF(SceneObject, lockedOverlayRoot);
     AUTHORED_REF(SceneObject, content);
     AUTHORED_LIST(SceneObject, objectsToShowOnLoading);
     AUTHORED_LIST(SceneObject, objectsToHideOnLoading);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     /// The group whose ended header has asked for a reload already: it asks once.
     QString endedGroupReported;

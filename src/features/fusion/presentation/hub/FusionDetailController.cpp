@@ -62,9 +62,7 @@ void FusionDetailView::SetCraftButtonInteractivity(bool enabled) {
 
 void FusionRequirementDetailItem::Awake() {
     Component::Awake();
-    if (selectCraftInputButton) {
-        selectCraftInputButton->Clicked.Add(this, [this] { SelectCraftsClicked.Raise(index); });
-    }
+    selectCraftInputButton->Clicked.Add(this, [this] { SelectCraftsClicked.Raise(index); });
     if (selectCraftOverlayButton) {
         selectCraftOverlayButton->Clicked.Add(this, [this] { SelectCraftsClicked.Raise(index); });
     }
@@ -89,16 +87,14 @@ void FusionRequirementDetailItem::Show(const FusionDefinitionModelPtr& definitio
     if (model->IsSpecificCollectiblesOnly()) {
         requirementInfoRoot.SetActive(false);
         selectCraftInputButtonRoot.SetActive(false);
-        if (inputPanel) {
-            inputPanel->SetRemoveButtonVisible(false);
-            RedeemableItemPanel::ItemList entries;
-            for (const FusionRequirementModel& each : model->FusionRequirements()) {
-                entries.append(std::make_shared<RedeemableItemViewData>(
-                    Format("{0} / {1}", each.NumOwned, each.NumRequired),
-                    each.GetRedeemableItemViewDataType(), each.Id, each.NumRequired));
-            }
-            inputPanel->Init(entries, true, CacheTag);
+        inputPanel->SetRemoveButtonVisible(false);
+        RedeemableItemPanel::ItemList entries;
+        for (const FusionRequirementModel& each : model->FusionRequirements()) {
+            entries.append(std::make_shared<RedeemableItemViewData>(
+                Format("{0} / {1}", each.NumOwned, each.NumRequired), each.GetRedeemableItemViewDataType(),
+                each.Id, each.NumRequired));
         }
+        inputPanel->Init(entries, true, CacheTag);
     } else if (requirement->RequirementType != FusionRequirementType::SpecificCollectible) {
         requirementInfoRoot.SetActive(true);
         InitRequirementPanel(inputs && !inputs->IsEmpty());
@@ -108,10 +104,8 @@ void FusionRequirementDetailItem::Show(const FusionDefinitionModelPtr& definitio
         requirementInfoRoot.SetActive(false);
         UpdateInputs(inputs);
     }
-    if (selectCraftOverlayButton) {
-        selectCraftOverlayButton->Object()->SetActive(
-            model->CanCraft() && requirement->RequirementType != FusionRequirementType::SpecificCollectible);
-    }
+    selectCraftOverlayButton.SetActive(model->CanCraft() && requirement->RequirementType !=
+                                                                FusionRequirementType::SpecificCollectible);
 }
 
 void FusionRequirementDetailItem::InitRequirementPanel(bool hasInputs) {
@@ -162,22 +156,18 @@ void FusionRequirementDetailItem::UpdateInputs(const std::optional<StringMap<int
         }
     };
     if (requirement->RequirementType == FusionRequirementType::SpecificCollectible) {
-        if (inputPanel) {
-            inputPanel->Init(
-                {std::make_shared<RedeemableItemViewData>(
-                    Format("{0} / {1}", requirement->NumOwned, requirement->NumRequired),
-                    requirement->GetRedeemableItemViewDataType(), requirement->Id, requirement->NumRequired)},
-                true, CacheTag);
-            inputPanel->SetRemoveButtonVisible(false);
-        }
+        inputPanel->Init(
+            {std::make_shared<RedeemableItemViewData>(
+                Format("{0} / {1}", requirement->NumOwned, requirement->NumRequired),
+                requirement->GetRedeemableItemViewDataType(), requirement->Id, requirement->NumRequired)},
+            true, CacheTag);
+        inputPanel->SetRemoveButtonVisible(false);
         selectCraftInputButtonRoot.SetActive(false);
         hideSlots();
         return;
     }
     if (!inputs || inputs->IsEmpty()) {
-        if (inputPanel) {
-            inputPanel->Clear(true);
-        }
+        inputPanel->Clear(true);
         if (emptySlotTemplate && emptySlotObjects.size() != requirement->NumRequired) {
             for (const Ref<SceneObject>& slot : emptySlotObjects) {
                 if (slot) {
@@ -199,18 +189,16 @@ void FusionRequirementDetailItem::UpdateInputs(const std::optional<StringMap<int
         selectCraftInputButtonRoot.SetActive(true);
         return;
     }
-    if (inputPanel) {
-        RedeemableItemPanel::ItemList entries;
-        for (const auto& [id, count] : *inputs) {
-            for (int copy = 0; copy < count; ++copy) {
-                entries.append(
-                    std::make_shared<RedeemableItemViewData>(RedeemableItemViewData::Type::Collectible, id));
-            }
+    RedeemableItemPanel::ItemList entries;
+    for (const auto& [id, count] : *inputs) {
+        for (int copy = 0; copy < count; ++copy) {
+            entries.append(
+                std::make_shared<RedeemableItemViewData>(RedeemableItemViewData::Type::Collectible, id));
         }
-        inputPanel->Init(entries, true, CacheTag,
-                         OwnedCallback<int>(this, [this](int) { SelectCraftsClicked.Raise(index); }));
-        inputPanel->SetRemoveButtonVisible(true);
     }
+    inputPanel->Init(entries, true, CacheTag,
+                     OwnedCallback<int>(this, [this](int) { SelectCraftsClicked.Raise(index); }));
+    inputPanel->SetRemoveButtonVisible(true);
     InitRequirementPanel(true);
     hideSlots();
 }
@@ -284,9 +272,7 @@ void FusionDetailController::Awake() {
                 data->OnShowReward(recipe ? recipe->RedeemableToShow() : std::nullopt);
             }
         });
-    if (loadingScreen) {
-        loadingScreen->Show(false);
-    }
+    loadingScreen->Show(false);
 }
 
 void FusionDetailController::Initialize(const Value& initializerData) {
@@ -300,12 +286,10 @@ void FusionDetailController::Initialize(const Value& initializerData) {
 
 void FusionDetailController::Show(const FusionDetailInitDataPtr& initData) {
     data = initData;
-    if (requirementListPanel) {
-        requirementListPanel->SelectItemCraftsClicked.Add(this,
-                                                          [this](int at) { OnSelectItemCraftsClicked(at); });
-        requirementListPanel->RemoveItemCollectibleClicked.Add(
-            this, [this](int at, int removed) { OnRemoveItemCollectibleClicked(at, removed); });
-    }
+    requirementListPanel->SelectItemCraftsClicked.Add(this,
+                                                      [this](int at) { OnSelectItemCraftsClicked(at); });
+    requirementListPanel->RemoveItemCollectibleClicked.Add(
+        this, [this](int at, int removed) { OnRemoveItemCollectibleClicked(at, removed); });
     Refresh(data->Model, false);
     if (data->SelectedCollectibles && Collection::TotalCount(data->SelectedCollectibles) >= 1) {
         OnCollectiblesSelected(0, *data->SelectedCollectibles);
@@ -369,28 +353,18 @@ void FusionDetailController::Refresh(const FusionDefinitionModelPtr& recipe, boo
     inputs = InitialInputs(*recipe);
     CheckIfCanCompleteCraft();
     definitionItem->Show(recipe, CacheTag);
-    if (requirementListPanel) {
-        requirementListPanel->Show(recipe, inputs);
-    }
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    requirementListPanel->Show(recipe, inputs);
+    loadingScreen->Hide();
     HideRefreshing();
 }
 
 void FusionDetailController::ShowRefreshing() {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
-    if (refreshLoadingScreen) {
-        refreshLoadingScreen->Show(true);
-    }
+    loadingScreen->Hide();
+    refreshLoadingScreen->Show(true);
 }
 
 void FusionDetailController::HideRefreshing() {
-    if (refreshLoadingScreen) {
-        refreshLoadingScreen->Hide();
-    }
+    refreshLoadingScreen->Hide();
 }
 
 void FusionDetailController::CheckIfCanCompleteCraft() {
@@ -514,9 +488,7 @@ void FusionDetailController::OnCollectiblesSelected(int requirementIndex,
         }
     }
     inputs[slot] = chosen;
-    if (requirementListPanel) {
-        requirementListPanel->UpdateInputs(requirementIndex, picked);
-    }
+    requirementListPanel->UpdateInputs(requirementIndex, picked);
     CheckIfCanCompleteCraft();
     cardsAddedAsInputs = true;
 }

@@ -73,8 +73,8 @@ private:
     void SetInfoText();
 
     AUTHORED_REF(Redemption::RedeemableItemPanel, requirementPanel);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, inputPanel);
-    AUTHORED_REF(Button, selectCraftInputButton);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, inputPanel);
+    AUTHORED_REQUIRED(Button, selectCraftInputButton);
     AUTHORED_REF(SceneObject, selectCraftInputButtonRoot);
     AUTHORED_REF(Button, selectCraftOverlayButton);
     AUTHORED_REF(SceneObject, requirementInfoRoot);
@@ -160,9 +160,9 @@ private:
 
     AUTHORED_REQUIRED(FusionDefinitionItem, definitionItem);
     AUTHORED_REQUIRED(FusionDetailView, view);
-    AUTHORED_REF(FusionRequirementsDetailPanel, requirementListPanel);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(LoadingScreenController, refreshLoadingScreen);
+    AUTHORED_REQUIRED(FusionRequirementsDetailPanel, requirementListPanel);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, refreshLoadingScreen);
 
     FusionDetailInitDataPtr data;
     QList<std::optional<StringMap<int>>> inputs;

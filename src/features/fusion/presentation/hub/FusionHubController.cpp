@@ -168,9 +168,7 @@ void FusionHubController::Awake() {
             OnShowReward(recipe->RedeemableToShow());
         }
     });
-    if (refreshPanel) {
-        refreshPanel->OnRefresh.Add(this, &FusionHubController::RefreshAndScrollToTop);
-    }
+    refreshPanel->OnRefresh.Add(this, &FusionHubController::RefreshAndScrollToTop);
     GlobalEventDispatcher::Dispatcher().AddListener(this, &FusionHubController::OnRedemptionAcquired);
 }
 
@@ -691,10 +689,8 @@ void FusionHubController::OnShowReward(const std::optional<Redemption::Redeemabl
     if (!redeemable) {
         return;
     }
-    if (rewardsPopup) {
-        rewardsPopup->Initialize(std::make_shared<Redemption::Redeemable>(*redeemable), view->Object(), true,
-                                 COLLECTIBLES_CACHE_TAG);
-    }
+    rewardsPopup->Initialize(std::make_shared<Redemption::Redeemable>(*redeemable), view->Object(), true,
+                             COLLECTIBLES_CACHE_TAG);
     AnalyticsManager::TrackEvent("fusion.reward_panel.clicked");
 }
 

@@ -127,8 +127,8 @@ private:
     static bool HasEnded(const FusionDefinitionModelPtr& recipe, bool byEnd);
 
     AUTHORED_REQUIRED(FusionHubView, view);
-    AUTHORED_REF(PullRefreshPanel, refreshPanel);
-    AUTHORED_REF(FusionRewardsPopup, rewardsPopup);
+    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
+    AUTHORED_REQUIRED(FusionRewardsPopup, rewardsPopup);
 
     bool requiresRefresh = true;
     std::optional<QString> groupIdToInitialize;

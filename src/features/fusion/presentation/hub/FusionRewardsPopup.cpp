@@ -9,9 +9,7 @@ namespace Vexlin::Fusion {
 void FusionRewardsPopup::Awake() {
     Component::Awake();
     okButton->Clicked.Add(this, &FusionRewardsPopup::Close);
-    if (cancelButton) {
-        cancelButton->Clicked.Add(this, &FusionRewardsPopup::Close);
-    }
+    cancelButton->Clicked.Add(this, &FusionRewardsPopup::Close);
 }
 
 Ref<FusionRewardsPopup>

@@ -35,7 +35,7 @@ protected:
 
 private:
     AUTHORED_REQUIRED(Button, okButton);
-    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
     /// A popup of its own goes when it closes; the hub's stays in its scene for the next preview.
     AUTHORED(bool, destroyOnClose, false);

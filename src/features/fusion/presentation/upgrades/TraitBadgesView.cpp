@@ -15,9 +15,7 @@ void TraitBadgeView::Show(int rarityIndex) {
             look->SetActive(look == chosen);
         }
     }
-    if (unknownBadge) {
-        unknownBadge->SetActive(unknownBadge.GetRef() == chosen);
-    }
+    unknownBadge->SetActive(unknownBadge.GetRef() == chosen);
 }
 
 void TraitBadgesView::Awake() {

@@ -17,7 +17,7 @@ public:
 private:
     /// One look for each rarity index.
     AUTHORED_LIST(SceneObject, badge);
-    AUTHORED_REF(SceneObject, unknownBadge);
+    AUTHORED_REQUIRED(SceneObject, unknownBadge);
 };
 
 /// A row of trait badges, one per rarity index given; it uses the badges placed in advance first, then copies

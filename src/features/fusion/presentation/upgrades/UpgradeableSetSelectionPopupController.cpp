@@ -65,9 +65,7 @@ void UpgradeableSetView::Awake() {
 
 void UpgradeableSetView::Show(const UpgradeableSetInfoPtr& info) {
     data = info;
-    if (loadingScreenController) {
-        loadingScreenController->Hide();
-    }
+    loadingScreenController->Hide();
     nameText->SetText(info ? info->Name() : QString());
     const int waves = WaveCount(info);
     waveCountText.SetActive(waves > 1);
@@ -77,12 +75,8 @@ void UpgradeableSetView::Show(const UpgradeableSetInfoPtr& info) {
         tokenGraphic->SetColor(info ? info->TokenColor() : Color::White());
     }
     const QString image = URLs::GetSetCollectionImageUrl(info ? info->ImageUrl() : QString());
-    if (imageView) {
-        imageView->Show(image);
-    }
-    if (tokenImageView) {
-        tokenImageView->Show(image);
-    }
+    imageView->Show(image);
+    tokenImageView->Show(image);
     SetSelected(false);
 }
 
@@ -92,18 +86,12 @@ void UpgradeableSetView::SetSelected(bool selected) {
 
 void UpgradeableSetView::ShowLoading() {
     SetActive(true);
-    if (loadingScreenController) {
-        loadingScreenController->Show(false);
-    }
+    loadingScreenController->Show(false);
 }
 
 void UpgradeableSetView::Hide() {
-    if (imageView) {
-        imageView->Hide();
-    }
-    if (tokenImageView) {
-        tokenImageView->Hide();
-    }
+    imageView->Hide();
+    tokenImageView->Hide();
     data.reset();
 }
 
@@ -256,14 +244,12 @@ void UpgradeableSetSelectionController::Awake() {
     view->SearchEvent.Add(this, &UpgradeableSetSelectionController::OnSearch);
     view->SortFilterEvent.Add(this, &UpgradeableSetSelectionController::OnSortMenu);
     view->SetFilterName(QString());
-    if (refreshPanel) {
-        refreshPanel->OnRefresh.Add(this, [this] {
-            shown = false;
-            view->ResetLastScrollPosition();
-            ShowLoadingState();
-            StartUpdateData();
-        });
-    }
+    refreshPanel->OnRefresh.Add(this, [this] {
+        shown = false;
+        view->ResetLastScrollPosition();
+        ShowLoadingState();
+        StartUpdateData();
+    });
     GlobalEventDispatcher::Dispatcher().AddListener(this,
                                                     &UpgradeableSetSelectionController::OnRedemptionAcquired);
 }
@@ -344,9 +330,7 @@ Task<bool> UpgradeableSetSelectionController::UpdateDataAsync(CancellationToken 
     }
     cachedVisibleItemIndices.reset();
     shown = true;
-    if (refreshPanel) {
-        refreshPanel->Reset();
-    }
+    refreshPanel->Reset();
     view->Show(selectedSetId, pagesController->KnownCount().value_or(0));
     UpdateButtons();
     const SortFilter::SortFilterCategoryPtr active =

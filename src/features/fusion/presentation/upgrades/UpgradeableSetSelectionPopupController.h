@@ -46,12 +46,12 @@ private:
     AUTHORED_REQUIRED(TextItem, nameText);
     AUTHORED_REF(TextItem, waveCountText);
     AUTHORED_REF(TextItem, tokenCountText);
-    AUTHORED_REF(ImageView, imageView);
+    AUTHORED_REQUIRED(ImageView, imageView);
     AUTHORED_LIST(SceneObject, selectedObjects);
     AUTHORED_REQUIRED(Button, button);
     AUTHORED_REF(Graphic, tokenGraphic);
-    AUTHORED_REF(ImageView, tokenImageView);
-    AUTHORED_REF(LoadingScreenController, loadingScreenController);
+    AUTHORED_REQUIRED(ImageView, tokenImageView);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
 
     UpgradeableSetInfoPtr data;
 };
@@ -155,7 +155,7 @@ private:
     }
 
     AUTHORED_REQUIRED(UpgradeableSetSelectionView, view);
-    AUTHORED_REF(PullRefreshPanel, refreshPanel);
+    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
     AUTHORED_REF(Canvas, canvas);
     AUTHORED(int, pageCount, 25);
 
@@ -237,7 +237,7 @@ private:
     AUTHORED_REQUIRED(Button, backButton);
     AUTHORED_REF(TextItem, nameText);
     AUTHORED_REF(TextItem, tokenCountText);
-    AUTHORED_REF(ImageView, tokenImageView);
+    AUTHORED_REQUIRED(ImageView, tokenImageView);
 
     QList<IUpgradeableSetInfo::Wave> rows;
     QString selectedVariantId;

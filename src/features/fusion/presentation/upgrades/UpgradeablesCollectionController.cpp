@@ -123,11 +123,8 @@ void UpgradeablesCollectionController::Awake() {
                 data->InitializationData->defaultCategoryFilterKey = filterKey;
             }
         });
-        collectionController->CategoryCountChanged.Add(this, [this](int count) {
-            if (view) {
-                view->SetAutoSelectEnabled(count > 0);
-            }
-        });
+        collectionController->CategoryCountChanged.Add(
+            this, [this](int count) { view->SetAutoSelectEnabled(count > 0); });
     }
     GlobalEventDispatcher::Dispatcher().AddListener(this, &UpgradeablesCollectionController::OnLocked);
 }
@@ -149,9 +146,7 @@ void UpgradeablesCollectionController::Initialize(const QString& profileId, cons
                                                   const CollectibleModelPtr& selected,
                                                   std::optional<CancellationToken> token) {
     ResetSelection();
-    if (view) {
-        view->Reset();
-    }
+    view->Reset();
     currentProfileId = profileId;
     cancellationToken = token;
     collectionMode = CollectionMode;
@@ -653,9 +648,7 @@ void UpgradeablesCollectionController::ResetSelection() {
         const TaskCompletionSource<SelectionResult> pending = *std::exchange(selectionResult, {});
         pending.TrySetResult(SelectionResult::Cancelled());
     }
-    if (view) {
-        view->Reset();
-    }
+    view->Reset();
 }
 
 CollectibleSelection UpgradeablesCollectionController::CurrentSelection() const {
@@ -871,10 +864,8 @@ UpgradeablesCollectionController::SelectCollectiblesAsync(
 
 void UpgradeablesCollectionController::OnSelectionCountsChanged(int total) {
     const CollectibleSelection selected = CurrentSelection();
-    if (view) {
-        view->UpdateSelection(upgradingType, selected, total, data ? data->SelectCount : std::nullopt,
-                              TokenBalance());
-    }
+    view->UpdateSelection(upgradingType, selected, total, data ? data->SelectCount : std::nullopt,
+                          TokenBalance());
     if (data) {
         data->OnSelectionChanged(std::optional(selected));
     }
@@ -889,9 +880,6 @@ void UpgradeablesCollectionController::SetSelectionModeActive(bool active) {
 }
 
 void UpgradeablesCollectionController::ShowBrowsingOrSelectingLayout(bool active) {
-    if (!view) {
-        return;
-    }
     if (setInfo) {
         view->SetSelectionModeActive(active, upgradingType, setInfo);
     } else {

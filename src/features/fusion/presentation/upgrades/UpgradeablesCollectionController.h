@@ -142,7 +142,7 @@ private:
     int TokenBalance() const { return setInfo ? setInfo->TokenCount() : -1; }
     QString ClassName() const { return metaObject()->className(); }
 
-    AUTHORED_REF(UpgradeablesCollectionView, view);
+    AUTHORED_REQUIRED(UpgradeablesCollectionView, view);
     AUTHORED_REF(UpgradeableSetSelectionPopupController, setSelectionPopup);
     AUTHORED_REF(UpgradeablesSortFilterPopupController, sortFilterPopup);
     AUTHORED_REF(UpgradingPopupController, upgradingController);

@@ -23,9 +23,7 @@ void UpgradeablesCollectionView::Awake() {
     sortFilterButton->Clicked.Add(this, [this] { SortFilterClicked.Raise(); });
     setsButton->Clicked.Add(this, [this] { SetsClicked.Raise(); });
     selectAllButton->Clicked.Add(this, [this] { SelectAllClicked.Raise(); });
-    if (deselectAllButton) {
-        deselectAllButton->Clicked.Add(this, [this] { DeselectAllClicked.Raise(); });
-    }
+    deselectAllButton->Clicked.Add(this, [this] { DeselectAllClicked.Raise(); });
     upgradeButton->Clicked.Add(this, [this] { UpgradeClicked.Raise(); });
     burnButton->Clicked.Add(this, [this] { BurnClicked.Raise(); });
     cancelSelectionButton->Clicked.Add(this, [this] { CancelClicked.Raise(); });
@@ -74,9 +72,7 @@ void UpgradeablesCollectionView::SetSelectionModeActive(bool active, UpgradingTy
         }
     } else {
         selectAllButton->SetActive(false);
-        if (deselectAllButton) {
-            deselectAllButton->SetActive(false);
-        }
+        deselectAllButton->SetActive(false);
     }
     objectsToShowOnSetSelected.SetActive(!setId.isEmpty());
     ShowBalance();
@@ -90,9 +86,7 @@ void UpgradeablesCollectionView::SetSelectionModeActive(bool active, UpgradingTy
     // Without a set there is no balance to wait for.
     if (tokenCount < 0 && !setId.isEmpty()) {
         tokenBalanceText.SetText(QStringLiteral("---"));
-        if (setLoadingScreen) {
-            setLoadingScreen->Show(true);
-        }
+        setLoadingScreen->Show(true);
     } else if (setLoadingScreen) {
         setLoadingScreen->Hide();
     }
@@ -118,9 +112,7 @@ Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
     setInfoCancellation = source;
     tokenBalanceText.SetText(QString());
     setNameText.SetText(QString());
-    if (setLoadingScreen) {
-        setLoadingScreen->Show(true);
-    }
+    setLoadingScreen->Show(true);
     const auto [sets, error] =
         co_await Sets::SetCollectionManager::GetGroupedSetImagesAsync({id}, source.Token());
     if (source.IsCancelled()) {

@@ -88,7 +88,7 @@ private:
     AUTHORED_REQUIRED(Button, sortFilterButton);
     AUTHORED_REQUIRED(Button, setsButton);
     AUTHORED_REQUIRED(Button, selectAllButton);
-    AUTHORED_REF(Button, deselectAllButton);
+    AUTHORED_REQUIRED(Button, deselectAllButton);
     AUTHORED_REQUIRED(Button, upgradeButton);
     AUTHORED_REQUIRED(Button, burnButton);
     AUTHORED_REQUIRED(Button, cancelSelectionButton);
@@ -102,7 +102,7 @@ private:
     AUTHORED_REF(TextItem, setNameText);
     AUTHORED_REF(TextItem, tokenBalanceText);
     AUTHORED_REF(TextItem, selectedTokenSumText);
-    AUTHORED_REF(LoadingScreenController, setLoadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, setLoadingScreen);
     AUTHORED_LIST(ImageView, tokenImageViews);
     AUTHORED_REF(SceneObject, hideOnSetSelected);
     AUTHORED_REF(Image, upgradeButtonImage);

@@ -141,15 +141,11 @@ void UpgradeablesSortFilterPopupView::Awake() {
     SortFilterPopupViewBase::Awake();
     acceptButton->Clicked.Add(this, [this] { AcceptClicked.Raise(); });
     cancelButton->Clicked.Add(this, [this] { CancelClicked.Raise(); });
-    if (clearButton) {
-        clearButton->Clicked.Add(this, [this] { ClearClicked.Raise(); });
-    }
-    if (linkOpener) {
-        // The opener belongs to this view's tree; the handler still answers nothing once the view has gone.
-        linkHandler = linkOpener->AddDeeplinkHandler([life = Lifetime(this), this](const QString& link) {
-            return !life.HasEnded() && TryProcessDeeplink(link);
-        });
-    }
+    clearButton->Clicked.Add(this, [this] { ClearClicked.Raise(); });
+    // The opener belongs to this view's tree; the handler still answers nothing once the view has gone.
+    linkHandler = linkOpener->AddDeeplinkHandler([life = Lifetime(this), this](const QString& link) {
+        return !life.HasEnded() && TryProcessDeeplink(link);
+    });
 }
 
 SortFilterDataPtr UpgradeablesSortFilterPopupView::CloneData(const SortFilterData& data) const {
@@ -171,15 +167,11 @@ bool UpgradeablesSortFilterPopupView::Show(const std::shared_ptr<UpgradeablesSor
 }
 
 void UpgradeablesSortFilterPopupView::ShowLoading() {
-    if (loadingScreenController) {
-        loadingScreenController->Show(false);
-    }
+    loadingScreenController->Show(false);
 }
 
 void UpgradeablesSortFilterPopupView::HideLoading() {
-    if (loadingScreenController) {
-        loadingScreenController->Hide();
-    }
+    loadingScreenController->Hide();
 }
 
 void UpgradeablesSortFilterPopupView::InitSetFilters(const QString& name,
@@ -316,9 +308,7 @@ void UpgradeablesSortFilterPopupView::ApplyConditions(bool instant) {
 void UpgradeablesSortFilterPopupView::ShowSetName() {
     setNameText.SetText(setName);
     setNameText.SetActive(!setName.isEmpty());
-    if (linkOpener) {
-        linkOpener->SetActive(setName.isEmpty());
-    }
+    linkOpener->SetActive(setName.isEmpty());
 }
 
 void UpgradeablesSortFilterPopupView::Refresh(const SortFilterDataPtr& data) {

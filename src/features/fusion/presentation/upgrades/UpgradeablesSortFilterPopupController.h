@@ -79,12 +79,12 @@ private:
     void ApplyConditions(bool instant);
 
     AUTHORED_LIST(UpgradeablesTagBlock, tagBlocks);
-    AUTHORED_REF(LinkOpener, linkOpener);
-    AUTHORED_REF(Button, clearButton);
+    AUTHORED_REQUIRED(LinkOpener, linkOpener);
+    AUTHORED_REQUIRED(Button, clearButton);
     AUTHORED_REQUIRED(Button, acceptButton);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REF(TextItem, setNameText);
-    AUTHORED_REF(LoadingScreenController, loadingScreenController);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
 
     QString setName;
     int linkHandler = -1;

@@ -94,9 +94,7 @@ void UpgradeCollectibleView::Show(const UpgradeCollectibleInfo* row) {
     if (row && !row->Title.isEmpty()) {
         nameText->SetText(row->Title);
         tokensText.SetActive(false);
-        if (tokenGraphic) {
-            tokenGraphic->SetActive(false);
-        }
+        tokenGraphic->SetActive(false);
         return;
     }
     if (row && !row->Name.isEmpty()) {
@@ -109,17 +107,13 @@ void UpgradeCollectibleView::Show(const UpgradeCollectibleInfo* row) {
         }
         tokensText.SetText(tokens);
         tokensText.SetActive(true);
-        if (tokenGraphic) {
-            tokenGraphic->SetColor(row->TokenColor);
-            tokenGraphic->SetActive(true);
-        }
+        tokenGraphic->SetColor(row->TokenColor);
+        tokenGraphic->SetActive(true);
         return;
     }
     nameText->SetText(QStringLiteral("---"));
     tokensText.SetActive(false);
-    if (tokenGraphic) {
-        tokenGraphic->SetActive(false);
-    }
+    tokenGraphic->SetActive(false);
 }
 
 // The list
@@ -180,9 +174,7 @@ void UpgradingPopupController::OnClosed() {
     FloatingPopupControllerBase::OnClosed();
     previewController->Hide();
     upgradeCollectiblesView->Hide();
-    if (tokenImageView) {
-        tokenImageView->Hide();
-    }
+    tokenImageView->Hide();
     data.reset();
     if (const Ref<FloatingPopupController> tray = Controller()) {
         tray->SetActive(false);
@@ -222,10 +214,8 @@ void UpgradingPopupController::RefreshView() {
                             data ? data->CacheTag : QString(), data ? data->PreviewModes : QList<ViewMode>(),
                             data && data->CollectibleCreationData ? data->CollectibleCreationData
                                                                   : CollectibleCreationData::Default());
-    if (tokenGraphic) {
-        tokenGraphic->SetColor(data ? data->TokenColor : Color::White());
-    }
-    if (tokenImageView && data) {
+    tokenGraphic->SetColor(data ? data->TokenColor : Color::White());
+    if (data) {
         tokenImageView->Show(URLs::GetSetCollectionImageUrl(data->TokenIconUrl));
     }
     for (const Ref<UpgradeablesModeItems>& items : modeSpecificObjects) {

@@ -50,7 +50,7 @@ public:
 private:
     AUTHORED_REQUIRED(TextItem, nameText);
     AUTHORED_REF(TextItem, tokensText);
-    AUTHORED_REF(Graphic, tokenGraphic);
+    AUTHORED_REQUIRED(Graphic, tokenGraphic);
     AUTHORED(QString, positiveTockensTextTemplate, "<color=#008000>+{0}</color>");
     AUTHORED(QString, negativeTockensTextTemplate, "<color=\"red\">{0}</color>");
 };
@@ -111,8 +111,8 @@ private:
     AUTHORED_REF(TextItem, selectedItemCountText);
     AUTHORED_REF(TextItem, maxItemCountText);
     AUTHORED_REF(TextItem, selectedTokenSumText);
-    AUTHORED_REF(Graphic, tokenGraphic);
-    AUTHORED_REF(ImageView, tokenImageView);
+    AUTHORED_REQUIRED(Graphic, tokenGraphic);
+    AUTHORED_REQUIRED(ImageView, tokenImageView);
     AUTHORED_LIST(UpgradeablesModeItems, modeSpecificObjects);
 
     UpgradingPopupDataPtr data;

@@ -6,12 +6,15 @@
 #include "features/announcements/business/AnnouncementManager.h"
 #include "platform/device/Device.h"
 
+#include <QUrl>
+
 namespace Vexlin::Home::AnnouncementActions {
 
 void RateApp() {
     // The address is a remote setting: only a secure web address goes to the system's opener.
     const QString address = ConfigManager::Get(ConfigSection::Store, "RateAppUrl", QString());
-    if (address.startsWith("https://")) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == "https" && !url.host().isEmpty()) {
         Device::OpenUrl(address);
     } else {
         VELog::LogWarning("The rate-the-app address is not a secure web address: " + address);

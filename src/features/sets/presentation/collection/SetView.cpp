@@ -32,10 +32,8 @@ void SetView::Initialize(const Sets::SetModelPtr& data) {
         return;
     }
     title->SetText(data->name);
-    if (textureFetch) {
-        textureFetch->Init(URLs::GetSetCollectionImageUrl(data->image), image);
-        textureFetch->Fetch();
-    }
+    textureFetch->Init(URLs::GetSetCollectionImageUrl(data->image), image);
+    textureFetch->Fetch();
     date->SetText(I2Loc::Get("Sets/MODIFIED_AT", {UIUtility::FormatToDateAndTimeEST(data->lastModified)}));
     if (description) {
         QString text = data->description;

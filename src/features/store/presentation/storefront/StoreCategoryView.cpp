@@ -58,7 +58,7 @@ void StoreCategoryView::GenerateProductList(const ProductList& products,
         if (index >= productListItems.size()) {
             const Ref<StoreProductView> tile =
                 productViewTemplate.Instantiate<StoreProductView>(productParent);
-            tile->Object()->setObjectName(QString("ProductTemplate%1").arg(index));
+            tile->Object()->SetName(QString("ProductTemplate%1").arg(index));
             tile->Object()->SetActive(true);
             productListItems.append(tile);
         }
@@ -74,7 +74,7 @@ void StoreCategoryList::Initialize(const QList<CategoryPtr>& categories,
         if (index >= categoryListItems.size()) {
             const Ref<StoreCategoryView> view =
                 categoryViewTemplate.Instantiate<StoreCategoryView>(categoryParent);
-            view->Object()->setObjectName(QString("CategoryTemplate%1").arg(index));
+            view->Object()->SetName(QString("CategoryTemplate%1").arg(index));
             view->Object()->SetActive(true);
             categoryListItems.append(view);
         }

@@ -143,7 +143,7 @@ void TradeScreenItem::InitProfile(const TradeModel& model) {
 
 void TradeScreenItem::InitCollectiblePanels(const TradeModel& model) {
     const bool bulk = model.TradeInfo && model.TradeInfo->IsBulk;
-    if (otherRedeemableItemPanel && bulk) {
+    if (bulk) {
         SetShown(localCollectiblePanel, false);
         SetShown(otherCollectiblePanel, false);
         SetShown(localRedeemableItemPanel, true);

@@ -73,7 +73,7 @@ private:
     AUTHORED_REQUIRED(Collectibles::CollectiblePanel, localCollectiblePanel);
     AUTHORED_REQUIRED(Collectibles::CollectiblePanel, otherCollectiblePanel);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, localRedeemableItemPanel);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, otherRedeemableItemPanel);
+    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, otherRedeemableItemPanel);
     AUTHORED_REF(SceneObject, openTradeTypeMark);
     AUTHORED_REF(SceneObject, bulkTradeTypeMark);
 

@@ -103,9 +103,7 @@ void ModeCollectionController::Awake() {
         RefreshHeader();
     });
     enhanceablePanel->OnMaximize.Add(this, &ModeCollectionController::RefreshHeader);
-    if (enhanceablePanel) {
-        searchbar->OnSelect.Add(this, [this] { enhanceablePanel->Maximize(); });
-    }
+    searchbar->OnSelect.Add(this, [this] { enhanceablePanel->Maximize(); });
     collectionController->OnCollectibleCreated.Add(this, &ModeCollectionController::OnCollectibleCreated);
     collectionController->OnCollectibleDestroyed.Add(this, &ModeCollectionController::OnCollectibleDestroyed);
 }

@@ -215,26 +215,21 @@ void TradeDetailController::Subscribe() {
     detailView->OnViewComments.Add(this, &TradeDetailController::ViewComments);
     TradeModelUpdated.Add(this, &TradeDetailController::OnTradeModelUpdated);
     tradeCommentsPanel->CommentsUpdated.Add(this, &TradeDetailController::UpdateTradeCommentModel);
-    if (tradeTableRemote) {
-        tradeTableLocal->OnSelectionModeChanged.Add(this, &TradeDetailController::OnSelectionModeChanged);
-        tradeTableLocal->OnAcceptSelection.Add(this, &TradeDetailController::SaveFromCollectibles);
-        tradeTableLocal->OnCancelSelection.Add(this,
-                                               &TradeDetailController::RevertToMostRecentlySavedTradeModel);
-        tradeTableLocal->OnSlotViewChanged.Add(
-            this, [this](const QString& mode) { tradeTableRemote->SetSlotMode(mode); });
-        tradeTableLocal->MaxBulkCountButtonClicked.Add(this, [this](int count) {
-            OnMaxBulkCountButtonClicked(count, *tradeTableLocal, *tradeTableRemote);
-        });
-        tradeTableRemote->OnSelectionModeChanged.Add(this, &TradeDetailController::OnSelectionModeChanged);
-        tradeTableRemote->OnAcceptSelection.Add(this, &TradeDetailController::SaveToCollectibles);
-        tradeTableRemote->OnCancelSelection.Add(this,
-                                                &TradeDetailController::RevertToMostRecentlySavedTradeModel);
-        tradeTableRemote->OnSlotViewChanged.Add(
-            this, [this](const QString& mode) { tradeTableLocal->SetSlotMode(mode); });
-        tradeTableRemote->MaxBulkCountButtonClicked.Add(this, [this](int count) {
-            OnMaxBulkCountButtonClicked(count, *tradeTableRemote, *tradeTableLocal);
-        });
-    }
+    tradeTableLocal->OnSelectionModeChanged.Add(this, &TradeDetailController::OnSelectionModeChanged);
+    tradeTableLocal->OnAcceptSelection.Add(this, &TradeDetailController::SaveFromCollectibles);
+    tradeTableLocal->OnCancelSelection.Add(this, &TradeDetailController::RevertToMostRecentlySavedTradeModel);
+    tradeTableLocal->OnSlotViewChanged.Add(
+        this, [this](const QString& mode) { tradeTableRemote->SetSlotMode(mode); });
+    tradeTableLocal->MaxBulkCountButtonClicked.Add(
+        this, [this](int count) { OnMaxBulkCountButtonClicked(count, *tradeTableLocal, *tradeTableRemote); });
+    tradeTableRemote->OnSelectionModeChanged.Add(this, &TradeDetailController::OnSelectionModeChanged);
+    tradeTableRemote->OnAcceptSelection.Add(this, &TradeDetailController::SaveToCollectibles);
+    tradeTableRemote->OnCancelSelection.Add(this,
+                                            &TradeDetailController::RevertToMostRecentlySavedTradeModel);
+    tradeTableRemote->OnSlotViewChanged.Add(
+        this, [this](const QString& mode) { tradeTableLocal->SetSlotMode(mode); });
+    tradeTableRemote->MaxBulkCountButtonClicked.Add(
+        this, [this](int count) { OnMaxBulkCountButtonClicked(count, *tradeTableRemote, *tradeTableLocal); });
     tradingTypeDropdown->OnValueChanged.Add(this, [this](int index) { OnTradingModeChanged(index); });
 }
 

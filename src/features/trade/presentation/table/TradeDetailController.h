@@ -160,7 +160,7 @@ private:
     AUTHORED_REQUIRED(PopupDropdown, tradingTypeDropdown);
     AUTHORED_REQUIRED(TradeDetailView, detailView);
     AUTHORED_REQUIRED(TradeSideTableController, tradeTableLocal);
-    AUTHORED_REF(TradeSideTableController, tradeTableRemote);
+    AUTHORED_REQUIRED(TradeSideTableController, tradeTableRemote);
     AUTHORED_REQUIRED(TradeCommentsPanel, tradeCommentsPanel);
     AUTHORED(bool, toggleTradeInfo, true);
 

@@ -306,10 +306,8 @@ Task<> TradeDetailController::SwitchToBulk() {
         SaveToCollectibles({to.first()});
     }
     UpdateTradeModel(activeTradeModel);
-    if (tradeTableRemote) {
-        tradeTableLocal->SetBulkCount(std::nullopt);
-        tradeTableRemote->SetBulkCount(std::nullopt);
-    }
+    tradeTableLocal->SetBulkCount(std::nullopt);
+    tradeTableRemote->SetBulkCount(std::nullopt);
     InitializeLocalTradeSideTables(false);
     InitializeRemoteTradeSideTables(false, false);
     UpdateMaxBulkCountInteractable();
