@@ -70,7 +70,7 @@ const Wiring trade([] {
                                              std::optional<Profile::ListSectionType> section) {
         Navigator::Url()->NavigateToUrl(
             Navigator::LayoutMiddleMain,
-            Trade::TradeScreens::GetOtherUserCardListScreen(profile, section, DisplayMode::Small));
+            Trade::TradeScreens::GetOtherUserCardListScreen(profile, section, DisplayMode::Full));
     };
     DeepLinkRoutes::SetAction(DeepLinkConstants::TRADE, [](QStringList, bool clearStack) {
         return Open(Trade::TradeScreens::GetTradeScreen(), clearStack);
