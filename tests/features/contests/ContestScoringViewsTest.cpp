@@ -193,7 +193,7 @@ TEST(ContestScoringViewsTest, TheFilterKeepsEventsBySignAndTheScoreIsRoundedHalf
     EXPECT_EQ(line(1234.567), "Score: 1,234.57");
     EXPECT_EQ(line(12.5), "Score: 12.5");
     EXPECT_EQ(line(12), "Score: 12");
-    EXPECT_EQ(line(0.125), "Score: 0.12") << "an exact half goes to the even digit";
+    EXPECT_EQ(line(2.625), "Score: 2.62") << "a tie rounds to the even figure";
     EXPECT_EQ(line(std::nullopt), QString("Score: ") + QChar(0x2014));
 }
 

@@ -254,7 +254,7 @@ TEST(JoiningTest, TheEditorOpensOnTheFirstOpenSlot) {
 TEST(JoinedHeaderTest, ScoresAndGridsAreFitted) {
     EXPECT_EQ(JoinedContestInfoView::ScoreText(1234.567), "1,234.57");
     EXPECT_EQ(JoinedContestInfoView::ScoreText(12.5), "12.5");
-    EXPECT_EQ(JoinedContestInfoView::ScoreText(0.125), "0.12") << "an exact half goes to the even digit";
+    EXPECT_EQ(JoinedContestInfoView::ScoreText(2.625), "2.62") << "a tie rounds to the even figure";
     // Three cells of at most 200 in a row 500 wide with 10 of padding each side and 20 between them.
     EXPECT_FLOAT_EQ(CompletedContestRewardView::FittedCellWidth(200, 500, 10, 10, 20, 3),
                     480.0F / 3 - 40.0F / 3);
