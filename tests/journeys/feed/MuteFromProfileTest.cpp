@@ -1,4 +1,3 @@
-#include "engine/records/JsonText.h"
 #include "features/feed/business/CollectorTimelineService.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
@@ -10,32 +9,19 @@ namespace {
 using Feed::CollectorTimelineService;
 using MuteFromProfile = Journey;
 
-TEST_F(MuteFromProfile, AnotherCollectorsTimelineIsMutedAndUnmutedFromTheirPage) {
-    // The timeline's own screens are not part of this journey; its flag shows the profile's mute button.
+// The timeline's only edition carries the older profile page, whose widgets have no mute: another collector's
+// page there offers none and asks the timeline nothing. (The fixed-panel page's mute is shown only in an
+// edition with the timeline, so no shipped edition reaches it.)
+TEST_F(MuteFromProfile, TheTimelinesEditionShowsAnotherCollectorOnTheOlderPageWithoutAMute) {
     LaunchSignedIn("DemoCollector",
                    {.edition = "Tavion", .settings = "[FeatureStates]\nCollectorTimeline = On\n"});
     const auto theirs = Await(Profile::ProfileManager::Instance()->GetProfileWithId("foilfinder-tavion"));
     Profile::ProfileHeaderView::OpenProfileScreen(theirs, false);
-    WaitFor("OtherProfile");
-    WaitUntilTrue("the mute state is asked for",
-                  [&] { return !Requests(CollectorTimelineService::MUTERS_ENDPOINT).empty(); });
-    Screenshot("feed/profile-unmuted");
-
-    Tap("MuteCollector");
-    Tap(Term("Common/Yes"));
-    WaitUntilTrue("the mute is sent",
-                  [&] { return !Requests(CollectorTimelineService::MUTE_ENDPOINT).empty(); });
-    StepTime(1s);
-    const Value body = ParseJson(Requests(CollectorTimelineService::MUTE_ENDPOINT).back().body.toUtf8());
-    EXPECT_EQ(ToJson(body), R"({"preferences":{"foilfinder-tavion":true}})");
-    Screenshot("feed/profile-muted");
-
-    Tap("MuteCollector");
-    Tap(Term("Common/Yes"));
-    WaitUntilTrue("the unmute is sent",
-                  [&] { return Requests(CollectorTimelineService::MUTE_ENDPOINT).size() == 2; });
-    const Value again = ParseJson(Requests(CollectorTimelineService::MUTE_ENDPOINT).back().body.toUtf8());
-    EXPECT_EQ(ToJson(again), R"({"preferences":{"foilfinder-tavion":false}})");
+    WaitFor("OlderProfile");
+    StepTime(2s);
+    Screenshot("feed/profile-older-page");
+    EXPECT_FALSE(Sees("MuteCollector"));
+    EXPECT_TRUE(Requests(CollectorTimelineService::MUTERS_ENDPOINT).empty());
 }
 
 } // namespace
