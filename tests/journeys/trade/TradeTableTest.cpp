@@ -190,6 +190,51 @@ TEST_F(TradeTable, ACommentGoesToTheServerAndTopsTheThreadAndASecondOneWaitsForT
     EXPECT_FALSE(Usable(Locator("Post").In("CommentEntryPopup"))) << "too soon after the last comment";
 }
 
+TEST_F(TradeTable, TheThreadShowsEachSideApartTakesACommentAndPullingItLoadsWhatCameMeanwhile) {
+    LaunchSignedIn();
+    const TradeModelPtr trade = FirstPending(true);
+    ASSERT_TRUE(trade);
+    Open(trade);
+    WaitFor("Accept");
+    PutAwayTheGuide(*this);
+    const qsizetype before = trade->TradeInfo->CommentModel->TradeComments.size();
+    ASSERT_GE(before, 1);
+    Tap("ViewComments");
+    WaitFor("CommentHistory");
+    StepTime(1s);
+    Screenshot("trade/comment-history");
+    EXPECT_TRUE(Sees(Locator("PartnerHistoryComment").In("CommentHistory"))) << "TradeWinds' comment";
+    EXPECT_FALSE(Sees(Locator("OwnHistoryComment").In("CommentHistory")));
+
+    // The user's own comment goes to the server and joins the thread on the other side.
+    Tap("AddHistoryComment");
+    if (Sees("Agree")) {
+        Tap("Agree");
+    }
+    WaitFor("CommentEntryPopup");
+    Type("Comment", "Deal, if you add a foil");
+    Tap(Locator("Post").In("CommentEntryPopup"));
+    WaitFor(Locator("OwnHistoryComment").In("CommentHistory"));
+    EXPECT_EQ(TextOf(Locator("OwnHistoryComment").In("CommentHistory")), "Deal, if you add a foil");
+    EXPECT_EQ(Requests("trading://trades/comment").size(), 1u);
+    EXPECT_EQ(Analytics().Count("tradetable.post_comment"), 1);
+
+    // A comment that reaches the trade from elsewhere shows once the thread is pulled to load again.
+    ASSERT_TRUE(Await(TradeManager::Instance()->AddTradeCommentAsync(trade->Id(), "Sent from my tablet")));
+    StepTime(0.5s);
+    EXPECT_FALSE(Sees("Sent from my tablet"));
+    Drag("CommentHistory", Vector2(0, -1600));
+    WaitFor("Sent from my tablet");
+    StepTime(1s);
+    Screenshot("trade/comment-history-refreshed");
+
+    Tap("CloseComments");
+    WaitUntilGone("CommentHistory");
+    const auto table = Find<TradeDetailController>(Locator("Scripts"));
+    EXPECT_EQ(table->ActiveTradeModel()->TradeInfo->CommentModel->TradeComments.size(), before + 2)
+        << "the table takes the thread back";
+}
+
 TEST_F(TradeTable, AnUpdateIsSubmittableOnlyWhileItChangesASide) {
     LaunchSignedIn();
     const TradeModelPtr sent = FirstPending(false);
