@@ -22,6 +22,17 @@ void PutAwayTheGuide(Journey& journey) {
     }
 }
 
+/// Writes a comment through the entry popup that `button` opens, agreeing to the guidelines on the way.
+void WriteComment(Journey& journey, const QString& button, const QString& text) {
+    journey.Tap(button);
+    if (journey.Sees("Agree")) {
+        journey.Tap("Agree");
+    }
+    journey.WaitFor("CommentEntryPopup");
+    journey.Type("Comment", text);
+    journey.Tap(Locator("Post").In("CommentEntryPopup"));
+}
+
 class TradeTable : public Journey {
 protected:
     /// The signed-in user's trades, newest change first.
@@ -162,13 +173,7 @@ TEST_F(TradeTable, ACommentGoesToTheServerAndTopsTheThreadAndASecondOneWaitsForT
     WaitFor("Accept");
     PutAwayTheGuide(*this);
     ScrollTo("AddComment", "TradePage");
-    Tap("AddComment");
-    if (Sees("Agree")) {
-        Tap("Agree");
-    }
-    WaitFor("CommentEntryPopup");
-    Type("Comment", "Would you add a second card?");
-    Tap(Locator("Post").In("CommentEntryPopup"));
+    WriteComment(*this, "AddComment", "Would you add a second card?");
     WaitUntilTrue("the comment to be posted",
                   [&] { return Requests("trading://trades/comment").size() == 1; });
     StepTime(1s);
@@ -207,13 +212,7 @@ TEST_F(TradeTable, TheThreadShowsEachSideApartTakesACommentAndPullingItLoadsWhat
     EXPECT_FALSE(Sees(Locator("OwnHistoryComment").In("CommentHistory")));
 
     // The user's own comment goes to the server and joins the thread on the other side.
-    Tap("AddHistoryComment");
-    if (Sees("Agree")) {
-        Tap("Agree");
-    }
-    WaitFor("CommentEntryPopup");
-    Type("Comment", "Deal, if you add a foil");
-    Tap(Locator("Post").In("CommentEntryPopup"));
+    WriteComment(*this, "AddHistoryComment", "Deal, if you add a foil");
     WaitFor(Locator("OwnHistoryComment").In("CommentHistory"));
     EXPECT_EQ(TextOf(Locator("OwnHistoryComment").In("CommentHistory")), "Deal, if you add a foil");
     EXPECT_EQ(Requests("trading://trades/comment").size(), 1u);
