@@ -39,6 +39,13 @@ void WriteComment(Journey& journey, const QString& button, const QString& text) 
     journey.Tap(Locator("Post").In("CommentEntryPopup"));
 }
 
+void Open(const TradeModelPtr& trade) {
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetLocalUserTradeDetailScreen(
+            std::make_shared<TradeDetailInitializationData>(trade, false, std::nullopt, true)));
+}
+
 class TradeTable : public Journey {
 protected:
     /// The signed-in user's trades, newest change first.
@@ -60,14 +67,23 @@ protected:
 
     bool Usable(const Locator& button) { return Find<Button>(button)->IsInteractable(); }
     Ref<TradeDetailController> Table() { return Find<TradeDetailController>(Locator("Scripts")); }
-};
 
-void Open(const TradeModelPtr& trade) {
-    Navigator::Url()->NavigateToUrl(
-        Navigator::LayoutMiddleMain,
-        LayoutDefinitions::GetLocalUserTradeDetailScreen(
-            std::make_shared<TradeDetailInitializationData>(trade, false, std::nullopt, true)));
-}
+    /// Opens a bulk trade not yet sent, with a card of a received trade on each side: one copy of the
+    /// partner's, and `myCopies` of the user's.
+    bool OpenNewBulkTrade(int myCopies) {
+        const TradeModelPtr received = FirstPending(true);
+        if (!received) {
+            return false;
+        }
+        const TradeSide theirs{{received->OtherCollectibles().first().first, 1}};
+        const TradeSide mine{{received->MyCollectibles().first().first, myCopies}};
+        auto info = std::make_shared<ModifiableTradeInfo>(theirs, mine, received->OtherId(),
+                                                          received->TradeInfo->ToId, received->OtherProfile(),
+                                                          TradeTargetType::Targeted, true, nullptr);
+        Open(std::make_shared<TradeModel>(info));
+        return true;
+    }
+};
 
 TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
@@ -415,15 +431,7 @@ TEST_F(TradeTable, MaxTakesAsManyCopiesAsBothCanGiveLeavingEachACopy) {
 
 TEST_F(TradeTable, MaxWithOneCopyOnASideSaysThereAreNoDuplicates) {
     LaunchSignedIn();
-    const TradeModelPtr received = FirstPending(true);
-    ASSERT_TRUE(received);
-    // The user's side holds a card of which the partner's side would give a single copy.
-    const TradeSide theirs{{received->OtherCollectibles().first().first, 1}};
-    const TradeSide mine{{received->MyCollectibles().first().first, 1}};
-    auto info = std::make_shared<ModifiableTradeInfo>(theirs, mine, received->OtherId(),
-                                                      received->TradeInfo->ToId, received->OtherProfile(),
-                                                      TradeTargetType::Targeted, true, nullptr);
-    Open(std::make_shared<TradeModel>(info));
+    ASSERT_TRUE(OpenNewBulkTrade(1));
     WaitFor("Create");
     PutAwayTheGuide(*this);
     StepTime(1s);
@@ -442,14 +450,7 @@ TEST_F(TradeTable, MaxWithOneCopyOnASideSaysThereAreNoDuplicates) {
 
 TEST_F(TradeTable, ABulkSideOfMoreThanNineSwitchedToOpenKeepsNineAfterAsking) {
     LaunchSignedIn();
-    const TradeModelPtr received = FirstPending(true);
-    ASSERT_TRUE(received);
-    const TradeSide theirs{{received->OtherCollectibles().first().first, 1}};
-    const TradeSide mine{{received->MyCollectibles().first().first, 12}};
-    auto info = std::make_shared<ModifiableTradeInfo>(theirs, mine, received->OtherId(),
-                                                      received->TradeInfo->ToId, received->OtherProfile(),
-                                                      TradeTargetType::Targeted, true, nullptr);
-    Open(std::make_shared<TradeModel>(info));
+    ASSERT_TRUE(OpenNewBulkTrade(12));
     WaitFor("TradingMode");
     PutAwayTheGuide(*this);
     Tap("TradingMode");
