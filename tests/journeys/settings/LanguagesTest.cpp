@@ -100,6 +100,21 @@ TEST_P(Languages, TheMainScreensShowNoEnglish) {
     WaitFor("SettingsList");
     StepTime(1s);
     Check("settings", "SettingsList");
+    // The popups of the settings.
+    ScrollTo("PrivacyPreferences", "SettingsList", User::Direction::Down);
+    Tap("PrivacyPreferences");
+    WaitFor("RejectAll");
+    StepTime(1s);
+    Check("privacy");
+    PressBack();
+    WaitUntilGone("PrivacyPopup");
+    ScrollTo("Languages", "SettingsList");
+    Tap("Languages");
+    WaitFor(Term("Settings/LANGUAGE_SPANISH_SPAIN"));
+    StepTime(1s);
+    Check("languages");
+    PressBack();
+    StepTime(1s);
     ScrollTo("DeveloperTools", "SettingsList");
     Tap("DeveloperTools");
     WaitFor("Button1");
