@@ -43,3 +43,30 @@ void MarkDismissed(const QString& id) {
 }
 
 } // namespace Vexlin::Home::AnnouncementActions
+
+namespace Vexlin::Home {
+
+void AnnouncementAnswers::OnRateAndReview(const QString& id) {
+    AnnouncementActions::RateApp();
+    RemoveAnnouncement(id);
+}
+
+void AnnouncementAnswers::OnSendFeedback(const QString& id, const QString& key) {
+    AnnouncementActions::SendFeedback(key);
+    RemoveAnnouncement(id);
+}
+
+void AnnouncementAnswers::OnDismiss(const QString& id) {
+    AnnouncementActions::Dismissed();
+    RemoveAnnouncement(id);
+}
+
+void AnnouncementAnswers::OnPositiveAction(const QString& id, int page) {
+    AnnouncementActions::Answered(id, page, true);
+}
+
+void AnnouncementAnswers::OnNegativeAction(const QString& id, int page) {
+    AnnouncementActions::Answered(id, page, false);
+}
+
+} // namespace Vexlin::Home

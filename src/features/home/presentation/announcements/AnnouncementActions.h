@@ -17,3 +17,22 @@ void Answered(const QString& id, int page, bool positive);
 void MarkDismissed(const QString& id);
 
 } // namespace Vexlin::Home::AnnouncementActions
+
+namespace Vexlin::Home {
+
+/// The answers of home's announcement prompts, for the section that shows them: the spotlight or the older
+/// module. Each says how an answered prompt goes.
+class AnnouncementAnswers {
+public:
+    virtual void RemoveAnnouncement(const QString& id) = 0;
+    void OnRateAndReview(const QString& id);
+    void OnSendFeedback(const QString& id, const QString& key);
+    void OnDismiss(const QString& id);
+    void OnPositiveAction(const QString& id, int page);
+    void OnNegativeAction(const QString& id, int page);
+
+protected:
+    ~AnnouncementAnswers() = default;
+};
+
+} // namespace Vexlin::Home

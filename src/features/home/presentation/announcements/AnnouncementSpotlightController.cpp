@@ -212,29 +212,6 @@ void AnnouncementSpotlightController::RemoveAnnouncement(const QString& id) {
     FetchAnnouncements();
 }
 
-void AnnouncementSpotlightController::OnRateAndReview(const QString& id) {
-    AnnouncementActions::RateApp();
-    RemoveAnnouncement(id);
-}
-
-void AnnouncementSpotlightController::OnSendFeedback(const QString& id, const QString& key) {
-    AnnouncementActions::SendFeedback(key);
-    RemoveAnnouncement(id);
-}
-
-void AnnouncementSpotlightController::OnDismiss(const QString& id) {
-    AnnouncementActions::Dismissed();
-    RemoveAnnouncement(id);
-}
-
-void AnnouncementSpotlightController::OnPositiveAction(const QString& id, int page) {
-    AnnouncementActions::Answered(id, page, true);
-}
-
-void AnnouncementSpotlightController::OnNegativeAction(const QString& id, int page) {
-    AnnouncementActions::Answered(id, page, false);
-}
-
 void WelcomeSpotlightItem::Awake() {
     gettingStartedButton->Clicked.Add(this, &WelcomeSpotlightItem::GoToHowToArticles);
     hideWelcomeAnnouncementButton->Clicked.Add(this, &WelcomeSpotlightItem::OnHide);

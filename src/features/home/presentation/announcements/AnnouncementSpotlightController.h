@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "features/home/presentation/announcements/AnnouncementActions.h"
 #include "features/home/presentation/announcements/AnnouncementSpotlightPages.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightItem.h"
 
@@ -96,7 +97,7 @@ private:
 };
 
 /// Home's announcements, one a page: the rate-the-app prompt and the e-mail question, until answered.
-class AnnouncementSpotlightController : public Component {
+class AnnouncementSpotlightController : public Component, public AnnouncementAnswers {
     Q_OBJECT
     QML_ELEMENT
 
@@ -105,12 +106,7 @@ public:
 
     void FetchAnnouncements();
     void SetVisible(bool visible);
-    void RemoveAnnouncement(const QString& id);
-    void OnRateAndReview(const QString& id);
-    void OnSendFeedback(const QString& id, const QString& key);
-    void OnDismiss(const QString& id);
-    void OnPositiveAction(const QString& id, int page);
-    void OnNegativeAction(const QString& id, int page);
+    void RemoveAnnouncement(const QString& id) override;
 
 protected:
     void Awake() override;

@@ -112,18 +112,4 @@ void PollSpotlightPage::Init(const QString& id, const Announcements::PollPageDat
     rateAndReviewButtonText->SetText(data.ReviewText);
 }
 
-void PollSpotlightPage::ResetButtons() {
-    for (const Ref<PollSpotlightOptionButton>& button : std::exchange(buttons, {})) {
-        if (button) {
-            Destroy(Ref<QObject>(button->Object().Get()));
-        }
-    }
-}
-
-void PollSpotlightPage::OnReview() {
-    if (const OwnedCallback<> review = onRateAndReview) {
-        review();
-    }
-}
-
 } // namespace Vexlin::Home

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectTemplate.h"
+#include "engine/objects/SceneObject.h"
 #include "features/announcements/data/AnnouncementRecords.h"
 
 namespace Vexlin {
@@ -90,8 +93,35 @@ private:
     OwnedCallback<QString, QString> onOption;
 };
 
+/// The answer buttons that a poll page makes, of whichever kind, and what its review button does.
+template <class OptionButton>
+class PollPageButtons {
+public:
+    void ResetButtons() {
+        for (const Ref<OptionButton>& button : std::exchange(buttons, {})) {
+            if (button) {
+                Destroy(Ref<QObject>(button->Object().Get()));
+            }
+        }
+    }
+    int ButtonCount() const { return int(buttons.size()); }
+
+protected:
+    ~PollPageButtons() = default;
+
+    void OnReview() {
+        if (const OwnedCallback<> review = onRateAndReview) {
+            review();
+        }
+    }
+
+    QList<Ref<OptionButton>> buttons;
+    OwnedCallback<> onRateAndReview;
+};
+
 /// The poll of what to improve: one button per answer, and a review button.
-class PollSpotlightPage : public AnnouncementSpotlightPage {
+class PollSpotlightPage : public AnnouncementSpotlightPage,
+                          public PollPageButtons<PollSpotlightOptionButton> {
     Q_OBJECT
     QML_ELEMENT
 
@@ -100,23 +130,16 @@ public:
 
     void Init(const QString& id, const Announcements::PollPageData& data, OwnedCallback<> onRateAndReview,
               OwnedCallback<QString, QString> onOptionCb, Type type, OwnedCallback<> typeCb);
-    void ResetButtons();
-    int ButtonCount() const { return int(buttons.size()); }
 
 protected:
     void Awake() override;
 
 private:
-    void OnReview();
-
     AUTHORED_TEMPLATE(buttonTemplate);
     /// Where the answers go, in order.
     AUTHORED_REQUIRED(SceneObject, buttonParent);
     AUTHORED_REQUIRED(Button, rateAndReviewButton);
     AUTHORED_REQUIRED(TextItem, rateAndReviewButtonText);
-
-    QList<Ref<PollSpotlightOptionButton>> buttons;
-    OwnedCallback<> onRateAndReview;
 };
 
 } // namespace Vexlin::Home

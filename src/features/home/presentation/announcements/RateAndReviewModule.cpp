@@ -99,20 +99,6 @@ void RateAndReviewPagePoll::Init(const QString& id, const PollPageData& data, Ow
     onRateAndReview = std::move(onReview);
 }
 
-void RateAndReviewPagePoll::ResetButtons() {
-    for (const Ref<ButtonPresenter>& button : std::exchange(buttons, {})) {
-        if (button) {
-            Destroy(Ref<QObject>(button->Object().Get()));
-        }
-    }
-}
-
-void RateAndReviewPagePoll::OnReview() {
-    if (const OwnedCallback<> review = onRateAndReview) {
-        review();
-    }
-}
-
 void RateAndReviewPanel::Init(const std::shared_ptr<const RateAndReviewModel>& model,
                               const RateAndReviewCallbacks& callbacks) {
     if (!model) {
@@ -209,29 +195,6 @@ void RateAndReviewModule::SetActive(bool active) {
 void RateAndReviewModule::RemoveAnnouncement(const QString& id) {
     AnnouncementActions::MarkDismissed(id);
     SetActive(false);
-}
-
-void RateAndReviewModule::OnRateAndReview(const QString& id) {
-    AnnouncementActions::RateApp();
-    RemoveAnnouncement(id);
-}
-
-void RateAndReviewModule::OnSendFeedback(const QString& id, const QString& key) {
-    AnnouncementActions::SendFeedback(key);
-    RemoveAnnouncement(id);
-}
-
-void RateAndReviewModule::OnDismiss(const QString& id) {
-    AnnouncementActions::Dismissed();
-    RemoveAnnouncement(id);
-}
-
-void RateAndReviewModule::OnPositiveAction(const QString& id, int page) {
-    AnnouncementActions::Answered(id, page, true);
-}
-
-void RateAndReviewModule::OnNegativeAction(const QString& id, int page) {
-    AnnouncementActions::Answered(id, page, false);
 }
 
 } // namespace Vexlin::Home

@@ -3,6 +3,8 @@
 #include "engine/events/OwnedCallback.h"
 #include "engine/objects/ObjectTemplate.h"
 #include "features/announcements/data/AnnouncementRecords.h"
+#include "features/home/presentation/announcements/AnnouncementActions.h"
+#include "features/home/presentation/announcements/AnnouncementSpotlightPages.h"
 #include "features/home/presentation/modules/ClaimableModuleBase.h"
 
 namespace Vexlin {
@@ -63,7 +65,7 @@ private:
 };
 
 /// The poll of what to improve: a button for each answer, and a review button.
-class RateAndReviewPagePoll : public RateAndReviewPage {
+class RateAndReviewPagePoll : public RateAndReviewPage, public PollPageButtons<ButtonPresenter> {
     Q_OBJECT
     QML_ELEMENT
 
@@ -72,22 +74,15 @@ public:
 
     void Init(const QString& id, const Announcements::PollPageData& data, OwnedCallback<> onRateAndReview,
               OwnedCallback<QString, QString> onOptionCb, Type type, OwnedCallback<> typeCb);
-    void ResetButtons();
-    int ButtonCount() const { return int(buttons.size()); }
 
 protected:
     void Awake() override;
 
 private:
-    void OnReview();
-
     AUTHORED_TEMPLATE(buttonTemplate);
     /// Where the answers go, in order.
     AUTHORED_REQUIRED(SceneObject, buttonParent);
     AUTHORED_REQUIRED(ButtonPresenter, rateAndReviewButton);
-
-    QList<Ref<ButtonPresenter>> buttons;
-    OwnedCallback<> onRateAndReview;
 };
 
 /// What the prompt's answers are handed to.
@@ -123,7 +118,7 @@ private:
 
 /// The home module of the rate-the-app prompt, for a home that has no announcement section. It shows the
 /// first such prompt once, when it is made, and hides for good once the prompt is answered.
-class RateAndReviewModule : public ClaimableModuleBase {
+class RateAndReviewModule : public ClaimableModuleBase, public AnnouncementAnswers {
     Q_OBJECT
     QML_ELEMENT
 
@@ -133,12 +128,7 @@ public:
     FeatureState GetFeatureState() const override;
     void FetchAnnouncements();
     void SetActive(bool active);
-    void RemoveAnnouncement(const QString& id);
-    void OnRateAndReview(const QString& id);
-    void OnSendFeedback(const QString& id, const QString& key);
-    void OnDismiss(const QString& id);
-    void OnPositiveAction(const QString& id, int page);
-    void OnNegativeAction(const QString& id, int page);
+    void RemoveAnnouncement(const QString& id) override;
 
 protected:
     void Awake() override;
