@@ -15,21 +15,7 @@ struct ArcadeJourney : Journey {
         StepTime(1s);
     }
 
-    void FinishCelebration() {
-        StepTime(1s);
-        for (int taps = 0; taps < 30; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else if (Sees(Term("Redemption/TAP_TO_REVEAL"))) {
-                Tap(Term("Redemption/TAP_TO_REVEAL"));
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
-    }
+    void FinishCelebration() { Journey::FinishCelebration(30, true); }
 };
 
 } // namespace Vexlin::Testing

@@ -13,19 +13,7 @@ struct TimedClaimablePanel : Testing::Journey {
         StepTime(1s);
     }
 
-    void FinishCelebration() {
-        StepTime(1s);
-        for (int taps = 0; taps < 20; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
-    }
+    void FinishCelebration() { Journey::FinishCelebration(20); }
 };
 
 TEST_F(TimedClaimablePanel, ItClaimsTheDueRewardOnceThenCountsDownAndIsDueAgainTheNextDay) {

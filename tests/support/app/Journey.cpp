@@ -127,13 +127,15 @@ void Journey::EarlierRun(const std::function<void()>& story, Ending ending) {
     }
 }
 
-void Journey::FinishCelebration(int taps) {
+void Journey::FinishCelebration(int taps, bool revealCards) {
     StepTime(1s);
     for (int tap = 0; tap < taps; ++tap) {
         if (Sees(Term("Redemption/SKIP"))) {
             Tap(Term("Redemption/SKIP"));
         } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
             Tap(Term("Redemption/TAP_TO_CONTINUE"));
+        } else if (revealCards && Sees(Term("Redemption/TAP_TO_REVEAL"))) {
+            Tap(Term("Redemption/TAP_TO_REVEAL"));
         } else {
             break;
         }

@@ -63,8 +63,9 @@ protected:
 
     /// Sends the app to the background, and brings it back after a while.
     void LeaveFor(Seconds duration);
-    /// Skips or taps through a reward celebration until it is gone, if one shows.
-    void FinishCelebration(int taps = 30);
+    /// Skips or taps through a reward celebration until it is gone, if one shows; with `revealCards`, also
+    /// turns each card that waits to be revealed.
+    void FinishCelebration(int taps = 30, bool revealCards = false);
 
     std::vector<SandboxRequest> Requests(const QString& endpoint = {}) { return sandbox.Requests(endpoint); }
     TrackedEvents Analytics() const { return TrackedEvents(); }
