@@ -47,6 +47,14 @@ Task<ResponseInfo<Response<T>>> PostForAnswer(const QString& endpoint, const TRe
         .SendAsync(token);
 }
 
+/// The answer as it came, whatever the verb, for a caller that reads the server's codes and texts itself.
+template <class TResponse, class TRequest>
+Task<ResponseInfo<TResponse>> Answer(const QString& endpoint, HttpVerb verb, const TRequest& request,
+                                     const CancellationToken& token = {}) {
+    return NetworkUtility::CreateWebRequest<TResponse>(endpoint, verb, request, Server::Drovel)
+        .SendAsync(token);
+}
+
 /// A POST without a body.
 template <class T = void>
 Task<ServerResult<T>> Post(const QString& endpoint, const CancellationToken& token = {}) {

@@ -1,6 +1,7 @@
 #include "core/utility/DebugManager.h"
 
 #include "core/prefs/ExtendedPlayerPrefs.h"
+#include "core/time/ExtendedTime.h"
 #include "engine/events/EngineLog.h"
 #include "engine/objects/Application.h"
 #include "engine/text/Format.h"
@@ -41,6 +42,19 @@ void DebugManager::LogSuccessfulCall(const QString& service, const QString& oper
         EngineLog::Info(
             Format("{0} successfully executed {1} ({2:0.000}sec.)", service, operation, requestSeconds));
     }
+}
+
+ServiceCallTiming::ServiceCallTiming(QString service, QString operation)
+    : service(std::move(service)), operation(std::move(operation)),
+      start(ExtendedTime::RealtimeSinceStartup()) {}
+
+void ServiceCallTiming::Answered() {
+    answered = ExtendedTime::RealtimeSinceStartup();
+}
+
+void ServiceCallTiming::LogSuccess() const {
+    DebugManager::LogSuccessfulCall(service, operation, answered - start,
+                                    ExtendedTime::RealtimeSinceStartup() - answered);
 }
 
 bool DebugManager::ApplicationQuitting() {

@@ -28,4 +28,20 @@ public:
     static bool ApplicationQuitting();
 };
 
+/// The start of one service call, for the line that `LogSuccessfulCall` writes once it has succeeded.
+class ServiceCallTiming {
+public:
+    ServiceCallTiming(QString service, QString operation);
+
+    /// The answer has come; what follows is the time spent reading it.
+    void Answered();
+    void LogSuccess() const;
+
+private:
+    QString service;
+    QString operation;
+    double start;
+    double answered = 0;
+};
+
 } // namespace Vexlin

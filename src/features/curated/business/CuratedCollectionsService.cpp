@@ -2,10 +2,11 @@
 
 #include "core/config/GameConfig.h"
 #include "core/logging/VELog.h"
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
-#include "core/time/ExtendedTime.h"
 #include "core/utility/DebugManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/data/OwnLike.h"
 
 namespace Vexlin::Curated {
 namespace {
@@ -15,30 +16,9 @@ constexpr auto DuplicateLiker =
     "duplicate key value violates unique constraint \"unique_liker_profile_per_curated_collection\"";
 
 /// The start of a call, for the timing line that debug mode writes after it.
-class Timing {
-public:
-    explicit Timing(const char* operation)
-        : operation(operation), start(ExtendedTime::RealtimeSinceStartup()) {}
-
-    void Answered() { answered = ExtendedTime::RealtimeSinceStartup(); }
-
-    void LogSuccess() const {
-        DebugManager::LogSuccessfulCall(ServiceName, operation, answered - start,
-                                        ExtendedTime::RealtimeSinceStartup() - answered);
-    }
-
-private:
-    QString operation;
-    double start;
-    double answered = 0;
+struct Timing : ServiceCallTiming {
+    explicit Timing(const char* operation) : ServiceCallTiming(ServiceName, operation) {}
 };
-
-template <class TResponse, class TRequest>
-Task<ResponseInfo<TResponse>> Send(const char* endpoint, HttpVerb verb, const TRequest& request,
-                                   CancellationToken token) {
-    return NetworkUtility::CreateWebRequest<TResponse>(endpoint, verb, request, Server::Drovel)
-        .SendAsync(token);
-}
 
 /// The code of a refused creation or copy: the server's own reason where it gave one.
 CreateCollectionResultCode CreationCode(const ResponseCheck& check) {
@@ -91,14 +71,7 @@ public:
     bool Liked() const override { return info->liked_by_me; }
     int LikeCount() const override { return info->num_likers; }
     QString FeaturedCollectibleId() const override { return info->featured; }
-    bool SetLiked(bool isLiked) override {
-        if (isLiked == info->liked_by_me) {
-            return false;
-        }
-        info->liked_by_me = isLiked;
-        info->num_likers += isLiked ? 1 : -1;
-        return true;
-    }
+    bool SetLiked(bool isLiked) override { return Profile::SetOwnLike(*info, isLiked); }
 
 protected:
     std::shared_ptr<TRecord> info;
@@ -168,8 +141,8 @@ CuratedCollectionsService::CreateCollection(QString name, QString featuredCollec
         if (!tags.isEmpty()) {
             request.tags = tags;
         }
-        const auto answer = co_await Send<Response<CreateCollectionResponseDTO>>(COLLECTIONS_ENDPOINT,
-                                                                                 HttpVerb::Post, request, {});
+        const auto answer = co_await Drovel::Answer<Response<CreateCollectionResponseDTO>>(
+            COLLECTIONS_ENDPOINT, HttpVerb::Post, request, {});
         const ResponseCheck check = NetworkUtility::CheckResponse(answer);
         if (!check) {
             co_return {nullptr, CreationCode(check), failure + check.Error};
@@ -226,7 +199,7 @@ CuratedCollectionsService::GetCollectionsInfo(int page, int pageCount, QString p
             }
         }
         request.Search = search.isEmpty() ? QString("") : search;
-        const auto answer = co_await Send<Response<GetCollectionsInfoResponseDTO>>(
+        const auto answer = co_await Drovel::Answer<Response<GetCollectionsInfoResponseDTO>>(
             FIND_ENDPOINT, HttpVerb::Post, request, token);
         if (token.IsCancelled()) {
             co_return {std::nullopt, Code::CANCELLED, QString()};
@@ -272,7 +245,7 @@ CuratedCollectionsService::GetCollectionsDetailedInfo(QStringList collectionIdLi
         SimpleRequest request;
         *request.SelectFields = CollectionsDetailedInfoSelectFields();
         request.FilterFields->Set("id", collectionIdList);
-        const auto answer = co_await Send<Response<GetUserCollectionsDetailedInfoResponseDTO>>(
+        const auto answer = co_await Drovel::Answer<Response<GetUserCollectionsDetailedInfoResponseDTO>>(
             FIND_ENDPOINT, HttpVerb::Post, request, token);
         if (token.IsCancelled()) {
             co_return {std::nullopt, Code::CANCELLED, QString()};
@@ -326,8 +299,8 @@ CuratedCollectionsService::UpdateCollection(QString collectionId, QString name, 
         if (!collectiblesToRemove.isEmpty()) {
             body.Set("removeCollectibles", collectiblesToRemove);
         }
-        const auto answer =
-            co_await Send<Response<DetailedCollectionDefinition>>(UPDATE_ENDPOINT, HttpVerb::Post, body, {});
+        const auto answer = co_await Drovel::Answer<Response<DetailedCollectionDefinition>>(
+            UPDATE_ENDPOINT, HttpVerb::Post, body, {});
         const ResponseCheck check = NetworkUtility::CheckResponse(answer);
         if (!check) {
             co_return {nullptr, UpdateCode(check), failure + check.Error};
@@ -353,8 +326,8 @@ CuratedCollectionsService::DuplicateCollection(QString collectionId, QString nam
     try {
         Timing timing("DuplicateCollection");
         DuplicateCollectionRequestDTO request{collectionId, name};
-        const auto answer =
-            co_await Send<Response<CollectionDefinition>>(COPY_ENDPOINT, HttpVerb::Post, request, {});
+        const auto answer = co_await Drovel::Answer<Response<CollectionDefinition>>(
+            COPY_ENDPOINT, HttpVerb::Post, request, {});
         const ResponseCheck check = NetworkUtility::CheckResponse(answer);
         if (!check) {
             co_return {nullptr, CreationCode(check), "Failed to create curated collection: " + check.Error};
@@ -383,7 +356,7 @@ CuratedCollectionsService::LikeCollection(QString collectionId, bool like) {
         Timing timing("LikeCollection");
         LikeCollectionRequestDTO request;
         request.preferences.Set(collectionId, like);
-        const auto answer = co_await Send<Response<>>(LIKE_ENDPOINT, HttpVerb::Post, request, {});
+        const auto answer = co_await Drovel::Answer<Response<>>(LIKE_ENDPOINT, HttpVerb::Post, request, {});
         const ResponseCheck check = NetworkUtility::CheckResponse(answer);
         if (!check) {
             const bool repeated =
@@ -413,7 +386,7 @@ CuratedCollectionsService::GetCollectionLikers(QString collectionId, Cancellatio
         SimpleRequest request;
         request.FilterFields->Set("curated_collection_id", collectionId);
         request.SelectFields->append(QString("liker_profile_id"));
-        const auto answer = co_await Send<Response<GetCollectionLikersResponseDTO>>(
+        const auto answer = co_await Drovel::Answer<Response<GetCollectionLikersResponseDTO>>(
             LIKERS_ENDPOINT, HttpVerb::Post, request, token);
         if (token.IsCancelled()) {
             co_return {std::nullopt, Code::CANCELLED, QString()};
@@ -450,7 +423,8 @@ CuratedCollectionsService::DeleteCollections(QStringList collectionIdList) {
         // One id goes as a plain text, as the server has always read it.
         request.FilterFields->Set("id", collectionIdList.size() == 1 ? Value(collectionIdList.first())
                                                                      : Value(collectionIdList));
-        const auto answer = co_await Send<Response<>>(COLLECTIONS_ENDPOINT, HttpVerb::Delete, request, {});
+        const auto answer =
+            co_await Drovel::Answer<Response<>>(COLLECTIONS_ENDPOINT, HttpVerb::Delete, request, {});
         const ResponseCheck check = NetworkUtility::CheckResponse(answer);
         if (!check) {
             co_return {false, check.CodeAs<Code>(), failure + check.Error};

@@ -2,11 +2,12 @@
 
 #include "core/config/GameConfig.h"
 #include "core/logging/VELog.h"
+#include "core/network/Drovel.h"
 #include "core/network/NetworkUtility.h"
-#include "core/time/ExtendedTime.h"
 #include "core/utility/DebugManager.h"
 #include "engine/text/Format.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/data/OwnLike.h"
 
 namespace Vexlin::Feed {
 namespace {
@@ -21,41 +22,10 @@ bool Mentions(const QString& error, const char* phrase) {
     return !error.isEmpty() && error.contains(phrase, Qt::CaseInsensitive);
 }
 
-/// The start of a call, for the timing line that a debug build writes after it.
-class Timing {
-public:
-    explicit Timing(const char* operation)
-        : operation(operation), start(ExtendedTime::RealtimeSinceStartup()) {}
-
-    void Answered() { answered = ExtendedTime::RealtimeSinceStartup(); }
-
-    void LogSuccess() const {
-        if (!DebugManager::IsDebugMode()) {
-            return;
-        }
-        const double now = ExtendedTime::RealtimeSinceStartup();
-        const QString name = "CollectorTimelineService";
-        if (now - answered >= 0.001) {
-            VELog::Log(Format("{0} successfully executed {1} ({2:0.000}sec. + {3:0.000}sec.)", name,
-                              operation, answered - start, now - answered));
-        } else {
-            VELog::Log(
-                Format("{0} successfully executed {1} ({2:0.000}sec.)", name, operation, answered - start));
-        }
-    }
-
-private:
-    QString operation;
-    double start;
-    double answered = 0;
+/// The start of a call, for the timing line that debug mode writes after it.
+struct Timing : ServiceCallTiming {
+    explicit Timing(const char* operation) : ServiceCallTiming("CollectorTimelineService", operation) {}
 };
-
-template <class TResponse, class TRequest>
-Task<ResponseInfo<TResponse>> Send(const char* endpoint, HttpVerb verb, const TRequest& request,
-                                   CancellationToken token) {
-    return NetworkUtility::CreateWebRequest<TResponse>(endpoint, verb, request, Server::Drovel)
-        .SendAsync(token);
-}
 
 /// What a change whose answer carries nothing is called in the log, and how a repeated one reads.
 template <class TCode>
@@ -73,7 +43,7 @@ Task<TimelineResult<bool, TCode>> Change(ChangeKind<TCode> kind, const char* end
                                          TRequest request) {
     try {
         Timing timing(kind.operation);
-        const auto answer = co_await Send<Response<>>(endpoint, verb, request, {});
+        const auto answer = co_await Drovel::Answer<Response<>>(endpoint, verb, request, {});
         const ResponseCheck check = NetworkUtility::CheckResponse(answer);
         if (!check) {
             const bool done =
@@ -117,7 +87,8 @@ ReadIds(ReadKind kind, const char* endpoint, SimpleRequest request, Cancellation
         std::optional<QStringList> (*read)(const TData&)) {
     try {
         Timing timing(kind.operation);
-        const auto answer = co_await Send<Response<TData>>(endpoint, HttpVerb::Post, request, token);
+        const auto answer =
+            co_await Drovel::Answer<Response<TData>>(endpoint, HttpVerb::Post, request, token);
         if (token.IsCancelled()) {
             co_return {std::nullopt, TCode::CANCELLED, QString()};
         }
@@ -182,14 +153,7 @@ public:
         const auto me = Profile::ProfileManager::CurrentProfile();
         return RecentLiker(&Timeline::MostRecentLiker::avatar_id, me ? me->AvatarId() : QString());
     }
-    bool SetLiked(bool isLiked) override {
-        if (isLiked == info.liked_by_me) {
-            return false;
-        }
-        info.liked_by_me = isLiked;
-        info.num_likers += isLiked ? 1 : -1;
-        return true;
-    }
+    bool SetLiked(bool isLiked) override { return Profile::SetOwnLike(info, isLiked); }
     QString UserName() const override {
         return profile && !profile->user_name.isNull() ? profile->user_name : QString("");
     }
@@ -347,7 +311,7 @@ CollectorTimelineService::GetPostsInfo(int page, int pageCount, QString profiler
                 request.Sorts->append(Value(sort));
             }
         }
-        const auto answer = co_await Send<Response<Timeline::GetPostsInfoResponseDTO>>(
+        const auto answer = co_await Drovel::Answer<Response<Timeline::GetPostsInfoResponseDTO>>(
             FIND_ENDPOINT, HttpVerb::Post, request, token);
         if (token.IsCancelled()) {
             co_return {std::nullopt, Code::CANCELLED, QString()};
@@ -399,7 +363,7 @@ CollectorTimelineService::AddPost(std::shared_ptr<ITimelinePostBaseInfo> info) {
                     Timeline::ItemObject{{item->Id(), ItemTypeToTypeName(item->ItemType())}});
             }
         }
-        const auto answer = co_await Send<Response<Timeline::AddPostInfoResponseDTO>>(
+        const auto answer = co_await Drovel::Answer<Response<Timeline::AddPostInfoResponseDTO>>(
             POSTS_ENDPOINT, HttpVerb::Post, request, {});
         const ResponseCheck check = NetworkUtility::CheckResponse(answer);
         if (!check) {
