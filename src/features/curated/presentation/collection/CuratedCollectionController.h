@@ -51,6 +51,14 @@ public:
     /// Without leading and trailing spaces; other blanks stay.
     static QString TrimSpaces(const QString& name);
 
+    using NewCollectionResult = CuratedResult<CollectionInfoPtr, CreateCollectionResultCode>;
+    /// Sends the name that the popup was confirmed with, for a new collection or a copy, under a loading
+    /// screen over the popup. A name that may not be given, or that the server refuses, is said in the popup,
+    /// which stays open, and nothing is answered; any other answer closes the popup and is handed back.
+    static Task<std::optional<NewCollectionResult>>
+    SendNewCollectionName(Ref<InputFieldPopup> popup, QString name,
+                          std::function<Task<NewCollectionResult>(QString trimmedName)> send);
+
     void Initialize(const Value& initializerData) override;
     void TransitionOut() override {}
     Task<bool> TryHaltAsync() override;

@@ -573,45 +573,59 @@ void CuratedCollectionController::OnDuplicateSelected(const CollectionDetailedIn
         {{"profile_id", AnalyticsProfileId()}, {"original_collection_id", data ? data->Id() : QString("")}});
 }
 
-Task<> CuratedCollectionController::Duplicate(Ref<InputFieldPopup> popup, QString name) {
+Task<std::optional<CuratedCollectionController::NewCollectionResult>>
+CuratedCollectionController::SendNewCollectionName(
+    Ref<InputFieldPopup> popup, QString name,
+    std::function<Task<NewCollectionResult>(QString trimmedName)> send) {
     if (!popup) {
-        co_return;
+        co_return std::nullopt;
     }
     if (const std::optional<QString> warning = CheckCollectionName(name)) {
         popup->ShowWarningText(*warning);
-        co_return;
+        co_return std::nullopt;
     }
     const Ref<LoadingManager> loading = LoadingManager::Instance();
     const Ref<SceneObject> overlay =
         loading ? loading->ShowTargetedLoadingScreen(popup.As<QObject>(), LoadingScreenType::Default)
                 : nullptr;
-    const auto result =
-        co_await CuratedCollectionsService::Instance()->DuplicateCollection(collectionId, TrimSpaces(name));
+    NewCollectionResult result = co_await send(TrimSpaces(name));
     if (loading && overlay) {
         loading->HideTargetedLoadingScreen(overlay, LoadingScreenType::Default);
     }
-    using Code = CreateCollectionResultCode;
     const auto warn = [&popup](const char* term) {
         if (popup) {
             popup->ShowWarningText(I2Loc::Get(term));
         }
     };
     switch (result.Code) {
-    case Code::INVALID_NAME:
+    case CreateCollectionResultCode::INVALID_NAME:
         warn("CuratedCollections/COLLECTION_NAME_INVALID");
-        co_return;
-    case Code::NAME_ALREADY_USED:
+        co_return std::nullopt;
+    case CreateCollectionResultCode::NAME_ALREADY_USED:
         warn("CuratedCollections/COLLECTION_NAME_IN_USE");
-        co_return;
-    case Code::INAPPROPRIATE_NAME:
+        co_return std::nullopt;
+    case CreateCollectionResultCode::INAPPROPRIATE_NAME:
         warn("CuratedCollections/COLLECTION_NAME_INAPPROPRIATE");
-        co_return;
+        co_return std::nullopt;
     default:
         break;
     }
     if (popup) {
         popup->Close();
     }
+    co_return result;
+}
+
+Task<> CuratedCollectionController::Duplicate(Ref<InputFieldPopup> popup, QString name) {
+    const std::optional<NewCollectionResult> answer =
+        co_await SendNewCollectionName(popup, name, [id = collectionId](QString trimmed) {
+            return CuratedCollectionsService::Instance()->DuplicateCollection(id, trimmed);
+        });
+    if (!answer) {
+        co_return;
+    }
+    const NewCollectionResult& result = *answer;
+    using Code = CreateCollectionResultCode;
     const auto message = [this, &result](const char* title, const char* text) {
         ShowMessage(result.Code, I2Loc::Get(title), {}, I2Loc::Get(text));
     };

@@ -37,44 +37,15 @@ void Fail(const Creation& creation, Code code, const QString& title, const QStri
 /// One confirmation of the name popup. The popup may close while the request runs; what is left to do then
 /// is the callers'.
 Task<> NameCollection(std::shared_ptr<Creation> creation, Ref<InputFieldPopup> popup, QString name) {
-    if (!popup) {
+    const auto answer =
+        co_await CuratedCollectionController::SendNewCollectionName(popup, name, [creation](QString trimmed) {
+            return CuratedCollectionsService::Instance()->CreateCollection(
+                trimmed, creation->featuredCollectibleId, creation->collectibleDefinitionIdList, {});
+        });
+    if (!answer) {
         co_return;
     }
-    if (const std::optional<QString> warning = CuratedCollectionController::CheckCollectionName(name)) {
-        popup->ShowWarningText(*warning);
-        co_return;
-    }
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
-    const Ref<SceneObject> overlay =
-        loading ? loading->ShowTargetedLoadingScreen(popup.As<QObject>(), LoadingScreenType::Default)
-                : nullptr;
-    const auto result = co_await CuratedCollectionsService::Instance()->CreateCollection(
-        CuratedCollectionController::TrimSpaces(name), creation->featuredCollectibleId,
-        creation->collectibleDefinitionIdList, {});
-    if (loading && overlay) {
-        loading->HideTargetedLoadingScreen(overlay, LoadingScreenType::Default);
-    }
-    const auto warn = [&popup](const char* term) {
-        if (popup) {
-            popup->ShowWarningText(I2Loc::Get(term));
-        }
-    };
-    switch (result.Code) {
-    case Code::INVALID_NAME:
-        warn("CuratedCollections/COLLECTION_NAME_INVALID");
-        co_return;
-    case Code::NAME_ALREADY_USED:
-        warn("CuratedCollections/COLLECTION_NAME_IN_USE");
-        co_return;
-    case Code::INAPPROPRIATE_NAME:
-        warn("CuratedCollections/COLLECTION_NAME_INAPPROPRIATE");
-        co_return;
-    default:
-        break;
-    }
-    if (popup) {
-        popup->Close();
-    }
+    const auto& result = *answer;
     switch (result.Code) {
     case Code::SUCCESS: {
         const CollectionInfoPtr collection = result.Value;
