@@ -100,6 +100,7 @@ TEST_F(Customization, TheOwnAvatarInTheBarIsCurrentAndLeadsToTheCustomizationScr
     WaitFor(Term("ProfileMenu/CURRENT_AVATAR"));
     EXPECT_FALSE(Find<Button>("SelectAvatar")->IsInteractable()) << "it is already the user's avatar";
     EXPECT_EQ(Analytics().Count("profile.avatar.clicked"), 1);
+    StepTime(1s);
     Screenshot("profile/own-avatar-popup");
     Tap("ViewAvatars");
     WaitFor("CustomizationTabs");
