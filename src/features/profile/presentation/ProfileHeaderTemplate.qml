@@ -44,6 +44,7 @@ Panel {
         currencyPanel: currencies
         otherUser: otherUserActions
         followButton: follow
+        tooltipBlueprintToggler: actionMenu
         progressionsRoot: extraSlot
         mailButton: mailButton
         mailRoot: mail
@@ -143,11 +144,39 @@ Panel {
                     spacing: Theme.gapSmall
 
                     SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
+                    // Opens a menu to block or unblock the collector, and to report them.
                     IconButton {
-                        objectName: "ReportUser"
-                        term: "ProfileMenu/REPORT_USER"
-                        icon: Icons.report
-                        onClicked: headerController.OnReportUser()
+                        id: userActions
+
+                        objectName: "UserActions"
+                        term: "NavMenu/MORE_OPTIONS"
+                        icon: Icons.moreVertical
+
+                        TooltipTrigger { button: userActions; defaultBlueprint: actionMenu }
+                        TooltipBlueprintToggler {
+                            id: actionMenu
+
+                            activeBlueprintData: [
+                                TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
+                                TooltipBlueprintData {
+                                    type: Tooltip.ButtonGroup
+                                    buttonGroupData: TooltipButtonBlockData {
+                                        TooltipButtonData { term: "Common/BLOCK"; onClicked: headerController.IgnoreUser() }
+                                        TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
+                                    }
+                                }
+                            ]
+                            inactiveBlueprintData: [
+                                TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
+                                TooltipBlueprintData {
+                                    type: Tooltip.ButtonGroup
+                                    buttonGroupData: TooltipButtonBlockData {
+                                        TooltipButtonData { term: "Common/UNBLOCK"; onClicked: headerController.IgnoreUser() }
+                                        TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
+                                    }
+                                }
+                            ]
+                        }
                     }
                 }
             }
