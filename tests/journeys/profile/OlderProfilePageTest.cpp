@@ -65,6 +65,9 @@ TEST_F(OlderProfilePage, TheOwnPageShowsTheFetchedProfileWithTheVipLadderAndTheS
     Tap(Locator("Followers").In("OlderProfile"));
     WaitUntilGone("OlderProfile");
     EXPECT_EQ(Analytics().Count("profile.followers.clicked"), 1);
+    WaitFor("CollectorName");
+    StepTime(4s);
+    Screenshot("profile/older-followers");
 }
 
 TEST_F(OlderProfilePage, AnotherCollectorsCountsAreShownNotOpenedAndFollowingSwapsTheOneAction) {
