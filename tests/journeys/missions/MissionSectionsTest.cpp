@@ -1,7 +1,7 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/objects/SceneObject.h"
-#include "features/missions/presentation/MissionItemView.h"
-#include "features/missions/presentation/MissionsView.h"
+#include "features/missions/presentation/items/MissionItemView.h"
+#include "features/missions/presentation/lists/MissionsView.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin {
