@@ -131,5 +131,35 @@ TEST_F(MissionSections, SpendingTokensOfASetWithNothingToSpendThemOnOffersTheSet
     EXPECT_FALSE(Await(item->SetTokenClickHandler("set-missing", std::nullopt)));
 }
 
+TEST_F(MissionSections, ARewardsCardsAndAvatarsAreShownAndOpenToALook) {
+    LaunchSignedIn("DemoCollector");
+    Open();
+    const Locator card = Locator("MissionRewardCard").In("Missions_weekly");
+    ScrollTo(card, "MissionSections");
+    EXPECT_EQ(CountSeen(card), 1);
+    EXPECT_FALSE(Sees(Locator("MissionRewardAvatars").In("Missions_weekly")));
+    const Locator avatar = Locator("MissionRewardAvatar").In("Missions_foreverly");
+    ScrollTo(avatar, "MissionSections", Testing::Journey::Direction::Down);
+    EXPECT_EQ(CountSeen(avatar), 1);
+    EXPECT_FALSE(Sees(Locator("MissionRewardCards").In("Missions_foreverly")));
+    StepTime(1s);
+    Screenshot("missions/section-rewards");
+
+    Tap(avatar);
+    WaitFor("AvatarDetailPopup");
+    StepTime(2s);
+    Screenshot("missions/reward-avatar");
+    Tap(Locator(Term("Common/Close")).In("AvatarDetailPopup"));
+    WaitUntilGone("AvatarDetailPopup");
+
+    // The card opens the user's card detail behind the list.
+    ScrollTo(card, "MissionSections");
+    Tap(card);
+    StepTime(2s);
+    Destroy(scene);
+    StepFrames(2);
+    WaitFor("Mode");
+}
+
 } // namespace
 } // namespace Vexlin

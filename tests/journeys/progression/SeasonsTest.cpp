@@ -213,6 +213,8 @@ TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {
     EXPECT_TRUE(Sees("MissionsExpiry"));
     Screenshot("missions/daily");
 
+    // The tab lists by instance id, so the mission to claim may lie below the others.
+    ScrollTo(Locator("ClaimMission").Nth(0), "MissionList");
     Tap(Locator("ClaimMission").Nth(0));
     WaitUntilTrue("the claim", [&] { return Requests("quests://quest_instances/claim").size() == 1; });
     FinishCelebration();
@@ -276,6 +278,7 @@ TEST_F(Seasons, WithoutAnswersTheHubAndTheMissionsShowTheirEmptyContent) {
     sandbox.FailNext("progressions://progression_instances/my_progression", 500, 10000, 0);
     sandbox.FailNext("quests://quest_instances/quests_for_profile", 500, 10000, 0);
     ExpectProblem(" - ");
+    ExpectProblem("No Missions were received!!");
     Tap(Term("NavMenu/MENU"));
     Tap(Term("NavMenu/PROGRESSION"));
     WaitFor("SeasonEmpty");

@@ -157,7 +157,9 @@ void BaseMissionItemView::ShowExpiry(TimerView* timer, const Mission& mission) {
 }
 
 void BaseMissionItemView::ShowDeeplink(DeepLinkSimpleButton& button, const Mission& mission) {
-    button.Initialize(mission.Deeplink(), std::nullopt, MissionDeepLinkTextLookup::Instance());
+    // A button without words would be a bare box.
+    button.Object()->SetActive(
+        button.Initialize(mission.Deeplink(), std::nullopt, MissionDeepLinkTextLookup::Instance()));
 }
 
 void BaseMissionItemView::FollowDeeplink(const QString& deeplink) {

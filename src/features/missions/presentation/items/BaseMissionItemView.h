@@ -59,7 +59,8 @@ public:
     static void ShowProgress(ComplexMeter& meter, const Mission& mission);
     /// Counting down to the mission's deadline while it has one ahead and nothing to claim.
     static void ShowExpiry(TimerView* timer, const Mission& mission);
-    /// The button's words from the link's route, pressable while the route's feature is on.
+    /// The button's words from the link's route, pressable while the route's feature is on; hidden without
+    /// words.
     static void ShowDeeplink(DeepLinkSimpleButton& button, const Mission& mission);
     /// The route's visit, then the way there.
     static void FollowDeeplink(const QString& deeplink);

@@ -26,7 +26,7 @@ Item {
         extendedDescription: longText
         expansionDivider: divider
         collectibleCountPanel: requirements.controller
-        viewRoot: go
+        viewRoot: goRoot
         deeplinkButton: go.controller
         claimRoot: claim
         claimButton: claim
@@ -64,12 +64,21 @@ Item {
                 CaptionLabel { id: ends; objectName: "MissionDeadline"; color: Theme.textMuted; singleLine: true; visible: false; Layout.fillWidth: true; TimerView { id: deadline; timeRemaining: ends } }
             }
             Item {
-                implicitWidth: Math.max(claim.implicitWidth, go.implicitWidth)
+                implicitWidth: Math.max(claim.implicitWidth, goRoot.implicitWidth)
                 implicitHeight: Theme.touchTarget
                 Layout.alignment: Qt.AlignVCenter
 
                 ClaimButton { id: claim; objectName: "ClaimMission"; anchors.centerIn: parent; term: "Common/Claim"; compact: true; visible: false }
-                DeepLinkSimpleButtonTemplate { id: go; objectName: "GoToMission"; anchors.centerIn: parent; visible: false }
+                Item {
+                    id: goRoot
+
+                    anchors.centerIn: parent
+                    implicitWidth: go.implicitWidth
+                    implicitHeight: go.implicitHeight
+                    visible: false
+
+                    DeepLinkSimpleButtonTemplate { id: go; objectName: "GoToMission"; anchors.centerIn: parent }
+                }
             }
         }
 

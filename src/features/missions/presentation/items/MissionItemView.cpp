@@ -155,7 +155,8 @@ Task<> MissionItemView::SetAvatars(QStringList avatarIds) {
         const Ref<SceneObject>& view = redeemableAvatars[i];
         view->SetActive(true);
         const Customization::AvatarDefinitionPtr definition = avatarDefinitions.value(i);
-        if (const Ref<Profile::ProfileAvatar> avatar = view->GetComponentInChildren<Profile::ProfileAvatar>()) {
+        if (const Ref<Profile::ProfileAvatar> avatar =
+                view->GetComponentInChildren<Profile::ProfileAvatar>()) {
             avatar->Initialize(definition, {}, false, QString(MissingAvatarName));
             avatar->OnClick = OwnedCallback<>(this, [this, definition] { OnAvatarClicked(definition); });
         }
@@ -189,7 +190,8 @@ Task<> MissionItemView::SetCollectibles(MissionPtr shown, QString cacheTag) {
     collectibleParentRectTransform->SetActive(!models.isEmpty());
     const auto factory = Collectibles::CollectibleFactory::Instance();
     for (const Collectibles::CollectibleModelPtr& model : models) {
-        const Ref<QObject> made = collectibleRewardTemplate.Instantiate<QObject>(collectibleParentRectTransform);
+        const Ref<QObject> made =
+            collectibleRewardTemplate.Instantiate<QObject>(collectibleParentRectTransform);
         const Ref<SceneObject> holder = SceneObject::Of(made);
         collectibleRewardTemplates.append(holder);
         holder->SetActive(true);

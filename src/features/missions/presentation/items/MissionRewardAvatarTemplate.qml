@@ -4,7 +4,8 @@ import Vexlin
 
 // An avatar that a mission gives, with its name under it; a tap shows it in full.
 Item {
-    implicitWidth: 150
+    objectName: "MissionRewardAvatar"
+    implicitWidth: 220
     implicitHeight: 150 + Theme.gapTiny + name.implicitHeight
 
     Avatar { image: picture; textureFetch: fetch; nameText: name; button: press }
@@ -13,7 +14,6 @@ Item {
     RawImage {
         id: picture
 
-        objectName: "MissionRewardAvatar"
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
         width: 150
         height: 150
@@ -26,7 +26,8 @@ Item {
         anchors { top: picture.bottom; topMargin: Theme.gapTiny; left: parent.left; right: parent.right }
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textSecondary
-        singleLine: true
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     Button { id: press; anchors.fill: picture; Accessible.name: name.text }

@@ -13,7 +13,7 @@ Item {
         description: asks
         progressMeter: meter.controller
         expirationTime: deadline
-        viewRoot: go
+        viewRoot: goRoot
         deeplinkButton: go.controller
         claimRoot: claim
         claimButton: claim
@@ -39,12 +39,21 @@ Item {
                 CaptionLabel { id: asks; objectName: "MissionDescription"; color: Theme.textSecondary; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
             }
             Item {
-                implicitWidth: Math.max(claim.implicitWidth, go.implicitWidth)
+                implicitWidth: Math.max(claim.implicitWidth, goRoot.implicitWidth)
                 implicitHeight: Theme.touchTarget
                 Layout.alignment: Qt.AlignVCenter
 
                 ClaimButton { id: claim; objectName: "ClaimMission"; anchors.centerIn: parent; term: "Common/Claim"; compact: true; visible: false }
-                DeepLinkSimpleButtonTemplate { id: go; objectName: "GoToMission"; anchors.centerIn: parent; visible: false }
+                Item {
+                    id: goRoot
+
+                    anchors.centerIn: parent
+                    implicitWidth: go.implicitWidth
+                    implicitHeight: go.implicitHeight
+                    visible: false
+
+                    DeepLinkSimpleButtonTemplate { id: go; objectName: "GoToMission"; anchors.centerIn: parent }
+                }
             }
         }
         HStack {

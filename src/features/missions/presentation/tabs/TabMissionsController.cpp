@@ -101,8 +101,9 @@ Task<> TabMissionsController::TabMissionsReceived(MissionsPtr missions) {
         co_return;
     }
     const QList<MissionPtr> filtered = co_await manager->GetFilteredMissions(myFilter);
-    const DateTime expiration = missions && myFilter ? missions->GetExpirationTime(myFilter->missionPeriodicity)
-                                                     : DateTime::MaxValue();
+    const DateTime expiration = missions && myFilter
+                                    ? missions->GetExpirationTime(myFilter->missionPeriodicity)
+                                    : DateTime::MaxValue();
     if (!view) {
         MakeView();
         if (view) {

@@ -1,9 +1,9 @@
 #include "features/missions/presentation/tabs/TabMissionsView.h"
 
 #include "engine/typography/TextItem.h"
-#include "ui/navigation/tabs/TabDefinitions.h"
 #include "features/missions/presentation/tabs/TabMissionItemDefinitionSO.h"
 #include "features/missions/presentation/tabs/TabMissionItemView.h"
+#include "ui/navigation/tabs/TabDefinitions.h"
 #include "ui/scroll/RecycleScrollCell.h"
 #include "ui/scroll/RecycleScrollView.h"
 

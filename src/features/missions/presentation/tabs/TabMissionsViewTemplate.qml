@@ -27,6 +27,8 @@ Item {
     TabMissionItemDefinitionSO {
         id: ready
 
+        objectName: "ReadyLook"
+
         myFilter: TabMissionFilterData { missionStatus: 1 }
         itemBaseView: TabMissionItemBaseTemplate {}
         expansionView: TabMissionExpansionTemplate {}
@@ -36,6 +38,8 @@ Item {
     }
     TabMissionItemDefinitionSO {
         id: firstStep
+
+        objectName: "FirstStepLook"
 
         myFilter: TabMissionFilterData { isFUTE: true }
         itemBaseView: TabMissionItemBaseTemplate {}
@@ -47,6 +51,8 @@ Item {
     TabMissionItemDefinitionSO {
         id: daily
 
+        objectName: "DailyLook"
+
         myFilter: TabMissionFilterData { missionPeriodicity: 1 }
         itemBaseView: TabMissionItemBaseTemplate {}
         expansionView: TabMissionExpansionTemplate {}
@@ -57,6 +63,8 @@ Item {
     TabMissionItemDefinitionSO {
         id: weekly
 
+        objectName: "WeeklyLook"
+
         myFilter: TabMissionFilterData { missionPeriodicity: 2 }
         itemBaseView: TabMissionItemBaseTemplate {}
         expansionView: TabMissionExpansionTemplate {}
@@ -66,6 +74,8 @@ Item {
     }
     TabMissionItemDefinitionSO {
         id: plain
+
+        objectName: "PlainLook"
 
         itemBaseView: TabMissionItemBaseTemplate {}
         expansionView: TabMissionExpansionTemplate {}
@@ -80,7 +90,6 @@ Item {
 
         HStack {
             spacing: Theme.gapSmall
-            visible: heading.visible
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
             Layout.fillWidth: true
