@@ -24,7 +24,14 @@ struct MissionSections : Testing::Journey {
 
     /// The missions that a section lists, and none while it is folded.
     int Titles(const char* section) {
+        // From the top, down to the section and to the top of its list, which may reach below the screen.
+        ScrollTo("ReadyMissions", "MissionSections", Direction::Down);
         ScrollTo(section, "MissionSections");
+        const Locator first = Locator("MissionTitle").In(section).Nth(0);
+        if (Sees(Locator(Term("Missions/HIDE_DETAILS")).In(section)) &&
+            !Find<Missions::MissionsView>(section)->MissionViews().isEmpty()) {
+            ScrollTo(first, "MissionSections");
+        }
         if (!Sees(Locator("MissionSectionList").In(section))) {
             return 0;
         }

@@ -110,6 +110,26 @@ TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
     StepTime(3s);
     EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
 
+    // On a screen with a way back, the season comes out clear of it.
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/MISSIONS"));
+    WaitFor("BackBar");
+    StepTime(2s);
+    NavigationManager::SetTopSectionDisplayMode(DisplayMode::Hidden);
+    StepTime(1s);
+    sandbox.Control("records",
+                    {{"collection", "progression_instances"},
+                     {"record",
+                      {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                       {"accrued_value", 300}}}});
+    Await(manager->GetMainCurrentProgression());
+    WaitFor("ProfileBarSeasonPeek");
+    StepTime(1s);
+    Screenshot("progression/season-peek-beside-back");
+    // A tap on the way back reaches it, not the season.
+    Tap("BackBar");
+    WaitUntilGone("BackBar");
+
     // Shown again, the bar's own block has the new level.
     NavigationManager::SetTopSectionDisplayMode(DisplayMode::Full);
     WaitUntilTrue("the fourth level in the bar",
