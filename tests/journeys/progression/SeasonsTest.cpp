@@ -88,6 +88,33 @@ TEST_F(Seasons, TheOpeningPassPointsOutEachLevelToClaimUntilTheListIsDragged) {
     }
 }
 
+TEST_F(Seasons, TheHomeModuleOffersThePassInItsPopupOpensTheSeasonsAfreshAndSaysWhenTheTopIsReached) {
+    LaunchSignedIn("DemoCollector");
+    ScrollTo("SpotlightBuyPass", "HomeList");
+    Tap("SpotlightBuyPass");
+    WaitFor("PurchaseProgressionSeasonPassPopup");
+    Tap(Locator("Close").In("PurchaseProgressionSeasonPassPopup"));
+    WaitUntilGone("PurchaseProgressionSeasonPassPopup");
+
+    Tap("OpenSeason");
+    WaitFor("SeasonLevels");
+    EXPECT_EQ(Analytics().Count("progressions.navigate_from_home"), 1);
+
+    // At the last level, with no bonus running for the collector, the module says the season is complete.
+    const auto manager = Progression::ProgressionManager::Instance();
+    sandbox.Control("records",
+                    {{"collection", "progression_instances"},
+                     {"record",
+                      {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                       {"accrued_value", 5000}}}});
+    Tap(Term("NavMenu/HOME"));
+    Await(manager->RefreshProgressionSummary());
+    ScrollTo("SpotlightXp", "HomeList");
+    WaitUntilTrue("the complete line",
+                  [&] { return TextOf("SpotlightXp") == Term("Progressions/SEASON_COMPLETE"); });
+    Screenshot("progression/spotlight-top");
+}
+
 TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
     LaunchSignedIn("DemoCollector");
     WaitFor("ProgressionHeaderData");
