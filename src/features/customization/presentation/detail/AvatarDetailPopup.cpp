@@ -181,11 +181,16 @@ void AvatarDetailPopup::SendUpdatedCustomization(const AvatarDefinitionPtr& sele
     customizations->SelectCustomization(
         OwnProfileId(), selectedDef->CustomizationType(), selectedDef->Id(),
         OwnedCallback<bool, ProfileCustomizationPtr>(
-            this, [this, selectedDef](bool, const ProfileCustomizationPtr&) {
-                AnalyticsManager::TrackEventMetadata(
-                    "profile.changed_avatar",
-                    {{"avatar_name", selectedDef->Name()}, {"avatar_id", selectedDef->Id()}});
-                AnalyticsManager::TrackEvent("profile.changed_avatar");
+            this, [this, selectedDef](bool saved, const ProfileCustomizationPtr&) {
+                // A refused choice changed nothing: nothing to report, and the user is told.
+                if (saved) {
+                    AnalyticsManager::TrackEventMetadata(
+                        "profile.changed_avatar",
+                        {{"avatar_name", selectedDef->Name()}, {"avatar_id", selectedDef->Id()}});
+                    AnalyticsManager::TrackEvent("profile.changed_avatar");
+                } else {
+                    PopupManager::Instance()->DisplayServerErrorPopup();
+                }
                 HideLoading();
                 Close();
             }));
