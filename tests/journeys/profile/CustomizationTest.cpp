@@ -113,7 +113,7 @@ TEST_F(Customization, WhereSheetsAreUsedTheAvatarsOpenInASheet) {
     const auto own = Await(Vexlin::Customization::CustomizationManager::Instance()->FetchCustomizationAsync(
         Profile::ProfileManager::Instance()->ProfileId()));
     Vexlin::Customization::AvatarDetailInitializationData detail;
-    detail.Definition = own->AvatarDefinition;
+    detail.ViewedDefinition = own->AvatarDefinition;
     detail.FromList = false;
     detail.EnableSelection = true;
     Vexlin::Customization::AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
@@ -142,7 +142,7 @@ TEST_F(Customization, AnAvatarChosenInItsPopupIsReportedOnlyOnceSaved) {
     ASSERT_TRUE(other);
     const auto open = [&] {
         Vexlin::Customization::AvatarDetailInitializationData detail;
-        detail.Definition = other;
+        detail.ViewedDefinition = other;
         detail.FromList = true;
         detail.EnableSelection = true;
         Vexlin::Customization::AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
