@@ -58,7 +58,7 @@ struct Languages : Testing::Journey, testing::WithParamInterface<const char*> {
     QSet<QString> englishOnly;
 };
 
-TEST_P(Languages, TheMainScreensShowNoEnglish) {
+TEST_P(Languages, TheBarsScreensShowNoEnglish) {
     LaunchSignedIn();
     StepTime(1s);
     LearnTheEnglish();
@@ -73,9 +73,12 @@ TEST_P(Languages, TheMainScreensShowNoEnglish) {
     Tap(Term("NavBar/MORE"));
     StepTime(1s);
     Check("more");
-    PressBack();
-    StepTime(1s);
+}
 
+TEST_P(Languages, TheMenusFeaturesShowNoEnglish) {
+    LaunchSignedIn();
+    StepTime(1s);
+    LearnTheEnglish();
     // Each feature of the menu that this user has.
     const Testing::Locator menu("NavMenuPanel");
     for (const char* feature : {"PROFILE", "TRADE", "CRAFTING", "AWARDS", "ARCADE", "CONTESTS", "CAMPAIGNS",
@@ -95,7 +98,12 @@ TEST_P(Languages, TheMainScreensShowNoEnglish) {
         Tap(Term("NavBar/HOME"));
         StepTime(2s);
     }
+}
 
+TEST_P(Languages, TheSettingsAndTheirPopupsShowNoEnglish) {
+    LaunchSignedIn();
+    StepTime(1s);
+    LearnTheEnglish();
     Tap(Term("NavMenu/SETTINGS"));
     WaitFor("SettingsList");
     StepTime(1s);
