@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "core/localization/I2Loc.h"
 #include "engine/tasks/Tasks.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/articles/business/ArticleManager.h"
@@ -10,6 +11,8 @@
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkConstants.h"
 #include "ui/navigation/deeplinks/DeepLinkRoutes.h"
+#include "ui/popups/PopupData.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Vexlin {
 namespace {
@@ -28,16 +31,27 @@ Task<bool> OpenNews(QStringList /*args*/, bool clearStack) {
     return Task<bool>::Completed(true);
 }
 
-/// "article:ID" fetches that article and opens it; false when there is none.
+/// "article:ID" fetches that article and opens it, and says so when there is none; "article" alone opens the
+/// articles.
 Task<bool> OpenArticle(QStringList args, bool clearStack) {
+    if (args.isEmpty() || args.first().isEmpty()) {
+        co_return co_await OpenNews(args, clearStack);
+    }
     const auto articles = ArticleManager::Instance();
-    if (args.isEmpty() || args.first().isEmpty() || !articles) {
+    if (!articles) {
         co_return false;
     }
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     const auto found = co_await articles->FetchArticlesByIdAsync({args.first()});
     loading.Hide();
     if (!found || found->isEmpty()) {
+        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+            PopupData popup;
+            popup.title = I2Loc::Get("Common/Error");
+            popup.message = I2Loc::Get("News/ARTICLE_NOT_FOUND");
+            popup.confirmText = I2Loc::Get("Common/Ok");
+            popups->Instantiate(popup);
+        }
         co_return false;
     }
     const auto data = std::make_shared<ArticleInitializationData>(found->first(), false);

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "core/localization/I2Loc.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/store/business/CurrencyStoreHelper.h"
 #include "features/store/business/IapManager.h"
@@ -9,10 +10,13 @@
 #include "features/store/data/StorePorts.h"
 #include "features/store/presentation/billing/PaymentSheet.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/bars/FeatureScreens.h"
 #include "ui/navigation/deeplinks/DeepLinkConstants.h"
 #include "ui/navigation/deeplinks/DeepLinkRoutes.h"
+#include "ui/popups/PopupData.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPorts.h"
 
 namespace Vexlin {
@@ -33,11 +37,24 @@ Task<bool> OpenCurrencyStore(QStringList args, bool clearStack) {
     co_return co_await Store::CurrencyStoreHelper::NavigateAsync(args.value(0), clearStack);
 }
 
-/// "product:<id>": the product of the store front with that id.
+/// "product:<id>": the product of the store front with that id, or a word that it is gone; "product" alone
+/// opens the store.
 Task<bool> OpenProduct(QStringList args, bool clearStack) {
+    if (args.isEmpty()) {
+        co_return co_await OpenStore(args, clearStack);
+    }
+    LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     const Store::ProductPtr product =
         co_await Store::StoreManager::Instance()->FetchStoreFrontProduct(args.value(0));
+    loading.Hide();
     if (!product) {
+        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+            PopupData popup;
+            popup.title = I2Loc::Get("Store/NO_DYNAMIC_PRODUCTS_TITLE");
+            popup.message = I2Loc::Get("Store/NO_PRODUCT_FOUND");
+            popup.confirmText = I2Loc::Get("Common/Ok");
+            popups->Instantiate(popup);
+        }
         co_return false;
     }
     const auto data = std::make_shared<Store::ProductDetailInitializationData>(product, StoreType::Deeplink);

@@ -128,6 +128,10 @@ std::optional<Task<bool>> RunOwnRoute(const QString& host, const QStringList& ar
 
 } // namespace
 
+QStringList DeepLinkRoutes::Hosts() {
+    return Table().Keys();
+}
+
 void DeepLinkRoutes::SetAction(const QString& host, DeepLinkAction action) {
     Actions().insert(host, std::move(action));
 }

@@ -20,6 +20,8 @@ class DeepLinkRoutes {
 public:
     static void SetAction(const QString& host, DeepLinkAction action);
     static void RemoveAction(const QString& host);
+    /// Every host that the table knows, in its order.
+    static QStringList Hosts();
 
     /// Runs the route of a parsed link. False when the host has no route, a gate refused it or the route
     /// opened nothing.

@@ -1,0 +1,119 @@
+#include "tests/support/app/Journey.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/navigation/deeplinks/DeepLinkRoutes.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Vexlin {
+namespace {
+
+/// A link of each host of the table that the edition of journeys has, with arguments where the route needs
+/// them.
+const QStringList& Links() {
+    static const QStringList links{
+        "threads",
+        "article:article-dev-update",
+        "progressions",
+        "wheel",
+        "trophies",
+        "campaigns",
+        "awards",
+        "currencystore",
+        "ads:menu",
+        "crafting2",
+        "fusion",
+        "profile",
+        "upgrades",
+        "news",
+        "trade",
+        "sets",
+        "tradefeed",
+        "collection",
+        "store:front",
+        "inbox",
+        "product:product-starter-bundle",
+        "missions",
+        "curated_collections:public",
+        "contests:upcoming",
+        "home",
+    };
+    return links;
+}
+
+/// The hosts whose screens only some editions have, with such an edition.
+const QList<std::pair<QString, QString>>& EditionLinks() {
+    static const QList<std::pair<QString, QString>> links{{"timeline", "Tavion"}};
+    return links;
+}
+
+struct RouteTable : Testing::Journey {
+    /// Follows each link from home, and sees a screen or a tray open for it.
+    void Walk(const QStringList& links) {
+        const QString home = NavigationManager::Instance()->CurrentURL();
+        for (const QString& link : links) {
+            SCOPED_TRACE(qPrintable(link));
+            EXPECT_TRUE(Await(DeepLinkManager::Navigate(link, DeepLinkSource::LINK_WIDGET)));
+            StepTime(2s);
+            WaitForTheNewScreen();
+            const auto navigation = NavigationManager::Instance();
+            const auto popups = PopupManager::Instance();
+            const bool tray = navigation->IsPopupVisible() || popups->PopupsAreNowShown();
+            EXPECT_TRUE(navigation->CurrentURL() != home || tray || link == "home")
+                << qPrintable(navigation->CurrentURL());
+            if (tray) {
+                PressBack();
+                StepTime(1s);
+            }
+            Await(DeepLinkManager::Navigate("home", DeepLinkSource::LINK_WIDGET));
+            StepTime(1s);
+            WaitForTheNewScreen();
+        }
+    }
+};
+
+TEST_F(RouteTable, EveryHostOpensAScreenOrATrayInAnEditionWithEveryFeature) {
+    // A host that the table gains needs a link here; the in-app message host only sends its event.
+    QStringList hosts;
+    for (const QString& link : Links()) {
+        hosts.append(link.section(':', 0, 0));
+    }
+    for (const auto& [link, edition] : EditionLinks()) {
+        hosts.append(link.section(':', 0, 0));
+    }
+    for (const QString& host : DeepLinkRoutes::Hosts()) {
+        if (host != "iam") {
+            EXPECT_TRUE(hosts.contains(host)) << qPrintable(host);
+        }
+    }
+    LaunchSignedIn();
+    Walk(Links());
+}
+
+TEST_F(RouteTable, TheHostsOfSomeEditionsOpenTheirScreens) {
+    for (const auto& [link, edition] : EditionLinks()) {
+        LaunchSignedIn("DemoCollector", {.edition = edition});
+        Walk({link});
+    }
+}
+
+TEST_F(RouteTable, AnArticleOrAProductThatIsGoneIsSaidSoAndTheBareHostsOpenTheirLists) {
+    LaunchSignedIn();
+    const auto follow = [](const QString& link) {
+        return Await(DeepLinkManager::Navigate(link, DeepLinkSource::LINK_WIDGET));
+    };
+    const struct {
+        QString link;
+        QString message;
+    } gone[]{{"article:no-such-article", Term("News/ARTICLE_NOT_FOUND")},
+             {"product:no-such-product", Term("Store/NO_PRODUCT_FOUND")}};
+    for (const auto& each : gone) {
+        EXPECT_FALSE(follow(each.link)) << qPrintable(each.link);
+        WaitFor(each.message);
+        Tap(Term("Common/Ok"));
+        WaitUntilGone(each.message);
+    }
+    Walk({"article", "product"});
+}
+
+} // namespace
+} // namespace Vexlin
