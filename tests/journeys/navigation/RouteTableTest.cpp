@@ -12,7 +12,7 @@ namespace {
 const QStringList& Links() {
     static const QStringList links{
         "threads",
-        "article:article-dev-update",
+        "article:article-how-to-sets",
         "progressions",
         "wheel",
         "trophies",
@@ -98,7 +98,7 @@ TEST_F(RouteTable, TheHostsOfSomeEditionsOpenTheirScreens) {
 
 TEST_F(RouteTable, AnArticleOrAProductThatIsGoneIsSaidSoAndTheBareHostsOpenTheirLists) {
     LaunchSignedIn();
-    const auto follow = [](const QString& link) {
+    const auto follow = [this](const QString& link) {
         return Await(DeepLinkManager::Navigate(link, DeepLinkSource::LINK_WIDGET));
     };
     const struct {

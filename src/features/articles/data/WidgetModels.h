@@ -20,17 +20,21 @@ struct WidgetTextData : WidgetData {
     FIELD(QString, Text, "text");
 };
 
-struct WidgetLinkData : WidgetData {
-    RECORD(WidgetLinkData, WidgetData);
-    FIELD(QString, Text, "text");
+struct WidgetLinkData : WidgetTextData {
+    RECORD(WidgetLinkData, WidgetTextData);
     /// A web address or a deep link.
     FIELD(QString, Url, "url");
 };
 
-struct GraphicsData : WidgetData {
-    RECORD(GraphicsData, WidgetData);
+/// What the widgets that show something under a title have in common.
+struct CaptionedWidgetData : WidgetData {
+    RECORD(CaptionedWidgetData, WidgetData);
     FIELD(QString, Title, "title");
     FIELD(QString, Caption, "caption");
+};
+
+struct GraphicsData : CaptionedWidgetData {
+    RECORD(GraphicsData, CaptionedWidgetData);
     /// The file name in the news media folder.
     FIELD(QString, Url, "url");
 };
@@ -42,10 +46,8 @@ struct VideoData : GraphicsData {
     FIELD(bool, Looped, "looped");
 };
 
-struct WidgetCollectibleData : WidgetData {
-    RECORD(WidgetCollectibleData, WidgetData);
-    FIELD(QString, Title, "title");
-    FIELD(QString, Caption, "caption");
+struct WidgetCollectibleData : CaptionedWidgetData {
+    RECORD(WidgetCollectibleData, CaptionedWidgetData);
     /// Card ids in showcase order.
     FIELD(QStringList, Collectibles, "collectibles");
 };
