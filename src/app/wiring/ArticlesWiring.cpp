@@ -11,7 +11,6 @@
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkConstants.h"
 #include "ui/navigation/deeplinks/DeepLinkRoutes.h"
-#include "ui/popups/PopupData.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin {
@@ -46,11 +45,8 @@ Task<bool> OpenArticle(QStringList args, bool clearStack) {
     loading.Hide();
     if (!found || found->isEmpty()) {
         if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            PopupData popup;
-            popup.title = I2Loc::Get("Common/Error");
-            popup.message = I2Loc::Get("News/ARTICLE_NOT_FOUND");
-            popup.confirmText = I2Loc::Get("Common/Ok");
-            popups->Instantiate(popup);
+            popups->Instantiate(I2Loc::Get("News/ARTICLE_NOT_FOUND"), I2Loc::Get("Common/Error"),
+                                I2Loc::Get("Common/Ok"));
         }
         co_return false;
     }

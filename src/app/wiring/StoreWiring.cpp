@@ -15,7 +15,6 @@
 #include "ui/navigation/bars/FeatureScreens.h"
 #include "ui/navigation/deeplinks/DeepLinkConstants.h"
 #include "ui/navigation/deeplinks/DeepLinkRoutes.h"
-#include "ui/popups/PopupData.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPorts.h"
 
@@ -49,11 +48,8 @@ Task<bool> OpenProduct(QStringList args, bool clearStack) {
     loading.Hide();
     if (!product) {
         if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            PopupData popup;
-            popup.title = I2Loc::Get("Store/NO_DYNAMIC_PRODUCTS_TITLE");
-            popup.message = I2Loc::Get("Store/NO_PRODUCT_FOUND");
-            popup.confirmText = I2Loc::Get("Common/Ok");
-            popups->Instantiate(popup);
+            popups->Instantiate(I2Loc::Get("Store/NO_PRODUCT_FOUND"),
+                                I2Loc::Get("Store/NO_DYNAMIC_PRODUCTS_TITLE"), I2Loc::Get("Common/Ok"));
         }
         co_return false;
     }
