@@ -64,8 +64,8 @@ struct RouteTable : Testing::Journey {
                 PressBack();
                 StepTime(1s);
             }
-            Await(DeepLinkManager::Navigate("home", DeepLinkSource::LINK_WIDGET));
-            StepTime(1s);
+            NavigationManager::Instance()->NavigateHome(true);
+            StepTime(2s);
             WaitForTheNewScreen();
         }
     }
