@@ -103,7 +103,8 @@ bool WearsGloves(Sport sport) {
 } // namespace
 
 Athlete::Athlete(const Player& player, const Team& team, Sport sport)
-    : player(player), team(team), sport(sport), isKeeper(player.designationId == "goalkeeper" && WearsGloves(sport)),
+    : player(player), team(team), sport(sport),
+      isKeeper(player.designationId == "goalkeeper" && WearsGloves(sport)),
       shirt(isKeeper ? QColor(team.secondColor) : Lighten(team.color, 0.06)),
       trim(isKeeper ? team.color : team.secondColor),
       shorts(team.kit == Kit::Plain || team.kit == Kit::Sash ? QColor(0xF1F4F9) : Darken(team.color, 0.55)) {

@@ -1,6 +1,6 @@
 #include "sandbox/auth/Accounts.h"
-#include "sandbox/catalogue/Brands.h"
 #include "sandbox/campaigns/CampaignActivity.h"
+#include "sandbox/catalogue/Brands.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/contests/ContestLeaderboards.h"
 #include "sandbox/contests/ContestWorld.h"
@@ -51,21 +51,26 @@ const QStringList& ContenderStarts(Sport sport) {
                                       "Nutmeg",  "Rabona",    "Panenka", "Bicycle", "Curler",
                                       "Scissor", "Diving",    "Sweeper", "Wing",    "Target",
                                       "Poacher", "Playmaker", "Libero",  "Stopper", "Keeper"};
-    static const QStringList basketball{"Tipoff", "Alleyoop", "Buzzer", "Crossover", "Dunk",  "Fadeaway", "Rebound",
-                                        "Layup",  "Swish",    "Board",  "Baseline",  "Paint", "Hoop",     "Pivot",
-                                        "Steal",  "Assist",   "Jumper", "Triple",    "Block", "Center"};
-    static const QStringList hockey{"Faceoff", "Slapshot", "Wrister", "Deke",   "Breakaway", "Backcheck", "Icing",
-                                    "Rink",    "Puck",     "Crease",  "Blueline", "Hattrick", "Glove",    "Boards",
-                                    "Powerplay", "Sniper", "Grinder", "Enforcer", "Zamboni", "Goalie"};
-    static const QStringList racing{"Pole",   "Apex",    "Chicane", "Slipstream", "Pitstop",  "Grid",   "Hairpin",
-                                    "Paddock", "Podium", "Throttle", "Overtake",  "Drift",    "Turbo",  "Kerb",
-                                    "Flag",   "Lap",     "Torque",  "Redline",    "Qualifier", "Racer"};
-    static const QStringList baseball{"Homerun", "Curveball", "Slider",  "Bunt",    "Dugout", "Bullpen", "Shortstop",
-                                      "Fastball", "Knuckle",  "Grandslam", "Diamond", "Mound", "Outfield", "Slugger",
-                                      "Inning",  "Strikeout", "Steal",   "Fly",     "Closer", "Catcher"};
-    static const QStringList rugby{"Scrum", "Lineout", "Maul",    "Ruck",  "Tryline", "Dropgoal", "Sidestep",
-                                   "Offload", "Conversion", "Tackle", "Garryowen", "Breakdown", "Fullback",
-                                   "Flanker", "Hooker", "Lock", "Winger", "Fly", "Prop", "Kicker"};
+    static const QStringList basketball{"Tipoff",   "Alleyoop", "Buzzer", "Crossover", "Dunk",
+                                        "Fadeaway", "Rebound",  "Layup",  "Swish",     "Board",
+                                        "Baseline", "Paint",    "Hoop",   "Pivot",     "Steal",
+                                        "Assist",   "Jumper",   "Triple", "Block",     "Center"};
+    static const QStringList hockey{"Faceoff",   "Slapshot", "Wrister",  "Deke",    "Breakaway",
+                                    "Backcheck", "Icing",    "Rink",     "Puck",    "Crease",
+                                    "Blueline",  "Hattrick", "Glove",    "Boards",  "Powerplay",
+                                    "Sniper",    "Grinder",  "Enforcer", "Zamboni", "Goalie"};
+    static const QStringList racing{"Pole",     "Apex",    "Chicane", "Slipstream", "Pitstop",
+                                    "Grid",     "Hairpin", "Paddock", "Podium",     "Throttle",
+                                    "Overtake", "Drift",   "Turbo",   "Kerb",       "Flag",
+                                    "Lap",      "Torque",  "Redline", "Qualifier",  "Racer"};
+    static const QStringList baseball{"Homerun",   "Curveball", "Slider",   "Bunt",    "Dugout",
+                                      "Bullpen",   "Shortstop", "Fastball", "Knuckle", "Grandslam",
+                                      "Diamond",   "Mound",     "Outfield", "Slugger", "Inning",
+                                      "Strikeout", "Steal",     "Fly",      "Closer",  "Catcher"};
+    static const QStringList rugby{"Scrum",     "Lineout",   "Maul",     "Ruck",       "Tryline",
+                                   "Dropgoal",  "Sidestep",  "Offload",  "Conversion", "Tackle",
+                                   "Garryowen", "Breakdown", "Fullback", "Flanker",    "Hooker",
+                                   "Lock",      "Winger",    "Fly",      "Prop",       "Kicker"};
     switch (sport) {
     case Sport::Basketball:
         return basketball;
@@ -92,7 +97,8 @@ QString ContenderId(const Call& call, int index) {
 QString ContenderName(int index, Sport sport) {
     const QStringList& starts = ContenderStarts(sport);
     const int combos = static_cast<int>(starts.size() * ContenderEnds.size());
-    QString name = starts[index % starts.size()] + ContenderEnds[(index / starts.size()) % ContenderEnds.size()];
+    QString name =
+        starts[index % starts.size()] + ContenderEnds[(index / starts.size()) % ContenderEnds.size()];
     if (index >= combos) {
         name += QString::number(index / combos + 1);
     }
@@ -978,8 +984,8 @@ void AddContenders(Call& call) {
         }
         const QString accountId = profileId;
         Object account = Record({{"id", accountId}, {"auth_type", AuthType::Own}, {"verified", true}});
-        Accounts::SetName(account,
-                          ContenderName(index, call.Catalogue().brand.sport) + (call.app == "zezezuve" ? QString() : '_' + call.app));
+        Accounts::SetName(account, ContenderName(index, call.Catalogue().brand.sport) +
+                                       (call.app == "zezezuve" ? QString() : '_' + call.app));
         Accounts(call).Put(std::move(account));
         Profiles(call).Put(Record({{"id", profileId},
                                    {"app", call.app},
