@@ -36,6 +36,13 @@ TEST_F(ScreenFrame, HomeHasTheSettingsButtonAndNoWayBack) {
     StartAsGuest("[FeatureStates]\nSettings = On\n");
     EXPECT_TRUE(Sees(Term("NavMenu/SETTINGS")));
     EXPECT_FALSE(Sees("BackBar"));
+    // With no way back, the top row's buttons stand in the header, and the row takes no band of its own.
+    EXPECT_TRUE(Sees(Testing::Locator::Term("NavMenu/SETTINGS").In("ProfileHeader")));
+    EXPECT_FALSE(Sees(Testing::Locator::Term("NavMenu/SETTINGS").In("TopRow")));
+    const Ref<QQuickItem> header = Find<QQuickItem>("ProfileHeader");
+    const Ref<QQuickItem> home = Find<QQuickItem>("HomeList");
+    EXPECT_LT(home->mapToScene({0, 0}).y() - header->mapToScene({0, header->height()}).y(), 100)
+        << "a band between the header and the list";
     Screenshot("layout/home-frame");
 
     Tap(Term("NavMenu/SETTINGS"));

@@ -22,6 +22,28 @@ Canvas {
             height: Math.max(implicitHeight, parent.height - 2 * Theme.gap)
             // The running season, beside the name.
             extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader"; anchors.fill: parent }
+            // The buttons of a screen's top row that would otherwise take a band of their own under the header.
+            actions: [
+                IconButton {
+                    objectName: "MyCampaignsButton"
+                    width: Theme.touchTarget
+                    height: Theme.touchTarget - Theme.gapSmall
+                    icon: Icons.campaign
+                    term: "Campaigns/OPEN_CAMPAIGNS"
+                    visible: TopRowActions.campaignsShown
+                    onClicked: TopRowActions.OpenCampaigns()
+                },
+                IconButton {
+                    objectName: "HeaderSettingsButton"
+                    width: Theme.touchTarget
+                    height: Theme.touchTarget - Theme.gapSmall
+                    icon: Icons.settings
+                    term: "NavMenu/SETTINGS"
+                    visible: TopRowActions.settingsShown
+                    interactable: TopRowActions.settingsUsable
+                    onClicked: TopRowActions.OpenSettings()
+                }
+            ]
         }
     }
 

@@ -9,6 +9,8 @@ Panel {
     property alias view: headerView
     // What a host shows at the end of the name row, such as the running season.
     property alias extra: extraSlot.data
+    // Buttons that a host shows after the mail, each as tall as the mail's.
+    property alias actions: trailing.data
     // The full display mode's header is the large one: its avatar grows as the top section does.
     readonly property real avatarSize: 176 + 128 * fullLook.level
 
@@ -169,13 +171,24 @@ Panel {
                 onClicked: headerController.OnReportUser()
             }
         }
-        Item {
-            id: mail
+        // The mail, and after it what a host puts beside it: one column in the tall header, two in the short one,
+        // filled from the right, so that either fits the height the header already has.
+        Grid {
+            id: trailing
 
-            implicitWidth: Theme.touchTarget
-            implicitHeight: Theme.touchTarget
+            columns: fullLook.level > 0.5 ? 1 : 2
+            layoutDirection: Qt.RightToLeft
+            spacing: Theme.gapTiny
+            Layout.alignment: Qt.AlignTop | Qt.AlignRight
 
-            IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
+            Item {
+                id: mail
+
+                implicitWidth: Theme.touchTarget
+                implicitHeight: Theme.touchTarget - Theme.gapSmall
+
+                IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
+            }
         }
     }
 

@@ -72,6 +72,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     /// The back key does what the header's way back does, while this screen is the one in view.
@@ -91,6 +93,10 @@ private:
     void OnSettingsClicked();
     void OnMyCampaignsClicked();
     void OnActionButtonClicked() { ActionButtonClickedEvent.Raise(); }
+    /// A top row with no way back hands its buttons to the top panel's header while this screen shows.
+    void OfferTopRowButtons();
+    /// Shows this row's own settings and campaigns buttons unless the header shows them for it.
+    void ApplyTopRowButtons();
     void OnContentResized(const Ref<RectTransform>& panelRT);
 
     AUTHORED(Vexlin::LayoutModes::PanelType, panelType, PanelType::Bottom);
@@ -133,6 +139,10 @@ private:
     bool showHomeBack = false;
     bool showBackButton = false;
     bool settingsButtonEnabled = true;
+    bool settingsButtonUsable = true;
+    bool settingsButtonShown = false;
+    bool campaignsButtonShown = false;
+    bool initialized = false;
     QString analyticsEventTracker;
 };
 
