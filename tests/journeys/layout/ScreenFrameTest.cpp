@@ -68,6 +68,9 @@ TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {
     StepTime(1s);
     EXPECT_FALSE(Sees("Cards screen"));
     EXPECT_TRUE(Sees(Term("NavMenu/HOME")));
+    // Home, covered, has taken its buttons back from the header; this screen has a way back and keeps its own.
+    EXPECT_FALSE(Sees(Testing::Locator("MyCampaignsButton").In("ProfileHeader")));
+    EXPECT_FALSE(Sees(Testing::Locator::Term("NavMenu/SETTINGS").In("ProfileHeader")));
     Screenshot("layout/tabs-in-app");
 
     Tap("Cards");
@@ -78,6 +81,7 @@ TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {
     Tap(Term("NavMenu/HOME"));
     WaitUntilGone("Cards screen");
     WaitFor("ProfileHeader");
+    WaitFor(Testing::Locator("MyCampaignsButton").In("ProfileHeader"));
 }
 
 TEST_F(ScreenFrame, TheProfileBarShowsTheCollectorThatAScreenNamesAndTheUserElsewhere) {

@@ -94,11 +94,6 @@ void LayoutContainer::Awake() {
     }
 }
 
-void LayoutContainer::OnEnable() {
-    TransitionLayoutContainer::OnEnable();
-    OfferTopRowButtons();
-}
-
 void LayoutContainer::OnDisable() {
     TopRowActions::Instance()->Release(this);
     TransitionLayoutContainer::OnDisable();
@@ -363,6 +358,7 @@ void LayoutContainer::SetContainerNotInteractable() {
 }
 
 void LayoutContainer::HideContainer() {
+    TopRowActions::Instance()->Release(this);
     for (const Ref<Canvas>& canvas : panelCanvas) {
         SetCanvasVisible(canvas, false);
     }
@@ -381,6 +377,7 @@ void LayoutContainer::ShowContainer() {
         SetCanvasVisible(selected, true);
     }
     SetCanvasVisible(containerCanvas, true);
+    OfferTopRowButtons();
 }
 
 void LayoutContainer::SetInspectModeState(bool inspectModeActive) {
@@ -388,6 +385,7 @@ void LayoutContainer::SetInspectModeState(bool inspectModeActive) {
 }
 
 void LayoutContainer::OnTransitionOut() {
+    TopRowActions::Instance()->Release(this);
     TransitionLayoutContainer::OnTransitionOut();
     if (templateManager) {
         templateManager->TransitionOutFeatures();

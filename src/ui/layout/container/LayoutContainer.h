@@ -72,7 +72,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -93,7 +92,8 @@ private:
     void OnSettingsClicked();
     void OnMyCampaignsClicked();
     void OnActionButtonClicked() { ActionButtonClickedEvent.Raise(); }
-    /// A top row with no way back hands its buttons to the top panel's header while this screen shows.
+    /// A top row with no way back hands its buttons to the top panel's header while this screen shows: from
+    /// its set-up, and each time it is uncovered, until it is covered or left.
     void OfferTopRowButtons();
     /// Shows this row's own settings and campaigns buttons unless the header shows them for it.
     void ApplyTopRowButtons();
