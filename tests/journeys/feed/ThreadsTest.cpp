@@ -1,12 +1,11 @@
 #include "engine/records/Json.h"
 #include "engine/records/JsonText.h"
-
-#include <QRegularExpression>
-#include <QSet>
 #include "tests/support/app/Journey.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
+#include <QRegularExpression>
+#include <QSet>
 
 namespace Vexlin::Testing {
 namespace {

@@ -68,7 +68,8 @@ TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {
     StepTime(1s);
     EXPECT_FALSE(Sees("Cards screen"));
     EXPECT_TRUE(Sees(Term("NavMenu/HOME")));
-    // Home, covered, has taken its buttons back from the header; this screen has a way back and keeps its own.
+    // Home, covered, has taken its buttons back from the header; this screen has a way back and keeps its
+    // own.
     EXPECT_FALSE(Sees(Testing::Locator("MyCampaignsButton").In("ProfileHeader")));
     EXPECT_FALSE(Sees(Testing::Locator::Term("NavMenu/SETTINGS").In("ProfileHeader")));
     Screenshot("layout/tabs-in-app");

@@ -103,12 +103,11 @@ void LayoutContainer::OfferTopRowButtons() {
     if (!initialized || showBackButton) {
         return;
     }
-    TopRowActions::Instance()->Hold(
-        this, {.settings = settingsButtonShown,
-               .settingsUsable = settingsButtonUsable,
-               .campaigns = campaignsButtonShown,
-               .openSettings = {this, &LayoutContainer::OnSettingsClicked},
-               .openCampaigns = {this, &LayoutContainer::OnMyCampaignsClicked}});
+    TopRowActions::Instance()->Hold(this, {.settings = settingsButtonShown,
+                                           .settingsUsable = settingsButtonUsable,
+                                           .campaigns = campaignsButtonShown,
+                                           .openSettings = {this, &LayoutContainer::OnSettingsClicked},
+                                           .openCampaigns = {this, &LayoutContainer::OnMyCampaignsClicked}});
 }
 
 void LayoutContainer::ApplyTopRowButtons() {
@@ -140,9 +139,9 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
     }
     SetUpBackButton(data);
     settingsButtonShown = data.showSettingsButton && settingsButtonEnabled;
-    campaignsButtonShown = pcmNavButton && FeatureStateSettings::GetFeatureState(
-                                                FeatureStateSettings::FEATURE_KEY_CAMPAIGNS, FeatureState::On) ==
-                                                FeatureState::On &&
+    campaignsButtonShown = pcmNavButton &&
+                           FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CAMPAIGNS,
+                                                                 FeatureState::On) == FeatureState::On &&
                            NavigationPorts::OpenMyCampaigns;
     initialized = true;
     ApplyTopRowButtons();

@@ -11,10 +11,10 @@ class QQmlEngine;
 
 namespace Vexlin {
 
-/// The buttons of a screen's top row that the header of the top panel shows in its stead. A screen whose top row
-/// would hold nothing but the settings and campaigns buttons (home: no way back) hands them over while it shows,
-/// so that they take no band of their own under a header that has room for them; while the top panel is hidden,
-/// the screen keeps them.
+/// The buttons of a screen's top row that the header of the top panel shows in its stead. A screen whose top
+/// row would hold nothing but the settings and campaigns buttons (home: no way back) hands them over while it
+/// shows, so that they take no band of their own under a header that has room for them; while the top panel
+/// is hidden, the screen keeps them.
 class TopRowActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
