@@ -65,6 +65,21 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Screenshot("progression/level-detail");
 }
 
+TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    // The second level, ninth from the top, is reached and not yet claimed.
+    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(9));
+    WaitFor("LevelDetailState");
+    StepTime(1s);
+    EXPECT_EQ(TextOf("DetailLevelNumber"), "2");
+    ASSERT_TRUE(Sees("DetailClaim"));
+    Screenshot("progression/level-detail-claimable");
+    Tap("DetailClaim");
+    WaitUntilTrue("the claim",
+                  [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+}
+
 TEST_F(Seasons, TheOpeningPassPointsOutEachLevelToClaimUntilTheListIsDragged) {
     LaunchSignedIn("DemoCollector");
     Tap(Term("NavMenu/MENU"));
