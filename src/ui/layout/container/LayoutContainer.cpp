@@ -94,8 +94,14 @@ void LayoutContainer::Awake() {
     }
 }
 
-void LayoutContainer::OnDisable() {
+void LayoutContainer::Leave() {
+    // The row stays as it is while it goes, so that nothing below it moves under the user's finger.
+    goingAway = true;
     TopRowActions::Instance()->Release(this);
+}
+
+void LayoutContainer::OnDisable() {
+    Leave();
     TransitionLayoutContainer::OnDisable();
 }
 
@@ -111,6 +117,9 @@ void LayoutContainer::OfferTopRowButtons() {
 }
 
 void LayoutContainer::ApplyTopRowButtons() {
+    if (goingAway) {
+        return;
+    }
     const TopRowActions* const actions = TopRowActions::Instance();
     const bool handedOver = actions->Hosted() && actions->Holder() == this;
     settingsButton->SetActive(settingsButtonShown && !handedOver);
@@ -357,7 +366,7 @@ void LayoutContainer::SetContainerNotInteractable() {
 }
 
 void LayoutContainer::HideContainer() {
-    TopRowActions::Instance()->Release(this);
+    Leave();
     for (const Ref<Canvas>& canvas : panelCanvas) {
         SetCanvasVisible(canvas, false);
     }
@@ -376,6 +385,7 @@ void LayoutContainer::ShowContainer() {
         SetCanvasVisible(selected, true);
     }
     SetCanvasVisible(containerCanvas, true);
+    goingAway = false;
     OfferTopRowButtons();
 }
 
@@ -384,7 +394,7 @@ void LayoutContainer::SetInspectModeState(bool inspectModeActive) {
 }
 
 void LayoutContainer::OnTransitionOut() {
-    TopRowActions::Instance()->Release(this);
+    Leave();
     TransitionLayoutContainer::OnTransitionOut();
     if (templateManager) {
         templateManager->TransitionOutFeatures();

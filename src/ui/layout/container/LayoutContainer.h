@@ -97,6 +97,8 @@ private:
     void OfferTopRowButtons();
     /// Shows this row's own settings and campaigns buttons unless the header shows them for it.
     void ApplyTopRowButtons();
+    /// Takes the buttons back from the header as the screen is covered or left.
+    void Leave();
     void OnContentResized(const Ref<RectTransform>& panelRT);
 
     AUTHORED(Vexlin::LayoutModes::PanelType, panelType, PanelType::Bottom);
@@ -143,6 +145,7 @@ private:
     bool settingsButtonShown = false;
     bool campaignsButtonShown = false;
     bool initialized = false;
+    bool goingAway = false;
     QString analyticsEventTracker;
 };
 
