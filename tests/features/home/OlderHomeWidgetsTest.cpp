@@ -3,6 +3,7 @@
 #include "engine/typography/TextItem.h"
 #include "features/home/data/BulletinModel.h"
 #include "features/home/presentation/older/OlderHomeViews.h"
+#include "features/store/business/ArticleDeepLinkTextLookup.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/design/components/ButtonPresenter.h"
 
@@ -51,6 +52,27 @@ TEST(Bulletins, AStoredListReadsBackWithEveryFieldAsItCame) {
     EXPECT_EQ(stored.bulletins[0].image, BulletinModel::ImageKind::Pack);
     EXPECT_EQ(ToJson(stored.bulletins[0].mod), R"({"any":[1,2]})");
     EXPECT_EQ(BulletinModel::BULLETIN_DATA_FILE_URL, "bulletins.data");
+}
+
+class ArticleLinkTexts : public ToolkitTest {};
+
+TEST_F(ArticleLinkTexts, NameTheLinksRouteWhateverItsArgumentOrCaseAndViewOtherwise) {
+    Store::ArticleDeepLinkTextLookup* const lookup = Store::ArticleDeepLinkTextLookup::Instance();
+    struct Case {
+        QString link;
+        QString term;
+    };
+    for (const Case& c : {
+             Case{"store:featured-pack", "News/VIEW_STORE"},
+             Case{"STORE", "News/VIEW_STORE"},
+             Case{"crafting2", "News/VIEW_FUSION"},
+             Case{"upgrades", "NavMenu/UPGRADES"},
+             Case{"https://www.vexlin.test/news", "Common/VIEW"},
+             Case{"somewhere", "Common/VIEW"},
+             Case{"", "Common/VIEW"},
+         }) {
+        EXPECT_EQ(lookup->GetText(c.link), I2Loc::Get(c.term)) << c.link.toStdString();
+    }
 }
 
 class ClaimItemViewTest : public ToolkitTest {
