@@ -16,6 +16,9 @@ Panel {
     readonly property bool tall: fullLook.level > 0.5
     // The full display mode's header is the large one: its avatar grows as the top section does.
     readonly property real avatarSize: 176 + 128 * fullLook.level
+    // Another collector's follow and report buttons end the name row; the large header, whose avatar leaves the
+    // rows less width and more height, gives them a row of their own under the rating.
+    readonly property bool actionsBelow: fullLook.level > 0.5
 
     padding: Theme.padding
     // A header given more height than it needs keeps its rows in the middle.
@@ -46,6 +49,8 @@ Panel {
         currencyPanel: currencies
         otherUser: otherUserActions
         followButton: follow
+        tooltipBlueprintToggler: actionMenu
+        progressionsRoot: extraSlot
         mailButton: mailButton
         mailRoot: mail
         onlineStatusPanel: statusBar
@@ -105,9 +110,12 @@ Panel {
             Layout.fillWidth: true
 
             HStack {
+                id: nameRow
+
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
+                // A long name gives way to what follows it on the row.
                 TextButton {
                     id: name
 
@@ -115,7 +123,10 @@ Panel {
                     padding: 0
                     textColor: Theme.text
                     label.textStyle: Theme.heading
-                    Layout.maximumWidth: 560
+                    // The name reads as a name also where it leads nowhere.
+                    label.color: Theme.text
+                    Layout.preferredWidth: Math.min(implicitWidth, 560)
+                    Layout.minimumWidth: Math.min(implicitWidth, 240)
                 }
                 Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
                 Spacer {}
@@ -130,6 +141,48 @@ Panel {
                     Layout.fillWidth: true
                     Layout.minimumWidth: Math.min(implicitWidth, 160)
                     Layout.maximumWidth: implicitWidth
+                }
+                HStack {
+                    id: otherUserActions
+
+                    parent: header.actionsBelow ? actionsRow : nameRow
+                    spacing: Theme.gapSmall
+
+                    SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
+                    // Opens a menu to block or unblock the collector, and to report them.
+                    IconButton {
+                        id: userActions
+
+                        objectName: "UserActions"
+                        term: "NavMenu/MORE_OPTIONS"
+                        icon: Icons.moreVertical
+
+                        TooltipTrigger { button: userActions; defaultBlueprint: actionMenu }
+                        TooltipBlueprintToggler {
+                            id: actionMenu
+
+                            activeBlueprintData: [
+                                TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
+                                TooltipBlueprintData {
+                                    type: Tooltip.ButtonGroup
+                                    buttonGroupData: TooltipButtonBlockData {
+                                        TooltipButtonData { term: "Common/BLOCK"; onClicked: headerController.IgnoreUser() }
+                                        TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
+                                    }
+                                }
+                            ]
+                            inactiveBlueprintData: [
+                                TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
+                                TooltipBlueprintData {
+                                    type: Tooltip.ButtonGroup
+                                    buttonGroupData: TooltipButtonBlockData {
+                                        TooltipButtonData { term: "Common/UNBLOCK"; onClicked: headerController.IgnoreUser() }
+                                        TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
+                                    }
+                                }
+                            ]
+                        }
+                    }
                 }
             }
             CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
@@ -154,6 +207,12 @@ Panel {
                 Layout.alignment: Qt.AlignRight
             }
             HStack {
+                id: actionsRow
+
+                spacing: Theme.gapSmall
+                visible: header.actionsBelow
+            }
+            HStack {
                 id: statusBar
 
                 spacing: Theme.gapSmall
@@ -169,19 +228,6 @@ Panel {
                     Rectangle { id: barAway; anchors.fill: parent; radius: 14; color: Theme.warning }
                 }
                 TextButton { id: statusButton; objectName: "OnlineStatus"; padding: 0; trailingIcon: Icons.dropDown }
-            }
-        }
-        HStack {
-            id: otherUserActions
-
-            spacing: Theme.gapSmall
-
-            SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
-            IconButton {
-                objectName: "ReportUser"
-                term: "ProfileMenu/REPORT_USER"
-                icon: Icons.report
-                onClicked: headerController.OnReportUser()
             }
         }
         // The mail, and under it what a host shows there in the short header.
