@@ -63,6 +63,10 @@ bool ShowsVisibleItem(const QQuickItem* root, const QString& objectName) {
                                [&](const QQuickItem* child) { return ShowsVisibleItem(child, objectName); });
 }
 
+QPointF Middle(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width(), item->height()) / 2);
+}
+
 LayoutTemplateDataPtr CollectionScreen() {
     return LayoutDefinitions::GetUserCollectionScreen({}, nullptr);
 }
@@ -75,7 +79,7 @@ std::optional<QPointF> FirstCard() {
             return;
         }
         if (item->objectName() == "CollectibleThumbnail") {
-            const QPointF center = item->mapToScene(QPointF(item->width(), item->height()) / 2);
+            const QPointF center = Middle(item);
             if (!first || std::pair(center.y(), center.x()) < std::pair(first->y(), first->x())) {
                 first = center;
             }
@@ -123,6 +127,14 @@ private:
             if (HomeIsUsable()) {
                 reachedHome = true;
                 OnHome();
+            }
+            return;
+        }
+        if (goal != "still" && DismissGuide()) {
+            // The screen under it is measured once the guide has gone.
+            quietFrames = 0;
+            if (flingDelay.isActive()) {
+                flingDelay.start();
             }
             return;
         }
@@ -180,8 +192,10 @@ private:
 
     void OnCollectionSettled() {
         openingCollection = false;
-        QTimer::singleShot(FrameProbe::SettleMilliseconds, this,
-                           [this] { frames.Fling(FrameProbe::FlingSeconds); });
+        flingDelay.setSingleShot(true);
+        flingDelay.setInterval(FrameProbe::SettleMilliseconds);
+        connect(&flingDelay, &QTimer::timeout, this, [this] { frames.Fling(FrameProbe::FlingSeconds); });
+        flingDelay.start();
     }
 
     /// One round is the store, the collection, its first card's detail and home, each opened as a user
@@ -278,6 +292,8 @@ private:
     int count;
     FrameProbe frames;
     CardTurn turn;
+    /// From the collection's first page to the fling, which a guide that shows meanwhile puts off.
+    QTimer flingDelay;
     bool signInSent = false;
     bool reachedHome = false;
     bool openingCollection = false;
@@ -299,6 +315,30 @@ private:
 };
 
 } // namespace
+
+bool DismissGuide() {
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> shown = [&](QQuickItem* item,
+                                                                               const QString& name) {
+        if (item == nullptr || !item->isVisible()) {
+            return static_cast<QQuickItem*>(nullptr);
+        }
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = shown(child, name)) {
+                return found;
+            }
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* button = shown(shown(Engine::Stage(), "GuideTooltip"), "TooltipClose");
+    if (button == nullptr) {
+        return false;
+    }
+    FrameProbe::Click(Engine::Window(), Middle(button));
+    return true;
+}
 
 int RunApp(int argc, char** argv, const QStringList& arguments) {
     const QString goal = arguments.value(0);

@@ -20,4 +20,8 @@ namespace Vexlin::Bench {
 ///   screens, each the median of a few rounds.
 int RunApp(int argc, char** argv, const QStringList& arguments);
 
+/// A guide that a screen starts the first time it opens in a run covers that screen until its button is
+/// pressed: presses it, as a collector would, and says whether one showed.
+bool DismissGuide();
+
 } // namespace Vexlin::Bench

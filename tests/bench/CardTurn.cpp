@@ -1,5 +1,7 @@
 #include "tests/bench/CardTurn.h"
 
+#include "tests/bench/AppRun.h"
+
 #include "cards/inspect/InspectModeManager.h"
 #include "cards/views/MainCollectibleView.h"
 #include "engine/geometry/ScreenSpace.h"
@@ -168,6 +170,10 @@ void CardTurn::OnFrameEnded() {
     const bool transferring = std::ranges::any_of(
         outstanding, [](const QString& work) { return work.startsWith(HttpClient::WorkLabel); });
     quietFrames = transferring ? 0 : quietFrames + 1;
+    if (DismissGuide()) {
+        quietFrames = 0;
+        return;
+    }
     if (++stageFrames > StagePatienceFrames) {
         DescribeWait(outstanding);
         Fail("it stayed too long on one step");

@@ -205,6 +205,7 @@ private:
         double median = 0;
         double slowest = 0;
         double resident = 0;
+        double frames = 0;
     };
 
     /// Flings the app's collection, signed in as the demo collector, whose cards a catalogue of this size
@@ -221,7 +222,8 @@ private:
         if (!pictures.isEmpty()) {
             shownPictures = SavePictures(sandbox, pictures);
         }
-        return {child.Value("frame-median"), child.Value("frame-p99"), child.Value("resident")};
+        return {child.Value("frame-median"), child.Value("frame-p99"), child.Value("resident"),
+                child.Value("frames")};
     }
 
     /// Saves the first card pictures that the app showed, and gives their files.
@@ -257,9 +259,11 @@ private:
         baseline.WaitFor("resident", std::chrono::seconds(120));
         baseline.Finish();
         const Fling bare{baseline.Value("frame-median"), baseline.Value("frame-p99"),
-                         baseline.Value("resident")};
+                         baseline.Value("resident"), baseline.Value("frames")};
         Add({"Main-thread time a frame flinging 10,000 cards, median, against a bare GridView",
-             app.median / bare.median, 2, Ratio, Against(app.median, bare.median)});
+             app.median / bare.median, 2, Ratio,
+             Against(app.median, bare.median) +
+                 QString(", %1 frames against %2").arg(app.frames).arg(bare.frames)});
         Add({"The same at the 99th percentile", app.slowest / bare.slowest, 3, Ratio,
              Against(app.slowest, bare.slowest)});
     }
