@@ -13,10 +13,13 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/scroll/AutoScrollCell.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdio>
@@ -92,6 +95,73 @@ std::optional<QPointF> FirstCard() {
     return first;
 }
 
+/// Counts the draw batches of each frame from the lines that Qt Quick's renderer writes about them when asked
+/// to, and passes every other message on.
+class BatchCount {
+public:
+    /// Before the window is made: the renderer reads what it is asked once, as it starts.
+    static void Install() {
+        qputenv("QSG_RENDERER_DEBUG", "render");
+        previous = qInstallMessageHandler(&OnMessage);
+        // The app keeps debug lines quiet, whatever its rules say later; the renderer's are among them.
+        previousFilter = QLoggingCategory::installFilter(&Filter);
+    }
+
+    /// The batches drawn since it was last asked.
+    static int Take() { return std::exchange(batches, 0); }
+
+private:
+    static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        // "Rendering:" comes with a line for the opaque batches and one for the blended ones.
+        static const QRegularExpression counted(R"(-> (?:Opaque|Alpha):\s+\d+\s+nodes in\s+(\d+)\s+batches)");
+        static const QRegularExpression renderers(
+            R"(^(?:Renderer::render\(\)|Rendering:| - 0x| -> |Batch thresholds|\s*$))");
+        if (type == QtDebugMsg && renderers.match(message).hasMatch()) {
+            for (const QRegularExpressionMatch& found : counted.globalMatch(message)) {
+                batches += found.captured(1).toInt();
+            }
+            return;
+        }
+        if (previous != nullptr) {
+            previous(type, context, message);
+        }
+    }
+
+    static void Filter(QLoggingCategory* category) {
+        if (previousFilter != nullptr) {
+            previousFilter(category);
+        }
+        if (qstrcmp(category->categoryName(), "default") == 0) {
+            category->setEnabled(QtDebugMsg, true);
+        }
+    }
+
+    static inline QtMessageHandler previous = nullptr;
+    static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    static inline int batches = 0;
+};
+
+/// The cells of a grid of cards that show on the window, card or not.
+int CellsShown() {
+    const QRectF window(QPointF(), Engine::Window()->size());
+    int cells = 0;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0) {
+            return;
+        }
+        if (qobject_cast<AutoScrollCell*>(item) != nullptr) {
+            const QRectF place = item->mapRectToScene(item->boundingRect());
+            cells += place.intersects(window) && place.width() > 0 ? 1 : 0;
+            return;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            look(child);
+        }
+    };
+    look(Engine::Stage());
+    return cells;
+}
+
 double Median(std::vector<double>::const_iterator begin, std::vector<double>::const_iterator end) {
     std::vector<double> values(begin, end);
     std::ranges::sort(values);
@@ -107,6 +177,9 @@ public:
         NavigationManager::FinishedNavigatingEvent.Add(this, [this] { ++navigationsFinished; });
         if (this->goal == "first-frame") {
             frames.firstFrame = [] { FrameProbe::Finish(); };
+        }
+        if (this->goal == "cells") {
+            CountBatches();
         }
     }
 
@@ -130,7 +203,9 @@ private:
             }
             return;
         }
-        if (goal != "still" && DismissGuide()) {
+        // Looking through the scene costs time, so not while frames are measured.
+        const bool guideMayShow = roundStep >= 0 || openingCollection || flingDelay.isActive();
+        if (guideMayShow && DismissGuide()) {
             // The screen under it is measured once the guide has gone.
             quietFrames = 0;
             if (flingDelay.isActive()) {
@@ -177,11 +252,31 @@ private:
             QTimer::singleShot(StillAfterMilliseconds, this, [this] { frames.WatchStill(StillSeconds); });
         } else if (goal == "rounds") {
             roundStep = 0;
-        } else if (goal == "fling") {
+        } else if (goal == "fling" || goal == "cells") {
             OpenCollection();
         } else if (goal == "turn") {
             turn.Start();
         }
+    }
+
+    /// While the grid is flung, the draw batches of each frame against the cells that it shows, the median
+    /// of which is reported as "cell-batches", with the median batches a frame ("batches") and cells
+    /// ("cells").
+    void CountBatches() {
+        connect(Engine::Window(), &QQuickWindow::frameSwapped, this, [this] {
+            const int batches = BatchCount::Take();
+            const int cells = flingDelay.isActive() || openingCollection ? 0 : CellsShown();
+            if (cells > 0) {
+                batchSamples.push_back(batches);
+                cellSamples.push_back(cells);
+                batchesPerCell.push_back(double(batches) / cells);
+            }
+        });
+        frames.measured = [this] {
+            FrameProbe::Report("cell-batches", Median(batchesPerCell.cbegin(), batchesPerCell.cend()));
+            FrameProbe::Report("batches", Median(batchSamples.cbegin(), batchSamples.cend()));
+            FrameProbe::Report("cells", Median(cellSamples.cbegin(), cellSamples.cend()));
+        };
     }
 
     /// Opens the collection as its tab does, and flings its grid once the first page has come and shows.
@@ -294,6 +389,11 @@ private:
     CardTurn turn;
     /// From the collection's first page to the fling, which a guide that shows meanwhile puts off.
     QTimer flingDelay;
+    /// For each frame of the fling when counting its draw batches: the batches, the cells shown, and the one
+    /// over the other.
+    std::vector<double> batchSamples;
+    std::vector<double> cellSamples;
+    std::vector<double> batchesPerCell;
     bool signInSent = false;
     bool reachedHome = false;
     bool openingCollection = false;
@@ -318,7 +418,7 @@ private:
 
 bool DismissGuide() {
     const std::function<QQuickItem*(QQuickItem*, const QString&)> shown = [&](QQuickItem* item,
-                                                                               const QString& name) {
+                                                                              const QString& name) {
         if (item == nullptr || !item->isVisible()) {
             return static_cast<QQuickItem*>(nullptr);
         }
@@ -345,18 +445,23 @@ int RunApp(int argc, char** argv, const QStringList& arguments) {
     const bool counts = goal == "rounds";
     const int count = counts ? arguments.value(1).toInt() : 0;
     const QStringList folders = arguments.mid(counts ? 2 : 1);
-    static const QStringList goals{"first-frame", "sign-in", "home", "still", "rounds", "fling", "turn"};
+    static const QStringList goals{"first-frame", "sign-in", "home",  "still",
+                                   "rounds",      "fling",   "cells", "turn"};
     if (!goals.contains(goal) || folders.size() != 2) {
-        std::fputs(
-            "Usage: vexlin-bench app first-frame|sign-in|home|still|fling|turn|rounds COUNT DATA_FOLDER "
-            "SETTINGS\n",
-            stderr);
+        std::fputs("Usage: vexlin-bench app first-frame|sign-in|home|still|fling|cells|turn|rounds COUNT "
+                   "DATA_FOLDER "
+                   "SETTINGS\n",
+                   stderr);
         return UsageError;
     }
 
     // Only the rounds count objects; the other goals time the app, which the hooks would slow.
     if (counts) {
         LiveObjects::Install();
+    }
+    // Only the cells goal counts draw batches: the renderer's lines would slow a fling that is timed.
+    if (goal == "cells") {
+        BatchCount::Install();
     }
     Engine::PrepareProcess();
     const QGuiApplication application(argc, argv);

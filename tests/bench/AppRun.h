@@ -14,6 +14,8 @@ namespace Vexlin::Bench {
 /// - `still`: the frames drawn and the processor's use over 10 s of a still home screen.
 /// - `fling`: the main thread's time a frame, at the median and the 99th percentile, and the resident
 ///   memory, while the collection's grid is flung.
+/// - `cells`: the fling of `fling`, counting the draw batches of each frame against the cells of the grid
+///   that show: their median ("cell-batches"), and the median batches and cells a frame.
 /// - `turn`: the card detail's 3D card, with an effect, turned in the theater view: its size on the screen,
 ///   then what `fling` reports and the whole process's processor time a frame.
 /// - `rounds COUNT`: resident memory and live objects at the first and the last of COUNT rounds of the main
