@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vexlin
 
 // The slots of one side of a trade, in five layouts that the button in the corner cycles through: a single
-// card, a packed bulk grid, a listing column, a strip that scrolls sideways and shows one empty slot past
+// card, the one card of a bulk side, a listing column, a strip that scrolls sideways and shows one empty slot past
 // the cards, and a roomy grid.
 Item {
     id: panel
@@ -51,24 +51,15 @@ Item {
     Item {
         id: bulk
         objectName: "BulkSlots"
-        anchors { fill: parent; topMargin: Theme.touchTarget }
+        anchors.fill: parent
         visible: false
-        CollectibleSlotPanelView { slotList: [bulk0, bulk1, bulk2, bulk3, bulk4, bulk5, bulk6, bulk7] }
-        GridLayoutGroup {
-            id: bulkSlots
-            anchors.horizontalCenter: parent.horizontalCenter
-            cellSize: Qt.vector2d(184, 256)
-            spacing: Qt.vector2d(Theme.gapSmall, Theme.gapSmall)
-            constraint: GridLayoutGroup.FixedColumnCount
-            constraintCount: 4
-            CollectibleSlotTemplate { id: bulk0; width: 184; height: 256 }
-            CollectibleSlotTemplate { id: bulk1; width: 184; height: 256 }
-            CollectibleSlotTemplate { id: bulk2; width: 184; height: 256 }
-            CollectibleSlotTemplate { id: bulk3; width: 184; height: 256 }
-            CollectibleSlotTemplate { id: bulk4; width: 184; height: 256 }
-            CollectibleSlotTemplate { id: bulk5; width: 184; height: 256 }
-            CollectibleSlotTemplate { id: bulk6; width: 184; height: 256 }
-            CollectibleSlotTemplate { id: bulk7; width: 184; height: 256 }
+        CollectibleSlotPanelView { slotList: [bulkSlot] }
+        // A bulk side trades copies of one card: it has the one slot, and the copies are counted beside it.
+        CollectibleSlotTemplate {
+            id: bulkSlot
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.touchTarget }
+            width: Math.max(184, Math.min(parent.width, (parent.height - Theme.touchTarget) * 368 / 512))
+            height: width * 512 / 368
         }
     }
 

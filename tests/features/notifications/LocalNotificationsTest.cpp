@@ -5,10 +5,14 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/objects/Application.h"
 #include "engine/time/Clock.h"
+#include "features/profile/business/ProfileManager.h"
 #include "platform/notifications/LocalDeviceNotifications.h"
+#include "tests/support/app/ServerTest.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
 #include "ui/navigation/NavigationManager.h"
+
+#include <QRegularExpression>
 
 namespace Vexlin::Testing {
 namespace {
@@ -69,6 +73,61 @@ TEST_F(LocalNotifications, ReadyRewardsAreScheduledAndTheirSwitchesCancelThem) {
     EXPECT_TRUE(Scheduled().empty());
 }
 
+Collectibles::CraftingStartedEvent Craft(const QString& id, DateTime end, bool claimable = false) {
+    Collectibles::CraftingStartedEvent started;
+    started.CraftId = id;
+    started.endTime = end;
+    started.IsClaimable = claimable;
+    return started;
+}
+
+TEST_F(LocalNotifications, CraftsAreAnnouncedAtTheirEndUnlessTheyAreShortAndShortOnesAreOff) {
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS, false);
+    Started();
+    const DateTime now = Clock::Now();
+    Dispatch(Craft("short", now.AddMinutes(20)));
+    Dispatch(Craft("edge", now.AddMinutes(30)));
+    Dispatch(Craft("long", now.AddMinutes(30).AddSeconds(1)));
+    Dispatch(Craft("done", now.AddMinutes(60), true));
+
+    // Short crafts keep their number but are not on the device.
+    EXPECT_EQ(Stored(), R"({"fusion_short":1,"fusion_edge":2,"fusion_long":3})");
+    ASSERT_EQ(Scheduled().size(), 1u);
+    ASSERT_TRUE(Scheduled().contains(3));
+    EXPECT_EQ(Scheduled().at(3).Text, "Your craft is ready. Come and collect your new card!");
+    EXPECT_TRUE(Scheduled().at(3).IntentData.startsWith(R"({"deeplink":"crafting2","id":"fusion_long",)"));
+    EXPECT_EQ(LogLines().filter(QRegularExpression("HandleLocalNotificationEventInvoked$")).size(), 4);
+
+    // A second start of the same craft schedules nothing new; collecting forgets it, skipping cancels it.
+    Dispatch(Craft("long", now.AddHours(5)));
+    EXPECT_EQ(Scheduled().at(3).FireTime, now.AddMinutes(30).AddSeconds(1));
+    Collectibles::CraftingCollectedEvent collected;
+    collected.CraftId = "short";
+    Dispatch(collected);
+    Collectibles::CraftingSkippedEvent skipped;
+    skipped.CraftId = "long";
+    Dispatch(skipped);
+    EXPECT_TRUE(Scheduled().empty());
+    EXPECT_EQ(Stored(), R"({"fusion_edge":2})");
+
+    // Switching short crafts off drops those that end within half an hour; the fusion switch drops the rest.
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS, true);
+    Dispatch(Craft("soon", now.AddMinutes(10)));
+    Dispatch(Craft("later", now.AddHours(2)));
+    EXPECT_EQ(Scheduled().size(), 2u);
+    Dispatch(ShortFusionNotificationsDisabledEvent());
+    EXPECT_EQ(Stored(), R"({"fusion_later":3})");
+    EXPECT_EQ(Scheduled().size(), 1u);
+    Dispatch(FusionNotificationsDisabledEvent());
+    EXPECT_TRUE(Scheduled().empty());
+    EXPECT_EQ(Stored(), "{}");
+
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_FUSION_NOTIFICATIONS, false);
+    Dispatch(Craft("off", now.AddHours(2)));
+    EXPECT_EQ(Stored(), "{}");
+    EXPECT_TRUE(WasLogged("HandleLocalNotificationEventInvoked: Fusion not allowed"));
+}
+
 TEST_F(LocalNotifications, ANewIdTakesTheSmallestFreeNumberSoItReplacesNoOtherNotification) {
     NorkaPlayerPrefs::pendingNotificationIds.SetValue(R"({"reward_a":1,"reward_b":2})");
     const SingletonRef<LocalNotificationManager> manager = Started();
@@ -110,6 +169,46 @@ TEST_F(LocalNotifications, ATapOpensItsLinkOnceAndAPushMessageShownInFrontIsNotK
     Application::SetFocused(true);
     EXPECT_EQ(LogLines().count("Pending NOTIFICATION deeplink navigation: 'inbox'"), 1);
     device.Show = {};
+}
+
+class WheelNotifications : public ServerTest {
+protected:
+    WheelNotifications() : ServerTest("[Notifications]\nId = vexlin") {}
+};
+
+TEST_F(WheelNotifications, TheWheelIsAnnouncedOnceForWhenTheDripsPayForAPlay) {
+    SignInAs("DemoCollector");
+    const SingletonRef<Profile::ProfileManager> profiles = Profile::ProfileManager::Create();
+    Await(profiles->FetchBundleCurrentProfile());
+    const SingletonRef<Arcade::ArcadeManager> arcade = Arcade::ArcadeManager::Create();
+    const SingletonRef<LocalNotificationManager> manager = LocalNotificationManager::Create();
+    ASSERT_TRUE(Await(manager->StartupAsync()));
+    const auto& scheduled = LocalDeviceNotifications::Instance().Scheduled();
+
+    // Without an instance there is no time to announce.
+    ExpectProblem("Fetching Play time without an instance");
+    GlobalEventDispatcher::Dispatcher().Dispatch(Arcade::ArcadeManager::WheelEnergyUpdatedEvent());
+    EXPECT_FALSE(manager->PendingNotifications().Contains(LocalNotificationManager::WHEEL_ID));
+
+    Await(arcade->FindAvailableAsync(profiles->ProfileId()));
+    sandbox.Control("records", {{"collection", "arcade_wallets"},
+                                {"record", {{"id", profiles->ProfileId().toStdString()}, {"number", 0}}}});
+    Await(arcade->GetTicketWalletAsync(profiles->ProfileId()));
+    arcade->RaiseEnergyUpdated();
+    ASSERT_EQ(scheduled.size(), 1u);
+    const DeviceNotification& wheel = scheduled.begin()->second;
+    EXPECT_EQ(wheel.FireTime, arcade->GetNextPlayTime());
+    EXPECT_EQ(wheel.Text, "The prize wheel is ready for another spin.");
+    EXPECT_TRUE(wheel.IntentData.startsWith(R"({"deeplink":"wheel","id":"wheel_wheel_notification",)"));
+    EXPECT_TRUE(NorkaPlayerPrefs::wasWheelNotificationSent.Value());
+
+    // Until the arcade marks it unsent after a play, later shortages announce nothing.
+    GlobalEventDispatcher::Dispatcher().Dispatch(WheelNotificationsDisabledEvent());
+    arcade->RaiseEnergyUpdated();
+    EXPECT_TRUE(scheduled.empty());
+    NorkaPlayerPrefs::wasWheelNotificationSent.SetValue(false);
+    arcade->RaiseEnergyUpdated();
+    EXPECT_EQ(scheduled.size(), 1u);
 }
 
 } // namespace

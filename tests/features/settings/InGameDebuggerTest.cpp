@@ -70,6 +70,19 @@ TEST_F(Debugger, TrackedObjectsThatGoAreMovedToTheLost) {
     EXPECT_EQ(debugger->LostTrackedObjects().size(), 1);
     debugger->RemoveTrackObject(kept->Item());
     EXPECT_TRUE(debugger->TrackedObjects().isEmpty());
+
+    // Scrubbing keeps what is still there, in a list and in a snapshot's map.
+    const Ref<SceneObject> alsoGone = Instantiate("Item {}");
+    QList<Ref<QObject>> list{kept->Item(), alsoGone->Item()};
+    InGameDebugger::ObjectMap map;
+    map.insert(1, InGameDebugger::WeakRefWithId(kept->Item()));
+    map.insert(2, InGameDebugger::WeakRefWithId(alsoGone->Item()));
+    Destroy(alsoGone);
+    StepFrames();
+    InGameDebugger::ScrubGCObjects(list);
+    InGameDebugger::ScrubGCObjects(map);
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_EQ(map.keys(), QList<int>({1}));
 }
 
 } // namespace

@@ -54,5 +54,31 @@ TEST_F(OlderSettings, TradeSetsItsThreeKindsAndTheMasterSwitchSilencesEveryKind)
     Screenshot("settings/older-bottom");
 }
 
+TEST_F(OlderSettings, RowsWithItemsOfTheirOwnStoreWhatTheyShowAndTheKindsFollowTheMasterSwitch) {
+    OpenSettings();
+    Flip("Toasters");
+    EXPECT_FALSE(Value(AppSettings::TOASTERS_ENABLED));
+
+    // Only the last value of a drag is kept, a moment after it ends.
+    ScrollTo("TouchSensitivity", "SettingsList");
+    const double before = AppSettings::GetValueForSetting<double>(AppSettings::TOUCH_SENSITIVITY);
+    Drag("TouchSensitivity", Vector2(200, 0));
+    StepTime(1s);
+    EXPECT_GT(AppSettings::GetValueForSetting<double>(AppSettings::TOUCH_SENSITIVITY), before);
+    Screenshot("settings/older-sound-and-feel");
+
+    ScrollTo("AllNotifications", "SettingsList", User::Direction::Down);
+    const Ref<SceneObject> kinds = Find("SettingsList")->FindDescendant("NotificationKinds");
+    Flip("AllNotifications");
+    EXPECT_FALSE(kinds->IsActive());
+    Flip("AllNotifications");
+    EXPECT_TRUE(kinds->IsActive());
+
+    ScrollTo("DeveloperTools", "SettingsList");
+    Tap("DeveloperTools");
+    WaitFor("Button1");
+    Screenshot("settings/older-developer-tools");
+}
+
 } // namespace
 } // namespace Vexlin

@@ -1,10 +1,13 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/StringTables.h"
 #include "core/prefs/AppSettings.h"
+#include "engine/typography/TextItem.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "features/settings/business/LanguageChangedEvent.h"
 #include "platform/consent/ConsentService.h"
 #include "platform/notifications/LocalDeviceNotifications.h"
 #include "tests/support/app/Journey.h"
+#include "ui/design/theme/Theme.h"
 
 namespace Vexlin {
 namespace {
@@ -173,11 +176,19 @@ TEST_F(SettingsScreen, TheDevelopersToolsKeepTheSampleSwitchAndShowANotification
         Tap("DeveloperTools");
         WaitFor("Button1");
         EXPECT_EQ(TextOf("Button1"), "Untoggled");
+        // The label's colour follows the switch.
+        const auto ink = [this] {
+            return qobject_cast<TextItem*>(Find("Button1")->Item()->property("label").value<QObject*>())
+                ->GetColor();
+        };
+        EXPECT_EQ(ink(), Color(Theme::ColorOf("text")));
+        WaitFor("HudHidden");
         Tap("PrototypeToggle");
         WaitFor("TOGGLE?");
         Tap(Term("Common/Ok"));
         StepTime(0.5s);
         EXPECT_EQ(TextOf("Button1"), "Toggled");
+        EXPECT_EQ(ink(), Color(Theme::ColorOf("success")));
         Screenshot("settings/developer-tools");
         Tap("MemoryReport");
         EXPECT_TRUE(TextOf("Report").startsWith("@ settings"));
@@ -192,6 +203,41 @@ TEST_F(SettingsScreen, TheDevelopersToolsKeepTheSampleSwitchAndShowANotification
     Tap("DeveloperTools");
     WaitFor("Button1");
     EXPECT_EQ(TextOf("Button1"), "Toggled") << "the state is kept";
+}
+
+TEST_F(SettingsScreen, TheDevelopersToolsPlayASampleCelebrationAndListTheEffects) {
+    LaunchSignedIn();
+    OpenSettings();
+    ScrollTo("Version", "SettingsList");
+    Tap("DeveloperTools");
+    WaitFor("Button1");
+
+    // Nothing switched on: nothing to play.
+    ScrollTo("PlayCelebration", "DeveloperToolsList");
+    Tap("PlayCelebration");
+    EXPECT_EQ(TextOf("CelebrationStatus"), Term("Debug/CELEBRATION_NOTHING"));
+    ScrollTo("NextTheme", "DeveloperToolsList");
+    Tap("NextTheme");
+    EXPECT_EQ(TextOf("NextTheme"), "MysteryBox");
+    Tap("CelebrateCoins");
+    ScrollTo("CelebrateCards", "DeveloperToolsList");
+    Tap("CelebrateCards");
+    ScrollTo("PlayCelebration", "DeveloperToolsList");
+    Screenshot("settings/developer-celebrations");
+    Tap("PlayCelebration");
+    WaitUntilTrue("the celebration plays", [] {
+        const auto celebrations = Redemption::RedemptionCelebrationManager::Instance();
+        return celebrations && celebrations->Playing();
+    });
+    FinishCelebration();
+    WaitUntilTrue("the celebration ends",
+                  [] { return !Redemption::RedemptionCelebrationManager::Instance()->Playing(); });
+
+    ScrollTo("ClearEffectPools", "DeveloperToolsList");
+    EXPECT_FALSE(VisibleTexts("RevealEffects").isEmpty());
+    Screenshot("settings/developer-effects");
+    Tap("ClearEffectPools");
+    EXPECT_EQ(TextOf("PooledEffects"), Term("Debug/VFX_POOLED", {0}));
 }
 
 TEST_F(SettingsScreen, ChoicesOfLanguageNotificationsAndPrivacyOutliveARestart) {

@@ -44,6 +44,7 @@ TEST_F(StartTrade, AWantedCardThenOneOfItsHoldersLeadsToATradeWithThem) {
     const auto partners = Requests("trading://trade_partner");
     ASSERT_FALSE(partners.empty());
     EXPECT_NE(partners.back().body.indexOf("to_collectible_id"), -1) << partners.back().body.toStdString();
+    EXPECT_TRUE(TextOf(Locator("TradeCount").Nth(0)).startsWith("x")) << "each holder shows their copies";
 
     Tap(Locator("Collector").Nth(0));
     WaitFor("Create");

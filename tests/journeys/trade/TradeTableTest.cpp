@@ -1,13 +1,19 @@
 #include "core/localization/I2Loc.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/controls/Button.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/ProfilePorts.h"
 #include "features/trade/business/TradeManager.h"
 #include "features/trade/presentation/table/TradeDetailController.h"
 #include "features/trade/presentation/table/TradeDetailInitializationData.h"
+#include "features/trade/presentation/table/TradeSideTableController.h"
 #include "tests/support/app/Journey.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
+#include "ui/navigation/bars/FeatureScreens.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -20,6 +26,24 @@ void PutAwayTheGuide(Journey& journey) {
         journey.Tap(I2Loc::Get("FTUE/GUIDE_TRADE_CLOSE"));
         journey.StepTime(1s);
     }
+}
+
+/// Writes a comment through the entry popup that `button` opens, agreeing to the guidelines on the way.
+void WriteComment(Journey& journey, const QString& button, const QString& text) {
+    journey.Tap(button);
+    if (journey.Sees("Agree")) {
+        journey.Tap("Agree");
+    }
+    journey.WaitFor("CommentEntryPopup");
+    journey.Type("Comment", text);
+    journey.Tap(Locator("Post").In("CommentEntryPopup"));
+}
+
+void Open(const TradeModelPtr& trade) {
+    Navigator::Url()->NavigateToUrl(
+        Navigator::LayoutMiddleMain,
+        LayoutDefinitions::GetLocalUserTradeDetailScreen(
+            std::make_shared<TradeDetailInitializationData>(trade, false, std::nullopt, true)));
 }
 
 class TradeTable : public Journey {
@@ -42,14 +66,24 @@ protected:
     }
 
     bool Usable(const Locator& button) { return Find<Button>(button)->IsInteractable(); }
-};
+    Ref<TradeDetailController> Table() { return Find<TradeDetailController>(Locator("Scripts")); }
 
-void Open(const TradeModelPtr& trade) {
-    Navigator::Url()->NavigateToUrl(
-        Navigator::LayoutMiddleMain,
-        LayoutDefinitions::GetLocalUserTradeDetailScreen(
-            std::make_shared<TradeDetailInitializationData>(trade, false, std::nullopt, true)));
-}
+    /// Opens a bulk trade not yet sent, with a card of a received trade on each side: one copy of the
+    /// partner's, and `myCopies` of the user's.
+    bool OpenNewBulkTrade(int myCopies) {
+        const TradeModelPtr received = FirstPending(true);
+        if (!received) {
+            return false;
+        }
+        const TradeSide theirs{{received->OtherCollectibles().first().first, 1}};
+        const TradeSide mine{{received->MyCollectibles().first().first, myCopies}};
+        auto info = std::make_shared<ModifiableTradeInfo>(theirs, mine, received->OtherId(),
+                                                          received->TradeInfo->ToId, received->OtherProfile(),
+                                                          TradeTargetType::Targeted, true, nullptr);
+        Open(std::make_shared<TradeModel>(info));
+        return true;
+    }
+};
 
 TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
@@ -162,13 +196,7 @@ TEST_F(TradeTable, ACommentGoesToTheServerAndTopsTheThreadAndASecondOneWaitsForT
     WaitFor("Accept");
     PutAwayTheGuide(*this);
     ScrollTo("AddComment", "TradePage");
-    Tap("AddComment");
-    if (Sees("Agree")) {
-        Tap("Agree");
-    }
-    WaitFor("CommentEntryPopup");
-    Type("Comment", "Would you add a second card?");
-    Tap(Locator("Post").In("CommentEntryPopup"));
+    WriteComment(*this, "AddComment", "Would you add a second card?");
     WaitUntilTrue("the comment to be posted",
                   [&] { return Requests("trading://trades/comment").size() == 1; });
     StepTime(1s);
@@ -188,6 +216,45 @@ TEST_F(TradeTable, ACommentGoesToTheServerAndTopsTheThreadAndASecondOneWaitsForT
     Type("Comment", "Or two?");
     StepTime(0.5s);
     EXPECT_FALSE(Usable(Locator("Post").In("CommentEntryPopup"))) << "too soon after the last comment";
+}
+
+TEST_F(TradeTable, TheThreadShowsEachSideApartTakesACommentAndPullingItLoadsWhatCameMeanwhile) {
+    LaunchSignedIn();
+    const TradeModelPtr trade = FirstPending(true);
+    ASSERT_TRUE(trade);
+    Open(trade);
+    WaitFor("Accept");
+    PutAwayTheGuide(*this);
+    const qsizetype before = trade->TradeInfo->CommentModel->TradeComments.size();
+    ASSERT_GE(before, 1);
+    Tap("ViewComments");
+    WaitFor("CommentHistory");
+    StepTime(1s);
+    Screenshot("trade/comment-history");
+    EXPECT_TRUE(Sees(Locator("PartnerHistoryComment").In("CommentHistory"))) << "TradeWinds' comment";
+    EXPECT_FALSE(Sees(Locator("OwnHistoryComment").In("CommentHistory")));
+
+    // The user's own comment goes to the server and joins the thread on the other side.
+    WriteComment(*this, "AddHistoryComment", "Deal, if you add a foil");
+    WaitFor(Locator("OwnHistoryComment").In("CommentHistory"));
+    EXPECT_EQ(TextOf(Locator("OwnHistoryComment").In("CommentHistory")), "Deal, if you add a foil");
+    EXPECT_EQ(Requests("trading://trades/comment").size(), 1u);
+    EXPECT_EQ(Analytics().Count("tradetable.post_comment"), 1);
+
+    // A comment that reaches the trade from elsewhere shows once the thread is pulled to load again.
+    ASSERT_TRUE(Await(TradeManager::Instance()->AddTradeCommentAsync(trade->Id(), "Sent from my tablet")));
+    StepTime(0.5s);
+    EXPECT_FALSE(Sees("Sent from my tablet"));
+    Drag("CommentHistory", Vector2(0, -1600));
+    WaitFor("Sent from my tablet");
+    StepTime(1s);
+    Screenshot("trade/comment-history-refreshed");
+
+    Tap("CloseComments");
+    WaitUntilGone("CommentHistory");
+    const auto table = Find<TradeDetailController>(Locator("Scripts"));
+    EXPECT_EQ(table->ActiveTradeModel()->TradeInfo->CommentModel->TradeComments.size(), before + 2)
+        << "the table takes the thread back";
 }
 
 TEST_F(TradeTable, AnUpdateIsSubmittableOnlyWhileItChangesASide) {
@@ -253,6 +320,178 @@ TEST_F(TradeTable, SwitchingSeveralCardsToBulkAsksFirstAndKeepsTheFirstCard) {
     const TradeSide kept = controller->ActiveTradeModel()->FromCollectibles();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().first->Id(), mine.first().first->Id());
+}
+
+/// Picks the first card the picker of a side offers.
+void PickFirstCard(Journey& journey, const QString& side) {
+    journey.Tap(Locator("EditSide").In(side));
+    journey.WaitFor("SelectionAdd");
+    journey.StepTime(2s);
+    journey.Tap(Locator("SelectionAdd").Nth(0));
+    journey.StepTime(0.5s);
+    journey.Tap("AcceptSelection");
+    journey.WaitUntilGone("AcceptSelection");
+    journey.StepTime(1s);
+}
+
+TEST_F(TradeTable, OneCollectorOffersATradeAndTheOtherAcceptsIt) {
+    EarlierRun([this] {
+        LaunchSignedIn("FoilFinder");
+        const Profile::ProfileModelPtr demo =
+            Await(Profile::ProfileManager::Instance()->FetchProfile("democollector-zezezuve", false));
+        ASSERT_TRUE(demo);
+        Profile::ProfilePorts::OpenTradeWith(demo);
+        WaitFor("Create");
+        PutAwayTheGuide(*this);
+        EXPECT_FALSE(Usable("Create")) << "nothing on either side yet";
+        PickFirstCard(*this, "MySide");
+        PickFirstCard(*this, "PartnerSide");
+        ScrollTo("AddComment", "TradePage");
+        WriteComment(*this, "AddComment", "One of mine for one of yours?");
+        WaitUntilGone("CommentEntryPopup");
+        WaitUntilTrue("the trade to be ready", [&] { return Usable("Create"); });
+        Screenshot("trade/two-collectors-offer");
+        Tap("Create");
+        WaitFor(Term("Trades/SEND_TRADE"));
+        Tap(Term("Trades/SEND_TRADE"));
+        WaitFor(Term("Trades/Trade Sent Successfully"));
+        const auto created = Requests("trading://trades/create");
+        ASSERT_EQ(created.size(), 1u);
+        EXPECT_NE(created[0].body.indexOf("One of mine for one of yours?"), -1)
+            << created[0].body.toStdString();
+        EXPECT_NE(created[0].body.indexOf(R"("to_id":"democollector-zezezuve")"), -1);
+        AuthorizationManager::Instance()->LogOutCurrentUser();
+        StepTime(1s);
+    });
+
+    LaunchSignedIn();
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, FeatureScreens::Trade());
+    WaitFor(Locator("TradeRow"));
+    PutAwayTheGuide(*this);
+    StepTime(2s);
+    Screenshot("trade/two-collectors-received");
+    const TradeModelPtr offer = Trades().value(0);
+    ASSERT_TRUE(offer);
+    ASSERT_EQ(offer->OtherProfile()->Username(), "FoilFinder") << "the newest trade is the offer";
+    ASSERT_FALSE(offer->FromMe());
+    Tap(Locator("TradeRow").Nth(0));
+    WaitFor("Accept");
+    StepTime(1s);
+    Screenshot("trade/two-collectors-table");
+    Tap("ViewComments");
+    WaitFor(Locator("PartnerHistoryComment").In("CommentHistory"));
+    EXPECT_EQ(TextOf(Locator("PartnerHistoryComment").In("CommentHistory")), "One of mine for one of yours?");
+    Tap("CloseComments");
+    WaitUntilGone("CommentHistory");
+
+    Tap("Accept");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Ok"));
+    WaitFor("Rate");
+    Tap("Star5");
+    Tap("Rate");
+    WaitFor(Term("Trades/Trader Rated"));
+    WaitFor(Locator("TradeRow"));
+    StepTime(2s);
+    Screenshot("trade/two-collectors-accepted");
+    EXPECT_EQ(Trades().value(0)->GetTradeState(), TradeState::Accepted);
+    EXPECT_EQ(Analytics().Count("trades.trade_accepted"), 1);
+}
+
+TEST_F(TradeTable, MaxTakesAsManyCopiesAsBothCanGiveLeavingEachACopy) {
+    LaunchSignedIn();
+    TradeModelPtr bulk;
+    for (const TradeModelPtr& trade : Trades()) {
+        if (trade->GetTradeState() == TradeState::Pending && !trade->FromMe() && trade->TradeInfo->IsBulk) {
+            bulk = trade;
+        }
+    }
+    ASSERT_TRUE(bulk) << "the seeded bulk trade";
+    Open(bulk);
+    WaitFor("Update");
+    PutAwayTheGuide(*this);
+    Tap("Update");
+    WaitFor("Submit");
+    StepTime(1s);
+    const auto mine = Find<TradeSideTableController>(Locator("MySide"));
+    const auto theirs = Find<TradeSideTableController>(Locator("PartnerSide"));
+    const int myCopies = mine->GetBulkOwnCount();
+    const int theirCopies = theirs->GetBulkOwnCount();
+    ASSERT_GE(myCopies, 2);
+    ASSERT_GE(theirCopies, 2) << "the partner's side counts the partner's own copies";
+    ScrollTo(Locator("MaxCopies").In("MySide"), "TradePage");
+    Tap(Locator("MaxCopies").In("MySide"));
+    StepTime(0.5s);
+    Screenshot("trade/bulk-max");
+    const int most = std::min(myCopies, theirCopies) - 1;
+    EXPECT_EQ(mine->BulkCount(), most) << "as many as both hold, less the copy each keeps";
+    EXPECT_EQ(TextOf(Locator("CopyCount").In("MySide")), QString::number(most));
+    EXPECT_EQ(Table()->ActiveTradeModel()->FromCollectibles().value(0).second, most);
+}
+
+TEST_F(TradeTable, MaxWithOneCopyOnASideSaysThereAreNoDuplicates) {
+    LaunchSignedIn();
+    ASSERT_TRUE(OpenNewBulkTrade(1));
+    WaitFor("Create");
+    PutAwayTheGuide(*this);
+    StepTime(1s);
+    const auto partnerSide = Find<TradeSideTableController>(Locator("PartnerSide"));
+    const auto mySide = Find<TradeSideTableController>(Locator("MySide"));
+    if (mySide->GetBulkOwnCount() > 1 && partnerSide->GetBulkOwnCount() > 1) {
+        GTEST_SKIP() << "both sides hold duplicates of these cards";
+    }
+    const QString side = mySide->GetBulkOwnCount() > 1 ? "MySide" : "PartnerSide";
+    ScrollTo(Locator("MaxCopies").In(side), "TradePage");
+    Tap(Locator("MaxCopies").In(side));
+    WaitFor(Term("Trades/NO_DUPLICATES_WERE_FOUND"));
+    Screenshot("trade/bulk-no-duplicates");
+    Tap(Term("Common/Ok"));
+}
+
+TEST_F(TradeTable, ABulkSideOfMoreThanNineSwitchedToOpenKeepsNineAfterAsking) {
+    LaunchSignedIn();
+    ASSERT_TRUE(OpenNewBulkTrade(12));
+    WaitFor("TradingMode");
+    PutAwayTheGuide(*this);
+    Tap("TradingMode");
+    WaitFor("DropdownPopup");
+    Tap(Locator(Term("Trades/OPEN_TRADE")).In("DropdownPopup"));
+    WaitFor(Term("Trades/TRADING_TYPE_CHANGE_MSG"));
+    EXPECT_TRUE(Table()->ActiveTradeModel()->TradeInfo->IsBulk) << "nothing changes before the answer";
+    Tap(Term("Common/Yes"));
+    WaitUntilTrue("the switch", [&] { return !Table()->ActiveTradeModel()->TradeInfo->IsBulk; });
+    StepTime(1s);
+    Screenshot("trade/bulk-to-open");
+    const TradeSide kept = Table()->ActiveTradeModel()->FromCollectibles();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().second, TradeManager::MAX_TARGETED_TRADE_COLLECTIBLE_COUNT);
+    EXPECT_EQ(TextOf(Locator("SideCount").In("MySide")), "9/9");
+}
+
+TEST_F(TradeTable, AcceptingATradeItsSenderCancelledMeanwhileSaysSoAndChangesNothing) {
+    LaunchSignedIn();
+    const TradeModelPtr trade = FirstPending(true);
+    ASSERT_TRUE(trade);
+    Open(trade);
+    WaitFor("Accept");
+    PutAwayTheGuide(*this);
+    sandbox.FailNext("trading://trades/accept", 400, 12005);
+    ExpectProblem("The sandbox was told to fail");
+    ExpectProblem("Unable to accept trade");
+    Tap("Accept");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Ok"));
+    WaitFor(Term("Trades/TRADE_CANCELED"));
+    EXPECT_TRUE(Sees(Term("Trades/TRADES")));
+    Screenshot("trade/accept-cancelled");
+    EXPECT_FALSE(LoadingManager::IsFullScreenLoadingScreenDisplayed()) << "the overlay hides";
+    EXPECT_EQ(Requests("trading://trades/accept").size(), 1u);
+    EXPECT_EQ(Analytics().Count("trades.trade_accepted"), 0);
+    Tap(Term("Common/Ok"));
+    StepTime(0.5s);
+    EXPECT_TRUE(Sees("Accept")) << "the buttons stay as they were";
+    EXPECT_TRUE(Sees("Decline"));
+    EXPECT_FALSE(Sees("Rate"));
 }
 
 } // namespace

@@ -207,6 +207,21 @@ void CelebrationFxFactory::ClearCache() {
     idle.clear();
 }
 
+QStringList CelebrationFxFactory::TemplateIds(CelebrationFxTemplateType type) const {
+    QStringList ids = appVfxMap.GetKeysOfType(type);
+    ids.append(commonVfxMap.GetKeysOfType(type));
+    ids.removeDuplicates();
+    return ids;
+}
+
+QStringList CelebrationFxFactory::OverrideKeys(CelebrationFxTemplateType type,
+                                               const QString& templateId) const {
+    QStringList keys = appVfxMap.GetOverrideKeysOfType(type, templateId);
+    keys.append(commonVfxMap.GetOverrideKeysOfType(type, templateId));
+    keys.removeDuplicates();
+    return keys;
+}
+
 void CelebrationFxFactory::ConfigAddAppTemplate(GameConfig::AppName appName,
                                                 const Ref<CelebrationFxTemplateGroup>& group) {
     AddAppTemplateGroup(appVFXTemplateGroups, this, appName, group);

@@ -55,6 +55,10 @@ public:
                               const QString& overrideKey, const Ref<QObject>& parent);
     void Destroy(const Ref<CelebrationFx>& vfx);
     void ClearCache();
+    /// The ids of one kind, the running edition's first, each once.
+    QStringList TemplateIds(CelebrationFxTemplateType type) const;
+    /// The override keys that one id has in the running edition or in common.
+    QStringList OverrideKeys(CelebrationFxTemplateType type, const QString& templateId) const;
     void ConfigAddAppTemplate(GameConfig::AppName appName, const Ref<CelebrationFxTemplateGroup>& group);
     void ClearAppTemplates() { appVFXTemplateGroups.Items().clear(); }
 

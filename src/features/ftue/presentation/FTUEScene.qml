@@ -7,7 +7,7 @@ Canvas {
 
     Backdrop {}
 
-    // Slowly turning rays behind the cards: ambient decoration, which users can switch off.
+    // Slowly turning rays and drifting motes behind the cards: ambient decoration, which users can switch off.
     Item {
         anchors.fill: parent
 
@@ -17,11 +17,13 @@ Canvas {
 
             activateActions: [
                 AdjustableObjectToggleAction { targets: [rays] },
-                AdjustableComponentToggleAction { targets: [spin] }
+                AdjustableComponentToggleAction { targets: [spin] },
+                AdjustableParticlesAction { targets: [motes]; time: 4 }
             ]
             deactivateActions: [
                 AdjustableObjectToggleAction { action: AdjustableObjectToggleAction.Hide; targets: [rays] },
-                AdjustableComponentToggleAction { action: AdjustableComponentToggleAction.Disable; targets: [spin] }
+                AdjustableComponentToggleAction { action: AdjustableComponentToggleAction.Disable; targets: [spin] },
+                AdjustableParticlesAction { action: AdjustableParticlesAction.Stop; targets: [motes] }
             ]
         }
         Image {
@@ -36,6 +38,23 @@ Canvas {
             raycastTarget: false
 
             RectSpinner { id: spin; rotationTime: 4 }
+        }
+        Item {
+            anchors.centerIn: rays
+            width: 1
+            height: 1
+
+            ParticleImage {
+                id: motes
+
+                rate: 4
+                shape: Particles.Circle
+                startLifetime: Qt.vector2d(4, 7)
+                startSpeed: Qt.vector2d(40, 110)
+                startSize: Qt.vector2d(6, 18)
+                startColor: [Theme.alpha(Theme.white, 0.5), Theme.alpha(models.tint, 0.6)]
+                colorOverLifetime: [Theme.white, Theme.white, Theme.alpha(Theme.white, 0)]
+            }
         }
     }
     Glow { anchors.centerIn: parent; anchors.verticalCenterOffset: -420; size: 1400; color: models.tint }

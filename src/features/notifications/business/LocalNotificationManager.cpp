@@ -1,8 +1,13 @@
 #include "features/notifications/business/LocalNotificationManager.h"
 
+#include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "core/logging/VELog.h"
 #include "core/prefs/AppSettings.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/text/Format.h"
+#include "engine/time/Clock.h"
 
 namespace Vexlin::Notifications {
 namespace {
@@ -11,9 +16,16 @@ using TimedClaimables::CoinRewardClaimedEvent;
 using TimedClaimables::CoinRewardReadyEvent;
 using MysteryBoxReadyEvent = MysteryBox::MysteryBoxManager::MysteryBoxReadyEvent;
 using MysteryBoxClaimedEvent = MysteryBox::MysteryBoxManager::MysteryBoxClaimedEvent;
+using WheelEnergyUpdatedEvent = Arcade::ArcadeManager::WheelEnergyUpdatedEvent;
 
 constexpr auto RewardPrefix = "reward_";
+constexpr auto FusionPrefix = "fusion_";
 constexpr auto HomeDeepLink = "home";
+constexpr auto WheelDeepLink = "wheel";
+
+QString FusionDeepLink() {
+    return GameConfig::HasFusionImprovementsFor(GameConfig::Bundle()) ? "crafting2" : "fusion";
+}
 
 } // namespace
 
@@ -22,13 +34,18 @@ LocalNotificationManager::LocalNotificationManager()
 
 void LocalNotificationManager::ConfigureLocalNotifications() {
     EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    bus.AddListener(this, &LocalNotificationManager::OnCraftingStarted);
+    bus.AddListener(this, &LocalNotificationManager::OnWheelEnergyUpdated);
     bus.AddListener(this, &LocalNotificationManager::OnCoinRewardReady);
     bus.AddListener(this, &LocalNotificationManager::OnCoinRewardClaimed);
     bus.AddListener(this, &LocalNotificationManager::OnMysteryBoxReady);
     bus.AddListener(this, &LocalNotificationManager::OnMysteryBoxClaimed);
+    bus.AddListener(this, &LocalNotificationManager::OnCraftingSkipped);
+    bus.AddListener(this, &LocalNotificationManager::OnCraftingCollected);
     bus.AddListener(this, &LocalNotificationManager::OnNotificationsDisabled);
     bus.AddListener(this, &LocalNotificationManager::OnFusionNotificationsDisabled);
     bus.AddListener(this, &LocalNotificationManager::OnWheelNotificationsDisabled);
+    bus.AddListener(this, &LocalNotificationManager::OnShortFusionNotificationsDisabled);
     bus.AddListener(this, &LocalNotificationManager::OnCoinNotificationsDisabled);
     bus.AddListener(this, &LocalNotificationManager::OnMysteryBoxNotificationsDisabled);
     bus.AddListener(this, &LocalNotificationManager::OnShowTextNotification);
@@ -39,12 +56,83 @@ bool LocalNotificationManager::HandleNotificationEvent(const QString& key) {
     return AppSettings::GetValueForSetting<bool>(key) && AppSettings::GetEnabledForSetting(key);
 }
 
+bool LocalNotificationManager::IsShortFusion(DateTime endTime) {
+    return endTime <= Clock::Now().AddMinutes(SHORT_FUSION_TIME_MINUTES);
+}
+
+void LocalNotificationManager::HandleCreateFusionNotification(DateTime time, const QString& id) {
+    if (!HandleNotificationEvent(AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS) && IsShortFusion(time)) {
+        return;
+    }
+    CreateScheduled(time, id, "Notifications/FUSION_NOTIFICATION_BODY", FusionDeepLink());
+}
+
+void LocalNotificationManager::HandleCreateWheelNotification(DateTime time, const QString& id) {
+    CreateScheduled(time, id, "Notifications/WHEEL_NOTIFICATION_BODY", WheelDeepLink);
+    NorkaPlayerPrefs::wasWheelNotificationSent.SetValue(true);
+}
+
 void LocalNotificationManager::HandleCreateCoinNotification(DateTime time, const QString& id) {
     CreateScheduled(time, id, "Notifications/COIN_NOTIFICATION_BODY", HomeDeepLink);
 }
 
 void LocalNotificationManager::HandleCreateMysteryBoxNotification(DateTime time, const QString& id) {
     CreateScheduled(time, id, "Notifications/MYSTERY_BOX_NOTIFICATION_BODY", HomeDeepLink);
+}
+
+void LocalNotificationManager::OnCraftingStarted(const Collectibles::CraftingStartedEvent& started) {
+    VELog::Log("HandleLocalNotificationEventInvoked");
+    if (!HandleNotificationEvent(AppSettings::ALLOW_FUSION_NOTIFICATIONS)) {
+        VELog::Log("HandleLocalNotificationEventInvoked: Fusion not allowed");
+        return;
+    }
+    const QString id = FusionPrefix + started.CraftId;
+    if (started.IsClaimable || PendingNotifications().Contains(id)) {
+        return;
+    }
+    AddPendingNotificationIdToList(id);
+    if (!fusionIdsAndTimes.Contains(id)) {
+        fusionIdsAndTimes.Set(id, started.endTime);
+    }
+    VELog::Log(Format("HandleLocalNotificationEventInvoked: Fusion created with endtime {0}",
+                      started.endTime.ToString()));
+    HandleCreateFusionNotification(started.endTime, id);
+}
+
+void LocalNotificationManager::OnWheelEnergyUpdated(const WheelEnergyUpdatedEvent&) {
+    const auto arcade = Arcade::ArcadeManager::Instance();
+    if (!arcade || !HandleNotificationEvent(AppSettings::ALLOW_WHEEL_NOTIFICATIONS) ||
+        NorkaPlayerPrefs::wasWheelNotificationSent.Value()) {
+        return;
+    }
+    const DateTime nextPlay = arcade->GetNextPlayTime();
+    if (nextPlay == DateTime::MinValue()) {
+        return;
+    }
+    AddPendingNotificationIdToList(WHEEL_ID);
+    HandleCreateWheelNotification(nextPlay, WHEEL_ID);
+}
+
+void LocalNotificationManager::OnCraftingSkipped(const Collectibles::CraftingSkippedEvent& skipped) {
+    CancelPendingNotification(FusionPrefix + skipped.CraftId);
+}
+
+void LocalNotificationManager::OnCraftingCollected(const Collectibles::CraftingCollectedEvent& collected) {
+    if (collected.CraftId.isEmpty()) {
+        return;
+    }
+    const QString id = FusionPrefix + collected.CraftId;
+    RemovePendingNotificationIdFromList(id);
+    fusionIdsAndTimes.Remove(id);
+}
+
+void LocalNotificationManager::OnShortFusionNotificationsDisabled(
+    const ShortFusionNotificationsDisabledEvent&) {
+    for (const QString& id : PendingNotifications().Keys()) {
+        if (const DateTime* end = fusionIdsAndTimes.Find(id); end && IsShortFusion(*end)) {
+            CancelPendingNotification(id);
+        }
+    }
 }
 
 void LocalNotificationManager::OnCoinRewardReady(const CoinRewardReadyEvent& ready) {

@@ -2,15 +2,22 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// One collector in the newer user lists: avatar with the online dot, name, a following badge, and a button
-// that follows or unfollows them. A tap elsewhere on the row opens their profile.
+// One collector in the newer user lists: avatar with the online dot, name, a following badge, the copies they
+// can trade when the list looks for a trade partner, and a button that follows or unfollows them. A tap
+// elsewhere on the row opens their profile.
 AutoScrollCell {
     id: cell
 
     width: parent ? parent.width : 1029
     height: 216
 
-    FriendBlockItem { friendButton: rowButton; toggleFollowButton: followToggle; profileHeaderView: header }
+    FriendBlockItem {
+        friendButton: rowButton
+        toggleFollowButton: followToggle
+        profileHeaderView: header
+        tradeCollectibleCountRoot: tradeCount
+        tradeCollectibleCountText: tradeCount.label
+    }
     ProfileHeaderView { id: header; userName: name; avatar: avatarLogic; statusIndicator: dot; followingImage: badge }
 
     Plate { radius: Theme.radius }
@@ -51,6 +58,7 @@ AutoScrollCell {
             HeadingLabel { id: name; objectName: "CollectorName"; richText: false; singleLine: true }
             IconLabel { id: badge; objectName: "FollowingBadge"; icon: Icons.following; iconColor: Theme.accent; color: Theme.textSecondary; term: "Social/FOLLOWING"; visible: false }
         }
+        IconLabel { id: tradeCount; objectName: "TradeCount"; icon: Icons.cards; textStyle: Theme.bodyStrong; visible: false }
         IconButton {
             id: followToggle
 

@@ -10,9 +10,12 @@
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/design/components/SliderPresenter.h"
 #include "ui/design/components/ToggleButtonPresenter.h"
+#include "ui/design/tokens/ColorTokenController.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/info/DisplayPopup.h"
+
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -55,6 +58,11 @@ void Prototype::SetToggled(bool toggled) {
     toggleState.SetValue(toggled ? 1 : 0);
     toggle->SetToggled(toggled);
     button1->SetIcon(0, toggled ? toggledButton1Icon : untoggledButton1Icon);
+    if (const QList<Ref<ColorTokenController>> inks = button1->TextColorControllers(); !inks.isEmpty()) {
+        if (const Ref<ColorTokenController>& ink = inks.first()) {
+            ink->SetData(toggled ? toggledButton1TextColor : untoggledButton1TextColor);
+        }
+    }
     button1->SetText(0, StringAndParams::Raw(toggled ? "Toggled" : "Untoggled"));
 }
 
@@ -86,6 +94,26 @@ Task<> Prototype::OnToggle(bool toggled) {
                             // The switch shows what is kept again.
                             toggle->SetToggled(toggleState.Value() > 0);
                         }));
+}
+
+void HUD::Awake() {
+    Object()->SetActive(false);
+    // Being switched off before it was ever on tells it nothing, so its objects start as for an inactive HUD.
+    SwitchObjects(false);
+}
+
+void HUD::SwitchObjects(bool active) {
+    const QQuickItem* stage =
+        Object()->Item()->window() ? Object()->Item()->window()->contentItem() : nullptr;
+    const bool rotated = stage && stage->width() > stage->height();
+    enableOnVisible.SetActive(visible);
+    disableOnVisible.SetActive(!visible);
+    enableOnActive.SetActive(active);
+    disableOnActive.SetActive(!active);
+    enableOnActiveAndRotated.SetActive(active && rotated);
+    disableOnActiveAndRotated.SetActive(!(active && rotated));
+    enableOnActiveAndNotRotated.SetActive(active && !rotated);
+    disableOnActiveAndNotRotated.SetActive(!(active && !rotated));
 }
 
 bool AppSettingsDeveloperTools::IsItemEnabled() const {

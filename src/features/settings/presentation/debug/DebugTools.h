@@ -8,6 +8,7 @@
 namespace Vexlin {
 class Button;
 class ButtonPresenter;
+class FpsCounter;
 class SliderPresenter;
 class TextItem;
 class ToggleButtonPresenter;
@@ -47,11 +48,14 @@ private:
     AUTHORED_REQUIRED(SliderPresenter, slider);
     AUTHORED(Vexlin::IconTokenData, toggledButton1Icon);
     AUTHORED(Vexlin::IconTokenData, untoggledButton1Icon);
+    AUTHORED(Vexlin::ColorTokenData, toggledButton1TextColor);
+    AUTHORED(Vexlin::ColorTokenData, untoggledButton1TextColor);
 
     PlayerPrefRecord<int> toggleState{ToggleStateKey, 0};
 };
 
-/// The settings of the contests' debugging overlay, which hides itself when it is made.
+/// The settings of the contests' debugging overlay, which hides itself when it is made. Its objects follow
+/// its states: whether the overlay is to be seen, whether it is active, and whether the screen is turned.
 class HUD : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -59,16 +63,32 @@ class HUD : public Component {
 public:
     using Component::Component;
 
+    /// Shows and hides the objects of each state; a state that does not hold shows its opposite's.
+    void SwitchObjects(bool active);
+
 protected:
-    void Awake() override { Object()->SetActive(false); }
+    void Awake() override;
+    void OnEnable() override { SwitchObjects(true); }
+    void OnDisable() override { SwitchObjects(false); }
 
 private:
     AUTHORED(bool, visible, false);
+    AUTHORED_REF(Vexlin::FpsCounter, fpsCounter);
+    /// Keys of screen density (dots per inch) to scale.
+    AUTHORED(QList<QPointF>, dpiCurve, {QPointF(0, 2), QPointF(500, 1)});
     AUTHORED(float, minScale, 1);
     AUTHORED(float, maxScale, 1.5F);
     AUTHORED(float, minScaleZoom, 0.25F);
     AUTHORED(float, maxScaleZoom, 4);
     AUTHORED(float, scaleZoomFactor, 0.05F);
+    AUTHORED_REF(SceneObject, enableOnVisible);
+    AUTHORED_REF(SceneObject, disableOnVisible);
+    AUTHORED_REF(SceneObject, enableOnActive);
+    AUTHORED_REF(SceneObject, disableOnActive);
+    AUTHORED_REF(SceneObject, enableOnActiveAndRotated);
+    AUTHORED_REF(SceneObject, disableOnActiveAndRotated);
+    AUTHORED_REF(SceneObject, enableOnActiveAndNotRotated);
+    AUTHORED_REF(SceneObject, disableOnActiveAndNotRotated);
 };
 
 /// The developers' tools, offered only where the configuration's `Debug` section turns "Tools" on.

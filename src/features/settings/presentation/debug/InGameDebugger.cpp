@@ -297,6 +297,14 @@ void InGameDebugger::MoveLostObjects() {
     trackedObjects = alive;
 }
 
+void InGameDebugger::ScrubGCObjects(QList<Ref<QObject>>& list) {
+    list.removeIf([](const Ref<QObject>& object) { return !object; });
+}
+
+void InGameDebugger::ScrubGCObjects(ObjectMap& map) {
+    map.removeIf([](const ObjectMap::iterator& entry) { return !entry.value().weakRef; });
+}
+
 void InGameDebugger::AddTrackObject(QObject* object) {
     MoveLostObjects();
     trackedObjects.append(Ref<QObject>(object));

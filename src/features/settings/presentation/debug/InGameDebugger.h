@@ -89,6 +89,9 @@ public:
     void AddTrackObject(QObject* object);
     void RemoveTrackObject(QObject* object);
     void MoveLostObjects();
+    /// Keeps only the references whose objects are still there.
+    static void ScrubGCObjects(QList<Ref<QObject>>& list);
+    static void ScrubGCObjects(ObjectMap& map);
     const QList<Ref<QObject>>& TrackedObjects() const { return trackedObjects; }
     const QList<Ref<QObject>>& LostTrackedObjects() const { return lostTrackedObjects; }
 

@@ -60,20 +60,31 @@ Canvas {
             term: "Settings/GROUP_NOTIFICATIONS"
 
             ObsoleteSwitchRow { id: notifications; objectName: "AllNotifications"; term: "Settings/NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: fusion; objectName: "FusionNotifications"; term: "Settings/FUSION_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: shortFusion; objectName: "ShortFusionNotifications"; term: "Settings/SHORT_FUSION_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: mysteryBox; objectName: "MysteryBoxNotifications"; term: "Settings/MYSTERY_BOX_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: coins; objectName: "CoinNotifications"; term: "Settings/COIN_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: wheel; objectName: "WheelNotifications"; term: "Settings/WHEEL_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: trade; objectName: "TradeNotifications"; term: "Settings/TRADE_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: tradeIncoming; objectName: "TradeIncomingNotifications"; term: "Settings/TRADE_INCOMING_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: tradeAccepted; objectName: "TradeAcceptedNotifications"; term: "Settings/TRADE_ACCEPTED_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: tradeDeclined; objectName: "TradeDeclinedNotifications"; term: "Settings/TRADE_DECLINED_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: follower; objectName: "NewFollowerNotifications"; term: "Settings/NEW_FOLLOWER_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: reply; objectName: "ReplyCommentNotifications"; term: "Settings/REPLY_COMMENT_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: award; objectName: "AwardClaimableNotifications"; term: "Settings/AWARD_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: mail; objectName: "MailReceivedNotifications"; term: "Settings/MAIL_NOTIFICATIONS" }
-            ObsoleteSwitchRow { id: timeline; objectName: "TimelinePostNotifications"; term: "Settings/TIMELINE_NOTIFICATIONS" }
+            // The kinds follow the master switch as it reports a tap; the controller hides each one too.
+            AppSettingNesterToggleItem { nestingToggle: notifications.item; content: kinds }
+            VStack {
+                id: kinds
+
+                objectName: "NotificationKinds"
+                spacing: 0
+                leftPadding: Theme.gapLarge
+                Layout.fillWidth: true
+
+                ObsoleteSwitchRow { id: fusion; objectName: "FusionNotifications"; term: "Settings/FUSION_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: shortFusion; objectName: "ShortFusionNotifications"; term: "Settings/SHORT_FUSION_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: mysteryBox; objectName: "MysteryBoxNotifications"; term: "Settings/MYSTERY_BOX_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: coins; objectName: "CoinNotifications"; term: "Settings/COIN_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: wheel; objectName: "WheelNotifications"; term: "Settings/WHEEL_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: trade; objectName: "TradeNotifications"; term: "Settings/TRADE_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: tradeIncoming; objectName: "TradeIncomingNotifications"; term: "Settings/TRADE_INCOMING_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: tradeAccepted; objectName: "TradeAcceptedNotifications"; term: "Settings/TRADE_ACCEPTED_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: tradeDeclined; objectName: "TradeDeclinedNotifications"; term: "Settings/TRADE_DECLINED_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: follower; objectName: "NewFollowerNotifications"; term: "Settings/NEW_FOLLOWER_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: reply; objectName: "ReplyCommentNotifications"; term: "Settings/REPLY_COMMENT_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: award; objectName: "AwardClaimableNotifications"; term: "Settings/AWARD_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: mail; objectName: "MailReceivedNotifications"; term: "Settings/MAIL_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: timeline; objectName: "TimelinePostNotifications"; term: "Settings/TIMELINE_NOTIFICATIONS" }
+            }
         }
 
         SettingsGroup {
@@ -82,6 +93,9 @@ Canvas {
             ObsoleteSwitchRow { id: sound; objectName: "SoundEffects"; term: "Settings/SOUND_EFFECTS" }
             ObsoleteSwitchRow { id: vibration; objectName: "Vibrations"; term: "Settings/VIBRATION" }
             ObsoleteSwitchRow { id: progress; objectName: "SetProgressSummary"; term: "Settings/SET_PROGRESS_SUMMARY" }
+            // Rows that the controller has no switch for carry their own items.
+            ObsoleteSwitchRow { objectName: "Toasters"; term: "Settings/TOASTERS"; AppSettingsEnableToaster {} }
+            ObsoleteSliderRow { objectName: "TouchSensitivity"; term: "Settings/TOUCH_SENSITIVITY"; AppSettingTouchSensitivity {} }
             SwitchRow { id: ambient; objectName: "AmbientVisuals"; term: "Settings/AMBIENT_VISUALS"; padding: Theme.padding }
             SwitchRow { id: redemptionFx; objectName: "RedemptionFX"; term: "Settings/REDEMPTION_FX"; padding: Theme.padding }
         }
@@ -120,6 +134,25 @@ Canvas {
             term: "Settings/GROUP_STORAGE"
 
             CacheSettingsTemplate { color: "transparent" }
+        }
+
+        SettingsGroup {
+            objectName: "Developer"
+            term: "Settings/DEVELOPER_TOOLS"
+            visible: toolsRow.visible
+
+            // The row's object carries the item, which hides it where the tools are not offered.
+            Item {
+                id: toolsRow
+
+                objectName: "DeveloperTools"
+                implicitHeight: tools.implicitHeight
+                Layout.fillWidth: true
+
+                AppSettingButtonItem { button: tools }
+                AppSettingsDeveloperTools {}
+                ObsoleteButtonRow { id: tools; anchors.fill: parent; term: "Settings/DEVELOPER_TOOLS"; icon: Icons.bug }
+            }
         }
 
         CaptionLabel { id: version; objectName: "Version"; centered: true; color: Theme.textMuted }

@@ -2,18 +2,23 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// A trade's whole thread over the screen, oldest first, with a button that adds a comment.
+// A trade's whole thread over the screen, oldest first, with a button that adds a comment. Pulling the list
+// down loads the thread again.
 Item {
     objectName: "CommentHistoryPopup"
     anchors.fill: parent
 
+    CommentHistoryPopupController { view: look }
     CommentHistoryPopupView {
+        id: look
+
         backButton: back
         addCommentButton: add
         contentParent: list
         refreshPanel: pull.panel
         scrollView: list
     }
+    LoadingScreenController { id: loading; loadScreenArea: list }
 
     Backdrop {}
     VStack {
@@ -33,6 +38,7 @@ Item {
 
             objectName: "CommentHistory"
             spacing: Theme.gap
+            loadingScreen: loading
             cellTemplate: TradeCommentRowTemplate {}
             Layout.fillWidth: true
             Layout.fillHeight: true

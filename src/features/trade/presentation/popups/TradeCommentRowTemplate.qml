@@ -2,19 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// A row of a trade's whole thread: the user's comment on the left, the partner's on the right.
+// A row of a trade's whole thread: the user's comment on the left, the partner's on the right. The row shows
+// one side at a time; each side is shown or hidden as a whole, so that a side hidden once can show again.
 RecycleScrollCell {
     id: row
 
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
-    implicitHeight: Math.max(left.implicitHeight, right.implicitHeight)
+    implicitHeight: Math.max(left.visible ? left.implicitHeight : 0, right.visible ? right.implicitHeight : 0)
 
     TradeCommentView {
         leftCommentText: leftWords
         rightCommentText: rightWords
-        leftCommentImage: leftBubble
-        rightCommentImage: rightBubble
+        leftCommentImage: left
+        rightCommentImage: right
         leftSentTime: leftTime
         rightSentTime: rightTime
         leftProfileView: leftHeader.view
@@ -26,7 +27,6 @@ RecycleScrollCell {
 
         width: parent.width
         spacing: Theme.gap
-        visible: leftBubble.visible
 
         TradeProfileHeaderTemplate { id: leftHeader; avatarSize: Theme.iconHuge; Layout.preferredWidth: Theme.iconHuge; Layout.alignment: Qt.AlignTop }
         Rectangle {
@@ -54,7 +54,6 @@ RecycleScrollCell {
 
         width: parent.width
         spacing: Theme.gap
-        visible: rightBubble.visible
 
         Rectangle {
             id: rightBubble

@@ -59,11 +59,12 @@ void InstantiateRateTradePopUp(const QString& tradeId, PopupCallback callback) {
 void InstantiateCommentHistory(const TradeCommentModelPtr& comments,
                                OwnedCallback<TradeCommentModelPtr> callback) {
     const Ref<PopupManager> popups = PopupManager::Instance();
-    const Ref<CommentHistoryPopupView> popup =
-        popups ? popups->InstantiateNamed<CommentHistoryPopupView>(CommentHistoryPopupView::PopupTemplate)
+    const Ref<CommentHistoryPopupController> popup =
+        popups ? popups->InstantiateNamed<CommentHistoryPopupController>(
+                     CommentHistoryPopupController::PopupTemplate)
                : nullptr;
     if (popup && comments) {
-        popup->Initialize(comments, std::move(callback));
+        popup->Init(comments, std::move(callback));
     }
 }
 
@@ -149,23 +150,9 @@ void TradeCommentView::SetRightSentTime(const QString& text) {
     rightSentTime->SetText(text);
 }
 
-// The history.
+// The history's look.
 
-void CommentHistoryPopupView::Awake() {
-    backButton->Clicked.Add(this, &CommentHistoryPopupView::OnBack);
-    addCommentButton->Clicked.Add(this, &CommentHistoryPopupView::OnAddComment);
-    scrollView->CanAddCell.Add(this, &CommentHistoryPopupView::OnCanAddCell);
-    scrollView->CellAdded.Add(this, &CommentHistoryPopupView::OnCellAdded);
-}
-
-void CommentHistoryPopupView::Initialize(TradeCommentModelPtr comments,
-                                         OwnedCallback<TradeCommentModelPtr> onClose) {
-    model = std::move(comments);
-    closeCallback = std::move(onClose);
-    ResetList();
-}
-
-void CommentHistoryPopupView::ResetList() {
+void CommentHistoryPopupView::Initialize() {
     scrollView->Init(false, false, true);
 }
 
@@ -174,7 +161,11 @@ void CommentHistoryPopupView::AddCell(int index) {
 }
 
 void CommentHistoryPopupView::AddLocalComment() {
-    ResetList();
+    Initialize();
+}
+
+Ref<SceneObject> CommentHistoryPopupView::GetContentParent() const {
+    return contentParent;
 }
 
 Ref<PullRefreshPanel> CommentHistoryPopupView::GetPullRefreshPanel() const {
@@ -185,21 +176,87 @@ Ref<RecycleScrollView> CommentHistoryPopupView::GetScrollRect() const {
     return scrollView;
 }
 
-void CommentHistoryPopupView::OnCanAddCell(int index) {
-    if (model && index < model->TradeComments.size()) {
-        AddCell(index);
+Event<>& CommentHistoryPopupView::AddButtonEvent() {
+    return backButton->Clicked;
+}
+
+Event<>& CommentHistoryPopupView::AddCommentButtonEvent() {
+    return addCommentButton->Clicked;
+}
+
+Event<int>& CommentHistoryPopupView::OnCanAddCellEvent() {
+    return scrollView->CanAddCell;
+}
+
+Event<Ref<RecycleScrollCell>, int>& CommentHistoryPopupView::OnCellAddedEvent() {
+    return scrollView->CellAdded;
+}
+
+Event<Ref<RecycleScrollCell>, int>& CommentHistoryPopupView::OnCellRemovedEvent() {
+    return scrollView->CellRemoved;
+}
+
+// The history.
+
+void CommentHistoryPopupController::Init(TradeCommentModelPtr commentModel,
+                                         OwnedCallback<TradeCommentModelPtr> callback) {
+    model = std::move(commentModel);
+    OnCloseAction = std::move(callback);
+    Wire();
+    view->Initialize();
+}
+
+void CommentHistoryPopupController::Wire() {
+    if (std::exchange(wired, true)) {
+        return;
+    }
+    view->AddButtonEvent().Add(this, &CommentHistoryPopupController::ExitPopup);
+    view->AddCommentButtonEvent().Add(this, &CommentHistoryPopupController::ShowAddCommentPopup);
+    view->OnCanAddCellEvent().Add(this, &CommentHistoryPopupController::OnCanAddCell);
+    view->OnCellAddedEvent().Add(this, &CommentHistoryPopupController::OnCellAdded);
+    view->GetPullRefreshPanel()->OnRefresh.Add(this, [this] { Refresh(); });
+}
+
+Ref<RecycleScrollView> CommentHistoryPopupController::GetScrollRectFromView() const {
+    return view->GetScrollRect();
+}
+
+Task<> CommentHistoryPopupController::Refresh() {
+    const Ref<PullRefreshPanel> panel = view->GetPullRefreshPanel();
+    if (!model || model->IsNewTrade) {
+        panel->Reset();
+        co_return;
+    }
+    TradeCommentModelPtr fetched;
+    {
+        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+        fetched = co_await TradeManager::Instance()->GetTradeComments(model->TradeId);
+    }
+    panel->Reset();
+    if (!fetched) {
+        co_return;
+    }
+    model = std::move(fetched);
+    // The thread just fetched is what the user pulled for: the rows are built from it at once.
+    view->Initialize();
+}
+
+void CommentHistoryPopupController::OnCanAddCell(int index) {
+    if (model && index >= 0 && index < model->TradeComments.size()) {
+        view->AddCell(index);
     }
 }
 
-void CommentHistoryPopupView::OnCellAdded(const Ref<RecycleScrollCell>& cell, int index) {
+void CommentHistoryPopupController::OnCellAdded(const Ref<RecycleScrollCell>& cell, int index) {
     const Ref<TradeCommentView> row = cell ? cell->GetComponentInChildren<TradeCommentView>() : nullptr;
     if (!row || !model || index < 0 || index >= model->TradeComments.size()) {
         return;
     }
     const TradeCommentData& comment = model->TradeComments.at(index);
-    row->SetProfileAvatars(SignedInId(), model->OtherUserId);
+    const QString me = SignedInId();
+    row->SetProfileAvatars(me, model->OtherUserId);
     const QString time = UIUtility::GetTimestampFromUtc(comment.CreateTime);
-    if (comment.CommenterId == SignedInId()) {
+    if (!me.isEmpty() && comment.CommenterId == me) {
         row->SetLeftCommentText(comment.Comment);
         row->SetLeftSentTime(time);
     } else {
@@ -208,69 +265,74 @@ void CommentHistoryPopupView::OnCellAdded(const Ref<RecycleScrollCell>& cell, in
     }
 }
 
-void CommentHistoryPopupView::OnBack() {
-    if (closed) {
+void CommentHistoryPopupController::ExitPopup() {
+    if (std::exchange(closed, true)) {
         return;
     }
-    closed = true;
-    closeCallback(model);
+    OnCloseAction(model);
     Destroy(Object());
 }
 
-void CommentHistoryPopupView::OnAddComment() {
+void CommentHistoryPopupController::ShowAddCommentPopup() {
     const Ref<PopupManager> popups = PopupManager::Instance();
     const auto authorization = AuthorizationManager::Instance();
     if (!popups) {
         return;
     }
     if (authorization && !authorization->HasWarnedCommentRules.Value()) {
-        popups->InstantiateCommunityGuidelinesPopup(PopupCallback(this, [this] { OnAddComment(); }), {});
+        popups->InstantiateCommunityGuidelinesPopup(PopupCallback(this, [this] { ShowAddCommentPopup(); }),
+                                                    {});
         return;
     }
     popups->InstantiateCommentEntry(
         I2Loc::Get("Trades/PLUS_TRADE_POST"),
-        OwnedCallback<QString>(this, [this](const QString& text) { OnSubmit(text); }));
+        OwnedCallback<QString>(this, [this](const QString& text) { OnSubmitPost(text); }));
 }
 
-void CommentHistoryPopupView::OnSubmit(const QString& comment) {
+void CommentHistoryPopupController::OnSubmitPost(const QString& comment) {
     if (!model) {
         return;
+    }
+    if (model->IsNewTrade) {
+        AddCommentLocally(comment);
+    } else {
+        PostComment(comment);
     }
     AnalyticsManager::TrackEventMetadata("tradetable.post_comment",
                                          {{"trade_id", model->TradeId}, {"comments_minimized", QString()}});
     AnalyticsManager::TrackEvent("tradetable.post_comment");
-    if (model->IsNewTrade) {
-        TradeCommentData added;
-        added.Comment = comment;
-        added.CommenterId = SignedInId();
-        added.CreateTime = Clock::UtcNow();
-        if (model->TradeComments.isEmpty()) {
-            model->TradeComments.append(added);
-        } else {
-            model->TradeComments.first() = added;
-        }
-        AddLocalComment();
-        return;
-    }
-    PostComment(comment);
 }
 
-Task<> CommentHistoryPopupView::PostComment(QString comment) {
+Task<> CommentHistoryPopupController::PostComment(QString comment) {
     const QString tradeId = model->TradeId;
     bool added = false;
     {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
         added = co_await TradeManager::Instance()->AddTradeCommentAsync(tradeId, comment);
     }
-    if (!added) {
-        co_return;
+    if (added) {
+        AddCommentLocally(comment);
     }
-    TradeCommentData posted;
-    posted.Comment = comment;
-    posted.CommenterId = SignedInId();
-    posted.CreateTime = Clock::UtcNow();
-    model->TradeComments.append(posted);
-    AddCell(int(model->TradeComments.size()) - 1);
+}
+
+void CommentHistoryPopupController::AddCommentLocally(const QString& comment) {
+    TradeCommentData added;
+    added.Comment = comment;
+    added.CommenterId = SignedInId();
+    added.CreateTime = Clock::UtcNow();
+    // A trade not yet sent carries one comment at most: a new one takes its place.
+    if (model->IsNewTrade && !model->TradeComments.isEmpty()) {
+        model->TradeComments.first() = added;
+        view->AddLocalComment();
+        return;
+    }
+    model->TradeComments.append(added);
+    // The list takes a row next to those it holds; one scrolled away from the end asks for it on its way.
+    const int last = int(model->TradeComments.size()) - 1;
+    const std::optional<ItemIndexRange> shown = view->GetScrollRect()->VisibleItemIndices();
+    if ((shown ? shown->Last : 0) == last) {
+        view->AddCell(last);
+    }
 }
 
 } // namespace Vexlin::Trade

@@ -80,9 +80,45 @@ private:
     AUTHORED_REQUIRED(Profile::ProfileHeaderView, rightProfileView);
 };
 
-/// The whole thread of a trade over the screen: back closes it and hands the thread back, and a comment can
-/// be added.
+/// The look of a trade's whole thread: the back and add-comment buttons, the list of comments and the panel
+/// that pulls the list to load it again. Its controller listens to the events below.
 class CommentHistoryPopupView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    /// Empties the list and scrolls it back to its start; the list then asks for its rows from the first.
+    void Initialize();
+    void AddCell(int index);
+    /// Rebuilds every row, as `Initialize` does.
+    void AddLocalComment();
+    Ref<SceneObject> GetContentParent() const;
+    Ref<PullRefreshPanel> GetPullRefreshPanel() const;
+    Ref<RecycleScrollView> GetScrollRect() const;
+
+    /// The back button's click.
+    Event<>& AddButtonEvent();
+    /// The add-comment button's click.
+    Event<>& AddCommentButtonEvent();
+    /// The list needs the row at this index.
+    Event<int>& OnCanAddCellEvent();
+    Event<Ref<RecycleScrollCell>, int>& OnCellAddedEvent();
+    Event<Ref<RecycleScrollCell>, int>& OnCellRemovedEvent();
+
+private:
+    AUTHORED_REQUIRED(Button, backButton);
+    AUTHORED_REQUIRED(Button, addCommentButton);
+    AUTHORED_REQUIRED(SceneObject, contentParent);
+    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
+    AUTHORED_REQUIRED(RecycleScrollView, scrollView);
+};
+
+/// A trade's whole thread over the screen, as a chat: the user's comments on one side, the partner's on the
+/// other. A comment can be added: a trade not yet sent keeps its one comment here, a sent one posts it. Back
+/// hands the thread to whoever opened the popup; pulling the list loads the thread again.
+class CommentHistoryPopupController : public Component {
     Q_OBJECT
     QML_ELEMENT
 
@@ -91,32 +127,27 @@ public:
 
     using Component::Component;
 
-    void Initialize(TradeCommentModelPtr comments, OwnedCallback<TradeCommentModelPtr> onClose);
-    void AddCell(int index);
-    void AddLocalComment();
-    Ref<PullRefreshPanel> GetPullRefreshPanel() const;
-    Ref<RecycleScrollView> GetScrollRect() const;
-
-protected:
-    void Awake() override;
+    void Init(TradeCommentModelPtr commentModel, OwnedCallback<TradeCommentModelPtr> callback);
+    /// Loads the thread of a sent trade again and shows it.
+    Task<> Refresh();
+    Ref<RecycleScrollView> GetScrollRectFromView() const;
+    const TradeCommentModelPtr& Model() const { return model; }
 
 private:
-    void ResetList();
+    void Wire();
+    void ExitPopup();
+    void ShowAddCommentPopup();
     void OnCanAddCell(int index);
     void OnCellAdded(const Ref<RecycleScrollCell>& cell, int index);
-    void OnBack();
-    void OnAddComment();
-    void OnSubmit(const QString& comment);
+    void OnSubmitPost(const QString& comment);
     Task<> PostComment(QString comment);
+    void AddCommentLocally(const QString& comment);
 
-    AUTHORED_REQUIRED(Button, backButton);
-    AUTHORED_REQUIRED(Button, addCommentButton);
-    AUTHORED_REF(SceneObject, contentParent);
-    AUTHORED_REF(PullRefreshPanel, refreshPanel);
-    AUTHORED_REQUIRED(RecycleScrollView, scrollView);
+    AUTHORED_REQUIRED(CommentHistoryPopupView, view);
 
     TradeCommentModelPtr model;
-    OwnedCallback<TradeCommentModelPtr> closeCallback;
+    OwnedCallback<TradeCommentModelPtr> OnCloseAction;
+    bool wired = false;
     bool closed = false;
 };
 
