@@ -193,14 +193,15 @@ void SeedDefinitions(Call& call) {
     Define(call, "daily-comment", "daily", "Join the talk", "Comment on a post in the feed.", "feed",
            Record({{"coins", 30}}), Tasks({Task("feed_comment", 1)}));
     Define(call, "weekly-trade", "weekly", "Trader of the week", "Send three trades this week.", "trade",
-           Record({{"xp", 150}}), Tasks({Task("trade_sent", 3)}));
+           Record({{"xp", 150}, {"collectibles", Record({{"card-4", 1}})}}), Tasks({Task("trade_sent", 3)}));
     Define(call, "weekly-fuse", "weekly", "Fusion week", "Fuse five cards this week.", "fusion",
            Record({{"gems", 20}}), Tasks({Task("card_fusion", 5)}));
     // A newcomer's first mission: signing in completes it.
     Define(call, "first-welcome", "foreverly", "Welcome aboard", "Sign in for the first time.", "home",
            Record({{"xp", 75}, {"coins", 100}}), Tasks({Task("quest_complete", 1, {}, 1)}), true);
     Define(call, "forever-collector", "foreverly", "Lifelong collector", "Earn ten trophies.", "trophies",
-           Record({{"gems", 100}}), Tasks({Task("trophy_earned", 10)}));
+           Record({{"gems", 100}, {"customization_unlocks", Record({{"avatar", Array{"avatar-player-4"}}})}}),
+           Tasks({Task("trophy_earned", 10)}));
 }
 
 /// The demo collector has a daily mission to claim and one that tracks three cards half done.

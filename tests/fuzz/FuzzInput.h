@@ -31,14 +31,14 @@ QByteArray OutcomeOf(Reading reading) {
     }
 }
 
-/// Reads bytes as the network pipeline reads an answer of the main back end. A text that does not fit may
-/// throw JsonError and nothing else; what fits must write back to a form that reads again as the same. Read
-/// as values first, the text must give the same answer, or the same error.
-template <class T>
-std::shared_ptr<Response<T>> ReadAnswer(const QByteArray& bytes) {
-    using Answer = std::shared_ptr<Response<T>>;
+/// Reads bytes as the network pipeline reads a whole answer of the main back end, as the type that a call
+/// names. A text that does not fit may throw JsonError and nothing else; what fits must write back to a form
+/// that reads again as the same. Read as values first, the text must give the same answer, or the same error.
+template <class Whole>
+std::shared_ptr<Whole> ReadWhole(const QByteArray& bytes) {
+    using Answer = std::shared_ptr<Whole>;
     const QByteArray throughValues = OutcomeOf([&] { return FromValue<Answer>(ParseJson(bytes)); });
-    std::shared_ptr<Response<T>> answer;
+    Answer answer;
     try {
         answer = FromJson<Answer>(bytes);
     } catch (const JsonError& error) {
@@ -55,9 +55,9 @@ std::shared_ptr<Response<T>> ReadAnswer(const QByteArray& bytes) {
         return nullptr;
     }
     const QByteArray written = ToJsonBytes(*answer);
-    std::optional<Response<T>> again;
+    std::optional<Whole> again;
     try {
-        again = FromJson<Response<T>>(written);
+        again = FromJson<Whole>(written);
     } catch (const JsonError& error) {
         Fail("An answer that was read does not read again once written.", written + '\n' + error.what());
     }
@@ -65,6 +65,12 @@ std::shared_ptr<Response<T>> ReadAnswer(const QByteArray& bytes) {
         Fail("An answer changed on its way through writing and reading.", written);
     }
     return answer;
+}
+
+/// Reads an answer whose data is a T, as most calls of the main back end name it.
+template <class T>
+std::shared_ptr<Response<T>> ReadAnswer(const QByteArray& bytes) {
+    return ReadWhole<Response<T>>(bytes);
 }
 
 /// Reads one answer of a kind.

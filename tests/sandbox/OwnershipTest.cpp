@@ -178,6 +178,18 @@ const Guarded Endpoints[] = {
      R"({"filter_fields":{"id":"{record}","to_id":"democollector-zezezuve","from_definition_ids":{"card-40":1},)"
      R"("to_definition_ids":{"card-43":1}}})",
      "trades", Trade("probe-countered", "democollector-zezezuve", "{owner}")},
+    // A user dresses, shows a status, follows and blocks as themself, whoever a body names.
+    {"POST users://customization_instances/select",
+     R"({"customization_type":"user_title1","customization_selection":null})", "customization_instances",
+     R"({"id":"{owner}"})"},
+    {"POST users://customization_instances/find_create", R"({"filter_fields":{"profile_id":"{owner}"}})",
+     "customization_instances", R"({"id":"{owner}"})"},
+    {"POST users://profiles/set_online_status", R"({"online_status_preference":"away_always"})", "profiles",
+     R"({"id":"{owner}"})"},
+    {"POST users://social/follow", R"({"target_id":"democollector-zezezuve","follow":false})", "follows",
+     R"({"id":"{owner}/democollector-zezezuve","profile_id":"{owner}","target_id":"democollector-zezezuve"})"},
+    {"POST users://social/ignore", R"({"target_id":"democollector-zezezuve","ignore":false})", "ignores",
+     R"({"id":"{owner}/democollector-zezezuve","profile_id":"{owner}","target_id":"democollector-zezezuve"})"},
 };
 
 class Ownership : public ClientTest {

@@ -20,8 +20,8 @@ using Customization::AvatarDetailPopup;
 void OpenRewardAvatar(Customization::AvatarDefinitionPtr avatar,
                       QList<Customization::AvatarDefinitionPtr> avatars, bool enableControls) {
     AvatarDetailInitializationData detail;
-    detail.Definition = std::move(avatar);
-    detail.Definitions = std::move(avatars);
+    detail.ViewedDefinition = std::move(avatar);
+    detail.AllDefinitions = std::move(avatars);
     detail.FromList = false;
     detail.EnableSharing =
         enableControls && FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SHARE,

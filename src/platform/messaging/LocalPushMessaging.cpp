@@ -70,6 +70,18 @@ void LocalPushMessaging::RequestToken() {
     Register();
 }
 
+std::optional<QList<PushMessage>> LocalPushMessaging::ReadMessages(const QByteArray& answer) {
+    const auto read = TryFromJson<MessagesAnswer>(answer);
+    if (!read) {
+        return std::nullopt;
+    }
+    QList<PushMessage> messages;
+    for (const MessageRecord& record : read->messages) {
+        messages.append(ToMessage(record));
+    }
+    return messages;
+}
+
 QString LocalPushMessaging::Token() const {
     return "desktop-" + Device::Id();
 }
@@ -97,12 +109,9 @@ Task<> LocalPushMessaging::FetchMessages() {
     QUrl url(messagesUrl);
     url.setQuery(QUrlQuery{{"token", Token()}});
     const HttpResponse response = co_await HttpClient::Get(url.toString(), {}, FetchTimeout);
-    const auto answer = response.IsSuccess() ? TryFromJson<MessagesAnswer>(response.Body) : std::nullopt;
-    if (!answer) {
-        co_return;
-    }
-    for (const MessageRecord& record : answer->messages) {
-        MessageReceived.Raise(ToMessage(record));
+    const auto messages = response.IsSuccess() ? ReadMessages(response.Body) : std::nullopt;
+    for (const PushMessage& message : messages.value_or(QList<PushMessage>())) {
+        MessageReceived.Raise(message);
     }
 }
 

@@ -19,6 +19,9 @@ public:
 
     QString Token() const;
 
+    /// The messages of one answer of the deployment's address; none when the answer cannot be read.
+    static std::optional<QList<PushMessage>> ReadMessages(const QByteArray& answer);
+
 private:
     Task<> Register();
     Task<> Poll();

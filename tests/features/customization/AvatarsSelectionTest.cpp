@@ -25,7 +25,7 @@ protected:
         ExpectProblem("has invalid 'sortFilterView' value");
         picker = Named("Picker")->AddComponent<AvatarPickerProbe>();
         AvatarPickerPorts::ShowAvatarDetail = [this](const AvatarDetailInitializationData& detail) {
-            opened.append(Names(detail.Definitions));
+            opened.append(Names(detail.AllDefinitions));
         };
     }
 

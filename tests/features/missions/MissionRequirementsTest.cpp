@@ -1,5 +1,5 @@
 #include "engine/records/Json.h"
-#include "features/missions/presentation/MissionItemView.h"
+#include "features/missions/presentation/items/MissionItemView.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <typeinfo>

@@ -1,3 +1,4 @@
+#include "core/prefs/NorkaPlayerPrefs.h"
 #include "features/crafting/data/CraftingService.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 
@@ -28,6 +29,11 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
                   [this] { return !Requests(CraftingService::CRAFTING_START_ENDPOINT).empty(); });
     StepTime(2s);
     Screenshot("crafting/started");
+    // The device is to announce the craft's end.
+    const auto announced = [] {
+        return NorkaPlayerPrefs::pendingNotificationIds.Value().contains("\"fusion_");
+    };
+    EXPECT_TRUE(announced());
 
     // Under "In Progress" only it is listed; skipping asks and spends the gems.
     Tap("CraftingStateFilter");
@@ -43,6 +49,7 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     WaitUntilTrue("the skip sent",
                   [this] { return !Requests(CraftingService::CRAFTING_SKIP_ENDPOINT).empty(); });
     StepTime(2s);
+    EXPECT_FALSE(announced()) << "a skipped craft is announced no more";
 
     // Under "Claimable" it is listed, and its claim celebrates.
     Tap("CraftingStateFilter");

@@ -85,11 +85,21 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     EXPECT_TRUE(ProfileManager::Instance()->Current()->Following.Find("tradewinds-zezezuve"));
     StepTime(3s);
 
-    const auto header = Find<Profile::ModularProfileHeaderController>("ProfileHeader");
-    Await(header->OnIgnoreUser());
+    Tap("UserActions");
+    Tap(I2Loc::Get("Common/BLOCK"));
     WaitFor(I2Loc::Get("Social/BLOCKED_USER", {"TradeWinds"}));
     EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("tradewinds-zezezuve"));
     EXPECT_FALSE(ProfileManager::Instance()->Current()->Following.Find("tradewinds-zezezuve"));
+    StepTime(3s);
+    // The menu now offers the unblock in the block's place.
+    Tap("UserActions");
+    WaitFor(I2Loc::Get("Common/UNBLOCK"));
+    EXPECT_FALSE(Sees(I2Loc::Get("Common/BLOCK")));
+    StepTime(1s);
+    Screenshot("header/user-actions");
+    Tap(I2Loc::Get("Common/UNBLOCK"));
+    WaitFor(I2Loc::Get("Social/UNBLOCKED_USER", {"TradeWinds"}));
+    EXPECT_FALSE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("tradewinds-zezezuve"));
     StepTime(3s);
 
     ProfileManager::Instance()->SetProfileHeader(Profile::ProfileViewModel::Own());

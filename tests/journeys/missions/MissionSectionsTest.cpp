@@ -1,7 +1,7 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/objects/SceneObject.h"
-#include "features/missions/presentation/MissionItemView.h"
-#include "features/missions/presentation/MissionsView.h"
+#include "features/missions/presentation/items/MissionItemView.h"
+#include "features/missions/presentation/lists/MissionsView.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin {
@@ -24,7 +24,14 @@ struct MissionSections : Testing::Journey {
 
     /// The missions that a section lists, and none while it is folded.
     int Titles(const char* section) {
+        // From the top, down to the section and to the top of its list, which may reach below the screen.
+        ScrollTo("ReadyMissions", "MissionSections", Direction::Down);
         ScrollTo(section, "MissionSections");
+        const Locator first = Locator("MissionTitle").In(section).Nth(0);
+        if (Sees(Locator(Term("Missions/HIDE_DETAILS")).In(section)) &&
+            !Find<Missions::MissionsView>(section)->MissionViews().isEmpty()) {
+            ScrollTo(first, "MissionSections");
+        }
         if (!Sees(Locator("MissionSectionList").In(section))) {
             return 0;
         }
@@ -129,6 +136,36 @@ TEST_F(MissionSections, SpendingTokensOfASetWithNothingToSpendThemOnOffersTheSet
     EXPECT_TRUE(stayed.Result());
     // Tokens that are only earned open the set straight away.
     EXPECT_FALSE(Await(item->SetTokenClickHandler("set-missing", std::nullopt)));
+}
+
+TEST_F(MissionSections, ARewardsCardsAndAvatarsAreShownAndOpenToALook) {
+    LaunchSignedIn("DemoCollector");
+    Open();
+    const Locator card = Locator("MissionRewardCard").In("Missions_weekly");
+    ScrollTo(card, "MissionSections");
+    EXPECT_EQ(CountSeen(card), 1);
+    EXPECT_FALSE(Sees(Locator("MissionRewardAvatars").In("Missions_weekly")));
+    const Locator avatar = Locator("MissionRewardAvatar").In("Missions_foreverly");
+    ScrollTo(avatar, "MissionSections", Testing::Journey::Direction::Down);
+    EXPECT_EQ(CountSeen(avatar), 1);
+    EXPECT_FALSE(Sees(Locator("MissionRewardCards").In("Missions_foreverly")));
+    StepTime(1s);
+    Screenshot("missions/section-rewards");
+
+    Tap(avatar);
+    WaitFor("AvatarDetailPopup");
+    StepTime(2s);
+    Screenshot("missions/reward-avatar");
+    Tap(Locator(Term("Common/Close")).In("AvatarDetailPopup"));
+    WaitUntilGone("AvatarDetailPopup");
+
+    // The card opens the user's card detail behind the list.
+    ScrollTo(card, "MissionSections");
+    Tap(card);
+    StepTime(2s);
+    Destroy(scene);
+    StepFrames(2);
+    WaitFor("Mode");
 }
 
 } // namespace

@@ -9,9 +9,13 @@
 #include "tests/support/app/ChildRun.h"
 #include "tests/support/app/Journey.h"
 #include "tests/support/app/Sight.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/BackButtonManager.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/navigation/ScreenUrls.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include "ui/popups/PopupManager.h"
 
 #include <QFile>
@@ -24,10 +28,24 @@ namespace Vexlin::Testing {
 namespace {
 
 /// The families of endpoints whose answers the chaos spoils; the sandbox's controls are left alone.
-const QStringList Families = {"auth://*",      "users://*",  "collectibles://*", "collections://*",
-                              "store://*",     "packs://*",  "mail://*",         "gateway://*",
-                              "legacy://*",    "config://*", "discovery://*",    "dispensary://*",
-                              "minigames://*", "assets://*", "leaderboards://*", "contests://*"};
+const QStringList Families = {"auth://*",         "users://*",    "collectibles://*", "collections://*",
+                              "store://*",        "packs://*",    "mail://*",         "gateway://*",
+                              "legacy://*",       "config://*",   "discovery://*",    "dispensary://*",
+                              "minigames://*",    "assets://*",   "leaderboards://*", "contests://*",
+                              "trading://*",      "feed://*",     "social://*",       "campaigns://*",
+                              "progressions://*", "articles://*", "crafting://*",     "fusion://*",
+                              "quests://*",       "arcade://*",   "giveaways://*"};
+
+/// Where the app's links lead: with these the monkey's taps start from every screen now and then, the ones
+/// that a random walk from home seldom reaches among them. "settings" stands for the settings screen.
+const QStringList Screens = {"trade",     "tradefeed",  "contests",
+                             "campaigns", "timeline",   "progressions",
+                             "missions",  "news",       "curated_collections",
+                             "threads",   "crafting2",  "fusion",
+                             "store",     "collection", "profile",
+                             "inbox",     "wheel",      "upgrades",
+                             "trophies",  "awards",     "sets",
+                             "settings"};
 
 /// Error codes of the app's services that a refused request may carry.
 constexpr std::array ErrorCodes = {0, 10001, 10002, 10004, 10005, 10011, 10012};
@@ -131,8 +149,10 @@ protected:
             if (Chance(0.3)) {
                 PressEnter();
             }
-        } else if (roll < 80) {
+        } else if (roll < 78) {
             PressBackUnlessItClosesTheApp();
+        } else if (roll < 80) {
+            VisitAScreen();
         } else if (roll < 92 || !withChaos) {
             const Seconds pause = Chance(0.05) ? Seconds(Between(10, 90)) : Seconds(Between(1, 30) / 10.0);
             Note(QString("wait %1 s").arg(pause.count()));
@@ -389,6 +409,18 @@ private:
             candidates.removeLast();
         }
         Note("tap nothing: no control is in reach");
+    }
+
+    /// Follows one of the app's links, as one in a message or a notification would, or opens the settings.
+    void VisitAScreen() {
+        const QString screen = Screens[Between(0, int(Screens.size()) - 1)];
+        Note("visit " + screen);
+        if (screen == "settings") {
+            Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                            LayoutDefinitions::GetSettingsScreen());
+        } else {
+            DeepLinkManager::Navigate(screen, DeepLinkSource::LINK_WIDGET);
+        }
     }
 
     /// The controls in `item` and below it; the children of a hidden item are hidden too.

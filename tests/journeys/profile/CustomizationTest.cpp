@@ -100,6 +100,7 @@ TEST_F(Customization, TheOwnAvatarInTheBarIsCurrentAndLeadsToTheCustomizationScr
     WaitFor(Term("ProfileMenu/CURRENT_AVATAR"));
     EXPECT_FALSE(Find<Button>("SelectAvatar")->IsInteractable()) << "it is already the user's avatar";
     EXPECT_EQ(Analytics().Count("profile.avatar.clicked"), 1);
+    StepTime(1s);
     Screenshot("profile/own-avatar-popup");
     Tap("ViewAvatars");
     WaitFor("CustomizationTabs");
@@ -112,7 +113,7 @@ TEST_F(Customization, WhereSheetsAreUsedTheAvatarsOpenInASheet) {
     const auto own = Await(Vexlin::Customization::CustomizationManager::Instance()->FetchCustomizationAsync(
         Profile::ProfileManager::Instance()->ProfileId()));
     Vexlin::Customization::AvatarDetailInitializationData detail;
-    detail.Definition = own->AvatarDefinition;
+    detail.ViewedDefinition = own->AvatarDefinition;
     detail.FromList = false;
     detail.EnableSelection = true;
     Vexlin::Customization::AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
@@ -122,6 +123,48 @@ TEST_F(Customization, WhereSheetsAreUsedTheAvatarsOpenInASheet) {
     Screenshot("profile/avatars-sheet");
     Tap("CloseAvatars");
     WaitUntilGone("CloseAvatars");
+}
+
+TEST_F(Customization, AnAvatarChosenInItsPopupIsReportedOnlyOnceSaved) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    StepTime(2s);
+    const auto manager = Vexlin::Customization::CustomizationManager::Instance();
+    const auto own =
+        Await(manager->FetchCustomizationAsync(Profile::ProfileManager::Instance()->ProfileId()));
+    const auto options = Await(manager->FetchOptionsAsync(false));
+    Vexlin::Customization::AvatarDefinitionPtr other;
+    for (const auto& avatar : options->GetAll<Vexlin::Customization::AvatarCustomizationDefinition>()) {
+        if (!avatar->RequiresUnlock() && avatar->Id() != own->AvatarId()) {
+            other = avatar;
+            break;
+        }
+    }
+    ASSERT_TRUE(other);
+    const auto open = [&] {
+        Vexlin::Customization::AvatarDetailInitializationData detail;
+        detail.ViewedDefinition = other;
+        detail.FromList = true;
+        detail.EnableSelection = true;
+        Vexlin::Customization::AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
+        WaitFor(Term("ProfileMenu/SELECT_AVATAR"));
+    };
+
+    open();
+    sandbox.FailNext(SelectEndpoint, 400, 10001);
+    Tap("SelectAvatar");
+    WaitFor(Term("Common/Ok"));
+    Tap(Term("Common/Ok"));
+    StepTime(1s);
+    EXPECT_EQ(Saves(), 1u);
+    EXPECT_EQ(Analytics().Count("profile.changed_avatar"), 0);
+    EXPECT_FALSE(Sees("SelectAvatar"));
+
+    open();
+    Tap("SelectAvatar");
+    WaitUntilGone("SelectAvatar");
+    StepTime(1s);
+    EXPECT_EQ(Saves(), 2u);
+    EXPECT_EQ(Analytics().Count("profile.changed_avatar"), 1);
 }
 
 } // namespace

@@ -65,6 +65,9 @@ TEST_F(OlderProfilePage, TheOwnPageShowsTheFetchedProfileWithTheVipLadderAndTheS
     Tap(Locator("Followers").In("OlderProfile"));
     WaitUntilGone("OlderProfile");
     EXPECT_EQ(Analytics().Count("profile.followers.clicked"), 1);
+    WaitFor("CollectorName");
+    StepTime(4s);
+    Screenshot("profile/older-followers");
 }
 
 TEST_F(OlderProfilePage, AnotherCollectorsCountsAreShownNotOpenedAndFollowingSwapsTheOneAction) {
@@ -119,6 +122,28 @@ TEST_F(OlderProfilePage, AnOwnProfileThatDoesNotComeLeavesThePageShownWithoutIts
     StepTime(5s);
     EXPECT_TRUE(Sees("ProfileUserName"));
     EXPECT_EQ(TextOf("ProfileUserName"), "DemoCollector");
+}
+
+TEST_F(OlderProfilePage, TheOwnStatusShowsTheIconAndColourOfTheChosenStatus) {
+    Tap("ProfileName");
+    WaitFor("OlderProfile");
+    WaitFor(Locator("VipStreak").In("OlderProfile"));
+    const auto look = [&] {
+        const auto* button = Find<QQuickItem>(Locator("OnlineStatus").In("OlderProfile")).Get();
+        const auto* icon = button->property("leadingIcon").value<QQuickItem*>();
+        return std::pair(icon->property("source").toUrl(), icon->property("tint").value<QColor>());
+    };
+    const auto online = look();
+    Tap(Locator("OnlineStatus").In("OlderProfile"));
+    Tap(Term("ProfileMenu/STATUS_INVISIBLE"));
+    Tap("Save");
+    WaitUntilGone("Save");
+    StepTime(1s);
+    EXPECT_EQ(TextOf(Locator("OnlineStatus").In("OlderProfile")), Term("ProfileMenu/STATUS_OFFLINE"));
+    Screenshot("profile/older-own-offline");
+    const auto offline = look();
+    EXPECT_NE(offline.first, online.first);
+    EXPECT_NE(offline.second, online.second);
 }
 
 } // namespace

@@ -80,6 +80,7 @@ TEST_F(UserList, FindingCollectorsNeedsASearchAndTheBlockedListNone) {
     EXPECT_FALSE(Sees("UserSearch"));
     EXPECT_EQ(Rows()->ItemCount(), 2);
     WaitFor("CollectorName");
+    StepTime(1s);
     Screenshot("profile/blocked");
 }
 

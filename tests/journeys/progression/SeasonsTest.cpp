@@ -65,6 +65,21 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Screenshot("progression/level-detail");
 }
 
+TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    // The second level, ninth from the top, is reached and not yet claimed.
+    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(9));
+    WaitFor("LevelDetailState");
+    StepTime(1s);
+    EXPECT_EQ(TextOf("DetailLevelNumber"), "2");
+    ASSERT_TRUE(Sees("DetailClaim"));
+    Screenshot("progression/level-detail-claimable");
+    Tap("DetailClaim");
+    WaitUntilTrue("the claim",
+                  [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+}
+
 TEST_F(Seasons, TheOpeningPassPointsOutEachLevelToClaimUntilTheListIsDragged) {
     LaunchSignedIn("DemoCollector");
     Tap(Term("NavMenu/MENU"));
@@ -88,6 +103,33 @@ TEST_F(Seasons, TheOpeningPassPointsOutEachLevelToClaimUntilTheListIsDragged) {
     }
 }
 
+TEST_F(Seasons, TheHomeModuleOffersThePassInItsPopupOpensTheSeasonsAfreshAndSaysWhenTheTopIsReached) {
+    LaunchSignedIn("DemoCollector");
+    ScrollTo("SpotlightBuyPass", "HomeList");
+    Tap("SpotlightBuyPass");
+    WaitFor("PurchaseProgressionSeasonPassPopup");
+    Tap(Locator("Close").In("PurchaseProgressionSeasonPassPopup"));
+    WaitUntilGone("PurchaseProgressionSeasonPassPopup");
+
+    Tap("OpenSeason");
+    WaitFor("SeasonLevels");
+    EXPECT_EQ(Analytics().Count("progressions.navigate_from_home"), 1);
+
+    // At the last level, with no bonus running for the collector, the module says the season is complete.
+    const auto manager = Progression::ProgressionManager::Instance();
+    sandbox.Control("records",
+                    {{"collection", "progression_instances"},
+                     {"record",
+                      {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                       {"accrued_value", 5000}}}});
+    Tap(Term("NavMenu/HOME"));
+    Await(manager->RefreshProgressionSummary());
+    ScrollTo("SpotlightXp", "HomeList");
+    WaitUntilTrue("the complete line",
+                  [&] { return TextOf("SpotlightXp") == Term("Progressions/SEASON_COMPLETE"); });
+    Screenshot("progression/spotlight-top");
+}
+
 TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
     LaunchSignedIn("DemoCollector");
     WaitFor("ProgressionHeaderData");
@@ -109,6 +151,26 @@ TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
     Screenshot("progression/bar-hidden-season-peek");
     StepTime(3s);
     EXPECT_FALSE(Sees("ProfileBarSeasonPeek"));
+
+    // On a screen with a way back, the season comes out clear of it.
+    Tap(Term("NavMenu/MENU"));
+    Tap(Term("NavMenu/MISSIONS"));
+    WaitFor("BackBar");
+    StepTime(2s);
+    NavigationManager::SetTopSectionDisplayMode(DisplayMode::Hidden);
+    StepTime(1s);
+    sandbox.Control("records",
+                    {{"collection", "progression_instances"},
+                     {"record",
+                      {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                       {"accrued_value", 300}}}});
+    Await(manager->GetMainCurrentProgression());
+    WaitFor("ProfileBarSeasonPeek");
+    StepTime(1s);
+    Screenshot("progression/season-peek-beside-back");
+    // A tap on the way back reaches it, not the season.
+    Tap("BackBar");
+    WaitUntilGone("BackBar");
 
     // Shown again, the bar's own block has the new level.
     NavigationManager::SetTopSectionDisplayMode(DisplayMode::Full);
@@ -213,6 +275,8 @@ TEST_F(Seasons, MissionsOpenOnWhatCanBeClaimedAndAClaimIsRefusedTheSecondTime) {
     EXPECT_TRUE(Sees("MissionsExpiry"));
     Screenshot("missions/daily");
 
+    // The tab lists by instance id, so the mission to claim may lie below the others.
+    ScrollTo(Locator("ClaimMission").Nth(0), "MissionList");
     Tap(Locator("ClaimMission").Nth(0));
     WaitUntilTrue("the claim", [&] { return Requests("quests://quest_instances/claim").size() == 1; });
     FinishCelebration();
@@ -276,6 +340,7 @@ TEST_F(Seasons, WithoutAnswersTheHubAndTheMissionsShowTheirEmptyContent) {
     sandbox.FailNext("progressions://progression_instances/my_progression", 500, 10000, 0);
     sandbox.FailNext("quests://quest_instances/quests_for_profile", 500, 10000, 0);
     ExpectProblem(" - ");
+    ExpectProblem("No Missions were received!!");
     Tap(Term("NavMenu/MENU"));
     Tap(Term("NavMenu/PROGRESSION"));
     WaitFor("SeasonEmpty");

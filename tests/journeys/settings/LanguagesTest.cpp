@@ -58,7 +58,7 @@ struct Languages : Testing::Journey, testing::WithParamInterface<const char*> {
     QSet<QString> englishOnly;
 };
 
-TEST_P(Languages, TheMainScreensShowNoEnglish) {
+TEST_P(Languages, TheBarsScreensShowNoEnglish) {
     LaunchSignedIn();
     StepTime(1s);
     LearnTheEnglish();
@@ -73,9 +73,12 @@ TEST_P(Languages, TheMainScreensShowNoEnglish) {
     Tap(Term("NavBar/MORE"));
     StepTime(1s);
     Check("more");
-    PressBack();
-    StepTime(1s);
+}
 
+TEST_P(Languages, TheMenusFeaturesShowNoEnglish) {
+    LaunchSignedIn();
+    StepTime(1s);
+    LearnTheEnglish();
     // Each feature of the menu that this user has.
     const Testing::Locator menu("NavMenuPanel");
     for (const char* feature : {"PROFILE", "TRADE", "CRAFTING", "AWARDS", "ARCADE", "CONTESTS", "CAMPAIGNS",
@@ -95,11 +98,31 @@ TEST_P(Languages, TheMainScreensShowNoEnglish) {
         Tap(Term("NavBar/HOME"));
         StepTime(2s);
     }
+}
 
+TEST_P(Languages, TheSettingsAndTheirPopupsShowNoEnglish) {
+    LaunchSignedIn();
+    StepTime(1s);
+    LearnTheEnglish();
     Tap(Term("NavMenu/SETTINGS"));
     WaitFor("SettingsList");
     StepTime(1s);
     Check("settings", "SettingsList");
+    // The popups of the settings.
+    ScrollTo("PrivacyPreferences", "SettingsList", User::Direction::Down);
+    Tap("PrivacyPreferences");
+    WaitFor("RejectAll");
+    StepTime(1s);
+    Check("privacy");
+    PressBack();
+    WaitUntilGone("PrivacyPopup");
+    ScrollTo("Languages", "SettingsList");
+    Tap("Languages");
+    WaitFor(Term("Settings/LANGUAGE_SPANISH_SPAIN"));
+    StepTime(1s);
+    Check("languages");
+    PressBack();
+    StepTime(1s);
     ScrollTo("DeveloperTools", "SettingsList");
     Tap("DeveloperTools");
     WaitFor("Button1");

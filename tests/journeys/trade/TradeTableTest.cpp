@@ -255,6 +255,9 @@ TEST_F(TradeTable, TheThreadShowsEachSideApartTakesACommentAndPullingItLoadsWhat
     const auto table = Find<TradeDetailController>(Locator("Scripts"));
     EXPECT_EQ(table->ActiveTradeModel()->TradeInfo->CommentModel->TradeComments.size(), before + 2)
         << "the table takes the thread back";
+    ScrollTo("CommentsTitle", "TradePage");
+    EXPECT_EQ(TextOf("CommentsTitle"), I2Loc::GetPlural("Trades/COMMENT_COUNT", int(before) + 2))
+        << "the table's own comments show the thread as it came back";
 }
 
 TEST_F(TradeTable, AnUpdateIsSubmittableOnlyWhileItChangesASide) {

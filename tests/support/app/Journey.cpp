@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "tests/support/app/ChildRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
 
@@ -105,11 +106,16 @@ Ref<Scene> Journey::ShowScene(const QString& name) {
     return scene;
 }
 
-void Journey::EarlierRun(const std::function<void()>& story, Ending ending) {
+void Journey::EarlierRun(const std::function<void()>& story, Ending ending, const QString& phone) {
     if (app) {
         throw std::logic_error("Earlier runs come before the launch.");
     }
-    const ChildRun run{++runCount, DataRoot(), sandbox.DataFolder(), sandbox.Port()};
+    QString folder = DataRoot();
+    if (!phone.isEmpty() && !ChildRun::Current()) {
+        folder = ownFolder.path() + "/phones/" + phone;
+        QDir().mkpath(folder);
+    }
+    const ChildRun run{++runCount, folder, sandbox.DataFolder(), sandbox.Port()};
     if (!ChildRun::Current()) {
         if (!run.Execute()) {
             throw std::runtime_error("The earlier run " + std::to_string(run.number) + " failed; see above.");

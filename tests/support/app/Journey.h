@@ -58,8 +58,10 @@ protected:
 
     /// Plays `story`, which launches the app, in a process of its own on this journey's data folder and
     /// sandbox. That process runs the test from its start: what comes before the last call of this must be
-    /// safe to repeat.
-    void EarlierRun(const std::function<void()>& story, Ending ending = Ending::Quit);
+    /// safe to repeat. A `phone` names another device, with a data folder of its own that the runs naming it
+    /// share, as a second user's app on the same back end.
+    void EarlierRun(const std::function<void()>& story, Ending ending = Ending::Quit,
+                    const QString& phone = {});
 
     /// Sends the app to the background, and brings it back after a while.
     void LeaveFor(Seconds duration);

@@ -92,6 +92,21 @@ SandboxAnswer SandboxProcess::Control(const QString& name, const boost::json::ob
     return Checked(controls->Post("control://" + name, arguments));
 }
 
+boost::json::array SandboxProcess::Records(const QString& collection) {
+    const boost::json::value records =
+        Checked(controls->Get("control://records?collection=" + collection)).At("/records");
+    return records.as_array();
+}
+
+std::optional<boost::json::object> SandboxProcess::Record(const QString& collection, const QString& id) {
+    for (const boost::json::value& record : Records(collection)) {
+        if (record.at("id") == boost::json::value(id.toStdString())) {
+            return record.as_object();
+        }
+    }
+    return std::nullopt;
+}
+
 void SandboxProcess::SetMaintenance(bool isOn) {
     Control("maintenance", {{"on", isOn}});
 }

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace Vexlin::Testing {
 
 /// One request that a sandbox received. Passwords and tokens read "hidden".
@@ -54,6 +56,10 @@ public:
 
     /// Any control of docs/sandbox.md, by its name.
     SandboxAnswer Control(const QString& name, const boost::json::object& arguments = {});
+    /// The stored records of a collection, such as "trades", as the back end keeps them.
+    boost::json::array Records(const QString& collection);
+    /// The stored record of that id, or nothing.
+    std::optional<boost::json::object> Record(const QString& collection, const QString& id);
 
     void SetMaintenance(bool isOn);
     void SetForceUpdate(bool isOn);

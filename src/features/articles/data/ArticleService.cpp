@@ -7,11 +7,6 @@
 namespace Vexlin::Articles {
 namespace {
 
-struct ArticleFindResponse : Response<> {
-    RECORD(ArticleFindResponse, Response<>);
-    FIELD(std::optional<QList<ArticleData>>, Articles, "articles");
-};
-
 struct MarkAllAsReadResponse : Response<> {
     RECORD(MarkAllAsReadResponse, Response<>);
     FIELD(int, Count, "count");

@@ -2,6 +2,7 @@
 
 #include "core/network/Service.h"
 #include "core/network/records/PagedRequest.h"
+#include "core/network/records/Response.h"
 #include "engine/tasks/Task.h"
 #include "features/articles/data/ArticleModel.h"
 
@@ -19,6 +20,12 @@ public:
     static constexpr auto UNVIEWED_COUNT_FOR_ARTICLE_ENDPOINT = "articles://articles/count_unread";
     static constexpr auto MARK_ALL_AS_READ_ENDPOINT = "articles://articles/mark_all_read";
     static constexpr int ARTICLE_PAGE_SIZE = 20;
+
+    /// The articles that a find returns.
+    struct ArticleFindResponse : Response<> {
+        RECORD(ArticleFindResponse, Response<>);
+        FIELD(std::optional<QList<ArticleData>>, Articles, "articles");
+    };
 
     /// A page of the user's articles, newest first.
     struct ArticlesRequest : PagedRequest {

@@ -280,8 +280,8 @@ void AvatarsSelectionController::OnItemSelected(const AvatarDefinitionPtr& defin
         definitions.removeLast();
     }
     AvatarDetailInitializationData detail;
-    detail.Definition = definition;
-    detail.Definitions = definitions;
+    detail.ViewedDefinition = definition;
+    detail.AllDefinitions = definitions;
     detail.FromList = true;
     detail.OwnerId = NorkaPlayerPrefs::p_ProfileId.Value();
     detail.CustomizationMode = assigning;

@@ -27,8 +27,8 @@ struct AvatarsSelectionData : DisplayableItems::DisplayableItemsSelectionData {
 /// What the avatar detail popup opens with: the avatar tapped, the avatars to page through, and what the
 /// popup lets the user do.
 struct AvatarDetailInitializationData {
-    AvatarDefinitionPtr Definition;
-    QList<AvatarDefinitionPtr> Definitions;
+    AvatarDefinitionPtr ViewedDefinition;
+    QList<AvatarDefinitionPtr> AllDefinitions;
     bool FromList = true;
     QString OwnerId;
     bool CustomizationMode = false;

@@ -21,6 +21,12 @@ void ModularProfileHeaderController::Awake() {
     }
 }
 
+void ModularProfileHeaderController::HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) {
+    if (modularHeaderView && modularHeaderView->ProfileData()) {
+        modularHeaderView->SetActionMenu();
+    }
+}
+
 void ModularProfileHeaderController::HandleOnlineStatusButtonClicked() {
     ProfileManager& profiles = *ProfileManager::Instance();
     profiles.HandleOnlineStatusButtonClicked(

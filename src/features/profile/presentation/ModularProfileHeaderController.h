@@ -18,8 +18,9 @@ public:
 protected:
     void Awake() override;
     void HandleTabSelected(const std::shared_ptr<UrlBuilder>& url) override;
-    /// The modular header shows whatever profile it was given, and does not go back to the own one.
-    void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) override {}
+    /// The modular header shows whatever profile it was given, and does not go back to the own one; it only
+    /// offers the block or the unblock that fits.
+    void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) override;
 
 private:
     void HandleOnlineStatusButtonClicked();
@@ -27,6 +28,7 @@ private:
 public:
     /// Blocks the user shown, or unblocks a blocked one. For the options of the action menu.
     Task<> OnIgnoreUser();
+    Q_INVOKABLE void IgnoreUser() { OnIgnoreUser(); }
     /// Opens the report of the user shown: a bottom sheet where the edition has them, else the report form.
     Q_INVOKABLE void OnReportUser();
 

@@ -9,6 +9,7 @@
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/tooltips/TooltipBlueprint.h"
 
 namespace Vexlin::Profile {
 
@@ -75,7 +76,12 @@ void ModularProfileHeaderView::SetProfilePageView(bool profileView,
     if (!isLocal) {
         SetFollowImage();
         followButton->SetText(0, shown->Following ? "Social/FOLLOWING" : "Social/FOLLOW");
+        SetActionMenu();
     }
+}
+
+void ModularProfileHeaderView::SetActionMenu() {
+    tooltipBlueprintToggler->SetActiveBlueprint(!(profileData && profileData->Ignored));
 }
 
 void ModularProfileHeaderView::FillStatusBar() {

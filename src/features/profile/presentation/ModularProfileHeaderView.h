@@ -2,10 +2,14 @@
 
 #include "features/profile/presentation/ProfileHeaderView.h"
 
+namespace Vexlin {
+class TooltipBlueprintToggler;
+} // namespace Vexlin
+
 namespace Vexlin::Profile {
 
 /// The newer top-section header: the plain one with the user's titles under the name, an outline and the
-/// own status on the profile page, and a follow button for other users.
+/// own status on the profile page, and for other users a follow button and a menu to block or report them.
 class ModularProfileHeaderView : public ProfileHeaderView {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +27,8 @@ public:
         return profileCustomization;
     }
     const QList<QUrl>& StatusPopupSprites() const { return statusPopupSprites; }
+    /// The menu of another user's action button offers to block them, or to unblock them while they are.
+    void SetActionMenu();
 
     Event<> OnOnlineStatusButtonClicked;
 
@@ -43,6 +49,9 @@ private:
     AUTHORED_REF(SceneObject, profileHeaderOutline);
     AUTHORED_REQUIRED(SceneObject, otherUser);
     AUTHORED_REQUIRED(ButtonPresenter, followButton);
+    /// The action button's menu: its active rows while the user is not blocked, its inactive ones while they
+    /// are.
+    AUTHORED_REQUIRED(TooltipBlueprintToggler, tooltipBlueprintToggler);
     AUTHORED_REQUIRED(ButtonPresenter, onlineStatusButton);
     /// The pictures of the status chooser's four rows.
     AUTHORED(QList<QUrl>, statusPopupSprites);

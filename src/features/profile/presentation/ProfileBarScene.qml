@@ -53,21 +53,8 @@ Canvas {
             hiddenGemEnahanceable: gemPeek
         }
 
-        // The running season, which comes out on its own while the bar is hidden and the season moves.
-        Panel {
-            id: seasonPeekPanel
-
-            objectName: "ProfileBarSeasonPeek"
-            anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: Theme.gap }
-            padding: Theme.gapSmall
-            opacity: hidden.level * seasonPeek.level * outsideInspect.level
-            visible: opacity > 0
-            transform: Translate { y: (seasonPeek.level - 1) * (seasonPeekPanel.height + Theme.gap) }
-
-            ProgressionHeaderTemplate { id: seasonPeekHeader; autoUpdate: false; implicitWidth: 280; implicitHeight: Theme.touchTarget - 2 * Theme.gapSmall }
-        }
-
-        // Level with the screens' top row, which keeps this row's room free for it.
+        // Level with the screens' top row, which keeps this row's room free for it, so that nothing that comes
+        // out here covers the screen's back link or its buttons.
         Row {
             id: peeks
 
@@ -76,6 +63,18 @@ Canvas {
             opacity: outsideInspect.level
             visible: opacity > 0
 
+            // The running season, which comes out on its own while the bar is hidden and the season moves.
+            Panel {
+                id: seasonPeekPanel
+
+                objectName: "ProfileBarSeasonPeek"
+                padding: Theme.gapSmall
+                opacity: hidden.level * seasonPeek.level
+                visible: opacity > 0
+                transform: Translate { y: (seasonPeek.level - 1) * (seasonPeekPanel.height + Theme.gap) }
+
+                ProgressionHeaderTemplate { id: seasonPeekHeader; autoUpdate: false; implicitWidth: 180; implicitHeight: Theme.touchTarget - 2 * Theme.gapSmall }
+            }
             TimedClaimablePanelTemplate {
                 objectName: "ProfileBarTimedReward"
                 opacity: hidden.level

@@ -54,7 +54,7 @@ void ProfileHeaderController::HandleAvatarClicked(const QString& profileId,
     }
     const bool own = profileId == ProfileManager::Instance()->ProfileId();
     Customization::AvatarDetailInitializationData detail;
-    detail.Definition = definition;
+    detail.ViewedDefinition = definition;
     detail.FromList = false;
     detail.OwnerId = profileId;
     detail.CustomizationMode = own;

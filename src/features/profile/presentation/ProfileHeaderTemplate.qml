@@ -11,6 +11,9 @@ Panel {
     property alias extra: extraSlot.data
     // The full display mode's header is the large one: its avatar grows as the top section does.
     readonly property real avatarSize: 176 + 128 * fullLook.level
+    // Another collector's follow and report buttons end the name row; the large header, whose avatar leaves the
+    // rows less width and more height, gives them a row of their own under the rating.
+    readonly property bool actionsBelow: fullLook.level > 0.5
 
     padding: Theme.padding
     // A header given more height than it needs keeps its rows in the middle.
@@ -41,6 +44,8 @@ Panel {
         currencyPanel: currencies
         otherUser: otherUserActions
         followButton: follow
+        tooltipBlueprintToggler: actionMenu
+        progressionsRoot: extraSlot
         mailButton: mailButton
         mailRoot: mail
         onlineStatusPanel: statusBar
@@ -100,9 +105,12 @@ Panel {
             Layout.fillWidth: true
 
             HStack {
+                id: nameRow
+
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
+                // A long name gives way to what follows it on the row.
                 TextButton {
                     id: name
 
@@ -110,7 +118,10 @@ Panel {
                     padding: 0
                     textColor: Theme.text
                     label.textStyle: Theme.heading
-                    Layout.maximumWidth: 560
+                    // The name reads as a name also where it leads nowhere.
+                    label.color: Theme.text
+                    Layout.preferredWidth: Math.min(implicitWidth, 560)
+                    Layout.minimumWidth: Math.min(implicitWidth, 240)
                 }
                 Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
                 Spacer {}
@@ -126,6 +137,48 @@ Panel {
                     Layout.minimumWidth: Math.min(implicitWidth, 160)
                     Layout.maximumWidth: implicitWidth
                 }
+                HStack {
+                    id: otherUserActions
+
+                    parent: header.actionsBelow ? actionsRow : nameRow
+                    spacing: Theme.gapSmall
+
+                    SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
+                    // Opens a menu to block or unblock the collector, and to report them.
+                    IconButton {
+                        id: userActions
+
+                        objectName: "UserActions"
+                        term: "NavMenu/MORE_OPTIONS"
+                        icon: Icons.moreVertical
+
+                        TooltipTrigger { button: userActions; defaultBlueprint: actionMenu }
+                        TooltipBlueprintToggler {
+                            id: actionMenu
+
+                            activeBlueprintData: [
+                                TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
+                                TooltipBlueprintData {
+                                    type: Tooltip.ButtonGroup
+                                    buttonGroupData: TooltipButtonBlockData {
+                                        TooltipButtonData { term: "Common/BLOCK"; onClicked: headerController.IgnoreUser() }
+                                        TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
+                                    }
+                                }
+                            ]
+                            inactiveBlueprintData: [
+                                TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
+                                TooltipBlueprintData {
+                                    type: Tooltip.ButtonGroup
+                                    buttonGroupData: TooltipButtonBlockData {
+                                        TooltipButtonData { term: "Common/UNBLOCK"; onClicked: headerController.IgnoreUser() }
+                                        TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
+                                    }
+                                }
+                            ]
+                        }
+                    }
+                }
             }
             CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
             HStack {
@@ -138,6 +191,12 @@ Panel {
                 IconLabel { id: score; objectName: "CollectionScore"; icon: Icons.leaderboard; iconColor: Theme.accent }
             }
             IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }
+            HStack {
+                id: actionsRow
+
+                spacing: Theme.gapSmall
+                visible: header.actionsBelow
+            }
             HStack {
                 id: statusBar
 
@@ -154,19 +213,6 @@ Panel {
                     Rectangle { id: barAway; anchors.fill: parent; radius: 14; color: Theme.warning }
                 }
                 TextButton { id: statusButton; objectName: "OnlineStatus"; padding: 0; trailingIcon: Icons.dropDown }
-            }
-        }
-        HStack {
-            id: otherUserActions
-
-            spacing: Theme.gapSmall
-
-            SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
-            IconButton {
-                objectName: "ReportUser"
-                term: "ProfileMenu/REPORT_USER"
-                icon: Icons.report
-                onClicked: headerController.OnReportUser()
             }
         }
         Item {

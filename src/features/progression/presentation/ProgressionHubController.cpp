@@ -113,6 +113,7 @@ Task<bool> ProgressionHubController::UpdateDataAsync(CancellationToken token) {
     ShowSeasons();
     ShowSeason();
     if (firstShow) {
+        ReportEndedSeasonShown();
         highlighting.Stop();
         highlighting = StartAnimations();
     }
@@ -161,8 +162,16 @@ void ProgressionHubController::SelectSeason(int index) {
     }
     CancelAnimations(false);
     ShowSeason();
+    ReportEndedSeasonShown();
     highlighting.Stop();
     highlighting = StartAnimations();
+}
+
+void ProgressionHubController::ReportEndedSeasonShown() {
+    const ProgressionModelPtr season = SelectedSeason();
+    if (season && season->IsEndedSeason()) {
+        AnalyticsManager::TrackEvent("progressions.navigate_to_ended_season");
+    }
 }
 
 void ProgressionHubController::ShowSeason() {
@@ -391,6 +400,7 @@ void ProgressionHubController::OpenLevel(int index) {
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
         ProgressionScreens::GetProgressionLevelDetailsScreen(SelectedSeason(), index));
+    AnalyticsManager::TrackEvent("progressions.level_detail");
 }
 
 Task<> ProgressionHubController::ClaimLevel(ProgressionLevelModelPtr level) {

@@ -60,6 +60,8 @@ protected:
 
 private:
     void ShowSeasons();
+    /// Each time the tab of an ended season is shown.
+    void ReportEndedSeasonShown();
     void ShowSeason();
     void ShowEmpty();
     Routine StartAnimations();

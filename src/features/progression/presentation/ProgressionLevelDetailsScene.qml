@@ -123,14 +123,19 @@ Canvas {
             Layout.alignment: Qt.AlignHCenter
 
             PrimaryButton { id: upsell; objectName: "DetailBuyPass"; term: "Progressions/BUY_PASS"; icon: Icons.star; visible: false }
-            Item {
-                implicitWidth: claim.implicitWidth + Theme.iconSmall
-                implicitHeight: Theme.touchTarget
-                visible: claim.visible
+            // The count rides on the button itself: a holder that followed the button's
+            // visibility would hide the button for good, since a child reads as hidden
+            // while its parent is.
+            ClaimButton {
+                id: claim
+                objectName: "DetailClaim"
+                term: "Common/Claim"
+                visible: false
+                Layout.leftMargin: Theme.iconSmall / 2
+                Layout.rightMargin: Theme.iconSmall / 2
 
-                ClaimButton { id: claim; objectName: "DetailClaim"; anchors.centerIn: parent; term: "Common/Claim"; visible: false }
                 Rectangle {
-                    anchors { right: parent.right; top: parent.top }
+                    anchors { right: parent.right; top: parent.top; rightMargin: -Theme.iconSmall / 2; topMargin: -Theme.iconSmall / 3 }
                     width: Math.max(Theme.iconSmall, count.implicitWidth + Theme.gapSmall * 2)
                     height: Theme.iconSmall
                     radius: height / 2

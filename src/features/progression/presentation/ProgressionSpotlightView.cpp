@@ -1,5 +1,6 @@
 #include "features/progression/presentation/ProgressionSpotlightView.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
@@ -7,6 +8,7 @@
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/ProgressionProgressBarAnimation.h"
 #include "features/progression/presentation/ProgressionScreens.h"
+#include "features/progression/presentation/ProgressionSeasonPopups.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
@@ -76,14 +78,24 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
     noDataRoot->SetActive(false);
     hasDataRoot->SetActive(true);
     const bool bonus = model->IsInBonusLevel();
-    const int current = model->AccruedValue() - model->LastRequiredValue();
-    const int span = model->NextRequiredValue() - model->LastRequiredValue();
+    const bool atMaximum = model->CurrentLevel() == model->MaxLevel();
+    // At the top, a season without a bonus to climb shows an empty bar, until it is drawn again.
+    const bool climbs = !fullRender || !atMaximum || (model->HasBonusLevel() && model->BonusPurchased());
+    const int current = climbs ? model->AccruedValue() - model->LastRequiredValue() : 0;
+    const int span = climbs ? model->NextRequiredValue() - model->LastRequiredValue() : 0;
     if (progressAnimation) {
         progressAnimation->AnimateProgressBar(
             current, span, bonus ? model->BonusLevelCompletedCount() : model->CurrentLevel(),
             bonus ? std::numeric_limits<int>::max() : model->MaxLevel(), model->AccruedValue(), bonus);
     }
-    xpText.SetText(I2Loc::Get("Progressions/XP_OF", {std::max(0, current), std::max(0, span)}));
+    if (atMaximum && !model->IsBonusActive()) {
+        xpText.SetText(I2Loc::Get("Progressions/SEASON_COMPLETE"));
+    } else if (atMaximum && !model->BonusPurchased()) {
+        xpText.SetText(I2Loc::Get("Progressions/UNLOCK_BONUS_REWARDS").toUpper());
+    } else {
+        xpText.SetText(I2Loc::Get("Progressions/XP_OF", {std::max(0, current), std::max(0, span)}));
+    }
+    ShowNextReward(*model);
     if (roosterItem) {
         roosterItem->SetRoosterCount(model->ClaimableCount());
     }
@@ -95,15 +107,45 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
     if (premiumPassPurchaseButton) {
         premiumPassPurchaseButton->Object()->SetActive(!model->BonusPurchased());
     }
-    if (redeemableItemPanel) {
-        redeemableItemPanel->Object()->SetActive(model->NextFreeRedeemable != nullptr);
-        if (model->NextFreeRedeemable) {
-            redeemableItemPanel->Init(model->NextFreeRedeemable, false);
-        }
-    }
     if (timerView && !model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
         timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"));
     }
+}
+
+void ProgressionSpotlightView::ShowNextReward(const ProgressionModel& model) {
+    if (!redeemableItemPanel) {
+        return;
+    }
+    // The free reward while the pass is not bought and there is one, else the pass's.
+    const bool free =
+        !model.BonusPurchased() && model.NextFreeRedeemable && model.NextFreeRedeemable->HasAny();
+    const std::shared_ptr<const Redemption::Redeemable> reward =
+        free ? model.NextFreeRedeemable : model.NextBonusRedeemable;
+    redeemableItemPanel->Object()->SetActive(reward != nullptr);
+    if (reward) {
+        redeemableItemPanel->Init(reward, false);
+    }
+}
+
+void ProgressionSpotlightController::NavigateToProgressionPage() {
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, ProgressionScreens::GetProgressionScreen({}),
+                                    {.clearStack = true});
+    AnalyticsManager::TrackEvent("progressions.navigate_from_home");
+}
+
+void ProgressionSpotlightController::OnPremiumPassPurchaseButtonClicked() {
+    PurchaseProgressionSeasonPassPopup::InstantiatePurchaseProgressionSeasonPassPopup(
+        progressionModel, {this, [this] { OnPremiumPassPurchased(); }});
+}
+
+Task<> ProgressionSpotlightController::OnPremiumPassPurchased() {
+    const auto manager = ProgressionManager::Instance();
+    if (!manager || !co_await manager->PurchaseSeasonPass(progressionModel)) {
+        co_return;
+    }
+    view->ShowLoading();
+    co_await manager->RefreshProgressionSummary();
+    view->HideLoading();
 }
 
 void ProgressionSpotlightController::Start() {
@@ -117,11 +159,8 @@ void ProgressionSpotlightController::Start() {
                                    ? FeatureState::TempOff
                                    : FeatureState::On;
     const auto manager = ProgressionManager::Instance();
-    view->OnNavigate = {this, [] {
-                            Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                                            ProgressionScreens::GetProgressionScreen({}));
-                        }};
-    view->OnPurchasePass = view->OnNavigate;
+    view->OnNavigate = {this, &ProgressionSpotlightController::NavigateToProgressionPage};
+    view->OnPurchasePass = {this, &ProgressionSpotlightController::OnPremiumPassPurchaseButtonClicked};
     if (manager) {
         manager->FeatureStateUpdate(state);
     }

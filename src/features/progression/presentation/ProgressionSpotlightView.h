@@ -46,6 +46,8 @@ public:
     /// Counts down to `end` under the season, and calls `expiredCallback` when it is reached.
     void SetProgressionTimer(DateTime end, std::function<void()> expiredCallback);
     void SetModuleShown(bool shown) { moduleRoot->SetActive(shown); }
+    /// The next free reward while the pass is not bought and there is one, else the pass's.
+    void ShowNextReward(const ProgressionModel& model);
 
     OwnedCallback<> OnNavigate;
     OwnedCallback<> OnPurchasePass;
@@ -104,6 +106,11 @@ protected:
 
 private:
     void Show(bool forceFull);
+    /// The seasons from the start, as the home screen's way in.
+    void NavigateToProgressionPage();
+    void OnPremiumPassPurchaseButtonClicked();
+    /// The season drawn again with the pass bought.
+    Task<> OnPremiumPassPurchased();
 
     AUTHORED_REQUIRED(ProgressionSpotlightView, view);
 

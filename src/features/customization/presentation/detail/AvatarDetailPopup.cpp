@@ -48,9 +48,9 @@ AvatarDetailPopup::InstantiateAvatarDetailPopup(const AvatarDetailInitialization
 }
 
 int AvatarDetailPopup::ViewedIndex(const AvatarDetailInitializationData& data) {
-    const QString viewed = data.Definition ? data.Definition->Id() : QString();
-    for (int index = 0; index < data.Definitions.size(); ++index) {
-        const AvatarDefinitionPtr& entry = data.Definitions[index];
+    const QString viewed = data.ViewedDefinition ? data.ViewedDefinition->Id() : QString();
+    for (int index = 0; index < data.AllDefinitions.size(); ++index) {
+        const AvatarDefinitionPtr& entry = data.AllDefinitions[index];
         const QString id = entry ? entry->Id() : QString();
         if (id == viewed) {
             return index;
@@ -83,8 +83,8 @@ void AvatarDetailPopup::HideLoading() {
 
 Task<> AvatarDetailPopup::InitAsync(AvatarDetailInitializationData detail) {
     cancellationTokenSource.Cancel();
-    if (detail.Definitions.isEmpty() && detail.Definition) {
-        detail.Definitions = {detail.Definition};
+    if (detail.AllDefinitions.isEmpty() && detail.ViewedDefinition) {
+        detail.AllDefinitions = {detail.ViewedDefinition};
     }
     avatarData = detail;
     customizationMode = detail.CustomizationMode;
@@ -108,7 +108,7 @@ Task<> AvatarDetailPopup::InitAsync(AvatarDetailInitializationData detail) {
         profileCustomization = std::make_shared<ProfileCustomization>();
     }
     HideLoading();
-    const int count = static_cast<int>(detail.Definitions.size());
+    const int count = static_cast<int>(detail.AllDefinitions.size());
     snapScrollView->Clear();
     snapScrollView->Init(count, ViewedIndex(detail), count > 1, false);
 }
@@ -117,14 +117,14 @@ AvatarDefinitionPtr AvatarDetailPopup::Centred() const {
     if (!avatarData || !snapScrollView) {
         return nullptr;
     }
-    return avatarData->Definitions.value(snapScrollView->CurrentIndex());
+    return avatarData->AllDefinitions.value(snapScrollView->CurrentIndex());
 }
 
 void AvatarDetailPopup::OnCellAdded(const Ref<SnapScrollCell>& cell, int index) {
     const Ref<Profile::ProfileAvatar> avatar =
         cell ? cell->GetComponentInChildren<Profile::ProfileAvatar>() : nullptr;
     if (avatar && avatarData) {
-        avatar->Initialize(avatarData->Definitions.value(index), {}, true);
+        avatar->Initialize(avatarData->AllDefinitions.value(index), {}, true);
     }
 }
 
@@ -181,11 +181,16 @@ void AvatarDetailPopup::SendUpdatedCustomization(const AvatarDefinitionPtr& sele
     customizations->SelectCustomization(
         OwnProfileId(), selectedDef->CustomizationType(), selectedDef->Id(),
         OwnedCallback<bool, ProfileCustomizationPtr>(
-            this, [this, selectedDef](bool, const ProfileCustomizationPtr&) {
-                AnalyticsManager::TrackEventMetadata(
-                    "profile.changed_avatar",
-                    {{"avatar_name", selectedDef->Name()}, {"avatar_id", selectedDef->Id()}});
-                AnalyticsManager::TrackEvent("profile.changed_avatar");
+            this, [this, selectedDef](bool saved, const ProfileCustomizationPtr&) {
+                // A refused choice changed nothing: nothing to report, and the user is told.
+                if (saved) {
+                    AnalyticsManager::TrackEventMetadata(
+                        "profile.changed_avatar",
+                        {{"avatar_name", selectedDef->Name()}, {"avatar_id", selectedDef->Id()}});
+                    AnalyticsManager::TrackEvent("profile.changed_avatar");
+                } else {
+                    PopupManager::Instance()->DisplayServerErrorPopup();
+                }
                 HideLoading();
                 Close();
             }));

@@ -31,7 +31,7 @@ Canvas {
             infoBarOnlineStatusIndicator: dot
             onlineStatusText: status.label
             onlineStatusButton: status
-            statusPopupSprites: [Icons.circle, Icons.clock, Icons.offline, Icons.people]
+            statusPopupSprites: [Icons.statusOnline, Icons.statusAway, Icons.statusOffline, Icons.statusFollowingOnly]
         }
         ProfileCustomizationPopupController {
             id: trayLogic
@@ -77,7 +77,9 @@ Canvas {
                     padding: 0
                     textColor: Theme.accentLight
                     label.richText: false
-                    Layout.maximumWidth: 700
+                    // As wide as the titles, at the start of the column like the name above them.
+                    Layout.preferredWidth: Math.min(implicitWidth, 700)
+                    Layout.alignment: Qt.AlignLeft
                 }
                 HStack {
                     id: statusRow

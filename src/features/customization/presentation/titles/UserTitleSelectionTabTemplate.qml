@@ -51,7 +51,7 @@ Item {
             id: wheel
 
             objectName: "TitleWheel"
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 120 }
+            anchors { left: parent.left; right: parent.right; top: subHead.bottom; bottom: parent.bottom; topMargin: Theme.gapSmall }
             view.cellTemplate: WheelPickerCellTemplate {
                 id: cell
 

@@ -18,7 +18,7 @@ HStack {
         friendsOnlySprite: Icons.statusFollowingOnly
     }
 
-    SecondaryButton { id: status; objectName: "OnlineStatus"; compact: true; icon: Icons.statusOnline; trailingIcon: Icons.dropDown }
+    OnlineStatusButton { id: status; objectName: "OnlineStatus" }
     Spacer {}
     IconButton { id: settings; objectName: "ProfileSettings"; term: "NavMenu/SETTINGS"; icon: Icons.settings }
 }

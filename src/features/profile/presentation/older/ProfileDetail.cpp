@@ -201,7 +201,7 @@ void ProfileDetail::HandleAvatarClicked(const QString& profileId,
 void ProfileDetail::GetAvatarPopup(const QString& profileId,
                                    const Customization::AvatarDefinitionPtr& definition) {
     Customization::AvatarDetailInitializationData detail;
-    detail.Definition = definition;
+    detail.ViewedDefinition = definition;
     detail.FromList = false;
     detail.OwnerId = profileId;
     detail.EnableSharing = true;

@@ -123,7 +123,7 @@ Canvas {
                     HStack {
                         Layout.fillWidth: true
 
-                        SecondaryButton { id: status; objectName: "OnlineStatus"; compact: true; icon: Icons.statusOnline; trailingIcon: Icons.dropDown }
+                        OnlineStatusButton { id: status; objectName: "OnlineStatus" }
                         Spacer {}
                     }
                     OnlineStatusWidget {

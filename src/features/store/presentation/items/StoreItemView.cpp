@@ -320,7 +320,7 @@ void StoreItemView::ShowAvatars() {
         avatarViews[index]->OnClick = [tapped = avatarDefinitions[index], all = avatarDefinitions] {
             if (Customization::AvatarPickerPorts::ShowAvatarDetail) {
                 Customization::AvatarPickerPorts::ShowAvatarDetail(
-                    {.Definition = tapped, .Definitions = all, .FromList = false});
+                    {.ViewedDefinition = tapped, .AllDefinitions = all, .FromList = false});
             }
         };
     }

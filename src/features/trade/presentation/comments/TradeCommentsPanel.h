@@ -84,6 +84,8 @@ public:
     void AddCommentLocally(const QString& comment);
     Task<> AddCommentAsync(QString comment);
     void RefreshList();
+    /// The feed post the trade was started from, shown under the comments.
+    const std::optional<TradeCommentData>& Post() const { return post; }
     static DateTime GetLastCommentTime();
     static DateTime GetNextAvailableCommentTime();
     static void RecordLastCommentTime();

@@ -333,8 +333,12 @@ void TradeDetailController::ViewComments() {
     }
     InstantiateCommentHistory(
         activeTradeModel->TradeInfo->CommentModel,
-        OwnedCallback<TradeCommentModelPtr>(
-            this, [this](const TradeCommentModelPtr& model) { UpdateTradeCommentModel(model); }));
+        OwnedCallback<TradeCommentModelPtr>(this, [this](const TradeCommentModelPtr& model) {
+            UpdateTradeCommentModel(model);
+            // The thread may have grown or been loaded again in the popup: the panel
+            // shows it as it came back.
+            InitializeComments(tradeCommentsPanel->Post());
+        }));
 }
 
 void TradeDetailController::TrackTradeEvent(const QString& name) const {

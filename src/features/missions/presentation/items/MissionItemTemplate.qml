@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// One mission: its title and what it asks, the progress so far, its reward, and a claim button once done.
-// Its foot folds out the mission in full and what it asks for, row by row.
+// One mission: its title and what it asks, the progress so far and its deadline, its reward with the cards
+// and avatars it brings, and a claim button once done. Its foot folds out the mission in full and what it
+// asks for, row by row.
 Item {
     id: cell
 
@@ -13,24 +14,31 @@ Item {
     MissionItemView {
         id: item
 
+        loadingScreen: loading
         title: name
         description: asks
-        progressText: count
-        claimButton: claim
-        goButton: go
-        goButtonText: go.label
-        claimedMark: done
-        requirementsRoot: progress
-        rewards: reward.panel
-        enhanceablePanel: folding
-        collectibleCountPanel: requirements.controller
+        redeemableAvatarRoot: avatars
+        redeemableAvatar: MissionRewardAvatarTemplate {}
+        redeemableView: summary
+        progressMeter: meter.controller
+        expirationTime: deadline
         extendedDescriptionRoot: longText
         extendedDescription: longText
-        expansionFooter: footer
         expansionDivider: divider
+        collectibleCountPanel: requirements.controller
+        viewRoot: goRoot
+        deeplinkButton: go.controller
+        claimRoot: claim
+        claimButton: claim
+        collectibleParentRectTransform: cards
+        collectibleRewardTemplate: MissionRewardCardTemplate {}
+        enhanceablePanel: folding
+        transitionEnhanceable: unfold
+        expansionFooter: footer
     }
     EnhanceablePanel { id: folding; controller: unfold; toggleButton: expand }
     TransitionEnhanceable { id: unfold; transitionTime: 0.2 }
+    LoadingScreenController { id: loading; loadScreenArea: rewards }
 
     Plate { anchors.fill: parent; highlighted: claim.visible }
 
@@ -52,26 +60,39 @@ Item {
 
                 Label { id: name; objectName: "MissionTitle"; textStyle: Theme.bodyStrong; singleLine: true; elide: Text.ElideRight; Layout.fillWidth: true }
                 CaptionLabel { id: asks; objectName: "MissionDescription"; color: Theme.textSecondary; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
-                HStack {
-                    id: progress
-
-                    spacing: Theme.gapSmall
-                    Layout.fillWidth: true
-
-                    ProgressBar { value: item.progress; Layout.fillWidth: true; Layout.alignment: Qt.AlignVCenter }
-                    CaptionLabel { id: count; objectName: "MissionProgress"; color: Theme.textSecondary; singleLine: true }
-                }
+                MeterTemplate { id: meter; objectName: "MissionProgress"; Layout.fillWidth: true }
+                CaptionLabel { id: ends; objectName: "MissionDeadline"; color: Theme.textMuted; singleLine: true; visible: false; Layout.fillWidth: true; TimerView { id: deadline; timeRemaining: ends } }
             }
-            RedeemableItemPanelTemplate { id: reward; objectName: "MissionReward"; Layout.alignment: Qt.AlignVCenter }
             Item {
-                implicitWidth: Math.max(claim.implicitWidth, go.implicitWidth, done.implicitWidth)
+                implicitWidth: Math.max(claim.implicitWidth, goRoot.implicitWidth)
                 implicitHeight: Theme.touchTarget
                 Layout.alignment: Qt.AlignVCenter
 
                 ClaimButton { id: claim; objectName: "ClaimMission"; anchors.centerIn: parent; term: "Common/Claim"; compact: true; visible: false }
-                SecondaryButton { id: go; objectName: "GoToMission"; anchors.centerIn: parent; compact: true; visible: false }
-                Icon { id: done; objectName: "MissionClaimed"; anchors.centerIn: parent; source: Icons.check; color: Theme.success; size: Theme.iconMedium; visible: false }
+                Item {
+                    id: goRoot
+
+                    anchors.centerIn: parent
+                    implicitWidth: go.implicitWidth
+                    implicitHeight: go.implicitHeight
+                    visible: false
+
+                    DeepLinkSimpleButtonTemplate { id: go; objectName: "GoToMission"; anchors.centerIn: parent }
+                }
             }
+        }
+
+        // The reward: what it counts, then the avatars and the cards, each open to a look.
+        Flow {
+            id: rewards
+
+            objectName: "MissionReward"
+            spacing: Theme.gap
+            Layout.fillWidth: true
+
+            RedeemableSummaryTemplate { id: summary }
+            Row { id: avatars; objectName: "MissionRewardAvatars"; spacing: Theme.gapSmall; visible: false }
+            Row { id: cards; objectName: "MissionRewardCards"; spacing: Theme.gapSmall; visible: false }
         }
 
         // What folds out: the mission in full, then what it asks for.

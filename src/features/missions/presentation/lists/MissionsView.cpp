@@ -1,15 +1,11 @@
-#include "features/missions/presentation/MissionsView.h"
+#include "features/missions/presentation/lists/MissionsView.h"
 
 #include "core/logging/VELog.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/records/Json.h"
-#include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
-#include "features/missions/presentation/MissionItemView.h"
-#include "ui/widgets/meters/TimerView.h"
+#include "features/missions/presentation/items/MissionItemView.h"
 #include "ui/widgets/panels/EnhanceablePanel.h"
-
-#include <algorithm>
 
 namespace Vexlin::Missions {
 
@@ -23,42 +19,34 @@ void MissionsView::Awake() {
 
 void MissionsView::Initialize(const QList<MissionPtr>& missions, const QString& collectiblesCacheTag,
                               const QString& sectionTitle, DateTime expirationTime, bool hideIfEmpty,
-                              ClaimCallback claimCb, OwnedCallback<> expireCb) {
-    // The expansion is remembered under the title as shown, so another language starts from the design's.
-    sectionTitleKey = sectionTitle;
-    const bool* remembered = NorkaPlayerPrefs::MissionIdToCollapsedStateDictionary.Find(sectionTitle);
-    if (expandablePanel && remembered) {
-        // Restoring it is not a choice of the user's.
-        restoring = true;
-        if (*remembered) {
-            expandablePanel->Maximize();
-        } else {
-            expandablePanel->Minimize();
+                              ClaimCallback claimCb, OwnedCallback<> expireCb,
+                              const TabBaseDataObject* tabDataObject) {
+    if (tabDataObject) {
+        VELog::LogWarning("Tab Info included!! Make sure this Mission view is not a tabMissionView!!");
+    } else {
+        // The expansion is remembered under the title as shown, so another language starts from the
+        // design's.
+        sectionTitleKey = sectionTitle;
+        const bool* remembered = NorkaPlayerPrefs::MissionIdToCollapsedStateDictionary.Find(sectionTitle);
+        if (expandablePanel && remembered) {
+            // Restoring it is not a choice of the user's.
+            restoring = true;
+            if (*remembered) {
+                expandablePanel->Maximize();
+            } else {
+                expandablePanel->Minimize();
+            }
+            restoring = false;
         }
-        restoring = false;
+        title.SetText(sectionTitle);
     }
-    title->SetText(sectionTitle);
-    if (timer) {
-        const bool counts = !expirationTime.IsMaxValue() && expirationTime > Clock::UtcNow();
-        timer->Object()->SetActive(counts);
-        if (counts) {
-            timer->StartTimer(expirationTime, {}, {}, {}, [expireCb] { expireCb(); });
-        }
-    }
+    ShowTimer(expirationTime, expireCb);
     if (!missions.isEmpty()) {
         Object()->SetActive(true);
         listRoot->SetActive(true);
         emptyRoot->SetActive(false);
-        // Only what can still be done or claimed, by instance id as text; an emptied list stays a list.
-        QList<MissionPtr> shown;
-        std::ranges::copy_if(missions, std::back_inserter(shown), [](const MissionPtr& mission) {
-            return mission->Status() == Mission::MissionStatus::InProgress ||
-                   mission->Status() == Mission::MissionStatus::Claimable;
-        });
-        std::ranges::sort(shown, [](const MissionPtr& a, const MissionPtr& b) {
-            return a->InstanceId() < b->InstanceId();
-        });
-        PopulateMissions(shown, collectiblesCacheTag, claimCb);
+        // An emptied list stays a list.
+        PopulateMissions(Listed(missions), collectiblesCacheTag, claimCb);
         return;
     }
     Object()->SetActive(!hideIfEmpty);
@@ -75,8 +63,7 @@ void MissionsView::PopulateMissions(const QList<MissionPtr>& missions, const QSt
         }
         const Ref<MissionItemView>& view = missionViews[i];
         view->Object()->SetActive(true);
-        view->Show(missions[i], collectiblesCacheTag);
-        view->OnClaim = claimCb;
+        view->Initialize(missions[i], collectiblesCacheTag, claimCb, {});
     }
     // Views are kept by position; those past the list go, last first.
     while (missionViews.size() > missions.size()) {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/events/OwnedCallback.h"
-#include "engine/objects/Component.h"
 #include "engine/objects/ObjectTemplate.h"
-#include "features/missions/data/Mission.h"
+#include "features/missions/presentation/lists/BaseMissionsView.h"
 
 namespace Vexlin {
 class EnhanceablePanel;
-class TextItem;
-class TimerView;
 } // namespace Vexlin
 
 namespace Vexlin::Missions {
@@ -17,26 +13,23 @@ class MissionItemView;
 
 /// One section of the sectioned missions list: its title, the time left in its period, and its missions
 /// or its empty content. It folds open or shut as the user last left it, remembered under its title.
-class MissionsView : public Component {
+class MissionsView : public BaseMissionsView {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using ClaimCallback = OwnedCallback<MissionPtr>;
+    using BaseMissionsView::BaseMissionsView;
 
-    using Component::Component;
-
-    /// `expirationTime` is the end of the section's period; the largest date is none.
     void Initialize(const QList<MissionPtr>& missions, const QString& collectiblesCacheTag,
                     const QString& sectionTitle, DateTime expirationTime, bool hideIfEmpty,
-                    ClaimCallback claimCb, OwnedCallback<> expireCb);
+                    ClaimCallback claimCb, OwnedCallback<> expireCb,
+                    const TabBaseDataObject* tabDataObject = nullptr) override;
     void PopulateMissions(const QList<MissionPtr>& missions, const QString& collectiblesCacheTag,
-                          const ClaimCallback& claimCb);
-    void Clear();
+                          const ClaimCallback& claimCb) override;
+    void Clear() override;
 
     bool HasMissions() const { return !missionViews.isEmpty(); }
     const QList<Ref<MissionItemView>>& MissionViews() const { return missionViews; }
-    const QString& SectionTitleKey() const { return sectionTitleKey; }
 
 protected:
     void Awake() override;
@@ -46,16 +39,11 @@ private:
     void OnMaximize();
     void RememberExpansion(bool expanded);
 
-    AUTHORED_REQUIRED(TextItem, title);
-    AUTHORED_REF(TimerView, timer);
-    AUTHORED_REQUIRED(SceneObject, listRoot);
-    AUTHORED_REQUIRED(SceneObject, emptyRoot);
     AUTHORED_REQUIRED(SceneObject, itemParent);
     AUTHORED_TEMPLATE(missionViewTemplate);
     AUTHORED_REF(EnhanceablePanel, expandablePanel);
 
     QList<Ref<MissionItemView>> missionViews;
-    QString sectionTitleKey;
     bool restoring = false;
     bool designExpanded = true;
 };
