@@ -205,6 +205,22 @@ TEST_F(SettingsScreen, TheDevelopersToolsKeepTheSampleSwitchAndShowANotification
     EXPECT_EQ(TextOf("Button1"), "Toggled") << "the state is kept";
 }
 
+TEST_F(SettingsScreen, TheDevelopersToolsAreStillOfferedAfterAVisitToAnotherScreen) {
+    LaunchSignedIn();
+    OpenSettings();
+    ScrollTo("BlockedUsers", "SettingsList");
+    Tap("BlockedUsers");
+    WaitFor("FoilChaser");
+    StepTime(1s);
+    PressBack();
+    WaitFor("SettingsList");
+    StepTime(1s);
+    ScrollTo("Version", "SettingsList");
+    EXPECT_TRUE(Sees("DeveloperTools")) << "hiding the screen must not hide the group for good";
+    Tap("DeveloperTools");
+    WaitFor("Button1");
+}
+
 TEST_F(SettingsScreen, TheDevelopersToolsPlayASampleCelebrationAndListTheEffects) {
     LaunchSignedIn();
     OpenSettings();

@@ -111,12 +111,22 @@ Canvas {
             SettingsButtonRow { objectName: "ClearCache"; term: "Settings/CLEAR_CACHE"; icon: Icons.refresh; chevron: false; AppSettingsRefreshLocalImages {} }
         }
 
-        SettingsGroup {
+        // The group itself carries the row's item, which hides the whole group where the tools are not offered. A
+        // group that followed the row's visibility would stay hidden once the screen had been.
+        VStack {
             objectName: "Developer"
-            term: "Settings/DEVELOPER_TOOLS"
-            visible: tools.visible
+            spacing: Theme.gapSmall
+            Layout.fillWidth: true
 
-            SettingsButtonRow { id: tools; objectName: "DeveloperTools"; term: "Settings/DEVELOPER_TOOLS"; icon: Icons.bug; AppSettingsDeveloperTools {} }
+            AppSettingsDeveloperTools {}
+            AppSettingButton { button: tools }
+
+            HStack { leftPadding: Theme.padding; OverlineLabel { term: "Settings/DEVELOPER_TOOLS"; color: Theme.textSecondary } }
+            RowGroup {
+                Layout.fillWidth: true
+
+                ListRow { id: tools; objectName: "DeveloperTools"; term: "Settings/DEVELOPER_TOOLS"; icon: Icons.bug; padding: Theme.padding; Layout.fillWidth: true }
+            }
         }
 
         Item {

@@ -131,8 +131,8 @@ void BaseMissionItemView::OnAvatarClicked(const Customization::AvatarDefinitionP
         return;
     }
     Customization::AvatarDetailInitializationData detail;
-    detail.Definition = avatar;
-    detail.Definitions = avatarDefinitions;
+    detail.ViewedDefinition = avatar;
+    detail.AllDefinitions = avatarDefinitions;
     detail.FromList = false;
     detail.CustomizationMode = false;
     Customization::AvatarDetailPopup::InstantiateAvatarDetailPopup(detail);

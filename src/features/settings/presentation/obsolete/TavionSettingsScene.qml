@@ -136,22 +136,21 @@ Canvas {
             CacheSettingsTemplate { color: "transparent" }
         }
 
-        SettingsGroup {
+        // The group itself carries the row's item, which hides the whole group where the tools are not offered. A
+        // group that followed the row's visibility would stay hidden once the screen had been.
+        VStack {
             objectName: "Developer"
-            term: "Settings/DEVELOPER_TOOLS"
-            visible: toolsRow.visible
+            spacing: Theme.gapSmall
+            Layout.fillWidth: true
 
-            // The row's object carries the item, which hides it where the tools are not offered.
-            Item {
-                id: toolsRow
+            AppSettingButtonItem { button: tools }
+            AppSettingsDeveloperTools {}
 
-                objectName: "DeveloperTools"
-                implicitHeight: tools.implicitHeight
+            HStack { leftPadding: Theme.padding; OverlineLabel { term: "Settings/DEVELOPER_TOOLS"; color: Theme.textSecondary } }
+            RowGroup {
                 Layout.fillWidth: true
 
-                AppSettingButtonItem { button: tools }
-                AppSettingsDeveloperTools {}
-                ObsoleteButtonRow { id: tools; anchors.fill: parent; term: "Settings/DEVELOPER_TOOLS"; icon: Icons.bug }
+                ObsoleteButtonRow { id: tools; objectName: "DeveloperTools"; term: "Settings/DEVELOPER_TOOLS"; icon: Icons.bug }
             }
         }
 
