@@ -66,10 +66,6 @@ bool ShowsVisibleItem(const QQuickItem* root, const QString& objectName) {
                                [&](const QQuickItem* child) { return ShowsVisibleItem(child, objectName); });
 }
 
-QPointF Middle(const QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width(), item->height()) / 2);
-}
-
 LayoutTemplateDataPtr CollectionScreen() {
     return LayoutDefinitions::GetUserCollectionScreen({}, nullptr);
 }
@@ -416,23 +412,27 @@ private:
 
 } // namespace
 
+QQuickItem* Shown(QQuickItem* item, const QString& objectName) {
+    if (item == nullptr || !item->isVisible()) {
+        return nullptr;
+    }
+    if (item->objectName() == objectName) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = Shown(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QPointF Middle(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width(), item->height()) / 2);
+}
+
 bool DismissGuide() {
-    const std::function<QQuickItem*(QQuickItem*, const QString&)> shown = [&](QQuickItem* item,
-                                                                              const QString& name) {
-        if (item == nullptr || !item->isVisible()) {
-            return static_cast<QQuickItem*>(nullptr);
-        }
-        if (item->objectName() == name) {
-            return item;
-        }
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = shown(child, name)) {
-                return found;
-            }
-        }
-        return static_cast<QQuickItem*>(nullptr);
-    };
-    QQuickItem* button = shown(shown(Engine::Stage(), "GuideTooltip"), "TooltipClose");
+    QQuickItem* button = Shown(Shown(Engine::Stage(), "GuideTooltip"), "TooltipClose");
     if (button == nullptr) {
         return false;
     }

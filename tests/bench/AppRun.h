@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointF>
 #include <QStringList>
+
+class QQuickItem;
 
 namespace Vexlin::Bench {
 
@@ -21,6 +24,11 @@ namespace Vexlin::Bench {
 /// - `rounds COUNT`: resident memory and live objects at the first and the last of COUNT rounds of the main
 ///   screens, each the median of a few rounds.
 int RunApp(int argc, char** argv, const QStringList& arguments);
+
+/// The shown item of this name at or under `item`, found depth first; null when none shows.
+QQuickItem* Shown(QQuickItem* item, const QString& objectName);
+/// The middle of an item, in the window.
+QPointF Middle(const QQuickItem* item);
 
 /// A guide that a screen starts the first time it opens in a run covers that screen until its button is
 /// pressed: presses it, as a collector would, and says whether one showed.

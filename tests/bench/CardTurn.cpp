@@ -41,26 +41,6 @@ constexpr int ScrollFrames = 30;
 /// Effects that show only under a finger, which a turn does not give them.
 constexpr auto TouchEffectPrefix = "touch";
 
-/// The shown item of this name, found depth first; null when none shows.
-QQuickItem* Shown(QQuickItem* item, const QString& objectName) {
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == objectName) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = Shown(child, objectName)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-QPointF Middle(const QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width(), item->height()) / 2);
-}
-
 /// The controller of the collection's shown page of cards.
 Collection::CollectionListController* ShownCollectionPage() {
     QQuickItem* grid = Shown(Engine::Stage(), "CollectionGrid");
