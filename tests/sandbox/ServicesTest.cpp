@@ -110,6 +110,10 @@ TEST_F(Services, ContestsAndTheHeatIndexSpeakTheEditionsSport) {
     }
     EXPECT_NE(read("tavion").first.find("Quick Lap: Your lineup locks once the lights go out."),
               std::string::npos);
+    EXPECT_EQ(
+        client.Post("contests://scoring_rubrics/find", Parsed(R"({"filter_fields":{"id":"rubric-strict"}})"))
+            .At("/data/scoring_rubrics/0/name"),
+        "Wins only");
 }
 
 TEST_F(Services, MissionsCountWhatTheCollectorDoes) {
