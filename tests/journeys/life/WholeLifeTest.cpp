@@ -186,7 +186,7 @@ protected:
         const Profile::ProfileViewModel theirs =
             Await(Profile::ProfileManager::Instance()->GetProfileWithId(Foil()));
         Profile::ProfileHeaderView::OpenProfileScreen(theirs, false);
-        WaitFor(Locator::Term("Social/FOLLOW"));
+        WaitFor(Locator("FoilFinder").Nth(0));
         StepTime(1s);
     }
 
@@ -197,7 +197,8 @@ protected:
         OpenFoilsProfile();
         Step("16-foils-profile");
         Tap(Sees("FollowCollector") ? Locator("FollowCollector") : Locator::Term("Social/FOLLOW").Nth(0));
-        WaitFor(Locator::Containing("FoilFinder").Nth(0));
+        WaitFor(Locator::Term("Social/FOLLOWING").Nth(0));
+        EXPECT_FALSE(Sees(Locator::Term("Social/FOLLOW"))) << "every follow button says so";
         Step("17-following");
         WaitUntilTrue("the follow counted", [&] { return FoilsFollowers() == before + 1; });
     }
@@ -272,6 +273,8 @@ TEST_P(WholeLife, JoinsClaimsBuysTradesAndFindsItAllAfterARestart) {
     PressBack();
     EXPECT_EQ(SocialFigure(Profile::ProfileManager::Instance()->ProfileId(), "total_following"), 1);
     OpenFoilsProfile();
+    EXPECT_TRUE(Sees(Locator::Term("Social/FOLLOWING").Nth(0)));
+    EXPECT_FALSE(Sees(Locator::Term("Social/FOLLOW")));
     Step("32-still-following");
     Tap(Term("NavBar/COLLECTION"));
     WaitFor(Locator("CollectibleThumbnail").Nth(0));
