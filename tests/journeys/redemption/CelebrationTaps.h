@@ -35,6 +35,11 @@ protected:
             const auto celebration = Redemption::RedemptionCelebrationManager::Instance();
             return celebration && celebration->Playing();
         });
+        TapThroughCelebration();
+    }
+
+    /// Taps a celebration that shows, whatever it shows, until it is gone.
+    void TapThroughCelebration() {
         StepTime(1s);
         for (int taps = 0; taps < TapsToEnd; ++taps) {
             if (Sees(Term("Redemption/SKIP"))) {
