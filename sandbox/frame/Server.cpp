@@ -11,6 +11,7 @@
 namespace Vexlin::Sandbox {
 namespace {
 
+constexpr int HandshakeTimeoutMs = 60'000;
 const QString SocketEndpoint = "socket://events";
 constexpr int SwitchingProtocols = 101;
 
@@ -57,6 +58,9 @@ quint16 Server::Start() {
 
     auto* listener = new Listener(this);
     listener->setSslConfiguration(tls);
+    // The server draws pictures on the thread that also finishes handshakes, so on a busy machine a new
+    // connection can wait for seconds; closing it then would only make the client fail a picture.
+    listener->setHandshakeTimeout(HandshakeTimeoutMs);
     if (!listener->listen(QHostAddress::LocalHost, world.options.port)) {
         throw std::runtime_error("Cannot listen on port " + std::to_string(world.options.port));
     }
