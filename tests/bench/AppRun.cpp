@@ -13,10 +13,13 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/scroll/AutoScrollCell.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,7 +78,7 @@ std::optional<QPointF> FirstCard() {
             return;
         }
         if (item->objectName() == "CollectibleThumbnail") {
-            const QPointF center = item->mapToScene(QPointF(item->width(), item->height()) / 2);
+            const QPointF center = Middle(item);
             if (!first || std::pair(center.y(), center.x()) < std::pair(first->y(), first->x())) {
                 first = center;
             }
@@ -86,6 +89,73 @@ std::optional<QPointF> FirstCard() {
     };
     look(Engine::Stage());
     return first;
+}
+
+/// Counts the draw batches of each frame from the lines that Qt Quick's renderer writes about them when asked
+/// to, and passes every other message on.
+class BatchCount {
+public:
+    /// Before the window is made: the renderer reads what it is asked once, as it starts.
+    static void Install() {
+        qputenv("QSG_RENDERER_DEBUG", "render");
+        previous = qInstallMessageHandler(&OnMessage);
+        // The app keeps debug lines quiet, whatever its rules say later; the renderer's are among them.
+        previousFilter = QLoggingCategory::installFilter(&Filter);
+    }
+
+    /// The batches drawn since it was last asked.
+    static int Take() { return std::exchange(batches, 0); }
+
+private:
+    static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        // "Rendering:" comes with a line for the opaque batches and one for the blended ones.
+        static const QRegularExpression counted(R"(-> (?:Opaque|Alpha):\s+\d+\s+nodes in\s+(\d+)\s+batches)");
+        static const QRegularExpression renderers(
+            R"(^(?:Renderer::render\(\)|Rendering:| - 0x| -> |Batch thresholds|\s*$))");
+        if (type == QtDebugMsg && renderers.match(message).hasMatch()) {
+            for (const QRegularExpressionMatch& found : counted.globalMatch(message)) {
+                batches += found.captured(1).toInt();
+            }
+            return;
+        }
+        if (previous != nullptr) {
+            previous(type, context, message);
+        }
+    }
+
+    static void Filter(QLoggingCategory* category) {
+        if (previousFilter != nullptr) {
+            previousFilter(category);
+        }
+        if (qstrcmp(category->categoryName(), "default") == 0) {
+            category->setEnabled(QtDebugMsg, true);
+        }
+    }
+
+    static inline QtMessageHandler previous = nullptr;
+    static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    static inline int batches = 0;
+};
+
+/// The cells of a grid of cards that show on the window, card or not.
+int CellsShown() {
+    const QRectF window(QPointF(), Engine::Window()->size());
+    int cells = 0;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0) {
+            return;
+        }
+        if (qobject_cast<AutoScrollCell*>(item) != nullptr) {
+            const QRectF place = item->mapRectToScene(item->boundingRect());
+            cells += place.intersects(window) && place.width() > 0 ? 1 : 0;
+            return;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            look(child);
+        }
+    };
+    look(Engine::Stage());
+    return cells;
 }
 
 double Median(std::vector<double>::const_iterator begin, std::vector<double>::const_iterator end) {
@@ -103,6 +173,9 @@ public:
         NavigationManager::FinishedNavigatingEvent.Add(this, [this] { ++navigationsFinished; });
         if (this->goal == "first-frame") {
             frames.firstFrame = [] { FrameProbe::Finish(); };
+        }
+        if (this->goal == "cells") {
+            CountBatches();
         }
     }
 
@@ -123,6 +196,16 @@ private:
             if (HomeIsUsable()) {
                 reachedHome = true;
                 OnHome();
+            }
+            return;
+        }
+        // Looking through the scene costs time, so not while frames are measured.
+        const bool guideMayShow = roundStep >= 0 || openingCollection || flingDelay.isActive();
+        if (guideMayShow && DismissGuide()) {
+            // The screen under it is measured once the guide has gone.
+            quietFrames = 0;
+            if (flingDelay.isActive()) {
+                flingDelay.start();
             }
             return;
         }
@@ -165,11 +248,31 @@ private:
             QTimer::singleShot(StillAfterMilliseconds, this, [this] { frames.WatchStill(StillSeconds); });
         } else if (goal == "rounds") {
             roundStep = 0;
-        } else if (goal == "fling") {
+        } else if (goal == "fling" || goal == "cells") {
             OpenCollection();
         } else if (goal == "turn") {
             turn.Start();
         }
+    }
+
+    /// While the grid is flung, the draw batches of each frame against the cells that it shows, the median
+    /// of which is reported as "cell-batches", with the median batches a frame ("batches") and cells
+    /// ("cells").
+    void CountBatches() {
+        connect(Engine::Window(), &QQuickWindow::frameSwapped, this, [this] {
+            const int batches = BatchCount::Take();
+            const int cells = flingDelay.isActive() || openingCollection ? 0 : CellsShown();
+            if (cells > 0) {
+                batchSamples.push_back(batches);
+                cellSamples.push_back(cells);
+                batchesPerCell.push_back(double(batches) / cells);
+            }
+        });
+        frames.measured = [this] {
+            FrameProbe::Report("cell-batches", Median(batchesPerCell.cbegin(), batchesPerCell.cend()));
+            FrameProbe::Report("batches", Median(batchSamples.cbegin(), batchSamples.cend()));
+            FrameProbe::Report("cells", Median(cellSamples.cbegin(), cellSamples.cend()));
+        };
     }
 
     /// Opens the collection as its tab does, and flings its grid once the first page has come and shows.
@@ -180,8 +283,10 @@ private:
 
     void OnCollectionSettled() {
         openingCollection = false;
-        QTimer::singleShot(FrameProbe::SettleMilliseconds, this,
-                           [this] { frames.Fling(FrameProbe::FlingSeconds); });
+        flingDelay.setSingleShot(true);
+        flingDelay.setInterval(FrameProbe::SettleMilliseconds);
+        connect(&flingDelay, &QTimer::timeout, this, [this] { frames.Fling(FrameProbe::FlingSeconds); });
+        flingDelay.start();
     }
 
     /// One round is the store, the collection, its first card's detail and home, each opened as a user
@@ -278,6 +383,13 @@ private:
     int count;
     FrameProbe frames;
     CardTurn turn;
+    /// From the collection's first page to the fling, which a guide that shows meanwhile puts off.
+    QTimer flingDelay;
+    /// For each frame of the fling when counting its draw batches: the batches, the cells shown, and the one
+    /// over the other.
+    std::vector<double> batchSamples;
+    std::vector<double> cellSamples;
+    std::vector<double> batchesPerCell;
     bool signInSent = false;
     bool reachedHome = false;
     bool openingCollection = false;
@@ -300,23 +412,56 @@ private:
 
 } // namespace
 
+QQuickItem* Shown(QQuickItem* item, const QString& objectName) {
+    if (item == nullptr || !item->isVisible()) {
+        return nullptr;
+    }
+    if (item->objectName() == objectName) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = Shown(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QPointF Middle(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width(), item->height()) / 2);
+}
+
+bool DismissGuide() {
+    QQuickItem* button = Shown(Shown(Engine::Stage(), "GuideTooltip"), "TooltipClose");
+    if (button == nullptr) {
+        return false;
+    }
+    FrameProbe::Click(Engine::Window(), Middle(button));
+    return true;
+}
+
 int RunApp(int argc, char** argv, const QStringList& arguments) {
     const QString goal = arguments.value(0);
     const bool counts = goal == "rounds";
     const int count = counts ? arguments.value(1).toInt() : 0;
     const QStringList folders = arguments.mid(counts ? 2 : 1);
-    static const QStringList goals{"first-frame", "sign-in", "home", "still", "rounds", "fling", "turn"};
+    static const QStringList goals{"first-frame", "sign-in", "home",  "still",
+                                   "rounds",      "fling",   "cells", "turn"};
     if (!goals.contains(goal) || folders.size() != 2) {
-        std::fputs(
-            "Usage: vexlin-bench app first-frame|sign-in|home|still|fling|turn|rounds COUNT DATA_FOLDER "
-            "SETTINGS\n",
-            stderr);
+        std::fputs("Usage: vexlin-bench app first-frame|sign-in|home|still|fling|cells|turn|rounds COUNT "
+                   "DATA_FOLDER "
+                   "SETTINGS\n",
+                   stderr);
         return UsageError;
     }
 
     // Only the rounds count objects; the other goals time the app, which the hooks would slow.
     if (counts) {
         LiveObjects::Install();
+    }
+    // Only the cells goal counts draw batches: the renderer's lines would slow a fling that is timed.
+    if (goal == "cells") {
+        BatchCount::Install();
     }
     Engine::PrepareProcess();
     const QGuiApplication application(argc, argv);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointF>
 #include <QStringList>
+
+class QQuickItem;
 
 namespace Vexlin::Bench {
 
@@ -14,10 +17,21 @@ namespace Vexlin::Bench {
 /// - `still`: the frames drawn and the processor's use over 10 s of a still home screen.
 /// - `fling`: the main thread's time a frame, at the median and the 99th percentile, and the resident
 ///   memory, while the collection's grid is flung.
+/// - `cells`: the fling of `fling`, counting the draw batches of each frame against the cells of the grid
+///   that show: their median ("cell-batches"), and the median batches and cells a frame.
 /// - `turn`: the card detail's 3D card, with an effect, turned in the theater view: its size on the screen,
 ///   then what `fling` reports and the whole process's processor time a frame.
 /// - `rounds COUNT`: resident memory and live objects at the first and the last of COUNT rounds of the main
 ///   screens, each the median of a few rounds.
 int RunApp(int argc, char** argv, const QStringList& arguments);
+
+/// The shown item of this name at or under `item`, found depth first; null when none shows.
+QQuickItem* Shown(QQuickItem* item, const QString& objectName);
+/// The middle of an item, in the window.
+QPointF Middle(const QQuickItem* item);
+
+/// A guide that a screen starts the first time it opens in a run covers that screen until its button is
+/// pressed: presses it, as a collector would, and says whether one showed.
+bool DismissGuide();
 
 } // namespace Vexlin::Bench

@@ -1,5 +1,7 @@
 #include "tests/bench/CardTurn.h"
 
+#include "tests/bench/AppRun.h"
+
 #include "cards/inspect/InspectModeManager.h"
 #include "cards/views/MainCollectibleView.h"
 #include "engine/geometry/ScreenSpace.h"
@@ -38,26 +40,6 @@ constexpr int StagePatienceFrames = 1800;
 constexpr int ScrollFrames = 30;
 /// Effects that show only under a finger, which a turn does not give them.
 constexpr auto TouchEffectPrefix = "touch";
-
-/// The shown item of this name, found depth first; null when none shows.
-QQuickItem* Shown(QQuickItem* item, const QString& objectName) {
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == objectName) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = Shown(child, objectName)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-QPointF Middle(const QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width(), item->height()) / 2);
-}
 
 /// The controller of the collection's shown page of cards.
 Collection::CollectionListController* ShownCollectionPage() {
@@ -168,6 +150,10 @@ void CardTurn::OnFrameEnded() {
     const bool transferring = std::ranges::any_of(
         outstanding, [](const QString& work) { return work.startsWith(HttpClient::WorkLabel); });
     quietFrames = transferring ? 0 : quietFrames + 1;
+    if (DismissGuide()) {
+        quietFrames = 0;
+        return;
+    }
     if (++stageFrames > StagePatienceFrames) {
         DescribeWait(outstanding);
         Fail("it stayed too long on one step");

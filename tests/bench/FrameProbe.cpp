@@ -170,6 +170,9 @@ void FrameProbe::ReportFrames() {
     Report("frame-p99", Percentile(frameSeconds, 0.99));
     Report("frames", double(frameSeconds.size()));
     Report("resident", ResidentBytes());
+    if (measured) {
+        measured();
+    }
     Finish();
 }
 

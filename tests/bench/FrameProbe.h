@@ -49,6 +49,8 @@ public:
 
     /// Called once, at the first frame that reaches the screen.
     std::function<void()> firstFrame;
+    /// Called once a fling or a turn has reported its frames, before the run finishes.
+    std::function<void()> measured;
 
 private:
     void OnFrameSwapped();

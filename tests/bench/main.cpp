@@ -7,6 +7,7 @@
 //   vexlin-bench launching WORK_FOLDER           only the two launch figures
 //   vexlin-bench turning WORK_FOLDER             only the turning 3D card, for profiling
 //   vexlin-bench flinging WORK_FOLDER            only the fling of 10,000 cards, for profiling
+//   vexlin-bench cells WORK_FOLDER               only the draw batches of a card cell while flinging
 //   vexlin-bench still WORK_FOLDER               only the still screen's frames and processor use
 //   vexlin-bench rounds WORK_FOLDER [COUNT]      only the growth over rounds, over COUNT of them (200)
 
@@ -17,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +60,10 @@ QString Ratio(double value) {
 
 QString Count(double value) {
     return QString::number(value, 'f', 0);
+}
+
+QString Decimal(double value) {
+    return QString::number(value, 'f', 1);
 }
 
 QString Percent(double value) {
@@ -113,6 +120,12 @@ public:
     int MeasureFlingingAlone() {
         MeasureFlingingTenThousand();
         return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
+    }
+
+    /// The draw batches of a card cell alone.
+    int MeasureCellBatchesAlone() {
+        MeasureCellBatches();
+        return figures.front().Holds() ? 0 : 1;
     }
 
     /// The two launch figures alone, on a back end of their own.
@@ -173,9 +186,39 @@ private:
         const double firstFrame = LaunchSeconds(AppProgram(), AppArguments("first-frame"), "first-frame");
         Add({"Launch to first frame, against an empty Qt Quick window", firstFrame / emptyWindow, 1.5, Ratio,
              Against(firstFrame, emptyWindow)});
+        const qint64 logBefore = QFileInfo(Log()).size();
         const double home = LaunchSeconds(AppProgram(), AppArguments("home"), "home");
         Add({"Launch to a usable home screen, signed in, against the same", home / emptyWindow, 4, Ratio,
              Against(home, emptyWindow)});
+        ReportStartupWaits(logBefore);
+    }
+
+    /// Lists what the start-up of the last launch waited for longer than a budget, in its order: a step of
+    /// rows started together (their names in brackets), a scene group, or another task, from the start-up
+    /// log that the launches wrote after `logBefore` bytes of the children's log. A row that adds time to the
+    /// launch makes the wait for its step longer.
+    void ReportStartupWaits(qint64 logBefore) const {
+        constexpr double WaitBudgetSeconds = 0.010;
+        QFile log(Log());
+        if (!log.open(QIODevice::ReadOnly) || !log.seek(logBefore)) {
+            return;
+        }
+        const QString text = QString::fromUtf8(log.readAll());
+        const QString lastLaunch = text.mid(std::max<qsizetype>(0, text.lastIndexOf("====== START at")));
+        static const QRegularExpression awaited(
+            R"(<< AWAITED '(.+)' task at=\S+ elapsed=(?:<[^>]*>)?([0-9.Ee+-]+))");
+        QStringList waits;
+        double total = 0;
+        for (const QRegularExpressionMatch& wait : awaited.globalMatch(lastLaunch)) {
+            const double seconds = wait.captured(2).toDouble();
+            if (seconds > WaitBudgetSeconds) {
+                waits.append(QString("%1 %2 ms").arg(wait.captured(1)).arg(seconds * 1000, 0, 'f', 0));
+                total += seconds;
+            }
+        }
+        std::printf("  Start-up waited over %.0f ms, %.0f ms in all, for: %s\n", WaitBudgetSeconds * 1000,
+                    total * 1000, waits.isEmpty() ? "nothing" : qUtf8Printable(waits.join("; ")));
+        std::fflush(stdout);
     }
 
     void MeasureStillScreen() {
@@ -205,23 +248,37 @@ private:
         double median = 0;
         double slowest = 0;
         double resident = 0;
+        double frames = 0;
     };
 
     /// Flings the app's collection, signed in as the demo collector, whose cards a catalogue of this size
     /// holds. Saves the pictures that the app showed in the folder `pictures`, when one is given.
     Fling FlingApp(int catalogue, const QString& pictures = {}) {
+        const QHash<QString, double> values =
+            FlingAppFor("fling", catalogue, {"frame-median", "frame-p99", "resident", "frames"}, pictures);
+        return {values["frame-median"], values["frame-p99"], values["resident"], values["frames"]};
+    }
+
+    /// Runs the app's goal `goal`, a fling of the collection, as `FlingApp` describes, and gives the values
+    /// of the lines `keys`.
+    QHash<QString, double> FlingAppFor(const QString& goal, int catalogue, const QStringList& keys,
+                                       const QString& pictures = {}) {
         const Sandbox sandbox(programs.filePath("vexlin-sandbox"),
                               work.filePath(QString("cards-%1").arg(catalogue)), catalogue);
         const QString everyday = std::exchange(settings, sandbox.SettingsFile());
         SignIn();
-        Child child(AppProgram(), AppArguments("fling"), Log());
+        Child child(AppProgram(), AppArguments(goal), Log());
         child.WaitFor("resident", std::chrono::seconds(600));
         child.Finish();
         settings = everyday;
         if (!pictures.isEmpty()) {
             shownPictures = SavePictures(sandbox, pictures);
         }
-        return {child.Value("frame-median"), child.Value("frame-p99"), child.Value("resident")};
+        QHash<QString, double> values;
+        for (const QString& key : keys) {
+            values[key] = child.Value(key);
+        }
+        return values;
     }
 
     /// Saves the first card pictures that the app showed, and gives their files.
@@ -242,6 +299,7 @@ private:
 
     void MeasureFlinging() {
         MeasureFlingingTenThousand();
+        MeasureCellBatches();
         const Fling largest = FlingApp(LargestCatalogue);
         const Fling smallest = FlingApp(SmallestCatalogue);
         Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
@@ -257,11 +315,24 @@ private:
         baseline.WaitFor("resident", std::chrono::seconds(120));
         baseline.Finish();
         const Fling bare{baseline.Value("frame-median"), baseline.Value("frame-p99"),
-                         baseline.Value("resident")};
+                         baseline.Value("resident"), baseline.Value("frames")};
         Add({"Main-thread time a frame flinging 10,000 cards, median, against a bare GridView",
-             app.median / bare.median, 2, Ratio, Against(app.median, bare.median)});
+             app.median / bare.median, 2, Ratio,
+             Against(app.median, bare.median) +
+                 QString(", %1 frames against %2").arg(app.frames).arg(bare.frames)});
         Add({"The same at the 99th percentile", app.slowest / bare.slowest, 3, Ratio,
              Against(app.slowest, bare.slowest)});
+    }
+
+    /// What a card cell of the grid costs the renderer: the draw batches of a frame while the collection is
+    /// flung, over the cells shown. Cells that Qt Quick cannot draw together with their neighbours cost a
+    /// batch for each of their parts, which the drawing pays for on the main thread.
+    void MeasureCellBatches() {
+        const QHash<QString, double> cells =
+            FlingAppFor("cells", FlungCards, {"cell-batches", "batches", "cells"});
+        Add({"Draw batches a frame flinging the collection, for each card cell shown", cells["cell-batches"],
+             2, Decimal,
+             QString("%1 batches a frame over %2 cells").arg(cells["batches"]).arg(cells["cells"])});
     }
 
     /// A card with an effect turned in card detail's theater view, against a bare Quick 3D quad of its size
@@ -320,7 +391,8 @@ private:
 int Usage() {
     std::fputs(
         "Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | launching WORK_FOLDER | turning "
-        "WORK_FOLDER | flinging WORK_FOLDER | still WORK_FOLDER | rounds WORK_FOLDER [COUNT]\n",
+        "WORK_FOLDER | flinging WORK_FOLDER | cells WORK_FOLDER | still WORK_FOLDER | rounds WORK_FOLDER "
+        "[COUNT]\n",
         stderr);
     return UsageError;
 }
@@ -345,7 +417,8 @@ int main(int argc, char** argv) {
     const bool alone = mode == "still" || mode == "rounds";
     const bool counted = mode == "rounds" && arguments.size() == 3;
     const int rounds = counted ? arguments[2].toInt() : Rounds;
-    const bool known = QStringList{"run", "launching", "turning", "flinging"}.contains(mode) || alone;
+    const bool known =
+        QStringList{"run", "launching", "turning", "flinging", "cells"}.contains(mode) || alone;
     if (!known || rounds <= 0 || (arguments.size() != 2 && !counted)) {
         return Usage();
     }
@@ -359,6 +432,9 @@ int main(int argc, char** argv) {
         }
         if (mode == "turning") {
             return run.MeasureTurningAlone();
+        }
+        if (mode == "cells") {
+            return run.MeasureCellBatchesAlone();
         }
         return mode == "flinging" ? run.MeasureFlingingAlone() : run.Measure();
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "engine/events/Lifetime.h"
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace Vexlin {
@@ -42,6 +43,43 @@ public:
 private:
     Lifetime owner = Lifetime::Forever();
     std::function<void(Args...)> call;
+};
+
+/// An owned callback that answers, named by its signature, such as a screen's say on a tap that a grid would
+/// otherwise handle itself. It gives the answer while its owner lives, and nothing once the owner's life has
+/// ended or when it was given no function:
+///
+///     grid->onTapped = {this, &PickerScreen::Decide};   // an OwnedCallback<Task<bool>(Ref<CardView>)>
+///     if (const std::optional<Task<bool>> decided = onTapped(card); decided && co_await *decided) { ... }
+template <class Result, class... Args>
+    requires(!std::is_void_v<Result>)
+class OwnedCallback<Result(Args...)> {
+public:
+    OwnedCallback() = default;
+
+    template <class Function>
+        requires std::is_invocable_r_v<Result, Function&, Args...>
+    OwnedCallback(const Lifetime& owner, Function function) : owner(owner), call(std::move(function)) {}
+
+    /// A method of the owner itself.
+    template <class Owner, class Method>
+        requires std::is_member_function_pointer_v<Method> &&
+                     std::is_invocable_r_v<Result, Method, Owner*, Args...>
+    OwnedCallback(Owner* owner, Method method) : owner(owner), call(std::bind_front(method, owner)) {}
+
+    /// Whether it was given a function; it may still give nothing if its owner has gone.
+    explicit operator bool() const { return static_cast<bool>(call); }
+
+    std::optional<Result> operator()(Args... args) const {
+        if (call && !owner.HasEnded()) {
+            return call(args...);
+        }
+        return std::nullopt;
+    }
+
+private:
+    Lifetime owner = Lifetime::Forever();
+    std::function<Result(Args...)> call;
 };
 
 } // namespace Vexlin

@@ -9,10 +9,14 @@ constexpr auto BareLambda = [](int) {};
 static_assert(!std::is_constructible_v<OwnedCallback<int>, decltype(BareLambda)>);
 static_assert(!std::is_convertible_v<decltype(BareLambda), OwnedCallback<int>>);
 static_assert(std::is_constructible_v<OwnedCallback<int>, Lifetime, decltype(BareLambda)>);
+constexpr auto Doubling = [](int value) { return 2 * value; };
+static_assert(!std::is_convertible_v<decltype(Doubling), OwnedCallback<int(int)>>);
+static_assert(std::is_constructible_v<OwnedCallback<int(int)>, Lifetime, decltype(Doubling)>);
 
 class Screen : public QObject {
 public:
     void Answer(int value) { answers.append(value); }
+    QString Name(int value) const { return QString::number(value); }
 
     QList<int> answers;
 };
@@ -65,6 +69,23 @@ TEST(OwnedCallback, AnEmptyOneOrAnOwnerlessOneIsSafeToCall) {
 
     EXPECT_FALSE(empty);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(OwnedCallback, AnswersWhileItsOwnerLivesAndGivesNothingAfter) {
+    auto screen = std::make_unique<Screen>();
+    const OwnedCallback<int(int)> lambda(screen.get(), [](int value) { return 2 * value; });
+    const OwnedCallback<QString(int)> method(screen.get(), &Screen::Name);
+    const OwnedCallback<int(int)> empty;
+
+    EXPECT_EQ(lambda(4), 8);
+    EXPECT_EQ(method(5), "5");
+    EXPECT_EQ(empty(6), std::nullopt);
+    EXPECT_FALSE(empty);
+
+    screen.reset();
+    EXPECT_EQ(lambda(4), std::nullopt);
+    EXPECT_EQ(method(5), std::nullopt);
+    EXPECT_TRUE(lambda);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "features/giveaways/data/GiveawaysService.h"
 #include "features/guide/data/GuideService.h"
-#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 
 #include <QQuickItem>
@@ -26,27 +25,6 @@ protected:
         Tap("Terms");
         Tap("CreateAccount");
         WaitFor("ProfileHeader");
-    }
-
-    /// Waits for the celebration to begin, then taps it to its end.
-    void FinishCelebration() {
-        WaitUntilTrue("the celebration", [] {
-            const auto celebration = Redemption::RedemptionCelebrationManager::Instance();
-            return celebration && celebration->Playing();
-        });
-        StepTime(1s);
-        for (int taps = 0; taps < TapsToEnd; ++taps) {
-            if (Sees(Term("Redemption/SKIP"))) {
-                Tap(Term("Redemption/SKIP"));
-            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
-                Tap(Term("Redemption/TAP_TO_CONTINUE"));
-            } else if (CelebrationShows()) {
-                TapCelebration();
-            } else {
-                break;
-            }
-            StepTime(1s);
-        }
     }
 
     /// A tooltip that points at something passes the touches on it through.

@@ -65,8 +65,10 @@ struct Operation {
     std::function<void(Kills&)> reach;
     /// The tap that starts it.
     std::function<void(Kills&)> start;
+    /// Whether the back end holds the operation as done.
+    std::function<bool(const Ledger& before, const Ledger& after)> happened;
     /// What the operation done once changes, or nothing if it did not take place.
-    std::function<void(const Ledger& before, const Ledger& after)> expectOnceOrNever;
+    std::function<void(const Ledger& before, const Ledger& after, bool done)> expectOnceOrNever;
 };
 
 QString DemoOf(const QString& edition) {
@@ -186,7 +188,10 @@ protected:
         EXPECT_EQ(profile->Id(), DemoOf(operation.edition));
         StepTime(5s);
         const Ledger after = Read(operation.edition);
-        operation.expectOnceOrNever(before, after);
+        const bool done = operation.happened(before, after);
+        // A held answer was held after the back end had done the operation: its goods must be there.
+        EXPECT_TRUE(done || !moment.whileHeld) << "the operation the back end did was lost: " << after;
+        operation.expectOnceOrNever(before, after, done);
         // The app shows what the back end holds, once it has read it again.
         for (int second = 0;
              second < 35 && (profile->Coins() != after.coins || profile->Gems() != after.gems); ++second) {
@@ -258,9 +263,9 @@ public:
                  journey.WaitFor(Term("Store/PURCHASE_CONFIRMATION_TITLE"));
              },
              [](Kills& journey) { journey.Tap(Term("Common/Ok")); },
-             [](const Ledger& before, const Ledger& after) {
+             [](const Ledger& before, const Ledger& after) { return after.packs != before.packs; },
+             [](const Ledger& before, const Ledger& after, bool done) {
                  // Three packs for 100 coins.
-                 const bool done = after.packs != before.packs;
                  EXPECT_EQ(after.packs, done ? before.packs + 3 : before.packs) << after;
                  ExpectSpentOnce(before, after, done, 100, 0);
              }},
@@ -282,9 +287,10 @@ public:
              [](Kills& journey) {
                  journey.Tap(Locator("BuySeasonPass").In("PurchaseProgressionSeasonPassPopup"));
              },
-             [](const Ledger& before, const Ledger& after) {
+             [](const Ledger&, const Ledger& after) { return after.passBought; },
+             [](const Ledger& before, const Ledger& after, bool done) {
                  ASSERT_FALSE(before.passBought);
-                 ExpectSpentOnce(before, after, after.passBought, 0, 500);
+                 ExpectSpentOnce(before, after, done, 0, 500);
              }},
             {"a contest join", "Zezezuve", "contests://contest_instances/join",
              [](SandboxProcess& sandbox) {
@@ -301,10 +307,11 @@ public:
                  journey.WaitFor(Term("Contests/MSG_CONFIRM_CONTEST_ENTRY_FEE"));
              },
              [](Kills& journey) { journey.Tap(Term("Common/Ok")); },
-             [](const Ledger& before, const Ledger& after) {
+             [](const Ledger&, const Ledger& after) { return after.contestEntries > 0; },
+             [](const Ledger& before, const Ledger& after, bool done) {
                  ASSERT_EQ(before.contestEntries, 0);
                  EXPECT_LE(after.contestEntries, 1) << "joined twice";
-                 ExpectSpentOnce(before, after, after.contestEntries == 1, 50, 0);
+                 ExpectSpentOnce(before, after, done, 50, 0);
              }},
             {"a craft claim", "Vesk", Crafting::CraftingService::CRAFTING_CLAIM_ENDPOINT,
              [](SandboxProcess& sandbox) {
@@ -329,9 +336,10 @@ public:
              [](Kills& journey) {
                  journey.Tap(Locator("CraftingClaim").In("CraftingRecipe:craft-first-light"));
              },
-             [](const Ledger& before, const Ledger& after) {
+             [](const Ledger&, const Ledger& after) { return after.craftsClaimed > 0; },
+             [](const Ledger& before, const Ledger& after, bool done) {
                  EXPECT_LE(after.craftsClaimed, 1) << "claimed twice";
-                 ExpectSpentOnce(before, after, after.craftsClaimed == 1, 0, -10);
+                 ExpectSpentOnce(before, after, done, 0, -10);
              }},
             {"a trade accept",
              "Zezezuve",
@@ -350,9 +358,9 @@ public:
                  journey.WaitFor(Term("Trades/Proceed"));
              },
              [](Kills& journey) { journey.Tap(Term("Common/Ok")); },
-             [](const Ledger& before, const Ledger& after) {
+             [](const Ledger&, const Ledger& after) { return after.tradeState == "accepted"; },
+             [](const Ledger& before, const Ledger& after, bool done) {
                  ASSERT_EQ(before.tradeState, "pending");
-                 const bool done = after.tradeState == "accepted";
                  EXPECT_TRUE(done || after.tradeState == "pending") << after;
                  // Two of the demo collector's cards for one of FoilFinder's, each in one collection only.
                  EXPECT_EQ(after.cards, done ? before.cards - 1 : before.cards) << after;

@@ -3,6 +3,7 @@
 #include "engine/records/Json.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/data/RedemptionResponseData.h"
+#include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/support/app/Journey.h"
 
 #include <boost/json/parse.hpp>
@@ -25,6 +26,32 @@ protected:
         }
         if (Sees("RevealStage")) {
             hands.Tap(hands.CentreOf(Find<SceneObject>("RevealStage")));
+        }
+    }
+
+    /// Waits for a celebration to begin, then taps it to its end, skipping where it offers to.
+    void FinishCelebration() {
+        WaitUntilTrue("the celebration", [] {
+            const auto celebration = Redemption::RedemptionCelebrationManager::Instance();
+            return celebration && celebration->Playing();
+        });
+        TapThroughCelebration();
+    }
+
+    /// Taps a celebration that shows, whatever it shows, until it is gone.
+    void TapThroughCelebration() {
+        StepTime(1s);
+        for (int taps = 0; taps < TapsToEnd; ++taps) {
+            if (Sees(Term("Redemption/SKIP"))) {
+                Tap(Term("Redemption/SKIP"));
+            } else if (Sees(Term("Redemption/TAP_TO_CONTINUE"))) {
+                Tap(Term("Redemption/TAP_TO_CONTINUE"));
+            } else if (CelebrationShows()) {
+                TapCelebration();
+            } else {
+                break;
+            }
+            StepTime(1s);
         }
     }
 

@@ -135,6 +135,17 @@ protected:
         return TextOf(Locator("CommentText").Nth(0));
     }
 
+    /// Another collector's profile, as the signed-in user's app reads it, holds none of their own settings.
+    void ExpectNoPrivateDataOf(const QString& id) {
+        const Profile::ProfileService::ProfilePtr theirs =
+            Await(Profile::ProfileService::Instance()->FetchProfile(id));
+        ASSERT_TRUE(theirs);
+        EXPECT_TRUE(!theirs->User || theirs->User->Email.isEmpty())
+            << "another collector's address is theirs";
+        EXPECT_FALSE(theirs->EmailOptIn.has_value());
+        EXPECT_TRUE(theirs->StatusPreference.isEmpty());
+    }
+
     void OpenCollector(const QString& id) {
         const Profile::ProfileViewModel theirs =
             Await(Profile::ProfileManager::Instance()->GetProfileWithId(id));
@@ -247,6 +258,7 @@ TEST_F(TwoCollectors, TradeFollowCommentAndLikeAcrossTwoPhonesAndNeitherReachesT
             PutAwayTheGuide();
             EXPECT_EQ(NewestComment(), DemosReply);
             Screenshot("together/foil-sees-the-answer");
+            ExpectNoPrivateDataOf(Demo);
         },
         Ending::Quit, "foil");
 
@@ -255,12 +267,7 @@ TEST_F(TwoCollectors, TradeFollowCommentAndLikeAcrossTwoPhonesAndNeitherReachesT
     WaitFor("ProfileHeader");
     ASSERT_EQ(Profile::ProfileManager::CurrentProfile()->Id(), Demo);
 
-    const Profile::ProfileService::ProfilePtr theirs =
-        Await(Profile::ProfileService::Instance()->FetchProfile(Foil));
-    ASSERT_TRUE(theirs);
-    EXPECT_TRUE(!theirs->User || theirs->User->Email.isEmpty()) << "another collector's address is theirs";
-    EXPECT_FALSE(theirs->EmailOptIn.has_value());
-    EXPECT_TRUE(theirs->StatusPreference.isEmpty());
+    ExpectNoPrivateDataOf(Foil);
 
     // A trade between FoilFinder and PackRipper: DemoCollector neither sees nor accepts it.
     Store("trades",

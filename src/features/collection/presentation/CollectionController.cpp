@@ -407,7 +407,7 @@ void CollectionController::ClearCollectibles() {
 }
 
 void CollectionController::Reset() {
-    onCollectibleTappedHandler = nullptr;
+    onCollectibleTappedHandler = {};
     initialized = false;
 }
 

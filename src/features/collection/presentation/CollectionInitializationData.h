@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CardMetadata.h"
 #include "cards/views/CollectibleFactory.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/records/Value.h"
 #include "engine/tasks/Task.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
@@ -12,7 +13,7 @@
 namespace Vexlin::Collection {
 
 /// A screen's tap handling for a card of the grid: true when it took the tap.
-using CollectibleTappedHandler = std::function<Task<bool>(Ref<Collectibles::CollectibleController>)>;
+using CollectibleTappedHandler = OwnedCallback<Task<bool>(Ref<Collectibles::CollectibleController>)>;
 
 /// The saved scroll position of a list that has none.
 inline constexpr float NoScrollPosition = std::numeric_limits<float>::lowest();

@@ -138,7 +138,7 @@ void CollectionListController::Reset() {
     UnhookHelper();
     collectionHelper = std::make_unique<CollectionHelper>();
     HookHelper();
-    onCollectibleTappedHandler = nullptr;
+    onCollectibleTappedHandler = {};
 }
 
 int CollectionListController::ClearCache(bool ignoreVisibleItems, float percentageToClear) {
@@ -254,11 +254,9 @@ void CollectionListController::OnCardDestroyed(const Ref<CollectibleController>&
 }
 
 Task<> CollectionListController::OnTapped(Ref<CollectibleController> card) {
-    if (onCollectibleTappedHandler) {
-        const CollectibleTappedHandler handler = onCollectibleTappedHandler;
-        if (co_await handler(card)) {
-            co_return;
-        }
+    const CollectibleTappedHandler handler = onCollectibleTappedHandler;
+    if (const std::optional<Task<bool>> taken = handler(card); taken && co_await *taken) {
+        co_return;
     }
     if (card) {
         co_await OpenCollectibleDetails(card);

@@ -196,9 +196,7 @@ UpgradeablesCollectionController::GenerateCollectionInitializationData(const QSt
     init.collectibleDataController =
         IsSelecting() ? *collectibleDataController
                       : CollectibleDataController{std::make_shared<CollectibleInstanceController>(), {}};
-    init.onCollectibleTappedHandler = [this](Ref<CollectibleController> card) {
-        return OnCollectibleTapped(std::move(card));
-    };
+    init.onCollectibleTappedHandler = {this, &UpgradeablesCollectionController::OnCollectibleTapped};
     return init;
 }
 

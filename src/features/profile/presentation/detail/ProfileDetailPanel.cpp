@@ -109,6 +109,7 @@ bool ProfileDetailPanel::SetData(const std::optional<ProfileViewModel>& model, b
             tradeScore->SetRatingCount(static_cast<float>(model->TradeScore), model->TradeRatingCount);
         }
         followUserImage.SetSprite(Sprite::Load(model->Following ? isFollowingImage : notFollowingImage));
+        followText.SetText(I2Loc::Get(model->Following ? "Social/FOLLOWING" : "Social/FOLLOW"));
         if (StateOf(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR) != FeatureState::On) {
             onlineStatusButton.SetActive(false);
         } else if (IsOwn(model)) {
@@ -163,6 +164,7 @@ void ProfileDetailPanel::SetTrophiesLoadingScreen(bool active) {
 
 void ProfileDetailPanel::SetFollowing(bool following) {
     followUserImage.SetSprite(Sprite::Load(following ? isFollowingImage : notFollowingImage));
+    followText.SetText(I2Loc::Get(following ? "Social/FOLLOWING" : "Social/FOLLOW"));
     if (isMuteButtonEnabled) {
         oppMuteButton.SetActive(following);
     }

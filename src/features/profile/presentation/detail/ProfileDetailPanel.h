@@ -114,6 +114,8 @@ private:
     AUTHORED_REF(TextItem, followingCountText);
     AUTHORED_REF(TextItem, onlineStatusText);
     AUTHORED_REF(TextItem, blockText);
+    /// The follow button's words, which say whether the collector is followed already.
+    AUTHORED_REF(TextItem, followText);
     AUTHORED_REF(TextItem, muteText);
     AUTHORED_REF(TextItem, oppListText);
     AUTHORED_REF(TextItem, oppTradeText);

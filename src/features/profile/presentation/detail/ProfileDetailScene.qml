@@ -120,6 +120,7 @@ Canvas {
             tradeScore: rating.controller
             addFollowingButton: follow
             followUserImage: follow.leadingIcon
+            followText: follow.label
             isFollowingImage: Icons.following
             notFollowingImage: Icons.follow
             oppTradeButton: trade
@@ -256,7 +257,7 @@ Canvas {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                PrimaryButton { id: follow; objectName: "FollowCollector"; term: "Social/FOLLOW"; icon: Icons.follow; Layout.fillWidth: true }
+                PrimaryButton { id: follow; objectName: "FollowCollector"; icon: Icons.follow; Layout.fillWidth: true }
                 Item {
                     Layout.fillWidth: true
                     implicitHeight: trade.implicitHeight

@@ -156,7 +156,9 @@ Item {
         }
         color: Theme.textSecondary
         centered: true
-        singleLine: true
+        // A reward's kind, such as its points' name, takes a second line rather than being cut short.
+        maximumLineCount: 2
+        elide: Text.ElideRight
         visible: false
     }
 }
