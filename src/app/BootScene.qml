@@ -19,7 +19,14 @@ SceneObject {
     DisplayableItemLayerFactoryTemplate {}
     TrophyFactoryTemplate {}
     PackFactoryTemplate {}
-    CollectibleFactoryTemplate {}
+    CollectibleFactoryTemplate {
+        // The editions with contests turn a card over onto its recent games and its heat.
+        appTemplateGroups: [
+            AppTemplateGroup { app: "Zezezuve"; templateGroup: ScoringCollectibleTemplateGroup {} },
+            AppTemplateGroup { app: "Soccer"; templateGroup: ScoringCollectibleTemplateGroup {} },
+            AppTemplateGroup { app: "Zarora"; templateGroup: ScoringCollectibleTemplateGroup {} }
+        ]
+    }
     CollectibleVfxFactoryTemplate {}
     CelebrationFxFactoryTemplate {}
     AvatarFactoryTemplate {}

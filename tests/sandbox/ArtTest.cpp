@@ -54,8 +54,11 @@ protected:
     Catalogue catalogue = BuildCatalogue();
 };
 
-// One sheet for each edition, whose cards and packs are drawn in its own brand's design.
-TEST_F(ArtTest, ContactSheetOfCardsAndPacks) {
+// One sheet for each edition, whose cards and packs are drawn in its own brand's design. Each edition
+// is a test of its own, so that the sheets are drawn side by side.
+class EditionSheet : public ArtTest, public testing::WithParamInterface<QString> {};
+
+TEST_P(EditionSheet, ContactSheetOfCardsAndPacks) {
     const QList<std::pair<QString, int>> cards{
         {"premier-wave-1-base", 0},      {"premier-wave-1-silver", 1}, {"premier-wave-1-sapphire", 5},
         {"premier-wave-1-ruby", 6},      {"premier-wave-1-gold", 3},   {"premier-wave-1-prism", 4},
@@ -66,19 +69,24 @@ TEST_F(ArtTest, ContactSheetOfCardsAndPacks) {
         {"crests-wave-1-prism", 3},      {"legacy-wave-1-base", 4},    {"legacy-wave-1-silver", 9},
         {"honours-wave-1-gold", 0},      {"horizon-wave-1-base", 5},
     };
-    for (const QString& edition : EditionNames()) {
-        catalogue = BuildCatalogue(edition);
-        QStringList paths;
-        for (const auto& [variantId, position] : cards) {
-            paths.append("players/" + CardId(variantId, position) + "_fdc.png");
-        }
-        paths.append("players/" + CardId("premier-wave-1-gold", 3) + "_bdc.png");
-        for (const Pack& pack : catalogue.packs) {
-            paths.append("packs/" + pack.id + ".png");
-        }
-        SaveSheet("contact-sheet-" + edition, paths, 8, {230, 320});
+    const QString edition = GetParam();
+    catalogue = BuildCatalogue(edition);
+    QStringList paths;
+    for (const auto& [variantId, position] : cards) {
+        paths.append("players/" + CardId(variantId, position) + "_fdc.png");
     }
+    paths.append("players/" + CardId("premier-wave-1-gold", 3) + "_bdc.png");
+    for (const Pack& pack : catalogue.packs) {
+        paths.append("packs/" + pack.id + ".png");
+    }
+    SaveSheet("contact-sheet-" + edition, paths, 8, {230, 320});
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionSheet,
+                         testing::ValuesIn(EditionNames().begin(), EditionNames().end()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 TEST_F(ArtTest, ContactSheetOfEverythingElse) {
     QStringList paths{"league/logo-color-mrl.png",

@@ -51,9 +51,10 @@ Task<bool> TemplateActionFocus::ExecuteAction(DisplayableItems::ActionParamsPtr 
     }
     if (!focusCanvases.Items().isEmpty()) {
         const float grey = unfocusedImageValue + (1 - unfocusedImageValue) * value;
+        // The grey multiplies what each part draws, as a fade does, so that coloured parts keep their colour.
         for (const Ref<Graphic>& graphic : renderers) {
             if (graphic) {
-                graphic->SetColor(Color(grey, grey, grey, 1));
+                graphic->CrossFadeColor(Color(grey, grey, grey, 1), 0);
             }
         }
     }

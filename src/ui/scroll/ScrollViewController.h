@@ -30,6 +30,8 @@ public:
     Mode GetMode() const;
     int CurrentIndex() const;
     QList<Ref<ScrollCell>> GetCells() const;
+    /// The carousel, when one is set.
+    Ref<SnapScrollView> SnapView() const { return snapScrollView.GetRef(); }
 
     void Init(int numItems, int startIndex, float startingPosition, bool maintainPosition);
     void Clear();

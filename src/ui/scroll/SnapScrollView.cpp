@@ -362,6 +362,10 @@ void SnapScrollView::OnDisable() {
 }
 
 void SnapScrollView::OnDimensionsChange() {
+    RefreshCellPositions();
+}
+
+void SnapScrollView::RefreshCellPositions() {
     if (wasInitialized && !initialization) {
         UpdateCells(TransitionType::DimensionsChange);
     }

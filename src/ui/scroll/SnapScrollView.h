@@ -49,6 +49,9 @@ public:
     virtual void InitWithDisplayInfo(int numItems, int startIndex, bool wrap, bool maintainPos);
     /// Every cell gives its item up.
     void Clear();
+    /// Places the cells again, after their owner has resized them: the step between cells is the centre's
+    /// size.
+    void RefreshCellPositions();
     /// Centres an item at once.
     Q_INVOKABLE void JumpToIndex(int index);
     bool IncrementIndex();

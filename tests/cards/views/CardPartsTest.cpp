@@ -190,7 +190,7 @@ TEST_F(CardPartsTest, FocusDimsLightsAndGreysCanvasesByTheFocusValue) {
             objectName: "Card"
             TemplateActionFocus { focusLights: [light]; focusCanvases: [canvas]; unfocusedLightValue: 0.25; unfocusedImageValue: 0.5 }
             SpaceObject { objectName: "LightNode"; Light { id: light; intensity: 2 } }
-            Item { id: canvas; Image { objectName: "Art" } Item { visible: false; Image { objectName: "Hidden" } } }
+            Item { id: canvas; Image { objectName: "Art"; color: "#ff0000" } Item { visible: false; Image { objectName: "Hidden" } } }
         })");
     const auto focus = Named<TemplateActionFocus>("Card");
     const auto light = Named<Light>("LightNode");
@@ -208,8 +208,10 @@ TEST_F(CardPartsTest, FocusDimsLightsAndGreysCanvasesByTheFocusValue) {
                              Case{-1, 0.5F, 0.5F}}) {
         run(step.value);
         EXPECT_FLOAT_EQ(light->Intensity(), step.intensity) << step.value;
-        EXPECT_FLOAT_EQ(Named<Graphic>("Art")->GetColor().r, step.grey) << step.value;
-        EXPECT_FLOAT_EQ(Named<Graphic>("Hidden")->GetColor().g, step.grey) << "inactive parts too";
+        const Ref<Graphic> art = Named<Graphic>("Art");
+        EXPECT_FLOAT_EQ(art->Tint().r, step.grey) << step.value;
+        EXPECT_EQ(art->GetColor(), Color(1, 0, 0, 1)) << "a part keeps its own colour under the grey";
+        EXPECT_FLOAT_EQ(Named<Graphic>("Hidden")->Tint().g, step.grey) << "inactive parts too";
     }
 }
 

@@ -1,4 +1,8 @@
 #include "features/heatindex/business/HeatIndexManager.h"
+#include "engine/controls/Graphic.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/typography/TextItem.h"
+#include "features/heatindex/presentation/HeatPropertyField.h"
 #include "tests/support/app/ServerTest.h"
 
 #include <boost/json/parse.hpp>
@@ -30,6 +34,35 @@ TEST_F(HeatIndexManagerTest, StartUpCachesTheTiersWithTheirBonusAndColour) {
     EXPECT_EQ(manager->GetCachedHeatTier("3-warm").first->BonusPercentage(), "+12%");
     EXPECT_EQ(hottest->ColorHex(), "#ff5a36");
     EXPECT_EQ(manager->GetCachedHeatTier("").second, "No Heat Index Tier found with ID ");
+}
+
+TEST_F(HeatIndexManagerTest, ACardsHeatFieldNamesAndColoursItsTierAndHidesAnUnknownOne) {
+    const Ref<SceneObject> holder = Instantiate(R"(Item {
+        HeatPropertyField { heatIndexDisplayObjects: [shown]; heatIndexDisplayText: name; heatIndexColor: swatch }
+        Item { id: shown; objectName: "Shown" }
+        Text { id: name; objectName: "Name" }
+        RawImage { id: swatch; objectName: "Swatch" }
+    })");
+    const Ref<HeatPropertyField> field = holder->GetComponent<HeatPropertyField>();
+    const auto shown = [&] { return holder->Find("Shown")->IsActive(); };
+    EXPECT_EQ(Await(field->SetValue("1-on-fire")),
+              TaskOutcome({true, "No Heat Index Tier found with ID 1-on-fire"}))
+        << "no tiers before start-up";
+    EXPECT_FALSE(shown());
+
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    EXPECT_EQ(Await(field->SetValue("1-on-fire")), TaskOutcome::Success());
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(holder->Find("Name")->GetComponent<TextItem>()->PlainText(), "On Fire");
+    EXPECT_EQ(QColor(holder->Find("Swatch")->GetComponent<Graphic>()->GetColor()).name(), "#ff5a36");
+
+    EXPECT_EQ(Await(field->SetValue("heat-9")),
+              TaskOutcome({true, "No Heat Index Tier found with ID heat-9"}));
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(Await(field->SetValue("2-hot")).success);
+    EXPECT_EQ(Await(field->SetValue("")), TaskOutcome::Success());
+    EXPECT_FALSE(shown()) << "a card without a tier";
+    EXPECT_FALSE(Await(field->SetValue(Value())).success);
 }
 
 TEST_F(HeatIndexManagerTest, ALaterAnswerMergesIntoTheCache) {

@@ -88,7 +88,7 @@ TEST_F(MetersTest, AGraphKeepsItsRangeInTheWindow) {
     })");
     const Ref<DynamicGraph> graph = holder->GetComponent<DynamicGraph>();
     int clicked = -1;
-    graph->OnBarClick = [&](int index) { clicked = index; };
+    graph->OnBarClick = {Lifetime::Forever(), [&](int index) { clicked = index; }};
     graph->Generate({2, -1, 0});
     StepFrames(1);
 

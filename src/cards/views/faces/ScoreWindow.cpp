@@ -45,7 +45,8 @@ QString ScoreWindow::FormatScore(const Stat& stat, const QString& prefix) const 
     if (!prefix.isEmpty()) {
         formatted += prefix + ' ';
     }
-    formatted += stat.name + ' ';
+    formatted +=
+        (playerEventTypeNamings ? playerEventTypeNamings->GetEventTypeName(stat.name) : stat.name) + ' ';
     if (stat.count > 1) {
         formatted += "x" + FloatText(stat.count) + ' ';
     }

@@ -10,6 +10,17 @@ class TextItem;
 
 namespace Vexlin::Collectibles {
 
+/// The display names of the plays that a card's stats count. The feature that knows the plays provides
+/// the table; without one a stat shows its own key.
+class StatNamings : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual QString GetEventTypeName(const QString& eventType) = 0;
+};
+
 /// The stats of one game of a scoring card, one a line, with the stat that scored most featured on top.
 class ScoreWindow : public Component {
     Q_OBJECT
@@ -26,6 +37,7 @@ public:
 private:
     AUTHORED_REQUIRED(TextItem, featuredScoreText);
     AUTHORED_REQUIRED(TextItem, scoreListText);
+    AUTHORED_REF(StatNamings, playerEventTypeNamings);
 };
 
 } // namespace Vexlin::Collectibles

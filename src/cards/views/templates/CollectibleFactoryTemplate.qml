@@ -3,9 +3,13 @@ import Vexlin
 
 // The card family. A card names its look ("Standard" or "Slab", which flat cards draw alike; the slab's case
 // comes from the upgrade layer) and its front and back designs by key: every design that the catalogue uses
-// has a face here.
+// has a face here. An edition may add faces of its own, or take another for a design, through `appTemplateGroups`.
 Item {
+    property alias appTemplateGroups: factory.appTemplateGroups
+
     CollectibleFactory {
+        id: factory
+
         defaultUiTemplateId: "Standard"
         defaultMeshTemplateId: "Standard"
         defaultSubTemplates: [

@@ -75,11 +75,12 @@ protected:
         return false;
     }
 
+    /// The coming-soon popup, whose closing brings the refresh back.
+    void ShowComingSoon();
+
     IContestsService* contestsService = nullptr;
 
 private:
-    void ShowComingSoon();
-
     Task<> ShowCollectibleDetailsAsync(QStringList ids, int startIndex, CancellationToken token);
 
     std::optional<CancellationSource> cardDetailsSource;

@@ -45,7 +45,8 @@ public:
 
     const QList<Ref<DynamicGraphBar>>& Bars() const { return bars; }
 
-    std::function<void(int index)> OnBarClick;
+    /// A bar was tapped, with its index.
+    OwnedCallback<int> OnBarClick;
 
 private:
     /// The rect whose height the range fills.

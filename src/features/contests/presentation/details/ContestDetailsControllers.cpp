@@ -162,13 +162,6 @@ Task<bool> UpcomingContestDetailsController::UpdateDataAsync(CancellationToken t
     co_return true;
 }
 
-void ContestDetailsControllerBase::ShowComingSoon() {
-    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-        popups->Instantiate(MessageOf("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                            {this, [this] { RestartDelayedUpdateData(false); }});
-    }
-}
-
 bool UpcomingContestDetailsController::CheckFullInfo(FullUpcomingContestsResultCode code,
                                                      const QString& error) {
     using Code = FullUpcomingContestsResultCode;
@@ -195,20 +188,11 @@ bool UpcomingContestDetailsController::CheckFullInfo(FullUpcomingContestsResultC
 }
 
 bool UpcomingContestDetailsController::CheckGames(ContestGamesResultCode code, const QString& error) {
-    using Code = ContestGamesResultCode;
-    switch (code) {
-    case Code::SUCCESS:
-        return true;
-    case Code::CANCELLED:
-        return false;
-    case Code::NOT_EXISTS:
-        ShowError(code, QString(), MessageOf("Contests/MSG_CONTEST_DOES_NOT_EXIST"),
-                  {this, [this] { NavigateBack(); }});
-        return false;
-    default:
-        ShowUpdateError(code, "upcoming contest details", error);
+    if (code == ContestGamesResultCode::NOT_EXISTS) {
+        ShowErrorAndGoBack(code, "Contests/MSG_CONTEST_DOES_NOT_EXIST");
         return false;
     }
+    return CheckUpdateResult(code, "upcoming contest details", error);
 }
 
 Ptr<IContestDetailedInfo>
@@ -216,7 +200,7 @@ UpcomingContestDetailsController::HeldRecord(const Ptr<IContestInfo>& tapped) co
     return contest && tapped && contest->Id() == tapped->Id() ? contest : nullptr;
 }
 
-void UpcomingContestDetailsController::OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& tapped) {
+void ContestDetailsControllerBase::OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& tapped) {
     if (!TrackTap(tapped, "contests.contest_details.eligible_cards_clicked")) {
         return;
     }
@@ -232,7 +216,7 @@ void UpcomingContestDetailsController::OnSeeEligibleCardsSelected(const Ptr<ICon
         tapped->Id(), static_cast<LayoutDefinitions::ContestEligibleCardsScreenType>(IsJoined())));
 }
 
-void UpcomingContestDetailsController::OnSeePrizesSelected(const Ptr<IContestInfo>& tapped) {
+void ContestDetailsControllerBase::OnSeePrizesSelected(const Ptr<IContestInfo>& tapped) {
     if (!TrackTap(tapped, "contests.contest_details.prizes_clicked")) {
         return;
     }
@@ -244,7 +228,7 @@ void UpcomingContestDetailsController::OnSeePrizesSelected(const Ptr<IContestInf
         tapped->Id(), static_cast<LayoutDefinitions::ContestContestPrizesScreenType>(IsJoined())));
 }
 
-void UpcomingContestDetailsController::OnSeeScheduleSelected(const Ptr<IContestInfo>& tapped) {
+void ContestDetailsControllerBase::OnSeeScheduleSelected(const Ptr<IContestInfo>& tapped) {
     if (!TrackTap(tapped, "contests.contest_details.schedule_clicked")) {
         return;
     }
@@ -512,47 +496,12 @@ Task<bool> JoinedContestDetailsController::UpdateDataAsync(CancellationToken tok
 
 bool JoinedContestDetailsController::CheckError(DetailedJoinedContestsResultCode code, const QString& error) {
     using Code = DetailedJoinedContestsResultCode;
-    switch (code) {
-    case Code::SUCCESS:
-        return true;
-    case Code::CANCELLED:
-        return false;
-    case Code::NOT_EXISTS:
-        ShowError(code, QString(), MessageOf("Contests/MSG_UNKNOWN_CONTEST"),
-                  {this, [this] { NavigateBack(); }});
-        return false;
-    case Code::NOT_JOINED:
-        ShowError(code, QString(), MessageOf("Contests/MSG_CONTEST_IS_NOT_JOINED"),
-                  {this, [this] { NavigateBack(); }});
-        return false;
-    case Code::COMING_SOON:
-        ShowComingSoon();
-        return false;
-    default:
-        ShowUpdateError(code, "contest details", error);
+    if (code == Code::NOT_EXISTS || code == Code::NOT_JOINED) {
+        ShowErrorAndGoBack(code, code == Code::NOT_EXISTS ? "Contests/MSG_UNKNOWN_CONTEST"
+                                                          : "Contests/MSG_CONTEST_IS_NOT_JOINED");
         return false;
     }
-}
-
-void JoinedContestDetailsController::OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& tapped) {
-    if (TrackTap(tapped, "contests.contest_details.eligible_cards_clicked")) {
-        Push(LayoutDefinitions::GetContestEligibleCardsScreen(
-            tapped->Id(), LayoutDefinitions::ContestEligibleCardsScreenType::JOINED_CONTEST));
-    }
-}
-
-void JoinedContestDetailsController::OnSeePrizesSelected(const Ptr<IContestInfo>& tapped) {
-    if (TrackTap(tapped, "contests.contest_details.prizes_clicked")) {
-        Push(LayoutDefinitions::GetContestPrizesScreen(
-            tapped->Id(), LayoutDefinitions::ContestContestPrizesScreenType::JOINED_CONTEST));
-    }
-}
-
-void JoinedContestDetailsController::OnSeeScheduleSelected(const Ptr<IContestInfo>& tapped) {
-    if (TrackTap(tapped, "contests.contest_details.schedule_clicked")) {
-        Push(LayoutDefinitions::GetContestScheduleScreen(
-            tapped->Id(), LayoutDefinitions::ContestContestScheduleScreenType::JOINED_CONTEST));
-    }
+    return CheckUpdateResult(code, "contest details", error);
 }
 
 void JoinedContestDetailsController::OnMilestoneClaimSelected(const MilestonePtr& milestone,

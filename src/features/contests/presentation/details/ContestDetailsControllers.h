@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localization/I2Loc.h"
 #include "core/network/GeneralResponseCode.h"
 #include "features/contests/presentation/ContestsControllerBase.h"
 #include "features/contests/presentation/details/ContestDetailsViews.h"
@@ -26,9 +27,13 @@ protected:
     void ShowDataLoading() override;
     void OnCanvasInvisible() override;
 
-    virtual void OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& contest) = 0;
-    virtual void OnSeePrizesSelected(const Ptr<IContestInfo>& contest) = 0;
-    virtual void OnSeeScheduleSelected(const Ptr<IContestInfo>& contest) = 0;
+    /// The eligible cards, prizes and schedule of the tapped contest: from the record the screen holds when
+    /// it is that contest, else by its id.
+    void OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& contest);
+    void OnSeePrizesSelected(const Ptr<IContestInfo>& contest);
+    void OnSeeScheduleSelected(const Ptr<IContestInfo>& contest);
+    /// The record given at opening, when it is the contest tapped; a joined contest is always looked up.
+    virtual Ptr<IContestDetailedInfo> HeldRecord(const Ptr<IContestInfo>&) const { return nullptr; }
     void OnFeedSelected(const Ptr<IContestInfo>& contest);
     void OnMilestoneShowMilestoneRewardSelected(const MilestonePtr& milestone,
                                                 const Ref<RectTransform>& target);
@@ -38,8 +43,11 @@ protected:
     /// Sends a button's event for the tapped contest; false when there is none.
     bool TrackTap(const Ptr<IContestInfo>& tapped, const QString& event);
     void Push(const LayoutTemplateDataPtr& screen);
-    /// The coming-soon popup, whose closing brings the refresh back.
-    void ShowComingSoon();
+    /// The error popup of a contest that this side cannot show, whose closing goes back.
+    template <class TCode>
+    void ShowErrorAndGoBack(TCode code, const char* term) {
+        ShowError(code, QString(), I2Loc::Get(term), {this, [this] { NavigateBack(); }});
+    }
 
 private:
     AUTHORED_TEMPLATE(feedComingSoonViewPrefab);
@@ -88,10 +96,8 @@ public:
 
 protected:
     void Awake() override;
+    Ptr<IContestDetailedInfo> HeldRecord(const Ptr<IContestInfo>& contest) const override;
     Task<bool> UpdateDataAsync(CancellationToken token) override;
-    void OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& contest) override;
-    void OnSeePrizesSelected(const Ptr<IContestInfo>& contest) override;
-    void OnSeeScheduleSelected(const Ptr<IContestInfo>& contest) override;
 
 private:
     bool PreverifyPurchase(const std::optional<ContestCost>& cost);
@@ -104,8 +110,6 @@ private:
     bool CheckFullInfo(FullUpcomingContestsResultCode code, const QString& error);
     bool CheckGames(ContestGamesResultCode code, const QString& error);
     void TrackGate(const QString& event, const QString& contestId, const QString& gate);
-    /// The record given at opening, when it is the contest tapped.
-    Ptr<IContestDetailedInfo> HeldRecord(const Ptr<IContestInfo>& contest) const;
 
     AUTHORED_REQUIRED(UpcomingContestDetailsView, upcomingContestDetailsView);
 
@@ -134,9 +138,6 @@ public:
 protected:
     void Awake() override;
     Task<bool> UpdateDataAsync(CancellationToken token) override;
-    void OnSeeEligibleCardsSelected(const Ptr<IContestInfo>& contest) override;
-    void OnSeePrizesSelected(const Ptr<IContestInfo>& contest) override;
-    void OnSeeScheduleSelected(const Ptr<IContestInfo>& contest) override;
 
 private:
     Task<> ClaimMilestoneAsync(MilestonePtr milestone, QString contestInstanceId);

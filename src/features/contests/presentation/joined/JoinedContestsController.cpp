@@ -287,13 +287,6 @@ bool JoinedContestsController::CheckError(JoinedContestsResultCode code, const Q
     }
 }
 
-void JoinedContestsController::ShowComingSoon() {
-    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-        popups->Instantiate(I2Loc::Get("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                            {this, [this] { RestartDelayedUpdateData(false); }});
-    }
-}
-
 void JoinedContestsController::UpdateView(int totalCount) {
     if (filterView) {
         filterView->Show(choice);

@@ -67,7 +67,6 @@ private:
     void RefreshActivity();
     void OnFilterViewChanged(const JoinedContestsChoice& changed);
     void SaveChoices();
-    void ShowComingSoon();
     void Navigate(const LayoutTemplateDataPtr& screen);
     void Track(const QString& event, const JoinedPtr& contest, bool withCompleted);
 

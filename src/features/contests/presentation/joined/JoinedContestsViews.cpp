@@ -34,6 +34,42 @@ Ptr<IContestInfo> DefinitionOf(const JoinedRowPtr& row) {
 
 // One row.
 
+namespace {
+
+template <class... Args>
+void Pass(Event<Args...>& from, Event<Args...>& to, QObject* owner) {
+    from.Add(owner, [&to](const Args&... args) { to.Raise(args...); });
+}
+
+} // namespace
+
+void JoinedContestEvents::PassOn(JoinedContestEvents& from, QObject* owner) {
+    Pass(from.SeeLineupSelected, SeeLineupSelected, owner);
+    Pass(from.EditLineupSelected, EditLineupSelected, owner);
+    Pass(from.SeeEligibleCardsSelected, SeeEligibleCardsSelected, owner);
+    Pass(from.SeeScheduleSelected, SeeScheduleSelected, owner);
+    Pass(from.SeePrizesSelected, SeePrizesSelected, owner);
+    Pass(from.SeeScoringSelected, SeeScoringSelected, owner);
+    Pass(from.SeeStandingsSelected, SeeStandingsSelected, owner);
+    Pass(from.FeedSelected, FeedSelected, owner);
+    Pass(from.InviteFriendSelected, InviteFriendSelected, owner);
+    Pass(from.SeeDetailsSelected, SeeDetailsSelected, owner);
+    Pass(from.CloseContestSelected, CloseContestSelected, owner);
+    Pass(from.LineupSlotSelected, LineupSlotSelected, owner);
+    Pass(from.LineupSlotCardClicked, LineupSlotCardClicked, owner);
+    Pass(from.ClaimMilestoneSelected, ClaimMilestoneSelected, owner);
+    Pass(from.ShowRewardSelected, ShowRewardSelected, owner);
+}
+
+void JoinedContestEvents::StopPassingOn(JoinedContestEvents& from, QObject* owner) {
+    const auto stop = [owner](auto&... events) { (events.RemoveAll(owner), ...); };
+    stop(from.SeeLineupSelected, from.EditLineupSelected, from.SeeEligibleCardsSelected,
+         from.SeeScheduleSelected, from.SeePrizesSelected, from.SeeScoringSelected, from.SeeStandingsSelected,
+         from.FeedSelected, from.InviteFriendSelected, from.SeeDetailsSelected, from.CloseContestSelected,
+         from.LineupSlotSelected, from.LineupSlotCardClicked, from.ClaimMilestoneSelected,
+         from.ShowRewardSelected);
+}
+
 bool JoinedContestView::IsDimmed(const IJoinedMilestoneContestInfo& shown) {
     const ContestRewardState reward = shown.RewardState();
     if (shown.ContestDefinition().State() != ContestState::FINAL || reward == ContestRewardState::CLAIMABLE) {
@@ -88,7 +124,7 @@ void JoinedContestView::Awake() {
     });
     contestLineupSlotsView->CardClicked.Add(this, [this](SlotPtr slot, CollectibleModelPtr card) {
         if (data && slot) {
-            SlotCardClicked.Raise(data, slot, card);
+            LineupSlotCardClicked.Raise(data, slot, card);
         }
     });
     completedContestRewardView->CloseContestSelected.Add(this, [this] {
@@ -318,32 +354,7 @@ void JoinedContestsView::OnViewAdded(const Ref<JoinedContestView>& view, int ind
     if (!view) {
         return;
     }
-    const auto forward = [this](Event<JoinedPtr>& from, Event<JoinedPtr>& to) {
-        from.Add(this, [&to](JoinedPtr contest) { to.Raise(contest); });
-    };
-    forward(view->SeeLineupSelected, SeeLineupSelected);
-    forward(view->EditLineupSelected, EditLineupSelected);
-    forward(view->SeeEligibleCardsSelected, SeeEligibleCardsSelected);
-    forward(view->SeeScheduleSelected, SeeScheduleSelected);
-    forward(view->SeePrizesSelected, SeePrizesSelected);
-    forward(view->SeeScoringSelected, SeeScoringSelected);
-    forward(view->SeeStandingsSelected, SeeStandingsSelected);
-    forward(view->FeedSelected, FeedSelected);
-    forward(view->InviteFriendSelected, InviteFriendSelected);
-    forward(view->SeeDetailsSelected, SeeDetailsSelected);
-    view->CloseContestSelected.Add(this, [this](JoinedPtr contest, RedeemablePtr reward) {
-        CloseContestSelected.Raise(contest, reward);
-    });
-    view->LineupSlotSelected.Add(
-        this, [this](JoinedPtr contest, SlotPtr slot) { LineupSlotSelected.Raise(contest, slot); });
-    view->SlotCardClicked.Add(this, [this](JoinedPtr contest, SlotPtr slot, CollectibleModelPtr card) {
-        LineupSlotCardClicked.Raise(contest, slot, card);
-    });
-    view->ClaimMilestoneSelected.Add(this, [this](MilestonePtr milestone, QString instanceId) {
-        ClaimMilestoneSelected.Raise(milestone, instanceId);
-    });
-    view->ShowRewardSelected.Add(this,
-                                 [this](MilestonePtr milestone) { ShowRewardSelected.Raise(milestone); });
+    PassOn(*view, this);
     view->ShowLoading();
     HandlePullPageData(index);
 }
@@ -353,18 +364,7 @@ void JoinedContestsView::OnViewRemoved(const Ref<JoinedContestView>& view, int i
     if (!view) {
         return;
     }
-    for (Event<JoinedPtr>* event :
-         {&view->SeeLineupSelected, &view->EditLineupSelected, &view->SeeEligibleCardsSelected,
-          &view->SeeScheduleSelected, &view->SeePrizesSelected, &view->SeeScoringSelected,
-          &view->SeeStandingsSelected, &view->FeedSelected, &view->InviteFriendSelected,
-          &view->SeeDetailsSelected}) {
-        event->RemoveAll(this);
-    }
-    view->CloseContestSelected.RemoveAll(this);
-    view->LineupSlotSelected.RemoveAll(this);
-    view->SlotCardClicked.RemoveAll(this);
-    view->ClaimMilestoneSelected.RemoveAll(this);
-    view->ShowRewardSelected.RemoveAll(this);
+    StopPassingOn(*view, this);
     view->Hide();
 }
 

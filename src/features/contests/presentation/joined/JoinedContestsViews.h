@@ -28,15 +28,8 @@ class JoinedContestInfoView;
 using JoinedRowPtr = Ptr<IJoinedMilestoneContestInfo>;
 using JoinedPtr = Ptr<IJoinedContestInfo>;
 
-/// One row of the joined contests: title, lineup, score and rank, players, state, the countdown to the start,
-/// the reward of a finished contest and the milestones. Every button becomes an event with the row's contest.
-class JoinedContestView : public Component {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using Component::Component;
-
+/// What a user can do on a joined contest's row, each with the row's contest; the list passes on its rows'.
+struct JoinedContestEvents {
     Event<JoinedPtr> SeeLineupSelected;
     Event<JoinedPtr> EditLineupSelected;
     Event<JoinedPtr> SeeEligibleCardsSelected;
@@ -49,9 +42,24 @@ public:
     Event<JoinedPtr> SeeDetailsSelected;
     Event<JoinedPtr, RedeemablePtr> CloseContestSelected;
     Event<JoinedPtr, SlotPtr> LineupSlotSelected;
-    Event<JoinedPtr, SlotPtr, CollectibleModelPtr> SlotCardClicked;
+    Event<JoinedPtr, SlotPtr, CollectibleModelPtr> LineupSlotCardClicked;
     Event<MilestonePtr, QString> ClaimMilestoneSelected;
     Event<MilestonePtr> ShowRewardSelected;
+
+    /// Raises each of these as `from` raises its own, until `owner` ends or stops listening to `from`.
+    void PassOn(JoinedContestEvents& from, QObject* owner);
+    /// Ends what `PassOn` started for `owner`.
+    static void StopPassingOn(JoinedContestEvents& from, QObject* owner);
+};
+
+/// One row of the joined contests: title, lineup, score and rank, players, state, the countdown to the start,
+/// the reward of a finished contest and the milestones. Every button becomes an event with the row's contest.
+class JoinedContestView : public Component, public JoinedContestEvents {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
 
     /// Whether a row is dimmed: a final contest whose reward is not waiting, unless milestones still are.
     static bool IsDimmed(const IJoinedMilestoneContestInfo& data);
@@ -118,28 +126,14 @@ private:
 
 /// The recycled list of the joined contests, fed a page at a time; it passes every row's events on and asks
 /// for more once its last row shows.
-class JoinedContestsView : public Lists::RecycleScrollViewBase<JoinedContestView, JoinedRowPtr> {
+class JoinedContestsView : public Lists::RecycleScrollViewBase<JoinedContestView, JoinedRowPtr>,
+                           public JoinedContestEvents {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    Event<JoinedPtr> SeeLineupSelected;
-    Event<JoinedPtr> EditLineupSelected;
-    Event<JoinedPtr> SeeEligibleCardsSelected;
-    Event<JoinedPtr> SeeScheduleSelected;
-    Event<JoinedPtr> SeePrizesSelected;
-    Event<JoinedPtr> SeeScoringSelected;
-    Event<JoinedPtr> SeeStandingsSelected;
-    Event<JoinedPtr> FeedSelected;
-    Event<JoinedPtr> InviteFriendSelected;
-    Event<JoinedPtr> SeeDetailsSelected;
-    Event<JoinedPtr, RedeemablePtr> CloseContestSelected;
-    Event<JoinedPtr, SlotPtr> LineupSlotSelected;
-    Event<JoinedPtr, SlotPtr, CollectibleModelPtr> LineupSlotCardClicked;
     /// More rows are wanted.
     Event<bool> PullPageData;
-    Event<MilestonePtr, QString> ClaimMilestoneSelected;
-    Event<MilestonePtr> ShowRewardSelected;
 
     std::optional<Lists::IndexRange> VisibleItemIndices() const;
     void ShowRows(int count);

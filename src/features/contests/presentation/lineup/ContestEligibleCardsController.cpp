@@ -144,10 +144,7 @@ bool ContestEligibleCardsController::CheckError(TCode code, const QString& messa
         return false;
     }
     if (code == TCode::COMING_SOON) {
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            popups->Instantiate(I2Loc::Get("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                                {this, [this] { RestartDelayedUpdateData(false); }});
-        }
+        ShowComingSoon();
         return false;
     }
     if (code == TCode::UNKNOWN_ERROR) {

@@ -118,10 +118,7 @@ bool ContestLineupController::CheckError(DetailedJoinedContestsResultCode code, 
                   {this, [this] { NavigateBack(); }});
         return false;
     case DetailedJoinedContestsResultCode::COMING_SOON:
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            popups->Instantiate(I2Loc::Get("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                                {this, [this] { RestartDelayedUpdateData(false); }});
-        }
+        ShowComingSoon();
         return false;
     case DetailedJoinedContestsResultCode::UNKNOWN_ERROR:
         ShowError(

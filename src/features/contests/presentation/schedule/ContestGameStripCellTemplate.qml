@@ -25,16 +25,19 @@ SnapScrollCell {
             anchors { fill: parent; margins: Theme.padding }
             spacing: Theme.gap
 
-            ContestTeamTemplate { id: home; logoSize: Theme.iconHuge; Layout.preferredWidth: 240; Layout.alignment: Qt.AlignVCenter }
+            ContestTeamTemplate { id: home; logoSize: Theme.iconHuge; Layout.preferredWidth: 240; Layout.minimumWidth: 240; Layout.alignment: Qt.AlignVCenter }
+            // The start can run long (a zone's full name); it wraps in what the teams leave rather than
+            // pushing them out of the cell.
             VStack {
                 spacing: Theme.gapTiny
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 Layout.alignment: Qt.AlignVCenter
 
                 HeadingLabel { id: score; objectName: "GameScore"; centered: true; singleLine: true; Layout.fillWidth: true }
-                CaptionLabel { id: time; objectName: "GameStart"; centered: true; color: Theme.textSecondary; maximumLineCount: 2; Layout.fillWidth: true }
+                CaptionLabel { id: time; objectName: "GameStart"; centered: true; color: Theme.textSecondary; maximumLineCount: 3; Layout.fillWidth: true }
             }
-            ContestTeamTemplate { id: visiting; logoSize: Theme.iconHuge; Layout.preferredWidth: 240; Layout.alignment: Qt.AlignVCenter }
+            ContestTeamTemplate { id: visiting; logoSize: Theme.iconHuge; Layout.preferredWidth: 240; Layout.minimumWidth: 240; Layout.alignment: Qt.AlignVCenter }
         }
     }
     Item { id: holder; anchors.fill: parent }

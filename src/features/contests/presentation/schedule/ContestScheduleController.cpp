@@ -403,6 +403,10 @@ void ContestGamesView::SizeRows() {
             row->SetPreferedSize(size);
         }
     }
+    // The neighbours stand one row's size from the centre, so they move out with the new size.
+    if (const Ref<SnapScrollView> carousel = scrollViewController->SnapView()) {
+        carousel->RefreshCellPositions();
+    }
 }
 
 // The screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/views/faces/ScoreWindow.h"
 #include "engine/objects/Component.h"
 #include "features/contests/data/ContestInterfaces.h"
 #include "ui/lists/PooledScrollViewBase.h"
@@ -32,12 +33,12 @@ public:
 
 /// The table that turns the server's player-type and event-type keys into what the scoring views show. The
 /// entry without a player type is the universal one, which settles event names that differ by player type.
-class PlayerEventTypeNamings : public QObject {
+class PlayerEventTypeNamings : public Collectibles::StatNamings {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using QObject::QObject;
+    using StatNamings::StatNamings;
 
     /// Builds the look-up from the authored entries; it is built once.
     void Init();
@@ -49,7 +50,7 @@ public:
     /// With a null player type any entry naming the event will do, the first in the table.
     QString GetEventTypeName(const QString& playerType, const QString& eventType);
     /// For a score window, which knows no player type: the universal name where the entries disagree.
-    QString GetEventTypeName(const QString& eventType);
+    QString GetEventTypeName(const QString& eventType) override;
 
     AUTHORED_LIST(PlayerEventTypeNaming, playerEventTypeNamings);
 

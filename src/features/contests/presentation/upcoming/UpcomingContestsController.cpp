@@ -142,10 +142,7 @@ bool UpcomingContestsController::CheckError(DetailedUpcomingContestsResultCode c
         ShowError(code, "Cannot enter contests with unregistered profile!", message);
         return false;
     case Code::COMING_SOON:
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            popups->Instantiate(I2Loc::Get("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                                {this, [this] { RestartDelayedUpdateData(false); }});
-        }
+        ShowComingSoon();
         return false;
     default:
         ShowUpdateError(code, "upcoming contests", message);
