@@ -95,10 +95,16 @@ void DrawBall(QPainter& painter, QPointF centre) {
     Cel(painter, Circle(centre, BallRadius), 0xF6F8FC, 12, patches.translated(centre), 0x1A2036);
 }
 
+/// Whether the first role of the sport keeps goal or catches, in gloves and a shirt of its own.
+bool WearsGloves(Sport sport) {
+    return sport == Sport::Football || sport == Sport::IceHockey || sport == Sport::Baseball;
+}
+
 } // namespace
 
 Athlete::Athlete(const Player& player, const Team& team, Sport sport)
-    : player(player), team(team), sport(sport), isKeeper(player.designationId == "goalkeeper"),
+    : player(player), team(team), sport(sport),
+      isKeeper(player.designationId == "goalkeeper" && WearsGloves(sport)),
       shirt(isKeeper ? QColor(team.secondColor) : Lighten(team.color, 0.06)),
       trim(isKeeper ? team.color : team.secondColor),
       shorts(team.kit == Kit::Plain || team.kit == Kit::Sash ? QColor(0xF1F4F9) : Darken(team.color, 0.55)) {

@@ -20,7 +20,8 @@ void DrawBanner(QPainter& painter, QSizeF size, const Catalogue& catalogue, cons
     const double centre = size.width() * (size.width() > size.height() ? 0.68 : 0.5);
     WithHalo(painter, Lighten(team.secondColor, 0.6), 12, [&](QPainter& sheet) {
         Place(sheet, {centre - scale * CardSize.width() / 2, -30}, scale, [&](QPainter&) {
-            Athlete(player, team, catalogue.brand.sport).Draw(sheet, ChoosePose(player, name, moment));
+            Athlete(player, team, catalogue.brand.sport)
+                .Draw(sheet, ChoosePose(player, name, catalogue.brand.sport, moment));
         });
     });
     painter.fillRect(QRectF({}, size),

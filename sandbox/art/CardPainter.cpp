@@ -116,7 +116,7 @@ void CardPainter::DrawSubject(QPainter& painter, double moment) const {
         WithHalo(shadowed, Lighten(accent, 0.7), 13, [&](QPainter& sheet) {
             Place(sheet, {Middle * (1 - SubjectScale), 34}, SubjectScale, [&](QPainter&) {
                 Athlete(*player, team, catalogue.brand.sport)
-                    .Draw(sheet, ChoosePose(*player, set.id, moment));
+                    .Draw(sheet, ChoosePose(*player, set.id, catalogue.brand.sport, moment));
             });
         });
     });

@@ -30,8 +30,9 @@ QPainterPath Wrapper() {
 void DrawCover(QPainter& painter, const Catalogue& catalogue, const Pack& pack) {
     if (const Player* player = catalogue.players.Find(pack.coverPlayerId)) {
         const Athlete athlete(*player, catalogue.teams.At(player->teamId), catalogue.brand.sport);
-        Place(painter, {Middle - 368 * 0.84, 110}, 0.84,
-              [&](QPainter&) { athlete.Draw(painter, ChoosePose(*player, pack.setId)); });
+        Place(painter, {Middle - 368 * 0.84, 110}, 0.84, [&](QPainter&) {
+            athlete.Draw(painter, ChoosePose(*player, pack.setId, catalogue.brand.sport));
+        });
         return;
     }
     Place(painter, {Middle - 150, 400}, 0.95, [&](QPainter&) { DrawCrest(painter, catalogue.teams[1]); });

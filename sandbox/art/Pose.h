@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/catalogue/Clubs.h"
+#include "sandbox/catalogue/Brands.h"
 
 #include <QPointF>
 
@@ -27,8 +27,9 @@ struct Pose {
     bool mirrored = false;
 };
 
-/// A pose that suits the player, picked by `seed`. As `moment` goes from -1 to 1 the movement plays out.
-Pose ChoosePose(const Player& player, const QString& seed, double moment = 0);
+/// A pose of the player's sport that suits the player, picked by `seed`. As `moment` goes from -1 to 1 the
+/// movement plays out.
+Pose ChoosePose(const Player& player, const QString& seed, Sport sport, double moment = 0);
 
 /// Facing the viewer with the arms down.
 Pose StandingPose();

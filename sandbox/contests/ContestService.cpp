@@ -1,5 +1,6 @@
 #include "sandbox/auth/Accounts.h"
 #include "sandbox/campaigns/CampaignActivity.h"
+#include "sandbox/catalogue/Brands.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/contests/ContestLeaderboards.h"
 #include "sandbox/contests/ContestWorld.h"
@@ -44,10 +45,47 @@ constexpr auto SeasonType = "regular";
 constexpr int ContenderCount = 995;
 constexpr int FollowedContenders = 5;
 
-const QStringList ContenderStarts{"Kickoff", "Volley",    "Header",  "Corner",  "Chip",
-                                  "Nutmeg",  "Rabona",    "Panenka", "Bicycle", "Curler",
-                                  "Scissor", "Diving",    "Sweeper", "Wing",    "Target",
-                                  "Poacher", "Playmaker", "Libero",  "Stopper", "Keeper"};
+/// The first halves of contenders' names, in the words of their sport.
+const QStringList& ContenderStarts(Sport sport) {
+    static const QStringList football{"Kickoff", "Volley",    "Header",  "Corner",  "Chip",
+                                      "Nutmeg",  "Rabona",    "Panenka", "Bicycle", "Curler",
+                                      "Scissor", "Diving",    "Sweeper", "Wing",    "Target",
+                                      "Poacher", "Playmaker", "Libero",  "Stopper", "Keeper"};
+    static const QStringList basketball{"Tipoff",   "Alleyoop", "Buzzer", "Crossover", "Dunk",
+                                        "Fadeaway", "Rebound",  "Layup",  "Swish",     "Board",
+                                        "Baseline", "Paint",    "Hoop",   "Pivot",     "Steal",
+                                        "Assist",   "Jumper",   "Triple", "Block",     "Center"};
+    static const QStringList hockey{"Faceoff",   "Slapshot", "Wrister",  "Deke",    "Breakaway",
+                                    "Backcheck", "Icing",    "Rink",     "Puck",    "Crease",
+                                    "Blueline",  "Hattrick", "Glove",    "Boards",  "Powerplay",
+                                    "Sniper",    "Grinder",  "Enforcer", "Zamboni", "Goalie"};
+    static const QStringList racing{"Pole",     "Apex",    "Chicane", "Slipstream", "Pitstop",
+                                    "Grid",     "Hairpin", "Paddock", "Podium",     "Throttle",
+                                    "Overtake", "Drift",   "Turbo",   "Kerb",       "Flag",
+                                    "Lap",      "Torque",  "Redline", "Qualifier",  "Racer"};
+    static const QStringList baseball{"Homerun",   "Curveball", "Slider",   "Bunt",    "Dugout",
+                                      "Bullpen",   "Shortstop", "Fastball", "Knuckle", "Grandslam",
+                                      "Diamond",   "Mound",     "Outfield", "Slugger", "Inning",
+                                      "Strikeout", "Steal",     "Fly",      "Closer",  "Catcher"};
+    static const QStringList rugby{"Scrum",     "Lineout",   "Maul",     "Ruck",       "Tryline",
+                                   "Dropgoal",  "Sidestep",  "Offload",  "Conversion", "Tackle",
+                                   "Garryowen", "Breakdown", "Fullback", "Flanker",    "Hooker",
+                                   "Lock",      "Winger",    "Fly",      "Prop",       "Kicker"};
+    switch (sport) {
+    case Sport::Basketball:
+        return basketball;
+    case Sport::IceHockey:
+        return hockey;
+    case Sport::MotorRacing:
+        return racing;
+    case Sport::Baseball:
+        return baseball;
+    case Sport::Rugby:
+        return rugby;
+    default:
+        return football;
+    }
+}
 const QStringList ContenderEnds{"King",  "Queen", "Fox",   "Wolf",  "Hawk",  "Ace",    "Boss",
                                 "Star",  "Hero",  "Magic", "Storm", "Flash", "Rocket", "Titan",
                                 "Baron", "Chief", "Sage",  "Scout", "Rider", "Pilot"};
@@ -56,10 +94,11 @@ QString ContenderId(const Call& call, int index) {
     return QString("contender-%1-%2").arg(index + 1, 4, 10, QChar('0')).arg(call.app);
 }
 
-QString ContenderName(int index) {
-    const int combos = static_cast<int>(ContenderStarts.size() * ContenderEnds.size());
-    QString name = ContenderStarts[index % ContenderStarts.size()] +
-                   ContenderEnds[(index / ContenderStarts.size()) % ContenderEnds.size()];
+QString ContenderName(int index, Sport sport) {
+    const QStringList& starts = ContenderStarts(sport);
+    const int combos = static_cast<int>(starts.size() * ContenderEnds.size());
+    QString name =
+        starts[index % starts.size()] + ContenderEnds[(index / starts.size()) % ContenderEnds.size()];
     if (index >= combos) {
         name += QString::number(index / combos + 1);
     }
@@ -309,7 +348,42 @@ int RealEntryCount(const Call& call, const ContestSpec& spec) {
     return count;
 }
 
+/// What a contest is called and how it is described in the words of the edition's sport: the contests are the
+/// same in every edition, but only football kicks off and blows the first whistle.
+SetWording ContestWording(const ContestSpec& spec, Sport sport) {
+    struct Words {
+        const char* quickKick;
+        const char* lockMoment;
+        const char* kickabout;
+        const char* games;
+    };
+    static const std::map<Sport, Words> words{
+        {Sport::Basketball, {"Quick Tip-off", "the ball is tipped", "Sunday Pickup", "players' games"}},
+        {Sport::IceHockey, {"Quick Face-off", "the puck drops", "Sunday Shinny", "players' games"}},
+        {Sport::MotorRacing, {"Quick Lap", "the lights go out", "Sunday Track Day", "drivers' races"}},
+        {Sport::Baseball, {"Quick Pitch", "the first pitch is thrown", "Sunday Sandlot", "players' games"}},
+        {Sport::Rugby, {"Quick Kick", "the first whistle blows", "Sunday Touch", "players' games"}},
+    };
+    SetWording wording{spec.name, spec.description};
+    const auto found = words.find(sport);
+    if (found == words.end()) {
+        return wording;
+    }
+    const Words& sportWords = found->second;
+    const QString id = spec.id;
+    if (id == "quick-kick") {
+        wording = {sportWords.quickKick, QString("Your lineup locks once %1.").arg(sportWords.lockMoment)};
+    } else if (id == "sunday-kickabout") {
+        wording.name = sportWords.kickabout;
+    } else if (id == "welcome-cup") {
+        wording.description =
+            QString("A free first contest: pick five cards and follow their %1.").arg(sportWords.games);
+    }
+    return wording;
+}
+
 Object DescribeDefinition(const Call& call, const ContestSpec& spec) {
+    const SetWording wording = ContestWording(spec, call.Catalogue().brand.sport);
     const std::vector<GameState> games = GamesOf(call, spec);
     QStringList gameIds;
     QDateTime gamesStart;
@@ -329,8 +403,8 @@ Object DescribeDefinition(const Call& call, const ContestSpec& spec) {
     Object definition = Record({
         {"id", spec.id},
         {"app", "all"},
-        {"display_name", spec.name},
-        {"description", spec.description},
+        {"display_name", wording.name},
+        {"description", wording.description},
         {"status", ContestStatus(call, spec)},
         {"season_type", SeasonType},
         {"season", spec.season},
@@ -910,8 +984,8 @@ void AddContenders(Call& call) {
         }
         const QString accountId = profileId;
         Object account = Record({{"id", accountId}, {"auth_type", AuthType::Own}, {"verified", true}});
-        Accounts::SetName(account,
-                          ContenderName(index) + (call.app == "zezezuve" ? QString() : '_' + call.app));
+        Accounts::SetName(account, ContenderName(index, call.Catalogue().brand.sport) +
+                                       (call.app == "zezezuve" ? QString() : '_' + call.app));
         Accounts(call).Put(std::move(account));
         Profiles(call).Put(Record({{"id", profileId},
                                    {"app", call.app},

@@ -1,3 +1,4 @@
+#include "sandbox/catalogue/Brands.h"
 #include "sandbox/catalogue/Dice.h"
 #include "sandbox/contests/ContestLeaderboards.h"
 #include "sandbox/contests/HeatTiers.h"
@@ -37,6 +38,19 @@ constexpr const char* ReserveFirstNames[] = {"Jonah", "Aurelio",  "Samir", "Vigg
 constexpr const char* ReserveLastNames[] = {"Brannock", "Ostrand", "Pellow", "Quarrie",
                                             "Sandell",  "Thorne",  "Ulvane", "Wendrick"};
 
+/// A football reserve's name comes from the lists above; elsewhere a reserve shares the family name of the
+/// regular with the same index under a first name of the brand's own that the regular does not have.
+QString ReserveName(const Brand& brand, int index) {
+    if (brand.sport == Sport::Football) {
+        return QString("%1 %2").arg(ReserveFirstNames[index % std::size(ReserveFirstNames)],
+                                    ReserveLastNames[index % std::size(ReserveLastNames)]);
+    }
+    const auto firstNames = static_cast<int>(brand.firstNames.size());
+    return QString("%1 %2%3").arg(brand.firstNames.value((index + 7) % std::max(1, firstNames)),
+                                  brand.lastNameStems[index % brand.lastNameStems.size()],
+                                  brand.lastNameEndings[index % brand.lastNameEndings.size()]);
+}
+
 struct HeatPlayer {
     QString id;
     QString fullName;
@@ -63,9 +77,7 @@ std::vector<HeatPlayer> HeatPlayers(const Catalogue& catalogue) {
     for (int index = 0; teamCount > 0 && designationCount > 0 && index < ReserveCount; ++index) {
         const QString id = QString("reserve-%1").arg(index + 1);
         Dice dice(id);
-        players.push_back({id,
-                           QString("%1 %2").arg(ReserveFirstNames[index % std::size(ReserveFirstNames)],
-                                                ReserveLastNames[index % std::size(ReserveLastNames)]),
+        players.push_back({id, ReserveName(catalogue.brand, index),
                            catalogue.designations[index % designationCount].id,
                            catalogue.teams[index % teamCount].id, std::max(0, lowest - dice.Roll(1, 40)),
                            &HeatTiers[HeatTierCount - 1]});

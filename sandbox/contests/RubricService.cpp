@@ -5,7 +5,8 @@
 namespace Vexlin::Sandbox {
 namespace {
 
-/// One rubric for every designation, marked as the default, and a stricter one that no card uses.
+/// One rubric for every designation, marked as the default, and a stricter one that no card uses, named after
+/// what the edition counts as goals.
 Json FindRubrics(Call& call) {
     Object standard;
     Object strict;
@@ -22,7 +23,7 @@ Json FindRubrics(Call& call) {
                 {"created_at", "2026-08-01T00:00:00Z"},
                 {"modified_at", "2026-08-01T00:00:00Z"}}),
         Record({{"id", "rubric-strict"},
-                {"name", "Goals only"},
+                {"name", call.Catalogue().brand.statistics[1] + " only"},
                 {"is_default", false},
                 {"rubric", strict},
                 {"created_at", "2026-08-01T00:00:00Z"},

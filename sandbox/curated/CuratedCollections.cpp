@@ -290,6 +290,13 @@ const QStringList SeedNames{"Shiny Things", "Derby Day",      "Keepers Corner", 
                             "Top Scorers",  "Autograph Wall", "Foil Favourites", "Last Minute Heroes",
                             "Wingers",      "Home Grown"};
 
+/// What the edition calls those of its first role, such as "Goalkeepers" or "Goaltenders".
+QString FirstRolePlural(const Catalogue& catalogue) {
+    const QString name =
+        catalogue.designations.size() == 0 ? QString("Goalkeeper") : catalogue.designations[0].name;
+    return name.endsWith('s') ? name : name + 's';
+}
+
 /// FoilFinder shares two: one to like and one without a featured card, which others do not see. Collectors
 /// share thirty more, MintCondition as many as allowed, and one name is markup that must show as text.
 void SeedCollections(Call& call) {
@@ -300,7 +307,8 @@ void SeedCollections(Call& call) {
     const QString prefix = "curated-" + call.app + '-';
     Put(call, prefix + "rookies", collectors[0], "Rookies of the Year", Cards(call, 3, 3), true,
         collectors.mid(1, 4), 100);
-    Put(call, prefix + "goalkeepers", collectors[0], "Goalkeepers", Cards(call, 20, 2), false, {}, 99);
+    Put(call, prefix + "goalkeepers", collectors[0], FirstRolePlural(call.Catalogue()), Cards(call, 20, 2),
+        false, {}, 99);
     for (int index = 0; index < 30; ++index) {
         // The first ten are MintCondition's; the rest go round the others.
         const QString owner = index < MaxCollections ? collectors[1] : collectors[2 + index % 4];

@@ -70,6 +70,52 @@ TEST_F(Services, PacksAndCardsAreTheCallersEditions) {
     EXPECT_FALSE(other.contains("Premier") || first.contains("Hardwood"));
 }
 
+// Contests and the heat index are the same in every sport's edition, but each speaks of its own sport, and
+// every player the heat index ranks has a name of their own.
+TEST_F(Services, ContestsAndTheHeatIndexSpeakTheEditionsSport) {
+    const auto read = [&](const QString& app) {
+        client.app = app;
+        client.SignIn();
+        std::string words;
+        const boost::json::value contests =
+            client.Post("contests://contest_definitions/eligible", {}).At("/data/contest_definitions");
+        for (const boost::json::value& contest : contests.as_array()) {
+            words += std::string(contest.at("display_name").as_string()) + ": " +
+                     std::string(contest.at("description").as_string()) + "\n";
+        }
+        std::multiset<std::string> names;
+        const boost::json::value heat = client
+                                            .Post("leaderboards://leaderboard_entries/get",
+                                                  Parsed(R"({"filter_fields":{"type":"contest_player"}})"))
+                                            .At("/data/leaderboard/entries");
+        for (const boost::json::value& entry : heat.as_array()) {
+            names.insert(std::string(entry.at("meta").at("contest_player").at("full_name").as_string()));
+        }
+        return std::pair(words, names);
+    };
+    const auto [football, footballNames] = read("zezezuve");
+    EXPECT_NE(football.find("Quick Kick: Your lineup locks once the first whistle blows."),
+              std::string::npos);
+    EXPECT_TRUE(footballNames.contains("Jonah Brannock"));
+    for (const QString app : {"tavion", "halcyra", "zarora"}) {
+        const auto [words, names] = read(app);
+        for (const char* football : {"Kick", "whistle", "Goal"}) {
+            EXPECT_EQ(words.find(football), std::string::npos) << qPrintable(app) << " says " << football;
+        }
+        EXPECT_EQ(names.size(), footballNames.size()) << qPrintable(app);
+        EXPECT_FALSE(names.contains("Jonah Brannock")) << qPrintable(app);
+        for (const std::string& name : names) {
+            EXPECT_EQ(names.count(name), 1u) << qPrintable(app) << ": " << name;
+        }
+    }
+    EXPECT_NE(read("tavion").first.find("Quick Lap: Your lineup locks once the lights go out."),
+              std::string::npos);
+    EXPECT_EQ(
+        client.Post("contests://scoring_rubrics/find", Parsed(R"({"filter_fields":{"id":"rubric-strict"}})"))
+            .At("/data/scoring_rubrics/0/name"),
+        "Wins only");
+}
+
 TEST_F(Services, MissionsCountWhatTheCollectorDoes) {
     client.RegisterGuest();
     const auto taskCount = [&](std::string_view mission) {
