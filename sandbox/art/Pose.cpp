@@ -45,7 +45,7 @@ const Pose Catch{{368, 545},     6,           {-40, -10, 0},   {150, 170, 175},
 const Pose Squat{{368, 640},       0, {-60, -20, -10}, {50, 20, 10}, {-70, 20, -80}, {70, -20, 80},
                  QPointF(588, 660)};
 
-// Rugby: the ball carried under the arm, passed off both hands, or kicked.
+// Rugby: the ball carried under the arm, passed off both hands or kicked, and the try celebrated.
 const Pose Carry{{360, 545},       16, {-50, -10, 0}, {40, -20, -80}, {-40, -10, -40}, {40, -30, 70},
                  QPointF(540, 505)};
 const Pose Pass{{370, 550},     -10,         {-60, -75, -80},  {-40, -80, -95},
@@ -94,7 +94,7 @@ Repertoire RepertoireOf(Sport sport) {
     case Sport::Baseball:
         return {{Windup, Catch, Celebrate}, Squat};
     case Sport::Rugby:
-        return {{Carry, Pass, Strike, Sprint}, {}};
+        return {{Carry, Pass, Strike, Celebrate}, {}};
     case Sport::MotorRacing:
         return {{Podium, Wave, Akimbo}, {}};
     case Sport::Fantasy:
