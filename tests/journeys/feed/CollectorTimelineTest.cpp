@@ -96,5 +96,62 @@ TEST_F(CollectorTimeline, AWishListPostSendsTheFirstTwentyCardsWithTheListsSizeA
     Screenshot("feed/timeline-personal");
 }
 
+TEST_F(CollectorTimeline, AFailedLikeTakesTheLikeBackAndSaysSo) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    OpenTimeline();
+    WaitFor(Locator("TimelinePostText").Nth(0));
+    StepTime(1s);
+    const Locator like = Locator("Like").In("TimelinePosts").Nth(1);
+    const Locator likers = Locator("LikedBy").In("TimelinePosts").Nth(1);
+    ScrollTo(like, Locator("TimelinePosts"));
+    const QString before = TextOf(likers);
+
+    sandbox.FailNext(CollectorTimelineService::LIKE_ENDPOINT);
+    ExpectProblem("The sandbox was told to fail");
+    Tap(like);
+    WaitFor(Term("CollectorTimeline/MSG_FAILED_TO_LIKE"));
+    Screenshot("feed/timeline-like-failed");
+    Tap(Term("Common/Ok"));
+    StepTime(1s);
+    EXPECT_EQ(TextOf(likers), before);
+
+    // The post is unliked again, so the next tap is a like once more.
+    Tap(like);
+    WaitUntilTrue("the second like is sent",
+                  [&] { return Requests(CollectorTimelineService::LIKE_ENDPOINT).size() == 2; });
+    const QString body = Requests(CollectorTimelineService::LIKE_ENDPOINT).back().body;
+    EXPECT_NE(body.indexOf(":true}}"), -1) << body.toStdString();
+    StepTime(1s);
+    EXPECT_NE(TextOf(likers), before);
+}
+
+TEST_F(CollectorTimeline, WithoutAConnectionTheListKeepsItsPostsAndAPullLoadsAgain) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    OpenTimeline();
+    WaitFor(Locator("TimelinePostText").Nth(0));
+    StepTime(1s);
+    const QString first = TextOf(Locator("TimelinePostText").Nth(0));
+    const size_t pages = Requests(CollectorTimelineService::FIND_ENDPOINT).size();
+
+    sandbox.DropNext(CollectorTimelineService::FIND_ENDPOINT);
+    ExpectProblem("an't connect");
+    ExpectProblem("Null result received when pulling page");
+    Drag("TimelinePosts", Vector2(0, -1600));
+    WaitFor(Term("Common/No Connection"));
+    Screenshot("feed/timeline-offline");
+    EXPECT_GT(CountSeen(Locator("TimelinePostText")), 0) << "the posts stay under the popup";
+    Tap(Term("Common/Ok"));
+    EXPECT_TRUE(Sees(first));
+
+    Drag("TimelinePosts", Vector2(0, -1600));
+    WaitUntilTrue("a page is loaded again", [&] {
+        const auto requests = Requests(CollectorTimelineService::FIND_ENDPOINT);
+        return requests.size() > pages + 1 && requests.back().status == 200;
+    });
+    StepTime(1s);
+    EXPECT_TRUE(Sees(Locator("TimelinePostText").Nth(0)));
+    EXPECT_FALSE(Sees(Term("Common/No Connection")));
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -4,6 +4,8 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
+#include <QRegularExpression>
+#include <QSet>
 
 namespace Vexlin::Testing {
 namespace {
@@ -40,6 +42,46 @@ TEST_F(Threads, TheInboxMarksTheUnreadThreadAndOpeningItShowsTheRootAndItsReplie
     WaitUntilTrue("the reply is sent", [&] { return !Requests("feed://feed_posts/reply").empty(); });
     const Value reply = ParseJson(Requests("feed://feed_posts/reply").back().body.toUtf8());
     EXPECT_EQ(ToJson(reply["parent_id"]), R"("feed-thread-welcome-tavion")");
+}
+
+TEST_F(Threads, TheLongThreadShowsEveryReplyOnceAndInOrderWhileScrolling) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    OpenInbox();
+    const QString root = "Post your best pull of the week below.";
+    WaitFor(root);
+    StepTime(1s);
+    // The inbox lists the short thread, active today, above this one.
+    Tap(Locator("Thread").Nth(1));
+    WaitFor(Locator::Containing("Pull number 1:"));
+
+    // Each reply is numbered; the pages of the thread meet after 149 replies and again every 150.
+    const QRegularExpression numbered("^Pull number (\\d+):");
+    QList<int> order;
+    for (int drag = 0; drag < 120 && !order.contains(160); ++drag) {
+        QSet<int> onScreen;
+        for (const QString& text : VisibleTexts(Locator("FeedPosts"))) {
+            const QRegularExpressionMatch match = numbered.match(text);
+            if (!match.hasMatch()) {
+                continue;
+            }
+            const int number = match.captured(1).toInt();
+            EXPECT_FALSE(onScreen.contains(number)) << "reply " << number << " shows twice";
+            onScreen.insert(number);
+            if (!order.contains(number)) {
+                order.append(number);
+            }
+        }
+        Drag("FeedPosts", Vector2(0, 900));
+    }
+    Screenshot("feed/thread-long-end");
+    QList<int> expected;
+    for (int number = 1; number <= 160; ++number) {
+        expected.append(number);
+    }
+    EXPECT_EQ(order, expected);
+    for (const SandboxRequest& page : Requests("feed://feed_posts/show_thread")) {
+        EXPECT_EQ(page.status, 200) << page.body.toStdString();
+    }
 }
 
 } // namespace

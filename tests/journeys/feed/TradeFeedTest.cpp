@@ -68,5 +68,48 @@ TEST_F(TradeFeed, SearchesTheLoadedPostsAndReportsOne) {
     EXPECT_EQ(ToJson(flagged["flag"]), "true");
 }
 
+TEST_F(TradeFeed, ACommentSentWithoutAConnectionIsReportedAndStartsNoCoolDown) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    OpenTradeFeed();
+    WaitFor(Locator("PostText").Nth(0));
+    Tap("AddPost");
+    Tap(Term("Common/Agree"));
+    Tap("AddPost");
+    WaitFor(Term("Trades/PLUS_TRADE_POST"));
+    sandbox.DropNext("feed://feed_posts/post");
+    ExpectProblem("an't connect");
+    ExpectProblem("Failed to post comment");
+    Type(Locator("Comment").In("CommentEntryPopup"), "Lost in the tunnel");
+    Tap(Locator("Post").In("CommentEntryPopup"));
+    WaitFor(Term("Common/Ok"));
+    Screenshot("feed/trade-comment-offline");
+    Tap(Term("Common/Ok"));
+    StepTime(1s);
+    EXPECT_FALSE(Sees("Lost in the tunnel"));
+
+    // Nothing was posted, so the composer takes the next comment at once.
+    Tap("AddPost");
+    WaitFor(Term("Trades/PLUS_TRADE_POST"));
+    StepTime(1s);
+    EXPECT_FALSE(Sees(Locator::Containing("0:2")));
+    Type(Locator("Comment").In("CommentEntryPopup"), "Back above ground");
+    Tap(Locator("Post").In("CommentEntryPopup"));
+    WaitFor("Back above ground");
+}
+
+TEST_F(TradeFeed, AnEditionWithoutATradeFeedSaysItCouldNotLoadItWithoutAPopup) {
+    LaunchSignedIn("DemoCollector", {.edition = "Brask"});
+    ExpectProblem("Null result received when pulling page");
+    OpenTradeFeed();
+    WaitFor("FeedFailed");
+    StepTime(1s);
+    Screenshot("feed/trade-feed-none");
+    EXPECT_TRUE(Sees(Term("Feed/FAILED_TO_LOAD")));
+    EXPECT_FALSE(Sees(Term("Common/Ok")));
+    const std::vector<SandboxRequest> pages = Requests("feed://feed_posts/find_feed");
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages.back().status, 200);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -22,8 +22,10 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");
     StepTime(1s);
     Screenshot("home/activity-row");
-    EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_TRADE_TITLE"))) << "the demo collector has trades waiting";
+    ScrollTo(Testing::Locator(Term("Home/ACTIVITY_SET_AWARD_TITLE")).In("ActivityRow"), "HomeList");
+    EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
+    ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");
 
     Tap(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"));
     WaitUntilTrue("the claim",

@@ -19,6 +19,7 @@ TEST_F(RateAndReviewModule, ThePromptLeadsToThePollOrAReviewAndGoesOnceAnswered)
     // No: the poll, eight answers in order; back leads to the question, and the page is kept.
     Tap("RateNo");
     WaitFor(Locator::Containing("Which of the following could use the most improvement?"));
+    ScrollTo(Locator("LEAVE A REVIEW"), "HomeList");
     StepTime(1s);
     EXPECT_EQ(CountSeen("RateOption"), 8);
     EXPECT_TRUE(Sees("LEAVE A REVIEW"));

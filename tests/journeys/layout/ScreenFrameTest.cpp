@@ -36,6 +36,13 @@ TEST_F(ScreenFrame, HomeHasTheSettingsButtonAndNoWayBack) {
     StartAsGuest("[FeatureStates]\nSettings = On\n");
     EXPECT_TRUE(Sees(Term("NavMenu/SETTINGS")));
     EXPECT_FALSE(Sees("BackBar"));
+    // With no way back, the top row's buttons stand in the header, and the row takes no band of its own.
+    EXPECT_TRUE(Sees(Testing::Locator::Term("NavMenu/SETTINGS").In("ProfileHeader")));
+    EXPECT_FALSE(Sees(Testing::Locator::Term("NavMenu/SETTINGS").In("TopRow")));
+    const Ref<QQuickItem> header = Find<QQuickItem>("ProfileHeader");
+    const Ref<QQuickItem> home = Find<QQuickItem>("HomeList");
+    EXPECT_LT(home->mapToScene({0, 0}).y() - header->mapToScene({0, header->height()}).y(), 100)
+        << "a band between the header and the list";
     Screenshot("layout/home-frame");
 
     Tap(Term("NavMenu/SETTINGS"));
@@ -61,6 +68,10 @@ TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {
     StepTime(1s);
     EXPECT_FALSE(Sees("Cards screen"));
     EXPECT_TRUE(Sees(Term("NavMenu/HOME")));
+    // Home, covered, has taken its buttons back from the header; this screen has a way back and keeps its
+    // own.
+    EXPECT_FALSE(Sees(Testing::Locator("MyCampaignsButton").In("ProfileHeader")));
+    EXPECT_FALSE(Sees(Testing::Locator::Term("NavMenu/SETTINGS").In("ProfileHeader")));
     Screenshot("layout/tabs-in-app");
 
     Tap("Cards");
@@ -71,6 +82,7 @@ TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {
     Tap(Term("NavMenu/HOME"));
     WaitUntilGone("Cards screen");
     WaitFor("ProfileHeader");
+    WaitFor(Testing::Locator("MyCampaignsButton").In("ProfileHeader"));
 }
 
 TEST_F(ScreenFrame, TheProfileBarShowsTheCollectorThatAScreenNamesAndTheUserElsewhere) {

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// The home screen of the edition with modules: the rate-the-app module and the latest articles stand where
-// the other editions show their announcement and news sections.
+// The home screen of the edition with modules: the rate-the-app module, the latest articles and the newest
+// cards stand where the other editions show their announcement, news and recently-collected sections.
 Canvas {
     id: home
 
@@ -105,17 +105,8 @@ Canvas {
             CollectorTimelineSpotlightController { view: timelineSection.view; canvas: home }
         }
 
-        SpotlightSection {
-            id: recentSection
-
-            objectName: "RecentlyCollectedSpotlight"
-            pageHeight: 280
-            itemTemplate: RecentlyCollectedSpotlightItemTemplate {}
-            emptyTerm: "Home/RECENTLY_COLLECTED_EMPTY"
-            textActionTerm: "Home/RECENTLY_COLLECTED_TO_STORE"
-
-            RecentlyCollectedSpotlightController { view: recentSection.view; myFeatureStateScene: 1 }
-        }
+        // The older module of the newest cards, in place of the recently-collected spotlight.
+        RecentlyCollectedPanelTemplate {}
 
         SpotlightSection {
             id: awardsSection

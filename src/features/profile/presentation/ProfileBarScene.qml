@@ -5,6 +5,34 @@ import Vexlin
 // the top panel of the layout, whose height follows the display mode of each screen. While the bar is hidden, a
 // currency that changes comes out below the top edge on its own, counts and goes back.
 Canvas {
+    // What a screen with no way back hands over from its top row.
+    component HostedTopRowButtons: Row {
+        readonly property bool shown: TopRowActions.campaignsShown || TopRowActions.settingsShown
+        property real size: Theme.touchTarget
+
+        spacing: Theme.gapTiny
+
+        IconButton {
+            objectName: "MyCampaignsButton"
+            width: parent.size
+            height: parent.size - Theme.gapSmall
+            icon: Icons.campaign
+            term: "Campaigns/OPEN_CAMPAIGNS"
+            visible: TopRowActions.campaignsShown
+            onClicked: TopRowActions.OpenCampaigns()
+        }
+        IconButton {
+            objectName: "HeaderSettingsButton"
+            width: parent.size
+            height: parent.size - Theme.gapSmall
+            icon: Icons.settings
+            term: "NavMenu/SETTINGS"
+            visible: TopRowActions.settingsShown
+            interactable: TopRowActions.settingsUsable
+            onClicked: TopRowActions.OpenSettings()
+        }
+    }
+
     objectName: "ProfileBarCanvas"
     sortOrder: 6
 
@@ -17,11 +45,17 @@ Canvas {
         // As tall as the panel leaves it, so that the screen below starts the same way for every user and mode;
         // while the panel opens or closes, it keeps its own height and the bar clips it.
         ProfileHeaderTemplate {
+            id: header
+
             objectName: "ProfileHeader"
             anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
             height: Math.max(implicitHeight, parent.height - 2 * Theme.gap)
             // The running season, beside the name.
             extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader"; anchors.fill: parent }
+            // The buttons of a screen's top row that would otherwise take a band of their own under the header.
+            // In the short header they stand under the mail, smaller, so that the currencies keep their width.
+            actions: HostedTopRowButtons { visible: !header.tall && shown; size: Theme.compactHeight }
+            lowerActions: HostedTopRowButtons { visible: header.tall && shown }
         }
     }
 

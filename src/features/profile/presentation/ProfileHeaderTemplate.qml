@@ -9,6 +9,11 @@ Panel {
     property alias view: headerView
     // What a host shows at the end of the name row, such as the running season.
     property alias extra: extraSlot.data
+    // What a host shows under the mail in the short header, and under the currencies in the tall one, where the
+    // rows leave room for it without growing the header.
+    property alias actions: trailing.data
+    property alias lowerActions: lowerSlot.data
+    readonly property bool tall: fullLook.level > 0.5
     // The full display mode's header is the large one: its avatar grows as the top section does.
     readonly property real avatarSize: 176 + 128 * fullLook.level
     // Another collector's follow and report buttons end the name row; the large header, whose avatar leaves the
@@ -181,16 +186,26 @@ Panel {
                 }
             }
             CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
+            // Spaced so that a collector's large amounts stay clear of the mail beside them.
             HStack {
                 id: currencies
 
-                spacing: Theme.gapLarge
+                spacing: Theme.gap
 
                 IconLabel { id: coins; objectName: "Coins"; icon: Icons.coin; iconColor: Theme.gold }
                 IconLabel { id: gems; objectName: "Gems"; icon: Icons.gem; iconColor: Theme.gem }
                 IconLabel { id: score; objectName: "CollectionScore"; icon: Icons.leaderboard; iconColor: Theme.accent }
             }
             IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }
+            Item {
+                id: lowerSlot
+
+                readonly property Item content: children.length > 0 ? children[0] : null
+
+                implicitWidth: content && content.visible ? content.implicitWidth : 0
+                implicitHeight: content && content.visible ? content.implicitHeight : 0
+                Layout.alignment: Qt.AlignRight
+            }
             HStack {
                 id: actionsRow
 
@@ -215,13 +230,30 @@ Panel {
                 TextButton { id: statusButton; objectName: "OnlineStatus"; padding: 0; trailingIcon: Icons.dropDown }
             }
         }
-        Item {
-            id: mail
+        // The mail, and under it what a host shows there in the short header.
+        VStack {
+            spacing: Theme.gapTiny
+            // In the tall header, beside the middle of the rows, or level with what a host shows under them.
+            Layout.alignment: !header.tall ? Qt.AlignTop : lowerSlot.implicitHeight > 0 ? Qt.AlignBottom : Qt.AlignVCenter
 
-            implicitWidth: Theme.touchTarget
-            implicitHeight: Theme.touchTarget
+            Item {
+                id: mail
 
-            IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
+                implicitWidth: Theme.touchTarget
+                implicitHeight: Theme.touchTarget - Theme.gapSmall
+                Layout.alignment: Qt.AlignRight
+
+                IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
+            }
+            Item {
+                id: trailing
+
+                readonly property Item content: children.length > 0 ? children[0] : null
+
+                implicitWidth: content && content.visible ? content.implicitWidth : 0
+                implicitHeight: content && content.visible ? content.implicitHeight : 0
+                Layout.alignment: Qt.AlignRight
+            }
         }
     }
 

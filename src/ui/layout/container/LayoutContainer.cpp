@@ -13,6 +13,7 @@
 #include "ui/layout/LayoutTemplate.h"
 #include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/container/PCMNavButtonController.h"
+#include "ui/layout/container/TopRowActions.h"
 #include "ui/layout/panels/LayoutWindow.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingScreen.h"
@@ -53,6 +54,11 @@ void LayoutContainer::Awake() {
     if (pcmNavButton) {
         pcmNavButton->OnClickedAction.Add(this, &LayoutContainer::OnMyCampaignsClicked);
     }
+    Connect(TopRowActions::Instance(), &TopRowActions::changed, this, [this] {
+        if (initialized) {
+            ApplyTopRowButtons();
+        }
+    });
     templateManager = GetComponent<MiddleLayoutTemplateInitializer>();
     if (templateManager) {
         templateManager->InitializeMiddleLayoutContainer.Add(this, &LayoutContainer::Init);
@@ -77,6 +83,7 @@ void LayoutContainer::Awake() {
     switch (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SETTINGS)) {
     case FeatureState::TempOff:
         settingsButton->SetInteractable(false);
+        settingsButtonUsable = false;
         break;
     case FeatureState::Off:
         settingsButtonEnabled = false;
@@ -84,6 +91,40 @@ void LayoutContainer::Awake() {
     case FeatureState::On:
         settingsButton->OnClick.Add(this, &LayoutContainer::OnSettingsClicked);
         break;
+    }
+}
+
+void LayoutContainer::Leave() {
+    // The row stays as it is while it goes, so that nothing below it moves under the user's finger.
+    goingAway = true;
+    TopRowActions::Instance()->Release(this);
+}
+
+void LayoutContainer::OnDisable() {
+    Leave();
+    TransitionLayoutContainer::OnDisable();
+}
+
+void LayoutContainer::OfferTopRowButtons() {
+    if (!initialized || showBackButton) {
+        return;
+    }
+    TopRowActions::Instance()->Hold(this, {.settings = settingsButtonShown,
+                                           .settingsUsable = settingsButtonUsable,
+                                           .campaigns = campaignsButtonShown,
+                                           .openSettings = {this, &LayoutContainer::OnSettingsClicked},
+                                           .openCampaigns = {this, &LayoutContainer::OnMyCampaignsClicked}});
+}
+
+void LayoutContainer::ApplyTopRowButtons() {
+    if (goingAway) {
+        return;
+    }
+    const TopRowActions* const actions = TopRowActions::Instance();
+    const bool handedOver = actions->Hosted() && actions->Holder() == this;
+    settingsButton->SetActive(settingsButtonShown && !handedOver);
+    if (pcmNavButton) {
+        pcmNavButton->Init(campaignsButtonShown && !handedOver);
     }
 }
 
@@ -106,12 +147,14 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
         ActionButtonClickedEvent.Add(this, data.ActionCallback);
     }
     SetUpBackButton(data);
-    settingsButton->SetActive(data.showSettingsButton && settingsButtonEnabled);
-    if (pcmNavButton) {
-        pcmNavButton->Init(FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CAMPAIGNS,
+    settingsButtonShown = data.showSettingsButton && settingsButtonEnabled;
+    campaignsButtonShown = pcmNavButton &&
+                           FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_CAMPAIGNS,
                                                                  FeatureState::On) == FeatureState::On &&
-                           NavigationPorts::OpenMyCampaigns);
-    }
+                           NavigationPorts::OpenMyCampaigns;
+    initialized = true;
+    ApplyTopRowButtons();
+    OfferTopRowButtons();
     ShowLoading();
     activeCanvasIndex = data.startingTab;
     switch (data.headerMode) {
@@ -323,6 +366,7 @@ void LayoutContainer::SetContainerNotInteractable() {
 }
 
 void LayoutContainer::HideContainer() {
+    Leave();
     for (const Ref<Canvas>& canvas : panelCanvas) {
         SetCanvasVisible(canvas, false);
     }
@@ -341,6 +385,8 @@ void LayoutContainer::ShowContainer() {
         SetCanvasVisible(selected, true);
     }
     SetCanvasVisible(containerCanvas, true);
+    goingAway = false;
+    OfferTopRowButtons();
 }
 
 void LayoutContainer::SetInspectModeState(bool inspectModeActive) {
@@ -348,6 +394,7 @@ void LayoutContainer::SetInspectModeState(bool inspectModeActive) {
 }
 
 void LayoutContainer::OnTransitionOut() {
+    Leave();
     TransitionLayoutContainer::OnTransitionOut();
     if (templateManager) {
         templateManager->TransitionOutFeatures();

@@ -72,6 +72,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
 
 private:
     /// The back key does what the header's way back does, while this screen is the one in view.
@@ -91,6 +92,13 @@ private:
     void OnSettingsClicked();
     void OnMyCampaignsClicked();
     void OnActionButtonClicked() { ActionButtonClickedEvent.Raise(); }
+    /// A top row with no way back hands its buttons to the top panel's header while this screen shows: from
+    /// its set-up, and each time it is uncovered, until it is covered or left.
+    void OfferTopRowButtons();
+    /// Shows this row's own settings and campaigns buttons unless the header shows them for it.
+    void ApplyTopRowButtons();
+    /// Takes the buttons back from the header as the screen is covered or left.
+    void Leave();
     void OnContentResized(const Ref<RectTransform>& panelRT);
 
     AUTHORED(Vexlin::LayoutModes::PanelType, panelType, PanelType::Bottom);
@@ -133,6 +141,11 @@ private:
     bool showHomeBack = false;
     bool showBackButton = false;
     bool settingsButtonEnabled = true;
+    bool settingsButtonUsable = true;
+    bool settingsButtonShown = false;
+    bool campaignsButtonShown = false;
+    bool initialized = false;
+    bool goingAway = false;
     QString analyticsEventTracker;
 };
 

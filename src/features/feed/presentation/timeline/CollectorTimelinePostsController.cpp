@@ -238,6 +238,10 @@ Task<bool> CollectorTimelinePostsController::UpdateDataAsync(CancellationToken t
     if (success) {
         cachedVisibleItemIndices.reset();
         UpdateView(pagesController->TotalCount());
+    } else if (!token.IsCancelled() && pagesController->TotalCount().value_or(0) > 0) {
+        // A reload that failed leaves the pages it had: show them again rather than a list that never ends
+        // loading over the empty mark. The range is kept for the next attempt.
+        UpdateView(pagesController->TotalCount());
     }
     co_return success;
 }

@@ -13,6 +13,7 @@
 #include "features/profile/presentation/bar/UserProfileCurrencyPanel.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/enhanceables/TransitionEnhanceable.h"
+#include "ui/layout/container/TopRowActions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/popups/PopupPorts.h"
@@ -63,6 +64,8 @@ void UserProfileBar::Awake() {
 
 void UserProfileBar::OnDestroy() {
     StopPeeks();
+    // Without the bar, screens keep their top row's buttons themselves.
+    TopRowActions::Instance()->SetHostAvailable(false);
 }
 
 void UserProfileBar::RefreshProfile() {
@@ -160,6 +163,8 @@ void UserProfileBar::HandleDisplayModeChanged(DisplayMode mode) {
         gemPanel->SetAmount(displayedGemAmount, IsOn(FeatureStateSettings::FEATURE_KEY_CURRENCY_STORE));
     }
     hiddenExpansionEnahanceable->Enhance(mode == DisplayMode::Hidden ? 1 : 0);
+    // The header has room for a screen's top-row buttons whenever it shows.
+    TopRowActions::Instance()->SetHostAvailable(mode != DisplayMode::Hidden);
     for (const Ref<TransitionEnhanceable> peek :
          {hiddenProgessionEnahanceable.Get(), hiddenCoinEnahanceable.Get(), hiddenGemEnahanceable.Get()}) {
         if (peek) {
