@@ -201,15 +201,25 @@ void ReadClaim(const QByteArray& answer) {
 
 } // namespace
 
+/// The service builds its models inside a try: an entry whose records contradict one another (slots but no
+/// lineup) throws, and the call fails with an unknown error. Nothing else may escape.
+template <Reader Read>
+void AsTheServiceDoes(const QByteArray& answer) {
+    try {
+        Read(answer);
+    } catch (const std::exception&) {
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Reader readers[] = {
-        ReadOpen,
-        ReadJoined,
-        ReadJoinedDetailed,
-        ReadJoinedFull,
-        ReadScoring,
-        ReadEventsScoring,
-        ReadClaim,
+        AsTheServiceDoes<ReadOpen>,
+        AsTheServiceDoes<ReadJoined>,
+        AsTheServiceDoes<ReadJoinedDetailed>,
+        AsTheServiceDoes<ReadJoinedFull>,
+        AsTheServiceDoes<ReadScoring>,
+        AsTheServiceDoes<ReadEventsScoring>,
+        AsTheServiceDoes<ReadClaim>,
         [](const QByteArray& answer) { ReadWhole<UpcomingContestsInfoResponseDTO>(answer); },
         [](const QByteArray& answer) { ReadWhole<IsContestJoinedResponseDTO>(answer); },
         [](const QByteArray& answer) { ReadWhole<SimpleJoinedContestsResponseDTO>(answer); },

@@ -61,8 +61,8 @@ std::shared_ptr<Whole> ReadWhole(const QByteArray& bytes) {
     } catch (const JsonError& error) {
         Fail("An answer that was read does not read again once written.", written + '\n' + error.what());
     }
-    if (ToJsonBytes(*again) != written) {
-        Fail("An answer changed on its way through writing and reading.", written);
+    if (const QByteArray rewritten = ToJsonBytes(*again); rewritten != written) {
+        Fail("An answer changed on its way through writing and reading.", written + '\n' + rewritten);
     }
     return answer;
 }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -147,7 +148,13 @@ T ReadScalar(const JsonCursor& source) {
             qMin<quint64>(std::numeric_limits<T>::max(), std::numeric_limits<qint64>::max());
         return static_cast<T>(source.Integer(std::numeric_limits<T>::min(), static_cast<qint64>(Max)));
     } else if constexpr (std::floating_point<T>) {
-        return static_cast<T>(source.Real());
+        // A number beyond the type's range, which the parse turns into infinity, is refused as an integer's
+        // is: infinity has no form in the wire's text to be written back as.
+        const double number = source.Real();
+        if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<T>::max()) {
+            source.Fail("a number within the range of " + TypeName<T>());
+        }
+        return static_cast<T>(number);
     } else if constexpr (std::same_as<T, QString>) {
         return source.Text();
     } else {

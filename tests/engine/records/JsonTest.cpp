@@ -119,6 +119,8 @@ TEST(Json, ErrorsNameTheFieldOrTheOffset) {
         {R"({"data":[{},{"year":"1999"}]})", "$.data[1].year"},
         {R"({"data":[{"year":3000000000}]})", "$.data[0].year"},
         {R"({"data":[{"serial":1e300}]})", "$.data[0].serial"},
+        {R"({"data":[{"boost":1e39}]})", "$.data[0].boost"},
+        {R"({"data":[{"layers":{"top":{"depth":-1e400}}}]})", "$.data[0].layers.top.depth"},
         {R"({"data":[{"tier":"Epic"}]})", "$.data[0].tier"},
         {R"({"data":[{"layers":{"top":{"depth":[]}}}]})", "$.data[0].layers.top.depth"},
     };
