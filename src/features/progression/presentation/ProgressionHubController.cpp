@@ -204,6 +204,7 @@ void ProgressionHubController::ShowSeason() {
                      hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season));
         view->OnClaim = {this, [this](ProgressionLevelModelPtr level) { ClaimLevel(std::move(level)); }};
         view->OnOpen = {this, &ProgressionHubController::OpenLevel};
+        view->OnPurchasePass = {this, [this] { PurchasePass(); }};
         levelViews.prepend(view);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/RawImage.h"
 #include "engine/typography/TextItem.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/ProgressionScreens.h"
@@ -13,6 +14,7 @@
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/badges/RoosterItem.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
 
 #include <algorithm>
 
@@ -141,6 +143,8 @@ Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, Progre
     upsellBonusSpacer.SetActive(upsell);
     xpNeededText.SetText(I2Loc::Get("Progressions/XP_NEEDED_TO_UNLOCK", {level->XPRequiredToAdvanceLevel}));
     xpNeededRoot.SetActive(season->CurrentLevel() < level->SortKey);
+    // The picture comes in on its own: a slow one does not hold the screen.
+    FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), season->ProgressionImageURL());
     inProgressText->SetText(LevelDescription(*level, *season));
     for (const Ref<Fields::ObjectTogglePropertyField>& field : bonusObjectToggles) {
         if (field) {

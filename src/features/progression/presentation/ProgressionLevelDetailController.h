@@ -8,6 +8,8 @@
 namespace Vexlin {
 class Button;
 class LoadingScreenController;
+class RawImage;
+class TextureFetchAsync;
 class RoosterItem;
 class TextItem;
 } // namespace Vexlin
@@ -58,6 +60,9 @@ private:
     AUTHORED_REQUIRED(TextItem, inProgressText);
     AUTHORED_REF(TextItem, xpNeededText);
     AUTHORED_REF(SceneObject, xpNeededRoot);
+    /// The season's picture, behind the level.
+    AUTHORED_REF(RawImage, progressionImage);
+    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
     AUTHORED_REQUIRED(SceneObject, bonusRedeemableRoot);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, bonusRedeemableItemPanel);
     AUTHORED_REF(TextItem, bonusDescriptionText);

@@ -38,7 +38,10 @@ Canvas {
             currentLevelProgressRoot: current
             progressBarText: points
             progressBarLevelText: currentNumber
+            progressionImage: picture
+            textureFetchAsync: fetch
         }
+        TextureFetchAsync { id: fetch }
         LoadingScreenController { id: loading; loadScreenArea: page }
     }
 
@@ -52,6 +55,7 @@ Canvas {
             implicitHeight: 200
             Layout.fillWidth: true
 
+            RawImage { id: picture; objectName: "DetailSeasonImage"; anchors.fill: parent; radius: Theme.radius; color: "transparent"; fit: RawImage.Cover; opacity: 0.45 }
             Rectangle {
                 id: inactive
 

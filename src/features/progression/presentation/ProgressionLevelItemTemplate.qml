@@ -25,6 +25,8 @@ Item {
         progressRoot: progress
         bonusRoot: bonusCount
         bonusCountText: bonusNumber
+        bonusProgressText: bonusXp
+        seasonPassPopupButton: passButton
         freeRewards: free.panel
         bonusRewards: pass.panel
         premiumAnimationSequence: [premiumStep]
@@ -141,6 +143,7 @@ Item {
                 Button { id: open; objectName: "OpenLevel"; anchors.fill: parent; Accessible.name: number.text }
             }
             ProgressBar { id: progress; objectName: "LevelProgress"; value: level.progress; visible: false; Layout.fillWidth: true }
+            CaptionLabel { id: bonusXp; objectName: "BonusProgress"; color: Theme.textSecondary; singleLine: true; visible: false; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
             HStack {
                 id: bonusCount
 
@@ -156,7 +159,19 @@ Item {
         Icon { id: freeDone; source: Icons.check; color: Theme.success; size: Theme.iconMedium; visible: false; Layout.alignment: Qt.AlignVCenter }
         RedeemableItemPanelTemplate { id: pass; objectName: "PassRewards"; Layout.alignment: Qt.AlignVCenter }
         Icon { id: bonusDone; source: Icons.check; color: Theme.success; size: Theme.iconMedium; visible: false; Layout.alignment: Qt.AlignVCenter }
-        Icon { id: bonusLock; objectName: "PassLocked"; source: Icons.lock; color: Theme.textMuted; size: Theme.iconMedium; visible: false; Layout.alignment: Qt.AlignVCenter }
+        Icon {
+            id: bonusLock
+
+            objectName: "PassLocked"
+            source: Icons.lock
+            color: Theme.textMuted
+            size: Theme.iconMedium
+            visible: false
+            Layout.alignment: Qt.AlignVCenter
+
+            // The lock offers the pass.
+            Button { id: passButton; objectName: "LevelPassOffer"; anchors.fill: parent; Accessible.name: Loc.get("Progressions/BUY_PASS") }
+        }
         VStack {
             spacing: Theme.gapSmall
             Layout.fillWidth: true

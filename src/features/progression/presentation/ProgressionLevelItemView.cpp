@@ -1,5 +1,7 @@
 #include "features/progression/presentation/ProgressionLevelItemView.h"
 
+#include "features/progression/presentation/ProgressionSeasonPopups.h"
+
 #include "core/localization/I2Loc.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Button.h"
@@ -26,12 +28,24 @@ void ProgressionLevelItemView::Awake() {
     if (openButton) {
         openButton->Clicked.Add(this, [this] { OnOpen(index); });
     }
+    if (seasonPassPopupButton) {
+        seasonPassPopupButton->Clicked.Add(this, &ProgressionLevelItemView::SeasonPassPopupClicked);
+    }
 }
 
-void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int position,
+void ProgressionLevelItemView::SeasonPassPopupClicked() {
+    if (season && !season->IsEndedSeason()) {
+        PurchaseProgressionSeasonPassPopup::InstantiatePurchaseProgressionSeasonPassPopup(season,
+                                                                                          OnPurchasePass);
+    }
+}
+
+void ProgressionLevelItemView::Render(const ProgressionModelPtr& shownSeason, int position,
                                       bool hasExceededProgressAnimationCap) {
     index = position;
+    season = shownSeason;
     if (!season || position < 0 || position >= season->Levels.size()) {
+        season = nullptr;
         Object()->SetActive(false);
         return;
     }
@@ -61,9 +75,12 @@ void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int pos
                 : 0;
         claimable = waiting > 0;
         bonusCountText.SetText(QString::number(waiting));
+        bonusProgressText.SetText(I2Loc::Get(
+            "Progressions/XP_OF", {std::max(0, level->CurrentValue), std::max(0, level->NextRequiredValue)}));
         freeClaimedMark.SetActive(false);
         bonusClaimedMark.SetActive(false);
-        bonusLockedMark.SetActive(!season->BonusPurchased());
+        // The bonus level opens only at the season's top, and only with the pass.
+        bonusLockedMark.SetActive(season->CurrentLevel() != season->MaxLevel() || !season->BonusPurchased());
         stateText.SetText(season->BonusPurchased() ? I2Loc::Get("Progressions/BONUS_LEVEL")
                                                    : I2Loc::Get("Progressions/PASS_NEEDED"));
     } else {
@@ -81,14 +98,23 @@ void ProgressionLevelItemView::Render(const ProgressionModelPtr& season, int pos
             stateText.SetText(claimable ? I2Loc::Get("Common/Claimable") : QString());
         }
     }
+    if (bonusProgressText) {
+        bonusProgressText->Object()->SetActive(level->IsBonusLevel);
+    }
     claimButton->Object()->SetActive(claimable);
+    if (seasonPassPopupButton) {
+        seasonPassPopupButton->Object()->SetActive(!season->BonusPurchased());
+        seasonPassPopupButton->SetInteractable(!season->IsEndedSeason());
+    }
+    // A tap on a reward opens the level in full.
+    const std::function<void()> openDetails = OwnedCallback<>(this, [this] { OnOpen(index); });
     if (freeRewards) {
-        freeRewards->Init(level->FreeRedeemable, false);
+        freeRewards->Init(level->FreeRedeemable, false, {}, openDetails);
     }
     if (bonusRewards) {
         bonusRewards->Object()->SetActive(!level->IsBonusLevel && level->BonusRedeemable != nullptr);
         if (level->BonusRedeemable && !level->IsBonusLevel) {
-            bonusRewards->Init(level->BonusRedeemable, false);
+            bonusRewards->Init(level->BonusRedeemable, false, {}, openDetails);
         }
     }
 }

@@ -47,6 +47,8 @@ public:
 
     OwnedCallback<ProgressionLevelModelPtr> OnClaim;
     OwnedCallback<int> OnOpen;
+    /// Buys the season's pass; the pass popup calls it.
+    OwnedCallback<> OnPurchasePass;
 
     /// 0 to 1 within the level, for the level in progress.
     OBSERVABLE(float, progress, Progress, 0);
@@ -58,6 +60,8 @@ protected:
 private:
     /// The look of the level's state, whatever an interrupted animation left.
     void UpdateLevelState();
+    /// Offers the pass, unless the season has ended.
+    void SeasonPassPopupClicked();
 
     AUTHORED_REQUIRED(TextItem, levelText);
     AUTHORED_REQUIRED(Button, claimButton);
@@ -66,9 +70,13 @@ private:
     AUTHORED_REF(SceneObject, freeClaimedMark);
     AUTHORED_REF(SceneObject, bonusClaimedMark);
     AUTHORED_REF(SceneObject, bonusLockedMark);
+    /// On the lock: offers the pass while it is not bought.
+    AUTHORED_REF(Button, seasonPassPopupButton);
     AUTHORED_REF(SceneObject, progressRoot);
     AUTHORED_REF(SceneObject, bonusRoot);
     AUTHORED_REF(TextItem, bonusCountText);
+    /// "120 / 500 XP" within the bonus level.
+    AUTHORED_REF(TextItem, bonusProgressText);
     AUTHORED_REF(Redemption::RedeemableItemPanel, freeRewards);
     AUTHORED_REF(Redemption::RedeemableItemPanel, bonusRewards);
     /// The cell's own animator, reset each time the cell is filled.
@@ -79,6 +87,7 @@ private:
     AUTHORED_LIST(ProgressionSequenceActionAnimator, newLevelAnimationSequence);
     AUTHORED_LIST(ProgressionSequenceActionAnimator, bonusLevelAnimationSequence);
 
+    ProgressionModelPtr season;
     ProgressionLevelModelPtr level;
     int index = 0;
     bool claimable = false;

@@ -108,7 +108,8 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
         premiumPassPurchaseButton->Object()->SetActive(!model->BonusPurchased());
     }
     if (timerView && !model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
-        timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"));
+        timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"), {}, {},
+                              [expired = OnExpired] { expired(); });
     }
 }
 
@@ -161,6 +162,12 @@ void ProgressionSpotlightController::Start() {
     const auto manager = ProgressionManager::Instance();
     view->OnNavigate = {this, &ProgressionSpotlightController::NavigateToProgressionPage};
     view->OnPurchasePass = {this, &ProgressionSpotlightController::OnPremiumPassPurchaseButtonClicked};
+    // An ended season gives way to the next one, or to none.
+    view->OnExpired = {this, [] {
+                           if (const auto seasons = ProgressionManager::Instance()) {
+                               seasons->RefreshProgressionSummary();
+                           }
+                       }};
     if (manager) {
         manager->FeatureStateUpdate(state);
     }

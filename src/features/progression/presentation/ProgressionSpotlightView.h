@@ -51,6 +51,8 @@ public:
 
     OwnedCallback<> OnNavigate;
     OwnedCallback<> OnPurchasePass;
+    /// The season's end has passed while it showed.
+    OwnedCallback<> OnExpired;
 
 protected:
     void Awake() override;
