@@ -19,6 +19,8 @@ Panel {
     // Another collector's follow and report buttons end the name row; the large header, whose avatar leaves the
     // rows less width and more height, gives them a row of their own under the rating.
     readonly property bool actionsBelow: fullLook.level > 0.5
+    // Another collector's header carries their follow and options buttons, where nothing else may stand.
+    readonly property bool showsOtherUser: otherUserActions.visible
 
     padding: Theme.padding
     // A header given more height than it needs keeps its rows in the middle.
