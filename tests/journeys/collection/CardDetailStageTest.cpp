@@ -186,6 +186,43 @@ TEST_F(CardDetailStage, InteractModePaintsAndSparksUnderTheFingerOnCardsThatHave
     EXPECT_TRUE(sparked) << "the finger leaves sparks on the other";
 }
 
+/// A scoring card keeps its games on its back: turned over, the card offers Interact, whose touches reach the
+/// games' buttons; its front offers the theater.
+TEST_F(CardDetailStage, AScoringCardsGamesAreReachedInsideItOnItsBack) {
+    LaunchSignedIn();
+    QStringList ids;
+    for (int number = 1; number <= 120; ++number) {
+        ids.append(QString("card-%1").arg(number));
+    }
+    const auto cards = Await(Collectibles::CollectibleManager::Instance()->GetCollectiblesByIdAsync(
+        ids, QString(), "scoring", {}, true));
+    ASSERT_TRUE(cards);
+    Collectibles::CollectibleModelPtr scoring;
+    for (const auto& [id, card] : *cards) {
+        if (card && card->IsScoring() && !card->Scores().GameModels().isEmpty()) {
+            scoring = card;
+            break;
+        }
+    }
+    ASSERT_TRUE(scoring) << "the catalogue's flagship set scores from games";
+    Await(CollectibleDetail::OpenLocalCollectibleDetail({scoring}, 0));
+    WaitFor("Mode");
+    StepTime(2s);
+    EXPECT_EQ(SecondBarAsSeen(), "Theater Trade Store");
+
+    hands.Tap(ScreenSpace::Size() / 2);
+    StepTime(2s);
+    Screenshot("collection/detail-scoring-back");
+    ASSERT_EQ(SecondBarAsSeen(), "Interact Trade Store");
+    Tap(Locator("Interact").In("SecondBar"));
+    WaitFor("InspectExit");
+    StepTime(1s);
+    EXPECT_TRUE(Sees("InspectMode")) << "inspect offers both modes";
+    Screenshot("collection/detail-scoring-interact");
+    Tap("InspectExit");
+    WaitUntilGone("InspectExit");
+}
+
 /// An upgraded card's layers lie on its front and face where it faces.
 TEST_F(CardDetailStage, AnUpgradedCardShowsItsFrontAndLayersOnTheStage) {
     LaunchSignedIn();
