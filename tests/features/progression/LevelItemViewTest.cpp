@@ -13,8 +13,8 @@ namespace {
 
 /// A season of three levels and its bonus level, `current` reached, 120 points into the level in progress of
 /// a span of `span`; `extra` adds fields of the instance and `claims` the claim states of the second level.
-ProgressionModelPtr Season(int current, const QString& extra, const QString& claims = R"({"redeemable":"claimed"})",
-                           int span = 500) {
+ProgressionModelPtr Season(int current, const QString& extra,
+                           const QString& claims = R"({"redeemable":"claimed"})", int span = 500) {
     const QString json = QString(R"({"id":"i1","current_level":%1,"max_level":3,"accrued_value":%2,
         "last_required_value":%3,"next_required_value":%4 %5,
         "progression_definition":{"id":"s1","has_bonus_loop":true,"end_at":"2027-01-01T00:00:00Z",
@@ -74,10 +74,10 @@ TEST_F(LevelItemViewTest, TheBonusLevelOpensOnlyAtTheTopWithThePass) {
     };
     const QList<Case> cases = {
         {"at the top with the pass", 3,
-         R"(,"bonus_purchased":true,"bonus_completed_count":5,"bonus_claimed_count":3)", false, false, true, true,
-         false},
-        {"at the top without it", 3, R"(,"bonus_completed_count":5,"bonus_claimed_count":3)", true, true, false,
-         false, true},
+         R"(,"bonus_purchased":true,"bonus_completed_count":5,"bonus_claimed_count":3)", false, false, true,
+         true, false},
+        {"at the top without it", 3, R"(,"bonus_completed_count":5,"bonus_claimed_count":3)", true, true,
+         false, false, true},
         {"below the top with the pass", 2, R"(,"bonus_purchased":true)", true, false, false, false, false},
     };
     for (const Case& c : cases) {

@@ -82,11 +82,12 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     LaunchSignedIn("DemoCollector");
     OpenHub();
     // Above every level, the bonus level is locked and needs the pass.
-    ScrollTo("BonusLevel", "SeasonLevels");
+    ScrollTo(Locator("BonusLevel").In("SeasonLevels").Nth(0), "SeasonLevels", Direction::Down);
     EXPECT_TRUE(Sees("BonusPassRequired"));
     EXPECT_TRUE(Sees("BonusLevelPassOffer"));
     Screenshot("progression/bonus-level-locked");
     // The second level, ninth from the top, is reached and not yet claimed.
+    ScrollTo(Locator("OpenLevel").In("SeasonLevels").Nth(8), "SeasonLevels");
     Tap(Locator("OpenLevel").In("SeasonLevels").Nth(8));
     WaitFor("LevelDetailState");
     StepTime(1s);
@@ -269,7 +270,7 @@ TEST_F(Seasons, TheSeasonHeaderLeadsThroughTheDescriptionToThePassBoughtWithGems
     EXPECT_FALSE(Sees(Locator("BuySeasonPass").In("SeasonInfo")));
     Screenshot("progression/season-pass-bought");
     // With the pass, the bonus level waits only for the season's top.
-    ScrollTo("BonusLevel", "SeasonLevels");
+    ScrollTo(Locator("BonusLevel").In("SeasonLevels").Nth(0), "SeasonLevels", Direction::Down);
     EXPECT_TRUE(Sees("BonusLevelLocked"));
     EXPECT_FALSE(Sees("BonusPassRequired"));
     EXPECT_FALSE(Sees("BonusLevelPassOffer"));

@@ -233,7 +233,8 @@ void ProgressionHubController::ShowSeason() {
         // Once the pass is over, or the level is no longer new, the level in progress shows it at once.
         view->Init(season->Levels[i], season, i < season->CurrentLevel(),
                    hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season),
-                   {this, [this](ProgressionModelPtr shown, ProgressionLevelModelPtr level) {
+                   {this,
+                    [this](ProgressionModelPtr shown, ProgressionLevelModelPtr level) {
                         ClaimLevel(std::move(shown), std::move(level));
                     }},
                    {this, &ProgressionHubController::OpenLevel}, {this, [this] { PurchasePass(); }});

@@ -236,9 +236,10 @@ Item {
                 id: bonusBadge
 
                 anchors.centerIn: parent
-                width: 128
-                height: 128
-                radius: 64
+                anchors.verticalCenterOffset: -Theme.gapMedium
+                width: 112
+                height: 112
+                radius: 56
                 color: Theme.gold
 
                 Item {
@@ -260,15 +261,10 @@ Item {
                         colorOverLifetime: [Theme.white, Theme.alpha(Theme.white, 0)]
                     }
                 }
-                VStack {
-                    anchors.centerIn: parent
-                    spacing: 0
-
-                    Icon { source: Icons.star; tint: Theme.white; size: Theme.iconMedium; Layout.alignment: Qt.AlignHCenter }
-                    Label { objectName: "BonusLevelName"; term: "Progressions/BONUS"; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true; width: 112; centered: true; autoSize: true; fontSizeMin: 16; Layout.alignment: Qt.AlignHCenter }
-                }
+                Icon { anchors.centerIn: parent; source: Icons.star; tint: Theme.white; size: Theme.iconLarge }
             }
-            Icon { id: bonusLock; objectName: "BonusLevelLocked"; anchors { right: parent.right; bottom: parent.bottom; margins: 4 } source: Icons.lock; tint: Theme.white; size: Theme.iconMedium }
+            Label { objectName: "BonusLevelName"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -Theme.gapSmall } term: "Progressions/BONUS"; textStyle: Theme.captionStrong; color: Theme.gold; singleLine: true; width: 160; centered: true; autoSize: true; fontSizeMin: 16 }
+            Icon { id: bonusLock; objectName: "BonusLevelLocked"; anchors { right: bonusBadge.right; bottom: bonusBadge.bottom; margins: -8 } source: Icons.lock; tint: Theme.white; size: Theme.iconMedium }
             Button { id: openBonus; objectName: "OpenBonusLevel"; anchors.fill: parent; Accessible.name: Loc.get("Progressions/BONUS") }
         }
         RedeemableItemPanelTemplate { id: bonusReward; objectName: "BonusLevelRewards"; Layout.alignment: Qt.AlignVCenter }

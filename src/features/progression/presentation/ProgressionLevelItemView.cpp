@@ -37,9 +37,10 @@ void ProgressionLevelItemView::Awake() {
     }
 }
 
-void ProgressionLevelItemView::Init(ProgressionLevelModelPtr level, ProgressionModelPtr season, bool completed,
-                                    bool hasExceededProgressAnimationCap, ClaimCallback claimCallback,
-                                    OwnedCallback<int> viewCallback, OwnedCallback<> purchaseBonusCallback) {
+void ProgressionLevelItemView::Init(ProgressionLevelModelPtr level, ProgressionModelPtr season,
+                                    bool completed, bool hasExceededProgressAnimationCap,
+                                    ClaimCallback claimCallback, OwnedCallback<int> viewCallback,
+                                    OwnedCallback<> purchaseBonusCallback) {
     // A reused cell carries nothing of an earlier animation.
     if (animator) {
         animator->SetEnabled(false);
@@ -77,8 +78,9 @@ void ProgressionLevelItemView::InitNormalLevel(bool hasExceededProgressAnimation
     const Status free = level.FreeRedeemableClaimStatus;
     const Status bonus = level.BonusRedeemableClaimStatus;
     if (free == Status::InProgress || bonus == Status::InProgress) {
-        const int needed = level.CurrentValue >= 0 ? level.NextRequiredValue - level.CurrentValue
-                                                   : level.LevelRequirement() - progressionModel->AccruedValue();
+        const int needed = level.CurrentValue >= 0
+                               ? level.NextRequiredValue - level.CurrentValue
+                               : level.LevelRequirement() - progressionModel->AccruedValue();
         stateText.SetText(I2Loc::Get("Progressions/XP_NEEDED_TO_UNLOCK", {std::max(0, needed)}));
     } else {
         const bool claimable = free == Status::Claimable || bonus == Status::Claimable;
@@ -131,9 +133,10 @@ void ProgressionLevelItemView::UpdateLevelProgress() {
     if (levelModel->NextRequiredValue != -1 && levelModel->CurrentValue != -1) {
         levelInProgress = true;
         // A level that asks for nothing counts as filled.
-        const float fill = levelModel->NextRequiredValue > 0 ? static_cast<float>(levelModel->CurrentValue) /
-                                                                   static_cast<float>(levelModel->NextRequiredValue)
-                                                             : 1.0F;
+        const float fill = levelModel->NextRequiredValue > 0
+                               ? static_cast<float>(levelModel->CurrentValue) /
+                                     static_cast<float>(levelModel->NextRequiredValue)
+                               : 1.0F;
         levelRadialImage->SetFillAmount(std::clamp(fill, 0.0F, 1.0F));
     } else {
         levelRadialImage->SetFillAmount(1);
@@ -164,23 +167,23 @@ void ProgressionLevelItemView::SetClaimButtonStatus(const ProgressionLevelModel&
 }
 
 Routine ProgressionLevelItemView::TogglePropertyFields(bool hasBonus, bool completed, bool inProgress) {
-    for (const auto& field : bonusObjectToggles) {
-        co_await field->SetValue(Value(hasBonus));
-    }
-    for (const auto& field : bonusSpriteToggles) {
-        co_await field->SetValue(Value(hasBonus));
-    }
-    for (const auto& field : bonusTextMaterialToggles) {
-        co_await field->SetValue(Value(hasBonus));
-    }
-    for (const auto& field : bonusToggles) {
-        co_await field->SetValue(Value(hasBonus));
-    }
-    for (const auto& field : levelCompleteSpriteToggles) {
-        co_await field->SetValue(Value(completed));
-    }
-    for (const auto& field : levelInProgressObjectToggles) {
-        co_await field->SetValue(Value(inProgress));
+    // Taken first, then set one at a time: the pass's switches, the level's completion, its progress.
+    QList<std::pair<Ref<Fields::PropertyField>, bool>> switches;
+    const auto take = [&switches](const auto& fields, bool value) {
+        for (const auto& field : fields) {
+            switches.append({field, value});
+        }
+    };
+    take(bonusObjectToggles, hasBonus);
+    take(bonusSpriteToggles, hasBonus);
+    take(bonusTextMaterialToggles, hasBonus);
+    take(bonusToggles, hasBonus);
+    take(levelCompleteSpriteToggles, completed);
+    take(levelInProgressObjectToggles, inProgress);
+    for (const auto& [field, value] : switches) {
+        if (field) {
+            co_await field->SetValue(Value(value));
+        }
     }
 }
 

@@ -48,8 +48,8 @@ public:
     /// Fills the cell for one level of `progressionModel`. With `hasExceededProgressAnimationCap` unset, the
     /// level in progress leaves its in-progress look to its new-level steps.
     void Init(ProgressionLevelModelPtr levelModel, ProgressionModelPtr progressionModel, bool levelCompleted,
-              bool hasExceededProgressAnimationCap, ClaimCallback claimCallback, OwnedCallback<int> viewCallback,
-              OwnedCallback<> purchaseBonusCallback);
+              bool hasExceededProgressAnimationCap, ClaimCallback claimCallback,
+              OwnedCallback<int> viewCallback, OwnedCallback<> purchaseBonusCallback);
 
     int SortKey() const { return levelModel ? levelModel->SortKey : -1; }
     bool IsBonusLevel() const { return levelModel && levelModel->IsBonusLevel; }

@@ -172,8 +172,8 @@ public:
 
     /// A mode authored in QML arrives as its number, one added in code as the enumerator.
     bool CloseModeEnabled(CloseMode mode) const {
-        return std::ranges::any_of(closeModes,
-                                   [mode](const QVariant& entry) { return entry.toInt() == static_cast<int>(mode); });
+        return std::ranges::any_of(
+            closeModes, [mode](const QVariant& entry) { return entry.toInt() == static_cast<int>(mode); });
     }
     void AddCloseMode(CloseMode mode) { closeModes.append(QVariant::fromValue(mode)); }
     float DisplayTime() const { return displayTime; }
