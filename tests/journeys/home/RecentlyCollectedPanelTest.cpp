@@ -2,7 +2,7 @@
 #include "cards/collectibles/CollectibleEvents.h"
 #include "cards/collectibles/CollectibleService.h"
 #include "core/events/GlobalEventDispatcher.h"
-#include "features/collection/presentation/detail/CollectibleDetailController.h"
+#include "tests/support/app/CardDetail.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin {
@@ -71,9 +71,7 @@ TEST_F(RecentlyCollectedPanelJourney, AFailedFetchKeepsTheCardsShownAndEachStill
     Tap(Locator("RecentlyCollectedPanelCard").Nth(2));
     WaitFor("Mode");
     StepTime(2s);
-    const auto detail = Find<SceneObject>("Cards")
-                            ->Parent()
-                            ->GetComponentInChildren<CollectibleDetail::CollectibleDetailController>();
+    const auto detail = ShownCardDetail(*this);
     ASSERT_TRUE(detail);
     ASSERT_TRUE(detail->DetailModel().ActiveCardModel);
     EXPECT_EQ(detail->DetailModel().ActiveCardModel->Id(), third);
