@@ -82,12 +82,9 @@ TEST(HubTabsTest, ALevelIsNewUntilAQuarterOfItIsGained) {
         bool exceeded;
     };
     const QList<Case> cases = {
-        {"30 of 100", 130, 100, 200, true},
-        {"25 of 100 is not above the cap", 125, 100, 200, false},
-        {"nothing gained", 100, 100, 200, false},
-        {"the first level, from 0", 90, 0, 100, false},
-        {"no next level", 130, 100, 0, false},
-        {"at the season's top", 600, 500, 500, true},
+        {"30 of 100", 130, 100, 200, true},       {"25 of 100 is not above the cap", 125, 100, 200, false},
+        {"nothing gained", 100, 100, 200, false}, {"the first level, from 0", 90, 0, 100, false},
+        {"no next level", 130, 100, 0, false},    {"at the season's top", 600, 500, 500, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,14 +22,16 @@ TabDefinition ProgressionTabDefinition::Definition() const {
                          .interactiveIfEmpty = interactiveIfEmpty};
 }
 
-ProgressionMultiTabSO::Plan ProgressionMultiTabSO::PlanTabs(const std::optional<QList<ProgressionModelPtr>>& seasons,
-                                                            QString deeplinkId) {
+ProgressionMultiTabSO::Plan
+ProgressionMultiTabSO::PlanTabs(const std::optional<QList<ProgressionModelPtr>>& seasons,
+                                QString deeplinkId) {
     Plan plan;
     if (!seasons || seasons->isEmpty()) {
         plan.tabs.append({KeyDefinitions::Active, I2Loc::Get("NavMenu/SEASON"), nullptr});
         return plan;
     }
-    if (!deeplinkId.isEmpty() && std::ranges::none_of(*seasons, [&deeplinkId](const ProgressionModelPtr& season) {
+    if (!deeplinkId.isEmpty() &&
+        std::ranges::none_of(*seasons, [&deeplinkId](const ProgressionModelPtr& season) {
             return season && season->ProgressionDefinitionId() == deeplinkId;
         })) {
         deeplinkId.clear();

@@ -24,8 +24,8 @@ void ProgressionTabController::TabSetUp(const Ref<TabBaseScriptableObject>& /*un
     VELog::LogError("Not SingleTabable !!!");
 }
 
-void ProgressionTabController::MultiTabSetUp(const Value& dataBlob, int index, const Ref<BaseTabItem>& tabItem,
-                                             TabCallbacks callbacks) {
+void ProgressionTabController::MultiTabSetUp(const Value& dataBlob, int index,
+                                             const Ref<BaseTabItem>& tabItem, TabCallbacks callbacks) {
     tabIndex = index;
     changeState = std::move(callbacks.setState);
     HideView();

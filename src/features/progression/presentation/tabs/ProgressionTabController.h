@@ -18,7 +18,8 @@ class TabProgressionsView;
 
 /// One season's tab of the seasons screen: it claims the season's levels, opens them in full, sells the
 /// season's pass and fetches the seasons again after a claim. Every tab follows every fetch, so a claim in
-/// one tab updates all. The tab of an ended season with rewards waiting, when it is the first, is pointed out.
+/// one tab updates all. The tab of an ended season with rewards waiting, when it is the first, is pointed
+/// out.
 class ProgressionTabController : public Component, public ITabViewController {
     Q_OBJECT
     QML_ELEMENT

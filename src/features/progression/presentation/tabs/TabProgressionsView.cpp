@@ -57,9 +57,9 @@ void TabProgressionsView::OnDisable() {
     }
 }
 
-void TabProgressionsView::Initialize(ProgressionModelPtr model, ClaimCallback claimCb, OwnedCallback<> expireCb,
-                                     OwnedCallback<> seasonInfoPopupCb, OwnedCallback<int> viewLevelCb,
-                                     OwnedCallback<> purchaseBonusCb) {
+void TabProgressionsView::Initialize(ProgressionModelPtr model, ClaimCallback claimCb,
+                                     OwnedCallback<> expireCb, OwnedCallback<> seasonInfoPopupCb,
+                                     OwnedCallback<int> viewLevelCb, OwnedCallback<> purchaseBonusCb) {
     opening.Stop();
     noDataRoot->SetActive(!model);
     hasDataRoot->SetActive(model != nullptr);
@@ -78,7 +78,8 @@ void TabProgressionsView::Initialize(ProgressionModelPtr model, ClaimCallback cl
                         cancelAnimations = true;
                     }};
     UpdateProgressionModel(std::move(model), 1);
-    seasonInfo->SetProgressionEvents(std::move(seasonInfoPopupCb), purchaseBonusCallback, std::move(expireCb));
+    seasonInfo->SetProgressionEvents(std::move(seasonInfoPopupCb), purchaseBonusCallback,
+                                     std::move(expireCb));
 }
 
 void TabProgressionsView::UpdateProgressionModel(ProgressionModelPtr model, std::optional<float> initialPos) {
@@ -88,9 +89,9 @@ void TabProgressionsView::UpdateProgressionModel(ProgressionModelPtr model, std:
     progressionModel = std::move(model);
     const ProgressionModel& season = *progressionModel;
     seasonInfo->SetProgressionModel(progressionModel);
-    seasonState.SetText(season.IsEndedSeason()
-                            ? I2Loc::Get("Progressions/ENDED")
-                            : I2Loc::Get("Progressions/LEVEL_OF", {season.CurrentLevel(), season.MaxLevel()}));
+    seasonState.SetText(season.IsEndedSeason() ? I2Loc::Get("Progressions/ENDED")
+                                               : I2Loc::Get("Progressions/LEVEL_OF",
+                                                            {season.CurrentLevel(), season.MaxLevel()}));
     ShowPass(season);
     BuildLevels();
     if (initialPos) {
@@ -127,8 +128,8 @@ void TabProgressionsView::BuildLevels() {
         const qsizetype level = count - 1 - i;
         // Once the pass is over, or the level is no longer new, the level in progress shows it at once.
         levelViews[i]->Init(season->Levels[level], season, level < season->CurrentLevel(),
-                            hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season), claimCallback,
-                            viewCallback, purchaseBonusCallback);
+                            hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season),
+                            claimCallback, viewCallback, purchaseBonusCallback);
     }
 }
 
@@ -212,12 +213,13 @@ void TabProgressionsView::PlayLevelFinishedAnimationSequence(const ProgressionLe
         return;
     }
     cancelOnDrag = true;
-    animationSequenceChain->Execute(
-        level->IsBonusLevel ? cell->BonusLevelAnimationSequence() : cell->LevelCompleteAnimationSequence(),
-        cell->IsBonusLevel(), {this, [this] {
-                                   cancelOnDrag = false;
-                                   ScrollToLevel(progressionModel->CurrentLevel(), [this] { BeginHighlight(); });
-                               }});
+    animationSequenceChain->Execute(level->IsBonusLevel ? cell->BonusLevelAnimationSequence()
+                                                        : cell->LevelCompleteAnimationSequence(),
+                                    cell->IsBonusLevel(), {this, [this] {
+                                                               cancelOnDrag = false;
+                                                               ScrollToLevel(progressionModel->CurrentLevel(),
+                                                                             [this] { BeginHighlight(); });
+                                                           }});
     modelsList.removeOne(level);
 }
 
