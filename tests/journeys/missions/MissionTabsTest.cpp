@@ -64,6 +64,15 @@ TEST_F(MissionTabs, ACellFoldsOutWhatItAsksForAndAFirstStepOnlyTakesAFirstStepLo
     ScrollTo(Locator("ExpandMission").Nth(0), "MissionList");
     Tap(Locator("ExpandMission").Nth(0));
     WaitUntilGone("MissionLongDescription");
+    // A comment to write names the article it is for.
+    ScrollTo(Locator("ExpandMission").Nth(1), "MissionList");
+    Tap(Locator("ExpandMission").Nth(1));
+    WaitFor(Locator("The new season is here").In("MissionRequirements"));
+    StepTime(2s);
+    Screenshot("missions/tab-comment-expanded");
+    ScrollTo(Locator("ExpandMission").Nth(1), "MissionList");
+    Tap(Locator("ExpandMission").Nth(1));
+    WaitUntilGone("MissionLongDescription");
 
     // The looks are tried in order, each asking for an exact first-time match.
     const Ref<Missions::TabMissionsView> list = Find<Missions::TabMissionsView>("MissionTabList");
