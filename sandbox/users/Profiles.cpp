@@ -73,8 +73,6 @@ Object Profiles::Describe(const QString& profileId) const {
         {"app", profile.at("app")},
         {"created_at", profile.at("created_at")},
         {"admin", FlagAt(profile, "admin")},
-        {"coins", IntAt(profile, "coins")},
-        {"gems", IntAt(profile, "gems")},
         {"xp", IntAt(profile, "xp")},
         {"user", DescribeAccount(account, isOwn)},
         {"trader_rating", NumberAt(profile, "trader_rating")},
@@ -85,8 +83,11 @@ Object Profiles::Describe(const QString& profileId) const {
         {"customization_instance", CustomizationOf(profileId)},
         {"status", StatusOf(profile)},
     });
+    // A wallet and its settings are the owner's own: another caller is never told them.
     if (isOwn) {
-        Update(description, {{"email_opt_in", ValueAt(profile, "email_opt_in")},
+        Update(description, {{"coins", IntAt(profile, "coins")},
+                             {"gems", IntAt(profile, "gems")},
+                             {"email_opt_in", ValueAt(profile, "email_opt_in")},
                              {"online_status_preference", profile.at("online_status_preference")}});
     }
     return description;

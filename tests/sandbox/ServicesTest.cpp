@@ -227,6 +227,13 @@ TEST_F(Services, ProfilesShowSocialListsAndKeepPrivateFieldsToTheirOwner) {
     EXPECT_EQ(found.At("/data/count"), 2);
     EXPECT_EQ(found.At("/data/profiles/0/user/user_name"), "PackRipper");
     EXPECT_FALSE(found.body.contains("@"));
+    EXPECT_TRUE(own.At("/data/profile/coins").is_number());
+    const SandboxAnswer theirs = client.Post("users://profiles/find_one_with_social",
+                                             Parsed(R"({"filter_fields":{"id":"tradewinds-zezezuve"}})"));
+    EXPECT_EQ(theirs.At("/data/profile/user/user_name"), "TradeWinds");
+    for (const char* wallet : {"coins", "gems", "email_opt_in", "online_status_preference"}) {
+        EXPECT_FALSE(theirs.At("/data/profile").as_object().contains(wallet)) << wallet;
+    }
 
     client.Get("users://profiles/active");
     EXPECT_EQ(OwnProfile("/status"), "online");

@@ -58,17 +58,29 @@ protected:
         ServerTest::TearDown();
     }
 
-    QList<TradeModelPtr> AllTrades(int page = 1) {
-        auto request = std::make_shared<TradeService::TradeInfoRequest>(
+    /// The first pages of the user's whole trade list. Like the trades list, it builds the query once and
+    /// sends each page as a copy of it with only the page changed; `between` passes before each next page.
+    QList<QList<TradeModelPtr>> TradePages(int count, Seconds between = 0s) {
+        const auto list = std::make_shared<TradeService::TradeInfoRequest>(
             TradeManager::CreateTradeInfoRequest(std::nullopt, SecondaryTradeFilter::All, 0));
-        request->SetPage(page);
-        return Await(manager->GetTradesAsync(request)).value_or(QList<TradeModelPtr>());
+        QList<QList<TradeModelPtr>> pages;
+        for (int page = 1; page <= count; ++page) {
+            if (page > 1) {
+                StepTime(between);
+            }
+            auto request = std::static_pointer_cast<TradeService::TradeInfoRequest>(list->ShallowCopy());
+            request->SetPage(page);
+            pages.append(Await(manager->GetTradesAsync(request)).value_or(QList<TradeModelPtr>()));
+        }
+        return pages;
     }
+
+    QList<TradeModelPtr> AllTrades() { return TradePages(1)[0]; }
 
     /// A pending trade of the demo collector's, received from the partner or sent to them.
     TradeModelPtr Pending(bool received, const QString& partnerName = {}) {
-        for (int page = 1; page <= 2; ++page) {
-            for (const TradeModelPtr& trade : AllTrades(page)) {
+        for (const QList<TradeModelPtr>& page : TradePages(2)) {
+            for (const TradeModelPtr& trade : page) {
                 const bool byPartner =
                     partnerName.isEmpty() || trade->OtherId().startsWith(partnerName.toLower());
                 if (trade->GetTradeState() == TradeState::Pending && trade->FromMe() != received &&
@@ -131,8 +143,10 @@ TEST_F(TradeServiceTest, TheListQueryAsksForTheStatesAndTheDirectionsOfItsFilter
 }
 
 TEST_F(TradeServiceTest, TheDemoCollectorsTradesComeTwentyAPageNewestChangeFirst) {
-    const QList<TradeModelPtr> first = AllTrades(1);
-    const QList<TradeModelPtr> second = AllTrades(2);
+    // Time passes between the two pages, as it may while the user reads the first; the list keeps its bound.
+    const QList<QList<TradeModelPtr>> pages = TradePages(2, 2s);
+    const QList<TradeModelPtr>& first = pages[0];
+    const QList<TradeModelPtr>& second = pages[1];
     ASSERT_EQ(first.size(), 20);
     ASSERT_EQ(second.size(), 5);
     QList<TradeModelPtr> all = first + second;

@@ -1,3 +1,5 @@
+#include "core/config/FeatureStateSettings.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "core/session/AuthorizationManager.h"
 #include "platform/storage/DataFolder.h"
@@ -15,6 +17,17 @@ TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColours) {
     WaitFor(Term("Common/Guest"));
     StepTime(2s);
     Screenshot(QString("first-run/editions/") + GetParam());
+}
+
+// The menu shows an entry by its feature's flag alone, and one whose feature the edition lacks only logs an
+// error: such an edition keeps the flag off.
+TEST_P(Editions, TurnOffTheMenusEntriesForFeaturesTheyLack) {
+    LaunchBare({.edition = GetParam()});
+    const auto on = [](const char* feature) {
+        return FeatureStateSettings::GetFeatureState(feature) == FeatureState::On;
+    };
+    EXPECT_EQ(on("CollectorTimeline"), GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()));
+    EXPECT_EQ(on("Contests"), GameConfig::HasContestsFor(GameConfig::Bundle()));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Editions,

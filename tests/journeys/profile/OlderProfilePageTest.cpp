@@ -73,8 +73,15 @@ TEST_F(OlderProfilePage, TheOwnPageShowsTheFetchedProfileWithTheVipLadderAndTheS
 TEST_F(OlderProfilePage, AnotherCollectorsCountsAreShownNotOpenedAndFollowingSwapsTheOneAction) {
     OpenCollector("tradewinds-tavion");
     EXPECT_EQ(Actions(), QStringList{"FollowCollector"});
+    EXPECT_EQ(CountSeen(Term("Social/FOLLOW")), 1) << "the header leaves following to the page";
     EXPECT_TRUE(Sees("TheirStats"));
     EXPECT_TRUE(Sees("TheirActions"));
+    // Their wallet is theirs: it is neither sent nor shown, and their status is told, not offered to change.
+    EXPECT_FALSE(Sees(Locator("Coins").In("TheirStats")));
+    EXPECT_FALSE(Sees(Locator("Gems").In("TheirStats")));
+    const auto* status = Find<QQuickItem>(Locator("OnlineStatus").In("OlderProfile")).Get();
+    EXPECT_FALSE(status->property("interactable").toBool());
+    EXPECT_TRUE(status->property("trailingIcon").toString().isEmpty());
     EXPECT_FALSE(Sees(Locator("VipSpotlight").In("OlderProfile"))) << "the ladder is the user's own";
     Screenshot("profile/older-other-page");
 

@@ -65,6 +65,7 @@ TEST_F(ProfilePage, AnotherCollectorsPageShowsWhatItWasGivenAndFetchesOnlyWhatIt
         << "the page shows the profile it was given";
     EXPECT_FALSE(Requests(Trophies::TrophyService::TROPHY_COUNT_ENDPOINT).empty());
     EXPECT_EQ(Page()->Shown()->Id, "tradewinds-halcyra");
+    EXPECT_EQ(CountSeen(Term("Social/FOLLOW")), 1) << "the page's follow button, not the header's too";
     Screenshot("profile/other-page");
 
     Tap("TradeWith");
@@ -137,6 +138,16 @@ TEST_F(ProfilePage, AnotherCollectorsModularPageOffersTheirActions) {
     WaitFor(Locator("BlockCollector").In("ProfileModules"));
     StepTime(2s);
     Screenshot("profile/modular-other-page");
+    // The page follows them, and says so; the header above leaves it to the page.
+    EXPECT_EQ(CountSeen(Term("Social/FOLLOW")), 1);
+    EXPECT_FALSE(Sees(Locator("FindCollectors").In("ProfileModules")));
+    Tap(Locator("FollowCollector").In("ProfileModules"));
+    WaitUntilTrue("the follow is answered", [&] {
+        return TextOf(Locator("FollowCollector").In("ProfileModules")) == Term("Social/FOLLOWING");
+    });
+    EXPECT_EQ(Requests(SocialService::FOLLOW_SOCIAL_ENDPOINT).size(), 1u);
+    EXPECT_FALSE(Sees(Term("Social/FOLLOW")));
+    StepTime(3s);
     Tap("BlockCollector");
     WaitFor(Term("Common/BLOCK"));
 }

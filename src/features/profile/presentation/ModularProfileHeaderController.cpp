@@ -104,6 +104,7 @@ void ModularProfileHeaderController::HandleTabSelected(const std::shared_ptr<Url
     ProfileHeaderController::HandleTabSelected(url);
     const QString address = url ? url->Url() : QString();
     if (modularHeaderView) {
+        modularHeaderView->SetFollowOnPage(address.contains(Navigator::ProfileDetail));
         modularHeaderView->SetProfilePageView(address.contains(Navigator::ProfileDetail) ||
                                               address.contains(Navigator::ProfileFollow));
     }

@@ -74,6 +74,7 @@ void ModularProfileHeaderView::SetProfilePageView(bool profileView,
     statusIndicator.SetActive(data && !isLocal);
     otherUser->SetActive(!isLocal);
     if (!isLocal) {
+        followButton->Object()->SetActive(!followOnPage);
         SetFollowImage();
         followButton->SetText(0, shown->Following ? "Social/FOLLOWING" : "Social/FOLLOW");
         SetActionMenu();

@@ -21,6 +21,9 @@ public:
     void InitAsEmpty() override;
     /// The own profile page's look, for `data` or the profile shown.
     void SetProfilePageView(bool profileView, const std::optional<ProfileViewModel>& data = {});
+    /// Whether the screen under the header is a profile page, which carries its own follow button: the header
+    /// then leaves its own out, so that the screen has one, and the two never disagree.
+    void SetFollowOnPage(bool onPage) { followOnPage = onPage; }
     Task<> ToggleFollowing();
 
     const Customization::ProfileCustomizationPtr& GetProfileCustomization() const {
@@ -57,6 +60,7 @@ private:
     AUTHORED(QList<QUrl>, statusPopupSprites);
 
     bool profileDetailActive = false;
+    bool followOnPage = false;
     Customization::ProfileCustomizationPtr profileCustomization;
 };
 

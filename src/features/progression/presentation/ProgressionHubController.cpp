@@ -18,6 +18,8 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/tooltips/TooltipBlueprint.h"
+#include "ui/popups/tooltips/TooltipManager.h"
 #include "ui/widgets/tabs/BadgedTab.h"
 
 #include <algorithm>
@@ -54,8 +56,8 @@ void ProgressionHubController::Awake() {
     NavigationManager::NavigationInTheMiddleEvent.Add(
         this, [this](const UrlBuilderPtr&) { CancelAnimations(false); });
     if (const auto manager = ProgressionManager::Instance()) {
-        // A claim changes the claim states and the counts: the season is fetched again.
-        manager->OnLevelClaimed.Add(this, [this] { StartUpdateData(); });
+        // A level claimed elsewhere, such as on its detail screen, is fetched again once the hub shows.
+        manager->OnLevelClaimed.Add(this, [this] { shouldRefresh = true; });
         requestedSeason = manager->ProgressionDeeplinkId;
         manager->ProgressionDeeplinkId.clear();
     }
@@ -71,6 +73,20 @@ void ProgressionHubController::ShowDataLoading() {
     loadingRoot->SetActive(true);
 }
 
+void ProgressionHubController::OnCanvasVisible() {
+    // The seasons are fetched when the hub first shows; coming back, only when a level was claimed meanwhile
+    // or a fetch was cut short.
+    if (!loaded || shouldRefresh) {
+        Refresh();
+    }
+}
+
+void ProgressionHubController::Refresh() {
+    shouldRefresh = false;
+    ShowDataLoading();
+    StartUpdateData();
+}
+
 Task<bool> ProgressionHubController::UpdateDataAsync(CancellationToken token) {
     const auto manager = ProgressionManager::Instance();
     std::optional<QList<ProgressionModelPtr>> answer;
@@ -78,8 +94,10 @@ Task<bool> ProgressionHubController::UpdateDataAsync(CancellationToken token) {
         answer = co_await manager->GetProgressionHubData();
     }
     if (token.IsCancelled()) {
+        shouldRefresh = true;
         co_return false;
     }
+    loaded = true;
     loadingRoot->SetActive(false);
     if (!answer || answer->isEmpty()) {
         seasons.clear();
@@ -113,6 +131,7 @@ Task<bool> ProgressionHubController::UpdateDataAsync(CancellationToken token) {
     ShowSeasons();
     ShowSeason();
     if (firstShow) {
+        PointAtEndedSeason();
         ReportEndedSeasonShown();
         highlighting.Stop();
         highlighting = StartAnimations();
@@ -167,6 +186,18 @@ void ProgressionHubController::SelectSeason(int index) {
     highlighting = StartAnimations();
 }
 
+void ProgressionHubController::PointAtEndedSeason() {
+    // Rewards of an ended season in the first tab are easy to miss: its tab is pointed out.
+    const Ref<TooltipManager> tooltips = TooltipManager::Instance();
+    if (!tooltips || seasons.isEmpty() || tabViews.isEmpty() || !seasons.first()->IsEndedSeason() ||
+        seasons.first()->ClaimableCount() <= 0) {
+        return;
+    }
+    trackerTooltipData->rectTransform = tabViews.first()->Object();
+    tooltips->ShowTrackerTooltip(tooltipBlueprint->GetData(), tooltipDisplaySettings.Get(),
+                                 trackerTooltipData.Get());
+}
+
 void ProgressionHubController::ReportEndedSeasonShown() {
     const ProgressionModelPtr season = SelectedSeason();
     if (season && season->IsEndedSeason()) {
@@ -200,11 +231,13 @@ void ProgressionHubController::ShowSeason() {
         const Ref<ProgressionLevelItemView> view =
             levelTemplate.Instantiate<ProgressionLevelItemView>(levelParent);
         // Once the pass is over, or the level is no longer new, the level in progress shows it at once.
-        view->Render(season, static_cast<int>(i),
-                     hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season));
-        view->OnClaim = {this, [this](ProgressionLevelModelPtr level) { ClaimLevel(std::move(level)); }};
-        view->OnOpen = {this, &ProgressionHubController::OpenLevel};
-        view->OnPurchasePass = {this, [this] { PurchasePass(); }};
+        view->Init(season->Levels[i], season, i < season->CurrentLevel(),
+                   hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season),
+                   {this,
+                    [this](ProgressionModelPtr shown, ProgressionLevelModelPtr level) {
+                        ClaimLevel(std::move(shown), std::move(level));
+                    }},
+                   {this, &ProgressionHubController::OpenLevel}, {this, [this] { PurchasePass(); }});
         levelViews.prepend(view);
     }
 }
@@ -404,9 +437,8 @@ void ProgressionHubController::OpenLevel(int index) {
     AnalyticsManager::TrackEvent("progressions.level_detail");
 }
 
-Task<> ProgressionHubController::ClaimLevel(ProgressionLevelModelPtr level) {
+Task<> ProgressionHubController::ClaimLevel(ProgressionModelPtr season, ProgressionLevelModelPtr level) {
     const auto manager = ProgressionManager::Instance();
-    const ProgressionModelPtr season = SelectedSeason();
     if (!manager || !level || !season) {
         co_return;
     }
@@ -416,18 +448,32 @@ Task<> ProgressionHubController::ClaimLevel(ProgressionLevelModelPtr level) {
         ShowServerError();
         co_return;
     }
-    AnalyticsManager::TrackEventMetadata("progressions.level_claimed",
-                                         {{"level_number", QString::number(level->DisplayLevel())},
-                                          {"level_id", level->LevelId()},
-                                          {"season_id", season->ProgressionDefinitionId()},
-                                          {"is_bonus", level->IsBonusLevel ? "True" : "False"}});
-    AnalyticsManager::TrackEvent("progressions.level_claimed");
+    Refresh();
+    const QString event =
+        season->IsEndedSeason() ? "progressions.ended_season_reward_claimed" : "progressions.level_claimed";
+    AnalyticsManager::TrackEventMetadata(event, {{"level_number", QString::number(level->DisplayLevel())},
+                                                 {"level_id", level->LevelId()},
+                                                 {"season_id", season->ProgressionDefinitionId()},
+                                                 {"is_bonus", season->IsInBonusLevel() ? "True" : "False"}});
+    AnalyticsManager::TrackEvent(event);
 }
 
 void ProgressionHubController::OnCanvasInvisible() {
     expiring.Stop();
     highlighting.Stop();
     CancelAnimations(false);
+    HideTooltips();
+}
+
+void ProgressionHubController::OnDestroy() {
+    HideTooltips();
+    ScreenControllerBase::OnDestroy();
+}
+
+void ProgressionHubController::HideTooltips() {
+    if (const Ref<TooltipManager> tooltips = TooltipManager::Instance()) {
+        tooltips->HideTooltips();
+    }
 }
 
 void ProgressionHubController::OnSeasonInfoPopupClicked() {
@@ -482,7 +528,7 @@ Task<> ProgressionHubController::PurchasePass() {
     AnalyticsManager::TrackEvent("progressions.season_pass_purchased");
     passOwnedRoot.SetActive(true);
     passOfferRoot.SetActive(false);
-    BeginPremiumPurchaseAnimationSequence({this, [this] { StartUpdateData(); }});
+    BeginPremiumPurchaseAnimationSequence({this, &ProgressionHubController::Refresh});
 }
 
 } // namespace Vexlin::Progression

@@ -11,6 +11,9 @@ class BadgedTab;
 class Button;
 class ScrollRect;
 class TextItem;
+class TooltipBlueprint;
+class TooltipDisplaySettings;
+class TrackerTooltipData;
 } // namespace Vexlin
 
 namespace Vexlin::Progression {
@@ -45,7 +48,9 @@ public:
     const QList<ProgressionModelPtr>& Seasons() const { return seasons; }
     ProgressionModelPtr SelectedSeason() const;
     void SelectSeason(int index);
-    Task<> ClaimLevel(ProgressionLevelModelPtr level);
+    Task<> ClaimLevel(ProgressionModelPtr season, ProgressionLevelModelPtr level);
+    /// Fetches the seasons again, under the loading overlay.
+    void Refresh();
     Task<> PurchasePass();
     /// The levels as shown, in order.
     const QList<Ref<ProgressionLevelItemView>>& LevelViews() const { return levelViews; }
@@ -57,9 +62,14 @@ protected:
     void Awake() override;
     Task<bool> UpdateDataAsync(CancellationToken token) override;
     void ShowDataLoading() override;
+    void OnCanvasVisible() override;
+    void OnDestroy() override;
 
 private:
     void ShowSeasons();
+    /// Points the tooltip at the first tab when it is an ended season with levels to claim.
+    void PointAtEndedSeason();
+    void HideTooltips();
     /// Each time the tab of an ended season is shown.
     void ReportEndedSeasonShown();
     void ShowSeason();
@@ -101,6 +111,10 @@ private:
     AUTHORED_REF(SceneObject, passOwnedRoot);
     /// The pass offer, shown while the season runs and its pass is not bought.
     AUTHORED_REF(SceneObject, passOfferRoot);
+    /// What the tooltip on an ended season's tab says, how it closes and where it stands.
+    AUTHORED_REQUIRED(TooltipBlueprint, tooltipBlueprint);
+    AUTHORED_REQUIRED(TooltipDisplaySettings, tooltipDisplaySettings);
+    AUTHORED_REQUIRED(TrackerTooltipData, trackerTooltipData);
 
     QList<ProgressionModelPtr> seasons;
     QList<Ref<BadgedTab>> tabViews;
@@ -117,6 +131,10 @@ private:
     /// A drag cancels the pass's highlights; one during the pass's unlock finishes it at once.
     bool cancelOnDrag = false;
     bool forceCompleteOnDrag = false;
+    /// The seasons have been shown once.
+    bool loaded = false;
+    /// A level was claimed elsewhere, or a fetch was cut short: the hub fetches again when it shows.
+    bool shouldRefresh = false;
 };
 
 } // namespace Vexlin::Progression

@@ -30,6 +30,28 @@ Canvas {
             passOfferRoot: buy
             passOwnedRoot: owned
             animationSequenceChain: chain
+            // The first fetch runs when the hub shows; later ones when a claim changed something.
+            updateOnCanvasBecomeVisible: false
+            tooltipBlueprint: endedSeasonTip
+            tooltipDisplaySettings: TooltipDisplaySettings { closeModes: [Tooltip.TapAnywhere, Tooltip.Button] }
+            trackerTooltipData: TrackerTooltipData { showTail: true; blockInput: false }
+        }
+        // Said on the tab of an ended season whose rewards still wait.
+        Item {
+            visible: false
+
+            TooltipBlueprint {
+                id: endedSeasonTip
+
+                TooltipBlueprintData {
+                    type: Tooltip.Title
+                    titleData: TooltipTextBlockData { term: "Progressions/ENDED_SEASON_TIP_TITLE" }
+                }
+                TooltipBlueprintData {
+                    type: Tooltip.Body
+                    bodyData: TooltipTextBlockData { term: "Progressions/ENDED_SEASON_TIP" }
+                }
+            }
         }
         ProgressionAnimationSequenceChain { id: chain }
         ProgressionSeasonInfo {

@@ -37,7 +37,9 @@ bool Gated(const QString& key) {
 void FollowInfoPanelModule::Awake() {
     followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
     followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
-    searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
+    if (searchUsersToFollowButton) {
+        searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
+    }
     if (toggleFollowingButton) {
         toggleFollowingButton->Clicked.Add(this, &FollowInfoPanelModule::OnFollowToggle);
     }
@@ -54,8 +56,9 @@ bool FollowInfoPanelModule::SetData(const std::optional<ProfileViewModel>& model
 }
 
 void FollowInfoPanelModule::RefreshFollowImage() {
-    followUserImage->SetSprite(
-        Sprite::Load(profileViewModel && profileViewModel->Following ? isFollowingImage : notFollowingImage));
+    const bool following = profileViewModel && profileViewModel->Following;
+    followUserImage->SetSprite(Sprite::Load(following ? isFollowingImage : notFollowingImage));
+    followStateText.SetText(I2Loc::Get(following ? "Social/FOLLOWING" : "Social/FOLLOW"));
 }
 
 Task<> FollowInfoPanelModule::HandleFollowers() {

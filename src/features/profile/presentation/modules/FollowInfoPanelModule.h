@@ -31,8 +31,10 @@ private:
 
     AUTHORED_REQUIRED(Button, followersButton);
     AUTHORED_REQUIRED(Button, followingButton);
-    AUTHORED_REQUIRED(Button, searchUsersToFollowButton);
+    AUTHORED_REF(Button, searchUsersToFollowButton);
     AUTHORED_REF(Button, toggleFollowingButton);
+    /// The toggle's words, which say whether the user follows the collector.
+    AUTHORED_REF(TextItem, followStateText);
     AUTHORED_REQUIRED(TextItem, followersCountText);
     AUTHORED_REQUIRED(TextItem, followingCountText);
     AUTHORED_REQUIRED(Image, followUserImage);

@@ -31,7 +31,7 @@ Canvas {
             ]
             otherProfilePanelComponents: [
                 Component { OtherUserInfoModuleTemplate {} },
-                Component { FollowInfoModuleTemplate {} },
+                Component { FollowInfoModuleTemplate { own: false } },
                 Component { OtherUserActionsModuleTemplate {} },
                 Component { FavouritesModuleTemplate {} }
             ]

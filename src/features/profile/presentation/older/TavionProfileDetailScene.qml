@@ -13,11 +13,13 @@ Canvas {
     LayoutPanel {}
     Backdrop {}
 
-    // A collector's figures, each leading to its screen, with the trade rating under them.
+    // A collector's figures, each leading to its screen, with the trade rating under them. Coins and gems are
+    // the user's own: another collector's page leaves them out.
     component Stats: VStack {
         id: stats
 
         readonly property alias widget: figures
+        property bool own: true
 
         spacing: Theme.gapSmall
         Layout.fillWidth: true
@@ -26,8 +28,8 @@ Canvas {
             id: figures
 
             cardCountButton: cards
-            coinsButton: coins
-            diamondsButton: gems
+            coinsButton: stats.own ? coins : null
+            diamondsButton: stats.own ? gems : null
             collectionScoreButton: score
             xpButton: xp
             trophiesButton: trophies
@@ -38,18 +40,15 @@ Canvas {
         }
         LoadingScreenController { id: trophiesLoading; loadScreenArea: trophies }
 
-        HStack {
-            spacing: Theme.gapSmall
+        GridLayout {
+            columns: stats.own ? 3 : 2
+            columnSpacing: Theme.gapSmall
+            rowSpacing: Theme.gapSmall
             Layout.fillWidth: true
 
             ProfileFigure { id: cards; objectName: "CardsOwned"; term: "ProfileMenu/CARDS_OWNED"; texts: [cards.valueLabel] }
-            ProfileFigure { id: coins; objectName: "Coins"; term: "ProfileMenu/COINS"; texts: [coins.valueLabel] }
-            ProfileFigure { id: gems; objectName: "Gems"; term: "ProfileMenu/GEMS"; texts: [gems.valueLabel] }
-        }
-        HStack {
-            spacing: Theme.gapSmall
-            Layout.fillWidth: true
-
+            ProfileFigure { id: coins; objectName: "Coins"; term: "ProfileMenu/COINS"; texts: [coins.valueLabel]; visible: stats.own }
+            ProfileFigure { id: gems; objectName: "Gems"; term: "ProfileMenu/GEMS"; texts: [gems.valueLabel]; visible: stats.own }
             ProfileFigure { id: score; objectName: "CollectionScore"; term: "ProfileMenu/COLLECTION_SCORE"; texts: [score.valueLabel] }
             ProfileFigure { id: xp; objectName: "Experience"; term: "ProfileMenu/EXPERIENCE"; texts: [xp.valueLabel] }
             ProfileFigure { id: trophies; objectName: "Trophies"; term: "ProfileMenu/TROPHIES"; texts: [trophies.valueLabel] }
@@ -162,7 +161,7 @@ Canvas {
             SecondaryButton { id: unblockCollector; objectName: "UnblockCollector"; term: "Common/UNBLOCK"; icon: Icons.block; visible: false; Layout.fillWidth: true }
 
             Stats { id: ownStats; objectName: "OwnStats" }
-            Stats { id: otherStats; objectName: "TheirStats"; visible: false }
+            Stats { id: otherStats; objectName: "TheirStats"; own: false; visible: false }
 
             VStack {
                 objectName: "TheirActions"
