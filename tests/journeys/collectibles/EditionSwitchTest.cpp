@@ -23,7 +23,6 @@ using EditionSwitch = Journey;
 constexpr auto EditionTokens = AuthorizationService::QuennelAppJWTEndpoint;
 
 TEST_F(EditionSwitch, TheMultiEditionBuildMovesToAnotherAppAndBackWithItsCardsAndSession) {
-    AllowProblem(".Instance is null!");
     LaunchAsGuest({.edition = "Quennel"});
     WaitFor(Term("Common/Guest"));
     const QString stored = NorkaPlayerPrefs::p_DrovelToken;
@@ -50,7 +49,6 @@ TEST_F(EditionSwitch, TheMultiEditionBuildMovesToAnotherAppAndBackWithItsCardsAn
 // packs, store and home are the other edition's, nothing of the first is served from a cache, and switching
 // back brings the first's again.
 TEST_F(EditionSwitch, CardsAndPacksAreTheActiveEditionsAndComeBackWithIt) {
-    AllowProblem(".Instance is null!");
     LaunchSignedIn("DemoCollector", {.edition = "Quennel"});
     const auto cardName = [&] {
         const auto cards =
