@@ -1,6 +1,8 @@
 #include "core/localization/I2Loc.h"
 #include "engine/records/Json.h"
 #include "engine/typography/TextItem.h"
+#include "features/progression/presentation/ProgressionLevelItemView.h"
+#include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
 #include "features/progression/presentation/tabs/ProgressionMultiTabSO.h"
 #include "features/progression/presentation/tabs/ProgressionTabController.h"
 #include "features/progression/presentation/tabs/TabProgressionsView.h"
@@ -13,16 +15,16 @@ using Key = ProgressionTabDefinition::KeyDefinitions;
 
 /// A season of one level; `extra` adds fields of the instance, `definition` fields of its season.
 ProgressionModelPtr Season(const QString& id, const QString& definition, const QString& extra = {},
-                           int accrued = 140, int last = 100, int next = 200) {
+                           int accrued = 140, int last = 100, int next = 200, const QString& claims = "{}") {
     const QString json = QString(R"({"id":"i-%1","current_level":1,"max_level":1,"accrued_value":%3,
         "last_required_value":%4,"next_required_value":%5 %6,
         "progression_definition":{"id":"%1","title":"Season %1" %2,
-          "level_definitions":[{"id":"l0","sort_key":0,"level_requirement":0,"redeemable":{"coins":5},"claim_state":{}}]}})")
+          "level_definitions":[{"id":"l0","sort_key":0,"level_requirement":0,"redeemable":{"coins":5},"claim_state":%7}]}})")
                              .arg(id, definition)
                              .arg(accrued)
                              .arg(last)
                              .arg(next)
-                             .arg(extra);
+                             .arg(extra, claims);
     return std::make_shared<ProgressionModel>(FromJson<ProgressionInstanceDTO>(json.toUtf8()));
 }
 
@@ -162,6 +164,27 @@ TEST_F(HubTabControllerTest, ASeasonsTabCountsItsLevelsToClaimAndCannotBeASingle
 
     ExpectProblem("Not SingleTabable !!!");
     tab->TabSetUp({}, 0, {});
+}
+
+TEST_F(HubTabControllerTest, ANewerModelOfTheSeasonRefillsTheCellsItShowsInPlace) {
+    const auto season = [](const char* claims) {
+        return Season("s", R"(,"status":"available")", R"(,"claimable_count":1)", 140, 100, 200, claims);
+    };
+    tab->MultiTabSetUp(Value::Box(season(R"({"redeemable":"claimable"})")), 0, {}, {});
+    tab->ShowView();
+    StepFrames(1);
+    const QList<Ref<ProgressionLevelItemView>> cells = tab->View()->LevelViews();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_TRUE(root->FindDescendant("ClaimFree")->IsActiveInTree());
+
+    // Cells made afresh would stand beside the old ones until the end of the frame, and the list would jump.
+    const ProgressionModelPtr claimed = season(R"({"redeemable":"claimed"})");
+    tab->View()->UpdateProgressionModel(claimed);
+    StepFrames(1);
+    EXPECT_EQ(tab->View()->LevelViews(), cells);
+    EXPECT_EQ(cells[0]->Level(), claimed->Levels[0]);
+    EXPECT_FALSE(root->FindDescendant("ClaimFree")->IsActiveInTree());
+    EXPECT_TRUE(root->FindDescendant("FreeClaimed")->IsActiveInTree());
 }
 
 } // namespace
