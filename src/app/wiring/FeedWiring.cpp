@@ -1,6 +1,4 @@
 #include "app/wiring/Wiring.h"
-#include "core/config/FeatureStateSettings.h"
-#include "core/config/GameConfig.h"
 #include "engine/text/EnumNames.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/collection/presentation/detail/CollectibleDetailController.h"
@@ -10,11 +8,13 @@
 #include "features/feed/data/FeedService.h"
 #include "features/feed/presentation/FeedPorts.h"
 #include "features/feed/presentation/timeline/CollectorTimelineMenu.h"
+#include "features/feed/presentation/timeline/TimelineLinks.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "features/trade/presentation/TradePorts.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
 #include "ui/navigation/deeplinks/DeepLinkConstants.h"
@@ -152,12 +152,6 @@ Task<std::optional<int>> UnreadThreads(bool refresh, CancellationToken /*token*/
     return Feed::FeedService::Instance()->GetUnreadThreadCount(refresh);
 }
 
-Task<bool> Open(LayoutTemplateDataPtr screen, bool clearStack) {
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, std::move(screen),
-                                    {.clearStack = clearStack});
-    return Task<bool>::Completed(true);
-}
-
 const Wiring feed([] {
     Profile::ProfilePorts::GetMutedUsers = MutedUsers;
     Profile::ProfilePorts::MuteUsers = MuteUsers;
@@ -174,16 +168,14 @@ const Wiring feed([] {
     Feed::FeedPorts::GetCuratedCollectionsInfo = CuratedCollectionInfo;
     Activity::ActivityManager::SetCountSource(ActivityType::Threads, UnreadThreads);
     DeepLinkRoutes::SetAction(DeepLinkConstants::TIMELINE, [](QStringList args, bool clearStack) {
-        if (!GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) ||
-            FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_COLLECTOR_TIMELINE) !=
-                FeatureState::On) {
-            return Task<bool>::Completed(false);
-        }
-        return Open(LayoutDefinitions::GetCollectorTimelinePostsScreen(args.value(0), args.value(1)),
-                    clearStack);
+        return Task<bool>::Completed(Feed::TimelineLinks::HandleTimelineDeepLink(args, clearStack));
     });
+    // "threads" opens the mail on its threads tab.
     DeepLinkRoutes::SetAction(DeepLinkConstants::THREADS, [](QStringList, bool clearStack) {
-        return Open(LayoutDefinitions::GetThreadsStandalone(), clearStack);
+        if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+            navigation->NavigateToMail(LayoutDefinitions::MailTabs::Threads, clearStack);
+        }
+        return Task<bool>::Completed(true);
     });
 });
 

@@ -1,5 +1,5 @@
-#include "features/collection/presentation/detail/CollectibleDetailController.h"
 #include "features/store/presentation/cycler/CardCyclerWidget.h"
+#include "tests/support/app/CardDetail.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin::Testing {
@@ -52,9 +52,7 @@ TEST_F(CardCycler, ATapOnTheShownCardOpensCardDetailOnTheCycledCardsAtThatCard) 
     hands.Tap(front->Object());
     WaitFor("Mode");
     StepTime(1s);
-    const auto detail = Find<SceneObject>("Cards")
-                            ->Parent()
-                            ->GetComponentInChildren<CollectibleDetail::CollectibleDetailController>();
+    const auto detail = ShownCardDetail(*this);
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->CurrentDisplayedIndex(), 1) << "the second of the three cards was in front";
     Screenshot("store/card-cycler-detail");

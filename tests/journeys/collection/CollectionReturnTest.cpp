@@ -1,8 +1,8 @@
 #include "cards/collectibles/CollectibleService.h"
 #include "features/collection/presentation/CollectionListController.h"
 #include "features/collection/presentation/CollectionListView.h"
-#include "features/collection/presentation/detail/CollectibleDetailController.h"
 #include "tests/journeys/collection/CollectionJourney.h"
+#include "tests/support/app/CardDetail.h"
 
 #include <QQuickItem>
 
@@ -77,9 +77,7 @@ TEST_F(CollectionReturn, GoingBackScrollsTheLastShownCardToTheBottomWithoutAskin
     Tap(Locator("CollectibleThumbnail").Nth(1));
     WaitFor("Mode");
     StepTime(2s);
-    const auto detail = Find<SceneObject>("Cards")
-                            ->Parent()
-                            ->GetComponentInChildren<CollectibleDetail::CollectibleDetailController>();
+    const auto detail = ShownCardDetail(*this);
     ASSERT_TRUE(detail);
     const int start = detail->CurrentDisplayedIndex();
     // On past the rows of the grid that show.

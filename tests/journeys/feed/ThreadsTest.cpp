@@ -4,6 +4,7 @@
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include <QRegularExpression>
 #include <QSet>
 
@@ -82,6 +83,16 @@ TEST_F(Threads, TheLongThreadShowsEveryReplyOnceAndInOrderWhileScrolling) {
     for (const SandboxRequest& page : Requests("feed://feed_posts/show_thread")) {
         EXPECT_EQ(page.status, 200) << page.body.toStdString();
     }
+}
+
+TEST_F(Threads, TheThreadsLinkOpensTheMailOnItsThreadsTab) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("threads", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("Thread").Nth(0));
+    StepTime(1s);
+    Screenshot("feed/threads-link");
+    // The mail's tabs, not the threads alone.
+    EXPECT_TRUE(Sees(Term("NavMenu/NOTIFICATIONS")));
 }
 
 } // namespace

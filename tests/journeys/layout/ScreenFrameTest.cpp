@@ -58,6 +58,11 @@ TEST_F(ScreenFrame, HomeHasTheSettingsButtonAndNoWayBack) {
     EXPECT_EQ(TextOf("TitleBar"), Term("NavMenu/SETTINGS"));
     EXPECT_EQ(TextOf("BackBar"), Term("NavMenu/HOME"));
     Screenshot("layout/settings-frame");
+
+    // Back home, the header holds the buttons again.
+    Tap(Testing::Locator("BackBar"));
+    WaitFor(Testing::Locator::Term("NavMenu/SETTINGS").In("ProfileHeader"));
+    EXPECT_FALSE(Sees(Testing::Locator::Term("NavMenu/SETTINGS").In("TopRow")));
 }
 
 TEST_F(ScreenFrame, ATabbedScreenOpensOnItsTabGoesBackHomeAndReportsTabTaps) {

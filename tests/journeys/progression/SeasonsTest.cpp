@@ -15,6 +15,14 @@ struct Seasons : Testing::Journey {
         Tap(Term("NavMenu/PROGRESSION"));
         WaitFor("SeasonLevels");
         StepTime(2s);
+        DismissEndedSeasonTip();
+    }
+
+    /// The collector's ended season comes first with a level to claim, and its tab is pointed out.
+    void DismissEndedSeasonTip() {
+        WaitFor(Term("Progressions/ENDED_SEASON_TIP_TITLE"));
+        Tap("TooltipBody");
+        WaitUntilGone("TooltipBody");
     }
 };
 
@@ -36,11 +44,15 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Tap(Term("NavMenu/PROGRESSION"));
     WaitFor("SeasonLevels");
     StepTime(2s);
+    // The first tab is an ended season with a level still to claim: the tooltip points at it.
+    EXPECT_TRUE(Sees(Term("Progressions/ENDED_SEASON_TIP")));
+    Screenshot("progression/hub-ended-season-tip");
+    DismissEndedSeasonTip();
     Screenshot("progression/hub");
 
     // The second level is claimed, celebrated, and the season is fetched again.
     const size_t fetches = Requests("progressions://progression_instances/my_progression").size();
-    Tap(Locator("ClaimLevel").Nth(1));
+    Tap(Locator("ClaimFree").Nth(1));
     WaitUntilTrue("the claim",
                   [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
     FinishCelebration();
@@ -53,9 +65,10 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
 
     // A level opens in full: the third was claimed, and its pass reward waits for the pass.
     // The bonus level stands first, then the tenth level down to the first.
-    const Locator third = Locator("LevelNumber").In("SeasonLevels").Nth(8);
+    const Locator third = Locator("LevelNumber").In("SeasonLevels").Nth(7);
+    ScrollTo(third, "SeasonLevels");
     EXPECT_EQ(TextOf(third), "3");
-    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(8));
+    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(7));
     WaitFor("LevelDetailState");
     StepTime(1s);
     EXPECT_EQ(TextOf("DetailLevelNumber"), "3");
@@ -68,16 +81,59 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
 TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     LaunchSignedIn("DemoCollector");
     OpenHub();
+    // Above every level, the bonus level is locked and needs the pass.
+    ScrollTo(Locator("BonusLevel").In("SeasonLevels").Nth(0), "SeasonLevels", Direction::Down);
+    EXPECT_TRUE(Sees("BonusPassRequired"));
+    EXPECT_TRUE(Sees("BonusLevelPassOffer"));
+    Screenshot("progression/bonus-level-locked");
     // The second level, ninth from the top, is reached and not yet claimed.
-    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(9));
+    ScrollTo(Locator("OpenLevel").In("SeasonLevels").Nth(8), "SeasonLevels");
+    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(8));
     WaitFor("LevelDetailState");
     StepTime(1s);
     EXPECT_EQ(TextOf("DetailLevelNumber"), "2");
     ASSERT_TRUE(Sees("DetailClaim"));
     Screenshot("progression/level-detail-claimable");
+    const auto hubFetches = [&] {
+        return Requests("progressions://progression_instances/my_progression").size();
+    };
+    const size_t fetches = hubFetches();
     Tap("DetailClaim");
     WaitUntilTrue("the claim",
                   [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+    FinishCelebration();
+    StepTime(1s);
+    // Covered, the hub fetches nothing; shown again, it fetches the level claimed meanwhile.
+    EXPECT_EQ(hubFetches(), fetches);
+    PressBack();
+    WaitUntilTrue("the refetch", [&] { return hubFetches() > fetches; });
+    StepTime(1s);
+    Screenshot("progression/hub-after-detail-claim");
+
+    // Back from a level where nothing was claimed, it keeps what it shows.
+    const size_t after = hubFetches();
+    Tap(Locator("OpenLevel").In("SeasonLevels").Nth(8));
+    WaitFor("LevelDetailState");
+    PressBack();
+    WaitFor("SeasonLevels");
+    StepTime(1s);
+    EXPECT_EQ(hubFetches(), after);
+}
+
+TEST_F(Seasons, AnEndedSeasonsLevelIsClaimedUnderItsOwnEvent) {
+    LaunchSignedIn("DemoCollector");
+    OpenHub();
+    Tap("Season of Rookies");
+    StepTime(2s);
+    Tap(Locator("ClaimFree").In("SeasonLevels").Nth(0));
+    WaitUntilTrue("the claim",
+                  [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+    FinishCelebration();
+    StepTime(1s);
+    EXPECT_EQ(Analytics().Count("progressions.ended_season_reward_claimed"), 1);
+    EXPECT_EQ(Analytics().Count("progressions.level_claimed"), 0);
+    EXPECT_FALSE(Sees(Locator("ClaimFree").In("SeasonLevels")));
+    Screenshot("progression/ended-season-claimed");
 }
 
 TEST_F(Seasons, TheOpeningPassPointsOutEachLevelToClaimUntilTheListIsDragged) {
@@ -213,6 +269,12 @@ TEST_F(Seasons, TheSeasonHeaderLeadsThroughTheDescriptionToThePassBoughtWithGems
     WaitFor("SeasonPassOwned");
     EXPECT_FALSE(Sees(Locator("BuySeasonPass").In("SeasonInfo")));
     Screenshot("progression/season-pass-bought");
+    // With the pass, the bonus level waits only for the season's top.
+    ScrollTo(Locator("BonusLevel").In("SeasonLevels").Nth(0), "SeasonLevels", Direction::Down);
+    EXPECT_TRUE(Sees("BonusLevelLocked"));
+    EXPECT_FALSE(Sees("BonusPassRequired"));
+    EXPECT_FALSE(Sees("BonusLevelPassOffer"));
+    Screenshot("progression/bonus-level-with-pass");
 }
 
 TEST_F(Seasons, APassOfAnUnknownProductSaysItsPriceCannotBeHadAndClosingBuysNothing) {
@@ -309,7 +371,7 @@ TEST_F(Seasons, ANewcomersFirstMissionLiftsTheSeasonAndTheNextLevelIsClaimedInTh
     Tap(Term("NavMenu/PROGRESSION"));
     WaitFor("SeasonLevels");
     StepTime(2s);
-    Tap(Locator("ClaimLevel").Nth(0));
+    Tap(Locator("ClaimFree").Nth(0));
     WaitUntilTrue("the level claim",
                   [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
     FinishCelebration();
@@ -344,7 +406,8 @@ TEST_F(Seasons, WithoutAnswersTheHubAndTheMissionsShowTheirEmptyContent) {
     Tap(Term("NavMenu/MENU"));
     Tap(Term("NavMenu/PROGRESSION"));
     WaitFor("SeasonEmpty");
-    EXPECT_TRUE(Sees(Locator(Term("NavMenu/SEASON")).In("SeasonTabs")));
+    // The bar shows the tab's button once the tab is set up.
+    WaitFor(Locator(Term("NavMenu/SEASON")).In("SeasonTabs"));
     Screenshot("progression/hub-offline");
 
     Tap(Term("NavMenu/MENU"));

@@ -137,10 +137,13 @@ TEST_F(TooltipsTest, ATrackedTooltipNearTheRightEdgeSitsLeftOfItsTargetAndATapCl
 }
 
 TEST_F(TooltipsTest, TimedAndForcedTooltipsCloseByThemselves) {
-    OpenTooltips(R"(Item { Button { objectName: "Hidden"; visible: false } })");
-    auto* const timed = new TooltipDisplaySettings(canvas.Get());
-    timed->AddCloseMode(CloseMode::Timed);
-    timed->SetDisplayTime(2);
+    // Authored in QML, the modes arrive as numbers.
+    OpenTooltips(R"(Item {
+        Button { objectName: "Hidden"; visible: false }
+        Item { objectName: "Timed"; TooltipDisplaySettings { closeModes: [Tooltip.Timed]; displayTime: 2 } }
+    })");
+    auto* const timed = Part("Timed")->Item()->findChild<TooltipDisplaySettings*>();
+    ASSERT_TRUE(timed);
     tooltips->ShowFullScreenTooltip(Words("Tooltips/STORE_BODY"), timed, {});
     StepTime(1.9s);
     EXPECT_TRUE(Sees(Locator::Term("Tooltips/STORE_BODY")));

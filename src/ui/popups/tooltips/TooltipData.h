@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 
+#include <algorithm>
 #include <memory>
 
 namespace Vexlin {
@@ -169,7 +170,11 @@ class TooltipDisplaySettings : public QObject {
 public:
     using QObject::QObject;
 
-    bool CloseModeEnabled(CloseMode mode) const { return closeModes.contains(QVariant::fromValue(mode)); }
+    /// A mode authored in QML arrives as its number, one added in code as the enumerator.
+    bool CloseModeEnabled(CloseMode mode) const {
+        return std::ranges::any_of(
+            closeModes, [mode](const QVariant& entry) { return entry.toInt() == static_cast<int>(mode); });
+    }
     void AddCloseMode(CloseMode mode) { closeModes.append(QVariant::fromValue(mode)); }
     float DisplayTime() const { return displayTime; }
     void SetDisplayTime(float seconds) { displayTime = seconds; }

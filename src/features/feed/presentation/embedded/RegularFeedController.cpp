@@ -87,15 +87,8 @@ void RegularFeedController::Configure(bool showReplyButton) {
     // The wait is this feed's own, not that of whichever feed another screen loaded last.
     const std::shared_ptr<FeedService::FindFeedRequest> own = request;
     data.PostCooldown = [own] { return FeedManager::CooldownOf(FeedManager::DefinitionOf(*own)); };
-    feedController->Initialize(
-        data, request,
-        [this](FeedList::Request page, CancellationToken token) {
-            return FindFeedAsync(std::move(page), token);
-        },
-        std::nullopt,
-        [this](QString comment, FeedPostModelPtr post) {
-            return SubmitCommentAsync(std::move(comment), post);
-        });
+    feedController->Initialize(data, request, {this, &RegularFeedController::FindFeedAsync}, std::nullopt,
+                               {this, &RegularFeedController::SubmitCommentAsync});
 }
 
 bool RegularFeedController::RequestFeed() {

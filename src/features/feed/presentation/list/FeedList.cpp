@@ -46,10 +46,12 @@ FeedList::Binding::DataSource FeedList::Source() {
 }
 
 Task<std::optional<FeedList::Posts>> FeedList::FindFeed(Request page) {
-    if (!findFeedDelegate) {
+    std::optional<Task<std::optional<Posts>>> found =
+        findFeedDelegate(std::move(page), cancellationTokenSource.Token());
+    if (!found) {
         co_return std::nullopt;
     }
-    co_return co_await findFeedDelegate(std::move(page), cancellationTokenSource.Token());
+    co_return co_await std::move(*found);
 }
 
 void FeedList::RegenerateCancellationToken() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Authored.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Cancellation.h"
@@ -33,9 +34,10 @@ public:
 
     using Request = std::shared_ptr<IPagedRequest>;
     using Posts = QList<FeedPostModelPtr>;
-    /// Loads the page the request names; none when the load failed or was cancelled.
+    /// Loads the page the request names; none when the load failed or was cancelled. It ends with the
+    /// screen that owns the source.
     using FindFeedDelegate =
-        std::function<Task<std::optional<Posts>>(Request request, CancellationToken token)>;
+        OwnedCallback<Task<std::optional<Posts>>(Request request, CancellationToken token)>;
 
     using Component::Component;
 

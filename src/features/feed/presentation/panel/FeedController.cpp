@@ -359,7 +359,8 @@ Task<> FeedController::SubmitCommentAsync(QString comment, FeedPostModelPtr repl
     bool accepted = false;
     {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-        accepted = co_await submitCommentAsyncDelegate(comment, replyPost);
+        std::optional<Task<bool>> submitted = submitCommentAsyncDelegate(comment, replyPost);
+        accepted = submitted && co_await std::move(*submitted);
     }
     if (accepted) {
         RecordLastCommentTime();

@@ -69,8 +69,9 @@ public:
         std::function<int()> PostCooldown;
     };
 
-    /// Posts the comment as a new one of the feed, `post` being the post it answers; true when accepted.
-    using SubmitCommentAsyncDelegate = std::function<Task<bool>(QString comment, FeedPostModelPtr post)>;
+    /// Posts the comment as a new one of the feed, `post` being the post it answers; true when accepted. It
+    /// ends with the screen that owns the feed.
+    using SubmitCommentAsyncDelegate = OwnedCallback<Task<bool>(QString comment, FeedPostModelPtr post)>;
 
     using Component::Component;
 

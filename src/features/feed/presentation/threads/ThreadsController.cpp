@@ -164,12 +164,8 @@ Task<> ThreadsController::ShowCommentsAsync() {
     data.LastCommentTimePlayerPrefRecord = LastCommentTimePlayerPref();
     data.ShowReplyButton = articleModel ? articleModel->CommentingAllowed : true;
     data.ShowPostButton = data.ShowReplyButton;
-    feedController->Initialize(
-        data, request,
-        [this](FeedList::Request page, CancellationToken pageToken) {
-            return FindFeedAsync(std::move(page), pageToken);
-        },
-        GeneratePosts(answer, 1), nullptr);
+    feedController->Initialize(data, request, {this, &ThreadsController::FindFeedAsync},
+                               GeneratePosts(answer, 1), {});
 }
 
 Task<> ThreadsController::ShowHeader(FeedService::FeedShowThreadResponse answer) {
@@ -348,12 +344,8 @@ Task<> ThreadsInboxController::InitializeAsync() {
     data.SubmitCommentAsReply = true;
     data.ShowThreadTitle = true;
     data.ReplyPopupTitle = I2Loc::Get("Social/Add Comment");
-    feedController->Initialize(
-        data, request,
-        [this](FeedList::Request page, CancellationToken pageToken) {
-            return FindFeedAsync(std::move(page), pageToken);
-        },
-        GeneratePosts(answer), nullptr);
+    feedController->Initialize(data, request, {this, &ThreadsInboxController::FindFeedAsync},
+                               GeneratePosts(answer), {});
     init = true;
 }
 

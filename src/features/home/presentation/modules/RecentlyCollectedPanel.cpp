@@ -87,15 +87,19 @@ Task<> RecentlyCollectedPanel::FetchRecentlyCollectedCards() {
     const int count = ConfigManager::Get<int>(ConfigSection::UI, "RecentlyCollectedCount", 5);
     const std::optional<Collectibles::CollectibleManager::CardPage> page =
         co_await Collectibles::CollectibleManager::Instance()->GetRecentlyCollectedAsync(token, count);
-    ourCollectibles = page ? page->Cards : QList<Collectibles::CollectibleModelPtr>();
+    // A failed fetch has no cards to tell: the cards shown before stay, and their taps open them.
+    const bool failed = !page || page->Failed;
+    if (!failed) {
+        ourCollectibles = page->Cards;
+    }
     if (token.IsCancelled()) {
         co_return;
     }
     if (loadingScreen) {
         loadingScreen->Hide();
     }
-    // The card service has told the user of a failure; the cards shown before stay.
-    if (!page || page->Failed) {
+    // The card service has told the user of the failure.
+    if (failed) {
         co_return;
     }
     Collectibles() = ourCollectibles;

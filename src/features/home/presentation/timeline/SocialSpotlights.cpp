@@ -92,9 +92,9 @@ FeatureState RecentlyCollectedSpotlightController::GetFeatureState() const {
 
 void RecentlyCollectedSpotlightController::Awake() {
     featureState = GetFeatureState();
-    view->Init(
-        I2Loc::Get("Home/RECENTLY_COLLECTED_CARDS"), VisibleItemCount, [this] { OnViewAll(); }, featureState,
-        [this] { OnTextClicked(); });
+    view->Init(I2Loc::Get("Home/RECENTLY_COLLECTED_CARDS"), VisibleItemCount,
+               OwnedCallback<>(this, &RecentlyCollectedSpotlightController::OnViewAll), featureState,
+               OwnedCallback<>(this, &RecentlyCollectedSpotlightController::OnTextClicked));
     if (featureState != FeatureState::On) {
         view->ToggleScrollViewContent(false);
         view->Object()->SetActive(false);
@@ -238,9 +238,9 @@ void CollectorTimelineSpotlightController::Awake() {
                            FeatureStateSettings::FEATURE_KEY_COLLECTOR_TIMELINE) == FeatureState::On;
     featureState = GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) && joint ? FeatureState::On
                                                                                       : FeatureState::Off;
-    view->Init(
-        I2Loc::Get("CollectorTimeline/TIMELINE"), VisibleItemCount, [this] { OnViewAll(); }, featureState,
-        [this] { HandleFollowUsersClicked(); });
+    view->Init(I2Loc::Get("CollectorTimeline/TIMELINE"), VisibleItemCount,
+               OwnedCallback<>(this, &CollectorTimelineSpotlightController::OnViewAll), featureState,
+               OwnedCallback<>(this, &CollectorTimelineSpotlightController::HandleFollowUsersClicked));
     if (featureState == FeatureState::On) {
         FetchTimelinePostsAsync();
         GlobalEventDispatcher::Dispatcher().AddListener<Profile::FollowEvent>(
