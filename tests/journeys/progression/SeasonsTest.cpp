@@ -108,6 +108,8 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     PressBack();
     WaitUntilTrue("the refetch", [&] { return hubFetches() > fetches; });
     StepTime(1s);
+    // One fetch serves the tab of the ended season too.
+    EXPECT_EQ(hubFetches(), fetches + 1);
     Screenshot("progression/hub-after-detail-claim");
 
     // Back from a level where nothing was claimed, it keeps what it shows.
