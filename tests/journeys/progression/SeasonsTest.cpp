@@ -1,6 +1,7 @@
 #include "features/progression/business/ProgressionManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
 namespace {
@@ -120,6 +121,27 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     WaitFor("SeasonLevels");
     StepTime(1s);
     EXPECT_EQ(hubFetches(), after);
+}
+
+TEST_F(Seasons, ALinkToASeasonChoosesItsTabOnce) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    EXPECT_TRUE(Await(DeepLinkManager::Navigate("progressions:season-ended", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    DismissEndedSeasonTip();
+    EXPECT_TRUE(Sees(Term("Progressions/ENDED")));
+    EXPECT_EQ(Analytics().Count("progressions.navigate_to_ended_season"), 1);
+
+    // Opened again without a season in mind, the hub shows the running one.
+    Tap(Term("NavMenu/MENU"));
+    WaitFor("ProgressionMenuLevel");
+    Tap(Term("NavMenu/PROGRESSION"));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    DismissEndedSeasonTip();
+    EXPECT_TRUE(Sees(Locator::Containing("80 / 150 XP").In("SeasonInfo")));
+    EXPECT_EQ(Analytics().Count("progressions.navigate_to_ended_season"), 1);
 }
 
 TEST_F(Seasons, AnEndedSeasonsLevelIsClaimedUnderItsOwnEvent) {
