@@ -134,12 +134,7 @@ TEST_F(Seasons, ALinkToASeasonChoosesItsTabOnce) {
     EXPECT_EQ(Analytics().Count("progressions.navigate_to_ended_season"), 1);
 
     // Opened again without a season in mind, the hub shows the running one.
-    Tap(Term("NavMenu/MENU"));
-    WaitFor("ProgressionMenuLevel");
-    Tap(Term("NavMenu/PROGRESSION"));
-    WaitFor("SeasonLevels");
-    StepTime(2s);
-    DismissEndedSeasonTip();
+    OpenHub();
     EXPECT_TRUE(Sees(Locator::Containing("80 / 150 XP").In("SeasonInfo")));
     EXPECT_EQ(Analytics().Count("progressions.navigate_to_ended_season"), 1);
 }
