@@ -27,7 +27,30 @@ Panel {
         redeemableItemPanel: reward.panel
         timerView: timer
         progressAnimation: bar.animation
+
+        hasDataObjectToggle: hasDataLook
+        bonusObjectToggles: [passLook]
+        bonusSpriteToggles: [passMark]
+        bonusLevelToggles: [bonusLook, topLook]
+        bonusLevelUpsellColorToggles: [edgeTint]
+        bonusLevelUpsellObjectToggles: [topLook, completeLook]
+        rewardObjectToggles: [rewardLook]
+        rewardSpriteToggles: [rewardMark]
     }
+    // The badge of levels to claim only stands beside a season.
+    ObjectTogglePropertyField { id: hasDataLook; showIfTrue: [badge] }
+    // The pass offer stays while the pass is not bought; the title's star fills once it is.
+    ObjectTogglePropertyField { id: passLook; showIfFalse: [pass] }
+    SpriteTogglePropertyField { id: passMark; imageToggles: [SpriteImageToggle { image: passIcon; onSprite: Icons.star; offSprite: Icons.starOutline }] }
+    // In the bonus level the level reads "Bonus"; the crown marks both the bonus level and a finished season.
+    ObjectTogglePropertyField { id: bonusLook; showIfTrue: [bonusTag] }
+    ObjectTogglePropertyField { id: topLook; showIfTrue: [crown] }
+    // A finished season outside its bonus level has no bar left to fill, and its edge turns gold.
+    ObjectTogglePropertyField { id: completeLook; showIfFalse: [bar] }
+    GraphicColorMapPropertyField { id: edgeTint; graphics: [edge]; defaultColor: Theme.accent; keyPairs: [KeyColorPair { key: "True"; color: Theme.gold }] }
+    // The pass's reward of a pass not bought is shown locked.
+    ObjectTogglePropertyField { id: rewardLook; showIfFalse: [rewardShade] }
+    SpriteTogglePropertyField { id: rewardMark; imageToggles: [SpriteImageToggle { image: rewardIcon; onSprite: Icons.checkCircle; offSprite: Icons.lock }] }
     LoadingScreenController { id: loading; loadScreenArea: module }
     TimerView { id: timer; timeRemaining: ends }
 
@@ -38,6 +61,7 @@ Panel {
         visible: false
         Layout.fillWidth: true
 
+        RawImage { id: edge; implicitWidth: Theme.stroke * 2; radius: width / 2; color: Theme.accent; Layout.fillHeight: true }
         VStack {
             spacing: Theme.gapSmall
             Layout.fillWidth: true
@@ -46,8 +70,12 @@ Panel {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
+                Icon { id: passIcon; objectName: "SpotlightPassMark"; source: Icons.starOutline; tint: Theme.gold; size: Theme.iconSmall }
                 HeadingLabel { id: title; objectName: "SpotlightSeasonTitle"; singleLine: true; elide: Text.ElideRight; Layout.fillWidth: true }
+                Icon { id: crown; objectName: "SpotlightCrown"; source: Icons.crown; tint: Theme.gold; size: Theme.iconSmall; visible: false }
                 Rectangle {
+                    id: badge
+
                     implicitWidth: Math.max(Theme.iconMedium, count.implicitWidth + Theme.gapSmall * 2)
                     implicitHeight: Theme.iconMedium
                     radius: height / 2
@@ -57,7 +85,13 @@ Panel {
                     Label { id: count; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
                 }
             }
-            CaptionLabel { id: level; objectName: "SpotlightLevel"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
+            HStack {
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
+
+                CaptionLabel { id: level; objectName: "SpotlightLevel"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
+                CaptionLabel { id: bonusTag; objectName: "SpotlightBonus"; term: "Progressions/BONUS"; textStyle: Theme.captionStrong; color: Theme.gold; singleLine: true; visible: false }
+            }
             ProgressionBarTemplate { id: bar; valueVisible: false; Layout.fillWidth: true }
             HStack {
                 spacing: Theme.gapSmall
@@ -74,7 +108,15 @@ Panel {
                 PrimaryButton { id: pass; objectName: "SpotlightBuyPass"; term: "Progressions/BUY_PASS"; icon: Icons.star; compact: true }
             }
         }
-        RedeemableItemPanelTemplate { id: reward; objectName: "SpotlightNextReward"; Layout.alignment: Qt.AlignVCenter }
+        Item {
+            implicitWidth: reward.implicitWidth
+            implicitHeight: reward.implicitHeight
+            Layout.alignment: Qt.AlignVCenter
+
+            RedeemableItemPanelTemplate { id: reward; objectName: "SpotlightNextReward"; anchors.fill: parent }
+            Rectangle { id: rewardShade; objectName: "SpotlightRewardLocked"; anchors.fill: parent; radius: Theme.radius; color: "#66000000"; visible: false }
+            Icon { id: rewardIcon; objectName: "SpotlightRewardMark"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } source: Icons.checkCircle; tint: Theme.white; size: Theme.iconSmall }
+        }
     }
     HStack {
         id: nothing

@@ -10,11 +10,13 @@
 #include "features/progression/presentation/ProgressionScreens.h"
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "ui/fields/ToggleFields.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/widgets/badges/RoosterItem.h"
 #include "ui/widgets/meters/TimerView.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Vexlin::Progression {
@@ -64,6 +66,9 @@ void ProgressionSpotlightView::SetProgressionTimer(DateTime end, std::function<v
 }
 
 void ProgressionSpotlightView::ShowNoData() {
+    if (hasDataObjectToggle) {
+        hasDataObjectToggle->SetValue(Value(false));
+    }
     loadingScreen->Hide();
     hasDataRoot->SetActive(false);
     noDataRoot->SetActive(true);
@@ -75,10 +80,16 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
         return;
     }
     loadingScreen->Hide();
-    noDataRoot->SetActive(false);
-    hasDataRoot->SetActive(true);
     const bool bonus = model->IsInBonusLevel();
     const bool atMaximum = model->CurrentLevel() == model->MaxLevel();
+    if (fullRender) {
+        if (hasDataObjectToggle) {
+            hasDataObjectToggle->SetValue(Value(true));
+        }
+        TogglePropertyFields(model->BonusPurchased(), bonus, atMaximum);
+    }
+    noDataRoot->SetActive(false);
+    hasDataRoot->SetActive(true);
     // At the top, a season without a bonus to climb shows an empty bar, until it is drawn again.
     const bool climbs = !fullRender || !atMaximum || (model->HasBonusLevel() && model->BonusPurchased());
     const int current = climbs ? model->AccruedValue() - model->LastRequiredValue() : 0;
@@ -100,32 +111,87 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
         roosterItem->SetRoosterCount(model->ClaimableCount());
     }
     if (!fullRender) {
+        TogglePropertyFields(model->BonusPurchased(), bonus, atMaximum);
         return;
     }
     seasonTitle.SetText(model->ProgressionTitle());
     levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
-    if (premiumPassPurchaseButton) {
-        premiumPassPurchaseButton->Object()->SetActive(!model->BonusPurchased());
-    }
     if (timerView && !model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
         timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"), {}, {},
                               [expired = OnExpired] { expired(); });
     }
 }
 
-void ProgressionSpotlightView::ShowNextReward(const ProgressionModel& model) {
-    if (!redeemableItemPanel) {
-        return;
+void ProgressionSpotlightView::RefreshProgressionSummaryData(const ProgressionModelPtr& model) {
+    if (model) {
+        Render(model, false);
     }
+}
+
+void ProgressionSpotlightView::ShowNextReward(const ProgressionModel& model) {
     // The free reward while the pass is not bought and there is one, else the pass's.
     const bool free =
         !model.BonusPurchased() && model.NextFreeRedeemable && model.NextFreeRedeemable->HasAny();
+    if (!redeemableItemPanel) {
+        ToggleRewardPropertyFields(free || model.BonusPurchased());
+        return;
+    }
     const std::shared_ptr<const Redemption::Redeemable> reward =
         free ? model.NextFreeRedeemable : model.NextBonusRedeemable;
     redeemableItemPanel->Object()->SetActive(reward != nullptr);
     if (reward) {
         redeemableItemPanel->Init(reward, false);
     }
+    ToggleRewardPropertyFields(free || model.BonusPurchased());
+}
+
+namespace {
+
+/// Sets each list's fields to its value, one field after the other and in the lists' order.
+Task<> SetInOrder(const QList<std::pair<Ref<Fields::PropertyField>, bool>>& switches) {
+    for (const auto& [field, value] : switches) {
+        if (field) {
+            co_await field->SetValue(Value(value));
+        }
+    }
+}
+
+} // namespace
+
+Routine ProgressionSpotlightView::TogglePropertyFields(bool bonusPurchased, bool isInBonusLevel,
+                                                       bool isSeasonComplete) {
+    // Taken first, then set one at a time.
+    QList<std::pair<Ref<Fields::PropertyField>, bool>> switches;
+    const auto take = [&switches](const auto& fields, bool value) {
+        for (const auto& field : fields) {
+            switches.append({field, value});
+        }
+    };
+    take(bonusObjectToggles, bonusPurchased);
+    take(bonusSpriteToggles, bonusPurchased);
+    take(bonusTextMaterialToggles, bonusPurchased);
+    take(bonusToggles, bonusPurchased);
+    take(bonusLevelToggles, isInBonusLevel);
+    const bool upsell = isSeasonComplete && !isInBonusLevel;
+    take(bonusLevelUpsellColorToggles, upsell);
+    for (const auto& field : bonusLevelUpsellObjectToggles) {
+        // A look the bonus level shares is only ever turned on here, so the bonus level keeps it.
+        if (upsell || std::ranges::find(bonusLevelToggles, field) == bonusLevelToggles.end()) {
+            switches.append({field, upsell});
+        }
+    }
+    co_await SetInOrder(switches);
+}
+
+Routine ProgressionSpotlightView::ToggleRewardPropertyFields(bool hasBonus) {
+    QList<std::pair<Ref<Fields::PropertyField>, bool>> switches;
+    for (const auto& field : rewardObjectToggles) {
+        switches.append({field, hasBonus});
+    }
+    for (const auto& field : rewardSpriteToggles) {
+        switches.append({field, hasBonus});
+    }
+    co_await SetInOrder(switches);
 }
 
 void ProgressionSpotlightController::NavigateToProgressionPage() {
@@ -144,35 +210,44 @@ Task<> ProgressionSpotlightController::OnPremiumPassPurchased() {
     if (!manager || !co_await manager->PurchaseSeasonPass(progressionModel)) {
         co_return;
     }
+    co_await FetchProgressionData();
+}
+
+Task<> ProgressionSpotlightController::FetchProgressionData() {
+    const FeatureState state = FeatureStateSettings::GetFeatureState(
+        FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION, FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+    const auto manager = ProgressionManager::Instance();
+    if (state == FeatureState::Off || !manager) {
+        view->DisableSpotlightView();
+        co_return;
+    }
     view->ShowLoading();
-    co_await manager->RefreshProgressionSummary();
+    if (state == FeatureState::TempOff) {
+        co_await view->SetProgressionSummaryData(nullptr, {}, {});
+    } else {
+        co_await manager->RefreshProgressionSummary();
+    }
     view->HideLoading();
+}
+
+void ProgressionSpotlightController::OnTimerExpired() {
+    FetchProgressionData();
 }
 
 void ProgressionSpotlightController::Start() {
     // The module needs both the seasons and its home module: the less available of the two decides.
-    const FeatureState seasons =
-        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
-    const FeatureState module =
-        FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION);
-    const FeatureState state = seasons == FeatureState::Off || module == FeatureState::Off ? FeatureState::Off
-                               : seasons == FeatureState::TempOff || module == FeatureState::TempOff
-                                   ? FeatureState::TempOff
-                                   : FeatureState::On;
+    const FeatureState state = FeatureStateSettings::GetFeatureState(
+        FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION, FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
     const auto manager = ProgressionManager::Instance();
     view->OnNavigate = {this, &ProgressionSpotlightController::NavigateToProgressionPage};
     view->OnPurchasePass = {this, &ProgressionSpotlightController::OnPremiumPassPurchaseButtonClicked};
     // An ended season gives way to the next one, or to none.
-    view->OnExpired = {this, [] {
-                           if (const auto seasons = ProgressionManager::Instance()) {
-                               seasons->RefreshProgressionSummary();
-                           }
-                       }};
+    view->OnExpired = {this, &ProgressionSpotlightController::OnTimerExpired};
     if (manager) {
         manager->FeatureStateUpdate(state);
     }
     if (state == FeatureState::Off || !manager) {
-        view->SetModuleShown(false);
+        view->DisableSpotlightView();
         return;
     }
     view->SetModuleShown(true);
@@ -213,7 +288,11 @@ void ProgressionSpotlightController::Show(bool forceFull) {
     const bool full = forceFull || !initialized || season != renderedSeason;
     initialized = true;
     renderedSeason = season;
-    view->Render(progressionModel, full);
+    if (full) {
+        view->Render(progressionModel, true);
+    } else {
+        view->RefreshProgressionSummaryData(progressionModel);
+    }
 }
 
 } // namespace Vexlin::Progression

@@ -2,6 +2,7 @@
 
 #include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
+#include "engine/tasks/Routine.h"
 #include "features/progression/business/ProgressionModel.h"
 
 #include <functional>
@@ -13,6 +14,11 @@ class RoosterItem;
 class TextItem;
 class TimerView;
 } // namespace Vexlin
+
+namespace Vexlin::Fields {
+class ObjectTogglePropertyField;
+class PropertyField;
+} // namespace Vexlin::Fields
 
 namespace Vexlin::Redemption {
 class RedeemableItemPanel;
@@ -40,14 +46,21 @@ public:
                                              OwnedCallback<> navigateCallback);
     /// `fullRender` redraws everything; otherwise only the figures move.
     void Render(const ProgressionModelPtr& model, bool fullRender);
+    /// The lighter redraw of a later update: the bar, status, next reward and looks; nothing without a season.
+    void RefreshProgressionSummaryData(const ProgressionModelPtr& model);
     void ShowNoData();
     void ShowLoading();
     void HideLoading();
     /// Counts down to `end` under the season, and calls `expiredCallback` when it is reached.
     void SetProgressionTimer(DateTime end, std::function<void()> expiredCallback);
     void SetModuleShown(bool shown) { moduleRoot->SetActive(shown); }
+    void DisableSpotlightView() { SetModuleShown(false); }
     /// The next free reward while the pass is not bought and there is one, else the pass's.
     void ShowNextReward(const ProgressionModel& model);
+    /// The looks of the pass, the bonus level and the finished season, list by list, one field at a time.
+    Routine TogglePropertyFields(bool bonusPurchased, bool isInBonusLevel, bool isSeasonComplete);
+    /// The reward's looks: off only while it is the locked reward of a pass not bought.
+    Routine ToggleRewardPropertyFields(bool hasBonus);
 
     OwnedCallback<> OnNavigate;
     OwnedCallback<> OnPurchasePass;
@@ -72,6 +85,16 @@ private:
     AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(TimerView, timerView);
     AUTHORED_REF(ProgressionProgressBarAnimation, progressAnimation);
+    AUTHORED_LIST(Fields::PropertyField, bonusObjectToggles);
+    AUTHORED_LIST(Fields::PropertyField, bonusSpriteToggles);
+    AUTHORED_LIST(Fields::PropertyField, bonusTextMaterialToggles);
+    AUTHORED_LIST(Fields::PropertyField, bonusToggles);
+    AUTHORED_LIST(Fields::PropertyField, bonusLevelToggles);
+    AUTHORED_LIST(Fields::PropertyField, bonusLevelUpsellColorToggles);
+    AUTHORED_LIST(Fields::PropertyField, bonusLevelUpsellObjectToggles);
+    AUTHORED_LIST(Fields::PropertyField, rewardObjectToggles);
+    AUTHORED_LIST(Fields::PropertyField, rewardSpriteToggles);
+    AUTHORED_REF(Fields::ObjectTogglePropertyField, hasDataObjectToggle);
 };
 
 /// Another collector's running season on their profile: the module without purchase or way to the seasons,
@@ -108,6 +131,9 @@ protected:
 
 private:
     void Show(bool forceFull);
+    /// The summary fetched again behind the loading overlay, or the module as the features allow.
+    Task<> FetchProgressionData();
+    void OnTimerExpired();
     /// The seasons from the start, as the home screen's way in.
     void NavigateToProgressionPage();
     void OnPremiumPassPurchaseButtonClicked();
