@@ -37,8 +37,8 @@ Panel {
         rewardObjectToggles: [rewardLook]
         rewardSpriteToggles: [rewardMark]
     }
-    // The badge of levels to claim only stands beside a season.
-    ObjectTogglePropertyField { id: hasDataLook; showIfTrue: [badge] }
+    // The way to the levels only stands beside a season.
+    ObjectTogglePropertyField { id: hasDataLook; showIfTrue: [open] }
     // The pass offer stays while the pass is not bought; the title's star fills once it is.
     ObjectTogglePropertyField { id: passLook; showIfFalse: [pass] }
     SpriteTogglePropertyField { id: passMark; imageToggles: [SpriteImageToggle { image: passIcon; onSprite: Icons.star; offSprite: Icons.starOutline }] }
@@ -74,8 +74,6 @@ Panel {
                 HeadingLabel { id: title; objectName: "SpotlightSeasonTitle"; singleLine: true; elide: Text.ElideRight; Layout.fillWidth: true }
                 Icon { id: crown; objectName: "SpotlightCrown"; source: Icons.crown; tint: Theme.gold; size: Theme.iconSmall; visible: false }
                 Rectangle {
-                    id: badge
-
                     implicitWidth: Math.max(Theme.iconMedium, count.implicitWidth + Theme.gapSmall * 2)
                     implicitHeight: Theme.iconMedium
                     radius: height / 2
@@ -92,7 +90,7 @@ Panel {
                 CaptionLabel { id: level; objectName: "SpotlightLevel"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
                 CaptionLabel { id: bonusTag; objectName: "SpotlightBonus"; term: "Progressions/BONUS"; textStyle: Theme.captionStrong; color: Theme.gold; singleLine: true; visible: false }
             }
-            ProgressionBarTemplate { id: bar; valueVisible: false; Layout.fillWidth: true }
+            ProgressionBarTemplate { id: bar; objectName: "SpotlightBar"; valueVisible: false; Layout.fillWidth: true }
             HStack {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
