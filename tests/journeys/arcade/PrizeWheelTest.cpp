@@ -16,6 +16,7 @@ TEST_F(PrizeWheel, ASpinTurnsTheWheelToThePrizeTheServerPicked) {
     OpenWheel();
     Screenshot("arcade/wheel");
     EXPECT_EQ(TextOf(Locator("Spin")), Term("Arcade/SPIN"));
+    EXPECT_FALSE(Sees("TicketTimer")) << "with every ticket in hand, nothing counts down to the next";
 
     sandbox.Control("arcade_prize", {{"prize_index", 3}});
     Tap("Spin");
