@@ -152,12 +152,14 @@ TEST_P(Walk, FirstPagesHomeCollectionStoreAndAPack) {
 
 TEST_P(Walk, ProfilesTradesCraftingAndTheGames) {
     SignIn();
+    // The avatar offers a sheet of options in some editions, the avatars in others.
     Tap(Term("Profiles/AVATAR"));
+    StepTime(2s);
+    Step("20-avatar");
+    PressBack();
     StepTime(1s);
-    if (Sees(Term("NavMenu/MY_PROFILE"))) {
-        Step("20-more-options");
-        Tap(Term("NavMenu/MY_PROFILE"));
-    }
+    Tap(Term("NavMenu/MENU"));
+    Tap(Locator::Term("NavMenu/PROFILE").In(Locator("NavMenuPanel")));
     WaitForTheNewScreen();
     StepTime(3s);
     Step("21-own-profile");
@@ -204,7 +206,11 @@ TEST_P(Walk, TheFeedTimelineThreadsCollectionsArticlesAndSettings) {
     Tap(Term("NavMenu/SETTINGS"));
     WaitFor("SettingsList");
     StepThrough("SettingsList", "47-settings", 3);
-    ScrollTo("Languages", "SettingsList");
+    // An edition in one language offers no choice of them.
+    if (Locator("Languages").In("SettingsList").Matches().isEmpty()) {
+        return;
+    }
+    ScrollTo("Languages", "SettingsList", Direction::Down);
     Tap("Languages");
     WaitFor(Term("Settings/LANGUAGE_SPANISH_SPAIN"));
     Step("48-languages");
