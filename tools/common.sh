@@ -40,6 +40,18 @@ build() {
     "${command[@]}" 2>&1 | sed -uE '/^\[[0-9]*00\//b; /^(\[[0-9]+\/|env CCACHE|: && |-- )/d'
 }
 
+# Writes the memory that tests may take, in the quarters of a gigabyte that the tests' RESOURCE_GROUPS count, as
+# a ctest resource file: what the machine has free now, less a reserve for the display, ctest and the rest, and
+# never less than one journey needs.
+write_memory_budget() {
+    local free_kb slots
+    free_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)
+    slots=$((free_kb / 262144 - 6))
+    ((slots >= 8)) || slots=8
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"memory": [{"id": "free", "slots": %d}]}]}\n' \
+        "$slots" >"$1"
+}
+
 # Starts an X server of this script's own, with software OpenGL, and points DISPLAY at it.
 start_virtual_display() {
     local number
