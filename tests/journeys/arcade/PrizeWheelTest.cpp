@@ -52,8 +52,10 @@ TEST_F(PrizeWheel, AnAvatarPrizeOpensItsDetails) {
     StepTime(1s);
     Screenshot("arcade/avatar-prize");
     EXPECT_EQ(TextOf("AvatarState"), Term("ProfileMenu/COLLECT_AVATAR"));
-    Tap("CloseAvatar");
+    // The back key closes it as its close button does.
+    PressBack();
     WaitUntilGone("AvatarDetailPopup");
+    EXPECT_TRUE(Sees("Spin"));
 }
 
 } // namespace
