@@ -206,12 +206,9 @@ TEST_P(Walk, TheFeedTimelineThreadsCollectionsArticlesAndSettings) {
     Tap(Term("NavMenu/SETTINGS"));
     WaitFor("SettingsList");
     StepThrough("SettingsList", "47-settings", 3);
-    // An edition in one language offers no choice of them.
-    if (Locator("Languages").In("SettingsList").Matches().isEmpty()) {
-        return;
-    }
-    ScrollTo("Languages", "SettingsList", Direction::Down);
-    Tap("Languages");
+    const QString languages = Term("Settings/LANGUAGE");
+    ScrollTo(languages, "SettingsList", Direction::Down);
+    Tap(languages);
     WaitFor(Term("Settings/LANGUAGE_SPANISH_SPAIN"));
     Step("48-languages");
 }
