@@ -1,10 +1,10 @@
-#include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/PhoneWindow.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "platform/device/Device.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
+#include "tests/support/app/CardDetail.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
@@ -59,6 +59,15 @@ protected:
         return true;
     }
 
+    /// Taps what opens a panel or a popup, pictures it and puts it away with the back key.
+    void Glance(const Locator& opener, const QString& name) {
+        Tap(opener);
+        StepTime(1s);
+        Step(name);
+        PressBack();
+        StepTime(1s);
+    }
+
     /// Pictures a list's later pages too.
     void StepThrough(const QString& list, const QString& name, int pages) {
         Step(name);
@@ -92,16 +101,8 @@ TEST_P(Walk, FirstPagesHomeCollectionStoreAndAPack) {
     StepTime(2s);
     StepThrough("HomeList", "05-home", 4);
 
-    Tap(Term("NavBar/MORE"));
-    StepTime(1s);
-    Step("06-more");
-    PressBack();
-    StepTime(1s);
-    Tap(Term("NavMenu/MENU"));
-    WaitFor("NavMenuPanel");
-    Step("07-menu");
-    PressBack();
-    StepTime(1s);
+    Glance(Term("NavBar/MORE"), "06-more");
+    Glance(Term("NavMenu/MENU"), "07-menu");
 
     Tap(Term("NavBar/COLLECTION"));
     WaitFor(Locator("CollectibleThumbnail").Nth(0));
@@ -109,12 +110,9 @@ TEST_P(Walk, FirstPagesHomeCollectionStoreAndAPack) {
     Tap(Locator("CollectibleThumbnail").Nth(0));
     WaitFor("Mode");
     Step("09-card-detail");
-    const Locator theater = Locator("Theater").In("SecondBar");
-    Tap(Sees(theater) ? theater : Locator("Interact").In("SecondBar"));
-    WaitFor("InspectExit");
+    OpenInspectMode(*this);
     StepTime(1s);
-    const Vector2 middle = ScreenSpace::Size() / 2;
-    hands.Drag(middle, middle + Vector2(300, 120), 12);
+    TurnInspectedCard(*this);
     Step("10-card-in-3d");
     Tap("InspectExit");
     WaitFor("Mode");
@@ -153,11 +151,7 @@ TEST_P(Walk, FirstPagesHomeCollectionStoreAndAPack) {
 TEST_P(Walk, ProfilesTradesCraftingAndTheGames) {
     SignIn();
     // The avatar offers a sheet of options in some editions, the avatars in others.
-    Tap(Term("Profiles/AVATAR"));
-    StepTime(2s);
-    Step("20-avatar");
-    PressBack();
-    StepTime(1s);
+    Glance(Term("Profiles/AVATAR"), "20-avatar");
     Tap(Term("NavMenu/MENU"));
     Tap(Locator::Term("NavMenu/PROFILE").In(Locator("NavMenuPanel")));
     WaitForTheNewScreen();
