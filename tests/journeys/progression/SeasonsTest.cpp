@@ -1,6 +1,7 @@
 #include "features/progression/business/ProgressionManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     DismissEndedSeasonTip();
     Screenshot("progression/hub");
 
-    // The second level is claimed, celebrated, and the season is fetched again.
+    // The first level is claimed, celebrated, and the season is fetched again.
     const size_t fetches = Requests("progressions://progression_instances/my_progression").size();
     Tap(Locator("ClaimFree").Nth(1));
     WaitUntilTrue("the claim",
@@ -61,6 +62,9 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     });
     StepTime(1s);
     EXPECT_EQ(Analytics().Count("progressions.level_claimed"), 1);
+    EXPECT_EQ(Analytics().Metadata("progressions.level_claimed"),
+              "{'level_number':'1','level_id':'season-current-level-1','season_id':'season-current',"
+              "'is_bonus':'False'}");
     Screenshot("progression/hub-claimed");
 
     // A level opens in full: the third was claimed, and its pass reward waits for the pass.
@@ -108,6 +112,8 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     PressBack();
     WaitUntilTrue("the refetch", [&] { return hubFetches() > fetches; });
     StepTime(1s);
+    // One fetch serves the tab of the ended season too.
+    EXPECT_EQ(hubFetches(), fetches + 1);
     Screenshot("progression/hub-after-detail-claim");
 
     // Back from a level where nothing was claimed, it keeps what it shows.
@@ -120,14 +126,47 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     EXPECT_EQ(hubFetches(), after);
 }
 
+TEST_F(Seasons, ALinkToASeasonChoosesItsTabOnce) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    EXPECT_TRUE(Await(DeepLinkManager::Navigate("progressions:season-ended", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    DismissEndedSeasonTip();
+    EXPECT_TRUE(Sees(Term("Progressions/ENDED")));
+    EXPECT_EQ(Analytics().Count("progressions.navigate_to_ended_season"), 1);
+
+    // Opened again without a season in mind, the hub shows the running one.
+    OpenHub();
+    EXPECT_TRUE(Sees(Locator::Containing("80 / 150 XP").In("SeasonInfo")));
+    EXPECT_EQ(Analytics().Count("progressions.navigate_to_ended_season"), 1);
+}
+
 TEST_F(Seasons, AnEndedSeasonsLevelIsClaimedUnderItsOwnEvent) {
     LaunchSignedIn("DemoCollector");
     OpenHub();
     Tap("Season of Rookies");
     StepTime(2s);
+    // A refused claim says so in general words and changes nothing.
+    const auto hubFetches = [&] {
+        return Requests("progressions://progression_instances/my_progression").size();
+    };
+    const size_t fetches = hubFetches();
+    sandbox.FailNext("progressions://progression_instances/claim", 400);
+    ExpectProblem("failed to claim");
     Tap(Locator("ClaimFree").In("SeasonLevels").Nth(0));
-    WaitUntilTrue("the claim",
-                  [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+    WaitFor(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    StepTime(1s);
+    EXPECT_EQ(hubFetches(), fetches);
+    EXPECT_EQ(Analytics().Count("progressions.ended_season_reward_claimed"), 0);
+
+    const size_t claims = Requests("progressions://progression_instances/claim").size();
+    Tap(Locator("ClaimFree").In("SeasonLevels").Nth(0));
+    WaitUntilTrue("the claim", [&] {
+        return Requests("progressions://progression_instances/claim").size() == claims + 1;
+    });
     FinishCelebration();
     StepTime(1s);
     EXPECT_EQ(Analytics().Count("progressions.ended_season_reward_claimed"), 1);
