@@ -33,6 +33,8 @@ struct Edition {
     bool timeline = false;
     /// Whether its crafting button opens the upgrades and fusion, rather than the crafting hub.
     bool upgrades = false;
+    /// Whether its settings screen offers the app's language.
+    bool languages = true;
 };
 
 /// A new collector's whole life, tried as they would: the first pages and the tour, signing up, the bonus,
@@ -293,10 +295,9 @@ protected:
         WaitUntilTrue("three cards chosen", [&] { return TextOf("CraftingSelectedCount") == "3/3"; });
         Step("36-crafting-cards");
         Tap("CraftingSelectionAccept");
+        WaitFor("CraftingConfirmation");
         StepTime(1s);
-        if (Sees(Term("Crafting/Confirmation Title"))) {
-            Tap(Term("Common/Confirm"));
-        }
+        Tap("CraftingConfirm");
         WaitUntilTrue("the craft started",
                       [&] { return !Requests(CraftingService::CRAFTING_START_ENDPOINT).empty(); });
         EXPECT_EQ(Requests(CraftingService::CRAFTING_START_ENDPOINT).back().status, 200);
@@ -438,10 +439,19 @@ protected:
         StepTime(1s);
     }
 
-    /// Posts one of the pack's cards to the collector timeline, and likes another collector's post.
-    void PostACardAndLikeAPost() {
+    /// Likes another collector's post on the collector timeline, and posts one of the pack's cards there.
+    void LikeAPostAndPostACard() {
         using Feed::CollectorTimelineService;
         OpenTheTimeline();
+        // The first post is one that the demo collector liked; the second is somebody else's too.
+        ScrollTo(Locator("Like").In("TimelinePosts").Nth(1), Locator("TimelinePosts"));
+        Tap(Locator("Like").In("TimelinePosts").Nth(1));
+        WaitUntilTrue("the like sent",
+                      [&] { return !Requests(CollectorTimelineService::LIKE_ENDPOINT).empty(); });
+        EXPECT_EQ(Requests(CollectorTimelineService::LIKE_ENDPOINT).back().status, 200);
+        StepTime(1s);
+        Step("52-timeline-liked");
+
         Tap(Locator("AddTimelinePost").In("PublicTimeline"));
         Tap("NewRegularPost");
         WaitFor(Locator("AddItems"));
@@ -456,24 +466,56 @@ protected:
         Tap(Term("Common/Ok"));
         WaitFor(Locator("Comment"));
         Type(Locator("Comment"), "My first pull!");
-        Step("52-timeline-post");
+        Step("53-timeline-post");
         Tap(Locator("Post"));
         WaitUntilTrue("the post sent",
                       [&] { return !Requests(CollectorTimelineService::POSTS_ENDPOINT).empty(); });
         EXPECT_EQ(Requests(CollectorTimelineService::POSTS_ENDPOINT).back().status, 200);
-        WaitFor("My first pull!");
+        // It leads to the collector's own timeline, which shows the new post.
+        WaitFor(Locator("TimelinePostText").In("PersonalTimeline"));
+        EXPECT_TRUE(Sees("My first pull!"));
         StepTime(1s);
-        Step("53-timeline-posted");
+        Step("54-timeline-posted");
+    }
 
-        // The post leads back to the timeline, where another collector's post is liked.
-        WaitFor(Locator("TimelinePostText").Nth(0));
-        ScrollTo(Locator("Like").In("TimelinePosts").Nth(1), Locator("TimelinePosts"));
-        Tap(Locator("Like").In("TimelinePosts").Nth(1));
-        WaitUntilTrue("the like sent",
-                      [&] { return !Requests(CollectorTimelineService::LIKE_ENDPOINT).empty(); });
-        EXPECT_EQ(Requests(CollectorTimelineService::LIKE_ENDPOINT).back().status, 200);
+    /// Enters the upcoming "Quick Kick", whose one game starts minutes after the contests' clock, with a
+    /// lineup of the pack's cards.
+    void EnterAContest() {
+        ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:upcoming", DeepLinkSource::LINK_WIDGET)));
+        WaitFor("Welcome Cup");
         StepTime(1s);
-        Step("54-timeline-liked");
+        Step("61-contests");
+        ScrollTo("Quick Kick", "UpcomingContests");
+        Tap("Quick Kick");
+        WaitFor(Locator("JoinContest").In("UpcomingContestDetails"));
+        StepTime(1s);
+        Tap(Locator("JoinContest").In("UpcomingContestDetails"));
+        StepTime(1s);
+        if (Sees(Term("Common/Ok"))) {
+            Tap(Term("Common/Ok"));
+        }
+        WaitFor("LineupEditorContent");
+        StepTime(2s);
+        EXPECT_EQ(Requests("contests://contest_instances/join").back().status, 200);
+        for (int slot = 0; slot < 5 && Sees(Locator("SelectionAdd").In("LineupPicker")); ++slot) {
+            Tap(Locator("SelectionAdd").In("LineupPicker").Nth(0));
+            StepTime(0.5s);
+        }
+        Step("62-lineup");
+        Tap("ConfirmLineup");
+        Tap(Term("Common/Continue"));
+        WaitFor("EditLineup");
+        StepTime(1s);
+        EXPECT_EQ(Requests("contests://contest_instances/update_lineup").back().status, 200);
+        Step("63-lineup-saved");
+    }
+
+    /// The entry's score as its scoring tab shows it.
+    QString ContestScore() {
+        Tap(Term("Contests/CONTEST_SCORING"));
+        WaitFor("ContestScore");
+        StepTime(1s);
+        return TextOf("ContestScore");
     }
 
     /// From home's top row.
@@ -485,23 +527,28 @@ protected:
         StepTime(1s);
     }
 
-    /// Turns the trade notifications off, and the app to German.
+    /// Turns the app to German where the settings offer the language, and the trade notifications off.
     void ChangeTheSettings() {
         OpenSettings();
         Step("55-settings");
-        ScrollTo("TradeNotifications", "SettingsList");
+        if (GetParam().languages) {
+            ScrollTo("Languages", "SettingsList");
+            Tap("Languages");
+            WaitFor("Deutsch");
+            Tap("Deutsch");
+            Tap(Term("Common/Ok"));
+            StepTime(1s);
+            EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), "German");
+            EXPECT_TRUE(Sees(Term("Settings/LANGUAGE"))) << "the screen speaks German now";
+            // The notifications stand above the language.
+            ScrollTo("TradeNotifications", "SettingsList", Direction::Down);
+        } else {
+            ScrollTo("TradeNotifications", "SettingsList");
+        }
         Tap("TradeNotifications");
         StepTime(1s);
         EXPECT_FALSE(AppSettings::GetValueForSetting<bool>(AppSettings::ALLOW_TRADE_NOTIFICATIONS));
-        ScrollTo("Languages", "SettingsList");
-        Tap("Languages");
-        WaitFor("Deutsch");
-        Tap("Deutsch");
-        Tap(Term("Common/Ok"));
-        StepTime(1s);
-        EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), "German");
-        EXPECT_TRUE(Sees(Term("Settings/LANGUAGE"))) << "the screen speaks German now";
-        Step("56-settings-german");
+        Step("56-settings-changed");
     }
 };
 
@@ -620,7 +667,7 @@ TEST_P(WholeLife, ClaimsAMissionALevelAnArticlesRewardAndASpinAndFindsThemAfterA
 }
 
 // A fifth makes a showcase, posts to the timeline where the edition has one, and changes the settings, which
-// the next start keeps, in German.
+// the next start keeps, in German where the settings offer the language (Tavion's older screen does not).
 TEST_P(WholeLife, ShowcasesPostsAndChangesTheSettingsAndFindsThemAfterARestart) {
     EarlierRun([this] {
         JoinQuickly();
@@ -628,13 +675,13 @@ TEST_P(WholeLife, ShowcasesPostsAndChangesTheSettingsAndFindsThemAfterARestart) 
         MakeAShowcase();
         // Only Tavion keeps a collector timeline.
         if (GetParam().timeline) {
-            PostACardAndLikeAPost();
+            LikeAPostAndPostACard();
         }
         ChangeTheSettings();
     });
     Launch({.edition = EditionName()});
     WaitFor(Fan);
-    EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), "German");
+    EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), GetParam().languages ? "German" : "English");
     EXPECT_FALSE(AppSettings::GetValueForSetting<bool>(AppSettings::ALLOW_TRADE_NOTIFICATIONS));
     ASSERT_TRUE(
         Await(DeepLinkManager::Navigate("curated_collections:personal", DeepLinkSource::LINK_WIDGET)));
@@ -649,11 +696,46 @@ TEST_P(WholeLife, ShowcasesPostsAndChangesTheSettingsAndFindsThemAfterARestart) 
     }
 }
 
+// A sixth enters a contest with a lineup where the edition runs contests, follows its game, which scores the
+// lineup and moves the standings, and finds the entry at the next start.
+TEST_P(WholeLife, EntersAContestSeesItScoredAndFindsTheEntryAfterARestart) {
+    if (!GetParam().contests) {
+        GTEST_SKIP() << "the edition runs no contests";
+    }
+    EarlierRun([this] {
+        AllowProblem("Failed to find vfx definition");
+        JoinQuickly();
+        BuyAndOpenAPack();
+        EnterAContest();
+        // Past the kick-off and into the game.
+        StepTime(40min, 1min);
+        const QString early = ContestScore();
+        Step("64-contest-scored");
+        Tap(Term("Contests/CONTEST_STANDINGS"));
+        WaitFor("StandingsPage");
+        WaitUntilTrue("the standings", [&] { return TextOf("StandingsPage") != "..."; });
+        EXPECT_TRUE(Sees(Locator::Containing(Fan))) << "the collector stands among the contenders";
+        Step("65-standings");
+        StepTime(30min, 1min);
+        EXPECT_NE(ContestScore(), early) << "the game's plays went on scoring the lineup";
+        Tap(Term("Contests/CONTEST_STANDINGS"));
+        WaitUntilTrue("the standings", [&] { return TextOf("StandingsPage") != "..."; });
+        Step("66-standings-later");
+    });
+    AllowProblem("Failed to find vfx definition");
+    Launch({.edition = EditionName()});
+    WaitFor(Fan);
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:joined", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("JoinedContestBody").Nth(0));
+    ScrollTo("Quick Kick", "JoinedContests");
+    Step("67-joined-after-restart");
+}
+
 // Zezezuve runs contests and upgrades cards; Tavion and Halcyra do neither. Tavion alone keeps a collector
 // timeline.
 INSTANTIATE_TEST_SUITE_P(Editions, WholeLife,
                          testing::Values(Edition{"Zezezuve", true, false, true},
-                                         Edition{"Tavion", false, true}, Edition{"Halcyra"}),
+                                         Edition{"Tavion", false, true, false, false}, Edition{"Halcyra"}),
                          [](const testing::TestParamInfo<Edition>& info) { return info.param.name; });
 
 } // namespace
