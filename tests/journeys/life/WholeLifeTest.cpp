@@ -497,9 +497,19 @@ protected:
         WaitFor("LineupEditorContent");
         StepTime(2s);
         EXPECT_EQ(Requests("contests://contest_instances/join").back().status, 200);
-        for (int slot = 0; slot < 5 && Sees(Locator("SelectionAdd").In("LineupPicker")); ++slot) {
-            Tap(Locator("SelectionAdd").In("LineupPicker").Nth(0));
-            StepTime(0.5s);
+        // Each position takes one of the pack's cards, where the pack held one that plays there; the last
+        // slot takes any.
+        for (int slot = 0; slot < 5; ++slot) {
+            const Locator empty = Locator("SlotAdd").In(Locator("ContestLineupSlot").Nth(slot));
+            if (!Sees(empty)) {
+                continue;
+            }
+            Tap(empty);
+            StepTime(1s);
+            if (Sees(Locator("SelectionAdd").In("LineupPicker"))) {
+                Tap(Locator("SelectionAdd").In("LineupPicker").Nth(0));
+                StepTime(0.5s);
+            }
         }
         Step("62-lineup");
         Tap("ConfirmLineup");
