@@ -191,7 +191,7 @@ void SeedDefinitions(Call& call) {
     Define(call, "daily-collect", "daily", "Collect the trio", "Collect two copies of each of three cards.",
            "collection", Record({{"xp", 40}}), Tasks({Task("collectible", 2, cards)}));
     Define(call, "daily-comment", "daily", "Join the talk", "Comment on a post in the feed.", "feed",
-           Record({{"coins", 30}}), Tasks({Task("feed_comment", 1)}));
+           Record({{"coins", 30}}), Tasks({Task("feed_comment", 1, {"article-season-opener"})}));
     Define(call, "weekly-trade", "weekly", "Trader of the week", "Send three trades this week.", "trade",
            Record({{"xp", 150}, {"collectibles", Record({{"card-4", 1}})}}), Tasks({Task("trade_sent", 3)}));
     Define(call, "weekly-fuse", "weekly", "Fusion week", "Fuse five cards this week.", "fusion",

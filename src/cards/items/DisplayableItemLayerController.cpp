@@ -1,6 +1,7 @@
 #include "cards/items/DisplayableItemLayerController.h"
 
 #include "cards/collectibles/CollectibleModel.h"
+#include "core/config/EditionDependents.h"
 #include "core/memory/MemoryManager.h"
 #include "engine/events/EngineLog.h"
 #include "engine/text/Format.h"
@@ -58,6 +59,8 @@ GameConfig::AppName LayerAppTemplateGroup::App() const {
 
 void DisplayableItemLayerFactory::Awake() {
     MonoBehaviourSingleton::Awake();
+    EditionDependents::AddFactory("DisplayableItemLayerFactory", Ref<QObject>(this),
+                                  [this] { InitializeTemplates(); });
     InitializeTemplates();
     MemoryManager::Pools[MemoryManager::Pool::DisplayableItemLayerFactory] = {
         this, [this](float share) { return ClearViewPool(share); }};

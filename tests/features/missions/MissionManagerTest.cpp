@@ -1,4 +1,5 @@
 #include "features/missions/business/MissionManager.h"
+#include "core/prefs/NorkaPlayerPrefs.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/ServerTest.h"
 
@@ -54,7 +55,11 @@ protected:
 };
 
 TEST_F(MissionManagerTest, StartupGeneratesAndTwoReadersOfAStaleCacheShareOneRequest) {
+    // Missions seen in a form that cannot be read count as none seen, and start-up goes on.
+    NorkaPlayerPrefs::missionNotificationsViewed.SetValue("[\"q1\",");
+    ExpectProblem("MissionManager could not read the viewed missions");
     EXPECT_TRUE(Await(manager->StartupAsync()));
+    EXPECT_TRUE(manager->ViewedMissionKeys().isEmpty());
     EXPECT_EQ(sandbox.Requests(MissionService::GENERATE_MISSIONS_ENDPOINT).size(), 1u);
     EXPECT_EQ(Fetches(), 0u);
 

@@ -48,7 +48,7 @@ TEST_F(MissionRequirementsTest, OneRowForEachTrackedIdOfEachTaskByKindAndOnlySet
                               {typeid(Store::CollectibleCountPanelData), "b", 3, 2},
                               {typeid(Store::ProductCountPanelData), "pack", 1, 1},
                               {typeid(Store::CraftCountPanelData), "recipe", 0, 2},
-                              {typeid(Store::TextCountPanelData), "post", 1, 1},
+                              {typeid(Store::CommentCountPanelData), "post", 1, 1},
                               {typeid(Store::AvatarCountPanelData), "hat", 0, 1},
                               {typeid(Store::TrophyCountPanelData), "cup", 0, 1},
                               {typeid(Store::SetTokensCountPanelData), "set-1", 4, 4},

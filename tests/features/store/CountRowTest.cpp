@@ -45,6 +45,7 @@ struct NotingPanel : Store::ICollectibleCountPanel {
     QColor CollectibleCountMetColor() const override { return Qt::green; }
     QColor CollectibleCountNotMetColor() const override { return Qt::red; }
     const StringMap<QString>& ProductImages() const override { return images; }
+    const StringMap<Articles::ArticleModelPtr>& ArticleModels() const override { return articles; }
     void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>&) override {
         taps.append("card");
     }
@@ -52,6 +53,7 @@ struct NotingPanel : Store::ICollectibleCountPanel {
     void OnProductTapped(const QString& id) override { taps.append(id); }
 
     StringMap<QString> images{{"bundle-1", "bundle_one"}};
+    StringMap<Articles::ArticleModelPtr> articles;
     QStringList taps;
 };
 
@@ -100,6 +102,29 @@ TEST_F(CountRowTest, EntriesColourTheirCountsAndTapOnlyWhereTheyMay) {
     ExpectProblem("Failed to get Parallel Model by 'no-such-parallel' ID");
     parallel.InitPanelItem(*item, 0, panel);
     EXPECT_EQ(count->Text(), "-1 / 5") << "a parallel row has no count of its own to stand in";
+
+    // An article to comment on is titled from the panel's load; one that the load missed has no title, and
+    // its tap opens nothing.
+    auto article = std::make_shared<Articles::ArticleData>();
+    article->Id = "article-1";
+    article->Title = "The new season is here";
+    panel.articles.Set("article-1", std::make_shared<Articles::ArticleModel>(article));
+    const Ref<SceneObject> title = row->FindDescendant("RequirementTitle");
+    Store::CommentCountPanelData comment;
+    comment.ItemId = "article-1";
+    comment.CurrentCount = 0;
+    comment.TotalCount = 1;
+    comment.InitPanelItem(*item, 0, panel);
+    EXPECT_EQ(count->Text(), "0 / 1");
+    ASSERT_TRUE(title->IsActive());
+    EXPECT_EQ(title->GetComponent<TextItem>()->Text(), "The new season is here");
+    ASSERT_TRUE(comment.model);
+    comment.ItemId = "article-gone";
+    comment.InitPanelItem(*item, 0, panel);
+    EXPECT_FALSE(title->IsActive());
+    EXPECT_FALSE(comment.model);
+    picture->Click();
+    EXPECT_EQ(panel.taps, QStringList{"bundle-1"});
 }
 
 } // namespace

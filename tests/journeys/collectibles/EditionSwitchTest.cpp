@@ -5,7 +5,10 @@
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
 #include "core/session/AuthorizationService.h"
+#include "features/customization/business/CustomizationManager.h"
 #include "features/packs/business/PacksManager.h"
+#include "features/profile/business/ProfileManager.h"
+#include "features/sets/business/SetCollectionManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
@@ -20,7 +23,6 @@ using EditionSwitch = Journey;
 constexpr auto EditionTokens = AuthorizationService::QuennelAppJWTEndpoint;
 
 TEST_F(EditionSwitch, TheMultiEditionBuildMovesToAnotherAppAndBackWithItsCardsAndSession) {
-    AllowProblem(".Instance is null!");
     LaunchAsGuest({.edition = "Quennel"});
     WaitFor(Term("Common/Guest"));
     const QString stored = NorkaPlayerPrefs::p_DrovelToken;
@@ -47,7 +49,6 @@ TEST_F(EditionSwitch, TheMultiEditionBuildMovesToAnotherAppAndBackWithItsCardsAn
 // packs, store and home are the other edition's, nothing of the first is served from a cache, and switching
 // back brings the first's again.
 TEST_F(EditionSwitch, CardsAndPacksAreTheActiveEditionsAndComeBackWithIt) {
-    AllowProblem(".Instance is null!");
     LaunchSignedIn("DemoCollector", {.edition = "Quennel"});
     const auto cardName = [&] {
         const auto cards =
@@ -61,11 +62,23 @@ TEST_F(EditionSwitch, CardsAndPacksAreTheActiveEditionsAndComeBackWithIt) {
         return packs.first && packs.first->Contains("pack-premier") ? packs.first->At("pack-premier")->Name()
                                                                     : QString();
     };
+    // The name that the store's set tokens and the celebrations show, asked before the set itself.
+    const auto setName = [&] {
+        const auto sets = Await(Sets::SetCollectionManager::GetGroupedSetImagesAsync({"premier"})).first;
+        return sets && sets->Find("premier") ? sets->Find("premier")->Name : QString();
+    };
+    const auto freshSetName = [&] {
+        const auto sets = Await(Sets::SetCollectionManager::GetSetsByIdAsync({"premier"})).first;
+        return sets && sets->size() == 1 ? sets->first()->name : QString();
+    };
     const QString ownCard = cardName();
     const QString ownPack = packName();
+    const QString ownSet = setName();
+    EXPECT_FALSE(ownSet.isEmpty());
     EXPECT_EQ(ownPack, sandbox.PackName("Quennel", "pack-premier"));
 
     StepTime(1s);
+    Screenshot("editions/quennel-home");
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
                                     LayoutDefinitions::GetBundleLauncherScreen());
     WaitFor("Halcyra");
@@ -78,6 +91,15 @@ TEST_F(EditionSwitch, CardsAndPacksAreTheActiveEditionsAndComeBackWithIt) {
     EXPECT_EQ(packName(), sandbox.PackName("Halcyra", "pack-premier"));
     EXPECT_NE(cardName(), ownCard);
     EXPECT_FALSE(cardName().isEmpty());
+    // The header's avatar is one of this edition's, found in this edition's table of avatars.
+    const auto ownAvatar = Await(Customization::CustomizationManager::Instance()->FetchCustomizationAsync(
+        Profile::ProfileManager::Instance()->ProfileId()));
+    ASSERT_TRUE(ownAvatar);
+    EXPECT_FALSE(ownAvatar->AvatarId().isEmpty());
+    EXPECT_TRUE(ownAvatar->AvatarDefinition);
+    const QString otherSet = setName();
+    EXPECT_NE(otherSet, ownSet);
+    EXPECT_EQ(otherSet, freshSetName());
 
     Tap(Term("NavBar/STORE"));
     WaitFor("Offers");
@@ -91,6 +113,7 @@ TEST_F(EditionSwitch, CardsAndPacksAreTheActiveEditionsAndComeBackWithIt) {
     Await(GameConfig::SwitchToDefaultApp());
     EXPECT_EQ(cardName(), ownCard);
     EXPECT_EQ(packName(), ownPack);
+    EXPECT_EQ(setName(), ownSet);
 }
 
 } // namespace

@@ -71,7 +71,11 @@ TEST_F(MissionSections, EachMissionHasOneSectionAndLongerPeriodsWithoutMissionsS
 
 TEST_F(MissionSections, AFoldedSectionIsStillFoldedWhenTheListOpensAgain) {
     LaunchSignedIn("DemoCollector");
+    // Folds remembered in a form that cannot be read count as none: every section starts as designed.
+    NorkaPlayerPrefs::missionIdToCollapsedState.SetValue("{\"Daily\":");
+    ExpectProblem("The remembered mission sections");
     Open();
+    EXPECT_EQ(Titles("Missions_daily"), 2);
     Tap(Locator("FoldMissionSection").In("Missions_daily"));
     StepTime(1s);
     EXPECT_EQ(Titles("Missions_daily"), 0);

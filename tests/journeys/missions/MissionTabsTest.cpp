@@ -50,6 +50,34 @@ TEST_F(MissionTabs, OpenOnWhatCanBeClaimedLeaveOutEmptyTabsAndStepAsideOnceItIsC
     Screenshot("missions/tabs-after-claim");
 }
 
+TEST_F(MissionTabs, APackOpenedInTheStoreIsReadyToClaimWhenTheNewcomerComesBack) {
+    LaunchAsGuest();
+    Open();
+    EXPECT_EQ(TextOf(Locator("MissionTitle").Nth(0)), "Welcome aboard");
+    Tap(Term("Missions/DAILY"));
+    WaitFor("Collect the trio");
+    ScrollTo("Open a pack", "MissionList");
+    EXPECT_EQ(CountSeen("ClaimMission"), 0);
+
+    BuyFromStoreFront("Weekend offer");
+    // Three packs, each opened in turn.
+    for (int pack = 0; pack < 3; ++pack) {
+        FinishCelebration();
+        StepTime(2s);
+    }
+
+    // Back on the missions, they are fetched again and the tab of missions to claim comes to the front.
+    const size_t fetches = Requests("quests://quest_instances/quests_for_profile").size();
+    Open();
+    WaitUntilTrue("the refetch",
+                  [&] { return Requests("quests://quest_instances/quests_for_profile").size() > fetches; });
+    StepTime(1s);
+    EXPECT_TRUE(Sees(Locator(Term("Missions/CLAIMABLE")).In("MissionTabs")));
+    EXPECT_EQ(CountSeen("ClaimMission"), 2) << "the first step and the opened pack";
+    EXPECT_TRUE(Sees("Open a pack"));
+    Screenshot("missions/newcomer-back-from-store");
+}
+
 TEST_F(MissionTabs, ACellFoldsOutWhatItAsksForAndAFirstStepOnlyTakesAFirstStepLook) {
     LaunchSignedIn("DemoCollector");
     Open();
@@ -63,6 +91,15 @@ TEST_F(MissionTabs, ACellFoldsOutWhatItAsksForAndAFirstStepOnlyTakesAFirstStepLo
     Screenshot("missions/tab-cell-expanded");
     ScrollTo(Locator("ExpandMission").Nth(0), "MissionList");
     Tap(Locator("ExpandMission").Nth(0));
+    WaitUntilGone("MissionLongDescription");
+    // A comment to write names the article it is for.
+    ScrollTo(Locator("ExpandMission").Nth(1), "MissionList");
+    Tap(Locator("ExpandMission").Nth(1));
+    WaitFor(Locator("The new season is here").In("MissionRequirements"));
+    StepTime(2s);
+    Screenshot("missions/tab-comment-expanded");
+    ScrollTo(Locator("ExpandMission").Nth(1), "MissionList");
+    Tap(Locator("ExpandMission").Nth(1));
     WaitUntilGone("MissionLongDescription");
 
     // The looks are tried in order, each asking for an exact first-time match.

@@ -406,7 +406,8 @@ TEST_F(Seasons, WithoutAnswersTheHubAndTheMissionsShowTheirEmptyContent) {
     Tap(Term("NavMenu/MENU"));
     Tap(Term("NavMenu/PROGRESSION"));
     WaitFor("SeasonEmpty");
-    EXPECT_TRUE(Sees(Locator(Term("NavMenu/SEASON")).In("SeasonTabs")));
+    // The bar shows the tab's button once the tab is set up.
+    WaitFor(Locator(Term("NavMenu/SEASON")).In("SeasonTabs"));
     Screenshot("progression/hub-offline");
 
     Tap(Term("NavMenu/MENU"));

@@ -32,8 +32,7 @@ TEST_F(Launcher, GreysTheEditionsWithoutAProfileAndSwitchesToAnother) {
     EXPECT_FALSE(Sees(Term("Error/QUENNEL_NO_ACCOUNTS")));
     Screenshot("settings/launcher");
 
-    // The switch rebuilds every factory of card layers that the editions differ in; this app has none.
-    ExpectProblem("DisplayableItemLayerFactory.Instance is null");
+    // The switch rebuilds every factory whose looks may differ by edition, each of them found.
     Tap("Halcyra");
     ASSERT_TRUE(StepUntil([] { return GameConfig::App() == GameConfig::AppName::Halcyra; }));
     WaitUntilGone("Username");

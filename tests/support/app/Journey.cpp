@@ -149,6 +149,20 @@ void Journey::FinishCelebration(int taps, bool revealCards) {
     }
 }
 
+void Journey::BuyFromStoreFront(const QString& product) {
+    const size_t sent = Requests("store://purchase").size();
+    Tap(Term("NavMenu/STORE"));
+    WaitFor(product);
+    StepTime(1s);
+    Tap(product);
+    WaitFor(Term("Store/BUY"));
+    StepTime(1s);
+    Tap(Term("Store/BUY"));
+    WaitFor(Term("Store/PURCHASE_CONFIRMATION_TITLE"));
+    Tap(Term("Common/Ok"));
+    WaitUntilTrue("the purchase", [&] { return Requests("store://purchase").size() > sent; });
+}
+
 void Journey::LeaveFor(Seconds duration) {
     Application::SetFocused(false);
     Application::SetPaused(true);

@@ -68,6 +68,9 @@ protected:
     /// Skips or taps through a reward celebration until it is gone, if one shows; with `revealCards`, also
     /// turns each card that waits to be revealed.
     void FinishCelebration(int taps = 30, bool revealCards = false);
+    /// Buys the store front's `product` with its first price, through its page and the confirmation, and
+    /// waits until the purchase has been sent.
+    void BuyFromStoreFront(const QString& product);
 
     std::vector<SandboxRequest> Requests(const QString& endpoint = {}) { return sandbox.Requests(endpoint); }
     TrackedEvents Analytics() const { return TrackedEvents(); }

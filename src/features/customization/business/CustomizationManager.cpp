@@ -43,15 +43,17 @@ void CustomizationManager::AddListeners() {
 }
 
 Task<> CustomizationManager::FetchOptions(OptionsCallback cb, bool forceFetch, CancellationToken token) {
-    if (!forceFetch && customizationOptions) {
-        cb(true, customizationOptions);
+    if (!forceFetch && GetCustomizationOptions()) {
+        cb(true, GetCustomizationOptions());
         co_return;
     }
+    const GameConfig::AppName app = GameConfig::App();
     const auto answer = co_await CustomizationService::Instance()->FetchDefinitions(token);
     if (answer.Ok) {
         customizationOptions = answer.Payload;
+        optionsApp = app;
     }
-    cb(answer.Ok, customizationOptions);
+    cb(answer.Ok, GetCustomizationOptions());
 }
 
 Task<CustomizationOptionsPtr> CustomizationManager::FetchOptionsAsync(bool forceFetch,
@@ -64,11 +66,12 @@ Task<CustomizationOptionsPtr> CustomizationManager::FetchOptionsAsync(bool force
 
 Task<CustomizationOptionsPtr>
 CustomizationManager::FetchOptionsAsync(CustomizationOptions::IdsByType verifyIds, CancellationToken token) {
-    if (customizationOptions && customizationOptions->HasCustomizationsDefinitions(verifyIds)) {
-        co_return customizationOptions;
+    if (const CustomizationOptionsPtr held = GetCustomizationOptions();
+        held && held->HasCustomizationsDefinitions(verifyIds)) {
+        co_return held;
     }
     co_await FetchOptionsAsync(true, token);
-    co_return customizationOptions;
+    co_return GetCustomizationOptions();
 }
 
 Task<CustomizationOptionsPtr> CustomizationManager::FetchOptionsAsync(QStringList verifyIds,
@@ -83,7 +86,7 @@ Task<CustomizationOptionsPtr> CustomizationManager::FetchOptionsAsync(QString ve
 
 void CustomizationManager::OnCustomizationDefinitionsUpdated(
     const CustomizationDefinitionsUpdatedEvent& event) {
-    if (!customizationOptions) {
+    if (!GetCustomizationOptions()) {
         return;
     }
     // The table is shared with its readers, who keep the one they were given.
@@ -129,6 +132,7 @@ Task<> CustomizationManager::FetchOwnCustomization(Callback cb, bool forceFetch,
         cb(true, profileCustomizations.value(ownId));
         co_return;
     }
+    co_await FollowEdition();
     const auto answer = co_await CustomizationService::Instance()->FetchCreateCustomization(ownId, token);
     if (!answer.Payload) {
         cb(answer.Ok, std::make_shared<ProfileCustomization>());
@@ -177,7 +181,15 @@ Routine CustomizationManager::SendQueuedFetchCustomizationRequests() {
     }
 }
 
+// The table is the app's, not the caller's: a caller that gives up does not stop its fetch.
+Task<> CustomizationManager::FollowEdition() {
+    if (customizationOptions && optionsApp != GameConfig::App()) {
+        co_await FetchOptionsAsync(true);
+    }
+}
+
 Task<> CustomizationManager::FetchBatch(QStringList profileIds) {
+    co_await FollowEdition();
     const auto answer = co_await CustomizationService::Instance()->FetchCustomizations(profileIds);
     HandleFetchCustomizations(answer.Ok, profileIds, answer.Payload);
 }
@@ -282,7 +294,8 @@ void CustomizationManager::OnRedemptionAcquired(const CustomizationDataPtr& data
 ProfileCustomizationPtr CustomizationManager::Resolve(const CustomizationDataPtr& data,
                                                       bool& resolved) const {
     auto customization = std::make_shared<ProfileCustomization>(data);
-    resolved = customizationOptions && customization->InitCustomizations(*customizationOptions);
+    const CustomizationOptionsPtr options = GetCustomizationOptions();
+    resolved = options && customization->InitCustomizations(*options);
     return customization;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/GameConfig.h"
 #include "core/events/IEvent.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
@@ -27,8 +28,10 @@ public:
 
     Task<bool> StartupAsync() override;
 
-    /// Null until a fetch of the table has succeeded.
-    CustomizationOptionsPtr GetCustomizationOptions() const { return customizationOptions; }
+    /// Null until a fetch of the active edition's table has succeeded.
+    CustomizationOptionsPtr GetCustomizationOptions() const {
+        return optionsApp == GameConfig::App() ? customizationOptions : nullptr;
+    }
 
     /// The cached table unless forced. After a failure the callback gets the previous table.
     Task<> FetchOptions(OptionsCallback cb, bool forceFetch, CancellationToken token = {});
@@ -73,6 +76,9 @@ private:
     void OnCustomizationDefinitionsUpdated(const CustomizationDefinitionsUpdatedEvent& event);
     void AddListeners();
 
+    /// After a switch of edition the table held is the other edition's, whose ids name other things: the
+    /// active edition's is fetched before records are resolved against it.
+    Task<> FollowEdition();
     Task<> FetchOwnCustomization(Callback cb, bool forceFetch, CancellationToken token);
     void QueueOtherCustomization(const QString& profileId, Callback cb, bool forceFetch,
                                  const CancellationToken& token);
@@ -87,6 +93,7 @@ private:
     ProfileCustomizationPtr Resolve(const CustomizationDataPtr& data, bool& resolved) const;
 
     CustomizationOptionsPtr customizationOptions;
+    GameConfig::AppName optionsApp = GameConfig::AppName::Unknown; ///< Whose table `customizationOptions` is.
     QHash<QString, ProfileCustomizationPtr> profileCustomizations;
     QStringList queuedCustomizationRequests;
     QHash<QString, QList<Waiter>> customizationRequestCbs;

@@ -39,6 +39,12 @@ SetCollectionManager::SetInfo::SetInfo(QString id, QString name, QString image)
 
 SetCollectionManager::State& SetCollectionManager::Static() {
     static State state;
+    // Every edition names its own sets with the same ids, so the names and pictures are the active edition's
+    // alone.
+    if (state.setImageApp != GameConfig::App()) {
+        state.setImageApp = GameConfig::App();
+        state.setImageCache.Clear();
+    }
     return state;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/caching/Cache.h"
+#include "core/config/GameConfig.h"
 #include "core/network/RequestGrouping.h"
 #include "features/sets/data/SetCollectionService.h"
 
@@ -68,6 +69,7 @@ private:
         std::optional<QHash<QString, UpgradeFiltersModelPtr>> upgradeConfigs;
         InfoRequests getSetImagesRequestStack;
         Cache<QString, SetInfo> setImageCache{6000, 500, 20};
+        GameConfig::AppName setImageApp = GameConfig::AppName::Unknown; ///< Whose sets the cache holds.
     };
     static State& Static();
 

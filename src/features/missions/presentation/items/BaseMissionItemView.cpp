@@ -59,10 +59,7 @@ void BaseMissionItemView::InitRequirementsCountPanelData(QList<Store::CountPanel
                 break;
             case Type::SpecificComment:
                 if (id != "trading" && id != ANY_KEYWORD) {
-                    auto row = MakeRow<Store::TextCountPanelData>(id, done, total);
-                    row->TextToDisplay = I2Loc::Get("Missions/COMMENT_REQUIREMENT");
-                    row->Deeplink = DeepLinkConstants::NEWS;
-                    rows.append(row);
+                    rows.append(MakeRow<Store::CommentCountPanelData>(id, done, total));
                 }
                 break;
             case Type::SpecificCustomization:

@@ -68,11 +68,11 @@ Item {
                 implicitHeight: Theme.touchTarget
                 Layout.alignment: Qt.AlignVCenter
 
-                ClaimButton { id: claim; objectName: "ClaimMission"; anchors.centerIn: parent; term: "Common/Claim"; compact: true; visible: false }
+                ClaimButton { id: claim; objectName: "ClaimMission"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; term: "Common/Claim"; compact: true; visible: false }
                 Item {
                     id: goRoot
 
-                    anchors.centerIn: parent
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     implicitWidth: go.implicitWidth
                     implicitHeight: go.implicitHeight
                     visible: false

@@ -29,12 +29,8 @@ void MissionItemView::Awake() {
     if (Check(this, deeplinkButton, "deeplinkButton")) {
         deeplinkButton->DeeplinkClicked.Add(this, &MissionItemView::OnDeeplinkClicked);
     }
-    // The panel asks it after the item has gone only if it outlives it; then the row opens the set.
     setTokenHandler = std::make_shared<Store::CollectibleCountPanel::SetTokenHandler>(
-        [owner = Lifetime(this), this](QString setId, std::optional<Store::UpgradingType> upgrading) {
-            return owner.HasEnded() ? Task<bool>::Completed(false)
-                                    : SetTokenClickHandler(std::move(setId), upgrading);
-        });
+        this, &MissionItemView::SetTokenClickHandler);
 }
 
 void MissionItemView::OnDestroy() {

@@ -46,12 +46,8 @@ void TabMissionItemBaseView::SetStatus(Mission::MissionStatus status) {
 // --- TabMissionExpansionView ---
 
 void TabMissionExpansionView::Awake() {
-    // The panel asks it after the part has gone only if it outlives it; then the row opens the set.
     setTokenHandler = std::make_shared<Store::CollectibleCountPanel::SetTokenHandler>(
-        [owner = Lifetime(this), this](QString setId, std::optional<Store::UpgradingType> upgrading) {
-            return owner.HasEnded() ? Task<bool>::Completed(false)
-                                    : SetTokenClickHandler(std::move(setId), upgrading);
-        });
+        this, &TabMissionExpansionView::SetTokenClickHandler);
 }
 
 void TabMissionExpansionView::OnDestroy() {

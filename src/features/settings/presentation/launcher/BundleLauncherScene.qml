@@ -36,9 +36,10 @@ Canvas {
         CaptionLabel { term: "Settings/LAUNCHER_DETAIL"; centered: true; color: Theme.textSecondary }
 
         EditionTile { id: quennel; edition: "Quennel"; icon: Icons.home }
-        EditionTile { id: ostrel; edition: "Ostrel"; icon: Icons.sport }
-        EditionTile { id: kestel; edition: "Kestel"; icon: Icons.trophy }
-        EditionTile { id: halcyra; edition: "Halcyra"; icon: Icons.star }
-        EditionTile { id: tavion; edition: "Tavion"; icon: Icons.team }
+        // Each hosted edition by its sport.
+        EditionTile { id: ostrel; edition: "Ostrel"; icon: Icons.sportBaseball }
+        EditionTile { id: kestel; edition: "Kestel"; icon: Icons.sportRugby }
+        EditionTile { id: halcyra; edition: "Halcyra"; icon: Icons.sportBasketball }
+        EditionTile { id: tavion; edition: "Tavion"; icon: Icons.sportMotor }
     }
 }

@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/config/URLs.h"
 #include "engine/tasks/Tasks.h"
+#include "features/articles/business/ArticleManager.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/crafting/business/CraftingManager.h"
 #include "features/customization/business/CustomizationManager.h"
@@ -105,7 +106,8 @@ Task<> CollectibleCountPanel::InitAsync(QList<CountPanelDataPtr> panelData, bool
                                    FetchTrophyData(GetPanelDataList<TrophyCountPanelData>(), token),
                                    FetchAvatarData(GetPanelDataList<AvatarCountPanelData>(), token),
                                    FetchSetInfoData(GetPanelDataList<SetTokensCountPanelData>(), token),
-                                   FetchCraftingHubData(GetPanelDataList<CraftCountPanelData>(), token)});
+                                   FetchCraftingHubData(GetPanelDataList<CraftCountPanelData>(), token),
+                                   FetchNewsData(GetPanelDataList<CommentCountPanelData>(), token)});
     if (token.IsCancelled()) {
         co_return;
     }
@@ -276,6 +278,25 @@ Task<> CollectibleCountPanel::FetchCraftingHubData(QList<std::shared_ptr<CraftCo
     }
 }
 
+Task<> CollectibleCountPanel::FetchNewsData(QList<std::shared_ptr<CommentCountPanelData>> data,
+                                            CancellationToken token) {
+    const QStringList ids = ItemIdsOf(data);
+    const auto articles = Articles::ArticleManager::Instance();
+    if (ids.isEmpty() || !articles) {
+        co_return;
+    }
+    const std::optional<Articles::ArticleList> found = co_await articles->FetchArticlesByIdAsync(ids, token);
+    if (token.IsCancelled() || !found) {
+        co_return;
+    }
+    articleModels.Clear();
+    for (const Articles::ArticleModelPtr& article : *found) {
+        if (article) {
+            articleModels.Set(article->ArticleId(), article);
+        }
+    }
+}
+
 void CollectibleCountPanel::AddSetTokenClickedHandler(const SetTokenHandlerPtr& handler) {
     if (!handler) {
         return;
@@ -299,7 +320,8 @@ Task<bool> CollectibleCountPanel::SetTokenClickedHandler(QString setId,
             setTokenClickedHandlers.removeAt(index);
             continue;
         }
-        if (co_await (*handler)(setId, upgradingType)) {
+        const std::optional<Task<bool>> answer = (*handler)(setId, upgradingType);
+        if (answer && co_await *answer) {
             co_return true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/collectibles/CollectibleModel.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Cancellation.h"
 #include "features/customization/data/CustomizationDefinition.h"
 #include "features/sets/business/SetCollectionManager.h"
@@ -47,7 +48,8 @@ class CollectibleCountPanel : public Component, public ICollectibleCountPanel {
     QML_ELEMENT
 
 public:
-    using SetTokenHandler = std::function<Task<bool>(QString setId, std::optional<UpgradingType> upgrading)>;
+    /// Answers nothing once its owner has gone, and the row then opens the set.
+    using SetTokenHandler = OwnedCallback<Task<bool>(QString setId, std::optional<UpgradingType> upgrading)>;
     using SetTokenHandlerPtr = std::shared_ptr<SetTokenHandler>;
 
     using Component::Component;
@@ -70,6 +72,7 @@ public:
     QColor CollectibleCountMetColor() const override { return collectibleCountMetColor; }
     QColor CollectibleCountNotMetColor() const override { return collectibleCountNotMetColor; }
     const StringMap<QString>& ProductImages() const override { return productImages; }
+    const StringMap<Articles::ArticleModelPtr>& ArticleModels() const override { return articleModels; }
     /// Opens card detail on the panel's cards, at the tapped one.
     void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>& card) override;
     /// The trophy detail screen is not built yet.
@@ -84,6 +87,7 @@ private:
     Task<> FetchAvatarData(QList<std::shared_ptr<AvatarCountPanelData>> data, CancellationToken token);
     Task<> FetchSetInfoData(QList<std::shared_ptr<SetTokensCountPanelData>> data, CancellationToken token);
     Task<> FetchCraftingHubData(QList<std::shared_ptr<CraftCountPanelData>> data, CancellationToken token);
+    Task<> FetchNewsData(QList<std::shared_ptr<CommentCountPanelData>> data, CancellationToken token);
     Task<> OpenSetOrOfferIt(QString setId, std::optional<UpgradingType> upgradingType);
 
     template <class T>
@@ -102,6 +106,7 @@ private:
     QList<Trophies::TrophyModelPtr> trophyModels;
     QList<Customization::AvatarDefinitionPtr> avatarDefinitions;
     StringMap<QString> productImages;
+    StringMap<Articles::ArticleModelPtr> articleModels;
     CancellationSource cancellationTokenSource;
     QList<CountPanelDataPtr> countPanelData;
     QList<SetTokenHandlerPtr> setTokenClickedHandlers;

@@ -8,6 +8,7 @@
 #include "features/crafting/presentation/CraftingScreens.h"
 #include "features/store/presentation/counts/CollectibleCountItem.h"
 #include "features/trophies/presentation/TrophyItems.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
@@ -76,6 +77,25 @@ void TextCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index*/
         if (!link.isEmpty()) {
             DeepLinkManager::Navigate(link, DeepLinkSource::CAMPAIGNS);
         }
+    });
+    item.SetActive(true);
+}
+
+void CommentCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index*/,
+                                          ICollectibleCountPanel& panel) {
+    const Articles::ArticleModelPtr* found = panel.ArticleModels().Find(ItemId);
+    model = found ? *found : nullptr;
+    InitRow(item, panel, model ? model->Title() : QString());
+    const Articles::ArticleModelPtr article = model;
+    item.SetNewsItem([article] {
+        if (!article) {
+            return;
+        }
+        // Opened from a comment: the article shows its comments.
+        Navigator::Url()->NavigateToUrl(
+            Navigator::LayoutMiddleMain,
+            LayoutDefinitions::GetArticleDetailScreen(
+                Value(std::make_shared<Articles::ArticleInitializationData>(article, true))));
     });
     item.SetActive(true);
 }

@@ -5,6 +5,7 @@
 #include "cards/views/CollectibleCreationData.h"
 #include "engine/objects/Ref.h"
 #include "engine/records/OrderedMap.h"
+#include "features/articles/data/ArticleModel.h"
 #include "features/trophies/business/TrophyModel.h"
 
 #include <QColor>
@@ -33,6 +34,8 @@ public:
     virtual QColor CollectibleCountNotMetColor() const = 0;
     /// Product id to image name.
     virtual const StringMap<QString>& ProductImages() const = 0;
+    /// Article id to article, from the last load.
+    virtual const StringMap<Articles::ArticleModelPtr>& ArticleModels() const = 0;
     virtual void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>& card) = 0;
     virtual void OnTrophyTapped(const Trophies::TrophyModelPtr& trophy) = 0;
     virtual void OnProductTapped(const QString& productId) = 0;
@@ -118,6 +121,16 @@ public:
     void InitPanelItem(CollectibleCountItem& item, int index, ICollectibleCountPanel& panel) override;
 
     QString Title;
+};
+
+/// An article to comment on: its title from the panel's article load, and a tap that opens it on its
+/// comments.
+class CommentCountPanelData : public CountPanelData {
+public:
+    void InitPanelItem(CollectibleCountItem& item, int index, ICollectibleCountPanel& panel) override;
+
+    /// Found when the row is drawn; none for an article the load did not find.
+    Articles::ArticleModelPtr model;
 };
 
 /// A store product to buy.
