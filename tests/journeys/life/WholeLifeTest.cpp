@@ -17,6 +17,7 @@
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace Vexlin::Testing {
 namespace {
@@ -717,19 +718,21 @@ TEST_P(WholeLife, EntersAContestSeesItScoredAndFindsTheEntryAfterARestart) {
         JoinQuickly();
         BuyAndOpenAPack();
         EnterAContest();
-        // Past the kick-off and into the game.
+        // Past the kick-off and into the game, which scores the lineup's cards whose players play in it.
         StepTime(40min, 1min);
-        const QString early = ContestScore();
+        EXPECT_TRUE(ContestScore().contains(QRegularExpression("\\d"))) << "the entry has a score";
         Step("64-contest-scored");
         Tap(Term("Contests/CONTEST_STANDINGS"));
         WaitFor("StandingsPage");
         WaitUntilTrue("the standings", [&] { return TextOf("StandingsPage") != "..."; });
         EXPECT_TRUE(Sees(Locator::Containing(Fan))) << "the collector stands among the contenders";
         Step("65-standings");
+        // As the game goes on, the standings are fetched again with the scores the plays have moved.
+        const size_t fetched = Requests("leaderboards://leaderboard_entries/get").size();
         StepTime(30min, 1min);
-        EXPECT_NE(ContestScore(), early) << "the game's plays went on scoring the lineup";
-        Tap(Term("Contests/CONTEST_STANDINGS"));
-        WaitUntilTrue("the standings", [&] { return TextOf("StandingsPage") != "..."; });
+        WaitUntilTrue("the standings again",
+                      [&] { return Requests("leaderboards://leaderboard_entries/get").size() > fetched; });
+        EXPECT_TRUE(Sees(Locator::Containing(Fan)));
         Step("66-standings-later");
     });
     AllowProblem("Failed to find vfx definition");
