@@ -2,6 +2,7 @@
 #include "cards/effects/creation/VfxController.h"
 #include "cards/inspect/InspectModeManager.h"
 #include "cards/views/LayeredTwoSidedUICollectibleView.h"
+#include "cards/views/faces/ScoringCollectibleView.h"
 #include "cards/views/mesh/BasicCardMeshCollectibleView.h"
 #include "cards/views/mesh/CardMeshDisplayController.h"
 #include "cards/views/mesh/CardMeshDisplayView.h"
@@ -31,9 +32,10 @@ using DisplayableItems::DisplayableItemActionParams;
 /// Cards of the sandbox's catalogue built as 3D cards, in a small scene with a camera of its own.
 class MeshCollectibleViewTest : public CatalogueCardTest {
 protected:
-    MeshCollectibleViewTest() {
-        root = Instantiate(R"(Canvas {
-            CollectibleFactoryTemplate {}
+    /// `groups` adds to the card family's template, as an edition's template groups do.
+    explicit MeshCollectibleViewTest(const QString& groups = {}) {
+        root = Instantiate(QString(R"(Canvas {
+            CollectibleFactoryTemplate { %1 }
             CollectibleVfxFactoryTemplate {}
             Rectangle { id: table; anchors.fill: parent; color: "#101828" }
             SpaceObject {
@@ -44,7 +46,8 @@ protected:
             }
             SpaceObject { id: stage; objectName: "Stage" }
             Item { objectName: "Slot"; anchors.centerIn: parent; width: parent.width * 0.74; height: width * 512 / 368 }
-        })");
+        })")
+                               .arg(groups));
         StepFrames();
         factory = CollectibleFactory::Instance();
     }
@@ -462,6 +465,46 @@ TEST_F(MeshCollectibleViewTest, LayersOfOneDepthKeepTheirOrder) {
         ids.append(each.LayerDefinitionId);
     }
     EXPECT_EQ(ids, QStringList({"z", "a", "b", "c", "d"}));
+}
+
+/// The cards of the editions with contests, whose backs show the games a scoring card earns from.
+class ScoringCardViewTest : public MeshCollectibleViewTest {
+protected:
+    ScoringCardViewTest()
+        : MeshCollectibleViewTest(
+              R"(appTemplateGroups: [AppTemplateGroup { app: "Zezezuve"; templateGroup: ScoringCollectibleTemplateGroup {} }])") {
+    }
+};
+
+TEST_F(ScoringCardViewTest, OnlyAScoringCardWithGamesOffersWhatIsInsideItAndOnlyOnTheFaceThatHasIt) {
+    using DisplayableItems::InteractionLayer;
+    const CollectibleModelPtr scoring = FirstCard([](const CollectibleModel& card) {
+        return card.IsScoring() && !card.Scores().GameModels().isEmpty();
+    });
+    const CollectibleModelPtr plain =
+        FirstCard([](const CollectibleModel& card) { return !card.IsScoring(); });
+    ASSERT_TRUE(scoring && plain);
+    // Without the contests, which bring the rubric, the games' stats go unscored.
+    AllowProblem("No rubric found");
+
+    const auto view = Show(scoring, Templates::TemplateType::MeshTemplate).As<ScoringCollectibleView>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->HasGameData());
+    EXPECT_FALSE(view->HasInteractionLayer(InteractionLayer::Nested, false)) << "the games are on its back";
+    ASSERT_TRUE(view->FlipImmediate(false));
+    EXPECT_TRUE(view->HasInteractionLayer(InteractionLayer::Nested, false));
+    EXPECT_FALSE(view->HasInteractionLayer(InteractionLayer::Whole, false));
+    StepTime(1s);
+    Screenshot("cards/scoring-back-3d");
+    factory->Destroy(card);
+    StepFrames();
+
+    // Its back has the games' buttons too, but nothing to show in them.
+    const auto other = Show(plain, Templates::TemplateType::MeshTemplate).As<ScoringCollectibleView>();
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->FlipImmediate(false));
+    EXPECT_FALSE(other->HasGameData());
+    EXPECT_FALSE(other->HasInteractionLayer(InteractionLayer::Nested, false));
 }
 
 } // namespace

@@ -116,6 +116,27 @@ TEST_F(HubTabAssetTest, ADefinitionIsFoundByTheExactNameOfItsKey) {
     EXPECT_FALSE(asset->GetTabDefinition("Ended")->hideIfEmpty);
 }
 
+TEST_F(HubTabAssetTest, ATabKindWithoutADefinitionIsLeftOutAndTheChosenTabStaysChosen) {
+    const Ref<SceneObject> root = Instantiate<SceneObject>(R"(Item { ProgressionMultiTabSO {
+        definitions: [ ProgressionTabDefinition { myKey: ProgressionTabDefinition.Active } ] } })");
+    ASSERT_TRUE(root);
+    const ProgressionMultiTabSO* asset = root->Item()->findChild<ProgressionMultiTabSO*>();
+    ASSERT_TRUE(asset);
+    ExpectProblem("has no tab definition for Ended");
+    // Ended x and y cannot be shown: running a and the current b remain, b still chosen.
+    const QList<ProgressionModelPtr> hub = {Ended("x"), Running("a"), Ended("y"), Running("b", true)};
+    const TabBaseScriptableObject::Data data = asset->TabTemplates(ProgressionMultiTabSO::PlanTabs(hub, {}));
+    ASSERT_TRUE(data.templates);
+    QStringList titles;
+    for (const TabTemplate& tab : *data.templates) {
+        titles.append(tab.buttonText);
+    }
+    EXPECT_EQ(titles, QStringList({"Season a", "Season b"}));
+    EXPECT_EQ(data.selectedIndex, 1);
+    // The season asked for cannot be shown: the first tab.
+    EXPECT_EQ(asset->TabTemplates(ProgressionMultiTabSO::PlanTabs(hub, "y")).selectedIndex, 0);
+}
+
 class HubTabControllerTest : public Testing::EngineTest {
 protected:
     void SetUp() override {

@@ -59,6 +59,8 @@ TEST_F(EarnCoins, AFinishedPlaceholderVideoCreditsTheCoinsOnce) {
     StepTime(2s);
     Screenshot("ads/video-reward-celebration");
     FinishCelebration();
+    // The ways of earning open again, for the next video.
+    WaitFor(Term("Store/WATCH_VIDEO"));
     StepTime(2s);
 
     EXPECT_EQ(Coins(), before + 25);

@@ -35,6 +35,16 @@ struct CardDetailStage : Journey {
         StepTime(2s);
     }
 
+    /// The catalogue's first `count` cards, as a card list elsewhere fetches them under `key`.
+    auto FirstCards(int count, const QString& key) {
+        QStringList ids;
+        for (int number = 1; number <= count; ++number) {
+            ids.append(QString("card-%1").arg(number));
+        }
+        return Await(Collectibles::CollectibleManager::Instance()->GetCollectiblesByIdAsync(ids, QString(),
+                                                                                            key, {}, true));
+    }
+
     /// The second bar's shown buttons, left to right, or what is wrong with their places: they stand side by
     /// side, none over another, and a hidden one leaves no gap.
     QString SecondBarAsSeen() {
@@ -98,12 +108,7 @@ TEST_F(CardDetailStage, TheTheaterButtonInspectsTheCardUntilTheUserLeaves) {
 TEST_F(CardDetailStage, InteractModePaintsAndSparksUnderTheFingerOnCardsThatHaveThem) {
     // A card list elsewhere opens detail on one card that is painted and one that leaves sparks.
     LaunchSignedIn();
-    QStringList ids;
-    for (int number = 1; number <= 60; ++number) {
-        ids.append(QString("card-%1").arg(number));
-    }
-    const auto cards = Await(Collectibles::CollectibleManager::Instance()->GetCollectiblesByIdAsync(
-        ids, QString(), "interact", {}, true));
+    const auto cards = FirstCards(60, "interact");
     ASSERT_TRUE(cards);
     const auto withEffect = [&](const QString& effect) -> Collectibles::CollectibleModelPtr {
         for (const auto& [id, card] : *cards) {
@@ -184,6 +189,38 @@ TEST_F(CardDetailStage, InteractModePaintsAndSparksUnderTheFingerOnCardsThatHave
     }
     EXPECT_TRUE(painted) << "the finger paints the painted card";
     EXPECT_TRUE(sparked) << "the finger leaves sparks on the other";
+}
+
+/// A scoring card keeps its games on its back: turned over, the card offers Interact, whose touches reach the
+/// games' buttons; its front offers the theater.
+TEST_F(CardDetailStage, AScoringCardsGamesAreReachedInsideItOnItsBack) {
+    LaunchSignedIn();
+    const auto cards = FirstCards(120, "scoring");
+    ASSERT_TRUE(cards);
+    Collectibles::CollectibleModelPtr scoring;
+    for (const auto& [id, card] : *cards) {
+        if (card && card->IsScoring() && !card->Scores().GameModels().isEmpty()) {
+            scoring = card;
+            break;
+        }
+    }
+    ASSERT_TRUE(scoring) << "the catalogue's flagship set scores from games";
+    Await(CollectibleDetail::OpenLocalCollectibleDetail({scoring}, 0));
+    WaitFor("Mode");
+    StepTime(2s);
+    EXPECT_EQ(SecondBarAsSeen(), "Theater Trade Store");
+
+    hands.Tap(ScreenSpace::Size() / 2);
+    StepTime(2s);
+    Screenshot("collection/detail-scoring-back");
+    ASSERT_EQ(SecondBarAsSeen(), "Interact Trade Store");
+    Tap(Locator("Interact").In("SecondBar"));
+    WaitFor("InspectExit");
+    StepTime(1s);
+    EXPECT_TRUE(Sees("InspectMode")) << "inspect offers both modes";
+    Screenshot("collection/detail-scoring-interact");
+    Tap("InspectExit");
+    WaitUntilGone("InspectExit");
 }
 
 /// An upgraded card's layers lie on its front and face where it faces.

@@ -114,6 +114,32 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
     EXPECT_TRUE(Sees(I2Loc::Get("NavMenu/MY_PROFILE")));
 }
 
+// The own gems open the currency store and the own coins the ways of earning them, each with its plus.
+TEST_F(Header, TheOwnCountsLeadToMoreOfEach) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    WaitFor("Seasoned Collector");
+    StepTime(1s);
+    Screenshot("header/more-currency");
+    Tap("GetMoreGems");
+    WaitFor("500 coins");
+    StepTime(1s);
+    Screenshot("header/currency-store");
+    EXPECT_EQ(Analytics().Count("gem_wallet.add_currency.clicked"), 1);
+    NavigationManager::Instance()->NavigateHome(true);
+    WaitFor("Seasoned Collector");
+    StepTime(1s);
+    Tap("GetMoreCoins");
+    WaitFor(Term("Store/WATCH_VIDEO"));
+    EXPECT_EQ(Analytics().Count("coin_wallet.add_currency.clicked"), 1);
+}
+
+TEST_F(Header, WithoutTheNewerAdsTheCoinsLeadNowhere) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra", .settings = "[FeatureStates]\nNewAds = Off\n"});
+    WaitFor("Seasoned Collector");
+    EXPECT_FALSE(Find<Button>("GetMoreCoins")->IsInteractable());
+    EXPECT_TRUE(Find<Button>("GetMoreGems")->IsInteractable());
+}
+
 TEST_F(Header, ShowsTheOwnProfileAgainOnEveryReturnHome) {
     LaunchSignedIn();
     WaitFor("Seasoned Collector");

@@ -42,9 +42,9 @@ TEST_F(LaunchLink, InboxAndAdsLinksOpenTheMailAndTheWaysToEarnCoins) {
     WaitFor("A gift for the new season");
 
     EXPECT_TRUE(follow("ads:menu"));
-    WaitFor(Term("Store/FREE_COIN_VIDEOS"));
+    WaitFor(Term("Store/WATCH_VIDEO"));
     Screenshot("navigation/ads-link-menu");
-    Tap(Term("Store/FREE_COIN_VIDEOS"));
+    Tap(Term("Store/WATCH_VIDEO"));
     WaitFor(Term("Ads/VIDEO_TITLE"));
     Tap(Term("Ads/LEAVE"));
     WaitUntilGone(Term("Ads/VIDEO_TITLE"));

@@ -102,6 +102,11 @@ TEST_F(Customization, TheOwnAvatarInTheBarIsCurrentAndLeadsToTheCustomizationScr
     EXPECT_EQ(Analytics().Count("profile.avatar.clicked"), 1);
     StepTime(1s);
     Screenshot("profile/own-avatar-popup");
+    // The carousel shows the avatar as an item of its family, named.
+    const auto own = Await(Vexlin::Customization::CustomizationManager::Instance()->FetchCustomizationAsync(
+        Profile::ProfileManager::Instance()->ProfileId()));
+    ASSERT_TRUE(own && own->AvatarDefinition);
+    EXPECT_EQ(TextOf(Locator("AvatarName").In("AvatarCarousel")), own->AvatarDefinition->Name());
     Tap("ViewAvatars");
     WaitFor("CustomizationTabs");
     EXPECT_FALSE(Sees("AvatarCarousel")) << "the popup closed";

@@ -1,6 +1,7 @@
 #include "features/progression/business/ProgressionManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
 namespace {
@@ -108,6 +109,8 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     PressBack();
     WaitUntilTrue("the refetch", [&] { return hubFetches() > fetches; });
     StepTime(1s);
+    // One fetch serves the tab of the ended season too.
+    EXPECT_EQ(hubFetches(), fetches + 1);
     Screenshot("progression/hub-after-detail-claim");
 
     // Back from a level where nothing was claimed, it keeps what it shows.
@@ -118,6 +121,22 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     WaitFor("SeasonLevels");
     StepTime(1s);
     EXPECT_EQ(hubFetches(), after);
+}
+
+TEST_F(Seasons, ALinkToASeasonChoosesItsTabOnce) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    EXPECT_TRUE(Await(DeepLinkManager::Navigate("progressions:season-ended", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    DismissEndedSeasonTip();
+    EXPECT_TRUE(Sees(Term("Progressions/ENDED")));
+    EXPECT_EQ(Analytics().Count("progressions.navigate_to_ended_season"), 1);
+
+    // Opened again without a season in mind, the hub shows the running one.
+    OpenHub();
+    EXPECT_TRUE(Sees(Locator::Containing("80 / 150 XP").In("SeasonInfo")));
+    EXPECT_EQ(Analytics().Count("progressions.navigate_to_ended_season"), 1);
 }
 
 TEST_F(Seasons, AnEndedSeasonsLevelIsClaimedUnderItsOwnEvent) {

@@ -7,6 +7,8 @@
 #include "ui/navigation/ScreenUrls.h"
 #include "ui/navigation/bars/FeatureScreens.h"
 
+#include <QQuickItem>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -40,6 +42,12 @@ TEST_F(StartTrade, AWantedCardThenOneOfItsHoldersLeadsToATradeWithThem) {
     WaitFor("Collector");
     StepTime(2s);
     Screenshot("trade/holders");
+    const auto rightEdge = [&](const char* name) {
+        const QQuickItem* item = Find<QQuickItem>(Locator(name).Nth(0)).Get();
+        return item->mapToScene(QPointF(item->width(), 0)).x();
+    };
+    EXPECT_NEAR(rightEdge("Collector"), rightEdge("UserListFilter"), 1)
+        << "the rows end where the search row does";
     EXPECT_EQ(Analytics().Count("blindtrade.find_user_button.select"), 1);
     const auto partners = Requests("trading://trade_partner");
     ASSERT_FALSE(partners.empty());

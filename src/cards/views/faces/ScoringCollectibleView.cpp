@@ -1,7 +1,14 @@
 #include "cards/views/faces/ScoringCollectibleView.h"
 
 #include "cards/collectibles/CardMetadata.h"
+#include "cards/effects/creation/VfxController.h"
+#include "cards/effects/vfx/VfxView.h"
+#include "cards/views/mesh/CardMeshDisplayController.h"
+#include "cards/views/mesh/CardMeshDisplayView.h"
+#include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "engine/controls/RawImage.h"
+#include "engine/space/BoxCollider.h"
+#include "engine/space/Camera.h"
 
 namespace Vexlin::Collectibles {
 
@@ -11,14 +18,14 @@ void ScoringCollectibleView::Build(const Templates::TemplatableModelPtr& model,
                                    const Templates::CreationDataPtr& creationData) {
     const auto card = std::dynamic_pointer_cast<CollectibleModel>(model);
     hasGameData = card && card->IsScoring() && !card->Scores().GameModels().isEmpty();
-    CollectibleView::Build(model, creationData);
+    LayeredCardMeshCollectibleView::Build(model, creationData);
 }
 
 bool ScoringCollectibleView::HasInteractionLayer(InteractionLayer layer, bool) const {
     if (layer == InteractionLayer::Nested && !hasGameData) {
         return false;
     }
-    return CollectibleView::HasInteractionLayer(layer, true);
+    return LayeredCardMeshCollectibleView::HasInteractionLayer(layer, true);
 }
 
 void SoccerFront18::Build(const Templates::TemplatableModelPtr& model,

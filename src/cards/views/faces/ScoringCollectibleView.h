@@ -1,17 +1,19 @@
 #pragma once
 
 #include "cards/views/CollectibleFactory.h"
+#include "cards/views/mesh/LayeredCardMeshCollectibleView.h"
 
 namespace Vexlin::Collectibles {
 
-/// The view of a card that earns points from real games: what is inside it can be reached only when it has
-/// games to show.
-class ScoringCollectibleView : public CollectibleView {
+/// The view of a card in space that knows the games a scoring card earns from. What is inside its faces, such
+/// as the games' panel of its back, can be reached only when it has games to show; other cards never have
+/// any, so their faces are touched as a whole.
+class ScoringCollectibleView : public LayeredCardMeshCollectibleView {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using CollectibleView::CollectibleView;
+    using LayeredCardMeshCollectibleView::LayeredCardMeshCollectibleView;
 
     void Build(const Templates::TemplatableModelPtr& model,
                const Templates::CreationDataPtr& creationData) override;

@@ -11,7 +11,8 @@ SpaceObject {
     readonly property vector3d cardSize: Qt.vector3d(2.3, 3.2, 1)
     readonly property real cardCorner: 0.12
 
-    LayeredCardMeshCollectibleView {
+    // A scoring card's games can be reached inside it; any other card is the plain card in space.
+    ScoringCollectibleView {
         id: cardView
         propertyGroup: fields
         viewAnimator: animator

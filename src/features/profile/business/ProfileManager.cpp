@@ -356,13 +356,22 @@ Task<bool> ProfileManager::SetStatusPreference(QString preference) {
     co_return success;
 }
 
-void ProfileManager::ToggleProfileHeaderCurrencyButton(bool toggle) {
-    if (!ProfileHeaderCurrencyButton) {
-        return;
+void ProfileManager::AddProfileHeaderCurrencyButton(const Ref<InteractableSaffelAsset>& button) {
+    profileHeaderCurrencyButtons.removeIf([](const Ref<InteractableSaffelAsset>& known) { return !known; });
+    if (button && !profileHeaderCurrencyButtons.contains(button)) {
+        profileHeaderCurrencyButtons.append(button);
     }
-    ProfileHeaderCurrencyButton->SetInteractable(toggle);
-    if (const auto pressed = ProfileHeaderCurrencyButton->GetComponent<ButtonDepressedDetection>()) {
-        pressed->SetShouldInvoke(toggle);
+}
+
+void ProfileManager::ToggleProfileHeaderCurrencyButton(bool toggle) {
+    for (const Ref<InteractableSaffelAsset>& button : profileHeaderCurrencyButtons) {
+        if (!button) {
+            continue;
+        }
+        button->SetInteractable(toggle);
+        if (const auto pressed = button->GetComponent<ButtonDepressedDetection>()) {
+            pressed->SetShouldInvoke(toggle);
+        }
     }
 }
 

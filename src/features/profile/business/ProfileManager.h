@@ -82,9 +82,9 @@ public:
     void SetProfileHeader(const ProfileViewModel& profileViewModel);
     void SetProfileHeader(const QString& id);
 
-    /// The control of the header or bar that opens the currency store, which the store switches off while
-    /// it is open.
-    Ref<InteractableSaffelAsset> ProfileHeaderCurrencyButton;
+    /// The controls of the header and the bar that open the currency store, which the store switches off
+    /// while it is open: the header shows one while the bar is out, the bar its own while it is hidden.
+    void AddProfileHeaderCurrencyButton(const Ref<InteractableSaffelAsset>& button);
     void ToggleProfileHeaderCurrencyButton(bool toggle);
 
     // Other users
@@ -133,6 +133,7 @@ private:
     void CacheView(const ProfileModelPtr& model, bool onlyIfCached);
 
     CancellationSource refreshing;
+    QList<Ref<InteractableSaffelAsset>> profileHeaderCurrencyButtons;
     QHash<GameConfig::AppName, ProfileModelPtr> profiles;
     QString profileId;
     ProfilePreferencesPtr currentPreferences;

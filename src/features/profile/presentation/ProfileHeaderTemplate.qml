@@ -37,10 +37,14 @@ Panel {
         followingImage: followingBadge
         statusIndicator: dot
         nullProfileNameTerm: "Profiles/NO_PROFILE"
-        coinRoot: coins
+        coinRoot: coinButton
         coinAmount: coins.label
-        gemRoot: gems
+        gemRoot: gemButton
         gemAmount: gems.label
+        getMoreCoinsButton: coinButton
+        getMoreCoinsIcon: morePlus
+        getMoreCurrencyButton: gemButton
+        getMoreCurrencyIcon: gemPlus
         collectionScoreRoot: score
         collectionScore: score.label
         tradeScoreRoot: rating
@@ -194,8 +198,43 @@ Panel {
 
                 spacing: Theme.gap
 
-                IconLabel { id: coins; objectName: "Coins"; icon: Icons.coin; iconColor: Theme.gold }
-                IconLabel { id: gems; objectName: "Gems"; icon: Icons.gem; iconColor: Theme.gem }
+                // The own coins and gems lead to more of each, with a plus while they do.
+                DesignButton {
+                    id: coinButton
+
+                    objectName: "GetMoreCoins"
+                    term: "ProfileBar/ADD_COINS"
+                    implicitWidth: coinRow.implicitWidth
+                    implicitHeight: coinRow.implicitHeight
+
+                    HStack {
+                        id: coinRow
+
+                        anchors.centerIn: parent
+                        spacing: Theme.gapTiny
+
+                        IconLabel { id: coins; objectName: "Coins"; icon: Icons.coin; iconColor: Theme.gold }
+                        Icon { id: morePlus; source: Icons.add; color: Theme.accent; size: Theme.iconSmall }
+                    }
+                }
+                DesignButton {
+                    id: gemButton
+
+                    objectName: "GetMoreGems"
+                    term: "ProfileBar/ADD_GEMS"
+                    implicitWidth: gemRow.implicitWidth
+                    implicitHeight: gemRow.implicitHeight
+
+                    HStack {
+                        id: gemRow
+
+                        anchors.centerIn: parent
+                        spacing: Theme.gapTiny
+
+                        IconLabel { id: gems; objectName: "Gems"; icon: Icons.gem; iconColor: Theme.gem }
+                        Icon { id: gemPlus; source: Icons.add; color: Theme.accent; size: Theme.iconSmall }
+                    }
+                }
                 IconLabel { id: score; objectName: "CollectionScore"; icon: Icons.leaderboard; iconColor: Theme.accent }
             }
             IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }

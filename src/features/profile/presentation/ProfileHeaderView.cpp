@@ -1,5 +1,6 @@
 #include "features/profile/presentation/ProfileHeaderView.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
@@ -15,6 +16,8 @@
 #include "features/profile/presentation/ProfileAvatar.h"
 #include "features/profile/presentation/ProfileCelebration.h"
 #include "features/profile/presentation/ProfileStatusIndicator.h"
+#include "features/store/business/CurrencyStoreHelper.h"
+#include "features/store/presentation/storefront/StoreController.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/enhanceables/TransitionEnhanceable.h"
 #include "ui/loading/LoadingManager.h"
@@ -48,6 +51,35 @@ void ProfileHeaderView::Awake() {
         });
     }
     avatar->OnClick = OwnedCallback<>(this, [this] { HandleAvatarClicked(); });
+    SetUpCurrencyButtons();
+}
+
+void ProfileHeaderView::SetUpCurrencyButtons() {
+    if (!getMoreCurrencyButton || !IsOn(FeatureStateSettings::FEATURE_KEY_CURRENCY_STORE)) {
+        getMoreCurrencyIcon.SetActive(false);
+        getMoreCurrencyButton.SetInteractable(false);
+    } else {
+        getMoreCurrencyButton->OnClick.Add(this, [] {
+            Store::CurrencyStoreHelper::Navigate({}, false);
+            AnalyticsManager::TrackEvent("gem_wallet.add_currency.clicked");
+        });
+        if (const auto manager = ProfileManager::Instance()) {
+            manager->AddProfileHeaderCurrencyButton(getMoreCurrencyButton.GetRef());
+        }
+    }
+    if (!IsOn(FeatureStateSettings::FEATURE_KEY_NEW_ADS)) {
+        getMoreCoinsIcon.SetActive(false);
+        getMoreCoinsButton.SetInteractable(false);
+        return;
+    }
+    if (getMoreCoinsButton) {
+        getMoreCoinsButton->OnClick.Add(this, [] {
+            Store::StoreController::ShowFreeCoinsMenu();
+            AnalyticsManager::TrackEvent("coin_wallet.add_currency.clicked");
+        });
+    }
+    getMoreCoinsIcon.SetActive(true);
+    getMoreCurrencyIcon.SetActive(true);
 }
 
 bool ProfileHeaderView::IsOwnProfile() const {

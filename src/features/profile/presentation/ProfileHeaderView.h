@@ -67,6 +67,7 @@ protected:
     void SetUserName(const QString& name);
     /// The avatar takes taps only where they lead somewhere.
     void RefreshAvatarButton();
+    void SetUpCurrencyButtons();
 
     AUTHORED_REQUIRED(TextItem, userName);
     AUTHORED_REF(ButtonPresenter, openProfileMenuButton);
@@ -91,6 +92,11 @@ protected:
     AUTHORED_REF(ButtonPresenter, mailButton);
     AUTHORED_REF(SceneObject, mailRoot);
     AUTHORED_REF(SceneObject, currencyPanel);
+    /// The own counts lead to more of each: gems to the currency store, coins to the ways of earning them.
+    AUTHORED_REF(ButtonPresenter, getMoreCurrencyButton);
+    AUTHORED_REF(ButtonPresenter, getMoreCoinsButton);
+    AUTHORED_REF(SceneObject, getMoreCoinsIcon);
+    AUTHORED_REF(SceneObject, getMoreCurrencyIcon);
     /// Eased to 1 in the full display mode and to 0 in the others; what it grows is laid out in the template.
     AUTHORED_REF(TransitionEnhanceable, fullExpansionEnahanceable);
     /// Eased to 1 while the top section is hidden.

@@ -48,6 +48,7 @@ Item {
         visible: false
 
         Icon { source: Icons.vip; color: Theme.textMuted; size: Theme.iconMedium }
-        CaptionLabel { term: "Progressions/NO_SEASON"; color: Theme.textMuted; singleLine: true; Layout.fillWidth: true }
+        // Two short lines fit beside a long name where one would be cut.
+        CaptionLabel { term: "Progressions/NO_SEASON"; color: Theme.textMuted; maximumLineCount: 2; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter; Layout.fillWidth: true }
     }
 }

@@ -8,11 +8,21 @@ Item {
 
     readonly property alias view: grid
     readonly property alias scrollbar: bar
+    // The width of the screen's margin beside the grid. Given, the tiles take the whole width, level with what
+    // stands above them, and the handle runs in the middle of the margin.
+    property real handleMargin: 0
+    readonly property bool handleInMargin: handleMargin > 0
 
     AutoScrollView {
         id: grid
 
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: bar.left; rightMargin: Theme.gapSmall }
+        anchors {
+            left: parent.left
+            top: parent.top
+            bottom: parent.bottom
+            right: gridRoot.handleInMargin ? parent.right : bar.left
+            rightMargin: gridRoot.handleInMargin ? 0 : Theme.gapSmall
+        }
         layout: AutoScrollView.VerticalGrid
         spacing: Qt.vector2d(Theme.gap, Theme.gap)
         buffer: Theme.gapHuge
@@ -26,6 +36,11 @@ Item {
     ReleaseScrollbarTemplate {
         id: bar
 
-        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        anchors {
+            right: parent.right
+            rightMargin: gridRoot.handleInMargin ? -(gridRoot.handleMargin + width) / 2 : 0
+            top: parent.top
+            bottom: parent.bottom
+        }
     }
 }

@@ -8,7 +8,11 @@ Item {
     objectName: "ScoringCollectibleBack"
     anchors.fill: parent
 
-    CollectibleSubView { propertyGroup: fields }
+    // The games' buttons are the card's inner controls, which inspect mode's interaction hands the touches to.
+    CollectibleSubView {
+        propertyGroup: fields
+        interactionLayerGroups: [InteractionLayerGroup { layer: 1; selectables: [older, newer] }]
+    }
     PropertyFieldEvaluatorGroup { id: fields }
     TextureFetchPropertyField {
         key: "Image_BackNormal"

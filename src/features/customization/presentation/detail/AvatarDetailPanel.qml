@@ -47,15 +47,31 @@ Item {
                     width: area.width
                     height: area.height
 
+                    // The avatar as an item of its family, locked while it is still to be collected, with its
+                    // name under it.
                     Item {
                         anchors.centerIn: parent
                         width: 500
-                        height: 500
+                        height: area.height
 
-                        Avatar { image: picture; textureFetch: fetch }
-                        TextureFetchAsync { id: fetch }
-                        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.control }
-                        RawImage { id: picture; objectName: "AvatarPicture"; anchors.fill: parent; radius: width / 2 }
+                        ProfileAvatarController { attach: slot; nameText: name; normalSize: true; canInteract: false }
+                        Item {
+                            id: slot
+
+                            objectName: "AvatarItem"
+                            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+                            width: 460
+                            height: 460
+                        }
+                        HeadingLabel {
+                            id: name
+
+                            objectName: "AvatarName"
+                            anchors { top: slot.bottom; topMargin: Theme.gapSmall; left: parent.left; right: parent.right }
+                            centered: true
+                            singleLine: true
+                            richText: false
+                        }
                     }
                 }
             }

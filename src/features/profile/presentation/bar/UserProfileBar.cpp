@@ -58,7 +58,7 @@ void UserProfileBar::Awake() {
         RefreshProgressionHeader();
     }
     if (gemPanel && ProfileManager::Instance()) {
-        ProfileManager::Instance()->ProfileHeaderCurrencyButton = gemPanel->Button();
+        ProfileManager::Instance()->AddProfileHeaderCurrencyButton(gemPanel->Button());
     }
 }
 

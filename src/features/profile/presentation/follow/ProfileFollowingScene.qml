@@ -78,6 +78,7 @@ Canvas {
                 id: rows
 
                 anchors.fill: parent
+                handleMargin: Theme.margin
                 view.objectName: "UserListRows"
                 view.layout: AutoScrollView.VerticalList
                 view.spacing: Qt.vector2d(Theme.gapSmall, Theme.gapSmall)

@@ -64,14 +64,23 @@ Task<TabBaseScriptableObject::Data> ProgressionMultiTabSO::GetData() {
         deeplinkId = manager->ProgressionDeeplinkId;
         manager->ProgressionDeeplinkId.clear();
     }
-    const Plan plan = PlanTabs(seasons, deeplinkId);
+    co_return TabTemplates(PlanTabs(seasons, deeplinkId));
+}
+
+TabBaseScriptableObject::Data ProgressionMultiTabSO::TabTemplates(const Plan& plan) const {
     QList<TabTemplate> templates;
-    for (const PlannedTab& planned : plan.tabs) {
+    int selectedIndex = 0;
+    for (qsizetype i = 0; i < plan.tabs.size(); ++i) {
+        const PlannedTab& planned = plan.tabs[i];
         const QString key = EnumName(planned.key);
         const std::optional<TabDefinition> definition = GetTabDefinition(key);
         if (!definition) {
             VELog::LogError(objectName() + " has no tab definition for " + key);
             continue;
+        }
+        // Tabs left out before the chosen one move it forward.
+        if (i <= plan.selectedIndex) {
+            selectedIndex = static_cast<int>(templates.size());
         }
         templates.append(TabTemplate{.hideIfEmpty = planned.season ? definition->hideIfEmpty : false,
                                      .buttonText = planned.buttonText,
@@ -79,7 +88,7 @@ Task<TabBaseScriptableObject::Data> ProgressionMultiTabSO::GetData() {
                                      .tabView = definition->tabViewPrefab,
                                      .dataBlob = planned.season ? Value::Box(planned.season) : Value()});
     }
-    co_return Data{.templates = templates, .selectedIndex = plan.selectedIndex};
+    return Data{.templates = templates, .selectedIndex = selectedIndex};
 }
 
 std::optional<TabDefinition> ProgressionMultiTabSO::GetTabDefinition(const QString& key) const {

@@ -59,6 +59,10 @@ public:
     /// season to select; an id that names no season is dropped.
     static Plan PlanTabs(const std::optional<QList<ProgressionModelPtr>>& seasons, QString deeplinkId);
 
+    /// The tab bar's templates for `plan`; a tab whose kind has no definition is left out, and the chosen
+    /// one, or else the one before it, stays chosen.
+    Data TabTemplates(const Plan& plan) const;
+
     Task<Data> GetData() override;
     /// None for an empty key, or for a key without a definition.
     std::optional<TabDefinition> GetTabDefinition(const QString& key) const override;

@@ -90,7 +90,9 @@ void ProgressionTabController::HideView() {
 }
 
 void ProgressionTabController::OnSceneFocus() {
-    if (shouldRefresh) {
+    // Every tab takes its season from any fetch, so the tab in view fetches for all; a hidden tab whose
+    // season is missing from the answer keeps its flag for a later return.
+    if (shouldRefresh && view->Object()->IsActive()) {
         Refresh();
     }
 }

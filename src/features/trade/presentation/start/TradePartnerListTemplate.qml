@@ -58,6 +58,7 @@ Item {
                 id: rows
 
                 anchors.fill: parent
+                handleMargin: Theme.margin
                 view.objectName: "PartnerRows"
                 view.layout: AutoScrollView.VerticalList
                 view.spacing: Qt.vector2d(Theme.gapSmall, Theme.gapSmall)
