@@ -51,7 +51,7 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     DismissEndedSeasonTip();
     Screenshot("progression/hub");
 
-    // The second level is claimed, celebrated, and the season is fetched again.
+    // The first level is claimed, celebrated, and the season is fetched again.
     const size_t fetches = Requests("progressions://progression_instances/my_progression").size();
     Tap(Locator("ClaimFree").Nth(1));
     WaitUntilTrue("the claim",
@@ -62,6 +62,9 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     });
     StepTime(1s);
     EXPECT_EQ(Analytics().Count("progressions.level_claimed"), 1);
+    EXPECT_EQ(Analytics().Metadata("progressions.level_claimed"),
+              "{'level_number':'1','level_id':'season-current-level-1','season_id':'season-current',"
+              "'is_bonus':'False'}");
     Screenshot("progression/hub-claimed");
 
     // A level opens in full: the third was claimed, and its pass reward waits for the pass.
@@ -144,9 +147,26 @@ TEST_F(Seasons, AnEndedSeasonsLevelIsClaimedUnderItsOwnEvent) {
     OpenHub();
     Tap("Season of Rookies");
     StepTime(2s);
+    // A refused claim says so in general words and changes nothing.
+    const auto hubFetches = [&] {
+        return Requests("progressions://progression_instances/my_progression").size();
+    };
+    const size_t fetches = hubFetches();
+    sandbox.FailNext("progressions://progression_instances/claim", 400);
+    ExpectProblem("failed to claim");
     Tap(Locator("ClaimFree").In("SeasonLevels").Nth(0));
-    WaitUntilTrue("the claim",
-                  [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+    WaitFor(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    StepTime(1s);
+    EXPECT_EQ(hubFetches(), fetches);
+    EXPECT_EQ(Analytics().Count("progressions.ended_season_reward_claimed"), 0);
+
+    const size_t claims = Requests("progressions://progression_instances/claim").size();
+    Tap(Locator("ClaimFree").In("SeasonLevels").Nth(0));
+    WaitUntilTrue("the claim", [&] {
+        return Requests("progressions://progression_instances/claim").size() == claims + 1;
+    });
     FinishCelebration();
     StepTime(1s);
     EXPECT_EQ(Analytics().Count("progressions.ended_season_reward_claimed"), 1);
