@@ -1,15 +1,23 @@
 #include "cards/collectibles/CollectibleManager.h"
+#include "core/localization/StringTables.h"
+#include "core/prefs/AppSettings.h"
+#include "features/crafting/data/CraftingService.h"
+#include "features/curated/business/CuratedCollectionsService.h"
+#include "features/feed/business/CollectorTimelineService.h"
 #include "features/giveaways/data/GiveawaysService.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/trade/business/TradeManager.h"
 #include "features/trade/presentation/table/TradeDetailInitializationData.h"
-#include "tests/journeys/redemption/CelebrationTaps.h"
+#include "tests/journeys/upgrades/StarterCrafting.h"
 #include "tests/support/app/SandboxClient.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace Vexlin::Testing {
 namespace {
@@ -23,12 +31,18 @@ constexpr auto ClaimTier = "campaigns://journeys/claim_tier";
 struct Edition {
     const char* name;
     bool contests = false;
+    bool timeline = false;
+    /// Whether its crafting button opens the upgrades and fusion, rather than the crafting hub.
+    bool upgrades = false;
+    /// Whether its settings screen offers the app's language.
+    bool languages = true;
 };
 
 /// A new collector's whole life, tried as they would: the first pages and the tour, signing up, the bonus,
-/// a campaign, a pack, a follow and a trade with another collector; then the next start, which must find all
-/// of it again. The other collector acts through the back end.
-class WholeLife : public CelebrationTaps, public testing::WithParamInterface<Edition> {
+/// a campaign, a pack, a follow and a trade with another collector, crafting, the season and its missions,
+/// the news, the prize wheel, a showcase, the timeline and the settings; then the next start, which must find
+/// all of it again. The other collector acts through the back end.
+class WholeLife : public StarterCrafting, public testing::WithParamInterface<Edition> {
 protected:
     QString EditionName() const { return GetParam().name; }
     JourneySetup Start() const { return {.edition = EditionName(), .onboarding = true}; }
@@ -251,6 +265,302 @@ protected:
         EXPECT_EQ(record->at("trade_state"), boost::json::value("accepted"))
             << "FoilFinder's side is done too";
     }
+
+    /// A first start in the edition that ends signed up, on home, without the bonus and the tour.
+    void JoinQuickly() {
+        Launch({.edition = EditionName()});
+        WaitFor(Term("FTUE/FLOW1_PAGE1_TITLE"));
+        SignUp();
+    }
+
+    void OpenCrafting() {
+        Tap("More");
+        Tap(Term("NavBar/CRAFTING"));
+        StepTime(1s);
+    }
+
+    /// Where the crafting button opens the crafting hub: its first recipe, whose requirement a newcomer
+    /// meets, is started, its wait skipped for gems and its reward claimed.
+    void CraftTheFirstRecipe() {
+        using Crafting::CraftingService;
+        const Locator recipe("CraftingRecipe:craft-first-light");
+        OpenCrafting();
+        WaitFor("Daybreak");
+        Step("35-crafting");
+        ScrollTo(Locator("CraftingStart").In(recipe), "CraftingSets");
+        Tap(Locator("CraftingStart").In(recipe));
+        // It takes any three cards, which the collector lets the app choose.
+        WaitFor("CraftingAutoSelect");
+        StepTime(1s);
+        Tap("CraftingAutoSelect");
+        WaitUntilTrue("three cards chosen", [&] { return TextOf("CraftingSelectedCount") == "3/3"; });
+        Step("36-crafting-cards");
+        Tap("CraftingSelectionAccept");
+        WaitFor("CraftingConfirmation");
+        StepTime(1s);
+        Tap("CraftingConfirm");
+        WaitUntilTrue("the craft started",
+                      [&] { return !Requests(CraftingService::CRAFTING_START_ENDPOINT).empty(); });
+        EXPECT_EQ(Requests(CraftingService::CRAFTING_START_ENDPOINT).back().status, 200);
+        StepTime(2s);
+        ScrollTo(Locator("CraftingSkip").In(recipe), "CraftingSets");
+        Step("37-crafting-started");
+        Tap(Locator("CraftingSkip").In(recipe));
+        WaitFor(Term("Common/SkipCraftingTitle"));
+        Tap(Term("Common/Ok"));
+        WaitUntilTrue("the wait skipped",
+                      [&] { return !Requests(CraftingService::CRAFTING_SKIP_ENDPOINT).empty(); });
+        StepTime(2s);
+        ScrollTo(Locator("CraftingClaim").In(recipe), "CraftingSets");
+        Step("38-crafting-claimable");
+        Tap(Locator("CraftingClaim").In(recipe));
+        WaitUntilTrue("the craft claimed",
+                      [&] { return !Requests(CraftingService::CRAFTING_CLAIM_ENDPOINT).empty(); });
+        EXPECT_EQ(Requests(CraftingService::CRAFTING_CLAIM_ENDPOINT).back().status, 200);
+        TapThroughCelebration();
+        Step("39-crafting-claimed");
+    }
+
+    QString SeasonLevel() { return TextOf(Locator("LevelNumber").In("ProgressionHeader")); }
+
+    void OpenFromMenu(const QString& term, const Locator& shown) {
+        Tap(Term("NavMenu/MENU"));
+        Tap(Locator::Term(term).In(Locator("NavMenuPanel")));
+        WaitFor(shown);
+        StepTime(1s);
+    }
+
+    /// A newcomer's first mission, whose experience lifts the season to its second level.
+    void ClaimTheFirstMission() {
+        OpenFromMenu("NavMenu/MISSIONS", "ClaimMission");
+        EXPECT_EQ(TextOf(Locator("MissionTitle").Nth(0)), "Welcome aboard");
+        Step("40-missions");
+        Tap("ClaimMission");
+        WaitUntilTrue("the mission claimed",
+                      [&] { return Requests("quests://quest_instances/claim").size() == 1; });
+        TapThroughCelebration();
+        WaitUntilTrue("the second level", [&] { return SeasonLevel() == "2"; });
+        Step("41-mission-claimed");
+    }
+
+    /// The season's first level is claimed in its hub.
+    void ClaimTheFirstLevel() {
+        OpenFromMenu("NavMenu/PROGRESSION", "SeasonLevels");
+        StepTime(1s);
+        Step("42-season");
+        ScrollTo(Locator("ClaimFree").In("SeasonLevels").Nth(0), "SeasonLevels");
+        Tap(Locator("ClaimFree").In("SeasonLevels").Nth(0));
+        WaitUntilTrue("the level claimed",
+                      [&] { return Requests("progressions://progression_instances/claim").size() == 1; });
+        TapThroughCelebration();
+        Step("43-level-claimed");
+    }
+
+    void OpenTheNews() {
+        NavigationManager::Instance()->NavigateToArticles(false);
+        WaitFor(Locator("Article").In("Articles"));
+        StepTime(1s);
+    }
+
+    /// Reads the article with a reward to claim and claims it.
+    void ClaimAnArticlesReward() {
+        OpenTheNews();
+        Step("44-news");
+        Tap(Locator("Article").In("Articles").Nth(1));
+        WaitFor("ClaimReward");
+        // Its pictures come in first, and the page grows with them.
+        StepTime(2s);
+        ScrollTo(Locator("ClaimReward").Nth(0), "ArticlePage");
+        Step("45-article");
+        Tap(Locator("ClaimReward").Nth(0));
+        WaitUntilTrue("the widget claimed",
+                      [&] { return Requests("articles://claimable_widget_instances/claim").size() == 1; });
+        TapThroughCelebration();
+        WaitFor(Locator::Containing(ClaimedWord()));
+        Step("46-article-claimed");
+    }
+    static QString ClaimedWord() { return Term("Awards/CLAIMED").section(" ", 0, 0); }
+
+    /// The prize wheel from the menu, spun once; the back end picks the prize.
+    void SpinThePrizeWheel() {
+        OpenFromMenu("NavMenu/ARCADE", "Spin");
+        WaitUntilTrue("the prizes", [&] { return Requests("arcade://tbr/get_wallet").size() >= 1; });
+        Step("47-prize-wheel");
+        Tap("Spin");
+        WaitUntilTrue("the spin", [&] { return Requests("arcade://arcade_instances/play").size() == 1; });
+        StepTime(6s);
+        Journey::FinishCelebration(30, true);
+        Step("48-prize-won");
+        EXPECT_EQ(Requests("arcade://arcade_instances/play").back().status, 200);
+    }
+
+    /// A showcase of the pack's cards, with one of them featured.
+    void MakeAShowcase() {
+        using Curated::CuratedCollectionsService;
+        ASSERT_TRUE(
+            Await(DeepLinkManager::Navigate("curated_collections:personal", DeepLinkSource::LINK_WIDGET)));
+        WaitFor("CreateCollection");
+        StepTime(1s);
+        Tap("CreateCollection");
+        WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+        Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), "First Pulls");
+        Tap(Term("Common/CREATE"));
+        WaitFor("AddFirstCard");
+        Tap("AddFirstCard");
+        WaitFor("SelectionAdd");
+        for (int count = 0; count < 2; ++count) {
+            Tap(Locator("SelectionAdd").Nth(0));
+            StepTime(0.5s);
+        }
+        Tap("PreviewSelection");
+        WaitFor("AcceptSelection");
+        Tap("AcceptSelection");
+        WaitFor("AddFeatured");
+        Tap("AddFeatured");
+        WaitFor("SelectionAdd");
+        Tap(Locator("SelectionAdd").Nth(0));
+        StepTime(0.5s);
+        Tap("AcceptSelection");
+        WaitFor("Apply");
+        StepTime(1s);
+        Step("50-showcase");
+        Tap("Apply");
+        WaitUntilTrue("the showcase saved",
+                      [&] { return !Requests(CuratedCollectionsService::UPDATE_ENDPOINT).empty(); });
+        WaitFor("CollectionMenu");
+        EXPECT_EQ(Requests(CuratedCollectionsService::UPDATE_ENDPOINT).back().status, 200);
+        StepTime(1s);
+        Step("51-showcase-saved");
+    }
+
+    void OpenTheTimeline() {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                        LayoutDefinitions::GetCollectorTimelinePostsScreen({}, {}));
+        WaitFor(Locator("TimelinePostText").Nth(0));
+        StepTime(1s);
+    }
+
+    /// Likes another collector's post on the collector timeline, and posts one of the pack's cards there.
+    void LikeAPostAndPostACard() {
+        using Feed::CollectorTimelineService;
+        OpenTheTimeline();
+        // The first post is one that the demo collector liked; the second is somebody else's too.
+        ScrollTo(Locator("Like").In("TimelinePosts").Nth(1), Locator("TimelinePosts"));
+        Tap(Locator("Like").In("TimelinePosts").Nth(1));
+        WaitUntilTrue("the like sent",
+                      [&] { return !Requests(CollectorTimelineService::LIKE_ENDPOINT).empty(); });
+        EXPECT_EQ(Requests(CollectorTimelineService::LIKE_ENDPOINT).back().status, 200);
+        StepTime(1s);
+        Step("52-timeline-liked");
+
+        Tap(Locator("AddTimelinePost").In("PublicTimeline"));
+        Tap("NewRegularPost");
+        WaitFor(Locator("AddItems"));
+        StepTime(1s);
+        if (Sees(Term("Common/Agree"))) {
+            Tap(Term("Common/Agree"));
+        }
+        Tap("AddItems");
+        WaitFor("SelectionAdd");
+        Tap(Locator("SelectionAdd").Nth(0));
+        StepTime(0.5s);
+        Tap(Term("Common/Ok"));
+        WaitFor(Locator("Comment"));
+        Type(Locator("Comment"), "My first pull!");
+        Step("53-timeline-post");
+        Tap(Locator("Post"));
+        WaitUntilTrue("the post sent",
+                      [&] { return !Requests(CollectorTimelineService::POSTS_ENDPOINT).empty(); });
+        EXPECT_EQ(Requests(CollectorTimelineService::POSTS_ENDPOINT).back().status, 200);
+        // It leads to the collector's own timeline, which shows the new post.
+        WaitFor(Locator("TimelinePostText").In("PersonalTimeline"));
+        EXPECT_TRUE(Sees("My first pull!"));
+        StepTime(1s);
+        Step("54-timeline-posted");
+    }
+
+    /// Enters the upcoming "Quick Kick", whose one game starts minutes after the contests' clock, with a
+    /// lineup of the pack's cards.
+    void EnterAContest() {
+        ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:upcoming", DeepLinkSource::LINK_WIDGET)));
+        WaitFor("Welcome Cup");
+        StepTime(1s);
+        Step("61-contests");
+        ScrollTo("Quick Kick", "UpcomingContests");
+        Tap("Quick Kick");
+        WaitFor(Locator("JoinContest").In("UpcomingContestDetails"));
+        StepTime(1s);
+        Tap(Locator("JoinContest").In("UpcomingContestDetails"));
+        StepTime(1s);
+        if (Sees(Term("Common/Ok"))) {
+            Tap(Term("Common/Ok"));
+        }
+        WaitFor("LineupEditorContent");
+        StepTime(2s);
+        EXPECT_EQ(Requests("contests://contest_instances/join").back().status, 200);
+        // Each position takes one of the pack's cards, where the pack held one that plays there; the last
+        // slot takes any.
+        for (int slot = 0; slot < 5; ++slot) {
+            const Locator empty = Locator("SlotAdd").In(Locator("ContestLineupSlot").Nth(slot));
+            if (!Sees(empty)) {
+                continue;
+            }
+            Tap(empty);
+            StepTime(1s);
+            if (Sees(Locator("SelectionAdd").In("LineupPicker"))) {
+                Tap(Locator("SelectionAdd").In("LineupPicker").Nth(0));
+                StepTime(0.5s);
+            }
+        }
+        Step("62-lineup");
+        Tap("ConfirmLineup");
+        Tap(Term("Common/Continue"));
+        WaitFor("EditLineup");
+        StepTime(1s);
+        EXPECT_EQ(Requests("contests://contest_instances/update_lineup").back().status, 200);
+        Step("63-lineup-saved");
+    }
+
+    /// The entry's score as its scoring tab shows it.
+    QString ContestScore() {
+        Tap(Term("Contests/CONTEST_SCORING"));
+        WaitFor("ContestScore");
+        StepTime(1s);
+        return TextOf("ContestScore");
+    }
+
+    /// From home's top row.
+    void OpenSettings() {
+        Tap(Term("NavBar/HOME"));
+        WaitFor("HomeList");
+        Tap(Term("NavMenu/SETTINGS"));
+        WaitFor("SettingsList");
+        StepTime(1s);
+    }
+
+    /// Turns the app to German where the settings offer the language, and the trade notifications off.
+    void ChangeTheSettings() {
+        OpenSettings();
+        Step("55-settings");
+        if (GetParam().languages) {
+            ScrollTo("Languages", "SettingsList");
+            Tap("Languages");
+            WaitFor("Deutsch");
+            Tap("Deutsch");
+            Tap(Term("Common/Ok"));
+            StepTime(1s);
+            EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), "German");
+            EXPECT_TRUE(Sees(Term("Settings/LANGUAGE"))) << "the screen speaks German now";
+            // The notifications stand above the language.
+            ScrollTo("TradeNotifications", "SettingsList", Direction::Down);
+        } else {
+            ScrollTo("TradeNotifications", "SettingsList");
+        }
+        Tap("TradeNotifications");
+        StepTime(1s);
+        EXPECT_FALSE(AppSettings::GetValueForSetting<bool>(AppSettings::ALLOW_TRADE_NOTIFICATIONS));
+        Step("56-settings-changed");
+    }
 };
 
 TEST_P(WholeLife, JoinsTakesTheTourClaimsTheBonusAndACampaignTierAndFindsThemAfterARestart) {
@@ -295,9 +605,150 @@ TEST_P(WholeLife, FollowsAndTradesWithAnotherCollectorAndFindsBothAfterARestart)
     Step("33-collection-after-restart");
 }
 
-// Zezezuve runs contests; Tavion and Halcyra do not.
+// A third new account crafts. Where the edition upgrades, the starter bundle pays for an upgrade and a
+// fusion, whose gold card is there at the next start; elsewhere a recipe of the crafting hub is made.
+TEST_P(WholeLife, CraftsAndFindsWhatItMadeAfterARestart) {
+    EarlierRun([this] {
+        JoinQuickly();
+        if (!GetParam().upgrades) {
+            // The recipe takes three cards of any kind: a pack's.
+            BuyAndOpenAPack();
+            CraftTheFirstRecipe();
+            return;
+        }
+        BuyTheStarterBundle();
+        OpenTheBundlesSet();
+        WaitUntilTrue("the bundle's tokens", [&] { return TextOf("TokenBalance") == "25"; });
+        StepTime(2s);
+        Step("35-upgrades");
+        UpgradeTheFirstCard();
+        Step("36-upgraded");
+        FuseTheSilverRecipe();
+        Step("37-fusion-skipped");
+        ClaimTheFusion();
+        Step("38-fusion-claimed");
+    });
+    Launch({.edition = EditionName()});
+    WaitFor(Fan);
+    OpenCrafting();
+    if (!GetParam().upgrades) {
+        WaitFor("Daybreak");
+        EXPECT_FALSE(Sees(Locator("CraftingClaim").In(Locator("CraftingRecipe:craft-first-light"))))
+            << "the craft was claimed once and for all";
+        Step("39-crafting-after-restart");
+        return;
+    }
+    const auto gold = Await(Collectibles::CollectibleManager::Instance()->GetCollectiblesAsync(
+        ValueMap{{"parallel_id", "gold"}}, std::nullopt, "mine", QString(),
+        Profile::ProfileManager::Instance()->ProfileId(), 1, 10));
+    ASSERT_TRUE(gold);
+    EXPECT_FALSE(gold->Cards.isEmpty()) << "the fusion's gold card is the collector's";
+    // The upgrades open on the set chosen last, whose tokens the upgrade spent.
+    WaitFor("SetName");
+    EXPECT_EQ(TextOf("SetName"), "Ascension");
+    WaitUntilTrue("the set's tokens", [&] { return TextOf("TokenBalance") == "0"; });
+    Step("39-upgrades-after-restart");
+}
+
+// A fourth claims what the season, the missions, the news and the prize wheel give.
+TEST_P(WholeLife, ClaimsAMissionALevelAnArticlesRewardAndASpinAndFindsThemAfterARestart) {
+    EarlierRun([this] {
+        JoinQuickly();
+        WaitFor("ProgressionHeaderData");
+        EXPECT_EQ(SeasonLevel(), "1");
+        ClaimTheFirstMission();
+        ClaimTheFirstLevel();
+        ClaimAnArticlesReward();
+        SpinThePrizeWheel();
+    });
+    Launch({.edition = EditionName()});
+    WaitFor(Fan);
+    WaitFor("ProgressionHeaderData");
+    EXPECT_EQ(SeasonLevel(), "2");
+    OpenFromMenu("NavMenu/MISSIONS", "MissionList");
+    EXPECT_FALSE(Sees("Welcome aboard")) << "the first mission is claimed already";
+    Step("57-missions-after-restart");
+    OpenTheNews();
+    Tap(Locator("Article").In("Articles").Nth(1));
+    WaitFor("ArticleBody");
+    StepTime(2s);
+    ScrollTo(Locator::Containing(ClaimedWord()), "ArticlePage");
+    EXPECT_TRUE(Sees(Locator::Containing(ClaimedWord()))) << "the widget's reward is claimed already";
+    Step("58-article-after-restart");
+}
+
+// A fifth makes a showcase, posts to the timeline where the edition has one, and changes the settings, which
+// the next start keeps, in German where the settings offer the language (Tavion's older screen does not).
+TEST_P(WholeLife, ShowcasesPostsAndChangesTheSettingsAndFindsThemAfterARestart) {
+    EarlierRun([this] {
+        JoinQuickly();
+        BuyAndOpenAPack();
+        MakeAShowcase();
+        // Only Tavion keeps a collector timeline.
+        if (GetParam().timeline) {
+            LikeAPostAndPostACard();
+        }
+        ChangeTheSettings();
+    });
+    Launch({.edition = EditionName()});
+    WaitFor(Fan);
+    EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), GetParam().languages ? "German" : "English");
+    EXPECT_FALSE(AppSettings::GetValueForSetting<bool>(AppSettings::ALLOW_TRADE_NOTIFICATIONS));
+    ASSERT_TRUE(
+        Await(DeepLinkManager::Navigate("curated_collections:personal", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("First Pulls");
+    Step("59-showcase-after-restart");
+    if (GetParam().timeline) {
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                        LayoutDefinitions::GetCollectorTimelinePostsScreen(
+                                            Profile::ProfileManager::Instance()->ProfileId(), {}));
+        WaitFor("My first pull!");
+        Step("60-own-post-after-restart");
+    }
+}
+
+// A sixth enters a contest with a lineup where the edition runs contests, follows its game, which scores the
+// lineup and moves the standings, and finds the entry at the next start.
+TEST_P(WholeLife, EntersAContestSeesItScoredAndFindsTheEntryAfterARestart) {
+    if (!GetParam().contests) {
+        GTEST_SKIP() << "the edition runs no contests";
+    }
+    EarlierRun([this] {
+        AllowProblem("Failed to find vfx definition");
+        JoinQuickly();
+        BuyAndOpenAPack();
+        EnterAContest();
+        // Past the kick-off and into the game, which scores the lineup's cards whose players play in it.
+        StepTime(40min, 1min);
+        EXPECT_TRUE(ContestScore().contains(QRegularExpression("\\d"))) << "the entry has a score";
+        Step("64-contest-scored");
+        Tap(Term("Contests/CONTEST_STANDINGS"));
+        WaitFor("StandingsPage");
+        WaitUntilTrue("the standings", [&] { return TextOf("StandingsPage") != "..."; });
+        EXPECT_TRUE(Sees(Locator::Containing(Fan))) << "the collector stands among the contenders";
+        Step("65-standings");
+        // As the game goes on, the standings are fetched again with the scores the plays have moved.
+        const size_t fetched = Requests("leaderboards://leaderboard_entries/get").size();
+        StepTime(30min, 1min);
+        WaitUntilTrue("the standings again",
+                      [&] { return Requests("leaderboards://leaderboard_entries/get").size() > fetched; });
+        EXPECT_TRUE(Sees(Locator::Containing(Fan)));
+        Step("66-standings-later");
+    });
+    AllowProblem("Failed to find vfx definition");
+    Launch({.edition = EditionName()});
+    WaitFor(Fan);
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("contests:joined", DeepLinkSource::LINK_WIDGET)));
+    WaitFor(Locator("JoinedContestBody").Nth(0));
+    ScrollTo("Quick Kick", "JoinedContests");
+    Step("67-joined-after-restart");
+}
+
+// Zezezuve runs contests and upgrades cards; Tavion and Halcyra do neither. Tavion alone keeps a collector
+// timeline.
 INSTANTIATE_TEST_SUITE_P(Editions, WholeLife,
-                         testing::Values(Edition{"Zezezuve", true}, Edition{"Tavion"}, Edition{"Halcyra"}),
+                         testing::Values(Edition{"Zezezuve", true, false, true},
+                                         Edition{"Tavion", false, true, false, false}, Edition{"Halcyra"}),
                          [](const testing::TestParamInfo<Edition>& info) { return info.param.name; });
 
 } // namespace

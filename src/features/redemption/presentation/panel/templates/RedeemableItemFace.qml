@@ -156,9 +156,11 @@ Item {
         }
         color: Theme.textSecondary
         centered: true
-        // A reward's kind, such as its points' name, takes a second line rather than being cut short.
+        // A reward's kind, such as its points' name, takes a second line rather than being cut short, and a
+        // word longer than the tile is narrow shrinks rather than breaking in two.
         maximumLineCount: 2
         elide: Text.ElideRight
+        autoSize: true
         visible: false
     }
 }
