@@ -62,8 +62,8 @@ TEST_F(SpotlightLooksTest, TheLooksFollowThePassTheBonusLevelAndAFinishedSeason)
     const QList<Case> cases = {
         {"climbing without the pass", 1, "", false, false, true, true, false},
         {"at the top, the bonus to unlock", 3, R"(,"is_bonus_active":true)", true, false, false, true, true},
-        {"in the bonus level", 3, R"(,"is_bonus_active":true,"bonus_purchased":true)", true, true, true, false,
-         false},
+        {"in the bonus level", 3, R"(,"is_bonus_active":true,"bonus_purchased":true)", true, true, true,
+         false, false},
         {"climbing with the pass", 1, R"(,"bonus_purchased":true)", false, false, true, false, false},
         {"finished, no bonus to climb", 3, "", true, false, false, true, true},
     };

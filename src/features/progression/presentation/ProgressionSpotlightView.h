@@ -46,7 +46,8 @@ public:
                                              OwnedCallback<> navigateCallback);
     /// `fullRender` redraws everything; otherwise only the figures move.
     void Render(const ProgressionModelPtr& model, bool fullRender);
-    /// The lighter redraw of a later update: the bar, status, next reward and looks; nothing without a season.
+    /// The lighter redraw of a later update: the bar, status, next reward and looks; nothing without a
+    /// season.
     void RefreshProgressionSummaryData(const ProgressionModelPtr& model);
     void ShowNoData();
     void ShowLoading();
