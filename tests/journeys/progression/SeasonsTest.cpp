@@ -223,6 +223,17 @@ TEST_F(Seasons, TheHomeModuleOffersThePassInItsPopupOpensTheSeasonsAfreshAndSays
     WaitUntilTrue("the complete line",
                   [&] { return TextOf("SpotlightXp") == Term("Progressions/SEASON_COMPLETE"); });
     Screenshot("progression/spotlight-top");
+
+    // With the pass the top opens into the bonus level: the module wears its bonus looks, the offer goes.
+    sandbox.Control("records",
+                    {{"collection", "progression_instances"},
+                     {"record",
+                      {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                       {"bonus_purchased", true}}}});
+    Await(manager->RefreshProgressionSummary());
+    WaitFor("SpotlightBonus");
+    EXPECT_FALSE(Sees("SpotlightBuyPass"));
+    Screenshot("progression/spotlight-bonus-level");
 }
 
 TEST_F(Seasons, WhileTheBarIsHiddenTheSeasonComesOutWhenItMovesAndGoesBack) {
@@ -423,6 +434,8 @@ TEST_F(Seasons, WhileTheFeatureWaitsTheBarAndHomeSayThereIsNoSeasonAndOffTheyLea
     WaitFor("ProgressionHeaderNoData");
     EXPECT_FALSE(Sees("ProgressionHeaderData"));
     ScrollTo("SpotlightNoData", "HomeList");
+    EXPECT_FALSE(Sees("OpenSeason"));
+    Screenshot("progression/spotlight-no-data");
     EXPECT_TRUE(Requests("progressions://progression_instances/my_summary").empty());
 }
 

@@ -106,12 +106,13 @@ Panel {
                 PrimaryButton { id: pass; objectName: "SpotlightBuyPass"; term: "Progressions/BUY_PASS"; icon: Icons.star; compact: true }
             }
         }
-        Item {
-            implicitWidth: reward.implicitWidth
-            implicitHeight: reward.implicitHeight
+        // The marks lie on the reward, so they leave with it.
+        RedeemableItemPanelTemplate {
+            id: reward
+
+            objectName: "SpotlightNextReward"
             Layout.alignment: Qt.AlignVCenter
 
-            RedeemableItemPanelTemplate { id: reward; objectName: "SpotlightNextReward"; anchors.fill: parent }
             Rectangle { id: rewardShade; objectName: "SpotlightRewardLocked"; anchors.fill: parent; radius: Theme.radius; color: "#66000000"; visible: false }
             Icon { id: rewardIcon; objectName: "SpotlightRewardMark"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } source: Icons.checkCircle; tint: Theme.white; size: Theme.iconSmall }
         }
