@@ -166,7 +166,10 @@ void SeedArticles(Call& call) {
                                  {"hidden_feed", false},
                                  {"likes", 3 + seeded.daysAgo % 7},
                                  {"starts_unread", seeded.unread}});
-        Array widgets{Text(id, 0, QString("%1. More about this in the app.").arg(seeded.title))};
+        // A title that ends in its own mark, such as "Welcome, collectors!", takes no full stop after it.
+        const QString title = seeded.title;
+        const QString opening = title.back().isPunct() ? title : title + ".";
+        Array widgets{Text(id, 0, opening + " More about this in the app.")};
         if (id == "article-season-opener") {
             widgets = OpenerWidgets(id, now);
             article["header_image"] = "season-opener.jpg";

@@ -7,6 +7,7 @@
 #include "core/memory/MemoryManager.h"
 #include "core/performance/QualityManager.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 
 namespace Vexlin {
 namespace {
@@ -18,7 +19,7 @@ constexpr Seconds CleanUpPollInterval = 500ms;
 
 Task<bool> TextureManager::StartupAsync() {
     maxActiveRequests = std::max(DetermineMaxNumRequests(), 1);
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

@@ -5,7 +5,7 @@
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
-#include "engine/tasks/Waits.h"
+#include "engine/tasks/Yield.h"
 #include "platform/device/Device.h"
 #include "platform/support/MailSupport.h"
 
@@ -96,7 +96,7 @@ Task<bool> AppSettings::StartupAsync() {
     if (language.Value().isEmpty()) {
         language.SetValue("");
     }
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 
 namespace Vexlin {
 
@@ -11,7 +12,7 @@ namespace Vexlin {
 class AsyncOperationManager : public StartupSingleton<AsyncOperationManager>, public IStartupSystemAsync {
 public:
     Task<bool> StartupAsync() override {
-        co_await NextFrame();
+        co_await Yield();
         co_return true;
     }
 

@@ -1,6 +1,7 @@
 #include "core/utility/SystemUtils.h"
 
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 
 #include <QHash>
@@ -25,7 +26,7 @@ qint64 SystemUtils::DateTimeToUnixTimestamp(DateTime dateTime) {
 }
 
 Task<bool> SystemUtils::StartupAsync() {
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

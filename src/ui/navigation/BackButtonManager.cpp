@@ -3,6 +3,7 @@
 #include "core/logging/VELog.h"
 #include "engine/input/Input.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 #include "ui/loading/LoadingManager.h"
 
 namespace Vexlin {
@@ -15,7 +16,7 @@ void BackButtonManager::SetEnabled(bool enabled) {
 }
 
 Task<bool> BackButtonManager::StartupAsync() {
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

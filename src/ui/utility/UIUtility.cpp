@@ -155,7 +155,8 @@ QString FormatTimeDisplay(qint64 seconds) {
 }
 
 QString FormatToDateAndTime(DateTime date) {
-    return date.ToString(DateAndTimeFormat, Culture::Current());
+    // The language's own order of day and month, and its own clock.
+    return date.ToString("g", Culture::Current());
 }
 
 QString FormatToDateAndTimeEST(DateTime utcDate) {

@@ -1,4 +1,5 @@
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -110,6 +111,17 @@ TEST_F(Tasks, ShortDelaysTurnOnceAFrameInTheOrderTheyBegan) {
     StepFrames();
 
     EXPECT_EQ(notes, (QStringList{"a", "b", "a", "b", "a ended", "b"}));
+}
+
+TEST_F(Tasks, AYieldResumesOnTheEventLoopWithinTheFrame) {
+    const std::int64_t frame = Clock::FrameCount();
+    const Task<> yielded = Yield();
+    EXPECT_TRUE(yielded.IsRunning());
+
+    Settle();
+
+    EXPECT_TRUE(yielded.IsSucceeded());
+    EXPECT_EQ(Clock::FrameCount(), frame);
 }
 
 TEST_F(Tasks, StoppingARoutineStopsTheNestedOneAndWorksFromInside) {

@@ -16,6 +16,7 @@ TEST_F(PrizeWheel, ASpinTurnsTheWheelToThePrizeTheServerPicked) {
     OpenWheel();
     Screenshot("arcade/wheel");
     EXPECT_EQ(TextOf(Locator("Spin")), Term("Arcade/SPIN"));
+    EXPECT_FALSE(Sees("TicketTimer")) << "with every ticket in hand, nothing counts down to the next";
 
     sandbox.Control("arcade_prize", {{"prize_index", 3}});
     Tap("Spin");
@@ -51,8 +52,10 @@ TEST_F(PrizeWheel, AnAvatarPrizeOpensItsDetails) {
     StepTime(1s);
     Screenshot("arcade/avatar-prize");
     EXPECT_EQ(TextOf("AvatarState"), Term("ProfileMenu/COLLECT_AVATAR"));
-    Tap("CloseAvatar");
+    // The back key closes it as its close button does.
+    PressBack();
     WaitUntilGone("AvatarDetailPopup");
+    EXPECT_TRUE(Sees("Spin"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "engine/geometry/ScreenSpace.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
+#include "tests/support/app/CardDetail.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -71,13 +71,9 @@ TEST_P(CollectorLoop, BuysOpensAdmiresClaimsSignsUpAndFindsItAllAfterARestart) {
         Tap(Locator("CollectibleThumbnail").Nth(0));
         WaitFor("Mode");
         Step("09-card-detail");
-        // A card with something to touch offers Interact in place of the theater; both open inspect mode.
-        const Locator theater = Locator("Theater").In("SecondBar");
-        Tap(Sees(theater) ? theater : Locator("Interact").In("SecondBar"));
-        WaitFor("InspectExit");
+        OpenInspectMode(*this);
         StepTime(1s);
-        const Vector2 middle = ScreenSpace::Size() / 2;
-        hands.Drag(middle, middle + Vector2(300, 120), 12);
+        TurnInspectedCard(*this);
         Step("10-turned-in-3d");
         Tap("InspectExit");
         WaitFor("Mode");

@@ -1,3 +1,4 @@
+#include "engine/text/Culture.h"
 #include "engine/time/Clock.h"
 #include "tests/support/engine/EngineTest.h"
 #include "ui/utility/UIUtility.h"
@@ -61,6 +62,18 @@ TEST_F(FormattingTest, TimeAgoTurnsIntoADateAfterAWeekOrInTheFuture) {
     EXPECT_EQ(GetTimestampFromUtc(later, DateAbbreviationType::MonthOnly),
               later.ToLocalTime().ToString("MMM yyyy", Culture::Current()));
     EXPECT_THROW(GetTimestampFromUtc(later, DateAbbreviationType(7)), std::out_of_range);
+}
+
+TEST_F(FormattingTest, ADateAndTimeReadInTheLanguagesOwnOrder) {
+    const DateTime evening = DateTime::FromUnixSeconds(1766000000);
+    const Culture american = Culture::Current();
+    const QList<std::pair<QString, QString>> cases{
+        {"en-US", "12/17/2025 7:33 PM"}, {"de", "17.12.2025 19:33"}, {"es", "17/12/2025 19:33"}};
+    for (const auto& [language, expected] : cases) {
+        Culture::SetCurrent(Culture(language));
+        EXPECT_EQ(FormatToDateAndTime(evening), expected) << qPrintable(language);
+    }
+    Culture::SetCurrent(american);
 }
 
 TEST_F(FormattingTest, LinksAreWrappedOnceAndForbiddenTagsAreFoundInAnyCase) {

@@ -238,6 +238,7 @@ void ArcadeControllerBase::SetCost() {
 void ArcadeControllerBase::StartTicketTimer() {
     const auto arcade = Arcade();
     if (!arcade || arcade->TicketsFull()) {
+        View().HideTicketTimer();
         return;
     }
     View().SetTicketTimer(arcade->TimeToTicket(), {this, &ArcadeControllerBase::OnTicketTimerEnd});

@@ -43,7 +43,13 @@ void ArcadeViewBase::SetTicketCount(int currentTickets, int maxTickets, int earn
 }
 
 void ArcadeViewBase::SetTicketTimer(TimeSpan time, OwnedCallback<> cb) {
+    ticketTimerRoot.SetActive(true);
     ticketTimerView->StartTimer(time, {}, {}, {}, std::move(cb));
+}
+
+void ArcadeViewBase::HideTicketTimer() {
+    ticketTimerView->StopCountdown();
+    ticketTimerRoot.SetActive(false);
 }
 
 void ArcadeViewBase::SetPrizeRefreshTimer(TimeSpan time, OwnedCallback<> cb) {

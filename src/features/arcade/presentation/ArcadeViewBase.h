@@ -29,6 +29,7 @@ public:
     void ToggleInputBlocker(bool toggle) override;
     void SetTicketCount(int currentTickets, int maxTickets, int earnedTickets) override;
     void SetTicketTimer(TimeSpan time, OwnedCallback<> cb) override;
+    void HideTicketTimer() override;
     void SetPrizeRefreshTimer(TimeSpan time, OwnedCallback<> cb) override;
     void TriggerNoEnergyAnimation() override;
     void ToggleEarnEnergyVisibility(bool visible) override;
@@ -45,6 +46,7 @@ protected:
     AUTHORED_REQUIRED(TimerView, refreshTimerView);
     AUTHORED_REQUIRED(TextItem, ticketCount);
     AUTHORED_REQUIRED(TimerView, ticketTimerView);
+    AUTHORED_REF(SceneObject, ticketTimerRoot);
     AUTHORED(QColor, earnedEnergyColor, QColor(Qt::white));
     AUTHORED_REQUIRED(Animator, noTicketsAnimator);
     AUTHORED_REF(SceneObject, earnEnergyContainer);

@@ -28,6 +28,8 @@ public:
     virtual void SetCost(int numTickets) = 0;
     virtual void SetTicketCount(int currentTickets, int maxTickets, int earnedTickets) = 0;
     virtual void SetTicketTimer(TimeSpan time, OwnedCallback<> cb) = 0;
+    /// With every ticket in hand there is nothing to count down to.
+    virtual void HideTicketTimer() = 0;
     virtual void SetPrizeRefreshTimer(TimeSpan time, OwnedCallback<> cb) = 0;
     virtual void BeginPrizeRefreshAnimation() = 0;
     virtual void EndPrizeRefreshAnimation() = 0;

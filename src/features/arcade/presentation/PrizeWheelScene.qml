@@ -32,6 +32,7 @@ Canvas {
 
             refreshTimerView: refreshTimer.controller
             ticketTimerView: ticketTimer.controller
+            ticketTimerRoot: ticketTimer
             selectCardAnimController: claimMotion
             selectCardAttachPoint: cardHalo
             ticketCount: ticketLine.label

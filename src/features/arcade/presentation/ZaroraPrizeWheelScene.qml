@@ -25,6 +25,7 @@ Canvas {
             refreshTimerView: refreshTimer.controller
             ticketCount: ticketLine.label
             ticketTimerView: ticketTimer.controller
+            ticketTimerRoot: ticketTimer
             earnedEnergyColor: Theme.gold
             noTicketsAnimator: emptyMotion
             earnEnergyContainer: earn

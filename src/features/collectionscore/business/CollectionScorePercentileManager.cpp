@@ -5,6 +5,7 @@
 #include "core/time/DateTimeUtility.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 #include "features/collectionscore/data/CollectionScorePercentileService.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -12,7 +13,7 @@ namespace Vexlin::CollectionScore {
 
 Task<bool> CollectionScorePercentileManager::StartupAsync() {
     GetCachedCollectionScorePercentile();
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/logging/VELog.h"
 #include "engine/tasks/Countdown.h"
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 #include "features/crafting/business/CraftingEvents.h"
 #include "features/profile/business/ProfileManager.h"
@@ -49,7 +50,7 @@ StartedEvent(DateTime endTime, const Fusion::FusionDefinitionModelPtr& fusion, Q
 }
 
 Task<bool> CraftingManager::StartupAsync() {
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/I2Loc.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 
 namespace Vexlin::FTUE {
 
@@ -19,7 +20,7 @@ Task<bool> FTUEManager::StartupAsync() {
         page("FTUE/FLOW1_PAGE4_TITLE", "FTUE/FLOW1_PAGE4_BODY", {"TRADE"}, "trade", FtuePageType::FinalPage),
         Page{{}, {}, {}, "login", FtuePageType::LoginSelection},
     };
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

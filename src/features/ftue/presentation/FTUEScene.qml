@@ -97,7 +97,7 @@ Canvas {
         id: space
 
         GameObjectPool { id: points; poolObject: Component { SpaceObject {} } }
-        SnapScrollModelRig { id: rig; snapScrollView: pager; attachPointPool: points; root: space; spacing: 7; backstep: 2; rotateAngle: 25 }
+        SnapScrollModelRig { id: rig; snapScrollView: pager; attachPointPool: points; root: space; spacing: 10; backstep: 2; rotateAngle: 25 }
     }
 
     SnapScrollView {

@@ -2,11 +2,12 @@
 
 #include "core/network/NetworkUtility.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 
 namespace Vexlin::Profile {
 
 Task<bool> PersonalInfoManager::StartupAsync() {
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/logging/VELog.h"
 #include "core/network/NetworkUtility.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
@@ -59,7 +60,7 @@ StoreManager::StoreManager()
 }
 
 Task<bool> StoreManager::StartupAsync() {
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

@@ -3,7 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
-#include "engine/tasks/Waits.h"
+#include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/progression/business/ProgressionManager.h"
@@ -22,7 +22,7 @@ QString CurrentProfileId() {
 } // namespace
 
 Task<bool> TimedClaimableManager::StartupAsync() {
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/logging/VELog.h"
 #include "core/session/AuthorizationManager.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Format.h"
 #include "features/profile/business/ProfileManager.h"
@@ -56,7 +57,7 @@ void TradeManager::Forget() {
 }
 
 Task<bool> TradeManager::StartupAsync() {
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

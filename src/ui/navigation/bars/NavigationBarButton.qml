@@ -28,6 +28,8 @@ DesignButton {
             color: control.tint
             centered: true
             singleLine: true
+            // A long name, as some languages have, shrinks before it is cut.
+            autoSize: true
         }
     }
 }

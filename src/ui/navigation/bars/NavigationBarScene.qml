@@ -86,16 +86,21 @@ Canvas {
 
                     PressOutsideHandler { id: outside; additionalChecks: [more] }
                     Flow {
+                        id: moreGrid
+
+                        // Four to a row, each as wide as the row allows, so that a long name has room.
+                        readonly property real cell: (width - 3 * spacing) / 4
+
                         width: parent.width
                         spacing: Theme.gapSmall
 
-                        NavigationBarButton { id: contests; icon: Icons.contest; term: "NavBar/CONTESTS" }
-                        NavigationBarButton { id: trade; icon: Icons.trade; term: "NavBar/TRADE" }
-                        NavigationBarButton { id: crafting; icon: Icons.craft; term: "NavBar/CRAFTING" }
-                        NavigationBarButton { id: sets; icon: Icons.sets; term: "NavBar/AWARDS" }
-                        NavigationBarButton { id: quests; icon: Icons.quest; term: "NavBar/QUESTS" }
-                        NavigationBarButton { id: missions; icon: Icons.mission; term: "NavBar/MISSIONS" }
-                        NavigationBarButton { id: events; icon: Icons.event; term: "NavBar/EVENTS" }
+                        NavigationBarButton { id: contests; width: moreGrid.cell; icon: Icons.contest; term: "NavBar/CONTESTS" }
+                        NavigationBarButton { id: trade; width: moreGrid.cell; icon: Icons.trade; term: "NavBar/TRADE" }
+                        NavigationBarButton { id: crafting; width: moreGrid.cell; icon: Icons.craft; term: "NavBar/CRAFTING" }
+                        NavigationBarButton { id: sets; width: moreGrid.cell; icon: Icons.sets; term: "NavBar/AWARDS" }
+                        NavigationBarButton { id: quests; width: moreGrid.cell; icon: Icons.quest; term: "NavBar/QUESTS" }
+                        NavigationBarButton { id: missions; width: moreGrid.cell; icon: Icons.mission; term: "NavBar/MISSIONS" }
+                        NavigationBarButton { id: events; width: moreGrid.cell; icon: Icons.event; term: "NavBar/EVENTS" }
                     }
                 }
             }

@@ -4,13 +4,14 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/PhoneWindow.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 
 #include <QScreen>
 
 namespace Vexlin {
 
 Task<bool> SceneConfig::StartupAsync() {
-    co_await NextFrame();
+    co_await Yield();
     co_return true;
 }
 

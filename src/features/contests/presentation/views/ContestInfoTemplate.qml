@@ -67,6 +67,8 @@ VStack {
                 Icon { source: Icons.people; size: Theme.iconSmall; tint: Theme.textSecondary }
                 Label { id: players; objectName: "PlayerCount"; textStyle: Theme.captionStrong; color: Theme.textSecondary; singleLine: true }
             }
+            // Here rather than on the state's line, which a long language fills.
+            StatusTag { id: milestones; objectName: "MilestonesTag"; term: "Contests/MILESTONES"; visible: false; Layout.alignment: Qt.AlignRight }
         }
     }
     Label { id: description; objectName: "ShortDescription"; color: Theme.textSecondary; maximumLineCount: 2; Layout.fillWidth: true }
@@ -84,6 +86,5 @@ VStack {
         CaptionLabel { id: state; objectName: "ContestState"; singleLine: true; Layout.fillWidth: true }
         Icon { id: openMark; objectName: "EnrollingMark"; source: Icons.lockOpen; size: Theme.iconSmall; tint: Theme.success; visible: false }
         Icon { id: prizeMark; objectName: "ClaimableMark"; source: Icons.gift; size: Theme.iconSmall; tint: Theme.accent; visible: false }
-        StatusTag { id: milestones; objectName: "MilestonesTag"; term: "Contests/MILESTONES"; visible: false }
     }
 }

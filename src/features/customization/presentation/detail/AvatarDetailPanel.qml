@@ -26,7 +26,7 @@ Item {
 
             Spacer {}
             IconButton { id: share; objectName: "ShareAvatar"; term: "Common/SHARE"; icon: Icons.share; visible: false }
-            IconButton { id: close; objectName: "CloseAvatar"; term: "Common/Close"; icon: Icons.close }
+            IconButton { id: close; objectName: "CloseAvatar"; term: "Common/Close"; icon: Icons.close; BackButtonTrigger {} }
         }
         Item {
             id: area
