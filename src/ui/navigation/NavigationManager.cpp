@@ -478,8 +478,22 @@ void NavigationManager::RemoveTopMiddleSceneTitle() {
 }
 
 QString NavigationManager::GetMiddleSceneTitle() const {
-    const QString title = navigationStack.titles.value(navigationStack.titles.size() - 1);
+    return GetMiddleSceneTitleAt(navigationStack.titles.size() - 1);
+}
+
+QString NavigationManager::GetMiddleSceneTitleAt(qsizetype index) const {
+    const QString title = navigationStack.titles.value(index);
     return title.isEmpty() ? I2Loc::Get("Common/Back") : title;
+}
+
+bool NavigationManager::RenameMiddleSceneTitle(qsizetype index, const QString& current,
+                                               const QString& renamed) {
+    if (index < 0 || index >= navigationStack.titles.size() || navigationStack.titles[index] != current) {
+        return false;
+    }
+    navigationStack.titles[index] = renamed;
+    MiddleSceneTitleRenamed.Raise(index);
+    return true;
 }
 
 // Locks

@@ -103,6 +103,14 @@ public:
     void ClearMiddleSceneTitles() { navigationStack.titles.clear(); }
     /// The caption of the next screen's back button.
     QString GetMiddleSceneTitle() const;
+    /// How many titles the way back holds; the last is the current screen's.
+    qsizetype MiddleSceneTitleCount() const { return navigationStack.titles.size(); }
+    /// The caption of the back button on the screen above the one at `index`.
+    QString GetMiddleSceneTitleAt(qsizetype index) const;
+    /// Gives the title at `index` a new text, as long as it still reads `current`, as when the language
+    /// changes; raises `MiddleSceneTitleRenamed` with the index when it did.
+    bool RenameMiddleSceneTitle(qsizetype index, const QString& current, const QString& renamed);
+    Event<qsizetype> MiddleSceneTitleRenamed;
 
     // Locks, which hold back deep links and toasters. A holder may take several.
 

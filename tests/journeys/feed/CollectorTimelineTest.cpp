@@ -62,6 +62,13 @@ TEST_F(CollectorTimeline, TheMenuOffersTheKindsOfPost) {
         Tap(Term("Common/Agree"));
     }
     Screenshot("feed/timeline-editor");
+    // The picker laid over the editor says that cards are picked for the post.
+    Tap(Locator("AddItems"));
+    WaitFor("ItemTabs");
+    StepTime(1s);
+    EXPECT_TRUE(Sees(Term("CollectorTimeline/SELECT_COLLECTIBLES")));
+    EXPECT_FALSE(Sees(Term("Cards/SELECT_ITEMS")));
+    Screenshot("feed/timeline-picker");
 }
 
 TEST_F(CollectorTimeline, AWishListPostSendsTheFirstTwentyCardsWithTheListsSizeAndShowsTheUsersOwnPosts) {

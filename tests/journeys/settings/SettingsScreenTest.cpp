@@ -156,6 +156,12 @@ TEST_F(SettingsScreen, ALanguageIsStoredAnnouncedOnceAndRelabelsTheScreen) {
     EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), "German");
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(Sees("Sprache der App"));
+    // The header follows at once: its title and its way home.
+    EXPECT_TRUE(Sees("Einstellungen"));
+    EXPECT_TRUE(Sees("Start"));
+    EXPECT_FALSE(Sees("Settings"));
+    EXPECT_FALSE(Sees("Home"));
+    Screenshot("settings/german");
     EXPECT_EQ(Analytics().Metadata("settings.changed_setting"),
               "{'setting_name':'language','active':'german'}");
 

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
+#include "core/localization/StringTables.h"
 #include "engine/events/EngineLog.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/CanvasGroup.h"
@@ -65,6 +66,10 @@ void LayoutContainer::Awake() {
         templateManager->MiddleCanvasLoaded.Add(this, &LayoutContainer::AddContent);
     }
     contentWindow->WindowResized.Add(this, &LayoutContainer::OnContentResized);
+    StringTables::Instance()->LanguageChanged.Add(this, &LayoutContainer::OnLanguageChanged);
+    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+        navigation->MiddleSceneTitleRenamed.Add(this, &LayoutContainer::OnTitleRenamed);
+    }
     headerRoot.SetActive(false);
     frames.SetActive(false);
     titleBar.SetActive(false);
@@ -157,6 +162,8 @@ void LayoutContainer::Init(const LayoutContainerData& data) {
     OfferTopRowButtons();
     ShowLoading();
     activeCanvasIndex = data.startingTab;
+    headerMode = data.headerMode;
+    showTitle = data.showTitle;
     switch (data.headerMode) {
     case HeaderMode::Default:
         SetUpDefaultHeader(data, false);
@@ -200,9 +207,7 @@ void LayoutContainer::UpdateBackButton(bool canNavBack) {
 }
 
 void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool titleLine) {
-    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
-        navigation->AddMiddleSceneTitle(data.title);
-    }
+    PushTitle(data.title);
     if (data.showTooltip) {
         SetTooltip(data.sceneNames.value(0), data.title);
     }
@@ -222,12 +227,14 @@ void LayoutContainer::SetUpTabsHeader(const LayoutContainerData& data) {
     const auto count = data.tabIndices.size();
     GrowSlots(count);
     sortedTitles.clear();
+    sortedTabIndices.clear();
     sortedTooltipKeys.clear();
     sortedTabStates.clear();
     sortedTabActivities.clear();
     for (qsizetype position = 0; position < count; ++position) {
         const int tab = data.tabIndices[position];
         sortedTitles.append(data.tabTitles.value(tab));
+        sortedTabIndices.append(tab);
         sortedTooltipKeys.append(data.sceneNames.value(tab));
         sortedTabStates.append(data.tabStates.value(tab, FeatureState::Off));
         sortedTabActivities.append(data.tabActivities.value(tab));
@@ -243,9 +250,7 @@ void LayoutContainer::SetUpTabsHeader(const LayoutContainerData& data) {
         }
     }
     activeCanvasIndex = start;
-    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
-        navigation->AddMiddleSceneTitle(sortedTitles.value(start));
-    }
+    PushTitle(sortedTitles.value(start));
     if (data.showTooltip) {
         SetTooltip(sortedTooltipKeys.value(start), sortedTitles.value(start));
     }
@@ -263,10 +268,8 @@ void LayoutContainer::SetUpTabsHeader(const LayoutContainerData& data) {
 }
 
 void LayoutContainer::SetUpStandaloneHeader(const LayoutContainerData& data) {
-    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
-        // No title, so that the next screen's back button reads "Back".
-        navigation->AddMiddleSceneTitle({});
-    }
+    // No title, so that the next screen's back button reads "Back".
+    PushTitle({});
     standaloneRoot.SetActive(true);
     headerRoot.SetActive(false);
     titleBar.SetActive(false);
@@ -281,6 +284,72 @@ void LayoutContainer::SetUpStandaloneHeader(const LayoutContainerData& data) {
         }
     }
     SetText(standaloneText, data.showTitle ? data.title : QString());
+}
+
+void LayoutContainer::OnLanguageChanged() {
+    const LayoutTemplateMiddleSectionPtr data = TemplateData();
+    if (!initialized || !data) {
+        return;
+    }
+    // The tabs in the order the header was given them, each with its title in the new language.
+    QStringList titles;
+    for (const LayoutTemplateMiddleSection::TabList& list : data->initializationData) {
+        for (const LayoutTemplateMiddleSection::InitializationData& entry : list) {
+            titles.append(entry.Title());
+        }
+    }
+    const QString& givenTitle = data->layoutContainerData.title;
+    const QString title = givenTitle.isEmpty() ? titles.value(0) : givenTitle;
+    switch (headerMode) {
+    case HeaderMode::Default:
+        break;
+    case HeaderMode::Title:
+        SetText(titleText, showTitle ? title : QString());
+        break;
+    case HeaderMode::Tabs:
+        for (qsizetype position = 0; position < sortedTabIndices.size(); ++position) {
+            sortedTitles[position] = titles.value(sortedTabIndices[position]);
+        }
+        tabBar->SetTitles(sortedTitles);
+        break;
+    case HeaderMode::Standalone:
+        SetText(standaloneText, showTitle ? title : QString());
+        break;
+    }
+    if (showBackButton && showHomeBack) {
+        SetText(backText, I2Loc::Get("NavMenu/HOME"));
+    }
+    ShowTitleBelow();
+    // A standalone screen's title stays off the way back, so that the next one reads "Back".
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    if (navigation && headerMode != HeaderMode::Standalone) {
+        const QString renamed =
+            headerMode == HeaderMode::Tabs ? sortedTitles.value(activeCanvasIndex) : title;
+        if (navigation->RenameMiddleSceneTitle(titleDepth, pushedTitle, renamed)) {
+            pushedTitle = renamed;
+        }
+    }
+}
+
+void LayoutContainer::PushTitle(const QString& title) {
+    if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
+        navigation->AddMiddleSceneTitle(title);
+        titleDepth = navigation->MiddleSceneTitleCount() - 1;
+        pushedTitle = title;
+    }
+}
+
+void LayoutContainer::OnTitleRenamed(qsizetype index) {
+    if (index == titleDepth - 1) {
+        ShowTitleBelow();
+    }
+}
+
+void LayoutContainer::ShowTitleBelow() {
+    const Ref<NavigationManager> navigation = NavigationManager::Instance();
+    if (showBackButton && !showHomeBack && titleDepth > 0 && navigation) {
+        SetText(backText, navigation->GetMiddleSceneTitleAt(titleDepth - 1));
+    }
 }
 
 void LayoutContainer::ShowBadge(std::optional<ActivityType> activity) {
@@ -405,6 +474,7 @@ void LayoutContainer::OnTabSelected(int index) {
     activeCanvasIndex = index;
     if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
         navigation->SwapMiddleSceneTitle(sortedTitles.value(index));
+        pushedTitle = sortedTitles.value(index);
     }
     SetTooltip(sortedTooltipKeys.value(index), sortedTitles.value(index));
     for (qsizetype position = 0; position < panelCanvas.size(); ++position) {

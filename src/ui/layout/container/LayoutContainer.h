@@ -100,6 +100,13 @@ private:
     /// Takes the buttons back from the header as the screen is covered or left.
     void Leave();
     void OnContentResized(const Ref<RectTransform>& panelRT);
+    /// The header's titles and the way back are read again in the new language.
+    void OnLanguageChanged();
+    /// Puts this screen's title on the way back, where the next screen's back button reads it.
+    void PushTitle(const QString& title);
+    /// The screen below renamed its title: the back button reads it again.
+    void OnTitleRenamed(qsizetype index);
+    void ShowTitleBelow();
 
     AUTHORED(Vexlin::LayoutModes::PanelType, panelType, PanelType::Bottom);
     AUTHORED_REF(LoadingScreen, loadingScreen);
@@ -129,6 +136,8 @@ private:
 
     // Per tab position.
     QStringList sortedTitles;
+    /// Which of the screen's tabs each position shows.
+    QList<int> sortedTabIndices;
     QStringList sortedTooltipKeys;
     QList<FeatureState> sortedTabStates;
     QList<std::optional<ActivityType>> sortedTabActivities;
@@ -138,6 +147,11 @@ private:
 
     Ref<MiddleLayoutTemplateInitializer> templateManager;
     int activeCanvasIndex = 0;
+    HeaderMode headerMode = HeaderMode::Default;
+    /// Where this screen's title stands on the way back, and what it reads there.
+    qsizetype titleDepth = -1;
+    QString pushedTitle;
+    bool showTitle = true;
     bool showHomeBack = false;
     bool showBackButton = false;
     bool settingsButtonEnabled = true;

@@ -64,6 +64,16 @@ void TabBar::Init(int startTab, const QList<FeatureState>& tabStates, const QStr
     TabSelected(startTab);
 }
 
+void TabBar::SetTitles(const QStringList& tabTitles) {
+    const auto count = std::min(tabTitles.size(), tabs.size());
+    for (int index = 0; index < count; ++index) {
+        if (tabs[index]) {
+            tabs[index]->SetTitle(tabTitles[index]);
+        }
+    }
+    FitTabs();
+}
+
 void TabBar::EnableTab(int index, bool enabled, bool enableDeactivatedButtonPopup) {
     if (index >= 0 && index < tabs.size() && tabs[index]) {
         tabs[index]->SetButtonEnabled(enabled, enableDeactivatedButtonPopup);

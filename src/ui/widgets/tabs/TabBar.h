@@ -28,6 +28,8 @@ public:
               const QList<Sprite>& tabIcons = {}, const QList<std::optional<ActivityType>>& activityType = {},
               bool highlightTabs = false);
     void EnableTab(int index, bool enabled, bool enableDeactivatedButtonPopup);
+    /// Relabels the tabs in place, as when the language changes; the selection stays.
+    void SetTitles(const QStringList& tabTitles);
     /// As a press on the tab does: `tabClicked`, then `tabSelected`.
     void TabClicked(int index);
     void TabSelected(int index);

@@ -11,6 +11,8 @@ Item {
     anchors.fill: parent
 
     readonly property alias controller: controller
+    /// The tray's heading; the screen that lays the picker over itself names what is being picked.
+    property string titleTerm: "Cards/SELECT_ITEMS"
 
     ItemsSelectionPopupController {
         id: controller
@@ -54,7 +56,7 @@ Item {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                TitleLabel { term: "Cards/SELECT_ITEMS"; singleLine: true; Layout.fillWidth: true }
+                TitleLabel { term: popup.titleTerm; singleLine: true; Layout.fillWidth: true }
                 HeadingLabel { id: count; objectName: "SelectedItemsCount"; singleLine: true }
             }
             TabStripTemplate { id: strip; objectName: "ItemTabs"; Layout.fillWidth: true }

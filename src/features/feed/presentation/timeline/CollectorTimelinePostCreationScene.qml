@@ -106,5 +106,5 @@ Canvas {
         }
     }
 
-    ItemsSelectionPopupTemplate { id: picker }
+    ItemsSelectionPopupTemplate { id: picker; titleTerm: "CollectorTimeline/SELECT_COLLECTIBLES" }
 }
