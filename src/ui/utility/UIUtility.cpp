@@ -155,8 +155,9 @@ QString FormatTimeDisplay(qint64 seconds) {
 }
 
 QString FormatToDateAndTime(DateTime date) {
-    // The language's own order of day and month, and its own clock.
-    return date.ToString("g", Culture::Current());
+    // One order of day and month in every language, as the Eastern-time stamps beside it are read; only the
+    // day-half designator is the language's own.
+    return date.ToString(DateAndTimeFormat, Culture::Current());
 }
 
 QString FormatToDateAndTimeEST(DateTime utcDate) {

@@ -22,6 +22,7 @@ enum class DateAbbreviationType { None, DayAndMonth, MonthOnly };
 
 inline constexpr auto MinuteTimerFormat = "{0}:{1:D2}";
 inline constexpr auto HourTimerFormat = "{0}:{1:D2}:{2:D2}";
+inline constexpr auto DateAndTimeFormat = "MM/dd/yyyy h:mm tt";
 
 /// "4:07", "3:04:07" or "2d 5h".
 QString FormatTimeDisplay(TimeSpan timeSpan);

@@ -64,16 +64,15 @@ TEST_F(FormattingTest, TimeAgoTurnsIntoADateAfterAWeekOrInTheFuture) {
     EXPECT_THROW(GetTimestampFromUtc(later, DateAbbreviationType(7)), std::out_of_range);
 }
 
-TEST_F(FormattingTest, ADateAndTimeReadInTheLanguagesOwnOrder) {
+TEST_F(FormattingTest, ADateAndTimeKeepsOneOrderInEveryLanguage) {
     const DateTime evening = DateTime::FromUnixSeconds(1766000000);
     const Culture american = Culture::Current();
-    const QList<std::pair<QString, QString>> cases{
-        {"en-US", "12/17/2025 7:33 PM"}, {"de", "17.12.2025 19:33"}, {"es", "17/12/2025 19:33"}};
-    for (const auto& [language, expected] : cases) {
+    for (const QString& language : QStringList{"en-US", "de", "es"}) {
         Culture::SetCurrent(Culture(language));
-        EXPECT_EQ(FormatToDateAndTime(evening), expected) << qPrintable(language);
+        EXPECT_TRUE(FormatToDateAndTime(evening).startsWith("12/17/2025 7:33")) << qPrintable(language);
     }
     Culture::SetCurrent(american);
+    EXPECT_EQ(FormatToDateAndTime(evening), "12/17/2025 7:33 PM");
 }
 
 TEST_F(FormattingTest, LinksAreWrappedOnceAndForbiddenTagsAreFoundInAnyCase) {
