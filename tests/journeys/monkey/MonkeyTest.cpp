@@ -337,11 +337,13 @@ protected:
         client.SignIn("FoilFinder");
         const SandboxAnswer answer =
             client.Post("users://profiles/find_one", {{"id", profileId.toStdString()}});
-        const auto number = [&](std::string_view pointer) {
-            return int(answer.At(pointer).to_number<double>());
+        // Another collector is not told the user's coins and gems: those come from the back end's own record.
+        const auto wallet = sandbox.Record("profiles", profileId);
+        const auto purse = [&](std::string_view field) {
+            return wallet ? int(wallet->at(field).to_number<double>()) : -1;
         };
-        return {number("/data/profile/coins"), number("/data/profile/gems"),
-                number("/data/profile/collectible_instance_count")};
+        return {purse("coins"), purse("gems"),
+                int(answer.At("/data/profile/collectible_instance_count").to_number<double>())};
     }
 
     QString History() const {
