@@ -514,6 +514,17 @@ TEST_F(Monkey, PlaysThroughChaosAndComesHomeWithTheServersCoinsAndCards) {
     }
 }
 
+// The way home closes what covers home, the campaigns' tray among them, which takes no back key.
+TEST_F(Monkey, ComesHomeFromUnderTheCampaignsTray) {
+    LaunchSignedIn("DemoCollector");
+    Tap("MyCampaignsButton");
+    WaitFor("TrayGrip");
+    StepTime(1s);
+    EXPECT_FALSE(HomeIsSelected());
+    GoHome();
+    ExpectHomeWithTheServersHoldings();
+}
+
 /// Plays the collector's journey and is killed at a random frame of it, three times over; each start finds
 /// the user signed in, with nothing lost.
 class Restarts : public MonkeyPlay {
