@@ -246,6 +246,11 @@ protected:
                 SignInAgain();
             } else if (attempt % 3 == 2 && Sees(Term("NavBar/HOME"))) {
                 hands.Tap(Find<QQuickItem>(Term("NavBar/HOME")));
+            } else if (Sees("TrayGrip")) {
+                // A tray, such as the campaigns' over home, takes no back key: it closes when flung down by
+                // its grip.
+                const Vector2 grip = Hands::CentreOf(Find<QQuickItem>("TrayGrip"));
+                hands.Fling(grip, {grip.x, 1}, 4);
             } else {
                 // Not held: the rule that holds it is broad, and here it would also keep a web page or a menu
                 // over the sign-in from closing.
@@ -509,6 +514,17 @@ TEST_F(Monkey, PlaysThroughChaosAndComesHomeWithTheServersCoinsAndCards) {
         Screenshot(QString("monkey/failure-%1").arg(game.seed));
         ADD_FAILURE() << "The last events of seed " << game.seed << ":\n" << qPrintable(History());
     }
+}
+
+// The way home closes what covers home, the campaigns' tray among them, which takes no back key.
+TEST_F(Monkey, ComesHomeFromUnderTheCampaignsTray) {
+    LaunchSignedIn("DemoCollector");
+    Tap("MyCampaignsButton");
+    WaitFor("TrayGrip");
+    StepTime(1s);
+    EXPECT_FALSE(HomeIsSelected());
+    GoHome();
+    ExpectHomeWithTheServersHoldings();
 }
 
 /// Plays the collector's journey and is killed at a random frame of it, three times over; each start finds
