@@ -1,4 +1,6 @@
+#include "engine/geometry/RectTransform.h"
 #include "features/progression/business/ProgressionManager.h"
+#include "platform/device/Device.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -80,6 +82,20 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_FALSE(Sees("DetailClaim"));
     EXPECT_TRUE(Sees("DetailBuyPass"));
     Screenshot("progression/level-detail");
+}
+
+TEST_F(Seasons, TheEndedSeasonsTipStaysAboveTheLevels) {
+    // German says it at the greatest length.
+    Device::Override().language = "German";
+    LaunchSignedIn("DemoCollector");
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("progressions", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    WaitFor("TooltipBody");
+    const Rect tip = RectTransform::Of(Find<SceneObject>("TooltipBody"))->ScreenRect();
+    const Rect levels = RectTransform::Of(Find<SceneObject>("SeasonLevels"))->ScreenRect();
+    EXPECT_GE(tip.y, levels.YMax()) << "the tip reaches down over the levels it is about";
+    Screenshot("progression/hub-ended-season-tip-german");
 }
 
 TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
