@@ -2,6 +2,9 @@
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
+
+#include <QRegularExpression>
 
 namespace Vexlin {
 namespace {
@@ -35,6 +38,12 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Screenshot("progression/bar");
     ScrollTo("SpotlightXp", "HomeList");
     EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    EXPECT_EQ(TextOf("SpotlightClaimable"), "2");
+    // The season's picture lies under the module, and the time left stands alone beside its clock.
+    const Ref<TextureFetchAsync> picture = Find<TextureFetchAsync>("HomeModule_Progression");
+    WaitUntilTrue("the season's picture", [&] { return picture->IsTextureValid(); });
+    EXPECT_TRUE(QRegularExpression(R"(^\d+d \d+h$)").match(TextOf("SpotlightEnds")).hasMatch())
+        << TextOf("SpotlightEnds").toStdString();
     Screenshot("progression/spotlight");
 
     Tap(Term("NavMenu/MENU"));
@@ -80,6 +89,22 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_FALSE(Sees("DetailClaim"));
     EXPECT_TRUE(Sees("DetailBuyPass"));
     Screenshot("progression/level-detail");
+
+    // Home counts the one level still to claim.
+    Tap(Term("NavMenu/HOME"));
+    ScrollTo("SpotlightXp", "HomeList");
+    WaitUntilTrue("the count", [&] { return TextOf("SpotlightClaimable") == "1"; });
+}
+
+TEST_F(Seasons, AHomeModuleWhosePictureCannotBeHadShowsItsSeasonAll) {
+    sandbox.FailNext("assets://images/progressions/*", 404, 0, 0);
+    ExpectProblem("images/progressions/season-current.png");
+    LaunchSignedIn("DemoCollector");
+    ScrollTo("SpotlightXp", "HomeList");
+    EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    EXPECT_TRUE(Sees("OpenSeason"));
+    EXPECT_FALSE(Find<TextureFetchAsync>("HomeModule_Progression")->IsTextureValid());
+    Screenshot("progression/spotlight-no-picture");
 }
 
 TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {

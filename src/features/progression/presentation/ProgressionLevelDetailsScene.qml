@@ -70,7 +70,7 @@ Canvas {
             implicitHeight: 200
             Layout.fillWidth: true
 
-            RawImage { id: picture; objectName: "DetailSeasonImage"; anchors.fill: parent; radius: Theme.radius; color: "transparent"; fit: RawImage.Cover; opacity: 0.45 }
+            RawImage { id: picture; objectName: "DetailSeasonImage"; anchors.fill: parent; radius: Theme.radius; color: "#00ffffff"; fit: RawImage.Cover; opacity: 0.45 }
             Icon { id: star; objectName: "DetailLevelMark"; anchors { left: parent.left; top: parent.top; margins: Theme.gap } source: Icons.starOutline; tint: Theme.gold; size: Theme.iconMedium }
             Icon { id: crown; objectName: "DetailBonusCrown"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } source: Icons.crown; tint: Theme.gold; size: Theme.iconMedium; visible: false }
             Rectangle {
@@ -82,7 +82,8 @@ Canvas {
                 color: Theme.raised
                 visible: false
 
-                Label { id: inactiveNumber; objectName: "DetailLevelNumber"; anchors.centerIn: parent; textStyle: Theme.display; singleLine: true }
+                // "Bonus" and long numbers shrink to stay inside the circle.
+                Label { id: inactiveNumber; objectName: "DetailLevelNumber"; anchors.centerIn: parent; width: parent.width - Theme.gap * 2; textStyle: Theme.display; singleLine: true; centered: true; autoSize: true; fontSizeMin: 24 }
             }
             VStack {
                 id: current
@@ -98,7 +99,7 @@ Canvas {
                     color: Theme.accent
                     Layout.alignment: Qt.AlignHCenter
 
-                    Label { id: currentNumber; anchors.centerIn: parent; textStyle: Theme.display; color: Theme.white; singleLine: true }
+                    Label { id: currentNumber; anchors.centerIn: parent; width: parent.width - Theme.gap * 2; textStyle: Theme.display; color: Theme.white; singleLine: true; centered: true; autoSize: true; fontSizeMin: 24 }
                 }
                 ProgressBar { value: detail.progress; Layout.fillWidth: true }
                 CaptionLabel { id: points; objectName: "DetailPoints"; color: Theme.textSecondary; singleLine: true; Layout.alignment: Qt.AlignHCenter }
@@ -137,14 +138,10 @@ Canvas {
                 OverlineLabel { id: passTitle; objectName: "DetailPassTitle"; term: "Progressions/PASS_REWARDS"; Layout.fillWidth: true }
                 Icon { id: passDone; source: Icons.check; color: Theme.success; size: Theme.iconMedium; visible: false }
             }
-            RedeemableItemPanelTemplate {
-                id: passRewards
-
-                Layout.alignment: Qt.AlignHCenter
-
-                Rectangle { id: passShade; objectName: "DetailPassVeil"; anchors.fill: parent; radius: Theme.radius; color: "#66000000"; visible: false }
-            }
+            RedeemableItemPanelTemplate { id: passRewards; Layout.alignment: Qt.AlignHCenter }
             CaptionLabel { id: passText; color: Theme.textSecondary; Layout.fillWidth: true }
+            // Without the pass the whole group lies under a veil.
+            Rectangle { id: passShade; objectName: "DetailPassVeil"; anchors.fill: parent; radius: passGroup.radius; color: "#59000000"; visible: false }
         }
         HStack {
             spacing: Theme.gap

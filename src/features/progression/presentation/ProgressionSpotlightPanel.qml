@@ -53,106 +53,98 @@ Panel {
     // The pass's reward of a pass not bought is shown locked.
     ObjectTogglePropertyField { id: rewardLook; showIfFalse: [rewardShade] }
     SpriteTogglePropertyField { id: rewardMark; imageToggles: [SpriteImageToggle { image: rewardIcon; onSprite: Icons.checkCircle; offSprite: Icons.lock }] }
-    // While it loads, the module keeps its place empty under the overlay.
-    LoadingScreenController { id: loading; loadScreenArea: module; gameObjectsToHide: [body] }
+    LoadingScreenController { id: loading; loadScreenArea: module }
     TimerView { id: timer; timeRemaining: ends }
     TextureFetchAsync { id: fetch }
 
-    VStack {
-        id: body
+    HStack {
+        id: season
 
-        spacing: 0
+        spacing: Theme.gap
+        visible: false
         Layout.fillWidth: true
 
-        HStack {
-            id: season
+        // The season's picture lies faintly under the whole module; until it comes, the panel's own face.
+        RawImage {
+            id: picture
 
-            spacing: Theme.gap
-            visible: false
+            objectName: "SpotlightSeasonImage"
+            anchors { fill: parent; margins: -Theme.padding }
+            radius: Theme.radiusLarge
+            color: "#00ffffff"
+            fit: RawImage.Cover
+            opacity: 0.2
+        }
+        RawImage { id: edge; implicitWidth: Theme.stroke * 2; radius: width / 2; color: Theme.accent; Layout.fillHeight: true }
+        VStack {
+            spacing: Theme.gapSmall
             Layout.fillWidth: true
 
-            // The season's picture lies faintly under the whole module; until it comes, the panel's own face.
-            RawImage {
-                id: picture
-
-                objectName: "SpotlightSeasonImage"
-                anchors { fill: parent; margins: -Theme.padding }
-                radius: Theme.radiusLarge
-                color: "transparent"
-                fit: RawImage.Cover
-                opacity: 0.3
-            }
-            RawImage { id: edge; implicitWidth: Theme.stroke * 2; radius: width / 2; color: Theme.accent; Layout.fillHeight: true }
-            VStack {
+            HStack {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                HStack {
-                    spacing: Theme.gapSmall
-                    Layout.fillWidth: true
+                Icon { id: passIcon; objectName: "SpotlightPassMark"; source: Icons.starOutline; tint: Theme.gold; size: Theme.iconSmall }
+                HeadingLabel { id: title; objectName: "SpotlightSeasonTitle"; singleLine: true; elide: Text.ElideRight; Layout.fillWidth: true }
+                Icon { id: crown; objectName: "SpotlightCrown"; source: Icons.crown; tint: Theme.gold; size: Theme.iconSmall; visible: false }
+                Rectangle {
+                    implicitWidth: Math.max(Theme.iconMedium, count.implicitWidth + Theme.gapSmall * 2)
+                    implicitHeight: Theme.iconMedium
+                    radius: height / 2
+                    color: Theme.danger
 
-                    Icon { id: passIcon; objectName: "SpotlightPassMark"; source: Icons.starOutline; tint: Theme.gold; size: Theme.iconSmall }
-                    HeadingLabel { id: title; objectName: "SpotlightSeasonTitle"; singleLine: true; elide: Text.ElideRight; Layout.fillWidth: true }
-                    Icon { id: crown; objectName: "SpotlightCrown"; source: Icons.crown; tint: Theme.gold; size: Theme.iconSmall; visible: false }
-                    Rectangle {
-                        implicitWidth: Math.max(Theme.iconMedium, count.implicitWidth + Theme.gapSmall * 2)
-                        implicitHeight: Theme.iconMedium
-                        radius: height / 2
-                        color: Theme.danger
-
-                        RoosterItem { id: rooster; numberText: count }
-                        Label { id: count; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
-                    }
-                }
-                HStack {
-                    spacing: Theme.gapSmall
-                    Layout.fillWidth: true
-
-                    CaptionLabel { id: level; objectName: "SpotlightLevel"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
-                    CaptionLabel { id: bonusTag; objectName: "SpotlightBonus"; term: "Progressions/BONUS"; textStyle: Theme.captionStrong; color: Theme.gold; singleLine: true; visible: false }
-                }
-                ProgressionBarTemplate { id: bar; objectName: "SpotlightBar"; valueVisible: false; Layout.fillWidth: true }
-                HStack {
-                    spacing: Theme.gapSmall
-                    Layout.fillWidth: true
-
-                    CaptionLabel { id: xp; objectName: "SpotlightXp"; color: Theme.textSecondary; singleLine: true }
-                    Spacer {}
-                    // The count is the time left alone: the clock says what it counts.
-                    Icon { objectName: "SpotlightEndsIcon"; source: Icons.timer; tint: Theme.textMuted; size: Theme.iconSmall }
-                    CaptionLabel { id: ends; objectName: "SpotlightEnds"; color: Theme.textMuted; singleLine: true }
-                }
-                HStack {
-                    spacing: Theme.gapSmall
-
-                    SecondaryButton { id: open; objectName: "OpenSeason"; term: "Progressions/SEE_LEVELS"; compact: true }
-                    PrimaryButton { id: pass; objectName: "SpotlightBuyPass"; term: "Progressions/BUY_PASS"; icon: Icons.star; compact: true }
+                    RoosterItem { id: rooster; numberText: count }
+                    Label { id: count; objectName: "SpotlightClaimable"; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
                 }
             }
-            // The marks lie on the reward, so they leave with it.
-            RedeemableItemPanelTemplate {
-                id: reward
+            HStack {
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
 
-                objectName: "SpotlightNextReward"
-                panel.overlayButton: rewardTap
-                Layout.alignment: Qt.AlignVCenter
+                CaptionLabel { id: level; objectName: "SpotlightLevel"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
+                CaptionLabel { id: bonusTag; objectName: "SpotlightBonus"; term: "Progressions/BONUS"; textStyle: Theme.captionStrong; color: Theme.gold; singleLine: true; visible: false }
+            }
+            ProgressionBarTemplate { id: bar; objectName: "SpotlightBar"; valueVisible: false; Layout.fillWidth: true }
+            HStack {
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
 
-                Rectangle { id: rewardShade; objectName: "SpotlightRewardLocked"; anchors.fill: parent; radius: Theme.radius; color: "#66000000"; visible: false }
-                Icon { id: rewardIcon; objectName: "SpotlightRewardMark"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } source: Icons.checkCircle; tint: Theme.white; size: Theme.iconSmall }
-                // A tap on the reward leads where the module's own way in does.
-                Button { id: rewardTap; objectName: "SpotlightRewardTap"; anchors.fill: parent; visible: false; Accessible.name: Loc.get("Progressions/SEE_LEVELS") }
+                CaptionLabel { id: xp; objectName: "SpotlightXp"; color: Theme.textSecondary; singleLine: true }
+                Spacer {}
+                // The count is the time left alone: the clock says what it counts.
+                Icon { objectName: "SpotlightEndsIcon"; source: Icons.timer; tint: Theme.textMuted; size: Theme.iconSmall }
+                CaptionLabel { id: ends; objectName: "SpotlightEnds"; color: Theme.textMuted; singleLine: true }
+            }
+            HStack {
+                spacing: Theme.gapSmall
+
+                SecondaryButton { id: open; objectName: "OpenSeason"; term: "Progressions/SEE_LEVELS"; compact: true }
+                PrimaryButton { id: pass; objectName: "SpotlightBuyPass"; term: "Progressions/BUY_PASS"; icon: Icons.star; compact: true }
             }
         }
-        HStack {
-            id: nothing
+        // The marks lie on the reward, so they leave with it.
+        RedeemableItemPanelTemplate {
+            id: reward
 
-            objectName: "SpotlightNoData"
-            spacing: Theme.gapSmall
-            visible: false
-            Layout.fillWidth: true
+            objectName: "SpotlightNextReward"
+            panel.overlayButton: rewardTap
+            Layout.alignment: Qt.AlignVCenter
 
-            Icon { source: Icons.vip; color: Theme.textMuted; size: Theme.iconMedium }
-            CaptionLabel { term: "Progressions/NO_SEASON"; color: Theme.textMuted; singleLine: true; Layout.fillWidth: true }
+            Rectangle { id: rewardShade; objectName: "SpotlightRewardLocked"; anchors.fill: parent; radius: Theme.radius; color: "#66000000"; visible: false }
+            Icon { id: rewardIcon; objectName: "SpotlightRewardMark"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } source: Icons.checkCircle; tint: Theme.white; size: Theme.iconSmall }
+            // A tap on the reward leads where the module's own way in does.
+            Button { id: rewardTap; objectName: "SpotlightRewardTap"; anchors.fill: parent; visible: false; Accessible.name: Loc.get("Progressions/SEE_LEVELS") }
         }
+    }
+    HStack {
+        id: nothing
+
+        objectName: "SpotlightNoData"
+        spacing: Theme.gapSmall
+        visible: false
+        Layout.fillWidth: true
+
+        Icon { source: Icons.vip; color: Theme.textMuted; size: Theme.iconMedium }
+        CaptionLabel { term: "Progressions/NO_SEASON"; color: Theme.textMuted; singleLine: true; Layout.fillWidth: true }
     }
 }

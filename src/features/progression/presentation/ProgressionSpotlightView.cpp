@@ -53,12 +53,13 @@ Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr m
         onPurchasePass = std::move(premiumPassPurchaseCallback);
     }
     levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
-    ShowProgress(*model, false);
     co_await ShowNextReward(*model, navigateCallback);
     onNavigate = std::move(navigateCallback);
     co_await FetchProgressionImage(model->ProgressionImageURL());
     noDataRoot->SetActive(false);
     hasDataRoot->SetActive(true);
+    // The bar takes its values only while it is shown.
+    ShowProgress(*model, false);
 }
 
 Task<> ProgressionOPPSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<>,
