@@ -127,13 +127,13 @@ Panel {
             id: reward
 
             objectName: "SpotlightNextReward"
-            panel.overlayButton: rewardTap
+            panel.overlayButton: rewardOpen
             Layout.alignment: Qt.AlignVCenter
 
             Rectangle { id: rewardShade; objectName: "SpotlightRewardLocked"; anchors.fill: parent; radius: Theme.radius; color: "#66000000"; visible: false }
             Icon { id: rewardIcon; objectName: "SpotlightRewardMark"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } source: Icons.checkCircle; tint: Theme.white; size: Theme.iconSmall }
-            // A tap on the reward leads where the module's own way in does.
-            Button { id: rewardTap; objectName: "SpotlightRewardTap"; anchors.fill: parent; visible: false; Accessible.name: Loc.get("Progressions/SEE_LEVELS") }
+            // A tap on the reward leads to the levels, where it is won.
+            Button { id: rewardOpen; objectName: "SpotlightRewardOpen"; anchors.fill: parent; visible: false; Accessible.name: title.text }
         }
     }
     HStack {

@@ -52,7 +52,6 @@ Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr m
     if (premiumPassPurchaseCallback) {
         onPurchasePass = std::move(premiumPassPurchaseCallback);
     }
-    levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
     co_await ShowNextReward(*model, navigateCallback);
     onNavigate = std::move(navigateCallback);
     co_await FetchProgressionImage(model->ProgressionImageURL());
@@ -108,6 +107,10 @@ Task<> ProgressionSpotlightView::FetchProgressionImage(QString url) {
 }
 
 Task<> ProgressionSpotlightView::ShowNoData() {
+    // Without a season there is no end to count down to.
+    if (timerView) {
+        timerView->StopCountdown();
+    }
     if (hasDataObjectToggle) {
         co_await hasDataObjectToggle->SetValue(Value(false));
     }
@@ -126,9 +129,9 @@ void ProgressionSpotlightView::ShowProgress(const ProgressionModel& model, bool 
         progressAnimation->AnimateProgressBar(
             current, span, bonus ? model.BonusLevelCompletedCount() : model.CurrentLevel(),
             bonus ? std::numeric_limits<int>::max() : model.MaxLevel(), model.AccruedValue(), bonus);
-    } else if (refresh) {
-        levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model.CurrentLevel(), model.MaxLevel()}));
     }
+    // The level reached moves with the bar, or the line under the title would name the level left.
+    levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model.CurrentLevel(), model.MaxLevel()}));
     if (atMaximum && !model.IsBonusActive()) {
         xpText.SetText(I2Loc::Get("Progressions/SEASON_COMPLETE"));
     } else if (atMaximum && !model.BonusPurchased()) {
@@ -201,9 +204,14 @@ Task<> ProgressionSpotlightController::OnPremiumPassPurchased() {
     co_await FetchProgressionData();
 }
 
+FeatureState ProgressionSpotlightController::GetFeatureState() {
+    // The module needs both the seasons and its home module: the less available of the two decides.
+    return FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION,
+                                                 FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+}
+
 Task<> ProgressionSpotlightController::FetchProgressionData() {
-    const FeatureState state = FeatureStateSettings::GetFeatureState(
-        FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION, FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+    const FeatureState state = GetFeatureState();
     const auto manager = ProgressionManager::Instance();
     if (state == FeatureState::Off || !manager) {
         view->DisableSpotlightView();
@@ -223,9 +231,7 @@ void ProgressionSpotlightController::OnTimerExpired() {
 }
 
 void ProgressionSpotlightController::Start() {
-    // The module needs both the seasons and its home module: the less available of the two decides.
-    const FeatureState state = FeatureStateSettings::GetFeatureState(
-        FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION, FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+    const FeatureState state = GetFeatureState();
     const auto manager = ProgressionManager::Instance();
     if (manager) {
         manager->FeatureStateUpdate(state);
@@ -273,6 +279,9 @@ Task<> ProgressionSpotlightController::Show(bool forceFull) {
     initialized = true;
     renderedSeason = season;
     if (!full) {
+        if (GetFeatureState() != FeatureState::On) {
+            co_return;
+        }
         co_await view->RefreshProgressionSummaryData(
             progressionModel, {this, &ProgressionSpotlightController::NavigateToProgressionPage});
         co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/FeatureState.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Routine.h"
@@ -47,9 +48,9 @@ public:
     virtual Task<> SetProgressionSummaryData(ProgressionModelPtr model,
                                              OwnedCallback<> premiumPassPurchaseCallback,
                                              OwnedCallback<> navigateCallback);
-    /// The lighter redraw of a later update: the bar moves to the new figures, and the status, next reward
-    /// and looks follow; title, badge, buttons, picture and which content shows stay. Nothing without a
-    /// season.
+    /// The lighter redraw of a later update: the bar moves to the new figures, and the level line, status,
+    /// next reward and looks follow; title, badge, buttons, picture and which content shows stay. Nothing
+    /// without a season.
     Task<> RefreshProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<> navigateCallback);
     /// Counts down to `end` under the season, and calls `expiredCallback` once when it is reached. The
     /// smallest and largest dates are no end: they stop the count.
@@ -73,7 +74,7 @@ protected:
 
 private:
     Task<> ShowNoData();
-    /// The bar at `current` of `span`, and the line under it; in a refresh the bar always shows the level.
+    /// The bar, the level line and the status under the bar; in a refresh the bar always shows the level.
     void ShowProgress(const ProgressionModel& model, bool refresh);
     /// The next free reward while the pass is not bought and there is one, else the pass's; a tap on it
     /// does what `navigateCallback` does.
@@ -149,6 +150,7 @@ private:
     /// The seasons from the start, as the home screen's way in.
     void NavigateToProgressionPage();
     void OnPremiumPassPurchaseButtonClicked();
+    static FeatureState GetFeatureState();
     /// The season drawn again with the pass bought.
     Task<> OnPremiumPassPurchased();
 

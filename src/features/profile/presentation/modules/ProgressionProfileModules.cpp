@@ -43,6 +43,7 @@ bool ProgressionsProfileModule::SetData(const std::optional<ProfileViewModel>& m
 Task<> ProgressionsProfileModule::FetchProgression(QString profileId) {
     const auto manager = ProgressionManager::Instance();
     progressionModel = manager ? co_await manager->GetProgressionInstanceForProfile(profileId) : nullptr;
+    // An ended season reads as none here; the season's own screen keeps its rewards.
     co_await view->SetProgressionSummaryData(progressionModel,
                                              {this, &ProgressionsProfileModule::OfferSeasonPass},
                                              {this, &ProgressionsProfileModule::NavigateToProgressions});
