@@ -43,6 +43,9 @@ Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr m
     if (hasDataObjectToggle) {
         co_await hasDataObjectToggle->SetValue(Value(true));
     }
+    // The season's content shows before it is filled, so that what it holds has woken up by then.
+    noDataRoot->SetActive(false);
+    hasDataRoot->SetActive(true);
     const bool atMaximum = model->CurrentLevel() == model->MaxLevel();
     co_await TogglePropertyFields(model->BonusPurchased(), model->IsInBonusLevel(), atMaximum);
     seasonTitle.SetText(model->ProgressionTitle());
@@ -52,13 +55,10 @@ Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr m
     if (premiumPassPurchaseCallback) {
         onPurchasePass = std::move(premiumPassPurchaseCallback);
     }
-    co_await ShowNextReward(*model, navigateCallback);
+    ShowProgress(*model, false);
+    co_await ShowNextReward(model, navigateCallback);
     onNavigate = std::move(navigateCallback);
     co_await FetchProgressionImage(model->ProgressionImageURL());
-    noDataRoot->SetActive(false);
-    hasDataRoot->SetActive(true);
-    // The bar takes its values only while it is shown.
-    ShowProgress(*model, false);
 }
 
 Task<> ProgressionOPPSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<>,
@@ -77,7 +77,7 @@ Task<> ProgressionSpotlightView::RefreshProgressionSummaryData(ProgressionModelP
         co_return;
     }
     ShowProgress(*model, true);
-    co_await ShowNextReward(*model, navigateCallback);
+    co_await ShowNextReward(model, navigateCallback);
     co_await TogglePropertyFields(model->BonusPurchased(), model->IsInBonusLevel(),
                                   model->CurrentLevel() == model->MaxLevel());
 }
@@ -141,12 +141,11 @@ void ProgressionSpotlightView::ShowProgress(const ProgressionModel& model, bool 
     }
 }
 
-Task<> ProgressionSpotlightView::ShowNextReward(const ProgressionModel& model,
-                                                const OwnedCallback<>& navigateCallback) {
+Task<> ProgressionSpotlightView::ShowNextReward(ProgressionModelPtr model, OwnedCallback<> navigateCallback) {
     const bool free =
-        !model.BonusPurchased() && model.NextFreeRedeemable && model.NextFreeRedeemable->HasAny();
+        !model->BonusPurchased() && model->NextFreeRedeemable && model->NextFreeRedeemable->HasAny();
     const std::shared_ptr<const Redemption::Redeemable> reward =
-        free ? model.NextFreeRedeemable : model.NextBonusRedeemable;
+        free ? model->NextFreeRedeemable : model->NextBonusRedeemable;
     if (redeemableItemPanel) {
         redeemableItemPanel->Object()->SetActive(reward != nullptr);
         if (reward) {
@@ -157,7 +156,7 @@ Task<> ProgressionSpotlightView::ShowNextReward(const ProgressionModel& model,
             co_await redeemableItemPanel->InitAsync(reward, false, {}, std::move(open));
         }
     }
-    co_await ToggleRewardPropertyFields(free || model.BonusPurchased());
+    co_await ToggleRewardPropertyFields(free || model->BonusPurchased());
 }
 
 Routine ProgressionSpotlightView::TogglePropertyFields(bool bonusPurchased, bool isInBonusLevel,

@@ -78,7 +78,7 @@ private:
     void ShowProgress(const ProgressionModel& model, bool refresh);
     /// The next free reward while the pass is not bought and there is one, else the pass's; a tap on it
     /// does what `navigateCallback` does.
-    Task<> ShowNextReward(const ProgressionModel& model, const OwnedCallback<>& navigateCallback);
+    Task<> ShowNextReward(ProgressionModelPtr model, OwnedCallback<> navigateCallback);
 
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_REQUIRED(SceneObject, noDataRoot);
