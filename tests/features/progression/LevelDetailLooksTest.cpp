@@ -1,19 +1,17 @@
 #include "features/progression/presentation/ProgressionLevelDetailController.h"
 
-#include "engine/controls/Image.h"
-#include "engine/records/Json.h"
 #include "engine/typography/TextItem.h"
-#include "tests/support/engine/EngineTest.h"
+#include "tests/features/progression/ViewTemplateTest.h"
 #include "ui/design/theme/Icons.h"
 
 namespace Vexlin::Progression {
 namespace {
 
-/// A season of three levels and its bonus level at level `current`; `extra` adds fields of the instance.
+/// A season of three levels and its bonus level, at the third level; `extra` adds fields of the instance.
 /// The first level is claimed without its pass reward, the second waits to be claimed, the third is ahead.
-ProgressionModelPtr Season(int current, const QString& extra) {
-    const QString json = QString(R"({"id":"i1","current_level":%1,"max_level":3,"accrued_value":%2,
-        "last_required_value":%3,"next_required_value":%4 %5,
+ProgressionModelPtr Season(const QString& extra) {
+    const QString json = QString(R"({"id":"i1","current_level":2,"max_level":3,"accrued_value":220,
+        "last_required_value":200,"next_required_value":300 %1,
         "progression_definition":{"id":"s1","has_bonus_loop":true,"end_at":"2027-01-01T00:00:00Z",
           "level_definitions":[
             {"id":"l0","sort_key":0,"level_requirement":0,"redeemable":{"coins":5},"bonus_redeemable":{"gems":5},
@@ -24,34 +22,18 @@ ProgressionModelPtr Season(int current, const QString& extra) {
              "claim_state":{"redeemable":"in_progress","bonus_redeemable":"pending"}}],
           "bonus_level_definitions":[{"id":"b","sort_key":3,"level_requirement":500,"redeemable":{"coins":5},
              "claim_state":{"redeemable":"pending"}}]}})")
-                             .arg(current)
-                             .arg(current * 100 + 20)
-                             .arg(current * 100)
-                             .arg(current * 100 + 100)
                              .arg(extra);
-    return std::make_shared<ProgressionModel>(FromJson<ProgressionInstanceDTO>(json.toUtf8()));
+    return SeasonFrom(json);
 }
 
-class LevelDetailLooksTest : public Testing::EngineTest {
+class LevelDetailLooksTest : public ViewTemplateTest<ProgressionLevelDetailView> {
 protected:
-    void SetUp() override {
-        root = Instantiate<SceneObject>("ProgressionLevelDetailsScene {}");
-        view = root->GetComponentInChildren<ProgressionLevelDetailView>();
-        ASSERT_TRUE(view);
-    }
+    void SetUp() override { Build("ProgressionLevelDetailsScene {}"); }
 
     void Draw(const ProgressionModelPtr& season, int index) {
         Await(view->Initialize(season, season->Levels[index]));
         StepFrames(1);
     }
-
-    bool Shown(const char* name) const { return root->FindDescendant(name)->IsActiveInTree(); }
-    Sprite SpriteOf(const char* name) const {
-        return root->FindDescendant(name)->GetComponent<Image>()->GetSprite();
-    }
-
-    Ref<SceneObject> root;
-    Ref<ProgressionLevelDetailView> view;
 };
 
 TEST_F(LevelDetailLooksTest, TheLooksFollowThePassTheLevelReachedAndTheBonusLevel) {
@@ -73,9 +55,10 @@ TEST_F(LevelDetailLooksTest, TheLooksFollowThePassTheLevelReachedAndTheBonusLeve
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Draw(Season(2, c.extra), c.index);
-        EXPECT_EQ(SpriteOf("DetailPassLock"), Icons::SpriteOf(c.passLooks ? "lockOpen" : "lock"));
-        EXPECT_EQ(SpriteOf("DetailLevelMark"), Icons::SpriteOf(c.reached ? "star" : "starOutline"));
+        Draw(Season(c.extra), c.index);
+        EXPECT_EQ(Picture("DetailPassLock")->GetSprite(), Icons::SpriteOf(c.passLooks ? "lockOpen" : "lock"));
+        EXPECT_EQ(Picture("DetailLevelMark")->GetSprite(),
+                  Icons::SpriteOf(c.reached ? "star" : "starOutline"));
         EXPECT_EQ(Shown("DetailBonusCrown"), c.crown);
         const auto title = root->FindDescendant("DetailPassTitle")->GetComponent<TextItem>();
         EXPECT_EQ(title->GetMaterial() != nullptr, c.passLooks);
