@@ -209,6 +209,12 @@ TEST_F(Seasons, TheHomeModuleOffersThePassInItsPopupOpensTheSeasonsAfreshAndSays
     Tap("OpenSeason");
     WaitFor("SeasonLevels");
     EXPECT_EQ(Analytics().Count("progressions.navigate_from_home"), 1);
+    // The next reward leads there too.
+    Tap(Term("NavMenu/HOME"));
+    ScrollTo("SpotlightRewardOpen", "HomeList");
+    Tap("SpotlightRewardOpen");
+    WaitFor("SeasonLevels");
+    EXPECT_EQ(Analytics().Count("progressions.navigate_from_home"), 2);
 
     // At the last level, with no bonus running for the collector, the module says the season is complete.
     const auto manager = Progression::ProgressionManager::Instance();

@@ -111,10 +111,13 @@ Panel {
             id: reward
 
             objectName: "SpotlightNextReward"
+            panel.overlayButton: rewardOpen
             Layout.alignment: Qt.AlignVCenter
 
             Rectangle { id: rewardShade; objectName: "SpotlightRewardLocked"; anchors.fill: parent; radius: Theme.radius; color: "#66000000"; visible: false }
             Icon { id: rewardIcon; objectName: "SpotlightRewardMark"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } source: Icons.checkCircle; tint: Theme.white; size: Theme.iconSmall }
+            // A tap on the reward leads to the levels, where it is won.
+            Button { id: rewardOpen; objectName: "SpotlightRewardOpen"; anchors.fill: parent; visible: false; Accessible.name: title.text }
         }
     }
     HStack {

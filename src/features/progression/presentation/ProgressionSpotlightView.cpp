@@ -33,7 +33,10 @@ void ProgressionSpotlightView::Awake() {
 Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model,
                                                            OwnedCallback<> premiumPassPurchaseCallback,
                                                            OwnedCallback<> navigateCallback) {
-    OnPurchasePass = std::move(premiumPassPurchaseCallback);
+    // Without a purchase of its own, the pass button keeps what it did.
+    if (premiumPassPurchaseCallback) {
+        OnPurchasePass = std::move(premiumPassPurchaseCallback);
+    }
     OnNavigate = std::move(navigateCallback);
     Render(model && !model->IsEndedSeason() ? model : nullptr, true);
     co_return;
@@ -50,8 +53,8 @@ Task<> ProgressionOPPSpotlightView::SetProgressionSummaryData(ProgressionModelPt
 }
 
 void ProgressionSpotlightView::ShowLoading() {
-    hasDataRoot->SetActive(false);
-    noDataRoot->SetActive(false);
+    // The overlay covers what the module shows, which stays until the answer replaces it: an answer that
+    // changes nothing leaves it as it was.
     loadingScreen->Show();
 }
 
@@ -66,6 +69,10 @@ void ProgressionSpotlightView::SetProgressionTimer(DateTime end, std::function<v
 }
 
 void ProgressionSpotlightView::ShowNoData() {
+    // Without a season there is no end to count down to.
+    if (timerView) {
+        timerView->StopCountdown();
+    }
     if (hasDataObjectToggle) {
         hasDataObjectToggle->SetValue(Value(false));
     }
@@ -110,12 +117,13 @@ void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool ful
     if (roosterItem) {
         roosterItem->SetRoosterCount(model->ClaimableCount());
     }
+    // The level reached moves with the bar, or the line under the title would name the level left.
+    levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
     if (!fullRender) {
         TogglePropertyFields(model->BonusPurchased(), bonus, atMaximum);
         return;
     }
     seasonTitle.SetText(model->ProgressionTitle());
-    levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
     if (timerView && !model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
         timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"), {}, {},
                               [expired = OnExpired] { expired(); });
@@ -140,7 +148,12 @@ void ProgressionSpotlightView::ShowNextReward(const ProgressionModel& model) {
         free ? model.NextFreeRedeemable : model.NextBonusRedeemable;
     redeemableItemPanel->Object()->SetActive(reward != nullptr);
     if (reward) {
-        redeemableItemPanel->Init(reward, false);
+        // A tap on the reward leads where the module's own button does; without a way, it does nothing.
+        Redemption::RedeemableItemPanel::Action open;
+        if (OnNavigate) {
+            open = [navigate = OnNavigate] { navigate(); };
+        }
+        redeemableItemPanel->Init(reward, false, {}, std::move(open));
     }
     ToggleRewardPropertyFields(free || model.BonusPurchased());
 }
@@ -213,9 +226,14 @@ Task<> ProgressionSpotlightController::OnPremiumPassPurchased() {
     co_await FetchProgressionData();
 }
 
+FeatureState ProgressionSpotlightController::GetFeatureState() {
+    // The module needs both the seasons and its home module: the less available of the two decides.
+    return FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION,
+                                                 FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+}
+
 Task<> ProgressionSpotlightController::FetchProgressionData() {
-    const FeatureState state = FeatureStateSettings::GetFeatureState(
-        FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION, FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+    const FeatureState state = GetFeatureState();
     const auto manager = ProgressionManager::Instance();
     if (state == FeatureState::Off || !manager) {
         view->DisableSpotlightView();
@@ -235,12 +253,8 @@ void ProgressionSpotlightController::OnTimerExpired() {
 }
 
 void ProgressionSpotlightController::Start() {
-    // The module needs both the seasons and its home module: the less available of the two decides.
-    const FeatureState state = FeatureStateSettings::GetFeatureState(
-        FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION, FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+    const FeatureState state = GetFeatureState();
     const auto manager = ProgressionManager::Instance();
-    view->OnNavigate = {this, &ProgressionSpotlightController::NavigateToProgressionPage};
-    view->OnPurchasePass = {this, &ProgressionSpotlightController::OnPremiumPassPurchaseButtonClicked};
     // An ended season gives way to the next one, or to none.
     view->OnExpired = {this, &ProgressionSpotlightController::OnTimerExpired};
     if (manager) {
@@ -289,8 +303,10 @@ void ProgressionSpotlightController::Show(bool forceFull) {
     initialized = true;
     renderedSeason = season;
     if (full) {
-        view->Render(progressionModel, true);
-    } else {
+        view->SetProgressionSummaryData(
+            progressionModel, {this, &ProgressionSpotlightController::OnPremiumPassPurchaseButtonClicked},
+            {this, &ProgressionSpotlightController::NavigateToProgressionPage});
+    } else if (GetFeatureState() == FeatureState::On) {
         view->RefreshProgressionSummaryData(progressionModel);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/FeatureState.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Routine.h"
@@ -44,7 +45,8 @@ public:
     virtual Task<> SetProgressionSummaryData(ProgressionModelPtr model,
                                              OwnedCallback<> premiumPassPurchaseCallback,
                                              OwnedCallback<> navigateCallback);
-    /// `fullRender` redraws everything; otherwise only the figures move.
+    /// `fullRender` redraws everything; otherwise only the figures move. Hosts draw in full through
+    /// `SetProgressionSummaryData`, which also sets what the buttons do.
     void Render(const ProgressionModelPtr& model, bool fullRender);
     /// The lighter redraw of a later update: the bar, status, next reward and looks; nothing without a
     /// season.
@@ -138,6 +140,7 @@ private:
     /// The seasons from the start, as the home screen's way in.
     void NavigateToProgressionPage();
     void OnPremiumPassPurchaseButtonClicked();
+    static FeatureState GetFeatureState();
     /// The season drawn again with the pass bought.
     Task<> OnPremiumPassPurchased();
 

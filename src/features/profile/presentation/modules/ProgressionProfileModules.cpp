@@ -45,9 +45,10 @@ bool ProgressionsProfileModule::SetData(const std::optional<ProfileViewModel>& m
 Task<> ProgressionsProfileModule::FetchProgression(QString profileId) {
     const auto manager = ProgressionManager::Instance();
     progressionModel = manager ? co_await manager->GetProgressionInstanceForProfile(profileId) : nullptr;
-    view->OnPurchasePass = {this, &ProgressionsProfileModule::OfferSeasonPass};
-    view->OnNavigate = {this, &ProgressionsProfileModule::NavigateToProgressions};
-    view->Render(progressionModel, true);
+    // An ended season reads as none here; the season's own screen keeps its rewards.
+    co_await view->SetProgressionSummaryData(progressionModel,
+                                             {this, &ProgressionsProfileModule::OfferSeasonPass},
+                                             {this, &ProgressionsProfileModule::NavigateToProgressions});
     if (progressionModel && !progressionModel->IsEndedSeason()) {
         view->SetProgressionTimer(progressionModel->TimeUntilEnded,
                                   OwnedCallback<>(this, &ProgressionsProfileModule::RefreshOwn));
