@@ -4,6 +4,9 @@
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
+
+#include <QRegularExpression>
 
 namespace Vexlin {
 namespace {
@@ -37,6 +40,12 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Screenshot("progression/bar");
     ScrollTo("SpotlightXp", "HomeList");
     EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    EXPECT_EQ(TextOf("SpotlightClaimable"), "2");
+    // The season's picture lies under the module, and the time left stands alone beside its clock.
+    const Ref<TextureFetchAsync> picture = Find<TextureFetchAsync>("HomeModule_Progression");
+    WaitUntilTrue("the season's picture", [&] { return picture->IsTextureValid(); });
+    EXPECT_TRUE(QRegularExpression(R"(^\d+d \d+h$)").match(TextOf("SpotlightEnds")).hasMatch())
+        << TextOf("SpotlightEnds").toStdString();
     Screenshot("progression/spotlight");
 
     Tap(Term("NavMenu/MENU"));
@@ -82,6 +91,22 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_FALSE(Sees("DetailClaim"));
     EXPECT_TRUE(Sees("DetailBuyPass"));
     Screenshot("progression/level-detail");
+
+    // Home counts the one level still to claim.
+    Tap(Term("NavMenu/HOME"));
+    ScrollTo("SpotlightXp", "HomeList");
+    WaitUntilTrue("the count", [&] { return TextOf("SpotlightClaimable") == "1"; });
+}
+
+TEST_F(Seasons, AHomeModuleWhosePictureCannotBeHadShowsItsSeasonAll) {
+    sandbox.FailNext("assets://images/progressions/*", 404, 0, 0);
+    ExpectProblem("images/progressions/season-current.png");
+    LaunchSignedIn("DemoCollector");
+    ScrollTo("SpotlightXp", "HomeList");
+    EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    EXPECT_TRUE(Sees("OpenSeason"));
+    EXPECT_FALSE(Find<TextureFetchAsync>("HomeModule_Progression")->IsTextureValid());
+    Screenshot("progression/spotlight-no-picture");
 }
 
 TEST_F(Seasons, TheEndedSeasonsTipStaysAboveTheLevels) {
@@ -225,6 +250,12 @@ TEST_F(Seasons, TheHomeModuleOffersThePassInItsPopupOpensTheSeasonsAfreshAndSays
     Tap("OpenSeason");
     WaitFor("SeasonLevels");
     EXPECT_EQ(Analytics().Count("progressions.navigate_from_home"), 1);
+    // The next reward leads there too.
+    Tap(Term("NavMenu/HOME"));
+    ScrollTo("SpotlightRewardOpen", "HomeList");
+    Tap("SpotlightRewardOpen");
+    WaitFor("SeasonLevels");
+    EXPECT_EQ(Analytics().Count("progressions.navigate_from_home"), 2);
 
     // At the last level, with no bonus running for the collector, the module says the season is complete.
     const auto manager = Progression::ProgressionManager::Instance();

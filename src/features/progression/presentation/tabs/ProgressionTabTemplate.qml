@@ -111,7 +111,7 @@ Item {
                         spacing: Theme.gap
                         Layout.fillWidth: true
 
-                        RawImage { id: picture; objectName: "SeasonImage"; implicitWidth: 176; implicitHeight: 176; radius: Theme.radiusSmall; color: Theme.control; fit: RawImage.Cover; Layout.alignment: Qt.AlignTop }
+                        RawImage { id: picture; objectName: "SeasonImage"; implicitWidth: 176; implicitHeight: 176; radius: Theme.radiusSmall; color: hasTexture ? Theme.white : Theme.control; fit: RawImage.Cover; Layout.alignment: Qt.AlignTop }
                         VStack {
                             spacing: Theme.gapTiny
                             Layout.fillWidth: true
