@@ -112,7 +112,7 @@ Panel {
                 CaptionLabel { id: xp; objectName: "SpotlightXp"; color: Theme.textSecondary; singleLine: true }
                 Spacer {}
                 // The count is the time left alone: the clock says what it counts.
-                Icon { objectName: "SpotlightEndsIcon"; source: Icons.timer; tint: Theme.textMuted; size: Theme.iconSmall }
+                Icon { objectName: "SpotlightEndsIcon"; source: Icons.timer; tint: Theme.textMuted; size: Theme.iconSmall; visible: ends.text.length > 0 }
                 CaptionLabel { id: ends; objectName: "SpotlightEnds"; color: Theme.textMuted; singleLine: true }
             }
             HStack {
