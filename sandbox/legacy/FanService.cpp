@@ -82,7 +82,8 @@ Json UpdateSettings(Call& call) {
         }
     }
     Profiles(call).Change(call.profileId, {{"fan_settings", settings}});
-    RememberLanguage(call, TextAt(Profiles(call).At(call.profileId), "user_id"), TextAt(call.body, "Language"));
+    RememberLanguage(call, TextAt(Profiles(call).At(call.profileId), "user_id"),
+                     TextAt(call.body, "Language"));
     return Outcome();
 }
 

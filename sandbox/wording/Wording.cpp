@@ -58,7 +58,8 @@ public:
             }
             QHash<int, QString> parts;
             for (int index = 0; index < pattern.placeholders.size(); ++index) {
-                parts.insert(pattern.placeholders[index], Reworded(match.captured(index + 1), language, depth + 1));
+                parts.insert(pattern.placeholders[index],
+                             Reworded(match.captured(index + 1), language, depth + 1));
             }
             return Filled(QString::fromUtf8(Column(*pattern.text, language)), parts);
         }

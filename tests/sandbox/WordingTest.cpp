@@ -1,4 +1,8 @@
+#include "sandbox/wording/Wording.h"
+#include "sandbox/wording/SeedTexts.h"
 #include "tests/sandbox/ClientTest.h"
+
+#include <QRegularExpression>
 
 namespace Vexlin::Testing {
 namespace {
@@ -50,7 +54,8 @@ TEST_F(Wording, TheLanguageFollowsSignInsAndTheSettings) {
     SignIn("German", "English");
     EXPECT_TRUE(Season().contains("Gratis-Belohnung"));
     EXPECT_TRUE(Season().contains("Saisonpass-Belohnung"));
-    EXPECT_TRUE(Season().contains("Saison der Legenden: Steig die Stufen hinauf")) << "a text with a name in it";
+    EXPECT_TRUE(Season().contains("Saison der Legenden: Steig die Stufen hinauf"))
+        << "a text with a name in it";
 
     EXPECT_EQ(client.Send("POST", "legacy://profile/update", "Language=Spanish").status, 200);
     EXPECT_TRUE(Season().contains("Recompensa gratuita"));
@@ -73,6 +78,49 @@ TEST_F(Wording, TheVaryingPartsOfATextAreWordedOnTheirOwn) {
         << contests.toStdString();
     EXPECT_TRUE(contests.contains("verfolge die Rennen ihrer Fahrer."));
     EXPECT_TRUE(contests.contains("Schnelle Runde"));
+}
+
+TEST(SeedTexts, EveryTranslationKeepsThePartsThatVary) {
+    // Numbered parts are filled in here, named ones by the app.
+    const QRegularExpression part(R"(\{\w+\}|<[^>]+>)");
+    const auto parts = [&](const char* text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& match : part.globalMatch(QString::fromUtf8(text))) {
+            found.append(match.captured());
+        }
+        found.sort();
+        return found;
+    };
+    QSet<QString> seen;
+    for (const Sandbox::SeedText& text : Sandbox::SeedTexts()) {
+        SCOPED_TRACE(text.english);
+        EXPECT_FALSE(seen.contains(text.english)) << "a text has one row";
+        seen.insert(text.english);
+        EXPECT_EQ(parts(text.german), parts(text.english));
+        EXPECT_EQ(parts(text.spanish), parts(text.english));
+    }
+}
+
+TEST(SeedTexts, APatternWordsItsPartsAndLeavesOtherTextsAlone) {
+    using Sandbox::Language;
+    const struct {
+        const char* english;
+        Language language;
+        const char* worded;
+    } cases[] = {
+        {"Contest Week 12", Language::German, "Wettbewerbswoche 12"},
+        {"Your lineup locks once the puck drops.", Language::Spanish,
+         "Tu alineación se bloquea en cuanto caiga el disco."},
+        {"Your lineup locks once {1} is here.", Language::German,
+         "Deine Aufstellung wird gesperrt, sobald {1} is here."},
+        {R"({"title":"Rookie"})", Language::German, R"({"title":"Neuling"})"},
+        {"Open a pack", Language::English, "Open a pack"},
+        {"Selling my spare foils", Language::German, "Selling my spare foils"},
+        {"Base", Language::Spanish, "Base"},
+    };
+    for (const auto& text : cases) {
+        EXPECT_EQ(Sandbox::Reworded(text.english, text.language), QString::fromUtf8(text.worded));
+    }
 }
 
 } // namespace
