@@ -87,6 +87,16 @@ bool NavMenuController::HasScreen(const QString& featureKey) {
     return !screen || static_cast<bool>(*screen);
 }
 
+bool NavMenuController::EditionHas(const QString& featureKey) {
+    if (featureKey == FeatureStateSettings::FEATURE_KEY_COLLECTOR_TIMELINE) {
+        return GameConfig::HasCollectorTimelineFor(GameConfig::Bundle());
+    }
+    if (featureKey == FeatureStateSettings::FEATURE_KEY_CONTESTS) {
+        return GameConfig::HasContestsFor(GameConfig::Bundle());
+    }
+    return true;
+}
+
 void NavMenuController::SetButtonStates() {
     const bool hasUpgradeables = GameConfig::HasUpgradeablesFor(GameConfig::Bundle());
     for (const Ref<CustomButton>& button : navMenuButtons) {
@@ -98,8 +108,8 @@ void NavMenuController::SetButtonStates() {
         if (hasUpgradeables && name == FeatureStateSettings::FEATURE_KEY_FUSION) {
             state = FeatureStateSettings::GetJointFeaturesState({"Fusion", "Upgrades"});
         }
-        // A feature whose screen is not built yet has no entry.
-        NavMenuView::SetButtonState(button, HasScreen(name) ? state : FeatureState::Off);
+        // A feature whose screen is not built yet, or that the edition lacks, has no entry.
+        NavMenuView::SetButtonState(button, HasScreen(name) && EditionHas(name) ? state : FeatureState::Off);
     }
 }
 
