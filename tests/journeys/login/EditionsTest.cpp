@@ -1,5 +1,6 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
+#include "core/config/SceneNames.h"
 #include "core/localization/I2Loc.h"
 #include "core/session/AuthorizationManager.h"
 #include "platform/storage/DataFolder.h"
@@ -32,6 +33,7 @@ TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColoursWithAMenuOfWhatTheyHave) {
               GameConfig::HasCollectorTimelineFor(edition));
     EXPECT_EQ(Sees(Locator::Term("NavMenu/CONTESTS").In("NavMenuPanel")),
               GameConfig::HasContestsFor(edition));
+    EXPECT_EQ(Sees(Locator::Term("NavMenu/LAUNCHER").In("NavMenuPanel")), SceneNames::HasLauncher());
     Screenshot(QString("first-run/editions/menu-") + GetParam());
 }
 

@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
+#include "core/config/SceneNames.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "engine/events/EngineLog.h"
@@ -93,6 +94,9 @@ bool NavMenuController::EditionHas(const QString& featureKey) {
     }
     if (featureKey == FeatureStateSettings::FEATURE_KEY_CONTESTS) {
         return GameConfig::HasContestsFor(GameConfig::Bundle());
+    }
+    if (featureKey == LauncherEntry) {
+        return SceneNames::HasLauncher();
     }
     return true;
 }
@@ -279,6 +283,12 @@ void NavMenuController::CampaignButtonClicked() {
 }
 
 Task<> NavMenuController::LauncherButtonClicked() {
+    // In the host edition the entry is the way to its launcher; from another edition it leads back home.
+    if (GameConfig::IsDefaultAppSet() && SceneNames::HasLauncher()) {
+        CloseMenu();
+        Open(Screens::GetBundleLauncherScreen(), {}, "nav_menu.launcher.Clicked");
+        co_return;
+    }
     if (!GameConfig::IsDefaultAppSet() && NavigationPorts::SwitchToDefaultApp) {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
         co_await NavigationPorts::SwitchToDefaultApp();
