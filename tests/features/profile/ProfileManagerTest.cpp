@@ -18,8 +18,11 @@ protected:
         SessionPorts::Popups = around;
         GlobalEventDispatcher::Dispatcher().AddListener<ProfileHeaderUpdatedEvent>(
             this, [this](const ProfileHeaderUpdatedEvent& event) { headers.append(event); });
-        GlobalEventDispatcher::Dispatcher().AddListener<ProfileDataUpdatedEvent>(
-            this, [this](const ProfileDataUpdatedEvent&) { ++redraws; });
+    }
+
+    /// Whether the headers were last told to show nobody.
+    bool HeadersShowNobody() const {
+        return !headers.isEmpty() && headers.back().model.profileViewModel.Id.isEmpty();
     }
 
     /// Who has no profile: nothing that names one, in no edition.
@@ -42,7 +45,6 @@ protected:
     std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
     SingletonRef<ProfileManager> profiles = ProfileManager::Create();
     QList<ProfileHeaderUpdatedEvent> headers;
-    int redraws = 0;
 };
 
 TEST_F(ProfileManagerTest, LoadsTheOwnProfileWithItsListsAndRemembersWhoItIs) {
@@ -175,7 +177,7 @@ TEST_F(ProfileManagerTest, AnotherUsersSignInLeavesNothingOfTheProfileBefore) {
     // As when a guest signs in to an account: no sign-out between the two.
     SignInAs("FoilFinder");
     ExpectNoProfile();
-    EXPECT_EQ(redraws, 1) << "the bar shows nobody";
+    EXPECT_TRUE(HeadersShowNobody());
     sandbox.FailNext(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
     ExpectProblem("Something went wrong when fetching profile");
     AllowProblem("Server returned null data on Profile find_one");
@@ -188,7 +190,8 @@ TEST_F(ProfileManagerTest, AnotherUsersSignInLeavesNothingOfTheProfileBefore) {
     ExpectNoProfile();
     EXPECT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
     EXPECT_EQ(profiles->Current()->Username(), "FoilFinder");
-    EXPECT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers.size(), 2);
+    EXPECT_EQ(headers.back().model.profileViewModel.Username(), "FoilFinder");
 }
 
 TEST_F(ProfileManagerTest, ASignOutEndsTheProfileAndTheViewsSeenThroughIt) {
@@ -199,7 +202,7 @@ TEST_F(ProfileManagerTest, ASignOutEndsTheProfileAndTheViewsSeenThroughIt) {
 
     const Task<> signedOut = AuthorizationManager::Instance()->LogOutCurrentUser();
     ExpectNoProfile();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_TRUE(HeadersShowNobody());
     SignInAsGuest();
     ASSERT_TRUE(signedOut.IsCompleted());
     ASSERT_TRUE(Await(profiles->FetchBundleCurrentProfile()));

@@ -54,8 +54,8 @@ public:
         FIELD(std::optional<NotificationSettingsDTO>, NotificationSettingsDto, "notification_preference");
     };
 
-    /// The main back end's envelope: its "status", and a refusal's "error" as the server's error record, which
-    /// the request pipeline reads for an expired token or maintenance as in every answer.
+    /// The main back end's envelope: its "status", and a refusal's "error" as the server's error record,
+    /// which the request pipeline reads for an expired token or maintenance as in every answer.
     struct UpdateSettingsResponse : Response<> {
         struct UpdateSettingsCountData {
             RECORD(UpdateSettingsCountData);

@@ -66,7 +66,7 @@ void ProfileManager::Forget() {
     profileId.clear();
     currentPreferences = nullptr;
     otherUserProfileViewCache.Clear();
-    GlobalEventDispatcher::Dispatcher().Dispatch(ProfileDataUpdatedEvent());
+    SetProfileHeader(ProfileViewModel());
 }
 
 Task<bool> ProfileManager::FetchBundleCurrentProfile() {
