@@ -9,7 +9,17 @@ namespace Vexlin::Testing {
 namespace {
 
 using Login::LoginNavigationHandler;
-using GuestGate = Journey;
+
+struct GuestGate : Journey {
+    /// From the guest's gate to a filled-in sign-in of the demo account.
+    void OpenTheSignInFromTheGate() {
+        EXPECT_TRUE(LoginNavigationHandler::ShowGuestPopup("attempt_to_go_to_trade_section"));
+        Tap(Term("Common/Continue"));
+        Tap(Term("Login/HAVE_ACCOUNT"));
+        Type("Username", "DemoCollector");
+        Type("Password", "Collect2026");
+    }
+};
 
 TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     LaunchAsGuest();
@@ -79,12 +89,8 @@ TEST_F(GuestGate, ASignInWhoseProfileFailsLeavesNothingOfTheGuestAndLeadsBackToT
     LaunchAsGuest();
     WaitFor(Term("Common/Guest"));
     const QString guestId = Profile::ProfileManager::Instance()->ProfileId();
-    EXPECT_TRUE(LoginNavigationHandler::ShowGuestPopup("attempt_to_go_to_trade_section"));
-    Tap(Term("Common/Continue"));
-    Tap(Term("Login/HAVE_ACCOUNT"));
-    Type("Username", "DemoCollector");
-    Type("Password", "Collect2026");
     const int before = Requests().back().id;
+    OpenTheSignInFromTheGate();
     sandbox.FailNext(Profile::ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
     AllowErrorLines();
     Tap("SignIn");
@@ -103,11 +109,7 @@ TEST_F(GuestGate, ASignInWhoseProfileFailsLeavesNothingOfTheGuestAndLeadsBackToT
     Screenshot("guest-gate/without-profile");
     EXPECT_FALSE(Sees(Term("Common/Guest")));
     EXPECT_FALSE(Sees(Term("Social/FOLLOW")));
-    EXPECT_TRUE(LoginNavigationHandler::ShowGuestPopup("attempt_to_go_to_trade_section"));
-    Tap(Term("Common/Continue"));
-    Tap(Term("Login/HAVE_ACCOUNT"));
-    Type("Username", "DemoCollector");
-    Type("Password", "Collect2026");
+    OpenTheSignInFromTheGate();
     Tap("SignIn");
     WaitFor("DEMOCOLLECTOR");
     WaitFor(Term("Home/PULL_TO_REFRESH"));
