@@ -113,7 +113,7 @@ TEST(SeedTexts, APatternWordsItsPartsAndLeavesOtherTextsAlone) {
          "Tu alineación se bloquea en cuanto caiga el disco."},
         {"Your lineup locks once {1} is here.", Language::German,
          "Deine Aufstellung wird gesperrt, sobald {1} is here."},
-        {R"({"title":"Rookie"})", Language::German, R"({"title":"Neuer"})"},
+        {R"({"title":"Rookie"})", Language::German, R"({"title":"Neuling"})"},
         {"Open a pack", Language::English, "Open a pack"},
         {"Selling my spare foils", Language::German, "Selling my spare foils"},
         {"Base", Language::Spanish, "Base"},
