@@ -1,3 +1,6 @@
+#include "core/assets/TextureManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
 #include "core/localization/I2Loc.h"
 #include "engine/records/Json.h"
 #include "engine/time/Clock.h"
@@ -37,6 +40,10 @@ protected:
     void SetUp() override {
         ServerTest::SetUp();
         SignInAs();
+        // The module shows its season's picture.
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+        Await(TextureManager::Create()->StartupAsync());
     }
 
     void Create() {

@@ -26,18 +26,16 @@ FeatureState StateOf(const QString& feature) {
 // ------------------------------------------------------------------------------------------------
 
 bool ProgressionsProfileModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
-    view->ShowLoading();
+    view->ShowLoadingScreen();
     switch (StateOf(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS)) {
     case FeatureState::On:
         FetchProgression(model ? model->Id : QString());
         return true;
     case FeatureState::TempOff:
-        view->OnPurchasePass = {};
-        view->OnNavigate = {};
-        view->ShowNoData();
+        ShowNoSeason();
         return true;
     default:
-        view->HideLoading();
+        view->HideLoadingScreen();
         return false;
     }
 }
@@ -51,9 +49,14 @@ Task<> ProgressionsProfileModule::FetchProgression(QString profileId) {
                                              {this, &ProgressionsProfileModule::NavigateToProgressions});
     if (progressionModel && !progressionModel->IsEndedSeason()) {
         view->SetProgressionTimer(progressionModel->TimeUntilEnded,
-                                  OwnedCallback<>(this, &ProgressionsProfileModule::RefreshOwn));
+                                  {this, &ProgressionsProfileModule::RefreshOwn});
     }
-    view->HideLoading();
+    view->HideLoadingScreen();
+}
+
+Task<> ProgressionsProfileModule::ShowNoSeason() {
+    co_await view->SetProgressionSummaryData(nullptr, {}, {});
+    view->HideLoadingScreen();
 }
 
 void ProgressionsProfileModule::RefreshOwn() {
