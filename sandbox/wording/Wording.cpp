@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace Vexlin::Sandbox {
 namespace {
 
@@ -108,6 +110,19 @@ const Table& TheTable() {
     return table;
 }
 
+/// Members whose values are never worded: ids and keys, which the app matches and sends back; the English
+/// column of a label that carries its own translations; what the back end matches a search against; and what
+/// collectors wrote themselves (their names, comments, posts and notes), which reads as they wrote it and goes
+/// back to the back end as it is stored.
+bool KeptAsItIs(std::string_view key) {
+    static constexpr std::string_view Written[] = {
+        "EN", "user_name", "fan_name", "comment", "post_text", "notes", "search_fields",
+    };
+    const auto endsWith = [&](std::string_view end) { return key.ends_with(end); };
+    return key == "id" || key == "key" || endsWith("_id") || endsWith("_ids") || endsWith("_key") || endsWith("KEY") ||
+           key == "OPTION" || std::ranges::find(Written, key) != std::end(Written);
+}
+
 void RewordValue(Json& value, Language language) {
     if (value.is_string()) {
         const boost::json::string& text = value.get_string();
@@ -117,8 +132,14 @@ void RewordValue(Json& value, Language language) {
             value = ToJson(worded);
         }
     } else if (value.is_object()) {
+        // A record that a collector owns, such as a curated collection, is theirs as they named it.
+        if (value.get_object().contains("owner_profile_id")) {
+            return;
+        }
         for (auto& [key, member] : value.get_object()) {
-            RewordValue(member, language);
+            if (!KeptAsItIs(key)) {
+                RewordValue(member, language);
+            }
         }
     } else if (value.is_array()) {
         for (Json& item : value.get_array()) {
