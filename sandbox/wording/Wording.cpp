@@ -112,15 +112,15 @@ const Table& TheTable() {
 
 /// Members whose values are never worded: ids and keys, which the app matches and sends back; the English
 /// column of a label that carries its own translations; what the back end matches a search against; and what
-/// collectors wrote themselves (their names, comments, posts and notes), which reads as they wrote it and goes
-/// back to the back end as it is stored.
+/// collectors wrote themselves (their names, comments, posts and notes), which reads as they wrote it and
+/// goes back to the back end as it is stored.
 bool KeptAsItIs(std::string_view key) {
     static constexpr std::string_view Written[] = {
         "EN", "user_name", "fan_name", "comment", "post_text", "notes", "search_fields",
     };
     const auto endsWith = [&](std::string_view end) { return key.ends_with(end); };
-    return key == "id" || key == "key" || endsWith("_id") || endsWith("_ids") || endsWith("_key") || endsWith("KEY") ||
-           key == "OPTION" || std::ranges::find(Written, key) != std::end(Written);
+    return key == "id" || key == "key" || endsWith("_id") || endsWith("_ids") || endsWith("_key") ||
+           endsWith("KEY") || key == "OPTION" || std::ranges::find(Written, key) != std::end(Written);
 }
 
 void RewordValue(Json& value, Language language) {

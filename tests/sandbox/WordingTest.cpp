@@ -87,10 +87,12 @@ TEST_F(Wording, WhatACollectorWroteReadsAsTheyWroteIt) {
     ASSERT_EQ(created.status, 200) << created.body.toStdString();
     const QString id = created.TextAt("/data/curated_collections/0/id");
     EXPECT_EQ(created.At("/data/curated_collections/0/name"), "Favourites");
-    ASSERT_EQ(client.Post("social://collector_timelines", {{"post_text", "Welcome, collectors!"}}).status, 200);
+    ASSERT_EQ(client.Post("social://collector_timelines", {{"post_text", "Welcome, collectors!"}}).status,
+              200);
 
     const QByteArray timeline =
-        client.Post("social://collector_timelines/find", {{"profile_id", client.profileId.toStdString()}}).body;
+        client.Post("social://collector_timelines/find", {{"profile_id", client.profileId.toStdString()}})
+            .body;
     EXPECT_TRUE(timeline.contains("Welcome, collectors!")) << timeline.toStdString();
     EXPECT_FALSE(timeline.contains("Willkommen, Sammler!"));
     // An edit that sends the name back as it was read keeps the stored name.
