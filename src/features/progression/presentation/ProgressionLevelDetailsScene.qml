@@ -67,7 +67,8 @@ Canvas {
         spacing: Theme.gap
 
         Item {
-            implicitHeight: 200
+            // The level in progress stands with its bar and points, so the picture grows to hold them.
+            implicitHeight: current.visible ? Math.max(200, current.implicitHeight + Theme.gap * 2) : 200
             Layout.fillWidth: true
 
             RawImage { id: picture; objectName: "DetailSeasonImage"; anchors.fill: parent; radius: Theme.radius; color: "#00ffffff"; fit: RawImage.Cover; opacity: 0.45 }
@@ -167,7 +168,7 @@ Canvas {
                     color: Theme.danger
 
                     RoosterItem { id: rooster; numberText: count }
-                    Label { id: count; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
+                    Label { id: count; objectName: "DetailClaimCount"; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
                 }
             }
         }

@@ -13,7 +13,7 @@ Item {
         loadingScreen: refreshing
         view: seasonView
         tooltipBlueprint: endedSeasonTip
-        tooltipDisplaySettings: TooltipDisplaySettings { closeModes: [Tooltip.TapAnywhere, Tooltip.Button] }
+        tooltipDisplaySettings: TooltipDisplaySettings { closeModes: [Tooltip.TapAnywhere] }
         trackerTooltipData: TrackerTooltipData { showTail: true; blockInput: false }
     }
     LoadingScreenController { id: refreshing; loadScreenArea: tab }
