@@ -46,9 +46,7 @@ TEST_F(Startup, AStoredSessionThatIsNoLongerRenewedLeadsToTheSignIn) {
     Screenshot("startup/session-not-renewed");
     Tap(Term("Common/Ok"));
     WaitFor(Term("Login/SIGN_IN_TITLE"));
-    Type("Username", "DemoCollector");
-    Type("Password", "Collect2026");
-    Tap("SignIn");
+    SignInThroughTheForm();
     WaitFor("DemoCollector");
     WaitUntilTrue("start-up has ended", [] { return StartupProgress::IsStarted; });
 }
