@@ -101,6 +101,22 @@ TEST_F(Wording, WhatACollectorWroteReadsAsTheyWroteIt) {
     EXPECT_EQ(updated.At("/data/name"), "Favourites") << updated.body.toStdString();
 }
 
+TEST_F(Wording, ASearchFindsTheTitlesAsTheCollectorReadsThem) {
+    SignIn("German", "German");
+    const auto titled = [&](const char* term) {
+        return client.Post("articles://articles/for_profile",
+                           {{"filter_fields", {{"title", {{"like", term}}}}}});
+    };
+    for (const char* term : {"neue saison", "new season"}) {
+        SCOPED_TRACE(term);
+        const auto found = titled(term);
+        ASSERT_EQ(found.status, 200) << found.body.toStdString();
+        EXPECT_EQ(found.At("/data/articles").as_array().size(), 1u) << found.body.toStdString();
+        EXPECT_EQ(found.TextAt("/data/articles/0/title"), "Die neue Saison ist da");
+    }
+    EXPECT_TRUE(titled("Quidditch").At("/data/articles").as_array().empty());
+}
+
 TEST(SeedTexts, IdsKeysAndWhatUsersWroteAreNotWorded) {
     boost::json::value answer = boost::json::parse(R"({
         "name": "Open a pack", "id": "Open", "key": "Collect", "journey_id": "Spin", "card_ids": ["Cup"],
