@@ -158,10 +158,10 @@ const Table& TheTable() {
     return table;
 }
 
-/// Members whose values are never worded: ids and keys, which the app matches and sends back; the English
-/// column of a label that carries its own translations; what the back end matches a search against; and what
-/// collectors wrote themselves (their names, comments, posts and notes), which reads as they wrote it and
-/// goes back to the back end as it is stored.
+/// Members whose values are never worded: ids and keys, which the app matches and sends back; the columns of
+/// a label that carries its own translations; what the back end matches a search against; and what collectors
+/// wrote themselves (their names, comments, posts and notes), which reads as they wrote it and goes back to
+/// the back end as it is stored.
 bool KeptAsItIs(std::string_view key) {
     if (key.empty()) {
         return false;
@@ -178,6 +178,10 @@ bool KeptAsItIs(std::string_view key) {
         return key.ends_with("KEY");
     case 'N':
         return key == "EN" || key == "OPTION";
+    case 'E':
+        return key == "DE";
+    case 'S':
+        return key == "ES";
     case 'e':
         return key == "user_name" || key == "fan_name";
     case 't':

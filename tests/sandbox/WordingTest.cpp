@@ -131,6 +131,11 @@ TEST(SeedTexts, IdsKeysAndWhatUsersWroteAreNotWorded) {
         "user_name": "Champion", "comment": "Open", "post_text": "Welcome, collectors!", "notes": "Rookie",
         "curated_collections": [{"owner_profile_id": "p", "name": "Favourites"}], "search_fields": ["Preview"],
         "steps": [{"title": "Neuling", "tier": {"name": "Pokal"}}]})")));
+
+    // A label's German column reads "Team" as the English does; a Spanish reader still gets it as it is.
+    boost::json::value label = boost::json::parse(R"({"EN": "Team", "DE": "Team", "ES": "Equipo"})");
+    Sandbox::Reword(label, Sandbox::Language::Spanish);
+    EXPECT_EQ(boost::json::serialize(label), R"({"EN":"Team","DE":"Team","ES":"Equipo"})");
 }
 
 TEST(SeedTexts, EveryTranslationKeepsThePartsThatVary) {
