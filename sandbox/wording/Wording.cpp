@@ -28,6 +28,7 @@ struct Pattern {
     QString suffix;
     std::string prefixUtf8; ///< The same, to pass over the texts of an answer before they are decoded.
     std::string suffixUtf8;
+    qsizetype fixedLength = 0; ///< How much of the text does not vary.
     const SeedText* text;
 };
 
@@ -46,7 +47,12 @@ public:
         for (const SeedText& text : SeedTexts()) {
             const QString english = QString::fromUtf8(text.english);
             if (english.contains(Placeholder())) {
-                patterns.push_back(PatternOf(english, text));
+                // The pattern with more fixed text is tried first: "Slipstream set award" is a set's award,
+                // which "{0} {1} award" would read as the award of a wave called "set".
+                Pattern pattern = PatternOf(english, text);
+                const auto place = std::ranges::upper_bound(patterns, pattern.fixedLength, std::greater(),
+                                                            &Pattern::fixedLength);
+                patterns.insert(place, std::move(pattern));
             } else {
                 exact.insert(english, &text);
                 exactUtf8.emplace(text.english, &text);
@@ -129,6 +135,7 @@ private:
         qsizetype from = 0;
         for (const QRegularExpressionMatch& part : Placeholder().globalMatch(english)) {
             const QString literal = english.mid(from, part.capturedStart() - from);
+            pattern.fixedLength += literal.size();
             if (pattern.placeholders.isEmpty()) {
                 pattern.prefix = literal;
             }
@@ -137,6 +144,7 @@ private:
             from = part.capturedEnd();
         }
         pattern.suffix = english.mid(from);
+        pattern.fixedLength += pattern.suffix.size();
         pattern.prefixUtf8 = pattern.prefix.toStdString();
         pattern.suffixUtf8 = pattern.suffix.toStdString();
         expression += QRegularExpression::escape(pattern.suffix) + "$";

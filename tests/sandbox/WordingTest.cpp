@@ -167,6 +167,8 @@ TEST(SeedTexts, APatternWordsItsPartsAndLeavesOtherTextsAlone) {
         const char* worded;
     } cases[] = {
         {"Contest Week 12", Language::German, "Wettbewerbswoche 12"},
+        {"Slipstream set award", Language::German, "Slipstream: Set-Auszeichnung"},
+        {"Slipstream Wave 2 award", Language::Spanish, "Premio Slipstream Oleada 2"},
         {"Your lineup locks once the puck drops.", Language::Spanish,
          "Tu alineación se bloquea en cuanto caiga el disco."},
         {"Your lineup locks once {1} is here.", Language::German,
