@@ -39,13 +39,22 @@ void StoreUnlessEmpty(auto& record, const QString& value) {
     }
 }
 
-/// Takes the tokens of a sign-in or registration, or shows why there are none.
+/// Takes the tokens of a sign-in or registration, or shows why there are none. Tokens of another profile than
+/// the one signed in, as when a guest signs in to an account, end that profile's session first.
 AuthResult AdoptTokens(const JwtResponse& answer) {
     if (answer && answer->Error) {
         AuthorizationManager::HandleAuthError(*answer->Error);
         return {false, answer->Error};
     }
-    return {answer && AuthorizationManager::UpdateJwt(answer->Data, true), {}};
+    const QString previous = p_DrovelProfileId.Value();
+    if (!answer || !AuthorizationManager::UpdateJwt(answer->Data, true)) {
+        return {false, {}};
+    }
+    if (!previous.isEmpty() && previous != p_DrovelProfileId.Value()) {
+        VELog::Log("Signed in as another profile: the session before it has ended");
+        AuthorizationManager::SignedOut.RaiseGuarded();
+    }
+    return {true, {}};
 }
 
 Task<bool> FetchProfileAndPreferences() {

@@ -33,7 +33,8 @@ public:
     /// Raised after a sign-in or registration, once the profile has been asked for; not for a restored
     /// session.
     static inline Event<> SignedIn;
-    /// Raised when the tokens have been cleared.
+    /// Raised when a user's session has ended: at sign-out, and at a sign-in of another user, before that
+    /// user's profile is asked for.
     static inline Event<> SignedOut;
 
     // The tokens in memory. Never log them.

@@ -2,12 +2,16 @@
 
 #include "engine/geometry/QtAnchors.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Vexlin {
 
 LinearLayoutGroup::LinearLayoutGroup(Axis direction, QQuickItem* parent)
     : LayoutGroup(parent), direction(direction) {
-    for (const auto signal : {&LinearLayoutGroup::spacingChanged, &LinearLayoutGroup::expandWidthChanged,
-                              &LinearLayoutGroup::expandHeightChanged}) {
+    for (const auto signal :
+         {&LinearLayoutGroup::spacingChanged, &LinearLayoutGroup::expandWidthChanged,
+          &LinearLayoutGroup::expandHeightChanged, &LinearLayoutGroup::reverseArrangementChanged}) {
         connect(this, signal, this, &LayoutGroup::SetDirty);
     }
 }
@@ -57,12 +61,17 @@ void LinearLayoutGroup::ArrangeAlong() {
     const float perFlexible = total.flexible > 0 ? surplus / total.flexible : 0;
 
     float position = StartPadding(direction) + (total.flexible > 0 ? 0 : surplus * AlignmentOn(direction));
-    for (QQuickItem* child : LaidOutChildren()) {
+    const auto place = [&](QQuickItem* child) {
         const LayoutSizes sizes = ChildSizes(child, direction);
         const float size =
             std::lerp(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * perFlexible;
         SetChildAlongAxis(child, direction, position, size);
         position += size + Spacing();
+    };
+    if (ReverseArrangement()) {
+        std::ranges::for_each(LaidOutChildren() | std::views::reverse, place);
+    } else {
+        std::ranges::for_each(LaidOutChildren(), place);
     }
 }
 

@@ -15,6 +15,8 @@ public:
     /// Treats every child as flexible in that direction. Across the line, this fills the group.
     OBSERVABLE(bool, expandWidth, ExpandWidth, false);
     OBSERVABLE(bool, expandHeight, ExpandHeight, false);
+    /// Lays the children out from the last to the first, so that one that joins the line later comes first.
+    OBSERVABLE(bool, reverseArrangement, ReverseArrangement, false);
 
 protected:
     LinearLayoutGroup(Axis direction, QQuickItem* parent);

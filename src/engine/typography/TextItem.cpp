@@ -101,7 +101,9 @@ QSGNode* TextItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         return nullptr;
     }
     auto* const node = new TextNode(*this, ContentOrigin());
-    node->Add(layout.Pieces(), GetColor(), Tint());
+    // A material gives the face its colour in place of the text's own, so that a look can swap it.
+    const Ref<Material> face = GetMaterial();
+    node->Add(layout.Pieces(), face ? face->MainColor() : GetColor(), Tint());
     return node;
 }
 

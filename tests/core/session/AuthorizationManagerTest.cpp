@@ -11,8 +11,12 @@
 namespace Vexlin::Testing {
 namespace {
 
-class AuthorizationManagerTest : public SessionTest {
+class AuthorizationManagerTest : public SessionTest, public LifetimeOwner {
 protected:
+    AuthorizationManagerTest() {
+        AuthorizationManager::SignedOut.Add(this, [this] { around->calls.append("signed out"); });
+    }
+
     /// Forgets all that is not stored, and starts up.
     Task<bool> Restart() {
         AuthorizationManager::SetJwt({});
@@ -76,7 +80,7 @@ TEST_F(AuthorizationManagerTest, ASessionThatRanOutIsEndedAndStartUpWaitsForTheN
     EXPECT_FALSE(NorkaPlayerPrefs::p_DrovelRefreshToken.Exists() || around->showsServerErrors ||
                  startup.IsCompleted());
     around->confirm();
-    EXPECT_EQ(around->TakeCalls(), "sign-in screen");
+    EXPECT_EQ(around->TakeCalls(), "signed out sign-in screen");
     SignInAs();
     EXPECT_TRUE(startup.Result());
     EXPECT_FALSE(session->HasJwtExpired);
@@ -102,6 +106,20 @@ TEST_F(AuthorizationManagerTest, EachRefusedSignInShowsOnePopupAndReleasesNobody
     EXPECT_FALSE(flow.IsCompleted());
     EXPECT_EQ(sandbox.Requests("auth://auth/signin").at(0).Json().at("app_lang"),
               Device::Language().toStdString().c_str());
+}
+
+TEST_F(AuthorizationManagerTest, ASignInAsAnotherProfileEndsTheSessionBeforeIt) {
+    SignInAsGuest();
+    EXPECT_EQ(around->TakeCalls(), "profile preferences");
+    SignInAs("DemoCollector");
+    EXPECT_EQ(around->TakeCalls(), "signed out profile preferences");
+    SignInAs("DemoCollector");
+    EXPECT_EQ(around->TakeCalls(), "profile preferences");
+    const Task<> signedOut = session->LogOutCurrentUser();
+    EXPECT_EQ(around->TakeCalls(), "signed out");
+    SignInAs("FoilFinder");
+    EXPECT_EQ(around->TakeCalls(), "profile preferences");
+    EXPECT_TRUE(signedOut.IsCompleted());
 }
 
 TEST_F(AuthorizationManagerTest, ASignInSendsItsIdentityAndWaitsHalfAMinuteForTheAnswer) {
@@ -137,7 +155,9 @@ TEST_F(AuthorizationManagerTest, AGuestBecomesAnAccountAndKeepsItsProfile) {
     request.AccessToken = "provider-token";
     request.Email = "new@example.test";
     request.AgeVerification = true;
+    around->calls.clear();
     EXPECT_TRUE(Await(session->RegisterUser(request)).Success);
+    EXPECT_EQ(around->TakeCalls(), "profile preferences") << "the guest's session goes on as the account";
 
     EXPECT_TRUE(sandbox.Requests("auth://auth/register_user").at(0).body.contains("access_token"));
     EXPECT_EQ(NorkaPlayerPrefs::p_DrovelProfileId.Value(), guestId);

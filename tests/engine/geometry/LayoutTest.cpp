@@ -25,6 +25,12 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftAndSkipsInactiveChildrenAndBackgrounds) {
     EXPECT_EQ(PlaceOf("row"), Rect(0, 0, 490, 80));
     EXPECT_EQ(PlaceOf("narrow"), Rect(20, 20, 140, 40));
     EXPECT_EQ(PlaceOf("wide"), Rect(170, 20, 300, 40));
+
+    // Reversed, the last child leads and each keeps its size.
+    Named("row")->Item()->setProperty("reverseArrangement", true);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("wide"), Rect(20, 20, 300, 40));
+    EXPECT_EQ(PlaceOf("narrow"), Rect(330, 20, 140, 40));
 }
 
 TEST_F(LayoutTest, AColumnStretchesItsChildrenUnlessTheyPlaceThemselves) {

@@ -95,6 +95,22 @@ TEST_F(PushNotifications, TheSwitchesGoToTheServerAsTheyAreAllowedUnderTheirPare
     EXPECT_EQ(SentFlags(), "00000000");
 }
 
+TEST_F(PushNotifications, ARefusedWriteIsReadAsTheServersErrorAndAnExpiredTokenIsRenewedFirst) {
+    const auto stored = [this] { return Await(Service::Instance()->GetSettings()).value(); };
+    sandbox.ExpireToken();
+    Await(Service::Instance()->UpdateSettings(true, false, false, false, false, false, false, false));
+    EXPECT_EQ(sandbox.Requests(Service::UPDATE_SETTINGS_ENDPOINT).size(), 2u);
+    EXPECT_TRUE(stored().TradeReceived);
+    EXPECT_FALSE(stored().MailReceived);
+
+    // Any other refusal changes nothing on either side, and only the log tells of it.
+    sandbox.FailNext(Service::UPDATE_SETTINGS_ENDPOINT, 403, 10001);
+    Await(Service::Instance()->UpdateSettings(false, false, false, false, false, false, true, false));
+    EXPECT_TRUE(WasLogged("update_settings was refused: code=10001"));
+    EXPECT_TRUE(stored().TradeReceived);
+    EXPECT_FALSE(stored().MailReceived);
+}
+
 TEST_F(PushNotifications, AnUnregisteredTokenIsKeptForTheNextStartAndClearedOnceTheServerTakesIt) {
     sandbox.FailNext(Service::REGISTER_ENDPOINT, 500, 10000, 2);
     EXPECT_FALSE(Await(manager->RegisterToken("first-token")));

@@ -1,6 +1,7 @@
 #include "features/profile/business/ProfileManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "features/profile/business/ProfileEvents.h"
 #include "tests/core/session/SessionTest.h"
 
@@ -17,6 +18,20 @@ protected:
         SessionPorts::Popups = around;
         GlobalEventDispatcher::Dispatcher().AddListener<ProfileHeaderUpdatedEvent>(
             this, [this](const ProfileHeaderUpdatedEvent& event) { headers.append(event); });
+    }
+
+    /// Whether the headers were last told to show nobody.
+    bool HeadersShowNobody() const {
+        return !headers.isEmpty() && headers.back().model.profileViewModel.Id.isEmpty();
+    }
+
+    /// Who has no profile: nothing that names one, in no edition.
+    void ExpectNoProfile() {
+        EXPECT_FALSE(profiles->Current());
+        EXPECT_EQ(profiles->ProfileId(), "");
+        for (const GameConfig::AppName edition : GameConfig::SupportedApps()) {
+            EXPECT_FALSE(profiles->HasProfileForApp(edition)) << static_cast<int>(edition);
+        }
     }
 
     /// Signs in and loads the own profile, as a sign-in does.
@@ -148,6 +163,51 @@ TEST_F(ProfileManagerTest, AMissingProfileShowsTheServerErrorAndFailsStartUp) {
     EXPECT_FALSE(Await(profiles->StartupAsync()));
     EXPECT_EQ(around->popups, QStringList{"server error"});
     EXPECT_FALSE(profiles->Current());
+}
+
+TEST_F(ProfileManagerTest, AnotherUsersSignInLeavesNothingOfTheProfileBefore) {
+    SignInAndLoad();
+    sandbox.AnswerNext(ProfileService::FETCH_ASSOCIATED_PROFILES_EP,
+                       boost::json::parse(R"({"status":200,"data":{"halcyra":{"id":"h"}}})"));
+    ASSERT_TRUE(Await(profiles->FetchAssociatedProfiles()));
+    sandbox.HoldNext(ProfileService::FETCH_PROFILE_ENDPOINT);
+    const Task<bool> lateRefresh = profiles->RefreshCurrentProfile();
+    StepUntilHeld();
+
+    // As when a guest signs in to an account: no sign-out between the two.
+    SignInAs("FoilFinder");
+    ExpectNoProfile();
+    EXPECT_TRUE(HeadersShowNobody());
+    sandbox.FailNext(ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    ExpectProblem("Something went wrong when fetching profile");
+    AllowProblem("Server returned null data on Profile find_one");
+    EXPECT_FALSE(Await(profiles->FetchBundleCurrentProfile()));
+    ExpectNoProfile();
+
+    sandbox.ReleaseAnswers();
+    ASSERT_TRUE(StepUntil([&] { return lateRefresh.IsCompleted(); }));
+    EXPECT_FALSE(lateRefresh.Result());
+    ExpectNoProfile();
+    EXPECT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
+    EXPECT_EQ(profiles->Current()->Username(), "FoilFinder");
+    EXPECT_EQ(headers.size(), 2);
+    EXPECT_EQ(headers.back().model.profileViewModel.Username(), "FoilFinder");
+}
+
+TEST_F(ProfileManagerTest, ASignOutEndsTheProfileAndTheViewsSeenThroughIt) {
+    SignInAndLoad();
+    const QString followed = "foilfinder-zezezuve";
+    const auto fetches = [&] { return sandbox.Requests(ProfileService::FETCH_PROFILE_WITH_STATUS).size(); };
+    EXPECT_TRUE(Await(profiles->GetProfileWithId(followed)).Following);
+
+    const Task<> signedOut = AuthorizationManager::Instance()->LogOutCurrentUser();
+    ExpectNoProfile();
+    EXPECT_TRUE(HeadersShowNobody());
+    SignInAsGuest();
+    ASSERT_TRUE(signedOut.IsCompleted());
+    ASSERT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
+    EXPECT_FALSE(Await(profiles->GetProfileWithId(followed)).Following) << "the guest follows nobody";
+    EXPECT_EQ(fetches(), 2u);
 }
 
 TEST_F(ProfileManagerTest, ARefreshThatMustComeAsksAgainQuietlyUntilAnAnswerComes) {

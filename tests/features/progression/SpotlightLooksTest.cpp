@@ -1,7 +1,6 @@
 #include "features/progression/presentation/ProgressionSpotlightView.h"
 
-#include "engine/records/Json.h"
-#include "tests/support/engine/EngineTest.h"
+#include "tests/features/progression/ViewTemplateTest.h"
 
 namespace Vexlin::Progression {
 namespace {
@@ -25,26 +24,17 @@ ProgressionModelPtr Season(int current, const QString& extra) {
                              .arg(current * 100)
                              .arg(current * 100 + 100)
                              .arg(extra, current < 3 ? R"("redeemable":{"coins":5},)" : "");
-    return std::make_shared<ProgressionModel>(FromJson<ProgressionInstanceDTO>(json.toUtf8()));
+    return SeasonFrom(json);
 }
 
-class SpotlightLooksTest : public Testing::EngineTest {
+class SpotlightLooksTest : public ViewTemplateTest<ProgressionSpotlightView> {
 protected:
-    void SetUp() override {
-        root = Instantiate<SceneObject>("ProgressionSpotlightPanel {}");
-        view = root->GetComponent<ProgressionSpotlightView>();
-        ASSERT_TRUE(view);
-    }
+    void SetUp() override { Build("ProgressionSpotlightPanel {}"); }
 
     void Draw(const ProgressionModelPtr& season) {
         view->SetProgressionSummaryData(season, {}, {});
         StepFrames(1);
     }
-
-    bool Shown(const char* name) const { return root->FindDescendant(name)->IsActiveInTree(); }
-
-    Ref<SceneObject> root;
-    Ref<ProgressionSpotlightView> view;
 };
 
 TEST_F(SpotlightLooksTest, TheLooksFollowThePassTheBonusLevelAndAFinishedSeason) {

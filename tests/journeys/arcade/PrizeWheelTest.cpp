@@ -46,6 +46,11 @@ TEST_F(PrizeWheel, AnAvatarPrizeOpensItsDetails) {
     ASSERT_TRUE(wheel);
     // The sixth prize of every deal is an avatar.
     WaitUntilTrue("the avatar prize", [&] { return wheel->AvatarDefs().contains(5); });
+    // In a slot shaped for cards, the avatar is still a circle.
+    WaitFor("AvatarThumbnail");
+    const Ref<QQuickItem> thumbnail = Find<QQuickItem>("AvatarThumbnail");
+    EXPECT_GT(thumbnail->width(), 0);
+    EXPECT_EQ(thumbnail->width(), thumbnail->height());
     wheel->OnAvatarClicked(wheel->AvatarDefs().value(5));
     WaitFor("AvatarDetailPopup");
     WaitFor("AvatarPicture");

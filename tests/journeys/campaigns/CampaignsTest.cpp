@@ -1,4 +1,6 @@
+#include "engine/objects/Engine.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
+#include "tests/support/app/Sight.h"
 
 namespace Vexlin {
 namespace {
@@ -52,6 +54,14 @@ TEST_F(Campaigns, TheHubListsJoinedCampaignsFirstAndOpensTheirJourneys) {
     Screenshot("campaigns/journey");
     ScrollTo("ClaimObjective", "JourneyPage");
     Screenshot("campaigns/journey-claim");
+    // Scrolled down to the claim, the tiers stay whole in sight above the tier's body.
+    for (int at = 0; at < 3; ++at) {
+        const Ref<QQuickItem> tier = Find<QQuickItem>(Locator("TierButton").Nth(at));
+        const QRectF whole = tier->mapRectToItem(Engine::Stage(), tier->boundingRect());
+        EXPECT_NEAR(Testing::Sight::VisibleRect(tier.Get()).height, whole.height(), 1.0) << "tier " << at + 1;
+    }
+    Tap(Locator("TierButton").Nth(0));
+    WaitFor("Warm up");
 }
 
 TEST_F(Campaigns, ACollectorJoinsOpensAPackClaimsTheObjectiveAndFindsTheJourneyInTheTray) {

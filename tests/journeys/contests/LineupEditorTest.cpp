@@ -1,6 +1,7 @@
 #include "tests/support/app/Journey.h"
 
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include <QQuickItem>
 #include <boost/json/serialize.hpp>
 
 namespace Vexlin {
@@ -35,6 +36,21 @@ TEST_F(LineupEditor, FillsTheNextEmptySlotsAndSavesOntoTheLineupTab) {
     Tap(Testing::Locator("SelectionAdd").In("LineupPicker").Nth(0));
     StepTime(1s);
     Screenshot("contests/lineup-editor-picked");
+    // A slot's boost stays on its own card, clear of the name along the card's bottom.
+    for (int slot = 0; slot < 3; ++slot) {
+        const Testing::Locator in = Testing::Locator("ContestLineupSlot").Nth(slot);
+        const Ref<QQuickItem> card = Find<QQuickItem>(Testing::Locator("SlotCard").In(in));
+        const QRectF bounds = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        for (const char* part : {"HeatBadge", "Boost"}) {
+            if (!Sees(Testing::Locator(part).In(in))) {
+                continue;
+            }
+            const Ref<QQuickItem> mark = Find<QQuickItem>(Testing::Locator(part).In(in));
+            const QRectF rect = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+            EXPECT_TRUE(bounds.contains(rect)) << part << " of slot " << slot;
+            EXPECT_LT(rect.bottom(), bounds.top() + bounds.height() * 0.75) << part << " of slot " << slot;
+        }
+    }
     Tap("ConfirmLineup");
     Tap(Term("Common/Continue"));
     WaitFor("EditLineup");

@@ -18,6 +18,9 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     ASSERT_FALSE(Requests(CraftingService::CRAFTING_FIND_ENDPOINT).empty());
     EXPECT_EQ(CountSeen(Locator("10").In("CraftingRecipe:craft-first-light")), 1)
         << "a single reward's amount is named once";
+    // A requirement of a parallel names it; with nothing more to tell, it offers no info button.
+    EXPECT_TRUE(Sees(Locator("Base").In("CraftingRecipe:craft-first-light")));
+    EXPECT_FALSE(Sees(Locator::Term("Redemption/PARALLEL_INFO").In("CraftingRecipe:craft-first-light")));
 
     // A craft of named cards asks first and sends its cards.
     ScrollTo(Locator("CraftingStart").In("CraftingRecipe:craft-twin-pair"), "CraftingSets");

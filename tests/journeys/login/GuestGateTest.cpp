@@ -2,13 +2,24 @@
 #include "core/session/AuthorizationService.h"
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/data/ProfileService.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin::Testing {
 namespace {
 
 using Login::LoginNavigationHandler;
-using GuestGate = Journey;
+
+struct GuestGate : Journey {
+    /// From the guest's gate to a filled-in sign-in of the demo account.
+    void OpenTheSignInFromTheGate() {
+        EXPECT_TRUE(LoginNavigationHandler::ShowGuestPopup("attempt_to_go_to_trade_section"));
+        Tap(Term("Common/Continue"));
+        Tap(Term("Login/HAVE_ACCOUNT"));
+        Type("Username", "DemoCollector");
+        Type("Password", "Collect2026");
+    }
+};
 
 TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     LaunchAsGuest();
@@ -72,6 +83,47 @@ TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     WaitFor(Term("Profiles/VERIFY_SUCCESS"));
     StepTime(2s);
     EXPECT_FALSE(LoginNavigationHandler::ShowGuestPopup("following_button_clicked_profile"));
+}
+
+TEST_F(GuestGate, ASignInWhoseProfileFailsLeavesNothingOfTheGuestAndLeadsBackToTheSignIn) {
+    LaunchAsGuest();
+    WaitFor(Term("Common/Guest"));
+    const QString guestId = Profile::ProfileManager::Instance()->ProfileId();
+    const int before = Requests().back().id;
+    OpenTheSignInFromTheGate();
+    sandbox.FailNext(Profile::ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    AllowErrorLines();
+    Tap("SignIn");
+    WaitFor(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    StepTime(1s);
+    Screenshot("guest-gate/profile-failed");
+    EXPECT_FALSE(Profile::ProfileManager::CurrentProfile());
+    EXPECT_FALSE(Sees(Term("Common/Guest")));
+
+    // Closed, the sign-in leads to the app without anybody's profile, where the guest's gate leads back.
+    Tap(Term("Common/Ok"));
+    Tap("Close");
+    WaitFor(Term("Home/PULL_TO_REFRESH"));
+    WaitForTheNewScreen();
+    StepTime(3s);
+    Screenshot("guest-gate/without-profile");
+    EXPECT_FALSE(Sees(Term("Common/Guest")));
+    EXPECT_FALSE(Sees(Term("Social/FOLLOW")));
+    OpenTheSignInFromTheGate();
+    Tap("SignIn");
+    WaitFor("DEMOCOLLECTOR");
+    WaitFor(Term("Home/PULL_TO_REFRESH"));
+    EXPECT_EQ(Profile::ProfileManager::Instance()->ProfileId(), "democollector-zezezuve");
+    for (const SandboxRequest& request : Requests()) {
+        if (request.id > before) {
+            EXPECT_FALSE(request.body.contains(guestId) || request.query.contains(guestId))
+                << request.endpoint.toStdString();
+            EXPECT_NE(request.status, 403) << request.endpoint.toStdString();
+        }
+    }
+    WaitForTheNewScreen();
+    StepTime(3s);
+    Screenshot("guest-gate/signed-in-again");
 }
 
 } // namespace

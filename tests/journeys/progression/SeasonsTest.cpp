@@ -1,7 +1,12 @@
+#include "engine/geometry/RectTransform.h"
 #include "features/progression/business/ProgressionManager.h"
+#include "platform/device/Device.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
+
+#include <QRegularExpression>
 
 namespace Vexlin {
 namespace {
@@ -35,6 +40,12 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Screenshot("progression/bar");
     ScrollTo("SpotlightXp", "HomeList");
     EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    EXPECT_EQ(TextOf("SpotlightClaimable"), "2");
+    // The season's picture lies under the module, and the time left stands alone beside its clock.
+    const Ref<TextureFetchAsync> picture = Find<TextureFetchAsync>("HomeModule_Progression");
+    WaitUntilTrue("the season's picture", [&] { return picture->IsTextureValid(); });
+    EXPECT_TRUE(QRegularExpression(R"(^\d+d \d+h$)").match(TextOf("SpotlightEnds")).hasMatch())
+        << TextOf("SpotlightEnds").toStdString();
     Screenshot("progression/spotlight");
 
     Tap(Term("NavMenu/MENU"));
@@ -80,6 +91,36 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_FALSE(Sees("DetailClaim"));
     EXPECT_TRUE(Sees("DetailBuyPass"));
     Screenshot("progression/level-detail");
+
+    // Home counts the one level still to claim.
+    Tap(Term("NavMenu/HOME"));
+    ScrollTo("SpotlightXp", "HomeList");
+    WaitUntilTrue("the count", [&] { return TextOf("SpotlightClaimable") == "1"; });
+}
+
+TEST_F(Seasons, AHomeModuleWhosePictureCannotBeHadShowsItsSeasonAll) {
+    sandbox.FailNext("assets://images/progressions/*", 404, 0, 0);
+    ExpectProblem("images/progressions/season-current.png");
+    LaunchSignedIn("DemoCollector");
+    ScrollTo("SpotlightXp", "HomeList");
+    EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    EXPECT_TRUE(Sees("OpenSeason"));
+    EXPECT_FALSE(Find<TextureFetchAsync>("HomeModule_Progression")->IsTextureValid());
+    Screenshot("progression/spotlight-no-picture");
+}
+
+TEST_F(Seasons, TheEndedSeasonsTipStaysAboveTheLevels) {
+    // German says it at the greatest length.
+    Device::Override().language = "German";
+    LaunchSignedIn("DemoCollector");
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("progressions", DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SeasonLevels");
+    StepTime(2s);
+    WaitFor("TooltipBody");
+    const Rect tip = RectTransform::Of(Find<SceneObject>("TooltipBody"))->ScreenRect();
+    const Rect levels = RectTransform::Of(Find<SceneObject>("SeasonLevels"))->ScreenRect();
+    EXPECT_GE(tip.y, levels.YMax()) << "the tip reaches down over the levels it is about";
+    Screenshot("progression/hub-ended-season-tip-german");
 }
 
 TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
@@ -124,6 +165,45 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     WaitFor("SeasonLevels");
     StepTime(1s);
     EXPECT_EQ(hubFetches(), after);
+}
+
+TEST_F(Seasons, TheBonusLevelsCompletionsAreClaimedOneByOneFromItsDetail) {
+    LaunchSignedIn("DemoCollector");
+    WaitFor("ProgressionHeaderData");
+    // Past the top with the pass: four rounds of the bonus level, one of them claimed.
+    const auto manager = Progression::ProgressionManager::Instance();
+    sandbox.Control("records",
+                    {{"collection", "progression_instances"},
+                     {"record",
+                      {{"id", manager->CurrentMainProgression()->ProgressionInstanceId().toStdString()},
+                       {"accrued_value", 1750 + 4 * 300 + 50},
+                       {"bonus_purchased", true},
+                       {"bonus_claimed_count", 1}}}});
+    OpenHub();
+    ScrollTo(Locator("OpenBonusLevel").In("SeasonLevels"), "SeasonLevels", Direction::Down);
+    Tap(Locator("OpenBonusLevel").In("SeasonLevels"));
+    WaitFor("LevelDetailState");
+    StepTime(1s);
+    EXPECT_EQ(TextOf("LevelDetailState"), Term("Progressions/BONUS_LEVEL_CLAIM"));
+    EXPECT_EQ(TextOf("DetailClaimCount"), "3");
+    Screenshot("progression/bonus-level-detail");
+
+    const auto claims = [&] { return Requests("progressions://progression_instances/claim_bonus_reward"); };
+    for (int left = 2; left >= 0; --left) {
+        SCOPED_TRACE(left);
+        Tap("DetailClaim");
+        WaitUntilTrue("the claim", [&] { return claims().size() == static_cast<size_t>(3 - left); });
+        FinishCelebration();
+        StepTime(1s);
+        if (left > 0) {
+            EXPECT_EQ(TextOf("DetailClaimCount"), QString::number(left));
+        }
+    }
+    EXPECT_FALSE(Sees("DetailClaim"));
+    for (const auto& claim : claims()) {
+        EXPECT_FALSE(claim.Json().as_object().contains("level_definition_id"));
+    }
+    EXPECT_TRUE(Requests("progressions://progression_instances/claim").empty());
 }
 
 TEST_F(Seasons, ALinkToASeasonChoosesItsTabOnce) {
@@ -209,6 +289,12 @@ TEST_F(Seasons, TheHomeModuleOffersThePassInItsPopupOpensTheSeasonsAfreshAndSays
     Tap("OpenSeason");
     WaitFor("SeasonLevels");
     EXPECT_EQ(Analytics().Count("progressions.navigate_from_home"), 1);
+    // The next reward leads there too.
+    Tap(Term("NavMenu/HOME"));
+    ScrollTo("SpotlightRewardOpen", "HomeList");
+    Tap("SpotlightRewardOpen");
+    WaitFor("SeasonLevels");
+    EXPECT_EQ(Analytics().Count("progressions.navigate_from_home"), 2);
 
     // At the last level, with no bonus running for the collector, the module says the season is complete.
     const auto manager = Progression::ProgressionManager::Instance();

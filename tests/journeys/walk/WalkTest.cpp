@@ -171,8 +171,15 @@ TEST_P(Walk, ProfilesTradesCraftingAndTheGames) {
     Visit("crafting2", "25-crafting");
     Visit("fusion", "26-fusion");
     Visit("upgrades", "27-upgrades");
-    Visit("contests", "28-contests");
-    Visit("campaigns", "29-campaigns");
+    if (Visit("contests", "28-contests")) {
+        Visit("contests:lineup:welcome-cup:edit:2", "28-lineup-editor");
+    }
+    if (Visit("campaigns", "29-campaigns")) {
+        Tap(Locator("CampaignHubItem").Nth(0));
+        WaitForTheNewScreen();
+        StepTime(3s);
+        StepThrough("JourneyPage", "29-campaign-journey", 2);
+    }
     Visit("progressions", "30-season");
     Visit("missions", "31-missions");
     Visit("wheel", "32-wheel");

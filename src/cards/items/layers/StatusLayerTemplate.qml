@@ -11,8 +11,12 @@ Item {
     }
     Item {
         id: marks
-        width: soldOut.visible ? soldOut.width : comingSoon.width
-        height: 60
+        width: implicitWidth
+        height: implicitHeight
+        // Measured by the corner's column of marks, which would otherwise take it for empty: the next mark
+        // would crowd it, and the corner's width would leave it out.
+        implicitWidth: soldOut.visible ? soldOut.width : comingSoon.width
+        implicitHeight: 60
         OrderedAttachPanelWidget { key: "top_left"; priority: 0 }
         DisplayableItemStatusView { id: status; soldOutRoot: soldOut; comingSoonRoot: comingSoon }
         StatusTag { id: soldOut; objectName: "SoldOut"; term: "Items/SOLD_OUT"; color: Theme.danger; filled: true }

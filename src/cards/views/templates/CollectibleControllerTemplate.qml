@@ -58,7 +58,7 @@ Item {
             objectName: "TopLeftMarks"
             x: Theme.gapSmall
             y: badgeArea.topCrowded ? topRight.y + topRight.height + Theme.gapTiny : Theme.gapSmall
-            spacing: Theme.gapTiny
+            spacing: Theme.gapSmall
             transformOrigin: Item.TopLeft
             scale: Math.min(1, holder.width / 320)
         }

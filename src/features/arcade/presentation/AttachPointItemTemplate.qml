@@ -28,9 +28,11 @@ SceneObject {
 
         anchors.fill: parent
         radius: width / 2
-        color: Theme.control
+        color: Theme.alpha(Theme.success, Theme.tintOpacity)
+        border.color: Theme.success
+        border.width: Theme.stroke
         visible: false
-        Icon { anchors.centerIn: parent; source: Icons.check; size: Theme.iconLarge; color: Theme.textMuted }
+        Icon { objectName: "PrizeWon"; anchors.centerIn: parent; source: Icons.checkCircle; size: Theme.iconHuge; color: Theme.success }
     }
     RawImage { id: picture; objectName: "PrizePicture"; anchors.centerIn: parent; width: 110; height: 110; fit: RawImage.Contain }
     Item { id: holder; anchors.centerIn: parent; width: 130; height: 182; scale: 0.8 }

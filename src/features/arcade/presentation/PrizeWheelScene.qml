@@ -146,12 +146,13 @@ Canvas {
                         }
                     }
                     // Slot i sits 45 × i degrees clockwise of the pointer, so that turning the disc that far
-                    // the other way brings it under it.
+                    // the other way brings it under it. Its prize stays upright as the disc turns.
                     component Slot: AttachPointItemTemplate {
                         property int place: 0
                         readonly property real radius: disc.width / 2 - width / 2 - Theme.gap
                         x: disc.width / 2 + radius * Math.sin(place * Math.PI / 4) - width / 2
                         y: disc.height / 2 - radius * Math.cos(place * Math.PI / 4) - height / 2
+                        rotation: -disc.rotation
                         prizeImages: [Icons.gem, Icons.coin, Icons.store, Icons.ticket, Icons.avatar, Icons.gift, Icons.crown]
                     }
                     Slot { id: p0; place: 0 }

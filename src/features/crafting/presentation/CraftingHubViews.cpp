@@ -231,8 +231,8 @@ void CraftingItemComponent::InitRequirementsData() {
     inputSummary->Init(entries, true, collectiblesCacheTag);
     const auto progress = craft.Progress();
     numberInputsText.SetText(Format("{0} / {1}", progress.OwnedCount, progress.Required));
-    numberInputsText->SetColor(InputCountColor(progress.OwnedCount, progress.Required, RequirementsMetColor,
-                                               RequirementsNotMetColor));
+    numberInputsText->SetColor(InputCountColor(progress.OwnedCount, progress.Required, requirementsMetColor,
+                                               requirementsNotMetColor));
 }
 
 Task<> CraftingItemComponent::InitRedeemableData() {

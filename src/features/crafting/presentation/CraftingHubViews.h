@@ -113,8 +113,8 @@ private:
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REQUIRED(SceneObject, redeemableRewardExpandPanel);
     AUTHORED_REF(SceneObject, hiddenReward);
-    AUTHORED(QColor, RequirementsMetColor, UnsetColor);
-    AUTHORED(QColor, RequirementsNotMetColor, UnsetColor);
+    AUTHORED(QColor, requirementsMetColor, UnsetColor);
+    AUTHORED(QColor, requirementsNotMetColor, UnsetColor);
     AUTHORED_REQUIRED(TextItem, requirementHeaderText);
     AUTHORED_REQUIRED(TextItem, rewardHeaderText);
 

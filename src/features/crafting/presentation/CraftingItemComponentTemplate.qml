@@ -41,6 +41,8 @@ SceneObject {
         hiddenReward: hidden
         requirementHeaderText: requirementHeader
         rewardHeaderText: rewardHeader
+        requirementsMetColor: Theme.success
+        requirementsNotMetColor: Theme.text
     }
     EnhanceablePanel { id: fold; controller: unfold; toggleButton: expand }
     TransitionEnhanceable { id: unfold; transitionTime: 0.2 }

@@ -19,7 +19,7 @@ struct LoginInitializationData {
 
 /// What decides how a finished flow counts. A flow reads it once, when it starts.
 struct LoginStart {
-    /// The current profile is a guest's.
+    /// The current profile is a guest's, or the started app has none.
     bool wasGuest = false;
     /// The session ran out earlier in this run.
     bool wasExpired = false;

@@ -3,6 +3,7 @@
 #include "core/logging/VELog.h"
 #include "core/network/NetworkUtility.h"
 #include "core/utility/SystemUtils.h"
+#include "engine/text/Format.h"
 
 namespace Vexlin::Notifications {
 
@@ -52,9 +53,13 @@ Task<> PushNotificationService::UpdateSettings(bool tradeReceived, bool tradeAcc
     request.Settings.SetAwardGranted = setAwardGranted;
     request.Settings.MailReceived = mailReceived;
     request.Settings.TimelinePostLiked = timelinePostLiked;
-    co_await NetworkUtility::CreatePostWebRequest<UpdateSettingsResponse>(UPDATE_SETTINGS_ENDPOINT, request,
-                                                                          Server::Drovel)
-        .SendAsync();
+    const auto answer = co_await NetworkUtility::CreatePostWebRequest<UpdateSettingsResponse>(
+                            UPDATE_SETTINGS_ENDPOINT, request, Server::Drovel)
+                            .SendAsync();
+    if (answer.Response && answer.Response->Error) {
+        VELog::LogWarning(Format("notification_preferences/update_settings was refused: code={0}",
+                                 answer.Response->Error->NorkaCode));
+    }
 }
 
 } // namespace Vexlin::Notifications

@@ -54,15 +54,15 @@ public:
         FIELD(std::optional<NotificationSettingsDTO>, NotificationSettingsDto, "notification_preference");
     };
 
-    struct UpdateSettingsResponse {
+    /// The main back end's envelope: its "status", and a refusal's "error" as the server's error record,
+    /// which the request pipeline reads for an expired token or maintenance as in every answer.
+    struct UpdateSettingsResponse : Response<> {
         struct UpdateSettingsCountData {
             RECORD(UpdateSettingsCountData);
             FIELD(int, Count, "count");
         };
 
-        RECORD(UpdateSettingsResponse);
-        FIELD(int, Status, "status");
-        FIELD(QString, Error, "error");
+        RECORD(UpdateSettingsResponse, Response<>);
         FIELD(std::optional<UpdateSettingsCountData>, Data, "data");
     };
 
@@ -70,7 +70,7 @@ public:
     Task<bool> RegisterEndpointAsync(QString messagingToken, std::optional<CancellationToken> token = {});
     /// None when cancelled, unanswered, or when the answer lacks the settings.
     Task<std::optional<NotificationSettings>> GetSettings(std::optional<CancellationToken> token = {});
-    /// Completes when answered; the answer is not looked at.
+    /// Completes when answered. Nothing waits for the outcome: a refusal is only logged.
     Task<> UpdateSettings(bool tradeReceived, bool tradeAccepted, bool tradeDeclined, bool followReceived,
                           bool feedCommentReplied, bool setAwardGranted, bool mailReceived,
                           bool timelinePostLiked);

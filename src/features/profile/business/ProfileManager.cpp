@@ -5,6 +5,7 @@
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "core/session/SessionPorts.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
@@ -33,7 +34,9 @@ ProfileService& Server() {
 
 ProfileManager::ProfileManager()
     : social(std::make_unique<SocialManager>()),
-      otherUserProfileViewCache(ViewCacheSeconds, ViewCacheSize, std::nullopt) {}
+      otherUserProfileViewCache(ViewCacheSeconds, ViewCacheSize, std::nullopt) {
+    AuthorizationManager::SignedOut.Add(this, &ProfileManager::Forget);
+}
 
 ProfileManager::~ProfileManager() {
     refreshing.Cancel();
@@ -56,10 +59,21 @@ Task<bool> ProfileManager::StartupAsync() {
     co_return co_await FetchBundleCurrentProfile();
 }
 
+void ProfileManager::Forget() {
+    ++sessionsEnded;
+    refreshing.Cancel();
+    profiles.clear();
+    profileId.clear();
+    currentPreferences = nullptr;
+    otherUserProfileViewCache.Clear();
+    SetProfileHeader(ProfileViewModel());
+}
+
 Task<bool> ProfileManager::FetchBundleCurrentProfile() {
+    const int session = sessionsEnded;
     const ProfileService::ProfilePtr record =
         co_await FetchProfileData(NorkaPlayerPrefs::p_DrovelProfileId.Value(), true);
-    if (!record) {
+    if (!record || session != sessionsEnded) {
         co_return false;
     }
     SetProfile(GameConfig::App(), record);
@@ -114,7 +128,11 @@ Task<bool> ProfileManager::RefreshCurrentProfile(bool triggerProfileUpdateEvent,
     if (!current) {
         co_return false;
     }
+    const int session = sessionsEnded;
     const ProfileService::ProfilePtr record = co_await FetchProfileData(current->Id(), withSocial);
+    if (session != sessionsEnded) {
+        co_return false;
+    }
     if (record) {
         UpdateCurrentUserProfile(record, triggerProfileUpdateEvent, pullAgainToUpdateCollectionScore);
     }

@@ -18,7 +18,7 @@ enum class OnlineStatus { Online, Away, Offline };
 
 /// Owns the signed-in user's profile in each edition, and is how every feature reads it: `Current` and
 /// `ProfileId` at the moment of use. It also fetches other users' profiles, and sets the user's status and
-/// privacy preferences.
+/// privacy preferences. When a user's session ends, all of it goes with that user.
 class ProfileManager : public StartupSingleton<ProfileManager>, public IStartupSystemAsync {
 public:
     // The user's choices of status.
@@ -129,10 +129,14 @@ public:
     void UpdateCurrentPreferences(const ProfilePreferencesPtr& dto);
 
 private:
+    /// Lets go of everything of the user whose session ended, and has the headers show nobody.
+    void Forget();
     Task<> ShowProfileHeader(QString id);
     void CacheView(const ProfileModelPtr& model, bool onlyIfCached);
 
     CancellationSource refreshing;
+    /// Counts the sessions ended, so that an answer asked for in an earlier one is dropped.
+    int sessionsEnded = 0;
     QList<Ref<InteractableSaffelAsset>> profileHeaderCurrencyButtons;
     QHash<GameConfig::AppName, ProfileModelPtr> profiles;
     QString profileId;

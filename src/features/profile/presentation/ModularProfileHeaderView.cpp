@@ -58,7 +58,8 @@ void ModularProfileHeaderView::SetProfilePageView(bool profileView,
     if (!shown) {
         return;
     }
-    const bool isLocal = IsOwnProfile();
+    // A header that shows nobody offers nothing to do with another user.
+    const bool isLocal = IsOwnProfile() || shown->Id.isEmpty();
     const bool isLocalPage = isLocal && profileView;
     for (const Ref<SceneObject>& object :
          {profileHeaderOutline.Get(), customizeIcon.Get(), onlineStatusPanel.Get()}) {

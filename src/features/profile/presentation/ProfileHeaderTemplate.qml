@@ -137,11 +137,14 @@ Panel {
                 Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
                 Spacer {}
                 // What is placed here fills the slot, which takes what the row leaves, up to the content's own width.
+                // The tall header's large avatar leaves the name row too little width for both, so there the slot
+                // moves down to the last row and the name keeps the row to itself.
                 Item {
                     id: extraSlot
 
                     readonly property Item content: children.length > 0 ? children[0] : null
 
+                    parent: header.tall ? lowerRow : nameRow
                     implicitWidth: content ? content.implicitWidth : 0
                     implicitHeight: content ? content.implicitHeight : 0
                     Layout.fillWidth: true
@@ -238,14 +241,24 @@ Panel {
                 IconLabel { id: score; objectName: "CollectionScore"; icon: Icons.leaderboard; iconColor: Theme.accent }
             }
             IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }
-            Item {
-                id: lowerSlot
+            // The tall header's last row: what a host shows at its end, and the name row's slot before it. Laid out
+            // from the right, so that the slot, which joins the row last, comes first.
+            HStack {
+                id: lowerRow
 
-                readonly property Item content: children.length > 0 ? children[0] : null
+                spacing: Theme.gap
+                reverseArrangement: true
+                Layout.fillWidth: true
 
-                implicitWidth: content && content.visible ? content.implicitWidth : 0
-                implicitHeight: content && content.visible ? content.implicitHeight : 0
-                Layout.alignment: Qt.AlignRight
+                Item {
+                    id: lowerSlot
+
+                    readonly property Item content: children.length > 0 ? children[0] : null
+
+                    implicitWidth: content && content.visible ? content.implicitWidth : 0
+                    implicitHeight: content && content.visible ? content.implicitHeight : 0
+                }
+                Spacer {}
             }
             HStack {
                 id: actionsRow

@@ -238,6 +238,9 @@ void ProfileHeaderView::InitAsEmpty() {
         }
     }
     statusIndicator.SetActive(false);
+    // Nor the avatar of whoever was shown before.
+    avatar->ShowEmpty();
+    avatarDefinition = nullptr;
     SetHeaderInteractibility(false);
     const QString nullName = nullProfileNameTerm.isEmpty() ? QString() : I2Loc::Get(nullProfileNameTerm);
     if (!nullName.isEmpty() && nullName != "-") {

@@ -6,9 +6,11 @@
 #include "engine/controls/RawImage.h"
 #include "engine/typography/TextItem.h"
 #include "features/progression/business/ProgressionManager.h"
+#include "features/progression/presentation/LookSwitches.h"
 #include "features/progression/presentation/ProgressionScreens.h"
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "ui/fields/TextFields.h"
 #include "ui/fields/ToggleFields.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
@@ -143,19 +145,28 @@ Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, Progre
     upsellBonusSpacer.SetActive(upsell);
     xpNeededText.SetText(I2Loc::Get("Progressions/XP_NEEDED_TO_UNLOCK", {level->XPRequiredToAdvanceLevel}));
     xpNeededRoot.SetActive(season->CurrentLevel() < level->SortKey);
-    // The picture comes in on its own: a slow one does not hold the screen.
-    FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), season->ProgressionImageURL());
+    co_await FetchProgressionImage(season->ProgressionImageURL());
+    TogglePropertyFields(season->BonusPurchased(),
+                         level->FreeRedeemableClaimStatus == Status::Claimed ||
+                             level->FreeRedeemableClaimStatus == Status::Claimable,
+                         level->IsBonusLevel);
     inProgressText->SetText(LevelDescription(*level, *season));
-    for (const Ref<Fields::ObjectTogglePropertyField>& field : bonusObjectToggles) {
-        if (field) {
-            co_await field->SetValue(Value(season->BonusPurchased()));
-        }
-    }
-    for (const Ref<Fields::ObjectTogglePropertyField>& field : bonusLevelObjectToggles) {
-        if (field) {
-            co_await field->SetValue(Value(level->IsBonusLevel));
-        }
-    }
+}
+
+Task<> ProgressionLevelDetailView::FetchProgressionImage(QString url) {
+    co_await FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), url);
+}
+
+Routine ProgressionLevelDetailView::TogglePropertyFields(bool hasBonus, bool levelCompleted,
+                                                         bool isBonusLevel) {
+    co_await LookSwitches()
+        .Add(bonusToggles, hasBonus)
+        .Add(bonusObjectToggles, hasBonus)
+        .Add(bonusSpriteToggles, hasBonus)
+        .Add(bonusTextMaterialToggles, hasBonus)
+        .Add(levelCompleteSpriteToggles, levelCompleted)
+        .Add(bonusLevelObjectToggles, isBonusLevel)
+        .Apply();
 }
 
 void ProgressionLevelDetailView::ShowRewardsAsClaimed(bool hasBonus) {

@@ -2,6 +2,7 @@
 
 #include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
+#include "engine/tasks/Routine.h"
 #include "features/progression/business/ProgressionModel.h"
 #include "ui/layout/data/IInitializer.h"
 
@@ -16,6 +17,9 @@ class TextItem;
 
 namespace Vexlin::Fields {
 class ObjectTogglePropertyField;
+class PropertyField;
+class SpriteTogglePropertyField;
+class TextMaterialTogglePropertyField;
 } // namespace Vexlin::Fields
 
 namespace Vexlin::Redemption {
@@ -40,6 +44,10 @@ public:
     void ShowRewardsAsClaimed(bool hasBonus);
     void SetRemainingBonusClaimableItems(int claimableItemsRemaining);
     static QString LevelDescription(const ProgressionLevelModel& level, const ProgressionModel& season);
+    /// The season's picture by its name; an empty name, or no picture to put it in, fetches nothing.
+    Task<> FetchProgressionImage(QString url);
+    /// The looks of the pass, of a level reached and of the bonus level, list by list, one field at a time.
+    Routine TogglePropertyFields(bool hasBonus, bool levelCompleted, bool isBonusLevel);
 
     OwnedCallback<> OnClaim;
     OwnedCallback<> OnUpsell;
@@ -78,7 +86,11 @@ private:
     AUTHORED_REF(SceneObject, currentLevelProgressRoot);
     AUTHORED_REF(TextItem, progressBarText);
     AUTHORED_REF(TextItem, progressBarLevelText);
+    AUTHORED_LIST(Fields::PropertyField, bonusToggles);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusObjectToggles);
+    AUTHORED_LIST(Fields::SpriteTogglePropertyField, bonusSpriteToggles);
+    AUTHORED_LIST(Fields::TextMaterialTogglePropertyField, bonusTextMaterialToggles);
+    AUTHORED_LIST(Fields::SpriteTogglePropertyField, levelCompleteSpriteToggles);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusLevelObjectToggles);
 };
 

@@ -40,8 +40,23 @@ Canvas {
             progressBarLevelText: currentNumber
             progressionImage: picture
             textureFetchAsync: fetch
+
+            bonusToggles: [passTint]
+            bonusObjectToggles: [passShadeLook]
+            bonusSpriteToggles: [passMark]
+            bonusTextMaterialToggles: [passTitleLook]
+            levelCompleteSpriteToggles: [reachedMark]
+            bonusLevelObjectToggles: [bonusLevelLook]
         }
         TextureFetchAsync { id: fetch }
+        // With the pass, its group takes a gold tint and title, its lock opens and its rewards lose their veil.
+        GraphicColorMapPropertyField { id: passTint; graphics: [passGroup.background]; defaultColor: Theme.surface; keyPairs: [KeyColorPair { key: "True"; color: Qt.tint(Theme.surface, Theme.alpha(Theme.gold, Theme.tintOpacity)) }] }
+        ObjectTogglePropertyField { id: passShadeLook; showIfFalse: [passShade] }
+        SpriteTogglePropertyField { id: passMark; imageToggles: [SpriteImageToggle { image: passIcon; onSprite: Icons.lockOpen; offSprite: Icons.lock }] }
+        TextMaterialTogglePropertyField { id: passTitleLook; textMaterialToggles: [TextMaterialToggle { text: passTitle; onMaterial: Material { color: Theme.gold } }] }
+        // A level reached wears a full star, as in the list of levels; the bonus level its crown.
+        SpriteTogglePropertyField { id: reachedMark; imageToggles: [SpriteImageToggle { image: star; onSprite: Icons.star; offSprite: Icons.starOutline }] }
+        ObjectTogglePropertyField { id: bonusLevelLook; showIfTrue: [crown] }
         LoadingScreenController { id: loading; loadScreenArea: page }
     }
 
@@ -52,10 +67,13 @@ Canvas {
         spacing: Theme.gap
 
         Item {
-            implicitHeight: 200
+            // The level in progress stands with its bar and points, so the picture grows to hold them.
+            implicitHeight: current.visible ? Math.max(200, current.implicitHeight + Theme.gap * 2) : 200
             Layout.fillWidth: true
 
-            RawImage { id: picture; objectName: "DetailSeasonImage"; anchors.fill: parent; radius: Theme.radius; color: "transparent"; fit: RawImage.Cover; opacity: 0.45 }
+            RawImage { id: picture; objectName: "DetailSeasonImage"; anchors.fill: parent; radius: Theme.radius; color: "#00ffffff"; fit: RawImage.Cover; opacity: 0.45 }
+            Icon { id: star; objectName: "DetailLevelMark"; anchors { left: parent.left; top: parent.top; margins: Theme.gap } source: Icons.starOutline; tint: Theme.gold; size: Theme.iconMedium }
+            Icon { id: crown; objectName: "DetailBonusCrown"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } source: Icons.crown; tint: Theme.gold; size: Theme.iconMedium; visible: false }
             Rectangle {
                 id: inactive
 
@@ -65,7 +83,8 @@ Canvas {
                 color: Theme.raised
                 visible: false
 
-                Label { id: inactiveNumber; objectName: "DetailLevelNumber"; anchors.centerIn: parent; textStyle: Theme.display; singleLine: true }
+                // "Bonus" and long numbers shrink to stay inside the circle.
+                Label { id: inactiveNumber; objectName: "DetailLevelNumber"; anchors.centerIn: parent; width: parent.width - Theme.gap * 2; textStyle: Theme.display; singleLine: true; centered: true; autoSize: true; fontSizeMin: 24 }
             }
             VStack {
                 id: current
@@ -81,7 +100,7 @@ Canvas {
                     color: Theme.accent
                     Layout.alignment: Qt.AlignHCenter
 
-                    Label { id: currentNumber; anchors.centerIn: parent; textStyle: Theme.display; color: Theme.white; singleLine: true }
+                    Label { id: currentNumber; anchors.centerIn: parent; width: parent.width - Theme.gap * 2; textStyle: Theme.display; color: Theme.white; singleLine: true; centered: true; autoSize: true; fontSizeMin: 24 }
                 }
                 ProgressBar { value: detail.progress; Layout.fillWidth: true }
                 CaptionLabel { id: points; objectName: "DetailPoints"; color: Theme.textSecondary; singleLine: true; Layout.alignment: Qt.AlignHCenter }
@@ -116,11 +135,14 @@ Canvas {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                OverlineLabel { term: "Progressions/PASS_REWARDS"; Layout.fillWidth: true }
+                Icon { id: passIcon; objectName: "DetailPassLock"; source: Icons.lock; tint: Theme.gold; size: Theme.iconSmall }
+                OverlineLabel { id: passTitle; objectName: "DetailPassTitle"; term: "Progressions/PASS_REWARDS"; Layout.fillWidth: true }
                 Icon { id: passDone; source: Icons.check; color: Theme.success; size: Theme.iconMedium; visible: false }
             }
             RedeemableItemPanelTemplate { id: passRewards; Layout.alignment: Qt.AlignHCenter }
             CaptionLabel { id: passText; color: Theme.textSecondary; Layout.fillWidth: true }
+            // Without the pass the whole group lies under a veil.
+            Rectangle { id: passShade; objectName: "DetailPassVeil"; anchors.fill: parent; radius: passGroup.radius; color: "#59000000"; visible: false }
         }
         HStack {
             spacing: Theme.gap
@@ -146,7 +168,7 @@ Canvas {
                     color: Theme.danger
 
                     RoosterItem { id: rooster; numberText: count }
-                    Label { id: count; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
+                    Label { id: count; objectName: "DetailClaimCount"; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
                 }
             }
         }

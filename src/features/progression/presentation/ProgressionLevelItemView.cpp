@@ -5,6 +5,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/Image.h"
 #include "engine/typography/TextItem.h"
+#include "features/progression/presentation/LookSwitches.h"
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
 #include "features/progression/presentation/sequences/ProgressionSequenceActionAnimator.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
@@ -167,24 +168,15 @@ void ProgressionLevelItemView::SetClaimButtonStatus(const ProgressionLevelModel&
 }
 
 Routine ProgressionLevelItemView::TogglePropertyFields(bool hasBonus, bool completed, bool inProgress) {
-    // Taken first, then set one at a time: the pass's switches, the level's completion, its progress.
-    QList<std::pair<Ref<Fields::PropertyField>, bool>> switches;
-    const auto take = [&switches](const auto& fields, bool value) {
-        for (const auto& field : fields) {
-            switches.append({field, value});
-        }
-    };
-    take(bonusObjectToggles, hasBonus);
-    take(bonusSpriteToggles, hasBonus);
-    take(bonusTextMaterialToggles, hasBonus);
-    take(bonusToggles, hasBonus);
-    take(levelCompleteSpriteToggles, completed);
-    take(levelInProgressObjectToggles, inProgress);
-    for (const auto& [field, value] : switches) {
-        if (field) {
-            co_await field->SetValue(Value(value));
-        }
-    }
+    // The pass's switches, the level's completion, its progress.
+    co_await LookSwitches()
+        .Add(bonusObjectToggles, hasBonus)
+        .Add(bonusSpriteToggles, hasBonus)
+        .Add(bonusTextMaterialToggles, hasBonus)
+        .Add(bonusToggles, hasBonus)
+        .Add(levelCompleteSpriteToggles, completed)
+        .Add(levelInProgressObjectToggles, inProgress)
+        .Apply();
 }
 
 void ProgressionLevelItemView::UpdateLevelState() {

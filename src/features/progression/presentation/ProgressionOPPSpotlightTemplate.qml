@@ -65,6 +65,8 @@ Panel {
 
                     CaptionLabel { id: xp; objectName: "OPPXp"; color: Theme.textSecondary; singleLine: true }
                     Spacer {}
+                    // The count is the time left alone: the clock says what it counts.
+                    Icon { source: Icons.timer; tint: Theme.textMuted; size: Theme.iconSmall; visible: ends.text.length > 0 }
                     CaptionLabel { id: ends; objectName: "OPPEnds"; color: Theme.textMuted; singleLine: true }
                 }
             }

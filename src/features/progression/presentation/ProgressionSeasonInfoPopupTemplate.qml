@@ -24,7 +24,7 @@ Item {
     DialogPanel {
         spacing: Theme.gap
 
-        RawImage { id: picture; objectName: "SeasonImage"; implicitHeight: 320; radius: Theme.radius; color: Theme.control; fit: RawImage.Cover; Layout.fillWidth: true }
+        RawImage { id: picture; objectName: "SeasonImage"; implicitHeight: 320; radius: Theme.radius; color: hasTexture ? Theme.white : Theme.control; fit: RawImage.Cover; Layout.fillWidth: true }
         HeadingLabel { id: title; objectName: "SeasonTitle"; centered: true; Layout.fillWidth: true }
         StatusTag { id: endsTag; objectName: "SeasonEnds"; icon: Icons.clock; color: Theme.accentLight; Layout.alignment: Qt.AlignHCenter }
         Label { id: description; objectName: "SeasonDescription"; color: Theme.textSecondary; centered: true; Layout.fillWidth: true }

@@ -27,6 +27,8 @@ Panel {
         redeemableItemPanel: reward.panel
         timerView: timer
         progressAnimation: bar.animation
+        progressionImage: picture
+        textureFetchAsync: fetch
 
         hasDataObjectToggle: hasDataLook
         bonusObjectToggles: [passLook]
@@ -53,6 +55,7 @@ Panel {
     SpriteTogglePropertyField { id: rewardMark; imageToggles: [SpriteImageToggle { image: rewardIcon; onSprite: Icons.checkCircle; offSprite: Icons.lock }] }
     LoadingScreenController { id: loading; loadScreenArea: module }
     TimerView { id: timer; timeRemaining: ends }
+    TextureFetchAsync { id: fetch }
 
     HStack {
         id: season
@@ -61,6 +64,17 @@ Panel {
         visible: false
         Layout.fillWidth: true
 
+        // The season's picture lies faintly under the whole module; until it comes, the panel's own face.
+        RawImage {
+            id: picture
+
+            objectName: "SpotlightSeasonImage"
+            anchors { fill: parent; margins: -Theme.padding }
+            radius: Theme.radiusLarge
+            color: "#00ffffff"
+            fit: RawImage.Cover
+            opacity: 0.2
+        }
         RawImage { id: edge; implicitWidth: Theme.stroke * 2; radius: width / 2; color: Theme.accent; Layout.fillHeight: true }
         VStack {
             spacing: Theme.gapSmall
@@ -80,7 +94,7 @@ Panel {
                     color: Theme.danger
 
                     RoosterItem { id: rooster; numberText: count }
-                    Label { id: count; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
+                    Label { id: count; objectName: "SpotlightClaimable"; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
                 }
             }
             HStack {
@@ -97,6 +111,8 @@ Panel {
 
                 CaptionLabel { id: xp; objectName: "SpotlightXp"; color: Theme.textSecondary; singleLine: true }
                 Spacer {}
+                // The count is the time left alone: the clock says what it counts.
+                Icon { objectName: "SpotlightEndsIcon"; source: Icons.timer; tint: Theme.textMuted; size: Theme.iconSmall; visible: ends.text.length > 0 }
                 CaptionLabel { id: ends; objectName: "SpotlightEnds"; color: Theme.textMuted; singleLine: true }
             }
             HStack {
@@ -111,10 +127,13 @@ Panel {
             id: reward
 
             objectName: "SpotlightNextReward"
+            panel.overlayButton: rewardOpen
             Layout.alignment: Qt.AlignVCenter
 
             Rectangle { id: rewardShade; objectName: "SpotlightRewardLocked"; anchors.fill: parent; radius: Theme.radius; color: "#66000000"; visible: false }
             Icon { id: rewardIcon; objectName: "SpotlightRewardMark"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } source: Icons.checkCircle; tint: Theme.white; size: Theme.iconSmall }
+            // A tap on the reward leads to the levels, where it is won.
+            Button { id: rewardOpen; objectName: "SpotlightRewardOpen"; anchors.fill: parent; visible: false; Accessible.name: title.text }
         }
     }
     HStack {

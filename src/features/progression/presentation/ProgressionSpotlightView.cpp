@@ -4,8 +4,10 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/RawImage.h"
 #include "engine/typography/TextItem.h"
 #include "features/progression/business/ProgressionManager.h"
+#include "features/progression/presentation/LookSwitches.h"
 #include "features/progression/presentation/ProgressionProgressBarAnimation.h"
 #include "features/progression/presentation/ProgressionScreens.h"
 #include "features/progression/presentation/ProgressionSeasonPopups.h"
@@ -14,6 +16,7 @@
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/widgets/badges/RoosterItem.h"
+#include "ui/widgets/images/TextureFetchAsync.h"
 #include "ui/widgets/meters/TimerView.h"
 
 #include <algorithm>
@@ -23,20 +26,39 @@ namespace Vexlin::Progression {
 
 void ProgressionSpotlightView::Awake() {
     if (navigateToProgressionScreen) {
-        navigateToProgressionScreen->Clicked.Add(this, [this] { OnNavigate(); });
+        navigateToProgressionScreen->Clicked.Add(this, [this] { onNavigate(); });
     }
     if (premiumPassPurchaseButton) {
-        premiumPassPurchaseButton->Clicked.Add(this, [this] { OnPurchasePass(); });
+        premiumPassPurchaseButton->Clicked.Add(this, [this] { onPurchasePass(); });
     }
 }
 
 Task<> ProgressionSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model,
                                                            OwnedCallback<> premiumPassPurchaseCallback,
                                                            OwnedCallback<> navigateCallback) {
-    OnPurchasePass = std::move(premiumPassPurchaseCallback);
-    OnNavigate = std::move(navigateCallback);
-    Render(model && !model->IsEndedSeason() ? model : nullptr, true);
-    co_return;
+    if (!model || model->IsEndedSeason()) {
+        co_await ShowNoData();
+        co_return;
+    }
+    if (hasDataObjectToggle) {
+        co_await hasDataObjectToggle->SetValue(Value(true));
+    }
+    // The season's content shows before it is filled, so that what it holds has woken up by then.
+    noDataRoot->SetActive(false);
+    hasDataRoot->SetActive(true);
+    const bool atMaximum = model->CurrentLevel() == model->MaxLevel();
+    co_await TogglePropertyFields(model->BonusPurchased(), model->IsInBonusLevel(), atMaximum);
+    seasonTitle.SetText(model->ProgressionTitle());
+    if (roosterItem) {
+        roosterItem->SetRoosterCount(model->ClaimableCount());
+    }
+    if (premiumPassPurchaseCallback) {
+        onPurchasePass = std::move(premiumPassPurchaseCallback);
+    }
+    ShowProgress(*model, false);
+    co_await ShowNextReward(model, navigateCallback);
+    onNavigate = std::move(navigateCallback);
+    co_await FetchProgressionImage(model->ProgressionImageURL());
 }
 
 Task<> ProgressionOPPSpotlightView::SetProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<>,
@@ -49,149 +71,117 @@ Task<> ProgressionOPPSpotlightView::SetProgressionSummaryData(ProgressionModelPt
     navigateToProgressionScreen.SetInteractable(false);
 }
 
-void ProgressionSpotlightView::ShowLoading() {
-    hasDataRoot->SetActive(false);
-    noDataRoot->SetActive(false);
-    loadingScreen->Show();
+Task<> ProgressionSpotlightView::RefreshProgressionSummaryData(ProgressionModelPtr model,
+                                                               OwnedCallback<> navigateCallback) {
+    if (!model) {
+        co_return;
+    }
+    ShowProgress(*model, true);
+    co_await ShowNextReward(model, navigateCallback);
+    co_await TogglePropertyFields(model->BonusPurchased(), model->IsInBonusLevel(),
+                                  model->CurrentLevel() == model->MaxLevel());
 }
 
-void ProgressionSpotlightView::HideLoading() {
+void ProgressionSpotlightView::ShowLoadingScreen() {
+    loadingScreen->Show(true);
+}
+
+void ProgressionSpotlightView::HideLoadingScreen() {
     loadingScreen->Hide();
 }
 
-void ProgressionSpotlightView::SetProgressionTimer(DateTime end, std::function<void()> expiredCallback) {
+void ProgressionSpotlightView::SetProgressionTimer(DateTime end, OwnedCallback<> expiredCallback) {
+    if (!timerView) {
+        return;
+    }
+    if (end.IsMinValue() || end.IsMaxValue()) {
+        // A season without a real end has no time to count down, and must not expire at once.
+        timerView->StopCountdown();
+        return;
+    }
+    timerView->StartTimer(end, {}, {}, {}, [expired = std::move(expiredCallback)] { expired(); });
+}
+
+Task<> ProgressionSpotlightView::FetchProgressionImage(QString url) {
+    co_await FetchSeasonImage(textureFetchAsync.GetRef(), progressionImage.GetRef(), url);
+}
+
+Task<> ProgressionSpotlightView::ShowNoData() {
+    // Without a season there is no end to count down to.
     if (timerView) {
-        timerView->StartTimer(end, I2Loc::Get("Progressions/ENDS_IN"), {}, {}, std::move(expiredCallback));
+        timerView->StopCountdown();
     }
-}
-
-void ProgressionSpotlightView::ShowNoData() {
     if (hasDataObjectToggle) {
-        hasDataObjectToggle->SetValue(Value(false));
+        co_await hasDataObjectToggle->SetValue(Value(false));
     }
-    loadingScreen->Hide();
     hasDataRoot->SetActive(false);
     noDataRoot->SetActive(true);
 }
 
-void ProgressionSpotlightView::Render(const ProgressionModelPtr& model, bool fullRender) {
-    if (!model) {
-        ShowNoData();
-        return;
-    }
-    loadingScreen->Hide();
-    const bool bonus = model->IsInBonusLevel();
-    const bool atMaximum = model->CurrentLevel() == model->MaxLevel();
-    if (fullRender) {
-        if (hasDataObjectToggle) {
-            hasDataObjectToggle->SetValue(Value(true));
-        }
-        TogglePropertyFields(model->BonusPurchased(), bonus, atMaximum);
-    }
-    noDataRoot->SetActive(false);
-    hasDataRoot->SetActive(true);
+void ProgressionSpotlightView::ShowProgress(const ProgressionModel& model, bool refresh) {
+    const bool bonus = model.IsInBonusLevel();
+    const bool atMaximum = model.CurrentLevel() == model.MaxLevel();
     // At the top, a season without a bonus to climb shows an empty bar, until it is drawn again.
-    const bool climbs = !fullRender || !atMaximum || (model->HasBonusLevel() && model->BonusPurchased());
-    const int current = climbs ? model->AccruedValue() - model->LastRequiredValue() : 0;
-    const int span = climbs ? model->NextRequiredValue() - model->LastRequiredValue() : 0;
+    const bool climbs = refresh || !atMaximum || (model.HasBonusLevel() && model.BonusPurchased());
+    const int current = climbs ? model.AccruedValue() - model.LastRequiredValue() : 0;
+    const int span = climbs ? model.NextRequiredValue() - model.LastRequiredValue() : 0;
     if (progressAnimation) {
         progressAnimation->AnimateProgressBar(
-            current, span, bonus ? model->BonusLevelCompletedCount() : model->CurrentLevel(),
-            bonus ? std::numeric_limits<int>::max() : model->MaxLevel(), model->AccruedValue(), bonus);
+            current, span, bonus ? model.BonusLevelCompletedCount() : model.CurrentLevel(),
+            bonus ? std::numeric_limits<int>::max() : model.MaxLevel(), model.AccruedValue(), bonus);
     }
-    if (atMaximum && !model->IsBonusActive()) {
+    // The level reached moves with the bar, or the line under the title would name the level left.
+    levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model.CurrentLevel(), model.MaxLevel()}));
+    if (atMaximum && !model.IsBonusActive()) {
         xpText.SetText(I2Loc::Get("Progressions/SEASON_COMPLETE"));
-    } else if (atMaximum && !model->BonusPurchased()) {
+    } else if (atMaximum && !model.BonusPurchased()) {
         xpText.SetText(I2Loc::Get("Progressions/UNLOCK_BONUS_REWARDS").toUpper());
     } else {
         xpText.SetText(I2Loc::Get("Progressions/XP_OF", {std::max(0, current), std::max(0, span)}));
     }
-    ShowNextReward(*model);
-    if (roosterItem) {
-        roosterItem->SetRoosterCount(model->ClaimableCount());
-    }
-    if (!fullRender) {
-        TogglePropertyFields(model->BonusPurchased(), bonus, atMaximum);
-        return;
-    }
-    seasonTitle.SetText(model->ProgressionTitle());
-    levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model->CurrentLevel(), model->MaxLevel()}));
-    if (timerView && !model->TimeUntilEnded.IsMinValue() && !model->TimeUntilEnded.IsMaxValue()) {
-        timerView->StartTimer(model->TimeUntilEnded, I2Loc::Get("Progressions/ENDS_IN"), {}, {},
-                              [expired = OnExpired] { expired(); });
-    }
 }
 
-void ProgressionSpotlightView::RefreshProgressionSummaryData(const ProgressionModelPtr& model) {
-    if (model) {
-        Render(model, false);
-    }
-}
-
-void ProgressionSpotlightView::ShowNextReward(const ProgressionModel& model) {
-    // The free reward while the pass is not bought and there is one, else the pass's.
+Task<> ProgressionSpotlightView::ShowNextReward(ProgressionModelPtr model, OwnedCallback<> navigateCallback) {
     const bool free =
-        !model.BonusPurchased() && model.NextFreeRedeemable && model.NextFreeRedeemable->HasAny();
-    if (!redeemableItemPanel) {
-        ToggleRewardPropertyFields(free || model.BonusPurchased());
-        return;
-    }
+        !model->BonusPurchased() && model->NextFreeRedeemable && model->NextFreeRedeemable->HasAny();
     const std::shared_ptr<const Redemption::Redeemable> reward =
-        free ? model.NextFreeRedeemable : model.NextBonusRedeemable;
-    redeemableItemPanel->Object()->SetActive(reward != nullptr);
-    if (reward) {
-        redeemableItemPanel->Init(reward, false);
-    }
-    ToggleRewardPropertyFields(free || model.BonusPurchased());
-}
-
-namespace {
-
-/// Sets each list's fields to its value, one field after the other and in the lists' order.
-Task<> SetInOrder(const QList<std::pair<Ref<Fields::PropertyField>, bool>>& switches) {
-    for (const auto& [field, value] : switches) {
-        if (field) {
-            co_await field->SetValue(Value(value));
+        free ? model->NextFreeRedeemable : model->NextBonusRedeemable;
+    if (redeemableItemPanel) {
+        redeemableItemPanel->Object()->SetActive(reward != nullptr);
+        if (reward) {
+            Redemption::RedeemableItemPanel::Action open;
+            if (navigateCallback) {
+                open = [navigate = navigateCallback] { navigate(); };
+            }
+            co_await redeemableItemPanel->InitAsync(reward, false, {}, std::move(open));
         }
     }
+    co_await ToggleRewardPropertyFields(free || model->BonusPurchased());
 }
-
-} // namespace
 
 Routine ProgressionSpotlightView::TogglePropertyFields(bool bonusPurchased, bool isInBonusLevel,
                                                        bool isSeasonComplete) {
-    // Taken first, then set one at a time.
-    QList<std::pair<Ref<Fields::PropertyField>, bool>> switches;
-    const auto take = [&switches](const auto& fields, bool value) {
-        for (const auto& field : fields) {
-            switches.append({field, value});
-        }
-    };
-    take(bonusObjectToggles, bonusPurchased);
-    take(bonusSpriteToggles, bonusPurchased);
-    take(bonusTextMaterialToggles, bonusPurchased);
-    take(bonusToggles, bonusPurchased);
-    take(bonusLevelToggles, isInBonusLevel);
     const bool upsell = isSeasonComplete && !isInBonusLevel;
-    take(bonusLevelUpsellColorToggles, upsell);
+    QList<Ref<Fields::PropertyField>> upsellObjects;
     for (const auto& field : bonusLevelUpsellObjectToggles) {
         // A look the bonus level shares is only ever turned on here, so the bonus level keeps it.
         if (upsell || std::ranges::find(bonusLevelToggles, field) == bonusLevelToggles.end()) {
-            switches.append({field, upsell});
+            upsellObjects.append(field);
         }
     }
-    co_await SetInOrder(switches);
+    co_await LookSwitches()
+        .Add(bonusObjectToggles, bonusPurchased)
+        .Add(bonusSpriteToggles, bonusPurchased)
+        .Add(bonusTextMaterialToggles, bonusPurchased)
+        .Add(bonusToggles, bonusPurchased)
+        .Add(bonusLevelToggles, isInBonusLevel)
+        .Add(bonusLevelUpsellColorToggles, upsell)
+        .Add(upsellObjects, upsell)
+        .Apply();
 }
 
 Routine ProgressionSpotlightView::ToggleRewardPropertyFields(bool hasBonus) {
-    QList<std::pair<Ref<Fields::PropertyField>, bool>> switches;
-    for (const auto& field : rewardObjectToggles) {
-        switches.append({field, hasBonus});
-    }
-    for (const auto& field : rewardSpriteToggles) {
-        switches.append({field, hasBonus});
-    }
-    co_await SetInOrder(switches);
+    co_await LookSwitches().Add(rewardObjectToggles, hasBonus).Add(rewardSpriteToggles, hasBonus).Apply();
 }
 
 void ProgressionSpotlightController::NavigateToProgressionPage() {
@@ -213,21 +203,26 @@ Task<> ProgressionSpotlightController::OnPremiumPassPurchased() {
     co_await FetchProgressionData();
 }
 
+FeatureState ProgressionSpotlightController::GetFeatureState() {
+    // The module needs both the seasons and its home module: the less available of the two decides.
+    return FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION,
+                                                 FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+}
+
 Task<> ProgressionSpotlightController::FetchProgressionData() {
-    const FeatureState state = FeatureStateSettings::GetFeatureState(
-        FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION, FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+    const FeatureState state = GetFeatureState();
     const auto manager = ProgressionManager::Instance();
     if (state == FeatureState::Off || !manager) {
         view->DisableSpotlightView();
         co_return;
     }
-    view->ShowLoading();
+    view->ShowLoadingScreen();
     if (state == FeatureState::TempOff) {
         co_await view->SetProgressionSummaryData(nullptr, {}, {});
     } else {
         co_await manager->RefreshProgressionSummary();
     }
-    view->HideLoading();
+    view->HideLoadingScreen();
 }
 
 void ProgressionSpotlightController::OnTimerExpired() {
@@ -235,14 +230,8 @@ void ProgressionSpotlightController::OnTimerExpired() {
 }
 
 void ProgressionSpotlightController::Start() {
-    // The module needs both the seasons and its home module: the less available of the two decides.
-    const FeatureState state = FeatureStateSettings::GetFeatureState(
-        FeatureStateSettings::FEATURE_KEY_HM_PROGRESSION, FeatureStateSettings::FEATURE_KEY_PROGRESSIONS);
+    const FeatureState state = GetFeatureState();
     const auto manager = ProgressionManager::Instance();
-    view->OnNavigate = {this, &ProgressionSpotlightController::NavigateToProgressionPage};
-    view->OnPurchasePass = {this, &ProgressionSpotlightController::OnPremiumPassPurchaseButtonClicked};
-    // An ended season gives way to the next one, or to none.
-    view->OnExpired = {this, &ProgressionSpotlightController::OnTimerExpired};
     if (manager) {
         manager->FeatureStateUpdate(state);
     }
@@ -252,7 +241,7 @@ void ProgressionSpotlightController::Start() {
     }
     view->SetModuleShown(true);
     if (state == FeatureState::TempOff) {
-        view->ShowNoData();
+        view->SetProgressionSummaryData(nullptr, {}, {});
         return;
     }
     manager->OnMainProgressionUpdate.Add(this, &ProgressionSpotlightController::OnMainProgressionUpdate);
@@ -260,7 +249,7 @@ void ProgressionSpotlightController::Start() {
     if (progressionModel) {
         Show(true);
     } else {
-        view->ShowLoading();
+        view->ShowLoadingScreen();
     }
     manager->RefreshProgressionSummary();
 }
@@ -281,17 +270,30 @@ void ProgressionSpotlightController::OnMainProgressionUpdate(ProgressionModelPtr
     Show(false);
 }
 
-void ProgressionSpotlightController::Show(bool forceFull) {
+Task<> ProgressionSpotlightController::Show(bool forceFull) {
     const std::optional<QString> season =
         progressionModel ? std::optional<QString>(progressionModel->ProgressionInstanceId()) : std::nullopt;
     // From none to a season, to none, or to another season, everything is drawn again.
     const bool full = forceFull || !initialized || season != renderedSeason;
     initialized = true;
     renderedSeason = season;
-    if (full) {
-        view->Render(progressionModel, true);
-    } else {
-        view->RefreshProgressionSummaryData(progressionModel);
+    if (!full) {
+        if (GetFeatureState() != FeatureState::On) {
+            co_return;
+        }
+        co_await view->RefreshProgressionSummaryData(
+            progressionModel, {this, &ProgressionSpotlightController::NavigateToProgressionPage});
+        co_return;
+    }
+    const ProgressionModelPtr shown = progressionModel;
+    co_await view->SetProgressionSummaryData(
+        shown, {this, &ProgressionSpotlightController::OnPremiumPassPurchaseButtonClicked},
+        {this, &ProgressionSpotlightController::NavigateToProgressionPage});
+    view->HideLoadingScreen();
+    if (shown && !shown->IsEndedSeason()) {
+        // An ended season gives way to the next one, or to none.
+        view->SetProgressionTimer(shown->TimeUntilEnded,
+                                  {this, &ProgressionSpotlightController::OnTimerExpired});
     }
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/config/FeatureState.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Routine.h"
 #include "features/progression/business/ProgressionModel.h"
 
-#include <functional>
+#include <optional>
 
 namespace Vexlin {
 class Button;
 class LoadingScreenController;
+class RawImage;
 class RoosterItem;
 class TextItem;
+class TextureFetchAsync;
 class TimerView;
 } // namespace Vexlin
 
@@ -40,33 +43,29 @@ public:
     using Component::Component;
 
     /// The full render with what the buttons do; without a season, or with an ended one, the no-data
-    /// content. The other user's variant draws its own way, so hosts always call this one.
+    /// content. The purchase keeps what it did unless another is given. The other user's variant draws its
+    /// own way, so hosts always call this one.
     virtual Task<> SetProgressionSummaryData(ProgressionModelPtr model,
                                              OwnedCallback<> premiumPassPurchaseCallback,
                                              OwnedCallback<> navigateCallback);
-    /// `fullRender` redraws everything; otherwise only the figures move.
-    void Render(const ProgressionModelPtr& model, bool fullRender);
-    /// The lighter redraw of a later update: the bar, status, next reward and looks; nothing without a
-    /// season.
-    void RefreshProgressionSummaryData(const ProgressionModelPtr& model);
-    void ShowNoData();
-    void ShowLoading();
-    void HideLoading();
-    /// Counts down to `end` under the season, and calls `expiredCallback` when it is reached.
-    void SetProgressionTimer(DateTime end, std::function<void()> expiredCallback);
+    /// The lighter redraw of a later update: the bar moves to the new figures, and the level line, status,
+    /// next reward and looks follow; title, badge, buttons, picture and which content shows stay. Nothing
+    /// without a season.
+    Task<> RefreshProgressionSummaryData(ProgressionModelPtr model, OwnedCallback<> navigateCallback);
+    /// Counts down to `end` under the season, and calls `expiredCallback` once when it is reached. The
+    /// smallest and largest dates are no end: they stop the count.
+    void SetProgressionTimer(DateTime end, OwnedCallback<> expiredCallback);
+    /// The module's overlay, which hides what it lists while it shows.
+    void ShowLoadingScreen();
+    void HideLoadingScreen();
+    void DisableSpotlightView() { moduleRoot->SetActive(false); }
     void SetModuleShown(bool shown) { moduleRoot->SetActive(shown); }
-    void DisableSpotlightView() { SetModuleShown(false); }
-    /// The next free reward while the pass is not bought and there is one, else the pass's.
-    void ShowNextReward(const ProgressionModel& model);
+    /// The season's picture by its name; an empty name, or no picture to put it in, fetches nothing.
+    Task<> FetchProgressionImage(QString url);
     /// The looks of the pass, the bonus level and the finished season, list by list, one field at a time.
     Routine TogglePropertyFields(bool bonusPurchased, bool isInBonusLevel, bool isSeasonComplete);
     /// The reward's looks: off only while it is the locked reward of a pass not bought.
     Routine ToggleRewardPropertyFields(bool hasBonus);
-
-    OwnedCallback<> OnNavigate;
-    OwnedCallback<> OnPurchasePass;
-    /// The season's end has passed while it showed.
-    OwnedCallback<> OnExpired;
 
 protected:
     void Awake() override;
@@ -74,6 +73,13 @@ protected:
     AUTHORED_REF(Button, navigateToProgressionScreen);
 
 private:
+    Task<> ShowNoData();
+    /// The bar, the level line and the status under the bar; in a refresh the bar always shows the level.
+    void ShowProgress(const ProgressionModel& model, bool refresh);
+    /// The next free reward while the pass is not bought and there is one, else the pass's; a tap on it
+    /// does what `navigateCallback` does.
+    Task<> ShowNextReward(ProgressionModelPtr model, OwnedCallback<> navigateCallback);
+
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_REQUIRED(SceneObject, noDataRoot);
     AUTHORED_REQUIRED(SceneObject, hasDataRoot);
@@ -86,6 +92,8 @@ private:
     AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(TimerView, timerView);
     AUTHORED_REF(ProgressionProgressBarAnimation, progressAnimation);
+    AUTHORED_REF(RawImage, progressionImage);
+    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
     AUTHORED_LIST(Fields::PropertyField, bonusObjectToggles);
     AUTHORED_LIST(Fields::PropertyField, bonusSpriteToggles);
     AUTHORED_LIST(Fields::PropertyField, bonusTextMaterialToggles);
@@ -96,6 +104,9 @@ private:
     AUTHORED_LIST(Fields::PropertyField, rewardObjectToggles);
     AUTHORED_LIST(Fields::PropertyField, rewardSpriteToggles);
     AUTHORED_REF(Fields::ObjectTogglePropertyField, hasDataObjectToggle);
+
+    OwnedCallback<> onNavigate;
+    OwnedCallback<> onPurchasePass;
 };
 
 /// Another collector's running season on their profile: the module without purchase or way to the seasons,
@@ -131,13 +142,15 @@ protected:
     void OnEnable() override;
 
 private:
-    void Show(bool forceFull);
+    /// The full render when the season shown changes, else the refresh; the timer starts with a full one.
+    Task<> Show(bool forceFull);
     /// The summary fetched again behind the loading overlay, or the module as the features allow.
     Task<> FetchProgressionData();
     void OnTimerExpired();
     /// The seasons from the start, as the home screen's way in.
     void NavigateToProgressionPage();
     void OnPremiumPassPurchaseButtonClicked();
+    static FeatureState GetFeatureState();
     /// The season drawn again with the pass bought.
     Task<> OnPremiumPassPurchased();
 

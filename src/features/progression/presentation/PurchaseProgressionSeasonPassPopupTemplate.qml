@@ -23,7 +23,7 @@ Item {
     DialogPanel {
         spacing: Theme.gap
 
-        RawImage { id: picture; objectName: "SeasonImage"; implicitHeight: 320; radius: Theme.radius; color: Theme.control; fit: RawImage.Cover; Layout.fillWidth: true }
+        RawImage { id: picture; objectName: "SeasonImage"; implicitHeight: 320; radius: Theme.radius; color: hasTexture ? Theme.white : Theme.control; fit: RawImage.Cover; Layout.fillWidth: true }
         HeadingLabel { term: "Progressions/PASS_TITLE"; centered: true; Layout.fillWidth: true }
         Label { term: "Progressions/PASS_OFFER"; color: Theme.textSecondary; centered: true; Layout.fillWidth: true }
         HStack {

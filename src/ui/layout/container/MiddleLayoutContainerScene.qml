@@ -194,11 +194,12 @@ Canvas {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
                     }
                 }
+                // Inset so that the outer titles, within their tabs' own margins, line up with the page's margin.
                 Item {
                     id: tabRow
 
                     objectName: "TabBar"
-                    anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                    anchors { fill: parent; leftMargin: Theme.margin - Theme.gapSmall; rightMargin: Theme.margin - Theme.gapSmall }
 
                     TabBar { id: tabs; tab: LayoutTabTemplate {} }
                 }

@@ -47,25 +47,45 @@ Canvas {
         SecondaryButton { id: restart; objectName: "RestartJourney"; term: "Campaigns/RESTART_CAMPAIGN"; icon: Icons.refresh; visible: false }
         Notice { id: complete; objectName: "JourneyComplete"; icon: Icons.trophy; term: "Campaigns/JOURNEY_COMPLETE"; color: Theme.success; visible: false }
 
-        ScrollRect {
-            id: row
+        // The tiers stay in sight under the title while the chosen tier's body scrolls on beneath them.
+        Item {
+            id: tierBar
 
-            objectName: "TierRow"
-            horizontal: true
-            vertical: false
-            content: rowContent
-            implicitHeight: 200
+            readonly property real pinned: Math.max(0, -(page.column.y + y))
+
+            objectName: "TierBar"
+            implicitHeight: row.implicitHeight
+            z: 1
+            transform: Translate { y: tierBar.pinned }
             Layout.fillWidth: true
 
-            HStack { id: rowContent; spacing: 0 }
-            HStack { id: centred; anchors.centerIn: parent; spacing: 0; visible: false }
-            TierButtonController {
-                id: tiers
+            Rectangle {
+                anchors { fill: parent; leftMargin: -Theme.margin; rightMargin: -Theme.margin }
+                color: Theme.background
+                visible: tierBar.pinned > 0
 
-                radioButtonTemplate: TierRadioButtonItemTemplate {}
-                attachPoint: rowContent
-                scrollRect: row
-                centeredTierButtonsAttach: centred
+                Divider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+            }
+            ScrollRect {
+                id: row
+
+                objectName: "TierRow"
+                anchors.fill: parent
+                horizontal: true
+                vertical: false
+                content: rowContent
+                implicitHeight: 200
+
+                HStack { id: rowContent; spacing: 0 }
+                HStack { id: centred; anchors.centerIn: parent; spacing: 0; visible: false }
+                TierButtonController {
+                    id: tiers
+
+                    radioButtonTemplate: TierRadioButtonItemTemplate {}
+                    attachPoint: rowContent
+                    scrollRect: row
+                    centeredTierButtonsAttach: centred
+                }
             }
         }
         TierBodyTemplate { id: tier; Layout.fillWidth: true }

@@ -12,6 +12,13 @@ Item {
         defaultTexture: "qrc:/ui/design/images/placeholder.png"
         textureSetters: [TexturePropertyFieldSetter { rawImage: picture }]
     }
-    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.raised }
-    RawImage { id: picture; objectName: "AvatarPicture"; anchors.fill: parent; radius: width / 2; fit: RawImage.Cover }
+    // A circle whatever the shape of the place it is given.
+    Item {
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height)
+        height: width
+
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.raised }
+        RawImage { id: picture; objectName: "AvatarPicture"; anchors.fill: parent; radius: width / 2; fit: RawImage.Cover }
+    }
 }

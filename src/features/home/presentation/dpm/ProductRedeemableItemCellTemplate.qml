@@ -33,7 +33,8 @@ SnapScrollCell {
         setTokensButton: face.tokensPart
         parallelRoot: face.parallelPart
         parallelImage: face.chip
-        parallelImageButton: face.chipInfo
+        parallelName: face.chipName
+        parallelImageButton: face.chipTapped
         parallelInfoButton: face.chipInfo
         craftInfoRoot: face.craftPart
         craftInfoButton: face.craftInfo

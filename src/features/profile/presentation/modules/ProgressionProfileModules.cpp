@@ -26,18 +26,16 @@ FeatureState StateOf(const QString& feature) {
 // ------------------------------------------------------------------------------------------------
 
 bool ProgressionsProfileModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
-    view->ShowLoading();
+    view->ShowLoadingScreen();
     switch (StateOf(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS)) {
     case FeatureState::On:
         FetchProgression(model ? model->Id : QString());
         return true;
     case FeatureState::TempOff:
-        view->OnPurchasePass = {};
-        view->OnNavigate = {};
-        view->ShowNoData();
+        ShowNoSeason();
         return true;
     default:
-        view->HideLoading();
+        view->HideLoadingScreen();
         return false;
     }
 }
@@ -45,14 +43,20 @@ bool ProgressionsProfileModule::SetData(const std::optional<ProfileViewModel>& m
 Task<> ProgressionsProfileModule::FetchProgression(QString profileId) {
     const auto manager = ProgressionManager::Instance();
     progressionModel = manager ? co_await manager->GetProgressionInstanceForProfile(profileId) : nullptr;
-    view->OnPurchasePass = {this, &ProgressionsProfileModule::OfferSeasonPass};
-    view->OnNavigate = {this, &ProgressionsProfileModule::NavigateToProgressions};
-    view->Render(progressionModel, true);
+    // An ended season reads as none here; the season's own screen keeps its rewards.
+    co_await view->SetProgressionSummaryData(progressionModel,
+                                             {this, &ProgressionsProfileModule::OfferSeasonPass},
+                                             {this, &ProgressionsProfileModule::NavigateToProgressions});
     if (progressionModel && !progressionModel->IsEndedSeason()) {
         view->SetProgressionTimer(progressionModel->TimeUntilEnded,
-                                  OwnedCallback<>(this, &ProgressionsProfileModule::RefreshOwn));
+                                  {this, &ProgressionsProfileModule::RefreshOwn});
     }
-    view->HideLoading();
+    view->HideLoadingScreen();
+}
+
+Task<> ProgressionsProfileModule::ShowNoSeason() {
+    co_await view->SetProgressionSummaryData(nullptr, {}, {});
+    view->HideLoadingScreen();
 }
 
 void ProgressionsProfileModule::RefreshOwn() {

@@ -23,6 +23,8 @@ public:
 
 private:
     Task<> FetchProgression(QString profileId);
+    /// The no-data content, as while the feature waits.
+    Task<> ShowNoSeason();
     void NavigateToProgressions();
     void OfferSeasonPass();
     Task<> PurchaseSeasonPass();

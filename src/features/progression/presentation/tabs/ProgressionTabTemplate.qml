@@ -13,7 +13,7 @@ Item {
         loadingScreen: refreshing
         view: seasonView
         tooltipBlueprint: endedSeasonTip
-        tooltipDisplaySettings: TooltipDisplaySettings { closeModes: [Tooltip.TapAnywhere, Tooltip.Button] }
+        tooltipDisplaySettings: TooltipDisplaySettings { closeModes: [Tooltip.TapAnywhere] }
         trackerTooltipData: TrackerTooltipData { showTail: true; blockInput: false }
     }
     LoadingScreenController { id: refreshing; loadScreenArea: tab }
@@ -111,7 +111,7 @@ Item {
                         spacing: Theme.gap
                         Layout.fillWidth: true
 
-                        RawImage { id: picture; objectName: "SeasonImage"; implicitWidth: 176; implicitHeight: 176; radius: Theme.radiusSmall; color: Theme.control; fit: RawImage.Cover; Layout.alignment: Qt.AlignTop }
+                        RawImage { id: picture; objectName: "SeasonImage"; implicitWidth: 176; implicitHeight: 176; radius: Theme.radiusSmall; color: hasTexture ? Theme.white : Theme.control; fit: RawImage.Cover; Layout.alignment: Qt.AlignTop }
                         VStack {
                             spacing: Theme.gapTiny
                             Layout.fillWidth: true

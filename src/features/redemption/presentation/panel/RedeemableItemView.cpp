@@ -36,6 +36,11 @@ void InfoButton::Awake() {
     infoButton->Clicked.Add(this, &InfoButton::OnInfoPress);
 }
 
+void InfoButton::SetOnInfoButtonPressedAction(std::function<void()> action) {
+    onInfoButtonPressedAction = std::move(action);
+    infoButton->SetActive(bool(onInfoButtonPressedAction));
+}
+
 void InfoButton::OnInfoPress() {
     if (onInfoButtonPressedAction) {
         onInfoButtonPressedAction();
@@ -167,18 +172,21 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
             avatar->OnClick = onAction;
         }
         break;
-    case Kind::Parallel:
-        if (const auto cards = Collectibles::CollectibleManager::Instance()) {
-            if (const Collectibles::ParallelModelPtr parallel = cards->GetParallel(data->Id())) {
-                SetParallelColor(parallel->GetColor());
-            }
+    case Kind::Parallel: {
+        const auto cards = Collectibles::CollectibleManager::Instance();
+        const Collectibles::ParallelModelPtr parallel = cards ? cards->GetParallel(data->Id()) : nullptr;
+        if (parallel) {
+            SetParallelColor(parallel->GetColor());
         }
+        parallelName.SetText(parallel ? parallel->Name() : QString());
+        parallelName.SetActive(parallel != nullptr);
         for (const Ref<InfoButton>& button : {parallelInfoButton.Get(), parallelImageButton.Get()}) {
             if (button) {
                 button->SetOnInfoButtonPressedAction(data->OnInfoButtonPressed);
             }
         }
         break;
+    }
     case Kind::CraftInfo:
         for (const Ref<InfoButton>& button : {craftInfoButton.Get(), craftInfoImage.Get()}) {
             if (button) {

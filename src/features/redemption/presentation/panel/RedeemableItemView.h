@@ -31,7 +31,8 @@ class TrophyController;
 
 namespace Vexlin::Redemption {
 
-/// A small button that runs the action its item gives it.
+/// A small button that runs the action its item gives it; without an action it does not show, so that it
+/// promises nothing.
 class InfoButton : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -39,9 +40,7 @@ class InfoButton : public Component {
 public:
     using Component::Component;
 
-    void SetOnInfoButtonPressedAction(std::function<void()> action) {
-        onInfoButtonPressedAction = std::move(action);
-    }
+    void SetOnInfoButtonPressedAction(std::function<void()> action);
     void OnInfoPress();
 
 protected:
@@ -121,6 +120,8 @@ private:
     AUTHORED_REF(Button, setTokensButton);
     AUTHORED_REF(SceneObject, parallelRoot);
     AUTHORED_REF(RawImage, parallelImage);
+    /// The parallel's name beside its chip, which its colour alone does not tell.
+    AUTHORED_REF(TextItem, parallelName);
     AUTHORED_REF(InfoButton, parallelImageButton);
     AUTHORED_REF(InfoButton, parallelInfoButton);
     AUTHORED_REF(SceneObject, craftInfoRoot);

@@ -19,6 +19,8 @@ Item {
     readonly property alias tokensPart: tokensPart
     readonly property alias parallelPart: parallelPart
     readonly property alias chip: chip
+    readonly property alias chipName: chipName
+    readonly property alias chipTapped: chipTapped
     readonly property alias chipInfo: chipInfo
     readonly property alias craftPart: craftPart
     readonly property alias craftInfo: craftInfo
@@ -95,14 +97,42 @@ Item {
             anchors.fill: parent
             visible: false
 
-            RawImage { id: chip; anchors.centerIn: parent; width: parent.width * 0.5; height: width; radius: width / 2 }
+            // A card in the parallel's colour, with the parallel's name under it.
+            RawImage {
+                id: chip
+
+                objectName: "ParallelChip"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
+                width: parent.width * 0.42
+                height: width * 1.4
+                radius: Theme.radiusSmall
+
+                Icon { anchors.centerIn: parent; source: Icons.cards; size: parent.width * 0.6; color: Theme.alpha("black", 0.45) }
+            }
+            CaptionLabel {
+                id: chipName
+
+                objectName: "ParallelName"
+                anchors { left: parent.left; right: parent.right; top: chip.bottom; margins: Theme.gapTiny }
+                centered: true
+                singleLine: true
+                autoSize: true
+                visible: false
+            }
+            InfoButton { id: chipTapped; infoButton: chipTap }
+            Button { id: chipTap; anchors.fill: parent; visible: false; Accessible.name: Loc.get("Redemption/PARALLEL_INFO") }
             InfoButton { id: chipInfo; infoButton: chipButton }
             IconButton {
                 id: chipButton
 
                 anchors { right: parent.right; top: parent.top }
+                width: Theme.touchTarget * 0.6
+                height: width
                 icon: Icons.info
+                iconSize: Theme.iconSmall
+                iconColor: Theme.textSecondary
                 term: "Redemption/PARALLEL_INFO"
+                visible: false
             }
         }
         Item {
@@ -112,8 +142,9 @@ Item {
             anchors.fill: parent
             visible: false
 
+            IconTile { anchors.centerIn: parent; icon: Icons.craft; color: Theme.accent; size: parent.width * 0.6; round: true }
             InfoButton { id: craftInfo; infoButton: craftButton }
-            IconButton { id: craftButton; anchors.centerIn: parent; icon: Icons.craft; term: "Redemption/CRAFT_INFO" }
+            Button { id: craftButton; anchors.fill: parent; visible: false; Accessible.name: Loc.get("Redemption/CRAFT_INFO") }
         }
         Item {
             id: invalidCard

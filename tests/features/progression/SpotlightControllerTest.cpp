@@ -1,0 +1,121 @@
+#include "core/assets/TextureManager.h"
+#include "core/images/DiskCacheManager.h"
+#include "core/images/MemoryCacheManager.h"
+#include "core/localization/I2Loc.h"
+#include "engine/records/Json.h"
+#include "engine/time/Clock.h"
+#include "engine/typography/TextItem.h"
+#include "features/progression/business/ProgressionManager.h"
+#include "features/progression/presentation/ProgressionSpotlightView.h"
+#include "tests/support/app/ServerTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Progression;
+
+/// Instance `id` of a season of three levels, at level `current`, ending at `end`; `extra` adds fields of
+/// the season.
+ProgressionModelPtr Season(const QString& id, const QString& title, int current, const QString& extra = {},
+                           const QString& end = "2027-06-01T00:00:00Z") {
+    const QString json = QString(R"({"id":"%1","current_level":%3,"max_level":3,"accrued_value":%4,
+        "last_required_value":%5,"next_required_value":%6,"next_rewards":{"redeemable":{"coins":5}},
+        "progression_definition":{"id":"d-%1","title":"%2","end_at":"%8" %7,
+          "level_definitions":[
+            {"id":"l0","sort_key":0,"level_requirement":0,"redeemable":{"coins":5}},
+            {"id":"l1","sort_key":1,"level_requirement":100,"redeemable":{"coins":5}},
+            {"id":"l2","sort_key":2,"level_requirement":200,"redeemable":{"coins":5}}]}})")
+                             .arg(id, title)
+                             .arg(current)
+                             .arg(current * 100 + 20)
+                             .arg(current * 100)
+                             .arg(current * 100 + 100)
+                             .arg(extra, end);
+    return std::make_shared<ProgressionModel>(FromJson<ProgressionInstanceDTO>(json.toUtf8()));
+}
+
+/// The season's home module as the home screen holds it, following the main progression.
+class SpotlightControllerTest : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        SignInAs();
+        // The module shows its season's picture.
+        Await(MemoryCacheManager::Create()->StartupAsync());
+        Await(DiskCacheManager::Create()->StartupAsync());
+        Await(TextureManager::Create()->StartupAsync());
+    }
+
+    void Create() {
+        root = Instantiate<SceneObject>("ProgressionSpotlightTemplate {}");
+        StepFrames(2);
+    }
+
+    void Announce(const ProgressionModelPtr& model) {
+        manager->OnMainProgressionUpdate.Raise(model);
+        StepFrames(2);
+    }
+
+    bool Shown(const char* name) const { return root->FindDescendant(name)->IsActiveInTree(); }
+    QString TextOf(const char* name) const {
+        return root->FindDescendant(name)->GetComponent<TextItem>()->PlainText();
+    }
+    static QString LevelOf(int level) { return I2Loc::Get("Progressions/LEVEL_OF", {level, 3}); }
+
+    SingletonRef<ProgressionManager> manager = ProgressionManager::Create();
+    Ref<SceneObject> root;
+};
+
+TEST_F(SpotlightControllerTest, EachChangeOfSeasonIsDrawnInFullAndTheSameSeasonMovesOnlyItsFigures) {
+    // The first answer fails: the module says there is no season rather than waiting for good.
+    sandbox.FailNext(ProgressionService::PROGRESSION_SUMMARY_ENDPOINT);
+    ExpectProblem(" - ");
+    Create();
+    ASSERT_TRUE(StepUntil([&] { return Shown("SpotlightNoData"); }));
+    EXPECT_FALSE(Shown("SpotlightSeasonTitle"));
+
+    struct Case {
+        const char* name;
+        ProgressionModelPtr model;
+        const char* title; // none: the no-data content
+        int level;
+    };
+    const QList<Case> cases = {
+        {"a season after none", Season("i1", "Spring", 1), "Spring", 1},
+        {"the same season a level on", Season("i1", "Spring renamed", 2), "Spring", 2},
+        {"another season", Season("i2", "Summer", 1), "Summer", 1},
+        {"none after a season", nullptr, nullptr, 0},
+        {"the season back", Season("i2", "Summer", 2), "Summer", 2},
+        {"an ended one", Season("i3", "Autumn", 1, R"(,"status":"ended")"), nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Announce(c.model);
+        EXPECT_EQ(Shown("SpotlightNoData"), c.title == nullptr);
+        if (c.title) {
+            EXPECT_EQ(TextOf("SpotlightSeasonTitle"), c.title);
+            EXPECT_EQ(TextOf("SpotlightLevel"), LevelOf(c.level));
+            EXPECT_EQ(TextOf("SpotlightXp"), "20 / 100 XP");
+            EXPECT_TRUE(Shown("OpenSeason"));
+            EXPECT_TRUE(Shown("SpotlightRewardOpen"));
+        }
+    }
+}
+
+TEST_F(SpotlightControllerTest, ASeasonGoneBeforeItsEndCountsDownNoMore) {
+    Create();
+    ASSERT_TRUE(StepUntil([&] { return Shown("SpotlightSeasonTitle"); }));
+    const QString soon = Clock::UtcNow().AddSeconds(2).ToQDateTime().toString(Qt::ISODate);
+    Announce(Season("i1", "Spring", 1, {}, soon));
+    ASSERT_TRUE(Shown("SpotlightSeasonTitle"));
+
+    // The season can no longer be read; its end passes while the module says so, and nothing is fetched.
+    Announce(nullptr);
+    const size_t fetches = sandbox.Requests(ProgressionService::PROGRESSION_SUMMARY_ENDPOINT).size();
+    StepTime(4s);
+    EXPECT_TRUE(Shown("SpotlightNoData"));
+    EXPECT_EQ(sandbox.Requests(ProgressionService::PROGRESSION_SUMMARY_ENDPOINT).size(), fetches);
+}
+
+} // namespace
+} // namespace Vexlin::Testing
