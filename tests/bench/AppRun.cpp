@@ -400,7 +400,29 @@ private:
                 opening = OpeningPhase::Settling;
             }
         });
+        const auto mark = [this](double OpeningSteps::* step) {
+            if (opening == OpeningPhase::Showing || opening == OpeningPhase::Drawing ||
+                opening == OpeningPhase::Settling) {
+                double& seconds = steps.*step;
+                seconds = seconds < 0 ? tapper.SecondsSinceLastTap() : seconds;
+            }
+        };
+        NavigationManager::BeginNavigatingEvent.Add(this, [mark] { mark(&OpeningSteps::began); });
+        NavigationManager::NavigationInTheMiddleEvent.Add(this, [mark] { mark(&OpeningSteps::halfway); });
         opening = OpeningPhase::Home;
+    }
+
+    /// Writes on standard error what the opening of a screen was made of, in milliseconds from its last tap.
+    void DescribeOpening(const Opening& screen) const {
+        const auto at = [](double seconds) {
+            return seconds < 0 ? QString("-") : QString::number(seconds * 1000, 'f', 0);
+        };
+        std::fprintf(stderr,
+                     "Opened %s in %s ms: the navigation began at %s and was halfway at %s; answers were "
+                     "awaited from %s to %s\n",
+                     qUtf8Printable(screen.name), qUtf8Printable(at(openingSeconds[openingIndex].back())),
+                     qUtf8Printable(at(steps.began)), qUtf8Printable(at(steps.halfway)),
+                     qUtf8Printable(at(steps.firstAnswer)), qUtf8Printable(at(steps.lastAnswer)));
     }
 
     void NextOpeningStep() {
@@ -409,6 +431,7 @@ private:
         case OpeningPhase::Home:
             if (ScreenSettled()) {
                 TapTo(screen);
+                steps = {};
                 opening = OpeningPhase::Tapping;
             }
             break;
@@ -421,6 +444,11 @@ private:
             }
             break;
         case OpeningPhase::Showing:
+            if (TransferUnderWay(false)) {
+                const double seconds = tapper.SecondsSinceLastTap();
+                steps.firstAnswer = steps.firstAnswer < 0 ? seconds : steps.firstAnswer;
+                steps.lastAnswer = seconds;
+            }
             // The frame that Qt draws next shows the content.
             if (screen.shown()) {
                 opening = OpeningPhase::Drawing;
@@ -432,6 +460,7 @@ private:
             break;
         case OpeningPhase::Settling:
             if (ScreenSettled()) {
+                DescribeOpening(screen);
                 NextOpening();
             }
             break;
@@ -540,6 +569,16 @@ private:
     int openingRound = 0;
     /// For each screen, the seconds from its last tap to its content drawn, the warm-up's first.
     std::vector<std::vector<double>> openingSeconds;
+    /// When the navigation of the screen being opened began and was halfway (the old screen gone), and the
+    /// first and the last frame that awaited an answer before its content showed, in seconds from
+    /// its last tap; negative for what has not happened.
+    struct OpeningSteps {
+        double began = -1;
+        double halfway = -1;
+        double firstAnswer = -1;
+        double lastAnswer = -1;
+    };
+    OpeningSteps steps;
 };
 
 } // namespace

@@ -179,8 +179,10 @@ private:
         return Median(seconds);
     }
 
-    /// Leaves a data folder whose next launch is signed in.
+    /// Leaves a data folder whose next launch is signed in. It starts afresh: a back end started again in a
+    /// folder of the same name, as each fling's is, would not know the session of an earlier one.
     void SignIn() {
+        QDir(DataFolder()).removeRecursively();
         Child child(AppProgram(), AppArguments("sign-in"), Log());
         child.WaitFor("home");
         child.Finish();
