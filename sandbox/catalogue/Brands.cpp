@@ -67,6 +67,13 @@ Brand Soccer() {
                    {"Greyport", "Hotspur"},
                    {"Windle", "Forest"},
                    {"Thornbury", "Vale"}}},
+        // The club whose cards wear their own frame; it took one player from each of six others.
+        .signingClub = Brand::SigningClub{.name = {"FC", "Dantrel"},
+                                          .color = 0x7A1030,
+                                          .secondColor = 0xE9B63C,
+                                          .emblem = Emblem::Crown,
+                                          .kit = Kit::Stripes,
+                                          .players = {4, 17, 30, 43, 56, 69}},
         .hueShift = 150,
         .designations = {Designation{"goalkeeper", "Keeper", "GK"},
                          Designation{"defender", "Full Back", "FB"},

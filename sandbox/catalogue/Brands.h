@@ -6,6 +6,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace Vexlin::Sandbox {
 
@@ -46,12 +48,24 @@ struct Brand {
         QString alias;
     };
 
+    /// A club beyond the twelve, in the first league, that signed the players at these places of the
+    /// catalogue's list from the clubs they would otherwise play for. Its location is a prefix, such as "FC".
+    struct SigningClub {
+        TeamName name;
+        Rgb color = 0;
+        Rgb secondColor = 0;
+        Emblem emblem = Emblem::Star;
+        Kit kit = Kit::Plain;
+        std::vector<int> players;
+    };
+
     QString edition; ///< In lower case, as requests name it.
     Sport sport = Sport::Football;
     QString subjects; ///< What is collected, such as "players".
     QString tagline;  ///< What the brand is, under a pack's name: "Football".
     std::array<League, 2> leagues;
     std::array<TeamName, 12> teams;
+    std::optional<SigningClub> signingClub;
     int hueShift = 0; ///< Turns the shared palette of team colours, in degrees.
     /// Goalkeeper, defender, midfielder and forward, whatever each is called here.
     std::array<Designation, 4> designations;

@@ -59,12 +59,27 @@ void AddTeams(Catalogue& catalogue) {
                              name.location, name.alias, TurnHue(look.color, brand.hueShift),
                              TurnHue(look.secondColor, brand.hueShift), look.emblem, look.kit});
     }
+    if (const auto& club = brand.signingClub) {
+        catalogue.teams.Add({QString(club->name.alias).toLower().remove(' '), brand.leagues[0].id,
+                             club->name.location, club->name.alias, club->color, club->secondColor,
+                             club->emblem, club->kit, true});
+    }
 }
 
-/// Players are dealt to the teams in turn, so any twelve in a row are one from each team.
+/// The club a player is dealt to: in turn among the twelve, unless a signing club took them.
+const Team& TeamOf(const Catalogue& catalogue, int index) {
+    const auto& club = catalogue.brand.signingClub;
+    if (club && std::ranges::find(club->players, index) != club->players.end()) {
+        return catalogue.teams[catalogue.brand.teams.size()];
+    }
+    return catalogue.teams[static_cast<std::size_t>(index) % catalogue.brand.teams.size()];
+}
+
+/// Players are dealt to the twelve teams in turn, so any twelve in a row are one from each (but for those
+/// whom a signing club took).
 Player InventPlayer(const Catalogue& catalogue, int index) {
-    const int teamCount = static_cast<int>(catalogue.teams.size());
-    const Team& team = catalogue.teams[index % teamCount];
+    const int teamCount = static_cast<int>(catalogue.brand.teams.size());
+    const Team& team = TeamOf(catalogue, index);
     const Role& role = Squad[(index / teamCount + index % teamCount) % Squad.size()];
 
     Player player;
@@ -87,7 +102,7 @@ Player InventPlayer(const Catalogue& catalogue, int index) {
                            .arg(player.lastName, dice.Pick(brand.reputations),
                                 catalogue.designations.At(player.designationId).name.toLower())
                            .arg(player.number)
-                           .arg(team.location)
+                           .arg(team.Home())
                            .arg(Catalogue::Year - dice.Roll(2, 9));
     return player;
 }

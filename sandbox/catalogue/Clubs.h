@@ -32,8 +32,11 @@ struct Team {
     Rgb secondColor = 0;
     Emblem emblem = Emblem::Star;
     Kit kit = Kit::Plain;
+    bool prefixed = false; ///< The location is only a prefix, such as "FC".
 
     QString Name() const { return location + ' ' + alias; }
+    /// What a player's story calls the club: its town, or its whole name where it has no town.
+    QString Home() const { return prefixed ? Name() : location; }
 };
 
 /// A position on the pitch.

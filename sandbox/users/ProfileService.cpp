@@ -118,7 +118,15 @@ Json AssociatedProfiles(Call& call) {
             Api::Instance().RunNewSeeds(seeding);
         }
         const std::optional<Object> profile = profiles.FindIn(app, accountId);
-        byEdition[app.toStdString()] = profile ? Json(profiles.Describe(TextAt(*profile, "id"))) : Json();
+        if (!profile) {
+            byEdition[app.toStdString()] = Json();
+            continue;
+        }
+        // Each is the caller's own, with its wallet, as its edition tells it to its owner.
+        Call owner = call;
+        owner.app = app;
+        owner.profileId = TextAt(*profile, "id");
+        byEdition[app.toStdString()] = Profiles(owner).Describe(owner.profileId);
     }
     return byEdition;
 }

@@ -20,10 +20,12 @@ SceneObject {
     TrophyFactoryTemplate {}
     PackFactoryTemplate {}
     CollectibleFactoryTemplate {
-        // The editions with contests turn a card over onto its recent games and its heat.
+        // The editions with contests turn a card over onto its recent games and its heat; Soccer has a front
+        // of its own too.
         appTemplateGroups: [
             AppTemplateGroup { app: "Zezezuve"; templateGroup: ScoringCollectibleTemplateGroup {} },
             AppTemplateGroup { app: "Soccer"; templateGroup: ScoringCollectibleTemplateGroup {} },
+            AppTemplateGroup { app: "Soccer"; templateGroup: SoccerCollectibleTemplateGroup {} },
             AppTemplateGroup { app: "Zarora"; templateGroup: ScoringCollectibleTemplateGroup {} }
         ]
     }

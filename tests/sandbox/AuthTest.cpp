@@ -142,6 +142,9 @@ TEST_F(Auth, AProviderAccountSignsInAndHasAProfileInEachEdition) {
     EXPECT_EQ(profiles.TextAt("/data/zezezuve/id"), firstId);
     EXPECT_EQ(profiles.TextAt("/data/kestel/id"), client.profileId);
     EXPECT_TRUE(profiles.At("/data/vesk").is_null());
+    // Both are the caller's own, wallets included, which the app shows once it switches to either.
+    EXPECT_EQ(profiles.At("/data/zezezuve/coins"), 5000);
+    EXPECT_EQ(profiles.At("/data/kestel/coins"), 5000);
 }
 
 } // namespace

@@ -161,6 +161,39 @@ TEST(Catalogue, TheFirstEditionKeepsEveryNameNumberAndId) {
     EXPECT_EQ(Fingerprint(BuildCatalogue("no such edition")), Fingerprint(BuildCatalogue("zezezuve")));
 }
 
+// In Soccer, "FC Dantrel" signed six players from six other clubs, whose cards it shows in a frame of its
+// own. Every card keeps its id, name and number; only the club and its story change for the six.
+TEST(Catalogue, SoccersFcDantrelPlaysSixPlayersAndEveryCardKeepsItsName) {
+    const Catalogue catalogue = BuildCatalogue("soccer");
+    const Team& club = catalogue.teams.At("dantrel");
+    EXPECT_EQ(club.Name(), "FC Dantrel");
+    EXPECT_EQ(catalogue.teams.size(), 13u);
+    QStringList signings;
+    QStringList names;
+    QSet<QString> formerClubs;
+    for (const Player& player : catalogue.players) {
+        if (player.teamId == club.id) {
+            signings.append(player.id);
+            EXPECT_TRUE(player.biography.contains(" for FC Dantrel since ")) << qPrintable(player.biography);
+            formerClubs.insert(catalogue.teams[(player.id.mid(7).toInt() - 1) % 12].id);
+        }
+    }
+    EXPECT_EQ(signings,
+              QStringList({"player-5", "player-18", "player-31", "player-44", "player-57", "player-70"}));
+    EXPECT_EQ(formerClubs.size(), 6);
+    int clubCards = 0;
+    for (const Card& card : catalogue.cards) {
+        names << card.id + '|' + card.internalName + '|' + card.identifier;
+        clubCards += card.teamId == club.id ? 1 : 0;
+    }
+    EXPECT_GT(clubCards, 20);
+    const QByteArray hash = QCryptographicHash::hash(names.join('\n').toUtf8(), QCryptographicHash::Sha1);
+    EXPECT_EQ(hash.toHex(), "2ebd1b0ffe3a48b53b2385dcaeabddf4399224a0");
+    for (const QString& edition : EditionNames()) {
+        EXPECT_EQ(BuildCatalogue(edition).teams.Find("dantrel") != nullptr, edition == "soccer");
+    }
+}
+
 // Each edition has the same ids in the same places, so that a seed or a rule that names a card means the same
 // kind of card everywhere, but its own names: no team, player, set or pack name of one edition is another's.
 TEST(Catalogue, EveryEditionHasTheSameShapeAndNamesOfItsOwn) {

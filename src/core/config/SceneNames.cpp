@@ -17,6 +17,11 @@ QString SceneNames::GetAppSceneName(const QString& sceneName) {
     return prefix + SceneNamesAffix + sceneName;
 }
 
+bool SceneNames::HasLauncher() {
+    return GameConfig::Bundle() == GameConfig::BundleName::Quennel ||
+           ConfigManager::Get(ConfigSection::Scenes, "UseLauncher", false);
+}
+
 QStringList SceneNames::GetAllSceneNames(const StringMap<bool>& defineDirectives) {
     QStringList scenes{Boot(),
                        Crafting(),
@@ -87,14 +92,12 @@ QStringList SceneNames::GetAllSceneNames(const StringMap<bool>& defineDirectives
     const GameConfig::BundleName bundle = GameConfig::Bundle();
     const bool hasCuratedCollections = GameConfig::HasCuratedCollectionsFor(bundle);
     const bool hasTimeline = GameConfig::HasCollectorTimelineFor(bundle);
-    const bool hasLauncher = bundle == GameConfig::BundleName::Quennel ||
-                             ConfigManager::Get(ConfigSection::Scenes, "UseLauncher", false);
     addIf(GameConfig::HasContestsFor(bundle),
           {ContestDetails(), ContestEligibleCards(), ContestEventsScoring(), ContestLineupEditor(),
            ContestPrizes(), ContestSchedule(), UpcomingContests(), JoinedContests(), ContestHeatIndex(),
            ContestLineup(), ContestScoring(), ContestStandings()});
     addIf(GameConfig::HasPopupLayoutFor(bundle), {PopupLayoutContainer()});
-    addIf(hasLauncher, {BundleLauncher()});
+    addIf(HasLauncher(), {BundleLauncher()});
     addIf(hasCuratedCollections, {CuratedCollections(), CuratedCollection()});
     addIf(hasTimeline,
           {CollectorTimelinePosts(), CollectorTimelinePostsMenu(), CollectorTimelinePostCreation()});

@@ -17,6 +17,8 @@ public:
 
     /// The scenes that the running edition is built with, given its build options.
     static QStringList GetAllSceneNames(const StringMap<bool>& defineDirectives = {});
+    /// Whether the build carries the launcher, the screen that switches between the editions it hosts.
+    static bool HasLauncher();
 
     // Base names.
     static constexpr auto BootScene = "Boot";

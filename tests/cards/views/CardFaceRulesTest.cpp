@@ -1,11 +1,16 @@
+#include "cards/collectibles/CollectibleManager.h"
+#include "cards/views/CollectibleCreationData.h"
 #include "cards/views/faces/LenticularUICollectibleView.h"
 #include "cards/views/faces/ParallaxUICollectibleView.h"
 #include "cards/views/faces/ScoreWindow.h"
+#include "cards/views/faces/SoccerFront18.h"
 #include "cards/views/faces/VideoUICollectibleView.h"
 #include "core/motion/GyroscopeData.h"
+#include "engine/controls/Image.h"
 #include "engine/geometry/CanvasGroup.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/records/Json.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/typography/TextItem.h"
 #include "tests/support/engine/ToolkitTest.h"
@@ -201,6 +206,52 @@ TEST_F(CardFaceRulesTest, APlayerFaceShrinksWhilePausedAndEasesBackToFullSize) {
     force->SetParam(DisplayableItems::DisplayableItemActionParams::FORCE, true);
     EXPECT_TRUE(Await(face->Activate(force, {})));
     EXPECT_FLOAT_EQ(scale(), 1);
+}
+
+// Only a card of the club itself, by its exact name, shows the alternative pictures; another club, a name in
+// other letters, an unknown club and no club at all show the usual ones. A swap without an image is passed
+// over.
+TEST_F(CardFaceRulesTest, AClubFrontShowsItsAlternativePicturesForTheClubAlone) {
+    const SingletonRef<CollectibleManager> manager = CollectibleManager::Create();
+    ASSERT_TRUE(manager->InitializeBinderSettings(
+        std::make_shared<const BinderContextData>(FromJson<BinderContextData>(
+            QString(R"({"context": {"affiliations": [{"id": "dantrel", "name": "FC Dantrel"},
+                                                 {"id": "rovers", "name": "Kestwick Rovers"},
+                                                 {"id": "shouting", "name": "FC DANTREL"}]},
+                    "binder_settings": {}})")))));
+    Show(R"(
+        SceneObject {
+            objectName: "Face"
+            SoccerFront18 {
+                spriteSwaps: [
+                    SpriteSwapperData { image: frame; defaultSprite: "qrc:/ui/design/images/card.png"; altSprite: "qrc:/ui/design/images/gem.png" },
+                    SpriteSwapperData { defaultSprite: "qrc:/ui/design/images/card.png" },
+                    SpriteSwapperData { image: tab; defaultSprite: "qrc:/ui/design/images/pack.png"; altSprite: "qrc:/ui/design/images/coin.png" }
+                ]
+            }
+            Image { id: frame; objectName: "Frame" }
+            Image { id: tab; objectName: "Tab" }
+        })");
+    const auto face = Named<SoccerFront18>("Face");
+    const auto sprite = [](const char* name) {
+        return Sprite::Load(QUrl(QString("qrc:/ui/design/images/") + name));
+    };
+    struct Case {
+        const char* affiliationId;
+        bool alternative;
+    };
+    for (const Case& each : {Case{"dantrel", true}, Case{"rovers", false}, Case{"shouting", false},
+                             Case{"missing", false}, Case{"", false}, Case{"dantrel", true}}) {
+        auto record =
+            std::make_shared<UnopenableCollectibleDefinitionDTO>(FromJson<UnopenableCollectibleDefinitionDTO>(
+                QString(R"({"id": "card-1", "affiliation_id": "%1"})").arg(each.affiliationId)));
+        face->Build(std::make_shared<CollectibleModel>(record, "owner"),
+                    std::make_shared<CollectibleCreationData>());
+        EXPECT_EQ(Named<Image>("Frame")->GetSprite(), sprite(each.alternative ? "gem.png" : "card.png"))
+            << each.affiliationId;
+        EXPECT_EQ(Named<Image>("Tab")->GetSprite(), sprite(each.alternative ? "coin.png" : "pack.png"))
+            << each.affiliationId;
+    }
 }
 
 } // namespace

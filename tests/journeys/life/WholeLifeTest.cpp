@@ -1,6 +1,8 @@
 #include "cards/collectibles/CollectibleManager.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/StringTables.h"
 #include "core/prefs/AppSettings.h"
+#include "engine/geometry/CanvasGroup.h"
 #include "features/crafting/data/CraftingService.h"
 #include "features/curated/business/CuratedCollectionsService.h"
 #include "features/feed/business/CollectorTimelineService.h"
@@ -743,6 +745,125 @@ TEST_P(WholeLife, EntersAContestSeesItScoredAndFindsTheEntryAfterARestart) {
     ScrollTo("Quick Kick", "JoinedContests");
     Step("67-joined-after-restart");
 }
+
+/// The multi-edition build: the life starts in the host edition and goes on in another that it carries.
+class LifeAcrossEditions : public WholeLife {
+protected:
+    static constexpr auto Other = "Halcyra";
+
+    /// The names of the cards in the running edition's collection of the signed-in collector.
+    QStringList CollectedNames() {
+        const auto page = Await(Collectibles::CollectibleManager::Instance()->GetCollectiblesAsync(
+            std::nullopt, std::nullopt, "mine", QString(), Profile::ProfileManager::Instance()->ProfileId(),
+            1, 50));
+        QStringList names;
+        for (const auto& card : page ? page->Cards : QList<Collectibles::CollectibleModelPtr>()) {
+            names.append(card->InternalName());
+        }
+        return names;
+    }
+
+    /// The collector also opened the other edition's own app once, as the back end sees it: that gave them a
+    /// profile there, with the card that every newcomer holds.
+    void VisitTheOtherEditionOnce() {
+        QString identity;
+        for (const auto& account : sandbox.Records("users")) {
+            if (account.as_object().contains("user_name") &&
+                account.at("user_name") == boost::json::value(Fan)) {
+                identity = QString::fromStdString(std::string(account.at("provider_key").as_string()));
+            }
+        }
+        ASSERT_TRUE(identity.contains('/'));
+        SandboxClient visit = sandbox.NewClient();
+        visit.app = QString(Other).toLower();
+        visit.AdoptSession(
+            visit.Post("auth://auth/signin", {{"auth_type", identity.section('/', 0, 0).toStdString()},
+                                              {"identifier", identity.section('/', 1).toStdString()},
+                                              {"access", "stand-in-token"}}));
+    }
+
+    /// From the host edition's menu, its launcher, and the other edition's tile there. `when` names the
+    /// pictures.
+    void SwitchToTheOtherEdition(const QString& when) {
+        const QString hostProfile = Profile::ProfileManager::Instance()->ProfileId();
+        OpenFromMenu("NavMenu/LAUNCHER", "Username");
+        EXPECT_EQ(Find<QQuickItem>(Other)->findChild<CanvasGroup*>()->Alpha(), 1.0F)
+            << "the collector has a profile there";
+        Step(when + "-launcher");
+        Tap(Other);
+        ASSERT_TRUE(StepUntil([] { return GameConfig::App() == GameConfig::AppName::Halcyra; }));
+        WaitForTheNewScreen();
+        WaitFor(Fan);
+        StepTime(2s);
+        // The profile of that edition, with its own wallet.
+        EXPECT_NE(Profile::ProfileManager::Instance()->ProfileId(), hostProfile);
+        ASSERT_TRUE(Profile::ProfileManager::CurrentProfile());
+        EXPECT_EQ(Profile::ProfileManager::CurrentProfile()->Coins(), 5000);
+    }
+
+    /// The other edition's home, store and collection, with nothing of the host's.
+    void FindTheOtherEditionsOwn(const QStringList& hostCards, const QString& when) {
+        Step(when + "-other-home");
+        const QStringList theirs = CollectedNames();
+        EXPECT_EQ(theirs.size(), 1) << "the newcomer's card there, and none of the host's";
+        for (const QString& name : hostCards) {
+            EXPECT_FALSE(theirs.contains(name)) << qPrintable(name);
+        }
+        Tap(Term("NavBar/STORE"));
+        WaitFor("Offers");
+        const QString pack = sandbox.PackName(Other, "pack-premier");
+        ScrollTo(pack, "StoreFront");
+        EXPECT_FALSE(Sees(sandbox.PackName(EditionName(), "pack-premier")));
+        Step(when + "-other-store");
+        Tap(Term("NavBar/COLLECTION"));
+        WaitFor(Locator("CollectibleThumbnail").Nth(0));
+        StepTime(1s);
+        EXPECT_EQ(CountSeen(Locator("CollectibleThumbnail")), 1);
+        Step(when + "-other-collection");
+    }
+
+    /// The menu's launcher entry leads back to the host edition's home.
+    void GoBackToTheHost() {
+        Tap(Term("NavMenu/MENU"));
+        Tap(Locator::Term("NavMenu/LAUNCHER").In(Locator("NavMenuPanel")));
+        ASSERT_TRUE(StepUntil([] { return GameConfig::IsDefaultAppSet(); }));
+        WaitFor("HomeList");
+        StepTime(1s);
+    }
+};
+
+// A new collector of the host edition opens a pack there, switches to another edition that they once visited,
+// finds its own cards, store and home there, comes back, and after a restart finds both lives as they left
+// them.
+TEST_P(LifeAcrossEditions, SwitchesEditionAndFindsBothAfterARestart) {
+    EarlierRun([this] {
+        JoinQuickly();
+        BuyAndOpenAPack();
+        const QStringList hostCards = CollectedNames();
+        ASSERT_FALSE(hostCards.isEmpty());
+        VisitTheOtherEditionOnce();
+        SwitchToTheOtherEdition("70");
+        FindTheOtherEditionsOwn(hostCards, "71");
+        GoBackToTheHost();
+        Step("72-host-again");
+        EXPECT_EQ(CollectedNames(), hostCards);
+    });
+    Launch({.edition = EditionName()});
+    WaitFor(Fan);
+    EXPECT_TRUE(GameConfig::IsDefaultAppSet());
+    const QStringList hostCards = CollectedNames();
+    EXPECT_GE(hostCards.size(), 3) << "the pack's cards";
+    Tap(Term("NavBar/COLLECTION"));
+    WaitFor(Locator("CollectibleThumbnail").Nth(0));
+    StepTime(1s);
+    Step("73-host-after-restart");
+    SwitchToTheOtherEdition("74-after-restart");
+    FindTheOtherEditionsOwn(hostCards, "75-after-restart");
+    GoBackToTheHost();
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, LifeAcrossEditions, testing::Values(Edition{"Quennel"}),
+                         [](const testing::TestParamInfo<Edition>& info) { return info.param.name; });
 
 // Zezezuve runs contests and upgrades cards; Tavion and Halcyra do neither. Tavion alone keeps a collector
 // timeline.

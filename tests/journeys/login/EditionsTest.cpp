@@ -1,5 +1,6 @@
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
+#include "core/config/SceneNames.h"
 #include "core/localization/I2Loc.h"
 #include "core/session/AuthorizationManager.h"
 #include "platform/storage/DataFolder.h"
@@ -12,22 +13,28 @@ namespace {
 
 class Editions : public Journey, public testing::WithParamInterface<const char*> {};
 
-TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColours) {
+// Every edition reaches home in its own colours, and its menu offers the timeline and contests only where the
+// edition has them: the timeline's flag is on everywhere, as are the flags of features that every edition
+// has.
+TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColoursWithAMenuOfWhatTheyHave) {
     LaunchAsGuest({.edition = GetParam()});
     WaitFor(Term("Common/Guest"));
     StepTime(2s);
     Screenshot(QString("first-run/editions/") + GetParam());
-}
 
-// The menu shows an entry by its feature's flag alone, and one whose feature the edition lacks only logs an
-// error: such an edition keeps the flag off.
-TEST_P(Editions, TurnOffTheMenusEntriesForFeaturesTheyLack) {
-    LaunchBare({.edition = GetParam()});
-    const auto on = [](const char* feature) {
-        return FeatureStateSettings::GetFeatureState(feature) == FeatureState::On;
-    };
-    EXPECT_EQ(on("CollectorTimeline"), GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()));
-    EXPECT_EQ(on("Contests"), GameConfig::HasContestsFor(GameConfig::Bundle()));
+    const GameConfig::BundleName edition = GameConfig::Bundle();
+    EXPECT_EQ(FeatureStateSettings::GetFeatureState("CollectorTimeline"), FeatureState::On);
+    EXPECT_EQ(FeatureStateSettings::GetFeatureState("Contests") == FeatureState::On,
+              GameConfig::HasContestsFor(edition));
+    Tap(Term("NavMenu/MENU"));
+    WaitFor(Locator::Term("NavMenu/SETTINGS").In("NavMenuPanel"));
+    StepTime(1s);
+    EXPECT_EQ(Sees(Locator::Term("NavMenu/TIMELINE").In("NavMenuPanel")),
+              GameConfig::HasCollectorTimelineFor(edition));
+    EXPECT_EQ(Sees(Locator::Term("NavMenu/CONTESTS").In("NavMenuPanel")),
+              GameConfig::HasContestsFor(edition));
+    EXPECT_EQ(Sees(Locator::Term("NavMenu/LAUNCHER").In("NavMenuPanel")), SceneNames::HasLauncher());
+    Screenshot(QString("first-run/editions/menu-") + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Editions,

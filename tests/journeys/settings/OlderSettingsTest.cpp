@@ -54,6 +54,21 @@ TEST_F(OlderSettings, TradeSetsItsThreeKindsAndTheMasterSwitchSilencesEveryKind)
     Screenshot("settings/older-bottom");
 }
 
+TEST_F(OlderSettings, TheLanguageHasAGroupOfItsOwnAndSwitchesTheApp) {
+    OpenSettings();
+    ScrollTo("Languages", "SettingsList");
+    EXPECT_TRUE(Sees(Term("Settings/GROUP_LANGUAGE")));
+    Tap("Languages");
+    WaitFor("Deutsch");
+    Tap("Deutsch");
+    Tap(Term("Common/Ok"));
+    StepTime(1s);
+    EXPECT_EQ(AppSettings::language.Value(), "German");
+    EXPECT_TRUE(Sees("Sprache der App"));
+    EXPECT_TRUE(Sees("Einstellungen"));
+    Screenshot("settings/older-german");
+}
+
 TEST_F(OlderSettings, RowsWithItemsOfTheirOwnStoreWhatTheyShowAndTheKindsFollowTheMasterSwitch) {
     OpenSettings();
     Flip("Toasters");

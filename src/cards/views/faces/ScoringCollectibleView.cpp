@@ -1,12 +1,10 @@
 #include "cards/views/faces/ScoringCollectibleView.h"
 
-#include "cards/collectibles/CardMetadata.h"
 #include "cards/effects/creation/VfxController.h"
 #include "cards/effects/vfx/VfxView.h"
 #include "cards/views/mesh/CardMeshDisplayController.h"
 #include "cards/views/mesh/CardMeshDisplayView.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
-#include "engine/controls/RawImage.h"
 #include "engine/space/BoxCollider.h"
 #include "engine/space/Camera.h"
 
@@ -26,22 +24,6 @@ bool ScoringCollectibleView::HasInteractionLayer(InteractionLayer layer, bool) c
         return false;
     }
     return LayeredCardMeshCollectibleView::HasInteractionLayer(layer, true);
-}
-
-void SoccerFront18::Build(const Templates::TemplatableModelPtr& model,
-                          const Templates::CreationDataPtr& creationData) {
-    CollectibleSubView::Build(model, creationData);
-    const auto card = std::dynamic_pointer_cast<CollectibleModel>(model);
-    const AffiliationModelPtr affiliation = card ? card->Affiliation() : nullptr;
-    const bool useAlt = affiliation && affiliation->Name() == ALT_NAME;
-    for (const Ref<SpriteSwapperData>& swap : spriteSwaps) {
-        if (!swap || !swap->image) {
-            continue;
-        }
-        if (auto* image = qobject_cast<RawImage*>(swap->image->Item())) {
-            image->SetSource(useAlt ? swap->altSprite : swap->defaultSprite);
-        }
-    }
 }
 
 } // namespace Vexlin::Collectibles

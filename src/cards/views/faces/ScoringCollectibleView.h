@@ -25,34 +25,4 @@ private:
     bool hasGameData = false;
 };
 
-/// A card front whose pictures change to alternative art for cards of one club.
-class SpriteSwapperData : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using QObject::QObject;
-
-    AUTHORED_REF(SceneObject, image);
-    AUTHORED(QUrl, defaultSprite);
-    AUTHORED(QUrl, altSprite);
-};
-
-/// A front that shows its alternative pictures for the one club that has them.
-class SoccerFront18 : public CollectibleSubView {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    static constexpr auto ALT_NAME = "FC Dantrel";
-
-    using CollectibleSubView::CollectibleSubView;
-
-    void Build(const Templates::TemplatableModelPtr& model,
-               const Templates::CreationDataPtr& creationData) override;
-
-private:
-    AUTHORED_LIST(SpriteSwapperData, spriteSwaps);
-};
-
 } // namespace Vexlin::Collectibles

@@ -53,7 +53,7 @@ Canvas {
             // The running season, beside the name.
             extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader"; anchors.fill: parent }
             // The buttons of a screen's top row that would otherwise take a band of their own under the header.
-            // In the short header they stand under the mail, smaller, so that the currencies keep their width.
+            // In the short header they end the titles' row, smaller, so that the currencies keep their width.
             actions: HostedTopRowButtons { visible: !header.tall && shown && !header.showsOtherUser; size: Theme.compactHeight }
             lowerActions: HostedTopRowButtons { visible: header.tall && shown && !header.showsOtherUser }
         }

@@ -9,8 +9,8 @@ Panel {
     property alias view: headerView
     // What a host shows at the end of the name row, such as the running season.
     property alias extra: extraSlot.data
-    // What a host shows under the mail in the short header, and under the currencies in the tall one, where the
-    // rows leave room for it without growing the header.
+    // What a host shows at the end of the titles in the short header, and under the currencies in the tall one,
+    // where the rows leave room for it without growing the header.
     property alias actions: trailing.data
     property alias lowerActions: lowerSlot.data
     readonly property bool tall: fullLook.level > 0.5
@@ -21,6 +21,8 @@ Panel {
     readonly property bool actionsBelow: fullLook.level > 0.5
     // Another collector's header carries their follow and options buttons, where nothing else may stand.
     readonly property bool showsOtherUser: otherUserActions.visible
+    // The tall header's mail stands level with its last row, or beside the middle of the rows when there is none.
+    readonly property bool mailCentred: tall && lowerRow.implicitHeight <= 0
 
     padding: Theme.padding
     // A header given more height than it needs keeps its rows in the middle.
@@ -112,6 +114,8 @@ Panel {
             }
         }
         VStack {
+            id: rows
+
             spacing: Theme.gapTiny
             Layout.fillWidth: true
 
@@ -194,12 +198,31 @@ Panel {
                     }
                 }
             }
-            CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
-            // Spaced so that a collector's large amounts stay clear of the mail beside them.
+            HStack {
+                spacing: Theme.gapSmall
+                Layout.fillWidth: true
+
+                CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
+                Item {
+                    id: trailing
+
+                    readonly property Item content: children.length > 0 ? children[0] : null
+
+                    implicitWidth: content && content.visible ? content.implicitWidth : 0
+                    implicitHeight: content && content.visible ? content.implicitHeight : 0
+                }
+            }
+            // The mail stands beside the rows above or level with the last one, so this row may run on under it
+            // to the header's edge, unless the tall header centres the mail beside it. Amounts that are long even
+            // so, as they are in some languages, are drawn smaller rather than past the edge.
             HStack {
                 id: currencies
 
+                readonly property real room: header.mailCentred ? rows.width : rows.width + Theme.gap + mailColumn.width
+
                 spacing: Theme.gap
+                scale: room > 0 && implicitWidth > room ? room / implicitWidth : 1
+                transformOrigin: Item.Left
 
                 // The own coins and gems lead to more of each, with a plus while they do.
                 DesignButton {
@@ -242,13 +265,15 @@ Panel {
             }
             IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }
             // The tall header's last row: what a host shows at its end, and the name row's slot before it. Laid out
-            // from the right, so that the slot, which joins the row last, comes first.
+            // from the right, so that the slot, which joins the row last, comes first. As tall as the mail beside it,
+            // so that the mail keeps to this row.
             HStack {
                 id: lowerRow
 
                 spacing: Theme.gap
                 reverseArrangement: true
                 Layout.fillWidth: true
+                Layout.minimumHeight: header.tall && implicitHeight > 0 ? mailColumn.implicitHeight : 0
 
                 Item {
                     id: lowerSlot
@@ -284,11 +309,12 @@ Panel {
                 TextButton { id: statusButton; objectName: "OnlineStatus"; padding: 0; trailingIcon: Icons.dropDown }
             }
         }
-        // The mail, and under it what a host shows there in the short header.
+        // The mail.
         VStack {
+            id: mailColumn
+
             spacing: Theme.gapTiny
-            // In the tall header, beside the middle of the rows, or level with what a host shows under them.
-            Layout.alignment: !header.tall ? Qt.AlignTop : lowerSlot.implicitHeight > 0 ? Qt.AlignBottom : Qt.AlignVCenter
+            Layout.alignment: !header.tall ? Qt.AlignTop : header.mailCentred ? Qt.AlignVCenter : Qt.AlignBottom
 
             Item {
                 id: mail
@@ -298,15 +324,6 @@ Panel {
                 Layout.alignment: Qt.AlignRight
 
                 IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
-            }
-            Item {
-                id: trailing
-
-                readonly property Item content: children.length > 0 ? children[0] : null
-
-                implicitWidth: content && content.visible ? content.implicitWidth : 0
-                implicitHeight: content && content.visible ? content.implicitHeight : 0
-                Layout.alignment: Qt.AlignRight
             }
         }
     }

@@ -25,6 +25,7 @@ Canvas {
         contestsButton: contestsEntry.button
         campaignButton: campaignsEntry.button
         collectorTimelineButton: timelineEntry.button
+        launcherButton: launcherEntry.button
         settingsButton: settingsEntry.button
         profileButton: profileEntry.button
         progressionButton: progressionEntry.button
@@ -35,7 +36,7 @@ Canvas {
         navMenuButtons: [homeEntry.custom, profileEntry.custom, collectionEntry.custom, storeEntry.custom,
             tradeEntry.custom, craftingEntry.custom, awardsEntry.custom, contestsEntry.custom,
             campaignsEntry.custom, missionsEntry.custom, progressionEntry.custom, arcadeEntry.custom,
-            newsEntry.custom, timelineEntry.custom, settingsEntry.custom]
+            newsEntry.custom, timelineEntry.custom, launcherEntry.custom, settingsEntry.custom]
     }
 
     Item {
@@ -244,6 +245,8 @@ Canvas {
                 NavMenuEntry { id: arcadeEntry; icon: Icons.wheel; term: "NavMenu/ARCADE"; feature: "Spin" }
                 NavMenuEntry { id: newsEntry; icon: Icons.news; term: "NavMenu/NEWS"; feature: "News" }
                 NavMenuEntry { id: timelineEntry; icon: Icons.timeline; term: "NavMenu/TIMELINE"; feature: "CollectorTimeline" }
+                // Only a build that hosts other editions has it.
+                NavMenuEntry { id: launcherEntry; icon: Icons.grid; term: "NavMenu/LAUNCHER"; feature: "Launcher" }
                 NavMenuEntry { id: settingsEntry; icon: Icons.settings; term: "NavMenu/SETTINGS"; feature: "Settings" }
             }
         }

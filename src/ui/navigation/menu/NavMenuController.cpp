@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
+#include "core/config/SceneNames.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "engine/events/EngineLog.h"
@@ -87,6 +88,19 @@ bool NavMenuController::HasScreen(const QString& featureKey) {
     return !screen || static_cast<bool>(*screen);
 }
 
+bool NavMenuController::EditionHas(const QString& featureKey) {
+    if (featureKey == FeatureStateSettings::FEATURE_KEY_COLLECTOR_TIMELINE) {
+        return GameConfig::HasCollectorTimelineFor(GameConfig::Bundle());
+    }
+    if (featureKey == FeatureStateSettings::FEATURE_KEY_CONTESTS) {
+        return GameConfig::HasContestsFor(GameConfig::Bundle());
+    }
+    if (featureKey == LauncherEntry) {
+        return SceneNames::HasLauncher();
+    }
+    return true;
+}
+
 void NavMenuController::SetButtonStates() {
     const bool hasUpgradeables = GameConfig::HasUpgradeablesFor(GameConfig::Bundle());
     for (const Ref<CustomButton>& button : navMenuButtons) {
@@ -98,8 +112,8 @@ void NavMenuController::SetButtonStates() {
         if (hasUpgradeables && name == FeatureStateSettings::FEATURE_KEY_FUSION) {
             state = FeatureStateSettings::GetJointFeaturesState({"Fusion", "Upgrades"});
         }
-        // A feature whose screen is not built yet has no entry.
-        NavMenuView::SetButtonState(button, HasScreen(name) ? state : FeatureState::Off);
+        // A feature whose screen is not built yet, or that the edition lacks, has no entry.
+        NavMenuView::SetButtonState(button, HasScreen(name) && EditionHas(name) ? state : FeatureState::Off);
     }
 }
 
@@ -269,6 +283,12 @@ void NavMenuController::CampaignButtonClicked() {
 }
 
 Task<> NavMenuController::LauncherButtonClicked() {
+    // In the host edition the entry is the way to its launcher; from another edition it leads back home.
+    if (GameConfig::IsDefaultAppSet() && SceneNames::HasLauncher()) {
+        CloseMenu();
+        Open(Screens::GetBundleLauncherScreen(), {}, "nav_menu.launcher.Clicked");
+        co_return;
+    }
     if (!GameConfig::IsDefaultAppSet() && NavigationPorts::SwitchToDefaultApp) {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
         co_await NavigationPorts::SwitchToDefaultApp();

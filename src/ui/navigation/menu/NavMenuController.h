@@ -27,6 +27,11 @@ private:
     Task<> Open(LayoutTemplateDataPtr screen, QString transitionIn, QString analyticsEvent);
     /// Whether the screen behind an entry's feature key has been built.
     static bool HasScreen(const QString& featureKey);
+    /// Whether the running edition has the feature at all: the timeline and contests belong to a few, whose
+    /// flag alone would otherwise offer an entry that leads nowhere.
+    static bool EditionHas(const QString& featureKey);
+    /// The key of the launcher's entry, which no flag gates: the build carries the launcher or not.
+    static constexpr auto LauncherEntry = "Launcher";
     static void ShowPopup(const QString& messageTerm, const QString& titleTerm = {});
 
     void OnNavOpen();

@@ -115,7 +115,12 @@ Canvas {
             ObsoleteButtonRow { id: doNotSell; term: "Settings/DO_NOT_SELL_MY_INFO"; icon: Icons.shield }
             ObsoleteButtonRow { id: privacyPreferences; term: "Settings/PRIVACY_PREFERENCES"; icon: Icons.lock }
             ObsoleteButtonRow { id: blocked; term: "Settings/BLOCKED_USERS"; icon: Icons.block }
-            ObsoleteButtonRow { id: language; term: "Settings/LANGUAGE"; detailTerm: "Settings/CURRENT_LANGUAGE"; icon: Icons.globe }
+        }
+
+        SettingsGroup {
+            term: "Settings/GROUP_LANGUAGE"
+
+            ObsoleteButtonRow { id: language; objectName: "Languages"; term: "Settings/LANGUAGE"; detailTerm: "Settings/CURRENT_LANGUAGE"; icon: Icons.globe }
         }
 
         SettingsGroup {
