@@ -476,7 +476,13 @@ constexpr SeedText Texts[] = {
      "Schützt Belohnungen und Tausche. Das ist immer aktiv.",
      "Protege las recompensas y los intercambios. Siempre está activa."},
 
-    // Articles: their titles and short texts. Their longer bodies are written in English only.
+    // Articles: their types, as the app shows them (it asks for them by the English), titles and texts.
+    {"Collectibles", "Sammelkarten", "Coleccionables"},
+    {"Community Announcements", "Community-Ankündigungen", "Anuncios de la comunidad"},
+    {"Dev Announcements", "Ankündigungen der Entwickler", "Anuncios del equipo"},
+    {"VIP Info", "VIP-Infos", "Información VIP"},
+    {"Misc", "Verschiedenes", "Varios"},
+    {"How to Play", "So wird gespielt", "Cómo jugar"},
     {"The new season is here", "Die neue Saison ist da", "Ya llegó la nueva temporada"},
     {"What is inside each pack", "Was in jedem Pack steckt", "Qué hay dentro de cada sobre"},
     {"How to trade safely", "Sicher tauschen", "Cómo intercambiar con seguridad"},

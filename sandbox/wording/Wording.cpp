@@ -19,7 +19,8 @@ const char* Column(const SeedText& text, Language language) {
 struct Pattern {
     QRegularExpression expression;
     QList<int> placeholders; ///< The number of each captured part, in the order they appear.
-    QString prefix;          ///< What the text starts with, to pass over most texts without a match.
+    QString prefix;          ///< What the text starts and ends with, to pass over most texts without a match.
+    QString suffix;
     const SeedText* text;
 };
 
@@ -49,7 +50,7 @@ public:
             return english;
         }
         for (const Pattern& pattern : patterns) {
-            if (!english.startsWith(pattern.prefix)) {
+            if (!english.startsWith(pattern.prefix) || !english.endsWith(pattern.suffix)) {
                 continue;
             }
             const QRegularExpressionMatch match = pattern.expression.match(english);
@@ -92,7 +93,8 @@ private:
             pattern.placeholders.append(part.captured(1).toInt());
             from = part.capturedEnd();
         }
-        expression += QRegularExpression::escape(english.mid(from)) + "$";
+        pattern.suffix = english.mid(from);
+        expression += QRegularExpression::escape(pattern.suffix) + "$";
         pattern.expression = QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
         return pattern;
     }
