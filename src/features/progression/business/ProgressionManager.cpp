@@ -33,10 +33,14 @@ Store::IapCbData Refused() {
 ProgressionManager::ProgressionManager() {
     AuthorizationManager::SignedOut.Add(this, &ProgressionManager::Forget);
     // The headers already on screen asked for the season of the user before: the next user's is fetched as
-    // soon as that user is in.
+    // soon as that user is in. A sign-in whose profile did not load leaves a header of nobody, without a
+    // season.
     AuthorizationManager::SignedIn.Add(this, [this] {
-        if (std::exchange(refetchAtSignIn, false) &&
-            FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS,
+        if (!refetchAtSignIn || !Profile::ProfileManager::CurrentProfile()) {
+            return;
+        }
+        refetchAtSignIn = false;
+        if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS,
                                                   FeatureState::On) == FeatureState::On) {
             StartForNextUser();
         }
