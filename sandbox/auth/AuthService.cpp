@@ -3,6 +3,7 @@
 #include "sandbox/frame/Api.h"
 #include "sandbox/security/Crypto.h"
 #include "sandbox/users/Profiles.h"
+#include "sandbox/wording/Wording.h"
 
 namespace Vexlin::Sandbox {
 namespace {
@@ -16,8 +17,12 @@ Json TokensFor(const Call& call, const Session& session) {
     });
 }
 
-/// Signs an account in to the edition that is asking.
+/// Signs an account in to the edition that is asking. A sign-in and a registration say the app's language,
+/// which the account's answers are worded in from then on.
 Json OpenSession(Call& call, const Object& account) {
+    const QString appLanguage = TextAt(call.body, "app_lang");
+    RememberLanguage(call, TextAt(account, "id"),
+                     appLanguage.isEmpty() ? TextAt(call.body, "device_lang") : appLanguage);
     const Object profile = Profiles(call).FindOrCreate(TextAt(account, "id"));
     return TokensFor(call, {TextAt(profile, "id"), call.app});
 }

@@ -1,6 +1,7 @@
 #include "sandbox/collectibles/BinderSettings.h"
 
 #include "sandbox/frame/ApiError.h"
+#include "sandbox/wording/Wording.h"
 
 namespace Vexlin::Sandbox {
 namespace {
@@ -52,7 +53,9 @@ const Screen Screens[] = {
 };
 
 Object Label(const QString& english) {
-    return Record({{"EN", english}, {"DE", english}, {"ES", english}});
+    return Record({{"EN", english},
+                   {"DE", Reworded(english, Language::German)},
+                   {"ES", Reworded(english, Language::Spanish)}});
 }
 
 Object Sort(const char* label, std::initializer_list<std::pair<const char*, bool>> keys) {

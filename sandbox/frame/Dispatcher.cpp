@@ -1,6 +1,7 @@
 #include "sandbox/frame/Dispatcher.h"
 
 #include "sandbox/security/Signature.h"
+#include "sandbox/wording/Wording.h"
 
 namespace Vexlin::Sandbox {
 namespace {
@@ -88,9 +89,13 @@ Json Dispatcher::Run(const HttpRequest& request, const Address& address, const E
 
     Json payload;
     world.database.Transact([&] { payload = endpoint.handler(call); });
+    // Seeded texts are stored in English and answered in the language that each reader's app asked for.
     for (const auto& [profileId, event] : call.events) {
-        world.liveEvents.Send(profileId, Serialize(event));
+        Json worded = event;
+        Reword(worded, LanguageOf(call, profileId));
+        world.liveEvents.Send(profileId, Serialize(worded));
     }
+    Reword(payload, LanguageOf(call, call.profileId));
     return address.family == Family::Main ? Wrap(std::move(payload), endpoint) : payload;
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/frame/Api.h"
 #include "sandbox/users/Profiles.h"
 #include "sandbox/users/Relations.h"
+#include "sandbox/wording/Wording.h"
 
 namespace Vexlin::Sandbox {
 namespace {
@@ -81,6 +82,8 @@ Json UpdateSettings(Call& call) {
         }
     }
     Profiles(call).Change(call.profileId, {{"fan_settings", settings}});
+    RememberLanguage(call, TextAt(Profiles(call).At(call.profileId), "user_id"),
+                     TextAt(call.body, "Language"));
     return Outcome();
 }
 

@@ -3,6 +3,7 @@
 #include "cards/collectibles/CardPorts.h"
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/config/URLs.h"
+#include "core/localization/I2Loc.h"
 #include "engine/text/Format.h"
 
 #include <QUrl>
@@ -506,6 +507,11 @@ bool CollectibleModel::IsUpgradeStreak() const {
 QString CollectibleModel::GenerateUpgradeTitle(const QString& prefix, int level) {
     const QString head = prefix.isEmpty() ? QString("") : prefix + " ";
     return head + QString(std::max(level, 0), 'I');
+}
+
+QString CollectibleModel::UpgradePrefix(const char* term, const char* english) {
+    const QString text = I2Loc::TryGet(term);
+    return text.isEmpty() ? QString(english) : text;
 }
 
 std::optional<CollectibleLayerModel> CollectibleModel::CurrentUpgradeLevelLayer() const {

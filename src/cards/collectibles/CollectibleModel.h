@@ -172,8 +172,17 @@ public:
     bool IsFullyUpgraded() const { return !dto->UpgradeDto || dto->UpgradeDto->IsFinal; }
     bool IsUpgradeStreak() const;
     static QString GenerateUpgradeTitle(const QString& prefix, int level);
-    QString UpgradableTitle() const { return GenerateUpgradeTitle(UPGRADE_TITLE, CurrentUpgradeLevel()); }
-    QString UpgradableAbbr() const { return GenerateUpgradeTitle(UPGRADE_TITLE_ABBR, CurrentUpgradeLevel()); }
+    /// The term's text, or the English word where no table names it.
+    static QString UpgradePrefix(const char* term, const char* english);
+    /// "Level III" and "Lvl III", the word in the user's language.
+    QString UpgradableTitle() const {
+        return GenerateUpgradeTitle(UpgradePrefix("Cards/UPGRADE_TITLE", UPGRADE_TITLE),
+                                    CurrentUpgradeLevel());
+    }
+    QString UpgradableAbbr() const {
+        return GenerateUpgradeTitle(UpgradePrefix("Cards/UPGRADE_TITLE_ABBR", UPGRADE_TITLE_ABBR),
+                                    CurrentUpgradeLevel());
+    }
     QString UpgradableSlashes() const { return GenerateUpgradeTitle({}, CurrentUpgradeLevel()); }
     std::optional<CollectibleLayerModel> CurrentUpgradeLevelLayer() const;
     std::optional<UpgradeFiltersData::Level> GetLevel(int level) const;

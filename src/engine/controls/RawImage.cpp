@@ -35,9 +35,15 @@ void RawImage::SetTexture(const TexturePtr& value) {
 
 void RawImage::SetSource(const QUrl& url) {
     const QQmlContext* context = qmlContext(this);
+    const bool moved = source != url;
     SetTexture(Texture::Load(context && !url.isEmpty() ? context->resolvedUrl(url) : url));
     source = url;
     setImplicitSize(NativeSize().x, NativeSize().y);
+    // The texture's change was announced while the source still read empty: bindings on the source, such
+    // as a colour chosen by the icon, learn the new one now.
+    if (moved) {
+        Q_EMIT textureChanged();
+    }
 }
 
 void RawImage::SetNativeSize() {

@@ -188,6 +188,18 @@ TEST_F(ImageTest, NewPixelsOfAShownPictureReachTheScreen) {
     EXPECT_THAT(Testing::ColorAt(picture, QPointF(250, 50)), LooksLike("blue"));
 }
 
+TEST_F(ImageTest, ABindingOnTheSourceSeesASourceSetFromCode) {
+    Show(R"(Item { RawImage { id: picture; objectName: "picture"; width: 10; height: 10 }
+        Item { objectName: "reader"; property url seen: picture.source } })");
+    const Ref<RawImage> picture = Named<RawImage>("picture");
+    // Neither loads: the second keeps the first's placeholder texture, and only its source moves.
+    ExpectProblem("Cannot load the texture qrc:/missing-");
+    for (const char* url : {"qrc:/missing-one.png", "qrc:/missing-two.png"}) {
+        picture->SetSource(QUrl(url));
+        EXPECT_EQ(Named<QQuickItem>("reader")->property("seen").toUrl(), QUrl(url));
+    }
+}
+
 TEST_F(ImageTest, MasksCutTheirChildrenToAShape) {
     Show(R"(
         Mask { width: 400; height: 400; radius: 200; Image { anchors.fill: parent; color: "red" } }

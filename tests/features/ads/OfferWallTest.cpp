@@ -1,5 +1,8 @@
 #include "features/ads/business/TapJoyPlacements.h"
 
+#include "core/session/SessionPorts.h"
+#include "features/profile/business/ProfileManager.h"
+#include "tests/core/session/SessionTest.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
 #include "ui/loading/LoadingManager.h"
@@ -73,6 +76,33 @@ TEST_F(OfferWall, ReadyContentAndUnknownNamesNeedNoCoverAndAFailureReleasesIt) {
     network->RequestFailure.Raise("watch_to_earn", "no fill");
     StepFrames();
     EXPECT_FALSE(Covered());
+}
+
+/// The wall against the sandbox, with the own profile loaded: what a completed offer earns is credited on the
+/// server, and the app reads it from there.
+struct OfferWallCredit : ServerTest {
+    OfferWallCredit() {
+        SessionPorts::Popups = around;
+        SignInAs();
+        EXPECT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
+    }
+
+    std::shared_ptr<SessionSurroundings> around = std::make_shared<SessionSurroundings>();
+    SingletonRef<Profile::ProfileManager> profiles = Profile::ProfileManager::Create();
+    std::shared_ptr<RecordingOffers> network = std::make_shared<RecordingOffers>();
+    TapJoyPlacements offers{network};
+};
+
+TEST_F(OfferWallCredit, TheWalletCatchesUpAfterTheWallClosesEvenWhenTheFirstReadIsLost) {
+    const int coins = profiles->Current()->Coins();
+    sandbox.Control("grant", {{"bundle", {{"coins", 100}}}});
+    ExpectProblem("Something went wrong when fetching profile");
+    AllowProblem("Failed to parse");
+    AllowProblem("Server returned null");
+    sandbox.GarbleNext(Profile::ProfileService::FETCH_PROFILE_ENDPOINT, 2);
+    network->ContentDismissed.Raise("show_offer_wall");
+    ASSERT_TRUE(StepUntil([&] { return profiles->Current()->Coins() == coins + 100; }, 60s));
+    EXPECT_EQ(sandbox.Requests(Profile::ProfileService::FETCH_PROFILE_ENDPOINT).size(), 3u);
 }
 
 } // namespace

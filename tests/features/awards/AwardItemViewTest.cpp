@@ -63,7 +63,7 @@ TEST_F(AwardItemViewTest, TheLookAndDateLineFollowTheStatusAndTheClock) {
          "Ends in"},
         {"{" + available + R"(, "expiration_date": )" + At(3) + R"(, "timed_giveout_time": )" + At(1) + "}",
          "active", "Given out in"},
-        {R"({"instance_status": "granted", "earned_at": )" + At(-1) + "}", "claim", "Earned 1 day"},
+        {R"({"instance_status": "granted", "earned_at": )" + At(-1) + "}", "claim", "Earned · 1 day"},
         {R"({"instance_status": "claimed", "claimed_at": )" + At(-3) + "}", "over", "Claimed 3 days"},
         {R"({"definition_status": "expired", "timed_giveout_time": )" + At(-4) + "}", "over", "Ended 4 days"},
     };

@@ -233,5 +233,23 @@ TEST_F(ProfileManagerTest, ARefreshThatMustComeAsksAgainQuietlyUntilAnAnswerCome
     EXPECT_EQ(headers.size(), 2);
 }
 
+TEST_F(ProfileManagerTest, ARefreshThatTheCallerGoesOnFromAnswersAfterTheFirstReadAndAsksOnBehindIt) {
+    const ProfileModelPtr own = SignInAndLoad();
+    EXPECT_TRUE(Await(profiles->RefreshCurrentProfileOrAskAgain()));
+    EXPECT_EQ(headers.size(), 1);
+
+    // The server credits coins that the missed read would have brought; a later read brings them.
+    const int coins = own->Coins();
+    sandbox.Control("grant", {{"bundle", {{"coins", 100}}}});
+    ExpectProblem("Something went wrong when fetching profile");
+    AllowProblem("Server returned null data on Profile find_one");
+    sandbox.FailNext(ProfileService::FETCH_PROFILE_ENDPOINT, 500, 0, 2);
+    EXPECT_FALSE(Await(profiles->RefreshCurrentProfileOrAskAgain()));
+    EXPECT_EQ(profiles->Current()->Coins(), coins);
+    ASSERT_TRUE(StepUntil([&] { return profiles->Current()->Coins() == coins + 100; }, 60s));
+    EXPECT_EQ(sandbox.Requests(ProfileService::FETCH_PROFILE_ENDPOINT).size(), 4u);
+    EXPECT_EQ(around->popups, QStringList{"server error"}) << "only the first miss is shown";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

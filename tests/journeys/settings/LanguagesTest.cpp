@@ -53,8 +53,9 @@ struct Languages : Testing::Journey, testing::WithParamInterface<const char*> {
         EXPECT_TRUE(english.isEmpty()) << qPrintable(screen + " shows English: " + english.join(" | "));
     }
 
-    /// Names that the back end gives, which the app shows as they come.
-    static inline const QSet<QString> ServerNames{"Offers", "Base"};
+    /// Names that the back end gives, which the app shows as they come: a card finish is called so
+    /// everywhere.
+    static inline const QSet<QString> ServerNames{"Base"};
     QSet<QString> englishOnly;
 };
 

@@ -155,6 +155,9 @@ TEST_F(SettingsScreen, ALanguageIsStoredAnnouncedOnceAndRelabelsTheScreen) {
     EXPECT_EQ(AppSettings::language.Value(), "German");
     EXPECT_EQ(StringTables::Instance()->CurrentLanguage(), "German");
     EXPECT_EQ(announced, 1);
+    // The back end learns it too, and words what it sends in it from then on.
+    ASSERT_EQ(Requests("legacy://profile/update").size(), 1);
+    EXPECT_TRUE(Requests("legacy://profile/update").back().body.contains("Language=German"));
     EXPECT_TRUE(Sees("Sprache der App"));
     // The header follows at once: its title and its way home.
     EXPECT_TRUE(Sees("Einstellungen"));

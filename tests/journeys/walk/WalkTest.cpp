@@ -121,7 +121,7 @@ TEST_P(Walk, FirstPagesHomeCollectionStoreAndAPack) {
     Visit("sets", "11-sets");
 
     Tap(Term("NavBar/STORE"));
-    WaitFor("Offers");
+    WaitFor("StoreFront");
     Step("12-store");
     const QString pack = sandbox.PackName(GetParam().edition, "pack-premier");
     ScrollTo(pack, "StoreFront");

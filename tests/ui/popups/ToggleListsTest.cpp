@@ -58,6 +58,7 @@ TEST_F(ToggleListsTest, OneChoicePerGroupKeepsOnlyTheLatest) {
     WaitFor("Français");
     EXPECT_FALSE(Sees("All"));
     Tap("Français");
+    EXPECT_EQ(CountSeen("Français"), 1) << "a single choice needs no summary under its options";
     Tap(Locator::Term("Common/Ok"));
     WaitUntilGone("Français");
     ASSERT_TRUE(accepted);

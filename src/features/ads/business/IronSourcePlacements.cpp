@@ -92,7 +92,8 @@ Task<> IronSourcePlacements::Grant() {
         co_await AdUnitsProvider::ShowRedemptionCelebration(reward.rewardAmount, 0);
     }
     if (const auto profiles = Profile::ProfileManager::Instance()) {
-        co_await profiles->RefreshCurrentProfile();
+        // The server has credited the reward; should this read miss, the app reads again until it comes.
+        co_await profiles->RefreshCurrentProfileOrAskAgain();
     }
     if (FeatureStateSettings::GetFeatureState("NewAds", FeatureState::Off) == FeatureState::On &&
         AdUnitsProvider::OpenFreeCoinsMenu) {

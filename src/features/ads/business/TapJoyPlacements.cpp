@@ -44,9 +44,10 @@ void TapJoyPlacements::CreatePlacements() {
     network->ContentReady.Add(this, &TapJoyPlacements::OnContentReady);
     network->RequestFailure.Add(this, &TapJoyPlacements::OnRequestFailure);
     network->ContentShown.Add(this, [](const QString& name) { VELog::Log("Content shown: " + name); });
+    // The network credits the wallet on the server and sends no profile back, so the read must come.
     network->ContentDismissed.Add(this, [](const QString&) {
         if (const auto profiles = Profile::ProfileManager::Instance()) {
-            profiles->RefreshCurrentProfile();
+            profiles->RefreshCurrentProfileUntilItComes();
         }
     });
     network->SetUserId(NorkaPlayerPrefs::p_Name.Value());

@@ -93,7 +93,8 @@ Task<> UnityAdService::ShowRedemptionCelebration(QString placementId) {
     const auto before = profiles->Current();
     const int coins = before ? before->Coins() : 0;
     const int gems = before ? before->Gems() : 0;
-    if (!co_await profiles->RefreshCurrentProfile()) {
+    // Without the first read there is nothing to celebrate, but the wallet still catches up later.
+    if (!co_await profiles->RefreshCurrentProfileOrAskAgain()) {
         co_return;
     }
     const auto after = profiles->Current();

@@ -145,6 +145,23 @@ Task<> ProfileManager::RefreshCurrentProfileUntilItComes() {
     if (id.isEmpty() || co_await RefreshCurrentProfile(true, false, false)) {
         co_return;
     }
+    co_await AskAgainUntilItComes(id, token);
+}
+
+Task<bool> ProfileManager::RefreshCurrentProfileOrAskAgain() {
+    const CancellationToken token = refreshing.Renew();
+    const QString id = ProfileId();
+    if (id.isEmpty()) {
+        co_return false;
+    }
+    if (co_await RefreshCurrentProfile(true, false, false)) {
+        co_return true;
+    }
+    AskAgainUntilItComes(id, token);
+    co_return false;
+}
+
+Task<> ProfileManager::AskAgainUntilItComes(QString id, CancellationToken token) {
     // The first miss has been reported; the next tries are the app's own business.
     for (Seconds wait = FirstRefreshRetry;; wait = std::min(wait * 2, LastRefreshRetry)) {
         co_await Delay(wait, token);

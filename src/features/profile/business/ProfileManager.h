@@ -65,6 +65,9 @@ public:
     /// must reach the count even when the first read meets maintenance or a lost answer. A later call takes
     /// the place of one still asking; another user's sign-in ends it.
     Task<> RefreshCurrentProfileUntilItComes();
+    /// The same, for a caller that goes on after the first read: true when that read came. When it did not,
+    /// the asking goes on quietly behind the caller, such as after an ad network credited the wallet.
+    Task<bool> RefreshCurrentProfileOrAskAgain();
     /// Applies a profile that the server returned. With both flags it fetches once more, for the collection
     /// score that the server computes afterwards.
     void UpdateCurrentUserProfile(ProfileService::ProfilePtr profileData,
@@ -132,6 +135,9 @@ private:
     /// Lets go of everything of the user whose session ended, and has the headers show nobody.
     void Forget();
     Task<> ShowProfileHeader(QString id);
+    /// Asks for the profile of `id` again, waiting longer each time, until it comes, `token` is cancelled or
+    /// another user signs in.
+    Task<> AskAgainUntilItComes(QString id, CancellationToken token);
     void CacheView(const ProfileModelPtr& model, bool onlyIfCached);
 
     CancellationSource refreshing;

@@ -122,7 +122,7 @@ void ToggleBlock::SetAllTogglesOff() {
 }
 
 void ToggleBlock::RefreshDescription() {
-    if (!descriptionText) {
+    if (!descriptionText || !describes) {
         return;
     }
     QStringList selected;
@@ -132,6 +132,11 @@ void ToggleBlock::RefreshDescription() {
         }
     }
     descriptionText->SetText(selected.join(", "));
+}
+
+void ToggleBlock::HideDescription() {
+    describes = false;
+    descriptionText.SetText({});
 }
 
 int ToggleBlock::GetActiveToggleIndex() const {

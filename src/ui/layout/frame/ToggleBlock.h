@@ -42,6 +42,8 @@ public:
     void SetAllTogglesOff();
     /// The titles of the options that are on, joined by commas.
     void RefreshDescription();
+    /// Where only one option can be on, the option's own mark says all that the summary would.
+    void HideDescription();
     /// The first option that is on; -1 when none is.
     int GetActiveToggleIndex() const;
     Ref<ComplexToggle> GetToggle(int index) const { return toggles.value(index); }
@@ -70,6 +72,7 @@ private:
 
     QList<Ref<ComplexToggle>> toggles;
     bool allowSwitchOff = true;
+    bool describes = true;
     int defaultOnIndex = -1;
 };
 

@@ -124,6 +124,9 @@ void ToggleGroupListPopup::Initialize(const ToggleGroupListPopupData& data, Acce
             continue;
         }
         block->SetBlockTitle(data.ToggleGroupTitles[group]);
+        if (data.OnlyOneActive) {
+            block->HideDescription();
+        }
         toggleBlocks.append(block);
         block->SetAllowSwitchOff(false);
         block->SetActive(true);

@@ -1,12 +1,15 @@
 #include "features/settings/presentation/items/AppSettingsDevice.h"
 
+#include "core/account/LegacyAccountRecords.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/localization/I2Loc.h"
 #include "core/localization/StringTables.h"
 #include "core/logging/VELog.h"
+#include "core/network/NetworkUtility.h"
 #include "core/prefs/AppSettings.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "features/notifications/business/PushNotificationsManager.h"
@@ -18,6 +21,25 @@
 namespace Vexlin::Settings {
 
 using Notifications::PushNotificationsManager;
+
+namespace {
+
+/// The back end words what it sends in the user's language, which it otherwise learns only at the next
+/// sign-in. Nothing is shown either way.
+Task<> TellTheBackEnd(QString language) {
+    if (AuthorizationManager::Jwt().isEmpty()) {
+        co_return;
+    }
+    const UpdateSettingsData::RequestData body(language);
+    const auto answer =
+        co_await NetworkUtility::CreatePostWebRequest<Response<>>("profile/update", body, Server::Legacy)
+            .SendAsync();
+    if (!answer || !answer.Info || answer.Info->ResponseCode() != 200) {
+        VELog::Log("Unable to Update Settings", "all");
+    }
+}
+
+} // namespace
 
 const QStringList& LanguageChoice::LanguageLabels() {
     static const QStringList labels{
@@ -94,6 +116,7 @@ void LanguageChoice::ToggleLanguage(bool isSwitchOn, const QString& language) {
     }
     if (tables.CurrentLanguage() != previous) {
         GlobalEventDispatcher::Dispatcher().Dispatch(LanguageChangedEvent(tables.CurrentLanguage()));
+        TellTheBackEnd(tables.CurrentLanguage());
     }
 }
 

@@ -28,7 +28,8 @@ HStack {
         spacing: Theme.gapTiny
         Layout.fillWidth: true
 
-        Label { id: title; textStyle: Theme.bodyStrong; singleLine: true; Accessible.ignored: true }
+        // A title too long for the row takes a second line rather than losing its end.
+        Label { id: title; textStyle: Theme.bodyStrong; maximumLineCount: 2; elide: Text.ElideRight; Accessible.ignored: true }
         CaptionLabel { id: second; visible: text !== ""; Accessible.ignored: true }
     }
 }

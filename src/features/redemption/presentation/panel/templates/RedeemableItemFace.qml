@@ -51,7 +51,8 @@ Item {
             anchors.fill: parent
             visible: false
 
-            IconTile { id: icon; anchors.centerIn: parent; color: Theme.gold; size: parent.width * 0.6; round: true }
+            // Gems in their own colour, as the wallet shows them; coins, points and titles in gold.
+            IconTile { id: icon; anchors.centerIn: parent; color: String(icon.icon) === String(Icons.gem) ? Theme.gem : Theme.gold; size: parent.width * 0.6; round: true }
         }
         Item {
             id: cardPart
@@ -173,6 +174,8 @@ Item {
         textStyle: Theme.bodyStrong
         centered: true
         singleLine: true
+        // A pack's or a card's name shrinks to the tile's width before it is cut short.
+        autoSize: true
         visible: false
     }
     CaptionLabel {
