@@ -1,6 +1,7 @@
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
 #include "sandbox/rewards/Rewards.h"
+#include "sandbox/wording/Wording.h"
 
 namespace Vexlin::Sandbox {
 namespace {
@@ -286,13 +287,37 @@ std::vector<Object> AllFor(Call& call) {
     return described;
 }
 
+/// A search of the titles finds what the collector reads, in their language as well as in the English that
+/// the titles are stored in. Takes the search out of the query.
+void KeepSearchedTitles(Call& call, Query& query, std::vector<Object>& articles) {
+    const auto field = query.filter.find("title");
+    if (field == query.filter.end() || !field->value().is_object()) {
+        return;
+    }
+    Object& operators = field->value().as_object();
+    const auto like = operators.find("like");
+    if (like == operators.end() || !like->value().is_string()) {
+        return;
+    }
+    const QString term = ToText(like->value().get_string());
+    operators.erase(like);
+    const Language language = LanguageOf(call, call.profileId);
+    std::erase_if(articles, [&](const Object& article) {
+        const QString title = TextAt(article, "title");
+        return !title.contains(term, Qt::CaseInsensitive) &&
+               !Reworded(title, language).contains(term, Qt::CaseInsensitive);
+    });
+}
+
 Json FindForProfile(Call& call) {
     Query query(call.body);
     query.pageSize = std::clamp(query.pageSize, 0, 100);
     if (query.sorts.empty()) {
         query.sorts.push_back({"calculated_date", false});
     }
-    return Record({{"articles", query.Run(AllFor(call)).records}});
+    std::vector<Object> articles = AllFor(call);
+    KeepSearchedTitles(call, query, articles);
+    return Record({{"articles", query.Run(articles).records}});
 }
 
 Json Recent(Call& call) {

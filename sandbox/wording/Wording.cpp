@@ -5,6 +5,11 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_map>
+
 namespace Vexlin::Sandbox {
 namespace {
 
@@ -21,12 +26,18 @@ struct Pattern {
     QList<int> placeholders; ///< The number of each captured part, in the order they appear.
     QString prefix;          ///< What the text starts and ends with, to pass over most texts without a match.
     QString suffix;
+    std::string prefixUtf8; ///< The same, to pass over the texts of an answer before they are decoded.
+    std::string suffixUtf8;
     const SeedText* text;
 };
 
 const QRegularExpression& Placeholder() {
     static const QRegularExpression placeholder(R"(\{(\d)\})");
     return placeholder;
+}
+
+unsigned char Byte(std::string_view text) {
+    return static_cast<unsigned char>(text.front());
 }
 
 class Table {
@@ -38,8 +49,40 @@ public:
                 patterns.push_back(PatternOf(english, text));
             } else {
                 exact.insert(english, &text);
+                exactUtf8.emplace(text.english, &text);
+                exactStarts[Byte(text.english)] = true;
             }
         }
+        for (const Pattern& pattern : patterns) {
+            if (!pattern.prefixUtf8.empty()) {
+                patternStarts[Byte(pattern.prefixUtf8)] = true;
+            } else if (!pattern.suffixUtf8.empty()) {
+                patternEnds[static_cast<unsigned char>(pattern.suffixUtf8.back())] = true;
+            } else {
+                patternEnds.fill(true);
+            }
+        }
+    }
+
+    /// The seeded text that is exactly this one, if any.
+    const SeedText* Exact(std::string_view utf8) const {
+        if (utf8.empty() || !exactStarts[Byte(utf8)]) {
+            return nullptr;
+        }
+        const auto found = exactUtf8.find(utf8);
+        return found == exactUtf8.end() ? nullptr : found->second;
+    }
+
+    /// Whether the text starts and ends as one of the texts with varying parts does.
+    bool MayBePatterned(std::string_view utf8) const {
+        if (utf8.empty() ||
+            (!patternStarts[Byte(utf8)] && !patternEnds[static_cast<unsigned char>(utf8.back())])) {
+            return false;
+        }
+        return std::ranges::any_of(patterns, [&](const Pattern& pattern) {
+            return utf8.size() > pattern.prefixUtf8.size() + pattern.suffixUtf8.size() &&
+                   utf8.starts_with(pattern.prefixUtf8) && utf8.ends_with(pattern.suffixUtf8);
+        });
     }
 
     QString Reworded(const QString& english, Language language, int depth) const {
@@ -94,13 +137,20 @@ private:
             from = part.capturedEnd();
         }
         pattern.suffix = english.mid(from);
+        pattern.prefixUtf8 = pattern.prefix.toStdString();
+        pattern.suffixUtf8 = pattern.suffix.toStdString();
         expression += QRegularExpression::escape(pattern.suffix) + "$";
         pattern.expression = QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
         return pattern;
     }
 
     QHash<QString, const SeedText*> exact;
+    std::unordered_map<std::string_view, const SeedText*> exactUtf8;
     std::vector<Pattern> patterns;
+    // The first and last bytes that a seeded text may have, to pass over most texts at a glance.
+    std::array<bool, 256> exactStarts{};
+    std::array<bool, 256> patternStarts{};
+    std::array<bool, 256> patternEnds{};
 };
 
 const Table& TheTable() {
@@ -108,21 +158,69 @@ const Table& TheTable() {
     return table;
 }
 
-void RewordValue(Json& value, Language language) {
+/// Members whose values are never worded: ids and keys, which the app matches and sends back; the English
+/// column of a label that carries its own translations; what the back end matches a search against; and what
+/// collectors wrote themselves (their names, comments, posts and notes), which reads as they wrote it and
+/// goes back to the back end as it is stored.
+bool KeptAsItIs(std::string_view key) {
+    if (key.empty()) {
+        return false;
+    }
+    // By the last letter first: this runs for every member of every answer.
+    switch (key.back()) {
+    case 'd':
+        return key == "id" || key.ends_with("_id");
+    case 's':
+        return key.ends_with("_ids") || key == "notes" || key == "search_fields";
+    case 'y':
+        return key == "key" || key.ends_with("_key");
+    case 'Y':
+        return key.ends_with("KEY");
+    case 'N':
+        return key == "EN" || key == "OPTION";
+    case 'e':
+        return key == "user_name" || key == "fan_name";
+    case 't':
+        return key == "comment" || key == "post_text";
+    default:
+        return false;
+    }
+}
+
+/// What the texts with varying parts of one answer were worded as: an answer repeats them, card after card.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+using Worded = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+void RewordValue(Json& value, Language language, Worded& worded) {
     if (value.is_string()) {
-        const boost::json::string& text = value.get_string();
-        const QString english = ToText(text);
-        const QString worded = TheTable().Reworded(english, language, 0);
-        if (worded != english) {
-            value = ToJson(worded);
+        // Most texts of an answer are no seeded ones; they are passed over on their bytes alone.
+        const std::string_view text = value.get_string();
+        if (const SeedText* seeded = TheTable().Exact(text)) {
+            value.emplace_string() = std::string_view(Column(*seeded, language));
+        } else if (TheTable().MayBePatterned(text)) {
+            auto found = worded.find(text);
+            if (found == worded.end()) {
+                const QString english = ToText(text);
+                found = worded.emplace(text, TheTable().Reworded(english, language, 0).toStdString()).first;
+            }
+            value.emplace_string() = std::string_view(found->second);
         }
     } else if (value.is_object()) {
+        // A record that a collector owns, such as a curated collection, is theirs as they named it.
+        if (value.get_object().contains("owner_profile_id")) {
+            return;
+        }
         for (auto& [key, member] : value.get_object()) {
-            RewordValue(member, language);
+            if (!KeptAsItIs(key)) {
+                RewordValue(member, language, worded);
+            }
         }
     } else if (value.is_array()) {
         for (Json& item : value.get_array()) {
-            RewordValue(item, language);
+            RewordValue(item, language, worded);
         }
     }
 }
@@ -164,7 +262,8 @@ QString Reworded(const QString& english, Language language) {
 
 void Reword(Json& answer, Language language) {
     if (language != Language::English) {
-        RewordValue(answer, language);
+        Worded worded;
+        RewordValue(answer, language, worded);
     }
 }
 

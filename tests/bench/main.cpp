@@ -179,8 +179,9 @@ private:
         return Median(seconds);
     }
 
-    /// Leaves a data folder whose next launch is signed in. It starts afresh: a back end started again in a
-    /// folder of the same name, as each fling's is, would not know the session of an earlier one.
+    /// Leaves a data folder whose next launch is signed in. It starts empty: one left by an earlier back end,
+    /// even in the same folder, holds a session that this one never gave, and the app would stop at the
+    /// notice that the session has ended.
     void SignIn() {
         QDir(DataFolder()).removeRecursively();
         Child child(AppProgram(), AppArguments("sign-in"), Log());

@@ -80,6 +80,59 @@ TEST_F(Wording, TheVaryingPartsOfATextAreWordedOnTheirOwn) {
     EXPECT_TRUE(contests.contains("Schnelle Runde"));
 }
 
+TEST_F(Wording, WhatACollectorWroteReadsAsTheyWroteIt) {
+    SignIn("German", "German");
+    // Names and words that happen to be seeded texts too.
+    const auto created = client.Post("collections://curated_collections", {{"name", "Favourites"}});
+    ASSERT_EQ(created.status, 200) << created.body.toStdString();
+    const QString id = created.TextAt("/data/curated_collections/0/id");
+    EXPECT_EQ(created.At("/data/curated_collections/0/name"), "Favourites");
+    ASSERT_EQ(client.Post("social://collector_timelines", {{"post_text", "Welcome, collectors!"}}).status,
+              200);
+
+    const QByteArray timeline =
+        client.Post("social://collector_timelines/find", {{"profile_id", client.profileId.toStdString()}})
+            .body;
+    EXPECT_TRUE(timeline.contains("Welcome, collectors!")) << timeline.toStdString();
+    EXPECT_FALSE(timeline.contains("Willkommen, Sammler!"));
+    // An edit that sends the name back as it was read keeps the stored name.
+    const auto updated = client.Post("collections://curated_collections/update_curated_collection",
+                                     {{"filter_fields", {{"id", id.toStdString()}}}, {"name", "Favourites"}});
+    EXPECT_EQ(updated.At("/data/name"), "Favourites") << updated.body.toStdString();
+}
+
+TEST_F(Wording, ASearchFindsTheTitlesAsTheCollectorReadsThem) {
+    SignIn("German", "German");
+    const auto titled = [&](const char* term) {
+        return client.Post("articles://articles/for_profile",
+                           {{"filter_fields", {{"title", {{"like", term}}}}}});
+    };
+    for (const char* term : {"neue saison", "new season"}) {
+        SCOPED_TRACE(term);
+        const auto found = titled(term);
+        ASSERT_EQ(found.status, 200) << found.body.toStdString();
+        EXPECT_EQ(found.At("/data/articles").as_array().size(), 1u) << found.body.toStdString();
+        EXPECT_EQ(found.TextAt("/data/articles/0/title"), "Die neue Saison ist da");
+    }
+    EXPECT_TRUE(titled("Quidditch").At("/data/articles").as_array().empty());
+}
+
+TEST(SeedTexts, IdsKeysAndWhatUsersWroteAreNotWorded) {
+    boost::json::value answer = boost::json::parse(R"({
+        "name": "Open a pack", "id": "Open", "key": "Collect", "journey_id": "Spin", "card_ids": ["Cup"],
+        "SORT_KEY": "Name", "OPTION": "Awards", "SORT_LABEL": {"EN": "Name", "DE": "Name", "ES": "Nombre"},
+        "user_name": "Champion", "comment": "Open", "post_text": "Welcome, collectors!", "notes": "Rookie",
+        "curated_collections": [{"owner_profile_id": "p", "name": "Favourites"}], "search_fields": ["Preview"],
+        "steps": [{"title": "Rookie", "tier": {"name": "Cup"}}]})");
+    Sandbox::Reword(answer, Sandbox::Language::German);
+    EXPECT_EQ(boost::json::serialize(answer), boost::json::serialize(boost::json::parse(R"({
+        "name": "Öffne ein Pack", "id": "Open", "key": "Collect", "journey_id": "Spin", "card_ids": ["Cup"],
+        "SORT_KEY": "Name", "OPTION": "Awards", "SORT_LABEL": {"EN": "Name", "DE": "Name", "ES": "Nombre"},
+        "user_name": "Champion", "comment": "Open", "post_text": "Welcome, collectors!", "notes": "Rookie",
+        "curated_collections": [{"owner_profile_id": "p", "name": "Favourites"}], "search_fields": ["Preview"],
+        "steps": [{"title": "Neuling", "tier": {"name": "Pokal"}}]})")));
+}
+
 TEST(SeedTexts, EveryTranslationKeepsThePartsThatVary) {
     // Numbered parts are filled in here, named ones by the app.
     const QRegularExpression part(R"(\{\w+\}|<[^>]+>)");

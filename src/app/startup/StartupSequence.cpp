@@ -156,6 +156,10 @@ void StartupSequence::ReportFailedSystems() {
 
 Task<> StartupSequence::OpenFirstScreen() {
     manager->Exec(StartupPorts::InitMaintenanceMode, "MaintenanceModeManager Initialization");
+    // The first screen waits for the curtain to close over the splash before it loads home, and the main
+    // thread has little else to do meanwhile: home is made in the gaps. Made during the base systems'
+    // fetches instead, it slowed their answers by as much as it saved.
+    Scenes::Prepare(SceneNames::HomeMenu());
     if (StartupPorts::PostStartupNavigateAsync) {
         const QList<Task<>> pending{baseInitializationScenesTask, steps[Step::Secondary], notificationsTask};
         co_await manager->AwaitExecTaskAsync(

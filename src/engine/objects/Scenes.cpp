@@ -6,9 +6,14 @@
 #include "engine/objects/QmlFiles.h"
 #include "engine/tasks/Combinators.h"
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 namespace Vexlin {
@@ -22,17 +27,78 @@ QString FileOf(const QString& name) {
     return QmlFiles::All().contains(own) ? own : name.section('-', -1) + "Scene";
 }
 
-/// The scene that a file's root stands for, with its root items put on the stage.
-Scene* PlaceOnStage(QObject* root) {
+/// The scene that a file's root stands for, with its root items put under `place`.
+Scene* PlaceUnder(QObject* root, QQuickItem* place) {
     auto* scene = qobject_cast<Scene*>(root);
     if (!scene) {
         scene = new Scene;
         root->setParent(scene);
     }
     for (QQuickItem* item : scene->findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly)) {
-        item->setParentItem(Engine::Stage());
+        item->setParentItem(place);
     }
     return scene;
+}
+
+/// Where prepared scenes wait: an item of the stage's size outside the window, so that bindings to a
+/// parent's size hold and nothing below it is drawn or woken.
+QQuickItem* WaitingRoom() {
+    static QPointer<QQuickItem> room;
+    if (!room) {
+        room = new QQuickItem;
+        room->setParent(Engine::Qml());
+    }
+    room->setSize(Engine::Stage()->size());
+    return room;
+}
+
+/// Makes a file's objects a slice at a time, so that what else the event loop holds (answers from the
+/// network, above all) waits for a slice at most; the roots wait in the waiting room.
+class SlicedCreation : public QQmlIncubator {
+public:
+    SlicedCreation() : QQmlIncubator(Asynchronous) {}
+
+    /// Once it is ready.
+    Scene* Made() const { return isReady() ? scene.data() : nullptr; }
+
+protected:
+    void setInitialState(QObject* root) override { scene = PlaceUnder(root, WaitingRoom()); }
+
+private:
+    QPointer<Scene> scene;
+};
+
+/// How long a slice of a prepared scene's making may hold the main thread.
+constexpr int SliceMilliseconds = 4;
+
+/// What drives the slices: the engine has no other use for one.
+QQmlIncubationController* Slicer() {
+    static std::vector<std::unique_ptr<QQmlIncubationController>> made;
+    QQmlEngine* const qml = Engine::Qml();
+    if (!qml->incubationController()) {
+        made.push_back(std::make_unique<QQmlIncubationController>());
+        qml->setIncubationController(made.back().get());
+    }
+    return qml->incubationController();
+}
+
+/// A scene being made ahead of its load; without a making while its file compiles.
+struct PreparedScene {
+    std::shared_ptr<SlicedCreation> creation;
+};
+QHash<QString, std::shared_ptr<PreparedScene>> prepared;
+
+/// The prepared objects of a scene, taken for its load; a making under way is finished at once. A
+/// preparation that is still compiling gives way, and gives nothing.
+Scene* TakePrepared(const QString& name) {
+    const std::shared_ptr<PreparedScene> entry = prepared.take(name);
+    if (!entry || !entry->creation) {
+        return nullptr;
+    }
+    if (entry->creation->isLoading()) {
+        entry->creation->forceCompletion();
+    }
+    return entry->creation->Made();
 }
 
 /// Resumes at the start of the next frame, so that a new scene has started before it is first drawn.
@@ -57,20 +123,33 @@ SceneLoadPtr Scenes::LoadAsync(const QString& name) {
 }
 
 Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
-    QQmlComponent* const file = QmlFiles::Compile(FileOf(name), QQmlComponent::Asynchronous);
+    const Ref<Scene> made = TakePrepared(name);
+    QQmlComponent* const file = made ? nullptr : QmlFiles::Compile(FileOf(name), QQmlComponent::Asynchronous);
     if (file) {
         co_await QmlFiles::WhenCompiled(file);
+    }
+    if (made || file) {
+        const bool ready = made || file->isReady();
         do {
             co_await StartOfFrame();
             load->progress = SceneLoad::ReadyProgress;
-        } while (file->isReady() && !load->allowActivation);
+        } while (ready && !load->allowActivation);
     }
-    const Ref<Scene> scene = Load(name, ObjectTemplate(file));
+    Ref<Scene> scene;
+    if (made) {
+        scene = Adopt(name, made.Get());
+    } else {
+        // Prepared objects that went meanwhile, with the engine, are made again.
+        scene = Load(name, file ? ObjectTemplate(file) : ObjectTemplate::Named(FileOf(name)));
+    }
     load->failed = !scene;
     load->finished.TrySetResult(scene);
 }
 
 Ref<Scene> Scenes::Load(const QString& name) {
+    if (Scene* const made = TakePrepared(name)) {
+        return Adopt(name, made);
+    }
     return Load(name, ObjectTemplate::Named(FileOf(name)));
 }
 
@@ -80,9 +159,45 @@ Ref<Scene> Scenes::Load(const QString& name, const ObjectTemplate& source) {
     }
     Scene* scene = nullptr;
     try {
-        source.Create([&](QObject* root) { scene = PlaceOnStage(root); });
+        source.Create([&](QObject* root) { scene = PlaceUnder(root, Engine::Stage()); });
     } catch (const std::exception& error) {
         return Fail(name, error.what());
+    }
+    return Adopt(name, scene);
+}
+
+Task<> Scenes::Prepare(QString name) {
+    QQmlComponent* const file =
+        prepared.contains(name) ? nullptr : QmlFiles::Compile(FileOf(name), QQmlComponent::Asynchronous);
+    if (!file) {
+        co_return;
+    }
+    const auto entry = std::make_shared<PreparedScene>();
+    prepared.insert(name, entry);
+    co_await QmlFiles::WhenCompiled(file);
+    const auto taken = [&] { return prepared.value(name) != entry; };
+    if (taken() || !file->isReady()) {
+        // Taken over by a load, or broken, which the load reports.
+        if (!taken()) {
+            prepared.remove(name);
+        }
+        co_return;
+    }
+    const std::shared_ptr<SlicedCreation> creation = entry->creation = std::make_shared<SlicedCreation>();
+    QQmlContext* const context = file->creationContext();
+    file->create(*creation, context ? context : Engine::Qml()->rootContext());
+    while (creation->isLoading() && !taken()) {
+        Slicer()->incubateFor(SliceMilliseconds);
+        co_await Yield();
+    }
+    if (!taken() && !creation->Made()) {
+        prepared.remove(name);
+    }
+}
+
+Ref<Scene> Scenes::Adopt(const QString& name, Scene* scene) {
+    for (QQuickItem* item : scene->findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly)) {
+        item->setParentItem(Engine::Stage());
     }
     Register(scene, name);
     for (const Ref<SceneObject>& root : scene->Roots()) {
@@ -153,6 +268,13 @@ Ref<Scene> Scenes::Persistent() {
 
 // Newest first, and the persistent scene last: screens go before the managers that they talk to.
 void Scenes::DestroyAll() {
+    for (const std::shared_ptr<PreparedScene>& entry : std::exchange(prepared, {})) {
+        if (Scene* const made = entry->creation ? entry->creation->Made() : nullptr) {
+            Destroy(made);
+        } else if (entry->creation) {
+            entry->creation->clear();
+        }
+    }
     Lifecycle::DestroyDoomed();
     while (!loaded.isEmpty()) {
         const auto newest = std::find_if(loaded.crbegin(), loaded.crend(),

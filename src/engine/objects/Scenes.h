@@ -26,6 +26,13 @@ public:
     /// Loads inside the call; empty if that fails.
     static Ref<Scene> Load(const QString& name);
 
+    /// Compiles a scene in the background and makes its objects where nothing shows or wakes them, so that
+    /// its next load, by either verb, only puts them on the stage: for a scene that is sure to be wanted
+    /// soon, while the main thread has nothing else to do. Ends when they are made, or at once if the scene
+    /// is being prepared already. A load that comes first takes over the compiling, and failures are left for
+    /// the load to report.
+    static Task<> Prepare(QString name);
+
     /// Loads a scene that is no file of the resources.
     static Ref<Scene> Load(const QString& name, const ObjectTemplate& source);
 
@@ -68,6 +75,8 @@ private:
     static void DestroyAll();
     static void Register(Scene* scene, const QString& name);
     static Task<> RunLoad(QString name, SceneLoadPtr load);
+    /// Puts a scene that has been made on the stage, and wakes it.
+    static Ref<Scene> Adopt(const QString& name, Scene* scene);
     static Ref<Scene> Fail(const QString& name, const QString& reason);
 };
 

@@ -55,6 +55,45 @@ TEST_F(SceneLoading, AFailedLoadIsReportedAndEnds) {
     EXPECT_EQ(news, (QStringList{"!Missing", "!Broken"}));
 }
 
+TEST_F(SceneLoading, APreparedSceneIsMadeAheadAsleepAndItsLoadOnlyPlacesIt) {
+    const int before = Witness::made;
+    Await(Scenes::Prepare("Pair"));
+    StepFrames(3);
+    EXPECT_EQ(Witness::made, before + 1);
+    EXPECT_FALSE(Scenes::IsLoaded("Pair"));
+    EXPECT_EQ(Witness::TakeNotes(), "");
+
+    const Ref<Scene> scene = Await(Scenes::LoadAsync("Pair")->Finished());
+    EXPECT_EQ(Witness::made, before + 1);
+    EXPECT_EQ(Witness::TakeNotes(),
+              "common.Awake common.OnEnable common.Start common.Update common.LateUpdate");
+    EXPECT_EQ(scene->Find("First")->Item()->parentItem(), Engine::Stage());
+    scene->Find("First")->Item()->setWidth(40);
+    EXPECT_EQ(scene->Find("Second/Follower")->Item()->width(), 40);
+
+    // Only the next load takes prepared objects.
+    EXPECT_TRUE(Scenes::Load("Pair"));
+    EXPECT_EQ(Witness::made, before + 2);
+    EXPECT_EQ(news, (QStringList{"+Pair", "+Pair"}));
+}
+
+TEST_F(SceneLoading, ALoadThatComesBeforeThePreparationIsDoneTakesItOver) {
+    const int before = Witness::made;
+    const Task<> preparing = Scenes::Prepare("Pair");
+    const SceneLoadPtr load = Scenes::LoadAsync("Pair");
+    Await(preparing);
+    EXPECT_TRUE(Await(load->Finished()));
+    StepFrames(3);
+    EXPECT_EQ(Witness::made, before + 1);
+
+    // A broken scene is reported by its load alone.
+    ExpectProblem("NoSuchType is not a type");
+    Await(Scenes::Prepare("Broken"));
+    EXPECT_TRUE(news.filter("!").isEmpty());
+    EXPECT_FALSE(Scenes::Load("Broken"));
+    EXPECT_EQ(news, (QStringList{"+Pair", "!Broken"}));
+}
+
 TEST_F(SceneLoading, MergedObjectsKeepTheirBindingsAndGoWithTheirNewScene) {
     const Ref<Scene> instance = Scenes::Create("Instance");
     Scenes::Merge(Scenes::Load("Pair"), instance);

@@ -25,8 +25,13 @@ class Witness : public Component, public ILabelled {
     QML_ELEMENT
 
 public:
+    explicit Witness(QObject* parent = nullptr) : Component(parent) { ++made; }
+
     /// What has happened since the last call, as "a.Awake a.OnEnable".
     static QString TakeNotes() { return std::exchange(notes, {}).join(' '); }
+
+    /// How many have been made in the run.
+    static inline int made = 0;
 
     QString Label() const override { return label; }
     float Speed() const { return speed; }

@@ -36,6 +36,21 @@ TEST_F(Startup, WithAStoredSessionHoldsTheBarBelowTheTopUntilHomeOpens) {
         << qPrintable(events.Metadata("startup.complete"));
 }
 
+// A stored session that the back end no longer renews, as after a month away: the notice of it leads from the
+// launch to the sign-in, and a sign-in ends start-up on home.
+TEST_F(Startup, AStoredSessionThatIsNoLongerRenewedLeadsToTheSignIn) {
+    EarlierRun([this] { LaunchSignedIn(); });
+    sandbox.ExpireRefreshToken();
+    Launch();
+    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"), 30s);
+    Screenshot("startup/session-not-renewed");
+    Tap(Term("Common/Ok"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    SignInThroughTheForm();
+    WaitFor("DemoCollector");
+    WaitUntilTrue("start-up has ended", [] { return StartupProgress::IsStarted; });
+}
+
 TEST_F(Startup, AnOfflineFirstRunTriesFourTimesAsksToTryAgainAndThenWaitsForSignIn) {
     Reachability::Override(NetworkReachability::NotReachable);
     AllowProblem("to start system of type=AuthorizationManager");

@@ -57,11 +57,15 @@ void Journey::LaunchSignedIn(const QString& username, const JourneySetup& setup)
     Launch(setup);
     Tap("Skip");
     Tap(Term("FTUE/SIGN_IN"));
+    SignInThroughTheForm(username);
+    WaitFor("ProfileHeader");
+    WaitForTheNewScreen();
+}
+
+void Journey::SignInThroughTheForm(const QString& username) {
     Type("Username", username);
     Type("Password", "Collect2026");
     Tap("SignIn");
-    WaitFor("ProfileHeader");
-    WaitForTheNewScreen();
 }
 
 void Journey::LaunchAsGuest(const JourneySetup& setup) {

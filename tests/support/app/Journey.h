@@ -39,6 +39,8 @@ protected:
     /// Starts the app, passes the first-run pages and signs in with the sandbox's password, through the
     /// screens; ends on the home screen, once it has come out from under the change of screen.
     void LaunchSignedIn(const QString& username = "DemoCollector", const JourneySetup& setup = {});
+    /// Fills the sign-in form with the sandbox's password and sends it.
+    void SignInThroughTheForm(const QString& username = "DemoCollector");
     /// Starts the app and passes the first-run pages as a guest; ends on the home screen, likewise.
     void LaunchAsGuest(const JourneySetup& setup = {});
 

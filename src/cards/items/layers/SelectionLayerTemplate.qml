@@ -58,7 +58,9 @@ Item {
         Rectangle {
             id: stepper
             objectName: "SelectionControls"
-            anchors.left: parent.left
+            // Beside the remove button where it shows, else in the middle.
+            anchors.left: removeAll.visible ? parent.left : undefined
+            anchors.horizontalCenter: removeAll.visible ? undefined : parent.horizontalCenter
             width: 260
             height: parent.height
             radius: height / 2

@@ -66,7 +66,16 @@ Item {
         HStack { id: bottomLeft; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
         HStack { id: bottomRight; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
         // Above the name plate along the bottom of the art, so that a card being chosen still shows whose it is.
-        Item { id: bottom; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: holder.namePlateHeight } width: 320; height: Theme.touchTarget }
+        // As wide as a card's picking controls, which shrink with a card too narrow for them.
+        Item {
+            id: bottom
+
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: holder.namePlateHeight }
+            width: 360
+            height: Theme.touchTarget
+            transformOrigin: Item.Bottom
+            scale: Math.min(1, (holder.width - 2 * Theme.gapSmall) / width)
+        }
     }
     Spinner { id: spinner; anchors.centerIn: parent; visible: false }
 }

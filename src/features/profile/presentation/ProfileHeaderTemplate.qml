@@ -202,7 +202,7 @@ Panel {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; Layout.fillWidth: true }
+                CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; autoSize: true; Layout.fillWidth: true }
                 Item {
                     id: trailing
 

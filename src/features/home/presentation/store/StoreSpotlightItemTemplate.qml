@@ -52,7 +52,7 @@ Item {
                     StatusTag { id: soldOut; term: "Store/SOLD_OUT_TAG"; color: Theme.danger; visible: false }
                 }
             }
-            Label { id: name; singleLine: true; Layout.fillWidth: true }
+            Label { id: name; singleLine: true; autoSize: true; Layout.fillWidth: true }
             StoreItemPriceTemplate { id: price; Layout.fillWidth: true }
         }
     }

@@ -195,16 +195,23 @@ Canvas {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
+                // The status dot stands inside the button, in the colour that the indicator's marks say.
                 Item {
-                    implicitWidth: 32
-                    implicitHeight: 32
+                    LayoutElement { ignoreLayout: true }
 
                     ProfileStatusIndicator { id: statusDot; onlineImage: online; awayImage: away }
-                    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.textMuted }
-                    Rectangle { id: online; anchors.fill: parent; radius: width / 2; color: Theme.success }
-                    Rectangle { id: away; anchors.fill: parent; radius: width / 2; color: Theme.warning }
+                    Item { id: online }
+                    Item { id: away }
                 }
-                SecondaryButton { id: status; objectName: "OnlineStatus"; compact: true; trailingIcon: Icons.dropDown }
+                SecondaryButton {
+                    id: status
+
+                    objectName: "OnlineStatus"
+                    compact: true
+                    icon: Icons.circle
+                    leadingIcon.tint: online.visible ? Theme.success : away.visible ? Theme.warning : Theme.textMuted
+                    trailingIcon: Icons.dropDown
+                }
                 Spacer {}
                 SecondaryButton { id: timeline; objectName: "Timeline"; compact: true; term: "ProfileMenu/TIMELINE"; icon: Icons.timeline; visible: false }
             }

@@ -174,8 +174,9 @@ Item {
         textStyle: Theme.bodyStrong
         centered: true
         singleLine: true
-        // A pack's or a card's name shrinks to the tile's width before it is cut short.
+        // A pack's or a card's name shrinks to the tile's width, as far as a caption, before it is cut short.
         autoSize: true
+        fontSizeMin: Theme.caption.minSize
         visible: false
     }
     CaptionLabel {
