@@ -10,6 +10,7 @@
 #include "tests/bench/CardTurn.h"
 #include "tests/bench/FrameProbe.h"
 #include "tests/bench/LiveObjects.h"
+#include "tests/bench/Openings.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
@@ -41,6 +42,10 @@ constexpr int StillAfterMilliseconds = 3000;
 constexpr int QuietFrames = 5;
 constexpr int WarmUpRounds = 10;
 constexpr int CardPatienceFrames = 600;
+/// How long a tapped screen may take to offer its next button or to show its content, in frames.
+constexpr int OpeningPatienceFrames = 1800;
+/// The openings of each screen that are timed, after one round that warms them up.
+constexpr int TimedOpenings = 5;
 /// How many rounds at each end of the measured ones are held against each other.
 constexpr int SampledRounds = 20;
 /// Where the deployment keeps its pictures: "https://zezezuve.assets.vexlin.test/...".
@@ -183,7 +188,7 @@ private:
     void OnFrameEnded() {
         // Past home, only the rounds and the opening of the collection wait for transfers; the still screen
         // is measured without the probe looking through the app's pending work every frame.
-        if (!reachedHome || roundStep >= 0 || openingCollection) {
+        if (!reachedHome || roundStep >= 0 || openingCollection || opening != OpeningPhase::Off) {
             quietFrames = TransferUnderWay(true) ? 0 : quietFrames + 1;
             answeredFrames = TransferUnderWay(false) ? 0 : answeredFrames + 1;
         }
@@ -200,7 +205,8 @@ private:
             return;
         }
         // Looking through the scene costs time, so not while frames are measured.
-        const bool guideMayShow = roundStep >= 0 || openingCollection || flingDelay.isActive();
+        const bool guideMayShow =
+            roundStep >= 0 || openingCollection || flingDelay.isActive() || opening != OpeningPhase::Off;
         if (guideMayShow && DismissGuide()) {
             // The screen under it is measured once the guide has gone.
             quietFrames = 0;
@@ -209,8 +215,11 @@ private:
             }
             return;
         }
-        if (roundStep >= 0 && ScreenSettled()) {
+        if (roundStep >= 0 && TappedScreenReady()) {
             NextRoundStep();
+        }
+        if (opening != OpeningPhase::Off) {
+            NextOpeningStep();
         }
         if (openingCollection && ScreenSettled()) {
             OnCollectionSettled();
@@ -248,6 +257,8 @@ private:
             QTimer::singleShot(StillAfterMilliseconds, this, [this] { frames.WatchStill(StillSeconds); });
         } else if (goal == "rounds") {
             roundStep = 0;
+        } else if (goal == "opening") {
+            BeginOpening();
         } else if (goal == "fling" || goal == "cells") {
             OpenCollection();
         } else if (goal == "turn") {
@@ -289,10 +300,44 @@ private:
         flingDelay.start();
     }
 
-    /// One round is the store, the collection, its first card's detail and home, each opened as a user
-    /// would: the screens by their tabs, the card with a tap.
+    /// Whether the screen that a round's step tapped its way to shows its content and has settled; the other
+    /// steps' screens wait only to settle.
+    bool TappedScreenReady() {
+        if (tapping) {
+            tapping = !tapper.Step(ScreenSettled());
+            return Patient(tapper.Awaited());
+        }
+        if (awaited != nullptr && !awaited->shown()) {
+            return Patient(awaited->name + "'s content");
+        }
+        return ScreenSettled();
+    }
+
+    /// False while a screen is waited for; ends the run once it has been waited for too long.
+    bool Patient(const QString& waitingFor) {
+        if (++framesWaiting > OpeningPatienceFrames) {
+            std::fprintf(stderr, "Waited %d frames for %s. The screen shows:\n%s", OpeningPatienceFrames,
+                         qUtf8Printable(waitingFor), qUtf8Printable(DescribeShown(Engine::Stage())));
+            QCoreApplication::exit(EXIT_FAILURE);
+        }
+        return false;
+    }
+
+    /// Taps its way to a screen, whose content is then waited for.
+    void TapTo(const Opening& screen) {
+        quietFrames = 0;
+        framesWaiting = 0;
+        awaited = &screen;
+        tapper.Begin(screen);
+        tapping = true;
+    }
+
+    /// One round is the store, the collection, its first card's detail, trades, the feed, contests,
+    /// campaigns, the season's progression, settings and home, each opened as a user would: the first two and
+    /// home by their tabs, the card with a tap, the others by tapping their entries in the menu.
     void NextRoundStep() {
-        constexpr int StepsARound = 4;
+        const int tappedScreens = int(Openings().size()) - 1;
+        const int StepsARound = 4 + tappedScreens;
         const int round = roundStep / StepsARound;
         const int step = roundStep % StepsARound;
         if (step == 0 && round >= WarmUpRounds && !collected) {
@@ -331,20 +376,120 @@ private:
         }
         framesWithoutCard = 0;
         ++roundStep;
-        switch (step) {
-        case 0:
+        awaited = nullptr;
+        if (step == 0) {
             Navigate(LayoutDefinitions::GetStoreScreen());
-            break;
-        case 1:
+        } else if (step == 1) {
             Navigate(CollectionScreen());
-            break;
-        case 2:
+        } else if (step == 2) {
             OpenFirstCard();
-            break;
-        default:
+        } else if (step < StepsARound - 1) {
+            TapTo(Openings()[step - 2]);
+        } else {
             Navigate(LayoutDefinitions::GetHomeScreen());
+        }
+    }
+
+    /// Opens the store and each tapped screen from home in turn, a round of each to warm them up and then
+    /// a few more, timing each from its last tap to the first frame that shows its content.
+    void BeginOpening() {
+        openingSeconds.assign(Openings().size(), {});
+        connect(Engine::Window(), &QQuickWindow::frameSwapped, this, [this] {
+            if (opening == OpeningPhase::Drawing) {
+                openingSeconds[openingIndex].push_back(tapper.SecondsSinceLastTap());
+                opening = OpeningPhase::Settling;
+            }
+        });
+        const auto mark = [this](double OpeningSteps::* step) {
+            if (opening == OpeningPhase::Showing || opening == OpeningPhase::Drawing ||
+                opening == OpeningPhase::Settling) {
+                double& seconds = steps.*step;
+                seconds = seconds < 0 ? tapper.SecondsSinceLastTap() : seconds;
+            }
+        };
+        NavigationManager::BeginNavigatingEvent.Add(this, [mark] { mark(&OpeningSteps::began); });
+        NavigationManager::NavigationInTheMiddleEvent.Add(this, [mark] { mark(&OpeningSteps::halfway); });
+        opening = OpeningPhase::Home;
+    }
+
+    /// Writes on standard error what the opening of a screen was made of, in milliseconds from its last tap.
+    void DescribeOpening(const Opening& screen) const {
+        const auto at = [](double seconds) {
+            return seconds < 0 ? QString("-") : QString::number(seconds * 1000, 'f', 0);
+        };
+        std::fprintf(stderr,
+                     "Opened %s in %s ms: the navigation began at %s and was halfway at %s; answers were "
+                     "awaited from %s to %s\n",
+                     qUtf8Printable(screen.name), qUtf8Printable(at(openingSeconds[openingIndex].back())),
+                     qUtf8Printable(at(steps.began)), qUtf8Printable(at(steps.halfway)),
+                     qUtf8Printable(at(steps.firstAnswer)), qUtf8Printable(at(steps.lastAnswer)));
+    }
+
+    void NextOpeningStep() {
+        const Opening& screen = Openings()[openingIndex];
+        switch (opening) {
+        case OpeningPhase::Home:
+            if (ScreenSettled()) {
+                TapTo(screen);
+                steps = {};
+                opening = OpeningPhase::Tapping;
+            }
+            break;
+        case OpeningPhase::Tapping:
+            if (tapper.Step(ScreenSettled())) {
+                tapping = false;
+                opening = OpeningPhase::Showing;
+            } else {
+                Patient(tapper.Awaited());
+            }
+            break;
+        case OpeningPhase::Showing:
+            if (TransferUnderWay(false)) {
+                const double seconds = tapper.SecondsSinceLastTap();
+                steps.firstAnswer = steps.firstAnswer < 0 ? seconds : steps.firstAnswer;
+                steps.lastAnswer = seconds;
+            }
+            // The frame that Qt draws next shows the content.
+            if (screen.shown()) {
+                opening = OpeningPhase::Drawing;
+            } else {
+                Patient(screen.name + "'s content");
+            }
+            break;
+        case OpeningPhase::Drawing:
+            break;
+        case OpeningPhase::Settling:
+            if (ScreenSettled()) {
+                DescribeOpening(screen);
+                NextOpening();
+            }
+            break;
+        case OpeningPhase::Off:
             break;
         }
+    }
+
+    /// Goes home for the next screen, or reports each screen's times once every round is done: the first,
+    /// and the median of the timed ones ("open-NAME", in seconds).
+    void NextOpening() {
+        if (++openingIndex == int(Openings().size())) {
+            openingIndex = 0;
+            ++openingRound;
+        }
+        if (openingRound > TimedOpenings) {
+            for (std::size_t index = 0; index < Openings().size(); ++index) {
+                const std::vector<double>& seconds = openingSeconds[index];
+                const QByteArray name = Openings()[index].name.toUtf8();
+                FrameProbe::Report(QByteArray("open-first-" + name).constData(), seconds.front());
+                FrameProbe::Report(QByteArray("open-" + name).constData(),
+                                   Median(seconds.cbegin() + 1, seconds.cend()));
+            }
+            opening = OpeningPhase::Off;
+            FrameProbe::Finish();
+            return;
+        }
+        Navigate(LayoutDefinitions::GetHomeScreen());
+        opening = OpeningPhase::Home;
     }
 
     /// Writes on standard error how the live objects of each type changed from the round that gave the first
@@ -408,6 +553,32 @@ private:
     std::vector<std::map<QByteArray, long>> typeSamples;
     /// The next navigation of the rounds, counted from the first; -1 when not going round.
     int roundStep = -1;
+    /// Taps through to a screen, and the screen whose content is waited for; null for one that is only
+    /// waited for to settle.
+    TapThrough tapper;
+    bool tapping = false;
+    const Opening* awaited = nullptr;
+    /// Frames spent waiting for the screen that was tapped to.
+    int framesWaiting = 0;
+
+    /// Where the timing of the screens' openings is: at home, tapping through to a screen, waiting for its
+    /// content, for the frame that draws it, and for it to settle before going home.
+    enum class OpeningPhase { Off, Home, Tapping, Showing, Drawing, Settling };
+    OpeningPhase opening = OpeningPhase::Off;
+    int openingIndex = 0;
+    int openingRound = 0;
+    /// For each screen, the seconds from its last tap to its content drawn, the warm-up's first.
+    std::vector<std::vector<double>> openingSeconds;
+    /// When the navigation of the screen being opened began and was halfway (the old screen gone), and the
+    /// first and the last frame that awaited an answer before its content showed, in seconds from
+    /// its last tap; negative for what has not happened.
+    struct OpeningSteps {
+        double began = -1;
+        double halfway = -1;
+        double firstAnswer = -1;
+        double lastAnswer = -1;
+    };
+    OpeningSteps steps;
 };
 
 } // namespace
@@ -445,13 +616,14 @@ int RunApp(int argc, char** argv, const QStringList& arguments) {
     const bool counts = goal == "rounds";
     const int count = counts ? arguments.value(1).toInt() : 0;
     const QStringList folders = arguments.mid(counts ? 2 : 1);
-    static const QStringList goals{"first-frame", "sign-in", "home",  "still",
-                                   "rounds",      "fling",   "cells", "turn"};
+    static const QStringList goals{"first-frame", "sign-in", "home",  "still", "rounds",
+                                   "opening",     "fling",   "cells", "turn"};
     if (!goals.contains(goal) || folders.size() != 2) {
-        std::fputs("Usage: vexlin-bench app first-frame|sign-in|home|still|fling|cells|turn|rounds COUNT "
-                   "DATA_FOLDER "
-                   "SETTINGS\n",
-                   stderr);
+        std::fputs(
+            "Usage: vexlin-bench app first-frame|sign-in|home|still|opening|fling|cells|turn|rounds COUNT "
+            "DATA_FOLDER "
+            "SETTINGS\n",
+            stderr);
         return UsageError;
     }
 

@@ -2,7 +2,9 @@
 
 #include <QtCore/private/qhooks_p.h>
 
+#include <QAbstractEventDispatcher>
 #include <QObject>
+#include <QThread>
 
 #include <cxxabi.h>
 #include <mutex>
@@ -49,6 +51,26 @@ QByteArray TypeName(const QObject& object) {
     return name;
 }
 
+/// A thread of a pool starts when the pool has more work than threads and ends after a while without any,
+/// with the dispatcher of its events: how many there are follows the work of the moment, not what the app
+/// keeps. Holds the lock.
+std::unordered_set<const QObject*> PoolThreadsAndTheirDispatchers() {
+    std::unordered_set<const QObject*> threads;
+    for (const QObject* object : live) {
+        if (TypeName(*object) == "QThreadPoolThread") {
+            threads.insert(object);
+        }
+    }
+    std::unordered_set<const QObject*> left = threads;
+    for (const QObject* object : live) {
+        if (dynamic_cast<const QAbstractEventDispatcher*>(object) != nullptr &&
+            threads.contains(object->thread())) {
+            left.insert(object);
+        }
+    }
+    return left;
+}
+
 } // namespace
 
 void LiveObjects::Install() {
@@ -60,15 +82,18 @@ void LiveObjects::Install() {
 
 long LiveObjects::Count() {
     const std::scoped_lock lock(guard);
-    return long(live.size());
+    return long(live.size() - PoolThreadsAndTheirDispatchers().size());
 }
 
 std::map<QByteArray, long> LiveObjects::CountByType() {
     // Nothing here makes a QObject, whose hook would wait for the lock held.
     std::map<QByteArray, long> types;
     const std::scoped_lock lock(guard);
+    const std::unordered_set<const QObject*> left = PoolThreadsAndTheirDispatchers();
     for (const QObject* object : live) {
-        ++types[TypeName(*object)];
+        if (!left.contains(object)) {
+            ++types[TypeName(*object)];
+        }
     }
     return types;
 }

@@ -10,6 +10,7 @@
 //   vexlin-bench cells WORK_FOLDER               only the draw batches of a card cell while flinging
 //   vexlin-bench still WORK_FOLDER               only the still screen's frames and processor use
 //   vexlin-bench rounds WORK_FOLDER [COUNT]      only the growth over rounds, over COUNT of them (200)
+//   vexlin-bench opening WORK_FOLDER             only the opening of the screens against the store's
 
 #include "tests/bench/AppRun.h"
 #include "tests/bench/Child.h"
@@ -40,6 +41,8 @@ constexpr int LargestCatalogue = 100'000;
 constexpr int SmallestCatalogue = 1'000;
 /// How many of the pictures that the app fetched the bare grid shows, in turn.
 constexpr int BaselinePictures = 60;
+/// The screens whose opening is held against the store's, as the app's probe names them.
+const QStringList OpenedScreens{"trades", "feed", "contests", "campaigns", "progression", "settings"};
 
 /// One line of the table. A figure is within its budget when it is no greater.
 struct Figure {
@@ -97,6 +100,7 @@ public:
         settings = sandbox.SettingsFile();
         MeasureLaunches();
         MeasureStillScreen();
+        MeasureOpenings();
         MeasureRounds();
         MeasureRecordReading();
         MeasureTurning(sandbox);
@@ -136,13 +140,16 @@ public:
         return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
     }
 
-    /// The still screen alone, or the rounds alone over `rounds` of them, signed in on a back end of its own.
+    /// The still screen, the openings of the screens, or the rounds over `rounds` of them, alone, signed in
+    /// on a back end of its own.
     int MeasureAlone(const QString& figure, int rounds) {
         const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("sandbox"), 0);
         settings = sandbox.SettingsFile();
         SignIn();
         if (figure == "still") {
             MeasureStillScreen();
+        } else if (figure == "opening") {
+            MeasureOpenings();
         } else {
             MeasureRounds(rounds);
         }
@@ -232,13 +239,36 @@ private:
         Add({"Processor use there, of one core", child.Value("still-core-share"), 0.02, Percent});
     }
 
+    /// Each screen that the menu opens, from the tap on its entry to the first frame that shows its content,
+    /// against the store opened alike: the worst of them, with every screen's ratio.
+    void MeasureOpenings() {
+        Child child(AppProgram(), AppArguments("opening"), Log());
+        child.WaitFor("open-settings", std::chrono::seconds(900));
+        child.Finish();
+        const double store = child.Value("open-store");
+        QStringList ratios;
+        double worst = 0;
+        for (const QString& screen : OpenedScreens) {
+            const double seconds = child.Value("open-" + screen);
+            worst = std::max(worst, seconds / store);
+            ratios.append(QString("%1 %2 (%3 s, first %4 s)")
+                              .arg(screen, Ratio(seconds / store))
+                              .arg(seconds, 0, 'f', 3)
+                              .arg(child.Value("open-first-" + screen), 0, 'f', 3));
+        }
+        Add({"Opening a screen to its content, the worst against the store", worst, 1.5, Ratio,
+             ratios.join(", ") + QString("; the store %1 s, first %2 s")
+                                     .arg(store, 0, 'f', 3)
+                                     .arg(child.Value("open-first-store"), 0, 'f', 3)});
+    }
+
     void MeasureRounds(int rounds = Rounds) {
         Child child(AppProgram(), AppArguments("rounds", {QString::number(rounds)}), Log());
-        child.WaitFor("objects-after", std::chrono::seconds(1800));
+        child.WaitFor("objects-after", std::chrono::seconds(5400));
         child.Finish();
         const double before = child.Value("resident-before");
         const double after = child.Value("resident-after");
-        Add({QString("Growth of memory over %1 rounds of home, store, collection, card").arg(rounds),
+        Add({QString("Growth of memory over %1 rounds of the app's ten screens").arg(rounds),
              after / before - 1, 0.05, Percent,
              QString("%1 MB to %2 MB").arg(Megabytes(before), Megabytes(after))});
         const double objectsBefore = child.Value("objects-before");
@@ -394,8 +424,8 @@ private:
 int Usage() {
     std::fputs(
         "Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | launching WORK_FOLDER | turning "
-        "WORK_FOLDER | flinging WORK_FOLDER | cells WORK_FOLDER | still WORK_FOLDER | rounds WORK_FOLDER "
-        "[COUNT]\n",
+        "WORK_FOLDER | flinging WORK_FOLDER | cells WORK_FOLDER | still WORK_FOLDER | opening WORK_FOLDER | "
+        "rounds WORK_FOLDER [COUNT]\n",
         stderr);
     return UsageError;
 }
@@ -417,7 +447,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const QString mode = arguments.value(0);
-    const bool alone = mode == "still" || mode == "rounds";
+    const bool alone = mode == "still" || mode == "opening" || mode == "rounds";
     const bool counted = mode == "rounds" && arguments.size() == 3;
     const int rounds = counted ? arguments[2].toInt() : Rounds;
     const bool known =

@@ -1,5 +1,6 @@
 #include "features/activity/business/ActivityManager.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "features/home/presentation/HomeScreenController.h"
 #include "tests/support/engine/EngineTest.h"
@@ -160,6 +161,30 @@ TEST_F(ActivityManagerTest, AFailedFeatureDropsTheCountAndRaisesNothing) {
     sources[ActivityType::Trade].Answer(4);
     EXPECT_EQ(Await(cancelled), std::nullopt);
     EXPECT_TRUE(changes.isEmpty());
+}
+
+TEST_F(ActivityManagerTest, AnEndedSessionLeavesNoCountOfItsUserToTheNext) {
+    manager->SetActivity(ActivityType::Mail, 3, false);
+    const auto contests = manager->GetRoosterCount(ActivityType::Contests, true, {});
+    sources[ActivityType::Contests].Answer(5);
+    EXPECT_EQ(Await(contests), 5);
+    const auto late = manager->GetRoosterCount(ActivityType::Campaigns, true, {});
+    changes.clear();
+
+    AuthorizationManager::SignedOut.RaiseGuarded();
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_TRUE(changes.contains(Counted(ActivityType::Mail, 0)));
+    EXPECT_TRUE(changes.contains(Counted(ActivityType::Contests, 0)));
+    changes.clear();
+    sources[ActivityType::Campaigns].Answer(4);
+    EXPECT_EQ(Await(late), std::nullopt) << "a count asked for the user before is dropped";
+    EXPECT_TRUE(changes.isEmpty());
+
+    // Nothing is answered from the cache of the user before, nor offered again when the next query fails.
+    EXPECT_EQ(Count(ActivityType::Mail, false), 7);
+    const auto failed = manager->GetRoosterCount(ActivityType::Contests, true, {});
+    sources[ActivityType::Contests].Answer(std::nullopt, 1);
+    EXPECT_EQ(Await(failed), std::nullopt);
 }
 
 } // namespace

@@ -102,6 +102,17 @@ TEST_F(CraftingManagerTest, TheLastUseOfACraftTakesItOutOfTheHub) {
     EXPECT_TRUE(hub->CraftDefinitionsDict().Get("craft-old-flame")->NotStarted());
 }
 
+TEST_F(CraftingManagerTest, AnotherUsersSignInAsksForTheirOwnCountOfCraftsToClaim) {
+    EXPECT_TRUE(Await(manager->GetNumClaimableCrafts(true)));
+    const auto counted = [&] { return sandbox.Requests(CraftingService::CRAFTING_COUNT_ENDPOINT).size(); };
+    const size_t before = counted();
+    Await(manager->GetNumClaimableCrafts(false));
+    EXPECT_EQ(counted(), before) << "the count is kept for its user";
+    SignInAs("FoilFinder");
+    Await(manager->GetNumClaimableCrafts(false));
+    EXPECT_EQ(counted(), before + 1) << "nothing is answered from the count of the user before";
+}
+
 TEST_F(CraftingManagerTest, FailuresReportThemselvesAndLeaveTheHub) {
     AllowErrorLines();
     sandbox.GarbleNext(CraftingService::CRAFTING_FIND_ENDPOINT);

@@ -88,6 +88,27 @@ TEST_F(MissionManagerTest, StartupGeneratesAndTwoReadersOfAStaleCacheShareOneReq
     EXPECT_EQ(Await(manager->GetFilteredMissions(all)).size(), 7);
 }
 
+TEST_F(MissionManagerTest, AnotherUsersSignInKeepsNothingOfTheMissionsBefore) {
+    EXPECT_TRUE(Await(manager->StartupAsync()));
+    ASSERT_TRUE(Await(manager->GetMissionsAsync()));
+    EXPECT_EQ(Await(manager->GetNotificationCountAsync(false)), 1);
+    sandbox.HoldNext(MissionService::MISSION_COUNT_ENDPOINT);
+    const Task<std::optional<int>> lateCount = manager->GetNotificationCountAsync(true);
+    StepUntilHeld();
+
+    SignInAs("FoilFinder");
+    EXPECT_EQ(manager->CachedMissions(), nullptr);
+    const auto counted = sandbox.Requests(MissionService::MISSION_COUNT_ENDPOINT).size();
+    sandbox.ReleaseAnswers();
+    EXPECT_EQ(Await(lateCount), std::nullopt) << "a count asked for the user before is dropped";
+    Await(manager->GetNotificationCountAsync(false));
+    EXPECT_EQ(sandbox.Requests(MissionService::MISSION_COUNT_ENDPOINT).size(), counted + 1)
+        << "nothing is answered from the count of the user before";
+    const size_t fetches = Fetches();
+    Await(manager->GetMissionsAsync());
+    EXPECT_EQ(Fetches(), fetches + 1) << "the next read asks for the new user's missions";
+}
+
 TEST_F(MissionManagerTest, AClaimDeliversLowersTheCountAndASecondIsNotFound) {
     Listen();
     manager->MakeDirty();

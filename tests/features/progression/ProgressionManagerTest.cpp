@@ -1,5 +1,8 @@
 #include "features/progression/business/ProgressionManager.h"
+#include "core/session/AuthorizationManager.h"
+#include "core/session/SessionPorts.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/data/ProfileService.h"
 #include "tests/support/app/ServerTest.h"
 
 #include "tests/support/app/TrackedEvents.h"
@@ -9,6 +12,16 @@ namespace Vexlin::Testing {
 namespace {
 
 using namespace Progression;
+
+/// The sign-in loads the profile, as in the app.
+struct LoadsTheProfile : ISessionProfile {
+    void SetCurrentProfileId(const QString&) override {}
+    Task<bool> FetchBundleCurrentProfile() override {
+        return Profile::ProfileManager::Instance()->FetchBundleCurrentProfile();
+    }
+    Task<bool> GetPreferences() override { return Profile::ProfileManager::Instance()->GetPreferences(); }
+    void SetProfileStatusAsActive(const CancellationToken&) override {}
+};
 
 class ProgressionManagerTest : public ServerTest, public LifetimeOwner {
 protected:
@@ -99,6 +112,58 @@ TEST_F(ProgressionManagerTest, TheHubListsEveryClaimableSeasonAndAnUnreadableAns
     Await(manager->RefreshProgressionSummary());
     EXPECT_TRUE(manager->DataFetched());
     EXPECT_EQ(announced.last(), nullptr);
+}
+
+TEST_F(ProgressionManagerTest, AnotherUserSeesNoneOfTheSeasonBeforeAndGetsTheirOwn) {
+    SignIn();
+    Await(manager->RefreshProgressionSummary());
+    sandbox.Grant({{"xp", 50}});
+    const ProgressionModelPtr before = Await(manager->GetMainCurrentProgression());
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->AccruedValue(), 230);
+    sandbox.HoldNext(ProgressionService::PROGRESSION_CURRENT_INSTANCE_ENDPOINT);
+    const Task<ProgressionModelPtr> late = manager->GetMainCurrentProgression();
+    StepUntilHeld();
+
+    // As when a guest signs in to an account: no sign-out between the two. The season block of the header
+    // is told at once that there is nothing of the user before to show.
+    SessionPorts::Profile = std::make_shared<LoadsTheProfile>();
+    sandbox.FailNext(Profile::ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    ExpectProblem("Something went wrong when fetching profile");
+    AllowProblem("Server returned null data on Profile find_one");
+    const AuthorizationData::DrovelLoginRequest request{
+        .Identifier = "FoilFinder", .AuthType = AuthorizationData::NORKA_AUTH, .Access = "Collect2026"};
+    EXPECT_FALSE(Await(AuthorizationManager::Instance()->SignIn(request)).Success);
+    EXPECT_EQ(manager->CurrentMainProgression(), nullptr);
+    const size_t summaries = sandbox.Requests(ProgressionService::PROGRESSION_SUMMARY_ENDPOINT).size();
+    StepTime(1s);
+    EXPECT_EQ(sandbox.Requests(ProgressionService::PROGRESSION_SUMMARY_ENDPOINT).size(), summaries)
+        << "a header without a profile shows no season";
+    SignInAs("FoilFinder");
+    ASSERT_GE(announced.size(), 3);
+    EXPECT_EQ(announced[2], nullptr);
+    sandbox.ReleaseAnswers();
+    ASSERT_TRUE(StepUntil([&] { return late.IsCompleted(); }));
+    EXPECT_EQ(late.Result(), nullptr) << "an answer for the user before is dropped";
+    ASSERT_TRUE(StepUntil([&] { return manager->DataFetched(); }));
+    const ProgressionModelPtr after = manager->CurrentMainProgression();
+    ASSERT_TRUE(after) << "the new user's season is fetched at the sign-in";
+    EXPECT_NE(after->ProgressionInstanceId(), before->ProgressionInstanceId());
+    EXPECT_NE(after->AccruedValue(), 230);
+    EXPECT_EQ(announced.last(), after);
+
+    // A sign-out leaves nothing either, and the same user's relogin keeps what it has.
+    const Task<> signedOut = AuthorizationManager::Instance()->LogOutCurrentUser();
+    EXPECT_EQ(manager->CurrentMainProgression(), nullptr);
+    EXPECT_EQ(announced.last(), nullptr);
+    SignInAs("FoilFinder");
+    ASSERT_TRUE(signedOut.IsCompleted());
+    ASSERT_TRUE(StepUntil([&] { return manager->CurrentMainProgression() != nullptr; }));
+    const qsizetype announcements = announced.size();
+    EXPECT_TRUE(Await(AuthorizationManager::Instance()->Relogin()).Success);
+    EXPECT_TRUE(manager->CurrentMainProgression());
+    EXPECT_EQ(announced.size(), announcements);
+    SessionPorts::Profile = nullptr;
 }
 
 TEST_F(ProgressionManagerTest, AClaimDeliversOnceAndARefusalCarriesTheServersReason) {

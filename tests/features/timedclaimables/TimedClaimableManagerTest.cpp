@@ -98,6 +98,13 @@ TEST_F(TimedClaimableManagerTest, MissingRewardsAreRefusedWithoutARequestAndFail
     EXPECT_EQ(Await(manager->FetchCachedAsync()).size(), 1);
 }
 
+TEST_F(TimedClaimableManagerTest, AnotherUsersSignInKeepsNoneOfTheRewardsBefore) {
+    Await(manager->FetchCachedAsync());
+    ASSERT_TRUE(manager->CachedTimedClaimables());
+    SignInAs("FoilFinder");
+    EXPECT_FALSE(manager->CachedTimedClaimables()) << "the next read asks for the new user's rewards";
+}
+
 TEST_F(TimedClaimableManagerTest, TheSoonestWaitingRewardIsTheFirstOfTheShortestWaits) {
     Clock::SetUtcNow(DateTime::Utc(2024, 5, 2, 10, 30));
     // Waits of 13.5 h, half an hour and half an hour; the claimable one is no candidate.

@@ -1,6 +1,7 @@
 #include "features/activity/business/ActivityManager.h"
 
 #include "core/events/GlobalEventDispatcher.h"
+#include "core/session/AuthorizationManager.h"
 #include "features/home/business/HomeEvents.h"
 #include "features/profile/business/ProfileManager.h"
 
@@ -28,6 +29,25 @@ int Shown(int count) {
 }
 
 } // namespace
+
+ActivityManager::ActivityManager() {
+    AuthorizationManager::SignedOut.Add(this, &ActivityManager::Forget);
+}
+
+void ActivityManager::Forget() {
+    ++sessionsEnded;
+    for (const CancellationSource& source : std::as_const(cancellationTokenSourceMap)) {
+        source.Cancel();
+    }
+    cancellationTokenSourceMap.clear();
+    contestsLastGood.reset();
+    forceRefreshActivitysMap.clear();
+    const QList<ActivityType> shown = countMap.keys();
+    countMap.clear();
+    for (const ActivityType type : shown) {
+        ActivityCountChanged.Raise(type, 0);
+    }
+}
 
 ActivityManager::~ActivityManager() {
     EndLifetime();
@@ -150,6 +170,7 @@ Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, 
     countMap.remove(type);
     const bool wasMarked = forceRefreshActivitysMap.remove(type);
 
+    const int session = sessionsEnded;
     std::optional<int> count;
     if (contests) {
         count = co_await FetchContests(token);
@@ -161,7 +182,7 @@ Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, 
     if (contests && !superseded) {
         cancellationTokenSourceMap.remove(type);
     }
-    if (superseded || token.IsCancelled()) {
+    if (superseded || token.IsCancelled() || session != sessionsEnded) {
         co_return std::nullopt;
     }
     if (contests && !count) {

@@ -26,7 +26,7 @@ public:
 
     using StartupSingleton<ActivityManager>::Instance;
 
-    ActivityManager() = default;
+    ActivityManager();
     ~ActivityManager() override;
 
     /// Installed by the feature that owns the count. For contests it is the claimable-and-new query, asked
@@ -55,6 +55,9 @@ public:
     void SetActivityChanged(ActivityType activityType);
 
 private:
+    /// Lets go of the counts of the user whose session ended; the badges showing one show none until they
+    /// ask again.
+    void Forget();
     Task<std::optional<int>> RefreshRoosterData(ActivityType type, bool refresh, CancellationToken token);
     Task<std::optional<int>> FetchContests(CancellationToken token);
     /// A fetch nobody waits for: its failure is the feature's to report.
@@ -67,6 +70,8 @@ private:
     /// fetch that had taken it out of the cache was superseded.
     std::optional<int> contestsLastGood;
     bool isListening = false;
+    /// Counts the sessions ended, so that a count asked for in an earlier one is dropped.
+    int sessionsEnded = 0;
 
     static QHash<ActivityType, CountSource>& Sources();
 };

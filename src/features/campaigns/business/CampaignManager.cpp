@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/URLs.h"
 #include "core/logging/VELog.h"
+#include "core/session/AuthorizationManager.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/campaigns/business/CampaignPurchases.h"
 #include "features/profile/business/ProfileManager.h"
@@ -18,6 +19,14 @@ bool IsBlank(const QString& text) {
 }
 
 } // namespace
+
+CampaignManager::CampaignManager() {
+    // The count of the user whose session ended is not the next user's.
+    AuthorizationManager::SignedOut.Add(this, [this] {
+        ++sessionsEnded;
+        campaignCount.reset();
+    });
+}
 
 Task<std::optional<QList<CampaignModelPtr>>> CampaignManager::FindCampaignHubAsync() {
     co_return co_await CampaignService::Instance()->FindCampaignHubAsync();
@@ -79,9 +88,10 @@ Task<TierModelPtr> CampaignManager::GetCurrentTierAsync(QString journeyId) {
 }
 
 Task<std::optional<QList<CampaignModelPtr>>> CampaignManager::GetCampaignSpotlightsInfoAsync() {
+    const int session = sessionsEnded;
     const CampaignService::SpotlightResult result =
         co_await CampaignService::Instance()->GetCampaignSpotlightsInfoAsync();
-    if (result.second) {
+    if (result.second && session == sessionsEnded) {
         campaignCount = result.second;
     }
     co_return result.first;

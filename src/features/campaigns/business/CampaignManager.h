@@ -17,6 +17,8 @@ public:
     /// Refetches the main seasonal progression; filled in by the feature that owns it.
     static inline std::function<Task<>()> RefreshMainProgression;
 
+    CampaignManager();
+
     std::optional<bool> Enabled() const override { return true; }
     Task<bool> StartupAsync() override { co_return true; }
 
@@ -51,6 +53,8 @@ public:
 
 private:
     std::optional<int> campaignCount;
+    /// Counts the sessions ended, so that a count asked for in an earlier one is not kept.
+    int sessionsEnded = 0;
 };
 
 } // namespace Vexlin::Campaigns

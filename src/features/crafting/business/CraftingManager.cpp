@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/tasks/Countdown.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/Yield.h"
@@ -24,6 +25,14 @@ void ShowServerError() {
 }
 
 } // namespace
+
+CraftingManager::CraftingManager() {
+    // The count of the user whose session ended is not the next user's.
+    AuthorizationManager::SignedOut.Add(this, [this] {
+        ++sessionsEnded;
+        craftsToClaim.reset();
+    });
+}
 
 Collectibles::CraftingStartedEvent StartedEvent(DateTime endTime,
                                                 const Models::CraftingDefinitionModelPtr& craft) {
@@ -172,9 +181,12 @@ Task<std::optional<int>> CraftingManager::GetNumClaimableCrafts(bool refresh) {
     if (!refresh && craftsToClaim) {
         co_return craftsToClaim;
     }
+    const int session = sessionsEnded;
     if (const std::optional<int> count =
             co_await CraftingService::Instance()->GetClaimableCraftsCountOnly()) {
-        craftsToClaim = count;
+        if (session == sessionsEnded) {
+            craftsToClaim = count;
+        }
     }
     co_return craftsToClaim;
 }

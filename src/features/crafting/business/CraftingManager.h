@@ -28,6 +28,8 @@ public:
     /// Called with the result of every refetch for an expired set: none when it failed.
     Event<const Models::CraftingHubInstanceModelPtr&> OnRefreshExpired;
 
+    CraftingManager();
+
     std::optional<bool> Enabled() const override { return true; }
     Task<bool> StartupAsync() override;
 
@@ -67,6 +69,8 @@ private:
     Models::CraftingHubInstanceModelPtr hubInstanceModel;
     std::shared_ptr<Models::CraftingHubProgress> craftingHubProgress;
     std::optional<int> craftsToClaim;
+    /// Counts the sessions ended, so that a count asked for in an earlier one is not kept.
+    int sessionsEnded = 0;
     Routine expirationTimer;
     Routine localNotificationTimer;
     DateTime lastExpirationTime;

@@ -2,6 +2,7 @@
 
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/tasks/Countdown.h"
 #include "engine/time/Clock.h"
 #include "features/fusion/business/FusionEvents.h"
@@ -20,6 +21,14 @@ void ShowServerError() {
 }
 
 } // namespace
+
+FusionManager::FusionManager() {
+    // The count of the user whose session ended is not the next user's.
+    AuthorizationManager::SignedOut.Add(this, [this] {
+        ++sessionsEnded;
+        craftsToClaim.reset();
+    });
+}
 
 Task<FusionHubModelPtr> FusionManager::GetHubFromServer(std::optional<CancellationToken> token) {
     const std::shared_ptr<FusionHubResponse> answer =
@@ -107,8 +116,11 @@ Task<std::optional<int>> FusionManager::GetNumClaimableCrafts(bool refresh) {
     if (!refresh && craftsToClaim) {
         co_return craftsToClaim;
     }
+    const int session = sessionsEnded;
     if (const std::optional<int> count = co_await FusionService::Instance()->GetClaimableCraftsCountOnly()) {
-        craftsToClaim = count;
+        if (session == sessionsEnded) {
+            craftsToClaim = count;
+        }
     }
     co_return craftsToClaim;
 }

@@ -30,6 +30,8 @@ public:
     /// Brings the shown experience up to date after a claim that carried some; empty without progression.
     static inline std::function<Task<>()> RefreshMainProgression;
 
+    FusionManager();
+
     std::optional<bool> Enabled() const override { return true; }
     /// Fetches nothing: the hub waits for a screen to ask.
     Task<bool> StartupAsync() override { return Task<bool>::Completed(true); }
@@ -68,6 +70,8 @@ private:
 
     FusionHubModelPtr hubModel;
     std::optional<int> craftsToClaim;
+    /// Counts the sessions ended, so that a count asked for in an earlier one is not kept.
+    int sessionsEnded = 0;
     Routine expirationTimer;
     Routine localNotificationTimer;
     DateTime lastExpirationTime;

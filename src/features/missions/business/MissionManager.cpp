@@ -3,6 +3,7 @@
 #include "core/logging/VELog.h"
 #include "core/network/records/ErrorCodes.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "core/time/DateTimeUtility.h"
 #include "engine/events/ScopeGuard.h"
 #include "engine/records/Json.h"
@@ -35,6 +36,19 @@ int ClaimableCount(const Missions& missions) {
 
 } // namespace
 
+MissionManager::MissionManager() {
+    AuthorizationManager::SignedOut.Add(this, &MissionManager::Forget);
+}
+
+void MissionManager::Forget() {
+    ++sessionsEnded;
+    refreshCoroutine.Stop();
+    cachedMissions = nullptr;
+    cachedQuestData = nullptr;
+    missionCount.reset();
+    isDirty = true;
+}
+
 Task<bool> MissionManager::StartupAsync() {
     isDirty = true;
     LoadViewedMissions();
@@ -62,9 +76,13 @@ Task<MissionsPtr> MissionManager::GetMissionsAsync() {
         if (!isProcessing) {
             isProcessing = true;
             QuestDataPtr answer;
+            const int session = sessionsEnded;
             {
                 const ScopeGuard done([this] { isProcessing = false; });
                 answer = co_await MissionService::Instance()->FetchMissionsAsync();
+            }
+            if (session != sessionsEnded) {
+                co_return nullptr;
             }
             if (answer) {
                 UpdateCachedMissions(answer);
@@ -155,7 +173,11 @@ Task<std::optional<int>> MissionManager::GetNotificationCountAsync(bool forceRef
     if (!forceRefresh && missionCount) {
         co_return missionCount;
     }
+    const int session = sessionsEnded;
     const std::optional<int> count = co_await MissionService::Instance()->GetMissionCountOnly();
+    if (session != sessionsEnded) {
+        co_return std::nullopt;
+    }
     if (count) {
         missionCount = count;
     }

@@ -35,6 +35,8 @@ public:
     static constexpr double FirstRetrySeconds = 5;
     static constexpr double LongestRetrySeconds = 300;
 
+    MissionManager();
+
     std::optional<bool> Enabled() const override { return true; }
     Task<bool> StartupAsync() override;
 
@@ -62,6 +64,8 @@ public:
     bool isDirty = true;
 
 private:
+    /// Lets go of the missions of the user whose session ended; the next read fetches the next user's.
+    void Forget();
     void Announce(const MissionsPtr& missions, const QuestDataPtr& questData);
     Routine RefreshCountdown(QuestDataPtr questData);
     void LoadViewedMissions();
@@ -72,6 +76,8 @@ private:
     std::optional<int> missionCount;
     QSet<QString> viewedMissionKeys;
     bool isProcessing = false;
+    /// Counts the sessions ended, so that an answer asked for in an earlier one is dropped.
+    int sessionsEnded = 0;
     double retrySeconds = FirstRetrySeconds;
 };
 

@@ -1,7 +1,9 @@
 #include "features/progression/business/ProgressionManager.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/FeatureStateSettings.h"
 #include "core/logging/VELog.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/records/Json.h"
 #include "engine/text/TypeName.h"
 #include "features/activity/business/ActivityManager.h"
@@ -27,6 +29,41 @@ Store::IapCbData Refused() {
 }
 
 } // namespace
+
+ProgressionManager::ProgressionManager() {
+    AuthorizationManager::SignedOut.Add(this, &ProgressionManager::Forget);
+    // The headers already on screen asked for the season of the user before: the next user's is fetched as
+    // soon as that user is in. A sign-in whose profile did not load leaves a header of nobody, without a
+    // season.
+    AuthorizationManager::SignedIn.Add(this, [this] {
+        if (!refetchAtSignIn || !Profile::ProfileManager::CurrentProfile()) {
+            return;
+        }
+        refetchAtSignIn = false;
+        if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_PROGRESSIONS,
+                                                  FeatureState::On) == FeatureState::On) {
+            StartForNextUser();
+        }
+    });
+}
+
+Task<> ProgressionManager::StartForNextUser() {
+    // As at start-up: the user is joined to the seasons on offer before the running one is asked for.
+    const int session = sessionsEnded;
+    co_await AutoJoinProgressions();
+    if (session == sessionsEnded) {
+        co_await RefreshProgressionSummary();
+    }
+}
+
+void ProgressionManager::Forget() {
+    ++sessionsEnded;
+    refetchAtSignIn = refetchAtSignIn || dataFetched || currentMainProgression;
+    dataFetched = false;
+    if (currentMainProgression) {
+        MainProgressionUpdated(nullptr);
+    }
+}
 
 Task<bool> ProgressionManager::StartupAsync() {
     co_await AutoJoinProgressions();
@@ -88,7 +125,11 @@ void ProgressionManager::ReportCompletion(const ProgressionModel& model) {
 }
 
 Task<> ProgressionManager::RefreshProgressionSummary() {
+    const int session = sessionsEnded;
     const ProgressionInstancePtr instance = co_await ProgressionService::Instance()->GetProgressionSummary();
+    if (session != sessionsEnded) {
+        co_return;
+    }
     dataFetched = true;
     const ProgressionModelPtr model = instance ? Build(*instance) : nullptr;
     MainProgressionUpdated(model && !model->IsEndedSeason() ? model : nullptr);
@@ -98,9 +139,13 @@ Task<ProgressionModelPtr> ProgressionManager::GetMainCurrentProgression() {
     if (!currentMainProgression) {
         co_return nullptr;
     }
+    const int session = sessionsEnded;
     const ProgressionInstancePtr instance =
         co_await ProgressionService::Instance()->GetProgressionInstanceForProgressionId(
             currentMainProgression->ProgressionInstanceId());
+    if (session != sessionsEnded) {
+        co_return nullptr;
+    }
     MainProgressionUpdated(instance ? Build(*instance) : nullptr);
     co_return currentMainProgression;
 }
@@ -131,8 +176,9 @@ Task<std::optional<QList<VipProgressionModelPtr>>> ProgressionManager::GetProfil
 }
 
 Task<std::optional<QList<ProgressionModelPtr>>> ProgressionManager::GetProgressionHubData() {
+    const int session = sessionsEnded;
     const auto answer = co_await ProgressionService::Instance()->GetProgressionHub();
-    if (!answer || answer->isEmpty()) {
+    if (!answer || answer->isEmpty() || session != sessionsEnded) {
         co_return std::nullopt;
     }
     QList<ProgressionModelPtr> models;

@@ -29,6 +29,8 @@ public:
         QString error;
     };
 
+    ProgressionManager();
+
     std::optional<bool> Enabled() const override { return true; }
     Task<bool> StartupAsync() override;
 
@@ -69,6 +71,9 @@ public:
     static bool SaveQueue(const QStringList& queue, PlayerPrefRecord<QString>& record);
 
 private:
+    /// Lets go of the main progression of the user whose session ended, so that nothing shows it to the next.
+    void Forget();
+    Task<> StartForNextUser();
     void MainProgressionUpdated(ProgressionModelPtr model);
     void ReportCompletion(const ProgressionModel& model);
     /// A model, or null after logging why the answer could not be read.
@@ -84,6 +89,10 @@ private:
 
     ProgressionModelPtr currentMainProgression;
     bool dataFetched = false;
+    /// Counts the sessions ended, so that an answer asked for in an earlier one is dropped.
+    int sessionsEnded = 0;
+    /// A session with a season shown has ended: the next sign-in fetches the new user's.
+    bool refetchAtSignIn = false;
     static inline QHash<QString, QString> progressionDefinitionIdMap;
     std::optional<QStringList> lastCompletedSeasons;
     PlayerPrefRecord<QString> lastCompletedSeasonsPrefRecord{CompletedSeasonKey};

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
@@ -21,12 +22,21 @@ QString CurrentProfileId() {
 
 } // namespace
 
+TimedClaimableManager::TimedClaimableManager() {
+    // The rewards of the user whose session ended are not the next user's.
+    AuthorizationManager::SignedOut.Add(this, [this] {
+        ++sessionsEnded;
+        cachedTimedClaimables.reset();
+    });
+}
+
 Task<bool> TimedClaimableManager::StartupAsync() {
     co_await Yield();
     co_return true;
 }
 
 Task<QList<TimedClaimablePtr>> TimedClaimableManager::FetchAsync(bool visibleOnly) {
+    const int session = sessionsEnded;
     const std::optional<TimedClaimableResponse> response =
         co_await TimedClaimableService::Instance()->FetchTimedClaimablesAsync(CurrentProfileId());
     QList<TimedClaimablePtr> claimables;
@@ -46,6 +56,9 @@ Task<QList<TimedClaimablePtr>> TimedClaimableManager::FetchAsync(bool visibleOnl
             continue;
         }
         claimables.append(std::move(claimable));
+    }
+    if (session != sessionsEnded) {
+        co_return {};
     }
     cachedTimedClaimables = claimables;
     AnnounceNextReady(claimables);

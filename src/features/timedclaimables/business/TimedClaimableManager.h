@@ -19,6 +19,8 @@ public:
         QString message;
     };
 
+    TimedClaimableManager();
+
     std::optional<bool> Enabled() const override { return true; }
     /// Fetches nothing: the first fetch waits for a screen to ask.
     Task<bool> StartupAsync() override;
@@ -46,6 +48,8 @@ private:
     void AnnounceNextReady(const QList<TimedClaimablePtr>& claimables);
 
     std::optional<QList<TimedClaimablePtr>> cachedTimedClaimables;
+    /// Counts the sessions ended, so that an answer asked for in an earlier one is not kept.
+    int sessionsEnded = 0;
 };
 
 } // namespace Vexlin::TimedClaimables

@@ -1,0 +1,181 @@
+#include "tests/bench/Openings.h"
+
+#include "core/localization/I2Loc.h"
+#include "engine/geometry/Canvas.h"
+#include "engine/objects/Engine.h"
+#include "tests/bench/AppRun.h"
+#include "tests/bench/FrameProbe.h"
+#include "ui/navigation/NavigationManager.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace Vexlin::Bench {
+namespace {
+
+/// A button is at rest once it has kept its place for this many frames.
+constexpr int RestFrames = 3;
+constexpr double Opaque = 0.99;
+constexpr auto Menu = "NavMenu/MENU";
+constexpr auto MenuPanel = "NavMenuPanel";
+
+/// The opacity that an item is drawn with, its ancestors' included.
+double DrawnOpacity(const QQuickItem* item) {
+    double opacity = 1;
+    for (; item != nullptr; item = item->parentItem()) {
+        opacity *= item->opacity();
+    }
+    return opacity;
+}
+
+/// Whether an item is drawn on the window: shown, on canvases that are drawn, not wholly transparent and not
+/// wholly outside the window. A screen that another covers keeps its items shown, on a canvas not drawn.
+bool Drawn(QQuickItem* item) {
+    if (item == nullptr || !item->isVisible() || !Canvas::IsShown(item) || DrawnOpacity(item) <= 0) {
+        return false;
+    }
+    // An item that only holds others, without a size of its own, is where its children are.
+    const QRectF place = item->mapRectToScene(item->boundingRect());
+    return place.isEmpty() || place.intersects(QRectF(QPointF(), Engine::Window()->size()));
+}
+
+/// The drawn items of this name at or under `item`, found depth first.
+QList<QQuickItem*> DrawnItems(QQuickItem* item, const QString& objectName) {
+    QList<QQuickItem*> found;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* under) {
+        if (!under->isVisible()) {
+            return;
+        }
+        if (under->objectName() == objectName && Drawn(under)) {
+            found.append(under);
+        }
+        for (QQuickItem* child : under->childItems()) {
+            look(child);
+        }
+    };
+    look(item);
+    return found;
+}
+
+/// Whether an item named `objectName` is drawn under a drawn item named `within`.
+bool ShowsIn(const QString& within, const QString& objectName) {
+    const QList<QQuickItem*> containers = DrawnItems(Engine::Stage(), within);
+    return std::ranges::any_of(
+        containers, [&](QQuickItem* container) { return !DrawnItems(container, objectName).isEmpty(); });
+}
+
+/// The shown button of this term under `root`, or else the shown item that reads the term's text, such as
+/// a tab's title.
+QQuickItem* Button(QQuickItem* root, const QString& term) {
+    const QString text = I2Loc::Get(term);
+    QQuickItem* reading = nullptr;
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item == nullptr || !item->isVisible()) {
+            continue;
+        }
+        if (item->property("term").toString() == term) {
+            return item;
+        }
+        if (reading == nullptr && !text.isEmpty() && item->property("text").toString() == text) {
+            reading = item;
+        }
+        pending += item->childItems();
+    }
+    return reading;
+}
+
+/// A screen reached from the navigation menu's entry of this term.
+std::vector<TapTarget> FromMenu(const QString& entry) {
+    return {{Menu}, {entry, MenuPanel}};
+}
+
+} // namespace
+
+const std::vector<Opening>& Openings() {
+    static const std::vector<Opening> openings{
+        {"store", FromMenu("NavMenu/STORE"), [] { return ShowsIn("StoreFront", "ProductTemplate0"); }},
+        {"trades", FromMenu("NavMenu/TRADE"), [] { return ShowsIn("TradeList", "TradeRow"); }},
+        {"feed",
+         {{Menu}, {"NavMenu/TRADE", MenuPanel}, {"NavMenu/FEED", "TabBar"}},
+         [] { return ShowsIn("FeedPosts", "PostText"); }},
+        {"contests", FromMenu("NavMenu/CONTESTS"),
+         [] { return ShowsIn("UpcomingContests", "ContestTitleText"); }},
+        {"campaigns", FromMenu("NavMenu/CAMPAIGNS"),
+         [] { return ShowsIn("CampaignHubList", "CampaignName"); }},
+        {"progression", FromMenu("NavMenu/PROGRESSION"),
+         [] { return ShowsIn("SeasonLevels", "LevelNumber"); }},
+        {"settings", FromMenu("NavMenu/SETTINGS"),
+         [] { return ShowsIn("SettingsList", "OnDeviceNotifications"); }},
+    };
+    return openings;
+}
+
+void TapThrough::Begin(const Opening& opening) {
+    this->opening = &opening;
+    next = 0;
+    lastPlace.reset();
+    framesAtRest = 0;
+}
+
+bool TapThrough::Step(bool settled) {
+    if (opening == nullptr || next >= opening->taps.size()) {
+        return true;
+    }
+    if (!settled || NavigationManager::NavigationLocked()) {
+        framesAtRest = 0;
+        return false;
+    }
+    const TapTarget& target = opening->taps[next];
+    QQuickItem* root =
+        target.within.isEmpty() ? Engine::Stage() : DrawnItems(Engine::Stage(), target.within).value(0);
+    QQuickItem* button = root != nullptr ? Button(root, target.term) : nullptr;
+    if (!Drawn(button) || DrawnOpacity(button) < Opaque) {
+        framesAtRest = 0;
+        lastPlace.reset();
+        return false;
+    }
+    const QPointF place = Middle(button);
+    framesAtRest = lastPlace == place ? framesAtRest + 1 : 0;
+    lastPlace = place;
+    if (framesAtRest < RestFrames) {
+        return false;
+    }
+    ++next;
+    if (next == opening->taps.size()) {
+        lastTap.start();
+    }
+    FrameProbe::Click(Engine::Window(), place);
+    lastPlace.reset();
+    framesAtRest = 0;
+    return next == opening->taps.size();
+}
+
+QString TapThrough::Awaited() const {
+    if (opening == nullptr || next >= opening->taps.size()) {
+        return {};
+    }
+    const TapTarget& target = opening->taps[next];
+    return target.within.isEmpty() ? target.term : target.term + " in " + target.within;
+}
+
+QString DescribeShown(QQuickItem* item) {
+    QString description;
+    const std::function<void(QQuickItem*, int)> describe = [&](QQuickItem* shown, int depth) {
+        if (shown == nullptr || !shown->isVisible() || !Canvas::IsShown(shown)) {
+            return;
+        }
+        const bool named = !shown->objectName().isEmpty();
+        if (named) {
+            description += QString(depth * 2, ' ') + shown->objectName() + '\n';
+        }
+        for (QQuickItem* child : shown->childItems()) {
+            describe(child, depth + (named ? 1 : 0));
+        }
+    };
+    describe(item, 0);
+    return description;
+}
+
+} // namespace Vexlin::Bench
