@@ -48,12 +48,13 @@ VStack {
         }
         SecondaryButton { id: curated; objectName: "TheirCuratedCollections"; term: "ProfileMenu/CURATED_COLLECTIONS"; icon: Icons.layers; Layout.fillWidth: true; Layout.preferredWidth: 1 }
     }
+    // Shared alike, so that the buttons line up with the halves of the rows above.
     HStack {
         spacing: Theme.gapSmall
         Layout.fillWidth: true
 
-        SecondaryButton { id: block; objectName: "BlockCollector"; icon: Icons.block; Layout.fillWidth: true }
-        SecondaryButton { id: mute; objectName: "MuteCollector"; icon: Icons.bellOff; Layout.fillWidth: true }
-        SecondaryButton { id: report; objectName: "ReportCollector"; term: "ProfileMenu/REPORT"; icon: Icons.report; Layout.fillWidth: true }
+        SecondaryButton { id: block; objectName: "BlockCollector"; icon: Icons.block; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+        SecondaryButton { id: mute; objectName: "MuteCollector"; icon: Icons.bellOff; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+        SecondaryButton { id: report; objectName: "ReportCollector"; term: "ProfileMenu/REPORT"; icon: Icons.report; Layout.fillWidth: true; Layout.preferredWidth: 1 }
     }
 }
