@@ -53,7 +53,8 @@ AutoScrollCell {
         spacing: Theme.gapTiny
 
         HeadingLabel { id: name; singleLine: true; Layout.fillWidth: true }
-        CaptionLabel { id: modified; color: Theme.textSecondary; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
+        // The tile is narrow: a date and time with their zone, worded at length, may need a third line.
+        CaptionLabel { id: modified; color: Theme.textSecondary; maximumLineCount: 3; elide: Text.ElideRight; Layout.fillWidth: true }
         StatusTag { id: soon; term: "Sets/COMING_SOON"; color: Theme.warning; visible: false }
     }
 
