@@ -7,7 +7,8 @@ SnapScrollCell {
     id: cell
 
     width: 940
-    height: 440
+    // Room for a title of two lines over the date and the claim button, as the longer languages need.
+    height: 500
     touchShield: shield
     scale: selected ? 1 : 0.94
     opacity: selected ? 1 : 0.6
@@ -58,7 +59,7 @@ SnapScrollCell {
                 StatusTag { id: over; objectName: "AwardOver"; term: "Awards/AWARD_OVER"; color: Theme.textMuted; visible: false }
             }
             HeadingLabel { id: heading; objectName: "AwardTitle"; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
-            CaptionLabel { id: body; color: Theme.textSecondary; maximumLineCount: 3; elide: Text.ElideRight; Layout.fillWidth: true }
+            CaptionLabel { id: body; visible: text !== ""; color: Theme.textSecondary; maximumLineCount: 3; elide: Text.ElideRight; Layout.fillWidth: true }
             Spacer {}
             CaptionLabel { id: line; objectName: "AwardDate"; color: Theme.textMuted; singleLine: true; Layout.fillWidth: true }
             ClaimButton { id: claim; objectName: "ClaimAward"; term: "Awards/CLAIM"; compact: true; visible: false }

@@ -19,7 +19,7 @@ VStack {
     SnapScrollView {
         id: carousel
 
-        implicitHeight: 460
+        implicitHeight: 520
         Layout.fillWidth: true
         spacing: Theme.gap
         cellTemplate: AwardCellTemplate {}

@@ -85,7 +85,8 @@ AutoScrollCell {
 
         // A name is a user's words: it is shown as written.
         Label { id: name; objectName: "CollectionName"; textStyle: Theme.bodyStrong; singleLine: true; Layout.fillWidth: true }
-        CaptionLabel { id: modified; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
+        // The date and time with their zone are long in some languages: they take a second line rather than lose their end.
+        CaptionLabel { id: modified; color: Theme.textSecondary; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
     }
 
     VStack {

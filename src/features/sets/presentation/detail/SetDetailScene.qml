@@ -56,7 +56,7 @@ Canvas {
             id: awardCarousel
 
             objectName: "VariantAwards"
-            implicitHeight: 460
+            implicitHeight: 520
             visible: false
             spacing: Theme.gap
             cellTemplate: AwardCellTemplate {}
