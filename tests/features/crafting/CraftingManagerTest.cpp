@@ -1,4 +1,6 @@
 #include "features/crafting/business/CraftingManager.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "features/crafting/business/CraftingEvents.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/ServerTest.h"
 
@@ -10,7 +12,7 @@ using namespace Crafting::Models;
 
 // The demo collector's hub: a workshop whose crafts unlock one another, a set that expires today, and an
 // expired set with a craft still running.
-class CraftingManagerTest : public ServerTest {
+class CraftingManagerTest : public ServerTest, public LifetimeOwner {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
@@ -111,6 +113,23 @@ TEST_F(CraftingManagerTest, AnotherUsersSignInAsksForTheirOwnCountOfCraftsToClai
     SignInAs("FoilFinder");
     Await(manager->GetNumClaimableCrafts(false));
     EXPECT_EQ(counted(), before + 1) << "nothing is answered from the count of the user before";
+}
+
+TEST_F(CraftingManagerTest, NothingOfTheUserBeforeFiresAfterAnotherSignsIn) {
+    int announced = 0;
+    int refetched = 0;
+    GlobalEventDispatcher::Dispatcher().AddListener<CraftingClaimAvailableEvent>(
+        this, [&](const CraftingClaimAvailableEvent&) { ++announced; });
+    manager->OnRefreshExpired.Add(this, [&](const CraftingHubInstanceModelPtr&) { ++refetched; });
+    // The demo collector's run ends in 40 minutes and the day's set expires in 6 hours.
+    ASSERT_TRUE(Await(manager->GetHubFromServer()));
+    const size_t fetches = sandbox.Requests(CraftingService::CRAFTING_FIND_ENDPOINT).size();
+
+    SignInAs("FoilFinder");
+    StepTime(Seconds(7 * 3600), Seconds(30));
+    EXPECT_EQ(announced, 0) << "the run was the demo collector's";
+    EXPECT_EQ(refetched, 0);
+    EXPECT_EQ(sandbox.Requests(CraftingService::CRAFTING_FIND_ENDPOINT).size(), fetches);
 }
 
 TEST_F(CraftingManagerTest, FailuresReportThemselvesAndLeaveTheHub) {

@@ -165,6 +165,26 @@ TEST_F(FusionManagerTest, ARecipeIsStartedSkippedAndClaimedAndItsEndIsAnnouncedO
     EXPECT_EQ(Await(manager->GetNumClaimableCrafts(true)), 0);
 }
 
+TEST_F(FusionManagerTest, NothingOfTheUserBeforeFiresAfterAnotherSignsIn) {
+    sandbox.Control("records", {{"collection", "fusion_recipes"},
+                                {"record", {{"id", "fusion-silver-forge"}, {"crafting_time", 60}}}});
+    const FusionHubModelPtr hub = Await(manager->GetHubFromServer());
+    ASSERT_TRUE(hub);
+    const QStringList silver = Held("silver");
+    ASSERT_GE(silver.size(), 2);
+    StringMap<int> given;
+    given.Set(silver.at(0), 2);
+    given.Set(silver.at(1), 1);
+    ASSERT_TRUE(Await(manager->StartCraftAsync("fusion-silver-forge", {given})).Success);
+    const size_t fetches = sandbox.Requests(MyCrafts).size();
+
+    SignInAs("FoilFinder");
+    // Past the run's end and the demo collector's group expiring in two days.
+    StepTime(Seconds(49 * 3600), Seconds(120));
+    EXPECT_TRUE(announced.isEmpty()) << "the runs were the demo collector's";
+    EXPECT_EQ(sandbox.Requests(MyCrafts).size(), fetches) << "no expiry of theirs refetches the hub";
+}
+
 TEST_F(FusionManagerTest, AWaitIsSkippedForItsPriceInGems) {
     const FusionHubModelPtr hub = Await(manager->GetHubFromServer());
     ASSERT_TRUE(hub);

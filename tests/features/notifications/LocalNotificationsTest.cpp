@@ -3,6 +3,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/AppSettings.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/objects/Application.h"
 #include "engine/time/Clock.h"
 #include "features/profile/business/ProfileManager.h"
@@ -126,6 +127,23 @@ TEST_F(LocalNotifications, CraftsAreAnnouncedAtTheirEndUnlessTheyAreShortAndShor
     Dispatch(Craft("off", now.AddHours(2)));
     EXPECT_EQ(Stored(), "{}");
     EXPECT_TRUE(WasLogged("HandleLocalNotificationEventInvoked: Fusion not allowed"));
+}
+
+TEST_F(LocalNotifications, TheCraftsOfAUserWhoseSessionEndedAreNotAnnouncedToTheNext) {
+    Started();
+    Dispatch(Craft("forge", inAnHour));
+    Dispatch(TimedClaimables::CoinRewardReadyEvent(inAnHour, "daily"));
+    EXPECT_EQ(Stored(), R"({"fusion_forge":1,"reward_daily":2})");
+
+    AuthorizationManager::SignedOut.Raise();
+    EXPECT_EQ(Stored(), R"({"reward_daily":2})");
+    ASSERT_EQ(Scheduled().size(), 1u);
+    EXPECT_TRUE(Scheduled().contains(2));
+
+    // The next user's run of the same craft is theirs to be told of.
+    Dispatch(Craft("forge", inAnHour.AddHours(1)));
+    ASSERT_TRUE(Scheduled().contains(1));
+    EXPECT_EQ(Scheduled().at(1).FireTime, inAnHour.AddHours(1));
 }
 
 TEST_F(LocalNotifications, ANewIdTakesTheSmallestFreeNumberSoItReplacesNoOtherNotification) {

@@ -27,11 +27,20 @@ void ShowServerError() {
 } // namespace
 
 CraftingManager::CraftingManager() {
-    // The count of the user whose session ended is not the next user's.
-    AuthorizationManager::SignedOut.Add(this, [this] {
-        ++sessionsEnded;
-        craftsToClaim.reset();
-    });
+    AuthorizationManager::SignedOut.Add(this, &CraftingManager::Forget);
+}
+
+void CraftingManager::Forget() {
+    // Nothing of the user whose session ended is kept, counted or announced for the next: their timers
+    // stop, and the next user's first fetch starts theirs afresh.
+    ++sessionsEnded;
+    craftsToClaim.reset();
+    expirationTimer.Stop();
+    localNotificationTimer.Stop();
+    hubInstanceModel.reset();
+    craftingHubProgress.reset();
+    lastExpirationTime = DateTime();
+    lastLocalNotificationTime = DateTime();
 }
 
 Collectibles::CraftingStartedEvent StartedEvent(DateTime endTime,
@@ -65,9 +74,11 @@ Task<bool> CraftingManager::StartupAsync() {
 
 Task<Models::CraftingHubInstanceModelPtr>
 CraftingManager::GetHubFromServer(std::optional<CancellationToken> cancellationToken) {
+    const int session = sessionsEnded;
     const CraftingService::Hub answer =
         co_await CraftingService::Instance()->FetchCraftingHubAsync(cancellationToken);
-    if (cancellationToken && cancellationToken->IsCancelled()) {
+    // A hub asked for before the session ended is the user's before.
+    if ((cancellationToken && cancellationToken->IsCancelled()) || session != sessionsEnded) {
         co_return nullptr;
     }
     if (!answer.hubInstanceData || !answer.craftingProgressData) {

@@ -57,6 +57,7 @@ public:
     void SendCraftsUpdatedEvent(const QString& craftId);
 
 private:
+    void Forget();
     void StartTimers();
     void StartExpirationTimer();
     void StartLocalNotificationTimer();
@@ -69,7 +70,7 @@ private:
     Models::CraftingHubInstanceModelPtr hubInstanceModel;
     std::shared_ptr<Models::CraftingHubProgress> craftingHubProgress;
     std::optional<int> craftsToClaim;
-    /// Counts the sessions ended, so that a count asked for in an earlier one is not kept.
+    /// Counts the sessions ended, so that a count or hub asked for in an earlier one is not kept.
     int sessionsEnded = 0;
     Routine expirationTimer;
     Routine localNotificationTimer;

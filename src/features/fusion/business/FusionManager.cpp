@@ -23,17 +23,27 @@ void ShowServerError() {
 } // namespace
 
 FusionManager::FusionManager() {
-    // The count of the user whose session ended is not the next user's.
-    AuthorizationManager::SignedOut.Add(this, [this] {
-        ++sessionsEnded;
-        craftsToClaim.reset();
-    });
+    AuthorizationManager::SignedOut.Add(this, &FusionManager::Forget);
+}
+
+void FusionManager::Forget() {
+    // Nothing of the user whose session ended is kept, counted or announced for the next: their timers
+    // stop, and the next user's first fetch starts theirs afresh.
+    ++sessionsEnded;
+    craftsToClaim.reset();
+    expirationTimer.Stop();
+    localNotificationTimer.Stop();
+    hubModel.reset();
+    lastExpirationTime = DateTime();
+    lastLocalNotificationTime = DateTime();
 }
 
 Task<FusionHubModelPtr> FusionManager::GetHubFromServer(std::optional<CancellationToken> token) {
+    const int session = sessionsEnded;
     const std::shared_ptr<FusionHubResponse> answer =
         co_await FusionService::Instance()->FetchFusionHubAsync(token);
-    if (token && token->IsCancelled()) {
+    // A hub asked for before the session ended is the user's before.
+    if ((token && token->IsCancelled()) || session != sessionsEnded) {
         co_return nullptr;
     }
     if (!answer) {

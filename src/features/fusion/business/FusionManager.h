@@ -59,6 +59,7 @@ public:
     BurnAsync(QString setId, StringMap<int> collectibleIdList);
 
 private:
+    void Forget();
     void StartTimers();
     void StartExpirationTimer();
     void StartLocalNotificationTimer();
@@ -70,7 +71,7 @@ private:
 
     FusionHubModelPtr hubModel;
     std::optional<int> craftsToClaim;
-    /// Counts the sessions ended, so that a count asked for in an earlier one is not kept.
+    /// Counts the sessions ended, so that a count or hub asked for in an earlier one is not kept.
     int sessionsEnded = 0;
     Routine expirationTimer;
     Routine localNotificationTimer;

@@ -6,6 +6,7 @@
 #include "core/logging/VELog.h"
 #include "core/prefs/AppSettings.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 
@@ -49,6 +50,7 @@ void LocalNotificationManager::ConfigureLocalNotifications() {
     bus.AddListener(this, &LocalNotificationManager::OnCoinNotificationsDisabled);
     bus.AddListener(this, &LocalNotificationManager::OnMysteryBoxNotificationsDisabled);
     bus.AddListener(this, &LocalNotificationManager::OnShowTextNotification);
+    AuthorizationManager::SignedOut.Add(this, &LocalNotificationManager::OnSignedOut);
     LocalNotificationScheduler::ConfigureLocalNotifications();
 }
 
@@ -124,6 +126,13 @@ void LocalNotificationManager::OnCraftingCollected(const Collectibles::CraftingC
     const QString id = FusionPrefix + collected.CraftId;
     RemovePendingNotificationIdFromList(id);
     fusionIdsAndTimes.Remove(id);
+}
+
+void LocalNotificationManager::OnSignedOut() {
+    // The crafts and fusions announced are the runs of the user whose session ended: the next user is not
+    // told of them. Their own runs are announced as they start them.
+    CancelNotificationType(TYPE_FUSION);
+    fusionIdsAndTimes = {};
 }
 
 void LocalNotificationManager::OnShortFusionNotificationsDisabled(

@@ -44,6 +44,7 @@ private:
     void OnCraftingSkipped(const Collectibles::CraftingSkippedEvent& skipped);
     void OnCraftingCollected(const Collectibles::CraftingCollectedEvent& collected);
     void OnShortFusionNotificationsDisabled(const ShortFusionNotificationsDisabledEvent&);
+    void OnSignedOut();
     static bool IsShortFusion(DateTime endTime);
     void OnCoinRewardReady(const TimedClaimables::CoinRewardReadyEvent& ready);
     void OnCoinRewardClaimed(const TimedClaimables::CoinRewardClaimedEvent& claimed);
