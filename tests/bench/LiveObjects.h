@@ -8,7 +8,8 @@ namespace Vexlin::Bench {
 
 /// Keeps the QObjects that exist, through Qt's hooks for debugging tools. Install it before the app makes
 /// anything; objects made earlier are not counted, which a growth measured from a later point ignores. The
-/// threads of pools and their event dispatchers are left out: they come and go with the work of the moment.
+/// threads of pools with their event dispatchers, and the network's connections to the hosts, are left out:
+/// they come and go with the work of the moment.
 class LiveObjects {
 public:
     static void Install();
