@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -351,7 +352,7 @@ private:
         if (step == 0 && collected) {
             collected = false;
             objectSamples.push_back(double(LiveObjects::Count()));
-            typeSamples.push_back(LiveObjects::CountByType());
+            KeepTypes(LiveObjects::CountByType());
         }
         if (step == 0 && round == WarmUpRounds + count) {
             // Caches and the heap breathe from round to round: the first rounds are held against the last.
@@ -501,8 +502,9 @@ private:
                    objectSamples.begin();
         };
         const std::ptrdiff_t last = std::ssize(objectSamples);
-        std::map<QByteArray, long> change = typeSamples[medianRound(last - span, last)];
-        for (const auto& [type, before] : typeSamples[medianRound(0, span)]) {
+        std::map<QByteArray, long> change =
+            lastTypes[medianRound(last - span, last) - (last - std::ssize(lastTypes))];
+        for (const auto& [type, before] : firstTypes[medianRound(0, span)]) {
             change[type] -= before;
         }
         std::vector<std::pair<long, QByteArray>> changed;
@@ -515,6 +517,18 @@ private:
         for (const auto& [difference, type] : changed) {
             std::fprintf(stderr, "Live objects of %s from the first rounds to the last: %+ld\n",
                          type.constData(), difference);
+        }
+    }
+
+    /// Keeps the counts by type of the rounds that the first and the last medians are taken from, and no
+    /// others: a map for every round would grow the memory that the rounds measure.
+    void KeepTypes(std::map<QByteArray, long> types) {
+        if (std::ssize(firstTypes) < SampledRounds) {
+            firstTypes.push_back(types);
+        }
+        lastTypes.push_back(std::move(types));
+        if (std::ssize(lastTypes) > SampledRounds) {
+            lastTypes.pop_front();
         }
     }
 
@@ -550,7 +564,9 @@ private:
     /// The resident memory and the live objects at the start of each round after the warm-up.
     std::vector<double> residentSamples;
     std::vector<double> objectSamples;
-    std::vector<std::map<QByteArray, long>> typeSamples;
+    /// The live objects by type at the first rounds sampled and at the last ones.
+    std::vector<std::map<QByteArray, long>> firstTypes;
+    std::deque<std::map<QByteArray, long>> lastTypes;
     /// The next navigation of the rounds, counted from the first; -1 when not going round.
     int roundStep = -1;
     /// Taps through to a screen, and the screen whose content is waited for; null for one that is only
