@@ -76,6 +76,7 @@ Canvas {
             AutoGridTemplate {
                 id: grid
 
+                objectName: "SetGrid"
                 anchors.fill: parent
                 view.cellTemplate: SetTileTemplate {}
             }
