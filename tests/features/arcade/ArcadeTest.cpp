@@ -156,5 +156,36 @@ TEST_F(ArcadeManagerTest, TheNextPlayComesWithTheDripThatCoversIt) {
     EXPECT_EQ(manager->GetNextPlayTime(), DateTime::MinValue());
 }
 
+TEST_F(ArcadeManagerTest, AnotherUsersSignInForgetsTheWheelAndWalletBefore) {
+    ASSERT_TRUE(Await(manager->StartupAsync()));
+    const QString before = Me();
+    sandbox.HoldNext(ArcadeService::FIND_AVAILABLE_ENDPOINT);
+    const Task<ArcadeInstancePtr> late = manager->FindAvailableAsync(before);
+    StepUntilHeld();
+
+    SignInAs("FoilFinder");
+    Await(profiles->FetchBundleCurrentProfile());
+    ASSERT_NE(Me(), before);
+    EXPECT_FALSE(manager->HasArcadeInstance());
+    EXPECT_EQ(manager->NumberTickets(), 0);
+    EXPECT_EQ(manager->DailyAdsLimit(), 0);
+    EXPECT_FALSE(manager->GetPack("pack-premier"));
+    // The wallet alone prices nothing: the wheel it would be held against was the user's before.
+    SetWallet(0);
+    const int shortagesBefore = shortages;
+    Await(manager->GetTicketWalletAsync(Me()));
+    EXPECT_EQ(shortages, shortagesBefore);
+    ExpectProblem("ArcadeManager failed to play: Trying to Play on a null Instance!");
+    EXPECT_EQ(Await(manager->PlayAsync(Me())).code, ArcadeManager::PlayResultCode::NULL_INSTANCE);
+    EXPECT_TRUE(sandbox.Requests(ArcadeService::PLAY_ENDPOINT).empty()) << "no play names their wheel";
+
+    sandbox.ReleaseAnswers();
+    ASSERT_TRUE(StepUntil([&] { return late.IsCompleted(); }));
+    EXPECT_FALSE(late.Result()) << "an answer for the user before is dropped";
+    EXPECT_FALSE(manager->HasArcadeInstance());
+    ASSERT_TRUE(Await(manager->FindAvailableAsync(Me())));
+    EXPECT_EQ(shortages, shortagesBefore + 1) << "their own wheel is priced against their own wallet";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -41,6 +41,24 @@ TEST_F(MysteryBoxManagerTest, AClaimMovesTheNextBoxOnAndAnEarlyOneIsNotClaimable
     EXPECT_FALSE(early.model);
 }
 
+TEST_F(MysteryBoxManagerTest, AnotherUsersSignInForgetsTheBoxBefore) {
+    ASSERT_TRUE(Await(manager->StartupAsync()));
+    ASSERT_EQ(Await(manager->ClaimMysteryBoxAsync()).code, Claim::SUCCESS);
+    sandbox.HoldNext(MysteryBoxService::GET_NEXT_MYSTERY_BOX_TIME_ENDPOINT);
+    const Task<std::shared_ptr<MysteryBoxInfoModel>> late = manager->FetchMysteryBoxAsync();
+    StepUntilHeld();
+
+    // The guest's next box is a day away; the home spotlight would show that wait to the next user.
+    SignInAs("FoilFinder");
+    EXPECT_FALSE(manager->CurrentMysteryBox());
+    sandbox.ReleaseAnswers();
+    ASSERT_TRUE(StepUntil([&] { return late.IsCompleted(); }));
+    EXPECT_FALSE(late.Result()) << "an answer for the user before is dropped";
+    EXPECT_FALSE(manager->CurrentMysteryBox());
+    ASSERT_TRUE(Await(manager->FetchMysteryBoxAsync()));
+    EXPECT_LE(manager->CurrentMysteryBox()->NextClaimableTime(), Clock::UtcNow() + TimeSpan::FromSeconds(5));
+}
+
 TEST_F(MysteryBoxManagerTest, FailuresAreLoggedAndGiveNothingAndStartUpStillSucceeds) {
     sandbox.FailNext(MysteryBoxService::GET_NEXT_MYSTERY_BOX_TIME_ENDPOINT, 400, 13400);
     ExpectProblem("Fetch MysteryBox returned an error 13400");

@@ -129,21 +129,44 @@ TEST_F(LocalNotifications, CraftsAreAnnouncedAtTheirEndUnlessTheyAreShortAndShor
     EXPECT_TRUE(WasLogged("HandleLocalNotificationEventInvoked: Fusion not allowed"));
 }
 
-TEST_F(LocalNotifications, TheCraftsOfAUserWhoseSessionEndedAreNotAnnouncedToTheNext) {
-    Started();
-    Dispatch(Craft("forge", inAnHour));
-    Dispatch(TimedClaimables::CoinRewardReadyEvent(inAnHour, "daily"));
-    EXPECT_EQ(Stored(), R"({"fusion_forge":1,"reward_daily":2})");
+TEST_F(LocalNotifications, NothingAnnouncedToAUserWhoseSessionEndedIsLeftForTheNext) {
+    const SingletonRef<LocalNotificationManager> manager = Started();
+    struct Kind {
+        const char* name;
+        QString id;
+        std::function<void(DateTime)> announce;
+    };
+    const Kind kinds[] = {
+        {"a craft", "fusion_forge", [](DateTime end) { Dispatch(Craft("forge", end)); }},
+        {"the wheel", LocalNotificationManager::WHEEL_ID,
+         [&](DateTime next) {
+             manager->AddPendingNotificationIdToList(LocalNotificationManager::WHEEL_ID);
+             manager->HandleCreateWheelNotification(next, LocalNotificationManager::WHEEL_ID);
+         }},
+        {"a timed reward", "reward_daily",
+         [](DateTime ready) { Dispatch(TimedClaimables::CoinRewardReadyEvent(ready, "daily")); }},
+        {"the box", LocalNotificationManager::MYSTERY_BOX_ID,
+         [](DateTime ready) { Dispatch(MysteryBoxReady(ready)); }},
+    };
+    for (const Kind& kind : kinds) {
+        kind.announce(inAnHour);
+    }
+    ASSERT_EQ(Scheduled().size(), 4u);
 
     AuthorizationManager::SignedOut.Raise();
-    EXPECT_EQ(Stored(), R"({"reward_daily":2})");
-    ASSERT_EQ(Scheduled().size(), 1u);
-    EXPECT_TRUE(Scheduled().contains(2));
+    EXPECT_TRUE(Scheduled().empty());
+    EXPECT_EQ(Stored(), "{}");
+    EXPECT_FALSE(NorkaPlayerPrefs::wasWheelNotificationSent.Value()) << "the wheel announced was theirs";
 
-    // The next user's run of the same craft is theirs to be told of.
-    Dispatch(Craft("forge", inAnHour.AddHours(1)));
-    ASSERT_TRUE(Scheduled().contains(1));
-    EXPECT_EQ(Scheduled().at(1).FireTime, inAnHour.AddHours(1));
+    // The next user's own, the same ids included, are theirs to be told of.
+    const DateTime later = inAnHour.AddHours(1);
+    for (const Kind& kind : kinds) {
+        kind.announce(later);
+        const int* number = manager->PendingNotifications().Find(kind.id);
+        ASSERT_TRUE(number) << kind.name;
+        ASSERT_TRUE(Scheduled().contains(*number)) << kind.name;
+        EXPECT_EQ(Scheduled().at(*number).FireTime, later) << kind.name;
+    }
 }
 
 TEST_F(LocalNotifications, ANewIdTakesTheSmallestFreeNumberSoItReplacesNoOtherNotification) {

@@ -3,6 +3,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "core/time/DateTimeUtility.h"
 #include "engine/text/Format.h"
 #include "features/customization/data/CustomizationDefinitionsUpdatedEvent.h"
@@ -21,6 +22,26 @@ QString CurrentProfileId() {
 
 } // namespace
 
+ArcadeManager::ArcadeManager() {
+    AuthorizationManager::SignedOut.Add(this, &ArcadeManager::Forget);
+}
+
+void ArcadeManager::Forget() {
+    // The wheel, the wallet and its drips were the user's whose session ended: the next user's play would
+    // name a wheel of theirs, and the next play's time would mix the two. The next fetch brings the new
+    // user's own.
+    ++sessionsEnded;
+    arcadeInstanceData.reset();
+    ticketData.reset();
+    arcadeConfigData.reset();
+    playCost.reset();
+    cardData = {};
+    packData = {};
+    RedeemableResponse.reset();
+    watchedAdsPer24Hours = 0;
+    dailyAdsLimit = 0;
+}
+
 Task<bool> ArcadeManager::StartupAsync() {
     const QString profileId = CurrentProfileId();
     Task<ArcadeInstancePtr> instance = FindAvailableAsync(profileId);
@@ -31,7 +52,11 @@ Task<bool> ArcadeManager::StartupAsync() {
 }
 
 Task<ArcadeInstancePtr> ArcadeManager::FindAvailableAsync(QString profileId) {
+    const int session = sessionsEnded;
     const ArcadeService::FindPtr found = co_await ArcadeService::Instance()->FindAvailableAsync(profileId);
+    if (session != sessionsEnded) {
+        co_return nullptr;
+    }
     arcadeInstanceData = found ? found->ArcadeInstanceData : nullptr;
     cardData = found && found->CardsMap ? *found->CardsMap
                                         : StringMap<Collectibles::UnopenableCollectibleDefinitionDTO>();
@@ -52,7 +77,11 @@ Task<ArcadeInstancePtr> ArcadeManager::FindAvailableAsync(QString profileId) {
 }
 
 Task<TicketDataPtr> ArcadeManager::GetTicketWalletAsync(QString profileId) {
+    const int session = sessionsEnded;
     const ArcadeService::WalletPtr wallet = co_await ArcadeService::Instance()->GetTicketWallet(profileId);
+    if (session != sessionsEnded) {
+        co_return nullptr;
+    }
     ticketData = wallet ? wallet->TicketData : nullptr;
     arcadeConfigData = wallet ? wallet->ArcadeConfigData : nullptr;
     if (arcadeInstanceData) {

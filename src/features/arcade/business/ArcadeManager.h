@@ -30,6 +30,8 @@ public:
         QString message;
     };
 
+    ArcadeManager();
+
     std::optional<bool> Enabled() const override { return true; }
     /// Fetches the instance and the wallet together; true when both came.
     Task<bool> StartupAsync() override;
@@ -74,6 +76,7 @@ public:
     Event<> arcadeEnergyAcquired;
 
 private:
+    void Forget();
     int ClaimedCount() const;
     const QList<Store::CurrencyCostData>* Costs() const;
 
@@ -85,6 +88,8 @@ private:
     StringMap<Packs::PackDefinitionModel> packData;
     int watchedAdsPer24Hours = 0;
     int dailyAdsLimit = 0;
+    /// Counts the sessions ended, so that an answer asked for in an earlier one is not kept.
+    int sessionsEnded = 0;
 };
 
 } // namespace Vexlin::Arcade

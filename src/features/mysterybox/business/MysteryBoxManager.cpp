@@ -1,8 +1,17 @@
 #include "features/mysterybox/business/MysteryBoxManager.h"
 
+#include "core/session/AuthorizationManager.h"
 #include "engine/tasks/Tasks.h"
 
 namespace Vexlin::MysteryBox {
+
+MysteryBoxManager::MysteryBoxManager() {
+    // The box and its next time were the user's whose session ended; the next user's is fetched when asked.
+    AuthorizationManager::SignedOut.Add(this, [this] {
+        ++sessionsEnded;
+        currentMysteryBox.reset();
+    });
+}
 
 Task<bool> MysteryBoxManager::StartupAsync() {
     co_await FetchMysteryBoxAsync();
@@ -10,7 +19,12 @@ Task<bool> MysteryBoxManager::StartupAsync() {
 }
 
 Task<std::shared_ptr<MysteryBoxInfoModel>> MysteryBoxManager::FetchMysteryBoxAsync() {
-    currentMysteryBox = co_await MysteryBoxService::Instance()->FetchMysteryBoxAsync();
+    const int session = sessionsEnded;
+    std::shared_ptr<MysteryBoxInfoModel> box = co_await MysteryBoxService::Instance()->FetchMysteryBoxAsync();
+    if (session != sessionsEnded) {
+        co_return nullptr;
+    }
+    currentMysteryBox = std::move(box);
     co_return currentMysteryBox;
 }
 

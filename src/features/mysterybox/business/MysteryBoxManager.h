@@ -20,6 +20,8 @@ public:
     /// A box has just been claimed.
     struct MysteryBoxClaimedEvent : IEvent {};
 
+    MysteryBoxManager();
+
     std::optional<bool> Enabled() const override { return true; }
     /// Fetches the next claimable time; a missing box never fails start-up.
     Task<bool> StartupAsync() override;
@@ -34,6 +36,8 @@ public:
 
 private:
     std::shared_ptr<MysteryBoxInfoModel> currentMysteryBox;
+    /// Counts the sessions ended, so that a box asked for in an earlier one is not kept.
+    int sessionsEnded = 0;
 };
 
 } // namespace Vexlin::MysteryBox

@@ -129,10 +129,14 @@ void LocalNotificationManager::OnCraftingCollected(const Collectibles::CraftingC
 }
 
 void LocalNotificationManager::OnSignedOut() {
-    // The crafts and fusions announced are the runs of the user whose session ended: the next user is not
-    // told of them. Their own runs are announced as they start them.
+    // Every kind announced is the user's whose session ended: their crafts and fusions, their wheel, their
+    // timed rewards and their box. The next user is not told of them; theirs are announced as their managers
+    // find them, the wheel's too, so it no longer counts as announced.
     CancelNotificationType(TYPE_FUSION);
+    CancelNotificationType(TYPE_WHEEL);
+    CancelNotificationType(TYPE_REWARD);
     fusionIdsAndTimes = {};
+    NorkaPlayerPrefs::wasWheelNotificationSent.SetValue(false);
 }
 
 void LocalNotificationManager::OnShortFusionNotificationsDisabled(
