@@ -5,6 +5,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/tasks/PendingWork.h"
 #include "engine/time/FrameLoop.h"
+#include "features/guide/business/GuideManager.h"
 #include "features/login/business/NorkaLoginManager.h"
 #include "platform/http/HttpClient.h"
 #include "tests/bench/CardTurn.h"
@@ -602,13 +603,26 @@ QPointF Middle(const QQuickItem* item) {
     return item->mapToScene(QPointF(item->width(), item->height()) / 2);
 }
 
-bool DismissGuide() {
-    QQuickItem* button = Shown(Shown(Engine::Stage(), "GuideTooltip"), "TooltipClose");
+namespace {
+
+bool PressShown(const char* tooltip) {
+    QQuickItem* button = Shown(Shown(Engine::Stage(), tooltip), "TooltipClose");
     if (button == nullptr) {
         return false;
     }
     FrameProbe::Click(Engine::Window(), Middle(button));
     return true;
+}
+
+} // namespace
+
+bool DismissGuide() {
+    return PressShown("GuideTooltip");
+}
+
+bool DismissGuideTip() {
+    const auto guides = Guide::GuideManager::Instance();
+    return guides && guides->InProgress() && PressShown("TrackerTooltip");
 }
 
 int RunApp(int argc, char** argv, const QStringList& arguments) {

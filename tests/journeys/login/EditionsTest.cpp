@@ -47,6 +47,22 @@ INSTANTIATE_TEST_SUITE_P(All, Editions,
                          testing::Values("Zezezuve", "Halcyra", "Zarora", "Soccer", "Vesk", "Brask", "Tavion",
                                          "Lumaro", "Quennel"));
 
+using EditionWithoutContests = Journey;
+
+// A collector's home there asks for no contest counts, though the bar's "More" badge sums what waits in the
+// features behind it, contests among them where an edition has them.
+TEST_F(EditionWithoutContests, AsksASignedInCollectorsHomeForNothingOfThem) {
+    LaunchSignedIn("DemoCollector", {.edition = "Vesk"});
+    ASSERT_FALSE(GameConfig::HasContestsFor(GameConfig::Bundle()));
+    ScrollTo(Locator::Term("Home/ACTIVITY_TRADE_TITLE").In("ActivityRow"), "HomeList");
+    StepTime(2s);
+    Screenshot("first-run/editions/Vesk-activity-row");
+    EXPECT_FALSE(Sees(Term("Home/ACTIVITY_CONTEST_TITLE")));
+    for (const SandboxRequest& request : Requests()) {
+        EXPECT_FALSE(request.endpoint.startsWith("contests://")) << request.endpoint.toStdString();
+    }
+}
+
 using Secrets = Journey;
 
 TEST_F(Secrets, StayOutOfLogsAnalyticsAndPreferences) {
