@@ -51,7 +51,17 @@ Item {
                 StatusTag { id: soldOut; term: "Store/SOLD_OUT_TAG"; color: Theme.danger; visible: false }
             }
         }
-        Label { id: name; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight; lineHeight: 1; autoSize: true; Layout.fillWidth: true }
+        // A name of one word too long for the card, as some languages make, is drawn smaller until it fits whole.
+        Label {
+            id: name
+
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            lineHeight: 1
+            autoSize: true
+            fontSizeMin: Theme.micro.minSize
+            Layout.fillWidth: true
+        }
         Spacer { vertical: true }
         StoreItemPriceTemplate { id: price; Layout.fillWidth: true }
     }
