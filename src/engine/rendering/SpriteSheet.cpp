@@ -4,14 +4,16 @@
 #include <QSGTexture>
 #include <private/qrhi_p.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Vexlin {
 namespace {
 
 /// The page is a square of cells, each a power of two wide so that every mipmap level down to a pixel a cell
-/// keeps its cells apart; a picture stands in the middle of its cell with a clear margin around it that the
-/// smaller levels blur into instead of into a neighbour.
+/// keeps its cells apart; a picture stands in the middle of its cell with a margin around it that the smaller
+/// levels blur into instead of into a neighbour. The margin repeats the picture's edge pixels, as its own
+/// texture does past its edges, so that a picture filtered at its edges draws there as it would alone.
 constexpr int PageSize = 2048;
 constexpr int CellSize = 256;
 constexpr int CellsAcross = PageSize / CellSize;
@@ -24,12 +26,14 @@ constexpr int WhiteInset = 112;
 
 QImage CellImage(const QImage& picture) {
     QImage cell(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
-    cell.fill(Qt::transparent);
     const QPoint corner((CellSize - picture.width()) / 2, (CellSize - picture.height()) / 2);
-    for (int row = 0; row < picture.height(); ++row) {
+    for (int y = 0; y < CellSize; ++y) {
+        const int row = std::clamp(y - corner.y(), 0, picture.height() - 1);
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(corner.y() + row)) + corner.x();
-        std::copy(from, from + picture.width(), to);
+        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(y));
+        std::fill(to, to + corner.x(), from[0]);
+        std::copy(from, from + picture.width(), to + corner.x());
+        std::fill(to + corner.x() + picture.width(), to + CellSize, from[picture.width() - 1]);
     }
     return cell;
 }
@@ -177,9 +181,9 @@ Sheet& TheSheet() {
 } // namespace
 
 bool SpriteSheet::Share(const TexturePtr& picture) {
-    if (!picture || picture->Width() > LargestPicture || picture->Height() > LargestPicture ||
-        !picture->HasMipmaps() || picture->WrapModeU() != TextureWrapMode::Clamp ||
-        picture->WrapModeV() != TextureWrapMode::Clamp) {
+    if (!picture || picture->Width() < 1 || picture->Height() < 1 || picture->Width() > LargestPicture ||
+        picture->Height() > LargestPicture || !picture->HasMipmaps() ||
+        picture->WrapModeU() != TextureWrapMode::Clamp || picture->WrapModeV() != TextureWrapMode::Clamp) {
         return false;
     }
     Sheet& sheet = TheSheet();

@@ -63,5 +63,20 @@ TEST_F(SpriteSheetTest, ASharedPictureAndTheWhiteOfBoxesDrawFromOnePageAsTheirOw
     EXPECT_EQ(ColorAt(drawn, At(100, 200)).name(), "#0000ff");
 }
 
+TEST_F(SpriteSheetTest, APictureStretchedFarPastItsPixelsKeepsItsEdgesAsItsOwnTextureDoes) {
+    // Four pixels across a box a hundred times wider: its own texture repeats the edge pixels out to the
+    // box's sides, where the page has the margin around the picture's cell.
+    QImage pixels(4, 4, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::blue);
+    const TexturePtr picture = Texture::FromImage(pixels);
+    ASSERT_TRUE(SpriteSheet::Share(picture));
+    Show(R"(Image { objectName: "box"; width: 400; height: 400 })");
+    Named<Image>("box")->SetTexture(picture);
+    const QImage drawn = Grab();
+    for (const Vector2 point : {At(2, 200), At(398, 200), At(200, 2), At(200, 398), At(2, 2), At(200, 200)}) {
+        EXPECT_EQ(ColorAt(drawn, point).name(), "#0000ff") << testing::PrintToString(point);
+    }
+}
+
 } // namespace
 } // namespace Vexlin::Testing
