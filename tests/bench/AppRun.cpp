@@ -5,6 +5,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/tasks/PendingWork.h"
 #include "engine/time/FrameLoop.h"
+#include "features/guide/business/GuideManager.h"
 #include "features/login/business/NorkaLoginManager.h"
 #include "platform/http/HttpClient.h"
 #include "tests/bench/CardTurn.h"
@@ -21,7 +22,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSGNode>
 #include <QTimer>
+#include <private/qquickitem_p.h>
 
 #include <cstdio>
 #include <deque>
@@ -43,6 +46,8 @@ constexpr int StillAfterMilliseconds = 3000;
 constexpr int QuietFrames = 5;
 constexpr int WarmUpRounds = 10;
 constexpr int CardPatienceFrames = 600;
+/// The frame of the fling whose batches the cells goal lists, well into it.
+constexpr std::size_t DescribedFrame = 40;
 /// How long a tapped screen may take to offer its next button or to show its content, in frames.
 constexpr int OpeningPatienceFrames = 1800;
 /// The openings of each screen that are timed, after one round that warms them up.
@@ -98,12 +103,12 @@ std::optional<QPointF> FirstCard() {
 }
 
 /// Counts the draw batches of each frame from the lines that Qt Quick's renderer writes about them when asked
-/// to, and passes every other message on.
+/// to, keeps the lines that list each batch's nodes, and passes every other message on.
 class BatchCount {
 public:
     /// Before the window is made: the renderer reads what it is asked once, as it starts.
     static void Install() {
-        qputenv("QSG_RENDERER_DEBUG", "render");
+        qputenv("QSG_RENDERER_DEBUG", "render,build");
         previous = qInstallMessageHandler(&OnMessage);
         // The app keeps debug lines quiet, whatever its rules say later; the renderer's are among them.
         previousFilter = QLoggingCategory::installFilter(&Filter);
@@ -111,21 +116,26 @@ public:
 
     /// The batches drawn since it was last asked.
     static int Take() { return std::exchange(batches, 0); }
+    /// The lines that listed the batches since it was last asked: a line for each batch, then one for each of
+    /// its nodes.
+    static QStringList TakeListing() { return std::exchange(listing, {}); }
 
 private:
     static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        // "Rendering:" comes with a line for the opaque batches and one for the blended ones.
-        static const QRegularExpression counted(R"(-> (?:Opaque|Alpha):\s+\d+\s+nodes in\s+(\d+)\s+batches)");
-        static const QRegularExpression renderers(
-            R"(^(?:Renderer::render\(\)|Rendering:| - 0x| -> |Batch thresholds|\s*$))");
-        if (type == QtDebugMsg && renderers.match(message).hasMatch()) {
-            for (const QRegularExpressionMatch& found : counted.globalMatch(message)) {
-                batches += found.captured(1).toInt();
+        // The debug lines of the default category are the renderer's: the app's own are quiet but for it.
+        if (type != QtDebugMsg || context.category == nullptr || qstrcmp(context.category, "default") != 0) {
+            if (previous != nullptr) {
+                previous(type, context, message);
             }
             return;
         }
-        if (previous != nullptr) {
-            previous(type, context, message);
+        if (message.startsWith(" - Batch") || message.startsWith("   - element")) {
+            listing.append(message);
+        }
+        // "Rendering:" comes with a line for the opaque batches and one for the blended ones.
+        static const QRegularExpression counted(R"(-> (?:Opaque|Alpha):\s+\d+\s+nodes in\s+(\d+)\s+batches)");
+        for (const QRegularExpressionMatch& found : counted.globalMatch(message)) {
+            batches += found.captured(1).toInt();
         }
     }
 
@@ -141,7 +151,58 @@ private:
     static inline QtMessageHandler previous = nullptr;
     static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
     static inline int batches = 0;
+    static inline QStringList listing;
 };
+
+/// An item as the batches' listing names it: its name, or else its type.
+QString NameOf(const QQuickItem* item) {
+    if (!item->objectName().isEmpty()) {
+        return item->objectName();
+    }
+    static const QRegularExpression generated(R"(_QML(?:TYPE)?_\d+|^QQuick|^Vexlin::)");
+    return QString(item->metaObject()->className()).remove(generated);
+}
+
+/// Each node that an item draws, with the item and the one that holds it.
+void MapNodes(const QQuickItem* item, QHash<quintptr, QString>& items) {
+    if (QSGNode* const paint = QQuickItemPrivate::get(item)->paintNode) {
+        const QString name =
+            item->parentItem() ? NameOf(item->parentItem()) + '/' + NameOf(item) : NameOf(item);
+        const std::function<void(QSGNode*)> walk = [&](QSGNode* node) {
+            items.insert(quintptr(node), name);
+            for (QSGNode* child = node->firstChild(); child != nullptr; child = child->nextSibling()) {
+                walk(child);
+            }
+        };
+        walk(paint);
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        MapNodes(child, items);
+    }
+}
+
+/// Writes one frame's batches to the children's log, each with the items that it draws, so that the part of a
+/// cell that takes a batch of its own can be told.
+void DescribeBatches(const QStringList& listing) {
+    QHash<quintptr, QString> items;
+    MapNodes(Engine::Window()->contentItem(), items);
+    static const QRegularExpression node(R"(node:\s*\w*\(\s*(0x[0-9a-f]+))");
+    QStringList batches;
+    for (const QString& line : listing) {
+        if (line.startsWith(" - Batch")) {
+            batches.append(QString());
+        } else if (const QRegularExpressionMatch found = node.match(line);
+                   found.hasMatch() && !batches.isEmpty()) {
+            batches.last() += (batches.last().isEmpty() ? "" : ", ") +
+                              items.value(found.captured(1).toULongLong(nullptr, 16), "?");
+        }
+    }
+    std::fprintf(stderr, "The %lld batches of a frame of the fling, in the order drawn, opaque first:\n",
+                 qsizetype(batches.size()));
+    for (int index = 0; index < batches.size(); ++index) {
+        std::fprintf(stderr, "  %d: %s\n", index + 1, qUtf8Printable(batches[index]));
+    }
+}
 
 /// The cells of a grid of cards that show on the window, card or not.
 int CellsShown() {
@@ -273,8 +334,12 @@ private:
     void CountBatches() {
         connect(Engine::Window(), &QQuickWindow::frameSwapped, this, [this] {
             const int batches = BatchCount::Take();
+            const QStringList listing = BatchCount::TakeListing();
             const int cells = flingDelay.isActive() || openingCollection ? 0 : CellsShown();
             if (cells > 0) {
+                if (batchSamples.size() == DescribedFrame) {
+                    DescribeBatches(listing);
+                }
                 batchSamples.push_back(batches);
                 cellSamples.push_back(cells);
                 batchesPerCell.push_back(double(batches) / cells);
@@ -618,13 +683,26 @@ QPointF Middle(const QQuickItem* item) {
     return item->mapToScene(QPointF(item->width(), item->height()) / 2);
 }
 
-bool DismissGuide() {
-    QQuickItem* button = Shown(Shown(Engine::Stage(), "GuideTooltip"), "TooltipClose");
+namespace {
+
+bool PressShown(const char* tooltip) {
+    QQuickItem* button = Shown(Shown(Engine::Stage(), tooltip), "TooltipClose");
     if (button == nullptr) {
         return false;
     }
     FrameProbe::Click(Engine::Window(), Middle(button));
     return true;
+}
+
+} // namespace
+
+bool DismissGuide() {
+    return PressShown("GuideTooltip");
+}
+
+bool DismissGuideTip() {
+    const auto guides = Guide::GuideManager::Instance();
+    return guides && guides->InProgress() && PressShown("TrackerTooltip");
 }
 
 int RunApp(int argc, char** argv, const QStringList& arguments) {

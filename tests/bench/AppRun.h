@@ -33,5 +33,8 @@ QPointF Middle(const QQuickItem* item);
 /// A guide that a screen starts the first time it opens in a run covers that screen until its button is
 /// pressed: presses it, as a collector would, and says whether one showed.
 bool DismissGuide();
+/// A guide's later step may point at an element of the screen instead, dimming the rest: presses its button
+/// too, and says whether one showed.
+bool DismissGuideTip();
 
 } // namespace Vexlin::Bench

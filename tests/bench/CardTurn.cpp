@@ -150,7 +150,7 @@ void CardTurn::OnFrameEnded() {
     const bool transferring = std::ranges::any_of(
         outstanding, [](const QString& work) { return work.startsWith(HttpClient::WorkLabel); });
     quietFrames = transferring ? 0 : quietFrames + 1;
-    if (DismissGuide()) {
+    if (DismissGuide() || DismissGuideTip()) {
         quietFrames = 0;
         return;
     }
@@ -258,6 +258,11 @@ void CardTurn::InTheater() {
 }
 
 void CardTurn::Turn() {
+    // Inspect mode's guide points at its mode button once its first step has been pressed.
+    if (DismissGuideTip()) {
+        Next(Stage::OpeningTheater);
+        return;
+    }
     const MeshCollectibleDetailView* detail = DetailStage();
     const Ref<Camera> camera = detail != nullptr ? detail->SceneCamera() : Ref<Camera>();
     if (!camera) {

@@ -172,8 +172,12 @@ Task<bool> HandleContestsDeepLink(QStringList args, bool clearStack) {
     co_return true;
 }
 
-/// The contests badge: entries with something to claim, for registered users.
+/// The contests badge: entries with something to claim, for registered users. An edition without contests
+/// has none to count, though a badge that sums several features may follow them.
 Task<std::optional<int>> ClaimableContests(bool, CancellationToken token) {
+    if (!GameConfig::HasContestsFor(GameConfig::Bundle())) {
+        co_return std::nullopt;
+    }
     const auto [counts, code, error] =
         co_await ServiceLocator::ContestsService().GetClaimableAndNewContestsOnly(token);
     co_return code == ClaimableAndNewContestsResultCode::SUCCESS ? std::optional(counts.first) : std::nullopt;

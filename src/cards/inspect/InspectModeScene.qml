@@ -162,8 +162,9 @@ Canvas {
             }
         }
 
+        // Within the page's margins, where the chips make do with what they have.
         VStack {
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.gapHuge }
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.gapHuge }
             spacing: Theme.gapMedium
 
             DesignButton {
@@ -223,6 +224,8 @@ Canvas {
 
             HStack {
                 Layout.alignment: Qt.AlignHCenter
+                // No wider than the page, where its chips shrink instead; a minimum of 0 would read as none.
+                Layout.minimumWidth: 1
                 spacing: Theme.gapSmall
 
                 Chip { id: spinChip; objectName: "InspectSpin"; term: "InspectMode/SPIN"; icon: Icons.spin; isOn: true }

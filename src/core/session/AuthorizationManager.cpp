@@ -11,6 +11,7 @@
 #include "core/session/AuthorizationService.h"
 #include "core/session/DiscoveryManager.h"
 #include "core/session/SessionPorts.h"
+#include "core/startup/StartupProgress.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 
@@ -175,7 +176,9 @@ Task<bool> AuthorizationManager::RegisterGuest() {
 Task<AuthResult> AuthorizationManager::FinishSignIn(Task<JwtResponse> call) {
     AuthResult result = AdoptTokens(co_await call);
     if (result.Success) {
+        profileAwaited = false;
         result.Success = co_await FetchProfileAndPreferences();
+        AwaitProfileUnlessLoaded(result.Success);
         // A new session: screens report their errors themselves again. Until a sign-in has loaded its
         // profile, the user is still signing in again after the expiry, and the login's exit leads home.
         if (result.Success) {
@@ -201,12 +204,40 @@ Task<AuthResult> AuthorizationManager::FinishRegistration(Task<JwtResponse> call
         co_return result;
     }
     HasJwtExpired = false;
+    profileAwaited = false;
     const std::shared_ptr<ISessionProfile> profiles = SessionPorts::Profile;
-    if (profiles && co_await profiles->FetchBundleCurrentProfile()) {
+    const bool loaded = !profiles || co_await profiles->FetchBundleCurrentProfile();
+    if (loaded && profiles) {
         co_await profiles->GetPreferences();
     }
+    AwaitProfileUnlessLoaded(loaded);
     CompleteLoginFlow();
     co_return result;
+}
+
+void AuthorizationManager::AwaitProfileUnlessLoaded(bool loaded) {
+    // A guest who registers keeps its profile when the account's does not load.
+    profileAwaited = !loaded && StartupProgress::PreAuthStartupCompleted && !AccountSummary::Current();
+    if (profileAwaited) {
+        VELog::LogWarning("Signed in, but the profile did not load: the screens that show it wait for it");
+    }
+}
+
+Task<bool> AuthorizationManager::FetchAwaitedProfile() {
+    const std::shared_ptr<ISessionProfile> profiles = SessionPorts::Profile;
+    if (!profileAwaited || !profiles) {
+        co_return true;
+    }
+    if (!co_await profiles->FetchBundleCurrentProfile()) {
+        // A sign-in meanwhile may have brought it, and a sign-out ends the wait.
+        co_return !profileAwaited;
+    }
+    co_await profiles->GetPreferences();
+    if (std::exchange(profileAwaited, false)) {
+        // What waits for the user's profile at a sign-in, such as the season in the header, goes on now.
+        SignedIn.RaiseGuarded();
+    }
+    co_return true;
 }
 
 Task<AuthResult> AuthorizationManager::Relogin() {
@@ -253,6 +284,7 @@ Task<> AuthorizationManager::ShowSessionEndedNotice() {
 }
 
 Task<> AuthorizationManager::LogOutCurrentUser() {
+    profileAwaited = false;
     jwt.clear();
     refreshJwt.clear();
     p_Name.Clear();

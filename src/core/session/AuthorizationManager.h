@@ -30,8 +30,8 @@ public:
     using JwtData = AuthorizationData::JwtData;
     using ValidationResponse = ResponsePtr<AuthorizationData::ValidateResponse>;
 
-    /// Raised after a sign-in or registration, once the profile has been asked for; not for a restored
-    /// session.
+    /// Raised after a sign-in or registration, once the profile has been asked for, and again when a profile
+    /// that did not come then has loaded; not for a restored session.
     static inline Event<> SignedIn;
     /// Raised when a user's session has ended: at sign-out, and at a sign-in of another user, before that
     /// user's profile is asked for.
@@ -76,6 +76,13 @@ public:
 
     static void HandleAuthError(const Error& error);
 
+    /// Whether a sign-in after start-up kept its session, but its profile did not load: the screens that show
+    /// the user wait until FetchAwaitedProfile brings it.
+    bool AwaitsProfile() const { return profileAwaited; }
+    /// Asks again for the profile that such a sign-in lacks, and its preferences; true once the profile is
+    /// there, or nothing is awaited. A failed read shows its popup, as any read of the profile does.
+    Task<bool> FetchAwaitedProfile();
+
     /// The session was ended because its refresh token ran out.
     bool HasJwtExpired = false;
     PlayerPrefRecord<bool> HasWarnedCommentRules{"HAS_WARNED_COMMENT_RULES"};
@@ -86,6 +93,8 @@ private:
     Task<AuthResult> FinishSignIn(Task<ResponsePtr<JwtData>> call);
     Task<AuthResult> FinishRegistration(Task<ResponsePtr<JwtData>> call);
     void CompleteLoginFlow();
+    /// Start-up reads the profile of a sign-in that it waits for itself; later, the screens wait for it.
+    void AwaitProfileUnlessLoaded(bool loaded);
     /// Tells the user that the session has run out, and leads to the sign-in.
     Task<> ShowSessionEndedNotice();
 
@@ -93,6 +102,7 @@ private:
     static inline QString refreshJwt;
 
     TaskCompletionSource<bool> nextSignIn;
+    bool profileAwaited = false;
 };
 
 } // namespace Vexlin

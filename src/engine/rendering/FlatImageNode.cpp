@@ -1,10 +1,12 @@
 #include "engine/rendering/FlatImageNode.h"
 
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/SpriteSheet.h"
 
 #include <QSGMaterial>
 #include <QSGTexture>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -61,6 +63,10 @@ const QSGGeometry::AttributeSet& VertexLayout() {
     return layout;
 }
 
+bool WithinPicture(Vector2 uv) {
+    return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
+}
+
 } // namespace
 
 /// The texture of one node. Nodes whose textures are the same compare equal, so that they are drawn together.
@@ -83,7 +89,10 @@ public:
         return std::less<const Texture*>()(texture.get(), theirs) ? -1 : 1;
     }
 
+    /// What is drawn from: the picture's own texture, or the page that it shares.
     TexturePtr texture;
+    /// The picture, which the node keeps alive while it shows it.
+    TexturePtr picture;
     QQuickWindow* window = nullptr;
 };
 
@@ -140,8 +149,29 @@ bool FlatImageNode::CanShow(const TexturePtr& texture) {
 
 void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Color newTint,
                          QQuickWindow* window, const std::optional<RoundedBox>& newRounded) {
+    const TexturePtr& picture = texture ? texture : Texture::White();
+    std::optional<SpriteSheet::Place> place = SpriteSheet::PlaceOf(picture.get());
+    if (place && picture != Texture::White()) {
+        // A shared picture's neighbours on the page lie past its edges, which only its own texture clamps.
+        const bool within =
+            newRounded && newRounded->softness > 0
+                ? WithinPicture(newRounded->uvBounds.Min()) && WithinPicture(newRounded->uvBounds.Max())
+                : newMesh && std::ranges::all_of(newMesh->Vertices(), [](const MeshVertex& corner) {
+                      return WithinPicture(corner.uv);
+                  });
+        if (!within) {
+            place.reset();
+        }
+    }
+    const Rect newArea = place ? place->area : Rect(0, 0, 1, 1);
+    if (newArea != area) {
+        area = newArea;
+        // The vertices are made again for the new place.
+        mesh = nullptr;
+    }
     ShowVertices(newMesh, newTint, newRounded);
-    drawing->texture = texture ? texture : Texture::White();
+    drawing->texture = place ? place->page : picture;
+    drawing->picture = picture;
     drawing->window = window;
     // The pixels may have changed under the same texture, as a video's do.
     markDirty(DirtyMaterial);
@@ -155,6 +185,10 @@ void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
     mesh = newMesh;
     tint = newTint;
     rounded = newRounded;
+    // From the picture's texture coordinates, counted from the bottom left, to those of what is drawn from,
+    // counted from the top left.
+    const auto u = [this](float along) { return area.x + along * area.width; };
+    const auto v = [this](float up) { return area.y + (1 - up) * area.height; };
     geometry()->allocate(mesh ? int(mesh->Vertices().size()) : 0, mesh ? int(mesh->Triangles().size()) : 0);
     if (mesh) {
         auto* vertex = static_cast<FlatVertex*>(geometry()->vertexData());
@@ -162,7 +196,7 @@ void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
             const QVector4D color = corner.color * QVector4D(tint.r, tint.g, tint.b, tint.a);
             const float alpha = color.w();
             // Texture coordinates count from the bottom left, and a texture's rows from the top.
-            *vertex = {corner.position.x, corner.position.y, corner.uv.x,       1 - corner.uv.y,
+            *vertex = {corner.position.x, corner.position.y, u(corner.uv.x),    v(corner.uv.y),
                        color.x() * alpha, color.y() * alpha, color.z() * alpha, alpha};
             if (rounded) {
                 const QPointF middle = rounded->outline.center();
@@ -172,10 +206,10 @@ void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
                 vertex->cornersY = float(rounded->outline.height() / 2) - rounded->radius;
                 vertex->radius = rounded->radius;
                 vertex->softness = rounded->softness;
-                vertex->uMin = rounded->uvBounds.XMin();
-                vertex->vMin = 1 - rounded->uvBounds.YMax();
-                vertex->uMax = rounded->uvBounds.XMax();
-                vertex->vMax = 1 - rounded->uvBounds.YMin();
+                vertex->uMin = u(rounded->uvBounds.XMin());
+                vertex->vMin = v(rounded->uvBounds.YMax());
+                vertex->uMax = u(rounded->uvBounds.XMax());
+                vertex->vMax = v(rounded->uvBounds.YMin());
                 const Color line = rounded->borderColor;
                 vertex->border = rounded->border;
                 vertex->borderRed = line.r * line.a;

@@ -59,6 +59,8 @@ private:
 
     Material* drawing;
     MeshPtr mesh;
+    /// Where the picture lies in what is drawn from, in its coordinates from the top left.
+    Rect area{0, 0, 1, 1};
     Color tint;
     std::optional<RoundedBox> rounded;
 };

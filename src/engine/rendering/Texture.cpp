@@ -1,6 +1,7 @@
 #include "engine/rendering/Texture.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/rendering/SpriteSheet.h"
 #include "engine/tasks/Workers.h"
 
 #include <QQmlFile>
@@ -179,6 +180,8 @@ TexturePtr Texture::Load(const QUrl& resource) {
         return Placeholder();
     }
     loaded.insert(resource, texture);
+    // A small picture of the app's own draws from the page of the boxes' white, in one batch with them.
+    SpriteSheet::Share(texture);
     return texture;
 }
 

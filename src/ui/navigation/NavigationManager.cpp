@@ -7,6 +7,7 @@
 #include "core/memory/MemoryManager.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
+#include "core/startup/StartupPorts.h"
 #include "engine/events/EngineLog.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/objects/Scenes.h"
@@ -166,11 +167,47 @@ bool NavigationManager::Navigate(const UrlBuilderPtr& url, const UrlBuilderPtr& 
 bool NavigationManager::WaitsForSignIn(const UrlBuilderPtr& url) const {
     // Every screen of the middle container needs a session: one asked for as the sign-in opens, such as by a
     // tap on the screen that the sign-in is about to cover, would open over it and leave nobody signed in.
-    if (!signInAwaited || !url->IsMiddleLayoutScene()) {
+    // Going back to one built before a sign-in whose profile did not load would show nobody's.
+    const auto session = AuthorizationManager::Instance();
+    const bool profileAwaited = session && session->AwaitsProfile();
+    if (!(signInAwaited || profileAwaited) || !url || !url->IsMiddleLayoutScene()) {
         return false;
     }
-    LogNavigation("Refused until somebody signs in", url);
+    LogNavigation(signInAwaited ? "Refused until somebody signs in" : "Refused until the profile has come",
+                  url);
     return true;
+}
+
+Task<bool> NavigationManager::AwaitProfileOfTheSignIn() {
+    const auto session = AuthorizationManager::Instance();
+    if (!session || !session->AwaitsProfile()) {
+        return Task<bool>::Completed(true);
+    }
+    if (!profileOfTheSignIn.IsRunning()) {
+        profileOfTheSignIn = LoadProfileOfTheSignIn();
+    }
+    return profileOfTheSignIn;
+}
+
+Task<bool> NavigationManager::LoadProfileOfTheSignIn() {
+    const int session = sessionsEnded;
+    while (true) {
+        LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+        const bool loaded = co_await AuthorizationManager::Instance()->FetchAwaitedProfile();
+        loading.Hide();
+        if (session != sessionsEnded) {
+            co_return false;
+        }
+        if (loaded) {
+            co_return true;
+        }
+        const Task<> confirmed = StartupPorts::DisplayTryAgainServerErrorPopup
+                                     ? StartupPorts::DisplayTryAgainServerErrorPopup()
+                                     : Task<>();
+        if (!confirmed || !co_await UnlessCancelled(confirmed) || session != sessionsEnded) {
+            co_return false;
+        }
+    }
 }
 
 bool NavigationManager::MayOverlap(const QString& complaint) const {

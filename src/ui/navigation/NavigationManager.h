@@ -57,6 +57,10 @@ public:
 
     /// False if it is refused because another navigation is running.
     bool Navigate(const UrlBuilderPtr& url, const UrlBuilderPtr& previousUrl = {});
+    /// Ends when the screens of the middle container may open: at once, unless a sign-in kept its session but
+    /// not its profile; then once that profile has come. Meanwhile the loading screen shows, and a failed
+    /// read offers to try again. False when that offer is turned down or the session ends first.
+    Task<bool> AwaitProfileOfTheSignIn();
 
     /// True, and nothing happens, if there is no screen below. A transition left empty takes its default.
     Task<bool> TryNavigateBackAsync(QString transitionIn = {}, QString transitionOut = {});
@@ -171,6 +175,7 @@ private:
     void OnTabSelected(const UrlBuilderPtr& url) { mostRecentlyViewedUrl = url; }
 
     bool WaitsForSignIn(const UrlBuilderPtr& url) const;
+    Task<bool> LoadProfileOfTheSignIn();
     bool MayOverlap(const QString& complaint) const;
     ScopeGuard CountRoutine();
     Task<> RunNavigation(UrlBuilderPtr url, UrlBuilderPtr previousUrl);
@@ -216,6 +221,8 @@ private:
     int sessionsEnded = 0;
     /// The sign-in has been asked for while nobody was signed in, and nobody has signed in since.
     bool signInAwaited = false;
+    /// The screens asked for while a sign-in's profile is read again all wait for the one read.
+    Task<bool> profileOfTheSignIn;
     /// Back navigations run one after another: each waits for this, and takes its place.
     Task<> latestBackNavigation;
 

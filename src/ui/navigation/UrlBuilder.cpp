@@ -79,6 +79,11 @@ Task<> UrlBuilder::NavigateToUrl(QString screenUrl, Value initializerData, Navig
         co_return;
     }
     SetUrl(screenUrl);
+    // The screens of the middle container show the user, whose profile a sign-in may not have brought.
+    if (IsMiddleLayoutScene() && !co_await NavigationManager::Instance()->AwaitProfileOfTheSignIn()) {
+        VELog::LogWarning("Dropped without the signed-in profile: " + Url());
+        co_return;
+    }
     SaveData(initializerData);
     finishedNavCb = options.callback;
     ApplyStackOptions(options);

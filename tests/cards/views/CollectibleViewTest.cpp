@@ -92,6 +92,23 @@ TEST_F(CollectibleViewTest, ACardLoadsBothFacesAndTurnsOverInHalfASecond) {
     EXPECT_FALSE(view->BackData()->attach->IsActive());
 }
 
+TEST_F(CollectibleViewTest, ACardInAGridFetchesTheSmallPicturesOfBothFaces) {
+    const CollectibleCreationDataPtr small = Turning();
+    small->Size = Templates::TemplateSize::Small;
+    const Ref<CollectibleController> card = Show("card-8", small);
+    ASSERT_TRUE(card->LoadedSuccessfully());
+    QStringList pictures;
+    for (const SandboxRequest& request : sandbox.Requests()) {
+        if (request.endpoint.contains("card-8_")) {
+            pictures << request.endpoint.section("card-8", -1);
+        }
+    }
+    pictures.sort();
+    pictures.removeDuplicates();
+    // The back is hidden until the card turns; at a grid's size its thumbnail is as sharp as the front's.
+    EXPECT_EQ(pictures, (QStringList{"_head.jpg", "_head_b.jpg"}));
+}
+
 TEST_F(CollectibleViewTest, HoldingACardFillsItsHoldBarUntilTheLongPressCounts) {
     const Ref<CollectibleController> card = Show("card-8", Turning());
     int longPresses = 0;

@@ -121,6 +121,21 @@ TEST_F(Campaigns, ACollectorJoinsOpensAPackClaimsTheObjectiveAndFindsTheJourneyI
     EXPECT_EQ(Requests("campaigns://campaigns/my_campaigns").size(), 1);
 }
 
+// The tray is the signed-in user's: a session that ends while it is open leaves the sign-in uncovered.
+TEST_F(Campaigns, TheTrayClosesWhenTheSessionEndsUnderIt) {
+    LaunchSignedIn();
+    sandbox.ExpireRefreshToken();
+    ExpectProblem("FindPCM returned null data");
+    Tap("MyCampaignsButton");
+    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
+    Tap(Term("Common/Ok"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    StepTime(1s);
+    EXPECT_FALSE(Sees("TrayGrip"));
+    EXPECT_FALSE(Sees(Term("Campaigns/MY_CAMPAIGNS")));
+    EXPECT_TRUE(Sees("SignIn"));
+}
+
 TEST_F(Campaigns, APreviewShowsItsComingSoonNoteWithoutRewardsOrJoining) {
     LaunchSignedIn("DemoCollector");
     OpenHub();

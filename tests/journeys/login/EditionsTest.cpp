@@ -14,8 +14,8 @@ namespace {
 class Editions : public Journey, public testing::WithParamInterface<const char*> {};
 
 // Every edition reaches home in its own colours, and its menu offers the timeline and contests only where the
-// edition has them: the timeline's flag is on everywhere, as are the flags of features that every edition
-// has.
+// edition has them: the flags of the timeline and of contests are on everywhere, as are those of features
+// that every edition has. An edition without contests asks for nothing of them, nor shows a button for them.
 TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColoursWithAMenuOfWhatTheyHave) {
     LaunchAsGuest({.edition = GetParam()});
     WaitFor(Term("Common/Guest"));
@@ -23,9 +23,15 @@ TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColoursWithAMenuOfWhatTheyHave) {
     Screenshot(QString("first-run/editions/") + GetParam());
 
     const GameConfig::BundleName edition = GameConfig::Bundle();
-    EXPECT_EQ(FeatureStateSettings::GetFeatureState("CollectorTimeline"), FeatureState::On);
-    EXPECT_EQ(FeatureStateSettings::GetFeatureState("Contests") == FeatureState::On,
-              GameConfig::HasContestsFor(edition));
+    for (const char* flag : {"CollectorTimeline", "Contests", "ContestScoring", "HeatIndex"}) {
+        EXPECT_EQ(FeatureStateSettings::GetFeatureState(flag), FeatureState::On) << flag;
+    }
+    if (!GameConfig::HasContestsFor(edition)) {
+        EXPECT_FALSE(Sees(Term("Home/ACTIVITY_CONTEST_TITLE")));
+        for (const SandboxRequest& request : Requests()) {
+            EXPECT_FALSE(request.endpoint.startsWith("contests://")) << request.endpoint.toStdString();
+        }
+    }
     Tap(Term("NavMenu/MENU"));
     WaitFor(Locator::Term("NavMenu/SETTINGS").In("NavMenuPanel"));
     StepTime(1s);
@@ -40,6 +46,22 @@ TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColoursWithAMenuOfWhatTheyHave) {
 INSTANTIATE_TEST_SUITE_P(All, Editions,
                          testing::Values("Zezezuve", "Halcyra", "Zarora", "Soccer", "Vesk", "Brask", "Tavion",
                                          "Lumaro", "Quennel"));
+
+using EditionWithoutContests = Journey;
+
+// A collector's home there asks for no contest counts, though the bar's "More" badge sums what waits in the
+// features behind it, contests among them where an edition has them.
+TEST_F(EditionWithoutContests, AsksASignedInCollectorsHomeForNothingOfThem) {
+    LaunchSignedIn("DemoCollector", {.edition = "Vesk"});
+    ASSERT_FALSE(GameConfig::HasContestsFor(GameConfig::Bundle()));
+    ScrollTo(Locator::Term("Home/ACTIVITY_TRADE_TITLE").In("ActivityRow"), "HomeList");
+    StepTime(2s);
+    Screenshot("first-run/editions/Vesk-activity-row");
+    EXPECT_FALSE(Sees(Term("Home/ACTIVITY_CONTEST_TITLE")));
+    for (const SandboxRequest& request : Requests()) {
+        EXPECT_FALSE(request.endpoint.startsWith("contests://")) << request.endpoint.toStdString();
+    }
+}
 
 using Secrets = Journey;
 

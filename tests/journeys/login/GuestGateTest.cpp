@@ -4,6 +4,7 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/data/ProfileService.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -18,6 +19,11 @@ struct GuestGate : Journey {
         Tap(Term("Login/HAVE_ACCOUNT"));
         Type("Username", "DemoCollector");
         Type("Password", "Collect2026");
+    }
+
+    /// A header drawn without anybody's profile says so.
+    bool ShowedNobodySince(qsizetype line) const {
+        return !LogLines().mid(line).filter("Trying to initialize with no profile data!").isEmpty();
     }
 };
 
@@ -85,13 +91,21 @@ TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     EXPECT_FALSE(LoginNavigationHandler::ShowGuestPopup("following_button_clicked_profile"));
 }
 
-TEST_F(GuestGate, ASignInWhoseProfileFailsLeavesNothingOfTheGuestAndLeadsBackToTheSignIn) {
-    LaunchAsGuest();
+// A sign-in keeps the account's session when its profile fails to load, as the chaos of the back end can make
+// it. Nothing of the guest is left, and no screen opens without the account's profile: a link or the close
+// button waits under the loading screen while it is read again, and offers to try again when that fails too.
+TEST_F(GuestGate, ASignInWhoseProfileFailsLeavesNothingOfTheGuestAndHoldsTheScreensUntilItComes) {
+    // A guest who comes back has left the first-time pages, and links are followed.
+    EarlierRun([this] {
+        LaunchAsGuest();
+        WaitFor(Term("Common/Guest"));
+    });
+    Launch();
     WaitFor(Term("Common/Guest"));
     const QString guestId = Profile::ProfileManager::Instance()->ProfileId();
     const int before = Requests().back().id;
     OpenTheSignInFromTheGate();
-    sandbox.FailNext(Profile::ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    sandbox.GarbleNext(Profile::ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
     AllowErrorLines();
     Tap("SignIn");
     WaitFor(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
@@ -99,21 +113,26 @@ TEST_F(GuestGate, ASignInWhoseProfileFailsLeavesNothingOfTheGuestAndLeadsBackToT
     Screenshot("guest-gate/profile-failed");
     EXPECT_FALSE(Profile::ProfileManager::CurrentProfile());
     EXPECT_FALSE(Sees(Term("Common/Guest")));
-
-    // Closed, the sign-in leads to the app without anybody's profile, where the guest's gate leads back.
     Tap(Term("Common/Ok"));
-    Tap("Close");
-    WaitFor(Term("Home/PULL_TO_REFRESH"));
-    WaitForTheNewScreen();
-    StepTime(3s);
-    Screenshot("guest-gate/without-profile");
-    EXPECT_FALSE(Sees(Term("Common/Guest")));
-    EXPECT_FALSE(Sees(Term("Social/FOLLOW")));
-    OpenTheSignInFromTheGate();
-    Tap("SignIn");
-    WaitFor("DEMOCOLLECTOR");
-    WaitFor(Term("Home/PULL_TO_REFRESH"));
+    WaitUntilGone(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    const qsizetype held = LogLines().size();
+
+    // The link into the inbox waits; the read fails again, and the screen stays as it was.
+    sandbox.GarbleNext(Profile::ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    const Task<bool> link = DeepLinkManager::Navigate("inbox", DeepLinkSource::LINK_WIDGET);
+    WaitFor(Term("Error/Try Again"));
+    StepTime(1s);
+    Screenshot("guest-gate/profile-try-again");
+    EXPECT_FALSE(Profile::ProfileManager::CurrentProfile());
+    EXPECT_FALSE(Sees("A gift for the new season"));
+    EXPECT_TRUE(Sees("SignIn"));
+
+    Tap(Term("Error/Try Again"));
+    WaitFor("A gift for the new season");
+    EXPECT_TRUE(Await(link));
+    ASSERT_TRUE(Profile::ProfileManager::CurrentProfile());
     EXPECT_EQ(Profile::ProfileManager::Instance()->ProfileId(), "democollector-zezezuve");
+    EXPECT_FALSE(ShowedNobodySince(held));
     for (const SandboxRequest& request : Requests()) {
         if (request.id > before) {
             EXPECT_FALSE(request.body.contains(guestId) || request.query.contains(guestId))
@@ -122,8 +141,26 @@ TEST_F(GuestGate, ASignInWhoseProfileFailsLeavesNothingOfTheGuestAndLeadsBackToT
         }
     }
     WaitForTheNewScreen();
-    StepTime(3s);
-    Screenshot("guest-gate/signed-in-again");
+    StepTime(2s);
+    Screenshot("guest-gate/held-link-opened");
+}
+
+// Closed after such a sign-in, the sign-in leads home as soon as the profile has come.
+TEST_F(GuestGate, ClosingASignInWhoseProfileFailedLeadsHomeWithTheAccountsProfile) {
+    LaunchAsGuest();
+    WaitFor(Term("Common/Guest"));
+    OpenTheSignInFromTheGate();
+    sandbox.GarbleNext(Profile::ProfileService::FETCH_PROFILE_WITH_SOCIAL_ENDPOINT);
+    AllowErrorLines();
+    Tap("SignIn");
+    WaitFor(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    Tap(Term("Common/Ok"));
+    const qsizetype held = LogLines().size();
+    Tap("Close");
+    WaitFor("DEMOCOLLECTOR");
+    WaitFor(Term("Home/PULL_TO_REFRESH"));
+    EXPECT_EQ(Profile::ProfileManager::Instance()->ProfileId(), "democollector-zezezuve");
+    EXPECT_FALSE(ShowedNobodySince(held));
 }
 
 } // namespace

@@ -246,9 +246,10 @@ protected:
                 SignInAgain();
             } else if (attempt % 3 == 2 && Sees(Term("NavBar/HOME"))) {
                 hands.Tap(Find<QQuickItem>(Term("NavBar/HOME")));
-            } else if (Sees("TrayGrip")) {
+            } else if (!PopupManager::Instance()->PopupsAreNowShown() && Sees("TrayGrip")) {
                 // A tray, such as the campaigns' over home, takes no back key: it closes when flung down by
-                // its grip.
+                // its grip. A popup over it, such as the notice that a session has ended, is answered first:
+                // its backdrop takes the fling.
                 const Vector2 grip = Hands::CentreOf(Find<QQuickItem>("TrayGrip"));
                 hands.Fling(grip, {grip.x, 1}, 4);
             } else {
@@ -523,6 +524,19 @@ TEST_F(Monkey, ComesHomeFromUnderTheCampaignsTray) {
     WaitFor("TrayGrip");
     StepTime(1s);
     EXPECT_FALSE(HomeIsSelected());
+    GoHome();
+    ExpectHomeWithTheServersHoldings();
+}
+
+// A session that ends under the tray puts its notice over it; the way home answers the notice and signs in
+// again.
+TEST_F(Monkey, ComesHomeFromANoticeOverTheCampaignsTray) {
+    LaunchSignedIn("DemoCollector");
+    sandbox.ExpireRefreshToken();
+    ExpectProblem("FindPCM returned null data");
+    Tap("MyCampaignsButton");
+    WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
+    ASSERT_TRUE(Sees("TrayGrip"));
     GoHome();
     ExpectHomeWithTheServersHoldings();
 }

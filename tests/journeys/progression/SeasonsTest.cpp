@@ -51,6 +51,9 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     Tap(Term("NavMenu/MENU"));
     WaitFor("ProgressionMenuLevel");
     EXPECT_EQ(TextOf("ProgressionMenuLevel"), "3");
+    // The level is written out as one; the row's only count is the two levels to claim.
+    EXPECT_TRUE(Sees(Locator::Term("Progressions/LEVEL_WORD").In("ProgressionMenuLevelLine")));
+    EXPECT_EQ(TextOf("ProgressionMenuBadgeCount"), "2");
     Screenshot("progression/menu");
 
     Tap(Term("NavMenu/PROGRESSION"));

@@ -118,7 +118,11 @@ TEST_P(Walk, FirstPagesHomeCollectionStoreAndAPack) {
     WaitFor("Mode");
     PressBack();
     StepTime(1s);
-    Visit("sets", "11-sets");
+    if (Visit("sets", "11-sets")) {
+        Swipe("SetGrid", Direction::Up);
+        StepTime(1s);
+        Step("11-sets-2");
+    }
 
     Tap(Term("NavBar/STORE"));
     WaitFor("StoreFront");
@@ -217,7 +221,8 @@ TEST_P(Walk, TheFeedTimelineThreadsCollectionsArticlesAndSettings) {
 INSTANTIATE_TEST_SUITE_P(Looks, Walk,
                          testing::Values(Look{"Zezezuve"}, Look{"Zezezuve", 2}, Look{"Tavion"},
                                          Look{"Tavion", 2}, Look{"Halcyra"}, Look{"Halcyra", 2},
-                                         Look{"Zezezuve", 1, "German"}, Look{"Zezezuve", 1, "Spanish"}),
+                                         Look{"Zezezuve", 1, "German"}, Look{"Zezezuve", 1, "Spanish"},
+                                         Look{"Tavion", 1, "German"}, Look{"Tavion", 1, "Spanish"}),
                          [](const testing::TestParamInfo<Look>& info) {
                              return QString("%1%2%3x")
                                  .arg(info.param.edition, info.param.language)

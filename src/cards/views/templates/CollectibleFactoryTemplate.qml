@@ -35,7 +35,7 @@ Item {
                         Template { templateId: "203"; normalView: "VideoPlayerFrontTemplate"; smallView: "CollectibleSmallFrontTemplate" }
                     ]
                 },
-                SubTemplateGroup { key: "UIBack"; templates: [Template { templateId: "0"; normalView: "CollectibleBackTemplate" }] },
+                SubTemplateGroup { key: "UIBack"; templates: [Template { templateId: "0"; normalView: "CollectibleBackTemplate"; smallView: "CollectibleSmallBackTemplate" }] },
                 SubTemplateGroup {
                     key: "CollectibleLayer"
                     templates: [

@@ -41,7 +41,9 @@ private:
 } // namespace
 
 std::optional<bool> HeatIndexManager::Enabled() const {
-    return FeatureStateSettings::GetFeatureState("HeatIndex") == FeatureState::On;
+    // The heat index rates the players of contests: an edition without contests has no tiers to fetch.
+    return GameConfig::HasContestsFor(GameConfig::Bundle()) &&
+           FeatureStateSettings::GetFeatureState("HeatIndex") == FeatureState::On;
 }
 
 Task<bool> HeatIndexManager::StartupAsync() {

@@ -102,7 +102,8 @@ Canvas {
             id: storeSection
 
             objectName: "StoreSpotlight"
-            pageHeight: 330
+            // Room for a name of two lines.
+            pageHeight: 384
             itemTemplate: StoreSpotlightItemTemplate {}
 
             StoreSpotlightController { view: storeSection.view }

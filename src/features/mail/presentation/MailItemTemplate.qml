@@ -30,16 +30,27 @@ AutoScrollCell {
             Layout.fillWidth: true
             spacing: Theme.gapTiny
 
-            HeadingLabel { id: title; objectName: "MailTitle"; singleLine: true; visible: text !== "" }
+            // A long title takes a second line, and the message one line less, so that the row keeps its height.
+            HeadingLabel {
+                id: title
+
+                objectName: "MailTitle"
+                Layout.fillWidth: true
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                visible: text !== ""
+            }
+            // A long message ends in an ellipsis; the whole of it is read in the mail's popup. A row without a
+            // title, such as the one for the unopened packs, leads with its message instead.
             Label {
                 id: message
 
                 objectName: "MailMessage"
                 Layout.fillWidth: true
-                // A long message ends in an ellipsis; the whole of it is read in the mail's popup.
-                maximumLineCount: 3
+                textStyle: title.text !== "" ? Theme.body : Theme.heading
+                maximumLineCount: title.text !== "" && title.lineCount > 1 ? 2 : 3
                 elide: Text.ElideRight
-                color: Theme.textSecondary
+                color: title.text !== "" ? Theme.textSecondary : Theme.text
             }
             CaptionLabel { id: date; objectName: "MailDate"; color: Theme.textMuted; singleLine: true; visible: text !== "" }
         }

@@ -52,10 +52,11 @@ Canvas {
             height: Math.max(implicitHeight, parent.height - 2 * Theme.gap)
             // The running season, beside the name.
             extra: ProgressionHeaderTemplate { objectName: "ProgressionHeader"; anchors.fill: parent }
-            // The buttons of a screen's top row that would otherwise take a band of their own under the header.
-            // In the short header they end the titles' row, smaller, so that the currencies keep their width.
+            // The buttons of a screen's top row that would otherwise take a band of their own under the header,
+            // smaller than the mail, so that the amounts and the season keep their width: in the short header they
+            // end the titles' row, in the tall one its last row.
             actions: HostedTopRowButtons { visible: !header.tall && shown && !header.showsOtherUser; size: Theme.compactHeight }
-            lowerActions: HostedTopRowButtons { visible: header.tall && shown && !header.showsOtherUser }
+            lowerActions: HostedTopRowButtons { visible: header.tall && shown && !header.showsOtherUser; size: Theme.compactHeight }
         }
     }
 

@@ -21,8 +21,6 @@ Panel {
     readonly property bool actionsBelow: fullLook.level > 0.5
     // Another collector's header carries their follow and options buttons, where nothing else may stand.
     readonly property bool showsOtherUser: otherUserActions.visible
-    // The tall header's mail stands level with its last row, or beside the middle of the rows when there is none.
-    readonly property bool mailCentred: tall && lowerRow.implicitHeight <= 0
 
     padding: Theme.padding
     // A header given more height than it needs keeps its rows in the middle.
@@ -113,112 +111,138 @@ Panel {
                 }
             }
         }
+        // The name and titles beside the mail, in every size of the header, and the rows under them, which run on
+        // under the mail to the header's edge.
         VStack {
-            id: rows
+            id: body
 
             spacing: Theme.gapTiny
             Layout.fillWidth: true
 
             HStack {
-                id: nameRow
-
-                spacing: Theme.gapSmall
+                spacing: Theme.gap
                 Layout.fillWidth: true
 
-                // A long name gives way to what follows it on the row.
-                TextButton {
-                    id: name
+                VStack {
+                    id: rows
 
-                    objectName: "ProfileName"
-                    padding: 0
-                    textColor: Theme.text
-                    label.textStyle: Theme.heading
-                    // The name reads as a name also where it leads nowhere.
-                    label.color: Theme.text
-                    Layout.preferredWidth: Math.min(implicitWidth, 560)
-                    Layout.minimumWidth: Math.min(implicitWidth, 240)
-                }
-                Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
-                Spacer {}
-                // What is placed here fills the slot, which takes what the row leaves, up to the content's own width.
-                // The tall header's large avatar leaves the name row too little width for both, so there the slot
-                // moves down to the last row and the name keeps the row to itself.
-                Item {
-                    id: extraSlot
-
-                    readonly property Item content: children.length > 0 ? children[0] : null
-
-                    parent: header.tall ? lowerRow : nameRow
-                    implicitWidth: content ? content.implicitWidth : 0
-                    implicitHeight: content ? content.implicitHeight : 0
+                    spacing: Theme.gapTiny
                     Layout.fillWidth: true
-                    Layout.minimumWidth: Math.min(implicitWidth, 160)
-                    Layout.maximumWidth: implicitWidth
-                }
-                HStack {
-                    id: otherUserActions
 
-                    parent: header.actionsBelow ? actionsRow : nameRow
-                    spacing: Theme.gapSmall
+                    HStack {
+                        id: nameRow
 
-                    SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
-                    // Opens a menu to block or unblock the collector, and to report them.
-                    IconButton {
-                        id: userActions
+                        spacing: Theme.gapSmall
+                        Layout.fillWidth: true
 
-                        objectName: "UserActions"
-                        term: "NavMenu/MORE_OPTIONS"
-                        icon: Icons.moreVertical
+                        // A long name gives way to what follows it on the row.
+                        TextButton {
+                            id: name
 
-                        TooltipTrigger { button: userActions; defaultBlueprint: actionMenu }
-                        TooltipBlueprintToggler {
-                            id: actionMenu
+                            objectName: "ProfileName"
+                            padding: 0
+                            textColor: Theme.text
+                            label.textStyle: Theme.heading
+                            // The name reads as a name also where it leads nowhere.
+                            label.color: Theme.text
+                            Layout.preferredWidth: Math.min(implicitWidth, 560)
+                            Layout.minimumWidth: Math.min(implicitWidth, 240)
+                        }
+                        Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
+                        Spacer {}
+                        // What is placed here fills the slot, which takes what the row leaves, up to the content's
+                        // own width. The tall header's large avatar leaves the name row too little width for both, so
+                        // there the slot moves down to the last row and the name keeps the row to itself.
+                        Item {
+                            id: extraSlot
 
-                            activeBlueprintData: [
-                                TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
-                                TooltipBlueprintData {
-                                    type: Tooltip.ButtonGroup
-                                    buttonGroupData: TooltipButtonBlockData {
-                                        TooltipButtonData { term: "Common/BLOCK"; onClicked: headerController.IgnoreUser() }
-                                        TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
-                                    }
+                            readonly property Item content: children.length > 0 ? children[0] : null
+
+                            parent: header.tall ? lowerRow : nameRow
+                            implicitWidth: content ? content.implicitWidth : 0
+                            implicitHeight: content ? content.implicitHeight : 0
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: Math.min(implicitWidth, 160)
+                            Layout.maximumWidth: implicitWidth
+                        }
+                        HStack {
+                            id: otherUserActions
+
+                            parent: header.actionsBelow ? actionsRow : nameRow
+                            spacing: Theme.gapSmall
+
+                            SecondaryButton { id: follow; compact: true; term: "Social/FOLLOW" }
+                            // Opens a menu to block or unblock the collector, and to report them.
+                            IconButton {
+                                id: userActions
+
+                                objectName: "UserActions"
+                                term: "NavMenu/MORE_OPTIONS"
+                                icon: Icons.moreVertical
+
+                                TooltipTrigger { button: userActions; defaultBlueprint: actionMenu }
+                                TooltipBlueprintToggler {
+                                    id: actionMenu
+
+                                    activeBlueprintData: [
+                                        TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
+                                        TooltipBlueprintData {
+                                            type: Tooltip.ButtonGroup
+                                            buttonGroupData: TooltipButtonBlockData {
+                                                TooltipButtonData { term: "Common/BLOCK"; onClicked: headerController.IgnoreUser() }
+                                                TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
+                                            }
+                                        }
+                                    ]
+                                    inactiveBlueprintData: [
+                                        TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
+                                        TooltipBlueprintData {
+                                            type: Tooltip.ButtonGroup
+                                            buttonGroupData: TooltipButtonBlockData {
+                                                TooltipButtonData { term: "Common/UNBLOCK"; onClicked: headerController.IgnoreUser() }
+                                                TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
+                                            }
+                                        }
+                                    ]
                                 }
-                            ]
-                            inactiveBlueprintData: [
-                                TooltipBlueprintData { type: Tooltip.Title; titleData: TooltipTextBlockData { term: "NavMenu/MORE_OPTIONS" } },
-                                TooltipBlueprintData {
-                                    type: Tooltip.ButtonGroup
-                                    buttonGroupData: TooltipButtonBlockData {
-                                        TooltipButtonData { term: "Common/UNBLOCK"; onClicked: headerController.IgnoreUser() }
-                                        TooltipButtonData { term: "ProfileMenu/REPORT_USER"; onClicked: headerController.OnReportUser() }
-                                    }
-                                }
-                            ]
+                            }
+                        }
+                    }
+                    HStack {
+                        spacing: Theme.gapSmall
+                        Layout.fillWidth: true
+
+                        CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; autoSize: true; Layout.fillWidth: true }
+                        Item {
+                            id: trailing
+
+                            readonly property Item content: children.length > 0 ? children[0] : null
+
+                            implicitWidth: content && content.visible ? content.implicitWidth : 0
+                            implicitHeight: content && content.visible ? content.implicitHeight : 0
                         }
                     }
                 }
-            }
-            HStack {
-                spacing: Theme.gapSmall
-                Layout.fillWidth: true
-
-                CaptionLabel { id: titles; objectName: "Titles"; color: Theme.accentLight; singleLine: true; autoSize: true; Layout.fillWidth: true }
+                // The mail.
                 Item {
-                    id: trailing
+                    id: mail
 
-                    readonly property Item content: children.length > 0 ? children[0] : null
+                    implicitWidth: Theme.touchTarget
+                    implicitHeight: Theme.touchTarget - Theme.gapSmall
+                    Layout.alignment: Qt.AlignTop
 
-                    implicitWidth: content && content.visible ? content.implicitWidth : 0
-                    implicitHeight: content && content.visible ? content.implicitHeight : 0
+                    IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
                 }
             }
-            // The mail stands beside the rows above or level with the last one, so this row may run on under it
-            // to the header's edge, unless the tall header centres the mail beside it. Amounts that are long even
-            // so, as they are in some languages, are drawn smaller rather than past the edge.
+            // The tall header's large avatar leaves the amounts less width: where the three do not fit on one line,
+            // as in some languages, the collection score takes a line of its own. Amounts that are long even so are
+            // drawn smaller rather than past the edge.
             HStack {
                 id: currencies
 
-                readonly property real room: header.mailCentred ? rows.width : rows.width + Theme.gap + mailColumn.width
+                readonly property real room: body.width
+                readonly property bool scoreBelow: header.tall && room > 0
+                                                   && coinButton.implicitWidth + gemButton.implicitWidth + score.implicitWidth + 2 * spacing > room
 
                 spacing: Theme.gap
                 scale: room > 0 && implicitWidth > room ? room / implicitWidth : 1
@@ -261,19 +285,19 @@ Panel {
                         Icon { id: gemPlus; source: Icons.add; color: Theme.accent; size: Theme.iconSmall }
                     }
                 }
-                IconLabel { id: score; objectName: "CollectionScore"; icon: Icons.leaderboard; iconColor: Theme.accent }
+                IconLabel { id: score; objectName: "CollectionScore"; parent: currencies.scoreBelow ? scoreLine : currencies; icon: Icons.leaderboard; iconColor: Theme.accent }
             }
+            // Hidden with the amounts, as on the profile's own screen.
+            HStack { id: scoreLine; visible: currencies.scoreBelow && currencies.visible }
             IconLabel { id: rating; icon: Icons.star; iconColor: Theme.gold }
             // The tall header's last row: what a host shows at its end, and the name row's slot before it. Laid out
-            // from the right, so that the slot, which joins the row last, comes first. As tall as the mail beside it,
-            // so that the mail keeps to this row.
+            // from the right, so that the slot, which joins the row last, comes first.
             HStack {
                 id: lowerRow
 
                 spacing: Theme.gap
                 reverseArrangement: true
                 Layout.fillWidth: true
-                Layout.minimumHeight: header.tall && implicitHeight > 0 ? mailColumn.implicitHeight : 0
 
                 Item {
                     id: lowerSlot
@@ -307,23 +331,6 @@ Panel {
                     Rectangle { id: barAway; anchors.fill: parent; radius: 14; color: Theme.warning }
                 }
                 TextButton { id: statusButton; objectName: "OnlineStatus"; padding: 0; trailingIcon: Icons.dropDown }
-            }
-        }
-        // The mail.
-        VStack {
-            id: mailColumn
-
-            spacing: Theme.gapTiny
-            Layout.alignment: !header.tall ? Qt.AlignTop : header.mailCentred ? Qt.AlignVCenter : Qt.AlignBottom
-
-            Item {
-                id: mail
-
-                implicitWidth: Theme.touchTarget
-                implicitHeight: Theme.touchTarget - Theme.gapSmall
-                Layout.alignment: Qt.AlignRight
-
-                IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
             }
         }
     }

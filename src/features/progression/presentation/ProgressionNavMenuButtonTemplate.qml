@@ -16,19 +16,19 @@ HStack {
         bonusLevelObjectToggles: [bonusLook]
     }
     ObjectTogglePropertyField { id: passLook; showIfTrue: [pass] }
-    ObjectTogglePropertyField { id: bonusLook; showIfTrue: [bonusMark] }
+    ObjectTogglePropertyField { id: bonusLook; showIfTrue: [bonusMark]; showIfFalse: [levelWord] }
 
     StatusTag { id: soon; objectName: "ProgressionComingSoon"; term: "Progressions/COMING_SOON"; color: Theme.textMuted; visible: false }
     Icon { id: pass; source: Icons.star; color: Theme.gold; size: Theme.iconSmall; visible: false }
     Icon { id: bonusMark; source: Icons.vip; color: Theme.gold; size: Theme.iconSmall; visible: false }
-    Rectangle {
-        implicitWidth: Math.max(64, level.implicitWidth + Theme.gapSmall * 2)
-        implicitHeight: 56
-        radius: 28
-        color: Theme.accent
+    // The level reads as a level, in words, so that the only pill on the row is the count of levels to claim.
+    HStack {
+        objectName: "ProgressionMenuLevelLine"
+        spacing: Theme.gapTiny
         visible: !soon.visible
 
-        Label { id: level; objectName: "ProgressionMenuLevel"; anchors.centerIn: parent; textStyle: Theme.bodyStrong; color: Theme.white; singleLine: true }
+        CaptionLabel { id: levelWord; term: "Progressions/LEVEL_WORD"; color: Theme.textSecondary; singleLine: true }
+        Label { id: level; objectName: "ProgressionMenuLevel"; textStyle: Theme.bodyStrong; color: Theme.accent; singleLine: true }
     }
     Rectangle {
         objectName: "ProgressionMenuBadge"
@@ -38,6 +38,6 @@ HStack {
         color: Theme.danger
 
         RoosterItem { id: rooster; numberText: count }
-        Label { id: count; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
+        Label { id: count; objectName: "ProgressionMenuBadgeCount"; anchors.centerIn: parent; textStyle: Theme.captionStrong; color: Theme.white; singleLine: true }
     }
 }

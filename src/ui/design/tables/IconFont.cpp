@@ -1,6 +1,7 @@
 #include "ui/design/tables/IconFont.h"
 
 #include "core/logging/VELog.h"
+#include "engine/rendering/SpriteSheet.h"
 #include "engine/typography/Fonts.h"
 
 #include <QPainter>
@@ -35,6 +36,8 @@ TexturePtr Glyph(const QString& name) {
     }
     const TexturePtr texture = Texture::FromImage(Paint(character));
     texture->SetWrapMode(TextureWrapMode::Clamp);
+    // Drawn from the page that the boxes' white is on, an icon goes into one batch with the boxes around it.
+    SpriteSheet::Share(texture);
     painted.insert(name, texture);
     return texture;
 }

@@ -7,6 +7,8 @@ Item {
 
     // Filled in by whoever shows the badge.
     readonly property alias rooster: rooster
+    // The width that the count takes while it shows, wider than the badge for a count of several digits.
+    readonly property real shownWidth: pip.visible ? pip.width : 0
 
     implicitWidth: Theme.iconMedium
     implicitHeight: Theme.iconMedium

@@ -23,24 +23,36 @@ Item {
 
         PressTint { pressed: face.pressed; radius: Theme.radiusSmall }
     }
+    // A title too long for the tab takes a second line before it is drawn smaller, so that the tabs of a bar
+    // keep one size of type. A count that shows keeps its room at the title's end.
     Label {
         id: words
 
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gapSmall }
+        anchors {
+            left: parent.left
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+            leftMargin: Theme.gapSmall
+            rightMargin: Theme.gapSmall + (badge.shownWidth > 0 ? badge.shownWidth + Theme.gapTiny : 0)
+        }
         textStyle: Theme.button
         centered: true
-        singleLine: true
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        lineHeight: 1
+        verticalAlignment: Text.AlignVCenter
         autoSize: true
     }
     ActivityBadgeTemplate {
         id: badge
 
-        // Beside the title, however wide the tab, but never past its edge.
+        // At the end of the title's longest line, in the room the title leaves for it.
         anchors {
             top: parent.top
             topMargin: Theme.gapSmall
-            horizontalCenter: parent.horizontalCenter
-            horizontalCenterOffset: Math.min(words.implicitWidth / 2 + width / 2 + Theme.gapTiny, parent.width / 2 - width / 2 - Theme.gapSmall)
+            left: words.left
+            leftMargin: (words.width + words.contentWidth) / 2 + Theme.gapTiny + (shownWidth - width) / 2
         }
         visible: false
     }

@@ -6,6 +6,8 @@ DesignButton {
     id: control
 
     property alias icon: glyph.source
+    // The width that the name takes at full size.
+    readonly property real textWidth: caption.implicitWidth
     readonly property color tint: highlighted ? Theme.accent : usable ? Theme.textSecondary : Theme.textMuted
 
     implicitWidth: Theme.touchTarget * 1.6

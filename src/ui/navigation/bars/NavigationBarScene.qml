@@ -89,8 +89,18 @@ Canvas {
                     Flow {
                         id: moreGrid
 
-                        // Four to a row, each as wide as the row allows, so that a long name has room.
-                        readonly property real cell: (width - 3 * spacing) / 4
+                        // Four to a row, each as wide as the row allows, so that a long name has room; three where a
+                        // name, as some languages have, is too long even for that.
+                        readonly property int columns: {
+                            const room = (width - 3 * spacing) / 4 - Theme.gapSmall
+                            for (let index = 0; index < children.length; ++index) {
+                                if (children[index].visible && children[index].textWidth > room) {
+                                    return 3
+                                }
+                            }
+                            return 4
+                        }
+                        readonly property real cell: (width - (columns - 1) * spacing) / columns
 
                         width: parent.width
                         spacing: Theme.gapSmall

@@ -13,6 +13,8 @@ Canvas {
         objectName: "MyCampaignsTray"
         initMargin: 700
         allowClose: true
+        // It lists the signed-in user's journeys: another screen, the sign-in among them, takes its place.
+        hideOnNavigation: true
 
         PCMPopupController { id: trayLogic; popupController: tray.controller; pcmController: list; scrollRect: page }
         LoadingScreenController { id: loading; loadScreenArea: page }

@@ -45,7 +45,8 @@ Canvas {
             spacing: Theme.gapSmall
             Layout.fillWidth: true
 
-            DropdownField { id: mode; objectName: "CollectionsMode"; visible: false; Layout.preferredWidth: 480 }
+            // As wide as the chosen list's name needs, so that it reads at full size in every language.
+            DropdownField { id: mode; objectName: "CollectionsMode"; visible: false; Layout.preferredWidth: Math.max(480, implicitWidth) }
             VStack {
                 spacing: Theme.gapTiny
                 // The drop-down names the list where it shows.

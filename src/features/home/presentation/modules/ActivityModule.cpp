@@ -64,10 +64,13 @@ void ActivityModule::Awake() {
            "homescree.event.claim", [this] { OnEvent(); });
     Define(Type::Event_New, "Home/ACTIVITY_EVENT_TITLE", "Home/ACTIVITY_COUNT_ADD", "Campaigns",
            "homescree.event.view", [this] { OnEvent(); });
-    Define(Type::Contest_Claim, "Home/ACTIVITY_CONTEST_TITLE", "Home/ACTIVITY_COUNT_CLAIM", "Contests",
-           "homescree.contest.claim", [this] { OnContest(Tab::JOINED_CONTESTS); });
-    Define(Type::Contest_New, "Home/ACTIVITY_CONTEST_TITLE", "Home/ACTIVITY_COUNT_ADD", "Contests",
-           "homescree.contest.view", [this] { OnContest(Tab::UPCOMING_CONTESTS); });
+    // An edition without contests has no contest counts to ask for, nor a contests screen to open.
+    if (GameConfig::HasContestsFor(GameConfig::Bundle())) {
+        Define(Type::Contest_Claim, "Home/ACTIVITY_CONTEST_TITLE", "Home/ACTIVITY_COUNT_CLAIM", "Contests",
+               "homescree.contest.claim", [this] { OnContest(Tab::JOINED_CONTESTS); });
+        Define(Type::Contest_New, "Home/ACTIVITY_CONTEST_TITLE", "Home/ACTIVITY_COUNT_ADD", "Contests",
+               "homescree.contest.view", [this] { OnContest(Tab::UPCOMING_CONTESTS); });
+    }
     Define(Type::Progression, "Home/ACTIVITY_PROGRESSION_TITLE", "Home/ACTIVITY_COUNT_CLAIM", "Progressions",
            "homescreen.progression.view", [this] { OnProgression(); });
     Define(Type::Mission, "Home/ACTIVITY_MISSION_TITLE", "Home/ACTIVITY_COUNT_CLAIM", "Missions",

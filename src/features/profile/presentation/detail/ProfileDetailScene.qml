@@ -260,13 +260,15 @@ Canvas {
                 CaptionLabel { term: "ProfileMenu/TRADE_RATING"; color: Theme.textSecondary }
                 RatingStarsTemplate { id: rating }
             }
+            // The buttons of a row share it in halves, whatever their names' lengths.
             HStack {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                PrimaryButton { id: follow; objectName: "FollowCollector"; icon: Icons.follow; Layout.fillWidth: true }
+                PrimaryButton { id: follow; objectName: "FollowCollector"; icon: Icons.follow; Layout.fillWidth: true; Layout.preferredWidth: 1 }
                 Item {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     implicitHeight: trade.implicitHeight
 
                     SecondaryButton { id: trade; objectName: "TradeWith"; anchors.fill: parent; term: "ProfileMenu/TRADE"; icon: Icons.trade }
@@ -276,9 +278,10 @@ Canvas {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                SecondaryButton { id: collection; objectName: "TheirCollection"; term: "NavMenu/COLLECTION"; icon: Icons.collection; Layout.fillWidth: true }
+                SecondaryButton { id: collection; objectName: "TheirCollection"; term: "NavMenu/COLLECTION"; icon: Icons.collection; Layout.fillWidth: true; Layout.preferredWidth: 1 }
                 Item {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     implicitHeight: cardList.implicitHeight
 
                     SecondaryButton { id: cardList; objectName: "TheirLists"; anchors.fill: parent; term: "ProfileMenu/CARD_LISTS"; icon: Icons.list }
@@ -289,9 +292,9 @@ Canvas {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                SecondaryButton { id: block; objectName: "BlockCollector"; icon: Icons.block; Layout.fillWidth: true }
-                SecondaryButton { id: mute; objectName: "MuteCollector"; icon: Icons.bellOff; visible: false; Layout.fillWidth: true }
-                SecondaryButton { id: report; objectName: "ReportCollector"; term: "ProfileMenu/REPORT"; icon: Icons.report; Layout.fillWidth: true }
+                SecondaryButton { id: block; objectName: "BlockCollector"; icon: Icons.block; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                SecondaryButton { id: mute; objectName: "MuteCollector"; icon: Icons.bellOff; visible: false; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                SecondaryButton { id: report; objectName: "ReportCollector"; term: "ProfileMenu/REPORT"; icon: Icons.report; Layout.fillWidth: true; Layout.preferredWidth: 1 }
             }
         }
     }

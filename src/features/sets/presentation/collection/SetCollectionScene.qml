@@ -52,7 +52,8 @@ Canvas {
             spacing: Theme.gapSmall
             Layout.fillWidth: true
 
-            DropdownField { id: mode; objectName: "SetMode"; Layout.preferredWidth: 360 }
+            // As wide as the chosen mode needs, so that it reads at full size in every language.
+            DropdownField { id: mode; objectName: "SetMode"; Layout.preferredWidth: Math.max(360, implicitWidth) }
             SearchBox { id: search; objectName: "SetSearch"; placeholderTerm: "Sets/SEARCH"; Layout.fillWidth: true }
             IconButton {
                 id: sortFilter
@@ -76,6 +77,7 @@ Canvas {
             AutoGridTemplate {
                 id: grid
 
+                objectName: "SetGrid"
                 anchors.fill: parent
                 view.cellTemplate: SetTileTemplate {}
             }

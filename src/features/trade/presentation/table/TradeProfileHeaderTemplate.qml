@@ -31,5 +31,6 @@ HStack {
             Rectangle { id: away; anchors.centerIn: parent; width: 24; height: 24; radius: 12; color: Theme.warning }
         }
     }
-    HeadingLabel { id: name; objectName: "PartyName"; richText: false; singleLine: true; Layout.fillWidth: true }
+    // A long name is drawn smaller before it loses its end.
+    HeadingLabel { id: name; objectName: "PartyName"; richText: false; singleLine: true; autoSize: true; Layout.fillWidth: true }
 }

@@ -12,6 +12,9 @@ NamedToggle {
 
     implicitWidth: content.implicitWidth + 2 * Theme.padding
     implicitHeight: Theme.touchTarget
+    // Chips in a row too short for them, as their names are in some languages, give up some of their margins and
+    // then draw their names smaller, rather than running past the row's ends.
+    Layout.minimumWidth: implicitWidth * 0.75
 
     Accessible.name: words.text
 
@@ -37,6 +40,7 @@ NamedToggle {
             textStyle: Theme.captionStrong
             color: control.ink
             singleLine: true
+            autoSize: true
             Layout.fillWidth: true
             Accessible.ignored: true
         }

@@ -1,0 +1,217 @@
+#include "engine/rendering/SpriteSheet.h"
+
+#include <QQuickWindow>
+#include <QSGTexture>
+#include <private/qrhi_p.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Vexlin {
+namespace {
+
+/// The page is a square of cells, each a power of two wide so that every mipmap level down to a pixel a cell
+/// keeps its cells apart; a picture stands in the middle of its cell with a margin around it that the smaller
+/// levels blur into instead of into a neighbour. The margin repeats the picture's edge pixels, as its own
+/// texture does past its edges, so that a picture filtered at its edges draws there as it would alone.
+constexpr int PageSize = 2048;
+constexpr int CellSize = 256;
+constexpr int CellsAcross = PageSize / CellSize;
+/// The levels that each cell's update reaches: below them a cell is less than a pixel, which nothing that
+/// the page holds is ever drawn at.
+constexpr int CellLevels = 9;
+/// Where the white of a box samples: the middle of its cell, so that even a line a pixel thin reads a level
+/// that is white all over.
+constexpr int WhiteInset = 112;
+
+QImage CellImage(const QImage& picture) {
+    QImage cell(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
+    const QPoint corner((CellSize - picture.width()) / 2, (CellSize - picture.height()) / 2);
+    for (int y = 0; y < CellSize; ++y) {
+        const int row = std::clamp(y - corner.y(), 0, picture.height() - 1);
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(y));
+        std::fill(to, to + corner.x(), from[0]);
+        std::copy(from, from + picture.width(), to + corner.x());
+        std::fill(to + corner.x() + picture.width(), to + CellSize, from[picture.width() - 1]);
+    }
+    return cell;
+}
+
+/// Each level of a cell, from its full size down to a pixel.
+std::vector<QImage> CellLevelsOf(const QImage& cell) {
+    std::vector<QImage> levels{cell};
+    while (int(levels.size()) < CellLevels) {
+        const QImage& above = levels.back();
+        levels.push_back(above.scaled(above.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return levels;
+}
+
+/// The page's copy on the graphics device, to which each cell goes as it fills, at every level, where a
+/// texture replaced whole would send every pixel of the page again.
+class PageUpload : public QSGTexture {
+public:
+    qint64 comparisonKey() const override { return qint64(quintptr(this)); }
+    QRhiTexture* rhiTexture() const override { return texture.get(); }
+    QSize textureSize() const override { return {PageSize, PageSize}; }
+    bool hasAlphaChannel() const override { return true; }
+    bool hasMipmaps() const override { return true; }
+
+    void Fill(int cell, const QImage& picture) { filled.emplace_back(cell, CellImage(picture)); }
+
+    void commitTextureOperations(QRhi* rhi, QRhiResourceUpdateBatch* batch) override {
+        if (!texture) {
+            ownOrder = rhi->isTextureFormatSupported(QRhiTexture::BGRA8);
+            texture.reset(rhi->newTexture(ownOrder ? QRhiTexture::BGRA8 : QRhiTexture::RGBA8,
+                                          {PageSize, PageSize}, 1, QRhiTexture::MipMapped));
+            if (!texture->create()) {
+                texture.reset();
+                return;
+            }
+        }
+        if (filled.empty()) {
+            return;
+        }
+        // Only the cells go: nothing draws from the rest of the page, nor from the levels where a cell is
+        // smaller than a pixel.
+        QList<QRhiTextureUploadEntry> entries;
+        for (const auto& [cell, picture] : std::exchange(filled, {})) {
+            const std::vector<QImage> levels = CellLevelsOf(picture);
+            for (int level = 0; level < CellLevels; ++level) {
+                entries.append({0, level, Described(levels[level], CornerOf(cell, level))});
+            }
+        }
+        QRhiTextureUploadDescription description;
+        description.setEntries(entries.cbegin(), entries.cend());
+        batch->uploadTexture(texture.get(), description);
+    }
+
+private:
+    static QPoint CornerOf(int cell, int level) {
+        return {(cell % CellsAcross * CellSize) >> level, (cell / CellsAcross * CellSize) >> level};
+    }
+
+    QRhiTextureSubresourceUploadDescription Described(const QImage& part, QPoint at) const {
+        // The pixels are in the order of QImage's 32-bit formats, which is BGRA in memory on this machine.
+        QRhiTextureSubresourceUploadDescription described(
+            ownOrder ? part : part.convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+        described.setDestinationTopLeft(at);
+        return described;
+    }
+
+    /// The cells filled since the last sending, each with its picture in the middle of its square.
+    std::vector<std::pair<int, QImage>> filled;
+    std::unique_ptr<QRhiTexture> texture;
+    bool ownOrder = true;
+};
+
+/// The page as a texture: it draws through its own upload.
+class Page : public Texture {
+public:
+    Page() : Texture(QImage()) {}
+
+    QSize Size() const override { return {PageSize, PageSize}; }
+
+    QSGTexture* SceneGraphTexture(QQuickWindow* window) override {
+        if (!upload) {
+            upload = std::make_unique<PageUpload>();
+            for (int cell = 0; cell < int(pictures.size()); ++cell) {
+                upload->Fill(cell, pictures[cell]);
+            }
+            connect(window, &QQuickWindow::sceneGraphInvalidated, this, [this] { upload.reset(); });
+        }
+        ApplySampling(*upload);
+        return upload.get();
+    }
+
+    /// Takes the picture into a free cell, or gives -1 when none is left.
+    int Add(const QImage& picture) {
+        if (int(pictures.size()) >= CellsAcross * CellsAcross) {
+            return -1;
+        }
+        pictures.push_back(picture);
+        if (upload) {
+            upload->Fill(int(pictures.size()) - 1, picture);
+        }
+        return int(pictures.size()) - 1;
+    }
+
+private:
+    /// By cell: the pictures, which share their pixels with their own textures.
+    std::vector<QImage> pictures;
+    std::unique_ptr<PageUpload> upload;
+};
+
+struct Sheet {
+    Sheet() {
+        QImage white(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
+        white.fill(Qt::white);
+        const int cell = page->Add(white);
+        whiteArea =
+            Area(cell, {WhiteInset, WhiteInset}, {CellSize - 2 * WhiteInset, CellSize - 2 * WhiteInset});
+    }
+
+    static Rect Area(int cell, QPoint inCell, QSize size) {
+        const QPoint corner(cell % CellsAcross * CellSize + inCell.x(),
+                            cell / CellsAcross * CellSize + inCell.y());
+        return {float(corner.x()) / PageSize, float(corner.y()) / PageSize, float(size.width()) / PageSize,
+                float(size.height()) / PageSize};
+    }
+
+    struct Shared {
+        TexturePtr picture;
+        Rect area;
+        /// Off once the picture's pixels or sampling change: the page keeps the old ones.
+        bool current = true;
+    };
+
+    std::shared_ptr<Page> page = std::make_shared<Page>();
+    Rect whiteArea;
+    /// The shared pictures, kept for the run, so that no other texture ever takes one's address.
+    std::unordered_map<const Texture*, Shared> shared;
+    QObject watcher;
+};
+
+Sheet& TheSheet() {
+    static Sheet sheet;
+    return sheet;
+}
+
+} // namespace
+
+bool SpriteSheet::Share(const TexturePtr& picture) {
+    if (!picture || picture->Width() < 1 || picture->Height() < 1 || picture->Width() > LargestPicture ||
+        picture->Height() > LargestPicture || !picture->HasMipmaps() ||
+        picture->WrapModeU() != TextureWrapMode::Clamp || picture->WrapModeV() != TextureWrapMode::Clamp) {
+        return false;
+    }
+    Sheet& sheet = TheSheet();
+    if (sheet.shared.contains(picture.get())) {
+        return true;
+    }
+    const QImage pixels = picture->ToImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int cell = sheet.page->Add(pixels);
+    if (cell < 0) {
+        return false;
+    }
+    const QPoint inCell((CellSize - pixels.width()) / 2, (CellSize - pixels.height()) / 2);
+    sheet.shared.emplace(picture.get(), Sheet::Shared{picture, Sheet::Area(cell, inCell, pixels.size())});
+    QObject::connect(picture.get(), &Texture::Changed, &sheet.watcher,
+                     [key = picture.get()] { TheSheet().shared.at(key).current = false; });
+    return true;
+}
+
+std::optional<SpriteSheet::Place> SpriteSheet::PlaceOf(const Texture* texture) {
+    Sheet& sheet = TheSheet();
+    if (texture == Texture::White().get()) {
+        return Place{sheet.page, sheet.whiteArea};
+    }
+    const auto found = sheet.shared.find(texture);
+    if (found == sheet.shared.end() || !found->second.current) {
+        return std::nullopt;
+    }
+    return Place{sheet.page, found->second.area};
+}
+
+} // namespace Vexlin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/geometry/Rect.h"
+#include "engine/rendering/Texture.h"
+
+#include <optional>
+
+namespace Vexlin {
+
+/// One page that the app's own small pictures, such as the glyphs of its icons, share with the white of its
+/// plain boxes, so that Qt Quick draws the boxes and icons of neighbouring items as one batch: with a texture
+/// for each, a grid of cards breaks into a batch for each icon of each cell. A shared picture keeps its own
+/// texture for everything else (materials, its pixels); only the plain look draws it from the page.
+/// Downloaded pictures stay apart: sending them into a page in use costs the software renderer more on the
+/// thread that draws than their batches do.
+///
+/// For the thread that draws, which is the main thread.
+class SpriteSheet {
+public:
+    /// The largest picture that the page takes, on either side.
+    static constexpr int LargestPicture = 192;
+
+    /// Where the plain look draws a texture from.
+    struct Place {
+        TexturePtr page;
+        /// The picture within the page, in texture coordinates counted from the top left.
+        Rect area;
+    };
+
+    /// Puts a picture that the app made itself on the page, from where the plain look draws it from now on;
+    /// the page keeps it for the rest of the run. One larger than `LargestPicture`, one whose pixels may
+    /// still change, and any once the page is full, keep their own texture: returns whether it went.
+    static bool Share(const TexturePtr& picture);
+
+    /// The page and the area that the plain look draws `texture` from: the shared pictures' own, and for
+    /// `Texture::White()` a white one; none for any other texture.
+    static std::optional<Place> PlaceOf(const Texture* texture);
+};
+
+} // namespace Vexlin
