@@ -36,6 +36,8 @@ using CollectibleDetail::MeshCollectibleDetailView;
 constexpr int QuietFrames = 10;
 /// How long any stage may take before the run gives up, in frames.
 constexpr int StagePatienceFrames = 1800;
+// Frames after which a press of the theater button that opened nothing is made again.
+constexpr int TheaterRetryFrames = 120;
 /// From a jump of the grid, or a swipe of its pages, until the cells have their cards, in frames.
 constexpr int ScrollFrames = 30;
 /// Effects that show only under a finger, which a turn does not give them.
@@ -251,10 +253,25 @@ void CardTurn::InTheater() {
     const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
     if (!inspect || !inspect->IsOpen() || inspect->IsTransitioning() || !Settled() ||
         Shown(Engine::Stage(), "InspectExit") == nullptr) {
+        PressTheaterAgain();
         return;
     }
     Next(Stage::Settling);
     QTimer::singleShot(FrameProbe::SettleMilliseconds, this, [this] { Turn(); });
+}
+
+/// A press that comes as soon as card detail has settled is sometimes lost, on a quiet machine most often,
+/// and inspect mode never opens: the button is pressed again while inspect mode has not begun to open.
+void CardTurn::PressTheaterAgain() {
+    const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
+    if (stageFrames % TheaterRetryFrames != 0 ||
+        (inspect && (inspect->IsOpen() || inspect->IsTransitioning()))) {
+        return;
+    }
+    if (QQuickItem* theater = Shown(Engine::Stage(), "Theater")) {
+        std::fputs("Inspect mode has not opened: pressing the theater button again.\n", stderr);
+        FrameProbe::Click(Engine::Window(), Middle(theater));
+    }
 }
 
 void CardTurn::Turn() {

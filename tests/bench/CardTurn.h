@@ -33,6 +33,7 @@ private:
     void TapChosenCard();
     void InDetail();
     void InTheater();
+    void PressTheaterAgain();
     void Turn();
     void DescribeWait(const QStringList& outstanding) const;
     void Fail(const char* why);
