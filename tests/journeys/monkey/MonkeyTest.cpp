@@ -105,6 +105,8 @@ protected:
     void StartMonkey(quint32 seed, bool chaos) {
         random.seed(seed);
         withChaos = chaos;
+        // A tap beside the payment sheet cancels the payment, which the store reports as a failed purchase.
+        AllowProblem("The user cancelled the payment");
         // A refused, broken or lost answer is reported where it arrives; that is the app doing its job.
         if (chaos) {
             AllowErrorLines();
