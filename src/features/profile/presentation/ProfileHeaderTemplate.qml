@@ -314,6 +314,9 @@ Panel {
 
                 spacing: Theme.gapSmall
                 visible: header.actionsBelow
+                // Where the options button leads the row, its icon, not its wider touch area, lines up with the words
+                // above it.
+                leftPadding: follow.visible ? 0 : -(userActions.width - userActions.image.width) / 2
             }
             HStack {
                 id: statusBar
