@@ -314,9 +314,9 @@ Panel {
 
                 spacing: Theme.gapSmall
                 visible: header.actionsBelow
-                // Where the options button leads the row, its icon, not its wider touch area, lines up with the words
-                // above it.
-                leftPadding: follow.visible ? 0 : -(userActions.width - userActions.image.width) / 2
+                // At the header's end, where the options of a row usually are: the icon then stands in the column
+                // of the mail's icon on one's own header, rather than a little in from the words above it.
+                Layout.alignment: Qt.AlignRight
             }
             HStack {
                 id: statusBar
