@@ -37,7 +37,8 @@ void LoadImageDecoders() {
 } // namespace
 
 void Engine::PrepareProcess() {
-    // The threaded render loop would bring an animation driver, and a thread, of its own.
+    // One thread, the main one, changes and draws the layers, nodes and textures. The threaded loop would
+    // draw on another, and bring an animation driver of its own where the engine's plays on game time.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Text is scaled, faded and drawn into textures, where smoothing by subpixels leaves coloured fringes.
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
