@@ -3,6 +3,7 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Lifecycle.h"
+#include "engine/objects/QmlFiles.h"
 #include "engine/objects/Scenes.h"
 #include "engine/qml/QmlTypes.h"
 #include "engine/tasks/Workers.h"
@@ -44,8 +45,9 @@ void Engine::PrepareProcess() {
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     // The web view is loaded on demand, which works only if this was set at launch.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // A thousand types take a good part of the time before the first frame.
+    // A thousand types take a good part of the time before the first frame, and so does finding the files.
     RegisterQmlTypesAhead();
+    QmlFiles::ListAhead();
 }
 
 Engine::Engine() {
