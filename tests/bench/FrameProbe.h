@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include <chrono>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace Vexlin::Bench {
@@ -59,7 +61,15 @@ private:
     void StartRecording();
     void ReportFrames();
 
+    /// When each frame was swapped, by the clock of the thread that swapped it, which is not the main one
+    /// when another thread draws.
+    void OnFrameSwappedThere();
+    void ReportPace();
+
     QPointer<QQuickWindow> window;
+    std::mutex swapsLock;
+    std::vector<std::chrono::steady_clock::time_point> swaps;
+    std::chrono::steady_clock::time_point recordingSince;
     bool sawFirstFrame = false;
     bool recording = false;
     int framesCounted = 0;
