@@ -177,6 +177,48 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
     markDirty(DirtyMaterial);
 }
 
+bool FlatImageNode::ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& page, QQuickWindow* window) {
+    mesh = nullptr;
+    rounded.reset();
+    const bool fits = quads.size() * 4 <= std::numeric_limits<quint16>::max() + 1;
+    geometry()->allocate(fits ? int(quads.size()) * 4 : 0, fits ? int(quads.size()) * 6 : 0);
+    if (fits) {
+        auto* vertex = static_cast<FlatVertex*>(geometry()->vertexData());
+        quint16* index = geometry()->indexDataAsUShort();
+        quint16 first = 0;
+        for (const FlatQuad& quad : quads) {
+            const float alpha = quad.color.a;
+            const auto corner = [&](QPointF at, float u, float v) {
+                *vertex = {float(at.x()),        float(at.y()),        u,    v, quad.color.r * alpha,
+                           quad.color.g * alpha, quad.color.b * alpha, alpha};
+                // A negative softness marks the distances from a letter's outline, in the channel that the
+                // bounds pick.
+                if (quad.distances >= 0) {
+                    vertex->softness = -1;
+                    const std::array channels{&vertex->uMin, &vertex->vMin, &vertex->uMax, &vertex->vMax};
+                    *channels[quad.distances] = 1;
+                }
+                ++vertex;
+            };
+            const Rect& area = quad.area;
+            corner(quad.place.topLeft(), area.x, area.y);
+            corner(quad.place.bottomLeft(), area.x, area.y + area.height);
+            corner(quad.place.bottomRight(), area.x + area.width, area.y + area.height);
+            corner(quad.place.topRight(), area.x + area.width, area.y);
+            for (const quint16 offset : {0, 1, 2, 0, 2, 3}) {
+                *index++ = quint16(first + offset);
+            }
+            first += 4;
+        }
+    }
+    markDirty(DirtyGeometry);
+    drawing->texture = page;
+    drawing->picture = page;
+    drawing->window = window;
+    markDirty(DirtyMaterial);
+    return fits;
+}
+
 void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
                                  const std::optional<RoundedBox>& newRounded) {
     if (newMesh == mesh && newTint == tint && newRounded == rounded) {

@@ -17,12 +17,19 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr int CellSize = 256;
 constexpr int CellsAcross = PageSize / CellSize;
+constexpr int Cells = CellsAcross * CellsAcross;
 /// The levels that each cell's update reaches: below them a cell is less than a pixel, which nothing that
 /// the page holds is ever drawn at.
 constexpr int CellLevels = 9;
 /// Where the white of a box samples: the middle of its cell, so that even a line a pixel thin reads a level
 /// that is white all over.
 constexpr int WhiteInset = 112;
+/// The empty pixels between packed pictures, which their edges' filtering reads.
+constexpr int PackedGap = 1;
+constexpr int Channels = 4;
+/// The cells kept for packed pictures, which the other pictures may not take: the letters of every text that
+/// the app shows in its languages fill about half of them.
+constexpr int PackedCells = 8;
 
 QImage CellImage(const QImage& picture) {
     QImage cell(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
@@ -58,7 +65,15 @@ public:
     bool hasAlphaChannel() const override { return true; }
     bool hasMipmaps() const override { return true; }
 
-    void Fill(int cell, const QImage& picture) { filled.emplace_back(cell, CellImage(picture)); }
+    void Fill(int cell, const QImage& picture) {
+        // A cell filled again before it went is sent once, with its last pixels.
+        const auto same = std::ranges::find(filled, cell, &std::pair<int, QImage>::first);
+        if (same != filled.end()) {
+            same->second = CellImage(picture);
+        } else {
+            filled.emplace_back(cell, CellImage(picture));
+        }
+    }
 
     void commitTextureOperations(QRhi* rhi, QRhiResourceUpdateBatch* batch) override {
         if (!texture) {
@@ -127,7 +142,7 @@ public:
 
     /// Takes the picture into a free cell, or gives -1 when none is left.
     int Add(const QImage& picture) {
-        if (int(pictures.size()) >= CellsAcross * CellsAcross) {
+        if (CellCount() >= Cells) {
             return -1;
         }
         pictures.push_back(picture);
@@ -135,6 +150,16 @@ public:
             upload->Fill(int(pictures.size()) - 1, picture);
         }
         return int(pictures.size()) - 1;
+    }
+
+    int CellCount() const { return int(pictures.size()); }
+
+    /// Gives a cell new pixels, of its full size.
+    void Refill(int cell, const QImage& pixels) {
+        pictures[cell] = pixels;
+        if (upload) {
+            upload->Fill(cell, pixels);
+        }
     }
 
 private:
@@ -166,8 +191,64 @@ struct Sheet {
         bool current = true;
     };
 
+    /// Puts a small picture of one channel in the cells that such pictures are packed into: on the shelf
+    /// of a channel, on a new shelf below, in the next channel from the top, or in a new cell once all four
+    /// channels of that one are full.
+    std::optional<SpriteSheet::Packed> Pack(const QImage& values) {
+        const QSize room = values.size() + QSize(PackedGap, PackedGap);
+        if (room.width() > CellSize || room.height() > CellSize) {
+            return std::nullopt;
+        }
+        if (packing.cell >= 0 && packing.x + room.width() > CellSize) {
+            packing.x = 0;
+            packing.y += std::exchange(packing.shelf, 0);
+        }
+        if (packing.cell >= 0 && packing.y + room.height() > CellSize) {
+            packing.y = 0;
+            ++packing.channel;
+        }
+        if (packing.cell < 0 || packing.channel == Channels) {
+            if (packedCells == PackedCells) {
+                return std::nullopt;
+            }
+            QImage empty(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
+            empty.fill(Qt::transparent);
+            const int cell = page->Add(empty);
+            if (cell < 0) {
+                return std::nullopt;
+            }
+            ++packedCells;
+            packing = {.cell = cell, .pixels = empty};
+        }
+        const QPoint at(packing.x, packing.y);
+        // In the order of the channels as the page is sampled: red, green, blue, alpha.
+        const int shift = std::array{16, 8, 0, 24}[packing.channel];
+        for (int row = 0; row < values.height(); ++row) {
+            const uchar* from = values.constScanLine(row);
+            auto* to = reinterpret_cast<QRgb*>(packing.pixels.scanLine(at.y() + row)) + at.x();
+            for (int column = 0; column < values.width(); ++column) {
+                to[column] = (to[column] & ~(0xffu << shift)) | (QRgb(from[column]) << shift);
+            }
+        }
+        page->Refill(packing.cell, packing.pixels);
+        packing.x += room.width();
+        packing.shelf = std::max(packing.shelf, room.height());
+        return SpriteSheet::Packed{page, Area(packing.cell, at, values.size()), packing.channel};
+    }
+
     std::shared_ptr<Page> page = std::make_shared<Page>();
     Rect whiteArea;
+    /// The cell that small pictures are packed into, in shelves from its top in each channel, and where the
+    /// next goes.
+    struct Packing {
+        int cell = -1;
+        QImage pixels;
+        int channel = 0;
+        int x = 0;
+        int y = 0;
+        int shelf = 0;
+    } packing;
+    int packedCells = 0;
     /// The shared pictures, kept for the run, so that no other texture ever takes one's address.
     std::unordered_map<const Texture*, Shared> shared;
     QObject watcher;
@@ -190,6 +271,9 @@ bool SpriteSheet::Share(const TexturePtr& picture) {
     if (sheet.shared.contains(picture.get())) {
         return true;
     }
+    if (sheet.page->CellCount() - sheet.packedCells >= Cells - PackedCells) {
+        return false;
+    }
     const QImage pixels = picture->ToImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int cell = sheet.page->Add(pixels);
     if (cell < 0) {
@@ -200,6 +284,13 @@ bool SpriteSheet::Share(const TexturePtr& picture) {
     QObject::connect(picture.get(), &Texture::Changed, &sheet.watcher,
                      [key = picture.get()] { TheSheet().shared.at(key).current = false; });
     return true;
+}
+
+std::optional<SpriteSheet::Packed> SpriteSheet::Pack(const QImage& values) {
+    if (values.isNull()) {
+        return std::nullopt;
+    }
+    return TheSheet().Pack(values.convertToFormat(QImage::Format_Grayscale8));
 }
 
 std::optional<SpriteSheet::Place> SpriteSheet::PlaceOf(const Texture* texture) {

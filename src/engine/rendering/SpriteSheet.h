@@ -32,6 +32,20 @@ public:
     /// still change, and any once the page is full, keep their own texture: returns whether it went.
     static bool Share(const TexturePtr& picture);
 
+    /// A picture of one channel among others in one channel of the page.
+    struct Packed {
+        TexturePtr page;
+        Rect area;
+        /// Red, green, blue or alpha: 0 to 3.
+        int channel = 0;
+    };
+
+    /// Puts a small picture of one channel that never changes, such as the distances from a letter's
+    /// outline, on the page among others of its kind, four to a pixel, in cells that other pictures leave
+    /// to them; it stays there for the rest of the run. Returns where, or none once those cells are full.
+    /// Such pictures lie close together, so only what reads their full size may draw them.
+    static std::optional<Packed> Pack(const QImage& values);
+
     /// The page and the area that the plain look draws `texture` from: the shared pictures' own, and for
     /// `Texture::White()` a white one; none for any other texture.
     static std::optional<Place> PlaceOf(const Texture* texture);

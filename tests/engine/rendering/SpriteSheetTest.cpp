@@ -78,5 +78,54 @@ TEST_F(SpriteSheetTest, APictureStretchedFarPastItsPixelsKeepsItsEdgesAsItsOwnTe
     }
 }
 
+TEST_F(SpriteSheetTest, PicturesOfOneChannelPackFourToAPixelInCellsThatOtherPicturesLeaveThem) {
+    QImage pixels(16, 16, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::red);
+    std::vector<TexturePtr> pictures;
+    for (int tried = 0; tried < 64; ++tried) {
+        pictures.push_back(Texture::FromImage(pixels));
+        if (!SpriteSheet::Share(pictures.back())) {
+            break;
+        }
+    }
+    // The white of the boxes and 55 pictures: 8 cells stay for the packed ones.
+    EXPECT_EQ(pictures.size(), 56u);
+
+    const auto values = [](QSize size) {
+        QImage image(size, QImage::Format_Grayscale8);
+        image.fill(9);
+        return image;
+    };
+    // Small ones share a shelf of a channel.
+    const auto first = SpriteSheet::Pack(values({20, 20}));
+    const auto second = SpriteSheet::Pack(values({20, 30}));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->page, SpriteSheet::PlaceOf(Texture::White().get())->page);
+    EXPECT_EQ(second->channel, first->channel);
+    EXPECT_EQ(second->area.y, first->area.y);
+    EXPECT_GT(second->area.x, first->area.XMax());
+
+    // One as large as a cell fills a channel of it: three more in the first cell, then four in each other.
+    std::vector<SpriteSheet::Packed> large;
+    while (const auto place = SpriteSheet::Pack(values({255, 255}))) {
+        large.push_back(*place);
+    }
+    ASSERT_EQ(large.size(), 31u);
+    for (std::size_t index = 0; index < large.size(); ++index) {
+        const SpriteSheet::Packed& place = large[index];
+        EXPECT_EQ(place.channel, int(index + 1) % 4) << index;
+        EXPECT_EQ(place.area, large[index < 3 ? 0 : index - (index + 1) % 4].area) << index;
+        if (index < 3) {
+            EXPECT_TRUE(place.area.Overlaps(first->area));
+        }
+        for (const TexturePtr& picture : pictures) {
+            const auto shared = SpriteSheet::PlaceOf(picture.get());
+            EXPECT_FALSE(shared && shared->area.Overlaps(place.area)) << index;
+        }
+    }
+    EXPECT_FALSE(large.front().area.Overlaps(large.back().area));
+    EXPECT_FALSE(SpriteSheet::Pack(values({20, 20})));
+}
+
 } // namespace
 } // namespace Vexlin::Testing
