@@ -63,6 +63,17 @@ const QSGGeometry::AttributeSet& VertexLayout() {
     return layout;
 }
 
+/// Softnesses below zero mark what a corner draws from one channel of the page, which the bounds pick: the
+/// alpha of a white picture, or the distances from a letter's outline.
+constexpr float WhiteMark = -2;
+constexpr float LetterMark = -1;
+
+void MarkChannel(FlatVertex& vertex, float mark, int channel) {
+    vertex.softness = mark;
+    const std::array channels{&vertex.uMin, &vertex.vMin, &vertex.uMax, &vertex.vMax};
+    *channels[channel] = 1;
+}
+
 bool WithinPicture(Vector2 uv) {
     return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
 }
@@ -163,9 +174,15 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
             place.reset();
         }
     }
+    if (place && place->channel >= 0 && newRounded) {
+        // A rounded box keeps its edge within the bounds where a white picture's channel is chosen.
+        place.reset();
+    }
     const Rect newArea = place ? place->area : Rect(0, 0, 1, 1);
-    if (newArea != area) {
+    const int newChannel = place ? place->channel : -1;
+    if (newArea != area || newChannel != channel) {
         area = newArea;
+        channel = newChannel;
         // The vertices are made again for the new place.
         mesh = nullptr;
     }
@@ -191,12 +208,8 @@ bool FlatImageNode::ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& pa
             const auto corner = [&](QPointF at, float u, float v) {
                 *vertex = {float(at.x()),        float(at.y()),        u,    v, quad.color.r * alpha,
                            quad.color.g * alpha, quad.color.b * alpha, alpha};
-                // A negative softness marks the distances from a letter's outline, in the channel that the
-                // bounds pick.
                 if (quad.distances >= 0) {
-                    vertex->softness = -1;
-                    const std::array channels{&vertex->uMin, &vertex->vMin, &vertex->uMax, &vertex->vMax};
-                    *channels[quad.distances] = 1;
+                    MarkChannel(*vertex, LetterMark, quad.distances);
                 }
                 ++vertex;
             };
@@ -240,6 +253,9 @@ void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
             // Texture coordinates count from the bottom left, and a texture's rows from the top.
             *vertex = {corner.position.x, corner.position.y, u(corner.uv.x),    v(corner.uv.y),
                        color.x() * alpha, color.y() * alpha, color.z() * alpha, alpha};
+            if (channel >= 0) {
+                MarkChannel(*vertex, WhiteMark, channel);
+            }
             if (rounded) {
                 const QPointF middle = rounded->outline.center();
                 vertex->fromMiddleX = corner.position.x - float(middle.x());

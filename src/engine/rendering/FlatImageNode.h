@@ -77,6 +77,8 @@ private:
     MeshPtr mesh;
     /// Where the picture lies in what is drawn from, in its coordinates from the top left.
     Rect area{0, 0, 1, 1};
+    /// For a white picture that shares its cell, the channel of the page that holds it; else -1.
+    int channel = -1;
     Color tint;
     std::optional<RoundedBox> rounded;
 };

@@ -5,6 +5,7 @@
 #include <private/qrhi_p.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace Vexlin {
@@ -27,6 +28,9 @@ constexpr int WhiteInset = 112;
 /// The empty pixels between packed pictures, which their edges' filtering reads.
 constexpr int PackedGap = 1;
 constexpr int Channels = 4;
+/// Where each channel lies in a pixel of the page, in the order that the shaders read them: red, green, blue,
+/// alpha.
+constexpr std::array ChannelShifts{16, 8, 0, 24};
 /// The cells kept for packed pictures, which the other pictures may not take: the letters of every text that
 /// the app shows in its languages fill about half of them.
 constexpr int PackedCells = 8;
@@ -43,6 +47,21 @@ QImage CellImage(const QImage& picture) {
         std::fill(to + corner.x() + picture.width(), to + CellSize, from[picture.width() - 1]);
     }
     return cell;
+}
+
+/// Whether every pixel is white but for its alpha, as an icon's glyph is.
+bool IsWhite(const QImage& pixels) {
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        const bool white = std::all_of(row, row + pixels.width(), [](QRgb pixel) {
+            return qRed(pixel) == qAlpha(pixel) && qGreen(pixel) == qAlpha(pixel) &&
+                   qBlue(pixel) == qAlpha(pixel);
+        });
+        if (!white) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// Each level of a cell, from its full size down to a pixel.
@@ -75,6 +94,11 @@ public:
         }
     }
 
+    /// Sends a part of a cell at its full size alone, for pictures that are read only there.
+    void FillPart(int cell, const QImage& pixels, const QRect& part) {
+        parts.push_back({cell, part.topLeft(), pixels.copy(part)});
+    }
+
     void commitTextureOperations(QRhi* rhi, QRhiResourceUpdateBatch* batch) override {
         if (!texture) {
             ownOrder = rhi->isTextureFormatSupported(QRhiTexture::BGRA8);
@@ -85,7 +109,7 @@ public:
                 return;
             }
         }
-        if (filled.empty()) {
+        if (filled.empty() && parts.empty()) {
             return;
         }
         // Only the cells go: nothing draws from the rest of the page, nor from the levels where a cell is
@@ -96,6 +120,10 @@ public:
             for (int level = 0; level < CellLevels; ++level) {
                 entries.append({0, level, Described(levels[level], CornerOf(cell, level))});
             }
+        }
+        // After the whole cells, whose pixels may be older.
+        for (const Part& part : std::exchange(parts, {})) {
+            entries.append({0, 0, Described(part.pixels, CornerOf(part.cell, 0) + part.at)});
         }
         QRhiTextureUploadDescription description;
         description.setEntries(entries.cbegin(), entries.cend());
@@ -117,6 +145,13 @@ private:
 
     /// The cells filled since the last sending, each with its picture in the middle of its square.
     std::vector<std::pair<int, QImage>> filled;
+    struct Part {
+        int cell;
+        QPoint at;
+        QImage pixels;
+    };
+    /// The parts of cells changed since, in their order.
+    std::vector<Part> parts;
     std::unique_ptr<QRhiTexture> texture;
     bool ownOrder = true;
 };
@@ -162,11 +197,37 @@ public:
         }
     }
 
+    /// Gives a cell new pixels within `part`, which only their full size reads.
+    void RefillPart(int cell, const QImage& pixels, const QRect& part) {
+        pictures[cell] = pixels;
+        if (upload) {
+            upload->FillPart(cell, pixels, part);
+        }
+    }
+
 private:
     /// By cell: the pictures, which share their pixels with their own textures.
     std::vector<QImage> pictures;
     std::unique_ptr<PageUpload> upload;
 };
+
+QImage EmptyCell() {
+    QImage empty(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    return empty;
+}
+
+/// Writes a picture of one byte a pixel into one channel of a cell's pixels.
+void WriteChannel(QImage& cell, QPoint at, int channel, const QImage& values) {
+    const int shift = ChannelShifts[channel];
+    for (int row = 0; row < values.height(); ++row) {
+        const uchar* from = values.constScanLine(row);
+        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(at.y() + row)) + at.x();
+        for (int column = 0; column < values.width(); ++column) {
+            to[column] = (to[column] & ~(0xffu << shift)) | (QRgb(from[column]) << shift);
+        }
+    }
+}
 
 struct Sheet {
     Sheet() {
@@ -187,6 +248,8 @@ struct Sheet {
     struct Shared {
         TexturePtr picture;
         Rect area;
+        /// For a white picture, the channel of its cell that holds its alpha; -1 in a cell of its own.
+        int channel = -1;
         /// Off once the picture's pixels or sampling change: the page keeps the old ones.
         bool current = true;
     };
@@ -211,33 +274,52 @@ struct Sheet {
             if (packedCells == PackedCells) {
                 return std::nullopt;
             }
-            QImage empty(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
-            empty.fill(Qt::transparent);
-            const int cell = page->Add(empty);
+            const int cell = page->Add(EmptyCell());
             if (cell < 0) {
                 return std::nullopt;
             }
             ++packedCells;
-            packing = {.cell = cell, .pixels = empty};
+            packing = {.cell = cell, .pixels = EmptyCell()};
         }
         const QPoint at(packing.x, packing.y);
-        // In the order of the channels as the page is sampled: red, green, blue, alpha.
-        const int shift = std::array{16, 8, 0, 24}[packing.channel];
-        for (int row = 0; row < values.height(); ++row) {
-            const uchar* from = values.constScanLine(row);
-            auto* to = reinterpret_cast<QRgb*>(packing.pixels.scanLine(at.y() + row)) + at.x();
-            for (int column = 0; column < values.width(); ++column) {
-                to[column] = (to[column] & ~(0xffu << shift)) | (QRgb(from[column]) << shift);
-            }
-        }
-        page->Refill(packing.cell, packing.pixels);
+        WriteChannel(packing.pixels, at, packing.channel, values);
+        page->RefillPart(packing.cell, packing.pixels, {at, values.size()});
         packing.x += room.width();
         packing.shelf = std::max(packing.shelf, room.height());
         return SpriteSheet::Packed{page, Area(packing.cell, at, values.size()), packing.channel};
     }
 
+    /// Whether a picture may take another cell: the packed ones keep theirs.
+    bool HasCellForAPicture() const { return page->CellCount() - packedCells < Cells - PackedCells; }
+
+    /// Puts a white picture, which differs only in its alpha, in the next channel of the cell that such
+    /// pictures share, or of a new one: returns the cell and the channel, or none once no cell is left.
+    std::optional<std::pair<int, int>> AddWhite(const QImage& picture) {
+        if (whites.channel == Channels) {
+            if (!HasCellForAPicture()) {
+                return std::nullopt;
+            }
+            const int cell = page->Add(EmptyCell());
+            if (cell < 0) {
+                return std::nullopt;
+            }
+            whites = {.cell = cell, .pixels = EmptyCell(), .channel = 0};
+        }
+        // The picture in its cell, its margins repeating its edges, as in a cell of its own.
+        WriteChannel(whites.pixels, {0, 0}, whites.channel,
+                     CellImage(picture).convertToFormat(QImage::Format_Alpha8));
+        page->Refill(whites.cell, whites.pixels);
+        return std::pair{whites.cell, whites.channel++};
+    }
+
     std::shared_ptr<Page> page = std::make_shared<Page>();
     Rect whiteArea;
+    /// The cell whose channels hold white pictures, one in each, and the channel that the next takes.
+    struct Whites {
+        int cell = -1;
+        QImage pixels;
+        int channel = Channels;
+    } whites;
     /// The cell that small pictures are packed into, in shelves from its top in each channel, and where the
     /// next goes.
     struct Packing {
@@ -271,16 +353,26 @@ bool SpriteSheet::Share(const TexturePtr& picture) {
     if (sheet.shared.contains(picture.get())) {
         return true;
     }
-    if (sheet.page->CellCount() - sheet.packedCells >= Cells - PackedCells) {
-        return false;
-    }
     const QImage pixels = picture->ToImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int cell = sheet.page->Add(pixels);
-    if (cell < 0) {
-        return false;
-    }
     const QPoint inCell((CellSize - pixels.width()) / 2, (CellSize - pixels.height()) / 2);
-    sheet.shared.emplace(picture.get(), Sheet::Shared{picture, Sheet::Area(cell, inCell, pixels.size())});
+    // White pictures, such as the icons' glyphs, share a cell four to a pixel.
+    if (IsWhite(pixels)) {
+        const auto place = sheet.AddWhite(pixels);
+        if (!place) {
+            return false;
+        }
+        sheet.shared.emplace(picture.get(),
+                             Sheet::Shared{.picture = picture,
+                                           .area = Sheet::Area(place->first, inCell, pixels.size()),
+                                           .channel = place->second});
+    } else {
+        const int cell = sheet.HasCellForAPicture() ? sheet.page->Add(pixels) : -1;
+        if (cell < 0) {
+            return false;
+        }
+        sheet.shared.emplace(picture.get(), Sheet::Shared{.picture = picture,
+                                                          .area = Sheet::Area(cell, inCell, pixels.size())});
+    }
     QObject::connect(picture.get(), &Texture::Changed, &sheet.watcher,
                      [key = picture.get()] { TheSheet().shared.at(key).current = false; });
     return true;
@@ -302,7 +394,7 @@ std::optional<SpriteSheet::Place> SpriteSheet::PlaceOf(const Texture* texture) {
     if (found == sheet.shared.end() || !found->second.current) {
         return std::nullopt;
     }
-    return Place{sheet.page, found->second.area};
+    return Place{sheet.page, found->second.area, found->second.channel};
 }
 
 } // namespace Vexlin

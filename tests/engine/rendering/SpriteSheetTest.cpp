@@ -127,5 +127,40 @@ TEST_F(SpriteSheetTest, PicturesOfOneChannelPackFourToAPixelInCellsThatOtherPict
     EXPECT_FALSE(SpriteSheet::Pack(values({20, 20})));
 }
 
+TEST_F(SpriteSheetTest, WhitePicturesShareACellOneInEachChannelAndDrawAsTheirOwnTexturesWould) {
+    // Each white in one quarter of its picture, so that each draws only there.
+    std::vector<TexturePtr> quarters;
+    for (int quarter = 0; quarter < 5; ++quarter) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter(&image).fillRect(quarter % 2 * 32, quarter / 2 % 2 * 32, 32, 32, Qt::white);
+        quarters.push_back(Texture::FromImage(image));
+        ASSERT_TRUE(SpriteSheet::Share(quarters.back()));
+    }
+    const auto first = SpriteSheet::PlaceOf(quarters[0].get());
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const auto place = SpriteSheet::PlaceOf(quarters[quarter].get());
+        EXPECT_EQ(place->channel, quarter);
+        EXPECT_EQ(place->area, first->area);
+    }
+    EXPECT_EQ(SpriteSheet::PlaceOf(quarters[4].get())->channel, 0);
+    EXPECT_FALSE(SpriteSheet::PlaceOf(quarters[4].get())->area.Overlaps(first->area));
+
+    Show(R"(Row {
+        Repeater { model: 4; Image { objectName: "quarter" + index; width: 200; height: 200; color: "#ff8000" } }
+    })");
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Named<Image>(QString("quarter%1").arg(quarter))->SetTexture(quarters[quarter]);
+    }
+    const QImage drawn = Grab();
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (int point = 0; point < 4; ++point) {
+            const QColor color =
+                ColorAt(drawn, At(quarter * 200 + 50 + point % 2 * 100, 50 + point / 2 * 100));
+            EXPECT_EQ(color.name() == "#ff8000", point == quarter) << quarter << " " << point;
+        }
+    }
+}
+
 } // namespace
 } // namespace Vexlin::Testing

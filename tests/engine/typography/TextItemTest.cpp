@@ -196,15 +196,13 @@ TEST_F(TextItemTest, PlainLettersDrawFromTheSpritePageAsQtsOwnGlyphsDo) {
         Line { objectName: "Large"; fontSize: 60; font.weight: Font.Black }
         Line { objectName: "LargeQt"; fontSize: 60; font.weight: Font.Black; style: Text.Sunken }
     })");
-    StepFrames();
-    const QImage picture = Screenshot("typography/plain-letters");
 
     // The ink of a line: its red summed, and the pixels that it reaches.
     struct Ink {
         double amount = 0;
         QRect reach;
     };
-    const auto inkOf = [&](const QString& name) {
+    const auto inkOf = [&](const QImage& picture, const QString& name) {
         const Ref<TextItem> line = page->FindDescendant(name)->GetComponent<TextItem>();
         const QRect area = line->mapRectToScene(line->boundingRect()).toRect() & picture.rect();
         Ink ink;
@@ -217,14 +215,27 @@ TEST_F(TextItemTest, PlainLettersDrawFromTheSpritePageAsQtsOwnGlyphsDo) {
         }
         return std::pair{ink, line};
     };
-    for (const char* name : {"Small", "Body", "Large"}) {
-        const auto [plain, plainLine] = inkOf(name);
-        const auto [qt, qtLine] = inkOf(QString(name) + "Qt");
-        EXPECT_TRUE(dynamic_cast<FlatTextNode*>(QQuickItemPrivate::get(plainLine.Get())->paintNode)) << name;
-        EXPECT_FALSE(dynamic_cast<FlatTextNode*>(QQuickItemPrivate::get(qtLine.Get())->paintNode)) << name;
-        EXPECT_NEAR(plain.amount / qt.amount, 1, 0.04) << name;
-        for (const auto side : {&QRect::left, &QRect::top, &QRect::right, &QRect::bottom}) {
-            EXPECT_NEAR((plain.reach.*side)(), (qt.reach.*side)(), 1) << name;
+    // Then with letters new to the page once it is on the device.
+    for (const QString& words : {QString(), QString("JVW kxq 789 ÉØ")}) {
+        if (!words.isEmpty()) {
+            for (const Ref<TextItem>& line : page->GetComponentsInChildren<TextItem>()) {
+                line->SetText(words);
+            }
+        }
+        StepFrames();
+        const QImage picture = Screenshot("typography/plain-letters");
+        for (const char* name : {"Small", "Body", "Large"}) {
+            const auto [plain, plainLine] = inkOf(picture, name);
+            const auto [qt, qtLine] = inkOf(picture, QString(name) + "Qt");
+            EXPECT_TRUE(dynamic_cast<FlatTextNode*>(QQuickItemPrivate::get(plainLine.Get())->paintNode))
+                << name;
+            EXPECT_FALSE(dynamic_cast<FlatTextNode*>(QQuickItemPrivate::get(qtLine.Get())->paintNode))
+                << name;
+            EXPECT_NEAR(plain.amount / qt.amount, 1, 0.04) << name << " " << words.toStdString();
+            for (const auto side : {&QRect::left, &QRect::top, &QRect::right, &QRect::bottom}) {
+                EXPECT_NEAR((plain.reach.*side)(), (qt.reach.*side)(), 1)
+                    << name << " " << words.toStdString();
+            }
         }
     }
 }

@@ -4,8 +4,9 @@ layout(location = 0) in vec2 uv;
 layout(location = 1) in vec4 color;
 // For a rounded box: xy the place from its middle, zw how far from it the corners' centres lie.
 layout(location = 2) in vec4 boxPlace;
-// The radius, the softness of the edge (0 for a mesh that is not cut here, negative for a letter drawn from
-// the distances from its outline) and the width of a border inside the outline.
+// The radius, the softness of the edge (0 for a mesh that is not cut here; -1 for a letter drawn from the
+// distances from its outline and -2 for a white picture, each in one channel of the page) and the width of a
+// border inside the outline.
 layout(location = 3) in vec3 boxEdge;
 layout(location = 4) in vec4 uvBounds;
 layout(location = 5) in vec4 borderColor;
@@ -33,6 +34,11 @@ float LetterCoverage() {
 }
 
 void main() {
+    if (boxEdge.y < -1.5) {
+        // A white picture, in the channel that `uvBounds` picks.
+        fragmentColor = color * dot(texture(picture, uv), uvBounds);
+        return;
+    }
     if (boxEdge.y < 0.0) {
         fragmentColor = color * LetterCoverage();
         return;
