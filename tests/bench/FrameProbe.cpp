@@ -70,7 +70,9 @@ FrameProbe::FrameProbe(QQuickWindow* window) : window(window) {
 void FrameProbe::OnFrameSwappedThere() {
     const auto now = std::chrono::steady_clock::now();
     const std::scoped_lock locked(swapsLock);
-    swaps.push_back(now);
+    if (pacing) {
+        swaps.push_back(now);
+    }
 }
 
 /// What a user sees of the frames: a display that shows a new picture 60 times a second shows the last one
@@ -80,10 +82,9 @@ void FrameProbe::ReportPace() {
     std::vector<double> intervals;
     {
         const std::scoped_lock locked(swapsLock);
+        pacing = false;
         for (std::size_t index = 1; index < swaps.size(); ++index) {
-            if (swaps[index - 1] >= recordingSince) {
-                intervals.push_back(std::chrono::duration<double>(swaps[index] - swaps[index - 1]).count());
-            }
+            intervals.push_back(std::chrono::duration<double>(swaps[index] - swaps[index - 1]).count());
         }
     }
     double lost = 0;
@@ -196,7 +197,9 @@ void FrameProbe::StartRecording() {
     frameSeconds.clear();
     recording = true;
     lastThreadSeconds = ThreadSeconds();
-    recordingSince = std::chrono::steady_clock::now();
+    const std::scoped_lock locked(swapsLock);
+    swaps.clear();
+    pacing = true;
 }
 
 void FrameProbe::ReportFrames() {

@@ -198,8 +198,14 @@ void HttpClient::Configure(const HttpRouting& routing) {
         if (!systemCertificates.valid()) {
             systemCertificates =
                 std::async(std::launch::async, &ReadSystemCertificates, trustedReading).share();
-            // The reading must end while the application, and the TLS library under it, is still whole.
-            qAddPostRoutine([] { systemCertificates.wait(); });
+            // The readings must end while the application, and the TLS library under it, is still whole: the
+            // system's, and the last configuration's, which a run that ends before its first request leaves.
+            qAddPostRoutine([] {
+                if (trustedReading.valid()) {
+                    trustedReading.wait();
+                }
+                systemCertificates.wait();
+            });
         }
     }
     if (manager) {
