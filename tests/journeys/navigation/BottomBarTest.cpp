@@ -109,7 +109,20 @@ TEST_F(BottomBar, TheMoreButtonCountsWhatWaitsInThePanelsFeatures) {
     Screenshot("navigation/more-panel-counts");
     EXPECT_FALSE(TextOf(awards).isEmpty());
     EXPECT_NE(TextOf(awards), "0");
-    EXPECT_FALSE(Sees(Testing::Locator("MorePanelCount").In(Term("NavBar/QUESTS"))));
+    // The demo collector's daily mission waits behind the quests button, which leads to the missions here,
+    // and "More" counts it too.
+    const Testing::Locator quests = Testing::Locator("MorePanelCount").In(Term("NavBar/QUESTS"));
+    WaitFor(quests);
+    EXPECT_EQ(TextOf(quests), "1");
+    int sum = 0;
+    for (const char* button :
+         {"NavBar/CONTESTS", "NavBar/TRADE", "NavBar/CRAFTING", "NavBar/AWARDS", "NavBar/QUESTS"}) {
+        const Testing::Locator count = Testing::Locator("MorePanelCount").In(Term(button));
+        if (Sees(count)) {
+            sum += TextOf(count) == "3+" ? 4 : TextOf(count).toInt();
+        }
+    }
+    EXPECT_EQ(shown, sum > 3 ? QString("3+") : QString::number(sum));
 }
 
 TEST_F(BottomBar, LightsTheButtonOfAScreenReachedFromOutsideTheMiddle) {

@@ -177,11 +177,14 @@ void NavigationBar::Start() {
     SetShown(questButton, hasContests);
     SetShown(missionsButton, !hasContests);
     SetShown(eventsButton, !hasContests);
-    // The count on "More" sums what waits behind the buttons that the panel shows in this edition.
+    // The count on "More" sums what waits behind the buttons that the panel shows in this edition. Missions
+    // are behind the missions button, or behind the quests button where the edition has contests.
     using ActivityTypes::ActivityType;
     QList<ActivityType> waiting = {ActivityType::Trade, ActivityType::Crafting, ActivityType::Fusion,
-                                   ActivityType::Awards};
-    waiting.append(hasContests ? ActivityType::Contests : ActivityType::Missions);
+                                   ActivityType::Awards, ActivityType::Missions};
+    if (hasContests) {
+        waiting.append(ActivityType::Contests);
+    }
     moreButton->SetRoosterTypes(waiting);
     for (const Row& row : Rows()) {
         InitButton(row);

@@ -109,7 +109,7 @@ Canvas {
                         NavigationBarButton { id: trade; width: moreGrid.cell; icon: Icons.trade; term: "NavBar/TRADE"; NavigationBarBadge { types: [ActivityType.Trade] } }
                         NavigationBarButton { id: crafting; width: moreGrid.cell; icon: Icons.craft; term: "NavBar/CRAFTING"; NavigationBarBadge { types: [ActivityType.Crafting, ActivityType.Fusion] } }
                         NavigationBarButton { id: sets; width: moreGrid.cell; icon: Icons.sets; term: "NavBar/AWARDS"; NavigationBarBadge { types: [ActivityType.Awards] } }
-                        NavigationBarButton { id: quests; width: moreGrid.cell; icon: Icons.quest; term: "NavBar/QUESTS" }
+                        NavigationBarButton { id: quests; width: moreGrid.cell; icon: Icons.quest; term: "NavBar/QUESTS"; NavigationBarBadge { types: [ActivityType.Missions] } }
                         NavigationBarButton { id: missions; width: moreGrid.cell; icon: Icons.mission; term: "NavBar/MISSIONS"; NavigationBarBadge { types: [ActivityType.Missions] } }
                         NavigationBarButton { id: events; width: moreGrid.cell; icon: Icons.event; term: "NavBar/EVENTS" }
                     }
