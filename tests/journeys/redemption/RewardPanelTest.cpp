@@ -197,6 +197,24 @@ TEST_F(RewardPanel, TwoPanelsAskingForTrophiesInOneFrameShareOneDefinitionsFind)
     Screenshot("redemption/reward-panels-trophies");
 }
 
+TEST_F(RewardPanel, ACardsCountShowsOnlyWhereTheCellTemplateAsksForCardTexts) {
+    const char* cards = R"({"collectibles": {"card-1": 3, "card-2": 1}})";
+    ASSERT_TRUE(Await(panel->InitAsync(Bundle(cards))));
+    StepTime(1s);
+    EXPECT_FALSE(Sees("x3"));
+
+    const Ref<RedeemableItemPanel> counted = Resolve<RedeemableItemPanel>(Show(R"(Item { anchors.fill: parent
+                  RedeemableItemPanelTemplate { objectName: "Cards"; anchors.centerIn: parent
+                      panel.itemTemplate: RedeemableItemViewTemplate { showText: [3] } } })")
+                                                                              ->FindDescendant("Cards")
+                                                                              .Get());
+    ASSERT_TRUE(counted);
+    ASSERT_TRUE(Await(counted->InitAsync(Bundle(cards))));
+    StepTime(1s);
+    EXPECT_TRUE(Sees("x3"));
+    EXPECT_FALSE(Sees("x1"));
+}
+
 TEST_F(RewardPanel, TheOneLineSummaryHidesWhatABundleLacks) {
     const Ref<RedeemableView> summary = Find<RedeemableView>(Show(R"(Item { anchors.fill: parent
                   RedeemableSummaryTemplate { objectName: "Summary"; anchors.centerIn: parent } })")

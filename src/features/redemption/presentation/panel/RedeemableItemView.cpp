@@ -291,7 +291,7 @@ void RedeemableItemView::DisplayText(const QString& value, Kind kind) {
     if (!text) {
         return;
     }
-    if (value.isEmpty() || !showText.contains(kind)) {
+    if (value.isEmpty() || !showText.contains(static_cast<int>(kind))) {
         SetTextVisible(false);
         return;
     }

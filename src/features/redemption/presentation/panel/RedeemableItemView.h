@@ -104,6 +104,11 @@ private:
     AUTHORED_REF(TextItem, text);
     AUTHORED_REF(SceneObject, secondaryTextRoot);
     AUTHORED_REF(TextItem, secondaryText);
+    /// The kinds whose main text shows, as the numbers of RedeemableItemData::Type. A card's count or name
+    /// is left out unless a template asks for it.
+    AUTHORED(QList<int>, showText, static_cast<int>(Kind::Coin), static_cast<int>(Kind::Gem),
+             static_cast<int>(Kind::XP), static_cast<int>(Kind::Pack), static_cast<int>(Kind::Parallel),
+             static_cast<int>(Kind::OddsBucket), static_cast<int>(Kind::SetTokens));
     AUTHORED_REF(SceneObject, imageRoot);
     AUTHORED_REF(RawImage, image);
     AUTHORED(QUrl, coinIcon);
@@ -131,9 +136,6 @@ private:
     AUTHORED_REF(SceneObject, trophyAttach);
     AUTHORED_REF(Button, removeButton);
 
-    /// The kinds whose main text shows.
-    QList<Kind> showText{Kind::Coin,     Kind::Gem,        Kind::XP,       Kind::Pack,
-                         Kind::Parallel, Kind::OddsBucket, Kind::SetTokens};
     RedeemableItemViewData::Layers defaultCollectibleLayers{DisplayableItems::LayerType::Type};
 
     RedeemableItemViewDataPtr viewData;

@@ -17,5 +17,11 @@ VStack {
     CaptionLabel { id: count; color: Theme.textSecondary }
     CaptionLabel { id: headline; color: Theme.accentLight }
     CaptionLabel { id: about; color: Theme.textMuted }
-    RedeemableItemPanelTemplate { id: cards; visible: false }
+    RedeemableItemPanelTemplate {
+        id: cards
+
+        visible: false
+        // The cards here also show their count ("x3") or, for a single one, their name.
+        panel.itemTemplate: RedeemableItemViewTemplate { showText: [3] }
+    }
 }

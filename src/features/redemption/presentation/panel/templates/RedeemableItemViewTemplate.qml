@@ -9,6 +9,8 @@ Item {
 
     // Without its text the reward shows its picture alone.
     property bool showsText: true
+    // The kinds of reward whose amount or name shows, as their type numbers; cards are left out by default.
+    property alias showText: view.showText
 
     objectName: "RedeemableItem"
     implicitWidth: 168
@@ -17,6 +19,8 @@ Item {
     height: implicitHeight
 
     RedeemableItemView {
+        id: view
+
         loadingScreen: face.loadingScreen
         textRoot: cell.showsText ? face.label : null
         text: cell.showsText ? face.label : null
