@@ -265,10 +265,12 @@ TEST_F(Store, ABundleListsItsPacksItsLooseCardsItsSetTokensAndItsAvatar) {
     OpenFrontProduct("Starter bundle", "4 cards in this item");
     EXPECT_TRUE(Sees("4 cards"));
     EXPECT_TRUE(Sees("4 cards in this item"));
-    // The set-token chip names its set once and counts the tokens.
-    EXPECT_TRUE(Sees("25"));
+    // Of its two loose cards, the one it holds three copies of says so.
+    EXPECT_TRUE(Sees("x3"));
     EXPECT_TRUE(Sees(Term("Store/RECEIVE_AVATAR")));
     ScrollTo(Term("Store/BUY"), "ProductPage");
+    // The set-token chip names its set once and counts the tokens.
+    EXPECT_TRUE(Sees("25"));
     Screenshot("store/bundle");
 }
 

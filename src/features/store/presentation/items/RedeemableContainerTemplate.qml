@@ -21,7 +21,8 @@ VStack {
         id: cards
 
         visible: false
-        // The cards here also show their count ("x3") or, for a single one, their name.
-        panel.itemTemplate: RedeemableItemViewTemplate { showText: [3] }
+        // The cards here also show their count ("x3") or, for a single one, their name, in a cell wide enough
+        // for it.
+        panel.itemTemplate: RedeemableItemViewTemplate { showText: [3]; implicitWidth: 240 }
     }
 }

@@ -173,8 +173,10 @@ Item {
         anchors { left: parent.left; right: parent.right; top: picture.bottom; topMargin: Theme.gapSmall }
         textStyle: Theme.bodyStrong
         centered: true
-        singleLine: true
-        // A pack's or a card's name shrinks to the tile's width, as far as a caption, before it is cut short.
+        // A pack's or a card's name takes a second line and shrinks to the tile's width, as far as a caption,
+        // before it is cut short.
+        maximumLineCount: 2
+        elide: Text.ElideRight
         autoSize: true
         fontSizeMin: Theme.caption.minSize
         visible: false
