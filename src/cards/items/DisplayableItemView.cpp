@@ -419,7 +419,8 @@ void DisplayableItemView::Cleanup() {
     ReleaseKeptSubViews();
     for (const auto& [id, face] : subViews) {
         if (keepingSubViews && face.view) {
-            // Nothing of the face's build goes on until it is built again or given back.
+            // The face keeps its build until the next build, in the same call, builds it again or gives it
+            // back; it no longer speaks for this view meanwhile.
             UnhookSubView(face);
             keptSubViews.Set(id, face);
         } else {

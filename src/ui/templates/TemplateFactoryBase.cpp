@@ -357,7 +357,7 @@ bool TemplateFactoryBase::Rebuild(const Ref<TemplateControllerBase>& controller,
         LogFallback(templateId, defaultId);
     }
     // The controller lets go of the item first, as it does on its way back to the pool.
-    controller->Cleanup();
+    controller->CleanupForRebuild();
     view->CleanupForRebuild();
     BuildView(view, model, creationData);
     controller->Initialize(view, model, creationData);

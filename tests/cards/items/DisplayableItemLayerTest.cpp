@@ -169,6 +169,41 @@ TEST_F(DisplayableItemLayerTest, PooledLayersKeepNothingOfTheirLastItem) {
     EXPECT_EQ(secondRemoves, 1);
 }
 
+TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceKeepsTheLayersItStillShowsAndNothingOfItsLastItem) {
+    auto first = std::make_shared<ItemProbeModel>("c1", 2);
+    first->parallel = std::make_shared<Collectibles::ParallelModel>(
+        FromJson<Collectibles::ParallelDTO>(R"({"id": "p1", "name": "Ruby", "abbr": "RBY"})"), 0);
+    const QList<LayerType> layers{LayerType::Count, LayerType::Remove, LayerType::Parallel};
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = layers;
+    const Ref<ItemProbeController> item = Create(first, layers);
+    int removes = 0;
+    item->OnRemove.Add(Lifetime::Forever(), [&](auto) { ++removes; });
+    const auto remove = item->LayerController()->GetLayer<DisplayableItemRemoveLayer>();
+    const auto count = item->LayerController()->GetLayer(LayerType::Count);
+    ASSERT_TRUE(remove && count);
+
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c2", 1), data));
+    StepFrames();
+    EXPECT_EQ(item->LayerController()->GetLayer<DisplayableItemRemoveLayer>(), remove);
+    EXPECT_TRUE(remove->Object()->IsChildOf(item->Object()));
+    EXPECT_FALSE(item->LayerController()->GetLayer(LayerType::Count));
+    EXPECT_FALSE(count->Object()->IsChildOf(item->Object())) << "a layer it does not show goes back";
+    EXPECT_FALSE(Shows(item, "CountText"));
+    EXPECT_FALSE(Shows(item, "ParallelBadge"));
+    int secondRemoves = 0;
+    item->OnRemove.Add(Lifetime::Forever(), [&](auto) { ++secondRemoves; });
+    remove->HandleRemove();
+    EXPECT_EQ(removes, 0);
+    EXPECT_EQ(secondRemoves, 1);
+
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c3", 5), data));
+    StepFrames();
+    EXPECT_EQ(TextOf(item, "CountText"), "5");
+    EXPECT_TRUE(item->Object()->FindDescendant("TopRight")->FindDescendant("CountText"));
+    EXPECT_EQ(item->LayerController()->LayerTypes(), layers);
+}
+
 TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) {
     const Ref<SceneObject> layerObject = Instantiate(R"(
         Item {
