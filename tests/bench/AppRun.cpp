@@ -12,6 +12,7 @@
 #include "tests/bench/FrameProbe.h"
 #include "tests/bench/LiveObjects.h"
 #include "tests/bench/Openings.h"
+#include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
@@ -251,7 +252,10 @@ private:
         // Past home, only the rounds and the opening of the collection wait for transfers; the still screen
         // is measured without the probe looking through the app's pending work every frame.
         if (!reachedHome || roundStep >= 0 || openingCollection || opening != OpeningPhase::Off) {
-            quietFrames = TransferUnderWay(true) ? 0 : quietFrames + 1;
+            // A screen's navigation ends before its tabs are built, and they ask the server for their content
+            // once they are: its frames count as quiet from the end of its build.
+            const bool building = MiddleLayoutTemplateInitializer::scenesLoading;
+            quietFrames = building || TransferUnderWay(true) ? 0 : quietFrames + 1;
             answeredFrames = TransferUnderWay(false) ? 0 : answeredFrames + 1;
         }
         if (signInSent == false && goal == "sign-in" && NavigationManager::Instance() &&
@@ -298,7 +302,8 @@ private:
                !ShowsVisibleItem(stage, "SplashCanvas") && !ShowsVisibleItem(stage, "FullScreenLoading");
     }
 
-    /// The navigation asked for last has finished, and its screen's first answers have come.
+    /// The navigation asked for last has finished, its screen has been built, and its first answers have
+    /// come.
     bool ScreenSettled() const {
         const Ref<NavigationManager> navigation = NavigationManager::Instance();
         return navigation && !navigation->Navigating() && navigationsFinished >= navigationsAsked &&

@@ -4,6 +4,7 @@
 
 #include "cards/inspect/InspectModeManager.h"
 #include "cards/views/MainCollectibleView.h"
+#include "engine/controls/Selectable.h"
 #include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Engine.h"
 #include "engine/space/Camera.h"
@@ -36,8 +37,6 @@ using CollectibleDetail::MeshCollectibleDetailView;
 constexpr int QuietFrames = 10;
 /// How long any stage may take before the run gives up, in frames.
 constexpr int StagePatienceFrames = 1800;
-// Frames after which a press of the theater button that opened nothing is made again.
-constexpr int TheaterRetryFrames = 120;
 /// From a jump of the grid, or a swipe of its pages, until the cells have their cards, in frames.
 constexpr int ScrollFrames = 30;
 /// Effects that show only under a finger, which a turn does not give them.
@@ -74,6 +73,12 @@ QList<QQuickItem*> CategoryStops() {
 MeshCollectibleDetailView* DetailStage() {
     QQuickItem* stage = Shown(Engine::Stage(), "MeshStageWorld");
     return stage != nullptr ? stage->findChild<MeshCollectibleDetailView*>() : nullptr;
+}
+
+/// Whether a button would take a press: card detail holds its buttons back while the card rises into view.
+bool Usable(QQuickItem* button) {
+    const auto* control = qobject_cast<const Selectable*>(button);
+    return control != nullptr && control->IsInteractable();
 }
 
 /// The card in the middle of the carousel, once it has loaded.
@@ -245,6 +250,10 @@ void CardTurn::InDetail() {
         Fail("card detail shows no card with an effect, or no theater button");
         return;
     }
+    // A collector presses it once it no longer shows dimmed.
+    if (!Usable(theater)) {
+        return;
+    }
     FrameProbe::Click(Engine::Window(), Middle(theater));
     Next(Stage::OpeningTheater);
 }
@@ -253,25 +262,10 @@ void CardTurn::InTheater() {
     const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
     if (!inspect || !inspect->IsOpen() || inspect->IsTransitioning() || !Settled() ||
         Shown(Engine::Stage(), "InspectExit") == nullptr) {
-        PressTheaterAgain();
         return;
     }
     Next(Stage::Settling);
     QTimer::singleShot(FrameProbe::SettleMilliseconds, this, [this] { Turn(); });
-}
-
-/// A press that comes as soon as card detail has settled is sometimes lost, on a quiet machine most often,
-/// and inspect mode never opens: the button is pressed again while inspect mode has not begun to open.
-void CardTurn::PressTheaterAgain() {
-    const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
-    if (stageFrames % TheaterRetryFrames != 0 ||
-        (inspect && (inspect->IsOpen() || inspect->IsTransitioning()))) {
-        return;
-    }
-    if (QQuickItem* theater = Shown(Engine::Stage(), "Theater")) {
-        std::fputs("Inspect mode has not opened: pressing the theater button again.\n", stderr);
-        FrameProbe::Click(Engine::Window(), Middle(theater));
-    }
 }
 
 void CardTurn::Turn() {

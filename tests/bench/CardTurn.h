@@ -33,7 +33,6 @@ private:
     void TapChosenCard();
     void InDetail();
     void InTheater();
-    void PressTheaterAgain();
     void Turn();
     void DescribeWait(const QStringList& outstanding) const;
     void Fail(const char* why);

@@ -63,6 +63,41 @@ void SendMouse(QWindow* window, QEvent::Type type, QPointF position) {
 
 FrameProbe::FrameProbe(QQuickWindow* window) : window(window) {
     connect(window, &QQuickWindow::frameSwapped, this, &FrameProbe::OnFrameSwapped);
+    connect(window, &QQuickWindow::frameSwapped, this, &FrameProbe::OnFrameSwappedThere,
+            Qt::DirectConnection);
+}
+
+void FrameProbe::OnFrameSwappedThere() {
+    const auto now = std::chrono::steady_clock::now();
+    const std::scoped_lock locked(swapsLock);
+    if (pacing) {
+        swaps.push_back(now);
+    }
+}
+
+/// What a user sees of the frames: a display that shows a new picture 60 times a second shows the last one
+/// again for each refresh that passes without one, and so loses a frame.
+void FrameProbe::ReportPace() {
+    constexpr double Refresh = 1.0 / 60;
+    std::vector<double> intervals;
+    {
+        const std::scoped_lock locked(swapsLock);
+        pacing = false;
+        for (std::size_t index = 1; index < swaps.size(); ++index) {
+            intervals.push_back(std::chrono::duration<double>(swaps[index] - swaps[index - 1]).count());
+        }
+    }
+    double lost = 0;
+    double late = 0;
+    for (const double interval : intervals) {
+        lost += std::max(0.0, std::round(interval / Refresh) - 1);
+        late += interval > 1.5 * Refresh ? 1 : 0;
+    }
+    Report("frames-lost", lost);
+    Report("frames-late", late);
+    Report("interval-median", Percentile(intervals, 0.5));
+    Report("interval-p99", Percentile(intervals, 0.99));
+    Report("interval-longest", Percentile(intervals, 1));
 }
 
 void FrameProbe::Report(const char* key, double value) {
@@ -162,6 +197,9 @@ void FrameProbe::StartRecording() {
     frameSeconds.clear();
     recording = true;
     lastThreadSeconds = ThreadSeconds();
+    const std::scoped_lock locked(swapsLock);
+    swaps.clear();
+    pacing = true;
 }
 
 void FrameProbe::ReportFrames() {
@@ -169,6 +207,7 @@ void FrameProbe::ReportFrames() {
     Report("frame-median", Percentile(frameSeconds, 0.5));
     Report("frame-p99", Percentile(frameSeconds, 0.99));
     Report("frames", double(frameSeconds.size()));
+    ReportPace();
     Report("resident", ResidentBytes());
     if (measured) {
         measured();

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include <chrono>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace Vexlin::Bench {
@@ -59,7 +61,16 @@ private:
     void StartRecording();
     void ReportFrames();
 
+    /// When each frame was swapped while a fling or a turn is recorded, by the clock of the thread that
+    /// swapped it, which is not the main one when another thread draws. Only then: the rounds run for many
+    /// minutes, and the times of all their frames would grow the memory that they measure.
+    void OnFrameSwappedThere();
+    void ReportPace();
+
     QPointer<QQuickWindow> window;
+    std::mutex swapsLock;
+    std::vector<std::chrono::steady_clock::time_point> swaps;
+    bool pacing = false;
     bool sawFirstFrame = false;
     bool recording = false;
     int framesCounted = 0;

@@ -81,6 +81,21 @@ QString Megabytes(double bytes) {
     return QString::number(bytes / 1e6, 'f', 1);
 }
 
+/// The keys of what a user sees of the frames of a fling or a turn.
+const QStringList PaceKeys{"frames-lost", "frames-late", "interval-median", "interval-p99",
+                           "interval-longest"};
+
+/// Those values, as a note says them.
+QString Pace(const std::function<double(const QString&)>& value) {
+    return QString("%1 frames lost at 60 Hz, %2 late, from one frame to the next %3 ms at the median, %4 ms "
+                   "at the 99th percentile, %5 ms at the longest")
+        .arg(value("frames-lost"))
+        .arg(value("frames-late"))
+        .arg(value("interval-median") * 1000, 0, 'f', 1)
+        .arg(value("interval-p99") * 1000, 0, 'f', 1)
+        .arg(value("interval-longest") * 1000, 0, 'f', 1);
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -282,14 +297,17 @@ private:
         double slowest = 0;
         double resident = 0;
         double frames = 0;
+        QString pace = {};
     };
 
     /// Flings the app's collection, signed in as the demo collector, whose cards a catalogue of this size
     /// holds. Saves the pictures that the app showed in the folder `pictures`, when one is given.
     Fling FlingApp(int catalogue, const QString& pictures = {}) {
         const QHash<QString, double> values =
-            FlingAppFor("fling", catalogue, {"frame-median", "frame-p99", "resident", "frames"}, pictures);
-        return {values["frame-median"], values["frame-p99"], values["resident"], values["frames"]};
+            FlingAppFor("fling", catalogue,
+                        QStringList{"frame-median", "frame-p99", "resident", "frames"} + PaceKeys, pictures);
+        return {values["frame-median"], values["frame-p99"], values["resident"], values["frames"],
+                Pace([&values](const QString& key) { return values.value(key); })};
     }
 
     /// Runs the app's goal `goal`, a fling of the collection, as `FlingApp` describes, and gives the values
@@ -348,13 +366,17 @@ private:
         baseline.WaitFor("resident", std::chrono::seconds(120));
         baseline.Finish();
         const Fling bare{baseline.Value("frame-median"), baseline.Value("frame-p99"),
-                         baseline.Value("resident"), baseline.Value("frames")};
+                         baseline.Value("resident"), baseline.Value("frames"),
+                         Pace([&baseline](const QString& key) { return baseline.Value(key); })};
         Add({"Main-thread time a frame flinging 10,000 cards, median, against a bare GridView",
              app.median / bare.median, 2, Ratio,
              Against(app.median, bare.median) +
                  QString(", %1 frames against %2").arg(app.frames).arg(bare.frames)});
         Add({"The same at the 99th percentile", app.slowest / bare.slowest, 3, Ratio,
              Against(app.slowest, bare.slowest)});
+        std::printf("  The app: %s\n  The bare grid: %s\n", qUtf8Printable(app.pace),
+                    qUtf8Printable(bare.pace));
+        std::fflush(stdout);
     }
 
     /// What a card cell of the grid costs the renderer: the draw batches of a frame while the collection is
@@ -396,6 +418,10 @@ private:
                      .arg(baseline.Value("frames"))
                      .arg(app.Value("process-frame"), 0, 'f', 4)
                      .arg(baseline.Value("process-frame"), 0, 'f', 4)});
+        std::printf("  The app: %s\n  The bare quad: %s\n",
+                    qUtf8Printable(Pace([&app](const QString& key) { return app.Value(key); })),
+                    qUtf8Printable(Pace([&baseline](const QString& key) { return baseline.Value(key); })));
+        std::fflush(stdout);
     }
 
     void MeasureRecordReading() {

@@ -3,6 +3,7 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Lifecycle.h"
+#include "engine/objects/QmlFiles.h"
 #include "engine/objects/Scenes.h"
 #include "engine/qml/QmlTypes.h"
 #include "engine/tasks/Workers.h"
@@ -37,14 +38,16 @@ void LoadImageDecoders() {
 } // namespace
 
 void Engine::PrepareProcess() {
-    // The threaded render loop would bring an animation driver, and a thread, of its own.
+    // One thread, the main one, changes and draws the layers, nodes and textures. The threaded loop would
+    // draw on another, and bring an animation driver of its own where the engine's plays on game time.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Text is scaled, faded and drawn into textures, where smoothing by subpixels leaves coloured fringes.
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     // The web view is loaded on demand, which works only if this was set at launch.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // A thousand types take a good part of the time before the first frame.
+    // A thousand types take a good part of the time before the first frame, and so does finding the files.
     RegisterQmlTypesAhead();
+    QmlFiles::ListAhead();
 }
 
 Engine::Engine() {

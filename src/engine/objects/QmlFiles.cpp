@@ -4,8 +4,11 @@
 #include "engine/tasks/PendingWork.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QQmlEngine>
+
+#include <future>
 
 namespace Vexlin {
 namespace {
@@ -22,11 +25,28 @@ QMap<QString, QUrl> ListFiles() {
     return files;
 }
 
+std::future<QMap<QString, QUrl>> listing;
+
 } // namespace
 
 const QMap<QString, QUrl>& QmlFiles::All() {
-    static const QMap<QString, QUrl> files = ListFiles();
+    static const QMap<QString, QUrl> files = [] {
+        ListAhead();
+        return listing.get();
+    }();
     return files;
+}
+
+void QmlFiles::ListAhead() {
+    if (!listing.valid()) {
+        listing = std::async(std::launch::async, &ListFiles);
+        // A run that ends before its first scene must not let the resources go while the thread reads them.
+        qAddPostRoutine([] {
+            if (listing.valid()) {
+                listing.wait();
+            }
+        });
+    }
 }
 
 QQmlComponent* QmlFiles::Compile(const QString& name, QQmlComponent::CompilationMode mode) {

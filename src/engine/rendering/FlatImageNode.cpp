@@ -63,6 +63,17 @@ const QSGGeometry::AttributeSet& VertexLayout() {
     return layout;
 }
 
+/// Softnesses below zero mark what a corner draws from one channel of the page, which the bounds pick: the
+/// alpha of a white picture, or the distances from a letter's outline.
+constexpr float WhiteMark = -2;
+constexpr float LetterMark = -1;
+
+void MarkChannel(FlatVertex& vertex, float mark, int channel) {
+    vertex.softness = mark;
+    const std::array channels{&vertex.uMin, &vertex.vMin, &vertex.uMax, &vertex.vMax};
+    *channels[channel] = 1;
+}
+
 bool WithinPicture(Vector2 uv) {
     return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
 }
@@ -163,9 +174,15 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
             place.reset();
         }
     }
+    if (place && place->channel >= 0 && newRounded) {
+        // A rounded box keeps its edge within the bounds where a white picture's channel is chosen.
+        place.reset();
+    }
     const Rect newArea = place ? place->area : Rect(0, 0, 1, 1);
-    if (newArea != area) {
+    const int newChannel = place ? place->channel : -1;
+    if (newArea != area || newChannel != channel) {
         area = newArea;
+        channel = newChannel;
         // The vertices are made again for the new place.
         mesh = nullptr;
     }
@@ -175,6 +192,44 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
     drawing->window = window;
     // The pixels may have changed under the same texture, as a video's do.
     markDirty(DirtyMaterial);
+}
+
+bool FlatImageNode::ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& page, QQuickWindow* window) {
+    mesh = nullptr;
+    rounded.reset();
+    const bool fits = quads.size() * 4 <= std::numeric_limits<quint16>::max() + 1;
+    geometry()->allocate(fits ? int(quads.size()) * 4 : 0, fits ? int(quads.size()) * 6 : 0);
+    if (fits) {
+        auto* vertex = static_cast<FlatVertex*>(geometry()->vertexData());
+        quint16* index = geometry()->indexDataAsUShort();
+        quint16 first = 0;
+        for (const FlatQuad& quad : quads) {
+            const float alpha = quad.color.a;
+            const auto corner = [&](QPointF at, float u, float v) {
+                *vertex = {float(at.x()),        float(at.y()),        u,    v, quad.color.r * alpha,
+                           quad.color.g * alpha, quad.color.b * alpha, alpha};
+                if (quad.distances >= 0) {
+                    MarkChannel(*vertex, LetterMark, quad.distances);
+                }
+                ++vertex;
+            };
+            const Rect& area = quad.area;
+            corner(quad.place.topLeft(), area.x, area.y);
+            corner(quad.place.bottomLeft(), area.x, area.y + area.height);
+            corner(quad.place.bottomRight(), area.x + area.width, area.y + area.height);
+            corner(quad.place.topRight(), area.x + area.width, area.y);
+            for (const quint16 offset : {0, 1, 2, 0, 2, 3}) {
+                *index++ = quint16(first + offset);
+            }
+            first += 4;
+        }
+    }
+    markDirty(DirtyGeometry);
+    drawing->texture = page;
+    drawing->picture = page;
+    drawing->window = window;
+    markDirty(DirtyMaterial);
+    return fits;
 }
 
 void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
@@ -198,6 +253,9 @@ void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
             // Texture coordinates count from the bottom left, and a texture's rows from the top.
             *vertex = {corner.position.x, corner.position.y, u(corner.uv.x),    v(corner.uv.y),
                        color.x() * alpha, color.y() * alpha, color.z() * alpha, alpha};
+            if (channel >= 0) {
+                MarkChannel(*vertex, WhiteMark, channel);
+            }
             if (rounded) {
                 const QPointF middle = rounded->outline.center();
                 vertex->fromMiddleX = corner.position.x - float(middle.x());

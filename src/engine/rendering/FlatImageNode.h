@@ -32,6 +32,18 @@ struct RoundedBox {
     bool operator==(const RoundedBox&) const = default;
 };
 
+/// A rectangle of a picture on the sprite page, such as a letter of a text, which `FlatImageNode` draws among
+/// others. Places are in the item's own coordinates.
+struct FlatQuad {
+    QRectF place;
+    /// Where it lies on the page, in texture coordinates counted from the top left.
+    Rect area;
+    Color color;
+    /// For the distances from the outline of a letter, read at their full size, the channel of the page
+    /// that holds them (0 to 3, red to alpha); -1 for a picture.
+    int distances = -1;
+};
+
 /// Draws a picture that lies flat in its item, in the plain look: the mesh's colours times a tint over the
 /// texture, with nothing of a material. Qt Quick's renderer batches such pictures, draws those that share a
 /// texture at once and reorders those that do not overlap, which a surface, being possibly in space, never
@@ -51,6 +63,10 @@ public:
     void Show(const MeshPtr& mesh, const TexturePtr& texture, Color tint, QQuickWindow* window,
               const std::optional<RoundedBox>& rounded = std::nullopt);
 
+    /// Shows rectangles of the sprite page, in their order, which draw in one batch with the page's other
+    /// pictures and boxes. False, showing nothing, when there are too many for one node.
+    bool ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& page, QQuickWindow* window);
+
 private:
     class Material;
     class Program;
@@ -61,6 +77,8 @@ private:
     MeshPtr mesh;
     /// Where the picture lies in what is drawn from, in its coordinates from the top left.
     Rect area{0, 0, 1, 1};
+    /// For a white picture that shares its cell, the channel of the page that holds it; else -1.
+    int channel = -1;
     Color tint;
     std::optional<RoundedBox> rounded;
 };

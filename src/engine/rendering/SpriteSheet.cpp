@@ -5,6 +5,7 @@
 #include <private/qrhi_p.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace Vexlin {
@@ -17,12 +18,22 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr int CellSize = 256;
 constexpr int CellsAcross = PageSize / CellSize;
+constexpr int Cells = CellsAcross * CellsAcross;
 /// The levels that each cell's update reaches: below them a cell is less than a pixel, which nothing that
 /// the page holds is ever drawn at.
 constexpr int CellLevels = 9;
 /// Where the white of a box samples: the middle of its cell, so that even a line a pixel thin reads a level
 /// that is white all over.
 constexpr int WhiteInset = 112;
+/// The empty pixels between packed pictures, which their edges' filtering reads.
+constexpr int PackedGap = 1;
+constexpr int Channels = 4;
+/// Where each channel lies in a pixel of the page, in the order that the shaders read them: red, green, blue,
+/// alpha.
+constexpr std::array ChannelShifts{16, 8, 0, 24};
+/// The cells kept for packed pictures, which the other pictures may not take: the letters of every text that
+/// the app shows in its languages fill about half of them.
+constexpr int PackedCells = 8;
 
 QImage CellImage(const QImage& picture) {
     QImage cell(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
@@ -36,6 +47,21 @@ QImage CellImage(const QImage& picture) {
         std::fill(to + corner.x() + picture.width(), to + CellSize, from[picture.width() - 1]);
     }
     return cell;
+}
+
+/// Whether every pixel is white but for its alpha, as an icon's glyph is.
+bool IsWhite(const QImage& pixels) {
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        const bool white = std::all_of(row, row + pixels.width(), [](QRgb pixel) {
+            return qRed(pixel) == qAlpha(pixel) && qGreen(pixel) == qAlpha(pixel) &&
+                   qBlue(pixel) == qAlpha(pixel);
+        });
+        if (!white) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// Each level of a cell, from its full size down to a pixel.
@@ -58,7 +84,20 @@ public:
     bool hasAlphaChannel() const override { return true; }
     bool hasMipmaps() const override { return true; }
 
-    void Fill(int cell, const QImage& picture) { filled.emplace_back(cell, CellImage(picture)); }
+    void Fill(int cell, const QImage& picture) {
+        // A cell filled again before it went is sent once, with its last pixels.
+        const auto same = std::ranges::find(filled, cell, &std::pair<int, QImage>::first);
+        if (same != filled.end()) {
+            same->second = CellImage(picture);
+        } else {
+            filled.emplace_back(cell, CellImage(picture));
+        }
+    }
+
+    /// Sends a part of a cell at its full size alone, for pictures that are read only there.
+    void FillPart(int cell, const QImage& pixels, const QRect& part) {
+        parts.push_back({cell, part.topLeft(), pixels.copy(part)});
+    }
 
     void commitTextureOperations(QRhi* rhi, QRhiResourceUpdateBatch* batch) override {
         if (!texture) {
@@ -70,7 +109,7 @@ public:
                 return;
             }
         }
-        if (filled.empty()) {
+        if (filled.empty() && parts.empty()) {
             return;
         }
         // Only the cells go: nothing draws from the rest of the page, nor from the levels where a cell is
@@ -81,6 +120,10 @@ public:
             for (int level = 0; level < CellLevels; ++level) {
                 entries.append({0, level, Described(levels[level], CornerOf(cell, level))});
             }
+        }
+        // After the whole cells, whose pixels may be older.
+        for (const Part& part : std::exchange(parts, {})) {
+            entries.append({0, 0, Described(part.pixels, CornerOf(part.cell, 0) + part.at)});
         }
         QRhiTextureUploadDescription description;
         description.setEntries(entries.cbegin(), entries.cend());
@@ -102,6 +145,13 @@ private:
 
     /// The cells filled since the last sending, each with its picture in the middle of its square.
     std::vector<std::pair<int, QImage>> filled;
+    struct Part {
+        int cell;
+        QPoint at;
+        QImage pixels;
+    };
+    /// The parts of cells changed since, in their order.
+    std::vector<Part> parts;
     std::unique_ptr<QRhiTexture> texture;
     bool ownOrder = true;
 };
@@ -127,7 +177,7 @@ public:
 
     /// Takes the picture into a free cell, or gives -1 when none is left.
     int Add(const QImage& picture) {
-        if (int(pictures.size()) >= CellsAcross * CellsAcross) {
+        if (CellCount() >= Cells) {
             return -1;
         }
         pictures.push_back(picture);
@@ -137,11 +187,47 @@ public:
         return int(pictures.size()) - 1;
     }
 
+    int CellCount() const { return int(pictures.size()); }
+
+    /// Gives a cell new pixels, of its full size.
+    void Refill(int cell, const QImage& pixels) {
+        pictures[cell] = pixels;
+        if (upload) {
+            upload->Fill(cell, pixels);
+        }
+    }
+
+    /// Gives a cell new pixels within `part`, which only their full size reads.
+    void RefillPart(int cell, const QImage& pixels, const QRect& part) {
+        pictures[cell] = pixels;
+        if (upload) {
+            upload->FillPart(cell, pixels, part);
+        }
+    }
+
 private:
     /// By cell: the pictures, which share their pixels with their own textures.
     std::vector<QImage> pictures;
     std::unique_ptr<PageUpload> upload;
 };
+
+QImage EmptyCell() {
+    QImage empty(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    return empty;
+}
+
+/// Writes a picture of one byte a pixel into one channel of a cell's pixels.
+void WriteChannel(QImage& cell, QPoint at, int channel, const QImage& values) {
+    const int shift = ChannelShifts[channel];
+    for (int row = 0; row < values.height(); ++row) {
+        const uchar* from = values.constScanLine(row);
+        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(at.y() + row)) + at.x();
+        for (int column = 0; column < values.width(); ++column) {
+            to[column] = (to[column] & ~(0xffu << shift)) | (QRgb(from[column]) << shift);
+        }
+    }
+}
 
 struct Sheet {
     Sheet() {
@@ -162,12 +248,89 @@ struct Sheet {
     struct Shared {
         TexturePtr picture;
         Rect area;
+        /// For a white picture, the channel of its cell that holds its alpha; -1 in a cell of its own.
+        int channel = -1;
         /// Off once the picture's pixels or sampling change: the page keeps the old ones.
         bool current = true;
     };
 
+    /// Puts a small picture of one channel in the cells that such pictures are packed into: on the shelf
+    /// of a channel, on a new shelf below, in the next channel from the top, or in a new cell once all four
+    /// channels of that one are full.
+    std::optional<SpriteSheet::Packed> Pack(const QImage& values) {
+        const QSize room = values.size() + QSize(PackedGap, PackedGap);
+        if (room.width() > CellSize || room.height() > CellSize) {
+            return std::nullopt;
+        }
+        if (packing.cell >= 0 && packing.x + room.width() > CellSize) {
+            packing.x = 0;
+            packing.y += std::exchange(packing.shelf, 0);
+        }
+        if (packing.cell >= 0 && packing.y + room.height() > CellSize) {
+            packing.y = 0;
+            ++packing.channel;
+        }
+        if (packing.cell < 0 || packing.channel == Channels) {
+            if (packedCells == PackedCells) {
+                return std::nullopt;
+            }
+            const int cell = page->Add(EmptyCell());
+            if (cell < 0) {
+                return std::nullopt;
+            }
+            ++packedCells;
+            packing = {.cell = cell, .pixels = EmptyCell()};
+        }
+        const QPoint at(packing.x, packing.y);
+        WriteChannel(packing.pixels, at, packing.channel, values);
+        page->RefillPart(packing.cell, packing.pixels, {at, values.size()});
+        packing.x += room.width();
+        packing.shelf = std::max(packing.shelf, room.height());
+        return SpriteSheet::Packed{page, Area(packing.cell, at, values.size()), packing.channel};
+    }
+
+    /// Whether a picture may take another cell: the packed ones keep theirs.
+    bool HasCellForAPicture() const { return page->CellCount() - packedCells < Cells - PackedCells; }
+
+    /// Puts a white picture, which differs only in its alpha, in the next channel of the cell that such
+    /// pictures share, or of a new one: returns the cell and the channel, or none once no cell is left.
+    std::optional<std::pair<int, int>> AddWhite(const QImage& picture) {
+        if (whites.channel == Channels) {
+            if (!HasCellForAPicture()) {
+                return std::nullopt;
+            }
+            const int cell = page->Add(EmptyCell());
+            if (cell < 0) {
+                return std::nullopt;
+            }
+            whites = {.cell = cell, .pixels = EmptyCell(), .channel = 0};
+        }
+        // The picture in its cell, its margins repeating its edges, as in a cell of its own.
+        WriteChannel(whites.pixels, {0, 0}, whites.channel,
+                     CellImage(picture).convertToFormat(QImage::Format_Alpha8));
+        page->Refill(whites.cell, whites.pixels);
+        return std::pair{whites.cell, whites.channel++};
+    }
+
     std::shared_ptr<Page> page = std::make_shared<Page>();
     Rect whiteArea;
+    /// The cell whose channels hold white pictures, one in each, and the channel that the next takes.
+    struct Whites {
+        int cell = -1;
+        QImage pixels;
+        int channel = Channels;
+    } whites;
+    /// The cell that small pictures are packed into, in shelves from its top in each channel, and where the
+    /// next goes.
+    struct Packing {
+        int cell = -1;
+        QImage pixels;
+        int channel = 0;
+        int x = 0;
+        int y = 0;
+        int shelf = 0;
+    } packing;
+    int packedCells = 0;
     /// The shared pictures, kept for the run, so that no other texture ever takes one's address.
     std::unordered_map<const Texture*, Shared> shared;
     QObject watcher;
@@ -191,15 +354,35 @@ bool SpriteSheet::Share(const TexturePtr& picture) {
         return true;
     }
     const QImage pixels = picture->ToImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int cell = sheet.page->Add(pixels);
-    if (cell < 0) {
-        return false;
-    }
     const QPoint inCell((CellSize - pixels.width()) / 2, (CellSize - pixels.height()) / 2);
-    sheet.shared.emplace(picture.get(), Sheet::Shared{picture, Sheet::Area(cell, inCell, pixels.size())});
+    // White pictures, such as the icons' glyphs, share a cell four to a pixel.
+    if (IsWhite(pixels)) {
+        const auto place = sheet.AddWhite(pixels);
+        if (!place) {
+            return false;
+        }
+        sheet.shared.emplace(picture.get(),
+                             Sheet::Shared{.picture = picture,
+                                           .area = Sheet::Area(place->first, inCell, pixels.size()),
+                                           .channel = place->second});
+    } else {
+        const int cell = sheet.HasCellForAPicture() ? sheet.page->Add(pixels) : -1;
+        if (cell < 0) {
+            return false;
+        }
+        sheet.shared.emplace(picture.get(), Sheet::Shared{.picture = picture,
+                                                          .area = Sheet::Area(cell, inCell, pixels.size())});
+    }
     QObject::connect(picture.get(), &Texture::Changed, &sheet.watcher,
                      [key = picture.get()] { TheSheet().shared.at(key).current = false; });
     return true;
+}
+
+std::optional<SpriteSheet::Packed> SpriteSheet::Pack(const QImage& values) {
+    if (values.isNull()) {
+        return std::nullopt;
+    }
+    return TheSheet().Pack(values.convertToFormat(QImage::Format_Grayscale8));
 }
 
 std::optional<SpriteSheet::Place> SpriteSheet::PlaceOf(const Texture* texture) {
@@ -211,7 +394,7 @@ std::optional<SpriteSheet::Place> SpriteSheet::PlaceOf(const Texture* texture) {
     if (found == sheet.shared.end() || !found->second.current) {
         return std::nullopt;
     }
-    return Place{sheet.page, found->second.area};
+    return Place{sheet.page, found->second.area, found->second.channel};
 }
 
 } // namespace Vexlin

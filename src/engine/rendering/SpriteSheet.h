@@ -25,12 +25,30 @@ public:
         TexturePtr page;
         /// The picture within the page, in texture coordinates counted from the top left.
         Rect area;
+        /// For a white picture, which shares its cell with three others, the channel that holds its alpha
+        /// (0 to 3, red to alpha); -1 when the cell is its own.
+        int channel = -1;
     };
 
     /// Puts a picture that the app made itself on the page, from where the plain look draws it from now on;
     /// the page keeps it for the rest of the run. One larger than `LargestPicture`, one whose pixels may
-    /// still change, and any once the page is full, keep their own texture: returns whether it went.
+    /// still change, and any once the page is full, keep their own texture: returns whether it went. White
+    /// pictures that differ only in their alpha, as icons' glyphs do, share a cell, one in each channel.
     static bool Share(const TexturePtr& picture);
+
+    /// A picture of one channel among others in one channel of the page.
+    struct Packed {
+        TexturePtr page;
+        Rect area;
+        /// Red, green, blue or alpha: 0 to 3.
+        int channel = 0;
+    };
+
+    /// Puts a small picture of one channel that never changes, such as the distances from a letter's
+    /// outline, on the page among others of its kind, four to a pixel, in cells that other pictures leave
+    /// to them; it stays there for the rest of the run. Returns where, or none once those cells are full.
+    /// Such pictures lie close together, so only what reads their full size may draw them.
+    static std::optional<Packed> Pack(const QImage& values);
 
     /// The page and the area that the plain look draws `texture` from: the shared pictures' own, and for
     /// `Texture::White()` a white one; none for any other texture.

@@ -96,14 +96,29 @@ void TextItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* TextItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    delete oldNode;
     if (!IsEnabled() || content.text.isEmpty()) {
+        delete oldNode;
         return nullptr;
     }
-    auto* const node = new TextNode(*this, ContentOrigin());
     // A material gives the face its colour in place of the text's own, so that a look can swap it.
     const Ref<Material> face = GetMaterial();
-    node->Add(layout.Pieces(), face ? face->MainColor() : GetColor(), Tint());
+    const Color color = face ? face->MainColor() : GetColor();
+    const QList<TextPiece> pieces = layout.Pieces();
+    // Plain letters draw from the sprite page, with the boxes and icons around them.
+    if (Style() == Normal) {
+        auto* flat = dynamic_cast<FlatTextNode*>(oldNode);
+        if (!flat) {
+            delete std::exchange(oldNode, nullptr);
+            flat = new FlatTextNode;
+        }
+        if (flat->Show(*this, ContentOrigin(), pieces, color, Tint())) {
+            return flat;
+        }
+        oldNode = flat;
+    }
+    delete oldNode;
+    auto* const node = new TextNode(*this, ContentOrigin());
+    node->Add(pieces, color, Tint());
     return node;
 }
 

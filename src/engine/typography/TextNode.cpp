@@ -1,5 +1,7 @@
 #include "engine/typography/TextNode.h"
 
+#include "engine/typography/GlyphPage.h"
+
 namespace Vexlin {
 namespace {
 
@@ -10,32 +12,25 @@ constexpr qreal StrikeOutDepth = -0.33;
 
 } // namespace
 
-TextNode::TextNode(TextItem& item, QPointF origin) : QQuickTextNode(&item), item(item) {
-    QMatrix4x4 shift;
-    shift.translate(QVector3D(origin));
-    setMatrix(shift);
-}
-
-void TextNode::Add(const QList<TextPiece>& pieces, Color color, Color tint) {
+void TextPainter::Paint(const TextItem& item, const QList<TextPiece>& pieces, Color color, Color tint) {
     const Color fade = Color::White().WithAlpha(color.a) * tint;
     for (const TextPiece& piece : pieces) {
         if (piece.style.mark) {
-            addRectangleNode(piece.bounds, *piece.style.mark * fade);
+            AddRectangle(piece.bounds, *piece.style.mark * fade);
         }
     }
     for (const TextPiece& piece : pieces) {
         const Color own = piece.style.color.value_or(color.WithAlpha(1));
         const Color drawn = own.WithAlpha(piece.style.alpha.value_or(own.a)) * fade;
         if (drawn.a > 0) {
-            AddLetters(piece, drawn);
+            AddLetters(item, piece, drawn);
         }
     }
 }
 
-void TextNode::AddLetters(const TextPiece& piece, Color color) {
-    const Color styleColor = Color(item.StyleColor()) * Color::White().WithAlpha(color.a);
+void TextPainter::AddLetters(const TextItem& item, const TextPiece& piece, Color color) {
     for (const QGlyphRun& glyphs : piece.glyphs) {
-        addGlyphs(piece.glyphOrigin, glyphs, color, QQuickText::TextStyle(item.Style()), styleColor);
+        AddGlyphs(item, piece.glyphOrigin, glyphs, color);
     }
     if (piece.style.underline || item.Font().underline()) {
         AddLine(piece, UnderlineDepth, color);
@@ -45,10 +40,46 @@ void TextNode::AddLetters(const TextPiece& piece, Color color) {
     }
 }
 
-void TextNode::AddLine(const TextPiece& piece, qreal shareBelowBaseline, Color color) {
-    addRectangleNode({piece.bounds.left(), piece.baseline + shareBelowBaseline * piece.fontSize,
-                      piece.bounds.width(), LineThickness * piece.fontSize},
-                     color);
+void TextPainter::AddLine(const TextPiece& piece, qreal shareBelowBaseline, Color color) {
+    AddRectangle({piece.bounds.left(), piece.baseline + shareBelowBaseline * piece.fontSize,
+                  piece.bounds.width(), LineThickness * piece.fontSize},
+                 color);
+}
+
+TextNode::TextNode(TextItem& item, QPointF origin) : QQuickTextNode(&item), item(item) {
+    QMatrix4x4 shift;
+    shift.translate(QVector3D(origin));
+    setMatrix(shift);
+}
+
+void TextNode::Add(const QList<TextPiece>& pieces, Color color, Color tint) {
+    Paint(item, pieces, color, tint);
+}
+
+void TextNode::AddRectangle(const QRectF& place, Color color) {
+    addRectangleNode(place, color);
+}
+
+void TextNode::AddGlyphs(const TextItem& item, QPointF origin, const QGlyphRun& glyphs, Color color) {
+    const Color styleColor = Color(item.StyleColor()) * Color::White().WithAlpha(color.a);
+    addGlyphs(origin, glyphs, color, QQuickText::TextStyle(item.Style()), styleColor);
+}
+
+bool FlatTextNode::Show(const TextItem& item, QPointF origin, const QList<TextPiece>& pieces, Color color,
+                        Color tint) {
+    shift = origin;
+    quads.clear();
+    missing = false;
+    Paint(item, pieces, color, tint);
+    return !missing && ShowQuads(quads, GlyphPage::Page(), item.window());
+}
+
+void FlatTextNode::AddRectangle(const QRectF& place, Color color) {
+    quads.append(GlyphPage::Solid(place.translated(shift), color));
+}
+
+void FlatTextNode::AddGlyphs(const TextItem&, QPointF origin, const QGlyphRun& glyphs, Color color) {
+    missing = missing || !GlyphPage::AddLetters(glyphs, origin + shift, color, quads);
 }
 
 } // namespace Vexlin

@@ -25,8 +25,11 @@ constexpr std::array RedirectsAsItIs{307, 308};
 QString mappedDomain;
 QUrl mappedAddress;
 QList<QSslCertificate> trustedCertificates;
-/// The system's certificates, read on a thread of their own from the moment that trust is configured: reading
-/// and parsing them takes the better part of the time before the first request.
+/// The certificates to trust, and the system's, read on a thread of their own from the moment that trust is
+/// configured: loading the TLS library, and reading and parsing the system's certificates, take the better
+/// part of the time before the first request.
+std::shared_future<QList<QSslCertificate>> trustedReading;
+QString trustedPath;
 std::shared_future<QList<QSslCertificate>> systemCertificates;
 /// Those with the trusted ones, joined at the first request after trust is configured rather than at each.
 QList<QSslCertificate> authorities;
@@ -42,16 +45,14 @@ QNetworkAccessManager& Manager() {
 }
 
 QList<QSslCertificate> ReadCertificates(const QString& path) {
-    if (path.isEmpty()) {
-        return {};
-    }
     QFile file(path);
-    const auto certificates =
-        file.open(QIODevice::ReadOnly) ? QSslCertificate::fromDevice(&file) : QList<QSslCertificate>();
-    if (certificates.isEmpty()) {
-        EngineLog::Error("There is no certificate to trust in " + path);
-    }
-    return certificates;
+    return file.open(QIODevice::ReadOnly) ? QSslCertificate::fromDevice(&file) : QList<QSslCertificate>();
+}
+
+/// After the first reading of the certificates to trust, which loads the TLS library.
+QList<QSslCertificate> ReadSystemCertificates(const std::shared_future<QList<QSslCertificate>>& first) {
+    first.wait();
+    return QSslConfiguration::systemCaCertificates();
 }
 
 HttpResponse Failure(const QString& url, const QString& error) {
@@ -188,12 +189,24 @@ bool Redirect(HttpRequest& request, const HttpResponse& response) {
 void HttpClient::Configure(const HttpRouting& routing) {
     mappedDomain = routing.MappedAddress.isEmpty() ? QString() : routing.MappedDomain.toLower();
     mappedAddress = QUrl("//" + routing.MappedAddress);
-    trustedCertificates = ReadCertificates(routing.TrustedCertificate);
+    trustedCertificates.clear();
     authorities.clear();
-    if (!trustedCertificates.isEmpty() && !systemCertificates.valid()) {
-        systemCertificates = std::async(std::launch::async, &QSslConfiguration::systemCaCertificates).share();
-        // The reading must end while the application, and the TLS library under it, is still whole.
-        qAddPostRoutine([] { systemCertificates.wait(); });
+    trustedPath = routing.TrustedCertificate;
+    trustedReading = {};
+    if (!trustedPath.isEmpty()) {
+        trustedReading = std::async(std::launch::async, &ReadCertificates, trustedPath).share();
+        if (!systemCertificates.valid()) {
+            systemCertificates =
+                std::async(std::launch::async, &ReadSystemCertificates, trustedReading).share();
+            // The readings must end while the application, and the TLS library under it, is still whole: the
+            // system's, and the last configuration's, which a run that ends before its first request leaves.
+            qAddPostRoutine([] {
+                if (trustedReading.valid()) {
+                    trustedReading.wait();
+                }
+                systemCertificates.wait();
+            });
+        }
     }
     if (manager) {
         // A kept connection would go on with the trust that it began with.
@@ -237,6 +250,12 @@ Task<HttpResponse> HttpClient::Head(const QString& url, const CancellationToken&
 QSslConfiguration HttpClient::SslConfiguration() {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (trustedReading.valid()) {
+        trustedCertificates = std::exchange(trustedReading, {}).get();
+        if (trustedCertificates.isEmpty()) {
+            EngineLog::Error("There is no certificate to trust in " + trustedPath);
+        }
+    }
     if (!trustedCertificates.isEmpty()) {
         if (authorities.isEmpty()) {
             authorities = systemCertificates.get() + trustedCertificates;

@@ -40,7 +40,8 @@ bool ValidArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the app's engine has it: one thread draws, the main one.
+    // As the app's engine has it: one thread draws, the main one. Drawing on a thread of its own, a baseline
+    // would leave its main thread only the syncing, and a ratio would hold drawing on one side alone.
     qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);

@@ -78,5 +78,89 @@ TEST_F(SpriteSheetTest, APictureStretchedFarPastItsPixelsKeepsItsEdgesAsItsOwnTe
     }
 }
 
+TEST_F(SpriteSheetTest, PicturesOfOneChannelPackFourToAPixelInCellsThatOtherPicturesLeaveThem) {
+    QImage pixels(16, 16, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::red);
+    std::vector<TexturePtr> pictures;
+    for (int tried = 0; tried < 64; ++tried) {
+        pictures.push_back(Texture::FromImage(pixels));
+        if (!SpriteSheet::Share(pictures.back())) {
+            break;
+        }
+    }
+    // The white of the boxes and 55 pictures: 8 cells stay for the packed ones.
+    EXPECT_EQ(pictures.size(), 56u);
+
+    const auto values = [](QSize size) {
+        QImage image(size, QImage::Format_Grayscale8);
+        image.fill(9);
+        return image;
+    };
+    // Small ones share a shelf of a channel.
+    const auto first = SpriteSheet::Pack(values({20, 20}));
+    const auto second = SpriteSheet::Pack(values({20, 30}));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->page, SpriteSheet::PlaceOf(Texture::White().get())->page);
+    EXPECT_EQ(second->channel, first->channel);
+    EXPECT_EQ(second->area.y, first->area.y);
+    EXPECT_GT(second->area.x, first->area.XMax());
+
+    // One as large as a cell fills a channel of it: three more in the first cell, then four in each other.
+    std::vector<SpriteSheet::Packed> large;
+    while (const auto place = SpriteSheet::Pack(values({255, 255}))) {
+        large.push_back(*place);
+    }
+    ASSERT_EQ(large.size(), 31u);
+    for (std::size_t index = 0; index < large.size(); ++index) {
+        const SpriteSheet::Packed& place = large[index];
+        EXPECT_EQ(place.channel, int(index + 1) % 4) << index;
+        EXPECT_EQ(place.area, large[index < 3 ? 0 : index - (index + 1) % 4].area) << index;
+        if (index < 3) {
+            EXPECT_TRUE(place.area.Overlaps(first->area));
+        }
+        for (const TexturePtr& picture : pictures) {
+            const auto shared = SpriteSheet::PlaceOf(picture.get());
+            EXPECT_FALSE(shared && shared->area.Overlaps(place.area)) << index;
+        }
+    }
+    EXPECT_FALSE(large.front().area.Overlaps(large.back().area));
+    EXPECT_FALSE(SpriteSheet::Pack(values({20, 20})));
+}
+
+TEST_F(SpriteSheetTest, WhitePicturesShareACellOneInEachChannelAndDrawAsTheirOwnTexturesWould) {
+    // Each white in one quarter of its picture, so that each draws only there.
+    std::vector<TexturePtr> quarters;
+    for (int quarter = 0; quarter < 5; ++quarter) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter(&image).fillRect(quarter % 2 * 32, quarter / 2 % 2 * 32, 32, 32, Qt::white);
+        quarters.push_back(Texture::FromImage(image));
+        ASSERT_TRUE(SpriteSheet::Share(quarters.back()));
+    }
+    const auto first = SpriteSheet::PlaceOf(quarters[0].get());
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const auto place = SpriteSheet::PlaceOf(quarters[quarter].get());
+        EXPECT_EQ(place->channel, quarter);
+        EXPECT_EQ(place->area, first->area);
+    }
+    EXPECT_EQ(SpriteSheet::PlaceOf(quarters[4].get())->channel, 0);
+    EXPECT_FALSE(SpriteSheet::PlaceOf(quarters[4].get())->area.Overlaps(first->area));
+
+    Show(R"(Row {
+        Repeater { model: 4; Image { objectName: "quarter" + index; width: 200; height: 200; color: "#ff8000" } }
+    })");
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Named<Image>(QString("quarter%1").arg(quarter))->SetTexture(quarters[quarter]);
+    }
+    const QImage drawn = Grab();
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (int point = 0; point < 4; ++point) {
+            const QColor color =
+                ColorAt(drawn, At(quarter * 200 + 50 + point % 2 * 100, 50 + point / 2 * 100));
+            EXPECT_EQ(color.name() == "#ff8000", point == quarter) << quarter << " " << point;
+        }
+    }
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -1,7 +1,10 @@
 #include "engine/typography/TextItem.h"
 
 #include "engine/geometry/ScreenSpace.h"
+#include "engine/typography/TextNode.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <private/qquickitem_p.h>
 
 namespace Vexlin {
 namespace {
@@ -180,6 +183,61 @@ TEST_F(TextItemTest, AGradientTextIsTintedFromCornerToCornerAndShowsItsPreset) {
     EXPECT_GT(picture.pixelColor(x, bottom).blue(), picture.pixelColor(x, bottom).red()) << "blue below";
     const QColor plain = inkOf("Off").first();
     EXPECT_LT(std::abs(plain.red() - plain.blue()), 20) << "off: untinted";
+}
+
+TEST_F(TextItemTest, PlainLettersDrawFromTheSpritePageAsQtsOwnGlyphsDo) {
+    // Each line twice: plain, and in a style whose clear colour leaves Qt's own glyphs looking plain.
+    const Ref<SceneObject> page = Instantiate(R"(Column { x: 48; y: 48; spacing: 16
+        component Line: Text { text: "Quartz glyphs, 0123 äñ ¿?"; color: "#ffcc66"; styleColor: "transparent" }
+        Line { objectName: "Small"; fontSize: 24 }
+        Line { objectName: "SmallQt"; fontSize: 24; style: Text.Sunken }
+        Line { objectName: "Body"; fontSize: 34; font.weight: Font.DemiBold }
+        Line { objectName: "BodyQt"; fontSize: 34; font.weight: Font.DemiBold; style: Text.Sunken }
+        Line { objectName: "Large"; fontSize: 60; font.weight: Font.Black }
+        Line { objectName: "LargeQt"; fontSize: 60; font.weight: Font.Black; style: Text.Sunken }
+    })");
+
+    // The ink of a line: its red summed, and the pixels that it reaches.
+    struct Ink {
+        double amount = 0;
+        QRect reach;
+    };
+    const auto inkOf = [&](const QImage& picture, const QString& name) {
+        const Ref<TextItem> line = page->FindDescendant(name)->GetComponent<TextItem>();
+        const QRect area = line->mapRectToScene(line->boundingRect()).toRect() & picture.rect();
+        Ink ink;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int red = picture.pixelColor(x, y).red();
+                ink.amount += red;
+                ink.reach |= red > 60 ? QRect(x, y - area.top(), 1, 1) : QRect();
+            }
+        }
+        return std::pair{ink, line};
+    };
+    // Then with letters new to the page once it is on the device.
+    for (const QString& words : {QString(), QString("JVW kxq 789 ÉØ")}) {
+        if (!words.isEmpty()) {
+            for (const Ref<TextItem>& line : page->GetComponentsInChildren<TextItem>()) {
+                line->SetText(words);
+            }
+        }
+        StepFrames();
+        const QImage picture = Screenshot("typography/plain-letters");
+        for (const char* name : {"Small", "Body", "Large"}) {
+            const auto [plain, plainLine] = inkOf(picture, name);
+            const auto [qt, qtLine] = inkOf(picture, QString(name) + "Qt");
+            EXPECT_TRUE(dynamic_cast<FlatTextNode*>(QQuickItemPrivate::get(plainLine.Get())->paintNode))
+                << name;
+            EXPECT_FALSE(dynamic_cast<FlatTextNode*>(QQuickItemPrivate::get(qtLine.Get())->paintNode))
+                << name;
+            EXPECT_NEAR(plain.amount / qt.amount, 1, 0.04) << name << " " << words.toStdString();
+            for (const auto side : {&QRect::left, &QRect::top, &QRect::right, &QRect::bottom}) {
+                EXPECT_NEAR((plain.reach.*side)(), (qt.reach.*side)(), 1)
+                    << name << " " << words.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtCore/private/qobject_p.h>
 
 namespace Vexlin::Testing {
@@ -152,6 +155,43 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
 
     EXPECT_TRUE(StepUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
+}
+
+/// A run that configures its trust again, as each test does, and ends before its first request leaves that
+/// reading under way: it must end before the TLS library goes with the application. The run is a process of
+/// its own, this test again, with a file of many certificates that takes a while to read.
+TEST(HttpClientTrust, AReadingUnderWayAsTheRunEndsFinishesFirst) {
+    constexpr auto FileVariable = "VEXLIN_TRUST_FILE";
+    if (qEnvironmentVariableIsSet(FileVariable)) {
+        const QString many = qEnvironmentVariable(FileVariable);
+        HttpClient::Configure({"test", "127.0.0.1:1", many.left(many.lastIndexOf('/')) + "/one.pem"});
+        EXPECT_FALSE(HttpClient::SslConfiguration().caCertificates().isEmpty());
+        HttpClient::Configure({"test", "127.0.0.1:1", many});
+        return;
+    }
+    const QTemporaryDir folder;
+    const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+    ASSERT_FALSE(system.isEmpty());
+    for (const auto& [name, copies] : {std::pair{"one.pem", 1}, {"many.pem", 4}}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int copy = 0; copy < copies; ++copy) {
+            for (const QSslCertificate& certificate : system) {
+                file.write(certificate.toPem());
+            }
+        }
+    }
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(FileVariable, folder.filePath("many.pem"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=HttpClientTrust.AReadingUnderWayAsTheRunEndsFinishesFirst"});
+    ASSERT_TRUE(run.waitForFinished(60'000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), EXIT_SUCCESS);
 }
 
 } // namespace

@@ -4,8 +4,9 @@ layout(location = 0) in vec2 uv;
 layout(location = 1) in vec4 color;
 // For a rounded box: xy the place from its middle, zw how far from it the corners' centres lie.
 layout(location = 2) in vec4 boxPlace;
-// The radius, the softness of the edge (0 for a mesh that is not cut here) and the width of a border inside
-// the outline.
+// The radius, the softness of the edge (0 for a mesh that is not cut here; -1 for a letter drawn from the
+// distances from its outline and -2 for a white picture, each in one channel of the page) and the width of a
+// border inside the outline.
 layout(location = 3) in vec3 boxEdge;
 layout(location = 4) in vec4 uvBounds;
 layout(location = 5) in vec4 borderColor;
@@ -19,8 +20,30 @@ layout(std140, binding = 0) uniform Placement {
 
 layout(binding = 1) uniform sampler2D picture;
 
+// The share of a letter's pixel that it covers, from the distance from its outline read there, in the channel
+// that `uvBounds` picks: a half on the outline, more inside. The edge is smoothed over about a pixel of the screen, and small letters, a texel of
+// whose distances covers less than a third of a pixel, are drawn a little bolder so that they stay legible.
+float LetterCoverage() {
+    float distance = dot(textureLod(picture, uv, 0.0), uvBounds);
+    vec2 texels = uv * vec2(textureSize(picture, 0));
+    float texelsPerPixel = 0.5 * (length(dFdx(texels)) + length(dFdy(texels)));
+    float scale = 1.0 / max(texelsPerPixel, 1e-4);
+    float edge = 0.5 - 0.065 * (1.0 - clamp((scale - 0.15) / 0.15, 0.0, 1.0));
+    float spread = 0.06 / scale;
+    return smoothstep(max(edge - spread, 0.0), min(edge + spread, 1.0), distance);
+}
+
 void main() {
-    if (boxEdge.y <= 0.0) {
+    if (boxEdge.y < -1.5) {
+        // A white picture, in the channel that `uvBounds` picks.
+        fragmentColor = color * dot(texture(picture, uv), uvBounds);
+        return;
+    }
+    if (boxEdge.y < 0.0) {
+        fragmentColor = color * LetterCoverage();
+        return;
+    }
+    if (boxEdge.y == 0.0) {
         fragmentColor = texture(picture, uv) * color;
         return;
     }
