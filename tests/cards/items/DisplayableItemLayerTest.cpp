@@ -23,6 +23,20 @@ protected:
         return found && found->IsActiveInTree();
     }
 
+    /// The second item, which took the first one's remove layer, shows no count and no parallel of the first
+    /// (one of two, with a parallel), and a removal through the layer reaches it alone.
+    static void ExpectNothingOfTheFirstItem(const Ref<ItemProbeController>& second,
+                                            const Ref<DisplayableItemRemoveLayer>& remove,
+                                            const int& firstRemoves, int& secondRemoves) {
+        EXPECT_FALSE(second->LayerController()->GetLayer(LayerType::Count));
+        EXPECT_FALSE(Shows(second, "CountText"));
+        EXPECT_FALSE(Shows(second, "ParallelBadge"));
+        second->OnRemove.Add(Lifetime::Forever(), [&secondRemoves](auto) { ++secondRemoves; });
+        remove->HandleRemove();
+        EXPECT_EQ(firstRemoves, 0);
+        EXPECT_EQ(secondRemoves, 1);
+    }
+
     static QString TextOf(const Ref<ItemProbeController>& item, const QString& name) {
         const Ref<SceneObject> found = item->Object()->FindDescendant(name);
         const Ref<TextItem> label = found ? found->GetComponent<TextItem>() : Ref<TextItem>();
@@ -157,16 +171,10 @@ TEST_F(DisplayableItemLayerTest, PooledLayersKeepNothingOfTheirLastItem) {
     const Ref<ItemProbeController> second = Create(std::make_shared<ItemProbeModel>("c2", 1), layers,
                                                    [](auto& d) { d.Size = Templates::TemplateSize::Normal; });
     EXPECT_EQ(second->LayerController()->GetLayer<DisplayableItemRemoveLayer>(), remove);
-    EXPECT_FALSE(second->LayerController()->GetLayer(LayerType::Count));
-    EXPECT_FALSE(Shows(second, "CountText"));
-    EXPECT_FALSE(Shows(second, "ParallelBadge"));
     EXPECT_TRUE(Shows(second, "RemoveNormal"));
     EXPECT_FALSE(Shows(second, "RemoveThumb"));
     int secondRemoves = 0;
-    second->OnRemove.Add(Lifetime::Forever(), [&](auto) { ++secondRemoves; });
-    remove->HandleRemove();
-    EXPECT_EQ(removes, 0);
-    EXPECT_EQ(secondRemoves, 1);
+    ExpectNothingOfTheFirstItem(second, remove, removes, secondRemoves);
 }
 
 TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceKeepsTheLayersItStillShowsAndNothingOfItsLastItem) {
@@ -187,15 +195,9 @@ TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceKeepsTheLayersItStillShowsA
     StepFrames();
     EXPECT_EQ(item->LayerController()->GetLayer<DisplayableItemRemoveLayer>(), remove);
     EXPECT_TRUE(remove->Object()->IsChildOf(item->Object()));
-    EXPECT_FALSE(item->LayerController()->GetLayer(LayerType::Count));
     EXPECT_FALSE(count->Object()->IsChildOf(item->Object())) << "a layer it does not show goes back";
-    EXPECT_FALSE(Shows(item, "CountText"));
-    EXPECT_FALSE(Shows(item, "ParallelBadge"));
     int secondRemoves = 0;
-    item->OnRemove.Add(Lifetime::Forever(), [&](auto) { ++secondRemoves; });
-    remove->HandleRemove();
-    EXPECT_EQ(removes, 0);
-    EXPECT_EQ(secondRemoves, 1);
+    ExpectNothingOfTheFirstItem(item, remove, removes, secondRemoves);
 
     ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c3", 5), data));
     StepFrames();
