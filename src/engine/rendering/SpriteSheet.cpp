@@ -190,19 +190,20 @@ public:
 
     int CellCount() const { return int(pictures.size()); }
 
-    /// Gives a cell new pixels, of its full size.
-    void Refill(int cell, const QImage& pixels) {
-        pictures[cell] = pixels;
+    /// The pixels of a cell, to change in place before sending them.
+    QImage& Pixels(int cell) { return pictures[cell]; }
+
+    /// Sends a cell's changed pixels, at every level.
+    void Resend(int cell) {
         if (upload) {
-            upload->Fill(cell, pixels);
+            upload->Fill(cell, pictures[cell]);
         }
     }
 
-    /// Gives a cell new pixels within `part`, which only their full size reads.
-    void RefillPart(int cell, const QImage& pixels, const QRect& part) {
-        pictures[cell] = pixels;
+    /// Sends a cell's changed pixels within `part`, which only their full size reads.
+    void ResendPart(int cell, const QRect& part) {
         if (upload) {
-            upload->FillPart(cell, pixels, part);
+            upload->FillPart(cell, pictures[cell], part);
         }
     }
 
@@ -280,11 +281,11 @@ struct Sheet {
                 return std::nullopt;
             }
             ++packedCells;
-            packing = {.cell = cell, .pixels = EmptyCell()};
+            packing = {.cell = cell};
         }
         const QPoint at(packing.x, packing.y);
-        WriteChannel(packing.pixels, at, packing.channel, values);
-        page->RefillPart(packing.cell, packing.pixels, {at, values.size()});
+        WriteChannel(page->Pixels(packing.cell), at, packing.channel, values);
+        page->ResendPart(packing.cell, {at, values.size()});
         packing.x += room.width();
         packing.shelf = std::max(packing.shelf, room.height());
         return SpriteSheet::Packed{page, Area(packing.cell, at, values.size()), packing.channel};
@@ -304,12 +305,12 @@ struct Sheet {
             if (cell < 0) {
                 return std::nullopt;
             }
-            whites = {.cell = cell, .pixels = EmptyCell(), .channel = 0};
+            whites = {.cell = cell, .channel = 0};
         }
         // The picture in its cell, its margins repeating its edges, as in a cell of its own.
-        WriteChannel(whites.pixels, {0, 0}, whites.channel,
+        WriteChannel(page->Pixels(whites.cell), {0, 0}, whites.channel,
                      CellImage(picture).convertToFormat(QImage::Format_Alpha8));
-        page->Refill(whites.cell, whites.pixels);
+        page->Resend(whites.cell);
         return std::pair{whites.cell, whites.channel++};
     }
 
@@ -318,14 +319,12 @@ struct Sheet {
     /// The cell whose channels hold white pictures, one in each, and the channel that the next takes.
     struct Whites {
         int cell = -1;
-        QImage pixels;
         int channel = Channels;
     } whites;
     /// The cell that small pictures are packed into, in shelves from its top in each channel, and where the
     /// next goes.
     struct Packing {
         int cell = -1;
-        QImage pixels;
         int channel = 0;
         int x = PackedGap;
         int y = PackedGap;

@@ -76,11 +76,12 @@ FontLetters& LettersOf(const QRawFont& font) {
 }
 
 std::optional<Letter> Make(const FontLetters& font, quint32 glyph) {
-    const QRectF outline = font.reference.pathForGlyph(glyph).boundingRect();
+    const QPainterPath path = font.reference.pathForGlyph(glyph);
+    const QRectF outline = path.boundingRect();
     if (outline.isEmpty()) {
         return Letter{.empty = true};
     }
-    const QDistanceField distances(font.reference, glyph, font.doubleResolution);
+    const QDistanceField distances(path, glyph, font.doubleResolution);
     if (distances.isNull()) {
         return std::nullopt;
     }

@@ -40,5 +40,13 @@ VStack {
             }
         }
     }
-    CaptionLabel { id: filterName; objectName: "FilterName"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
+    // The filter in force, marked as one, and only while there is one to name.
+    HStack {
+        spacing: Theme.gapTiny
+        visible: filterName.text !== ""
+        Layout.fillWidth: true
+
+        Icon { source: Icons.filter; size: Theme.iconSmall; color: Theme.textSecondary; Layout.alignment: Qt.AlignVCenter }
+        CaptionLabel { id: filterName; objectName: "FilterName"; color: Theme.textSecondary; singleLine: true; Layout.fillWidth: true }
+    }
 }

@@ -240,5 +240,23 @@ TEST_F(TextItemTest, PlainLettersDrawFromTheSpritePageAsQtsOwnGlyphsDo) {
     }
 }
 
+TEST_F(TextItemTest, ALongWordBreaksAtItsSoftHyphenBeforeItShrinks) {
+    const Ref<TextItem> text = Instantiate<TextItem>(
+        "Text { wrapMode: Text.WordWrap; maximumLineCount: 2; autoSize: true; fontSize: 44; fontSizeMin: 20;"
+        " text: 'Auszeich\\u00ADnungen' }");
+    const qreal whole = text->implicitWidth();
+    EXPECT_EQ(text->LineCount(), 1);
+
+    text->setWidth(whole * 0.7);
+    EXPECT_EQ(text->LineCount(), 2);
+    EXPECT_EQ(text->FittedFontSize(), 44);
+    EXPECT_FALSE(text->IsTruncated());
+
+    // Without a place to break, the same word can only be drawn smaller.
+    text->SetText("Auszeichnungen");
+    EXPECT_EQ(text->LineCount(), 1);
+    EXPECT_LT(text->FittedFontSize(), 44);
+}
+
 } // namespace
 } // namespace Vexlin

@@ -93,13 +93,23 @@ TEST_F(BottomBar, TheMenuDimsAComingFeatureAndTheBackKeyClosesIt) {
 TEST_F(BottomBar, TheMoreButtonCountsWhatWaitsInThePanelsFeatures) {
     LaunchSignedIn();
     WaitFor(Term("NavBar/HOME"));
-    // The awards in the panel have claimable ones for this user; the other features there give no count.
+    // The awards in the panel have claimable ones for this user.
     WaitFor("MorePip");
     StepTime(1s);
     Screenshot("navigation/bottom-bar-more-pip");
     const QString shown = Find<QQuickItem>("MorePipCount")->property("text").toString();
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_NE(shown, "0");
+
+    // The panel shows where the count comes from: on the buttons of the features that have something waiting.
+    Tap(Term("NavBar/MORE"));
+    const Testing::Locator awards = Testing::Locator("MorePanelCount").In(Term("NavBar/AWARDS"));
+    WaitFor(awards);
+    StepTime(1s);
+    Screenshot("navigation/more-panel-counts");
+    EXPECT_FALSE(TextOf(awards).isEmpty());
+    EXPECT_NE(TextOf(awards), "0");
+    EXPECT_FALSE(Sees(Testing::Locator("MorePanelCount").In(Term("NavBar/QUESTS"))));
 }
 
 TEST_F(BottomBar, LightsTheButtonOfAScreenReachedFromOutsideTheMiddle) {

@@ -108,6 +108,16 @@ Canvas {
         allowWrapping: false
         outsideCellCount: 1
         cellTemplate: FTUEPageTemplate { height: pager.height }
+        scrollbar: dots.bar
+    }
+    // Where the reader is among the pages, and that more follow. The last page has its buttons there instead, and
+    // shows no skip button either.
+    NotchedScrollbarTemplate {
+        id: dots
+
+        objectName: "PageDots"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapHuge }
+        visible: skip.visible
     }
 
     TextButton {

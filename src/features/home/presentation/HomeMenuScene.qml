@@ -37,7 +37,9 @@ Canvas {
             id: announcementSection
 
             objectName: "AnnouncementSpotlight"
-            pageHeight: 940
+            pageHeight: 300
+            // As tall as the announcement's page in view.
+            stacked: true
             itemTemplate: AnnouncementSpotlightItemTemplate {}
         }
 
@@ -45,7 +47,9 @@ Canvas {
             id: welcomeSection
 
             objectName: "WelcomeSpotlight"
-            pageHeight: 420
+            pageHeight: 300
+            // As tall as the card's words, which may take more lines in some languages.
+            stacked: true
             itemTemplate: WelcomeSpotlightItemTemplate {}
         }
 

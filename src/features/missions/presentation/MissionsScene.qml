@@ -48,9 +48,8 @@ Canvas {
             id: strip
 
             objectName: "MissionTabs"
+            inset: Theme.margin
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
         }
         Item { id: views; objectName: "MissionTabViews"; Layout.fillWidth: true; Layout.fillHeight: true }
     }

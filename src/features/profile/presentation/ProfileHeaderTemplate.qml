@@ -314,6 +314,9 @@ Panel {
 
                 spacing: Theme.gapSmall
                 visible: header.actionsBelow
+                // At the header's end, where the options of a row usually are: the icon then stands in the column
+                // of the mail's icon on one's own header, rather than a little in from the words above it.
+                Layout.alignment: Qt.AlignRight
             }
             HStack {
                 id: statusBar

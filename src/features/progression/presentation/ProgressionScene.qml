@@ -59,9 +59,8 @@ Canvas {
 
             objectName: "SeasonTabs"
             implicitHeight: Theme.touchTarget
+            inset: Theme.margin
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
         }
         Item { id: views; objectName: "SeasonTabViews"; Layout.fillWidth: true; Layout.fillHeight: true }
     }

@@ -177,6 +177,12 @@ void NavigationBar::Start() {
     SetShown(questButton, hasContests);
     SetShown(missionsButton, !hasContests);
     SetShown(eventsButton, !hasContests);
+    // The count on "More" sums what waits behind the buttons that the panel shows in this edition.
+    using ActivityTypes::ActivityType;
+    QList<ActivityType> waiting = {ActivityType::Trade, ActivityType::Crafting, ActivityType::Fusion,
+                                   ActivityType::Awards};
+    waiting.append(hasContests ? ActivityType::Contests : ActivityType::Missions);
+    moreButton->SetRoosterTypes(waiting);
     for (const Row& row : Rows()) {
         InitButton(row);
     }

@@ -105,12 +105,12 @@ Canvas {
                         width: parent.width
                         spacing: Theme.gapSmall
 
-                        NavigationBarButton { id: contests; width: moreGrid.cell; icon: Icons.contest; term: "NavBar/CONTESTS" }
-                        NavigationBarButton { id: trade; width: moreGrid.cell; icon: Icons.trade; term: "NavBar/TRADE" }
-                        NavigationBarButton { id: crafting; width: moreGrid.cell; icon: Icons.craft; term: "NavBar/CRAFTING" }
-                        NavigationBarButton { id: sets; width: moreGrid.cell; icon: Icons.sets; term: "NavBar/AWARDS" }
+                        NavigationBarButton { id: contests; width: moreGrid.cell; icon: Icons.contest; term: "NavBar/CONTESTS"; NavigationBarBadge { types: [ActivityType.Contests] } }
+                        NavigationBarButton { id: trade; width: moreGrid.cell; icon: Icons.trade; term: "NavBar/TRADE"; NavigationBarBadge { types: [ActivityType.Trade] } }
+                        NavigationBarButton { id: crafting; width: moreGrid.cell; icon: Icons.craft; term: "NavBar/CRAFTING"; NavigationBarBadge { types: [ActivityType.Crafting, ActivityType.Fusion] } }
+                        NavigationBarButton { id: sets; width: moreGrid.cell; icon: Icons.sets; term: "NavBar/AWARDS"; NavigationBarBadge { types: [ActivityType.Awards] } }
                         NavigationBarButton { id: quests; width: moreGrid.cell; icon: Icons.quest; term: "NavBar/QUESTS" }
-                        NavigationBarButton { id: missions; width: moreGrid.cell; icon: Icons.mission; term: "NavBar/MISSIONS" }
+                        NavigationBarButton { id: missions; width: moreGrid.cell; icon: Icons.mission; term: "NavBar/MISSIONS"; NavigationBarBadge { types: [ActivityType.Missions] } }
                         NavigationBarButton { id: events; width: moreGrid.cell; icon: Icons.event; term: "NavBar/EVENTS" }
                     }
                 }

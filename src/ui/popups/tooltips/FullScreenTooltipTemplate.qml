@@ -72,7 +72,8 @@ Item {
 
             // A tip closed by a tap anywhere has no button to leave room for.
             anchors { top: header.bottom; left: parent.left; right: parent.right; bottom: close.visible ? close.top : parent.bottom }
-            anchors.topMargin: Theme.gap
+            // A tip of a title and a subtitle alone keeps no room for blocks it does not have.
+            anchors.topMargin: blocks.visibleChildren.length > 0 ? Theme.gap : 0
             anchors.bottomMargin: close.visible ? Theme.gap : 0
             clip: true
 
@@ -80,7 +81,7 @@ Item {
                 id: blocks
 
                 width: scroller.width
-                padding: Theme.padding
+                padding: visibleChildren.length > 0 ? Theme.padding : 0
                 spacing: Theme.gap
             }
         }

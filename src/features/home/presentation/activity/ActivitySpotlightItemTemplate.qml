@@ -44,8 +44,16 @@ Item {
             Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
 
             PressTint { pressed: button.pressed; radius: face.radius }
+            // A name too long for the tile takes a second line before it is drawn smaller. The icon stays where a
+            // one-line name centres it, so that the icons of a row stay level.
             VStack {
-                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gapSmall }
+                anchors {
+                    left: parent.left
+                    right: parent.right
+                    top: parent.top
+                    margins: Theme.gapSmall
+                    topMargin: (face.height - tile.size - spacing - name.contentHeight / Math.max(name.lineCount, 1)) / 2
+                }
                 spacing: Theme.gapSmall
 
                 IconTile { id: tile; size: 112; round: true; Layout.alignment: Qt.AlignHCenter }
@@ -55,7 +63,10 @@ Item {
                     objectName: "ActivityTileTitle"
                     textStyle: Theme.captionStrong
                     centered: true
-                    singleLine: true
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    lineHeight: 1
                     autoSize: true
                     Layout.fillWidth: true
                 }

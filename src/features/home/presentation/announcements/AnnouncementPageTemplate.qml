@@ -8,6 +8,9 @@ Item {
 
     readonly property alias controller: logic
 
+    // As tall as its words, so that the card around it is.
+    implicitHeight: column.y + column.implicitHeight + Theme.padding
+
     AnnouncementChoicePage {
         id: logic
 
@@ -23,6 +26,8 @@ Item {
     IconButton { id: exit; objectName: "AnnouncementExit"; anchors.right: parent.right; anchors.top: parent.top; term: "Common/Close"; icon: Icons.close; visible: false }
     IconButton { id: back; objectName: "AnnouncementBack"; anchors.left: parent.left; anchors.top: parent.top; term: "Common/Back"; icon: Icons.back; visible: false }
     VStack {
+        id: column
+
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.padding; topMargin: Theme.touchTarget + Theme.gap }
         spacing: Theme.gap
 

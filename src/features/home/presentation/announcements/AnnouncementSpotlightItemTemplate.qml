@@ -4,7 +4,14 @@ import Vexlin
 
 // One announcement on home, in the panel of its kind.
 Item {
-    implicitHeight: 940
+    // As tall as the panel of its kind that is placed in the card.
+    implicitHeight: {
+        let tallest = 0
+        for (let index = 0; index < plate.children.length; ++index) {
+            tallest = Math.max(tallest, plate.children[index].implicitHeight || 0)
+        }
+        return tallest
+    }
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     Layout.fillHeight: true

@@ -3,6 +3,7 @@ import Vexlin
 
 // The e-mail question.
 SceneObject {
+    implicitHeight: front.implicitHeight
     anchors.fill: parent
 
     EmailOptInSpotlightPanel { frontPage: front.controller }

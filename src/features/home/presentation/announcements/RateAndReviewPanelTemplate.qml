@@ -4,6 +4,8 @@ import Vexlin
 
 // The rate-the-app prompt: the question, then the request for a review, or the poll of what to improve.
 SceneObject {
+    // The height of the page in view.
+    implicitHeight: front.visible ? front.implicitHeight : loveIt.visible ? loveIt.implicitHeight : pollPage.implicitHeight
     anchors.fill: parent
 
     RateAndReviewSpotlightPanel { frontPage: front.controller; loveItPage: loveIt.controller; hateItPage: poll }
@@ -15,6 +17,7 @@ SceneObject {
 
         objectName: "AnnouncementPoll"
         anchors.fill: parent
+        implicitHeight: pollColumn.y + pollColumn.implicitHeight + Theme.padding
         visible: false
 
         PollSpotlightPage {
@@ -30,6 +33,8 @@ SceneObject {
         IconButton { id: pollExit; anchors.right: parent.right; anchors.top: parent.top; term: "Common/Close"; icon: Icons.close; visible: false }
         IconButton { id: pollBack; objectName: "AnnouncementBack"; anchors.left: parent.left; anchors.top: parent.top; term: "Common/Back"; icon: Icons.back; visible: false }
         VStack {
+            id: pollColumn
+
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.padding; topMargin: Theme.touchTarget }
             spacing: Theme.gapSmall
 

@@ -4,7 +4,7 @@ import Vexlin
 
 // The welcome card of a new collector: where to start, and a way to put it away.
 Item {
-    implicitHeight: 420
+    implicitHeight: card.implicitHeight
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     Layout.fillHeight: true
@@ -12,6 +12,8 @@ Item {
     WelcomeSpotlightItem { gettingStartedButton: start; hideWelcomeAnnouncementButton: hide }
 
     Panel {
+        id: card
+
         objectName: "Welcome"
         anchors.fill: parent
         spacing: Theme.gap

@@ -132,9 +132,11 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 180
 
+            // Tiers that fit share the strip's width; more than fit keep their own and scroll.
             HStack {
                 id: tiers
 
+                width: Math.max(strip.width, implicitWidth)
                 height: parent.height
                 spacing: Theme.gapSmall
 

@@ -7,6 +7,11 @@ import Vexlin
 DesignButton {
     id: control
 
+    // What a second line of the title adds, and the height the button then needs to keep its icon level with
+    // its neighbours' and its words inside its margins.
+    readonly property real secondLine: title.contentHeight - title.contentHeight / Math.max(title.lineCount, 1)
+    readonly property real neededHeight: stack.implicitHeight + secondLine + 2 * Theme.gap
+
     width: 326
     height: 220
     texts: [title, count]
@@ -35,12 +40,32 @@ DesignButton {
             size: Theme.iconMedium
             tint: Theme.textSecondary
         }
+        // A title too long for the button takes a second line before it is drawn smaller; the row then makes every
+        // button as tall as that one. The icon stays where a one-line title centres it, so that a row stays level.
         VStack {
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+            id: stack
+
+            anchors {
+                left: parent.left
+                right: parent.right
+                top: parent.top
+                margins: Theme.gap
+                topMargin: (face.height - stack.implicitHeight + control.secondLine) / 2
+            }
             spacing: Theme.gapSmall
 
             IconSlot { id: glyph; size: Theme.iconLarge; tint: Theme.accent; Layout.alignment: Qt.AlignHCenter }
-            Label { id: title; singleLine: true; centered: true; autoSize: true; Layout.fillWidth: true }
+            Label {
+                id: title
+
+                centered: true
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                lineHeight: 1
+                autoSize: true
+                Layout.fillWidth: true
+            }
             CaptionLabel {
                 id: count
 

@@ -47,7 +47,18 @@ Item {
             id: buttons
 
             Layout.fillWidth: true
-            cellSize: Qt.vector2d((column.width - 2 * Theme.gap) / 3, 220)
+            // As tall as the tallest button's words, for a title that takes two lines.
+            readonly property real cellHeight: {
+                let tallest = 220
+                for (let index = 0; index < children.length; ++index) {
+                    if (children[index].visible && children[index].neededHeight !== undefined) {
+                        tallest = Math.max(tallest, children[index].neededHeight)
+                    }
+                }
+                return tallest
+            }
+
+            cellSize: Qt.vector2d((column.width - 2 * Theme.gap) / 3, cellHeight)
             spacing: Qt.vector2d(Theme.gap, Theme.gap)
             constraint: GridLayoutGroup.FixedColumnCount
             constraintCount: 3

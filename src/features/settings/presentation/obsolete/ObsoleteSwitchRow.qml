@@ -8,6 +8,8 @@ Item {
     id: rowObject
 
     property alias term: label.term
+    // A row under a master switch reads lighter than the rows of the screen's own settings.
+    property bool minor: false
     readonly property alias item: logic
 
     objectName: term
@@ -25,7 +27,7 @@ Item {
         Accessible.checked: on.visible
 
         PressTint { anchors.fill: parent; pressed: tap.pressed }
-        Label { id: label; anchors { left: parent.left; right: track.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.padding; rightMargin: Theme.gap } singleLine: true }
+        Label { id: label; anchors { left: parent.left; right: track.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.padding; rightMargin: Theme.gap } textStyle: rowObject.minor ? Theme.body : Theme.bodyStrong; singleLine: true }
         SwitchTrack { id: track; anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.padding } isOn: on.visible; pressed: tap.pressed }
         Item { id: on; visible: true }
     }

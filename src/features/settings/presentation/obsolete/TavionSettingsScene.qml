@@ -70,20 +70,20 @@ Canvas {
                 leftPadding: Theme.gapLarge
                 Layout.fillWidth: true
 
-                ObsoleteSwitchRow { id: fusion; objectName: "FusionNotifications"; term: "Settings/FUSION_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: shortFusion; objectName: "ShortFusionNotifications"; term: "Settings/SHORT_FUSION_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: mysteryBox; objectName: "MysteryBoxNotifications"; term: "Settings/MYSTERY_BOX_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: coins; objectName: "CoinNotifications"; term: "Settings/COIN_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: wheel; objectName: "WheelNotifications"; term: "Settings/WHEEL_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: trade; objectName: "TradeNotifications"; term: "Settings/TRADE_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: tradeIncoming; objectName: "TradeIncomingNotifications"; term: "Settings/TRADE_INCOMING_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: tradeAccepted; objectName: "TradeAcceptedNotifications"; term: "Settings/TRADE_ACCEPTED_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: tradeDeclined; objectName: "TradeDeclinedNotifications"; term: "Settings/TRADE_DECLINED_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: follower; objectName: "NewFollowerNotifications"; term: "Settings/NEW_FOLLOWER_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: reply; objectName: "ReplyCommentNotifications"; term: "Settings/REPLY_COMMENT_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: award; objectName: "AwardClaimableNotifications"; term: "Settings/AWARD_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: mail; objectName: "MailReceivedNotifications"; term: "Settings/MAIL_NOTIFICATIONS" }
-                ObsoleteSwitchRow { id: timeline; objectName: "TimelinePostNotifications"; term: "Settings/TIMELINE_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: fusion; minor: true; objectName: "FusionNotifications"; term: "Settings/FUSION_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: shortFusion; minor: true; objectName: "ShortFusionNotifications"; term: "Settings/SHORT_FUSION_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: mysteryBox; minor: true; objectName: "MysteryBoxNotifications"; term: "Settings/MYSTERY_BOX_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: coins; minor: true; objectName: "CoinNotifications"; term: "Settings/COIN_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: wheel; minor: true; objectName: "WheelNotifications"; term: "Settings/WHEEL_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: trade; minor: true; objectName: "TradeNotifications"; term: "Settings/TRADE_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: tradeIncoming; minor: true; objectName: "TradeIncomingNotifications"; term: "Settings/TRADE_INCOMING_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: tradeAccepted; minor: true; objectName: "TradeAcceptedNotifications"; term: "Settings/TRADE_ACCEPTED_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: tradeDeclined; minor: true; objectName: "TradeDeclinedNotifications"; term: "Settings/TRADE_DECLINED_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: follower; minor: true; objectName: "NewFollowerNotifications"; term: "Settings/NEW_FOLLOWER_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: reply; minor: true; objectName: "ReplyCommentNotifications"; term: "Settings/REPLY_COMMENT_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: award; minor: true; objectName: "AwardClaimableNotifications"; term: "Settings/AWARD_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: mail; minor: true; objectName: "MailReceivedNotifications"; term: "Settings/MAIL_NOTIFICATIONS" }
+                ObsoleteSwitchRow { id: timeline; minor: true; objectName: "TimelinePostNotifications"; term: "Settings/TIMELINE_NOTIFICATIONS" }
             }
         }
 

@@ -15,6 +15,8 @@ DesignButton {
 
     implicitWidth: 300
     implicitHeight: 180
+    Layout.fillWidth: true
+    Layout.minimumWidth: implicitWidth
     Accessible.name: name.text
 
     SideBarButton {
