@@ -142,6 +142,25 @@ TEST_F(AuthorizationManagerTest, ASessionThatEndsWhileItsProfileIsReadLeavesTheS
     EXPECT_FALSE(session->AwaitsProfile());
 }
 
+TEST_F(AuthorizationManagerTest, ASessionThatEndsWhileARegistrationReadsItsProfileEndsTheRegistration) {
+    StartupProgress::PreAuthStartupCompleted = true;
+    std::optional<Task<>> signedOut;
+    around->profileRead = [&] {
+        signedOut.emplace(session->LogOutCurrentUser());
+        return false;
+    };
+    AuthorizationData::DrovelRegisterUserRequest request;
+    request.Username = "Newcomer";
+    request.AuthType = AuthorizationData::NORKA_AUTH;
+    request.Access = "Collect2026";
+    request.Email = "new@example.test";
+    request.AgeVerification = true;
+    EXPECT_FALSE(Await(session->RegisterUser(request)).Success);
+    EXPECT_FALSE(session->AwaitsProfile());
+    ASSERT_TRUE(signedOut);
+    EXPECT_FALSE(signedOut->IsCompleted()) << "the ended registration completed the next sign-in's flow";
+}
+
 TEST_F(AuthorizationManagerTest, ASignInSendsItsIdentityAndWaitsHalfAMinuteForTheAnswer) {
     AllowProblem("");
     sandbox.HoldNext("auth://auth/signin");
