@@ -8,6 +8,8 @@
 #include "platform/http/Reachability.h"
 #include "tests/core/session/SessionTest.h"
 
+#include <optional>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -120,6 +122,24 @@ TEST_F(AuthorizationManagerTest, ASignInAsAnotherProfileEndsTheSessionBeforeIt) 
     SignInAs("FoilFinder");
     EXPECT_EQ(around->TakeCalls(), "profile preferences");
     EXPECT_TRUE(signedOut.IsCompleted());
+}
+
+TEST_F(AuthorizationManagerTest, ASessionThatEndsWhileItsProfileIsReadLeavesTheSignInToTheNext) {
+    StartupProgress::PreAuthStartupCompleted = true;
+    std::optional<Task<>> signedOut;
+    around->profileRead = [&] {
+        signedOut.emplace(session->LogOutCurrentUser());
+        return false;
+    };
+    EXPECT_FALSE(SignInWith("Collect2026").Success);
+    EXPECT_FALSE(session->AwaitsProfile()) << "the screens would wait for a profile that no session can read";
+    ASSERT_TRUE(signedOut);
+    EXPECT_FALSE(signedOut->IsCompleted()) << "the ended session's sign-in completed the next one's flow";
+
+    around->profileRead = nullptr;
+    EXPECT_TRUE(SignInWith("Collect2026").Success);
+    EXPECT_TRUE(signedOut->IsCompleted());
+    EXPECT_FALSE(session->AwaitsProfile());
 }
 
 TEST_F(AuthorizationManagerTest, ASignInSendsItsIdentityAndWaitsHalfAMinuteForTheAnswer) {
