@@ -33,7 +33,17 @@ protected:
             session->SignIn({.Identifier = "DemoCollector", .AuthType = "norka", .Access = password}));
     }
 
+    /// The session ends, as when its tokens run out, while the profile is read, which then fails.
+    const std::optional<Task<>>& EndTheSessionWhileTheProfileIsRead() {
+        around->profileRead = [this] {
+            endedSession.emplace(session->LogOutCurrentUser());
+            return false;
+        };
+        return endedSession;
+    }
+
     SingletonRef<AuthorizationManager> session = AuthorizationManager::Instance();
+    std::optional<Task<>> endedSession;
 };
 
 TEST_F(AuthorizationManagerTest, AFirstRunWaitsForASignInAndTheNextRenewsIt) {
@@ -126,11 +136,7 @@ TEST_F(AuthorizationManagerTest, ASignInAsAnotherProfileEndsTheSessionBeforeIt) 
 
 TEST_F(AuthorizationManagerTest, ASessionThatEndsWhileItsProfileIsReadLeavesTheSignInToTheNext) {
     StartupProgress::PreAuthStartupCompleted = true;
-    std::optional<Task<>> signedOut;
-    around->profileRead = [&] {
-        signedOut.emplace(session->LogOutCurrentUser());
-        return false;
-    };
+    const std::optional<Task<>>& signedOut = EndTheSessionWhileTheProfileIsRead();
     EXPECT_FALSE(SignInWith("Collect2026").Success);
     EXPECT_FALSE(session->AwaitsProfile()) << "the screens would wait for a profile that no session can read";
     ASSERT_TRUE(signedOut);
@@ -144,11 +150,7 @@ TEST_F(AuthorizationManagerTest, ASessionThatEndsWhileItsProfileIsReadLeavesTheS
 
 TEST_F(AuthorizationManagerTest, ASessionThatEndsWhileARegistrationReadsItsProfileEndsTheRegistration) {
     StartupProgress::PreAuthStartupCompleted = true;
-    std::optional<Task<>> signedOut;
-    around->profileRead = [&] {
-        signedOut.emplace(session->LogOutCurrentUser());
-        return false;
-    };
+    const std::optional<Task<>>& signedOut = EndTheSessionWhileTheProfileIsRead();
     AuthorizationData::DrovelRegisterUserRequest request;
     request.Username = "Newcomer";
     request.AuthType = AuthorizationData::NORKA_AUTH;
