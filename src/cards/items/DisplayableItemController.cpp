@@ -168,7 +168,11 @@ void DisplayableItemController::Cleanup() {
     if (layerController) {
         layerController->OnSelectionChanged.RemoveAll(this);
         layerController->OnRemove.RemoveAll(this);
-        layerController->Cleanup();
+        if (keepingLayers) {
+            layerController->CleanupForRebuild();
+        } else {
+            layerController->Cleanup();
+        }
     }
     SetSelectionController(nullptr);
     OnTap = {};
@@ -177,6 +181,12 @@ void DisplayableItemController::Cleanup() {
     OnSelectionChanged.Clear();
     OnRemove.Clear();
     TemplateControllerBase::Cleanup();
+}
+
+void DisplayableItemController::CleanupForRebuild() {
+    keepingLayers = true;
+    Cleanup();
+    keepingLayers = false;
 }
 
 } // namespace Vexlin::DisplayableItems

@@ -68,6 +68,8 @@ public:
     void EnableSimulation(bool enable);
 
     void Cleanup() override;
+    /// Keeps the overlay layers for the next item, which takes up those of its types.
+    void CleanupForRebuild() override;
 
 protected:
     void Setup() override;
@@ -89,6 +91,7 @@ private:
     Event<Ref<DisplayableItemController>> onDoubleTap;
     Event<Ref<DisplayableItemController>> onLongPress;
     QHash<InteractionLayer, bool> interactionLayers;
+    bool keepingLayers = false;
 };
 
 /// The controller of one family, with its types.

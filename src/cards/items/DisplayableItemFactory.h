@@ -26,6 +26,20 @@ public:
         }
         return controller;
     }
+
+    /// Builds an item that `Create` made again for another model where it stands, as
+    /// `TemplateFactoryBase::Rebuild` does, taking part in the selection when one is given. False, with the
+    /// item unchanged, when the model's look differs.
+    bool Rebuild(const Ref<typename Traits::Controller>& controller,
+                 const std::shared_ptr<typename Traits::Model>& model,
+                 const std::shared_ptr<typename Traits::CreationData>& creationData,
+                 const std::shared_ptr<DisplayableItemSelectionController>& selectionController = {}) {
+        if (!Templates::TemplateFactoryBase::Rebuild(controller, model, creationData)) {
+            return false;
+        }
+        controller->SetSelectionController(selectionController);
+        return true;
+    }
 };
 
 } // namespace Vexlin::DisplayableItems

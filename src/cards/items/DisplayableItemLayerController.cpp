@@ -12,6 +12,17 @@ namespace {
 
 using Pairs = AuthoredList<LayerTemplatePair>;
 
+/// A layer covers the item it is on.
+void Fill(const Ref<DisplayableItemLayer>& layer) {
+    if (const Ref<RectTransform> rect = RectTransform::Of(layer.As<QObject>())) {
+        rect->SetLocalScale(Vector2::One());
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+}
+
 DisplayableItemLayerTemplateGroup::TemplateMap MapOf(const Pairs& pairs) {
     DisplayableItemLayerTemplateGroup::TemplateMap map;
     for (const Ref<LayerTemplatePair>& pair : pairs) {
@@ -142,13 +153,7 @@ Ref<DisplayableItemLayer> DisplayableItemLayerFactory::GetOrCreateLayer(LayerTyp
         objectPool->AddAndAcquireObject(layer, tag);
         copy->SetActive(true);
     }
-    if (const Ref<RectTransform> rect = RectTransform::Of(layer.As<QObject>())) {
-        rect->SetLocalScale(Vector2::One());
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 1});
-        rect->SetOffsetMin({0, 0});
-        rect->SetOffsetMax({0, 0});
-    }
+    Fill(layer);
     return layer;
 }
 
@@ -163,11 +168,27 @@ void DisplayableItemLayerFactory::DestroyLayer(const Ref<DisplayableItemLayer>& 
     }
 }
 
+bool DisplayableItemLayerFactory::Makes(const Ref<DisplayableItemLayer>& layer, LayerType type,
+                                        const QString& key) {
+    const auto map = templates.constFind(type);
+    const ObjectTemplate* layerTemplate = map != templates.cend() ? map->Find(key) : nullptr;
+    return layerTemplate && *layerTemplate && objectPool &&
+           objectPool->IsAcquired(layer, templateTags.Of(*layerTemplate));
+}
+
 int DisplayableItemLayerFactory::ClearViewPool(float percentageToClear) {
     return objectPool ? objectPool->Clear(percentageToClear) : 0;
 }
 
 void DisplayableItemLayerController::Initialize(
+    const std::shared_ptr<const IDisplayableItemModel>& model,
+    const std::shared_ptr<const DisplayableItemCreationData>& data) {
+    BuildLayers(model, data);
+    // Layers of the item before that this one does not show.
+    ReleaseKeptLayers();
+}
+
+void DisplayableItemLayerController::BuildLayers(
     const std::shared_ptr<const IDisplayableItemModel>& model,
     const std::shared_ptr<const DisplayableItemCreationData>& data) {
     if (!model) {
@@ -223,7 +244,10 @@ DisplayableItemLayerController::Build(LayerType type,
     if (!wanted() || !factory) {
         return {};
     }
-    const Ref<DisplayableItemLayer> layer = factory->Create(type, key, Object());
+    Ref<DisplayableItemLayer> layer = TakeKeptLayer(*factory, type);
+    if (!layer) {
+        layer = factory->Create(type, key, Object());
+    }
     if (!layer) {
         return {};
     }
@@ -331,10 +355,24 @@ void DisplayableItemLayerController::OnUpgradeLayerChangeVisible(bool isVisible)
     }
 }
 
-void DisplayableItemLayerController::Cleanup() {
-    attachPanel->Clear();
+Ref<DisplayableItemLayer> DisplayableItemLayerController::TakeKeptLayer(DisplayableItemLayerFactory& factory,
+                                                                        LayerType type) {
+    const Ref<DisplayableItemLayer> kept = keptLayers.Get(type);
+    if (!kept) {
+        return {};
+    }
+    keptLayers.Remove(type);
+    if (!factory.Makes(kept, type, key)) {
+        factory.DestroyLayer(kept);
+        return {};
+    }
+    Fill(kept);
+    return kept;
+}
+
+void DisplayableItemLayerController::ReleaseKeptLayers() {
     const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
-    for (const auto& [type, layer] : layers) {
+    for (const auto& [type, layer] : std::exchange(keptLayers, {})) {
         if (factory) {
             factory->DestroyLayer(layer);
         } else if (layer) {
@@ -342,7 +380,24 @@ void DisplayableItemLayerController::Cleanup() {
             Vexlin::Destroy(layer->Object());
         }
     }
+}
+
+void DisplayableItemLayerController::CleanupForRebuild() {
+    ReleaseKeptLayers();
+    attachPanel->Clear();
+    // Each is cleaned as on its way back to the pool, but stays where it is.
+    for (const auto& [type, layer] : layers) {
+        if (layer) {
+            layer->Cleanup();
+            keptLayers.Set(type, layer);
+        }
+    }
     layers.Clear();
+}
+
+void DisplayableItemLayerController::Cleanup() {
+    CleanupForRebuild();
+    ReleaseKeptLayers();
 }
 
 } // namespace Vexlin::DisplayableItems

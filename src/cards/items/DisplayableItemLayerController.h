@@ -75,6 +75,8 @@ public:
     Ref<DisplayableItemLayer> GetOrCreateLayer(LayerType type, const QString& key,
                                                const Ref<QObject>& parent);
     void DestroyLayer(const Ref<DisplayableItemLayer>& layer);
+    /// Whether a layer that the factory handed out is made from the look that the type and key name now.
+    bool Makes(const Ref<DisplayableItemLayer>& layer, LayerType type, const QString& key);
     /// Rebuilds the lookup for the running edition and deletes the parked layers.
     void InitializeTemplates();
     int ClearViewPool(float percentageToClear);
@@ -140,6 +142,9 @@ public:
     void Initialize(const std::shared_ptr<const IDisplayableItemModel>& model,
                     const std::shared_ptr<const DisplayableItemCreationData>& creationData);
     void Cleanup();
+    /// Lets go of the item's layers but keeps them where they are, for the next `Initialize` to take up
+    /// those of the types it builds; it gives the others back.
+    void CleanupForRebuild();
 
     Ref<DisplayableItemLayer> GetLayer(LayerType type) const { return layers.Get(type); }
     template <class T>
@@ -171,6 +176,11 @@ private:
     /// Builds one layer of the type, or gives none when the edition has no look for it.
     Ref<DisplayableItemLayer> Build(LayerType type, const std::shared_ptr<const IDisplayableItemModel>& item,
                                     const DisplayableItemCreationData& data, int count, int limitedCount);
+    void BuildLayers(const std::shared_ptr<const IDisplayableItemModel>& model,
+                     const std::shared_ptr<const DisplayableItemCreationData>& data);
+    /// The kept layer of the type, cleaned for another item, when it still has the type's look.
+    Ref<DisplayableItemLayer> TakeKeptLayer(DisplayableItemLayerFactory& factory, LayerType type);
+    void ReleaseKeptLayers();
 
     AUTHORED_REQUIRED(OrderedAttachPanel, attachPanel);
     AUTHORED(QString, key);
@@ -178,6 +188,8 @@ private:
     AUTHORED_LIST(LayerAnchorSettings, anchorConfigurations);
 
     OrderedMap<LayerType, Ref<DisplayableItemLayer>> layers;
+    /// The layers of the item before, while the next item is built in place.
+    OrderedMap<LayerType, Ref<DisplayableItemLayer>> keptLayers;
 };
 
 } // namespace Vexlin::DisplayableItems

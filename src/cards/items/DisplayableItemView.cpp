@@ -30,6 +30,8 @@ void DisplayableItemView::Build(const Templates::TemplatableModelPtr& model,
     const auto itemData = std::dynamic_pointer_cast<DisplayableItemCreationData>(creationData);
     allowRotation = itemData && itemData->AllowRotation;
     DisplayableItemViewBase::Build(model, creationData);
+    // Faces of the card before that this one has no use for.
+    ReleaseKeptSubViews();
 
     const Face* front = subViews.Find(FRONT_VIEW_TEMPLATE_KEY);
     const Ref<SceneObject> frontAttach =
@@ -102,9 +104,13 @@ DisplayableItemView::CreateSubView(const QString& subViewId, const QString& subT
         return {};
     }
     viewData->attach->SetActive(true);
-    const Ref<DisplayableItemViewBase> view =
-        factory->GetOrCreateView(subTemplateKey, templateId, model, creationData, viewData->attach.Get())
-            .As<DisplayableItemViewBase>();
+    Ref<DisplayableItemViewBase> view =
+        TakeKeptSubView(subViewId, subTemplateKey, templateId, model, creationData, viewData);
+    if (!view) {
+        view =
+            factory->GetOrCreateView(subTemplateKey, templateId, model, creationData, viewData->attach.Get())
+                .As<DisplayableItemViewBase>();
+    }
     if (!view) {
         return {};
     }
@@ -128,16 +134,52 @@ DisplayableItemView::CreateSubView(const QString& subViewId, const QString& subT
     return view;
 }
 
+void DisplayableItemView::UnhookSubView(const Face& face) {
+    face.view->OnViewTapped.RemoveAll(this);
+    face.view->OnViewDoubleTapped.RemoveAll(this);
+    face.view->OnViewLongPressed.RemoveAll(this);
+}
+
 void DisplayableItemView::ReleaseSubView(const Face& face) {
     if (!face.view) {
         return;
     }
-    face.view->OnViewTapped.RemoveAll(this);
-    face.view->OnViewDoubleTapped.RemoveAll(this);
-    face.view->OnViewLongPressed.RemoveAll(this);
+    UnhookSubView(face);
     if (Templates::TemplateFactoryBase* const factory = FamilyFactory()) {
         factory->DestroyView(face.view);
     }
+}
+
+Ref<DisplayableItemViewBase>
+DisplayableItemView::TakeKeptSubView(const QString& subViewId, const QString& subTemplateKey,
+                                     const QString& templateId, const Templates::TemplatableModelPtr& model,
+                                     const DisplayableItemCreationDataPtr& creationData,
+                                     const Ref<SubView>& viewData) {
+    const Face* kept = keptSubViews.Find(subViewId);
+    if (!kept) {
+        return {};
+    }
+    const Face face = *kept;
+    keptSubViews.Remove(subViewId);
+    Templates::TemplateFactoryBase* const factory = FamilyFactory();
+    if (face.view && face.data == viewData && factory &&
+        factory->RebuildView(face.view, subTemplateKey, templateId, model, creationData)) {
+        return face.view;
+    }
+    ReleaseSubView(face);
+    return {};
+}
+
+void DisplayableItemView::ReleaseKeptSubViews() {
+    for (const auto& [id, face] : std::exchange(keptSubViews, {})) {
+        ReleaseSubView(face);
+    }
+}
+
+void DisplayableItemView::CleanupForRebuild() {
+    keepingSubViews = true;
+    Cleanup();
+    keepingSubViews = false;
 }
 
 const QHash<InteractionLayer, bool>& DisplayableItemView::InteractionLayerState() {
@@ -374,8 +416,16 @@ void DisplayableItemView::Cleanup() {
     refreshGyro = false;
     refreshCamera = false;
     gyroData = nullptr;
+    ReleaseKeptSubViews();
     for (const auto& [id, face] : subViews) {
-        ReleaseSubView(face);
+        if (keepingSubViews && face.view) {
+            // The face keeps its build until the next build, in the same call, builds it again or gives it
+            // back; it no longer speaks for this view meanwhile.
+            UnhookSubView(face);
+            keptSubViews.Set(id, face);
+        } else {
+            ReleaseSubView(face);
+        }
     }
     subViews.Clear();
     DisplayableItemViewBase::Cleanup();

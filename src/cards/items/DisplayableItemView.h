@@ -61,6 +61,8 @@ public:
     void Build(const Templates::TemplatableModelPtr& model,
                const Templates::CreationDataPtr& creationData) override;
     void Cleanup() override;
+    /// Keeps the faces for the next build, which builds them again where they stand when their looks stay.
+    void CleanupForRebuild() override;
 
     Ref<DisplayableItemViewBase> CreateSubView(const QString& subViewId, const QString& subTemplateKey,
                                                const QString& templateId,
@@ -122,6 +124,15 @@ protected:
 
 private:
     void ReleaseSubView(const Face& face);
+    void UnhookSubView(const Face& face);
+    /// The face kept for the sub-view, built again for the model; none when it was not kept or its look
+    /// differs (it is then given back).
+    Ref<DisplayableItemViewBase> TakeKeptSubView(const QString& subViewId, const QString& subTemplateKey,
+                                                 const QString& templateId,
+                                                 const Templates::TemplatableModelPtr& model,
+                                                 const DisplayableItemCreationDataPtr& creationData,
+                                                 const Ref<SubView>& viewData);
+    void ReleaseKeptSubViews();
     void HandleSubViewClicked(Ref<DisplayableItemViewBase> view) { OnViewTapped.RaiseGuarded(view); }
     void HandleSubViewDoubleClicked(Ref<DisplayableItemViewBase> view) {
         OnViewDoubleTapped.RaiseGuarded(view);
@@ -137,6 +148,9 @@ private:
     AUTHORED_REF(SceneObject, horizontalRotationRoot);
 
     OrderedMap<QString, Face> subViews;
+    /// The faces of the build before, while the view is built again in place.
+    OrderedMap<QString, Face> keptSubViews;
+    bool keepingSubViews = false;
     bool allowRotation = false;
     std::optional<QHash<InteractionLayer, bool>> interactionLayerState;
     Vector3 center;

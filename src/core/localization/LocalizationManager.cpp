@@ -9,6 +9,8 @@
 #include "core/logging/VELog.h"
 #include "core/prefs/AppSettings.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/typography/Fonts.h"
+#include "engine/typography/GlyphPage.h"
 
 namespace Vexlin {
 namespace {
@@ -23,6 +25,33 @@ AccountSummary Account() {
     return AccountSummary::Current().value_or(AccountSummary());
 }
 
+/// What the texts of `language` are written with: the plain Latin letters, digits and marks, and its own.
+QString AlphabetOf(const QString& language) {
+    QString letters;
+    for (char16_t code = 0x20; code < 0x7F; ++code) {
+        letters.append(QChar(code));
+    }
+    letters.append(u"\u2019\u2026\u2013\u2014\u20AC\u00B7\u2022");
+    if (language == "German") {
+        letters.append(u"\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF\u201E\u201C");
+    } else if (language == "Spanish") {
+        letters.append(u"\u00C1\u00C9\u00CD\u00D3\u00DA\u00DC\u00D1\u00E1\u00E9\u00ED\u00F3\u00FA\u00FC"
+                       u"\u00F1\u00A1\u00BF\u00AB\u00BB");
+    }
+    return letters;
+}
+
+/// The letters of the first screens, in the weights that the text styles use, made while start-up waits
+/// on the network, so that showing them costs only putting them on the page.
+void MakeLettersAhead(const QString& language) {
+    const QString letters = AlphabetOf(language);
+    for (const QFont::Weight weight : {QFont::Normal, QFont::DemiBold, QFont::Bold, QFont::ExtraBold}) {
+        QFont font = Fonts::Text();
+        font.setWeight(weight);
+        GlyphPage::MakeAhead(font, letters);
+    }
+}
+
 } // namespace
 
 void LocalizationManager::Init() {
@@ -32,6 +61,7 @@ void LocalizationManager::Init() {
     const QString prefix = ConfiguredPrefix("");
     I2Loc::Instance()->Init(prefix.isEmpty() ? GameConfig::BundleString() + "/" : prefix);
     StoreCurrentLanguage();
+    MakeLettersAhead(StringTables::Instance()->CurrentLanguage());
     RegisterFixedKeywords();
     AddGameTranslations();
     // Texts already on screen, such as the splash's, pick up the edition's overrides.

@@ -178,6 +178,10 @@ Task<AuthResult> AuthorizationManager::FinishSignIn(Task<JwtResponse> call) {
     if (result.Success) {
         profileAwaited = false;
         result.Success = co_await FetchProfileAndPreferences();
+        if (SessionEndedMeanwhile()) {
+            result.Success = false;
+            co_return result;
+        }
         AwaitProfileUnlessLoaded(result.Success);
         // A new session: screens report their errors themselves again. Until a sign-in has loaded its
         // profile, the user is still signing in again after the expiry, and the login's exit leads home.
@@ -210,9 +214,22 @@ Task<AuthResult> AuthorizationManager::FinishRegistration(Task<JwtResponse> call
     if (loaded && profiles) {
         co_await profiles->GetPreferences();
     }
+    if (SessionEndedMeanwhile()) {
+        co_return {false, {}};
+    }
     AwaitProfileUnlessLoaded(loaded);
     CompleteLoginFlow();
     co_return result;
+}
+
+/// A session that ran out while its profile was read was ended, and the user sent back to the sign-in:
+/// the sign-in that opened it neither waits for that profile nor completes the flow, which the next one does.
+bool AuthorizationManager::SessionEndedMeanwhile() {
+    if (!p_DrovelToken.Value().isEmpty()) {
+        return false;
+    }
+    VELog::LogWarning("The session ended while its profile was read: the sign-in is over");
+    return true;
 }
 
 void AuthorizationManager::AwaitProfileUnlessLoaded(bool loaded) {

@@ -93,6 +93,7 @@ private:
     Task<AuthResult> FinishSignIn(Task<ResponsePtr<JwtData>> call);
     Task<AuthResult> FinishRegistration(Task<ResponsePtr<JwtData>> call);
     void CompleteLoginFlow();
+    static bool SessionEndedMeanwhile();
     /// Start-up reads the profile of a sign-in that it waits for itself; later, the screens wait for it.
     void AwaitProfileUnlessLoaded(bool loaded);
     /// Tells the user that the session has run out, and leads to the sign-in.

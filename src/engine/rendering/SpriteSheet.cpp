@@ -25,7 +25,8 @@ constexpr int CellLevels = 9;
 /// Where the white of a box samples: the middle of its cell, so that even a line a pixel thin reads a level
 /// that is white all over.
 constexpr int WhiteInset = 112;
-/// The empty pixels between packed pictures, which their edges' filtering reads.
+/// The empty pixels between packed pictures, and between them and their cell's edges, which their edges'
+/// filtering reads: the cells beside a cell of packed pictures hold other pictures.
 constexpr int PackedGap = 1;
 constexpr int Channels = 4;
 /// Where each channel lies in a pixel of the page, in the order that the shaders read them: red, green, blue,
@@ -260,15 +261,15 @@ struct Sheet {
     /// channels of that one are full.
     std::optional<SpriteSheet::Packed> Pack(const QImage& values) {
         const QSize room = values.size() + QSize(PackedGap, PackedGap);
-        if (room.width() > CellSize || room.height() > CellSize) {
+        if (room.width() > CellSize - PackedGap || room.height() > CellSize - PackedGap) {
             return std::nullopt;
         }
         if (packing.cell >= 0 && packing.x + room.width() > CellSize) {
-            packing.x = 0;
+            packing.x = PackedGap;
             packing.y += std::exchange(packing.shelf, 0);
         }
         if (packing.cell >= 0 && packing.y + room.height() > CellSize) {
-            packing.y = 0;
+            packing.y = PackedGap;
             ++packing.channel;
         }
         if (packing.cell < 0 || packing.channel == Channels) {
@@ -325,8 +326,8 @@ struct Sheet {
     struct Packing {
         int cell = -1;
         int channel = 0;
-        int x = 0;
-        int y = 0;
+        int x = PackedGap;
+        int y = PackedGap;
         int shelf = 0;
     } packing;
     int packedCells = 0;

@@ -3,6 +3,7 @@
 #include "engine/rendering/SpriteSheet.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QPainterPath>
 #include <QRawFont>
 #include <private/qdistancefield_p.h>
@@ -25,17 +26,49 @@ struct Letter {
     bool empty = false;
 };
 
-/// The letters of one font, made from its outlines at a size fine enough for the distances.
-struct FontLetters {
-    QString key;
-    QRawFont reference;
+/// The distances from a letter's outline before they go onto the page: null values when they could not be
+/// made, none at all for a letter that draws nothing.
+struct Distances {
+    QImage values;
+    QRectF outline;
+    bool empty = false;
+};
+
+/// How the distances of a font's letters are made, from its outlines at a size fine enough for them.
+struct Reference {
+    QRawFont font;
     /// The size, in pixels, at which a texel of the distances is a pixel of the font.
     int baseSize = 0;
     int margin = 0;
     int scale = 1;
     bool doubleResolution = false;
-    bool drawable = false;
-    QHash<quint32, std::optional<Letter>> letters;
+
+    explicit Reference(const QRawFont& of) : font(of) {
+        // Thin strokes need the distances made at a finer size to keep them.
+        const bool thin = qt_fontHasNarrowOutlines(of);
+        baseSize = QT_DISTANCEFIELD_BASEFONTSIZE(thin);
+        scale = QT_DISTANCEFIELD_SCALE(thin);
+        margin = QT_DISTANCEFIELD_RADIUS(thin) / scale;
+        font.setPixelSize(baseSize * scale);
+        doubleResolution = thin;
+    }
+
+    Distances Make(quint32 glyph) const {
+        const QPainterPath path = font.pathForGlyph(glyph);
+        const QRectF outline = path.boundingRect();
+        if (outline.isEmpty()) {
+            return {.empty = true};
+        }
+        const QDistanceField distances(path, glyph, doubleResolution);
+        if (distances.isNull()) {
+            return {};
+        }
+        // A copy, since the field's bits go with it.
+        return {.values = QImage(distances.constBits(), distances.width(), distances.height(),
+                                 distances.width(), QImage::Format_Grayscale8)
+                              .copy(),
+                .outline = outline};
+    }
 };
 
 /// What tells one font from another: a size of it is made from the same outlines.
@@ -45,6 +78,45 @@ QString KeyOf(const QRawFont& font) {
         .arg(int(font.weight()))
         .arg(int(font.style()));
 }
+
+/// Letters made on a worker before they are asked for, by font and letter, waiting to go onto the page.
+struct AheadLetters {
+    QMutex lock;
+    QHash<QString, QHash<quint32, Distances>> fonts;
+
+    std::optional<Distances> Take(const QString& key, quint32 glyph) {
+        const QMutexLocker locked(&lock);
+        const auto font = fonts.find(key);
+        if (font == fonts.end()) {
+            return std::nullopt;
+        }
+        const auto found = font->find(glyph);
+        if (found == font->end()) {
+            return std::nullopt;
+        }
+        Distances made = std::move(*found);
+        font->erase(found);
+        return made;
+    }
+
+    void Put(const QString& key, quint32 glyph, Distances made) {
+        const QMutexLocker locked(&lock);
+        fonts[key].insert(glyph, std::move(made));
+    }
+};
+
+AheadLetters& Ahead() {
+    static AheadLetters ahead;
+    return ahead;
+}
+
+/// The letters of one font.
+struct FontLetters {
+    QString key;
+    Reference reference;
+    bool drawable = false;
+    QHash<quint32, std::optional<Letter>> letters;
+};
 
 bool HasOutlines(const QRawFont& font) {
     const QFontEngine* engine = QRawFontPrivate::get(font)->fontEngine;
@@ -60,41 +132,32 @@ FontLetters& LettersOf(const QRawFont& font) {
             return *known;
         }
     }
-    auto letters = std::make_unique<FontLetters>();
-    letters->key = key;
-    // Thin strokes need the distances made at a finer size to keep them.
-    const bool thin = qt_fontHasNarrowOutlines(font);
-    letters->baseSize = QT_DISTANCEFIELD_BASEFONTSIZE(thin);
-    letters->scale = QT_DISTANCEFIELD_SCALE(thin);
-    letters->margin = QT_DISTANCEFIELD_RADIUS(thin) / letters->scale;
-    letters->reference = font;
-    letters->reference.setPixelSize(letters->baseSize * letters->scale);
-    letters->drawable = HasOutlines(font);
-    letters->doubleResolution = thin;
-    fonts.push_back(std::move(letters));
+    fonts.push_back(std::make_unique<FontLetters>(
+        FontLetters{.key = key, .reference = Reference(font), .drawable = HasOutlines(font)}));
     return *fonts.back();
 }
 
+/// Puts a letter on the page: the one made ahead if it is ready, otherwise made now.
 std::optional<Letter> Make(const FontLetters& font, quint32 glyph) {
-    const QPainterPath path = font.reference.pathForGlyph(glyph);
-    const QRectF outline = path.boundingRect();
-    if (outline.isEmpty()) {
+    std::optional<Distances> made = Ahead().Take(font.key, glyph);
+    if (!made) {
+        made = font.reference.Make(glyph);
+    }
+    if (made->empty) {
         return Letter{.empty = true};
     }
-    const QDistanceField distances(path, glyph, font.doubleResolution);
-    if (distances.isNull()) {
+    if (made->values.isNull()) {
         return std::nullopt;
     }
-    const QImage values(distances.constBits(), distances.width(), distances.height(), distances.width(),
-                        QImage::Format_Grayscale8);
-    const std::optional<SpriteSheet::Packed> place = SpriteSheet::Pack(values);
+    const std::optional<SpriteSheet::Packed> place = SpriteSheet::Pack(made->values);
     if (!place) {
         return std::nullopt;
     }
-    const QPointF corner = outline.topLeft() / font.scale - QPointF(font.margin, font.margin);
-    return Letter{.area = place->area,
-                  .box = {corner, QSizeF(distances.width(), distances.height())},
-                  .channel = place->channel};
+    const Reference& reference = font.reference;
+    const QPointF corner =
+        made->outline.topLeft() / reference.scale - QPointF(reference.margin, reference.margin);
+    return Letter{
+        .area = place->area, .box = {corner, QSizeF(made->values.size())}, .channel = place->channel};
 }
 
 } // namespace
@@ -105,7 +168,7 @@ bool AddLetters(const QGlyphRun& glyphs, QPointF origin, Color color, QList<Flat
     if (!letters.drawable) {
         return false;
     }
-    const qreal scale = font.pixelSize() / letters.baseSize;
+    const qreal scale = font.pixelSize() / letters.reference.baseSize;
     const QList<quint32> indexes = glyphs.glyphIndexes();
     const QList<QPointF> positions = glyphs.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
@@ -126,6 +189,23 @@ bool AddLetters(const QGlyphRun& glyphs, QPointF origin, Color color, QList<Flat
         }
     }
     return true;
+}
+
+Task<> MakeAhead(const QFont& font, const QString& characters) {
+    return RunOnWorker([font, characters] {
+        // A font of its own, since a font's engine belongs to the thread that made it.
+        const QRawFont raw = QRawFont::fromFont(font);
+        if (!raw.isValid() || !HasOutlines(raw)) {
+            return;
+        }
+        const QString key = KeyOf(raw);
+        const Reference reference(raw);
+        for (const quint32 glyph : raw.glyphIndexesForString(characters)) {
+            if (glyph != 0) {
+                Ahead().Put(key, glyph, reference.Make(glyph));
+            }
+        }
+    });
 }
 
 FlatQuad Solid(const QRectF& place, Color color) {

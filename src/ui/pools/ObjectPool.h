@@ -74,6 +74,11 @@ public:
         return true;
     }
 
+    /// Whether the object is handed out now, under that tag.
+    bool IsAcquired(const Ref<TObject>& object, const TTag& tag) const {
+        return acquired.contains(object) && tagMap.value(object) == tag;
+    }
+
     /// Takes a handed-out object back. After false, the object is the caller's to destroy.
     virtual bool ReleaseObject(const Ref<TObject>& object) {
         if (!acquired.remove(object)) {

@@ -33,6 +33,9 @@ public:
     void Initialize(const Ref<TemplateView>& view, const TemplatableModelPtr& model,
                     const CreationDataPtr& creationData);
     virtual void Cleanup();
+    /// Ends the item when it is about to be built again where it stands, for another model of the same
+    /// look. A controller may keep parts of the item (its overlays) for the next one to take up.
+    virtual void CleanupForRebuild() { Cleanup(); }
 
     /// Called once when the current load ends, or at once when it already has. `Cleanup` drops listeners.
     void OnLoadComplete(const Lifetime& owner, LoadListener listener);

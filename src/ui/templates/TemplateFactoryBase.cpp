@@ -154,12 +154,8 @@ Ref<TemplateControllerBase> TemplateFactoryBase::CreateItem(TemplateType type,
         return {};
     }
     Place(controller, type);
-    QString templateId = flat ? model->UITemplateId() : model->MeshTemplateId();
-    if (templateId.isEmpty()) {
-        templateId = flat ? defaultUiTemplateId : defaultMeshTemplateId;
-    }
     const Ref<TemplateView> view =
-        GetOrCreateView(type, templateId, model, creationData, controller->ViewRoot());
+        GetOrCreateView(type, TemplateIdOf(type, model), model, creationData, controller->ViewRoot());
     if (!view) {
         // Nothing may hold a controller without a view: it goes back to its pool.
         if (!controllerPool->ReleaseObject(controller)) {
@@ -172,6 +168,15 @@ Ref<TemplateControllerBase> TemplateFactoryBase::CreateItem(TemplateType type,
     Place(view, type);
     controller->Initialize(view, model, creationData);
     return controller;
+}
+
+QString TemplateFactoryBase::TemplateIdOf(TemplateType type, const TemplatableModelPtr& model) const {
+    const bool flat = type == TemplateType::UITemplate;
+    const QString templateId = flat ? model->UITemplateId() : model->MeshTemplateId();
+    if (!templateId.isEmpty()) {
+        return templateId;
+    }
+    return flat ? defaultUiTemplateId : defaultMeshTemplateId;
 }
 
 Ref<TemplateControllerBase>
@@ -268,29 +273,123 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const TemplateMap& dictio
                    ClassName(), templateId, TextOf(model), TextOf(creationData)));
         return {};
     }
-    if (const Ref<Template>* record = dictionary.Find(templateId); record && *record) {
-        return GetOrCreateView(**record, model, creationData, parent);
-    }
-    if (const Ref<Template>* fallback = defaultId.isEmpty() ? nullptr : dictionary.Find(defaultId);
-        fallback && *fallback) {
-        EngineLog::Error(ClassName() +
-                         ".CreateView() : unable to locate template and fallback used instead! "
-                         "templateId='" +
-                         templateId + "', defaultId='" + defaultId + "'");
-        return GetOrCreateView(**fallback, model, creationData, parent);
+    bool fallback = false;
+    if (const Template* record = FindRecord(dictionary, templateId, defaultId, fallback)) {
+        if (fallback) {
+            LogFallback(templateId, defaultId);
+        }
+        return GetOrCreateView(*record, model, creationData, parent);
     }
     EngineLog::Error(ClassName() + ".CreateView() : unable to locate fallback template! templateId='" +
                      templateId + "', defaultId='" + defaultId + "'");
     return {};
 }
 
+const Template* TemplateFactoryBase::FindRecord(const TemplateMap& dictionary, const QString& templateId,
+                                                const QString& defaultId, bool& fallback) {
+    fallback = false;
+    if (const Ref<Template>* record = dictionary.Find(templateId); record && *record) {
+        return record->Get();
+    }
+    if (const Ref<Template>* record = defaultId.isEmpty() ? nullptr : dictionary.Find(defaultId);
+        record && *record) {
+        fallback = true;
+        return record->Get();
+    }
+    return nullptr;
+}
+
+void TemplateFactoryBase::LogFallback(const QString& templateId, const QString& defaultId) const {
+    EngineLog::Error(ClassName() +
+                     ".CreateView() : unable to locate template and fallback used instead! "
+                     "templateId='" +
+                     templateId + "', defaultId='" + defaultId + "'");
+}
+
+TemplateReference TemplateFactoryBase::ViewReference(const Template& record,
+                                                     const CreationDataPtr& creationData) {
+    const bool small = creationData->Size == TemplateSize::Small;
+    const bool smallExists = small && !record.smallView.IsEmpty() && record.smallView.Asset();
+    return smallExists ? record.smallView : record.normalView;
+}
+
+bool TemplateFactoryBase::MadeFrom(const Ref<TemplateView>& view, const Template& record,
+                                   const CreationDataPtr& creationData) {
+    const TemplateReference reference = ViewReference(record, creationData);
+    const ObjectTemplate asset = reference.IsEmpty() ? ObjectTemplate() : reference.Asset();
+    return asset && viewPool->IsAcquired(view, templateTags.Of(asset));
+}
+
+void TemplateFactoryBase::BuildView(const Ref<TemplateView>& view, const TemplatableModelPtr& model,
+                                    const CreationDataPtr& creationData) {
+    view->PreBuild(model);
+    view->Build(model, creationData);
+    view->PostBuild();
+}
+
+bool TemplateFactoryBase::Rebuild(const Ref<TemplateControllerBase>& controller,
+                                  const TemplatableModelPtr& model, const CreationDataPtr& creationData) {
+    if (!controller || !model || !creationData || !controllerPool || !viewPool ||
+        !controllerViewMap.Contains(controller)) {
+        return false;
+    }
+    const CreationDataPtr& previous = controller->GetCreationData();
+    const TemplateType type = creationData->Type;
+    const bool flat = type == TemplateType::UITemplate;
+    const TemplateReference& controllerTemplate = flat ? uiControllerRoot : meshControllerRoot;
+    if (!previous || previous->Type != type || controllerTemplate.IsEmpty() ||
+        !controllerPool->IsAcquired(controller, templateTags.Of(controllerTemplate.Asset()))) {
+        return false;
+    }
+    const auto map = templates.constFind(int(type));
+    if (map == templates.constEnd()) {
+        return false;
+    }
+    const QString templateId = TemplateIdOf(type, model);
+    const QString defaultId = flat ? defaultUiTemplateId : defaultMeshTemplateId;
+    bool fallback = false;
+    const Template* record = FindRecord(*map, templateId, defaultId, fallback);
+    const Ref<TemplateView> view = controllerViewMap.Get(controller);
+    if (!record || !view || !MadeFrom(view, *record, creationData)) {
+        return false;
+    }
+    if (fallback) {
+        LogFallback(templateId, defaultId);
+    }
+    // The controller lets go of the item first, as it does on its way back to the pool.
+    controller->CleanupForRebuild();
+    view->CleanupForRebuild();
+    BuildView(view, model, creationData);
+    controller->Initialize(view, model, creationData);
+    return true;
+}
+
+bool TemplateFactoryBase::RebuildView(const Ref<TemplateView>& view, const QString& subTemplateKey,
+                                      const QString& templateId, const TemplatableModelPtr& model,
+                                      const CreationDataPtr& creationData) {
+    const TemplateMap* map = subTemplates.Find(subTemplateKey);
+    if (!view || !model || !creationData || !viewPool || !map || templateId.isEmpty()) {
+        return false;
+    }
+    const QString defaultId = defaultSubTemplateMap.Get(subTemplateKey);
+    bool fallback = false;
+    const Template* record = FindRecord(*map, templateId, defaultId, fallback);
+    if (!record || !MadeFrom(view, *record, creationData)) {
+        return false;
+    }
+    if (fallback) {
+        LogFallback(templateId, defaultId);
+    }
+    view->CleanupForRebuild();
+    BuildView(view, model, creationData);
+    return true;
+}
+
 Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const Template& record,
                                                        const TemplatableModelPtr& model,
                                                        const CreationDataPtr& creationData,
                                                        const Ref<QObject>& parent) {
-    const bool small = creationData->Size == TemplateSize::Small;
-    const bool smallExists = small && !record.smallView.IsEmpty() && record.smallView.Asset();
-    const TemplateReference& reference = smallExists ? record.smallView : record.normalView;
+    const TemplateReference reference = ViewReference(record, creationData);
     const ObjectTemplate asset = reference.IsEmpty() ? ObjectTemplate() : reference.Asset();
     if (!asset) {
         if (!reference.IsEmpty()) {
@@ -318,9 +417,7 @@ Ref<TemplateView> TemplateFactoryBase::GetOrCreateView(const Template& record,
     if (!view->Destroyed.Contains(this, &TemplateFactoryBase::OnViewDestroyed)) {
         view->Destroyed.Add(this, &TemplateFactoryBase::OnViewDestroyed);
     }
-    view->PreBuild(model);
-    view->Build(model, creationData);
-    view->PostBuild();
+    BuildView(view, model, creationData);
     return view;
 }
 

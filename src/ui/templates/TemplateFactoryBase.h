@@ -29,6 +29,15 @@ public:
                                        const Ref<QObject>& parent);
     /// Gives a controller made by `Create`, and its view, back to the pools. Others are left alone.
     void Destroy(const Ref<TemplateControllerBase>& controller);
+    /// Builds a controller made by `Create` again for another model where it stands, with its view, when
+    /// the model's look is made from the same object templates: a list that shows another item in a cell
+    /// keeps the cell's objects instead of trading them through the pools. False, with nothing changed,
+    /// when the looks differ.
+    bool Rebuild(const Ref<TemplateControllerBase>& controller, const TemplatableModelPtr& model,
+                 const CreationDataPtr& creationData);
+    /// The same for a sub-view that `GetOrCreateView` made, for the sub-template entry that the model names.
+    bool RebuildView(const Ref<TemplateView>& view, const QString& subTemplateKey, const QString& templateId,
+                     const TemplatableModelPtr& model, const CreationDataPtr& creationData);
     /// A built sub-view under `parent`, for one entry of a model's sub-templates.
     Ref<TemplateView> GetOrCreateView(const QString& subTemplateKey, const QString& templateId,
                                       const TemplatableModelPtr& model, const CreationDataPtr& creationData,
@@ -64,6 +73,17 @@ private:
                                       const CreationDataPtr& creationData, const Ref<QObject>& parent);
     Ref<TemplateView> GetOrCreateView(const Template& record, const TemplatableModelPtr& model,
                                       const CreationDataPtr& creationData, const Ref<QObject>& parent);
+    /// The record that the id names in the map, or else the default id's; `fallback` says which.
+    static const Template* FindRecord(const TemplateMap& dictionary, const QString& templateId,
+                                      const QString& defaultId, bool& fallback);
+    void LogFallback(const QString& templateId, const QString& defaultId) const;
+    /// The object template of the record's view in the size asked for: the small one where it has one.
+    static TemplateReference ViewReference(const Template& record, const CreationDataPtr& creationData);
+    /// Whether the handed-out view was made from the object template that the record gives at this size.
+    bool MadeFrom(const Ref<TemplateView>& view, const Template& record, const CreationDataPtr& creationData);
+    static void BuildView(const Ref<TemplateView>& view, const TemplatableModelPtr& model,
+                          const CreationDataPtr& creationData);
+    QString TemplateIdOf(TemplateType type, const TemplatableModelPtr& model) const;
     /// A copy of the object template under `parent`, or none (logged) when it has no `T`.
     template <class T>
     Ref<T> Copy(const ObjectTemplate& objectTemplate, const Ref<QObject>& parent);

@@ -32,6 +32,9 @@ public:
     virtual void Build(const TemplatableModelPtr& model, const CreationDataPtr& creationData);
     virtual void PostBuild();
     virtual void Cleanup();
+    /// Ends the build when the view is about to be built again where it stands, for another model of the
+    /// same look. A view may keep parts of the build (its faces) for the next one to take up.
+    virtual void CleanupForRebuild() { Cleanup(); }
 
     /// Waits for the build's loading tasks; the list is then spent.
     virtual Task<PhaseOutcome> AwaitLoading();

@@ -23,6 +23,20 @@ protected:
         return found && found->IsActiveInTree();
     }
 
+    /// The second item, which took the first one's remove layer, shows no count and no parallel of the first
+    /// (one of two, with a parallel), and a removal through the layer reaches it alone.
+    static void ExpectNothingOfTheFirstItem(const Ref<ItemProbeController>& second,
+                                            const Ref<DisplayableItemRemoveLayer>& remove,
+                                            const int& firstRemoves, int& secondRemoves) {
+        EXPECT_FALSE(second->LayerController()->GetLayer(LayerType::Count));
+        EXPECT_FALSE(Shows(second, "CountText"));
+        EXPECT_FALSE(Shows(second, "ParallelBadge"));
+        second->OnRemove.Add(Lifetime::Forever(), [&secondRemoves](auto) { ++secondRemoves; });
+        remove->HandleRemove();
+        EXPECT_EQ(firstRemoves, 0);
+        EXPECT_EQ(secondRemoves, 1);
+    }
+
     static QString TextOf(const Ref<ItemProbeController>& item, const QString& name) {
         const Ref<SceneObject> found = item->Object()->FindDescendant(name);
         const Ref<TextItem> label = found ? found->GetComponent<TextItem>() : Ref<TextItem>();
@@ -157,16 +171,39 @@ TEST_F(DisplayableItemLayerTest, PooledLayersKeepNothingOfTheirLastItem) {
     const Ref<ItemProbeController> second = Create(std::make_shared<ItemProbeModel>("c2", 1), layers,
                                                    [](auto& d) { d.Size = Templates::TemplateSize::Normal; });
     EXPECT_EQ(second->LayerController()->GetLayer<DisplayableItemRemoveLayer>(), remove);
-    EXPECT_FALSE(second->LayerController()->GetLayer(LayerType::Count));
-    EXPECT_FALSE(Shows(second, "CountText"));
-    EXPECT_FALSE(Shows(second, "ParallelBadge"));
     EXPECT_TRUE(Shows(second, "RemoveNormal"));
     EXPECT_FALSE(Shows(second, "RemoveThumb"));
     int secondRemoves = 0;
-    second->OnRemove.Add(Lifetime::Forever(), [&](auto) { ++secondRemoves; });
-    remove->HandleRemove();
-    EXPECT_EQ(removes, 0);
-    EXPECT_EQ(secondRemoves, 1);
+    ExpectNothingOfTheFirstItem(second, remove, removes, secondRemoves);
+}
+
+TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceKeepsTheLayersItStillShowsAndNothingOfItsLastItem) {
+    auto first = std::make_shared<ItemProbeModel>("c1", 2);
+    first->parallel = std::make_shared<Collectibles::ParallelModel>(
+        FromJson<Collectibles::ParallelDTO>(R"({"id": "p1", "name": "Ruby", "abbr": "RBY"})"), 0);
+    const QList<LayerType> layers{LayerType::Count, LayerType::Remove, LayerType::Parallel};
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = layers;
+    const Ref<ItemProbeController> item = Create(first, layers);
+    int removes = 0;
+    item->OnRemove.Add(Lifetime::Forever(), [&](auto) { ++removes; });
+    const auto remove = item->LayerController()->GetLayer<DisplayableItemRemoveLayer>();
+    const auto count = item->LayerController()->GetLayer(LayerType::Count);
+    ASSERT_TRUE(remove && count);
+
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c2", 1), data));
+    StepFrames();
+    EXPECT_EQ(item->LayerController()->GetLayer<DisplayableItemRemoveLayer>(), remove);
+    EXPECT_TRUE(remove->Object()->IsChildOf(item->Object()));
+    EXPECT_FALSE(count->Object()->IsChildOf(item->Object())) << "a layer it does not show goes back";
+    int secondRemoves = 0;
+    ExpectNothingOfTheFirstItem(item, remove, removes, secondRemoves);
+
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c3", 5), data));
+    StepFrames();
+    EXPECT_EQ(TextOf(item, "CountText"), "5");
+    EXPECT_TRUE(item->Object()->FindDescendant("TopRight")->FindDescendant("CountText"));
+    EXPECT_EQ(item->LayerController()->LayerTypes(), layers);
 }
 
 TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) {

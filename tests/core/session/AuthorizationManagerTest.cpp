@@ -8,6 +8,8 @@
 #include "platform/http/Reachability.h"
 #include "tests/core/session/SessionTest.h"
 
+#include <optional>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -31,7 +33,17 @@ protected:
             session->SignIn({.Identifier = "DemoCollector", .AuthType = "norka", .Access = password}));
     }
 
+    /// The session ends, as when its tokens run out, while the profile is read, which then fails.
+    const std::optional<Task<>>& EndTheSessionWhileTheProfileIsRead() {
+        around->profileRead = [this] {
+            endedSession.emplace(session->LogOutCurrentUser());
+            return false;
+        };
+        return endedSession;
+    }
+
     SingletonRef<AuthorizationManager> session = AuthorizationManager::Instance();
+    std::optional<Task<>> endedSession;
 };
 
 TEST_F(AuthorizationManagerTest, AFirstRunWaitsForASignInAndTheNextRenewsIt) {
@@ -120,6 +132,35 @@ TEST_F(AuthorizationManagerTest, ASignInAsAnotherProfileEndsTheSessionBeforeIt) 
     SignInAs("FoilFinder");
     EXPECT_EQ(around->TakeCalls(), "profile preferences");
     EXPECT_TRUE(signedOut.IsCompleted());
+}
+
+TEST_F(AuthorizationManagerTest, ASessionThatEndsWhileItsProfileIsReadLeavesTheSignInToTheNext) {
+    StartupProgress::PreAuthStartupCompleted = true;
+    const std::optional<Task<>>& signedOut = EndTheSessionWhileTheProfileIsRead();
+    EXPECT_FALSE(SignInWith("Collect2026").Success);
+    EXPECT_FALSE(session->AwaitsProfile()) << "the screens would wait for a profile that no session can read";
+    ASSERT_TRUE(signedOut);
+    EXPECT_FALSE(signedOut->IsCompleted()) << "the ended session's sign-in completed the next one's flow";
+
+    around->profileRead = nullptr;
+    EXPECT_TRUE(SignInWith("Collect2026").Success);
+    EXPECT_TRUE(signedOut->IsCompleted());
+    EXPECT_FALSE(session->AwaitsProfile());
+}
+
+TEST_F(AuthorizationManagerTest, ASessionThatEndsWhileARegistrationReadsItsProfileEndsTheRegistration) {
+    StartupProgress::PreAuthStartupCompleted = true;
+    const std::optional<Task<>>& signedOut = EndTheSessionWhileTheProfileIsRead();
+    AuthorizationData::DrovelRegisterUserRequest request;
+    request.Username = "Newcomer";
+    request.AuthType = AuthorizationData::NORKA_AUTH;
+    request.Access = "Collect2026";
+    request.Email = "new@example.test";
+    request.AgeVerification = true;
+    EXPECT_FALSE(Await(session->RegisterUser(request)).Success);
+    EXPECT_FALSE(session->AwaitsProfile());
+    ASSERT_TRUE(signedOut);
+    EXPECT_FALSE(signedOut->IsCompleted()) << "the ended registration completed the next sign-in's flow";
 }
 
 TEST_F(AuthorizationManagerTest, ASignInSendsItsIdentityAndWaitsHalfAMinuteForTheAnswer) {

@@ -23,7 +23,9 @@ struct SessionSurroundings : ISessionPopups, ISessionProfile {
     }
 
     void SetCurrentProfileId(const QString&) override { calls.append("id"); }
-    Task<bool> FetchBundleCurrentProfile() override { return Note("profile", true); }
+    Task<bool> FetchBundleCurrentProfile() override {
+        return Note("profile", profileRead ? profileRead() : true);
+    }
     Task<bool> GetPreferences() override { return Note("preferences", preferenceFailures-- <= 0); }
     void SetProfileStatusAsActive(const CancellationToken&) override { calls.append("active"); }
 
@@ -37,6 +39,8 @@ struct SessionSurroundings : ISessionPopups, ISessionProfile {
     QStringList popups;
     QStringList calls;
     std::function<void()> confirm;
+    /// What happens while the profile is read, and whether it loads.
+    std::function<bool()> profileRead;
     bool showsServerErrors = false;
     int preferenceFailures = 0;
 };

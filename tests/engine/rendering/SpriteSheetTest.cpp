@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -104,15 +106,28 @@ TEST_F(SpriteSheetTest, PicturesOfOneChannelPackFourToAPixelInCellsThatOtherPict
     EXPECT_EQ(second->channel, first->channel);
     EXPECT_EQ(second->area.y, first->area.y);
     EXPECT_GT(second->area.x, first->area.XMax());
+    // A texel clear of its cell's edges, where the filtering of its own edges would read the picture of the
+    // cell beside: a letter on the top shelf drew a line of it above itself.
+    const auto clearOfItsCell = [](const Rect& area) {
+        const int left = int(std::lround(area.x * 2048)) % 256;
+        const int top = int(std::lround(area.y * 2048)) % 256;
+        return left >= 1 && top >= 1 && left + std::lround(area.width * 2048) <= 255 &&
+               top + std::lround(area.height * 2048) <= 255;
+    };
+    EXPECT_TRUE(clearOfItsCell(first->area));
+    EXPECT_TRUE(clearOfItsCell(second->area));
 
-    // One as large as a cell fills a channel of it: three more in the first cell, then four in each other.
+    // One as large as a cell within its gaps fills a channel of it: three more in the first cell, then four
+    // in each other.
     std::vector<SpriteSheet::Packed> large;
-    while (const auto place = SpriteSheet::Pack(values({255, 255}))) {
+    while (const auto place = SpriteSheet::Pack(values({254, 254}))) {
         large.push_back(*place);
     }
     ASSERT_EQ(large.size(), 31u);
+    EXPECT_FALSE(SpriteSheet::Pack(values({255, 255})));
     for (std::size_t index = 0; index < large.size(); ++index) {
         const SpriteSheet::Packed& place = large[index];
+        EXPECT_TRUE(clearOfItsCell(place.area)) << index;
         EXPECT_EQ(place.channel, int(index + 1) % 4) << index;
         EXPECT_EQ(place.area, large[index < 3 ? 0 : index - (index + 1) % 4].area) << index;
         if (index < 3) {

@@ -1,13 +1,38 @@
 #include "engine/typography/TextItem.h"
 
 #include "engine/geometry/ScreenSpace.h"
+#include "engine/typography/Fonts.h"
+#include "engine/typography/GlyphPage.h"
 #include "engine/typography/TextNode.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QSemaphore>
+#include <QThread>
 #include <private/qquickitem_p.h>
 
 namespace Vexlin {
 namespace {
+
+/// The ink of a line: its red summed, and the pixels that it reaches.
+struct Ink {
+    double amount = 0;
+    QRect reach;
+};
+
+std::pair<Ink, Ref<TextItem>> InkOf(const QImage& picture, const Ref<SceneObject>& page,
+                                    const QString& name) {
+    const Ref<TextItem> line = page->FindDescendant(name)->GetComponent<TextItem>();
+    const QRect area = line->mapRectToScene(line->boundingRect()).toRect() & picture.rect();
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int red = picture.pixelColor(x, y).red();
+            ink.amount += red;
+            ink.reach |= red > 60 ? QRect(x, y - area.top(), 1, 1) : QRect();
+        }
+    }
+    return {ink, line};
+}
 
 class TextItemTest : public Testing::EngineTest {
 protected:
@@ -197,24 +222,7 @@ TEST_F(TextItemTest, PlainLettersDrawFromTheSpritePageAsQtsOwnGlyphsDo) {
         Line { objectName: "LargeQt"; fontSize: 60; font.weight: Font.Black; style: Text.Sunken }
     })");
 
-    // The ink of a line: its red summed, and the pixels that it reaches.
-    struct Ink {
-        double amount = 0;
-        QRect reach;
-    };
-    const auto inkOf = [&](const QImage& picture, const QString& name) {
-        const Ref<TextItem> line = page->FindDescendant(name)->GetComponent<TextItem>();
-        const QRect area = line->mapRectToScene(line->boundingRect()).toRect() & picture.rect();
-        Ink ink;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const int red = picture.pixelColor(x, y).red();
-                ink.amount += red;
-                ink.reach |= red > 60 ? QRect(x, y - area.top(), 1, 1) : QRect();
-            }
-        }
-        return std::pair{ink, line};
-    };
+    const auto inkOf = [&](const QImage& picture, const QString& name) { return InkOf(picture, page, name); };
     // Then with letters new to the page once it is on the device.
     for (const QString& words : {QString(), QString("JVW kxq 789 ÉØ")}) {
         if (!words.isEmpty()) {
@@ -236,6 +244,52 @@ TEST_F(TextItemTest, PlainLettersDrawFromTheSpritePageAsQtsOwnGlyphsDo) {
                 EXPECT_NEAR((plain.reach.*side)(), (qt.reach.*side)(), 1)
                     << name << " " << words.toStdString();
             }
+        }
+    }
+}
+
+TEST_F(TextItemTest, LettersMadeAheadDrawAsLettersMadeWhenShownAndOnesAskedMeanwhileAreMadeAtOnce) {
+    const QString words = "Quartz glyphs, 0123 \u00E4\u00F1 \u00BF?";
+    const auto fontOf = [](QFont::Weight weight) {
+        QFont font = Fonts::Text();
+        font.setWeight(weight);
+        return font;
+    };
+    // Light's letters are all made before they show; Extra Light's are asked for while they are being made.
+    Await(GlyphPage::MakeAhead(fontOf(QFont::Light), words));
+    // Every worker held, so that Extra Light's letters wait behind them until the line has been drawn.
+    const auto held = std::make_shared<QSemaphore>();
+    const int workers = QThread::idealThreadCount();
+    for (int i = 0; i < workers; ++i) {
+        RunOnWorker([held] { held->acquire(); });
+    }
+    const Task<> meanwhile = GlyphPage::MakeAhead(fontOf(QFont::ExtraLight), words);
+    const Ref<SceneObject> page = Instantiate(R"(Column { x: 48; y: 48; spacing: 16
+        component Line: Text { text: "Quartz glyphs, 0123 äñ ¿?"; color: "#ffcc66"; styleColor: "transparent";
+                               fontSize: 34 }
+        Line { objectName: "Ahead"; font.weight: Font.Light }
+        Line { objectName: "AheadQt"; font.weight: Font.Light; style: Text.Sunken }
+        Line { objectName: "Meanwhile"; font.weight: Font.ExtraLight }
+        Line { objectName: "MeanwhileQt"; font.weight: Font.ExtraLight; style: Text.Sunken }
+    })");
+    const QImage first = Grab();
+    EXPECT_TRUE(meanwhile.IsRunning());
+    held->release(workers);
+    Await(meanwhile);
+    // The same letters again, in a new line: those already on the page stay as they were.
+    page->FindDescendant("Meanwhile")->GetComponent<TextItem>()->SetText(words + " ");
+    StepFrames();
+    const QImage picture = Screenshot("typography/letters-made-ahead");
+    const Ref<TextItem> asked = page->FindDescendant("Meanwhile")->GetComponent<TextItem>();
+    const QRect area = asked->mapRectToScene(asked->boundingRect()).toRect();
+    EXPECT_EQ(first.copy(area), picture.copy(area));
+    for (const char* name : {"Ahead", "Meanwhile"}) {
+        const auto [plain, plainLine] = InkOf(picture, page, name);
+        const auto [qt, qtLine] = InkOf(picture, page, QString(name) + "Qt");
+        EXPECT_TRUE(dynamic_cast<FlatTextNode*>(QQuickItemPrivate::get(plainLine.Get())->paintNode)) << name;
+        EXPECT_NEAR(plain.amount / qt.amount, 1, 0.04) << name;
+        for (const auto side : {&QRect::left, &QRect::top, &QRect::right, &QRect::bottom}) {
+            EXPECT_NEAR((plain.reach.*side)(), (qt.reach.*side)(), 1) << name;
         }
     }
 }

@@ -1,7 +1,9 @@
 #include "cards/collectibles/CollectibleService.h"
 #include "cards/views/CollectibleFactory.h"
+#include "engine/controls/RawImage.h"
 #include "features/collection/presentation/CollectionListController.h"
 #include "tests/cards/CatalogueCardTest.h"
+#include "ui/scroll/AutoScrollView.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -39,8 +41,71 @@ protected:
         return !root->GetComponentsInChildren<CollectibleController>(Inactive::Include).isEmpty();
     }
 
+    /// The card that each cell of the page's grid shows, by the cell's item index.
+    static QHash<int, Ref<CollectibleController>> CardsByIndex(const Ref<CollectionListController>& page) {
+        QHash<int, Ref<CollectibleController>> cards;
+        const auto grid = page->Object()->FindDescendant("CollectionGrid")->GetComponent<AutoScrollView>();
+        for (const Ref<AutoScrollCell>& cell : grid->Cells()) {
+            if (cell->IsActive() && cell->Index() != AutoScrollCell::NoItem) {
+                cards.insert(cell->Index(), cell->GetComponentInChildren<CollectibleController>());
+            }
+        }
+        return cards;
+    }
+
+    static TexturePtr Thumbnail(const Ref<CollectibleController>& card) {
+        const Ref<SceneObject> picture = card->Object()->FindDescendant("CollectibleThumbnail");
+        return picture ? picture->GetComponent<RawImage>()->GetTexture() : nullptr;
+    }
+
+    static bool AllLoaded(const QHash<int, Ref<CollectibleController>>& cards) {
+        return !cards.isEmpty() && std::ranges::all_of(cards, [](const Ref<CollectibleController>& card) {
+            return card && card->LoadedSuccessfully() && Thumbnail(card);
+        });
+    }
+
     Ref<SceneObject> root;
 };
+
+TEST_F(CollectionPageTest, ACellThatShowsAnotherCardBuildsItIntoTheCardItHadAndNeverShowsTheOneBefore) {
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page);
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const QHash<int, Ref<CollectibleController>> before = CardsByIndex(page);
+    QHash<CollectibleController*, TexturePtr> shownBefore;
+    for (const Ref<CollectibleController>& card : before) {
+        shownBefore.insert(card.Get(), Thumbnail(card));
+    }
+    const int made = int(root->GetComponentsInChildren<CollectibleController>(Inactive::Include).size());
+
+    // A jump within the first page: every cell takes a card that is at hand.
+    page->ListView()->ScrollToIndex(36);
+    const QHash<int, Ref<CollectibleController>> after = CardsByIndex(page);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [index, card] : after.asKeyValueRange()) {
+        ASSERT_TRUE(card) << index;
+        EXPECT_FALSE(before.contains(index));
+        EXPECT_TRUE(shownBefore.contains(card.Get())) << "the cell's own card is built again";
+        EXPECT_EQ(card->GetModel()->Id(), Await(page->GetCollectibleModelAtIndex(index))->Id());
+        const TexturePtr shown = Thumbnail(card);
+        EXPECT_TRUE(!shown || shown != shownBefore.value(card.Get())) << "no picture of the card before";
+    }
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    for (const Ref<CollectibleController>& card : CardsByIndex(page)) {
+        EXPECT_NE(Thumbnail(card), shownBefore.value(card.Get()));
+    }
+    StepFrames();
+    EXPECT_EQ(int(root->GetComponentsInChildren<CollectibleController>(Inactive::Include).size()), made)
+        << "no card was made or left over";
+
+    // A jump past the pages at hand builds the cards anew once they come, as before.
+    page->ListView()->ScrollToIndex(600);
+    for (const Ref<CollectibleController>& card : CardsByIndex(page)) {
+        EXPECT_FALSE(card) << "a cell waiting for its card shows its stand-by look";
+    }
+    EXPECT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+}
 
 TEST_F(CollectionPageTest, APageClosedWhileItsCardsLoadCancelsTheLoadAndTheLateAnswerBuildsNothing) {
     sandbox.HoldNext(CollectibleService::BinderFindEndpoint);

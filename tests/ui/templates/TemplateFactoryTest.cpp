@@ -130,6 +130,46 @@ TEST_F(TemplateFactoryTest, ReusesObjectsAndCancelsTheLoadOfARecycledItem) {
     EXPECT_NE(foil->GetView(), firstView);
 }
 
+TEST_F(TemplateFactoryTest, RebuildsAnItemInPlaceOnlyForTheSameLook) {
+    TaskCompletionSource<TaskOutcome> art;
+    ProbeView::onBuild = [&](ProbeView& view) { view.AddLoadingTasks(art.GetTask()); };
+    const Ref<SceneObject> cell = root->Find("Cell0");
+    auto creationData = std::make_shared<TemplateCreationData>();
+    creationData->Size = TemplateSize::Normal;
+    const Ref<ProbeController> card = factory->Create(std::make_shared<ProbeModel>("1"), creationData, cell);
+    const Ref<ProbeView> view = card->GetView();
+    const Task<PhaseOutcome> firstLoad = card->LoadingTask();
+
+    ProbeView::onBuild = nullptr;
+    ASSERT_TRUE(factory->Rebuild(card, std::make_shared<ProbeModel>("2"), creationData));
+    EXPECT_EQ(firstLoad.Result(), PhaseOutcome::Cancelled()) << "the card before stops loading";
+    EXPECT_EQ(card->GetView(), view);
+    EXPECT_EQ(view->shownName, "Card 2");
+    EXPECT_EQ(card->GetModel()->Id(), "2");
+    EXPECT_TRUE(card->LoadedSuccessfully());
+    EXPECT_TRUE(card->Object()->IsChildOf(cell));
+    EXPECT_TRUE(card->IsActive());
+    art.TrySetResult(TaskOutcome::Failure("late"));
+    EXPECT_TRUE(card->LoadedSuccessfully()) << "the old picture ending changes nothing";
+
+    // Another look, a size with another view, or an item the factory took back are not rebuilt.
+    EXPECT_FALSE(factory->Rebuild(card, std::make_shared<ProbeModel>("3", "foil"), creationData));
+    auto small = std::make_shared<TemplateCreationData>();
+    small->Size = TemplateSize::Small;
+    EXPECT_FALSE(factory->Rebuild(card, std::make_shared<ProbeModel>("4"), small));
+    EXPECT_EQ(view->shownName, "Card 2");
+    factory->Destroy(card);
+    EXPECT_FALSE(factory->Rebuild(card, std::make_shared<ProbeModel>("5"), creationData));
+    EXPECT_TRUE(view->shownName.isEmpty());
+
+    const Ref<ProbeView> back =
+        factory->GetOrCreateView("Back", "back", std::make_shared<ProbeModel>("6"), creationData, cell);
+    ASSERT_TRUE(factory->RebuildView(back, "Back", "back", std::make_shared<ProbeModel>("7"), creationData));
+    EXPECT_EQ(back->shownName, "Card 7");
+    EXPECT_FALSE(factory->RebuildView(back, "Face", "back", std::make_shared<ProbeModel>("8"), creationData));
+    EXPECT_EQ(back->shownName, "Card 7");
+}
+
 TEST_F(TemplateFactoryTest, FallsBackToTheDefaultLookAndTheNormalView) {
     ExpectProblem("unable to locate template and fallback used instead! templateId='gold', defaultId='card'");
     EXPECT_TRUE(ViewName(Create("1", "gold")).startsWith("ProbeCard"));

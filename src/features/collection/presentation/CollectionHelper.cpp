@@ -186,6 +186,9 @@ Task<> CollectionHelper::ShowWhenReady(Ref<SceneObject> cell, int attachmentInde
     Q_UNUSED(attachmentIndex);
     // A cell may ask before the owner's query has started; the wait ends with the cell or with the helper.
     while (!pagedData) {
+        if (cell) {
+            ReleaseKeptCard(cell->InstanceId());
+        }
         co_await Delay(CachePollInterval);
         if (!cell) {
             co_return;
@@ -197,6 +200,11 @@ Task<> CollectionHelper::ShowWhenReady(Ref<SceneObject> cell, int attachmentInde
     const int cellKey = cell->InstanceId();
     const CancellationToken token = AddCancellationTokenForKey(cellKey);
     pagedData->SetVisibleItemCount(maxVisibleItemCount.value_or(0));
+    // The card that left the cell is built again only for a card at hand now: one that is waited for
+    // comes into the cell's stand-by look, never over the card before.
+    if (!pagedData->TryGetCachedData(collectibleIndex)) {
+        ReleaseKeptCard(cellKey);
+    }
     const CollectibleModelPtr model = co_await GetCollectibleModelAtIndex(collectibleIndex, token);
     if (token.IsCancelled() || !cell) {
         co_return;
@@ -231,9 +239,16 @@ void CollectionHelper::DisplayCollectibleAtIndex(int collectibleKey, const Ref<S
         if (!factory) {
             throw std::runtime_error("there is no card factory");
         }
-        const Ref<CollectibleController> view =
-            factory->Create(collectibleModel, creationData, Ref<QObject>(parent),
-                            collectibleDataController.selectionController);
+        Ref<CollectibleController> view = keptCards.take(collectibleKey);
+        if (view && !factory->Rebuild(view, collectibleModel, creationData,
+                                      collectibleDataController.selectionController)) {
+            factory->Destroy(view);
+            view = {};
+        }
+        if (!view) {
+            view = factory->Create(collectibleModel, creationData, Ref<QObject>(parent),
+                                   collectibleDataController.selectionController);
+        }
         if (!view) {
             throw std::runtime_error("no card view could be built");
         }
@@ -275,8 +290,36 @@ void CollectionHelper::DestroyCollectibleWithParent(const Ref<SceneObject>& pare
     }
 }
 
+void CollectionHelper::RecycleCollectibleWithParent(const Ref<SceneObject>& parent, int index) {
+    if (parent) {
+        DestroyCollectibleControllerByKey(parent->InstanceId(), index, nullptr, true);
+    }
+}
+
+void CollectionHelper::ReleaseKeptCard(int key) {
+    const Ref<CollectibleController> card = keptCards.take(key);
+    if (!card || DebugManager::ApplicationQuitting()) {
+        return;
+    }
+    if (const Ref<CollectibleFactory> factory = CollectibleFactory::Instance()) {
+        factory->Destroy(card);
+    }
+}
+
+void CollectionHelper::ReleaseKeptCards() {
+    for (const int key : keptCards.keys()) {
+        ReleaseKeptCard(key);
+    }
+}
+
+Task<> CollectionHelper::ReleaseKeptCardsAtEndOfFrame() {
+    co_await EndOfFrame();
+    keptCardsRelease = false;
+    ReleaseKeptCards();
+}
+
 void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
-                                                         ICollectionHelperInvoker* invoker) {
+                                                         ICollectionHelperInvoker* invoker, bool keepInCell) {
     const auto cancel = [this](int sourceKey) {
         if (!cancellationTokenSources) {
             return;
@@ -301,6 +344,14 @@ void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
         invoker->PassDestroyedCollectible(entry.controller, index);
     }
     CollectibleDestroyed.Raise(entry.controller, index);
+    if (keepInCell && entry.controller && !DebugManager::ApplicationQuitting()) {
+        ReleaseKeptCard(key);
+        keptCards.insert(key, entry.controller);
+        if (!std::exchange(keptCardsRelease, true)) {
+            ReleaseKeptCardsAtEndOfFrame();
+        }
+        return;
+    }
     if (!DebugManager::ApplicationQuitting() && entry.controller) {
         if (const Ref<CollectibleFactory> factory = CollectibleFactory::Instance()) {
             factory->Destroy(entry.controller);
@@ -309,6 +360,7 @@ void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
 }
 
 void CollectionHelper::DestroyCollectibles(ICollectionHelperInvoker* invoker) {
+    ReleaseKeptCards();
     if (!collectibleControllers) {
         return;
     }

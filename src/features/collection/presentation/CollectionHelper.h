@@ -106,7 +106,12 @@ public:
                                    Collectibles::CollectibleCreationDataPtr overrideCreationData);
     void DestroyCollectibleWithParent(const Ref<SceneObject>& parent, int index,
                                       ICollectionHelperInvoker* invoker = nullptr);
-    void DestroyCollectibleControllerByKey(int key, int index, ICollectionHelperInvoker* invoker);
+    /// As `DestroyCollectibleWithParent`, for a cell that is about to show another card: its card stays in
+    /// place until the end of the frame, so that the next card at hand is built into its objects, and goes
+    /// back to the pools then when no card has taken it up.
+    void RecycleCollectibleWithParent(const Ref<SceneObject>& parent, int index);
+    void DestroyCollectibleControllerByKey(int key, int index, ICollectionHelperInvoker* invoker,
+                                           bool keepInCell = false);
     void DestroyCollectibles(ICollectionHelperInvoker* invoker = nullptr);
     QList<Ref<CollectibleController>> GetCollectiblesWithIndex() const;
 
@@ -147,6 +152,10 @@ private:
     void ForwardPageFetched(int page, int pageCount) { PageFetched.Raise(page, pageCount); }
     void AttachCache(std::unique_ptr<PagedCards> cache);
     void NoteFetched(bool found);
+    /// Gives the cards kept in their cells back to the factory: the one of that cell, or all of them.
+    void ReleaseKeptCard(int key);
+    void ReleaseKeptCards();
+    Task<> ReleaseKeptCardsAtEndOfFrame();
     Collectibles::CollectibleSelectionController* SelectionController() const;
 
     ValueMap filters;
@@ -158,6 +167,9 @@ private:
     Collectibles::CollectibleCreationDataPtr collectibleCreationData;
     Collectibles::CollectibleDataController collectibleDataController;
     std::optional<QHash<int, ControllerWithIndex>> collectibleControllers;
+    /// By the key of their cell, the cards that left it this frame, until the cell's next card takes them.
+    QHash<int, Ref<CollectibleController>> keptCards;
+    bool keptCardsRelease = false;
     std::unique_ptr<PagedCards> pagedData;
     std::optional<QHash<int, CancellationSource>> cancellationTokenSources;
     std::optional<CancellationSource> mainCancellationTokenSource;

@@ -207,7 +207,7 @@ void CollectionListController::OnCellAdded(const Ref<SceneObject>& cell, int ind
 }
 
 void CollectionListController::OnCellRemoved(const Ref<SceneObject>& cell, int index) {
-    collectionHelper->DestroyCollectibleWithParent(cell, index);
+    collectionHelper->RecycleCollectibleWithParent(cell, index);
     if (cellsByIndex.value(index).Get() == cell.Get()) {
         cellsByIndex.remove(index);
     }
