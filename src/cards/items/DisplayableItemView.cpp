@@ -177,6 +177,12 @@ void DisplayableItemView::ReleaseKeptSubViews() {
 }
 
 void DisplayableItemView::CleanupForRebuild() {
+    // A pooled item forgets the gesture under way when it is switched on again; one rebuilt where it stands
+    // stays on, and a tap begun on the item before must not end on the next.
+    if (const Ref<InteractableTrigger> trigger = Trigger()) {
+        trigger->ResetState();
+        trigger->SetIsHeld(false);
+    }
     keepingSubViews = true;
     Cleanup();
     keepingSubViews = false;

@@ -323,6 +323,29 @@ TEST_F(DisplayableItemTest, APooledItemKeepsNothingOfTheOneBefore) {
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(DisplayableItemTest, AnItemRebuiltForAnotherModelForgetsATapThatWaitedForItsSecond) {
+    const Ref<ItemProbeController> item = Create("1");
+    QStringList heard;
+    const auto listen = [&] {
+        item->OnTap = {Lifetime::Forever(), [&](auto) { heard << "tap " + item->GetModel()->Id(); }};
+        item->AddDoubleTapListener(Lifetime::Forever(), [&](auto) { heard << "double"; });
+    };
+    listen();
+    ASSERT_TRUE(item->GetView()->Trigger()->property("doubleClick").toBool());
+    const Vector2 centre = Hands::CentreOf(item->GetView()->Object());
+    hands.Tap(centre);
+    StepFrames(1);
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1),
+                                 std::make_shared<DisplayableItemCreationData>()));
+    listen();
+    StepTime(0.5s);
+    EXPECT_TRUE(heard.isEmpty()) << qPrintable(heard.join(", "));
+
+    hands.Tap(centre);
+    StepTime(0.5s);
+    EXPECT_EQ(heard, QStringList{"tap 2"});
+}
+
 TEST_F(DisplayableItemTest, ASecondFaceUnderOneIdReplacesTheFirstCleanly) {
     const Ref<ItemProbeController> item = Create("1");
     const Ref<ItemProbeView> view = item->GetView();
