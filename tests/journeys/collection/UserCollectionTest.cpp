@@ -100,6 +100,33 @@ TEST_F(UserCollection, FlagsFlipAllSearchAndTheAllCardsMode) {
     EXPECT_EQ(CountSeen("CollectibleThumbnail"), 0) << "a shown card kept its front up";
     EXPECT_GT(CountSeen("BackPicture"), 0);
     Screenshot("collection/flipped");
+    // A turned card prints its name high on its back: the marks of its top left corner stay above it.
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto shownIn = [](QQuickItem* cell, const QString& name) -> QQuickItem* {
+        for (QQuickItem* item : Locator::ItemsOf(cell)) {
+            if (item->objectName() == name && item->isVisible() && item->height() > 0) {
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    int marked = 0;
+    for (QQuickItem* marks : Locator("TopLeftMarks").In("CollectionGrid").Matches()) {
+        QQuickItem* cell = marks;
+        while (cell && !cell->objectName().startsWith("Cell")) {
+            cell = cell->parentItem();
+        }
+        QQuickItem* back = cell ? shownIn(cell, "BackPicture") : nullptr;
+        if (!back || !marks->isVisible() || marks->height() <= 0) {
+            continue;
+        }
+        ++marked;
+        const QQuickItem* badges = shownIn(cell, "TopRightBadges");
+        EXPECT_LT(rectOf(marks).bottom(), rectOf(back).top() + rectOf(back).height() * 0.22)
+            << cell->objectName().toStdString() << ": marks " << marks->implicitWidth() << " wide, badges "
+            << (badges ? badges->implicitWidth() : 0) << ", card " << back->width();
+    }
+    EXPECT_GT(marked, 0) << "no turned card carries a mark in its top left corner";
 
     Type("CollectionSearch", "zzzz");
     PressEnter();
