@@ -216,11 +216,17 @@ TEST_F(Store, TheFeaturedCarouselOpensItsProductOnThePriorityItem) {
     LaunchAsGuest({.settings = "[FeatureStates]\nHomeModule_DirectPurchases = On\n"});
     Show(R"(Item { anchors.fill: parent
         Backdrop {}
-        FeaturedCarouselModuleTemplate { id: module; trayParent: parent; anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 400 } }
+        FeaturedCarouselModuleTemplate { id: module; objectName: "Featured"; trayParent: parent; anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 400 } }
     })");
     WaitUntilTrue("the showcase", [&] { return !Requests("store://direct_purchase_showcase").empty(); });
     StepTime(2s);
     Screenshot("store/featured");
+    // The banner in view runs edge to edge with the module, as the cards above and below it do.
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF banner = rectOf(Find<QQuickItem>(Testing::Locator(Term("Store/OPEN_OFFER"))).Get());
+    const QRectF module = rectOf(Find<QQuickItem>("Featured").Get());
+    EXPECT_NEAR(banner.left(), module.left(), 1);
+    EXPECT_NEAR(banner.right(), module.right(), 1);
     Tap(Testing::Locator(Term("Store/OPEN_OFFER")));
     WaitFor(Term("Store/BUY"));
     StepTime(1s);

@@ -40,7 +40,8 @@ Item {
 
                 anchors.fill: parent
                 spacing: Theme.gap
-                cellTemplate: FeaturedCarouselPanelTemplate {}
+                // The banner in view is as wide as the column, edge to edge with the cards above and below.
+                cellTemplate: Component { FeaturedCarouselPanelTemplate { width: carousel.width; height: carousel.height } }
             }
         }
     }
