@@ -96,6 +96,10 @@ TEST_F(TradesList, FinishedAndBulkTradesShowTheirMarks) {
     WaitFor(Locator("TradeRow"));
     PutAwayTheGuide(*this);
     ScrollTo(Locator("BulkMark"), "TradeList");
+    // A bulk row says whose each side is, as a row of single cards does.
+    EXPECT_TRUE(Sees(Locator::Term("Trades/TRADE_AWAY").In("MyItems")));
+    EXPECT_TRUE(Sees(Locator::Term("Trades/TRADE_RECEIVE").In("TheirItems")));
+    Screenshot("trade/list-bulk");
     ScrollTo(Locator(Term("Common/Expired")).In("TradeList"), "TradeList");
     Screenshot("trade/list-finished");
 }

@@ -63,8 +63,27 @@ RecycleScrollCell {
 
             TradeCardStripTemplate { id: mine; objectName: "MyCards"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
             TradeCardStripTemplate { id: theirs; objectName: "TheirCards"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            RedeemableItemPanelTemplate { id: myItems; objectName: "MyItems"; visible: false; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            RedeemableItemPanelTemplate { id: theirItems; objectName: "TheirItems"; visible: false; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            // A bulk trade's card on each side, with the number of its copies that go ("x3").
+            RedeemableItemPanelTemplate {
+                id: myItems
+
+                objectName: "MyItems"
+                captionTerm: "Trades/TRADE_AWAY"
+                panel.itemTemplate: RedeemableItemViewTemplate { showText: [3] }
+                visible: false
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+            RedeemableItemPanelTemplate {
+                id: theirItems
+
+                objectName: "TheirItems"
+                captionTerm: "Trades/TRADE_RECEIVE"
+                panel.itemTemplate: RedeemableItemViewTemplate { showText: [3] }
+                visible: false
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
         }
 
         HStack {

@@ -9,10 +9,12 @@ Item {
     // Whether each reward shows its amount or name under its picture; a view that names a single reward
     // on a line of its own turns it off.
     property bool showsAmounts: true
+    // A caption over the cells, where the view says whose they are; none by default.
+    property alias captionTerm: caption.term
 
     objectName: "RedeemableItemPanel"
     implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight
+    implicitHeight: row.y + row.implicitHeight
 
     RedeemableItemPanel {
         id: logic
@@ -24,10 +26,18 @@ Item {
         isRemoveButtonVisible: false
     }
 
+    OverlineLabel {
+        id: caption
+
+        anchors { left: parent.left; right: parent.right }
+        color: Theme.textSecondary
+        visible: term !== ""
+    }
     HStack {
         id: row
 
         objectName: "Items"
+        y: caption.visible ? caption.height + Theme.gapTiny : 0
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gapSmall
 
