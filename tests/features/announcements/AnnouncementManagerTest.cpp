@@ -1,4 +1,5 @@
 #include "features/announcements/business/AnnouncementManager.h"
+#include "core/localization/StringTables.h"
 #include "core/prefs/AppSettings.h"
 #include "features/announcements/business/AnnouncementTracker.h"
 #include "features/profile/business/ProfileManager.h"
@@ -77,6 +78,22 @@ TEST_F(AnnouncementManagerTest, PagesAreKeptPerIdAndBadStoredTextStartsEmpty) {
     // The test edition is Zezezuve.
     EXPECT_EQ(poll.PollOptionData[7].Text, "CRAFTING");
     EXPECT_EQ(poll.PollOptionData[7].SwrveKey, "poll1_992019.fusion");
+}
+
+TEST_F(AnnouncementManagerTest, ThePromptAndItsPollSpeakTheAppsLanguage) {
+    StringTables::Instance()->SetCurrentLanguage("German");
+    const auto prompt =
+        std::dynamic_pointer_cast<RateAndReviewModel>(AnnouncementService::FetchAnnouncements()[0]);
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->GetFrontPage().PageBody, "Gefällt dir das neueste Update?");
+    EXPECT_EQ(prompt->GetFrontPage().PositiveText, "SUPER!");
+    const PollPageData& poll = prompt->GetFeedbackData();
+    EXPECT_EQ(poll.ReviewText, "BEWERTUNG SCHREIBEN");
+    ASSERT_EQ(poll.PollOptionData.size(), 8);
+    EXPECT_EQ(poll.PollOptionData[7].Text, "HERSTELLEN");
+    // What analytics hear of an answer stays the same in every language.
+    EXPECT_EQ(poll.PollOptionData[7].SwrveKey, "poll1_992019.fusion");
+    StringTables::Instance()->SetCurrentLanguage("English");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 constexpr auto PollTag = "poll1_992019";
 
 struct Option {
-    const char* text;
+    const char* term;
     const char* tag;
 };
 
@@ -20,47 +20,48 @@ struct Option {
 Option EditionOption() {
     switch (GameConfig::App()) {
     case GameConfig::AppName::Lumaro:
-        return {"WORKSHOP", "workshop"};
+        return {"Announcements/POLL_WORKSHOP", "workshop"};
     case GameConfig::AppName::Halcyra:
-        return {"WORKBENCH", "workbench"};
+        return {"Announcements/POLL_WORKBENCH", "workbench"};
     case GameConfig::AppName::Zezezuve:
-        return {"CRAFTING", "fusion"};
+        return {"Announcements/POLL_CRAFTING", "fusion"};
     default:
-        return {"FUSION", "fusion"};
+        return {"Announcements/POLL_FUSION", "fusion"};
     }
 }
 
 RateAndReviewPageData Page(const QString& body, const QString& positive, const QString& negative) {
     RateAndReviewPageData page;
     page.PageTitle = "";
-    page.PageBody = body;
-    page.PositiveText = positive;
-    page.NegativeText = negative;
+    page.PageBody = I2Loc::Get(body);
+    page.PositiveText = I2Loc::Get(positive);
+    page.NegativeText = I2Loc::Get(negative);
     return page;
 }
 
 AnnouncementModelPtr RateAndReview() {
     RateAndReviewData data;
-    data.FrontPageData = Page("Are you enjoying the latest update?", "LOVE IT!", "NOT REALLY");
+    data.FrontPageData =
+        Page("Announcements/RATE_BODY", "Announcements/RATE_LOVE_IT", "Announcements/RATE_NOT_REALLY");
     data.LoveItData =
-        Page("Thanks for the feedback! Would you like to review the app?", "SURE!", "NOT RIGHT NOW");
+        Page("Announcements/REVIEW_BODY", "Announcements/REVIEW_SURE", "Announcements/REVIEW_NOT_NOW");
     PollPageData& poll = data.PollPageData;
     poll.PollInternalTag = PollTag;
     poll.Title = "";
-    poll.Body = "Which of the following could use the most improvement?";
-    poll.ReviewText = "LEAVE A REVIEW";
+    poll.Body = I2Loc::Get("Announcements/POLL_BODY");
+    poll.ReviewText = I2Loc::Get("Announcements/POLL_REVIEW");
     const Option edition = EditionOption();
-    const Option options[] = {{"NAVIGATION", "navigation"},
-                              {"CONTENT/ODDS", "content_and_odds"},
-                              {"COLLECTION", "sets_collection"},
-                              {"SOCIAL", "social"},
-                              {"AWARDS", "awards"},
-                              {"TRADING", "trading"},
-                              {"TRANSLATION", "localization"},
+    const Option options[] = {{"Announcements/POLL_NAVIGATION", "navigation"},
+                              {"Announcements/POLL_CONTENT_AND_ODDS", "content_and_odds"},
+                              {"Announcements/POLL_COLLECTION", "sets_collection"},
+                              {"Announcements/POLL_SOCIAL", "social"},
+                              {"Announcements/POLL_AWARDS", "awards"},
+                              {"Announcements/POLL_TRADING", "trading"},
+                              {"Announcements/POLL_TRANSLATION", "localization"},
                               edition};
     for (const Option& option : options) {
         PollOptionData entry;
-        entry.Text = option.text;
+        entry.Text = I2Loc::Get(option.term);
         entry.InternalTag = option.tag;
         entry.SwrveKey = QString(PollTag) + '.' + option.tag;
         poll.PollOptionData.append(entry);
@@ -71,8 +72,7 @@ AnnouncementModelPtr RateAndReview() {
 
 AnnouncementModelPtr EmailOptIn() {
     EmailOptInData data;
-    data.FrontPageData =
-        Page(I2Loc::Get("Common/EMAIL_OPT_IN_TEXT"), I2Loc::Get("Common/Yes"), I2Loc::Get("Common/No"));
+    data.FrontPageData = Page("Common/EMAIL_OPT_IN_TEXT", "Common/Yes", "Common/No");
     return std::make_shared<EmailOptInModel>(data, AnnouncementType::EmailOptIn,
                                              AnnouncementManager::EMAIL_OPT_IN_ID);
 }
