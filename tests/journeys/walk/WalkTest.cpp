@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Looks, Walk,
                          testing::Values(Look{"Zezezuve"}, Look{"Zezezuve", 2}, Look{"Tavion"},
                                          Look{"Tavion", 2}, Look{"Halcyra"}, Look{"Halcyra", 2},
                                          Look{"Zezezuve", 1, "German"}, Look{"Zezezuve", 1, "Spanish"},
-                                         Look{"Tavion", 1, "German"}, Look{"Tavion", 1, "Spanish"}),
+                                         Look{"Zezezuve", 2, "German"}, Look{"Zezezuve", 2, "Spanish"},
+                                         Look{"Tavion", 1, "German"}, Look{"Tavion", 1, "Spanish"},
+                                         Look{"Tavion", 2, "German"}, Look{"Tavion", 2, "Spanish"}),
                          [](const testing::TestParamInfo<Look>& info) {
                              return QString("%1%2%3x")
                                  .arg(info.param.edition, info.param.language)
