@@ -2,6 +2,7 @@
 #include "features/home/presentation/dpm/DPMSpotlightItem.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "features/store/data/StoreService.h"
+#include "platform/device/Device.h"
 #include "tests/support/app/Journey.h"
 
 #include <boost/json/parse.hpp>
@@ -89,6 +90,18 @@ TEST_F(DirectPurchase, TwentyProductsGiveFifteenPagesAndTheChosenTierSurvivesLea
     WaitFor("Offer 1");
     EXPECT_EQ(Spotlight()->ItemData().size(), 15);
     Screenshot("home/dpm-fifteen");
+}
+
+TEST_F(DirectPurchase, AProductWhoseWordsTakeMoreLinesInItsLanguageStillFitsItsStrip) {
+    Device::Override().language = "German";
+    LaunchSignedIn("DemoCollector");
+    WaitFor("DPMSpotlight");
+    WaitFor(Term("DPM/STANDARD"));
+    StepTime(2s);
+    Screenshot("home/dpm-spotlight-german");
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF product = rectOf(Find<QQuickItem>(Testing::Locator("DPMProduct").In("DPMSpotlight")).Get());
+    EXPECT_LE(product.bottom(), rectOf(Find<QQuickItem>("DPMSpotlight").Get()).bottom() + 0.5);
 }
 
 TEST_F(DirectPurchase, ALimitedTierCountsDownAndBuyingItsLastRefetches) {

@@ -26,6 +26,8 @@ Canvas {
             objectName: "DPMSpotlight"
             headed: false
             pageHeight: isResting ? 240 : 1480
+            // As tall as the product in view, whose words may take more lines in some languages.
+            stacked: true
             itemTemplate: DPMSpotlightItemTemplate { tray: dpmTray; controller: dpmController }
 
             DPMSpotlightController { id: dpmController; view: dpmSection.view; canvas: home }

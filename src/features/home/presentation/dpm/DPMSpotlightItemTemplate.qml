@@ -15,6 +15,7 @@ Item {
     property var controller: null
     readonly property alias spotlightItem: logic
 
+    objectName: "DPMProduct"
     implicitHeight: column.implicitHeight
     Layout.fillWidth: true
     Layout.preferredWidth: 1
