@@ -306,6 +306,9 @@ constexpr SeedText Texts[] = {
     {"First Light", "Erstes Licht", "Primera luz"},
     {"Old Flame", "Alte Flamme", "Vieja llama"},
     {"Last Ember", "Letzte Glut", "Última brasa"},
+    {"Workshop", "Werkstatt", "Taller"},
+    {"Daybreak", "Tagesanbruch", "Amanecer"},
+    {"Bygone", "Vergangenes", "Lo pasado"},
 
     // The collection's sorts and filters.
     {"Parallel", "Parallele", "Paralela"},
