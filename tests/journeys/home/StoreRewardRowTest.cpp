@@ -1,3 +1,4 @@
+#include "platform/device/Device.h"
 #include "tests/journeys/home/RewardJourney.h"
 
 namespace Vexlin {
@@ -14,6 +15,28 @@ struct StoreRewardRow : Testing::RewardJourney {
 
     Locator BoxButton() { return Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("StoreRewardRow"); }
 };
+
+TEST_F(StoreRewardRow, ATitleThatTakesTwoLinesMakesTheButtonsTallEnoughForTheirWords) {
+    Device::Override().language = "Spanish";
+    LaunchSignedIn("DemoCollector");
+    Tap(Term("NavMenu/STORE"));
+    WaitFor(BoxButton());
+    StepTime(1s);
+    Screenshot("home/store-reward-row-spanish");
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    int words = 0;
+    for (QQuickItem* button : Locator("ActivityButton").In("StoreRewardRow").Matches()) {
+        for (QQuickItem* item : Locator::ItemsOf(button)) {
+            const QString text = Locator::TextOf(item);
+            if (text.isEmpty() || !item->isVisible()) {
+                continue;
+            }
+            ++words;
+            EXPECT_LE(rectOf(item).bottom(), rectOf(button).bottom()) << text.toStdString();
+        }
+    }
+    EXPECT_GE(words, 4) << "each button's title and count";
+}
 
 TEST_F(StoreRewardRow, TheStoreFrontClaimsTheBoxThenCountsDownAndOpensItsDetails) {
     LaunchSignedIn("DemoCollector");

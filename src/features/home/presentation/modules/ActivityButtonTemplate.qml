@@ -12,6 +12,7 @@ DesignButton {
     readonly property real secondLine: title.contentHeight - title.contentHeight / Math.max(title.lineCount, 1)
     readonly property real neededHeight: stack.implicitHeight + secondLine + 2 * Theme.gap
 
+    objectName: "ActivityButton"
     width: 326
     height: 220
     texts: [title, count]

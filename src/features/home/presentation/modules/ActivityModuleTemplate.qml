@@ -43,26 +43,7 @@ Item {
         spacing: Theme.gapSmall
 
         SectionHeader { term: "Home/ACTIVITY_ROW_TITLE"; Layout.fillWidth: true }
-        GridLayoutGroup {
-            id: buttons
-
-            Layout.fillWidth: true
-            // As tall as the tallest button's words, for a title that takes two lines.
-            readonly property real cellHeight: {
-                let tallest = 220
-                for (let index = 0; index < children.length; ++index) {
-                    if (children[index].visible && children[index].neededHeight !== undefined) {
-                        tallest = Math.max(tallest, children[index].neededHeight)
-                    }
-                }
-                return tallest
-            }
-
-            cellSize: Qt.vector2d((column.width - 2 * Theme.gap) / 3, cellHeight)
-            spacing: Qt.vector2d(Theme.gap, Theme.gap)
-            constraint: GridLayoutGroup.FixedColumnCount
-            constraintCount: 3
-        }
+        ActivityButtonGrid { id: buttons; columnWidth: column.width; Layout.fillWidth: true }
         Notice { id: empty; icon: Icons.checkCircle; term: "Home/ACTIVITY_ROW_EMPTY"; Layout.fillWidth: true }
     }
 }

@@ -33,15 +33,7 @@ Item {
         spacing: Theme.gapSmall
 
         SectionHeader { term: "Home/FREE_REWARDS"; Layout.fillWidth: true }
-        GridLayoutGroup {
-            id: buttons
-
-            Layout.fillWidth: true
-            cellSize: Qt.vector2d((column.width - 2 * Theme.gap) / 3, 220)
-            spacing: Qt.vector2d(Theme.gap, Theme.gap)
-            constraint: GridLayoutGroup.FixedColumnCount
-            constraintCount: 3
-        }
+        ActivityButtonGrid { id: buttons; columnWidth: column.width; Layout.fillWidth: true }
     }
     Notice {
         id: resting
