@@ -29,7 +29,8 @@ target_include_directories(vexlin_options INTERFACE ${PROJECT_SOURCE_DIR}/src ${
 target_compile_options(vexlin_options INTERFACE
     -fPIC -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-missing-designated-field-initializers)
-target_link_options(vexlin_options INTERFACE -fuse-ld=mold LINKER:--no-undefined)
+# A program or library loads only the libraries whose symbols it uses.
+target_link_options(vexlin_options INTERFACE -fuse-ld=mold LINKER:--no-undefined LINKER:--as-needed)
 
 if(VEXLIN_SANITIZE)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
