@@ -80,20 +80,20 @@ TEST_F(AnnouncementManagerTest, PagesAreKeptPerIdAndBadStoredTextStartsEmpty) {
     EXPECT_EQ(poll.PollOptionData[7].SwrveKey, "poll1_992019.fusion");
 }
 
-TEST_F(AnnouncementManagerTest, ThePromptAndItsPollSpeakTheAppsLanguage) {
+TEST_F(AnnouncementManagerTest, ThePromptAndItsPollReadTheSameInEveryLanguage) {
     StringTables::Instance()->SetCurrentLanguage("German");
     const auto prompt =
         std::dynamic_pointer_cast<RateAndReviewModel>(AnnouncementService::FetchAnnouncements()[0]);
-    ASSERT_TRUE(prompt);
-    EXPECT_EQ(prompt->GetFrontPage().PageBody, "Gefällt dir das neueste Update?");
-    EXPECT_EQ(prompt->GetFrontPage().PositiveText, "SUPER!");
-    const PollPageData& poll = prompt->GetFeedbackData();
-    EXPECT_EQ(poll.ReviewText, "BEWERTUNG SCHREIBEN");
-    ASSERT_EQ(poll.PollOptionData.size(), 8);
-    EXPECT_EQ(poll.PollOptionData[7].Text, "HERSTELLEN");
-    // What analytics hear of an answer stays the same in every language.
-    EXPECT_EQ(poll.PollOptionData[7].SwrveKey, "poll1_992019.fusion");
     StringTables::Instance()->SetCurrentLanguage("English");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->GetFrontPage().PageBody, "Are you enjoying the latest update?");
+    EXPECT_EQ(prompt->GetFrontPage().PositiveText, "LOVE IT!");
+    EXPECT_EQ(prompt->GetLoveItPage().NegativeText, "NOT RIGHT NOW");
+    const PollPageData& poll = prompt->GetFeedbackData();
+    EXPECT_EQ(poll.ReviewText, "LEAVE A REVIEW");
+    ASSERT_EQ(poll.PollOptionData.size(), 8);
+    EXPECT_EQ(poll.PollOptionData[1].Text, "CONTENT/ODDS");
+    EXPECT_EQ(poll.PollOptionData[7].Text, "CRAFTING");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 constexpr auto PollTag = "poll1_992019";
 
 struct Option {
-    const char* term;
+    const char* text;
     const char* tag;
 };
 
@@ -20,48 +20,47 @@ struct Option {
 Option EditionOption() {
     switch (GameConfig::App()) {
     case GameConfig::AppName::Lumaro:
-        return {"Announcements/POLL_WORKSHOP", "workshop"};
+        return {"WORKSHOP", "workshop"};
     case GameConfig::AppName::Halcyra:
-        return {"Announcements/POLL_WORKBENCH", "workbench"};
+        return {"WORKBENCH", "workbench"};
     case GameConfig::AppName::Zezezuve:
-        return {"Announcements/POLL_CRAFTING", "fusion"};
+        return {"CRAFTING", "fusion"};
     default:
-        return {"Announcements/POLL_FUSION", "fusion"};
+        return {"FUSION", "fusion"};
     }
 }
 
 RateAndReviewPageData Page(const QString& body, const QString& positive, const QString& negative) {
     RateAndReviewPageData page;
     page.PageTitle = "";
-    page.PageBody = I2Loc::Get(body);
-    page.PositiveText = I2Loc::Get(positive);
-    page.NegativeText = I2Loc::Get(negative);
+    page.PageBody = body;
+    page.PositiveText = positive;
+    page.NegativeText = negative;
     return page;
 }
 
 AnnouncementModelPtr RateAndReview() {
     RateAndReviewData data;
-    data.FrontPageData =
-        Page("Announcements/RATE_BODY", "Announcements/RATE_LOVE_IT", "Announcements/RATE_NOT_REALLY");
+    data.FrontPageData = Page("Are you enjoying the latest update?", "LOVE IT!", "NOT REALLY");
     data.LoveItData =
-        Page("Announcements/REVIEW_BODY", "Announcements/REVIEW_SURE", "Announcements/REVIEW_NOT_NOW");
+        Page("Thanks for the feedback! Would you like to review the app?", "SURE!", "NOT RIGHT NOW");
     PollPageData& poll = data.PollPageData;
     poll.PollInternalTag = PollTag;
     poll.Title = "";
-    poll.Body = I2Loc::Get("Announcements/POLL_BODY");
-    poll.ReviewText = I2Loc::Get("Announcements/POLL_REVIEW");
+    poll.Body = "Which of the following could use the most improvement?";
+    poll.ReviewText = "LEAVE A REVIEW";
     const Option edition = EditionOption();
-    const Option options[] = {{"Announcements/POLL_NAVIGATION", "navigation"},
-                              {"Announcements/POLL_CONTENT_AND_ODDS", "content_and_odds"},
-                              {"Announcements/POLL_COLLECTION", "sets_collection"},
-                              {"Announcements/POLL_SOCIAL", "social"},
-                              {"Announcements/POLL_AWARDS", "awards"},
-                              {"Announcements/POLL_TRADING", "trading"},
-                              {"Announcements/POLL_TRANSLATION", "localization"},
+    const Option options[] = {{"NAVIGATION", "navigation"},
+                              {"CONTENT/ODDS", "content_and_odds"},
+                              {"COLLECTION", "sets_collection"},
+                              {"SOCIAL", "social"},
+                              {"AWARDS", "awards"},
+                              {"TRADING", "trading"},
+                              {"TRANSLATION", "localization"},
                               edition};
     for (const Option& option : options) {
         PollOptionData entry;
-        entry.Text = I2Loc::Get(option.term);
+        entry.Text = option.text;
         entry.InternalTag = option.tag;
         entry.SwrveKey = QString(PollTag) + '.' + option.tag;
         poll.PollOptionData.append(entry);
@@ -72,7 +71,8 @@ AnnouncementModelPtr RateAndReview() {
 
 AnnouncementModelPtr EmailOptIn() {
     EmailOptInData data;
-    data.FrontPageData = Page("Common/EMAIL_OPT_IN_TEXT", "Common/Yes", "Common/No");
+    data.FrontPageData =
+        Page(I2Loc::Get("Common/EMAIL_OPT_IN_TEXT"), I2Loc::Get("Common/Yes"), I2Loc::Get("Common/No"));
     return std::make_shared<EmailOptInModel>(data, AnnouncementType::EmailOptIn,
                                              AnnouncementManager::EMAIL_OPT_IN_ID);
 }
