@@ -99,6 +99,13 @@ TEST_F(TradesList, FinishedAndBulkTradesShowTheirMarks) {
     // A bulk row says whose each side is, as a row of single cards does.
     EXPECT_TRUE(Sees(Locator::Term("Trades/TRADE_AWAY").In("MyItems")));
     EXPECT_TRUE(Sees(Locator::Term("Trades/TRADE_RECEIVE").In("TheirItems")));
+    // Its cards start under their caption's first letter, where a row of single cards starts its cards.
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    for (const char* side : {"MyItems", "TheirItems"}) {
+        const QRectF cards = rectOf(Find<QQuickItem>(Locator("Items").In(side)).Get());
+        const QRectF panel = rectOf(Find<QQuickItem>(Locator(side)).Get());
+        EXPECT_NEAR(cards.left(), panel.left(), 1) << side;
+    }
     Screenshot("trade/list-bulk");
     ScrollTo(Locator(Term("Common/Expired")).In("TradeList"), "TradeList");
     Screenshot("trade/list-finished");

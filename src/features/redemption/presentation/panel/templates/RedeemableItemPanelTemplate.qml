@@ -37,8 +37,9 @@ Item {
         id: row
 
         objectName: "Items"
+        // Under a caption the cells start where it does, as a row of single cards does; alone they are centred.
+        x: caption.visible ? 0 : (parent.width - width) / 2
         y: caption.visible ? caption.height + Theme.gapTiny : 0
-        anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gapSmall
 
         IconTile {
