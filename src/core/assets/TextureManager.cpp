@@ -38,12 +38,21 @@ int TextureManager::DetermineMaxNumRequests() {
 
 Task<TextureResult> TextureManager::FetchTextureAsync(QString url, CancellationToken token,
                                                       bool enableCaching, bool checkHash) {
+    const bool caching = enableCaching || checkHash;
+    // A second use of a picture, such as a card's front and its cover, joins the first one's download or
+    // takes the texture it holds: it costs no memory of its own, so it waits for no slot and takes none.
+    if (TextureService::Instance()->SharesFetch(url, caching)) {
+        co_return token.IsCancelled() ? TextureResult::Cancelled()
+                                      : co_await FetchTextureFromServiceAsync(url, token, caching, checkHash);
+    }
     if (currentRequestCount >= maxActiveRequests) {
         co_await WaitForRequestAvailability();
     }
     TextureResult result;
     if (!token.IsCancelled()) {
-        result = co_await FetchTextureFromServiceAsync(url, token, enableCaching || checkHash, checkHash);
+        ++currentRequestCount;
+        const ScopeGuard freeSlot([this] { --currentRequestCount; });
+        result = co_await FetchTextureFromServiceAsync(url, token, caching, checkHash);
     }
     GrabNextRequestFromQueue();
     co_return result;
@@ -60,8 +69,6 @@ void TextureManager::FreeTexture(const QString& url, const TexturePtr& texture, 
 
 Task<TextureResult> TextureManager::FetchTextureFromServiceAsync(QString url, CancellationToken token,
                                                                  bool enableCaching, bool checkHash) {
-    ++currentRequestCount;
-    const ScopeGuard freeSlot([this] { --currentRequestCount; });
     try {
         const TextureResult result =
             co_await TextureService::Instance()->FetchTextureAsync(url, token, enableCaching, checkHash);

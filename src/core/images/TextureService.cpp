@@ -56,6 +56,14 @@ Task<TextureResult> TextureService::FetchTextureAsync(QString url, CancellationT
     co_return co_await JoinSharedFetch(url, cancellationToken, useHash);
 }
 
+bool TextureService::SharesFetch(const QString& url, bool enableCaching) const {
+    if (url.isEmpty() || !enableCaching || !ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true)) {
+        return false;
+    }
+    const ActiveTexture active = activeTextures.value(url);
+    return active && (active->fetch.IsRunning() || !active->texture.expired());
+}
+
 Task<TextureResult> TextureService::FetchHashedTextureAsync(const QString& url,
                                                             const CancellationToken& cancellationToken) {
     return FetchTextureAsync(url, cancellationToken, true, true);

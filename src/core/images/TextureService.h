@@ -20,6 +20,9 @@ public:
                                           bool enableCaching, bool useHash = false);
     Task<TextureResult> FetchHashedTextureAsync(const QString& url,
                                                 const CancellationToken& cancellationToken);
+    /// Whether a fetch of `url` would join a download under way or take a texture that someone holds, and so
+    /// start no download of its own.
+    bool SharesFetch(const QString& url, bool enableCaching) const;
 
     /// Gives a texture back. With `cacheTexture`, the last holder leaves it in the memory cache.
     void FreeTexture(const QString& url, const TexturePtr& texture, bool cacheTexture);
