@@ -5,7 +5,9 @@
 #include "core/logging/VELog.h"
 #include "core/utility/DebugManager.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/tasks/Combinators.h"
 #include "engine/tasks/Waits.h"
+#include "engine/time/Clock.h"
 #include "features/collection/business/CollectibleLayerSettings.h"
 #include "features/profile/business/ProfileManager.h"
 
@@ -19,6 +21,29 @@ namespace {
 
 /// How often a cell that came before the list's query looks for the cache again.
 constexpr Seconds CachePollInterval = 0.1s;
+/// The cards built in one frame, in all grids together: a row of the collection's. A fling that moves several
+/// rows at once, or a page that comes for a whole screen, builds the rest in the frames after.
+constexpr int CardsBuiltAFrame = 3;
+
+/// The cards built so far in the current frame.
+struct BuildTurns {
+    std::int64_t frame = -1;
+    int taken = 0;
+
+    bool Take() {
+        if (frame != Clock::FrameCount()) {
+            frame = Clock::FrameCount();
+            taken = 0;
+        }
+        if (taken == CardsBuiltAFrame) {
+            return false;
+        }
+        ++taken;
+        return true;
+    }
+};
+
+BuildTurns buildTurns;
 
 } // namespace
 
@@ -209,6 +234,12 @@ Task<> CollectionHelper::ShowWhenReady(Ref<SceneObject> cell, int attachmentInde
     if (token.IsCancelled() || !cell) {
         co_return;
     }
+    if (model && !co_await AwaitBuildTurn(cellKey, token)) {
+        co_return;
+    }
+    if (!cell) {
+        co_return;
+    }
     NoteFetched(model != nullptr);
     DisplayCollectibleAtIndex(cellKey, cell, collectibleIndex, collectibleIndex, model, invoker,
                               std::move(overrideCreationData));
@@ -312,10 +343,39 @@ void CollectionHelper::ReleaseKeptCards() {
     }
 }
 
+void CollectionHelper::ReleaseKeptCardsLater() {
+    if (!std::exchange(keptCardsRelease, true)) {
+        ReleaseKeptCardsAtEndOfFrame();
+    }
+}
+
 Task<> CollectionHelper::ReleaseKeptCardsAtEndOfFrame() {
     co_await EndOfFrame();
     keptCardsRelease = false;
-    ReleaseKeptCards();
+    for (const int key : keptCards.keys()) {
+        if (!cellsAwaitingTurn.contains(key)) {
+            ReleaseKeptCard(key);
+        }
+    }
+}
+
+Task<bool> CollectionHelper::AwaitBuildTurn(int cellKey, CancellationToken token) {
+    if (buildTurns.Take()) {
+        co_return true;
+    }
+    ++cellsAwaitingTurn[cellKey];
+    bool turn = false;
+    while (!turn && co_await UnlessCancelled(NextFrame(token))) {
+        turn = buildTurns.Take();
+    }
+    if (--cellsAwaitingTurn[cellKey] == 0) {
+        cellsAwaitingTurn.remove(cellKey);
+    }
+    if (!turn) {
+        // The cell moved on before its turn: the card it kept goes unless its next one takes it.
+        ReleaseKeptCardsLater();
+    }
+    co_return turn;
 }
 
 void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
@@ -347,9 +407,7 @@ void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
     if (keepInCell && entry.controller && !DebugManager::ApplicationQuitting()) {
         ReleaseKeptCard(key);
         keptCards.insert(key, entry.controller);
-        if (!std::exchange(keptCardsRelease, true)) {
-            ReleaseKeptCardsAtEndOfFrame();
-        }
+        ReleaseKeptCardsLater();
         return;
     }
     if (!DebugManager::ApplicationQuitting() && entry.controller) {

@@ -155,7 +155,11 @@ private:
     /// Gives the cards kept in their cells back to the factory: the one of that cell, or all of them.
     void ReleaseKeptCard(int key);
     void ReleaseKeptCards();
+    /// At the end of this frame, gives back the kept cards whose cells do not wait for their turn.
+    void ReleaseKeptCardsLater();
     Task<> ReleaseKeptCardsAtEndOfFrame();
+    /// Waits for a frame that may build one more card, and gives false if the cell's wait was cancelled.
+    Task<bool> AwaitBuildTurn(int cellKey, CancellationToken token);
     Collectibles::CollectibleSelectionController* SelectionController() const;
 
     ValueMap filters;
@@ -170,6 +174,9 @@ private:
     /// By the key of their cell, the cards that left it this frame, until the cell's next card takes them.
     QHash<int, Ref<CollectibleController>> keptCards;
     bool keptCardsRelease = false;
+    /// The cells whose next card waits for a frame to be built in, with how many waits each has; they keep
+    /// the card they had until then.
+    QHash<int, int> cellsAwaitingTurn;
     std::unique_ptr<PagedCards> pagedData;
     std::optional<QHash<int, CancellationSource>> cancellationTokenSources;
     std::optional<CancellationSource> mainCancellationTokenSource;
