@@ -10,7 +10,8 @@
 namespace Vexlin {
 
 /// The gate through which remote pictures are fetched. It runs only as many fetches at once as the device's
-/// memory allows, and serves the others in the order they came.
+/// memory allows, and serves the others in the order they came. A fetch of a picture that is already on its
+/// way or held, such as a card's cover and front of one picture, shares that and takes no slot.
 class TextureManager : public StartupSingleton<TextureManager>, public IStartupSystemAsync {
 public:
     Task<bool> StartupAsync() override;
