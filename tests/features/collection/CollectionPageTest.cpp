@@ -79,15 +79,34 @@ TEST_F(CollectionPageTest, ACellThatShowsAnotherCardBuildsItIntoTheCardItHadAndN
     }
     const int made = int(root->GetComponentsInChildren<CollectibleController>(Inactive::Include).size());
 
-    // A jump within the first page: every cell takes a card that is at hand.
+    // A jump within the first page: every cell takes a card that is at hand, a row of them a frame, and shows
+    // the card it had until its turn.
     page->ListView()->ScrollToIndex(36);
+    QHash<int, QString> expected;
+    for (const int index : CardsByIndex(page).keys()) {
+        expected.insert(index, Await(page->GetCollectibleModelAtIndex(index))->Id());
+    }
+    const auto built = [&] {
+        const QHash<int, Ref<CollectibleController>> cards = CardsByIndex(page);
+        return std::ranges::count_if(cards.keys(), [&](int index) {
+            return cards[index] && cards[index]->GetModel()->Id() == expected.value(index);
+        });
+    };
+    qsizetype done = built();
+    EXPECT_EQ(done, 3) << "a row is built at once";
+    for (int frame = 0; frame < 20 && done < expected.size(); ++frame) {
+        StepFrames();
+        const qsizetype now = built();
+        EXPECT_LE(now - done, 3) << "at most a row a frame";
+        done = now;
+    }
     const QHash<int, Ref<CollectibleController>> after = CardsByIndex(page);
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [index, card] : after.asKeyValueRange()) {
         ASSERT_TRUE(card) << index;
         EXPECT_FALSE(before.contains(index));
         EXPECT_TRUE(shownBefore.contains(card.Get())) << "the cell's own card is built again";
-        EXPECT_EQ(card->GetModel()->Id(), Await(page->GetCollectibleModelAtIndex(index))->Id());
+        EXPECT_EQ(card->GetModel()->Id(), expected.value(index));
         const TexturePtr shown = Thumbnail(card);
         EXPECT_TRUE(!shown || shown != shownBefore.value(card.Get())) << "no picture of the card before";
     }
