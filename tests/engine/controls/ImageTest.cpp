@@ -235,7 +235,8 @@ TEST_F(ImageTest, APictureSizedToTheScreenSendsOnlyTheLevelsItsSizeSamplesAndLoo
     QImage stripes(368, 512, QImage::Format_RGB32);
     for (int y = 0; y < stripes.height(); ++y) {
         for (int x = 0; x < stripes.width(); ++x) {
-            stripes.setPixelColor(x, y, QColor((x / 3) % 2 ? 230 : 20, (y / 5) % 2 ? 200 : 40, (x + y) % 256));
+            stripes.setPixelColor(x, y,
+                                  QColor((x / 3) % 2 ? 230 : 20, (y / 5) % 2 ? 200 : 40, (x + y) % 256));
         }
     }
     QBuffer png;
