@@ -75,29 +75,42 @@ std::vector<QImage> CellLevelsOf(const QImage& cell) {
     return levels;
 }
 
+/// The pixels of the page's cells, which its copy on the graphics device reads as it sends them.
+class CellPixels {
+public:
+    virtual ~CellPixels() = default;
+    /// What the cell holds now: a picture of its own, smaller than the cell, or the cell's whole square.
+    virtual const QImage& Pixels(int cell) const = 0;
+    /// Whether only the cell's full size is ever read, as for pictures packed close together.
+    virtual bool FullSizeOnly(int cell) const = 0;
+};
+
 /// The page's copy on the graphics device, to which each cell goes as it fills, at every level, where a
-/// texture replaced whole would send every pixel of the page again.
+/// texture replaced whole would send every pixel of the page again. The cells' pixels are read as they go,
+/// so a cell changed many times within a frame is laid out and halved once.
 class PageUpload : public QSGTexture {
 public:
+    explicit PageUpload(const CellPixels& cells) : cells(cells) {}
+
     qint64 comparisonKey() const override { return qint64(quintptr(this)); }
     QRhiTexture* rhiTexture() const override { return texture.get(); }
     QSize textureSize() const override { return {PageSize, PageSize}; }
     bool hasAlphaChannel() const override { return true; }
     bool hasMipmaps() const override { return true; }
 
-    void Fill(int cell, const QImage& picture) {
-        // A cell filled again before it went is sent once, with its last pixels.
-        const auto same = std::ranges::find(filled, cell, &std::pair<int, QImage>::first);
-        if (same != filled.end()) {
-            same->second = CellImage(picture);
-        } else {
-            filled.emplace_back(cell, CellImage(picture));
+    /// Sends the cell whole with the pixels that it has then.
+    void Fill(int cell) {
+        if (std::ranges::find(filled, cell) == filled.end()) {
+            filled.push_back(cell);
         }
     }
 
     /// Sends a part of a cell at its full size alone, for pictures that are read only there.
-    void FillPart(int cell, const QImage& pixels, const QRect& part) {
-        parts.push_back({cell, part.topLeft(), pixels.copy(part)});
+    void FillPart(int cell, const QRect& part) {
+        // A cell that goes whole takes the part along.
+        if (std::ranges::find(filled, cell) == filled.end()) {
+            parts.push_back({cell, part});
+        }
     }
 
     void commitTextureOperations(QRhi* rhi, QRhiResourceUpdateBatch* batch) override {
@@ -114,17 +127,24 @@ public:
             return;
         }
         // Only the cells go: nothing draws from the rest of the page, nor from the levels where a cell is
-        // smaller than a pixel.
+        // smaller than a pixel, nor from any level below the full size of a cell that is read only there.
         QList<QRhiTextureUploadEntry> entries;
-        for (const auto& [cell, picture] : std::exchange(filled, {})) {
-            const std::vector<QImage> levels = CellLevelsOf(picture);
+        for (const int cell : std::exchange(filled, {})) {
+            const QImage& pixels = cells.Pixels(cell);
+            const QImage square = pixels.size() == QSize(CellSize, CellSize) ? pixels : CellImage(pixels);
+            if (cells.FullSizeOnly(cell)) {
+                entries.append({0, 0, Described(square, CornerOf(cell, 0))});
+                continue;
+            }
+            const std::vector<QImage> levels = CellLevelsOf(square);
             for (int level = 0; level < CellLevels; ++level) {
                 entries.append({0, level, Described(levels[level], CornerOf(cell, level))});
             }
         }
-        // After the whole cells, whose pixels may be older.
         for (const Part& part : std::exchange(parts, {})) {
-            entries.append({0, 0, Described(part.pixels, CornerOf(part.cell, 0) + part.at)});
+            entries.append({0, 0,
+                            Described(cells.Pixels(part.cell).copy(part.area),
+                                      CornerOf(part.cell, 0) + part.area.topLeft())});
         }
         QRhiTextureUploadDescription description;
         description.setEntries(entries.cbegin(), entries.cend());
@@ -144,21 +164,21 @@ private:
         return described;
     }
 
-    /// The cells filled since the last sending, each with its picture in the middle of its square.
-    std::vector<std::pair<int, QImage>> filled;
+    const CellPixels& cells;
+    /// The cells filled since the last sending, in their order.
+    std::vector<int> filled;
     struct Part {
         int cell;
-        QPoint at;
-        QImage pixels;
+        QRect area;
     };
-    /// The parts of cells changed since, in their order.
+    /// The parts of cells changed since, in their order, of cells that do not go whole.
     std::vector<Part> parts;
     std::unique_ptr<QRhiTexture> texture;
     bool ownOrder = true;
 };
 
 /// The page as a texture: it draws through its own upload.
-class Page : public Texture {
+class Page : public Texture, public CellPixels {
 public:
     Page() : Texture(QImage()) {}
 
@@ -166,9 +186,9 @@ public:
 
     QSGTexture* SceneGraphTexture(QQuickWindow* window) override {
         if (!upload) {
-            upload = std::make_unique<PageUpload>();
-            for (int cell = 0; cell < int(pictures.size()); ++cell) {
-                upload->Fill(cell, pictures[cell]);
+            upload = std::make_unique<PageUpload>(*this);
+            for (int cell = 0; cell < CellCount(); ++cell) {
+                upload->Fill(cell);
             }
             connect(window, &QQuickWindow::sceneGraphInvalidated, this, [this] { upload.reset(); });
         }
@@ -176,40 +196,48 @@ public:
         return upload.get();
     }
 
-    /// Takes the picture into a free cell, or gives -1 when none is left.
-    int Add(const QImage& picture) {
+    /// Takes the picture into a free cell, or gives -1 when none is left. A cell whose pictures are read
+    /// only at their full size goes to the device at that size alone.
+    int Add(const QImage& picture, bool fullSizeOnly = false) {
         if (CellCount() >= Cells) {
             return -1;
         }
-        pictures.push_back(picture);
+        pictures.push_back({picture, fullSizeOnly});
         if (upload) {
-            upload->Fill(int(pictures.size()) - 1, picture);
+            upload->Fill(CellCount() - 1);
         }
-        return int(pictures.size()) - 1;
+        return CellCount() - 1;
     }
 
     int CellCount() const { return int(pictures.size()); }
 
-    /// The pixels of a cell, to change in place before sending them.
-    QImage& Pixels(int cell) { return pictures[cell]; }
+    const QImage& Pixels(int cell) const override { return pictures[cell].pixels; }
+    bool FullSizeOnly(int cell) const override { return pictures[cell].fullSizeOnly; }
 
-    /// Sends a cell's changed pixels, at every level.
+    /// The pixels of a cell, to change in place before sending them.
+    QImage& Pixels(int cell) { return pictures[cell].pixels; }
+
+    /// Sends a cell's changed pixels.
     void Resend(int cell) {
         if (upload) {
-            upload->Fill(cell, pictures[cell]);
+            upload->Fill(cell);
         }
     }
 
     /// Sends a cell's changed pixels within `part`, which only their full size reads.
     void ResendPart(int cell, const QRect& part) {
         if (upload) {
-            upload->FillPart(cell, pictures[cell], part);
+            upload->FillPart(cell, part);
         }
     }
 
 private:
-    /// By cell: the pictures, which share their pixels with their own textures.
-    std::vector<QImage> pictures;
+    struct Cell {
+        /// A picture of its own, which shares its pixels with its texture, or the square of a shared cell.
+        QImage pixels;
+        bool fullSizeOnly = false;
+    };
+    std::vector<Cell> pictures;
     std::unique_ptr<PageUpload> upload;
 };
 
@@ -222,11 +250,32 @@ QImage EmptyCell() {
 /// Writes a picture of one byte a pixel into one channel of a cell's pixels.
 void WriteChannel(QImage& cell, QPoint at, int channel, const QImage& values) {
     const int shift = ChannelShifts[channel];
-    for (int row = 0; row < values.height(); ++row) {
+    const int width = values.width();
+    const int height = values.height();
+    for (int row = 0; row < height; ++row) {
         const uchar* from = values.constScanLine(row);
         auto* to = reinterpret_cast<QRgb*>(cell.scanLine(at.y() + row)) + at.x();
-        for (int column = 0; column < values.width(); ++column) {
+        for (int column = 0; column < width; ++column) {
             to[column] = (to[column] & ~(0xffu << shift)) | (QRgb(from[column]) << shift);
+        }
+    }
+}
+
+/// Writes the alpha of a picture into one channel of a cell's square, laid out as `CellImage` lays a picture
+/// in its cell: in the middle, its edges repeated out to the cell's sides.
+void WriteAlphaOfCell(QImage& cell, int channel, const QImage& picture) {
+    const int shift = ChannelShifts[channel];
+    const QPoint corner((CellSize - picture.width()) / 2, (CellSize - picture.height()) / 2);
+    std::array<int, CellSize> columns{};
+    for (int x = 0; x < CellSize; ++x) {
+        columns[x] = std::clamp(x - corner.x(), 0, picture.width() - 1);
+    }
+    for (int y = 0; y < CellSize; ++y) {
+        const int row = std::clamp(y - corner.y(), 0, picture.height() - 1);
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(y));
+        for (int x = 0; x < CellSize; ++x) {
+            to[x] = (to[x] & ~(0xffu << shift)) | (QRgb(qAlpha(from[columns[x]])) << shift);
         }
     }
 }
@@ -276,7 +325,7 @@ struct Sheet {
             if (packedCells == PackedCells) {
                 return std::nullopt;
             }
-            const int cell = page->Add(EmptyCell());
+            const int cell = page->Add(EmptyCell(), true);
             if (cell < 0) {
                 return std::nullopt;
             }
@@ -308,8 +357,7 @@ struct Sheet {
             whites = {.cell = cell, .channel = 0};
         }
         // The picture in its cell, its margins repeating its edges, as in a cell of its own.
-        WriteChannel(page->Pixels(whites.cell), {0, 0}, whites.channel,
-                     CellImage(picture).convertToFormat(QImage::Format_Alpha8));
+        WriteAlphaOfCell(page->Pixels(whites.cell), whites.channel, picture);
         page->Resend(whites.cell);
         return std::pair{whites.cell, whites.channel++};
     }

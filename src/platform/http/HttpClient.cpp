@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslEllipticCurve>
 
 #include <future>
 
@@ -53,6 +54,15 @@ QList<QSslCertificate> ReadCertificates(const QString& path) {
 QList<QSslCertificate> ReadSystemCertificates(const std::shared_future<QList<QSslCertificate>>& first) {
     first.wait();
     return QSslConfiguration::systemCaCertificates();
+}
+
+/// The groups that the key exchange may use: the two fastest, which every TLS 1.3 server has. A server that
+/// prefers a larger curve, as Qt's own does, would otherwise have both sides work one out at each new
+/// connection at many times the cost, and a launch opens a connection for each of some thirty hosts.
+const QList<QSslEllipticCurve>& KeyExchangeGroups() {
+    static const QList<QSslEllipticCurve> groups{QSslEllipticCurve::fromShortName("X25519"),
+                                                 QSslEllipticCurve::fromShortName("prime256v1")};
+    return groups;
 }
 
 HttpResponse Failure(const QString& url, const QString& error) {
@@ -250,6 +260,7 @@ Task<HttpResponse> HttpClient::Head(const QString& url, const CancellationToken&
 QSslConfiguration HttpClient::SslConfiguration() {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    configuration.setEllipticCurves(KeyExchangeGroups());
     if (trustedReading.valid()) {
         trustedCertificates = std::exchange(trustedReading, {}).get();
         if (trustedCertificates.isEmpty()) {

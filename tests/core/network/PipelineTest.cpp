@@ -7,6 +7,9 @@
 #include "platform/http/HttpClient.h"
 #include "tests/support/app/ServerTest.h"
 
+#include <QSslKey>
+#include <QSslSocket>
+
 #include <boost/json/parse.hpp>
 
 namespace Vexlin::Testing {
@@ -158,6 +161,19 @@ TEST_F(PipelineTest, APeerThatIsUntrustedOrHasAnotherNameIsRefused) {
     EXPECT_EQ(Await(HttpClient::Get(Deployment::RemoteConfigUrl())).Status, 0);
     HttpClient::Configure({"vexlin.test", address, sandbox.CertificatePath()});
     EXPECT_EQ(Await(HttpClient::Get(Deployment::RemoteConfigUrl())).Status, 200);
+}
+
+/// The back end, like Qt's own server, prefers a 384-bit curve, whose key exchange costs both sides many
+/// times what the fast groups do at every new connection: the app offers only those.
+TEST_F(PipelineTest, ANewConnectionAgreesAFastKeyExchange) {
+    const QUrl address("//" + Deployment::MappedAddress());
+    QSslSocket socket;
+    socket.setSslConfiguration(HttpClient::SslConfiguration());
+    socket.setPeerVerifyName(QUrl(Deployment::RemoteConfigUrl()).host());
+    socket.connectToHostEncrypted(address.host(), quint16(address.port()));
+    ASSERT_TRUE(socket.waitForEncrypted(30'000)) << socket.errorString().toStdString();
+    // An X25519 key is of no kind that Qt knows, and has no length.
+    EXPECT_LT(socket.sslConfiguration().ephemeralServerKey().length(), 384);
 }
 
 TEST_F(PipelineTest, AnEndpointWithoutAServiceBuildsNothing) {

@@ -177,5 +177,48 @@ TEST_F(SpriteSheetTest, WhitePicturesShareACellOneInEachChannelAndDrawAsTheirOwn
     }
 }
 
+TEST_F(SpriteSheetTest, WhitePicturesThatJoinACellOnTheDeviceDrawBesideThoseAlreadyThere) {
+    const auto quarter = [](int which) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter(&image).fillRect(which % 2 * 32, which / 2 * 32, 32, 32, Qt::white);
+        return Texture::FromImage(image);
+    };
+    std::vector<TexturePtr> quarters;
+    for (int which = 0; which < 2; ++which) {
+        quarters.push_back(quarter(which));
+        ASSERT_TRUE(SpriteSheet::Share(quarters.back()));
+    }
+    Show(R"(Row {
+        Repeater { model: 4; Image { objectName: "quarter" + index; width: 200; height: 200; color: "#ff8000" } }
+    })");
+    const auto check = [&](int shown) {
+        const QImage drawn = Grab();
+        for (int which = 0; which < shown; ++which) {
+            for (int point = 0; point < 4; ++point) {
+                const QColor color =
+                    ColorAt(drawn, At(which * 200 + 50 + point % 2 * 100, 50 + point / 2 * 100));
+                EXPECT_EQ(color.name() == "#ff8000", point == which) << which << " " << point;
+            }
+        }
+    };
+    for (int which = 0; which < 2; ++which) {
+        Named<Image>(QString("quarter%1").arg(which))->SetTexture(quarters[which]);
+    }
+    check(2);
+
+    // Two more join the cell once it is on the device, one frame apart, and the one before them keeps its
+    // channel.
+    for (int which = 2; which < 4; ++which) {
+        quarters.push_back(quarter(which));
+        ASSERT_TRUE(SpriteSheet::Share(quarters.back()));
+        EXPECT_EQ(SpriteSheet::PlaceOf(quarters.back().get())->area,
+                  SpriteSheet::PlaceOf(quarters[0].get())->area);
+        Named<Image>(QString("quarter%1").arg(which))->SetTexture(quarters.back());
+        StepFrames();
+        check(which + 1);
+    }
+}
+
 } // namespace
 } // namespace Vexlin::Testing

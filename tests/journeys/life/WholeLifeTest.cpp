@@ -28,6 +28,8 @@ using namespace Trade;
 
 constexpr auto Fan = "LIFEFAN1";
 constexpr auto ClaimTier = "campaigns://journeys/claim_tier";
+/// The crafting hub's first recipe, which takes three Base cards of any set.
+constexpr auto FirstRecipe = "CraftingRecipe:craft-first-light";
 
 /// What an edition offers a collector, as its settings say.
 struct Edition {
@@ -165,8 +167,9 @@ protected:
         Step("12-product");
         Tap(Locator(Term("Store/BUY")).Nth(0));
         WaitFor(Term("Store/PURCHASE_CONFIRMATION_TITLE"));
+        const std::size_t purchases = Requests("store://purchase").size();
         Tap(Term("Common/Ok"));
-        WaitUntilTrue("the purchase", [&] { return Requests("store://purchase").size() == 1; });
+        WaitUntilTrue("the purchase", [&] { return Requests("store://purchase").size() == purchases + 1; });
         WaitFor("PackStep");
         Step("13-pack");
         for (int tap = 0; tap < TapsToEnd && !Sees(Term("Store/BUY")); ++tap) {
@@ -281,13 +284,35 @@ protected:
         StepTime(1s);
     }
 
-    /// Where the crafting button opens the crafting hub: its first recipe, whose requirement a newcomer
-    /// meets, is started, its wait skipped for gems and its reward claimed.
+    /// Buys packs until the crafting hub's first recipe counts the three Base cards it takes, and ends on the
+    /// hub with that recipe in view. A pack's cards are drawn by its odds, and about one pack in eight holds
+    /// fewer than three Base cards: the recipe then shows its lock and its count, and the collector buys
+    /// another, as anyone short of a recipe would.
+    void GatherTheFirstRecipesCards() {
+        constexpr int MostPacks = 4;
+        const Locator count = Locator("CraftingInputCount").In(FirstRecipe);
+        for (int packs = 1;; ++packs) {
+            BuyAndOpenAPack();
+            OpenCrafting();
+            WaitFor("Daybreak");
+            ScrollTo(count, "CraftingSets");
+            const QString owned = TextOf(count);
+            if (owned.section(" / ", 0, 0).toInt() >= owned.section(" / ", 1, 1).toInt()) {
+                return;
+            }
+            ASSERT_LT(packs, MostPacks) << "still short of the recipe's cards: " << owned.toStdString();
+        }
+    }
+
+    /// Where the crafting button opens the crafting hub: its first recipe, which a newcomer's pack or two
+    /// pays for, is started, its wait skipped for gems and its reward claimed.
     void CraftTheFirstRecipe() {
         using Crafting::CraftingService;
-        const Locator recipe("CraftingRecipe:craft-first-light");
-        OpenCrafting();
-        WaitFor("Daybreak");
+        const Locator recipe(FirstRecipe);
+        GatherTheFirstRecipesCards();
+        if (HasFatalFailure()) {
+            return;
+        }
         Step("35-crafting");
         ScrollTo(Locator("CraftingStart").In(recipe), "CraftingSets");
         Tap(Locator("CraftingStart").In(recipe));
@@ -613,8 +638,6 @@ TEST_P(WholeLife, CraftsAndFindsWhatItMadeAfterARestart) {
     EarlierRun([this] {
         JoinQuickly();
         if (!GetParam().upgrades) {
-            // The recipe takes three cards of any kind: a pack's.
-            BuyAndOpenAPack();
             CraftTheFirstRecipe();
             return;
         }
@@ -635,7 +658,7 @@ TEST_P(WholeLife, CraftsAndFindsWhatItMadeAfterARestart) {
     OpenCrafting();
     if (!GetParam().upgrades) {
         WaitFor("Daybreak");
-        EXPECT_FALSE(Sees(Locator("CraftingClaim").In(Locator("CraftingRecipe:craft-first-light"))))
+        EXPECT_FALSE(Sees(Locator("CraftingClaim").In(FirstRecipe)))
             << "the craft was claimed once and for all";
         Step("39-crafting-after-restart");
         return;
