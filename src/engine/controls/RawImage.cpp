@@ -1,21 +1,15 @@
 #include "engine/controls/RawImage.h"
 
-#include "engine/objects/Engine.h"
 #include "engine/rendering/FlatImageNode.h"
 #include "engine/rendering/SurfaceNode.h"
 
 #include <QQmlContext>
-
-#include <cmath>
 
 namespace Vexlin {
 namespace {
 
 /// About one pixel of a phone-sized window.
 constexpr float EdgeSoftness = 2.5F;
-/// How much larger than where it was last drawn an image sized to the screen may grow, by an animation of
-/// what holds it, and still sample the levels it would with all of them.
-constexpr double ScreenDetailRoom = 1.5;
 
 } // namespace
 
@@ -98,8 +92,7 @@ QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             delete old;
             flat = new FlatImageNode;
         }
-        flat->Show(mesh, texture, DrawnColor(), window(), rounded,
-                   SizedToScreen() ? ScreenDetail() : QSize());
+        flat->Show(mesh, texture, DrawnColor(), window(), rounded);
         return flat;
     }
     auto* surface = dynamic_cast<SurfaceNode*>(old);
@@ -130,20 +123,6 @@ void RawImage::BuildMesh() {
     mesh = outline.Build();
     rounded = outline.Rounded();
     meshRoundsInShader = RoundsInShader();
-    meshArea = area;
-    meshUvSize = {std::abs(uv.Size().x), std::abs(uv.Size().y)};
-}
-
-QSize RawImage::ScreenDetail() const {
-    const QQuickItem* stage = Engine::Stage();
-    if (!window() || meshUvSize.x <= 0 || meshUvSize.y <= 0) {
-        return {};
-    }
-    // The larger of its size as placed and as it is now, which a holder's animation may shrink for a while.
-    const QSizeF placed = meshArea.size() * (stage ? stage->scale() : 1);
-    const QSizeF shown = placed.expandedTo(mapRectToScene(meshArea).size()) *
-                         window()->effectiveDevicePixelRatio() * ScreenDetailRoom;
-    return {int(std::ceil(shown.width() / meshUvSize.x)), int(std::ceil(shown.height() / meshUvSize.y))};
 }
 
 } // namespace Vexlin

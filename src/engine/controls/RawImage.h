@@ -31,10 +31,6 @@ public:
     OBSERVABLE(float, radius, Radius, 0);
     /// The part of the texture that is shown, from (0, 0) at its bottom left to (1, 1).
     OBSERVABLE(Vexlin::Rect, uvRect, UvRect, Rect(0, 0, 1, 1));
-    /// Sends the graphics device only the mipmaps that the image's size on the screen samples, for a picture
-    /// drawn much smaller than it is, many at a time, such as a card in a grid. Drawn larger later, the
-    /// picture goes again with more of its levels.
-    OBSERVABLE(bool, sizedToScreen, SizedToScreen, false);
 
     const TexturePtr& GetTexture() const { return texture; }
     void SetTexture(const TexturePtr& value);
@@ -64,8 +60,6 @@ private:
     /// Whether the picture goes to Qt Quick's batches, whose shader rounds the corners of its quad.
     bool RoundsInShader() const;
     void BuildMesh();
-    /// How many device pixels the whole texture would cover as the image draws it, with room to grow.
-    QSize ScreenDetail() const;
 
     TexturePtr texture;
     QUrl source;
@@ -74,9 +68,6 @@ private:
     /// What the shader cuts `mesh` to, and whether `mesh` was made for that shader.
     std::optional<RoundedBox> rounded;
     bool meshRoundsInShader = false;
-    /// Where `mesh` lies in the item, and the share of the texture across it.
-    QRectF meshArea;
-    Vector2 meshUvSize;
 };
 
 } // namespace Vexlin

@@ -93,20 +93,17 @@ public:
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
 
     int compare(const QSGMaterial* other) const override {
-        const auto& them = *static_cast<const Material*>(other);
-        if (texture == them.texture) {
-            // The same picture drawn whole and from its smaller levels reads two copies.
-            return int(sized) - int(them.sized);
+        const Texture* theirs = static_cast<const Material*>(other)->texture.get();
+        if (texture.get() == theirs) {
+            return 0;
         }
-        return std::less<const Texture*>()(texture.get(), them.texture.get()) ? -1 : 1;
+        return std::less<const Texture*>()(texture.get(), theirs) ? -1 : 1;
     }
 
     /// What is drawn from: the picture's own texture, or the page that it shares.
     TexturePtr texture;
     /// The picture, which the node keeps alive while it shows it.
     TexturePtr picture;
-    /// Whether the picture is drawn from the levels that its size on the screen needs.
-    bool sized = false;
     QQuickWindow* window = nullptr;
 };
 
@@ -135,8 +132,7 @@ public:
     void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* material,
                             QSGMaterial*) override {
         auto* const flat = static_cast<Material*>(material);
-        *texture = flat->sized ? flat->picture->FlatSceneGraphTexture(flat->window)
-                               : flat->texture->SceneGraphTexture(flat->window);
+        *texture = flat->texture->SceneGraphTexture(flat->window);
         (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
 };
@@ -163,7 +159,7 @@ bool FlatImageNode::CanShow(const TexturePtr& texture) {
 }
 
 void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Color newTint,
-                         QQuickWindow* window, const std::optional<RoundedBox>& newRounded, QSize detail) {
+                         QQuickWindow* window, const std::optional<RoundedBox>& newRounded) {
     const TexturePtr& picture = texture ? texture : Texture::White();
     std::optional<SpriteSheet::Place> place = SpriteSheet::PlaceOf(picture.get());
     if (place && picture != Texture::White()) {
@@ -193,10 +189,6 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
     ShowVertices(newMesh, newTint, newRounded);
     drawing->texture = place ? place->page : picture;
     drawing->picture = picture;
-    drawing->sized = !place && !detail.isEmpty();
-    if (drawing->sized) {
-        picture->DrawFlatAt(detail);
-    }
     drawing->window = window;
     // The pixels may have changed under the same texture, as a video's do.
     markDirty(DirtyMaterial);

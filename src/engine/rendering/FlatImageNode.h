@@ -60,10 +60,8 @@ public:
     static bool CanShow(const TexturePtr& texture);
 
     /// Shows `mesh` with `texture`, or in its colours alone without one, cut to `rounded` where it is given.
-    /// `detail`, when given, is how many device pixels the whole texture would cover as drawn, so that the
-    /// device needs only the mipmaps that size samples (`Texture::DrawFlatAt`).
     void Show(const MeshPtr& mesh, const TexturePtr& texture, Color tint, QQuickWindow* window,
-              const std::optional<RoundedBox>& rounded = std::nullopt, QSize detail = {});
+              const std::optional<RoundedBox>& rounded = std::nullopt);
 
     /// Shows rectangles of the sprite page, in their order, which draw in one batch with the page's other
     /// pictures and boxes. False, showing nothing, when there are too many for one node.

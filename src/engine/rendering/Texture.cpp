@@ -223,7 +223,6 @@ Color Texture::GetPixel(int x, int y) {
 void Texture::SetImage(const QImage& image) {
     pixels = InDrawableFormat(image);
     smallerLevels.clear();
-    flatUpload.reset();
     if (auto* const plain = dynamic_cast<Upload*>(upload.get())) {
         plain->setImage(pixels);
     } else {
@@ -247,56 +246,13 @@ void Texture::SetMipmaps(bool enabled) {
 QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
     if (!upload) {
         upload = MakeUpload();
-        WatchDevice(window, upload.get());
+        connect(window, &QQuickWindow::sceneGraphInvalidated, upload.get(), [this] { upload.reset(); });
     }
     ApplySampling(*upload);
     return upload.get();
 }
 
-void Texture::DrawFlatAt(QSize detail) {
-    flatDetail = flatDetail.expandedTo(detail);
-    // Only here, between frames, may a copy go: a batch drawn earlier in a frame would still read it. The
-    // whole picture, once on the device, serves flat drawing too.
-    if (flatUpload && (upload || CoveringLevel(flatDetail) < flatLevel)) {
-        flatUpload.reset();
-    }
-}
-
-QSGTexture* Texture::FlatSceneGraphTexture(QQuickWindow* window) {
-    const int level = flatUpload ? flatLevel : CoveringLevel(flatDetail);
-    if (upload || !mipmaps || level == 0) {
-        return SceneGraphTexture(window);
-    }
-    if (!flatUpload) {
-        flatUpload = MakeUpload(level);
-        flatLevel = level;
-        WatchDevice(window, flatUpload.get());
-    }
-    ApplySampling(*flatUpload);
-    return flatUpload.get();
-}
-
-int Texture::CoveringLevel(QSize detail) const {
-    if (detail.isEmpty() || pixels.isNull()) {
-        return 0;
-    }
-    int level = 0;
-    QSize size = pixels.size();
-    while (size.width() / 2 >= detail.width() && size.height() / 2 >= detail.height()) {
-        size = QSize(size.width() / 2, size.height() / 2);
-        ++level;
-    }
-    return level;
-}
-
-void Texture::WatchDevice(QQuickWindow* window, QSGTexture* copy) {
-    connect(window, &QQuickWindow::sceneGraphInvalidated, copy, [this] {
-        upload.reset();
-        flatUpload.reset();
-    });
-}
-
-std::unique_ptr<QSGTexture> Texture::MakeUpload(int level) {
+std::unique_ptr<QSGTexture> Texture::MakeUpload() {
     // The levels are sent once; a copy made again after the device was lost halves the picture again.
     std::vector<QImage> smaller = std::exchange(smallerLevels, {});
     if (mipmaps && smaller.empty()) {
@@ -304,11 +260,6 @@ std::unique_ptr<QSGTexture> Texture::MakeUpload(int level) {
         // level on the thread that draws, and a software rasteriser compiles its programs for that anew at
         // every launch.
         smaller = SmallerLevels(pixels);
-    }
-    if (mipmaps && level > 0 && level <= int(smaller.size())) {
-        QImage base = std::move(smaller[level - 1]);
-        smaller.erase(smaller.begin(), smaller.begin() + level);
-        return std::make_unique<MipChainUpload>(base, std::move(smaller));
     }
     if (mipmaps && !smaller.empty()) {
         return std::make_unique<MipChainUpload>(pixels, std::move(smaller));

@@ -67,15 +67,6 @@ public:
     /// For `updatePaintNode`. The texture stays the owner, so the node must hold the `TexturePtr`.
     virtual QSGTexture* SceneGraphTexture(QQuickWindow* window);
 
-    /// Says, while the scene is synchronised, that a node draws the picture flat where the whole of it would
-    /// cover `detail` device pixels. `FlatSceneGraphTexture` then gives the device only the mipmaps from the
-    /// smallest level that still covers the largest such size, which samples as the whole chain does there:
-    /// a card picture in a grid cell sends a quarter of its pixels or less.
-    void DrawFlatAt(QSize detail);
-    /// What a node that said `DrawFlatAt` draws from. The whole picture once anything draws it another way,
-    /// or without mipmaps.
-    QSGTexture* FlatSceneGraphTexture(QQuickWindow* window);
-
 signals:
     /// The pixels, the size or the way of sampling changed.
     void Changed();
@@ -89,21 +80,13 @@ private:
     class Upload;
     class MipChainUpload;
 
-    std::unique_ptr<QSGTexture> MakeUpload(int level = 0);
-    /// The smallest mipmap that covers `detail` device pixels: 0 for the picture itself, 1 for its half.
-    int CoveringLevel(QSize detail) const;
-    void WatchDevice(QQuickWindow* window, QSGTexture* copy);
+    std::unique_ptr<QSGTexture> MakeUpload();
 
     QImage pixels;
     /// The mipmaps below `pixels`, halving down to a pixel, while they wait to go to the graphics device.
     /// A decoded picture brings them from its worker; any other has them made when it first goes.
     std::vector<QImage> smallerLevels;
     std::unique_ptr<QSGTexture> upload;
-    /// The levels from `flatLevel` down, for flat drawing, while nothing needs the whole picture.
-    std::unique_ptr<QSGTexture> flatUpload;
-    int flatLevel = 0;
-    /// The largest size that flat drawing has asked for.
-    QSize flatDetail;
     TextureWrapMode wrapU = TextureWrapMode::Clamp;
     TextureWrapMode wrapV = TextureWrapMode::Clamp;
     bool mipmaps = true;

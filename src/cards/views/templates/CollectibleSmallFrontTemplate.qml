@@ -14,5 +14,5 @@ Item {
         textureSetters: [TexturePropertyFieldSetter { rawImage: picture }]
     }
 
-    RawImage { id: picture; objectName: "CollectibleThumbnail"; anchors.fill: parent; radius: Theme.radiusSmall; sizedToScreen: true }
+    RawImage { id: picture; objectName: "CollectibleThumbnail"; anchors.fill: parent; radius: Theme.radiusSmall }
 }
