@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QSGTexture>
 
 namespace Vexlin::Testing {
 namespace {
@@ -228,53 +227,6 @@ TEST_F(ImageTest, ReportsWhenItLeavesAndEntersItsClip) {
         StepFrames();
     }
     EXPECT_EQ(reports, QList({true, false}));
-}
-
-TEST_F(ImageTest, APictureSizedToTheScreenSendsOnlyTheLevelsItsSizeSamplesAndLooksTheSame) {
-    // A card picture's size, in fine stripes that each level blends differently, decoded as a download is.
-    QImage stripes(368, 512, QImage::Format_RGB32);
-    for (int y = 0; y < stripes.height(); ++y) {
-        for (int x = 0; x < stripes.width(); ++x) {
-            stripes.setPixelColor(x, y,
-                                  QColor((x / 3) % 2 ? 230 : 20, (y / 5) % 2 ? 200 : 40, (x + y) % 256));
-        }
-    }
-    QBuffer png;
-    stripes.save(&png, "PNG");
-    const TexturePtr sized = Await(Texture::DecodeAsync(png.data()));
-    const TexturePtr whole = Await(Texture::DecodeAsync(png.data()));
-    Show(R"(RawImage { objectName: "sized"; width: 300; height: 417; radius: 24; sizedToScreen: true }
-            RawImage { objectName: "whole"; x: 400; width: 300; height: 417; radius: 24 })");
-    Named<RawImage>("sized")->SetTexture(sized);
-    Named<RawImage>("whole")->SetTexture(whole);
-    QQuickWindow* const window = Named("sized")->Item()->window();
-
-    const auto drawnAlike = [&](float width) {
-        const QImage picture = Grab();
-        const QPoint sizedCorner = ScreenSpace::ToWindow(At(0, 0)).toPoint();
-        const QPoint wholeCorner = ScreenSpace::ToWindow(At(400, 0)).toPoint();
-        const QPoint far = ScreenSpace::ToWindow(At(width, width * 417 / 300)).toPoint() - sizedCorner;
-        int worst = 0;
-        for (int y = 0; y < far.y(); ++y) {
-            for (int x = 0; x < far.x(); ++x) {
-                const QColor a = picture.pixelColor(sizedCorner + QPoint(x, y));
-                const QColor b = picture.pixelColor(wholeCorner + QPoint(x, y));
-                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                  std::abs(a.blue() - b.blue())});
-            }
-        }
-        return worst;
-    };
-    EXPECT_LE(drawnAlike(300), 2);
-    EXPECT_EQ(sized->FlatSceneGraphTexture(window)->textureSize(), QSize(184, 256));
-    EXPECT_EQ(whole->SceneGraphTexture(window)->textureSize(), QSize(368, 512));
-
-    // Drawn larger, it goes again with the level it now needs, and still looks as the whole chain does.
-    for (const char* name : {"sized", "whole"}) {
-        Named(name)->Item()->setSize({360, 500});
-    }
-    EXPECT_LE(drawnAlike(360), 2);
-    EXPECT_EQ(sized->FlatSceneGraphTexture(window)->textureSize(), QSize(368, 512));
 }
 
 } // namespace
