@@ -138,11 +138,13 @@ void FeatureSpotlightView::FillWaitingCells() {
 }
 
 Routine FeatureSpotlightView::FillWaitingCellsLater() {
-    co_await Delay(WaitingCellsPause);
+    // It goes on while the section is hidden, and ends with the view.
+    const CancellationToken life = DestroyToken();
+    co_await Delay(WaitingCellsPause, life);
     // One cell a frame: a module's page can take tens of milliseconds to build.
     while (!waitingCells.isEmpty()) {
         FillWaitingCell(waitingCells.takeFirst());
-        co_await NextFrame();
+        co_await NextFrame(life);
     }
 }
 
