@@ -199,6 +199,12 @@ TEST_F(FeatureSpotlightViewTest, PagesOutOfSightAreFilledLaterOrAsSoonAsTheCarou
         }
     }
     EXPECT_EQ(Page(1), (QStringList{"t3", "t4"}));
+
+    // A section that goes away before its pages out of sight are built leaves nothing behind to build them.
+    view->SetData(Records(7));
+    Destroy(Named("section"));
+    StepTime(2s);
+    EXPECT_FALSE(view);
 }
 
 TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysSo) {
