@@ -57,6 +57,12 @@ protected:
 
     bool Shown(const QString& name) const { return Named(name)->IsActive(); }
 
+    /// Lets the pages that a layout left out of sight be filled, a second later and one a frame.
+    void FillPagesOutOfSight() {
+        StepTime(1s);
+        StepFrames(2 * carousel->OutsideCellCount() + 1);
+    }
+
     Ref<FeatureSpotlightView> view;
     Ref<SnapScrollView> carousel;
 };
@@ -78,6 +84,8 @@ TEST_F(FeatureSpotlightViewTest, RecordsArePagedByTheVisibleCount) {
          {Case{7, 3, true, {"r6"}}, Case{3, 1, false, {"r0", "r1", "r2"}}, Case{5, 2, true, {"r3", "r4"}}}) {
         view->SetData(Records(c.records));
         EXPECT_EQ(carousel->ItemCount(), c.pages) << c.records;
+        EXPECT_EQ(Page(0), (QStringList{"r0", "r1", "r2"})) << "the page in sight is filled at once";
+        FillPagesOutOfSight();
         EXPECT_EQ(Page(c.pages - 1), c.last) << c.records;
         EXPECT_EQ(carousel->CanShowItemAtIndex(-1), c.wraps) << c.records;
         EXPECT_EQ(view->ScrollIndex(), 0);
@@ -113,6 +121,7 @@ TEST_F(FeatureSpotlightViewTest, AListOfTheSameLengthUpdatesInPlaceAndAnotherLay
     EXPECT_EQ(view->ItemData().size(), 6);
     EXPECT_EQ(carousel->CurrentIndex(), 0);
     EXPECT_FALSE(std::dynamic_pointer_cast<const ProbeSpotlightData>(view->ItemData()[4]));
+    FillPagesOutOfSight();
     ASSERT_EQ(Page(2)->size(), 2);
     EXPECT_EQ(Page(2)->back(), "far");
     ExpectProblem("Trying to set data on an invalid index!");
@@ -154,6 +163,48 @@ TEST_F(FeatureSpotlightViewTest, ItemsHearSelectionLoadingAndRefresh) {
     EXPECT_EQ(view->ScrollIndex(), 1);
     EXPECT_EQ(CentredItem()->told.back(), "selected 1 by hand");
     EXPECT_EQ(selected, (QList<int>{0, 1}));
+}
+
+TEST_F(FeatureSpotlightViewTest, PagesOutOfSightAreFilledLaterOrAsSoonAsTheCarouselMoves) {
+    view->Init("Offers", 3, {}, FeatureState::On);
+    view->SetData(Records(9));
+    EXPECT_EQ(Page(0), (QStringList{"r0", "r1", "r2"}));
+    EXPECT_EQ(Page(1), QStringList{}) << "out of sight, not built yet";
+    EXPECT_EQ(Page(2), QStringList{});
+
+    // A record changed, and the section loading again, before the page is built: it is built with both.
+    view->SetData(std::make_shared<ProbeSpotlightData>("new"), 4, true);
+    view->ShowLoadingScreen();
+
+    // The collector swipes at once: the page is filled before it comes into sight.
+    hands.Press(Hands::CentreOf(carousel->Object()));
+    hands.MoveTo(Hands::CentreOf(carousel->Object()) - Vector2(100, 0), 2);
+    EXPECT_EQ(Page(1), (QStringList{"r3", "new", "r5"}));
+    EXPECT_EQ(Page(2), (QStringList{"r6", "r7", "r8"}));
+    hands.MoveTo(Hands::CentreOf(carousel->Object()) - Vector2(600, 0), 4);
+    hands.Release();
+    ASSERT_TRUE(StepUntil([&] { return carousel->GetDragState() == SnapScrollView::DragState::Idle; }));
+    EXPECT_EQ(view->ScrollIndex(), 1);
+    EXPECT_EQ(CentredItem()->told, (QStringList{"loading", "selected 1 by hand"}));
+
+    // Left alone, the pages out of sight are built a second after the layout, and before that not at all.
+    view->SetData(Records(5, "t"));
+    EXPECT_EQ(Page(0), (QStringList{"t0", "t1", "t2"}));
+    StepTime(0.9s);
+    EXPECT_NE(Page(1), (QStringList{"t3", "t4"}));
+    FillPagesOutOfSight();
+    for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+        if (cell->Index() == 1) {
+            EXPECT_EQ(cell.As<FeatureSpotlightCell>()->Items().size(), 2) << "both cells that hold page 1";
+        }
+    }
+    EXPECT_EQ(Page(1), (QStringList{"t3", "t4"}));
+
+    // A section that goes away before its pages out of sight are built leaves nothing behind to build them.
+    view->SetData(Records(7));
+    Destroy(Named("section"));
+    StepTime(2s);
+    EXPECT_FALSE(view);
 }
 
 TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysSo) {

@@ -3,14 +3,34 @@
 #include "core/config/GameConfig.h"
 #include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
+#include "engine/tasks/Waits.h"
 #include "engine/typography/TextItem.h"
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/NavigationManager.h"
 
+#include <QQuickItem>
+
 #include <cmath>
 
 namespace Vexlin::Home {
+namespace {
+
+/// How long the cells out of sight wait after a layout: long enough for the rest of the screen to settle.
+constexpr Seconds WaitingCellsPause = 1s;
+
+/// Whether any of a cell shows within its carousel, where the cell now lies.
+bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
+    if (!cell.IsActive()) {
+        return false;
+    }
+    const QQuickItem* item = cell.Object()->Item();
+    const QQuickItem* area = carousel.Object()->Item();
+    const QRectF place = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
+    return place.intersects(QRectF(0, 0, area->width(), area->height()));
+}
+
+} // namespace
 
 void FeatureSpotlightView::Awake() {
     if (viewButton) {
@@ -54,10 +74,28 @@ void FeatureSpotlightView::BindScrollView() {
 }
 
 void FeatureSpotlightView::InitCells(int startIndex) {
+    waitingCells.clear();
+    waitingCellsFill.Stop();
+    layingOut = true;
     scrollView->Clear();
     const int pages = static_cast<int>(std::ceil(static_cast<double>(itemData.size()) / visibleItemCount));
     scrollView->Init(pages, startIndex, pages > 1, false);
+    layingOut = false;
     scrollIndex = scrollView->CurrentIndex();
+
+    // Only now do the cells lie where the carousel put them: those in sight after all are filled at once.
+    for (qsizetype i = 0; i < waitingCells.size();) {
+        const Ref<SnapScrollCell> cell = waitingCells[i];
+        if (InSight(*cell, *scrollView)) {
+            waitingCells.removeAt(i);
+            FillCell(*cell.As<FeatureSpotlightCell>(), *cell->Index());
+        } else {
+            ++i;
+        }
+    }
+    if (!waitingCells.isEmpty()) {
+        waitingCellsFill = FillWaitingCellsLater().Detach();
+    }
 }
 
 void FeatureSpotlightView::OnCellAdded(const Ref<SnapScrollCell>& cell, int index) {
@@ -65,18 +103,57 @@ void FeatureSpotlightView::OnCellAdded(const Ref<SnapScrollCell>& cell, int inde
     if (!spotlightCell) {
         return;
     }
+    waitingCells.removeAll(cell);
+    if (layingOut && index != scrollView->CurrentIndex()) {
+        waitingCells.append(cell);
+        return;
+    }
+    FillCell(*spotlightCell, index);
+}
+
+void FeatureSpotlightView::FillCell(FeatureSpotlightCell& cell, int index) {
     QList<SpotlightDataPtr> page;
     const qsizetype end = std::min<qsizetype>(qsizetype(index + 1) * visibleItemCount, itemData.size());
     for (qsizetype i = qsizetype(index) * visibleItemCount; i < end; ++i) {
         page.append(itemData[i]);
     }
-    spotlightCell->SetData(page);
+    cell.SetData(page);
+}
+
+void FeatureSpotlightView::FillWaitingCell(const Ref<SnapScrollCell>& cell) {
+    if (!cell || !cell->Index()) {
+        return;
+    }
+    const auto spotlightCell = cell.As<FeatureSpotlightCell>();
+    FillCell(*spotlightCell, *cell->Index());
+    if (cellsRefreshing) {
+        spotlightCell->SetDataRefreshing(true);
+    }
+}
+
+void FeatureSpotlightView::FillWaitingCells() {
+    while (!waitingCells.isEmpty()) {
+        FillWaitingCell(waitingCells.takeFirst());
+    }
+}
+
+Routine FeatureSpotlightView::FillWaitingCellsLater() {
+    // It goes on while the section is hidden, and ends with the view.
+    const CancellationToken life = DestroyToken();
+    co_await Delay(WaitingCellsPause, life);
+    // One cell a frame: a module's page can take tens of milliseconds to build.
+    while (!waitingCells.isEmpty()) {
+        FillWaitingCell(waitingCells.takeFirst());
+        co_await NextFrame(life);
+    }
 }
 
 void FeatureSpotlightView::SetData(const QList<SpotlightDataPtr>& data, int startIndex) {
     initialization = true;
     if (data.isEmpty()) {
         itemData.clear();
+        waitingCells.clear();
+        waitingCellsFill.Stop();
         scrollView->Clear();
         SetDataState(false);
         initialization = false;
@@ -114,7 +191,8 @@ void FeatureSpotlightView::SetData(const SpotlightDataPtr& data, int index, bool
     const int page = index / visibleItemCount;
     for (const Ref<SnapScrollCell>& cell : scrollView->GetCells()) {
         const auto spotlightCell = cell.As<FeatureSpotlightCell>();
-        if (spotlightCell && cell->Index() == page) {
+        // A cell still waiting reads the stored record when it is filled.
+        if (spotlightCell && cell->Index() == page && !waitingCells.contains(cell)) {
             spotlightCell->SetData(data, index % visibleItemCount);
         }
     }
@@ -134,6 +212,9 @@ void FeatureSpotlightView::SetDataState(bool hasData) {
 }
 
 void FeatureSpotlightView::OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex) {
+    if (waitingCells.contains(cell)) {
+        FillWaitingCells();
+    }
     if (const auto spotlightCell = cell.As<FeatureSpotlightCell>()) {
         spotlightCell->SetSelected(index, !initialization);
     }
@@ -141,6 +222,10 @@ void FeatureSpotlightView::OnCellSelected(const Ref<SnapScrollCell>& cell, int i
 }
 
 void FeatureSpotlightView::OnScrolledEvent(float position, int index, TransitionType transitionType) {
+    // The carousel moves toward the cells beside the page in sight: they are filled before they show.
+    if (transitionType != TransitionType::Initialization) {
+        FillWaitingCells();
+    }
     if (!scrollIndex || transitionType == TransitionType::Move || index == *scrollIndex) {
         return;
     }
@@ -187,6 +272,7 @@ void FeatureSpotlightView::HideLoadingScreen() {
 }
 
 void FeatureSpotlightView::SetCellsDataRefreshing(bool loading) {
+    cellsRefreshing = loading;
     ForEachCell([&](FeatureSpotlightCell& cell) { cell.SetDataRefreshing(loading); });
 }
 

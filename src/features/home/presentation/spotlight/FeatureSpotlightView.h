@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "engine/tasks/Routine.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightCell.h"
 #include "ui/scroll/SnapScrollView.h"
 
@@ -20,6 +21,9 @@ namespace Vexlin::Home {
 /// button, a no-data, a has-data and a temporarily-off display, a loading overlay, and a snapping carousel
 /// whose pages each hold up to `visibleItemCount` items. It knows nothing of the feature: the module's
 /// controller hands it records, and it lays them out.
+///
+/// Laying the pages out fills at once only the cells in sight; the cells beside them are filled a second
+/// later, one a frame, or as soon as the carousel moves, so that a module's first appearance costs one page.
 class FeatureSpotlightView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -85,6 +89,11 @@ private:
     void OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex);
     void OnScrolledEvent(float position, int index, TransitionType transitionType);
     void ForEachCell(const std::function<void(FeatureSpotlightCell&)>& call) const;
+    void FillCell(FeatureSpotlightCell& cell, int index);
+    void FillWaitingCell(const Ref<SnapScrollCell>& cell);
+    /// Fills the cells that a layout left out of sight, at once.
+    void FillWaitingCells();
+    Routine FillWaitingCellsLater();
 
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(TextItem, titleText);
@@ -102,6 +111,13 @@ private:
     Callback onTextClicked;
     std::optional<int> scrollIndex;
     bool initialization = false;
+    /// True while `InitCells` lays the pages out.
+    bool layingOut = false;
+    /// Cells that a layout gave a page out of sight and has not filled yet.
+    QList<Ref<SnapScrollCell>> waitingCells;
+    Routine waitingCellsFill;
+    /// What the items were last told by `SetCellsDataRefreshing`, for those filled later.
+    bool cellsRefreshing = false;
     FeatureState myFeatureState = FeatureState::On;
 };
 
