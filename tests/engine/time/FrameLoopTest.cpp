@@ -1,5 +1,5 @@
-#include "engine/tasks/Workers.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tasks/Workers.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QEventLoop>
