@@ -154,7 +154,7 @@ private:
         }
         const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
         auto child = children.rbegin();
-        for (; child != children.rend() && (*child)->z() >= 0; ++child) {
+        for (; child != children.rend() && QQuickItemPrivate::get(*child)->z() >= 0; ++child) {
             VisitChild(*child, point);
         }
         if (inside) {
@@ -169,23 +169,29 @@ private:
     }
 
     void VisitChild(QQuickItem* child, QPointF pointInParent) {
-        if (!QQuickItemPrivate::get(child)->explicitVisible || (FrontFound() && !LeadsToRaycaster(child))) {
+        const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
+        if (!state->explicitVisible || (FrontFound() && !LeadsToRaycaster(child))) {
+            return;
+        }
+        QPointF point;
+        // Most items are only moved: the point moves back by their position, without a matrix to invert.
+        if (state->transforms.isEmpty() && state->scale() == 1 && state->rotation() == 0) {
+            point = pointInParent - child->position();
+        } else {
+            QTransform toParent;
+            state->itemToParentTransform(toParent);
+            if (!toParent.isInvertible()) {
+                return;
+            }
+            point = toParent.inverted().map(pointInParent);
+        }
+        // An item without children that the point misses takes nothing, and no raycaster is asked at it.
+        if (state->childItems.isEmpty() && !Rect(child->boundingRect()).Contains(Vector2(point))) {
             return;
         }
         const Parts parts(child);
-        if (StandsApart(child, parts)) {
-            return;
-        }
-        const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
-        // Most items are only moved: the point moves back by their position, without a matrix to invert.
-        if (state->transforms.isEmpty() && state->scale() == 1 && state->rotation() == 0) {
-            Visit(child, parts, pointInParent - child->position());
-            return;
-        }
-        QTransform toParent;
-        state->itemToParentTransform(toParent);
-        if (toParent.isInvertible()) {
-            Visit(child, parts, toParent.inverted().map(pointInParent));
+        if (!StandsApart(child, parts)) {
+            Visit(child, parts, point);
         }
     }
 
