@@ -256,5 +256,22 @@ TEST_F(HubTabControllerTest, AShownTabMakesTheCellsInSightAtOnceAndAHiddenOneMak
     EXPECT_EQ(hidden->View()->LevelViews().size(), 3);
 }
 
+// A tab hidden while it still makes cells goes on making them once shown again, after its pass has played.
+TEST_F(HubTabControllerTest, ATabHiddenWhileItMakesCellsMakesTheRestWhenShownAgain) {
+    tab->MultiTabSetUp(Value::Box(Ladder(3)), 0, {}, {});
+    tab->ShowView();
+    StepFrames(40);
+    ASSERT_TRUE(tab->View()->HasAllLevels()) << "the pass has played";
+
+    tab->View()->UpdateProgressionModel(Ladder(12));
+    StepFrames(1);
+    ASSERT_FALSE(tab->View()->HasAllLevels());
+    tab->HideView();
+    StepFrames(2);
+    tab->ShowView();
+    StepFrames(12);
+    EXPECT_EQ(tab->View()->LevelViews().size(), 12);
+}
+
 } // namespace
 } // namespace Vexlin::Progression

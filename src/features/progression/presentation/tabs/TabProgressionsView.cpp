@@ -119,6 +119,10 @@ void TabProgressionsView::BuildLevels() {
     for (qsizetype cell = 0; cell < levelViews.size(); ++cell) {
         FillLevel(cell);
     }
+    KeepMakingLevels();
+}
+
+void TabProgressionsView::KeepMakingLevels() {
     if (!HasAllLevels() && !making.IsRunning()) {
         making = MakeLevelsOneAFrame();
     }
@@ -187,6 +191,8 @@ void TabProgressionsView::ShowView() {
         return;
     }
     MakeLevelsInSight();
+    // Hiding the tab stopped the making of the rest.
+    KeepMakingLevels();
     if (initalized) {
         return;
     }

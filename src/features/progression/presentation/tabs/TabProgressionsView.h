@@ -82,6 +82,8 @@ private:
     void MakeLevels(qsizetype count);
     /// Makes the cells that can show within the tab's height from the top.
     void MakeLevelsInSight();
+    /// Has the missing cells made one a frame, unless that is under way.
+    void KeepMakingLevels();
     Routine MakeLevelsOneAFrame();
     void FillLevel(qsizetype cell);
     Ref<ProgressionLevelItemView> FindCell(int sortKey) const;
