@@ -65,6 +65,15 @@ const QList<QSslEllipticCurve>& KeyExchangeGroups() {
     return groups;
 }
 
+/// Whether the certificates to trust, and the system's beside them, have been read: a transfer that took them
+/// before would hold the main thread until they are.
+bool IsTrustRead() {
+    const auto isRead = [](const std::shared_future<QList<QSslCertificate>>& reading) {
+        return !reading.valid() || reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    return isRead(trustedReading) && (trustedPath.isEmpty() || isRead(systemCertificates));
+}
+
 HttpResponse Failure(const QString& url, const QString& error) {
     return {.Error = error, .Url = url};
 }
@@ -228,6 +237,11 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
     const CancellationSource stop = CancellationSource::Linked({token});
     if (request.Timeout > Seconds::zero()) {
         stop.CancelAfter(request.Timeout);
+    }
+    // Reading the system's certificates takes longer than a launch takes to its first request, which waits
+    // for them frame by frame, leaving the main thread to start up meanwhile.
+    while (!IsTrustRead() && !stop.IsCancelled()) {
+        co_await UnlessCancelled(NextFrame(stop.Token()));
     }
     for (int redirects = 0; !stop.IsCancelled(); ++redirects) {
         const bool isAddressValid = IsWebAddress(QUrl(request.Url));
