@@ -36,7 +36,8 @@ function(vexlin_module target folder)
 endfunction()
 
 # vexlin_layer(<name> [SINGLE_MODULE]): the shared library of src/<name>, with a module for each of its folders.
-# Siblings may call one another; a call to a layer declared later does not link.
+# Siblings may call one another; a call to a layer declared later does not link. Without VEXLIN_SHARED_LAYERS the
+# layer is its modules' objects alone, which each program that links it takes in whole.
 function(vexlin_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg SINGLE_MODULE "" "")
     if(arg_SINGLE_MODULE)
@@ -50,19 +51,35 @@ function(vexlin_layer name)
         return()
     endif()
 
-    add_library(vexlin_${name} SHARED)
-    target_link_libraries(vexlin_${name} PUBLIC vexlin_options ${VEXLIN_TOP_LAYER})
+    if(VEXLIN_SHARED_LAYERS)
+        add_library(vexlin_${name} SHARED)
+        set(own PRIVATE)
+        set(passed PUBLIC)
+    else()
+        add_library(vexlin_${name} INTERFACE)
+        set(own INTERFACE)
+        set(passed INTERFACE)
+    endif()
+    target_link_libraries(vexlin_${name} ${passed} vexlin_options ${VEXLIN_TOP_LAYER})
+    set(objects "")
     foreach(folder IN LISTS folders)
         string(MAKE_C_IDENTIFIER ${folder} module)
         vexlin_module(${module} ${folder})
-        target_sources(vexlin_${name} PRIVATE $<TARGET_OBJECTS:${module}>)
+        list(APPEND objects $<TARGET_OBJECTS:${module}>)
         if(name STREQUAL "engine")
             target_link_libraries(${module} PRIVATE Qt6::QuickPrivate Qt6::GuiPrivate Qt6::QuickLayoutsPrivate)
         endif()
     endforeach()
+    if(NOT VEXLIN_SHARED_LAYERS)
+        # The layers below come first in a program, so that their static objects are made before those of the
+        # layers that use them, and outlive them, as a library's do its users'.
+        list(PREPEND objects ${VEXLIN_LAYER_OBJECTS})
+        set(VEXLIN_LAYER_OBJECTS ${objects} PARENT_SCOPE)
+    endif()
+    target_sources(vexlin_${name} ${own} ${objects})
     if(name STREQUAL "engine")
         # The engine reaches into Qt's layouts, which the rest only name in QML.
-        target_link_libraries(vexlin_${name} PRIVATE Qt6::QuickLayouts)
+        target_link_libraries(vexlin_${name} ${own} Qt6::QuickLayouts)
     endif()
     set(VEXLIN_TOP_LAYER vexlin_${name} PARENT_SCOPE)
 endfunction()
@@ -75,6 +92,15 @@ function(vexlin_program name)
     target_precompile_headers(${name}_main REUSE_FROM ${VEXLIN_PCH})
     add_executable(${name})
     target_link_libraries(${name} PRIVATE ${name}_main ${arg_LINKS})
+    vexlin_name_own_code(${name})
+endfunction()
+
+# vexlin_name_own_code(<program>): a program that carries the layers' code lists its functions among its dynamic
+# symbols, as their libraries would, so that a logged call stack still names them.
+function(vexlin_name_own_code program)
+    if(NOT VEXLIN_SHARED_LAYERS)
+        set_target_properties(${program} PROPERTIES ENABLE_EXPORTS ON)
+    endif()
 endfunction()
 
 # vexlin_subfolders(<result> <folder>): the folder's own folders, as paths from the project's root.

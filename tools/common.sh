@@ -23,9 +23,14 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
-# configure PRESET: only the first time; after that the build notices changes itself.
+# configure PRESET: the first time, and again when the presets have changed since; otherwise the build notices
+# changes itself. A build regenerates itself from the cache it has, which keeps the values of an earlier preset.
 configure() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >/dev/null
+    local applied=build/$1/presets-applied.json
+    if [[ ! -f build/$1/build.ninja ]] || ! cmp -s CMakePresets.json "$applied"; then
+        cmake --preset "$1" --log-level=WARNING >/dev/null
+        cp CMakePresets.json "$applied"
+    fi
 }
 
 # build PRESET [TARGET...]

@@ -50,12 +50,27 @@ Task<TextureResult> TextureManager::FetchTextureAsync(QString url, CancellationT
     }
     TextureResult result;
     if (!token.IsCancelled()) {
+        const bool startsDownload = !TextureService::Instance()->SharesFetch(url, caching);
         ++currentRequestCount;
-        const ScopeGuard freeSlot([this] { --currentRequestCount; });
+        ScopeGuard freeSlot([this] { --currentRequestCount; });
         result = co_await FetchTextureFromServiceAsync(url, token, caching, checkHash);
+        // The slot is the download's: when this use is cancelled while other uses of the picture, which took
+        // no slot, still wait for the download it started, the slot stays taken until the download ends.
+        if (const Task<> download = TextureService::Instance()->SharedFetch(url);
+            startsDownload && download) {
+            freeSlot.Dismiss();
+            KeepSlotUntilEnd(download);
+            co_return result;
+        }
     }
     GrabNextRequestFromQueue();
     co_return result;
+}
+
+Task<> TextureManager::KeepSlotUntilEnd(Task<> download) {
+    const ScopeGuard freeSlot([this] { --currentRequestCount; });
+    co_await WhenAny({download});
+    GrabNextRequestFromQueue();
 }
 
 Task<TextureResult> TextureManager::FetchHashedTextureAsync(const QString& url,

@@ -11,7 +11,9 @@ namespace Vexlin {
 
 /// The gate through which remote pictures are fetched. It runs only as many fetches at once as the device's
 /// memory allows, and serves the others in the order they came. A fetch of a picture that is already on its
-/// way or held, such as a card's cover and front of one picture, shares that and takes no slot.
+/// way or held, such as a card's cover and front of one picture, shares that and takes no slot; the slot of
+/// the fetch that started a download is kept until the download ends, even when that fetch is cancelled
+/// first.
 class TextureManager : public StartupSingleton<TextureManager>, public IStartupSystemAsync {
 public:
     Task<bool> StartupAsync() override;
@@ -27,6 +29,7 @@ private:
     static int DetermineMaxNumRequests();
     Task<TextureResult> FetchTextureFromServiceAsync(QString url, CancellationToken token, bool enableCaching,
                                                      bool checkHash);
+    Task<> KeepSlotUntilEnd(Task<> download);
     Task<> WaitForRequestAvailability();
     Task<> GrabNextRequestFromQueue();
 

@@ -64,6 +64,11 @@ bool TextureService::SharesFetch(const QString& url, bool enableCaching) const {
     return active && (active->fetch.IsRunning() || !active->texture.expired());
 }
 
+Task<> TextureService::SharedFetch(const QString& url) const {
+    const ActiveTexture active = activeTextures.value(url);
+    return active && active->fetch.IsRunning() ? active->fetch : Task<>();
+}
+
 Task<TextureResult> TextureService::FetchHashedTextureAsync(const QString& url,
                                                             const CancellationToken& cancellationToken) {
     return FetchTextureAsync(url, cancellationToken, true, true);

@@ -23,6 +23,8 @@ public:
     /// Whether a fetch of `url` would join a download under way or take a texture that someone holds, and so
     /// start no download of its own.
     bool SharesFetch(const QString& url, bool enableCaching) const;
+    /// The fetch of `url` that its uses share, while it runs; none otherwise.
+    Task<> SharedFetch(const QString& url) const;
 
     /// Gives a texture back. With `cacheTexture`, the last holder leaves it in the memory cache.
     void FreeTexture(const QString& url, const TexturePtr& texture, bool cacheTexture);

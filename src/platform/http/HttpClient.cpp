@@ -3,6 +3,7 @@
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/PendingWork.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Workers.h"
 #include "platform/http/Reachability.h"
 
 #include <QCoreApplication>
@@ -10,10 +11,12 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QSslEllipticCurve>
+#include <QThread>
 
+#include <atomic>
 #include <future>
+#include <memory>
 
 namespace Vexlin {
 namespace {
@@ -34,13 +37,44 @@ QString trustedPath;
 std::shared_future<QList<QSslCertificate>> systemCertificates;
 /// Those with the trusted ones, joined at the first request after trust is configured rather than at each.
 QList<QSslCertificate> authorities;
+/// Qt's network access and every reply live on a thread of their own, which does nothing else. Qt's HTTP
+/// thread, which all connections share, ends each new connection's handshake by calling into the thread of
+/// the reply and waiting for it; with the replies on the main thread, every transfer of the app stood still
+/// until the frame under way had ended, and a launch opens a connection to each of some thirty hosts.
+QThread* networkThread = nullptr;
+/// Of the network thread, for running work there.
+QObject* networkContext = nullptr;
+/// On the network thread alone.
 QNetworkAccessManager* manager = nullptr;
 
+void EndNetworkThread() {
+    // The manager's own thread must end while the application is still whole.
+    QMetaObject::invokeMethod(
+        networkContext, [] { delete std::exchange(manager, nullptr); }, Qt::BlockingQueuedConnection);
+    networkThread->quit();
+    networkThread->wait();
+    delete std::exchange(networkContext, nullptr);
+    delete std::exchange(networkThread, nullptr);
+}
+
+/// Runs `action` on the network thread, after what was asked of it before.
+void OnNetworkThread(std::function<void()> action) {
+    if (!networkThread) {
+        networkThread = new QThread();
+        networkThread->setObjectName("HttpClient");
+        networkContext = new QObject();
+        networkContext->moveToThread(networkThread);
+        networkThread->start();
+        qAddPostRoutine(&EndNetworkThread);
+    }
+    QMetaObject::invokeMethod(
+        networkContext, [action = std::move(action)] { Guarded(action); }, Qt::QueuedConnection);
+}
+
+/// On the network thread alone.
 QNetworkAccessManager& Manager() {
     if (!manager) {
         manager = new QNetworkAccessManager();
-        // Its thread must end while the application is still whole.
-        qAddPostRoutine([] { delete std::exchange(manager, nullptr); });
     }
     return *manager;
 }
@@ -113,18 +147,18 @@ QNetworkRequest Translate(const HttpRequest& source) {
     return request;
 }
 
-QNetworkReply* Start(const HttpRequest& source) {
-    const QNetworkRequest request = Translate(source);
-    if (source.Method == "GET") {
+/// On the network thread.
+QNetworkReply* Start(const QNetworkRequest& request, const QByteArray& method, const QByteArray& body) {
+    if (method == "GET") {
         return Manager().get(request);
     }
-    if (source.Method == "HEAD") {
+    if (method == "HEAD") {
         return Manager().head(request);
     }
-    if (source.Method == "POST") {
-        return Manager().post(request, source.Body);
+    if (method == "POST") {
+        return Manager().post(request, body);
     }
-    return Manager().sendCustomRequest(request, source.Method, source.Body);
+    return Manager().sendCustomRequest(request, method, body);
 }
 
 HttpResponse Read(QNetworkReply& reply, const QString& url) {
@@ -145,32 +179,91 @@ HttpResponse Read(QNetworkReply& reply, const QString& url) {
     return response;
 }
 
+/// What the main thread waits on for one transfer: only the main thread holds it, so that its task ends
+/// there.
+struct Waiter {
+    TaskCompletionSource<> finished;
+    std::function<void(qint64 received, qint64 total)> onProgress;
+};
+
+/// One transfer as the network thread runs it. The main thread reads the answer once told that it is there.
+struct Transfer {
+    QNetworkRequest request;
+    QByteArray method;
+    QByteArray body;
+    QString url;
+    PendingWork work;
+    /// Never locked on the network thread, so that the waiter always ends on the main thread.
+    std::weak_ptr<Waiter> waiter;
+    bool toldOfProgress = false;
+    std::atomic<bool> abandoned = false;
+    /// On the network thread alone.
+    QNetworkReply* reply = nullptr;
+    std::optional<HttpResponse> response;
+};
+
+/// On the network thread: sends the request, and reads the answer there as it ends.
+void Begin(const std::shared_ptr<Transfer>& transfer) {
+    if (transfer->abandoned) {
+        return;
+    }
+    QNetworkReply* reply = Start(transfer->request, transfer->method, transfer->body);
+    transfer->reply = reply;
+    Connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
+        transfer->response = Read(*reply, transfer->url);
+        transfer->reply = nullptr;
+        reply->deleteLater();
+        PostToMainThread([waiter = transfer->waiter] {
+            if (const std::shared_ptr<Waiter> told = waiter.lock()) {
+                told->finished.TrySetResult();
+            }
+        });
+        // After the answer is on its way, so that a stepped clock that waits for the work finds it.
+        transfer->work.Finish();
+    });
+    if (transfer->toldOfProgress) {
+        Connect(reply, &QNetworkReply::downloadProgress, reply,
+                [waiter = transfer->waiter](qint64 received, qint64 total) {
+                    PostToMainThread([waiter, received, total] {
+                        if (const std::shared_ptr<Waiter> told = waiter.lock()) {
+                            told->onProgress(received, total);
+                        }
+                    });
+                });
+    }
+}
+
+/// On the network thread: a reply ends by deletion alone, and Qt's HTTP thread drops the connection when it
+/// hears of it. Aborting would report an error, and one already on its way (the server hung up, the answer
+/// was cut short) would arrive after it as a second.
+void Abandon(const std::shared_ptr<Transfer>& transfer) {
+    if (QNetworkReply* reply = std::exchange(transfer->reply, nullptr)) {
+        reply->deleteLater();
+    }
+    transfer->work.Finish();
+}
+
 /// One request and its answer; nothing if `stop` is cancelled first.
 Task<std::optional<HttpResponse>> Exchange(HttpRequest request, CancellationToken stop) {
-    PendingWork work(HttpClient::WorkLabel + request.Method + ' ' + request.Url);
-    const QPointer<QNetworkReply> reply = Start(request);
-    // A reply ends with the coroutine, by deletion alone: Qt's network thread drops the connection when it
-    // hears of it. Aborting would report an error on this thread, and one that the network thread has already
-    // sent on its way (the server hung up, the answer was cut short) would arrive after it as a second.
-    const ScopeGuard release([reply] {
-        if (reply) {
-            reply->deleteLater();
+    const auto waiter = std::make_shared<Waiter>(Waiter{.onProgress = std::move(request.OnProgress)});
+    const auto transfer = std::make_shared<Transfer>();
+    transfer->request = Translate(request);
+    transfer->method = request.Method;
+    transfer->body = request.Body;
+    transfer->url = request.Url;
+    transfer->work = PendingWork(HttpClient::WorkLabel + request.Method + ' ' + request.Url);
+    transfer->waiter = waiter;
+    transfer->toldOfProgress = bool(waiter->onProgress);
+    OnNetworkThread([transfer] { Begin(transfer); });
+    const ScopeGuard release([transfer, waiter] {
+        if (!waiter->finished.IsCompleted()) {
+            transfer->abandoned = true;
+            OnNetworkThread([transfer] { Abandon(transfer); });
         }
     });
 
-    // Declared after the guard, so that nothing the reply says after the end is heard.
-    QObject listener;
-    const TaskCompletionSource<> finished;
-    Connect(reply.data(), &QNetworkReply::finished, &listener, [&work, finished] {
-        PostToMainThread([finished] { finished.TrySetResult(); });
-        work.Finish();
-    });
-    if (request.OnProgress) {
-        Connect(reply.data(), &QNetworkReply::downloadProgress, &listener, request.OnProgress);
-    }
-
-    co_await WhenAny(finished.GetTask(), WhenCancelled(stop));
-    co_return finished.IsCompleted() ? std::optional(Read(*reply, request.Url)) : std::nullopt;
+    co_await WhenAny(waiter->finished.GetTask(), WhenCancelled(stop));
+    co_return waiter->finished.IsCompleted() ? std::move(transfer->response) : std::nullopt;
 }
 
 bool IsWebAddress(const QUrl& url) {
@@ -227,9 +320,13 @@ void HttpClient::Configure(const HttpRouting& routing) {
             });
         }
     }
-    if (manager) {
+    if (networkThread) {
         // A kept connection would go on with the trust that it began with.
-        manager->clearConnectionCache();
+        OnNetworkThread([] {
+            if (manager) {
+                manager->clearConnectionCache();
+            }
+        });
     }
 }
 

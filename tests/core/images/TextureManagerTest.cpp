@@ -79,5 +79,42 @@ TEST_F(TextureSlots, ASecondUseOfAPictureTakesNoSlot) {
     EXPECT_EQ(Asked("first"), 1u);
 }
 
+// The slot is the download's: a use that started a download and is cancelled leaves its slot to the download
+// while another use still waits for it, and gives it back at once when nobody does.
+TEST_F(TextureSlots, ACancelledUseLeavesItsSlotToTheDownloadOthersWaitFor) {
+    TextureManager& textures = *TextureManager::Instance();
+    for (const bool otherUseStays : {true, false}) {
+        SCOPED_TRACE(otherUseStays ? "the other use stays" : "the other use goes too");
+        const QString name = otherUseStays ? "kept" : "dropped";
+        const QString busyName = name + "_busy";
+        for (const QString& held : {name, busyName}) {
+            sandbox.HoldNext("assets://images/news/" + held + "_t.jpg");
+        }
+        const CancellationSource firstUse;
+        const CancellationSource otherUse;
+        const auto first = textures.FetchTextureAsync(Url(name), firstUse.Token());
+        const auto again = textures.FetchTextureAsync(Url(name), otherUse.Token());
+        const auto busy = textures.FetchTextureAsync(Url(busyName));
+        StepUntilHeld(2);
+
+        firstUse.Cancel();
+        if (!otherUseStays) {
+            otherUse.Cancel();
+        }
+        EXPECT_EQ(Await(first).Error, "Cancelled");
+        const QString next = otherUseStays ? "waiting" : "welcome";
+        const auto after = textures.FetchTextureAsync(Url(next));
+        StepTime(1s);
+        EXPECT_EQ(Asked(next), otherUseStays ? 0u : 1u);
+
+        sandbox.ReleaseAnswers();
+        EXPECT_EQ(bool(Await(again).Texture), otherUseStays);
+        EXPECT_TRUE(Await(busy).Texture);
+        EXPECT_TRUE(Await(after).Texture);
+        EXPECT_EQ(Asked(next), 1u);
+        EXPECT_EQ(Asked(name), 1u);
+    }
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -7,8 +7,10 @@
 #include "platform/http/HttpClient.h"
 #include "tests/support/app/ServerTest.h"
 
+#include <QDeadlineTimer>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QThread>
 
 #include <boost/json/parse.hpp>
 
@@ -174,6 +176,23 @@ TEST_F(PipelineTest, ANewConnectionAgreesAFastKeyExchange) {
     ASSERT_TRUE(socket.waitForEncrypted(30'000)) << socket.errorString().toStdString();
     // An X25519 key is of no kind that Qt knows, and has no length.
     EXPECT_LT(socket.sslConfiguration().ephemeralServerKey().length(), 384);
+}
+
+/// Qt's HTTP thread ends each new connection's handshake by waiting on the thread of its reply: a transfer
+/// must go on, handshake and all, while the main thread is held by a long frame.
+TEST_F(PipelineTest, ATransferOnANewConnectionGoesOnWhileTheMainThreadIsBusy) {
+    // Without the connections kept from the sign-in.
+    HttpClient::Configure({"vexlin.test", Deployment::MappedAddress(), sandbox.CertificatePath()});
+    const std::size_t before = sandbox.Requests("config://resources").size();
+    const Task<HttpResponse> transfer = HttpClient::Get(Deployment::RemoteConfigUrl());
+
+    // From here until the transfer has reached the back end, the main thread handles no event of its own.
+    const QDeadlineTimer deadline(std::chrono::seconds(20));
+    while (sandbox.Requests("config://resources").size() == before && !deadline.hasExpired()) {
+        QThread::msleep(10);
+    }
+    EXPECT_FALSE(deadline.hasExpired());
+    EXPECT_EQ(Await(transfer).Status, 200);
 }
 
 TEST_F(PipelineTest, AnEndpointWithoutAServiceBuildsNothing) {

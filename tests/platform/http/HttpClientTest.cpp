@@ -1,19 +1,17 @@
 #include "platform/http/HttpClient.h"
 
 #include "engine/events/ScopeGuard.h"
-
+#include "engine/tasks/PendingWork.h"
 #include "platform/http/Reachability.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QtCore/private/qobject_p.h>
 
 #include <future>
 #include <sys/stat.h>
@@ -70,39 +68,6 @@ protected:
     QTcpServer server;
 };
 
-/// Cancels a transfer at the first event of its reply that falls at the given moment.
-class CancelAt : public QObject {
-public:
-    using Moment = bool (*)(const QNetworkReply&, const QEvent&);
-
-    explicit CancelAt(Moment moment) : moment(moment) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~CancelAt() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto* const reply = qobject_cast<const QNetworkReply*>(watched);
-        if (reply && !stop.IsCancelled() && moment(*reply, *event)) {
-            stop.Cancel();
-        }
-        return false;
-    }
-
-    Moment moment;
-    CancellationSource stop;
-};
-
-/// Qt's network thread has sent the reply word of its failure, which the reply has not yet heard.
-bool AsTheFailureArrives(const QNetworkReply& reply, const QEvent& event) {
-    return event.type() == QEvent::MetaCall &&
-           reply.metaObject()->method(static_cast<const QMetaCallEvent&>(event).id()).name() == "httpError";
-}
-
-/// The reply has reported its failure but not yet its end, which Qt delivers as two events.
-bool BetweenFailureAndEnd(const QNetworkReply& reply, const QEvent& /*event*/) {
-    return reply.error() != QNetworkReply::NoError && !reply.isFinished();
-}
-
 TEST_F(HttpClientTest, HeadersFollowARedirectOnlyWithinTheHost) {
     answers = {Redirect("302", "/next"), Redirect("307", "http://other.test/last"),
                "200 OK\r\nETag: abc\r\nContent-Length: 2\r\n\r\nhi"};
@@ -141,13 +106,24 @@ TEST_F(HttpClientTest, WhatIsNotAWholeWebAnswerIsANetworkError) {
 }
 
 TEST_F(HttpClientTest, ATransferCancelledAsItFailsEndsQuietlyAsAborted) {
-    for (const CancelAt::Moment moment : {BetweenFailureAndEnd, AsTheFailureArrives}) {
+    // The server has cut its answer short, which the client may not have read yet.
+    const auto cutShort = [this] { return !heads.isEmpty() && answers.isEmpty(); };
+    // The client has read the failure, and the frame that would tell of it has not come.
+    const auto read = [this] {
+        return !heads.isEmpty() && std::ranges::none_of(PendingWork::Outstanding(), [](const QString& work) {
+            return work.startsWith(HttpClient::WorkLabel);
+        });
+    };
+    for (const std::function<bool()>& moment :
+         {std::function<bool()>(cutShort), std::function<bool()>(read)}) {
+        heads.clear();
         answers = {"200 OK\r\nContent-Length: 100\r\n\r\nhalf"};
-        const CancelAt canceller(moment);
-        const HttpResponse response = Await(HttpClient::Get("http://one.test/", canceller.stop.Token()));
+        const CancellationSource stop;
+        const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/", stop.Token());
+        ASSERT_TRUE(ServeUntil(moment));
+        stop.Cancel();
 
-        // Qt warns when a reply hears of a failure after it was aborted.
-        EXPECT_TRUE(canceller.stop.IsCancelled());
+        const HttpResponse response = Await(transfer);
         EXPECT_EQ(response.Result, HttpResponse::Outcome::NetworkError);
         EXPECT_EQ(response.Error, "Request aborted");
     }
