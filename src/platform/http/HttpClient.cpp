@@ -79,13 +79,18 @@ QNetworkAccessManager& Manager() {
     return *manager;
 }
 
-QList<QSslCertificate> ReadCertificates(const QString& path) {
+/// How a reading of certificates shows among the work under way, which a stepped clock waits for.
+constexpr auto ReadingLabel = "Reading the certificates to trust";
+
+/// Holds `work` until the certificates are read.
+QList<QSslCertificate> ReadCertificates(const QString& path, PendingWork /*work*/) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QSslCertificate::fromDevice(&file) : QList<QSslCertificate>();
 }
 
 /// After the first reading of the certificates to trust, which loads the TLS library.
-QList<QSslCertificate> ReadSystemCertificates(const std::shared_future<QList<QSslCertificate>>& first) {
+QList<QSslCertificate> ReadSystemCertificates(const std::shared_future<QList<QSslCertificate>>& first,
+                                              PendingWork /*work*/) {
     first.wait();
     return QSslConfiguration::systemCaCertificates();
 }
@@ -306,10 +311,12 @@ void HttpClient::Configure(const HttpRouting& routing) {
     trustedPath = routing.TrustedCertificate;
     trustedReading = {};
     if (!trustedPath.isEmpty()) {
-        trustedReading = std::async(std::launch::async, &ReadCertificates, trustedPath).share();
+        trustedReading =
+            std::async(std::launch::async, &ReadCertificates, trustedPath, PendingWork(ReadingLabel)).share();
         if (!systemCertificates.valid()) {
-            systemCertificates =
-                std::async(std::launch::async, &ReadSystemCertificates, trustedReading).share();
+            systemCertificates = std::async(std::launch::async, &ReadSystemCertificates, trustedReading,
+                                            PendingWork(ReadingLabel))
+                                     .share();
             // The readings must end while the application, and the TLS library under it, is still whole: the
             // system's, and the last configuration's, which a run that ends before its first request leaves.
             qAddPostRoutine([] {

@@ -159,13 +159,13 @@ TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingT
     answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi"};
     const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/");
     EXPECT_FALSE(written);
-    StepFrames(3);
+    // Frames wait for the reading, as for all work under way: only the events go on meanwhile.
+    const QDeadlineTimer shortWhile(std::chrono::milliseconds(200));
+    ASSERT_TRUE(ServeUntil([&] { return shortWhile.hasExpired(); }));
     EXPECT_TRUE(transfer.IsRunning());
     EXPECT_TRUE(heads.isEmpty());
 
     turn.set_value();
-    // Reading the system's certificates, which follows, takes a while in real time.
-    ASSERT_TRUE(StepUntilInRealTime([&] { return transfer.IsCompleted(); }, 30s, 10ms));
     EXPECT_EQ(Await(transfer).Body, "hi");
     EXPECT_TRUE(written);
     EXPECT_FALSE(HttpClient::SslConfiguration().caCertificates().isEmpty());
