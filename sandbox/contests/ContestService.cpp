@@ -441,6 +441,28 @@ struct EntryView {
     int claimableMilestones = 0;
 };
 
+int PlaceOf(const std::vector<Standing>& standings, const Object& entry) {
+    int place = 0;
+    for (const Standing& standing : standings) {
+        if (standing.entryId == TextAt(entry, "id")) {
+            place = standing.place;
+        }
+    }
+    return place;
+}
+
+/// The milestones that the score has reached and that have not been claimed.
+int ClaimableMilestones(const ContestSpec& spec, double total, const Object& entry) {
+    const Object& history = ObjectAt(entry, "claim_history");
+    int claimable = 0;
+    for (int index = 0; index < static_cast<int>(spec.milestones.size()); ++index) {
+        if (total >= spec.milestones[index] && !history.contains(MilestoneId(spec, index).toStdString())) {
+            ++claimable;
+        }
+    }
+    return claimable;
+}
+
 EntryView ViewOf(const Call& call, const ContestSpec& spec, const Object& entry,
                  const std::vector<Standing>& standings) {
     EntryView view;
@@ -449,22 +471,13 @@ EntryView ViewOf(const Call& call, const ContestSpec& spec, const Object& entry,
     const auto games = GamesOf(call, spec);
     const Scored scored = ScoreLineup(call, games, entry);
     view.total = scored.total;
-    for (const Standing& standing : standings) {
-        if (standing.entryId == TextAt(entry, "id")) {
-            view.place = standing.place;
-        }
-    }
+    view.place = PlaceOf(standings, entry);
     view.isFinal = status == "final";
     if (view.isFinal) {
         view.prize = PrizeForPlace(spec, view.place);
     }
     const Object& history = ObjectAt(entry, "claim_history");
-    for (int index = 0; index < static_cast<int>(spec.milestones.size()); ++index) {
-        if (view.total >= spec.milestones[index] &&
-            !history.contains(MilestoneId(spec, index).toStdString())) {
-            ++view.claimableMilestones;
-        }
-    }
+    view.claimableMilestones = ClaimableMilestones(spec, view.total, entry);
     Object described = Record({
         {"id", entry.at("id")},
         {"contest_definition_id", spec.id},
@@ -618,15 +631,24 @@ Json FindEntries(Call& call) {
     return Record({{"contest_instances", Answer(call, DescribeOwnEntries(call), true)}});
 }
 
+/// Whether an entry has its prize or a milestone to claim, as its description says, without describing it
+/// whole: home asks for the count at each launch, and the standings are wanted only for a finished contest.
+bool HasSomethingToClaim(const Call& call, const ContestSpec& spec, const Object& entry) {
+    const double total = ScoreLineup(call, GamesOf(call, spec), entry).total;
+    if (ClaimableMilestones(spec, total, entry) > 0) {
+        return true;
+    }
+    return ContestStatus(call, spec) == "final" && !FlagAt(entry, "claimed") &&
+           PrizeForPlace(spec, PlaceOf(Standings(call, spec), entry)).has_value();
+}
+
 Json Activity(Call& call) {
     int claimable = 0;
     QStringList joined;
-    for (const Object& entry : DescribeOwnEntries(call)) {
-        joined.append(TextAt(entry, "contest_definition_id"));
-        claimable += FlagAt(entry, "claimable") ||
-                             IntAt(ObjectAt(entry, "contest_milestone_instance"), "claimable_count") > 0
-                         ? 1
-                         : 0;
+    for (const Object& entry : OwnEntries(call)) {
+        const ContestSpec& spec = *FindContestSpec(TextAt(entry, "contest_definition_id"));
+        joined.append(spec.id);
+        claimable += HasSomethingToClaim(call, spec, entry) ? 1 : 0;
     }
     int fresh = 0;
     for (const ContestSpec& spec : ContestSpecs()) {

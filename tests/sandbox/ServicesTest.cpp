@@ -116,6 +116,28 @@ TEST_F(Services, ContestsAndTheHeatIndexSpeakTheEditionsSport) {
         "Wins only");
 }
 
+// The activity count is worked out apart from the entries' descriptions, for speed: the two agree as the
+// demo collector's contests run, finish and leave prizes and milestones to claim.
+TEST_F(Services, TheContestActivityCountsTheEntriesThatHaveSomethingToClaim) {
+    for (const double days : {0.0, 0.5, 2.0, 6.0, 20.0}) {
+        sandbox.AdvanceClock(days * 24 * 3600);
+        // The session does not outlast days.
+        client.SignIn();
+        int claimable = 0;
+        const boost::json::value entries =
+            client.Post("contests://contest_instances/find", {}).At("/data/contest_instances");
+        for (const boost::json::value& entry : entries.as_array()) {
+            const bool prize = entry.at("claimable").as_bool();
+            const bool milestone =
+                entry.at("contest_milestone_instance").at("claimable_count").to_number<int>() > 0;
+            claimable += prize || milestone ? 1 : 0;
+        }
+        EXPECT_EQ(client.Get("contests://contest_definitions/activity").At("/data/claimable_count"),
+                  claimable)
+            << days << " days on";
+    }
+}
+
 TEST_F(Services, MissionsCountWhatTheCollectorDoes) {
     client.RegisterGuest();
     const auto taskCount = [&](std::string_view mission) {

@@ -92,7 +92,8 @@ void PerformanceManager::ReadSettings() {
 }
 
 void PerformanceManager::SampleFrame() {
-    if (Clock::TimeScale() == 0 || Clock::SmoothDeltaTime() <= 0) {
+    // A frame after the loop idled measures the pause it chose, not how fast frames come.
+    if (Clock::TimeScale() == 0 || Clock::SmoothDeltaTime() <= 0 || FrameLoop::FollowsIdlePause()) {
         return;
     }
     const float fps = Clock::TimeScale() / Clock::SmoothDeltaTime();

@@ -1,7 +1,10 @@
 #include "engine/tasks/Waits.h"
 
+#include "engine/tasks/NextWork.h"
 #include "engine/time/Clock.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,27 +16,44 @@ using Detail::TaskState;
 // Sums of frame lengths must not miss a delay's end by a rounding error.
 constexpr double Tolerance = 1e-7;
 
+/// When a delay ends, on the clock it is measured by.
+struct DelayEnd {
+    double (*now)() = nullptr;
+    double end = 0;
+};
+
 struct Wait {
     std::shared_ptr<TaskState> state;
     std::function<bool()> isDue;
     /// A condition may refer to its waiter's frame, so it is never asked once the waiter has gone.
     bool needsWaiter = false;
+    std::optional<DelayEnd> delay;
     std::int64_t begunInFrame = Clock::FrameCount();
 };
 
 std::vector<Wait> waits;
 std::vector<std::shared_ptr<TaskState>> endOfFrameWaits;
 
-Task<> Begin(std::function<bool()> isDue, const CancellationToken& token, bool needsWaiter = false) {
+Task<> Begin(std::function<bool()> isDue, const CancellationToken& token, bool needsWaiter = false,
+             std::optional<DelayEnd> delay = {}) {
     const auto state = std::make_shared<TaskState>();
     state->FinishOn(token, TaskState::Status::Cancelled);
-    waits.push_back({state, std::move(isDue), needsWaiter});
+    waits.push_back({state, std::move(isDue), needsWaiter, delay});
     return Task<>(state);
 }
 
 Task<> BeginDelay(double (*now)(), Seconds duration, const CancellationToken& token) {
     const double end = now() + duration.count() - Tolerance;
-    return Begin([now, end] { return now() >= end; }, token);
+    return Begin([now, end] { return now() >= end; }, token, false, DelayEnd{now, end});
+}
+
+/// How much real time is left of a delay. Game time moves on only as frames begin, at the time scale.
+std::optional<double> RealSecondsLeft(const DelayEnd& delay) {
+    const double left = delay.end - delay.now();
+    if (delay.now == &Clock::RealTime || left <= 0) {
+        return left;
+    }
+    return Clock::TimeScale() > 0 ? std::optional(left / Clock::TimeScale()) : std::nullopt;
 }
 
 /// Resumes the waiters if the wait is over, and tells whether it goes on.
@@ -97,6 +117,19 @@ void Detail::ResumeDueWaits() {
         wait.state.reset();
     }
     polled.clear();
+}
+
+std::optional<Seconds> Detail::NextDelayEnd() {
+    std::optional<double> first;
+    for (const Wait& wait : waits) {
+        if (!wait.delay || wait.state->HasFired()) {
+            continue;
+        }
+        if (const std::optional<double> left = RealSecondsLeft(*wait.delay)) {
+            first = std::min(first.value_or(*left), *left);
+        }
+    }
+    return first ? std::optional(Seconds(std::max(*first, 0.0))) : std::nullopt;
 }
 
 void Detail::ResumeEndOfFrameWaits() {

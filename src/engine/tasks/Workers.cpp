@@ -1,7 +1,9 @@
 #include "engine/tasks/Workers.h"
 
 #include "engine/events/Guard.h"
+#include "engine/tasks/NextWork.h"
 #include "engine/tasks/PendingWork.h"
+#include "engine/time/FrameLoop.h"
 
 #include <QThreadPool>
 
@@ -80,8 +82,11 @@ void SetWorkerPriority(WorkerPriority priority) {
 }
 
 void PostToMainThread(std::function<void()> action) {
-    const std::scoped_lock lock(postedMutex);
-    posted.push_back(std::move(action));
+    {
+        const std::scoped_lock lock(postedMutex);
+        posted.push_back(std::move(action));
+    }
+    FrameLoop::Wake();
 }
 
 void Detail::StartJob(std::shared_ptr<TaskState> state, std::function<void()> job) {
@@ -92,6 +97,11 @@ void Detail::RunPostedActions() {
     for (const auto& action : TakePosted()) {
         Guarded(action);
     }
+}
+
+bool Detail::HasPostedActions() {
+    const std::scoped_lock lock(postedMutex);
+    return !posted.empty();
 }
 
 void Detail::StopWorkers() {

@@ -1,5 +1,7 @@
 #include "engine/time/Clock.h"
 
+#include "engine/time/FrameLoop.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -106,7 +108,12 @@ void Clock::BeginFrame() {
     unscaledTime = now;
     // A long step is meant, and is no stall.
     deltaTime = timeScale * (stepped ? unscaledDeltaTime : std::min(unscaledDeltaTime, LongestGameFrame));
-    smoothDeltaTime = frameCount == 0 ? deltaTime : std::lerp(smoothDeltaTime, deltaTime, SmoothingWeight);
+    if (frameCount == 0) {
+        smoothDeltaTime = deltaTime;
+    } else if (!FrameLoop::FollowsIdlePause()) {
+        // An idle pause is the loop's choice, and says nothing of how fast frames come.
+        smoothDeltaTime = std::lerp(smoothDeltaTime, deltaTime, SmoothingWeight);
+    }
     gameTime += deltaTime;
     ++frameCount;
 }

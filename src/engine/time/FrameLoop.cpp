@@ -1,11 +1,17 @@
 #include "engine/time/FrameLoop.h"
 
+#include "engine/tasks/NextWork.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/Workers.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FramePacer.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 namespace Vexlin {
 namespace {
@@ -13,9 +19,58 @@ namespace {
 std::unique_ptr<QTimer> timer;
 int targetFrameRate = FrameLoop::DefaultFrameRate;
 bool insideFrame = false;
+bool followsIdlePause = false;
+FramePacer pacer;
+/// Read by other threads, which must post a wake to an idling loop.
+std::atomic<bool> idling = false;
+std::atomic<bool> wakePosted = false;
 
 std::chrono::milliseconds FrameInterval() {
     return 1000ms / targetFrameRate;
+}
+
+double SteadySeconds() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// On the main thread.
+void WakeHere() {
+    if (pacer.Wake() && timer) {
+        idling = false;
+        timer->start(0);
+    }
+}
+
+/// Hears every event that the main thread delivers: all but the loop's own ticks are something happening.
+class EventWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Timer || watched != timer.get()) {
+            WakeHere();
+        }
+        return false;
+    }
+};
+
+std::unique_ptr<EventWatch> watch;
+
+/// After a frame run by the timer: when the next one starts.
+void Schedule() {
+    const Seconds wait = pacer.EndFrame(SteadySeconds(), FrameInterval(), Detail::NextDelayEnd());
+    idling = pacer.IsIdling();
+    // Work handed over during the frame posts no event of its own. What is handed over after this look
+    // finds the flag up, and posts a wake.
+    if (Detail::HasPostedActions()) {
+        const bool wasIdling = pacer.IsIdling();
+        WakeHere();
+        if (wasIdling) {
+            return;
+        }
+    }
+    const auto interval = std::chrono::ceil<std::chrono::milliseconds>(wait);
+    if (!timer->isActive() || timer->intervalAsDuration() != interval) {
+        timer->start(interval);
+    }
 }
 
 } // namespace
@@ -23,17 +78,49 @@ std::chrono::milliseconds FrameInterval() {
 void FrameLoop::Start() {
     timer = std::make_unique<QTimer>();
     timer->setTimerType(Qt::PreciseTimer);
-    timer->callOnTimeout(&FrameLoop::RunFrame);
+    timer->callOnTimeout([] {
+        RunFrame(pacer.BeginFrame());
+        if (timer) {
+            Schedule();
+        }
+    });
     timer->start(FrameInterval());
+    watch = std::make_unique<EventWatch>();
+    QCoreApplication::instance()->installEventFilter(watch.get());
 }
 
 void FrameLoop::Stop() {
+    watch.reset();
     timer.reset();
+    pacer = {};
+    idling = false;
 }
 
 void FrameLoop::Step(Seconds duration) {
     Clock::Advance(duration);
-    RunFrame();
+    RunFrame(false);
+}
+
+void FrameLoop::StepAfterIdlePause(Seconds duration) {
+    Clock::Advance(duration);
+    RunFrame(true);
+}
+
+void FrameLoop::Wake() {
+    const QCoreApplication* const application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread()) {
+        // The posted call is an event, which the watch hears.
+        if (idling && !wakePosted.exchange(true)) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { wakePosted = false; }, Qt::QueuedConnection);
+        }
+        return;
+    }
+    WakeHere();
+}
+
+bool FrameLoop::FollowsIdlePause() {
+    return followsIdlePause;
 }
 
 int FrameLoop::TargetFrameRate() {
@@ -42,17 +129,18 @@ int FrameLoop::TargetFrameRate() {
 
 void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : DefaultFrameRate;
-    if (timer) {
+    if (timer && !pacer.IsIdling()) {
         timer->setInterval(FrameInterval());
     }
 }
 
-void FrameLoop::RunFrame() {
+void FrameLoop::RunFrame(bool afterIdlePause) {
     // A nested event loop must not start a frame, and delete objects, under the code that opened it.
     if (insideFrame) {
         return;
     }
     const QScopedValueRollback inside(insideFrame, true);
+    followsIdlePause = afterIdlePause;
     Clock::BeginFrame();
     Detail::RunPostedActions();
     Started.RaiseGuarded();

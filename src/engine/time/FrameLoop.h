@@ -6,7 +6,9 @@
 namespace Vexlin {
 
 /// Runs the frames. Its events are the phases of one, in the order given here; components have `Update` and
-/// `LateUpdate` instead. Qt draws between frames, and only if something changed.
+/// `LateUpdate` instead. Qt draws between frames, and only if something changed. While nothing happens the
+/// frames slow down (`FramePacer`); every event that Qt delivers on the main thread, but for the loop's own
+/// ticks, and all work handed over with `PostToMainThread`, brings the target rate back.
 class FrameLoop {
 public:
     static constexpr int DefaultFrameRate = 60;
@@ -29,13 +31,24 @@ public:
     /// Moves the clock by hand, and runs one frame.
     static void Step(Seconds duration = DefaultFrame);
 
+    /// Moves the clock by hand, and runs one frame as the loop runs it after idling that long.
+    static void StepAfterIdlePause(Seconds duration);
+
+    /// Something happened that the next frames must answer: the loop leaves its idle pace at once. Any thread
+    /// may call this.
+    static void Wake();
+
+    /// Whether the frame now running follows an idle pause, so that its length tells how long the loop chose
+    /// to wait rather than how fast frames can come.
+    static bool FollowsIdlePause();
+
     static int TargetFrameRate();
 
     /// A rate that is not positive means the default.
     static void SetTargetFrameRate(int framesPerSecond);
 
 private:
-    static void RunFrame();
+    static void RunFrame(bool afterIdlePause);
 };
 
 } // namespace Vexlin

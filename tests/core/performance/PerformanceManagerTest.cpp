@@ -49,6 +49,18 @@ TEST_F(Performance, SlowFramesLowerTheProfileOneStepAtATimeButNeverBelowLow) {
     EXPECT_EQ(monitor->State(), PerformanceState::Low);
 }
 
+TEST_F(Performance, TheLoopsIdlePausesOnAStillScreenAreNoSlowFrames) {
+    Start(PerformanceState::Good);
+    Run(60, 0.5s);
+    for (int frame = 0; frame < 50; ++frame) {
+        FrameLoop::StepAfterIdlePause(0.1s);
+    }
+    EXPECT_EQ(monitor->State(), PerformanceState::Good) << "five seconds at ten frames a second";
+
+    Run(26, 3s);
+    EXPECT_EQ(monitor->State(), PerformanceState::Medium) << "frames that are slow all the same";
+}
+
 TEST_F(Performance, FastFramesRaiseItAfterASecondAndMiddlingOnesLeaveItBe) {
     Start(PerformanceState::Low);
     Run(40, 3s);

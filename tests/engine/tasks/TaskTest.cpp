@@ -1,3 +1,4 @@
+#include "engine/tasks/NextWork.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
@@ -179,6 +180,23 @@ TEST_F(Tasks, ALinkedTokenEndsADelayAtOnce) {
     EXPECT_FALSE(renewed.IsCancelled());
     EXPECT_TRUE(Delay(1h, middle).IsCancelled());
     EXPECT_TRUE(CancellationSource::Linked({middle}).IsCancelled());
+}
+
+TEST_F(Tasks, TheFirstDelayToEndIsKnownInRealTime) {
+    EXPECT_EQ(Detail::NextDelayEnd(), std::nullopt);
+    Clock::SetTimeScale(0.5F);
+    const Task<> real = Delay(3s);
+    const Task<> scaled = DelayScaled(1s);
+    const Task<> frame = NextFrame();
+    EXPECT_NEAR(Detail::NextDelayEnd()->count(), 2, 1e-6) << "one second of game time at half speed";
+
+    StepTime(1s);
+    EXPECT_NEAR(Detail::NextDelayEnd()->count(), 1, 1e-6);
+    Clock::SetTimeScale(0);
+    EXPECT_NEAR(Detail::NextDelayEnd()->count(), 2, 1e-6) << "game time stands still";
+    Clock::SetTimeScale(1);
+    StepTime(2s);
+    EXPECT_EQ(Detail::NextDelayEnd(), std::nullopt);
 }
 
 TEST_F(Tasks, AWorkerJobDeliversInTheNextFrame) {

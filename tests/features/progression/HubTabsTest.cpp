@@ -28,6 +28,22 @@ ProgressionModelPtr Season(const QString& id, const QString& definition, const Q
     return std::make_shared<ProgressionModel>(FromJson<ProgressionInstanceDTO>(json.toUtf8()));
 }
 
+/// A running season of `count` levels, the third reached.
+ProgressionModelPtr Ladder(int count) {
+    QStringList levels;
+    for (int level = 0; level < count; ++level) {
+        levels.append(QString(R"({"id":"l%1","sort_key":%1,"level_requirement":%2,"redeemable":{"coins":5}})")
+                          .arg(level)
+                          .arg(level * 100));
+    }
+    const QString json = QString(R"({"id":"i-s","current_level":3,"max_level":%1,"accrued_value":250,
+        "last_required_value":200,"next_required_value":300,
+        "progression_definition":{"id":"s","title":"Season s","status":"available","level_definitions":[%2]}})")
+                             .arg(count)
+                             .arg(levels.join(','));
+    return std::make_shared<ProgressionModel>(FromJson<ProgressionInstanceDTO>(json.toUtf8()));
+}
+
 ProgressionModelPtr Ended(const QString& id) {
     return Season(id, R"(,"status":"ended")");
 }
@@ -206,6 +222,38 @@ TEST_F(HubTabControllerTest, ANewerModelOfTheSeasonRefillsTheCellsItShowsInPlace
     EXPECT_EQ(cells[0]->Level(), claimed->Levels[0]);
     EXPECT_FALSE(root->FindDescendant("ClaimFree")->IsActiveInTree());
     EXPECT_TRUE(root->FindDescendant("FreeClaimed")->IsActiveInTree());
+}
+
+TEST_F(HubTabControllerTest, AShownTabMakesTheCellsInSightAtOnceAndAHiddenOneMakesItsCellsOneAFrame) {
+    const ProgressionModelPtr season = Ladder(12);
+    ASSERT_EQ(season->Levels.size(), 12);
+    tab->MultiTabSetUp(Value::Box(season), 0, {}, {});
+    EXPECT_TRUE(tab->View()->LevelViews().isEmpty()) << "no tab is shown yet";
+
+    tab->ShowView();
+    // Cells of 330 from the top until they fill the tab: the season's last levels.
+    const QList<Ref<ProgressionLevelItemView>> inSight = tab->View()->LevelViews();
+    const qsizetype fit = std::ceil(root->FindDescendant("SeasonTab")->Item()->height() / 330);
+    ASSERT_LT(fit, 11);
+    ASSERT_EQ(inSight.size(), fit);
+    for (qsizetype cell = 0; cell < inSight.size(); ++cell) {
+        EXPECT_EQ(inSight[cell]->Level(), season->Levels[11 - cell]);
+    }
+    StepFrames(1);
+    EXPECT_EQ(tab->View()->LevelViews().size(), fit + 1);
+    StepFrames(int(11 - fit));
+    ASSERT_EQ(tab->View()->LevelViews().size(), 12);
+    EXPECT_TRUE(tab->View()->HasAllLevels());
+    EXPECT_EQ(tab->View()->LevelViews().mid(0, fit), inSight);
+    EXPECT_EQ(tab->View()->LevelViews().last()->Level(), season->Levels[0]);
+
+    // A tab that is never shown has its cells made all the same, for a quick switch to it.
+    const Ref<SceneObject> other = Instantiate<SceneObject>("ProgressionTabTemplate {}");
+    const Ref<ProgressionTabController> hidden = other->GetComponent<ProgressionTabController>();
+    hidden->MultiTabSetUp(Value::Box(Ladder(3)), 1, {}, {});
+    EXPECT_TRUE(hidden->View()->LevelViews().isEmpty());
+    StepFrames(3);
+    EXPECT_EQ(hidden->View()->LevelViews().size(), 3);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/localization/StringTables.h"
 #include "engine/controls/InputField.h"
+#include "tests/support/engine/Pixels.h"
 #include "tests/ui/design/DesignTest.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/design/components/SliderPresenter.h"
@@ -152,6 +153,19 @@ TEST_F(ComponentsTest, ATextFieldTakesTypingAndTurnsRedWithAnError) {
     error->SetText("Taken");
     EXPECT_TRUE(box->property("invalid").toBool());
     EXPECT_EQ(ShownTexts(), "OK|Taken");
+}
+
+TEST_F(ComponentsTest, AButtonDrawsTheFaceOfItsColourAndATextButtonNone) {
+    Show(R"(Item { width: 1000; height: 700
+            PrimaryButton { objectName: "Primary"; width: 1000; text: "Buy" }
+            DangerButton { objectName: "Danger"; y: 250; width: 1000; text: "Delete" }
+            TextButton { objectName: "Link"; y: 500; width: 1000; text: "Later" } })");
+    StepFrames(2);
+    const QImage picture = Grab();
+    // Beside the label, where only the face is drawn.
+    EXPECT_THAT(ColorAt(picture, Along(Named("Primary"), 0.1)), testing::Not(LooksLike("black")));
+    EXPECT_THAT(ColorAt(picture, Along(Named("Danger"), 0.1)), testing::Not(LooksLike("black")));
+    EXPECT_THAT(ColorAt(picture, Along(Named("Link"), 0.1)), LooksLike("black"));
 }
 
 } // namespace

@@ -105,9 +105,9 @@ void TabProgressionsView::ShowPass(const ProgressionModel& season) {
 }
 
 void TabProgressionsView::BuildLevels() {
-    const ProgressionModelPtr& season = progressionModel;
+    const qsizetype count = progressionModel->Levels.size();
     // A newer model of the season fills the cells it has, so that the list keeps its length and its place.
-    if (levelViews.size() != season->Levels.size() ||
+    if (levelViews.size() > count ||
         std::ranges::any_of(levelViews, [](const auto& view) { return !view; })) {
         for (const Ref<ProgressionLevelItemView>& view : levelViews) {
             if (view) {
@@ -115,26 +115,79 @@ void TabProgressionsView::BuildLevels() {
             }
         }
         levelViews.clear();
-        for (qsizetype i = 0; i < season->Levels.size(); ++i) {
-            if (const Ref<ProgressionLevelItemView> view =
-                    levelTemplate.Instantiate<ProgressionLevelItemView>(levelParent)) {
-                levelViews.append(view);
-            }
-        }
     }
-    // The bonus level stands at the top, the first level at the bottom, as a ladder is climbed.
-    const qsizetype count = levelViews.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype level = count - 1 - i;
-        // Once the pass is over, or the level is no longer new, the level in progress shows it at once.
-        levelViews[i]->Init(season->Levels[level], season, level < season->CurrentLevel(),
-                            hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season),
-                            claimCallback, viewCallback, purchaseBonusCallback);
+    for (qsizetype cell = 0; cell < levelViews.size(); ++cell) {
+        FillLevel(cell);
+    }
+    if (!HasAllLevels() && !making.IsRunning()) {
+        making = MakeLevelsOneAFrame();
     }
 }
 
+bool TabProgressionsView::HasAllLevels() const {
+    return !progressionModel || levelViews.size() >= progressionModel->Levels.size();
+}
+
+void TabProgressionsView::MakeLevels(qsizetype count) {
+    while (levelViews.size() < std::min(count, progressionModel->Levels.size())) {
+        const Ref<ProgressionLevelItemView> view =
+            levelTemplate.Instantiate<ProgressionLevelItemView>(levelParent);
+        if (!view) {
+            return;
+        }
+        levelViews.append(view);
+        FillLevel(levelViews.size() - 1);
+    }
+}
+
+void TabProgressionsView::MakeLevelsInSight() {
+    // The tab's height bounds the list's from above. Neither is laid out yet when the tab first shows, and a
+    // cell's height is the one it asks for.
+    const qreal sight = Object()->Item()->height();
+    const auto height = [](const Ref<ProgressionLevelItemView>& view) {
+        return view->Object()->Item()->implicitHeight();
+    };
+    qreal made = 0;
+    for (const Ref<ProgressionLevelItemView>& view : levelViews) {
+        made += height(view);
+    }
+    while (!HasAllLevels() && made < sight) {
+        const qsizetype before = levelViews.size();
+        MakeLevels(before + 1);
+        if (levelViews.size() == before) {
+            return;
+        }
+        made += height(levelViews.last());
+    }
+}
+
+Routine TabProgressionsView::MakeLevelsOneAFrame() {
+    while (!HasAllLevels()) {
+        co_await NextFrame();
+        const qsizetype before = levelViews.size();
+        MakeLevels(before + 1);
+        if (levelViews.size() == before) {
+            co_return;
+        }
+    }
+}
+
+void TabProgressionsView::FillLevel(qsizetype cell) {
+    const ProgressionModelPtr& season = progressionModel;
+    // The bonus level stands at the top, the first level at the bottom, as a ladder is climbed.
+    const qsizetype level = season->Levels.size() - 1 - cell;
+    // Once the pass is over, or the level is no longer new, the level in progress shows it at once.
+    levelViews[cell]->Init(season->Levels[level], season, level < season->CurrentLevel(),
+                           hasFinishedAnimSequence || HasExceededProgressAnimationCap(*season), claimCallback,
+                           viewCallback, purchaseBonusCallback);
+}
+
 void TabProgressionsView::ShowView() {
-    if (!progressionModel || initalized) {
+    if (!progressionModel) {
+        return;
+    }
+    MakeLevelsInSight();
+    if (initalized) {
         return;
     }
     cancelAnimations = false;
@@ -151,6 +204,8 @@ Routine TabProgressionsView::StartOpeningPass() {
 }
 
 void TabProgressionsView::PlayAnimations() {
+    // The pass scrolls to levels anywhere in the list.
+    MakeLevels(progressionModel->Levels.size());
     const ProgressionModelPtr season = progressionModel;
     if (cancelAnimations || !animationSequenceChain) {
         ScrollToLevel(season->CurrentLevel(), {});
@@ -259,6 +314,7 @@ void TabProgressionsView::OnListScrolled() {
 
 void TabProgressionsView::BeginPremiumPurchaseAnimationSequence(OwnedCallback<> callback) {
     if (progressionModel) {
+        MakeLevels(progressionModel->Levels.size());
         // The pass shows as bought while its unlock plays.
         passOwnedRoot.SetActive(true);
         passOfferRoot.SetActive(false);

@@ -22,7 +22,9 @@ class ProgressionSeasonInfo;
 
 /// What one season's tab shows: the season's head and its levels, or what it says without a season. Half a
 /// second after the tab first shows, a pass of animations points out the levels to claim in order, the level
-/// just finished and the level just reached, unless the user drags the list.
+/// just finished and the level just reached, unless the user drags the list. A level's cell is costly to
+/// make, so a tab makes at once only the cells that its first showing can reach, and the others one a frame:
+/// a tab that is not shown makes all of its cells that way.
 class TabProgressionsView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -53,8 +55,10 @@ public:
     void BeginPremiumPurchaseAnimationSequence(OwnedCallback<> callback);
 
     const ProgressionModelPtr& GetModel() const { return progressionModel; }
-    /// The levels as shown, from the top of the list down.
+    /// The levels as shown, from the top of the list down, once every cell is made.
     const QList<Ref<ProgressionLevelItemView>>& LevelViews() const { return levelViews; }
+    /// Whether every level has its cell.
+    bool HasAllLevels() const;
     bool HasFinishedAnimSequence() const { return hasFinishedAnimSequence; }
 
 protected:
@@ -72,8 +76,14 @@ private:
     void CancelAnimations(bool checkDragging);
     void OnListScrolled();
     void ShowPass(const ProgressionModel& season);
-    /// Makes a cell for every level, the bonus level at the top.
+    /// Fills the cells with the season's levels, the bonus level at the top, and has the missing ones made.
     void BuildLevels();
+    /// Makes and fills cells, from the top, until there are `count` or every level has one.
+    void MakeLevels(qsizetype count);
+    /// Makes the cells that can show within the tab's height from the top.
+    void MakeLevelsInSight();
+    Routine MakeLevelsOneAFrame();
+    void FillLevel(qsizetype cell);
     Ref<ProgressionLevelItemView> FindCell(int sortKey) const;
     /// Scrolls smoothly to the level, then calls `then`.
     void ScrollToLevel(int sortKey, std::function<void()> then);
@@ -103,6 +113,7 @@ private:
     /// The start delay of the pass.
     Routine opening;
     Routine scrolling;
+    Routine making;
     bool initalized = false;
     bool cancelAnimations = false;
     bool hasFinishedAnimSequence = false;

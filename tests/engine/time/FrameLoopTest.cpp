@@ -1,0 +1,63 @@
+#include "engine/time/FrameLoop.h"
+#include "engine/tasks/Workers.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+namespace Vexlin::Testing {
+namespace {
+
+double Now() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The loop as the app runs it, on the system's clock. Any timer of the test's own is an event that wakes
+/// the loop, so frames are counted from their times afterwards.
+class RunningLoop : public EngineTest {
+protected:
+    RunningLoop() {
+        FrameLoop::Started.Add(&listener, [this] { frames.push_back(Now()); });
+        FrameLoop::Start();
+    }
+    ~RunningLoop() override { FrameLoop::Stop(); }
+
+    void Run(std::chrono::milliseconds duration) {
+        QEventLoop loop;
+        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    long FramesBetween(double from, double to) const {
+        return std::ranges::count_if(frames, [=](double at) { return at >= from && at < to; });
+    }
+
+    QObject listener;
+    std::vector<double> frames;
+};
+
+// Bounds are wide, for a loaded machine: sixty frames a second run 15 frames in 250 ms, the idle pace 2 or 3.
+TEST_F(RunningLoop, AStillLoopIdlesAndWhatHappensBringsTheFullRateBack) {
+    const double start = Now();
+    std::atomic<double> posted = 0;
+    std::thread worker([&posted] {
+        std::this_thread::sleep_for(1s);
+        posted = Now();
+        PostToMainThread([] {});
+    });
+    double ticked = 0;
+    QTimer::singleShot(2200ms, &listener, [&ticked] { ticked = Now(); });
+    Run(2500ms);
+    worker.join();
+
+    EXPECT_LE(FramesBetween(start + 0.7, start + 0.95), 4) << "idle after half a second";
+    EXPECT_GE(FramesBetween(posted, posted + 0.25), 8) << "work handed over from another thread";
+    EXPECT_LE(FramesBetween(posted + 0.65, posted + 0.9), 4);
+    EXPECT_GE(FramesBetween(ticked, ticked + 0.25), 8) << "an event on the main thread, a timer's";
+}
+
+} // namespace
+} // namespace Vexlin::Testing
