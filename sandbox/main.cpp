@@ -1,3 +1,4 @@
+#include "sandbox/catalogue/Brands.h"
 #include "sandbox/frame/AppSettings.h"
 #include "sandbox/frame/Server.h"
 
@@ -69,6 +70,13 @@ int main(int argc, char** argv) {
     try {
         World world{ReadOptions()};
         Server server(world);
+        // Editions are seeded at their first request, so that the sandbox starts at once. A grown catalogue
+        // takes tens of seconds to deal out to the demo collector, and none of its answers would come until
+        // then: a sign-in sent meanwhile would give up first. Its first edition is ready before the sandbox
+        // says so.
+        if (world.options.cardCount > 0) {
+            server.SeedEdition(EditionNames().front());
+        }
         const quint16 port = server.Start();
         WriteAppSettings(world, port);
         std::cout << "ready https://127.0.0.1:" << port << std::endl;

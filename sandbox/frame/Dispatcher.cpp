@@ -152,6 +152,10 @@ void Dispatcher::EnterEdition(Call& call, const QString& app) {
         throw ApiError::Invalid(QString("There is no edition \"%1\"").arg(app));
     }
     call.app = app;
+    SeedEdition(app);
+}
+
+void Dispatcher::SeedEdition(const QString& app) {
     if (!seededEditions.contains(app)) {
         Call seeding{.world = world, .app = app};
         world.database.Transact([&] { Api::Instance().RunNewSeeds(seeding); });

@@ -16,6 +16,9 @@ public:
 
     static HttpResponse Refusal(const Address& address, const ApiError& error);
 
+    /// Seeds an edition now, rather than at its first request.
+    void SeedEdition(const QString& app);
+
 private:
     Json Run(const HttpRequest& request, const Address& address, const Endpoint& endpoint);
     void AdmitToMainFamily(Call& call, const Endpoint& endpoint);

@@ -17,6 +17,8 @@ public:
 
     /// Returns the port. Throws when it cannot be had.
     quint16 Start();
+    /// Seeds an edition before any request asks for it.
+    void SeedEdition(const QString& app) { dispatcher.SeedEdition(app); }
 
 private:
     bool handleRequest(const QHttpServerRequest& incoming, QTcpSocket* socket) override;

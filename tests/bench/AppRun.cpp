@@ -261,7 +261,7 @@ private:
         if (signInSent == false && goal == "sign-in" && NavigationManager::Instance() &&
             NavigationManager::Instance()->AnyValidSceneLoaded()) {
             signInSent = true;
-            Login::NorkaLoginManager::SigninNorkaAuth(DemoUser, DemoPassword);
+            SignIn();
         }
         if (!reachedHome) {
             if (HomeIsUsable()) {
@@ -289,6 +289,15 @@ private:
         }
         if (openingCollection && ScreenSettled()) {
             OnCollectionSettled();
+        }
+    }
+
+    /// Signs the demo collector in; a sign-in that fails ends the run at once, rather than leave it waiting
+    /// for a home screen that will not come.
+    Task<> SignIn() {
+        if (!co_await Login::NorkaLoginManager::SigninNorkaAuth(DemoUser, DemoPassword)) {
+            std::fputs("The sign-in failed\n", stderr);
+            QCoreApplication::exit(EXIT_FAILURE);
         }
     }
 

@@ -17,6 +17,9 @@ namespace Vexlin::Bench {
 namespace {
 
 constexpr int ReadyMilliseconds = 60'000;
+/// A grown catalogue is dealt out before the back end says it is ready: 41 s for 100,000 cards on a machine
+/// loaded to about 60.
+constexpr int GrownReadyMilliseconds = 300'000;
 constexpr auto AssetsEndpoint = "assets://";
 /// The card fronts, big or small, die-cut or not.
 constexpr auto CardPictures = "assets://images/players/";
@@ -40,7 +43,7 @@ Sandbox::Sandbox(const QString& program, const QString& folder, int cardCount) :
     process.setStandardErrorFile(QDir(folder).filePath("sandbox.log"));
     process.start(program, arguments);
     while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(ReadyMilliseconds)) {
+        if (!process.waitForReadyRead(cardCount > 0 ? GrownReadyMilliseconds : ReadyMilliseconds)) {
             throw Failure("The local back end did not start in " + folder);
         }
     }

@@ -7,6 +7,7 @@
 //   vexlin-bench launching WORK_FOLDER           only the two launch figures
 //   vexlin-bench turning WORK_FOLDER             only the turning 3D card, for profiling
 //   vexlin-bench flinging WORK_FOLDER            only the fling of 10,000 cards, for profiling
+//   vexlin-bench catalogues WORK_FOLDER          only the fling with 100,000 cards against 1,000
 //   vexlin-bench cells WORK_FOLDER               only the draw batches of a card cell while flinging
 //   vexlin-bench still WORK_FOLDER               only the still screen's frames and processor use
 //   vexlin-bench rounds WORK_FOLDER [COUNT]      only the growth over rounds, over COUNT of them (200)
@@ -138,6 +139,12 @@ public:
     /// The fling of 10,000 cards alone, against its bare grid.
     int MeasureFlingingAlone() {
         MeasureFlingingTenThousand();
+        return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
+    }
+
+    /// The fling with the largest catalogue against the smallest alone.
+    int MeasureCataloguesAlone() {
+        MeasureCatalogues();
         return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
     }
 
@@ -351,6 +358,11 @@ private:
     void MeasureFlinging() {
         MeasureFlingingTenThousand();
         MeasureCellBatches();
+        MeasureCatalogues();
+    }
+
+    /// The fling's main-thread time and the memory after it, with the largest catalogue against the smallest.
+    void MeasureCatalogues() {
         const Fling largest = FlingApp(LargestCatalogue);
         const Fling smallest = FlingApp(SmallestCatalogue);
         Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
@@ -450,7 +462,8 @@ private:
 int Usage() {
     std::fputs(
         "Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | launching WORK_FOLDER | turning "
-        "WORK_FOLDER | flinging WORK_FOLDER | cells WORK_FOLDER | still WORK_FOLDER | opening WORK_FOLDER | "
+        "WORK_FOLDER | flinging WORK_FOLDER | catalogues WORK_FOLDER | cells WORK_FOLDER | still WORK_FOLDER "
+        "| opening WORK_FOLDER | "
         "rounds WORK_FOLDER [COUNT]\n",
         stderr);
     return UsageError;
@@ -477,7 +490,7 @@ int main(int argc, char** argv) {
     const bool counted = mode == "rounds" && arguments.size() == 3;
     const int rounds = counted ? arguments[2].toInt() : Rounds;
     const bool known =
-        QStringList{"run", "launching", "turning", "flinging", "cells"}.contains(mode) || alone;
+        QStringList{"run", "launching", "turning", "flinging", "catalogues", "cells"}.contains(mode) || alone;
     if (!known || rounds <= 0 || (arguments.size() != 2 && !counted)) {
         return Usage();
     }
@@ -494,6 +507,9 @@ int main(int argc, char** argv) {
         }
         if (mode == "cells") {
             return run.MeasureCellBatchesAlone();
+        }
+        if (mode == "catalogues") {
+            return run.MeasureCataloguesAlone();
         }
         return mode == "flinging" ? run.MeasureFlingingAlone() : run.Measure();
     } catch (const std::exception& error) {

@@ -214,5 +214,24 @@ TEST_F(Server, ServesAPageForEveryWebAddressInTheAppsSettings) {
     EXPECT_EQ(Fetch("www.vexlin.test", "apps/nowhere/else")->error(), QNetworkReply::ContentNotFoundError);
 }
 
+/// The editions whose seeds a sandbox has planted.
+QStringList SeededEditions(SandboxProcess& sandbox) {
+    QStringList editions;
+    for (const boost::json::value& seed : sandbox.Records("finished_seeds")) {
+        editions.append(QString::fromStdString(std::string(seed.at("id").as_string())).section('/', 0, 0));
+    }
+    editions.removeDuplicates();
+    return editions;
+}
+
+// Dealt out at the first request, a grown catalogue would hold every answer up for as long as that takes, a
+// sign-in's among them; the usual one is seeded on demand, so that the sandbox starts at once.
+TEST(GrownCatalogue, IsDealtOutBeforeTheSandboxSaysItIsReady) {
+    SandboxProcess grown({"--cards", "1500"});
+    EXPECT_EQ(SeededEditions(grown), QStringList{"zezezuve"});
+    SandboxProcess usual;
+    EXPECT_EQ(SeededEditions(usual), QStringList());
+}
+
 } // namespace
 } // namespace Vexlin::Testing
