@@ -120,6 +120,10 @@ public:
     /// The lines that listed the batches since it was last asked: a line for each batch, then one for each of
     /// its nodes.
     static QStringList TakeListing() { return std::exchange(listing, {}); }
+    /// What the renderer rebuilt for each render since it was last asked, in its own words: "full" (the whole
+    /// scene's lists and batches, which a node shown or hidden anywhere brings about), "renderlists",
+    /// "partial", "batches" or "none".
+    static QStringList TakeRebuilds() { return std::exchange(rebuilds, {}); }
 
 private:
     static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -132,6 +136,10 @@ private:
         }
         if (message.startsWith(" - Batch") || message.startsWith("   - element")) {
             listing.append(message);
+        }
+        static const QRegularExpression rebuilt(R"(rebuild:\s*(\w+))");
+        if (const QRegularExpressionMatch found = rebuilt.match(message); found.hasMatch()) {
+            rebuilds.append(found.captured(1));
         }
         // "Rendering:" comes with a line for the opaque batches and one for the blended ones.
         static const QRegularExpression counted(R"(-> (?:Opaque|Alpha):\s+\d+\s+nodes in\s+(\d+)\s+batches)");
@@ -153,6 +161,7 @@ private:
     static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
     static inline int batches = 0;
     static inline QStringList listing;
+    static inline QStringList rebuilds;
 };
 
 /// An item as the batches' listing names it: its name, or else its type.
@@ -349,8 +358,12 @@ private:
         connect(Engine::Window(), &QQuickWindow::frameSwapped, this, [this] {
             const int batches = BatchCount::Take();
             const QStringList listing = BatchCount::TakeListing();
+            const QStringList rebuilt = BatchCount::TakeRebuilds();
             const int cells = flingDelay.isActive() || openingCollection ? 0 : CellsShown();
             if (cells > 0) {
+                for (const QString& kind : rebuilt) {
+                    ++rebuildKinds[kind];
+                }
                 if (batchSamples.size() == DescribedFrame) {
                     DescribeBatches(listing);
                 }
@@ -363,6 +376,12 @@ private:
             FrameProbe::Report("cell-batches", Median(batchesPerCell.cbegin(), batchesPerCell.cend()));
             FrameProbe::Report("batches", Median(batchSamples.cbegin(), batchSamples.cend()));
             FrameProbe::Report("cells", Median(cellSamples.cbegin(), cellSamples.cend()));
+            QStringList kinds;
+            for (const auto& [kind, renders] : rebuildKinds) {
+                kinds.append(QString("%1 %2").arg(kind).arg(renders));
+            }
+            std::fprintf(stderr, "What the renderer rebuilt in the %zu frames of the fling: %s\n",
+                         batchSamples.size(), qUtf8Printable(kinds.join(", ")));
         };
     }
 
@@ -628,6 +647,8 @@ private:
     std::vector<double> batchSamples;
     std::vector<double> cellSamples;
     std::vector<double> batchesPerCell;
+    /// The renders of the fling by what the renderer rebuilt for them.
+    std::map<QString, int> rebuildKinds;
     bool signInSent = false;
     bool reachedHome = false;
     bool openingCollection = false;

@@ -22,8 +22,10 @@ public:
 };
 
 /// A box in one colour with rounded corners and a border, for what is drawn many times over, such as the
-/// parts of a card in a grid. It draws as one quad whose corners and border the flat shader cuts, where Qt
-/// Quick's rectangle needs hundreds of vertices for the same look. Its corners are rounded by at least its
+/// parts of a card in a grid, or in every frame, such as the faces of the bars and fields around a screen. It
+/// draws as one quad whose corners and border the flat shader cuts, where Qt Quick's rectangle needs hundreds
+/// of vertices for the same look, which the software rasteriser sets up on the thread that draws, and it
+/// joins the batch of the texts and icons on it. Its corners are rounded by at least its
 /// soft edge. Like that rectangle it stops the pointer where its fill can be seen, and handles nothing.
 class FlatBox : public QQuickItem, public IRaycastTarget {
     Q_OBJECT

@@ -102,11 +102,20 @@ bool StandsApart(const QQuickItem* item, const Parts& parts) {
            (parts.raycaster && !parts.raycaster->IsEnabled()) || drawnElsewhere || parts.inSpace;
 }
 
+/// How much of what lies under the point a walk finds.
+enum class Reach {
+    Everything,
+    /// Only the first hit. Behind it the walk enters only the items on the way to a raycaster's surface: the
+    /// raycasters are asked as in a whole walk, since one may move the point of a drag or keep a gesture's
+    /// state, but nothing flat behind the first hit can change what the pointer lands on.
+    Front,
+};
+
 /// One walk through a tree of items, from front to back.
 class Walk {
 public:
     /// Without an event, no raycasters are asked.
-    explicit Walk(PointerEventData* event) : event(event) {
+    explicit Walk(PointerEventData* event, Reach reach = Reach::Everything) : event(event), reach(reach) {
         if (!event) {
             return;
         }
@@ -114,6 +123,14 @@ public:
             if (raycaster) {
                 raycasters.push_back({raycaster->Surface(), raycaster});
             }
+        }
+        if (reach == Reach::Front) {
+            for (const auto& [surface, raycaster] : raycasters) {
+                for (const QQuickItem* item = surface; item; item = item->parentItem()) {
+                    towardsRaycasters.push_back(item);
+                }
+            }
+            std::ranges::sort(towardsRaycasters);
         }
     }
 
@@ -137,13 +154,13 @@ private:
         }
         const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
         auto child = children.rbegin();
-        for (; child != children.rend() && (*child)->z() >= 0; ++child) {
+        for (; child != children.rend() && QQuickItemPrivate::get(*child)->z() >= 0; ++child) {
             VisitChild(*child, point);
         }
         if (inside) {
             AskRaycasters(item);
         }
-        if (inside && StopsPointer(item)) {
+        if (inside && !FrontFound() && StopsPointer(item)) {
             results.push_back({.object = SceneObject::Of(item)});
         }
         for (; child != children.rend(); ++child) {
@@ -152,24 +169,36 @@ private:
     }
 
     void VisitChild(QQuickItem* child, QPointF pointInParent) {
-        if (!QQuickItemPrivate::get(child)->explicitVisible) {
+        const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
+        if (!state->explicitVisible || (FrontFound() && !LeadsToRaycaster(child))) {
+            return;
+        }
+        QPointF point;
+        // Most items are only moved: the point moves back by their position, without a matrix to invert.
+        if (state->transforms.isEmpty() && state->scale() == 1 && state->rotation() == 0) {
+            point = pointInParent - child->position();
+        } else {
+            QTransform toParent;
+            state->itemToParentTransform(toParent);
+            if (!toParent.isInvertible()) {
+                return;
+            }
+            point = toParent.inverted().map(pointInParent);
+        }
+        // An item without children that the point misses takes nothing, and no raycaster is asked at it.
+        if (state->childItems.isEmpty() && !Rect(child->boundingRect()).Contains(Vector2(point))) {
             return;
         }
         const Parts parts(child);
-        if (StandsApart(child, parts)) {
-            return;
+        if (!StandsApart(child, parts)) {
+            Visit(child, parts, point);
         }
-        const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
-        // Most items are only moved: the point moves back by their position, without a matrix to invert.
-        if (state->transforms.isEmpty() && state->scale() == 1 && state->rotation() == 0) {
-            Visit(child, parts, pointInParent - child->position());
-            return;
-        }
-        QTransform toParent;
-        state->itemToParentTransform(toParent);
-        if (toParent.isInvertible()) {
-            Visit(child, parts, toParent.inverted().map(pointInParent));
-        }
+    }
+
+    bool FrontFound() const { return reach == Reach::Front && !results.empty(); }
+
+    bool LeadsToRaycaster(const QQuickItem* item) const {
+        return std::ranges::binary_search(towardsRaycasters, item);
     }
 
     /// Each raycaster starts from the screen position. It may move the event when nothing lies in front of
@@ -186,18 +215,25 @@ private:
 
     PointerEventData* event;
     Vector2 screenPoint = event ? event->position : Vector2();
+    Reach reach;
     /// Each raycaster beside the item that it is asked at, which the walk meets many times.
     std::vector<std::pair<const QQuickItem*, Ref<Raycaster>>> raycasters;
+    /// The surfaces of the raycasters and every item that holds one, in order of address.
+    std::vector<const QQuickItem*> towardsRaycasters;
 };
+
+RaycastResults WalkStage(PointerEventData& event, Reach reach) {
+    LayoutRebuilder::ForceRebuildAll();
+    Walk walk(&event, reach);
+    walk.Visit(Engine::Stage(), ScreenSpace::ToItem(Engine::Stage(), event.position));
+    walk.AskRaycasters(nullptr);
+    return std::move(walk.results);
+}
 
 } // namespace
 
 RaycastResults All(PointerEventData& event) {
-    LayoutRebuilder::ForceRebuildAll();
-    Walk walk(&event);
-    walk.Visit(Engine::Stage(), ScreenSpace::ToItem(Engine::Stage(), event.position));
-    walk.AskRaycasters(nullptr);
-    return std::move(walk.results);
+    return WalkStage(event, Reach::Everything);
 }
 
 RaycastResults All(Vector2 screenPoint) {
@@ -205,9 +241,14 @@ RaycastResults All(Vector2 screenPoint) {
     return All(event);
 }
 
+RaycastResult Front(PointerEventData& event) {
+    const RaycastResults results = WalkStage(event, Reach::Front);
+    return results.empty() ? RaycastResult() : results.front();
+}
+
 Ref<SceneObject> Topmost(Vector2 screenPoint) {
-    const RaycastResults results = All(screenPoint);
-    return results.empty() ? nullptr : results.front().object;
+    PointerEventData event{.position = screenPoint};
+    return Front(event).object;
 }
 
 RaycastResults Within(QQuickItem* root, Vector2 screenPoint) {

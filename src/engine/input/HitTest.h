@@ -26,6 +26,10 @@ namespace HitTest {
 RaycastResults All(PointerEventData& event);
 RaycastResults All(Vector2 screenPoint);
 
+/// The first of `All`, found without testing what lies behind it; empty for nothing. The raycasters are
+/// asked as by `All`, and may move the event's position alike.
+RaycastResult Front(PointerEventData& event);
+
 /// What a press at this point would land on; empty for nothing.
 Ref<SceneObject> Topmost(Vector2 screenPoint);
 

@@ -91,9 +91,8 @@ Ref<SceneObject> Pointer::DragHandlerAlong(const Ref<SceneObject>& first, Axis a
 
 void Pointer::Locate(Vector2 screenPoint) {
     const Vector2 before = std::exchange(event.position, screenPoint);
-    const RaycastResults hits = HitTest::All(event);
+    event.currentRaycast = HitTest::Front(event);
     event.delta = event.position - before;
-    event.currentRaycast = hits.empty() ? RaycastResult() : hits.front();
     Hover(event.currentRaycast.object);
 }
 

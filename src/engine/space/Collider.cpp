@@ -2,6 +2,8 @@
 
 #include "engine/space/Transform.h"
 
+#include <limits>
+
 namespace Vexlin {
 namespace {
 
@@ -33,15 +35,49 @@ std::optional<RaycastHit> HitTriangle(const Ray& ray, const std::array<MeshVerte
                       .textureCoord = a.uv * shareOfA + b.uv * shareOfB + c.uv * shareOfC};
 }
 
-std::array<MeshVertex, 3> TriangleInWorld(const Mesh& mesh, qsizetype triangle, const QMatrix4x4& toWorld) {
+/// A mirrored placing turns the sense of every triangle, and so which side is the front.
+std::array<MeshVertex, 3> TriangleInWorld(const Mesh& mesh, qsizetype triangle, const QMatrix4x4& toWorld,
+                                          bool mirrored) {
     std::array corners{mesh.Corner(triangle, 0), mesh.Corner(triangle, 1), mesh.Corner(triangle, 2)};
     for (MeshVertex& corner : corners) {
         corner.position = toWorld.map(corner.position.ToQt());
     }
-    if (toWorld.determinant() < 0) {
+    if (mirrored) {
         std::swap(corners[1], corners[2]);
     }
     return corners;
+}
+
+/// Whether the ray can meet the box, in the mesh's own space, somewhere ahead of its origin. A ray is put to
+/// every collider on the screen, most of which it passes by; the box spares them a test of each triangle.
+/// The box is grown a little, so that the triangles' own tolerance at their edges still decides.
+bool MayMeetBox(const Ray& ray, const QMatrix4x4& toWorld, const Bounds& box) {
+    bool invertible = false;
+    const QMatrix4x4 toLocal = toWorld.inverted(&invertible);
+    if (!invertible) {
+        return true;
+    }
+    // A point along the local ray lies as far along, in steps of the direction, as along the world's.
+    const Vector3 origin = toLocal.map(ray.origin.ToQt());
+    const Vector3 direction = toLocal.mapVector(ray.direction.ToQt());
+    const float margin = 1e-3F * std::max({box.Size().x, box.Size().y, box.Size().z}) + 1e-6F;
+    float nearest = 0;
+    float farthest = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.min[axis] - margin;
+        const float high = box.max[axis] + margin;
+        if (direction[axis] == 0) {
+            if (origin[axis] < low || origin[axis] > high) {
+                return false;
+            }
+            continue;
+        }
+        const float toLow = (low - origin[axis]) / direction[axis];
+        const float toHigh = (high - origin[axis]) / direction[axis];
+        nearest = std::max(nearest, std::min(toLow, toHigh));
+        farthest = std::min(farthest, std::max(toLow, toHigh));
+    }
+    return nearest <= farthest;
 }
 
 } // namespace
@@ -49,9 +85,14 @@ std::array<MeshVertex, 3> TriangleInWorld(const Mesh& mesh, qsizetype triangle, 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray) {
     const MeshPtr mesh = Shape();
     const QMatrix4x4 toWorld = Transform::LocalToWorldOf(Item());
+    if (!mesh || !MayMeetBox(ray, toWorld, mesh->GetBounds())) {
+        return std::nullopt;
+    }
+    const bool mirrored = toWorld.determinant() < 0;
     std::optional<RaycastHit> nearest;
-    for (qsizetype triangle = 0; mesh && triangle < mesh->TriangleCount(); ++triangle) {
-        const std::optional<RaycastHit> hit = HitTriangle(ray, TriangleInWorld(*mesh, triangle, toWorld));
+    for (qsizetype triangle = 0; triangle < mesh->TriangleCount(); ++triangle) {
+        const std::optional<RaycastHit> hit =
+            HitTriangle(ray, TriangleInWorld(*mesh, triangle, toWorld, mirrored));
         if (hit && (!nearest || hit->distance < nearest->distance)) {
             nearest = hit;
             nearest->collider = this;

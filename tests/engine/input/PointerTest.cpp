@@ -155,6 +155,33 @@ TEST_F(PointerTest, ARaycasterLeadsThePointerOntoAnOffscreenCanvasUnlessItIsCove
     EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(PointerTest, TheFrontIsWhatTheWholeWalkFindsFirst) {
+    Show(R"(Canvas { objectName: "face"; offscreen: true; width: 800; height: 800; GraphicRaycaster {}
+                     Item { objectName: "faceButton"; x: 600; y: 600; width: 100; height: 100 } }
+            Item { objectName: "card"; x: 100; y: 1000; width: 400; height: 400 }
+            Item { objectName: "list"; width: 700; height: 900
+                   Rectangle { objectName: "row"; y: 100; width: 700; height: 200 }
+                   Item { x: 300; rotation: 90; Button { objectName: "turned"; width: 200; height: 100 } }
+                   Item { y: 500; width: 300; height: 100; clip: true
+                          Button { objectName: "clipped"; y: 50; width: 300; height: 200 } } }
+            Button { objectName: "over"; x: 200; y: 1200; width: 100; height: 100; z: 1 })");
+    Named("card")->AddComponent<FaceRaycaster>(Named<GraphicRaycaster>("face"));
+    Named("faceButton")->AddComponent<TapRecorder>(log);
+    const std::vector<Vector2> points{At(10, 10),    At(10, 150),   At(250, 50),   At(150, 550),
+                                      At(150, 650),  At(425, 1325), At(250, 1250), At(150, 1050),
+                                      At(900, 1500), At(650, 1350)};
+    for (const bool dragging : {false, true}) {
+        for (const Vector2 point : points) {
+            PointerEventData whole{.position = point, .dragging = dragging};
+            PointerEventData front = whole;
+            const RaycastResults all = HitTest::All(whole);
+            EXPECT_EQ(HitTest::Front(front).object, all.empty() ? nullptr : all.front().object)
+                << point.x << ", " << point.y << (dragging ? ", dragging" : "");
+            EXPECT_EQ(front.position, whole.position) << "a raycaster behind the front still leads a drag";
+        }
+    }
+}
+
 TEST_F(PointerTest, PollingSeesEachFingerThroughItsPhases) {
     const auto phases = [] {
         QList<TouchPhase> result;

@@ -71,5 +71,25 @@ TEST_F(TransformTest, RaysReportPointNormalAndTexturePlaceNearestFirst) {
     EXPECT_FALSE(Physics::Raycast(ray));
 }
 
+TEST_F(TransformTest, ARayMeetsATurnedStretchedShapeUpToItsEdgesAndNoFurther) {
+    const Ref<SceneObject> root = Instantiate(R"(SpaceObject {
+        localPosition: Qt.vector3d(3, -1, 20); localEulerAngles: Qt.vector3d(20, 130, 10)
+        localScale: Qt.vector3d(1.5, 0.5, 3)
+        MeshObject { objectName: "Quad"; size: Qt.vector3d(4, 2, 0); MeshCollider {} }
+    })");
+    const Ref<Transform> quad = Transform::Of(root->Find("Quad"));
+    // Seen from in front of the quad, off its middle, so that every ray meets it at a slant.
+    const Vector3 eye = quad->TransformPoint({0.7, -0.4, -6});
+    for (const Vector2 corner :
+         {Vector2(2, 1), Vector2(-2, 1), Vector2(2, -1), Vector2(-2, -1), Vector2(0, 1)}) {
+        for (const auto& [share, meets] : {std::pair(0.999F, true), std::pair(1.01F, false)}) {
+            const Vector3 target = quad->TransformPoint(Vector3(corner * share, 0));
+            const Ray ray{eye, (target - eye).Normalized()};
+            EXPECT_EQ(Physics::Raycast(ray).has_value(), meets)
+                << corner.x << ", " << corner.y << " at " << share;
+        }
+    }
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -126,6 +126,51 @@ TEST_F(CollectionPageTest, ACellThatShowsAnotherCardBuildsItIntoTheCardItHadAndN
     EXPECT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
 }
 
+TEST_F(CollectionPageTest, ACellThatMovesOnBeforeItsTurnGivesBackTheCardItKeptAndShowsOnlyItsNewOne) {
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page);
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const int made = int(root->GetComponentsInChildren<CollectibleController>(Inactive::Include).size());
+    const auto cards = [&] {
+        return int(root->GetComponentsInChildren<CollectibleController>(Inactive::Include).size());
+    };
+
+    // Two jumps in one frame within the page at hand: the cells still waiting for their turn after the first
+    // wait for the cards of the second, in the card they kept, and no card of the first stays.
+    page->ListView()->ScrollToIndex(36);
+    page->ListView()->ScrollToIndex(48);
+    QHash<int, QString> expected;
+    for (const int index : CardsByIndex(page).keys()) {
+        expected.insert(index, Await(page->GetCollectibleModelAtIndex(index))->Id());
+    }
+    ASSERT_GE(expected.size(), 6) << "more cells than a frame builds";
+    const auto showsExpected = [&] {
+        const QHash<int, Ref<CollectibleController>> shown = CardsByIndex(page);
+        return std::ranges::all_of(expected.keys(), [&](int index) {
+            return shown.value(index) && shown.value(index)->GetModel()->Id() == expected.value(index);
+        });
+    };
+    ASSERT_TRUE(StepUntil(showsExpected, 5s));
+    StepFrames();
+    EXPECT_EQ(cards(), made)
+        << "every cell built its new card into the one it kept; none was made or left over";
+
+    // A jump and at once another past the pages at hand: every cell shows its stand-by look until its card
+    // comes, whether it had been built for the first jump or was still waiting with its old card.
+    page->ListView()->ScrollToIndex(12);
+    page->ListView()->ScrollToIndex(600);
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const auto& [index, card] : CardsByIndex(page).asKeyValueRange()) {
+            EXPECT_FALSE(card) << "cell of " << index << " after " << frame << " frames";
+        }
+        StepFrames();
+    }
+    EXPECT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    StepFrames();
+    EXPECT_EQ(cards(), made) << "the kept cards went back to the pool and came out of it again";
+}
+
 TEST_F(CollectionPageTest, APageClosedWhileItsCardsLoadCancelsTheLoadAndTheLateAnswerBuildsNothing) {
     sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
     Load(Page("Closed"));

@@ -106,6 +106,31 @@ TEST_F(FirstRun, SignsInWithAPasswordAndARestartSkipsThePages) {
     EXPECT_FALSE(Requests("users://profiles/find_one_with_social").empty());
 }
 
+// A sign-in that the back end never answers gives up after its time-out: the form comes back, filled in, to
+// be sent again.
+TEST_F(FirstRun, ASignInThatIsNeverAnsweredGivesTheFormBack) {
+    Launch();
+    Tap("Skip");
+    Tap(Term("FTUE/SIGN_IN"));
+    WaitFor(Term("Login/SIGN_IN_TITLE"));
+    Type("Username", "democollector");
+    Type("Password", "Collect2026");
+    sandbox.HoldNext("auth://auth/signin");
+    Tap("SignIn");
+    StepUntilHeld();
+    EXPECT_TRUE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
+    StepTime(31s);
+    WaitUntilTrue("the loading cover has gone",
+                  [] { return !LoadingManager::IsFullScreenLoadingScreenDisplayed(); });
+    StepTime(1s);
+    Screenshot("first-run/sign-in-unanswered");
+    EXPECT_TRUE(Sees(Term("Login/SIGN_IN_TITLE")));
+    sandbox.ReleaseAnswers();
+    Tap("SignIn");
+    WaitFor("DemoCollector");
+    EXPECT_EQ(Requests("auth://auth/signin").size(), 2u);
+}
+
 TEST_F(FirstRun, TheLoginFormsAnswerTheKeysAsAFormWould) {
     Launch();
     Tap("Skip");

@@ -1,5 +1,6 @@
 #include "tests/support/app/Sight.h"
 
+#include "engine/controls/FlatBox.h"
 #include "engine/controls/Selectable.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/ScreenSpace.h"
@@ -50,7 +51,9 @@ bool IsDrawnOver(QQuickItem* other, QQuickItem* item) {
 
 bool IsSolid(QQuickItem* item) {
     const auto* const graphic = qobject_cast<Graphic*>(item);
-    const bool isFilled = graphic ? !qobject_cast<TextItem*>(item) : item->inherits("QQuickRectangle");
+    const bool isFilled = graphic
+                              ? !qobject_cast<TextItem*>(item)
+                              : item->inherits("QQuickRectangle") || qobject_cast<FlatBox*>(item) != nullptr;
     const qreal alpha = item->property("color").value<QColor>().alphaF() * (graphic ? graphic->Tint().a : 1);
     return isFilled && alpha * OpacityOf(item) >= SolidOpacity;
 }

@@ -46,5 +46,5 @@ InteractableTrigger {
         anchors.fill: parent
         CardLoadingFace { id: backLoading }
     }
-    Rectangle { id: pressed; anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.alpha(Theme.white, 0.12); visible: false }
+    FlatBox { id: pressed; anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.alpha(Theme.white, 0.12); visible: false }
 }

@@ -15,7 +15,7 @@ AutoScrollCell {
         anchors.fill: parent
 
         // Stand-by content, hidden while a card is shown here.
-        Rectangle {
+        FlatBox {
             anchors.fill: parent
             radius: Theme.radiusSmall
             color: Theme.alpha(Theme.surface, 0.6)

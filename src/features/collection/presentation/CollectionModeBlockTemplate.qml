@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vexlin
 
 // The header modes of the collection side by side, one of them on.
-Rectangle {
+FlatBox {
     id: block
 
     readonly property alias controller: controller

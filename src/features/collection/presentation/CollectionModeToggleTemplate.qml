@@ -15,7 +15,7 @@ ComplexToggle {
     Accessible.checkable: true
     Accessible.checked: isOn
 
-    Rectangle {
+    FlatBox {
         anchors.fill: parent
         radius: height / 2
         color: option.isOn ? Theme.accent : "transparent"

@@ -77,7 +77,7 @@ Panel {
 
             Avatar { id: avatarLogic; image: picture; textureFetch: fetch; button: avatarButton }
             TextureFetchAsync { id: fetch }
-            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.control }
+            FlatBox { anchors.fill: parent; radius: width / 2; color: Theme.control }
             RawImage { id: picture; anchors.fill: parent; radius: width / 2 }
             Button { id: avatarButton; anchors.fill: parent; Accessible.name: Loc.get("Profiles/AVATAR") }
             Rectangle {

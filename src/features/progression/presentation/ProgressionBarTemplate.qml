@@ -24,7 +24,7 @@ Item {
         levelUpAnimator: badgeAnimator
     }
 
-    Rectangle {
+    FlatBox {
         id: badge
 
         objectName: "LevelBadge"

@@ -161,7 +161,7 @@ Canvas {
                                 roosterItem: moreRooster
                                 types: [ActivityType.Contests, ActivityType.Trade, ActivityType.Crafting, ActivityType.Fusion, ActivityType.Awards, ActivityType.Missions]
                             }
-                            Rectangle {
+                            FlatBox {
                                 id: dot
 
                                 objectName: "MorePip"
@@ -177,7 +177,7 @@ Canvas {
                     }
                     NavigationBarButton { id: menu; icon: Icons.menu; term: "NavMenu/MENU" }
                 }
-                Rectangle {
+                FlatBox {
                     id: indicator
 
                     objectName: "SelectionIndicator"

@@ -5,7 +5,7 @@ import Vexlin
 Item {
     PreviewScrollbarNode { text: name; highlight: lit }
 
-    Rectangle {
+    FlatBox {
         id: lit
 
         anchors { fill: parent; margins: Theme.gapTiny }

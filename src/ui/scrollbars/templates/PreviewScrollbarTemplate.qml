@@ -22,7 +22,7 @@ PreviewScrollbar {
 
     Accessible.role: Accessible.ScrollBar
 
-    Rectangle {
+    FlatBox {
         anchors.fill: parent
         radius: height / 2
         color: Theme.surface
@@ -36,7 +36,7 @@ PreviewScrollbar {
         width: Theme.touchTarget
         height: bar.height
 
-        Rectangle {
+        FlatBox {
             anchors { fill: parent; margins: Theme.gapTiny }
             radius: height / 2
             color: Theme.accent

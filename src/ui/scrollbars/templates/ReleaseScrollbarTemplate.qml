@@ -16,7 +16,7 @@ ReleaseScrollbar {
 
     Accessible.role: Accessible.ScrollBar
 
-    Rectangle {
+    FlatBox {
         anchors.centerIn: parent
         width: bar.horizontal ? parent.width : Theme.gapSmall
         height: bar.horizontal ? Theme.gapSmall : parent.height
@@ -30,7 +30,7 @@ ReleaseScrollbar {
         width: bar.horizontal ? 0 : bar.width
         height: bar.horizontal ? bar.height : 0
 
-        Rectangle {
+        FlatBox {
             anchors.centerIn: parent
             width: bar.horizontal ? parent.width : Theme.gap
             height: bar.horizontal ? Theme.gap : parent.height
@@ -45,7 +45,7 @@ ReleaseScrollbar {
         width: bar.horizontal ? 0 : bar.width
         height: bar.horizontal ? bar.height : 0
 
-        Rectangle {
+        FlatBox {
             anchors.centerIn: parent
             width: bar.horizontal ? parent.width : (bar.held ? Theme.gapMedium : Theme.gap)
             height: bar.horizontal ? (bar.held ? Theme.gapMedium : Theme.gap) : parent.height

@@ -41,9 +41,19 @@ DesignButton {
         scale: control.pressed ? Theme.pressedScale : 1
         border.width: control.usable && control.borderColor.a > 0 ? Theme.hairline : 0
         border.color: control.borderColor
-        gradient: Gradient {
-            GradientStop { position: 0; color: control.usable ? control.topColor : control.disabledColor }
-            GradientStop { position: 1; color: control.usable ? control.color : control.disabledColor }
+        // A face without colour, such as a text button's, draws nothing, where a clear gradient still costs
+        // its hundreds of vertices in every frame.
+        color: "transparent"
+        gradient: shading.top.a > 0 || shading.bottom.a > 0 ? shading : null
+
+        Gradient {
+            id: shading
+
+            readonly property color top: control.usable ? control.topColor : control.disabledColor
+            readonly property color bottom: control.usable ? control.color : control.disabledColor
+
+            GradientStop { position: 0; color: shading.top }
+            GradientStop { position: 1; color: shading.bottom }
         }
 
         Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }

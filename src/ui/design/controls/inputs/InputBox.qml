@@ -28,7 +28,7 @@ InputField {
     Accessible.passwordEdit: masked
 
     data: [
-        Rectangle {
+        FlatBox {
             id: face
             anchors.fill: parent
             radius: Theme.radius

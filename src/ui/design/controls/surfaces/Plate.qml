@@ -12,7 +12,7 @@ Image {
     radius: Theme.radiusLarge
     color: highlighted ? Theme.accentSoft : Theme.surface
 
-    Rectangle {
+    FlatBox {
         anchors.fill: parent
         radius: Math.min(plate.radius, height / 2)
         color: "transparent"
