@@ -10,6 +10,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -71,12 +72,42 @@ private:
 /// How long a slice of a prepared scene's making may hold the main thread.
 constexpr int SliceMilliseconds = 4;
 
-/// What drives the slices: the engine has no other use for one.
+/// Makes one slice a turn of the event loop while anything is being made, however many scenes are made at
+/// once, so that the frames and answers between slices wait for one slice at most.
+class SliceDriver : public QQmlIncubationController {
+protected:
+    void incubatingObjectCountChanged(int count) override {
+        if (count > 0 && !scheduled) {
+            ScheduleSlice();
+        }
+    }
+
+private:
+    void ScheduleSlice() {
+        scheduled = true;
+        // The driver outlives every engine, and one whose engine has gone has nothing to make.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this] {
+                scheduled = false;
+                incubateFor(SliceMilliseconds);
+                if (incubatingObjectCount() > 0 && !scheduled) {
+                    ScheduleSlice();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool scheduled = false;
+};
+
+/// What drives the slices: the engine has no other use for one. Qt makes a scene whole on the spot while an
+/// engine has none, so it is installed before the first making.
 QQmlIncubationController* Slicer() {
-    static std::vector<std::unique_ptr<QQmlIncubationController>> made;
+    static std::vector<std::unique_ptr<SliceDriver>> made;
     QQmlEngine* const qml = Engine::Qml();
     if (!qml->incubationController()) {
-        made.push_back(std::make_unique<QQmlIncubationController>());
+        made.push_back(std::make_unique<SliceDriver>());
         qml->setIncubationController(made.back().get());
     }
     return qml->incubationController();
@@ -185,9 +216,9 @@ Task<> Scenes::Prepare(QString name) {
     }
     const std::shared_ptr<SlicedCreation> creation = entry->creation = std::make_shared<SlicedCreation>();
     QQmlContext* const context = file->creationContext();
+    Slicer();
     file->create(*creation, context ? context : Engine::Qml()->rootContext());
     while (creation->isLoading() && !taken()) {
-        Slicer()->incubateFor(SliceMilliseconds);
         co_await Yield();
     }
     if (!taken() && !creation->Made()) {

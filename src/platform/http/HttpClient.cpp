@@ -79,13 +79,18 @@ QNetworkAccessManager& Manager() {
     return *manager;
 }
 
-QList<QSslCertificate> ReadCertificates(const QString& path) {
+/// How a reading of certificates shows among the work under way, which a stepped clock waits for.
+constexpr auto ReadingLabel = "Reading the certificates to trust";
+
+/// Holds `work` until the certificates are read.
+QList<QSslCertificate> ReadCertificates(const QString& path, PendingWork /*work*/) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QSslCertificate::fromDevice(&file) : QList<QSslCertificate>();
 }
 
 /// After the first reading of the certificates to trust, which loads the TLS library.
-QList<QSslCertificate> ReadSystemCertificates(const std::shared_future<QList<QSslCertificate>>& first) {
+QList<QSslCertificate> ReadSystemCertificates(const std::shared_future<QList<QSslCertificate>>& first,
+                                              PendingWork /*work*/) {
     first.wait();
     return QSslConfiguration::systemCaCertificates();
 }
@@ -97,6 +102,15 @@ const QList<QSslEllipticCurve>& KeyExchangeGroups() {
     static const QList<QSslEllipticCurve> groups{QSslEllipticCurve::fromShortName("X25519"),
                                                  QSslEllipticCurve::fromShortName("prime256v1")};
     return groups;
+}
+
+/// Whether the certificates to trust, and the system's beside them, have been read: a transfer that took them
+/// before would hold the main thread until they are.
+bool IsTrustRead() {
+    const auto isRead = [](const std::shared_future<QList<QSslCertificate>>& reading) {
+        return !reading.valid() || reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    return isRead(trustedReading) && (trustedPath.isEmpty() || isRead(systemCertificates));
 }
 
 HttpResponse Failure(const QString& url, const QString& error) {
@@ -297,10 +311,12 @@ void HttpClient::Configure(const HttpRouting& routing) {
     trustedPath = routing.TrustedCertificate;
     trustedReading = {};
     if (!trustedPath.isEmpty()) {
-        trustedReading = std::async(std::launch::async, &ReadCertificates, trustedPath).share();
+        trustedReading =
+            std::async(std::launch::async, &ReadCertificates, trustedPath, PendingWork(ReadingLabel)).share();
         if (!systemCertificates.valid()) {
-            systemCertificates =
-                std::async(std::launch::async, &ReadSystemCertificates, trustedReading).share();
+            systemCertificates = std::async(std::launch::async, &ReadSystemCertificates, trustedReading,
+                                            PendingWork(ReadingLabel))
+                                     .share();
             // The readings must end while the application, and the TLS library under it, is still whole: the
             // system's, and the last configuration's, which a run that ends before its first request leaves.
             qAddPostRoutine([] {
@@ -325,6 +341,11 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
     const CancellationSource stop = CancellationSource::Linked({token});
     if (request.Timeout > Seconds::zero()) {
         stop.CancelAfter(request.Timeout);
+    }
+    // Reading the system's certificates takes longer than a launch takes to its first request, which waits
+    // for them frame by frame, leaving the main thread to start up meanwhile.
+    while (!IsTrustRead() && !stop.IsCancelled()) {
+        co_await UnlessCancelled(NextFrame(stop.Token()));
     }
     for (int redirects = 0; !stop.IsCancelled(); ++redirects) {
         const bool isAddressValid = IsWebAddress(QUrl(request.Url));

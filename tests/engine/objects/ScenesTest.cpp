@@ -77,6 +77,19 @@ TEST_F(SceneLoading, APreparedSceneIsMadeAheadAsleepAndItsLoadOnlyPlacesIt) {
     EXPECT_EQ(news, (QStringList{"+Pair", "+Pair"}));
 }
 
+TEST_F(SceneLoading, APreparationMakesItsObjectsASliceAtATimeBetweenFrames) {
+    std::vector<int> completedByFrame;
+    const QObject watcher;
+    FrameLoop::Started.Add(&watcher, [&] { completedByFrame.push_back(Laggard::completed); });
+    Await(Scenes::Prepare("Crowd"));
+
+    // The first preparation of a run too: Qt makes a scene whole if nothing drives the slices yet.
+    EXPECT_EQ(Laggard::completed, 10);
+    EXPECT_TRUE(std::ranges::any_of(completedByFrame, [](int done) { return done > 0 && done < 10; }))
+        << testing::PrintToString(completedByFrame);
+    EXPECT_FALSE(Scenes::IsLoaded("Crowd"));
+}
+
 TEST_F(SceneLoading, ALoadThatComesBeforeThePreparationIsDoneTakesItOver) {
     const int before = Witness::made;
     const Task<> preparing = Scenes::Prepare("Pair");

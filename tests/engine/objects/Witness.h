@@ -7,6 +7,8 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
 
+#include <QThread>
+
 namespace Vexlin::Testing {
 
 class NeverDefined;
@@ -91,6 +93,21 @@ public:
 
 protected:
     void LateUpdate() override { ++lateUpdates; }
+};
+
+/// Slow to complete, as a large scene's objects are together: a few of them take longer than a slice allows.
+class Laggard : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void componentComplete() override {
+        Component::componentComplete();
+        QThread::msleep(3);
+        ++completed;
+    }
+
+    static inline int completed = 0;
 };
 
 /// An item that counts its own life cycle.

@@ -1,5 +1,6 @@
 #include "platform/http/HttpClient.h"
 
+#include "engine/events/ScopeGuard.h"
 #include "engine/tasks/PendingWork.h"
 #include "platform/http/Reachability.h"
 #include "tests/support/engine/EngineTest.h"
@@ -11,6 +12,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <future>
+#include <sys/stat.h>
+#include <thread>
 
 namespace Vexlin::Testing {
 namespace {
@@ -132,6 +137,38 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
 
     EXPECT_TRUE(StepUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
+}
+
+TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
+    // The certificates to trust come through a pipe, whose reading waits until something is written to it;
+    // the writer gives up waiting for its turn after a while, so that a client that holds the thread fails.
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("trust.pem");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR), 0);
+    const QByteArray certificate = QSslConfiguration::systemCaCertificates().value(0).toPem();
+    HttpClient::Configure({"test", "127.0.0.1:" + QString::number(server.serverPort()), pipe});
+    std::promise<void> turn;
+    std::atomic<bool> written = false;
+    std::thread writer([&, mayWrite = turn.get_future()] {
+        mayWrite.wait_for(std::chrono::seconds(5));
+        QFile file(pipe);
+        written = file.open(QIODevice::WriteOnly) && file.write(certificate) > 0;
+    });
+    const ScopeGuard joined([&] { writer.join(); });
+
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/");
+    EXPECT_FALSE(written);
+    // Frames wait for the reading, as for all work under way: only the events go on meanwhile.
+    const QDeadlineTimer shortWhile(std::chrono::milliseconds(200));
+    ASSERT_TRUE(ServeUntil([&] { return shortWhile.hasExpired(); }));
+    EXPECT_TRUE(transfer.IsRunning());
+    EXPECT_TRUE(heads.isEmpty());
+
+    turn.set_value();
+    EXPECT_EQ(Await(transfer).Body, "hi");
+    EXPECT_TRUE(written);
+    EXPECT_FALSE(HttpClient::SslConfiguration().caCertificates().isEmpty());
 }
 
 /// A run that configures its trust again, as each test does, and ends before its first request leaves that

@@ -42,9 +42,12 @@ DesignButton {
         border.width: control.usable && control.borderColor.a > 0 ? Theme.hairline : 0
         border.color: control.borderColor
         // A face without colour, such as a text button's, draws nothing, where a clear gradient still costs
-        // its hundreds of vertices in every frame.
-        color: "transparent"
-        gradient: shading.top.a > 0 || shading.bottom.a > 0 ? shading : null
+        // its hundreds of vertices in every frame. Qt draws a gradient only on a rectangle whose own colour
+        // can be seen, and the gradient then paints over it.
+        readonly property bool shaded: shading.top.a > 0 || shading.bottom.a > 0
+
+        color: shaded ? Theme.white : "transparent"
+        gradient: shaded ? shading : null
 
         Gradient {
             id: shading
