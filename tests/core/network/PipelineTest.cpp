@@ -183,6 +183,8 @@ TEST_F(PipelineTest, ANewConnectionAgreesAFastKeyExchange) {
 TEST_F(PipelineTest, ATransferOnANewConnectionGoesOnWhileTheMainThreadIsBusy) {
     // Without the connections kept from the sign-in.
     HttpClient::Configure({"vexlin.test", Deployment::MappedAddress(), sandbox.CertificatePath()});
+    // A transfer waits frame by frame for the certificates to trust, which the configuration reads afresh.
+    Settle();
     const std::size_t before = sandbox.Requests("config://resources").size();
     const Task<HttpResponse> transfer = HttpClient::Get(Deployment::RemoteConfigUrl());
 
