@@ -127,6 +127,8 @@ TEST_F(FirstRun, ASignInThatIsNeverAnsweredGivesTheFormBack) {
     EXPECT_TRUE(Sees(Term("Login/SIGN_IN_TITLE")));
     sandbox.ReleaseAnswers();
     Tap("SignIn");
+    // The form shows the name too, as it was typed.
+    WaitFor("ProfileHeader");
     WaitFor("DemoCollector");
     EXPECT_EQ(Requests("auth://auth/signin").size(), 2u);
 }
