@@ -4,6 +4,7 @@
 namespace Vexlin::Testing {
 namespace {
 
+using namespace DisplayableItems;
 using DisplayableItemLayerFactoryTest = ToolkitTest;
 
 // The factory wakes with the boot scene, before the first frame, which must not wait for the looks' files: a
