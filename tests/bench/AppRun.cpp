@@ -12,6 +12,7 @@
 #include "tests/bench/FrameProbe.h"
 #include "tests/bench/LiveObjects.h"
 #include "tests/bench/Openings.h"
+#include "tests/bench/ResidentParts.h"
 #include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationManager.h"
@@ -431,6 +432,23 @@ private:
         tapping = true;
     }
 
+    /// The nodes of the window's scene graph, from its root: the items shown and their pictures, texts and
+    /// boxes.
+    static int DrawnNodes() {
+        const QSGNode* root = QQuickItemPrivate::get(Engine::Window()->contentItem())->itemNode();
+        while (root != nullptr && root->parent() != nullptr) {
+            root = root->parent();
+        }
+        const std::function<int(const QSGNode*)> count = [&count](const QSGNode* node) {
+            int nodes = 1;
+            for (const QSGNode* child = node->firstChild(); child != nullptr; child = child->nextSibling()) {
+                nodes += count(child);
+            }
+            return nodes;
+        };
+        return root != nullptr ? count(root) : 0;
+    }
+
     /// One round is the store, the collection, its first card's detail, trades, the feed, contests,
     /// campaigns, the season's progression, settings and home, each opened as a user would: the first two and
     /// home by their tabs, the card with a tap, the others by tapping their entries in the menu.
@@ -439,6 +457,11 @@ private:
         const int StepsARound = 4 + tappedScreens;
         const int round = roundStep / StepsARound;
         const int step = roundStep % StepsARound;
+        if (step == 0 && !collected) {
+            std::fprintf(stderr, "Round %d: resident %.1f MB: %s; nodes drawn %d\n", round,
+                         FrameProbe::ResidentBytes() / (1024.0 * 1024.0),
+                         qUtf8Printable(ResidentParts::Describe()), DrawnNodes());
+        }
         if (step == 0 && round >= WarmUpRounds && !collected) {
             residentSamples.push_back(FrameProbe::ResidentBytes());
             // Objects that only the script engine's garbage still holds are not live: they are counted a

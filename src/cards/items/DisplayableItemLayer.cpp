@@ -4,6 +4,8 @@
 #include "cards/views/UpgradableBadgePanel.h"
 #include "ui/utility/UIUtility.h"
 
+#include <QScopedValueRollback>
+
 namespace Vexlin::DisplayableItems {
 
 namespace {
@@ -79,11 +81,19 @@ void DisplayableItemLayer::RefreshWidgetVisibility() {
     ChangeVisibilityComplete(visible);
 }
 
+void DisplayableItemLayer::CleanupInPlace() {
+    const QScopedValueRollback inPlace(cleaningInPlace, true);
+    Cleanup();
+}
+
 void DisplayableItemLayer::Cleanup() {
     if (!layerIsEnabled) {
         layerIsEnabled = true;
         RefreshWidgetVisibility();
         ChangeEnableComplete(true);
+    }
+    if (cleaningInPlace) {
+        return;
     }
     for (const Ref<CollectibleLayerWidgetGroup>& group : widgetGroups) {
         if (group && group->widget) {

@@ -51,7 +51,11 @@ public:
     void SetConfiguration(LayerConfiguration value);
     void RefreshWidgetVisibility();
 
+    /// Readies the layer for another item, and gives its widgets back to it from the places they stood in.
     virtual void Cleanup();
+    /// As `Cleanup`, for an item rebuilt in place: the widgets stay where they stand, for the item's next
+    /// build to take up there, or `Cleanup` to take back.
+    void CleanupInPlace();
     virtual void ChangeEnableComplete(bool /*isEnabled*/) {}
     virtual void ChangeVisibilityComplete(bool /*isVisible*/) {}
     virtual bool ShouldBeVisible() const { return !restrictLayer && layerIsEnabled; }
@@ -64,6 +68,7 @@ private:
     AUTHORED_LIST(CollectibleLayerWidgetGroup, widgetGroups);
     bool restrictLayer = false;
     bool layerIsEnabled = true;
+    bool cleaningInPlace = false;
     LayerConfiguration configuration = LayerConfiguration::Standard;
 };
 

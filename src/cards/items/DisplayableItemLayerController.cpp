@@ -400,11 +400,13 @@ void DisplayableItemLayerController::ReleaseKeptLayers() {
 
 void DisplayableItemLayerController::CleanupForRebuild() {
     ReleaseKeptLayers();
-    attachPanel->Clear();
-    // Each is cleaned as on its way back to the pool, but stays where it is.
+    // Each is cleaned as on its way back to the pool, but stays where it is, its widgets in their places: the
+    // next build takes them up there, and those of a layer that it does not show go back with their layer.
+    // Moving a badge out and in again would cost the card's rebuild, and the renderer a rebuild of its whole
+    // scene, for nothing.
     for (const auto& [type, layer] : layers) {
         if (layer) {
-            layer->Cleanup();
+            layer->CleanupInPlace();
             keptLayers.Set(type, layer);
         }
     }
@@ -414,6 +416,7 @@ void DisplayableItemLayerController::CleanupForRebuild() {
 void DisplayableItemLayerController::Cleanup() {
     CleanupForRebuild();
     ReleaseKeptLayers();
+    attachPanel->Clear();
 }
 
 } // namespace Vexlin::DisplayableItems

@@ -191,6 +191,27 @@ TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceKeepsTheLayersItStillShowsA
     const auto count = item->LayerController()->GetLayer(LayerType::Count);
     ASSERT_TRUE(remove && count);
 
+    // A badge that the next card shows too stays where it stands, its text changed: moving it out and in
+    // again would make the renderer rebuild its whole scene.
+    const Ref<SceneObject> corner = item->Object()->FindDescendant("TopRight");
+    Ref<SceneObject> badge;
+    for (const Ref<SceneObject>& child : corner->Children()) {
+        if (child->FindDescendant("CountText")) {
+            badge = child;
+        }
+    }
+    ASSERT_TRUE(badge);
+    const int place = badge->SiblingIndex();
+    int moves = 0;
+    QObject::connect(badge->Item(), &QQuickItem::parentChanged, [&moves] { ++moves; });
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c1b", 3), data));
+    StepFrames();
+    EXPECT_EQ(item->LayerController()->GetLayer(LayerType::Count), count);
+    EXPECT_EQ(TextOf(item, "CountText"), "3");
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(badge->Parent(), corner);
+    EXPECT_EQ(badge->SiblingIndex(), place);
+
     ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c2", 1), data));
     StepFrames();
     EXPECT_EQ(item->LayerController()->GetLayer<DisplayableItemRemoveLayer>(), remove);

@@ -6,14 +6,18 @@
 namespace Vexlin {
 
 void OrderedAttachPointData::Add(const Ref<OrderedAttachPanelWidget>& widget) {
+    const Ref<SceneObject> object = widget->Object();
+    // A widget that still stands in its place, as those of a card rebuilt in place do, stays there.
+    const bool inPlace = object->Parent() == attach.GetRef() && widgets.contains(widget);
     widgets.removeIf([&](const auto& other) {
-        return !other || other == widget || other->Object()->Parent() != attach.GetRef();
+        return !other || (other == widget && !inPlace) || other->Object()->Parent() != attach.GetRef();
     });
 
-    const Ref<SceneObject> object = widget->Object();
     const Ref<RectTransform> rect = RectTransform::Of(object);
-    object->SetParent(attach);
-    object->SetAsLastSibling();
+    if (!inPlace) {
+        object->SetParent(attach);
+        object->SetAsLastSibling();
+    }
     rect->SetLocalScale(Vector2::One());
     rect->SetLocalEulerAngles({});
     // A widget that is not stretched keeps the size of its content.
@@ -21,6 +25,9 @@ void OrderedAttachPointData::Add(const Ref<OrderedAttachPanelWidget>& widget) {
         rect->Stretch();
     } else if (!LayoutGroup::IsArranged(object->Item())) {
         rect->SetAnchoredPosition({});
+    }
+    if (inPlace) {
+        return;
     }
 
     const auto next = std::ranges::find_if(widgets, [&](const auto& other) {
