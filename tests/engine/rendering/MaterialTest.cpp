@@ -118,7 +118,7 @@ TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
     Surface surface{.mesh = Mesh::ForItem({0, 0, 400, 400}), .material = material.Get()};
     auto* item = new SurfaceItem([&surface] { return std::vector<Surface>{surface}; });
     SceneObject::Of(item)->SetParent({});
-    const auto colors = [item] {
+    const auto colors = [this, item] {
         item->update();
         const QImage picture = Grab();
         return std::array{ColorAt(picture, {100, 200}), ColorAt(picture, {300, 200}),
