@@ -6,6 +6,7 @@
 #include "engine/objects/QmlFiles.h"
 #include "engine/objects/Scenes.h"
 #include "engine/qml/QmlTypes.h"
+#include "engine/rendering/RendererRenewal.h"
 #include "engine/tasks/Workers.h"
 #include "engine/time/AnimationDriver.h"
 #include "engine/time/FrameLoop.h"
@@ -62,6 +63,8 @@ Engine::Engine() {
     Lifecycle::Install(this);
     PointerSystem::Install();
     FrameLoop::Ending.Add(this, [this] { window->SettleLayouts(); });
+    // A screen that went took its nodes with it, and its batches wait in the renderer for one as large.
+    Scenes::Unloaded.Add(this, [this](const QString&) { RendererRenewal::Renew(window.get()); });
 }
 
 Engine::~Engine() {
