@@ -3,7 +3,7 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Lifecycle.h"
-#include "engine/objects/QmlFiles.h"
+#include "engine/objects/ResourceFiles.h"
 #include "engine/objects/Scenes.h"
 #include "engine/qml/QmlTypes.h"
 #include "engine/rendering/RendererRenewal.h"
@@ -48,7 +48,7 @@ void Engine::PrepareProcess() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // A thousand types take a good part of the time before the first frame, and so does finding the files.
     RegisterQmlTypesAhead();
-    QmlFiles::ListAhead();
+    ResourceFiles::ListAhead();
 }
 
 Engine::Engine() {

@@ -5,11 +5,15 @@
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgrenderer_p.h>
 
+#include <utility>
+
 namespace Vexlin::RendererRenewal {
 namespace {
 
 /// When the app's one window last had its renderer renewed, in real time; the first is made with it.
 double renewed = 0;
+/// The wait for the first frame of the newest renderer to be drawn, while no frame has been.
+QMetaObject::Connection awaitingFrame;
 
 } // namespace
 
@@ -25,6 +29,13 @@ bool Renew(QQuickWindow* window) {
     delete drawn->renderer->rootNode();
     delete drawn->renderer;
     drawn->renderer = nullptr;
+    // The graphics device lets a buffer go at the start of the frame after the last that drew from it.
+    if (!awaitingFrame) {
+        awaitingFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+            QObject::disconnect(std::exchange(awaitingFrame, {}));
+            Renewed.RaiseGuarded();
+        });
+    }
     return true;
 }
 

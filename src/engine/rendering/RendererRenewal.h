@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/time/Seconds.h"
 
 class QQuickWindow;
@@ -15,5 +16,9 @@ constexpr Seconds Lifetime = 60s;
 /// Has the next frame of `window` draw with a new renderer, unless its renderer is younger than `Lifetime`.
 /// True when it did. Call it when much has gone from the scene. The window must draw on the main thread.
 bool Renew(QQuickWindow* window);
+
+/// Raised once the first frame of a new renderer has been drawn, by which time the old one's buffers have
+/// gone back to the allocator.
+inline Event<> Renewed;
 
 } // namespace Vexlin::RendererRenewal

@@ -80,6 +80,18 @@ TEST_F(Window, RenewsItsRendererAtMostOnceALifetimeAndDrawsTheSamePicture) {
     const QImage changed = Grab();
     EXPECT_NE(changed, before);
     EXPECT_EQ(changed.pixelColor(changed.width() / 20, 1), QColor("green"));
+
+    // Its end is told once a frame has been drawn on the screen, and once.
+    int told = 0;
+    RendererRenewal::Renewed.Add(window, [&] { ++told; });
+    StepTime(RendererRenewal::Lifetime, 1s);
+    ASSERT_TRUE(RendererRenewal::Renew(window));
+    window->SetDrawsChanges(true);
+    red->setProperty("color", QColor("blue"));
+    EXPECT_TRUE(WaitFor([&] { return told > 0; }));
+    red->setProperty("color", QColor("red"));
+    WaitFor([] { return false; }, 200);
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace
