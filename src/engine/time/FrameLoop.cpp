@@ -41,11 +41,26 @@ void WakeHere() {
     }
 }
 
-/// Hears every event that the main thread delivers: all but the loop's own ticks are something happening.
+/// Whether an event that the main thread delivers is something happening. The loop's own ticks are not, nor
+/// are the notes that an object sends its parent as code that is already running adds or removes a child.
+bool IsHappening(const QObject* watched, const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Timer:
+        return watched != timer.get();
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+        return false;
+    default:
+        return true;
+    }
+}
+
+/// Hears every event that the main thread delivers.
 class EventWatch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Timer || watched != timer.get()) {
+        if (IsHappening(watched, event)) {
             WakeHere();
         }
         return false;
