@@ -4,6 +4,7 @@
 #include "core/config/EditionDependents.h"
 #include "core/memory/MemoryManager.h"
 #include "engine/events/EngineLog.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 
 namespace Vexlin::DisplayableItems {
@@ -27,7 +28,7 @@ DisplayableItemLayerTemplateGroup::TemplateMap MapOf(const Pairs& pairs) {
     DisplayableItemLayerTemplateGroup::TemplateMap map;
     for (const Ref<LayerTemplatePair>& pair : pairs) {
         if (pair && !pair->value.IsEmpty() && !map.Contains(pair->key)) {
-            map.Set(pair->key, pair->value.Asset());
+            map.Set(pair->key, pair->value);
         }
     }
     return map;
@@ -75,6 +76,18 @@ void DisplayableItemLayerFactory::Awake() {
     InitializeTemplates();
     MemoryManager::Pools[MemoryManager::Pool::DisplayableItemLayerFactory] = {
         this, [this](float share) { return ClearViewPool(share); }};
+    ReadTemplatesAhead();
+}
+
+Task<> DisplayableItemLayerFactory::ReadTemplatesAhead() {
+    // The factory wakes with the boot scene, before the first frame; Qt draws between frames.
+    co_await NextFrame();
+    co_await NextFrame();
+    for (const DisplayableItemLayerTemplateGroup::TemplateMap& looks : std::as_const(templates)) {
+        for (const auto& [key, look] : looks) {
+            look.LoadAsync();
+        }
+    }
 }
 
 void DisplayableItemLayerFactory::OnDestroy() {
@@ -131,16 +144,15 @@ void DisplayableItemLayerFactory::ConfigAddAppTemplate(GameConfig::AppName appNa
 Ref<DisplayableItemLayer> DisplayableItemLayerFactory::GetOrCreateLayer(LayerType type, const QString& key,
                                                                         const Ref<QObject>& parent) {
     EnsurePool();
-    const auto map = templates.constFind(type);
-    const ObjectTemplate* layerTemplate = map != templates.cend() ? map->Find(key) : nullptr;
-    if (!layerTemplate || !*layerTemplate) {
+    const ObjectTemplate layerTemplate = TemplateOf(type, key);
+    if (!layerTemplate) {
         EngineLog::Warning(Format("No layer template found! [Type: {0}] [Key: {1}]", EnumName(type), key));
         return {};
     }
-    const int tag = templateTags.Of(*layerTemplate);
+    const int tag = templateTags.Of(layerTemplate);
     Ref<DisplayableItemLayer> layer = objectPool->TryAcquireObject(parent, tag);
     if (!layer) {
-        const Ref<SceneObject> copy = layerTemplate->Instantiate(parent);
+        const Ref<SceneObject> copy = layerTemplate.Instantiate(parent);
         layer = copy ? copy->GetComponent<DisplayableItemLayer>() : Ref<DisplayableItemLayer>();
         if (!layer) {
             EngineLog::Error(
@@ -170,10 +182,14 @@ void DisplayableItemLayerFactory::DestroyLayer(const Ref<DisplayableItemLayer>& 
 
 bool DisplayableItemLayerFactory::Makes(const Ref<DisplayableItemLayer>& layer, LayerType type,
                                         const QString& key) {
+    const ObjectTemplate layerTemplate = TemplateOf(type, key);
+    return layerTemplate && objectPool && objectPool->IsAcquired(layer, templateTags.Of(layerTemplate));
+}
+
+ObjectTemplate DisplayableItemLayerFactory::TemplateOf(LayerType type, const QString& key) const {
     const auto map = templates.constFind(type);
-    const ObjectTemplate* layerTemplate = map != templates.cend() ? map->Find(key) : nullptr;
-    return layerTemplate && *layerTemplate && objectPool &&
-           objectPool->IsAcquired(layer, templateTags.Of(*layerTemplate));
+    const TemplateReference* const look = map != templates.cend() ? map->Find(key) : nullptr;
+    return look ? look->Asset() : ObjectTemplate();
 }
 
 int DisplayableItemLayerFactory::ClearViewPool(float percentageToClear) {

@@ -29,7 +29,8 @@ class DisplayableItemLayerTemplateGroup : public QObject {
 
 public:
     using QObject::QObject;
-    using TemplateMap = StringMap<ObjectTemplate>;
+    /// A look is read from its file when a layer is first made from it.
+    using TemplateMap = StringMap<TemplateReference>;
 
     /// The keyed templates of one layer type; the first of two with one key counts.
     TemplateMap TemplatesOf(LayerType type) const;
@@ -90,6 +91,11 @@ protected:
 private:
     void GenerateTemplateLookup();
     void EnsurePool();
+    /// The template of a type's look under `key`, read from its file at the first use; empty without one.
+    ObjectTemplate TemplateOf(LayerType type, const QString& key) const;
+    /// Reads the looks' files in the background once the first frames are drawn, so that the first card
+    /// shown need not wait for them, and the first frame does not wait for the eleven files either.
+    Task<> ReadTemplatesAhead();
 
     AUTHORED_LIST(LayerAppTemplateGroup, appTemplateGroups);
 

@@ -71,7 +71,7 @@ struct RouteTable : Testing::Journey {
     }
 };
 
-TEST_F(RouteTable, EveryHostOpensAScreenOrATrayInAnEditionWithEveryFeature) {
+TEST_F(RouteTable, EveryHostOfTheTableHasALinkHere) {
     // A host that the table gains needs a link here; the in-app message host only sends its event.
     QStringList hosts;
     for (const QString& link : Links()) {
@@ -85,9 +85,24 @@ TEST_F(RouteTable, EveryHostOpensAScreenOrATrayInAnEditionWithEveryFeature) {
             EXPECT_TRUE(hosts.contains(host)) << qPrintable(host);
         }
     }
-    LaunchSignedIn();
-    Walk(Links());
 }
+
+/// The links are followed in groups, each group from a launch of its own, so that no one journey walks
+/// them all for minutes.
+constexpr int LinkGroups = 4;
+
+class RouteTableGroup : public RouteTable, public testing::WithParamInterface<int> {};
+
+TEST_P(RouteTableGroup, EveryHostOpensAScreenOrATrayInAnEditionWithEveryFeature) {
+    QStringList group;
+    for (qsizetype index = GetParam(); index < Links().size(); index += LinkGroups) {
+        group.append(Links()[index]);
+    }
+    LaunchSignedIn();
+    Walk(group);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, RouteTableGroup, testing::Range(0, LinkGroups));
 
 TEST_F(RouteTable, TheHostsOfSomeEditionsOpenTheirScreens) {
     for (const auto& [link, edition] : EditionLinks()) {
