@@ -1,11 +1,12 @@
 #include "core/localization/StringTables.h"
 
 #include "core/prefs/AppSettings.h"
+#include "engine/objects/ResourceFiles.h"
 #include "engine/text/Culture.h"
 #include "platform/device/Device.h"
 
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace Vexlin {
@@ -22,10 +23,9 @@ QString Unescaped(QStringView text) {
 } // namespace
 
 StringTables::StringTables() {
-    QDirIterator files(":/", {"*.strings"}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        if (QFile file(files.next()); file.open(QIODevice::ReadOnly)) {
-            AddTable(files.fileInfo().baseName(), QString::fromUtf8(file.readAll()));
+    for (const QString& path : ResourceFiles::WithSuffix(u".strings")) {
+        if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+            AddTable(QFileInfo(path).baseName(), QString::fromUtf8(file.readAll()));
         }
     }
     SetCurrentLanguage(Device::Language());

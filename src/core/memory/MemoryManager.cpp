@@ -7,7 +7,9 @@
 #include "core/logging/ConsoleLog.h"
 #include "core/memory/DeviceMemoryLevel.h"
 #include "engine/objects/Engine.h"
+#include "engine/rendering/RendererRenewal.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Workers.h"
 #include "engine/time/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -45,6 +47,9 @@ void ClearPools(float share) {
 Task<bool> MemoryManager::StartupAsync() {
     SystemMemory::UsageChanged.RemoveAll(this);
     SystemMemory::UsageChanged.Add(this, &MemoryManager::OnMemoryUsageChanged);
+    // What the old renderer kept lies free in the middle of the heap, which the allocator would keep.
+    RendererRenewal::Renewed.RemoveAll(this);
+    RendererRenewal::Renewed.Add(this, [] { RunOnWorker(&SystemMemory::ReturnFreedMemory); });
     supportsMemoryWarnings = PlayerPrefs::GetInt(SupportsMemoryWarningsKey) > 0;
     RestartCheckAllocatedMemoryWarning();
     co_return true;

@@ -4,7 +4,7 @@
 #include "engine/rendering/Texture.h"
 #include "engine/tasks/PendingWork.h"
 
-class QVideoFrame;
+#include <QMediaPlayer>
 
 namespace Vexlin {
 
@@ -16,7 +16,8 @@ struct VideoDownload {
     std::function<void()> discard;
 };
 
-/// Plays a video into a texture. It runs in real time, also under a stepped clock.
+/// Plays a video into a texture. It runs in real time, also under a stepped clock. The video decodes and
+/// hands over its pictures on a thread of its own, so that a long frame neither drops a picture nor stops it.
 class VideoPlayer : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -75,12 +76,18 @@ protected:
 
 private:
     enum class Stage { Idle, Preparing, Prepared };
+    /// What the media thread last told of the video.
+    struct Media {
+        QMediaPlayer::MediaStatus status = QMediaPlayer::NoMedia;
+        bool hasVideo = false;
+    };
+    struct Session;
 
     Task<> Fetch(CancellationToken token);
     void Open(const QUrl& file);
-    void OnStatusChanged();
+    void OnStatusChanged(Media media);
     void FinishPreparing();
-    void ShowFrame(const QVideoFrame& frame);
+    void ShowFrame(const QImage& picture);
     void ReachEnd();
     void Fail(const QString& message);
     void ApplyVolume();
@@ -94,7 +101,10 @@ private:
     CancellationSource fetching;
     PendingWork opening;
     std::function<void()> discardFile;
-    std::unique_ptr<QMediaPlayer> player;
+    Media media;
+    /// The volume last given to the video; below zero before the first.
+    float volume = -1;
+    std::shared_ptr<Session> session;
 };
 
 } // namespace Vexlin

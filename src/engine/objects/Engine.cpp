@@ -3,9 +3,10 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Lifecycle.h"
-#include "engine/objects/QmlFiles.h"
+#include "engine/objects/ResourceFiles.h"
 #include "engine/objects/Scenes.h"
 #include "engine/qml/QmlTypes.h"
+#include "engine/rendering/RendererRenewal.h"
 #include "engine/tasks/Workers.h"
 #include "engine/time/AnimationDriver.h"
 #include "engine/time/FrameLoop.h"
@@ -47,7 +48,7 @@ void Engine::PrepareProcess() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // A thousand types take a good part of the time before the first frame, and so does finding the files.
     RegisterQmlTypesAhead();
-    QmlFiles::ListAhead();
+    ResourceFiles::ListAhead();
 }
 
 Engine::Engine() {
@@ -62,6 +63,8 @@ Engine::Engine() {
     Lifecycle::Install(this);
     PointerSystem::Install();
     FrameLoop::Ending.Add(this, [this] { window->SettleLayouts(); });
+    // A screen that went took its nodes with it, and its batches wait in the renderer for one as large.
+    Scenes::Unloaded.Add(this, [this](const QString&) { RendererRenewal::Renew(window.get()); });
 }
 
 Engine::~Engine() {

@@ -1,52 +1,24 @@
 #include "engine/objects/QmlFiles.h"
 
 #include "engine/objects/Engine.h"
+#include "engine/objects/ResourceFiles.h"
 #include "engine/tasks/PendingWork.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
-#include <QCoreApplication>
-#include <QDirIterator>
+#include <QFileInfo>
 #include <QQmlEngine>
 
-#include <future>
-
 namespace Vexlin {
-namespace {
-
-QMap<QString, QUrl> ListFiles() {
-    QMap<QString, QUrl> files;
-    QDirIterator entries(":/", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QFileInfo file = entries.nextFileInfo();
-        if (!file.filePath().startsWith(":/qt-project.org/")) {
-            files.insert(file.completeBaseName(), QUrl("qrc" + file.filePath()));
-        }
-    }
-    return files;
-}
-
-std::future<QMap<QString, QUrl>> listing;
-
-} // namespace
 
 const QMap<QString, QUrl>& QmlFiles::All() {
     static const QMap<QString, QUrl> files = [] {
-        ListAhead();
-        return listing.get();
+        QMap<QString, QUrl> named;
+        for (const QString& path : ResourceFiles::WithSuffix(u".qml")) {
+            named.insert(QFileInfo(path).completeBaseName(), QUrl("qrc" + path));
+        }
+        return named;
     }();
     return files;
-}
-
-void QmlFiles::ListAhead() {
-    if (!listing.valid()) {
-        listing = std::async(std::launch::async, &ListFiles);
-        // A run that ends before its first scene must not let the resources go while the thread reads them.
-        qAddPostRoutine([] {
-            if (listing.valid()) {
-                listing.wait();
-            }
-        });
-    }
 }
 
 QQmlComponent* QmlFiles::Compile(const QString& name, QQmlComponent::CompilationMode mode) {

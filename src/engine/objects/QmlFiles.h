@@ -12,10 +12,6 @@ namespace Vexlin {
 class QmlFiles {
 public:
     static const QMap<QString, QUrl>& All();
-    /// Starts listing them on a thread of its own, which the first call of `All` then waits for: walking the
-    /// resources takes a good part of the time before the first scene. The resources of the program must
-    /// all be there already.
-    static void ListAhead();
 
     /// The compiled file, or null if there is no such file. It is compiled once; with `Asynchronous` it may
     /// still be loading.

@@ -1,9 +1,10 @@
 #include "engine/rendering/Shader.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/objects/ResourceFiles.h"
 #include "engine/rendering/ShaderProperties.h"
 
-#include <QDirIterator>
+#include <QFileInfo>
 #include <private/qshader_p.h>
 
 namespace Vexlin {
@@ -16,12 +17,9 @@ const QString FlatImageShaders = ":/engine/rendering/shaders/flat/";
 
 QHash<QString, QString> ListShaderFiles() {
     QHash<QString, QString> files;
-    for (QDirIterator entry(":/", {"*.frag.qsb"}, QDir::Files, QDirIterator::Subdirectories);
-         entry.hasNext();) {
-        const QFileInfo file = entry.nextFileInfo();
-        if (!file.filePath().startsWith(":/qt-project.org") &&
-            !file.filePath().startsWith(FlatImageShaders)) {
-            files.insert(file.baseName(), file.filePath());
+    for (const QString& path : ResourceFiles::WithSuffix(u".frag.qsb")) {
+        if (!path.startsWith(FlatImageShaders)) {
+            files.insert(QFileInfo(path).baseName(), path);
         }
     }
     return files;

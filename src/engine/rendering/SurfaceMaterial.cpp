@@ -81,7 +81,8 @@ private:
 };
 
 SurfaceMaterial::SurfaceMaterial(const Surface& surface, QQuickWindow* window)
-    : shader(MaterialOf(surface).GetShader()), window(window), surface(surface), values(MaterialOf(surface)) {
+    : shader(MaterialOf(surface).GetShader()), window(window), surface(surface), source(surface.material),
+      values(MaterialOf(surface)) {
     setFlag(Blending | RequiresFullMatrix | NoBatching);
     this->surface.material = nullptr;
     values.Merge(surface.overrides);
@@ -90,8 +91,22 @@ SurfaceMaterial::SurfaceMaterial(const Surface& surface, QQuickWindow* window)
     }
     for (const auto& [binding, name] : shader.Samplers().asKeyValueRange()) {
         const TexturePtr texture = values.GetTexture(name);
-        textures.insert(binding, texture ? texture : Texture::White());
+        madeTextures.insert(binding, texture ? texture : Texture::White());
     }
+    textures = madeTextures;
+}
+
+bool SurfaceMaterial::IsMadeFrom(const Surface& other) const {
+    // Overrides are set anew for each surface in each frame, so only their absence is known to last.
+    return other.material == source && other.texture == surface.texture &&
+           other.hidesBackFaces == surface.hidesBackFaces && other.overrides.IsEmpty() &&
+           surface.overrides.IsEmpty();
+}
+
+void SurfaceMaterial::Follow(const Surface& moved) {
+    surface = moved;
+    surface.material = nullptr;
+    textures = madeTextures;
 }
 
 QSGMaterialShader* SurfaceMaterial::createShader(QSGRendererInterface::RenderMode) const {

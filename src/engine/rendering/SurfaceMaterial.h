@@ -11,6 +11,12 @@ class SurfaceMaterial : public QSGMaterial {
 public:
     SurfaceMaterial(const Surface& surface, QQuickWindow* window);
 
+    /// Whether `other` would be drawn with these values, wherever it stands: it has the material, the
+    /// texture and the culling that this was made from, and neither has overrides.
+    bool IsMadeFrom(const Surface& other) const;
+    /// Takes over where the surface stands, its lights and its tint, which the shader is given at every draw.
+    void Follow(const Surface& moved);
+
     const Shader& GetShader() const { return shader; }
     QQuickWindow* Window() const { return window; }
     /// The textures that the shader reads, by binding point.
@@ -31,7 +37,10 @@ private:
     const Shader& shader;
     QQuickWindow* window;
     Surface surface;
+    const Material* source;
     MaterialPropertyBlock values;
+    /// Before a draw adds the stencil's shape.
+    QHash<int, TexturePtr> madeTextures;
     QHash<int, TexturePtr> textures;
 };
 

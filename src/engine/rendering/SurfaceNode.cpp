@@ -40,6 +40,14 @@ SurfaceNode* SurfaceNode::Update(QSGNode* old, QQuickItem* item, const Surface& 
 
 void SurfaceNode::Show(const Surface& surface) {
     ShowMesh(surface.mesh);
+    // From one frame to the next a surface mostly moves, or only its shader's time goes on.
+    if (drawing && !drawingIsStale && drawing->Window() == item->window() && drawing->IsMadeFrom(surface)) {
+        drawing->Follow(surface);
+        // A layer that draws this node follows it only when it is marked.
+        markDirty(DirtyMaterial);
+        return;
+    }
+    drawingIsStale = false;
     drawing = new SurfaceMaterial(surface, item->window());
     setMaterial(drawing);
     Watch(surface.material);
@@ -72,6 +80,7 @@ void SurfaceNode::ShowMesh(const MeshPtr& newMesh) {
 void SurfaceNode::Watch(const Material* source) {
     watcher = std::make_unique<QObject>();
     const auto updateItem = [this] {
+        drawingIsStale = true;
         if (item) {
             item->update();
         }

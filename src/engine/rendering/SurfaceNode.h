@@ -11,7 +11,8 @@ namespace Vexlin {
 class SurfaceMaterial;
 
 /// Draws a `Surface` in Qt Quick's scene graph. It asks its item for an update whenever the material or one
-/// of its textures changes, and in every frame while the shader is animated.
+/// of its textures changes, and in every frame while the shader is animated. A surface that has only moved
+/// since keeps its material and its geometry.
 ///
 ///     QSGNode* Badge::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 ///         return SurfaceNode::Update(old, this, {.mesh = Mesh::ForItem(boundingRect()), .material =
@@ -34,6 +35,8 @@ private:
     /// A node outlives its item until the next frame.
     QPointer<QQuickItem> item;
     SurfaceMaterial* drawing = nullptr;
+    /// The material or a texture of `drawing` has changed since it was made.
+    bool drawingIsStale = false;
     MeshPtr mesh;
     std::unique_ptr<QObject> watcher;
 };

@@ -87,6 +87,7 @@ void PostToMainThread(std::function<void()> action) {
         posted.push_back(std::move(action));
     }
     FrameLoop::Wake();
+    FrameLoop::TakeHandedOverWork();
 }
 
 void Detail::StartJob(std::shared_ptr<TaskState> state, std::function<void()> job) {

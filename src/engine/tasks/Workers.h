@@ -4,7 +4,8 @@
 
 namespace Vexlin {
 
-/// Runs `action` on the main thread at the start of the next frame. Any thread may call this.
+/// Runs `action` on the main thread as soon as it is free between two frames, or at the start of the next
+/// frame (always so on a stepped clock). Any thread may call this.
 void PostToMainThread(std::function<void()> action);
 
 /// How eagerly workers load, compared with the main thread.
@@ -24,9 +25,9 @@ void StopWorkers();
 
 } // namespace Detail
 
-/// Runs `job` on a worker thread; its result or exception arrives on the main thread, at the start of a
-/// frame. The job captures by value, since its caller may be gone before it ends, and touches no task, event
-/// or scene object.
+/// Runs `job` on a worker thread; its result or exception arrives on the main thread, as work handed over
+/// with `PostToMainThread` does. The job captures by value, since its caller may be gone before it ends, and
+/// touches no task, event or scene object.
 template <class Job, class Result = std::invoke_result_t<Job&>>
 Task<Result> RunOnWorker(Job job) {
     const auto state = std::make_shared<Detail::TaskStateOf<Result>>();

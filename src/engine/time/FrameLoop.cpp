@@ -24,6 +24,9 @@ FramePacer pacer;
 /// Read by other threads, which must post a wake to an idling loop.
 std::atomic<bool> idling = false;
 std::atomic<bool> wakePosted = false;
+/// Whether the loop runs on the system's clock, which other threads read to hand work over between frames.
+std::atomic<bool> running = false;
+std::atomic<bool> handOverPosted = false;
 
 std::chrono::milliseconds FrameInterval() {
     return 1000ms / targetFrameRate;
@@ -73,8 +76,8 @@ std::unique_ptr<EventWatch> watch;
 void Schedule() {
     const Seconds wait = pacer.EndFrame(SteadySeconds(), FrameInterval(), Detail::NextDelayEnd());
     idling = pacer.IsIdling();
-    // Work handed over during the frame posts no event of its own. What is handed over after this look
-    // finds the flag up, and posts a wake.
+    // Work handed over during the frame waits for it to end, and may still wait here. What is handed over
+    // after this look finds the flag up, and posts a wake.
     if (Detail::HasPostedActions()) {
         const bool wasIdling = pacer.IsIdling();
         WakeHere();
@@ -102,9 +105,11 @@ void FrameLoop::Start() {
     timer->start(FrameInterval());
     watch = std::make_unique<EventWatch>();
     QCoreApplication::instance()->installEventFilter(watch.get());
+    running = true;
 }
 
 void FrameLoop::Stop() {
+    running = false;
     watch.reset();
     timer.reset();
     pacer = {};
@@ -132,6 +137,23 @@ void FrameLoop::Wake() {
         return;
     }
     WakeHere();
+}
+
+void FrameLoop::TakeHandedOverWork() {
+    if (!running || handOverPosted.exchange(true)) {
+        return;
+    }
+    // What is handed over after the flag goes down posts again; what came before it is taken with the rest.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            handOverPosted = false;
+            // A nested event loop inside a frame leaves it to the next frame's start.
+            if (running && !insideFrame) {
+                Detail::RunPostedActions();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool FrameLoop::FollowsIdlePause() {

@@ -39,6 +39,12 @@ public:
     /// may call this.
     static void Wake();
 
+    /// Work has been handed over with `PostToMainThread`. While the loop runs on the system's clock, the main
+    /// thread takes it as soon as it is free, between two frames, rather than at the start of the next one:
+    /// a chain of answers then costs no frame a link. A stepped clock takes it as each frame starts. Any
+    /// thread may call this.
+    static void TakeHandedOverWork();
+
     /// Whether the frame now running follows an idle pause, so that its length tells how long the loop chose
     /// to wait rather than how fast frames can come.
     static bool FollowsIdlePause();

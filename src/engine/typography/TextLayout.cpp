@@ -2,6 +2,8 @@
 
 #include "engine/typography/Fonts.h"
 
+#include <tuple>
+
 namespace Vexlin {
 namespace {
 
@@ -13,19 +15,94 @@ constexpr int LargestFontSize = 1000;
 /// Icons stand on the baseline; this share of their size lower, they are centred on the capitals.
 constexpr qreal IconDrop = 0.14;
 
+/// How many of the texts broken last are kept: a screen's labels measured, then laid out at their width,
+/// and the same words in each cell of a list.
+constexpr qsizetype RememberedLayouts = 256;
+
+/// What the lines of a text depend on: its height and line count only decide what of it shows.
+struct LayoutKey {
+    QString text;
+    /// Where each style starts and ends.
+    QList<std::tuple<int, int, TextStyle>> spans;
+    QFont font;
+    qreal width = 0;
+    qreal lineHeight = 1;
+    QTextOption::WrapMode wrapMode = QTextOption::NoWrap;
+    Qt::Alignment alignment;
+
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& key, size_t seed = 0) {
+    // The font's name is slow to make; texts in one room differ mostly in their words and size anyway.
+    return qHashMulti(seed, key.text, key.width, key.font.pixelSize(), key.font.weight(), key.spans.size());
+}
+
+struct BrokenLines {
+    std::shared_ptr<QTextLayout> layout;
+    QSizeF size;
+};
+
+/// The lines of the texts broken last, shared by every layout of the same text in the same room; for the
+/// main thread. Laying a text out is most of what a label costs to make, and each is laid out several times
+/// before it settles: measured, then broken at its width, then again as its font or room changes.
+class RememberedLines {
+public:
+    const BrokenLines* Find(const LayoutKey& key) const {
+        const auto found = lines.constFind(key);
+        return found == lines.cend() ? nullptr : &*found;
+    }
+
+    void Keep(const LayoutKey& key, BrokenLines broken) {
+        if (lines.size() >= RememberedLayouts) {
+            lines.remove(order.takeFirst());
+        }
+        order.append(key);
+        lines.insert(key, std::move(broken));
+    }
+
+private:
+    QHash<LayoutKey, BrokenLines> lines;
+    /// Oldest first.
+    QList<LayoutKey> order;
+};
+
+RememberedLines& Remembered() {
+    // Kept to the end: its fonts must not be ended after the application that they belong to.
+    static auto* const remembered = new RememberedLines;
+    return *remembered;
+}
+
 } // namespace
 
-TextLayout::TextLayout(const RichText& content, const TextFrame& frame)
-    : content(content), frame(frame),
-      layout(std::make_shared<QTextLayout>(QString(content.text).replace('\n', QChar::LineSeparator),
-                                           frame.font)) {
-    QTextOption option(std::isinf(frame.width) ? Qt::AlignLeft : frame.alignment);
+TextLayout::TextLayout(const RichText& content, const TextFrame& frame) : content(content), frame(frame) {
+    const Qt::Alignment alignment = std::isinf(frame.width) ? Qt::AlignLeft : frame.alignment;
+    QList<std::tuple<int, int, TextStyle>> spans;
+    for (const TextSpan& span : content.spans) {
+        spans.append({span.start, span.length, span.style});
+    }
+    const LayoutKey key{.text = content.text,
+                        .spans = spans,
+                        .font = frame.font,
+                        .width = frame.width,
+                        .lineHeight = frame.lineHeight,
+                        .wrapMode = frame.wrapMode,
+                        .alignment = alignment};
+    if (const BrokenLines* known = Remembered().Find(key)) {
+        layout = known->layout;
+        size = known->size;
+        return;
+    }
+    layout =
+        std::make_shared<QTextLayout>(QString(content.text).replace('\n', QChar::LineSeparator), frame.font);
+    QTextOption option(alignment);
     option.setWrapMode(frame.wrapMode);
     option.setUseDesignMetrics(true);
     layout->setTextOption(option);
     layout->setFormats(Formats());
     layout->setCacheEnabled(true);
     BreakLines();
+    Remembered().Keep(key, {layout, size});
 }
 
 int TextLayout::FittingFontSize(const RichText& content, TextFrame frame, int smallest) {

@@ -29,13 +29,15 @@ constexpr std::array RedirectsAsItIs{307, 308};
 QString mappedDomain;
 QUrl mappedAddress;
 QList<QSslCertificate> trustedCertificates;
-/// The certificates to trust, and the system's, read on a thread of their own from the moment that trust is
+/// The certificates to trust, and the system's, read on threads of their own from the moment that trust is
 /// configured: loading the TLS library, and reading and parsing the system's certificates, take the better
-/// part of the time before the first request.
+/// part of the time before the first request. The deployment's own hosts are trusted by its certificates
+/// alone, so that its first requests wait for the short reading only.
 std::shared_future<QList<QSslCertificate>> trustedReading;
 QString trustedPath;
 std::shared_future<QList<QSslCertificate>> systemCertificates;
-/// Those with the trusted ones, joined at the first request after trust is configured rather than at each.
+/// Those with the trusted ones, for other hosts than the deployment's, joined at the first request to one
+/// after trust is configured rather than at each.
 QList<QSslCertificate> authorities;
 /// Qt's network access and every reply live on a thread of their own, which does nothing else. Qt's HTTP
 /// thread, which all connections share, ends each new connection's handshake by calling into the thread of
@@ -104,21 +106,27 @@ const QList<QSslEllipticCurve>& KeyExchangeGroups() {
     return groups;
 }
 
-/// Whether the certificates to trust, and the system's beside them, have been read: a transfer that took them
-/// before would hold the main thread until they are.
-bool IsTrustRead() {
+bool IsMapped(const QString& host) {
+    return !mappedDomain.isEmpty() && (host == mappedDomain || host.endsWith('.' + mappedDomain));
+}
+
+/// A host under the mapped domain, or the mapped address itself, which the live events connect to.
+bool IsDeployment(const QString& host) {
+    return IsMapped(host) || (!mappedDomain.isEmpty() && host == mappedAddress.host());
+}
+
+/// Whether the certificates that a transfer to `host` trusts have been read: one that took them before would
+/// hold the main thread until they are. The deployment's hosts need only its own.
+bool IsTrustRead(const QString& host) {
     const auto isRead = [](const std::shared_future<QList<QSslCertificate>>& reading) {
         return !reading.valid() || reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    return isRead(trustedReading) && (trustedPath.isEmpty() || isRead(systemCertificates));
+    return isRead(trustedReading) &&
+           (trustedPath.isEmpty() || IsDeployment(host) || isRead(systemCertificates));
 }
 
 HttpResponse Failure(const QString& url, const QString& error) {
     return {.Error = error, .Url = url};
-}
-
-bool IsMapped(const QString& host) {
-    return !mappedDomain.isEmpty() && (host == mappedDomain || host.endsWith('.' + mappedDomain));
 }
 
 void ConnectAtMappedAddress(QNetworkRequest& request) {
@@ -137,7 +145,7 @@ QNetworkRequest Translate(const HttpRequest& source) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setSslConfiguration(HttpClient::SslConfiguration());
+    request.setSslConfiguration(HttpClient::SslConfiguration(request.url().host()));
     if (IsMapped(request.url().host())) {
         ConnectAtMappedAddress(request);
     }
@@ -342,12 +350,15 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
     if (request.Timeout > Seconds::zero()) {
         stop.CancelAfter(request.Timeout);
     }
-    // Reading the system's certificates takes longer than a launch takes to its first request, which waits
-    // for them frame by frame, leaving the main thread to start up meanwhile.
-    while (!IsTrustRead() && !stop.IsCancelled()) {
-        co_await UnlessCancelled(NextFrame(stop.Token()));
-    }
     for (int redirects = 0; !stop.IsCancelled(); ++redirects) {
+        // Reading the certificates takes longer than a launch takes to its first request, which waits for
+        // them frame by frame, leaving the main thread to start up meanwhile.
+        while (!IsTrustRead(QUrl(request.Url).host()) && !stop.IsCancelled()) {
+            co_await UnlessCancelled(NextFrame(stop.Token()));
+        }
+        if (stop.IsCancelled()) {
+            break;
+        }
         const bool isAddressValid = IsWebAddress(QUrl(request.Url));
         if (!isAddressValid || Reachability::IsCutOff()) {
             co_await UnlessCancelled(NextFrame(token));
@@ -375,7 +386,7 @@ Task<HttpResponse> HttpClient::Head(const QString& url, const CancellationToken&
     return Send({.Url = url, .Method = "HEAD", .Timeout = timeout}, token);
 }
 
-QSslConfiguration HttpClient::SslConfiguration() {
+QSslConfiguration HttpClient::SslConfiguration(const QString& host) {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     configuration.setEllipticCurves(KeyExchangeGroups());
@@ -385,7 +396,9 @@ QSslConfiguration HttpClient::SslConfiguration() {
             EngineLog::Error("There is no certificate to trust in " + trustedPath);
         }
     }
-    if (!trustedCertificates.isEmpty()) {
+    if (!trustedCertificates.isEmpty() && IsDeployment(host)) {
+        configuration.setCaCertificates(trustedCertificates);
+    } else if (!trustedCertificates.isEmpty()) {
         if (authorities.isEmpty()) {
             authorities = systemCertificates.get() + trustedCertificates;
         }

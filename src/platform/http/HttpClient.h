@@ -18,8 +18,9 @@ public:
     /// Call it while no transfer is under way.
     static void Configure(const HttpRouting& routing);
 
-    /// Ends at the start of a frame, or at once when the token is cancelled, which aborts the transfer. A
-    /// failure is an outcome, never an exception. Headers and body never follow a redirect to another host.
+    /// Ends on the main thread, as work handed over to it does, or at once when the token is cancelled, which
+    /// aborts the transfer. A failure is an outcome, never an exception. Headers and body never follow a
+    /// redirect to another host.
     static Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
 
     static Task<HttpResponse> Get(const QString& url, const CancellationToken& token = {},
@@ -27,8 +28,10 @@ public:
     static Task<HttpResponse> Head(const QString& url, const CancellationToken& token = {},
                                    Seconds timeout = {});
 
-    /// The trust that transfers use, for other connections to the same deployment.
-    static QSslConfiguration SslConfiguration();
+    /// The trust that transfers to `host` use, for other connections: the deployment's hosts, under the
+    /// mapped domain or at the mapped address, trust the configured certificates alone, others the system's
+    /// too.
+    static QSslConfiguration SslConfiguration(const QString& host = {});
 
     /// Whether the deployment runs on this very device, and so needs no network.
     static bool IsMappedToLoopback();

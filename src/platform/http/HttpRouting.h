@@ -10,7 +10,8 @@ struct HttpRouting {
     QString MappedDomain;
     /// "host:port"
     QString MappedAddress;
-    /// The path of a PEM file with certificates to trust besides the system's.
+    /// The path of a PEM file with the certificates to trust: alone for the deployment's hosts, and besides
+    /// the system's for any other.
     QString TrustedCertificate;
 };
 

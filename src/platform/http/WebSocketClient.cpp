@@ -42,7 +42,7 @@ void WebSocketClient::Connect() {
     state = WebSocketState::Connecting;
     handshake = PendingWork("WebSocket " + url.toString(QUrl::RemoveQuery));
     socket = std::make_unique<QWebSocket>();
-    socket->setSslConfiguration(HttpClient::SslConfiguration());
+    socket->setSslConfiguration(HttpClient::SslConfiguration(url.host()));
     Vexlin::Connect(socket.get(), &QWebSocket::connected, this, &WebSocketClient::Opened);
     Vexlin::Connect(socket.get(), &QWebSocket::disconnected, this, &WebSocketClient::Closed);
     Vexlin::Connect(socket.get(), &QWebSocket::textMessageReceived, this,

@@ -83,7 +83,14 @@ void PlayerPrefs::SetFloat(const QString& key, float value) {
 }
 
 void PlayerPrefs::SetString(const QString& key, const QString& value) {
-    Store().setValue(Flat(key), value);
+    // A value set again as it stands leaves nothing to write: settings that an answer sets one by one, each
+    // saved at once, would otherwise write the whole file again for each of them.
+    QSettings& settings = Store();
+    const QString flat = Flat(key);
+    if (settings.contains(flat) && settings.value(flat).toString() == value) {
+        return;
+    }
+    settings.setValue(flat, value);
 }
 
 void PlayerPrefs::DeleteKey(const QString& key) {

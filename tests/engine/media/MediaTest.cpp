@@ -3,6 +3,8 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
 
+#include <QThread>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -81,6 +83,24 @@ TEST_F(VideoTest, ShowsTheFirstFrameThenPlaysToTheEndAndRewinds) {
 
     player->SetTime(0);
     EXPECT_TRUE(WaitFor([&] { return Picture().red() > 200; }));
+}
+
+// Qt's media backend waits only a few hundred milliseconds for a picture to be taken; a frame of the app
+// often takes longer while a screen is made.
+TEST_F(VideoTest, AFrameLongerThanTheBackendWaitsLosesNoPictureAndStopsNoVideo) {
+    const auto longFrame = [] { QThread::msleep(1500); };
+    player->SetUrl("https://videos.test/red-then-blue.mp4");
+    player->Prepare();
+    longFrame();
+    StepFrames();
+    EXPECT_EQ(events, QStringList{"prepared"});
+    EXPECT_THAT(Picture(), LooksLike("red"));
+
+    player->Play();
+    longFrame();
+    ASSERT_TRUE(WaitFor([&] { return !player->IsPlaying(); }));
+    EXPECT_EQ(events.join(' '), "prepared end");
+    EXPECT_THAT(Picture(), LooksLike("blue"));
 }
 
 TEST_F(VideoTest, APackagedClipLoopsAndTheEngineEndsWhileItPlays) {

@@ -1,3 +1,4 @@
+#include "engine/rendering/RendererRenewal.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QElapsedTimer>
@@ -49,6 +50,48 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
     const int drawnWhileChanging = drawn;
     rectangle->setProperty("color", QColor("green"));
     EXPECT_TRUE(WaitFor([&] { return drawn > drawnWhileChanging; }));
+}
+
+// A renewed renderer draws the scene as the one before it did, and its changes after; one younger than its
+// lifetime is kept.
+TEST_F(Window, RenewsItsRendererAtMostOnceALifetimeAndDrawsTheSamePicture) {
+    const Ref<SceneObject> root = Instantiate(R"(Item {
+        anchors.fill: parent
+        Rectangle { width: 600; height: 400; color: "red"; clip: true
+            Rectangle { x: 80; y: 60; width: 700; height: 200; radius: 40; color: "blue"; opacity: 0.5 }
+        }
+        Text { y: 500; text: "Renewed"; font.pixelSize: 120; color: "white" }
+    })");
+    PhoneWindow* const window = Engine::Window();
+    ShowWindow();
+    const QImage before = Grab();
+    EXPECT_FALSE(RendererRenewal::Renew(window)) << "The first renderer is younger than its lifetime.";
+
+    StepTime(RendererRenewal::Lifetime, 1s);
+    EXPECT_TRUE(RendererRenewal::Renew(window));
+    EXPECT_EQ(Grab(), before);
+
+    StepTime(RendererRenewal::Lifetime / 2, 1s);
+    EXPECT_FALSE(RendererRenewal::Renew(window));
+    StepTime(RendererRenewal::Lifetime / 2, 1s);
+    EXPECT_TRUE(RendererRenewal::Renew(window));
+    QQuickItem* const red = root->Item()->childItems().front();
+    red->setProperty("color", QColor("green"));
+    const QImage changed = Grab();
+    EXPECT_NE(changed, before);
+    EXPECT_EQ(changed.pixelColor(changed.width() / 20, 1), QColor("green"));
+
+    // Its end is told once a frame has been drawn on the screen, and once.
+    int told = 0;
+    RendererRenewal::Renewed.Add(window, [&] { ++told; });
+    StepTime(RendererRenewal::Lifetime, 1s);
+    ASSERT_TRUE(RendererRenewal::Renew(window));
+    window->SetDrawsChanges(true);
+    red->setProperty("color", QColor("blue"));
+    EXPECT_TRUE(WaitFor([&] { return told > 0; }));
+    red->setProperty("color", QColor("red"));
+    WaitFor([] { return false; }, 200);
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace

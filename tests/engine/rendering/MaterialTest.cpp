@@ -113,6 +113,40 @@ TEST_F(MaterialTest, AStencilKeepsLaterSurfacesInsideOrOutsideTheMarkedShape) {
     EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("blue"), LooksLike("blue")));
 }
 
+TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
+    const Ref<Material> material = Author(R"(color: "#c08000")");
+    Surface surface{.mesh = Mesh::ForItem({0, 0, 400, 400}), .material = material.Get()};
+    auto* item = new SurfaceItem([&surface] { return std::vector<Surface>{surface}; });
+    SceneObject::Of(item)->SetParent({});
+    const auto colors = [this, item] {
+        item->update();
+        const QImage picture = Grab();
+        return std::array{ColorAt(picture, {100, 200}), ColorAt(picture, {300, 200}),
+                          ColorAt(picture, {600, 700}), ColorAt(picture, {800, 700})};
+    };
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#c08000"), LooksLike("#c08000"),
+                                               LooksLike("#404040"), LooksLike("#404040")));
+
+    surface.toItem.translate(500, 500);
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("#404040"),
+                                               LooksLike("#c08000"), LooksLike("#c08000")));
+    surface.tint = Color(0.5F, 0.5F, 0.5F);
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("#404040"),
+                                               LooksLike("#604000"), LooksLike("#604000")));
+    surface.overrides.SetColor(ShaderProperties::MainColor, Color(0, 0, 1));
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("#404040"),
+                                               LooksLike("#000080"), LooksLike("#000080")));
+    surface.texture = HalfRed();
+    surface.overrides.Clear();
+    surface.tint = Color::White();
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("#404040"),
+                                               LooksLike("#c00000"), LooksLike("#404040")));
+    material->SetMainColor(Color::White());
+    surface.toItem = {};
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("red"), LooksLike("#404040"), LooksLike("#404040"),
+                                               LooksLike("#404040")));
+}
+
 TEST_F(MaterialTest, AnUnknownShaderIsReportedAndDrawnMagenta) {
     ExpectProblem("There is no shader named Shimmer");
     const Ref<Material> material = Author(R"(shader: "Shimmer")");

@@ -1,4 +1,5 @@
 #include "engine/time/FrameLoop.h"
+#include "engine/events/ScopeGuard.h"
 #include "engine/tasks/Workers.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -72,6 +73,33 @@ TEST_F(RunningLoop, AStillLoopIdlesAndWhatGoesOnHappeningBringsTheFullRateBack) 
         << "events that go on keep the target rate";
     EXPECT_GE(FramesBetween(ticks.back(), ticks.back() + 0.25), 8) << "for half a second after the last";
     EXPECT_LE(FramesBetween(ticks.back() + 0.65, ticks.back() + 0.9), 4);
+}
+
+TEST_F(RunningLoop, WorkHandedOverIsTakenBetweenFramesWithoutWaitingForTheNext) {
+    // Handed over as a frame ends, from the main thread and from another, it runs before the next begins,
+    // which at ten frames a second leaves a loaded machine a tenth of a second to start the thread.
+    FrameLoop::SetTargetFrameRate(10);
+    const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
+    std::vector<std::pair<std::size_t, std::size_t>> seen;
+    std::vector<std::thread> workers;
+    FrameLoop::Ending.Add(&listener, [&] {
+        if (frames.size() != 3) {
+            return;
+        }
+        const std::size_t handedOver = frames.size();
+        PostToMainThread([&, handedOver] { seen.emplace_back(handedOver, frames.size()); });
+        workers.emplace_back([&, handedOver] {
+            PostToMainThread([&, handedOver] { seen.emplace_back(handedOver, frames.size()); });
+        });
+    });
+    Run(700ms);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_EQ(seen[0].second, seen[0].first);
+    EXPECT_EQ(seen[1].second, seen[1].first);
 }
 
 } // namespace

@@ -166,6 +166,46 @@ TEST_F(ProgressionManagerTest, AnotherUserSeesNoneOfTheSeasonBeforeAndGetsTheirO
     SessionPorts::Profile = nullptr;
 }
 
+TEST_F(ProgressionManagerTest, TheHubTakesAFreshPrefetchOnceAndAsksAgainAfterAChange) {
+    SignIn();
+    const auto asked = [this] {
+        return sandbox.Requests(ProgressionService::MY_PROGRESSION_ENDPOINT).size();
+    };
+    const auto mainOf = [](const std::optional<QList<ProgressionModelPtr>>& seasons) {
+        const auto running =
+            std::ranges::find_if(*seasons, [](const auto& season) { return season->IsCurrent(); });
+        return running != seasons->end() ? *running : nullptr;
+    };
+
+    // A second tap while the first answer travels asks nothing more, and the hub takes that answer.
+    manager->PrefetchProgressionHubData();
+    manager->PrefetchProgressionHubData();
+    ASSERT_TRUE(Await(manager->GetProgressionHubData()));
+    EXPECT_EQ(asked(), 1u);
+    ASSERT_TRUE(Await(manager->GetProgressionHubData()));
+    EXPECT_EQ(asked(), 2u) << "a prefetch is taken once";
+
+    // An answer older than a few seconds is not shown.
+    manager->PrefetchProgressionHubData();
+    StepTime(std::chrono::seconds(int(ProgressionManager::HubPrefetchSeconds) + 1));
+    ASSERT_TRUE(Await(manager->GetProgressionHubData()));
+    EXPECT_EQ(asked(), 4u);
+
+    // Nor is one from before a claim: the claimed level would still show as claimable.
+    const auto before = Await(manager->GetProgressionHubData());
+    ASSERT_TRUE(before && mainOf(before));
+    const ProgressionLevelModelPtr second = mainOf(before)->Levels[1];
+    ASSERT_EQ(second->FreeRedeemableClaimStatus, ProgressionLevelModel::ClaimStatus::Claimable);
+    manager->PrefetchProgressionHubData();
+    ASSERT_TRUE(StepUntil([&] { return asked() == 6u; }));
+    ASSERT_TRUE(Await(manager->ClaimLevelAsync(second)).success);
+    const auto after = Await(manager->GetProgressionHubData());
+    ASSERT_TRUE(after && mainOf(after));
+    EXPECT_EQ(asked(), 7u);
+    EXPECT_EQ(mainOf(after)->Levels[1]->FreeRedeemableClaimStatus,
+              ProgressionLevelModel::ClaimStatus::Claimed);
+}
+
 TEST_F(ProgressionManagerTest, AClaimDeliversOnceAndARefusalCarriesTheServersReason) {
     SignIn();
     const auto models = Await(manager->GetProgressionHubData());

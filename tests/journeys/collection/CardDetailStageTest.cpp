@@ -1,6 +1,7 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/effects/touch/TouchPaintView.h"
 #include "cards/effects/touch/TouchSpawnView.h"
+#include "cards/views/CollectibleFactory.h"
 #include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/PhoneWindow.h"
@@ -22,6 +23,41 @@ QList<T*> AllShown() {
         pending += item->childItems();
     }
     return found;
+}
+
+/// The first item of that name on the window, or none.
+QQuickItem* ItemNamed(const QString& name) {
+    QList<QQuickItem*> pending{Engine::Window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (item->objectName() == name) {
+            return item;
+        }
+        pending += item->childItems();
+    }
+    return nullptr;
+}
+
+/// How many of the cards on card detail's stage are active, and how many there are: a card that rests is
+/// neither drawn nor updated.
+std::pair<int, int> ActiveStageCards() {
+    int active = 0;
+    int all = 0;
+    QQuickItem* const rig = ItemNamed("MeshStageRig");
+    QList<QQuickItem*> pending;
+    if (rig != nullptr) {
+        pending.append(rig);
+    }
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        for (auto* card :
+             item->findChildren<Collectibles::CollectibleController*>(Qt::FindDirectChildrenOnly)) {
+            ++all;
+            active += card->Object()->IsActiveInTree() ? 1 : 0;
+        }
+        pending += item->childItems();
+    }
+    return {active, all};
 }
 
 struct CardDetailStage : Journey {
@@ -74,16 +110,23 @@ TEST_F(CardDetailStage, TheTheaterButtonInspectsTheCardUntilTheUserLeaves) {
     Screenshot("collection/detail-3d");
     EXPECT_EQ(SecondBarAsSeen(), "Theater Trade Store");
 
+    const auto [cards, onStage] = ActiveStageCards();
+    ASSERT_GE(onStage, 3) << "the carousel holds the cards beside the shown one";
+    EXPECT_EQ(cards, onStage);
     Tap("Theater");
     // The profile bar makes way as the card comes forward, and its free reward does not come out over it.
     int framesWithTheReward = 0;
     for (int frame = 0; frame < 40; ++frame) {
         StepFrames(1);
         framesWithTheReward += Sees("TimedClaimableClaim") ? 1 : 0;
+        if (frame == 5) {
+            EXPECT_EQ(ActiveStageCards().first, onStage) << "the other cards first sink out of sight";
+        }
     }
     EXPECT_EQ(framesWithTheReward, 0);
     WaitFor("InspectExit");
     StepTime(1s);
+    EXPECT_EQ(ActiveStageCards(), std::pair(1, onStage)) << "only the inspected card is at work";
     EXPECT_TRUE(Analytics().Metadata("inspect_mode.open").contains("collectible_id"));
     EXPECT_FALSE(Sees("Mode")) << "the bars make way for inspect mode";
     Screenshot("collection/detail-inspect-open");
@@ -93,9 +136,12 @@ TEST_F(CardDetailStage, TheTheaterButtonInspectsTheCardUntilTheUserLeaves) {
     Screenshot("collection/detail-inspect");
 
     Tap("InspectExit");
+    StepFrames(6);
+    Screenshot("collection/detail-leaving-inspect");
     WaitUntilGone("InspectExit");
     WaitFor("Mode");
     StepTime(1s);
+    EXPECT_EQ(ActiveStageCards(), std::pair(onStage, onStage));
     Screenshot("collection/detail-after-inspect");
     EXPECT_EQ(Analytics().Count("card.flipped_to_back"), 0)
         << "turning the card in inspect mode is not a tap";

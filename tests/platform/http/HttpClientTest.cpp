@@ -171,6 +171,27 @@ TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingT
     EXPECT_FALSE(HttpClient::SslConfiguration().caCertificates().isEmpty());
 }
 
+TEST_F(HttpClientTest, TheDeploymentsHostsTrustItsCertificatesAloneAndOthersTheSystemsBeside) {
+    const QTemporaryDir folder;
+    const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+    ASSERT_GT(system.size(), 1);
+    QFile file(folder.filePath("trust.pem"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(system.first().toPem()) > 0);
+    file.close();
+    HttpClient::Configure({"test", "127.0.0.1:" + QString::number(server.serverPort()), file.fileName()});
+
+    for (const auto& [host, alone] : {std::pair{"one.test", true},
+                                      {"test", true},
+                                      {"127.0.0.1", true},
+                                      {"one.example", false},
+                                      {"nottest", false},
+                                      {"", false}}) {
+        const QList<QSslCertificate> trusted = HttpClient::SslConfiguration(host).caCertificates();
+        EXPECT_EQ(trusted.size(), alone ? 1 : system.size() + 1) << host;
+        EXPECT_TRUE(trusted.contains(system.first())) << host;
+    }
+}
+
 /// A run that configures its trust again, as each test does, and ends before its first request leaves that
 /// reading under way: it must end before the TLS library goes with the application. The run is a process of
 /// its own, this test again, with a file of many certificates that takes a while to read.

@@ -62,6 +62,23 @@ TEST_F(Storage, ACorruptPreferenceFileIsLoggedAndTheDefaultsAreUsed) {
     EXPECT_EQ(PlayerPrefs::GetInt("count"), 4);
 }
 
+TEST_F(Storage, AValueSetAgainUnchangedLeavesTheFileUnwritten) {
+    const QString on = R"({"mySaveSavedValue":true,"isEnabled":true})";
+    PlayerPrefs::SetString("ASPP_Setting", on);
+    PlayerPrefs::Save();
+    ASSERT_TRUE(QFile::remove(PlayerPrefs::FilePath()));
+
+    PlayerPrefs::SetString("ASPP_Setting", on);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(QFile::exists(PlayerPrefs::FilePath()));
+
+    const QString off = R"({"mySaveSavedValue":false,"isEnabled":true})";
+    PlayerPrefs::SetString("ASPP_Setting", off);
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("ASPP_Setting"), off);
+}
+
 TEST_F(Storage, AKillDuringWritesLosesNoEarlierValue) {
     PlayerPrefs::SetString("earlier", "kept");
     PlayerPrefs::Save();

@@ -13,6 +13,21 @@
 #include <algorithm>
 
 namespace Vexlin::Collectibles {
+namespace {
+
+Ref<Animator> AnimatorOf(const Ref<CollectibleController>& cc) {
+    ISceneDisplay* display = cc ? cc->SceneDisplay() : nullptr;
+    return display ? display->ViewAnimator() : Ref<Animator>();
+}
+
+/// The clip that the trigger starts, or none.
+const AnimationClip* ClipStartedBy(const Animator& animator, const QString& trigger) {
+    const auto found = std::ranges::find_if(
+        animator.Clips(), [&](const Ref<AnimationClip>& clip) { return clip && clip->Trigger() == trigger; });
+    return found != animator.Clips().end() ? found->Get() : nullptr;
+}
+
+} // namespace
 
 CollectibleCreationDataPtr
 MeshCardStage::MeshCreationData(const QList<DisplayableItems::InteractionLayer>& layers) {
@@ -39,9 +54,39 @@ void MeshCardStage::SetRaycastCamera(const Ref<CollectibleController>& cc, const
 }
 
 void MeshCardStage::FireTrigger(const Ref<CollectibleController>& cc, const QString& trigger) {
-    ISceneDisplay* display = cc ? cc->SceneDisplay() : nullptr;
-    if (const Ref<Animator> animator = display ? display->ViewAnimator() : Ref<Animator>()) {
+    if (const Ref<Animator> animator = AnimatorOf(cc)) {
         animator->SetTrigger(trigger);
+    }
+}
+
+MeshCardStage::ClipProgress MeshCardStage::Progress(const Ref<CollectibleController>& cc,
+                                                    const QString& trigger) {
+    const Ref<Animator> animator = AnimatorOf(cc);
+    const AnimationClip* clip = animator ? ClipStartedBy(*animator, trigger) : nullptr;
+    if (!clip) {
+        return ClipProgress::NotPlaying;
+    }
+    const AnimatorStateInfo state = animator->GetCurrentStateInfo(clip->Layer());
+    if (!state.IsName(clip->Name())) {
+        return ClipProgress::NotPlaying;
+    }
+    return !state.loop && state.normalizedTime >= 1 ? ClipProgress::Ended : ClipProgress::Playing;
+}
+
+void MeshCardStage::Rest(const Ref<CollectibleController>& cc) {
+    if (cc) {
+        cc->Object()->SetActive(false);
+    }
+}
+
+void MeshCardStage::Wake(const Ref<CollectibleController>& cc, const QString& trigger) {
+    if (!cc) {
+        return;
+    }
+    cc->Object()->SetActive(true);
+    const Ref<Animator> animator = AnimatorOf(cc);
+    if (const AnimationClip* clip = animator ? ClipStartedBy(*animator, trigger) : nullptr) {
+        animator->Play(clip->Name(), clip->Layer(), 1);
     }
 }
 

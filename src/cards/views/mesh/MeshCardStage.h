@@ -34,6 +34,23 @@ struct MeshCardStage {
     /// Nothing without a card or an animator.
     static void FireTrigger(const Ref<CollectibleController>& cc, const QString& trigger);
 
+    /// How far a card's animator has come with the clip that a trigger starts. A trigger is taken in the
+    /// next animation phase.
+    enum class ClipProgress {
+        /// The animator plays another clip or none, has no such clip, or there is no card or no animator.
+        NotPlaying,
+        Playing,
+        /// The clip has ended, and its last pose holds.
+        Ended,
+    };
+    static ClipProgress Progress(const Ref<CollectibleController>& cc, const QString& trigger);
+    /// A card that has moved out of sight for a while rests: its object is inactive, so that nothing of it is
+    /// drawn, updated or hit, and its faces give their textures back.
+    static void Rest(const Ref<CollectibleController>& cc);
+    /// Activates a resting card as it went to rest, at the end of the clip that `trigger` started (its
+    /// animator starts afresh when its object is activated), and its faces draw again at once.
+    static void Wake(const Ref<CollectibleController>& cc, const QString& trigger);
+
     /// The cameras, the rig and the light, shown or hidden together; the ray camera by its object.
     static void SetShown(const Ref<Camera>& raycastCamera, const Ref<Camera>& sceneCamera,
                          const Ref<SceneObject>& rig, const Ref<Light>& light, bool shown);

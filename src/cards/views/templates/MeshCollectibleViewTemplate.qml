@@ -15,6 +15,8 @@ SpaceObject {
     ScoringCollectibleView {
         id: cardView
         propertyGroup: fields
+        // The screens' "animation_play" fires its triggers on the same animator as the views' own.
+        animator: animator
         viewAnimator: animator
         verticalRotationRoot: tilt
         horizontalRotationRoot: turn

@@ -6,6 +6,7 @@
 #include "core/session/AuthorizationManager.h"
 #include "engine/records/Json.h"
 #include "engine/text/TypeName.h"
+#include "engine/time/Clock.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/progression/business/ProgressionPurchases.h"
@@ -58,6 +59,7 @@ Task<> ProgressionManager::StartForNextUser() {
 
 void ProgressionManager::Forget() {
     ++sessionsEnded;
+    hubPrefetch.reset();
     refetchAtSignIn = refetchAtSignIn || dataFetched || currentMainProgression;
     dataFetched = false;
     if (currentMainProgression) {
@@ -175,9 +177,31 @@ Task<std::optional<QList<VipProgressionModelPtr>>> ProgressionManager::GetProfil
     co_return models;
 }
 
+void ProgressionManager::PrefetchProgressionHubData() {
+    std::optional<HubPrefetch> fresh = TakeFreshHubPrefetch();
+    if (fresh && fresh->answer.IsRunning()) {
+        hubPrefetch = std::move(fresh);
+        return;
+    }
+    hubPrefetch = HubPrefetch{.answer = ProgressionService::Instance()->GetProgressionHub(),
+                              .startedAt = Clock::RealTime(),
+                              .session = sessionsEnded};
+}
+
+std::optional<ProgressionManager::HubPrefetch> ProgressionManager::TakeFreshHubPrefetch() {
+    std::optional<HubPrefetch> taken = std::exchange(hubPrefetch, std::nullopt);
+    if (!taken || taken->session != sessionsEnded ||
+        Clock::RealTime() - taken->startedAt > HubPrefetchSeconds) {
+        return std::nullopt;
+    }
+    return taken;
+}
+
 Task<std::optional<QList<ProgressionModelPtr>>> ProgressionManager::GetProgressionHubData() {
-    const int session = sessionsEnded;
-    const auto answer = co_await ProgressionService::Instance()->GetProgressionHub();
+    const std::optional<HubPrefetch> prefetched = TakeFreshHubPrefetch();
+    const int session = prefetched ? prefetched->session : sessionsEnded;
+    const auto answer =
+        co_await (prefetched ? prefetched->answer : ProgressionService::Instance()->GetProgressionHub());
     if (!answer || answer->isEmpty() || session != sessionsEnded) {
         co_return std::nullopt;
     }
@@ -211,6 +235,7 @@ Task<ProgressionManager::ClaimResult> ProgressionManager::ClaimLevelAsync(Progre
 
 Task<ProgressionManager::ClaimResult> ProgressionManager::ClaimLevelAsync(QString instanceId, QString levelId,
                                                                           bool isBonusLevel) {
+    hubPrefetch.reset();
     ProgressionService::ClaimAnswer answer;
     {
         const LoadingGuard overlay = LoadingManager::ShowFullScreenLoadingScreen();
@@ -265,6 +290,7 @@ Task<Store::IapCbData> ProgressionManager::PurchaseProgressionBonusPassAsync(Pro
     if (!model) {
         co_return Refused();
     }
+    hubPrefetch.reset();
     const CurrencyCostData cost = model->ProgressionPassCurrencyCost();
     if (!co_await PreverifyRegistration(cost)) {
         co_return Refused();

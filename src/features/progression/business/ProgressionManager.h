@@ -23,6 +23,8 @@ class ProgressionManager : public StartupSingleton<ProgressionManager>, public I
 public:
     static constexpr int LastCompletedSeasonCount = 40;
     static constexpr auto CompletedSeasonKey = "CompletedSeason";
+    /// How long a prefetched answer of the hub stays fresh enough to show.
+    static constexpr double HubPrefetchSeconds = 5;
 
     struct ClaimResult {
         bool success = false;
@@ -46,7 +48,11 @@ public:
     /// One model for each VIP ladder, with the login streak; null without an answer.
     Task<std::optional<QList<VipProgressionModelPtr>>> GetProfileVipProgression();
     /// The hub's seasons, running and ended, in the server's order; null without an answer or with none.
+    /// Takes the answer of a prefetch begun less than `HubPrefetchSeconds` before, once.
     Task<std::optional<QList<ProgressionModelPtr>>> GetProgressionHubData();
+    /// Asks for the hub's seasons as the hub begins to open, so that the answer travels while the screen
+    /// comes in; the hub's own fetch then takes it. A prefetch under way is not asked again.
+    void PrefetchProgressionHubData();
     Task<ClaimResult> ClaimLevelAsync(ProgressionLevelModelPtr level);
     Task<ClaimResult> ClaimLevelAsync(QString instanceId, QString levelId, bool isBonusLevel);
     /// The caller has the result at once; refreshing what the pass changed goes on by itself.
@@ -87,7 +93,19 @@ private:
     static bool IsPurchasingInitializedFor(const CurrencyCostData& cost);
     static Task<bool> PreverifyRegistration(CurrencyCostData cost);
 
+    /// The hub's seasons, asked for before the hub itself asked.
+    struct HubPrefetch {
+        Task<std::optional<QList<ProgressionInstanceDTO>>> answer;
+        double startedAt = 0;
+        int session = 0;
+    };
+
+    /// The prefetch, if one is under way or answered and still fresh; it is taken from the manager.
+    std::optional<HubPrefetch> TakeFreshHubPrefetch();
+
     ProgressionModelPtr currentMainProgression;
+    /// Dropped by anything that changes the seasons, so that an answer from before the change never shows.
+    std::optional<HubPrefetch> hubPrefetch;
     bool dataFetched = false;
     /// Counts the sessions ended, so that an answer asked for in an earlier one is dropped.
     int sessionsEnded = 0;

@@ -21,6 +21,8 @@ LayoutTemplateDataPtr OneTab(LayoutDefinitions::InitializationData row, const Va
 LayoutTemplateDataPtr ProgressionScreens::GetProgressionScreen(const QString& progressionId) {
     if (const auto manager = ProgressionManager::Instance()) {
         manager->ProgressionDeeplinkId = progressionId;
+        // The seasons are on their way while the screen comes in.
+        manager->PrefetchProgressionHubData();
     }
     return OneTab(LayoutDefinitions::Rows().progressionData, {});
 }

@@ -2,9 +2,12 @@
 
 #include "core/logging/VELog.h"
 #include "engine/rendering/SpriteSheet.h"
+#include "engine/tasks/Workers.h"
 #include "engine/typography/Fonts.h"
 
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
 
 namespace Vexlin::IconFont {
 namespace {
@@ -22,6 +25,39 @@ QImage Paint(const QString& character) {
     return image;
 }
 
+/// The glyphs that a worker painted before anyone asked for them, and the names that the main thread has
+/// asked for since, which the worker then leaves alone.
+struct AheadGlyphs {
+    QMutex lock;
+    QHash<QString, QImage> painted;
+    QSet<QString> asked;
+
+    /// Whether the worker should still paint `name`.
+    bool Wanted(const QString& name) {
+        const QMutexLocker locked(&lock);
+        return !asked.contains(name) && !painted.contains(name);
+    }
+
+    void Put(const QString& name, QImage image) {
+        const QMutexLocker locked(&lock);
+        if (!asked.contains(name)) {
+            painted.insert(name, std::move(image));
+        }
+    }
+
+    /// The picture painted ahead, or a null one; from now on the worker passes over the name.
+    QImage Take(const QString& name) {
+        const QMutexLocker locked(&lock);
+        asked.insert(name);
+        return painted.take(name);
+    }
+};
+
+AheadGlyphs& Ahead() {
+    static AheadGlyphs ahead;
+    return ahead;
+}
+
 } // namespace
 
 TexturePtr Glyph(const QString& name) {
@@ -29,17 +65,35 @@ TexturePtr Glyph(const QString& name) {
     if (TexturePtr shared = painted.value(name).lock(); shared || name.isEmpty()) {
         return shared;
     }
-    const QString character = Fonts::IconCharacter(name);
-    if (character.isEmpty()) {
-        VELog::LogError(QString("The font \"%1\" has no icon \"%2\"").arg(Fonts::IconFamily, name));
-        return nullptr;
+    QImage image = Ahead().Take(name);
+    if (image.isNull()) {
+        const QString character = Fonts::IconCharacter(name);
+        if (character.isEmpty()) {
+            VELog::LogError(QString("The font \"%1\" has no icon \"%2\"").arg(Fonts::IconFamily, name));
+            return nullptr;
+        }
+        image = Paint(character);
     }
-    const TexturePtr texture = Texture::FromImage(Paint(character));
+    const TexturePtr texture = Texture::FromImage(image);
     texture->SetWrapMode(TextureWrapMode::Clamp);
     // Drawn from the page that the boxes' white is on, an icon goes into one batch with the boxes around it.
     SpriteSheet::Share(texture);
     painted.insert(name, texture);
     return texture;
+}
+
+Task<> PaintAhead(QStringList names) {
+    return RunOnWorker([names] {
+        for (const QString& name : names) {
+            if (!Ahead().Wanted(name)) {
+                continue;
+            }
+            // An unknown name is left for the main thread, which logs it if it is ever shown.
+            if (const QString character = Fonts::IconCharacter(name); !character.isEmpty()) {
+                Ahead().Put(name, Paint(character));
+            }
+        }
+    });
 }
 
 } // namespace Vexlin::IconFont

@@ -1,6 +1,7 @@
 #include "ui/design/theme/Icons.h"
 
 #include "core/logging/VELog.h"
+#include "ui/design/tables/IconFont.h"
 #include "ui/design/theme/ThemeEntries.h"
 #include "ui/design/tokens/TokenData.h"
 
@@ -12,6 +13,27 @@ Icons::Icons() : QQmlPropertyMap(this, nullptr) {
     AddThemeEntries<IconRecord>(*this, RecordId,
                                 [](const IconRecord& icon) { return QString(RecordId) + ':' + icon.Id; });
     freeze();
+    // The first screens are made while start-up waits on the network: their icons are ready by then.
+    IconFont::PaintAhead(GlyphNames());
+}
+
+QStringList Icons::GlyphNames() {
+    QStringList names;
+    const TablesManager* tables = TablesManager::Instance();
+    if (!tables) {
+        return names;
+    }
+    for (const auto* record : tables->GetRecords<IconVariantRecord>()) {
+        if (record->Id != RecordId) {
+            continue;
+        }
+        for (const IconRecord& icon : record->variants) {
+            if (QUrl(icon.icon).isRelative() && !names.contains(icon.icon)) {
+                names.append(icon.icon);
+            }
+        }
+    }
+    return names;
 }
 
 Sprite Icons::SpriteOf(const QString& name) {

@@ -22,6 +22,10 @@ public:
 
     /// An icon for C++: `Icons::SpriteOf("mail")`. An unknown one is logged and gives an empty sprite.
     static Sprite SpriteOf(const QString& name);
+
+private:
+    /// The glyphs of the icon font that the icons name, in the order of the tables.
+    static QStringList GlyphNames();
 };
 
 } // namespace Vexlin

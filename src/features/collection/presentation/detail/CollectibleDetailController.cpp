@@ -3,6 +3,7 @@
 #include "cards/inspect/InspectModeManager.h"
 #include "cards/items/DisplayableItemAction.h"
 #include "cards/views/CollectibleTypeOverlay.h"
+#include "cards/views/mesh/MeshCardStage.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/SceneNames.h"
 #include "core/motion/GyroscopeManager.h"
@@ -37,6 +38,8 @@ constexpr auto SelectionPollDelay = Seconds(0.05);
 constexpr int SortDepthFocused = 500;
 /// The area of a carousel cell over its 3D card.
 constexpr auto CardTapName = "CardTap";
+constexpr auto InspectHideTrigger = "Inspect_Default_Hide";
+constexpr auto InspectShowTrigger = "Inspect_Default_Show";
 
 QString SignedInProfileId() {
     const auto profiles = Profile::ProfileManager::Instance();
@@ -592,7 +595,7 @@ void CollectibleDetailController::OpenInspect(int mode) {
     }
     scrollView->SetEnabled(false);
     meshDetailView->ShowCollectibles({});
-    PlayOnOtherCards("Inspect_Default_Hide", card);
+    PlayOnOtherCards(InspectHideTrigger, card);
     if (view) {
         view->SetMode(false);
         view->SetVisible(false);
@@ -608,6 +611,8 @@ void CollectibleDetailController::OpenInspect(int mode) {
                      Transform::Of(meshDetailView.Get()), InspectMode::Mode(mode),
                      {this, &CollectibleDetailController::OnInspectClose},
                      {this, &CollectibleDetailController::OnInspectCloseComplete});
+    // Only now: opening inspect mode again closes it first, which wakes the cards that rested for it.
+    RestSunkCards(card);
     const CollectibleModelPtr model = card->GetModel();
     Track("inspect_mode.open",
           {{"collectible_id", model ? model->Id() : QString()}, {"from", SceneNames::CollectibleDetail()}});
@@ -624,7 +629,8 @@ void CollectibleDetailController::OnInspectClose(const Ref<DisplayableItemContro
     if (view) {
         view->SetVisible(true);
     }
-    PlayOnOtherCards("Inspect_Default_Show", card.As<CollectibleController>());
+    WakeRestingCards();
+    PlayOnOtherCards(InspectShowTrigger, card.As<CollectibleController>());
 }
 
 void CollectibleDetailController::OnInspectCloseComplete(const Ref<DisplayableItemController>&) {
@@ -638,6 +644,43 @@ void CollectibleDetailController::PlayOnOtherCards(const QString& trigger,
     for (const Ref<CollectibleController>& other : collectionHelper->GetCollectiblesWithIndex()) {
         if (other && other != except) {
             other->ExecuteAction("animation_play", parameters);
+        }
+    }
+}
+
+Task<> CollectibleDetailController::RestSunkCards(Ref<CollectibleController> inspected) {
+    using Stage = Collectibles::MeshCardStage;
+    const CancellationToken token = sinkingCards.Renew();
+    QList<Ref<CollectibleController>> sinking;
+    // A carousel that wraps lists its cards twice.
+    for (const Ref<CollectibleController>& other : collectionHelper->GetCollectiblesWithIndex()) {
+        if (other && other != inspected && !sinking.contains(other)) {
+            sinking.append(other);
+        }
+    }
+    // The cards' animators take the trigger in this frame's animation phase, or in the next one's.
+    co_await NextFrame(token);
+    while (!sinking.isEmpty()) {
+        co_await NextFrame(token);
+        // A card without the clip, or that another clip has taken over, stays as it is.
+        sinking.removeIf([this](const Ref<CollectibleController>& other) {
+            const Stage::ClipProgress progress = Stage::Progress(other, InspectHideTrigger);
+            if (progress == Stage::ClipProgress::Ended) {
+                Stage::Rest(other);
+                restingCards.append(other);
+            }
+            return progress == Stage::ClipProgress::Ended || progress == Stage::ClipProgress::NotPlaying;
+        });
+    }
+}
+
+void CollectibleDetailController::WakeRestingCards() {
+    sinkingCards.Cancel();
+    const QList<Ref<CollectibleController>> resting = std::exchange(restingCards, {});
+    // A card that has left the carousel meanwhile, for its pool, is not this screen's to wake.
+    for (const Ref<CollectibleController>& card : collectionHelper->GetCollectiblesWithIndex()) {
+        if (card && resting.contains(card) && !card->Object()->IsActive()) {
+            Collectibles::MeshCardStage::Wake(card, InspectHideTrigger);
         }
     }
 }

@@ -148,6 +148,10 @@ private:
     void OnInspectClose(const Ref<DisplayableItems::DisplayableItemController>& card);
     void OnInspectCloseComplete(const Ref<DisplayableItems::DisplayableItemController>& card);
     void PlayOnOtherCards(const QString& trigger, const Ref<CollectibleController>& except);
+    /// The other cards sink out of sight as inspect mode opens; each rests once it has sunk, until they rise
+    /// again as inspect mode closes.
+    Task<> RestSunkCards(Ref<CollectibleController> inspected);
+    void WakeRestingCards();
     void OnChangeMode();
 
     // Taking the card elsewhere.
@@ -219,6 +223,8 @@ private:
     std::optional<int> totalCount;
     std::unique_ptr<Collection::CollectionHelper> collectionHelper;
     CancellationSource cancellationTokenSource;
+    CancellationSource sinkingCards;
+    QList<Ref<CollectibleController>> restingCards;
     bool shown = false;
     Ref<ToggleListPopup> addToListPopup;
     bool isCardBackShowing = false;

@@ -1,0 +1,49 @@
+#include "ui/design/tables/IconFont.h"
+#include "engine/typography/Fonts.h"
+#include "tests/ui/design/DesignTest.h"
+
+#include <QPainter>
+
+namespace Vexlin::Testing {
+namespace {
+
+using IconFontTest = DesignTest;
+
+/// The glyph as the main thread paints it with the icon font, the look that an icon painted ahead must keep.
+QImage PaintedHere(const QString& name) {
+    constexpr int Edge = 192;
+    QImage image(Edge, Edge, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(Fonts::Icons(Edge));
+    painter.setPen(Qt::white);
+    painter.drawText(0, Edge, Fonts::IconCharacter(name));
+    return image;
+}
+
+// Glyphs that no icon of the tables names, so that nothing has painted them before the test.
+TEST_F(IconFontTest, AGlyphPaintedAheadLooksAsOnePaintedWhenShown) {
+    Await(IconFont::PaintAhead({"anchor", "pets", "no_such_glyph"}));
+    for (const QString name : {"anchor", "pets"}) {
+        const TexturePtr glyph = IconFont::Glyph(name);
+        ASSERT_TRUE(glyph) << qPrintable(name);
+        EXPECT_EQ(glyph->ToImage(), PaintedHere(name)) << qPrintable(name);
+        EXPECT_EQ(IconFont::Glyph(name), glyph) << "painted once";
+    }
+    // The worker passes over a name that the font lacks; it is reported once it is shown.
+    ExpectProblem("has no icon \"no_such_glyph\"");
+    EXPECT_FALSE(IconFont::Glyph("no_such_glyph"));
+}
+
+TEST_F(IconFontTest, AGlyphAskedForBeforeItsTurnIsPaintedAtOnce) {
+    const Task<> ahead = IconFont::PaintAhead({"savings", "anchor"});
+    const TexturePtr early = IconFont::Glyph("anchor");
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->ToImage(), PaintedHere("anchor"));
+    Await(ahead);
+    EXPECT_EQ(IconFont::Glyph("anchor"), early);
+    EXPECT_EQ(IconFont::Glyph("savings")->ToImage(), PaintedHere("savings"));
+}
+
+} // namespace
+} // namespace Vexlin::Testing
