@@ -44,9 +44,28 @@ void WakeHere() {
     }
 }
 
+/// Asks the main thread to take the work handed over, between frames.
+QEvent::Type HandOverEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void TakeHandedOver() {
+    handOverPosted = false;
+    // A nested event loop inside a frame leaves it to the next frame's start.
+    if (!insideFrame) {
+        Detail::RunPostedActions();
+    }
+}
+
 /// Whether an event that the main thread delivers is something happening. The loop's own ticks are not, nor
 /// are the notes that an object sends its parent as code that is already running adds or removes a child.
+/// Nor is the loop's own call to take handed-over work: the wake that came with it counts already, and a
+/// second happening would earn a lone answer the whole half second.
 bool IsHappening(const QObject* watched, const QEvent* event) {
+    if (event->type() == HandOverEvent()) {
+        return false;
+    }
     switch (event->type()) {
     case QEvent::Timer:
         return watched != timer.get();
@@ -65,6 +84,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (IsHappening(watched, event)) {
             WakeHere();
+        }
+        if (event->type() == HandOverEvent()) {
+            TakeHandedOver();
+            return true;
         }
         return false;
     }
@@ -105,6 +128,8 @@ void FrameLoop::Start() {
     timer->start(FrameInterval());
     watch = std::make_unique<EventWatch>();
     QCoreApplication::instance()->installEventFilter(watch.get());
+    // A call to take work that the last run posted, and never heard, must not hold back the next.
+    handOverPosted = false;
     running = true;
 }
 
@@ -144,16 +169,7 @@ void FrameLoop::TakeHandedOverWork() {
         return;
     }
     // What is handed over after the flag goes down posts again; what came before it is taken with the rest.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            handOverPosted = false;
-            // A nested event loop inside a frame leaves it to the next frame's start.
-            if (running && !insideFrame) {
-                Detail::RunPostedActions();
-            }
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(HandOverEvent()));
 }
 
 bool FrameLoop::FollowsIdlePause() {
