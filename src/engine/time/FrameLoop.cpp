@@ -20,6 +20,7 @@ std::unique_ptr<QTimer> timer;
 int targetFrameRate = FrameLoop::DefaultFrameRate;
 bool insideFrame = false;
 bool followsIdlePause = false;
+Seconds lastFrameWork{0};
 FramePacer pacer;
 /// Read by other threads, which must post a wake to an idling loop.
 std::atomic<bool> idling = false;
@@ -176,6 +177,10 @@ bool FrameLoop::FollowsIdlePause() {
     return followsIdlePause;
 }
 
+Seconds FrameLoop::LastFrameWork() {
+    return lastFrameWork;
+}
+
 int FrameLoop::TargetFrameRate() {
     return targetFrameRate;
 }
@@ -203,6 +208,7 @@ void FrameLoop::RunFrame(bool afterIdlePause) {
     LateUpdating.RaiseGuarded();
     Detail::ResumeEndOfFrameWaits();
     Ending.RaiseGuarded();
+    lastFrameWork = Seconds(Clock::RealTime() - Clock::UnscaledTime());
 }
 
 } // namespace Vexlin

@@ -49,6 +49,9 @@ public:
     /// to wait rather than how fast frames can come.
     static bool FollowsIdlePause();
 
+    /// How long the last frame took from its start to its end: its work, without the wait before the next.
+    static Seconds LastFrameWork();
+
     static int TargetFrameRate();
 
     /// A rate that is not positive means the default.
