@@ -145,6 +145,10 @@ bool FrameLoop::FollowsIdlePause() {
     return followsIdlePause;
 }
 
+bool FrameLoop::RunsFrame() {
+    return insideFrame;
+}
+
 int FrameLoop::TargetFrameRate() {
     return targetFrameRate;
 }

@@ -48,6 +48,9 @@ public:
     /// to wait rather than how fast frames can come.
     static bool FollowsIdlePause();
 
+    /// Whether a frame is running now, as opposed to Qt's drawing or other work between two frames.
+    static bool RunsFrame();
+
     static int TargetFrameRate();
 
     /// A rate that is not positive means the default.
