@@ -177,6 +177,10 @@ bool FrameLoop::FollowsIdlePause() {
     return followsIdlePause;
 }
 
+bool FrameLoop::RunsFrame() {
+    return insideFrame;
+}
+
 Seconds FrameLoop::LastFrameWork() {
     return lastFrameWork;
 }

@@ -49,6 +49,9 @@ public:
     /// to wait rather than how fast frames can come.
     static bool FollowsIdlePause();
 
+    /// Whether a frame is running now, as opposed to Qt's drawing or other work between two frames.
+    static bool RunsFrame();
+
     /// How long the last frame took from its start to its end: its work, without the wait before the next.
     static Seconds LastFrameWork();
 
