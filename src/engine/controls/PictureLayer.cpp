@@ -195,8 +195,8 @@ void PictureLayer::Forget(QQuickItem* item) {
         return;
     }
     // What the window draws changes only as it synchronises; until then it may be drawing this picture.
-    if (drawn->place && window()) {
-        QQuickWindowPrivate::get(window())->cleanup(drawn->place);
+    if (drawn->place && shownIn) {
+        QQuickWindowPrivate::get(shownIn)->cleanup(drawn->place);
     } else {
         delete drawn->place;
     }
