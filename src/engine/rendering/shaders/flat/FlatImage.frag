@@ -23,8 +23,8 @@ layout(binding = 1) uniform sampler2D picture;
 // The share of a letter's pixel that it covers, from the distance from its outline read there, in the channel
 // that `uvBounds` picks: a half on the outline, more inside. The edge is smoothed over about a pixel of the screen, and small letters, a texel of
 // whose distances covers less than a third of a pixel, are drawn a little bolder so that they stay legible.
-float LetterCoverage() {
-    float distance = dot(textureLod(picture, uv, 0.0), uvBounds);
+float LetterCoverage(vec4 texel) {
+    float distance = dot(texel, uvBounds);
     vec2 texels = uv * vec2(textureSize(picture, 0));
     float texelsPerPixel = 0.5 * (length(dFdx(texels)) + length(dFdy(texels)));
     float scale = 1.0 / max(texelsPerPixel, 1e-4);
@@ -35,15 +35,20 @@ float LetterCoverage() {
 
 void main() {
     // The software rasteriser runs every branch below for every pixel, so each reading of the picture costs
-    // all that this shader draws: pictures, white pictures and boxes share one. Letters read theirs at full size.
-    vec4 texel = texture(picture, boxEdge.y > 0.0 ? clamp(uv, uvBounds.xy, uvBounds.zw) : uv);
+    // all that this shader draws: every kind shares one. Pictures and boxes read at the size they are drawn,
+    // from the rates at which their places change across the screen; letters, with none, at full size.
+    bool letter = boxEdge.y < 0.0 && boxEdge.y >= -1.5;
+    vec2 at = boxEdge.y > 0.0 ? clamp(uv, uvBounds.xy, uvBounds.zw) : uv;
+    vec2 across = letter ? vec2(0.0) : dFdx(at);
+    vec2 down = letter ? vec2(0.0) : dFdy(at);
+    vec4 texel = textureGrad(picture, at, across, down);
     if (boxEdge.y < -1.5) {
         // A white picture, in the channel that `uvBounds` picks.
         fragmentColor = color * dot(texel, uvBounds);
         return;
     }
     if (boxEdge.y < 0.0) {
-        fragmentColor = color * LetterCoverage();
+        fragmentColor = color * LetterCoverage(texel);
         return;
     }
     if (boxEdge.y == 0.0) {
