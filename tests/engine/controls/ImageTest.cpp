@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace Vexlin::Testing {
 namespace {
@@ -188,6 +189,84 @@ TEST_F(ImageTest, ADownloadedPictureDrawnSmallIsAsSmoothAsOneMadeHere) {
     const QImage picture = Grab();
     EXPECT_THAT(Testing::ColorAt(picture, QPointF(20, 20)), LooksLike("#808000"));
     EXPECT_THAT(Testing::ColorAt(picture, QPointF(120, 20)), LooksLike("#808000"));
+}
+
+TEST_F(ImageTest, PicturesDrawnSmallAtAnyPlaceReadTheMipmapsOfTheirSizeAsQtsOwnImageDoes) {
+    // Checks of 2, 8 and 32 pixels, one in each channel: each fades into grey at its own size, so a picture
+    // read from any level other than the one its size asks for looks plainly different.
+    QImage checks(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y) {
+        for (int x = 0; x < checks.width(); ++x) {
+            const auto check = [&](int size) { return ((x / size + y / size) % 2) * 255; };
+            checks.setPixel(x, y, qRgb(check(2), check(8), check(32)));
+        }
+    }
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("checks.png");
+    ASSERT_TRUE(checks.save(file));
+    QBuffer bytes;
+    checks.save(&bytes, "PNG");
+    // Whole, fractional and odd places and sizes, on the screen from a third of the picture's size down to a
+    // fiftieth, stretched too; the last ones rounded, whose insides read as pictures do.
+    const QList<QRectF> places{{10, 10, 128, 128},       {150.25, 10.5, 85.3, 85.3}, {250.7, 10.1, 48, 64},
+                               {310.5, 10.5, 32, 32},    {360.3, 10.8, 20.2, 12.6},  {10.4, 160.6, 200, 37},
+                               {230.1, 160.3, 96, 96.5}, {340.6, 160.2, 64, 64}};
+    const int rounded = 6;
+    QString items;
+    for (int index = 0; index < places.size(); ++index) {
+        const QRectF& place = places[index];
+        const QString at = QString("x: %1; y: %2; width: %3; height: %4")
+                               .arg(place.x())
+                               .arg(place.y())
+                               .arg(place.width())
+                               .arg(place.height());
+        items += QString("Image { objectName: 'flat%1'; %2%3 }\n")
+                     .arg(index)
+                     .arg(at, index >= rounded ? "; radius: 12" : "");
+        items += QString("Quick.Image { x: %1; y: %2; width: %3; height: %4; mipmap: true; source: '%5' }\n")
+                     .arg(place.x() + 500)
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height())
+                     .arg(QUrl::fromLocalFile(file).toString());
+    }
+    root = Instantiate("import QtQuick as Quick\nCanvas {\n" + items + "}");
+    StepFrames();
+    const TexturePtr picture = Await(Texture::DecodeAsync(bytes.data()));
+    for (int index = 0; index < places.size(); ++index) {
+        Named<Image>(QString("flat%1").arg(index))->SetTexture(picture);
+    }
+    StepFrames();
+    const QImage screen = Grab();
+    const QPointF half =
+        Engine::Stage()->mapToScene(QPointF(500, 0)) - Engine::Stage()->mapToScene(QPointF(0, 0));
+    ASSERT_EQ(half.x(), std::round(half.x()));
+    for (int index = 0; index < places.size(); ++index) {
+        // Inside the edges, which each smooths in its own way, and the rounded corners.
+        const qreal inset = index >= rounded ? 12 : 1;
+        const QRect inside = QRectF(Engine::Stage()->mapToScene(places[index].topLeft()),
+                                    Engine::Stage()->mapToScene(places[index].bottomRight()))
+                                 .adjusted(inset, inset, -inset, -inset)
+                                 .toAlignedRect()
+                                 .adjusted(1, 1, -1, -1);
+        int worst = 0;
+        QString where;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor flat(screen.pixel(x, y));
+                const QColor qt(screen.pixel(x + int(half.x()), y));
+                const int difference =
+                    std::max({std::abs(flat.red() - qt.red()), std::abs(flat.green() - qt.green()),
+                              std::abs(flat.blue() - qt.blue())});
+                if (difference > worst) {
+                    worst = difference;
+                    where = QString("%1, %2: %3 against %4").arg(x).arg(y).arg(flat.name(), qt.name());
+                }
+            }
+        }
+        // The two make their smaller levels each in its own way, a level or two apart.
+        EXPECT_LE(worst, 4) << "picture " << index << " at " << where.toStdString();
+    }
 }
 
 TEST_F(ImageTest, NewPixelsOfAShownPictureReachTheScreen) {
