@@ -1,6 +1,8 @@
 #include "engine/rendering/SurfaceNode.h"
 
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/LayerDraws.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/StencilMarks.h"
 #include "engine/rendering/SurfaceMaterial.h"
 
@@ -54,6 +56,7 @@ void SurfaceNode::Show(const Surface& surface) {
 }
 
 void SurfaceNode::preprocess() {
+    const QMutexLocker layers(&RenderTexture::LayersLock());
     for (const TexturePtr& texture : drawing->Textures()) {
         if (auto* drawn = qobject_cast<QSGDynamicTexture*>(texture->SceneGraphTexture(drawing->Window()))) {
             LayerDraws::DrawOnce(drawn);
@@ -61,7 +64,12 @@ void SurfaceNode::preprocess() {
     }
     StencilMarks::Clear();
     if (item && drawing->GetShader().IsAnimated()) {
-        item->update();
+        // Asked of the item's own thread, which the frame after this one syncs from.
+        DrawingThread::OnMainThread(item, [item = item] {
+            if (item) {
+                item->update();
+            }
+        });
     }
 }
 
@@ -78,7 +86,12 @@ void SurfaceNode::ShowMesh(const MeshPtr& newMesh) {
 }
 
 void SurfaceNode::Watch(const Material* source) {
+    // Made as the scene syncs, perhaps on the thread that draws; the changes come from the main thread, and
+    // are heard there.
     watcher = std::make_unique<QObject>();
+    if (item) {
+        watcher->moveToThread(item->thread());
+    }
     const auto updateItem = [this] {
         drawingIsStale = true;
         if (item) {
@@ -92,8 +105,9 @@ void SurfaceNode::Watch(const Material* source) {
     for (const TexturePtr& texture : drawing->Textures()) {
         QObject::connect(texture.get(), &Texture::Changed, watcher.get(), updateItem);
         // If this node is itself drawn into a texture, that one must follow within the same frame.
-        QObject::connect(texture.get(), &Texture::Redrawn, watcher.get(),
-                         [this] { markDirty(DirtyMaterial); });
+        QObject::connect(
+            texture.get(), &Texture::Redrawn, watcher.get(), [this] { markDirty(DirtyMaterial); },
+            Qt::DirectConnection);
     }
 }
 
