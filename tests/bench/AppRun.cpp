@@ -787,7 +787,8 @@ int RunApp(int argc, char** argv, const QStringList& arguments) {
     if (goal == "cells") {
         BatchCount::Install();
     }
-    Engine::PrepareProcess();
+    // As the app draws.
+    Engine::PrepareProcess(Engine::RenderLoop::Threaded);
     const QGuiApplication application(argc, argv);
     App app(LaunchOptions{.dataFolder = folders[0], .settingsFile = folders[1]});
     if (goal == "sign-in") {
