@@ -48,8 +48,9 @@ constexpr int StillAfterMilliseconds = 3000;
 constexpr int QuietFrames = 5;
 constexpr int WarmUpRounds = 10;
 constexpr int CardPatienceFrames = 600;
-/// The frame of the fling whose batches the cells goal lists, well into it.
-constexpr std::size_t DescribedFrame = 40;
+/// From this frame of the fling on, the cells goal lists the batches of the frame that drew the most for each
+/// cell: the first frames show cells whose pictures are still on their way, which draw together.
+constexpr std::size_t DescribedFrom = 20;
 /// How long a tapped screen may take to offer its next button or to show its content, in frames.
 constexpr int OpeningPatienceFrames = 1800;
 /// The openings of each screen that are timed, after one round that warms them up.
@@ -192,9 +193,9 @@ void MapNodes(const QQuickItem* item, QHash<quintptr, QString>& items) {
     }
 }
 
-/// Writes one frame's batches to the children's log, each with the items that it draws, so that the part of a
-/// cell that takes a batch of its own can be told.
-void DescribeBatches(const QStringList& listing) {
+/// One frame's batches, each with the items that it draws, so that the part of a cell that takes a batch of
+/// its own can be told.
+QString DescribeBatches(const QStringList& listing) {
     QHash<quintptr, QString> items;
     MapNodes(Engine::Window()->contentItem(), items);
     static const QRegularExpression node(R"(node:\s*\w*\(\s*(0x[0-9a-f]+))");
@@ -208,11 +209,11 @@ void DescribeBatches(const QStringList& listing) {
                               items.value(found.captured(1).toULongLong(nullptr, 16), "?");
         }
     }
-    std::fprintf(stderr, "The %lld batches of a frame of the fling, in the order drawn, opaque first:\n",
-                 qsizetype(batches.size()));
+    QString described;
     for (int index = 0; index < batches.size(); ++index) {
-        std::fprintf(stderr, "  %d: %s\n", index + 1, qUtf8Printable(batches[index]));
+        described += QString("  %1: %2\n").arg(index + 1).arg(batches[index]);
     }
+    return described;
 }
 
 /// The cells of a grid of cards that show on the window, card or not.
@@ -365,8 +366,14 @@ private:
                 for (const QString& kind : rebuilt) {
                     ++rebuildKinds[kind];
                 }
-                if (batchSamples.size() == DescribedFrame) {
-                    DescribeBatches(listing);
+                if (batchSamples.size() >= DescribedFrom && double(batches) / cells > worstPerCell) {
+                    worstPerCell = double(batches) / cells;
+                    worstFrame =
+                        QString("The %1 batches over %2 cells of the fling's frame that drew the most "
+                                "for each cell, in the order drawn, opaque first:\n%3")
+                            .arg(batches)
+                            .arg(cells)
+                            .arg(DescribeBatches(listing));
                 }
                 batchSamples.push_back(batches);
                 cellSamples.push_back(cells);
@@ -381,6 +388,7 @@ private:
             for (const auto& [kind, renders] : rebuildKinds) {
                 kinds.append(QString("%1 %2").arg(kind).arg(renders));
             }
+            std::fputs(qUtf8Printable(worstFrame), stderr);
             std::fprintf(stderr, "What the renderer rebuilt in the %zu frames of the fling: %s\n",
                          batchSamples.size(), qUtf8Printable(kinds.join(", ")));
         };
@@ -670,6 +678,9 @@ private:
     std::vector<double> batchSamples;
     std::vector<double> cellSamples;
     std::vector<double> batchesPerCell;
+    /// The listing of the frame that drew the most batches for each cell, and how many that was.
+    QString worstFrame;
+    double worstPerCell = 0;
     /// The renders of the fling by what the renderer rebuilt for them.
     std::map<QString, int> rebuildKinds;
     bool signInSent = false;

@@ -45,18 +45,23 @@ double Percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
-/// Through the window system's own entry, as a real mouse comes, with the times that a fling's speed is
-/// measured by.
-void SendMouse(QWindow* window, QEvent::Type type, QPointF position) {
+/// Milliseconds on the clock that the mouse's events are stamped by.
+qint64 MouseClock() {
     static const QElapsedTimer sinceStart = [] {
         QElapsedTimer timer;
         timer.start();
         return timer;
     }();
+    return sinceStart.elapsed();
+}
+
+/// Through the window system's own entry, as a real mouse comes, stamped with the time that the mouse was
+/// there (now, unless given), which a fling's speed is measured by.
+void SendMouse(QWindow* window, QEvent::Type type, QPointF position, qint64 stamp = MouseClock()) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window, ulong(sinceStart.elapsed()), position, window->mapToGlobal(position), held, changed, type);
+        window, ulong(stamp), position, window->mapToGlobal(position), held, changed, type);
 }
 
 } // namespace
@@ -143,15 +148,23 @@ void FrameProbe::WatchStill(double seconds) {
 void FrameProbe::Fling(double seconds) {
     StartRecording();
     const int flings = std::max(1, int(seconds * MillisecondsPerSecond) / FlingMilliseconds);
+    const qint64 start = MouseClock();
+    // Qt lets a timer of two seconds or more fire up to a twentieth of its time early or late, so as to share
+    // its wake-ups with others: a drag's events would then come all in one millisecond, or a move before its
+    // press. A finger's come in order and in time, each stamped with when it was made, even when the app is
+    // too busy to take them as they come.
     for (int fling = 0; fling < flings; ++fling) {
         // Every fourth fling goes back, so that the list turns as well as runs.
         const double direction = fling % 4 == 3 ? -1 : 1;
         for (int step = 0; step <= DragMoves + 1; ++step) {
-            QTimer::singleShot(fling * FlingMilliseconds + step * MoveMilliseconds, this,
-                               [this, step, direction] { Drag(step, direction); });
+            const int due = fling * FlingMilliseconds + step * MoveMilliseconds;
+            QTimer::singleShot(due, Qt::PreciseTimer, this, [this, step, direction, stamp = start + due] {
+                Drag(step, direction, stamp);
+            });
         }
     }
-    QTimer::singleShot(int(seconds * MillisecondsPerSecond), this, [this] { ReportFrames(); });
+    QTimer::singleShot(int(seconds * MillisecondsPerSecond), Qt::PreciseTimer, this,
+                       [this] { ReportFrames(); });
 }
 
 void FrameProbe::Turn(double seconds) {
@@ -215,9 +228,9 @@ void FrameProbe::ReportFrames() {
     Finish();
 }
 
-/// Step 0 presses, steps 1 to DragMoves move, and the one after lets go. Direction 1 drags upwards, towards
-/// later cards, and -1 back.
-void FrameProbe::Drag(int step, double direction) {
+/// Step 0 presses, steps 1 to DragMoves move, and the one after lets go, each stamped `stamp` on the mouse's
+/// clock. Direction 1 drags upwards, towards later cards, and -1 back.
+void FrameProbe::Drag(int step, double direction, qint64 stamp) {
     if (!window) {
         return;
     }
@@ -226,11 +239,11 @@ void FrameProbe::Drag(int step, double direction) {
     const QPointF position(window->width() / 2.0,
                            startY - direction * height * DragShare * std::min(step, DragMoves) / DragMoves);
     if (step == 0) {
-        SendMouse(window, QEvent::MouseButtonPress, position);
+        SendMouse(window, QEvent::MouseButtonPress, position, stamp);
     } else if (step <= DragMoves) {
-        SendMouse(window, QEvent::MouseMove, position);
+        SendMouse(window, QEvent::MouseMove, position, stamp);
     } else {
-        SendMouse(window, QEvent::MouseButtonRelease, position);
+        SendMouse(window, QEvent::MouseButtonRelease, position, stamp);
     }
 }
 

@@ -56,7 +56,7 @@ public:
 
 private:
     void OnFrameSwapped();
-    void Drag(int step, double direction);
+    void Drag(int step, double direction, qint64 stamp);
     void Sweep(double seconds);
     void StartRecording();
     void ReportFrames();

@@ -118,6 +118,9 @@ Task<> StartupSequence::StartWithSession() {
     const auto postScenes = std::make_shared<StartupSceneGroup>(
         manager, ConfiguredScenes(POST_STARTUP_SCENE_KEY, SceneShare, true));
     const Task<> postStartupScenesTask = postScenes->LoadAsync({steps[Step::Bundles]});
+    // From here on the main thread mostly waits for the server: the held scenes and then home are made in
+    // the gaps, a slice at a time, so that the first screen only has to put them on the stage.
+    Scenes::Prepare(SceneNames::HomeMenu());
 
     co_await StartStep(Step::Socket, configuredRetries);
     co_await StartStep(Step::Progression, configuredRetries);
@@ -156,10 +159,6 @@ void StartupSequence::ReportFailedSystems() {
 
 Task<> StartupSequence::OpenFirstScreen() {
     manager->Exec(StartupPorts::InitMaintenanceMode, "MaintenanceModeManager Initialization");
-    // The first screen waits for the curtain to close over the splash before it loads home, and the main
-    // thread has little else to do meanwhile: home is made in the gaps. Made during the base systems'
-    // fetches instead, it slowed their answers by as much as it saved.
-    Scenes::Prepare(SceneNames::HomeMenu());
     if (StartupPorts::PostStartupNavigateAsync) {
         const QList<Task<>> pending{baseInitializationScenesTask, steps[Step::Secondary], notificationsTask};
         co_await manager->AwaitExecTaskAsync(

@@ -8,6 +8,7 @@
 #include "core/performance/QualityManager.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Yield.h"
+#include "engine/time/FrameLoop.h"
 
 namespace Vexlin {
 namespace {
@@ -110,9 +111,24 @@ Task<> TextureManager::GrabNextRequestFromQueue() {
     while (MemoryManager::CleaningUp()) {
         co_await Delay(CleanUpPollInterval);
     }
-    if (!requestQueue.isEmpty()) {
+    if (!FrameLoop::RunsFrame()) {
+        if (!requestQueue.isEmpty()) {
+            requestQueue.dequeue().TrySetResult();
+        }
+        co_return;
+    }
+    // Cards rebuilt in a frame give up their fetches there, a row at a time, and the oldest waiter is then
+    // often the fetch of a card of the same row, given up a moment later: released at once, it would start a
+    // download only to cancel it. So within a frame, waiters are released once its builds are done, as many
+    // as there are slots free then; a fetch that arrives meanwhile and finds a slot free goes ahead.
+    if (std::exchange(releaseAtEndOfFrame, true)) {
+        co_return;
+    }
+    co_await EndOfFrame();
+    while (!requestQueue.isEmpty() && currentRequestCount < maxActiveRequests) {
         requestQueue.dequeue().TrySetResult();
     }
+    releaseAtEndOfFrame = false;
 }
 
 } // namespace Vexlin

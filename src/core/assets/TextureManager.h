@@ -36,6 +36,8 @@ private:
     QQueue<TaskCompletionSource<>> requestQueue;
     int maxActiveRequests = 2;
     int currentRequestCount = 0;
+    /// Waiters are to be released at the end of the frame now running.
+    bool releaseAtEndOfFrame = false;
 };
 
 } // namespace Vexlin

@@ -92,8 +92,7 @@ void PerformanceManager::ReadSettings() {
 }
 
 void PerformanceManager::SampleFrame() {
-    // A frame after the loop idled measures the pause it chose, not how fast frames come.
-    if (Clock::TimeScale() == 0 || Clock::SmoothDeltaTime() <= 0 || FrameLoop::FollowsIdlePause()) {
+    if (Clock::TimeScale() == 0 || Clock::SmoothDeltaTime() <= 0) {
         return;
     }
     const float fps = Clock::TimeScale() / Clock::SmoothDeltaTime();

@@ -10,7 +10,9 @@ namespace Vexlin {
 enum class PerformanceState { None = -1, Poor, Low, Medium, Good, Full };
 
 /// Steps the quality profile up while frames come fast, and down while they come slowly. It times the frame
-/// loop, which runs whether or not anything is drawn, so a still screen counts as a fast one.
+/// loop, which runs whether or not anything is drawn, so a still screen counts as a fast one: while the loop
+/// idles, each frame counts as fast as its work would let frames come (`Clock::SmoothDeltaTime`), and for the
+/// time that it covers, so the profile climbs back as soon on a still screen as on a moving one.
 class PerformanceManager : public MonoBehaviourSingleton<PerformanceManager>, public IStartupSystemAsync {
     Q_OBJECT
     QML_ELEMENT

@@ -15,6 +15,7 @@ FlatBox::FlatBox(QQuickItem* parent) : QQuickItem(parent), border(new FlatBoxBor
     connect(this, &FlatBox::colorChanged, this, &FlatBox::update);
     connect(border, &FlatBoxBorder::colorChanged, this, &FlatBox::update);
     connect(this, &FlatBox::radiusChanged, this, &FlatBox::Reshape);
+    connect(this, &FlatBox::softEdgeChanged, this, &FlatBox::Reshape);
     connect(border, &FlatBoxBorder::widthChanged, this, &FlatBox::Reshape);
 }
 
@@ -49,9 +50,12 @@ QSGNode* FlatBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
+    const bool sharp = !SoftEdge() && Radius() <= 0 && Border()->Width() <= 0;
     if (!mesh) {
-        const ImageMesh outline = ImageMesh::RoundedQuad(
-            boundingRect(), Rect(0, 0, 1, 1), std::max(float(Radius()), EdgeSoftness), EdgeSoftness);
+        // Without a radius or a softness the quad is plain, as a rectangle's.
+        const float softness = sharp ? 0 : EdgeSoftness;
+        const ImageMesh outline = ImageMesh::RoundedQuad(boundingRect(), Rect(0, 0, 1, 1),
+                                                         std::max(float(Radius()), softness), softness);
         mesh = outline.Build();
         shape = outline.Rounded().value_or(RoundedBox{});
         shape.border = std::max(0.0F, float(Border()->Width()));
@@ -62,7 +66,7 @@ QSGNode* FlatBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         node = new FlatImageNode;
     }
-    node->Show(mesh, nullptr, fill, window(), shape);
+    node->Show(mesh, nullptr, fill, window(), sharp ? std::nullopt : std::optional(shape));
     return node;
 }
 

@@ -26,7 +26,9 @@ public:
 /// draws as one quad whose corners and border the flat shader cuts, where Qt Quick's rectangle needs hundreds
 /// of vertices for the same look, which the software rasteriser sets up on the thread that draws, and it
 /// joins the batch of the texts and icons on it. Its corners are rounded by at least its
-/// soft edge. Like that rectangle it stops the pointer where its fill can be seen, and handles nothing.
+/// soft edge; a square box without a border may leave the edge out (`softEdge: false`), for a line that
+/// must stay as sharp as that rectangle draws it. Like that rectangle it stops the pointer where its fill
+/// can be seen, and handles nothing.
 class FlatBox : public QQuickItem, public IRaycastTarget {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +39,7 @@ public:
 
     OBSERVABLE(QColor, color, FillColor, Qt::white);
     OBSERVABLE(qreal, radius, Radius, 0);
+    OBSERVABLE(bool, softEdge, SoftEdge, true);
 
     FlatBoxBorder* Border() const { return border; }
 

@@ -24,6 +24,8 @@ public:
     bool IsPrimary() const { return event.IsPrimary(); }
     bool HasEnded() const { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
     bool WentDownThisFrame() const { return wentDown; }
+    bool IsDragging() const { return event.dragging; }
+    Vector2 PressPoint() const { return pressScreenPoint; }
     const Touch& AsTouch() const { return touch; }
 
     /// The nearest object from `first` outwards whose drag handler wants the axis; `first` when none does.

@@ -29,14 +29,46 @@ void PointerSystem::Install() {
 }
 
 void PointerSystem::Post(const PointerSample& sample) {
-    // A mouse reports many times in a frame. Handlers get one movement, from which they can tell the speed.
+    // A mouse reports many times in a frame. Handlers get one movement, from which they can tell the speed;
+    // but the one where a drag begins stays apart, since the drag moves things only by the travel after it.
+    // Merged into the rest, a quick flick that a slow frame took whole would move nothing.
     const auto last = std::find_if(samples.rbegin(), samples.rend(),
                                    [&](const PointerSample& waiting) { return waiting.id == sample.id; });
-    if (sample.kind == Kind::Move && last != samples.rend() && last->kind == Kind::Move) {
+    if (sample.kind == Kind::Move && last != samples.rend() && last->kind == Kind::Move &&
+        !BeginsDrag(last)) {
         *last = sample;
     } else {
         samples.push_back(sample);
     }
+}
+
+/// Whether the waiting movement is its pointer's first past the drag threshold, where its drag begins.
+bool PointerSystem::BeginsDrag(std::deque<PointerSample>::const_reverse_iterator move) const {
+    std::optional<Vector2> pressed;
+    std::optional<Vector2> before;
+    for (auto earlier = std::next(move); earlier != samples.crend(); ++earlier) {
+        if (earlier->id != move->id) {
+            continue;
+        }
+        before = before.value_or(earlier->position);
+        if (earlier->kind == Kind::Press) {
+            pressed = earlier->position;
+            break;
+        }
+        if (earlier->kind != Kind::Move) {
+            return false;
+        }
+    }
+    if (!pressed) {
+        const Pointer* held = FindHeld(move->id);
+        if (!held || held->IsDragging()) {
+            return false;
+        }
+        pressed = held->PressPoint();
+        before = before.value_or(held->AsTouch().position);
+    }
+    const auto travelled = [&](Vector2 point) { return Vector2::Distance(point, *pressed) >= dragThreshold; };
+    return travelled(move->position) && !travelled(*before);
 }
 
 bool PointerSystem::HandleKey(QKeyEvent& key) {
@@ -126,6 +158,10 @@ bool PointerSystem::AnotherFingerIsHeld(int id) const {
 }
 
 Pointer* PointerSystem::FindHeld(int id) {
+    return const_cast<Pointer*>(std::as_const(*this).FindHeld(id));
+}
+
+const Pointer* PointerSystem::FindHeld(int id) const {
     const auto found = std::ranges::find_if(
         pointers, [id](const Pointer& pointer) { return pointer.Id() == id && !pointer.HasEnded(); });
     return found == pointers.end() ? nullptr : &*found;

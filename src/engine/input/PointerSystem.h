@@ -70,6 +70,8 @@ private:
     void Deliver(const PointerSample& sample);
     void Scroll(const PointerSample& sample);
     Pointer* FindHeld(int id);
+    const Pointer* FindHeld(int id) const;
+    bool BeginsDrag(std::deque<PointerSample>::const_reverse_iterator move) const;
     bool AnotherFingerIsHeld(int id) const;
 
     std::deque<PointerSample> samples;

@@ -18,7 +18,9 @@ public:
     /// True at once if there is no such scene.
     bool HasFailed() const { return failed; }
 
-    /// While this is false, the scene is compiled but none of its objects is made.
+    /// While this is false, the scene is compiled and its objects are made a slice at a time where nothing
+    /// shows or wakes them; allowing it finishes the making at the next frame's start and puts them on the
+    /// stage.
     void SetAllowActivation(bool allow) { allowActivation = allow; }
 
     /// Gives the scene, or an empty reference if the load failed.

@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace Vexlin {
 namespace {
@@ -72,33 +73,37 @@ private:
 /// How long a slice of a prepared scene's making may hold the main thread.
 constexpr int SliceMilliseconds = 4;
 
-/// Makes one slice a turn of the event loop while anything is being made, however many scenes are made at
-/// once, so that the frames and answers between slices wait for one slice at most.
+/// Makes one slice at a time while anything is being made, however many scenes are made at once. Each slice
+/// comes as a timer that is due at once: the frame loop's ticks and the answers handed over come between two
+/// slices, so that they wait for one slice at most, and the making takes all the time left between them.
 class SliceDriver : public QQmlIncubationController {
 protected:
     void incubatingObjectCountChanged(int count) override {
-        if (count > 0 && !scheduled) {
+        if (count > 0) {
             ScheduleSlice();
         }
     }
 
 private:
     void ScheduleSlice() {
-        scheduled = true;
-        // The driver outlives every engine, and one whose engine has gone has nothing to make.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this] {
-                scheduled = false;
+        // The driver outlives every engine, and one whose application has gone has nothing to make.
+        if (!timer) {
+            timer = new QTimer(QCoreApplication::instance());
+            timer->setSingleShot(true);
+            timer->setInterval(0);
+            QObject::connect(timer, &QTimer::timeout, timer, [this] {
                 incubateFor(SliceMilliseconds);
-                if (incubatingObjectCount() > 0 && !scheduled) {
+                if (incubatingObjectCount() > 0) {
                     ScheduleSlice();
                 }
-            },
-            Qt::QueuedConnection);
+            });
+        }
+        if (!timer->isActive()) {
+            timer->start();
+        }
     }
 
-    bool scheduled = false;
+    QPointer<QTimer> timer;
 };
 
 /// What drives the slices: the engine has no other use for one. Qt makes a scene whole on the spot while an
@@ -113,11 +118,31 @@ QQmlIncubationController* Slicer() {
     return qml->incubationController();
 }
 
+/// Starts making a compiled file's objects in slices, in the waiting room.
+std::shared_ptr<SlicedCreation> StartSlicedCreation(QQmlComponent* file) {
+    auto creation = std::make_shared<SlicedCreation>();
+    QQmlContext* const context = file->creationContext();
+    Slicer();
+    file->create(*creation, context ? context : Engine::Qml()->rootContext());
+    return creation;
+}
+
+/// The objects that a making gave, and no load has taken, go with the engine.
+void DiscardMaking(SlicedCreation& creation) {
+    if (Scene* const made = creation.Made()) {
+        Destroy(made);
+    } else {
+        creation.clear();
+    }
+}
+
 /// A scene being made ahead of its load; without a making while its file compiles.
 struct PreparedScene {
     std::shared_ptr<SlicedCreation> creation;
 };
 QHash<QString, std::shared_ptr<PreparedScene>> prepared;
+/// The makings of loads whose activation is held back.
+QList<std::shared_ptr<SlicedCreation>> heldMakings;
 
 /// The prepared objects of a scene, taken for its load; a making under way is finished at once. A
 /// preparation that is still compiling gives way, and gives nothing.
@@ -154,17 +179,29 @@ SceneLoadPtr Scenes::LoadAsync(const QString& name) {
 }
 
 Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
-    const Ref<Scene> made = TakePrepared(name);
+    Ref<Scene> made = TakePrepared(name);
     QQmlComponent* const file = made ? nullptr : QmlFiles::Compile(FileOf(name), QQmlComponent::Asynchronous);
     if (file) {
         co_await QmlFiles::WhenCompiled(file);
     }
     if (made || file) {
         const bool ready = made || file->isReady();
+        // While its activation is held back, a load makes its objects in the gaps, as a preparation does.
+        std::shared_ptr<SlicedCreation> making;
+        if (file && ready && !load->allowActivation) {
+            making = StartSlicedCreation(file);
+            heldMakings.append(making);
+        }
         do {
             co_await StartOfFrame();
             load->progress = SceneLoad::ReadyProgress;
         } while (ready && !load->allowActivation);
+        if (making && heldMakings.removeOne(making)) {
+            if (making->isLoading()) {
+                making->forceCompletion();
+            }
+            made = making->Made();
+        }
     }
     Ref<Scene> scene;
     if (made) {
@@ -207,6 +244,9 @@ Task<> Scenes::Prepare(QString name) {
     prepared.insert(name, entry);
     co_await QmlFiles::WhenCompiled(file);
     const auto taken = [&] { return prepared.value(name) != entry; };
+    // Loads held back from activation are wanted sooner: their objects are made first.
+    co_await WaitWhile(
+        [&] { return !taken() && std::ranges::any_of(heldMakings, &SlicedCreation::isLoading); });
     if (taken() || !file->isReady()) {
         // Taken over by a load, or broken, which the load reports.
         if (!taken()) {
@@ -214,10 +254,7 @@ Task<> Scenes::Prepare(QString name) {
         }
         co_return;
     }
-    const std::shared_ptr<SlicedCreation> creation = entry->creation = std::make_shared<SlicedCreation>();
-    QQmlContext* const context = file->creationContext();
-    Slicer();
-    file->create(*creation, context ? context : Engine::Qml()->rootContext());
+    const std::shared_ptr<SlicedCreation> creation = entry->creation = StartSlicedCreation(file);
     while (creation->isLoading() && !taken()) {
         co_await Yield();
     }
@@ -300,11 +337,12 @@ Ref<Scene> Scenes::Persistent() {
 // Newest first, and the persistent scene last: screens go before the managers that they talk to.
 void Scenes::DestroyAll() {
     for (const std::shared_ptr<PreparedScene>& entry : std::exchange(prepared, {})) {
-        if (Scene* const made = entry->creation ? entry->creation->Made() : nullptr) {
-            Destroy(made);
-        } else if (entry->creation) {
-            entry->creation->clear();
+        if (entry->creation) {
+            DiscardMaking(*entry->creation);
         }
+    }
+    for (const std::shared_ptr<SlicedCreation>& making : std::exchange(heldMakings, {})) {
+        DiscardMaking(*making);
     }
     Lifecycle::DestroyDoomed();
     while (!loaded.isEmpty()) {

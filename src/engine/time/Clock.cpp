@@ -107,13 +107,18 @@ void Clock::BeginFrame() {
     unscaledDeltaTime = now - unscaledTime;
     unscaledTime = now;
     // A long step is meant, and is no stall.
-    deltaTime = timeScale * (stepped ? unscaledDeltaTime : std::min(unscaledDeltaTime, LongestGameFrame));
-    if (frameCount == 0) {
-        smoothDeltaTime = deltaTime;
-    } else if (!FrameLoop::FollowsIdlePause()) {
-        // An idle pause is the loop's choice, and says nothing of how fast frames come.
-        smoothDeltaTime = std::lerp(smoothDeltaTime, deltaTime, SmoothingWeight);
-    }
+    const auto gameFrame = [](double span) {
+        return timeScale * (stepped ? span : std::min(span, LongestGameFrame));
+    };
+    deltaTime = gameFrame(unscaledDeltaTime);
+    // The smoothed time is how long frames take. An idle pause is the loop's choice and says nothing of that;
+    // how long the frame before it worked does, and a still screen then counts as fast as its frames could
+    // come.
+    const double frameTime =
+        FrameLoop::FollowsIdlePause()
+            ? gameFrame(std::max(1.0 / FrameLoop::TargetFrameRate(), FrameLoop::LastFrameWork().count()))
+            : deltaTime;
+    smoothDeltaTime = frameCount == 0 ? frameTime : std::lerp(smoothDeltaTime, frameTime, SmoothingWeight);
     gameTime += deltaTime;
     ++frameCount;
 }

@@ -20,6 +20,7 @@ std::unique_ptr<QTimer> timer;
 int targetFrameRate = FrameLoop::DefaultFrameRate;
 bool insideFrame = false;
 bool followsIdlePause = false;
+Seconds lastFrameWork{0};
 FramePacer pacer;
 /// Read by other threads, which must post a wake to an idling loop.
 std::atomic<bool> idling = false;
@@ -44,12 +45,50 @@ void WakeHere() {
     }
 }
 
-/// Hears every event that the main thread delivers: all but the loop's own ticks are something happening.
+/// Asks the main thread to take the work handed over, between frames.
+QEvent::Type HandOverEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void TakeHandedOver() {
+    handOverPosted = false;
+    // A nested event loop inside a frame leaves it to the next frame's start.
+    if (!insideFrame) {
+        Detail::RunPostedActions();
+    }
+}
+
+/// Whether an event that the main thread delivers is something happening. The loop's own ticks are not, nor
+/// are the notes that an object sends its parent as code that is already running adds or removes a child.
+/// Nor is the loop's own call to take handed-over work: the wake that came with it counts already, and a
+/// second happening would earn a lone answer the whole half second.
+bool IsHappening(const QObject* watched, const QEvent* event) {
+    if (event->type() == HandOverEvent()) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Timer:
+        return watched != timer.get();
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+        return false;
+    default:
+        return true;
+    }
+}
+
+/// Hears every event that the main thread delivers.
 class EventWatch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Timer || watched != timer.get()) {
+        if (IsHappening(watched, event)) {
             WakeHere();
+        }
+        if (event->type() == HandOverEvent()) {
+            TakeHandedOver();
+            return true;
         }
         return false;
     }
@@ -90,6 +129,8 @@ void FrameLoop::Start() {
     timer->start(FrameInterval());
     watch = std::make_unique<EventWatch>();
     QCoreApplication::instance()->installEventFilter(watch.get());
+    // A call to take work that the last run posted, and never heard, must not hold back the next.
+    handOverPosted = false;
     running = true;
 }
 
@@ -129,20 +170,19 @@ void FrameLoop::TakeHandedOverWork() {
         return;
     }
     // What is handed over after the flag goes down posts again; what came before it is taken with the rest.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            handOverPosted = false;
-            // A nested event loop inside a frame leaves it to the next frame's start.
-            if (running && !insideFrame) {
-                Detail::RunPostedActions();
-            }
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(HandOverEvent()));
 }
 
 bool FrameLoop::FollowsIdlePause() {
     return followsIdlePause;
+}
+
+bool FrameLoop::RunsFrame() {
+    return insideFrame;
+}
+
+Seconds FrameLoop::LastFrameWork() {
+    return lastFrameWork;
 }
 
 int FrameLoop::TargetFrameRate() {
@@ -172,6 +212,7 @@ void FrameLoop::RunFrame(bool afterIdlePause) {
     LateUpdating.RaiseGuarded();
     Detail::ResumeEndOfFrameWaits();
     Ending.RaiseGuarded();
+    lastFrameWork = Seconds(Clock::RealTime() - Clock::UnscaledTime());
 }
 
 } // namespace Vexlin

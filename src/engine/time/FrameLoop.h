@@ -8,7 +8,8 @@ namespace Vexlin {
 /// Runs the frames. Its events are the phases of one, in the order given here; components have `Update` and
 /// `LateUpdate` instead. Qt draws between frames, and only if something changed. While nothing happens the
 /// frames slow down (`FramePacer`); every event that Qt delivers on the main thread, but for the loop's own
-/// ticks, and all work handed over with `PostToMainThread`, brings the target rate back.
+/// ticks and an object's notes of its children, and all work handed over with `PostToMainThread`, brings the
+/// target rate back.
 class FrameLoop {
 public:
     static constexpr int DefaultFrameRate = 60;
@@ -47,6 +48,12 @@ public:
     /// Whether the frame now running follows an idle pause, so that its length tells how long the loop chose
     /// to wait rather than how fast frames can come.
     static bool FollowsIdlePause();
+
+    /// Whether a frame is running now, as opposed to Qt's drawing or other work between two frames.
+    static bool RunsFrame();
+
+    /// How long the last frame took from its start to its end: its work, without the wait before the next.
+    static Seconds LastFrameWork();
 
     static int TargetFrameRate();
 

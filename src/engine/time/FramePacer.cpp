@@ -5,12 +5,13 @@
 namespace Vexlin {
 
 bool FramePacer::Wake() {
-    happened = true;
     if (!idling) {
+        happened = true;
         return false;
     }
     idling = false;
     woken = true;
+    wokeAlone = true;
     return true;
 }
 
@@ -20,9 +21,14 @@ bool FramePacer::BeginFrame() {
 
 Seconds FramePacer::EndFrame(double now, Seconds frame, std::optional<Seconds> nextDue) {
     if (std::exchange(happened, false)) {
+        wokeAlone = false;
         lastHappened = now;
+        quietFor = IdleAfter;
+    } else if (std::exchange(wokeAlone, false)) {
+        lastHappened = now;
+        quietFor = IdleAfterLoneWake;
     }
-    idling = now - lastHappened >= IdleAfter.count();
+    idling = now - lastHappened >= quietFor.count();
     if (!idling) {
         return frame;
     }

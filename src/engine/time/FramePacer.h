@@ -11,9 +11,15 @@ namespace Vexlin {
 /// happened for `IdleAfter`, the loop idles: a frame every `IdleFrame`, or sooner when a delay is due, until
 /// something happens again and the next frame starts at once. A still screen then runs a few frames a second
 /// instead of sixty, and nothing that a user does waits for an idle frame.
+///
+/// A lone happening that ends a pause, such as a background poll's answer or a timer that changes nothing,
+/// keeps the target rate only for `IdleAfterLoneWake`: long enough for what it sets going to show itself by
+/// happening in turn, which brings the whole `IdleAfter` back, and short enough that a still screen woken
+/// every few seconds stays still.
 class FramePacer {
 public:
     static constexpr Seconds IdleAfter{0.5};
+    static constexpr Seconds IdleAfterLoneWake{0.1};
     static constexpr Seconds IdleFrame{0.1};
 
     /// Something happened. Tells whether the loop was idling, and so must start a frame now.
@@ -30,8 +36,13 @@ public:
     bool IsIdling() const { return idling; }
 
 private:
+    /// Something happened while the loop ran at the target rate.
     bool happened = true;
+    /// A happening ended a pause, and nothing has happened since.
+    bool wokeAlone = false;
     double lastHappened = 0;
+    /// How long after `lastHappened` the loop idles.
+    Seconds quietFor = IdleAfter;
     bool idling = false;
     bool woken = false;
 };

@@ -3,6 +3,7 @@
 #include "core/config/URLs.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
+#include "engine/time/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "tests/support/app/ServerTest.h"
 
@@ -114,6 +115,47 @@ TEST_F(TextureSlots, ACancelledUseLeavesItsSlotToTheDownloadOthersWaitFor) {
         EXPECT_EQ(Asked(next), 1u);
         EXPECT_EQ(Asked(name), 1u);
     }
+}
+
+// A row of cards rebuilt in a frame gives up the fetches of its old cards there, one card after another, and
+// asks for its new ones: the slot that the first old card gives up goes to a new card of the row, not to the
+// waiter of another old card of the row, which is given up a moment later, nor to an older waiter.
+TEST_F(TextureSlots, FetchesGivenUpInAFrameLeaveTheirSlotsToTheFetchesAskedInIt) {
+    for (const char* name : {"shown", "busy", "new"}) {
+        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
+    }
+    TextureManager& textures = *TextureManager::Instance();
+    CancellationSource oldCard;
+    CancellationSource oldNeighbour;
+    const auto shown = textures.FetchTextureAsync(Url("shown"), oldCard.Token());
+    const auto busy = textures.FetchTextureAsync(Url("busy"));
+    StepUntilHeld(2);
+    const auto neighbour = textures.FetchTextureAsync(Url("neighbour"), oldNeighbour.Token());
+    const auto older = textures.FetchTextureAsync(Url("older"));
+
+    std::optional<Task<TextureResult>> newCard;
+    QObject row;
+    FrameLoop::Updating.Add(&row, [&] {
+        if (!newCard) {
+            oldCard.Cancel();
+            oldNeighbour.Cancel();
+            newCard = textures.FetchTextureAsync(Url("new"));
+        }
+    });
+    EXPECT_TRUE(StepUntil([&] { return Asked("new") == 1u; }));
+    StepTime(1s);
+    EXPECT_EQ(Asked("neighbour"), 0u);
+    EXPECT_EQ(Asked("older"), 0u);
+    EXPECT_EQ(Await(shown).Error, "Cancelled");
+
+    // A waiter given up wakes only when a slot comes free, and ends with neither a picture nor an error.
+    sandbox.ReleaseAnswers();
+    const TextureResult givenUp = Await(neighbour);
+    EXPECT_FALSE(givenUp.Texture);
+    EXPECT_EQ(givenUp.Error, "");
+    EXPECT_TRUE(Await(*newCard).Texture);
+    EXPECT_TRUE(Await(busy).Texture);
+    EXPECT_TRUE(Await(older).Texture);
 }
 
 } // namespace

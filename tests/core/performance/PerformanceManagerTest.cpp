@@ -2,6 +2,7 @@
 
 #include "core/performance/QualityManager.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/FramePacer.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -32,6 +33,13 @@ struct Performance : EngineTest {
     /// Runs at that many frames a second.
     void Run(double framesPerSecond, Seconds duration) { StepTime(duration, Seconds(1 / framesPerSecond)); }
 
+    /// Runs as the loop runs on a still screen, idling between frames.
+    void StillScreen(Seconds duration) {
+        for (long frame = std::lround(duration / FramePacer::IdleFrame); frame > 0; --frame) {
+            FrameLoop::StepAfterIdlePause(FramePacer::IdleFrame);
+        }
+    }
+
     Ref<QualityManager> quality;
     Ref<PerformanceManager> monitor;
 };
@@ -49,16 +57,24 @@ TEST_F(Performance, SlowFramesLowerTheProfileOneStepAtATimeButNeverBelowLow) {
     EXPECT_EQ(monitor->State(), PerformanceState::Low);
 }
 
-TEST_F(Performance, TheLoopsIdlePausesOnAStillScreenAreNoSlowFrames) {
+TEST_F(Performance, AStillScreenClimbsBackAtOnceWhileTheLoopIdlesAndItsFramesOwnWorkStillCounts) {
     Start(PerformanceState::Good);
-    Run(60, 0.5s);
-    for (int frame = 0; frame < 50; ++frame) {
-        FrameLoop::StepAfterIdlePause(0.1s);
-    }
-    EXPECT_EQ(monitor->State(), PerformanceState::Good) << "five seconds at ten frames a second";
+    Run(26, 2.1s);
+    ASSERT_EQ(monitor->State(), PerformanceState::Medium) << "slow frames of a screen being built";
 
-    Run(26, 3s);
-    EXPECT_EQ(monitor->State(), PerformanceState::Medium) << "frames that are slow all the same";
+    // Ten frames a second, which is the loop's choice: each counts as fast as its work lets frames come, for
+    // the time that it covers.
+    StillScreen(2s);
+    EXPECT_EQ(monitor->State(), PerformanceState::Good);
+    StillScreen(1s);
+    EXPECT_EQ(monitor->State(), PerformanceState::Full);
+
+    // The same pauses after frames whose own work takes 40 ms, 25 frames a second: the stepped clock moves
+    // while each frame works.
+    QObject busy;
+    FrameLoop::Updating.Add(&busy, [] { FrameLoop::Step(40ms); });
+    StillScreen(3s);
+    EXPECT_EQ(monitor->State(), PerformanceState::Good);
 }
 
 TEST_F(Performance, FastFramesRaiseItAfterASecondAndMiddlingOnesLeaveItBe) {

@@ -141,6 +141,35 @@ TEST_F(ImageTest, AFlatBoxDrawsWhatQtQuicksRectangleDraws) {
     EXPECT_LT(apart, points / 50) << apart << " of " << points << " points differ";
 }
 
+TEST_F(ImageTest, AFlatBoxWithoutItsSoftEdgeDrawsEveryPixelAsQtQuicksRectangleDoes) {
+    // Translucent lines a hairline thin and boxes, on whole and on fractional places, over a backdrop.
+    Show(R"(
+        Item {
+            Rectangle { width: 1000; height: 300; color: "#204080" }
+            Repeater {
+                model: [Qt.rect(20, 20, 400, 3), Qt.rect(20, 40.5, 400, 3), Qt.rect(20.25, 60.75, 399.5, 1.5),
+                        Qt.rect(30, 100, 120, 80), Qt.rect(200.4, 100.6, 150.3, 90.2)]
+                Item {
+                    FlatBox { x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
+                              softEdge: false; color: "#2effffff" }
+                    Rectangle { x: modelData.x + 500; y: modelData.y; width: modelData.width; height: modelData.height
+                                color: "#2effffff" }
+                }
+            }
+        })");
+    const QImage picture = Grab();
+    // The two halves, in the window's pixels: the right one lies a whole number of pixels over.
+    const QPoint origin = Engine::Stage()->mapToScene(QPointF(0, 0)).toPoint();
+    const QPointF half = Engine::Stage()->mapToScene(QPointF(500, 300)) - QPointF(origin);
+    ASSERT_EQ(half.x(), std::round(half.x()));
+    for (int y = origin.y(); y < origin.y() + int(half.y()); ++y) {
+        for (int x = origin.x(); x < origin.x() + int(half.x()); ++x) {
+            ASSERT_EQ(QColor(picture.pixel(x, y)), QColor(picture.pixel(x + int(half.x()), y)))
+                << "at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(ImageTest, ADownloadedPictureDrawnSmallIsAsSmoothAsOneMadeHere) {
     // Red and green columns a pixel wide, which only mipmaps turn into an even olive when drawn small.
     QImage stripes(256, 256, QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include "tests/support/engine/FrameRequests.h"
 #include "tests/support/engine/ToolkitTest.h"
 
+#include <QMouseEvent>
 #include <QThread>
 
 namespace Vexlin::Testing {
@@ -63,6 +64,28 @@ TEST_F(ScrollRectTest, AFlingCoastsPastTheEndAndSpringsBackTheSameWayEveryTime) 
     EXPECT_NEAR(offsets.back(), 2000, 0.01);
     EXPECT_LT(offsets.size(), 120);
     EXPECT_EQ(fling(), offsets);
+}
+
+// A frame slower than the flick takes it whole: the press, every movement and the release come before it.
+TEST_F(ScrollRectTest, AFlickThatOneSlowFrameTakesWholeStillMovesAndFlingsTheList) {
+    ShowList();
+    const auto send = [](QEvent::Type type, float y, Qt::MouseButtons held) {
+        const QPointF place = ScreenSpace::ToWindow(At(500, y));
+        QMouseEvent event(type, place, place, place,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(Engine::Window(), &event);
+    };
+    send(QEvent::MouseButtonPress, 900, Qt::LeftButton);
+    for (int move = 1; move <= 8; ++move) {
+        send(QEvent::MouseMove, 900 - 50.0F * float(move), Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, 500, Qt::NoButton);
+    // What follows a press waits for the frame after it. Of the 400 travelled, the first movement only told
+    // a drag from a tap, as it does when each movement comes in a frame of its own.
+    StepFrames(2);
+    EXPECT_GE(Offset(), 350);
+    EXPECT_TRUE(list->IsMoving());
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ScrollRectTest, ATapCatchesAFlyingListWithoutClicking) {

@@ -26,20 +26,46 @@ TEST_F(SceneLoading, AnEditionsOwnSceneWinsOverTheCommonOne) {
     EXPECT_EQ(news, (QStringList{"+Own-Pair", "+Other-Pair"}));
 }
 
-TEST_F(SceneLoading, ActivationCanBeHeldBack) {
+TEST_F(SceneLoading, ActivationCanBeHeldBackWhileTheObjectsAreMadeAsleep) {
+    const int before = Witness::made;
     const SceneLoadPtr load = Scenes::LoadAsync("Pair");
     load->SetAllowActivation(false);
     StepFrames(5);
     EXPECT_EQ(load->Progress(), SceneLoad::ReadyProgress);
     EXPECT_FALSE(Scenes::IsLoaded("Pair"));
+    EXPECT_EQ(Witness::made, before + 1);
     EXPECT_EQ(Witness::TakeNotes(), "");
 
     load->SetAllowActivation(true);
     StepFrames();
 
     EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(Witness::made, before + 1);
     EXPECT_EQ(Witness::TakeNotes(),
               "common.Awake common.OnEnable common.Start common.Update common.LateUpdate");
+    const Ref<Scene> scene = Await(load->Finished());
+    EXPECT_EQ(scene->Find("First")->Item()->parentItem(), Engine::Stage());
+    scene->Find("First")->Item()->setWidth(40);
+    EXPECT_EQ(scene->Find("Second/Follower")->Item()->width(), 40);
+}
+
+TEST_F(SceneLoading, AnActivationThatComesBeforeTheMakingIsDoneFinishesItAndAPreparationWaitsForIt) {
+    const int before = Laggard::completed;
+    const SceneLoadPtr held = Scenes::LoadAsync("Crowd");
+    held->SetAllowActivation(false);
+    const Task<> preparing = Scenes::Prepare("Pair");
+    const int witnesses = Witness::made;
+    ASSERT_TRUE(StepUntil([&] { return Laggard::completed > before; }));
+    EXPECT_LT(Laggard::completed, before + 10);
+    // The preparation waits for the held load's objects, which are wanted sooner.
+    EXPECT_EQ(Witness::made, witnesses);
+
+    held->SetAllowActivation(true);
+    EXPECT_TRUE(Await(held->Finished()));
+    EXPECT_EQ(Laggard::completed, before + 10);
+    Await(preparing);
+    EXPECT_EQ(Witness::made, witnesses + 1);
+    EXPECT_FALSE(Scenes::IsLoaded("Pair"));
 }
 
 TEST_F(SceneLoading, AFailedLoadIsReportedAndEnds) {

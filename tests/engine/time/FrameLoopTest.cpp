@@ -41,7 +41,7 @@ protected:
 };
 
 // Bounds are wide, for a loaded machine: sixty frames a second run 15 frames in 250 ms, the idle pace 2 or 3.
-TEST_F(RunningLoop, AStillLoopIdlesAndWhatHappensBringsTheFullRateBack) {
+TEST_F(RunningLoop, AStillLoopIdlesAndWhatGoesOnHappeningBringsTheFullRateBack) {
     const double start = Now();
     std::atomic<double> posted = 0;
     std::thread worker([&posted] {
@@ -49,15 +49,30 @@ TEST_F(RunningLoop, AStillLoopIdlesAndWhatHappensBringsTheFullRateBack) {
         posted = Now();
         PostToMainThread([] {});
     });
-    double ticked = 0;
-    QTimer::singleShot(2200ms, &listener, [&ticked] { ticked = Now(); });
-    Run(2500ms);
+    // From 1.6 s a timer ticks every 40 ms for half a second, as an animation's changes to draw would.
+    std::vector<double> ticks;
+    QTimer ticker;
+    ticker.setInterval(40ms);
+    ticker.callOnTimeout(&listener, [&] {
+        ticks.push_back(Now());
+        if (ticks.size() == 13) {
+            ticker.stop();
+        }
+    });
+    QTimer::singleShot(1600ms, &listener, [&ticker] { ticker.start(); });
+    Run(3000ms);
     worker.join();
+    ASSERT_EQ(ticks.size(), 13U);
 
     EXPECT_LE(FramesBetween(start + 0.7, start + 0.95), 4) << "idle after half a second";
-    EXPECT_GE(FramesBetween(posted, posted + 0.25), 8) << "work handed over from another thread";
-    EXPECT_LE(FramesBetween(posted + 0.65, posted + 0.9), 4);
-    EXPECT_GE(FramesBetween(ticked, ticked + 0.25), 8) << "an event on the main thread, a timer's";
+    EXPECT_GE(FramesBetween(posted, posted + 0.1), 1)
+        << "work handed over from another thread starts a frame";
+    EXPECT_LE(FramesBetween(posted + 0.25, posted + 0.5), 4)
+        << "and the loop idles again, as nothing followed";
+    EXPECT_GE(FramesBetween(ticks.front(), ticks.front() + 0.25), 8)
+        << "events that go on keep the target rate";
+    EXPECT_GE(FramesBetween(ticks.back(), ticks.back() + 0.25), 8) << "for half a second after the last";
+    EXPECT_LE(FramesBetween(ticks.back() + 0.65, ticks.back() + 0.9), 4);
 }
 
 TEST_F(RunningLoop, WorkHandedOverIsTakenBetweenFramesWithoutWaitingForTheNext) {

@@ -36,6 +36,24 @@ TEST(FramePacer, IdlesHalfASecondAfterTheLastHappeningAndWakesAtOnce) {
     EXPECT_FALSE(pacer.BeginFrame());
 }
 
+TEST(FramePacer, ALoneHappeningThatEndsAPauseEarnsAShortSpellAndOneMoreEarnsTheHalfSecond) {
+    FramePacer pacer;
+    double now = 100;
+    RunQuiet(pacer, now, 1s);
+    ASSERT_TRUE(pacer.IsIdling());
+
+    ASSERT_TRUE(pacer.Wake());
+    EXPECT_EQ(RunQuiet(pacer, now, FramePacer::IdleAfterLoneWake - 0.01s), Frame);
+    EXPECT_EQ(RunQuiet(pacer, now, 0.03s), FramePacer::IdleFrame) << "a poll's answer that changed nothing";
+    EXPECT_TRUE(pacer.IsIdling());
+
+    ASSERT_TRUE(pacer.Wake());
+    RunQuiet(pacer, now, 0.05s);
+    EXPECT_FALSE(pacer.Wake()) << "what the first happening set going";
+    EXPECT_EQ(RunQuiet(pacer, now, 0.45s), Frame);
+    EXPECT_EQ(RunQuiet(pacer, now, 0.1s), FramePacer::IdleFrame);
+}
+
 TEST(FramePacer, AnIdleLoopWakesForTheFirstDelayToEnd) {
     const struct {
         std::optional<Seconds> nextDue;

@@ -22,6 +22,9 @@ VStack {
         implicitHeight: 520
         Layout.fillWidth: true
         spacing: Theme.gap
+        // An award is nearly as wide as the carousel: the one in view and the edges of its neighbours are
+        // all that ever show, so one cell on each side is all the ring needs.
+        outsideCellCount: 1
         cellTemplate: AwardCellTemplate {}
     }
 }

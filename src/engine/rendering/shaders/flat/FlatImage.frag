@@ -34,9 +34,12 @@ float LetterCoverage() {
 }
 
 void main() {
+    // The software rasteriser runs every branch below for every pixel, so each reading of the picture costs
+    // all that this shader draws: pictures, white pictures and boxes share one. Letters read theirs at full size.
+    vec4 texel = texture(picture, boxEdge.y > 0.0 ? clamp(uv, uvBounds.xy, uvBounds.zw) : uv);
     if (boxEdge.y < -1.5) {
         // A white picture, in the channel that `uvBounds` picks.
-        fragmentColor = color * dot(texture(picture, uv), uvBounds);
+        fragmentColor = color * dot(texel, uvBounds);
         return;
     }
     if (boxEdge.y < 0.0) {
@@ -44,7 +47,7 @@ void main() {
         return;
     }
     if (boxEdge.y == 0.0) {
-        fragmentColor = texture(picture, uv) * color;
+        fragmentColor = texel * color;
         return;
     }
     // How far outside the rounded outline this pixel lies, negative inside.
@@ -53,6 +56,5 @@ void main() {
     float coverage = clamp(0.5 - outside / boxEdge.y, 0.0, 1.0);
     // Inside the border the box is the same shape, its corners smaller by the border's width.
     float inner = boxEdge.z > 0.0 ? clamp(0.5 - (outside + boxEdge.z) / boxEdge.y, 0.0, 1.0) : coverage;
-    fragmentColor = texture(picture, clamp(uv, uvBounds.xy, uvBounds.zw)) * color * inner
-                    + borderColor * (coverage - inner);
+    fragmentColor = texel * color * inner + borderColor * (coverage - inner);
 }

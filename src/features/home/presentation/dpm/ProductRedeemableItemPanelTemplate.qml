@@ -37,6 +37,9 @@ VStack {
 
             anchors.fill: parent
             spacing: Theme.gap
+            // The reward in view and the edges of its neighbours fill the column; a cell two steps away lies
+            // beyond the screen's edge, so one cell on each side is all the ring needs.
+            outsideCellCount: 1
             cellTemplate: ProductRedeemableItemCellTemplate {}
         }
     }

@@ -40,6 +40,8 @@ Item {
 
                 anchors.fill: parent
                 spacing: Theme.gap
+                // The strip clips to one banner: it and one neighbour at most show at once.
+                outsideCellCount: 1
                 // The banner in view is as wide as the column, edge to edge with the cards above and below.
                 cellTemplate: Component { FeaturedCarouselPanelTemplate { width: carousel.width; height: carousel.height } }
             }

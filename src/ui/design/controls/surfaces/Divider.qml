@@ -10,10 +10,12 @@ Item {
     implicitWidth: Theme.hairline
     implicitHeight: Theme.hairline
 
-    Rectangle {
+    // Drawn from the same page as the boxes and texts around it, so that it joins their batch.
+    FlatBox {
         anchors.fill: parent
         anchors.leftMargin: divider.inset
         anchors.rightMargin: divider.inset
+        softEdge: false
         color: Theme.alpha(Theme.white, Theme.hairlineOpacity)
     }
 }
