@@ -16,6 +16,7 @@ std::atomic<bool> separate = false;
 struct Disposed {
     QMutex lock;
     std::vector<std::unique_ptr<QSGTexture>> textures;
+    std::vector<std::shared_ptr<const void>> kept;
     /// Once the graphics device has gone there is nothing left to wait for.
     bool deviceGone = false;
 };
@@ -27,12 +28,14 @@ Disposed& Pending() {
 
 void DeletePending(bool deviceGoes) {
     std::vector<std::unique_ptr<QSGTexture>> textures;
+    std::vector<std::shared_ptr<const void>> kept;
     {
         const QMutexLocker locked(&Pending().lock);
         textures.swap(Pending().textures);
+        kept.swap(Pending().kept);
         Pending().deviceGone = deviceGoes;
     }
-    // Deleted outside the lock: a texture may dispose of another as it goes.
+    // Let go outside the lock: a texture may dispose of another as it goes.
 }
 
 bool OnMain() {
@@ -62,6 +65,13 @@ void Dispose(std::unique_ptr<QSGTexture> texture) {
         }
     }
     // What is left goes here: on the drawing thread, or once no device holds anything of it.
+}
+
+void KeepUntilSync(std::shared_ptr<const void> held) {
+    if (held && separate && !OnMain()) {
+        const QMutexLocker locked(&Pending().lock);
+        Pending().kept.push_back(std::move(held));
+    }
 }
 
 void OnMainThread(QObject* context, std::function<void()> call) {

@@ -23,6 +23,11 @@ bool IsDrawing();
 /// one, or else as the window's next frame syncs, while nothing draws from it.
 void Dispose(std::unique_ptr<QSGTexture> texture);
 
+/// Keeps `held` until the window's next frame syncs, while the main thread waits, when the thread that draws
+/// lets it go: the end of a texture reaches objects of the main thread, such as the item of a render
+/// texture. On the main thread, or when it draws, it goes now.
+void KeepUntilSync(std::shared_ptr<const void> held);
+
 /// Runs `call` on the main thread: now if that is this one, or else as soon as the main thread is free.
 /// Nothing runs once `context` has gone.
 void OnMainThread(QObject* context, std::function<void()> call);

@@ -12,6 +12,8 @@
 #include <QRecursiveMutex>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace Vexlin {
 namespace {
 
@@ -207,8 +209,11 @@ void RenderTexture::HookWindow(QQuickWindow* window) {
     window->setProperty(Hooked, true);
     const auto each = [window](void (RenderTexture::*step)()) {
         const QMutexLocker locked(&AllSources().lock);
-        for (RenderTexture* const texture : AllSources().textures) {
-            if (texture->sourceWindow == window) {
+        // A layer's drawing may let the last hold on another render texture go, which leaves the list.
+        const std::vector<RenderTexture*> textures = AllSources().textures;
+        for (RenderTexture* const texture : textures) {
+            if (std::ranges::find(AllSources().textures, texture) != AllSources().textures.end() &&
+                texture->sourceWindow == window) {
                 (texture->*step)();
             }
         }

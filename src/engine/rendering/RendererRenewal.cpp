@@ -19,14 +19,37 @@ double renewed = 0;
 QMetaObject::Connection awaitingFrame;
 
 /// As Qt does when the scene graph goes. The root node holds the content item's node but does not own it, and
-/// the next frame makes both anew. On the thread that draws, with no frame under way.
-void DropRenderer(QQuickWindow* window) {
+/// the next frame makes both anew. On the thread that draws, with no frame under way; false when the window
+/// had no renderer.
+bool DropRenderer(QQuickWindow* window) {
     QQuickWindowPrivate* const drawn = QQuickWindowPrivate::get(window);
-    if (drawn->renderer != nullptr) {
-        delete drawn->renderer->rootNode();
-        delete drawn->renderer;
-        drawn->renderer = nullptr;
+    if (drawn->renderer == nullptr) {
+        return false;
     }
+    delete drawn->renderer->rootNode();
+    delete drawn->renderer;
+    drawn->renderer = nullptr;
+    return true;
+}
+
+/// Tells of the renewal once the first frame of the new renderer has been swapped: the graphics device lets a
+/// buffer go at the start of the frame after the last that drew from it.
+void AwaitFrame(QQuickWindow* window) {
+    if (!awaitingFrame) {
+        awaitingFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+            QObject::disconnect(std::exchange(awaitingFrame, {}));
+            Renewed.RaiseGuarded();
+        });
+    }
+}
+
+/// The same, asked on the thread that draws as the renderer goes: the frame that it was drawing when the main
+/// thread asked still had the old one.
+void AwaitFrameDrawnApart(QQuickWindow* window) {
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] { DrawingThread::OnMainThread(window, [] { Renewed.RaiseGuarded(); }); },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 } // namespace
@@ -38,21 +61,18 @@ bool Renew(QQuickWindow* window) {
     }
     if (DrawingThread::IsSeparate()) {
         // Before the next frame syncs, on its own thread.
-        window->scheduleRenderJob(QRunnable::create([window] { DropRenderer(window); }),
+        window->scheduleRenderJob(QRunnable::create([window] {
+                                      if (DropRenderer(window)) {
+                                          AwaitFrameDrawnApart(window);
+                                      }
+                                  }),
                                   QQuickWindow::BeforeSynchronizingStage);
-    } else if (QQuickWindowPrivate::get(window)->renderer != nullptr) {
-        DropRenderer(window);
+    } else if (DropRenderer(window)) {
+        AwaitFrame(window);
     } else {
         return false;
     }
     renewed = now;
-    // The graphics device lets a buffer go at the start of the frame after the last that drew from it.
-    if (!awaitingFrame) {
-        awaitingFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-            QObject::disconnect(std::exchange(awaitingFrame, {}));
-            Renewed.RaiseGuarded();
-        });
-    }
     return true;
 }
 
