@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "engine/controls/PictureLayer.h"
 #include "engine/objects/Engine.h"
 #include "engine/tasks/PendingWork.h"
 #include "engine/time/FrameLoop.h"
@@ -175,14 +176,19 @@ QString NameOf(const QQuickItem* item) {
     return QString(item->metaObject()->className()).remove(generated);
 }
 
-/// Each node that an item draws, with the item and the one that holds it.
+/// Each node that an item draws, with the item and the one that holds it; a picture that a layer draws is
+/// named as its own.
 void MapNodes(const QQuickItem* item, QHash<quintptr, QString>& items) {
-    if (QSGNode* const paint = QQuickItemPrivate::get(item)->paintNode) {
+    const QSGNode* paint = QQuickItemPrivate::get(item)->paintNode;
+    if (const PictureLayer* const layer = paint ? nullptr : PictureLayer::Of(item)) {
+        paint = layer->NodeOf(item);
+    }
+    if (paint) {
         const QString name =
             item->parentItem() ? NameOf(item->parentItem()) + '/' + NameOf(item) : NameOf(item);
-        const std::function<void(QSGNode*)> walk = [&](QSGNode* node) {
+        const std::function<void(const QSGNode*)> walk = [&](const QSGNode* node) {
             items.insert(quintptr(node), name);
-            for (QSGNode* child = node->firstChild(); child != nullptr; child = child->nextSibling()) {
+            for (const QSGNode* child = node->firstChild(); child != nullptr; child = child->nextSibling()) {
                 walk(child);
             }
         };
@@ -361,6 +367,24 @@ private:
             const int batches = BatchCount::Take();
             const QStringList listing = BatchCount::TakeListing();
             const QStringList rebuilt = BatchCount::TakeRebuilds();
+            // The renderer lists the batches only as it makes them, which it did for the whole scene last in
+            // the last full rebuild.
+            if (!listing.isEmpty() && rebuilt.contains("full")) {
+                lastFullListing = listing;
+            }
+            if (std::exchange(restFramePending, false)) {
+                // The grid still, its pictures come: what a cell costs once it shows its card.
+                const int shown = CellsShown();
+                FrameProbe::Report("rest-batches", batches);
+                FrameProbe::Report("rest-cells", shown);
+                std::fprintf(
+                    stderr,
+                    "The %d batches over %d cells of the grid at rest before the fling, as the renderer "
+                    "last made them all:\n%s",
+                    batches, shown, qUtf8Printable(DescribeBatches(lastFullListing)));
+                QTimer::singleShot(0, this, [this] { frames.Fling(FrameProbe::FlingSeconds); });
+                return;
+            }
             const int cells = flingDelay.isActive() || openingCollection ? 0 : CellsShown();
             if (cells > 0) {
                 for (const QString& kind : rebuilt) {
@@ -404,7 +428,15 @@ private:
         openingCollection = false;
         flingDelay.setSingleShot(true);
         flingDelay.setInterval(FrameProbe::SettleMilliseconds);
-        connect(&flingDelay, &QTimer::timeout, this, [this] { frames.Fling(FrameProbe::FlingSeconds); });
+        connect(&flingDelay, &QTimer::timeout, this, [this] {
+            if (goal == "cells") {
+                // One frame of the grid at rest first.
+                restFramePending = true;
+                Engine::Window()->update();
+                return;
+            }
+            frames.Fling(FrameProbe::FlingSeconds);
+        });
         flingDelay.start();
     }
 
@@ -681,6 +713,10 @@ private:
     /// The listing of the frame that drew the most batches for each cell, and how many that was.
     QString worstFrame;
     double worstPerCell = 0;
+    /// Whether the next frame is the grid at rest before the fling, whose batches are counted apart.
+    bool restFramePending = false;
+    /// The batches that the renderer listed in its last full rebuild.
+    QStringList lastFullListing;
     /// The renders of the fling by what the renderer rebuilt for them.
     std::map<QString, int> rebuildKinds;
     bool signInSent = false;

@@ -395,11 +395,16 @@ private:
     /// flung, over the cells shown. Cells that Qt Quick cannot draw together with their neighbours cost a
     /// batch for each of their parts, which the drawing pays for on the main thread.
     void MeasureCellBatches() {
-        const QHash<QString, double> cells =
-            FlingAppFor("cells", FlungCards, {"cell-batches", "batches", "cells"});
+        const QHash<QString, double> cells = FlingAppFor(
+            "cells", FlungCards, {"cell-batches", "batches", "cells", "rest-batches", "rest-cells"});
         Add({"Draw batches a frame flinging the collection, for each card cell shown", cells["cell-batches"],
              2, Decimal,
-             QString("%1 batches a frame over %2 cells").arg(cells["batches"]).arg(cells["cells"])});
+             QString(
+                 "%1 batches a frame over %2 cells; at rest before the fling, with its pictures, %3 over %4")
+                 .arg(cells["batches"])
+                 .arg(cells["cells"])
+                 .arg(cells["rest-batches"])
+                 .arg(cells["rest-cells"])});
     }
 
     /// A card with an effect turned in card detail's theater view, against a bare Quick 3D quad of its size

@@ -1,5 +1,6 @@
 #include "engine/controls/RawImage.h"
 
+#include "engine/controls/PictureLayer.h"
 #include "engine/rendering/FlatImageNode.h"
 #include "engine/rendering/SurfaceNode.h"
 
@@ -17,6 +18,13 @@ RawImage::RawImage(QQuickItem* parent) : Graphic(parent) {
     setFlag(ItemHasContents);
     for (const auto signal : {&RawImage::fitChanged, &RawImage::radiusChanged, &RawImage::uvRectChanged}) {
         connect(this, signal, this, &RawImage::Reshape);
+    }
+    connect(this, &RawImage::drawsOnPictureLayerChanged, this, &RawImage::update);
+}
+
+RawImage::~RawImage() {
+    if (drawnOn) {
+        drawnOn->Forget(this);
     }
 }
 
@@ -81,19 +89,29 @@ QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!mesh && !size().isEmpty()) {
         BuildMesh();
     }
-    if (!mesh || !IsEnabled() || (DrawnColor().a <= 0 && !GetMaterial())) {
+    const bool drawn = mesh && IsEnabled() && (DrawnColor().a > 0 || GetMaterial());
+    // The plain look goes to Qt Quick's batches; a material, with its shader and stencil, needs a surface.
+    const bool flat = drawn && !GetMaterial() && FlatImageNode::CanShow(mesh, texture);
+    PictureLayer* const layer = flat && DrawsOnPictureLayer() ? PictureLayer::Of(this) : nullptr;
+    if (drawnOn && drawnOn != layer) {
+        drawnOn->Release(this);
+    }
+    drawnOn = layer;
+    if (layer) {
+        layer->NodeFor(this)->Show(mesh, texture, DrawnColor(), window(), rounded);
+    }
+    if (!drawn || layer) {
         delete old;
         return nullptr;
     }
-    // The plain look goes to Qt Quick's batches; a material, with its shader and stencil, needs a surface.
-    if (!GetMaterial() && FlatImageNode::CanShow(mesh, texture)) {
-        auto* flat = dynamic_cast<FlatImageNode*>(old);
-        if (!flat) {
+    if (flat) {
+        auto* node = dynamic_cast<FlatImageNode*>(old);
+        if (!node) {
             delete old;
-            flat = new FlatImageNode;
+            node = new FlatImageNode;
         }
-        flat->Show(mesh, texture, DrawnColor(), window(), rounded);
-        return flat;
+        node->Show(mesh, texture, DrawnColor(), window(), rounded);
+        return node;
     }
     auto* surface = dynamic_cast<SurfaceNode*>(old);
     if (!surface) {

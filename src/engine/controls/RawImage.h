@@ -4,7 +4,11 @@
 #include "engine/controls/ImageMesh.h"
 #include "engine/rendering/Texture.h"
 
+#include <QPointer>
+
 namespace Vexlin {
+
+class PictureLayer;
 
 /// Shows a shared texture, or a plain box in its colour while it has none.
 class RawImage : public Graphic {
@@ -25,12 +29,15 @@ public:
     Q_ENUM(Fit)
 
     explicit RawImage(QQuickItem* parent = nullptr);
+    ~RawImage() override;
 
     OBSERVABLE(Fit, fit, FitMode, Fit::Stretch);
     /// Rounds the corners.
     OBSERVABLE(float, radius, Radius, 0);
     /// The part of the texture that is shown, from (0, 0) at its bottom left to (1, 1).
     OBSERVABLE(Vexlin::Rect, uvRect, UvRect, Rect(0, 0, 1, 1));
+    /// Drawn by the `PictureLayer` of a holder, when one has a layer and it is drawn in the plain look.
+    OBSERVABLE(bool, drawsOnPictureLayer, DrawsOnPictureLayer, false);
 
     const TexturePtr& GetTexture() const { return texture; }
     void SetTexture(const TexturePtr& value);
@@ -68,6 +75,8 @@ private:
     /// What the shader cuts `mesh` to, and whether `mesh` was made for that shader.
     std::optional<RoundedBox> rounded;
     bool meshRoundsInShader = false;
+    /// The layer that draws it, while one does.
+    QPointer<PictureLayer> drawnOn;
 };
 
 } // namespace Vexlin

@@ -22,5 +22,6 @@ Item {
         objectName: "BackPicture"
         anchors.fill: parent
         radius: Theme.radius
+        drawsOnPictureLayer: true
     }
 }

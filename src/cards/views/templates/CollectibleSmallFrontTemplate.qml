@@ -14,5 +14,11 @@ Item {
         textureSetters: [TexturePropertyFieldSetter { rawImage: picture }]
     }
 
-    RawImage { id: picture; objectName: "CollectibleThumbnail"; anchors.fill: parent; radius: Theme.radiusSmall }
+    RawImage {
+        id: picture
+        objectName: "CollectibleThumbnail"
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        drawsOnPictureLayer: true
+    }
 }

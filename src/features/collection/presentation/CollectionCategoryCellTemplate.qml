@@ -23,7 +23,8 @@ SnapScrollCell {
         cellTemplate: CollectionCardCellTemplate {}
         permanentReleaseScrollbar: false
 
-        Item {}
+        // The cards' pictures draw before any card's marks, so that the marks of all the cards draw as one.
+        Item { PictureLayer {} }
     }
 
     EmptyState { id: empty; objectName: "NoCards"; icon: Icons.searchOff; term: "Cards/No Cards"; anchors.centerIn: parent; visible: false }
