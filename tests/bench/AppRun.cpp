@@ -1,11 +1,13 @@
 #include "tests/bench/AppRun.h"
 
 #include "app/App.h"
+#include "cards/views/CollectibleFactory.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "engine/controls/PictureLayer.h"
 #include "engine/objects/Engine.h"
 #include "engine/tasks/PendingWork.h"
 #include "engine/time/FrameLoop.h"
+#include "features/collection/presentation/CollectionListController.h"
 #include "features/guide/business/GuideManager.h"
 #include "features/login/business/NorkaLoginManager.h"
 #include "platform/http/HttpClient.h"
@@ -19,6 +21,7 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/scroll/AutoScrollCell.h"
+#include "ui/scroll/AutoScrollView.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -243,6 +246,61 @@ int CellsShown() {
     return cells;
 }
 
+/// What the cells of the collection's grids that lie in their viewports show: their own card, the card they
+/// had before (waiting for their turn to build the next), or their stand-by look; and how many of their own
+/// cards show their picture.
+struct CardsInView {
+    int own = 0;
+    int earlier = 0;
+    int standBy = 0;
+    int pictured = 0;
+
+    int Cells() const { return own + earlier + standBy; }
+};
+
+CardsInView LookAtCardsInView() {
+    CardsInView seen;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0) {
+            return;
+        }
+        const auto* const cell = qobject_cast<AutoScrollCell*>(item);
+        if (cell == nullptr) {
+            for (QQuickItem* child : item->childItems()) {
+                look(child);
+            }
+            return;
+        }
+        const Ref<SceneObject> object = SceneObject::Of(item);
+        const auto grid = object->GetComponentInParent<AutoScrollView>();
+        const auto list = object->GetComponentInParent<Collection::CollectionListController>();
+        if (!grid || !grid->Viewport() || !list || !list->Helper() ||
+            cell->Index() == AutoScrollCell::NoItem) {
+            return;
+        }
+        QQuickItem* const viewport = grid->Viewport()->Item();
+        const QRectF place = item->mapRectToScene(item->boundingRect());
+        if (place.width() <= 0 || !place.intersects(viewport->mapRectToScene(viewport->boundingRect()))) {
+            return;
+        }
+        const auto card = object->GetComponentInChildren<Collectibles::CollectibleController>();
+        if (!card) {
+            ++seen.standBy;
+            return;
+        }
+        const Collection::CollectionHelper* const helper = list->Helper();
+        if (!helper->GetCollectiblesWithIndex().contains(card) ||
+            helper->GetIndexFromController(card) != cell->Index()) {
+            ++seen.earlier;
+            return;
+        }
+        ++seen.own;
+        seen.pictured += card->LoadedSuccessfully() ? 1 : 0;
+    };
+    look(Engine::Stage());
+    return seen;
+}
+
 double Median(std::vector<double>::const_iterator begin, std::vector<double>::const_iterator end) {
     std::vector<double> values(begin, end);
     std::ranges::sort(values);
@@ -261,6 +319,9 @@ public:
         }
         if (this->goal == "cells") {
             CountBatches();
+        }
+        if (this->goal == "shown") {
+            CountCardsInView();
         }
     }
 
@@ -352,7 +413,7 @@ private:
             roundStep = 0;
         } else if (goal == "opening") {
             BeginOpening();
-        } else if (goal == "fling" || goal == "cells") {
+        } else if (goal == "fling" || goal == "cells" || goal == "shown") {
             OpenCollection();
         } else if (goal == "turn") {
             turn.Start();
@@ -415,6 +476,27 @@ private:
             std::fputs(qUtf8Printable(worstFrame), stderr);
             std::fprintf(stderr, "What the renderer rebuilt in the %zu frames of the fling: %s\n",
                          batchSamples.size(), qUtf8Printable(kinds.join(", ")));
+        };
+    }
+
+    /// While the grid is flung, what its cells in view show at each frame shown, summed over the frames and
+    /// reported as shares of the cells: "cards-own", "cards-earlier", "cards-stand-by" and "cards-pictured".
+    void CountCardsInView() {
+        connect(Engine::Window(), &QQuickWindow::frameSwapped, this, [this] {
+            if (!flingDelay.isActive() && !openingCollection) {
+                const CardsInView seen = LookAtCardsInView();
+                cardsInView.own += seen.own;
+                cardsInView.earlier += seen.earlier;
+                cardsInView.standBy += seen.standBy;
+                cardsInView.pictured += seen.pictured;
+            }
+        });
+        frames.measured = [this] {
+            const double cells = std::max(1, cardsInView.Cells());
+            FrameProbe::Report("cards-own", cardsInView.own / cells);
+            FrameProbe::Report("cards-earlier", cardsInView.earlier / cells);
+            FrameProbe::Report("cards-stand-by", cardsInView.standBy / cells);
+            FrameProbe::Report("cards-pictured", cardsInView.pictured / cells);
         };
     }
 
@@ -717,6 +799,8 @@ private:
     bool restFramePending = false;
     /// The batches that the renderer listed in its last full rebuild.
     QStringList lastFullListing;
+    /// What the cells in view showed over the frames of the fling.
+    CardsInView cardsInView;
     /// The renders of the fling by what the renderer rebuilt for them.
     std::map<QString, int> rebuildKinds;
     bool signInSent = false;
@@ -816,13 +900,13 @@ int RunApp(int argc, char** argv, const QStringList& arguments) {
     const int count = counts ? arguments.value(1).toInt() : 0;
     const QStringList folders = arguments.mid(counts ? 2 : 1);
     static const QStringList goals{"first-frame", "sign-in", "home",  "still", "rounds",
-                                   "opening",     "fling",   "cells", "turn"};
+                                   "opening",     "fling",   "cells", "shown", "turn"};
     if (!goals.contains(goal) || folders.size() != 2) {
-        std::fputs(
-            "Usage: vexlin-bench app first-frame|sign-in|home|still|opening|fling|cells|turn|rounds COUNT "
-            "DATA_FOLDER "
-            "SETTINGS\n",
-            stderr);
+        std::fputs("Usage: vexlin-bench app "
+                   "first-frame|sign-in|home|still|opening|fling|cells|shown|turn|rounds COUNT "
+                   "DATA_FOLDER "
+                   "SETTINGS\n",
+                   stderr);
         return UsageError;
     }
 

@@ -9,6 +9,7 @@
 //   vexlin-bench flinging WORK_FOLDER            only the fling of 10,000 cards, for profiling
 //   vexlin-bench catalogues WORK_FOLDER          only the fling with 100,000 cards against 1,000
 //   vexlin-bench cells WORK_FOLDER               only the draw batches of a card cell while flinging
+//   vexlin-bench shown WORK_FOLDER               only what the cells in view show while flinging
 //   vexlin-bench still WORK_FOLDER               only the still screen's frames and processor use
 //   vexlin-bench rounds WORK_FOLDER [COUNT]      only the growth over rounds, over COUNT of them (200)
 //   vexlin-bench opening WORK_FOLDER             only the opening of the screens against the store's
@@ -146,6 +147,12 @@ public:
     int MeasureCataloguesAlone() {
         MeasureCatalogues();
         return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
+    }
+
+    /// What the cells in view show while the grid is flung, alone.
+    int MeasureCardsInViewAlone() {
+        MeasureCardsInView();
+        return 0;
     }
 
     /// The draw batches of a card cell alone.
@@ -357,6 +364,7 @@ private:
 
     void MeasureFlinging() {
         MeasureFlingingTenThousand();
+        MeasureCardsInView();
         MeasureCellBatches();
         MeasureCatalogues();
     }
@@ -388,6 +396,22 @@ private:
              Against(app.slowest, bare.slowest)});
         std::printf("  The app: %s\n  The bare grid: %s\n", qUtf8Printable(app.pace),
                     qUtf8Printable(bare.pace));
+        std::fflush(stdout);
+    }
+
+    /// What a collector sees of the cards while the grid is flung, in a run of its own, since looking through
+    /// the cells at each frame would slow a fling that is timed: of the cells in view at each frame shown,
+    /// the share that showed their own card, the card they had before, or their stand-by look.
+    void MeasureCardsInView() {
+        const QHash<QString, double> seen =
+            FlingAppFor("shown", FlungCards,
+                        {"cards-own", "cards-earlier", "cards-stand-by", "cards-pictured", "frames"});
+        const auto percent = [&seen](const char* key) { return QString::number(seen[key] * 100, 'f', 1); };
+        std::printf(
+            "  What the cells in view showed while flung, over %g frames: their own card %s%%, the card "
+            "they had before %s%%, their stand-by look %s%%; their own card's picture %s%%\n",
+            seen["frames"], qUtf8Printable(percent("cards-own")), qUtf8Printable(percent("cards-earlier")),
+            qUtf8Printable(percent("cards-stand-by")), qUtf8Printable(percent("cards-pictured")));
         std::fflush(stdout);
     }
 
@@ -467,7 +491,9 @@ private:
 int Usage() {
     std::fputs(
         "Usage: vexlin-bench run WORK_FOLDER | app GOAL ... | reading | launching WORK_FOLDER | turning "
-        "WORK_FOLDER | flinging WORK_FOLDER | catalogues WORK_FOLDER | cells WORK_FOLDER | still WORK_FOLDER "
+        "WORK_FOLDER | flinging WORK_FOLDER | catalogues WORK_FOLDER | cells WORK_FOLDER | shown WORK_FOLDER "
+        "| "
+        "still WORK_FOLDER "
         "| opening WORK_FOLDER | "
         "rounds WORK_FOLDER [COUNT]\n",
         stderr);
@@ -495,7 +521,9 @@ int main(int argc, char** argv) {
     const bool counted = mode == "rounds" && arguments.size() == 3;
     const int rounds = counted ? arguments[2].toInt() : Rounds;
     const bool known =
-        QStringList{"run", "launching", "turning", "flinging", "catalogues", "cells"}.contains(mode) || alone;
+        QStringList{"run", "launching", "turning", "flinging", "catalogues", "cells", "shown"}.contains(
+            mode) ||
+        alone;
     if (!known || rounds <= 0 || (arguments.size() != 2 && !counted)) {
         return Usage();
     }
@@ -515,6 +543,9 @@ int main(int argc, char** argv) {
         }
         if (mode == "catalogues") {
             return run.MeasureCataloguesAlone();
+        }
+        if (mode == "shown") {
+            return run.MeasureCardsInViewAlone();
         }
         return mode == "flinging" ? run.MeasureFlingingAlone() : run.Measure();
     } catch (const std::exception& error) {
