@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
             std::fputs(qUtf8Printable(LaunchOptions::HelpText()), stdout);
             return 0;
         }
-        Engine::PrepareProcess();
+        Engine::PrepareProcess(Engine::RenderLoop::Threaded);
         const QGuiApplication application(argc, argv);
         return App(options).Run();
     } catch (const LaunchError& error) {

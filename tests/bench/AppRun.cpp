@@ -918,7 +918,9 @@ int RunApp(int argc, char** argv, const QStringList& arguments) {
     if (goal == "cells") {
         BatchCount::Install();
     }
-    Engine::PrepareProcess();
+    // As the app draws; the cells goal on the main thread, where the renderer's lines about each frame's
+    // batches arrive in the frame that drew them, and its nodes can be read while it is not drawing.
+    Engine::PrepareProcess(goal == "cells" ? Engine::RenderLoop::Basic : Engine::RenderLoop::Threaded);
     const QGuiApplication application(argc, argv);
     App app(LaunchOptions{.dataFolder = folders[0], .settingsFile = folders[1]});
     if (goal == "sign-in") {

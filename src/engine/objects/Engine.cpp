@@ -6,6 +6,7 @@
 #include "engine/objects/ResourceFiles.h"
 #include "engine/objects/Scenes.h"
 #include "engine/qml/QmlTypes.h"
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RendererRenewal.h"
 #include "engine/tasks/Workers.h"
 #include "engine/time/AnimationDriver.h"
@@ -16,6 +17,7 @@
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QtQuick/private/qsgrenderloop_p.h>
 
 namespace Vexlin {
 namespace {
@@ -36,12 +38,25 @@ void LoadImageDecoders() {
     QImageReader(&nothing, "png").canRead();
 }
 
+/// The threaded loop installs a driver of its own as it starts, once for the process, which would play Qt's
+/// animations on the system's clock and keep the engine's from being installed.
+void TakeOverAnimations() {
+    static bool taken = false;
+    QAnimationDriver* const loops = QSGRenderLoop::instance()->animationDriver();
+    if (loops && !std::exchange(taken, true)) {
+        loops->uninstall();
+    }
+}
+
 } // namespace
 
-void Engine::PrepareProcess() {
-    // One thread, the main one, changes and draws the layers, nodes and textures. The threaded loop would
-    // draw on another, and bring an animation driver of its own where the engine's plays on game time.
-    qputenv("QSG_RENDER_LOOP", "basic");
+void Engine::PrepareProcess(RenderLoop loop) {
+    // The main thread changes the scene; with the threaded loop another draws it, so that while Mesa's
+    // threads fill the pixels of one frame the main thread goes on with the next. Tests step the basic loop's
+    // frames.
+    const bool threaded = loop == RenderLoop::Threaded;
+    qputenv("QSG_RENDER_LOOP", threaded ? "threaded" : "basic");
+    DrawingThread::SetSeparate(threaded);
     // Text is scaled, faded and drawn into textures, where smoothing by subpixels leaves coloured fringes.
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     // The web view is loaded on demand, which works only if this was set at launch.
@@ -56,9 +71,11 @@ Engine::Engine() {
     RegisterQmlTypes();
     current = this;
     Application::quitting = false;
-    animationDriver = std::make_unique<AnimationDriver>();
     qml = std::make_unique<QQmlEngine>();
     window = std::make_unique<PhoneWindow>();
+    DrawingThread::Watch(window.get());
+    TakeOverAnimations();
+    animationDriver = std::make_unique<AnimationDriver>();
     qApp->installEventFilter(this);
     Lifecycle::Install(this);
     PointerSystem::Install();

@@ -14,8 +14,11 @@ class AnimationDriver;
 /// time; when it goes, it stops every coroutine and destroys every scene.
 class Engine : public QObject {
 public:
+    /// Where windows draw: on the main thread between frames, or on a thread of their own.
+    enum class RenderLoop { Basic, Threaded };
+
     /// Call this before the QGuiApplication is made.
-    static void PrepareProcess();
+    static void PrepareProcess(RenderLoop loop = RenderLoop::Basic);
 
     Engine();
     ~Engine() override;

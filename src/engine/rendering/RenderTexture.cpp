@@ -1,5 +1,6 @@
 #include "engine/rendering/RenderTexture.h"
 
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/LayerDraws.h"
 
 #include <QQuickWindow>
@@ -8,10 +9,28 @@
 #include <private/qrhi_p.h>
 #include <private/qsgadaptationlayer_p.h>
 
+#include <QRecursiveMutex>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
 namespace Vexlin {
 namespace {
 
 constexpr std::size_t MaxPooledTextures = 8;
+
+/// Every render texture that has a window, in the order that they got it, which is the order that they draw
+/// in. Its lock also guards what of each the thread that draws reads: the layer, whether it has a picture and
+/// how it is drawn. It is held while the layers draw, which may read other render textures.
+struct Sources {
+    QRecursiveMutex lock;
+    std::vector<RenderTexture*> textures;
+};
+
+Sources& AllSources() {
+    static Sources sources;
+    return sources;
+}
 
 std::deque<RenderTexturePtr>& Pool() {
     static std::deque<RenderTexturePtr> pool;
@@ -32,6 +51,10 @@ RenderTexture::RenderTexture(QSize size) : Texture(Blank({1, 1})), size(size.exp
 
 RenderTexture::~RenderTexture() {
     DropSource();
+    const QMutexLocker locked(&AllSources().lock);
+    std::erase(AllSources().textures, this);
+    QObject::disconnect(layerInvalidation);
+    DrawingThread::Dispose(std::move(layer));
 }
 
 RenderTexturePtr RenderTexture::Create(int width, int height) {
@@ -74,8 +97,12 @@ QImage RenderTexture::ToImage() {
         return Texture::ToImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     // The device can be read only inside a frame, and grabbing the window runs one at once.
-    readBack.emplace();
+    {
+        const QMutexLocker locked(&AllSources().lock);
+        readBack.emplace();
+    }
     sourceWindow->grabWindow();
+    const QMutexLocker locked(&AllSources().lock);
     const QImage picture = *std::exchange(readBack, std::nullopt);
     return picture.isNull() ? Blank(size) : picture;
 }
@@ -123,12 +150,20 @@ void RenderTexture::SetRecursive(bool isRecursive) {
     }
 }
 
+QRecursiveMutex& RenderTexture::LayersLock() {
+    return AllSources().lock;
+}
+
 QSGTexture* RenderTexture::SceneGraphTexture(QQuickWindow* window) {
-    if (!layer || !hasPicture) {
-        return Texture::SceneGraphTexture(window);
+    {
+        const QMutexLocker locked(&AllSources().lock);
+        if (layer && hasPicture) {
+            const QMutexLocker sampling(&drawing);
+            ApplySampling(*layer);
+            return layer.get();
+        }
     }
-    ApplySampling(*layer);
-    return layer.get();
+    return Texture::SceneGraphTexture(window);
 }
 
 void RenderTexture::DropSource() {
@@ -141,23 +176,55 @@ void RenderTexture::DropSource() {
 
 /// An item that leaves its window, or dies, loses the nodes that the layer draws.
 void RenderTexture::FollowSourceWindow() {
-    if (sourceWindow) {
-        sourceWindow->disconnect(this);
+    {
+        const QMutexLocker locked(&AllSources().lock);
+        std::erase(AllSources().textures, this);
+        if (layer) {
+            // Without this the layer would give up its memory, which the pool is there to keep. Neither asks
+            // for a drawing of a layer that is not live, and no node hears of it from this thread.
+            const QSignalBlocker quiet(layer.get());
+            layer->setLive(false);
+            layer->setItem(nullptr);
+        }
+        hasPicture = false;
+        sourceWindow = source ? source->window() : nullptr;
+        if (sourceWindow) {
+            AllSources().textures.push_back(this);
+        }
     }
-    if (layer) {
-        // Without this the layer would give up its memory, which the pool is there to keep.
-        layer->setLive(false);
-        layer->setItem(nullptr);
-    }
-    hasPicture = false;
-    sourceWindow = source ? source->window() : nullptr;
     if (sourceWindow) {
-        connect(sourceWindow, &QQuickWindow::afterSynchronizing, this, &RenderTexture::ConfigureLayer);
-        connect(sourceWindow, &QQuickWindow::beforeRendering, this, &RenderTexture::DrawLayer);
-        connect(sourceWindow, &QQuickWindow::afterRendering, this, &LayerDraws::FrameDrawn);
+        HookWindow(sourceWindow);
     }
     RequestFrame();
     emit Changed();
+}
+
+/// The window's frames set up and draw the layers of the render textures that it shows, on the thread that
+/// draws, however many come and go.
+void RenderTexture::HookWindow(QQuickWindow* window) {
+    static const char* const Hooked = "vexlinRenderTexturesHooked";
+    if (window->property(Hooked).toBool()) {
+        return;
+    }
+    window->setProperty(Hooked, true);
+    const auto each = [window](void (RenderTexture::*step)()) {
+        const QMutexLocker locked(&AllSources().lock);
+        // A layer's drawing may let the last hold on another render texture go, which leaves the list.
+        const std::vector<RenderTexture*> textures = AllSources().textures;
+        for (RenderTexture* const texture : textures) {
+            if (std::ranges::find(AllSources().textures, texture) != AllSources().textures.end() &&
+                texture->sourceWindow == window) {
+                (texture->*step)();
+            }
+        }
+    };
+    connect(
+        window, &QQuickWindow::afterSynchronizing, window, [each] { each(&RenderTexture::ConfigureLayer); },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::beforeRendering, window, [each] { each(&RenderTexture::DrawLayer); },
+        Qt::DirectConnection);
+    connect(window, &QQuickWindow::afterRendering, window, &LayerDraws::FrameDrawn, Qt::DirectConnection);
 }
 
 void RenderTexture::CreateLayer() {
@@ -165,14 +232,20 @@ void RenderTexture::CreateLayer() {
     layer.reset(context->sceneGraphContext()->createLayer(context));
     layer->setFormat(QSGLayer::RGBA8);
     layer->setMirrorVertical(true);
-    connect(layer.get(), &QSGLayer::updateRequested, this, &Texture::Redrawn);
-    connect(sourceWindow, &QQuickWindow::sceneGraphInvalidated, layer.get(), [this] {
+    // On the thread that draws: the surfaces that show this texture follow it within the same frame.
+    connect(layer.get(), &QSGLayer::updateRequested, this, &Texture::Redrawn, Qt::DirectConnection);
+    layerInvalidation = connect(sourceWindow, &QQuickWindow::sceneGraphInvalidated, layer.get(), [this] {
+        const QMutexLocker locked(&AllSources().lock);
         layer.reset();
         hasPicture = false;
     });
 }
 
+/// As the window's scene syncs, while the main thread waits.
 void RenderTexture::ConfigureLayer() {
+    if (!source) {
+        return;
+    }
     if (!layer) {
         CreateLayer();
     }
@@ -183,23 +256,26 @@ void RenderTexture::ConfigureLayer() {
     layer->setRecursive(recursive);
     layer->setSamples(SupportedSamples(sourceWindow, samples));
     layer->setLive(live);
+    drawsLive = live;
+    drawsRecursive = recursive;
     hasPicture = hasPicture || live;
 }
 
+/// As the frame begins to draw, while the main thread may go on with the next.
 void RenderTexture::DrawLayer() {
     if (!layer || !hasPicture) {
         return;
     }
     LayerDraws::DrawOnce(layer.get());
     // A live layer is up to date once a frame has been drawn, whether it drew here or for a surface.
-    if (live) {
+    if (drawsLive) {
         ++drawCount;
     }
     if (readBack) {
         readBack = layer->toImage().mirrored();
     }
-    if (live && recursive) {
-        RequestFrame();
+    if (drawsLive && drawsRecursive) {
+        DrawingThread::OnMainThread(this, [this] { RequestFrame(); });
     }
 }
 

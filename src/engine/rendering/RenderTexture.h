@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <atomic>
+
+class QRecursiveMutex;
 class QSGLayer;
 
 namespace Vexlin {
@@ -49,10 +52,14 @@ public:
 
     QSGTexture* SceneGraphTexture(QQuickWindow* window) override;
 
+    /// Held by the thread that draws while it draws a layer, and by the main thread while it changes one.
+    static QRecursiveMutex& LayersLock();
+
 private:
     static int SupportedSamples(QQuickWindow* window, int wanted);
     void DropSource();
     void FollowSourceWindow();
+    static void HookWindow(QQuickWindow* window);
     void CreateLayer();
     void ConfigureLayer();
     void DrawLayer();
@@ -65,9 +72,14 @@ private:
     std::optional<QImage> readBack;
     bool live = true;
     bool recursive = false;
+    /// As the last sync found them, for the thread that draws.
+    bool drawsLive = false;
+    bool drawsRecursive = false;
     int samples = 0;
-    bool hasPicture = false;
-    int drawCount = 0;
+    /// Read by the main thread while the thread that draws may count.
+    std::atomic<bool> hasPicture = false;
+    std::atomic<int> drawCount = 0;
+    QMetaObject::Connection layerInvalidation;
 };
 
 } // namespace Vexlin

@@ -1,6 +1,9 @@
 #include "engine/rendering/RendererRenewal.h"
 
+#include "engine/rendering/DrawingThread.h"
 #include "engine/time/Clock.h"
+
+#include <QRunnable>
 
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgrenderer_p.h>
@@ -15,27 +18,61 @@ double renewed = 0;
 /// The wait for the first frame of the newest renderer to be drawn, while no frame has been.
 QMetaObject::Connection awaitingFrame;
 
-} // namespace
-
-bool Renew(QQuickWindow* window) {
+/// As Qt does when the scene graph goes. The root node holds the content item's node but does not own it, and
+/// the next frame makes both anew. On the thread that draws, with no frame under way; false when the window
+/// had no renderer.
+bool DropRenderer(QQuickWindow* window) {
     QQuickWindowPrivate* const drawn = QQuickWindowPrivate::get(window);
-    const double now = Clock::RealTime();
-    if (drawn->renderer == nullptr || now - renewed < Lifetime.count()) {
+    if (drawn->renderer == nullptr) {
         return false;
     }
-    renewed = now;
-    // As Qt does when the scene graph goes. The root node holds the content item's node but does not own it,
-    // and the next frame makes both anew. The window draws on the main thread, so no frame is under way.
     delete drawn->renderer->rootNode();
     delete drawn->renderer;
     drawn->renderer = nullptr;
-    // The graphics device lets a buffer go at the start of the frame after the last that drew from it.
+    return true;
+}
+
+/// Tells of the renewal once the first frame of the new renderer has been swapped: the graphics device lets a
+/// buffer go at the start of the frame after the last that drew from it.
+void AwaitFrame(QQuickWindow* window) {
     if (!awaitingFrame) {
         awaitingFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
             QObject::disconnect(std::exchange(awaitingFrame, {}));
             Renewed.RaiseGuarded();
         });
     }
+}
+
+/// The same, asked on the thread that draws as the renderer goes: the frame that it was drawing when the main
+/// thread asked still had the old one.
+void AwaitFrameDrawnApart(QQuickWindow* window) {
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] { DrawingThread::OnMainThread(window, [] { Renewed.RaiseGuarded(); }); },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+}
+
+} // namespace
+
+bool Renew(QQuickWindow* window) {
+    const double now = Clock::RealTime();
+    if (now - renewed < Lifetime.count()) {
+        return false;
+    }
+    if (DrawingThread::IsSeparate()) {
+        // Before the next frame syncs, on its own thread.
+        window->scheduleRenderJob(QRunnable::create([window] {
+                                      if (DropRenderer(window)) {
+                                          AwaitFrameDrawnApart(window);
+                                      }
+                                  }),
+                                  QQuickWindow::BeforeSynchronizingStage);
+    } else if (DropRenderer(window)) {
+        AwaitFrame(window);
+    } else {
+        return false;
+    }
+    renewed = now;
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace Vexlin::RendererRenewal {
 constexpr Seconds Lifetime = 60s;
 
 /// Has the next frame of `window` draw with a new renderer, unless its renderer is younger than `Lifetime`.
-/// True when it did. Call it when much has gone from the scene. The window must draw on the main thread.
+/// True when it did. Call it when much has gone from the scene.
 bool Renew(QQuickWindow* window);
 
 /// Raised once the first frame of a new renderer has been drawn, by which time the old one's buffers have

@@ -1,11 +1,14 @@
 #include "engine/rendering/SpriteSheet.h"
 
+#include "engine/rendering/DrawingThread.h"
+
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <private/qrhi_p.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <unordered_map>
 
 namespace Vexlin {
@@ -90,7 +93,8 @@ public:
 /// so a cell changed many times within a frame is laid out and halved once.
 class PageUpload : public QSGTexture {
 public:
-    explicit PageUpload(const CellPixels& cells) : cells(cells) {}
+    /// `lock` guards the cells' pixels and what is to be sent.
+    PageUpload(const CellPixels& cells, QMutex& lock) : cells(cells), lock(lock) {}
 
     qint64 comparisonKey() const override { return qint64(quintptr(this)); }
     QRhiTexture* rhiTexture() const override { return texture.get(); }
@@ -98,14 +102,15 @@ public:
     bool hasAlphaChannel() const override { return true; }
     bool hasMipmaps() const override { return true; }
 
-    /// Sends the cell whole with the pixels that it has then.
+    /// Sends the cell whole with the pixels that it has then. Called with the lock held.
     void Fill(int cell) {
         if (std::ranges::find(filled, cell) == filled.end()) {
             filled.push_back(cell);
         }
     }
 
-    /// Sends a part of a cell at its full size alone, for pictures that are read only there.
+    /// Sends a part of a cell at its full size alone, for pictures that are read only there. Called with the
+    /// lock held.
     void FillPart(int cell, const QRect& part) {
         // A cell that goes whole takes the part along.
         if (std::ranges::find(filled, cell) == filled.end()) {
@@ -123,28 +128,47 @@ public:
                 return;
             }
         }
-        if (filled.empty() && parts.empty()) {
+        // What goes is taken as it stands now, under the page's lock, and laid out and halved outside it, so
+        // that the main thread may go on filling the page meanwhile.
+        struct Going {
+            QImage pixels;
+            QPoint at;
+            bool fullSizeOnly;
+            bool isPart = false;
+        };
+        std::vector<Going> going;
+        {
+            const QMutexLocker locked(&lock);
+            for (const int cell : std::exchange(filled, {})) {
+                going.push_back({cells.Pixels(cell), CornerOf(cell, 0), cells.FullSizeOnly(cell)});
+            }
+            for (const Part& part : std::exchange(parts, {})) {
+                going.push_back({cells.Pixels(part.cell).copy(part.area),
+                                 CornerOf(part.cell, 0) + part.area.topLeft(), true, true});
+            }
+        }
+        if (going.empty()) {
             return;
         }
         // Only the cells go: nothing draws from the rest of the page, nor from the levels where a cell is
         // smaller than a pixel, nor from any level below the full size of a cell that is read only there.
         QList<QRhiTextureUploadEntry> entries;
-        for (const int cell : std::exchange(filled, {})) {
-            const QImage& pixels = cells.Pixels(cell);
-            const QImage square = pixels.size() == QSize(CellSize, CellSize) ? pixels : CellImage(pixels);
-            if (cells.FullSizeOnly(cell)) {
-                entries.append({0, 0, Described(square, CornerOf(cell, 0))});
+        for (const Going& next : going) {
+            if (next.isPart) {
+                entries.append({0, 0, Described(next.pixels, next.at)});
+                continue;
+            }
+            const QImage square =
+                next.pixels.size() == QSize(CellSize, CellSize) ? next.pixels : CellImage(next.pixels);
+            if (next.fullSizeOnly) {
+                entries.append({0, 0, Described(square, next.at)});
                 continue;
             }
             const std::vector<QImage> levels = CellLevelsOf(square);
             for (int level = 0; level < CellLevels; ++level) {
-                entries.append({0, level, Described(levels[level], CornerOf(cell, level))});
+                entries.append(
+                    {0, level, Described(levels[level], {next.at.x() >> level, next.at.y() >> level})});
             }
-        }
-        for (const Part& part : std::exchange(parts, {})) {
-            entries.append({0, 0,
-                            Described(cells.Pixels(part.cell).copy(part.area),
-                                      CornerOf(part.cell, 0) + part.area.topLeft())});
         }
         QRhiTextureUploadDescription description;
         description.setEntries(entries.cbegin(), entries.cend());
@@ -165,6 +189,7 @@ private:
     }
 
     const CellPixels& cells;
+    QMutex& lock;
     /// The cells filled since the last sending, in their order.
     std::vector<int> filled;
     struct Part {
@@ -181,16 +206,24 @@ private:
 class Page : public Texture, public CellPixels {
 public:
     Page() : Texture(QImage()) {}
+    ~Page() override { DrawingThread::Dispose(std::move(upload)); }
 
     QSize Size() const override { return {PageSize, PageSize}; }
 
     QSGTexture* SceneGraphTexture(QQuickWindow* window) override {
+        const QMutexLocker locked(&drawing);
         if (!upload) {
-            upload = std::make_unique<PageUpload>(*this);
+            upload = std::make_unique<PageUpload>(*this, drawing);
             for (int cell = 0; cell < CellCount(); ++cell) {
                 upload->Fill(cell);
             }
-            connect(window, &QQuickWindow::sceneGraphInvalidated, this, [this] { upload.reset(); });
+            connect(
+                window, &QQuickWindow::sceneGraphInvalidated, this,
+                [this] {
+                    const QMutexLocker invalidated(&drawing);
+                    upload.reset();
+                },
+                Qt::DirectConnection);
         }
         ApplySampling(*upload);
         return upload.get();
@@ -199,6 +232,7 @@ public:
     /// Takes the picture into a free cell, or gives -1 when none is left. A cell whose pictures are read
     /// only at their full size goes to the device at that size alone.
     int Add(const QImage& picture, bool fullSizeOnly = false) {
+        const QMutexLocker locked(&drawing);
         if (CellCount() >= Cells) {
             return -1;
         }
@@ -214,18 +248,19 @@ public:
     const QImage& Pixels(int cell) const override { return pictures[cell].pixels; }
     bool FullSizeOnly(int cell) const override { return pictures[cell].fullSizeOnly; }
 
-    /// The pixels of a cell, to change in place before sending them.
-    QImage& Pixels(int cell) { return pictures[cell].pixels; }
-
-    /// Sends a cell's changed pixels.
-    void Resend(int cell) {
+    /// Changes a cell's pixels in place, and sends them.
+    void Change(int cell, const std::function<void(QImage&)>& change) {
+        const QMutexLocker locked(&drawing);
+        change(pictures[cell].pixels);
         if (upload) {
             upload->Fill(cell);
         }
     }
 
-    /// Sends a cell's changed pixels within `part`, which only their full size reads.
-    void ResendPart(int cell, const QRect& part) {
+    /// Changes a cell's pixels within `part`, which only their full size reads, and sends that part.
+    void ChangePart(int cell, const QRect& part, const std::function<void(QImage&)>& change) {
+        const QMutexLocker locked(&drawing);
+        change(pictures[cell].pixels);
         if (upload) {
             upload->FillPart(cell, part);
         }
@@ -333,8 +368,8 @@ struct Sheet {
             packing = {.cell = cell};
         }
         const QPoint at(packing.x, packing.y);
-        WriteChannel(page->Pixels(packing.cell), at, packing.channel, values);
-        page->ResendPart(packing.cell, {at, values.size()});
+        page->ChangePart(packing.cell, {at, values.size()},
+                         [&](QImage& cell) { WriteChannel(cell, at, packing.channel, values); });
         packing.x += room.width();
         packing.shelf = std::max(packing.shelf, room.height());
         return SpriteSheet::Packed{page, Area(packing.cell, at, values.size()), packing.channel};
@@ -357,8 +392,7 @@ struct Sheet {
             whites = {.cell = cell, .channel = 0};
         }
         // The picture in its cell, its margins repeating its edges, as in a cell of its own.
-        WriteAlphaOfCell(page->Pixels(whites.cell), whites.channel, picture);
-        page->Resend(whites.cell);
+        page->Change(whites.cell, [&](QImage& cell) { WriteAlphaOfCell(cell, whites.channel, picture); });
         return std::pair{whites.cell, whites.channel++};
     }
 
@@ -421,8 +455,10 @@ bool SpriteSheet::Share(const TexturePtr& picture) {
         sheet.shared.emplace(picture.get(), Sheet::Shared{.picture = picture,
                                                           .area = Sheet::Area(cell, inCell, pixels.size())});
     }
-    QObject::connect(picture.get(), &Texture::Changed, &sheet.watcher,
-                     [key = picture.get()] { TheSheet().shared.at(key).current = false; });
+    // Changes come from the main thread; the watcher may have been made on the thread that draws.
+    QObject::connect(
+        picture.get(), &Texture::Changed, &sheet.watcher,
+        [key = picture.get()] { TheSheet().shared.at(key).current = false; }, Qt::DirectConnection);
     return true;
 }
 

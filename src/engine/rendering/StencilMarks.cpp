@@ -1,5 +1,7 @@
 #include "engine/rendering/StencilMarks.h"
 
+#include "engine/rendering/DrawingThread.h"
+
 namespace Vexlin::StencilMarks {
 namespace {
 
@@ -21,9 +23,17 @@ QMatrix4x4 SpanFirstTriangle(const Mesh& mesh, const std::function<QVector4D(con
     return span;
 }
 
+/// The marks live from one frame's drawing to the next, and may be the last to hold a surface's texture.
+void LetGo(StencilMark& mark) {
+    DrawingThread::KeepUntilSync(std::move(mark.shape));
+}
+
 } // namespace
 
 void Clear() {
+    for (auto& [reference, mark] : Marks()) {
+        LetGo(mark);
+    }
     Marks().clear();
 }
 
@@ -35,7 +45,9 @@ void Write(int reference, const Mesh& mesh, const QMatrix4x4& toClipSpace, Textu
         SpanFirstTriangle(mesh, [](const MeshVertex& vertex) { return QVector4D(vertex.uv.ToQt(), 0, 1); });
     const QMatrix4x4 inClipSpace = SpanFirstTriangle(
         mesh, [&](const MeshVertex& vertex) { return toClipSpace * QVector4D(vertex.position.ToQt(), 1); });
-    Marks()[reference] = {inTexture * inClipSpace.inverted(), std::move(shape)};
+    StencilMark& mark = Marks()[reference];
+    LetGo(mark);
+    mark = {inTexture * inClipSpace.inverted(), std::move(shape)};
 }
 
 std::optional<StencilMark> Find(int reference) {

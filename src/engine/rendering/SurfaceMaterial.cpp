@@ -82,7 +82,7 @@ private:
 
 SurfaceMaterial::SurfaceMaterial(const Surface& surface, QQuickWindow* window)
     : shader(MaterialOf(surface).GetShader()), window(window), surface(surface), source(surface.material),
-      values(MaterialOf(surface)) {
+      values(MaterialOf(surface)), time(Clock::Time()) {
     setFlag(Blending | RequiresFullMatrix | NoBatching);
     this->surface.material = nullptr;
     values.Merge(surface.overrides);
@@ -105,6 +105,7 @@ bool SurfaceMaterial::IsMadeFrom(const Surface& other) const {
 
 void SurfaceMaterial::Follow(const Surface& moved) {
     surface = moved;
+    time = Clock::Time();
     surface.material = nullptr;
     textures = madeTextures;
 }
@@ -128,7 +129,7 @@ void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToC
     Write(block, "lightColors", LightValues(surface.lights, &SurfaceLight::color));
     Write(block, "opacity", Scalar(opacity));
     Write(block, "blendMode", Scalar(static_cast<float>(Material::BlendOf(values))));
-    Write(block, ShaderProperties::Time, Scalar(static_cast<float>(Clock::Time())));
+    Write(block, ShaderProperties::Time, Scalar(static_cast<float>(time)));
     ApplyStencil(block, toClipSpace);
 }
 

@@ -39,6 +39,8 @@ private:
     Surface surface;
     const Material* source;
     MaterialPropertyBlock values;
+    /// The engine's clock as the scene last synced, which `_Time` reads while the main thread goes on.
+    double time;
     /// Before a draw adds the stencil's shape.
     QHash<int, TexturePtr> madeTextures;
     QHash<int, TexturePtr> textures;

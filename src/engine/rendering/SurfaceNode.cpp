@@ -1,9 +1,12 @@
 #include "engine/rendering/SurfaceNode.h"
 
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/LayerDraws.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/StencilMarks.h"
 #include "engine/rendering/SurfaceMaterial.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QSGDynamicTexture>
 
@@ -54,6 +57,7 @@ void SurfaceNode::Show(const Surface& surface) {
 }
 
 void SurfaceNode::preprocess() {
+    const QMutexLocker layers(&RenderTexture::LayersLock());
     for (const TexturePtr& texture : drawing->Textures()) {
         if (auto* drawn = qobject_cast<QSGDynamicTexture*>(texture->SceneGraphTexture(drawing->Window()))) {
             LayerDraws::DrawOnce(drawn);
@@ -61,7 +65,14 @@ void SurfaceNode::preprocess() {
     }
     StencilMarks::Clear();
     if (item && drawing->GetShader().IsAnimated()) {
-        item->update();
+        // Asked of the item's own thread, which the frame after this one syncs from. The item may be going
+        // on that thread meanwhile, so the request goes to the application, which outlives every item, and
+        // the item is looked at only there.
+        DrawingThread::OnMainThread(QCoreApplication::instance(), [item = item] {
+            if (item) {
+                item->update();
+            }
+        });
     }
 }
 
@@ -78,7 +89,12 @@ void SurfaceNode::ShowMesh(const MeshPtr& newMesh) {
 }
 
 void SurfaceNode::Watch(const Material* source) {
+    // Made as the scene syncs, perhaps on the thread that draws; the changes come from the main thread, and
+    // are heard there.
     watcher = std::make_unique<QObject>();
+    if (item) {
+        watcher->moveToThread(item->thread());
+    }
     const auto updateItem = [this] {
         drawingIsStale = true;
         if (item) {
@@ -92,8 +108,9 @@ void SurfaceNode::Watch(const Material* source) {
     for (const TexturePtr& texture : drawing->Textures()) {
         QObject::connect(texture.get(), &Texture::Changed, watcher.get(), updateItem);
         // If this node is itself drawn into a texture, that one must follow within the same frame.
-        QObject::connect(texture.get(), &Texture::Redrawn, watcher.get(),
-                         [this] { markDirty(DirtyMaterial); });
+        QObject::connect(
+            texture.get(), &Texture::Redrawn, watcher.get(), [this] { markDirty(DirtyMaterial); },
+            Qt::DirectConnection);
     }
 }
 

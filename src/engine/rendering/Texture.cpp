@@ -1,6 +1,7 @@
 #include "engine/rendering/Texture.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/SpriteSheet.h"
 #include "engine/tasks/Workers.h"
 
@@ -140,7 +141,10 @@ private:
 
 Texture::Texture(const QImage& image) : pixels(InDrawableFormat(image)) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    QObject::disconnect(uploadInvalidation);
+    DrawingThread::Dispose(std::move(upload));
+}
 
 TexturePtr Texture::FromImage(const QImage& image) {
     return std::make_shared<Texture>(image);
@@ -221,32 +225,51 @@ Color Texture::GetPixel(int x, int y) {
 }
 
 void Texture::SetImage(const QImage& image) {
-    pixels = InDrawableFormat(image);
-    smallerLevels.clear();
-    if (auto* const plain = dynamic_cast<Upload*>(upload.get())) {
-        plain->setImage(pixels);
-    } else {
-        // The mipmaps that went to the device show the old picture; a plain copy takes the new one.
-        upload.reset();
+    QImage drawable = InDrawableFormat(image);
+    {
+        // The copy on the device takes the pixels as it is next drawn, on the thread that draws.
+        const QMutexLocker locked(&drawing);
+        pixels = std::move(drawable);
+        smallerLevels.clear();
+        uploadIsStale = upload != nullptr;
     }
     emit Changed();
 }
 
 void Texture::SetWrapMode(TextureWrapMode u, TextureWrapMode v) {
-    wrapU = u;
-    wrapV = v;
+    {
+        const QMutexLocker locked(&drawing);
+        wrapU = u;
+        wrapV = v;
+    }
     emit Changed();
 }
 
 void Texture::SetMipmaps(bool enabled) {
-    mipmaps = enabled;
+    {
+        const QMutexLocker locked(&drawing);
+        mipmaps = enabled;
+    }
     emit Changed();
 }
 
 QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
+    const QMutexLocker locked(&drawing);
+    if (std::exchange(uploadIsStale, false)) {
+        if (auto* const plain = dynamic_cast<Upload*>(upload.get())) {
+            plain->setImage(pixels);
+        } else {
+            // The mipmaps that went to the device show the old picture; a plain copy takes the new one.
+            upload.reset();
+        }
+    }
     if (!upload) {
         upload = MakeUpload();
-        connect(window, &QQuickWindow::sceneGraphInvalidated, upload.get(), [this] { upload.reset(); });
+        uploadInvalidation = connect(window, &QQuickWindow::sceneGraphInvalidated, upload.get(), [this] {
+            const QMutexLocker invalidated(&drawing);
+            upload.reset();
+            uploadIsStale = false;
+        });
     }
     ApplySampling(*upload);
     return upload.get();

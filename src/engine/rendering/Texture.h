@@ -4,6 +4,7 @@
 #include "engine/text/Color.h"
 
 #include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QUrl>
 
@@ -64,7 +65,8 @@ public:
     bool HasMipmaps() const { return mipmaps; }
     void SetMipmaps(bool enabled);
 
-    /// For `updatePaintNode`. The texture stays the owner, so the node must hold the `TexturePtr`.
+    /// For the thread that draws, as a node is drawn. The texture stays the owner, so the node must hold the
+    /// `TexturePtr`.
     virtual QSGTexture* SceneGraphTexture(QQuickWindow* window);
 
 signals:
@@ -74,7 +76,12 @@ signals:
     void Redrawn();
 
 protected:
+    /// Called with `drawing` held.
     void ApplySampling(QSGTexture& target) const;
+
+    /// Held by the main thread while it changes what the drawing reads, and by the thread that draws while it
+    /// reads: the pixels, the sampling and the copy on the device. Nothing else is locked while it is held.
+    mutable QMutex drawing;
 
 private:
     class Upload;
@@ -87,6 +94,10 @@ private:
     /// A decoded picture brings them from its worker; any other has them made when it first goes.
     std::vector<QImage> smallerLevels;
     std::unique_ptr<QSGTexture> upload;
+    /// The pixels changed since the copy on the device was made or last took them.
+    bool uploadIsStale = false;
+    /// Drops the copy when the device goes.
+    QMetaObject::Connection uploadInvalidation;
     TextureWrapMode wrapU = TextureWrapMode::Clamp;
     TextureWrapMode wrapV = TextureWrapMode::Clamp;
     bool mipmaps = true;

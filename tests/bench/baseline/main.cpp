@@ -40,9 +40,9 @@ bool ValidArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the app's engine has it: one thread draws, the main one. Drawing on a thread of its own, a baseline
-    // would leave its main thread only the syncing, and a ratio would hold drawing on one side alone.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // As the app draws: on a thread of its own, which leaves the main thread the syncing. Drawing on one
+    // side alone, a ratio would hold the drawing on the other.
+    qputenv("QSG_RENDER_LOOP", "threaded");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     const QString scene = arguments.value(0);

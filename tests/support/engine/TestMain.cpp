@@ -9,7 +9,10 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    Vexlin::Engine::PrepareProcess();
+    // The tests step the basic loop's frames; a test may run copies of its program under the app's own loop.
+    const bool threaded = qEnvironmentVariable("VEXLIN_TEST_RENDER_LOOP") == "threaded";
+    Vexlin::Engine::PrepareProcess(threaded ? Vexlin::Engine::RenderLoop::Threaded
+                                            : Vexlin::Engine::RenderLoop::Basic);
     const QGuiApplication application(argc, argv);
     Vexlin::Clock::UseSteppedTime();
     return RUN_ALL_TESTS();

@@ -1,0 +1,104 @@
+#include "engine/rendering/DrawingThread.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
+
+namespace Vexlin::DrawingThread {
+namespace {
+
+std::atomic<bool> separate = false;
+
+struct Disposed {
+    QMutex lock;
+    std::vector<std::unique_ptr<QSGTexture>> textures;
+    std::vector<std::shared_ptr<const void>> kept;
+    /// Once the graphics device has gone there is nothing left to wait for.
+    bool deviceGone = false;
+};
+
+Disposed& Pending() {
+    static Disposed pending;
+    return pending;
+}
+
+void DeletePending(bool deviceGoes) {
+    std::vector<std::unique_ptr<QSGTexture>> textures;
+    std::vector<std::shared_ptr<const void>> kept;
+    {
+        const QMutexLocker locked(&Pending().lock);
+        textures.swap(Pending().textures);
+        kept.swap(Pending().kept);
+        Pending().deviceGone = deviceGoes;
+    }
+    // Let go outside the lock: a texture may dispose of another as it goes.
+}
+
+bool OnMain() {
+    const QCoreApplication* const application = QCoreApplication::instance();
+    return application == nullptr || QThread::currentThread() == application->thread();
+}
+
+} // namespace
+
+bool IsSeparate() {
+    return separate;
+}
+
+void SetSeparate(bool isSeparate) {
+    separate = isSeparate;
+}
+
+bool IsDrawing() {
+    return separate ? !OnMain() : OnMain();
+}
+
+void Dispose(std::unique_ptr<QSGTexture> texture) {
+    if (texture && !IsDrawing()) {
+        const QMutexLocker locked(&Pending().lock);
+        if (!Pending().deviceGone) {
+            Pending().textures.push_back(std::move(texture));
+        }
+    }
+    // What is left goes here: on the drawing thread, or once no device holds anything of it.
+}
+
+void KeepUntilSync(std::shared_ptr<const void> held) {
+    if (held && separate && !OnMain()) {
+        const QMutexLocker locked(&Pending().lock);
+        Pending().kept.push_back(std::move(held));
+    }
+}
+
+void OnMainThread(QObject* context, std::function<void()> call) {
+    if (OnMain()) {
+        call();
+        return;
+    }
+    QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
+}
+
+void Watch(QQuickWindow* window) {
+    if (!separate) {
+        return;
+    }
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window, [] { DeletePending(false); },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::sceneGraphInitialized, window,
+        [] {
+            const QMutexLocker locked(&Pending().lock);
+            Pending().deviceGone = false;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::sceneGraphInvalidated, window, [] { DeletePending(true); },
+        Qt::DirectConnection);
+}
+
+} // namespace Vexlin::DrawingThread

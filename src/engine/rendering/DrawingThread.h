@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSGTexture>
+
+#include <functional>
+#include <memory>
+
+class QQuickWindow;
+
+namespace Vexlin::DrawingThread {
+
+/// Whether windows draw on a thread of their own (Qt Quick's threaded render loop), which syncs with the main
+/// thread once a frame while the main thread waits, and then draws while the main thread goes on with the
+/// next frame. Otherwise the main thread draws, between frames.
+bool IsSeparate();
+/// Chosen once, before the first window is made.
+void SetSeparate(bool separate);
+
+/// Whether the caller is the thread that draws the windows.
+bool IsDrawing();
+
+/// Deletes a texture's copy on the graphics device, or a layer, on the thread that draws: now if that is this
+/// one, or else as the window's next frame syncs, while nothing draws from it.
+void Dispose(std::unique_ptr<QSGTexture> texture);
+
+/// Keeps `held` until the window's next frame syncs, while the main thread waits, when the thread that draws
+/// lets it go: the end of a texture reaches objects of the main thread, such as the item of a render
+/// texture. On the main thread, or when it draws, it goes now.
+void KeepUntilSync(std::shared_ptr<const void> held);
+
+/// Runs `call` on the main thread: now if that is this one, or else as soon as the main thread is free.
+/// Nothing runs once `context` has gone.
+void OnMainThread(QObject* context, std::function<void()> call);
+
+/// Has the drawing thread of `window` delete what was disposed of while it drew: as each frame syncs, and
+/// before its graphics device goes.
+void Watch(QQuickWindow* window);
+
+} // namespace Vexlin::DrawingThread
