@@ -23,13 +23,22 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     SetSize(DefaultSize);
     clock.start();
     // A frame ends once it has been swapped, however it was asked for: Qt also draws when the window is
-    // exposed. Under the threaded loop the thread that draws hears both, while the main thread goes on.
-    connect(this, &QQuickWindow::beforeRendering, this, [this] { drawing = true; }, Qt::DirectConnection);
+    // exposed. Under the threaded loop the thread that draws hears each step, while the main thread goes on.
+    // A grab draws without beginning a frame or swapping it, and is not one.
+    connect(this, &QQuickWindow::beforeFrameBegin, this, [this] { frameBegun = true; }, Qt::DirectConnection);
+    connect(
+        this, &QQuickWindow::beforeRendering, this,
+        [this] {
+            if (frameBegun) {
+                drawnSince = clock.elapsed();
+            }
+        },
+        Qt::DirectConnection);
     connect(
         this, &QQuickWindow::frameSwapped, this,
         [this] {
             swappedAt = clock.elapsed();
-            drawing = false;
+            frameBegun = false;
         },
         Qt::DirectConnection);
 }
@@ -76,13 +85,15 @@ bool PhoneWindow::event(QEvent* event) {
 }
 
 qint64 PhoneWindow::WaitBeforeDrawing() const {
+    const qint64 now = clock.elapsed();
+    const qint64 lastEnd = swappedAt;
+    const qint64 drawing = drawnSince;
     // A frame that the drawing thread has not finished has not ended, and syncing the next one now would hold
     // the main thread until it has: look again a spacing later, which then counts from its end.
-    if (drawing) {
+    if (drawing > lastEnd && now - drawing < LongestFrame) {
         return frameSpacing.count();
     }
-    const qint64 lastEnd = swappedAt;
-    return lastEnd == NeverSwapped ? 0 : frameSpacing.count() - (clock.elapsed() - lastEnd);
+    return lastEnd == NeverSwapped ? 0 : frameSpacing.count() - (now - lastEnd);
 }
 
 bool PhoneWindow::MayDrawNow() {

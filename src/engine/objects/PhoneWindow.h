@@ -52,15 +52,20 @@ private:
     qint64 WaitBeforeDrawing() const;
 
     static constexpr qint64 NeverSwapped = -1;
+    /// A frame still unswapped this long after it began drawing is taken to have ended, in milliseconds: one
+    /// that the window system or a grab cut short must not hold every later change back.
+    static constexpr qint64 LongestFrame = 500;
 
     QQuickItem* stage;
     bool drawsChanges = true;
     std::chrono::milliseconds frameSpacing{0};
     /// Read on both threads: it is started once and only runs on.
     QElapsedTimer clock;
-    /// When the last frame was swapped, on `clock`, and whether one is being drawn: the drawing thread says.
+    /// When the last frame was swapped and when the last one began drawing, on `clock`: the thread that
+    /// draws tells both, and whether the frame it draws has begun.
     std::atomic<qint64> swappedAt = NeverSwapped;
-    std::atomic<bool> drawing = false;
+    std::atomic<qint64> drawnSince = NeverSwapped;
+    bool frameBegun = false;
     bool drawDeferred = false;
 };
 

@@ -14,14 +14,16 @@ namespace {
 using FrameSpacing = EngineTest;
 
 constexpr std::chrono::milliseconds Spacing{50};
-/// Longer than a software renderer's slowest frame at start-up, so that the main thread has many changes to
-/// make while it is drawn.
-constexpr int DrawingMilliseconds = 400;
+/// As long as a software renderer's slowest frames at start-up, so that the main thread has many changes to
+/// make while one is drawn.
+constexpr int DrawingMilliseconds = 300;
 constexpr int ChangingMilliseconds = 1500;
 constexpr int ChangeEveryMilliseconds = 5;
 /// What a timer may fire early by, and what the main thread may be kept by besides a sync.
 constexpr qint64 TimerSlack = 5;
 constexpr qint64 LongestHold = DrawingMilliseconds / 2;
+/// How soon a change after a grab is drawn, once frames are quick again.
+constexpr qint64 DrawnAfterGrab = 250;
 
 /// When the thread that draws began each sync and swapped each frame, on one clock.
 struct DrawingTimes {
@@ -83,11 +85,30 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
         QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
         longestHold = std::max(longestHold, changing.elapsed() - before);
     }
+    QObject::disconnect(connections[1]);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, DrawingMilliseconds);
+
+    // A grab draws without swapping a frame, and must not hold the next change back as one still being drawn.
+    window->grabWindow();
+    const qsizetype swapsBefore = [&] {
+        const QMutexLocker locked(&times->lock);
+        return times->swaps.size();
+    }();
+    QElapsedTimer sinceGrab;
+    sinceGrab.start();
+    root->Item()->setProperty("color", QColor("green"));
+    while (sinceGrab.elapsed() < 4 * DrawnAfterGrab) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
+        const QMutexLocker locked(&times->lock);
+        if (times->swaps.size() > swapsBefore) {
+            break;
+        }
+    }
+    EXPECT_LT(sinceGrab.elapsed(), DrawnAfterGrab) << "The change after a grab waited.";
     window->SetFrameSpacing({});
     for (const QMetaObject::Connection& connection : connections) {
         QObject::disconnect(connection);
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, DrawingMilliseconds);
 
     EXPECT_LT(longestHold, LongestHold) << "The main thread waited in a sync for a frame being drawn.";
     const QMutexLocker locked(&times->lock);
