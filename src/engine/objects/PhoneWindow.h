@@ -54,7 +54,7 @@ private:
     static constexpr qint64 NeverSwapped = -1;
     /// A frame still unswapped this long after it began drawing is taken to have ended, in milliseconds: one
     /// that the window system or a grab cut short must not hold every later change back.
-    static constexpr qint64 LongestFrame = 500;
+    static constexpr qint64 LongestFrame = 1000;
 
     QQuickItem* stage;
     bool drawsChanges = true;

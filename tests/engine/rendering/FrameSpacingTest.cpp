@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QThread>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +26,42 @@ constexpr qint64 TimerSlack = 5;
 constexpr qint64 LongestHold = DrawingMilliseconds / 2;
 /// How soon a change after a grab is drawn, once frames are quick again.
 constexpr qint64 DrawnAfterGrab = 250;
+constexpr int PatienceMilliseconds = 10'000;
+
+/// Handles Qt's events, in real time, until the condition holds or the patience runs out.
+bool WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < PatienceMilliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
+    }
+    return condition();
+}
+
+/// When the window was exposed, which Qt draws at once whatever the spacing, holding the main thread until
+/// the frame is drawn: other windows of the display come and go as tests run beside this one.
+class Exposures : public QObject {
+public:
+    explicit Exposures(const QElapsedTimer& clock) : clock(clock) {}
+
+    QList<qint64> times;
+
+    /// Whether the window was exposed from `from` to `to`.
+    bool Between(qint64 from, qint64 to) const {
+        return std::ranges::any_of(times, [&](qint64 time) { return time >= from && time <= to; });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            times.append(clock.elapsed());
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock;
+};
 
 /// When the thread that draws began each sync and swapped each frame, on one clock.
 struct DrawingTimes {
@@ -61,10 +99,25 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
     PhoneWindow* const window = Engine::Window();
     ShowWindow();
     window->SetDrawsChanges(true);
-    window->SetFrameSpacing(Spacing);
     // The drawing thread may still be in a handler as it is disconnected.
     const auto times = std::make_shared<DrawingTimes>();
     times->clock.start();
+    // The first frames make the drawing code, which takes long on a loaded machine.
+    const QMetaObject::Connection first = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [times] { times->Note(times->swaps); },
+        Qt::DirectConnection);
+    root->Item()->setProperty("color", QColor("blue"));
+    const bool drewFirst = WaitFor([&] {
+        const QMutexLocker locked(&times->lock);
+        return !times->swaps.isEmpty();
+    });
+    QObject::disconnect(first);
+    ASSERT_TRUE(drewFirst);
+    {
+        const QMutexLocker locked(&times->lock);
+        times->swaps.clear();
+    }
+    window->SetFrameSpacing(Spacing);
     const QList<QMetaObject::Connection> connections{
         QObject::connect(
             window, &QQuickWindow::beforeSynchronizing, window, [times] { times->Note(times->syncs); },
@@ -76,15 +129,20 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
             window, &QQuickWindow::frameSwapped, window, [times] { times->Note(times->swaps); },
             Qt::DirectConnection)};
 
+    Exposures exposures(times->clock);
+    window->installEventFilter(&exposures);
     qint64 longestHold = 0;
-    QElapsedTimer changing;
-    changing.start();
-    for (int change = 0; changing.elapsed() < ChangingMilliseconds; ++change) {
-        const qint64 before = changing.elapsed();
-        root->Item()->setProperty("color", QColor::fromHsv(change % 360, 255, 255));
+    const qint64 start = times->clock.elapsed();
+    while (times->clock.elapsed() - start < ChangingMilliseconds) {
+        const qint64 before = times->clock.elapsed();
+        root->Item()->setProperty("color", QColor::fromHsv(int(before % 360), 255, 255));
         QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
-        longestHold = std::max(longestHold, changing.elapsed() - before);
+        const qint64 after = times->clock.elapsed();
+        if (!exposures.Between(before, after)) {
+            longestHold = std::max(longestHold, after - before);
+        }
     }
+    const qint64 end = times->clock.elapsed();
     QObject::disconnect(connections[1]);
     QCoreApplication::processEvents(QEventLoop::AllEvents, DrawingMilliseconds);
 
@@ -106,17 +164,20 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
     }
     EXPECT_LT(sinceGrab.elapsed(), DrawnAfterGrab) << "The change after a grab waited.";
     window->SetFrameSpacing({});
+    window->removeEventFilter(&exposures);
     for (const QMetaObject::Connection& connection : connections) {
         QObject::disconnect(connection);
     }
 
-    EXPECT_LT(longestHold, LongestHold) << "The main thread waited in a sync for a frame being drawn.";
     const QMutexLocker locked(&times->lock);
+    EXPECT_LT(longestHold, LongestHold)
+        << "The main thread waited in a sync for a frame being drawn. Syncs "
+        << testing::PrintToString(times->syncs) << ", swaps " << testing::PrintToString(times->swaps);
     ASSERT_GE(times->swaps.size(), 2);
     int spaced = 0;
     for (const qint64 sync : times->syncs) {
         const std::optional<qint64> ended = times->SwapBefore(sync);
-        if (ended && sync < ChangingMilliseconds) {
+        if (ended && sync < end && !exposures.Between(*ended - DrawingMilliseconds, sync)) {
             EXPECT_GE(sync - *ended, Spacing.count() - TimerSlack) << "The sync at " << sync << " ms";
             ++spaced;
         }
