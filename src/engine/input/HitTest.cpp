@@ -250,9 +250,14 @@ private:
         if (!LetsPointerIn(item, parts) || (item->clip() && !inside)) {
             return;
         }
-        const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
+        const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
+        const QList<QQuickItem*> children = state->paintOrderChildItems();
+        // Qt keeps the children in their own order when none of them has a z of its own, and then none lies
+        // behind the item. Looking up each child's z costs the walk more than anything else it does.
+        const bool noneBehind = state->sortedChildItems == &state->childItems;
         auto child = children.rbegin();
-        for (; child != children.rend() && QQuickItemPrivate::get(*child)->z() >= 0; ++child) {
+        for (; child != children.rend() && (noneBehind || QQuickItemPrivate::get(*child)->z() >= 0);
+             ++child) {
             VisitChild(*child, point);
         }
         if (inside) {
@@ -268,8 +273,12 @@ private:
     }
 
     void VisitChild(QQuickItem* child, QPointF pointInParent) {
+        // Asked first, since it needs nothing of the child itself.
+        if (FrontFound() && !LeadsToRaycaster(child)) {
+            return;
+        }
         const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
-        if (!state->explicitVisible || (FrontFound() && !LeadsToRaycaster(child))) {
+        if (!state->explicitVisible) {
             return;
         }
         QPointF point;
