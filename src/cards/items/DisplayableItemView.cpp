@@ -29,7 +29,13 @@ void DisplayableItemView::Build(const Templates::TemplatableModelPtr& model,
                                 const Templates::CreationDataPtr& creationData) {
     const auto itemData = std::dynamic_pointer_cast<DisplayableItemCreationData>(creationData);
     allowRotation = itemData && itemData->AllowRotation;
+    // The actions kept from the item before hold only while the item turns as it did.
+    if (ActionsKept() && rotationRegistered != allowRotation) {
+        DropKeptActions();
+    }
+    building = true;
     DisplayableItemViewBase::Build(model, creationData);
+    building = false;
     // Faces of the card before that this one has no use for.
     ReleaseKeptSubViews();
 
@@ -43,16 +49,21 @@ void DisplayableItemView::Build(const Templates::TemplatableModelPtr& model,
     }
 
     // The view keeps its actions itself.
-    if (allowRotation) {
-        RegisterAction(std::make_shared<DisplayableItemAction>(
-            DisplayableItemAction::ROTATE_180, [this](ActionParamsPtr parameters, CancellationToken token) {
-                return Rotate180(std::move(parameters), std::move(token));
+    if (!ActionsKept()) {
+        if (allowRotation) {
+            RegisterOwnAction(std::make_shared<DisplayableItemAction>(
+                DisplayableItemAction::ROTATE_180,
+                [this](ActionParamsPtr parameters, CancellationToken token) {
+                    return Rotate180(std::move(parameters), std::move(token));
+                }));
+        }
+        rotationRegistered = allowRotation;
+        RegisterOwnAction(std::make_shared<DisplayableItemAction>(
+            DisplayableItemAction::ANIMATION_PLAY,
+            [this](ActionParamsPtr parameters, CancellationToken token) {
+                return PlayAnimation(std::move(parameters), std::move(token));
             }));
     }
-    RegisterAction(std::make_shared<DisplayableItemAction>(
-        DisplayableItemAction::ANIMATION_PLAY, [this](ActionParamsPtr parameters, CancellationToken token) {
-            return PlayAnimation(std::move(parameters), std::move(token));
-        }));
     ResetOrientation();
 }
 
@@ -103,10 +114,17 @@ DisplayableItemView::CreateSubView(const QString& subViewId, const QString& subT
     if (!factory || !viewData || !viewData->attach) {
         return {};
     }
-    viewData->attach->SetActive(true);
+    // A face other than the front, built again where it stands while the item builds, is left as its attach
+    // is: the build ends by hiding every face but the front, and switching a hidden face on for its build and
+    // off again at the end would walk its objects' visibility and enabling twice for nothing.
+    const bool staysHidden = building && subViewId != FRONT_VIEW_TEMPLATE_KEY;
+    if (!staysHidden) {
+        viewData->attach->SetActive(true);
+    }
     Ref<DisplayableItemViewBase> view =
         TakeKeptSubView(subViewId, subTemplateKey, templateId, model, creationData, viewData);
     if (!view) {
+        viewData->attach->SetActive(true);
         view =
             factory->GetOrCreateView(subTemplateKey, templateId, model, creationData, viewData->attach.Get())
                 .As<DisplayableItemViewBase>();
@@ -184,7 +202,7 @@ void DisplayableItemView::CleanupForRebuild() {
         trigger->SetIsHeld(false);
     }
     keepingSubViews = true;
-    Cleanup();
+    DisplayableItemViewBase::CleanupForRebuild();
     keepingSubViews = false;
 }
 

@@ -151,7 +151,11 @@ private:
     /// The faces of the build before, while the view is built again in place.
     OrderedMap<QString, Face> keptSubViews;
     bool keepingSubViews = false;
+    /// Within `Build`, whose end shows the front face alone.
+    bool building = false;
     bool allowRotation = false;
+    /// Whether the actions registered turn the item.
+    bool rotationRegistered = false;
     std::optional<QHash<InteractionLayer, bool>> interactionLayerState;
     Vector3 center;
     Orientation orientation = Orientation::Portrait;

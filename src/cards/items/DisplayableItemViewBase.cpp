@@ -4,6 +4,8 @@
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 
+#include <QVarLengthArray>
+
 namespace Vexlin::DisplayableItems {
 
 namespace {
@@ -36,18 +38,20 @@ void DisplayableItemViewBase::Build(const Templates::TemplatableModelPtr& model,
     }
 
     // The view keeps its actions itself.
-    const auto own = [this](const char* id, auto method) {
-        RegisterAction(std::make_shared<DisplayableItemAction>(
-            id, [this, method](ActionParamsPtr parameters, CancellationToken token) {
-                return (this->*method)(std::move(parameters), std::move(token));
-            }));
-    };
-    own(DisplayableItemAction::INTERACTION_NORMAL, &DisplayableItemViewBase::SetInteractionNormal);
-    own(DisplayableItemAction::INTERACTION_PRESSED, &DisplayableItemViewBase::SetInteractionPressed);
-    own(DisplayableItemAction::ACTIVATE, &DisplayableItemViewBase::Activate);
-    own(DisplayableItemAction::DEACTIVATE, &DisplayableItemViewBase::Deactivate);
-    for (const Ref<TemplateAction>& action : templateActions) {
-        RegisterAction(std::make_shared<TemplateActionRef>(action));
+    if (!actionsKept) {
+        const auto own = [this](const char* id, auto method) {
+            RegisterOwnAction(std::make_shared<DisplayableItemAction>(
+                id, [this, method](ActionParamsPtr parameters, CancellationToken token) {
+                    return (this->*method)(std::move(parameters), std::move(token));
+                }));
+        };
+        own(DisplayableItemAction::INTERACTION_NORMAL, &DisplayableItemViewBase::SetInteractionNormal);
+        own(DisplayableItemAction::INTERACTION_PRESSED, &DisplayableItemViewBase::SetInteractionPressed);
+        own(DisplayableItemAction::ACTIVATE, &DisplayableItemViewBase::Activate);
+        own(DisplayableItemAction::DEACTIVATE, &DisplayableItemViewBase::Deactivate);
+        for (const Ref<TemplateAction>& action : templateActions) {
+            RegisterOwnAction(std::make_shared<TemplateActionRef>(action));
+        }
     }
 
     if (propertyGroup) {
@@ -69,9 +73,26 @@ void DisplayableItemViewBase::Cleanup() {
     }
     // A run still going would act on this view while it shows the next item.
     CancelAllActions();
-    actionMap.clear();
+    actionsKept = keepingActions && !othersActions && !actionMap.isEmpty();
+    if (!actionsKept) {
+        actionMap.clear();
+        othersActions = false;
+    }
     ResetArtChecks();
     TemplateView::Cleanup();
+}
+
+void DisplayableItemViewBase::CleanupForRebuild() {
+    keepingActions = true;
+    Cleanup();
+    keepingActions = false;
+}
+
+void DisplayableItemViewBase::DropKeptActions() {
+    if (std::exchange(actionsKept, false)) {
+        actionMap.clear();
+        othersActions = false;
+    }
 }
 
 void DisplayableItemViewBase::ResetArtChecks() {
@@ -89,6 +110,11 @@ void DisplayableItemViewBase::RegisterAction(const ActionPtr& newAction) {
         EngineLog::Warning("Attempting to add an action that is null [" + Name() + "]");
         return;
     }
+    othersActions = true;
+    actionMap[newAction->Id()].actions.append(newAction);
+}
+
+void DisplayableItemViewBase::RegisterOwnAction(const ActionPtr& newAction) {
     actionMap[newAction->Id()].actions.append(newAction);
 }
 
@@ -122,8 +148,15 @@ void DisplayableItemViewBase::CancelAction(const QString& id) {
 }
 
 void DisplayableItemViewBase::CancelAllActions() {
-    for (const QString& id : actionMap.keys()) {
-        CancelAction(id);
+    // Gathered first: a run that ends on its cancellation may start or register another.
+    QVarLengthArray<CancellationSource, 16> running;
+    for (const ActionData& entry : std::as_const(actionMap)) {
+        if (entry.cts && !entry.cts->IsCancelled()) {
+            running.append(*entry.cts);
+        }
+    }
+    for (const CancellationSource& source : running) {
+        source.Cancel();
     }
 }
 

@@ -45,6 +45,8 @@ public:
     void Build(const Templates::TemplatableModelPtr& model,
                const Templates::CreationDataPtr& creationData) override;
     void Cleanup() override;
+    /// Keeps the view's actions for the next build, which registers none of them again.
+    void CleanupForRebuild() override;
 
     void RegisterAction(const ActionPtr& newAction);
     /// Runs every action under the id together; false when there is none or any one gives false. A second
@@ -90,6 +92,14 @@ protected:
                                  const DisplayableItemCreationDataPtr& creationData);
     /// The base clean-up forgets what it learnt of the art, since a pooled view shows another item next.
     void ResetArtChecks();
+    /// Whether the actions that a build registers are still registered from the build before, the view
+    /// being built again where it stands: they run the view's own methods, so they hold for its next item.
+    bool ActionsKept() const { return actionsKept; }
+    /// Forgets the kept actions, for a build that registers another set.
+    void DropKeptActions();
+    /// Registers one of the actions that the view's build gives it; those that others register for the item
+    /// shown end with it.
+    void RegisterOwnAction(const ActionPtr& newAction);
 
     AUTHORED_REF(Fields::PropertyFieldEvaluatorGroup, propertyGroup);
     AUTHORED_LIST(SceneObject, disabledOverlays);
@@ -117,6 +127,10 @@ private:
     void CancelAllActions();
 
     QHash<QString, ActionData> actionMap;
+    bool keepingActions = false;
+    bool actionsKept = false;
+    /// Whether an action that the build did not give was registered since the actions were last cleared.
+    bool othersActions = false;
     bool isOwned = false;
     bool isDisabled = false;
     bool simulate = false;

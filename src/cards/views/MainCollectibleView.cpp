@@ -68,7 +68,9 @@ void MainCollectibleView::Build(const Templates::TemplatableModelPtr& newModel,
             face->loadingRoot->SetActive(true);
         }
     }
-    RegisterCardActions();
+    if (!ActionsKept()) {
+        RegisterCardActions();
+    }
     AddLoadingTasks(InitializeObjectVfxAsync(
         vfxViewData.Get(), model, std::dynamic_pointer_cast<CollectibleCreationData>(creationData)));
     InitializeRenderQueue(true);
@@ -92,7 +94,7 @@ void MainCollectibleView::RegisterCardActions() {
     using DisplayableItems::DisplayableItemAction;
     // The view keeps its actions itself.
     const auto add = [this](const char* id, DisplayableItemAction::ExecuteDelegate handler) {
-        RegisterAction(std::make_shared<DisplayableItemAction>(id, std::move(handler)));
+        RegisterOwnAction(std::make_shared<DisplayableItemAction>(id, std::move(handler)));
     };
     // Object effects are switched per channel through the card's effects; these two ids do nothing.
     add(DisplayableItemAction::VFX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });

@@ -346,6 +346,57 @@ TEST_F(DisplayableItemTest, AnItemRebuiltForAnotherModelForgetsATapThatWaitedFor
     EXPECT_EQ(heard, QStringList{"tap 2"});
 }
 
+TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndItsBackHidden) {
+    const auto turning = [](bool allow) {
+        auto data = std::make_shared<DisplayableItemCreationData>();
+        data->AllowRotation = allow;
+        return data;
+    };
+    const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
+    const Ref<ItemProbeView> view = item->GetView();
+    const Ref<SceneObject> back = Part(item, "BackAttach");
+    int backShownOrHidden = 0;
+    QObject::connect(back->Item(), &QQuickItem::visibleChanged, [&] { ++backShownOrHidden; });
+    view->RegisterAction(std::make_shared<DisplayableItemAction>(
+        "sort", [](ActionParamsPtr, CancellationToken) { return Task<bool>::Completed(true); }));
+
+    // Each rebuild runs the item's own actions once, its turn among them while it may turn, and none that a
+    // holder registered for the item before; a hidden back that the item before had too is built again
+    // without being shown.
+    bool turnedBefore = true;
+    for (const auto& [id, allow] : {std::pair{"2", true}, {"3", true}, {"4", false}, {"5", true}}) {
+        backShownOrHidden = 0;
+        ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>(id, 1), turning(allow))) << id;
+        StepFrames();
+        EXPECT_EQ(view->SubViews().Keys(), allow ? QStringList({"front", "back"}) : QStringList({"front"}))
+            << id;
+        if (turnedBefore && allow) {
+            EXPECT_EQ(backShownOrHidden, 0) << id;
+        }
+        turnedBefore = allow;
+        EXPECT_FALSE(view->HasAction("sort")) << id;
+        EXPECT_EQ(view->HasAction("rotate_180"), allow) << id;
+        EXPECT_FALSE(back->IsActive()) << id;
+        EXPECT_TRUE(Part(item, "FrontAttach")->IsActive()) << id;
+        view->flipTimes.clear();
+        const Task<bool> turned = item->ExecuteAction("rotate_180");
+        EXPECT_EQ(view->flipTimes.size(), allow ? 1 : 0) << id;
+        if (view->turn) {
+            view->turn->TrySetResult(true);
+            view->turn.reset();
+        }
+        StepFrames();
+        EXPECT_EQ(turned.Result(), allow) << id;
+        view->HandlePressedStateChanged(true);
+        EXPECT_TRUE(Part(item, "Pressed")->IsActive()) << id;
+        view->HandlePressedStateChanged(false);
+        EXPECT_FALSE(Part(item, "Pressed")->IsActive()) << id;
+        for (const auto& [face, entry] : view->SubViews()) {
+            EXPECT_TRUE(entry.view->ExecuteAction("focus").Result()) << id << " " << qPrintable(face);
+        }
+    }
+}
+
 TEST_F(DisplayableItemTest, ASecondFaceUnderOneIdReplacesTheFirstCleanly) {
     const Ref<ItemProbeController> item = Create("1");
     const Ref<ItemProbeView> view = item->GetView();
