@@ -100,7 +100,9 @@ Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationTok
     if (fetch.IsRunning()) {
         active->fetch = fetch;
         ++active->waiters;
-        co_await UnlessCancelled(WithCancellation(fetch, token));
+        // Waited for as it ends or as the token is cancelled, whichever comes first: a picture given up
+        // before it comes, as most cards flung past do, then costs no failure thrown through its waits.
+        co_await WhenAny(fetch, WhenCancelled(token));
         --active->waiters;
     }
 
