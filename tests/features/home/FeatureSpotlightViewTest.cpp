@@ -218,6 +218,56 @@ TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysS
     EXPECT_FALSE(Shown("section"));
 }
 
+TEST_F(ToolkitTest, AModuleOffScreenIsBuiltOnlyAsItComesOnScreen) {
+    Show(R"(
+        VStack { objectName: "column"; width: 1125
+            Item { objectName: "gap"; width: 10; height: 0 }
+            SpotlightSection { objectName: "first"
+                itemTemplate: Component { Item { width: 340; height: 400; ProbeSpotlightItem {} } } }
+            Item { width: 10; height: 6000 }
+            SpotlightSection { objectName: "second"
+                itemTemplate: Component { Item { width: 340; height: 400; ProbeSpotlightItem {} } } }
+        })");
+    const auto viewOf = [&](const QString& name) {
+        return Named(name)->Item()->property("view").value<FeatureSpotlightView*>();
+    };
+    const auto shownBy = [&](const QString& name) {
+        QStringList shown;
+        const Ref<SnapScrollCell> page = Named(name)->Item()->findChild<SnapScrollView*>()->CurrentCell();
+        for (const auto& item : page.As<FeatureSpotlightCell>()->Items()) {
+            shown << item.As<ProbeSpotlightItem>()->shown;
+        }
+        return shown;
+    };
+    for (const QString& name : {"first", "second"}) {
+        viewOf(name)->Init(name, 3, {}, FeatureState::On);
+    }
+
+    // The modules move below the fold in the frame that their records come, before the column is laid out
+    // again: where they will lie counts, not where they lay.
+    Named("gap")->Item()->setHeight(6000);
+    viewOf("first")->SetData(Records(3));
+    viewOf("second")->SetData(Records(3));
+    EXPECT_EQ(shownBy("first"), QStringList{});
+    EXPECT_EQ(shownBy("second"), QStringList{});
+
+    // The screen scrolls to the first: its page is built as it comes, and told that it is the one in view.
+    Named("column")->Item()->setY(-6000);
+    StepFrames(2);
+    EXPECT_EQ(shownBy("first"), (QStringList{"r0", "r1", "r2"}));
+    const Ref<SnapScrollCell> page = Named("first")->Item()->findChild<SnapScrollView*>()->CurrentCell();
+    EXPECT_EQ(page.As<FeatureSpotlightCell>()->Items().at(0).As<ProbeSpotlightItem>()->told,
+              QStringList{"selected 0"});
+    EXPECT_EQ(shownBy("second"), QStringList{}) << "still off screen";
+
+    // The other waits however long the screen stays where it is, and asks nothing of its items meanwhile.
+    StepTime(2s);
+    EXPECT_EQ(shownBy("second"), QStringList{});
+    Named("column")->Item()->setY(-12500);
+    StepFrames(2);
+    EXPECT_EQ(shownBy("second"), (QStringList{"r0", "r1", "r2"}));
+}
+
 TEST_F(ToolkitTest, TheAuthoredSectionShowsItsStatesInPlace) {
     Show(R"(
         VStack { width: 1125; y: 200
