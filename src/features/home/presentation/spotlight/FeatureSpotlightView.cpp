@@ -9,6 +9,7 @@
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/scroll/OffScreenContent.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -50,6 +51,7 @@ bool OnScreen(const QQuickItem* carousel, const QRectF& place) {
 } // namespace
 
 void FeatureSpotlightView::Awake() {
+    OffScreenContent::Needed.Add(this, &FeatureSpotlightView::BuildHeldBackPage);
     if (viewButton) {
         viewButton->Clicked.Add(this, &FeatureSpotlightView::OnViewClicked);
     }
@@ -93,9 +95,10 @@ void FeatureSpotlightView::BindScrollView() {
 void FeatureSpotlightView::InitCells(int startIndex) {
     waitingCells.clear();
     waitingCellsFill.Stop();
-    // A module below the fold waits like a page beside the one in view: the screen first shows sooner.
+    // A module below the fold waits like a page beside the one in view, so that the screen first shows
+    // sooner, unless something may look for its items wherever they lie.
     QQuickItem* const carousel = scrollView->Object()->Item();
-    layingOutOnScreen = OnScreen(carousel, LayoutRebuilder::PlaceInWindow(carousel));
+    heldBack = OffScreenContent::MayWait() && !OnScreen(carousel, LayoutRebuilder::PlaceInWindow(carousel));
     layingOut = true;
     scrollView->Clear();
     const int pages = static_cast<int>(std::ceil(static_cast<double>(itemData.size()) / visibleItemCount));
@@ -104,7 +107,7 @@ void FeatureSpotlightView::InitCells(int startIndex) {
     scrollIndex = scrollView->CurrentIndex();
 
     // Only now do the cells lie where the carousel put them: those in sight after all are filled at once.
-    for (qsizetype i = 0; layingOutOnScreen && i < waitingCells.size();) {
+    for (qsizetype i = 0; !heldBack && i < waitingCells.size();) {
         const Ref<SnapScrollCell> cell = waitingCells[i];
         if (InSight(*cell, *scrollView)) {
             waitingCells.removeAt(i);
@@ -124,7 +127,7 @@ void FeatureSpotlightView::OnCellAdded(const Ref<SnapScrollCell>& cell, int inde
         return;
     }
     waitingCells.removeAll(cell);
-    if (layingOut && (index != scrollView->CurrentIndex() || !layingOutOnScreen)) {
+    if (layingOut && (index != scrollView->CurrentIndex() || heldBack)) {
         waitingCells.append(cell);
         return;
     }
@@ -178,15 +181,22 @@ void FeatureSpotlightView::FillWaitingCellsInSight() {
     }
 }
 
+void FeatureSpotlightView::BuildHeldBackPage() {
+    if (heldBack) {
+        heldBack = false;
+        FillWaitingCellsInSight();
+    }
+}
+
 Routine FeatureSpotlightView::FillWaitingCellsLater() {
     // It goes on while the section is hidden, and ends with the view.
     const CancellationToken life = DestroyToken();
     // A module off screen waits for the screen to scroll it within reach: its items, and what they ask of the
     // server, come once it may show. Then its page in view comes at once, the others as a module's on screen.
-    while (!CarouselOnScreen()) {
+    while (heldBack && !CarouselOnScreen() && OffScreenContent::MayWait()) {
         co_await NextFrame(life);
     }
-    FillWaitingCellsInSight();
+    BuildHeldBackPage();
     co_await Delay(WaitingCellsPause, life);
     // One cell a frame: a module's page can take tens of milliseconds to build.
     while (!waitingCells.isEmpty()) {

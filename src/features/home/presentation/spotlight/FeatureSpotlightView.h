@@ -25,8 +25,8 @@ namespace Vexlin::Home {
 /// Laying the pages out fills at once only the cells in sight: the page in view of a module on screen. The
 /// cells beside it are filled a second later, one a frame, or as soon as the carousel moves, so that a
 /// module's first appearance costs one page. A module off screen fills nothing until the screen scrolls it
-/// within reach; then it fills as one on screen does. A screen's first appearance costs only the modules that
-/// it shows.
+/// within reach, or something looks for its items wherever they lie (`OffScreenContent`); then it fills as
+/// one on screen does. A screen's first appearance costs only the modules that it shows.
 class FeatureSpotlightView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -100,6 +100,9 @@ private:
     void FillWaitingCellsInSight();
     /// Whether the carousel lies on screen, or near enough to, where the last layout put it.
     bool CarouselOnScreen() const;
+    /// Fills the page in view that the module held back while off screen; the pages beside it follow as a
+    /// module's on screen do.
+    void BuildHeldBackPage();
     Routine FillWaitingCellsLater();
 
     AUTHORED_REF(LoadingScreenController, loadingScreen);
@@ -120,8 +123,8 @@ private:
     bool initialization = false;
     /// True while `InitCells` lays the pages out.
     bool layingOut = false;
-    /// Whether the carousel lay on screen as `InitCells` began.
-    bool layingOutOnScreen = true;
+    /// Whether the last layout left the page in view unfilled, the module lying off screen.
+    bool heldBack = false;
     /// Cells that a layout gave a page out of sight and has not filled yet.
     QList<Ref<SnapScrollCell>> waitingCells;
     Routine waitingCellsFill;
