@@ -397,6 +397,48 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndI
     }
 }
 
+TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsMidTurnActsForTheNextItemAlone) {
+    const auto turning = [] {
+        auto data = std::make_shared<DisplayableItemCreationData>();
+        data->AllowRotation = true;
+        return data;
+    };
+    const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
+    const Ref<ItemProbeView> view = item->GetView();
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1), turning()));
+    StepFrames();
+
+    // The item shown is turning, shows its back, and a holder added an action for it alone.
+    const Task<bool> running = item->ExecuteAction("rotate_180");
+    ASSERT_TRUE(view->turn);
+    Part(item, "FrontAttach")->SetActive(false);
+    Part(item, "BackAttach")->SetActive(true);
+    int heard = 0;
+    view->RegisterAction(
+        std::make_shared<DisplayableItemAction>("sort", [&](ActionParamsPtr, CancellationToken) {
+            ++heard;
+            return Task<bool>::Completed(true);
+        }));
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("3", 1), turning()));
+    StepFrames();
+    std::exchange(view->turn, std::nullopt)->TrySetResult(true);
+    StepFrames();
+
+    EXPECT_FALSE(running.Result());
+    EXPECT_FALSE(view->HasAction("sort"));
+    EXPECT_FALSE(item->ExecuteAction("sort").Result());
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(Part(item, "FrontAttach")->IsActive());
+    EXPECT_FALSE(Part(item, "BackAttach")->IsActive());
+    EXPECT_TRUE(view->showingFront);
+    view->flipTimes.clear();
+    const Task<bool> next = item->ExecuteAction("rotate_180");
+    ASSERT_EQ(view->flipTimes.size(), 1);
+    std::exchange(view->turn, std::nullopt)->TrySetResult(true);
+    StepFrames();
+    EXPECT_TRUE(next.Result());
+}
+
 TEST_F(DisplayableItemTest, ASecondFaceUnderOneIdReplacesTheFirstCleanly) {
     const Ref<ItemProbeController> item = Create("1");
     const Ref<ItemProbeView> view = item->GetView();
