@@ -12,6 +12,8 @@ namespace Vexlin::DrawingThread {
 namespace {
 
 std::atomic<bool> separate = false;
+/// Counted as each frame syncs, while the main thread waits.
+std::atomic<int> syncedFrames = 0;
 
 struct Disposed {
     QMutex lock;
@@ -57,6 +59,10 @@ bool IsDrawing() {
     return separate ? !OnMain() : OnMain();
 }
 
+int SyncedFrames() {
+    return syncedFrames;
+}
+
 void Dispose(std::unique_ptr<QSGTexture> texture) {
     if (texture && !IsDrawing()) {
         const QMutexLocker locked(&Pending().lock);
@@ -83,12 +89,18 @@ void OnMainThread(QObject* context, std::function<void()> call) {
 }
 
 void Watch(QQuickWindow* window) {
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [] {
+            ++syncedFrames;
+            if (separate) {
+                DeletePending(false);
+            }
+        },
+        Qt::DirectConnection);
     if (!separate) {
         return;
     }
-    QObject::connect(
-        window, &QQuickWindow::beforeSynchronizing, window, [] { DeletePending(false); },
-        Qt::DirectConnection);
     QObject::connect(
         window, &QQuickWindow::sceneGraphInitialized, window,
         [] {

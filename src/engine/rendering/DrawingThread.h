@@ -19,6 +19,10 @@ void SetSeparate(bool separate);
 /// Whether the caller is the thread that draws the windows.
 bool IsDrawing();
 
+/// How many frames have synced. For the main thread, a change made now reaches the frames after these; for
+/// the thread that draws, as it draws, the number of the frame under way, which its scene was synced for.
+int SyncedFrames();
+
 /// Deletes a texture's copy on the graphics device, or a layer, on the thread that draws: now if that is this
 /// one, or else as the window's next frame syncs, while nothing draws from it.
 void Dispose(std::unique_ptr<QSGTexture> texture);
@@ -32,8 +36,8 @@ void KeepUntilSync(std::shared_ptr<const void> held);
 /// Nothing runs once `context` has gone.
 void OnMainThread(QObject* context, std::function<void()> call);
 
-/// Has the drawing thread of `window` delete what was disposed of while it drew: as each frame syncs, and
-/// before its graphics device goes.
+/// Has `window` count its frames as they sync, and its drawing thread delete what was disposed of while it
+/// drew: as each frame syncs, and before its graphics device goes. The engine's window is watched.
 void Watch(QQuickWindow* window);
 
 } // namespace Vexlin::DrawingThread

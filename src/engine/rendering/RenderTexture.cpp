@@ -269,7 +269,7 @@ void RenderTexture::DrawLayer() {
     LayerDraws::DrawOnce(layer.get());
     // A live layer is up to date once a frame has been drawn, whether it drew here or for a surface.
     if (drawsLive) {
-        ++drawCount;
+        lastDrawnFrame = DrawingThread::SyncedFrames();
     }
     if (readBack) {
         readBack = layer->toImage().mirrored();

@@ -46,9 +46,10 @@ public:
     void SetRecursive(bool isRecursive);
     /// Whether anything was drawn since the texture got its source.
     bool HasPicture() const { return hasPicture; }
-    /// How many drawn frames the texture has been live in: once it has grown, a change to what the source
-    /// shows has reached the picture.
-    int DrawCount() const { return drawCount; }
+    /// The last frame that drew the texture live, as `DrawingThread::SyncedFrames` counts them: once it is
+    /// past what that gave after a change to what the source shows, the change has reached the picture. A
+    /// frame synced before the change may still be drawing meanwhile.
+    int LastDrawnFrame() const { return lastDrawnFrame; }
 
     QSGTexture* SceneGraphTexture(QQuickWindow* window) override;
 
@@ -78,7 +79,7 @@ private:
     int samples = 0;
     /// Read by the main thread while the thread that draws may count.
     std::atomic<bool> hasPicture = false;
-    std::atomic<int> drawCount = 0;
+    std::atomic<int> lastDrawnFrame = 0;
     QMetaObject::Connection layerInvalidation;
 };
 

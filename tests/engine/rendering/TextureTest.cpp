@@ -1,8 +1,14 @@
+#include "engine/controls/Image.h"
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RenderTexture.h"
-#include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
+#include "tests/support/engine/ToolkitTest.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
+#include <QQuickWindow>
+#include <QSemaphore>
+#include <QThread>
 
 namespace Vexlin::Testing {
 namespace {
@@ -72,6 +78,137 @@ TEST_F(TextureTest, APooledTextureComesBackBlankEvenIfItsSourceDied) {
     EXPECT_EQ(RenderTexture::GetTemporary(16, 16), texture);
     EXPECT_NE(RenderTexture::GetTemporary(16, 16), texture);
     EXPECT_EQ(texture->GetPixel(8, 8).a, 0);
+}
+
+using DrawnTextureTest = ToolkitTest;
+
+QImage Filled(QSize size, Qt::GlobalColor color) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// New pixels that come while a frame draws (a video's next picture, under the threaded loop) wait for the
+// next frame: what the frame drew before, a layer or another batch, still reads the copy on the device that
+// it had, and a copy with mipmaps, or one of another size, is a new one.
+TEST_F(DrawnTextureTest, PixelsThatComeWhileAFrameDrawsReachTheNextFrame) {
+    struct Case {
+        bool mipmaps;
+        QSize newSize;
+    };
+    Show(R"(Image { objectName: "picture"; width: 400; height: 400 })");
+    for (const Case& change : {Case{true, {64, 64}}, Case{false, {32, 48}}}) {
+        const TexturePtr picture = Texture::FromImage(Filled({64, 64}, Qt::red));
+        picture->SetMipmaps(change.mipmaps);
+        Named<Image>("picture")->SetTexture(picture);
+        EXPECT_EQ(ColorAt(Grab(), At(200, 200)).name(), "#ff0000");
+
+        QQuickWindow* const window = Engine::Window();
+        QSGTexture* drawnFirst = nullptr;
+        QSGTexture* drawnLater = nullptr;
+        const QMetaObject::Connection meanwhile = QObject::connect(
+            window, &QQuickWindow::beforeRendering, window,
+            [&] {
+                drawnFirst = picture->SceneGraphTexture(window);
+                picture->SetImage(Filled(change.newSize, Qt::blue));
+                drawnLater = picture->SceneGraphTexture(window);
+            },
+            Qt::DirectConnection);
+        const QImage during = Grab();
+        QObject::disconnect(meanwhile);
+
+        EXPECT_EQ(drawnLater, drawnFirst) << change.mipmaps;
+        EXPECT_EQ(ColorAt(during, At(200, 200)).name(), "#ff0000") << change.mipmaps;
+        EXPECT_EQ(ColorAt(Grab(), At(200, 200)).name(), "#0000ff") << change.mipmaps;
+    }
+}
+
+/// Under the threaded loop, holds the frames that the window draws, each before its layers draw, so that the
+/// main thread acts while a frame that synced before is still to draw. Made before any render texture hooks
+/// the window, so that it comes before their layers.
+class HeldFrames {
+public:
+    HeldFrames() {
+        QQuickWindow* const window = Engine::Window();
+        connection = QObject::connect(
+            window, &QQuickWindow::beforeRendering, window,
+            [state = state] {
+                if (state->holding) {
+                    ++state->held;
+                    state->going.tryAcquire(1, Patience);
+                }
+            },
+            Qt::DirectConnection);
+    }
+    HeldFrames(const HeldFrames&) = delete;
+    HeldFrames& operator=(const HeldFrames&) = delete;
+    ~HeldFrames() {
+        LetAllGo();
+        QObject::disconnect(connection);
+    }
+
+    void Hold() { state->holding = true; }
+    void LetOneGo() { state->going.release(); }
+    void LetAllGo() {
+        state->holding = false;
+        state->going.release(Plenty);
+    }
+    /// Whether so many frames in all have come to be held, the main thread handling its events meanwhile.
+    bool Held(int count) const {
+        return Until([this, count] { return state->held >= count; });
+    }
+    static bool Until(const std::function<bool()>& condition) {
+        const QDeadlineTimer deadline(Patience);
+        while (!condition()) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            QThread::usleep(200);
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::chrono::seconds Patience{20};
+    static constexpr int Plenty = 1000;
+    struct State {
+        std::atomic<bool> holding = false;
+        std::atomic<int> held = 0;
+        QSemaphore going;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+    QMetaObject::Connection connection;
+};
+
+// Under the threaded loop the main thread goes on while the frame synced before its change draws: that
+// frame's drawing of a render texture is no sign that the change has reached the picture.
+TEST_F(DrawnTextureTest, OnlyAFrameSyncedAfterAChangeShowsIt) {
+    if (!DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The main thread draws between frames.";
+    }
+    HeldFrames frames;
+    const Ref<SceneObject> source = Instantiate(R"(Rectangle { width: 100; height: 100; color: "red" })");
+    const RenderTexturePtr texture = RenderTexture::Create(16, 16);
+    texture->SetSource(source->Item());
+    Engine::Window()->SetDrawsChanges(true);
+    ShowWindow();
+    ASSERT_TRUE(HeldFrames::Until([&] { return texture->LastDrawnFrame() > 0; }));
+
+    frames.Hold();
+    Engine::Window()->update();
+    ASSERT_TRUE(frames.Held(1));
+    source->Item()->setProperty("color", QColor(Qt::blue));
+    const int syncedBefore = DrawingThread::SyncedFrames();
+    frames.LetOneGo();
+    // The frame after has synced with the change, and waits in its turn.
+    ASSERT_TRUE(frames.Held(2));
+    EXPECT_LE(texture->LastDrawnFrame(), syncedBefore);
+
+    frames.LetAllGo();
+    EXPECT_TRUE(HeldFrames::Until([&] { return texture->LastDrawnFrame() > syncedBefore; }));
+    Engine::Window()->SetDrawsChanges(false);
+    EXPECT_THAT(texture->GetPixel(8, 8), LooksLike("blue"));
 }
 
 } // namespace
