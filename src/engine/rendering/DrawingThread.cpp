@@ -23,9 +23,10 @@ struct Disposed {
     bool deviceGone = false;
 };
 
+/// Never destroyed, since textures made before it may end after it would.
 Disposed& Pending() {
-    static Disposed pending;
-    return pending;
+    static auto* const pending = new Disposed;
+    return *pending;
 }
 
 void DeletePending(bool deviceGoes) {

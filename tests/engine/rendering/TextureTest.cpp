@@ -109,6 +109,7 @@ TEST_F(DrawnTextureTest, PixelsThatComeWhileAFrameDrawsReachTheNextFrame) {
         const QMetaObject::Connection meanwhile = QObject::connect(
             window, &QQuickWindow::beforeRendering, window,
             [&] {
+                // As a layer draws it early in the frame, the main thread's new pixels coming meanwhile.
                 drawnFirst = picture->SceneGraphTexture(window);
                 picture->SetImage(Filled(change.newSize, Qt::blue));
                 drawnLater = picture->SceneGraphTexture(window);
@@ -209,6 +210,87 @@ TEST_F(DrawnTextureTest, OnlyAFrameSyncedAfterAChangeShowsIt) {
     EXPECT_TRUE(HeldFrames::Until([&] { return texture->LastDrawnFrame() > syncedBefore; }));
     Engine::Window()->SetDrawsChanges(false);
     EXPECT_THAT(texture->GetPixel(8, 8), LooksLike("blue"));
+}
+
+/// An item whose node calls back as it is drawn: inside the drawing of the layer that it is the source of.
+class CallsBackAsDrawn : public QQuickItem {
+public:
+    explicit CallsBackAsDrawn(std::function<void()> call) : call(std::move(call)) {
+        setFlag(ItemHasContents);
+    }
+
+protected:
+    // Each update changes what the layer shows, which draws it again.
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        QSGNode* const node = old ? old : new Node(call);
+        node->markDirty(QSGNode::DirtyForceUpdate);
+        return node;
+    }
+
+private:
+    class Node : public QSGNode {
+    public:
+        explicit Node(std::function<void()> call) : call(std::move(call)) { setFlag(UsePreprocess); }
+        void preprocess() override { call(); }
+
+    private:
+        std::function<void()> call;
+    };
+
+    std::function<void()> call;
+};
+
+// Under the threaded loop the main thread takes, gives back, changes and ends render textures while layers
+// draw, waiting for none of them, and the one that ends mid-frame is still drawn to that frame's end.
+TEST_F(DrawnTextureTest, RenderTexturesComeAndGoWhileLayersDraw) {
+    if (!DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The main thread draws between frames.";
+    }
+    struct Drawing {
+        std::atomic<bool> held = false;
+        std::atomic<bool> hold = false;
+        std::atomic<bool> mainThreadWaited = false;
+        QSemaphore mainThreadDone;
+    };
+    const auto drawing = std::make_shared<Drawing>();
+    const Ref<SceneObject> holder = Instantiate(R"(Item {
+        Rectangle { objectName: "red"; width: 100; height: 100; color: "red" }
+        Rectangle { objectName: "blue"; width: 100; height: 100; color: "blue" }
+    })");
+    auto* const drawn = new CallsBackAsDrawn([drawing] {
+        if (drawing->hold.exchange(false)) {
+            drawing->held = true;
+            drawing->mainThreadWaited = !drawing->mainThreadDone.tryAcquire(1, 5000);
+        }
+    });
+    drawn->setSize({100, 100});
+    drawn->setParentItem(holder->Item());
+    QQuickItem* const red = holder->Item()->findChild<QQuickItem*>("red");
+    QQuickItem* const blue = holder->Item()->findChild<QQuickItem*>("blue");
+    const RenderTexturePtr held = RenderTexture::Create(16, 16);
+    held->SetSource(drawn);
+    RenderTexturePtr ending = RenderTexture::Create(16, 16);
+    ending->SetSource(red);
+    Engine::Window()->SetDrawsChanges(true);
+    ShowWindow();
+    ASSERT_TRUE(HeldFrames::Until([&] { return ending->LastDrawnFrame() > 0; }));
+
+    drawing->hold = true;
+    drawn->update();
+    ASSERT_TRUE(HeldFrames::Until([&] { return drawing->held.load(); }));
+    const RenderTexturePtr taken = RenderTexture::GetTemporary(8, 8);
+    taken->SetSource(blue);
+    ending->SetSource(blue);
+    ending->SetLive(false);
+    ending.reset();
+    RenderTexture::ReleaseTemporary(taken);
+    drawing->mainThreadDone.release();
+
+    EXPECT_FALSE(drawing->mainThreadWaited);
+    const int synced = DrawingThread::SyncedFrames();
+    EXPECT_TRUE(HeldFrames::Until([&] { return held->LastDrawnFrame() > synced; }));
+    Engine::Window()->SetDrawsChanges(false);
+    EXPECT_THAT(RenderTexture::Capture(blue, {8, 8}).pixelColor(4, 4), LooksLike("blue"));
 }
 
 } // namespace
