@@ -2,8 +2,10 @@
 
 #include "cards/collectibles/CollectibleModel.h"
 #include "cards/views/UpgradableBadgePanel.h"
+#include "engine/text/Culture.h"
 #include "ui/utility/UIUtility.h"
 
+#include <QHash>
 #include <QScopedValueRollback>
 
 namespace Vexlin::DisplayableItems {
@@ -20,6 +22,26 @@ void SetText(const AuthoredRef<TextItem>& label, const QString& text) {
     if (label) {
         label->SetText(text);
     }
+}
+
+/// A count as the culture on screen writes it. A grid writes one for each card that it builds, and nearly all
+/// are small, so those below a thousand, which no grouping or abbreviation changes, are formatted once.
+QString CountText(int count) {
+    constexpr int Remembered = 1000;
+    if (count < 0 || count >= Remembered) {
+        return UIUtility::FormatNumber(count, 0);
+    }
+    thread_local QLocale formattedIn = QLocale::c();
+    thread_local QHash<int, QString> texts;
+    if (formattedIn != Culture::Current().Locale()) {
+        formattedIn = Culture::Current().Locale();
+        texts.clear();
+    }
+    auto found = texts.find(count);
+    if (found == texts.end()) {
+        found = texts.insert(count, UIUtility::FormatNumber(count, 0));
+    }
+    return *found;
 }
 
 } // namespace
@@ -104,7 +126,7 @@ void DisplayableItemLayer::Cleanup() {
 
 void DisplayableItemCountLayer::Init(const Ref<OrderedAttachPanel>& panel, int count, bool showingMyCount) {
     countBackground->SetColor(Color(showingMyCount ? myCountBackgroundColor : otherUserCountBackgroundColor));
-    SetText(countText, UIUtility::FormatNumber(count, 0));
+    SetText(countText, CountText(count));
     DisplayableItemLayer::Init(panel);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/events/EngineLog.h"
 #include "engine/text/Format.h"
 
+#include <QHash>
+
 namespace Vexlin {
 
 namespace {
@@ -167,7 +169,21 @@ QString GameConfig::URLForS3WithEndPoint(const QString& endPoint) {
     if (endPoint.isEmpty() || !HasHosts()) {
         return {};
     }
-    return Format("{0}://{1}.{2}/{3}/", SCHEME, App(), Deployment::AssetDomain(), endPoint).toLower();
+    // Every picture of a card asks for its folder's address, a row of cards at a time while a grid is flung:
+    // each folder's is formed once for the app and the asset domain in use, and again when either changes.
+    struct Formed {
+        AppName app;
+        QString domain;
+        QString url;
+    };
+    thread_local QHash<QString, Formed> formed;
+    const AppName app = App();
+    const QString domain = Deployment::AssetDomain();
+    Formed& folder = formed[endPoint];
+    if (folder.url.isEmpty() || folder.app != app || folder.domain != domain) {
+        folder = {app, domain, Format("{0}://{1}.{2}/{3}/", SCHEME, app, domain, endPoint).toLower()};
+    }
+    return folder.url;
 }
 
 QString GameConfig::URLWithEndPoint(const QString& endPoint, bool legacyAPI) {

@@ -78,7 +78,9 @@ void LRUDiskCache::Add(const QString& key, const QByteArray& data) {
 Task<> LRUDiskCache::Write(QString path, QByteArray data) {
     pathsBeingWritten.insert(path);
     AdjustTotalSize(data.size());
-    if (!co_await RunOnWorker([path, data] { return WriteFile(path, data); })) {
+    if (co_await RunOnWorker([path, data] { return WriteFile(path, data); })) {
+        fileNames.insert(QFileInfo(path).fileName());
+    } else {
         AdjustTotalSize(-data.size());
     }
     pathsBeingWritten.remove(path);
@@ -100,6 +102,7 @@ Task<QByteArray> LRUDiskCache::Read(const QString& key) const {
 Task<bool> LRUDiskCache::Remove(QString key) {
     const QFileInfo file(GetPath(key));
     if (!file.exists()) {
+        fileNames.remove(file.fileName());
         co_return false;
     }
     co_await DeleteFile(file);
@@ -113,11 +116,15 @@ Task<> LRUDiskCache::Empty() {
 }
 
 bool LRUDiskCache::IsFileInCache(const QString& key) const {
-    return QFile::exists(GetPath(key));
+    return fileNames.contains(FileName(key));
 }
 
 QString LRUDiskCache::GetPath(const QString& key) const {
-    return directoryPath + '/' + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return directoryPath + '/' + FileName(key);
+}
+
+QString LRUDiskCache::FileName(const QString& key) {
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 void LRUDiskCache::ClearSpace() {
@@ -149,6 +156,7 @@ void LRUDiskCache::StopCurrentPurge() {
 Task<> LRUDiskCache::DeleteFile(QFileInfo file) {
     const qint64 size = file.size();
     if (co_await RunOnWorker([path = file.filePath()] { return QFile::remove(path); })) {
+        fileNames.remove(file.fileName());
         AdjustTotalSize(-size);
     }
 }
@@ -160,8 +168,10 @@ void LRUDiskCache::AdjustTotalSize(qint64 bytes) {
 
 void LRUDiskCache::Measure() {
     totalSize = 0;
+    fileNames.clear();
     for (const QFileInfo& file : QDir(directoryPath).entryInfoList(QDir::Files, QDir::Unsorted)) {
         totalSize += file.size();
+        fileNames.insert(file.fileName());
     }
     availableDiskSpace = QStorageInfo(directoryPath).bytesAvailable();
 }

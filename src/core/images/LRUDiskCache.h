@@ -33,6 +33,8 @@ public:
     /// Deletes everything.
     Task<> Empty();
 
+    /// From what the cache knows of its folder, without asking the disk: a look-up comes with every picture
+    /// that a card shows, a row of them at a time while a grid is flung.
     bool IsFileInCache(const QString& key) const;
 
     /// The file is named by a digest of the key, so any text is a safe key.
@@ -52,12 +54,16 @@ private:
     Task<> DeleteFile(QFileInfo file);
     void AdjustTotalSize(qint64 bytes);
     void Measure();
+    static QString FileName(const QString& key);
 
     QString directoryPath;
     qint64 maxSize = 0;
     qint64 totalSize = 0;
     qint64 availableDiskSpace = 0;
     QSet<QString> pathsBeingWritten;
+    /// The names of the files in the folder: those found when it was measured, then each one written or
+    /// deleted. A file that goes behind the cache's back reads as empty, and is then forgotten.
+    QSet<QString> fileNames;
     CancellationSource purgeCancellationTokenSource;
     Task<> purge;
 };

@@ -11,6 +11,9 @@
 #include "engine/objects/SafeCast.h"
 #include "engine/space/Transform.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <private/qquickflickable_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickmousearea_p.h>
@@ -26,43 +29,32 @@ bool IsQtInputItem(const QQuickItem* item) {
            type->inherits(&QQuickFlickable::staticMetaObject) || item->inherits("QQuickWebEngineView");
 }
 
-bool IsSeenRectangle(QQuickItem* item) {
-    const auto* rectangle = qobject_cast<QQuickRectangle*>(item);
-    if (!rectangle || (rectangle->color().alpha() == 0 && !rectangle->gradient().isQObject())) {
-        return false;
-    }
-    for (; item; item = item->parentItem()) {
-        if (item->opacity() == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool StopsPointer(QQuickItem* item) {
-    if (const auto* target = SafeCast<IRaycastTarget>(item)) {
-        return target->IsRaycastTarget();
-    }
-    return IsSeenRectangle(item) || PointerEvents::HasReceiverOn(item) || IsQtInputItem(item);
-}
-
-/// What the walk asks of an item and its components, found in one pass over its children: the walk meets
-/// every item of the window at every move of the pointer.
+/// What the walk asks of an item and its components, found in one pass over its children. All of it follows
+/// from the classes of the item and of its children, so it holds until a child comes or goes; whether a part
+/// is enabled is asked at each walk.
 struct Parts {
-    explicit Parts(const QQuickItem* item) : canvas(qobject_cast<const Canvas*>(item)) {
+    explicit Parts(QQuickItem* item)
+        : canvas(qobject_cast<const Canvas*>(item)), rectangle(qobject_cast<const QQuickRectangle*>(item)),
+          raycastTarget(SafeCast<const IRaycastTarget>(item)), takesQtInput(IsQtInputItem(item)) {
+        AddIfReceiver(item);
         for (QObject* child : item->children()) {
             // A component is never an item.
             if (child->isQuickItemType()) {
                 continue;
             }
-            // One climb of the type's ancestry answers all three questions.
+            AddIfReceiver(child);
+            // One climb of the type's ancestry answers the other three questions.
             for (const QMetaObject* type = child->metaObject(); type; type = type->superClass()) {
                 if (type == &CanvasGroup::staticMetaObject) {
-                    group = group ? group : static_cast<const CanvasGroup*>(child);
+                    if (!group) {
+                        group = static_cast<const CanvasGroup*>(child);
+                    }
                     break;
                 }
                 if (type == &GraphicRaycaster::staticMetaObject) {
-                    raycaster = raycaster ? raycaster : static_cast<const GraphicRaycaster*>(child);
+                    if (!raycaster) {
+                        raycaster = static_cast<const GraphicRaycaster*>(child);
+                    }
                     break;
                 }
                 if (type == &Transform::staticMetaObject) {
@@ -71,26 +63,132 @@ struct Parts {
                 }
             }
         }
-        if (group && !group->IsEnabled()) {
-            group = nullptr;
-        }
+    }
+
+    /// The item's first canvas group, while it is enabled.
+    const CanvasGroup* EnabledGroup() const { return group && group->IsEnabled() ? group.get() : nullptr; }
+
+    bool HasReceiver() const {
+        return std::ranges::any_of(receivers, [](const auto& receiver) {
+            return receiver.first && receiver.second->IsActiveAndEnabled();
+        });
     }
 
     const Canvas* canvas;
-    /// The item's first canvas group, while it is enabled.
-    const CanvasGroup* group = nullptr;
+    const QQuickRectangle* rectangle;
+    /// An item that decides for itself.
+    const IRaycastTarget* raycastTarget;
+    bool takesQtInput;
+    /// The item itself and its components, as far as they handle the pointer while active and enabled.
+    std::vector<std::pair<QPointer<QObject>, const Behaviour*>> receivers;
+    /// The item's first canvas group, enabled or not.
+    QPointer<const CanvasGroup> group;
     /// The item's first graphic raycaster.
-    const GraphicRaycaster* raycaster = nullptr;
+    QPointer<const GraphicRaycaster> raycaster;
     /// An object in space is placed by its transform, not by its item, and the pointer reaches it through
     /// the raycasters of the cameras that draw it.
     bool inSpace = false;
+
+private:
+    void AddIfReceiver(QObject* candidate) {
+        if (const Behaviour* const behaviour = PointerEvents::AsReceiver(candidate)) {
+            receivers.emplace_back(candidate, behaviour);
+        }
+    }
 };
+
+/// The parts of the items that walks have met, kept from one move of the pointer to the next: a walk meets
+/// most of the window at every move, and finding an item's components takes a look at each of its children,
+/// items included. Components come and go as children of their item, so an item's record is dropped when a
+/// child comes to it or leaves it. QML gives some objects their parent without a word to it, so a record is
+/// also not trusted once its item's count of children has changed, or once its item has gone and another
+/// has come to the same address.
+///
+/// A record that `Of` gives lasts until the next call, or until a child comes or goes.
+class PartsOnRecord final : public QObject {
+public:
+    static PartsOnRecord& Instance() {
+        static QPointer<PartsOnRecord> instance;
+        if (!instance) {
+            instance = new PartsOnRecord(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(instance);
+        }
+        return *instance;
+    }
+
+    const Parts& Of(QQuickItem* item) {
+        const qsizetype children = item->children().size();
+        auto record = records.find(item);
+        if (record == records.end()) {
+            SweepIfGrown();
+            record = records.emplace(item, Record{.item = item, .children = children, .parts = Parts(item)});
+        } else if (record->item != item || record->children != children) {
+            *record = {.item = item, .children = children, .parts = Parts(item)};
+        }
+        return record->parts;
+    }
+
+private:
+    struct Record {
+        QPointer<const QQuickItem> item;
+        qsizetype children;
+        Parts parts;
+    };
+
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::ChildAdded || type == QEvent::ChildRemoved) && watched->isQuickItemType()) {
+            records.remove(watched);
+            // An item that leaves its parent may be on its way out of the world.
+            if (type == QEvent::ChildRemoved) {
+                records.remove(static_cast<QChildEvent*>(event)->child());
+            }
+        }
+        return false;
+    }
+
+    /// Items that went without a word to their parent leave their records behind.
+    void SweepIfGrown() {
+        if (records.size() < sweepAt) {
+            return;
+        }
+        for (auto record = records.begin(); record != records.end();) {
+            record = record->item.isNull() ? records.erase(record) : std::next(record);
+        }
+        sweepAt = std::max(MinimumSweep, records.size() * 2);
+    }
+
+    static constexpr qsizetype MinimumSweep = 1024;
+    QHash<const QObject*, Record> records;
+    qsizetype sweepAt = MinimumSweep;
+};
+
+bool IsSeenRectangle(const QQuickRectangle* rectangle) {
+    if (!rectangle || (rectangle->color().alpha() == 0 && !rectangle->gradient().isQObject())) {
+        return false;
+    }
+    for (const QQuickItem* item = rectangle; item; item = item->parentItem()) {
+        if (item->opacity() == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StopsPointer(const Parts& parts) {
+    if (parts.raycastTarget) {
+        return parts.raycastTarget->IsRaycastTarget();
+    }
+    return IsSeenRectangle(parts.rectangle) || parts.HasReceiver() || parts.takesQtInput;
+}
 
 bool LetsPointerIn(const QQuickItem* item, const Parts& parts) {
     const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
+    const CanvasGroup* const group = parts.EnabledGroup();
     return state->explicitVisible && state->explicitEnable &&
-           (!parts.canvas || parts.canvas->CanvasEnabled()) &&
-           (!parts.group || parts.group->BlocksRaycasts());
+           (!parts.canvas || parts.canvas->CanvasEnabled()) && (!group || group->BlocksRaycasts());
 }
 
 /// Whether a child is left out of its parent's hit test.
@@ -134,7 +232,7 @@ public:
         }
     }
 
-    void Visit(QQuickItem* item, QPointF point) { Visit(item, Parts(item), point); }
+    void Visit(QQuickItem* item, QPointF point) { Visit(item, records.Of(item), point); }
 
     void AskRaycasters(const QQuickItem* surface) {
         for (const auto& [raycasterSurface, raycaster] : raycasters) {
@@ -152,15 +250,21 @@ private:
         if (!LetsPointerIn(item, parts) || (item->clip() && !inside)) {
             return;
         }
-        const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
+        const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
+        const QList<QQuickItem*> children = state->paintOrderChildItems();
+        // Qt keeps the children in their own order when none of them has a z of its own, and then none lies
+        // behind the item. Looking up each child's z costs the walk more than anything else it does.
+        const bool noneBehind = state->sortedChildItems == &state->childItems;
         auto child = children.rbegin();
-        for (; child != children.rend() && QQuickItemPrivate::get(*child)->z() >= 0; ++child) {
+        for (; child != children.rend() && (noneBehind || QQuickItemPrivate::get(*child)->z() >= 0);
+             ++child) {
             VisitChild(*child, point);
         }
         if (inside) {
             AskRaycasters(item);
         }
-        if (inside && !FrontFound() && StopsPointer(item)) {
+        // The walk inside may have renewed the item's record, so it is asked for again.
+        if (inside && !FrontFound() && StopsPointer(records.Of(item))) {
             results.push_back({.object = SceneObject::Of(item)});
         }
         for (; child != children.rend(); ++child) {
@@ -169,8 +273,12 @@ private:
     }
 
     void VisitChild(QQuickItem* child, QPointF pointInParent) {
+        // Asked first, since it needs nothing of the child itself.
+        if (FrontFound() && !LeadsToRaycaster(child)) {
+            return;
+        }
         const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
-        if (!state->explicitVisible || (FrontFound() && !LeadsToRaycaster(child))) {
+        if (!state->explicitVisible) {
             return;
         }
         QPointF point;
@@ -189,7 +297,7 @@ private:
         if (state->childItems.isEmpty() && !Rect(child->boundingRect()).Contains(Vector2(point))) {
             return;
         }
-        const Parts parts(child);
+        const Parts& parts = records.Of(child);
         if (!StandsApart(child, parts)) {
             Visit(child, parts, point);
         }
@@ -213,6 +321,7 @@ private:
         }
     }
 
+    PartsOnRecord& records = PartsOnRecord::Instance();
     PointerEventData* event;
     Vector2 screenPoint = event ? event->position : Vector2();
     Reach reach;

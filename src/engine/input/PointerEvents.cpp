@@ -6,11 +6,16 @@ namespace Vexlin::PointerEvents {
 namespace {
 
 bool IsReceiver(QObject* candidate) {
-    const auto* behaviour = SafeCast<const Behaviour>(candidate);
-    return behaviour && SafeCast<IEventHandler>(candidate) && behaviour->IsActiveAndEnabled();
+    const Behaviour* const behaviour = AsReceiver(candidate);
+    return behaviour && behaviour->IsActiveAndEnabled();
 }
 
 } // namespace
+
+const Behaviour* AsReceiver(QObject* candidate) {
+    const auto* behaviour = SafeCast<const Behaviour>(candidate);
+    return behaviour && SafeCast<IEventHandler>(candidate) ? behaviour : nullptr;
+}
 
 std::vector<QPointer<QObject>> ReceiversOn(QQuickItem* item) {
     std::vector<QPointer<QObject>> receivers;

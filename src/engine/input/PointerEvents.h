@@ -14,6 +14,10 @@ namespace Vexlin::PointerEvents {
 template <typename Handler>
 using Method = void (Handler::*)(PointerEventData&);
 
+/// The object as a behaviour whose class handles pointer events, which it receives while it is active and
+/// enabled; null for any other object.
+const Behaviour* AsReceiver(QObject* candidate);
+
 /// The item itself and its components, as far as they are active, enabled and handle anything at all.
 std::vector<QPointer<QObject>> ReceiversOn(QQuickItem* item);
 /// Whether `ReceiversOn` would find any, without gathering them.

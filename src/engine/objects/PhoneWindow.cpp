@@ -21,8 +21,26 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     setMinimumSize(SmallestSize);
     stage->setTransformOrigin(QQuickItem::TopLeft);
     SetSize(DefaultSize);
-    // Counted from the end of each frame, however it was asked for: Qt also draws when the window is exposed.
-    connect(this, &QQuickWindow::frameSwapped, this, [this] { sinceDrawn.start(); });
+    clock.start();
+    // A frame ends once it has been swapped, however it was asked for: Qt also draws when the window is
+    // exposed. Under the threaded loop the thread that draws hears each step, while the main thread goes on.
+    // A grab draws without beginning a frame or swapping it, and is not one.
+    connect(this, &QQuickWindow::beforeFrameBegin, this, [this] { frameBegun = true; }, Qt::DirectConnection);
+    connect(
+        this, &QQuickWindow::beforeRendering, this,
+        [this] {
+            if (frameBegun) {
+                drawnSince = clock.elapsed();
+            }
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &QQuickWindow::frameSwapped, this,
+        [this] {
+            swappedAt = clock.elapsed();
+            frameBegun = false;
+        },
+        Qt::DirectConnection);
 }
 
 void PhoneWindow::SetSize(QSize size) {
@@ -66,8 +84,20 @@ bool PhoneWindow::event(QEvent* event) {
     return QQuickWindow::event(event);
 }
 
+qint64 PhoneWindow::WaitBeforeDrawing() const {
+    const qint64 now = clock.elapsed();
+    const qint64 lastEnd = swappedAt;
+    const qint64 drawing = drawnSince;
+    // A frame that the drawing thread has not finished has not ended, and syncing the next one now would hold
+    // the main thread until it has: look again a spacing later, which then counts from its end.
+    if (drawing > lastEnd && now - drawing < LongestFrame) {
+        return frameSpacing.count();
+    }
+    return lastEnd == NeverSwapped ? 0 : frameSpacing.count() - (now - lastEnd);
+}
+
 bool PhoneWindow::MayDrawNow() {
-    const qint64 wait = sinceDrawn.isValid() ? frameSpacing.count() - sinceDrawn.elapsed() : 0;
+    const qint64 wait = WaitBeforeDrawing();
     if (wait <= 0) {
         return true;
     }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 
+#include <atomic>
 #include <chrono>
 
 namespace Vexlin {
@@ -33,8 +34,9 @@ public:
     void SetDrawsChanges(bool draws);
 
     /// The least time from the end of one drawn frame to the start of the next. A change that comes sooner is
-    /// drawn once it has passed, so that the main thread keeps the time between for other work. Zero draws
-    /// every change at once.
+    /// drawn once it has passed, so that the main thread keeps the time between for other work. Under the
+    /// threaded loop a frame ends when the drawing thread has swapped it, not at its sync, so the main thread
+    /// does not wait in a sync for a frame that is still being drawn. Zero draws every change at once.
     void SetFrameSpacing(std::chrono::milliseconds spacing);
     std::chrono::milliseconds FrameSpacing() const { return frameSpacing; }
 
@@ -46,11 +48,24 @@ private:
     void FitStage(QSizeF size);
     /// Whether a change may be drawn now; if not, it asks to draw once the spacing has passed.
     bool MayDrawNow();
+    /// How long a change must wait to be drawn, in milliseconds; none if zero or less.
+    qint64 WaitBeforeDrawing() const;
+
+    static constexpr qint64 NeverSwapped = -1;
+    /// A frame still unswapped this long after it began drawing is taken to have ended, in milliseconds: one
+    /// that the window system or a grab cut short must not hold every later change back.
+    static constexpr qint64 LongestFrame = 1000;
 
     QQuickItem* stage;
     bool drawsChanges = true;
     std::chrono::milliseconds frameSpacing{0};
-    QElapsedTimer sinceDrawn;
+    /// Read on both threads: it is started once and only runs on.
+    QElapsedTimer clock;
+    /// When the last frame was swapped and when the last one began drawing, on `clock`: the thread that
+    /// draws tells both, and whether the frame it draws has begun.
+    std::atomic<qint64> swappedAt = NeverSwapped;
+    std::atomic<qint64> drawnSince = NeverSwapped;
+    bool frameBegun = false;
     bool drawDeferred = false;
 };
 

@@ -34,11 +34,15 @@ TEST_F(Edition, NamesItsSchemeScenesAndHosts) {
     EXPECT_EQ(URLs::GetThumbnailStorePackImageUrl("a.png"), images + "store/products/a.png_s.png");
     EXPECT_TRUE(URLs::GetThumbnailStorePackImageUrl("").isNull());
     EXPECT_TRUE(URLs::GetPlayerVideoUrl("0").isNull());
+
+    UseSettings("[Application]\nEnvironment = QA\n[API]\nAssetDomain = pictures.vexlin.test", "Zarora");
+    EXPECT_EQ(URLs::GetFullSizePackImageUrl("P1"), "https://zarora.pictures.vexlin.test/images/packs/P1.png");
 }
 
 TEST_F(Edition, SwitchesOnlyToSupportedApps) {
     UseSettings("[Application]\nEnvironment = Prod", "Quennel");
     EXPECT_EQ(GameConfig::URLScheme(), "quennel");
+    EXPECT_EQ(URLs::PACK_IMAGE_URL(), "https://quennel.assets.vexlin.test/images/packs/");
     EXPECT_TRUE(GameConfig::SetApp(AppName::Ostrel));
     ExpectProblem("Attempting to set app to unsupported app=Vesk");
     EXPECT_FALSE(GameConfig::SetApp(AppName::Vesk));

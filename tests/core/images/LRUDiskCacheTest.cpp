@@ -5,6 +5,7 @@
 #include "tests/support/engine/EngineTest.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace Vexlin {
 namespace {
@@ -51,6 +52,30 @@ TEST_F(ImageDiskCache, ASmallerModePurgesWhatWasReadLongestAgo) {
     EXPECT_FALSE(cache.IsFileInCache("b"));
     EXPECT_FALSE(cache.IsFileInCache("during the purge"));
     EXPECT_EQ(cache.TotalSize(), 800'000);
+}
+
+TEST_F(ImageDiskCache, KnowsTheFilesOfItsFolderAndForgetsOneDeletedBehindItsBack) {
+    {
+        Caching::LRUDiskCache earlier("Images", CacheMode::Medium);
+        earlier.Add("kept", "a");
+        earlier.Add("deleted", "b");
+        StepFrames(2);
+    }
+    Caching::LRUDiskCache cache("Images", CacheMode::Medium);
+    EXPECT_TRUE(cache.IsFileInCache("kept"));
+    ASSERT_TRUE(cache.IsFileInCache("deleted"));
+
+    ASSERT_TRUE(QFile::remove(cache.GetPath("deleted")));
+    EXPECT_TRUE(Await(cache.Read("deleted")).isEmpty());
+    EXPECT_FALSE(Await(cache.Remove("deleted")));
+    EXPECT_FALSE(cache.IsFileInCache("deleted"));
+
+    EXPECT_TRUE(Await(cache.Remove("kept")));
+    EXPECT_FALSE(cache.IsFileInCache("kept"));
+    cache.Add("again", "c");
+    EXPECT_FALSE(cache.IsFileInCache("again"));
+    StepFrames(2);
+    EXPECT_TRUE(cache.IsFileInCache("again"));
 }
 
 } // namespace

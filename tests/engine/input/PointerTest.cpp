@@ -1,5 +1,7 @@
 #include "engine/controls/Button.h"
+#include "engine/geometry/CanvasGroup.h"
 #include "engine/input/GraphicRaycaster.h"
+#include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/input/Raycaster.h"
@@ -123,6 +125,81 @@ TEST_F(PointerTest, WhatStopsThePointerAndWhatLetsItThrough) {
     for (const auto& [cover, stops] : covers) {
         Show("Button { objectName: 'button'; anchors.fill: parent }" + cover.arg("width: 200; height: 200"));
         EXPECT_EQ(HitTest::Topmost(At(150, 100)) != Named("button"), stops) << cover.toStdString();
+    }
+}
+
+TEST_F(PointerTest, EachMoveFindsWhatLiesUnderThePointerNow) {
+    // Between two looks at one point, something changes what the pointer lands on there. The holder's
+    // cover lies over the button, and the other two items over both, letting the pointer through.
+    const QString scene = R"(Button { objectName: 'button'; anchors.fill: parent }
+        Item { id: holder; objectName: 'holder'; width: 200; height: 200; %1
+               Rectangle { objectName: 'cover'; width: 200; height: 200 } }
+        Item { objectName: 'open'; width: 200; height: 200; CanvasGroup { blocksRaycasts: false } }
+        Item { objectName: 'plain'; width: 200; height: 200 })";
+    const QString openGroup = "CanvasGroup { blocksRaycasts: false }";
+    struct Change {
+        const char* what;
+        QString holderHas;
+        std::function<void()> change;
+        QString before, after;
+        std::function<void()> prepare = [] {};
+    };
+    const auto groupOf = [this](const char* name) { return Named(name)->GetComponent<CanvasGroup>(); };
+    const std::vector<Change> changes{
+        {"a group that lets the pointer through is added", "",
+         [&] { Named("holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "cover", "button"},
+        // Made by QML as the app runs, rather than declared.
+        {"QML adds such a group",
+         "function addGroup() { Qt.createQmlObject('import Vexlin; " + openGroup + "', holder) }",
+         [&] { QMetaObject::invokeMethod(Named("holder")->Item(), "addGroup"); }, "cover", "button"},
+        {"the group is destroyed", openGroup,
+         [&] {
+             Destroy(groupOf("holder"));
+             StepFrames();
+         },
+         "button", "cover"},
+        {"the group is replaced by one that lets the pointer through", "CanvasGroup {}",
+         [&] {
+             Destroy(groupOf("holder"));
+             Named("holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+             StepFrames();
+         },
+         "cover", "button"},
+        {"the group is disabled", openGroup, [&] { groupOf("holder")->SetEnabled(false); }, "button",
+         "cover"},
+        {"the group of another item moves to it", "",
+         [&] { groupOf("open")->setParent(Named("holder")->Item()); }, "cover", "button"},
+        {"a raycaster that is turned off is added", "",
+         [&] { Named("holder")->AddComponent<GraphicRaycaster>()->SetEnabled(false); }, "cover", "button"},
+        {"the cover moves out of its group", openGroup, [&] { Named("cover")->SetParent(root); }, "button",
+         "cover"},
+        {"the cover is hidden", "", [&] { Named("cover")->SetActive(false); }, "cover", "button"},
+        {"the holder is disabled", "", [&] { Named("holder")->Item()->setEnabled(false); }, "cover",
+         "button"},
+        {"the holder is destroyed", "",
+         [&] {
+             Destroy(Named("holder"));
+             StepFrames();
+         },
+         "cover", "button"},
+        {"a plain item in front is given a handler", "",
+         [&] { Named("plain")->AddComponent<TapRecorder>(log); }, "cover", "plain"},
+        {"its handler is turned off", "",
+         [&] { Named("plain")->GetComponent<TapRecorder>()->SetEnabled(false); }, "plain", "cover",
+         [&] { Named("plain")->AddComponent<TapRecorder>(log); }},
+    };
+    const auto hit = [] {
+        const Ref<SceneObject> found = HitTest::Topmost(At(150, 100));
+        return found ? found->Name() : QString();
+    };
+    for (const Change& change : changes) {
+        Show(scene.arg(change.holderHas));
+        change.prepare();
+        EXPECT_EQ(hit(), change.before) << change.what;
+        change.change();
+        EXPECT_EQ(hit(), change.after) << change.what;
+        Destroy(root);
+        StepFrames();
     }
 }
 
