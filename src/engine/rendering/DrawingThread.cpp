@@ -14,6 +14,9 @@ namespace {
 std::atomic<bool> separate = false;
 /// Counted as each frame syncs, while the main thread waits.
 std::atomic<int> syncedFrames = 0;
+/// The thread that draws the watched window under the threaded loop, once it has begun: the main thread's
+/// workers are not it.
+std::atomic<QThread*> drawingThread = nullptr;
 
 struct Disposed {
     QMutex lock;
@@ -57,7 +60,7 @@ void SetSeparate(bool isSeparate) {
 }
 
 bool IsDrawing() {
-    return separate ? !OnMain() : OnMain();
+    return separate ? QThread::currentThread() == drawingThread : OnMain();
 }
 
 int SyncedFrames() {
@@ -90,21 +93,23 @@ void OnMainThread(QObject* context, std::function<void()> call) {
 }
 
 void Watch(QQuickWindow* window) {
+    // What a worker disposed of waits for the next sync under either loop.
     QObject::connect(
         window, &QQuickWindow::beforeSynchronizing, window,
         [] {
             ++syncedFrames;
             if (separate) {
-                DeletePending(false);
+                drawingThread = QThread::currentThread();
             }
+            DeletePending(false);
         },
         Qt::DirectConnection);
-    if (!separate) {
-        return;
-    }
     QObject::connect(
         window, &QQuickWindow::sceneGraphInitialized, window,
         [] {
+            if (separate) {
+                drawingThread = QThread::currentThread();
+            }
             const QMutexLocker locked(&Pending().lock);
             Pending().deviceGone = false;
         },

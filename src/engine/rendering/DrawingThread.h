@@ -16,7 +16,8 @@ bool IsSeparate();
 /// Chosen once, before the first window is made.
 void SetSeparate(bool separate);
 
-/// Whether the caller is the thread that draws the windows.
+/// Whether the caller is the thread that draws the windows: the main thread under the basic loop, or else the
+/// one that the watched window's frames sync on. A worker never is.
 bool IsDrawing();
 
 /// How many frames have synced. For the main thread, a change made now reaches the frames after these; for
@@ -24,7 +25,8 @@ bool IsDrawing();
 int SyncedFrames();
 
 /// Deletes a texture's copy on the graphics device, or a layer, on the thread that draws: now if that is this
-/// one, or else as the window's next frame syncs, while nothing draws from it.
+/// one, or else (from the main thread or a worker) as the window's next frame syncs, while nothing draws from
+/// it.
 void Dispose(std::unique_ptr<QSGTexture> texture);
 
 /// Keeps `held` until the window's next frame syncs, while the main thread waits, when the thread that draws

@@ -10,6 +10,9 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <atomic>
+#include <memory>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -122,6 +125,47 @@ TEST_F(DrawnTextureTest, PixelsThatComeWhileAFrameDrawsReachTheNextFrame) {
         EXPECT_EQ(ColorAt(during, At(200, 200)).name(), "#ff0000") << change.mipmaps;
         EXPECT_EQ(ColorAt(Grab(), At(200, 200)).name(), "#0000ff") << change.mipmaps;
     }
+}
+
+/// A copy on the graphics device that tells which thread deleted it.
+class DeletionWitness : public QSGTexture {
+public:
+    explicit DeletionWitness(std::shared_ptr<std::atomic<QThread*>> deletedOn)
+        : deletedOn(std::move(deletedOn)) {}
+    DeletionWitness(const DeletionWitness&) = delete;
+    DeletionWitness& operator=(const DeletionWitness&) = delete;
+    ~DeletionWitness() override { *deletedOn = QThread::currentThread(); }
+
+    qint64 comparisonKey() const override { return 0; }
+    QSize textureSize() const override { return {1, 1}; }
+    bool hasAlphaChannel() const override { return false; }
+    bool hasMipmaps() const override { return false; }
+
+private:
+    std::shared_ptr<std::atomic<QThread*>> deletedOn;
+};
+
+// A copy that a worker lets go (a texture whose last holder was a worker's job) is deleted by the thread that
+// draws as the next frame syncs, under either loop: not by the worker, while a frame may be drawing from it,
+// and not left for ever.
+TEST_F(DrawnTextureTest, ACopyThatAWorkerLetsGoIsDeletedByTheThreadThatDraws) {
+    Show(R"(Rectangle { width: 100; height: 100; color: "red" })");
+    Grab();
+    const auto syncedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+    const QMetaObject::Connection syncs = QObject::connect(
+        Engine::Window(), &QQuickWindow::beforeSynchronizing, Engine::Window(),
+        [syncedOn] { *syncedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    const auto deletedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+    const std::unique_ptr<QThread> worker(QThread::create(
+        [deletedOn] { DrawingThread::Dispose(std::make_unique<DeletionWitness>(deletedOn)); }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(deletedOn->load(), nullptr) << "The worker deleted it.";
+
+    Grab();
+    QObject::disconnect(syncs);
+    ASSERT_NE(syncedOn->load(), nullptr);
+    EXPECT_EQ(deletedOn->load(), syncedOn->load());
 }
 
 /// Under the threaded loop, holds the frames that the window draws, each before its layers draw, so that the
