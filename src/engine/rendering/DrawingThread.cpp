@@ -114,8 +114,13 @@ void Watch(QQuickWindow* window) {
             Pending().deviceGone = false;
         },
         Qt::DirectConnection);
+    // A thread that drew may end with its device, and another may come to have its address.
     QObject::connect(
-        window, &QQuickWindow::sceneGraphInvalidated, window, [] { DeletePending(true); },
+        window, &QQuickWindow::sceneGraphInvalidated, window,
+        [] {
+            DeletePending(true);
+            drawingThread = nullptr;
+        },
         Qt::DirectConnection);
 }
 
