@@ -109,17 +109,26 @@ TEST_F(DrawnTextureTest, PixelsThatComeWhileAFrameDrawsReachTheNextFrame) {
         QQuickWindow* const window = Engine::Window();
         QSGTexture* drawnFirst = nullptr;
         QSGTexture* drawnLater = nullptr;
+        // Only in the frame grabbed: handling events, as showing the window does, may draw one before it when
+        // other windows of the display uncover this one.
+        bool grabbing = false;
         const QMetaObject::Connection meanwhile = QObject::connect(
             window, &QQuickWindow::beforeRendering, window,
             [&] {
+                if (!std::exchange(grabbing, false)) {
+                    return;
+                }
                 // As a layer draws it early in the frame, the main thread's new pixels coming meanwhile.
                 drawnFirst = picture->SceneGraphTexture(window);
                 picture->SetImage(Filled(change.newSize, Qt::blue));
                 drawnLater = picture->SceneGraphTexture(window);
             },
             Qt::DirectConnection);
-        const QImage during = Grab();
+        ShowWindow();
+        grabbing = true;
+        const QImage during = window->grabWindow();
         QObject::disconnect(meanwhile);
+        ASSERT_NE(drawnFirst, nullptr) << change.mipmaps;
 
         EXPECT_EQ(drawnLater, drawnFirst) << change.mipmaps;
         EXPECT_EQ(ColorAt(during, At(200, 200)).name(), "#ff0000") << change.mipmaps;
