@@ -12,6 +12,11 @@ namespace Vexlin::DrawingThread {
 namespace {
 
 std::atomic<bool> separate = false;
+/// Counted as each frame syncs, while the main thread waits.
+std::atomic<int> syncedFrames = 0;
+/// The thread that draws the watched window under the threaded loop, once it has begun: the main thread's
+/// workers are not it.
+std::atomic<QThread*> drawingThread = nullptr;
 
 struct Disposed {
     QMutex lock;
@@ -21,9 +26,10 @@ struct Disposed {
     bool deviceGone = false;
 };
 
+/// Never destroyed, since textures made before it may end after it would.
 Disposed& Pending() {
-    static Disposed pending;
-    return pending;
+    static auto* const pending = new Disposed;
+    return *pending;
 }
 
 void DeletePending(bool deviceGoes) {
@@ -54,7 +60,11 @@ void SetSeparate(bool isSeparate) {
 }
 
 bool IsDrawing() {
-    return separate ? !OnMain() : OnMain();
+    return separate ? QThread::currentThread() == drawingThread : OnMain();
+}
+
+int SyncedFrames() {
+    return syncedFrames;
 }
 
 void Dispose(std::unique_ptr<QSGTexture> texture) {
@@ -83,21 +93,34 @@ void OnMainThread(QObject* context, std::function<void()> call) {
 }
 
 void Watch(QQuickWindow* window) {
-    if (!separate) {
-        return;
-    }
+    // What a worker disposed of waits for the next sync under either loop.
     QObject::connect(
-        window, &QQuickWindow::beforeSynchronizing, window, [] { DeletePending(false); },
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [] {
+            ++syncedFrames;
+            if (separate) {
+                drawingThread = QThread::currentThread();
+            }
+            DeletePending(false);
+        },
         Qt::DirectConnection);
     QObject::connect(
         window, &QQuickWindow::sceneGraphInitialized, window,
         [] {
+            if (separate) {
+                drawingThread = QThread::currentThread();
+            }
             const QMutexLocker locked(&Pending().lock);
             Pending().deviceGone = false;
         },
         Qt::DirectConnection);
+    // A thread that drew may end with its device, and another may come to have its address.
     QObject::connect(
-        window, &QQuickWindow::sceneGraphInvalidated, window, [] { DeletePending(true); },
+        window, &QQuickWindow::sceneGraphInvalidated, window,
+        [] {
+            DeletePending(true);
+            drawingThread = nullptr;
+        },
         Qt::DirectConnection);
 }
 

@@ -16,11 +16,17 @@ bool IsSeparate();
 /// Chosen once, before the first window is made.
 void SetSeparate(bool separate);
 
-/// Whether the caller is the thread that draws the windows.
+/// Whether the caller is the thread that draws the windows: the main thread under the basic loop, or else the
+/// one that the watched window's frames sync on. A worker never is.
 bool IsDrawing();
 
+/// How many frames have synced. For the main thread, a change made now reaches the frames after these; for
+/// the thread that draws, as it draws, the number of the frame under way, which its scene was synced for.
+int SyncedFrames();
+
 /// Deletes a texture's copy on the graphics device, or a layer, on the thread that draws: now if that is this
-/// one, or else as the window's next frame syncs, while nothing draws from it.
+/// one, or else (from the main thread or a worker) as the window's next frame syncs, while nothing draws from
+/// it.
 void Dispose(std::unique_ptr<QSGTexture> texture);
 
 /// Keeps `held` until the window's next frame syncs, while the main thread waits, when the thread that draws
@@ -32,8 +38,8 @@ void KeepUntilSync(std::shared_ptr<const void> held);
 /// Nothing runs once `context` has gone.
 void OnMainThread(QObject* context, std::function<void()> call);
 
-/// Has the drawing thread of `window` delete what was disposed of while it drew: as each frame syncs, and
-/// before its graphics device goes.
+/// Has `window` count its frames as they sync, and its drawing thread delete what was disposed of while it
+/// drew: as each frame syncs, and before its graphics device goes. The engine's window is watched.
 void Watch(QQuickWindow* window);
 
 } // namespace Vexlin::DrawingThread

@@ -3,16 +3,19 @@
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/LayerDraws.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 #include <private/qrhi_p.h>
 #include <private/qsgadaptationlayer_p.h>
 
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Vexlin {
 namespace {
@@ -20,16 +23,11 @@ namespace {
 constexpr std::size_t MaxPooledTextures = 8;
 
 /// Every render texture that has a window, in the order that they got it, which is the order that they draw
-/// in. Its lock also guards what of each the thread that draws reads: the layer, whether it has a picture and
-/// how it is drawn. It is held while the layers draw, which may read other render textures.
-struct Sources {
-    QRecursiveMutex lock;
-    std::vector<RenderTexture*> textures;
-};
-
-Sources& AllSources() {
-    static Sources sources;
-    return sources;
+/// in. The main thread changes it; the thread that draws reads it only as a frame syncs, while the main
+/// thread waits. Never destroyed, since pooled textures may end after it would.
+std::vector<RenderTexture*>& WithWindows() {
+    static auto* const textures = new std::vector<RenderTexture*>;
+    return *textures;
 }
 
 std::deque<RenderTexturePtr>& Pool() {
@@ -45,16 +43,149 @@ QImage Blank(QSize size) {
 
 } // namespace
 
-RenderTexture::RenderTexture(QSize size) : Texture(Blank({1, 1})), size(size.expandedTo({1, 1})) {
+/// The layer that draws a render texture, and what it has drawn. The thread that draws changes it alone, as
+/// frames sync and draw, so that the main thread waits for none of its drawing; the window's list of layers
+/// keeps it until the frame after the texture's end has synced, since the frame under way may still draw it.
+class RenderTexture::Layer {
+public:
+    explicit Layer(RenderTexture* owner) : owner(owner) {}
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+
+    ~Layer() {
+        QObject::disconnect(invalidation);
+        DrawingThread::Dispose(std::move(layer));
+    }
+
+    /// The texture ends on the main thread: a layer that asks for a new drawing tells nobody from then on.
+    void LoseOwner() {
+        const QMutexLocker locked(&ownerLock);
+        owner = nullptr;
+    }
+
+    /// As the window's scene syncs, while the main thread waits: the texture's source, size and ways of
+    /// drawing as the main thread left them.
+    void Configure(RenderTexture& texture, QQuickWindow* window) {
+        if (!layer) {
+            Create(window);
+        }
+        if (std::exchange(texture.sourceChanged, false)) {
+            hasPicture = false;
+        }
+        layer->setItem(QQuickItemPrivate::get(texture.source)->itemNode());
+        layer->setRect(QRectF(QPointF(), texture.source->size().expandedTo({1, 1})));
+        layer->setSize(texture.size);
+        layer->setHasMipmaps(texture.HasMipmaps());
+        layer->setRecursive(texture.recursive);
+        layer->setSamples(SupportedSamples(window, texture.samples));
+        layer->setLive(texture.live);
+        live = texture.live;
+        recursive = texture.recursive;
+        hasPicture = hasPicture || live;
+        if (std::exchange(texture.wantsReadBack, false)) {
+            const QMutexLocker locked(&readBackLock);
+            readBack.emplace();
+        }
+    }
+
+    /// As a frame syncs: the texture left the window, or ended.
+    void Leave() {
+        if (layer) {
+            // Without this the layer would give up its memory, which the pool is there to keep. Neither asks
+            // for a drawing of a layer that is not live.
+            const QSignalBlocker quiet(layer.get());
+            layer->setLive(false);
+            layer->setItem(nullptr);
+        }
+        hasPicture = false;
+    }
+
+    /// As the frame begins to draw, while the main thread may go on with the next.
+    void Draw() {
+        if (!layer || !hasPicture) {
+            return;
+        }
+        LayerDraws::DrawOnce(layer.get());
+        // A live layer is up to date once a frame has been drawn, whether it drew here or for a surface.
+        if (live) {
+            lastDrawnFrame = DrawingThread::SyncedFrames();
+        }
+        {
+            const QMutexLocker locked(&readBackLock);
+            if (readBack) {
+                readBack = layer->toImage().mirrored();
+            }
+        }
+        if (live && recursive) {
+            // The window may be going on the main thread meanwhile, and is looked at only there.
+            DrawingThread::OnMainThread(QCoreApplication::instance(), [window = window] {
+                if (window) {
+                    window->update();
+                }
+            });
+        }
+    }
+
+    /// For the thread that draws: the layer, once it has something to show.
+    QSGTexture* Drawn() const { return hasPicture ? layer.get() : nullptr; }
+
+    /// For the main thread, once the frame that it grabbed has been drawn.
+    QImage TakeReadBack() {
+        const QMutexLocker locked(&readBackLock);
+        return std::exchange(readBack, std::nullopt).value_or(QImage());
+    }
+
+    /// Read by the main thread while the thread that draws may change them.
+    std::atomic<bool> hasPicture = false;
+    std::atomic<int> lastDrawnFrame = 0;
+
+private:
+    void Create(QQuickWindow* shownIn) {
+        window = shownIn;
+        QSGRenderContext* context = QQuickWindowPrivate::get(shownIn)->context;
+        layer.reset(context->sceneGraphContext()->createLayer(context));
+        layer->setFormat(QSGLayer::RGBA8);
+        layer->setMirrorVertical(true);
+        // On the thread that draws: the surfaces that show this texture follow it within the same frame. A
+        // layer that paints over itself asks again as it draws, when the texture may be ending.
+        QObject::connect(
+            layer.get(), &QSGLayer::updateRequested, layer.get(),
+            [this] {
+                const QMutexLocker locked(&ownerLock);
+                if (owner) {
+                    emit owner->Redrawn();
+                }
+            },
+            Qt::DirectConnection);
+        invalidation = QObject::connect(shownIn, &QQuickWindow::sceneGraphInvalidated, layer.get(), [this] {
+            layer.reset();
+            hasPicture = false;
+        });
+    }
+
+    std::unique_ptr<QSGLayer> layer;
+    QPointer<QQuickWindow> window;
+    /// As the last sync found them.
+    bool live = false;
+    bool recursive = false;
+    /// Asked for by the main thread, and taken by it once the frame has been drawn.
+    QMutex readBackLock;
+    std::optional<QImage> readBack;
+    /// Held only while the layer tells its texture of a new drawing: one ask may lead to another.
+    QRecursiveMutex ownerLock;
+    RenderTexture* owner;
+    QMetaObject::Connection invalidation;
+};
+
+RenderTexture::RenderTexture(QSize size)
+    : Texture(Blank({1, 1})), size(size.expandedTo({1, 1})), layer(std::make_shared<Layer>(this)) {
     SetMipmaps(false);
 }
 
 RenderTexture::~RenderTexture() {
     DropSource();
-    const QMutexLocker locked(&AllSources().lock);
-    std::erase(AllSources().textures, this);
-    QObject::disconnect(layerInvalidation);
-    DrawingThread::Dispose(std::move(layer));
+    std::erase(WithWindows(), this);
+    layer->LoseOwner();
 }
 
 RenderTexturePtr RenderTexture::Create(int width, int height) {
@@ -96,14 +227,11 @@ QImage RenderTexture::ToImage() {
     if (!sourceWindow) {
         return Texture::ToImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    // The device can be read only inside a frame, and grabbing the window runs one at once.
-    {
-        const QMutexLocker locked(&AllSources().lock);
-        readBack.emplace();
-    }
+    // The device can be read only inside a frame, and grabbing the window syncs and draws one at once.
+    wantsReadBack = true;
     sourceWindow->grabWindow();
-    const QMutexLocker locked(&AllSources().lock);
-    const QImage picture = *std::exchange(readBack, std::nullopt);
+    wantsReadBack = false;
+    const QImage picture = layer->TakeReadBack();
     return picture.isNull() ? Blank(size) : picture;
 }
 
@@ -150,18 +278,19 @@ void RenderTexture::SetRecursive(bool isRecursive) {
     }
 }
 
-QRecursiveMutex& RenderTexture::LayersLock() {
-    return AllSources().lock;
+bool RenderTexture::HasPicture() const {
+    return layer->hasPicture;
+}
+
+int RenderTexture::LastDrawnFrame() const {
+    return layer->lastDrawnFrame;
 }
 
 QSGTexture* RenderTexture::SceneGraphTexture(QQuickWindow* window) {
-    {
-        const QMutexLocker locked(&AllSources().lock);
-        if (layer && hasPicture) {
-            const QMutexLocker sampling(&drawing);
-            ApplySampling(*layer);
-            return layer.get();
-        }
+    if (QSGTexture* const drawn = layer->Drawn()) {
+        const QMutexLocker sampling(&drawing);
+        ApplySampling(*drawn);
+        return drawn;
     }
     return Texture::SceneGraphTexture(window);
 }
@@ -174,25 +303,14 @@ void RenderTexture::DropSource() {
     source = nullptr;
 }
 
-/// An item that leaves its window, or dies, loses the nodes that the layer draws.
+/// An item that leaves its window, or dies, loses the nodes that the layer draws, which lets them go as the
+/// next frame syncs.
 void RenderTexture::FollowSourceWindow() {
-    {
-        const QMutexLocker locked(&AllSources().lock);
-        std::erase(AllSources().textures, this);
-        if (layer) {
-            // Without this the layer would give up its memory, which the pool is there to keep. Neither asks
-            // for a drawing of a layer that is not live, and no node hears of it from this thread.
-            const QSignalBlocker quiet(layer.get());
-            layer->setLive(false);
-            layer->setItem(nullptr);
-        }
-        hasPicture = false;
-        sourceWindow = source ? source->window() : nullptr;
-        if (sourceWindow) {
-            AllSources().textures.push_back(this);
-        }
-    }
+    std::erase(WithWindows(), this);
+    sourceChanged = true;
+    sourceWindow = source ? source->window() : nullptr;
     if (sourceWindow) {
+        WithWindows().push_back(this);
         HookWindow(sourceWindow);
     }
     RequestFrame();
@@ -207,76 +325,38 @@ void RenderTexture::HookWindow(QQuickWindow* window) {
         return;
     }
     window->setProperty(Hooked, true);
-    const auto each = [window](void (RenderTexture::*step)()) {
-        const QMutexLocker locked(&AllSources().lock);
-        // A layer's drawing may let the last hold on another render texture go, which leaves the list.
-        const std::vector<RenderTexture*> textures = AllSources().textures;
-        for (RenderTexture* const texture : textures) {
-            if (std::ranges::find(AllSources().textures, texture) != AllSources().textures.end() &&
-                texture->sourceWindow == window) {
-                (texture->*step)();
-            }
-        }
-    };
+    // The thread that draws alone touches the list.
+    const auto layers = std::make_shared<std::vector<std::shared_ptr<Layer>>>();
     connect(
-        window, &QQuickWindow::afterSynchronizing, window, [each] { each(&RenderTexture::ConfigureLayer); },
+        window, &QQuickWindow::afterSynchronizing, window, [window, layers] { SyncLayers(window, *layers); },
         Qt::DirectConnection);
     connect(
-        window, &QQuickWindow::beforeRendering, window, [each] { each(&RenderTexture::DrawLayer); },
+        window, &QQuickWindow::beforeRendering, window,
+        [layers] {
+            for (const std::shared_ptr<Layer>& layer : *layers) {
+                layer->Draw();
+            }
+        },
         Qt::DirectConnection);
     connect(window, &QQuickWindow::afterRendering, window, &LayerDraws::FrameDrawn, Qt::DirectConnection);
 }
 
-void RenderTexture::CreateLayer() {
-    QSGRenderContext* context = QQuickWindowPrivate::get(sourceWindow)->context;
-    layer.reset(context->sceneGraphContext()->createLayer(context));
-    layer->setFormat(QSGLayer::RGBA8);
-    layer->setMirrorVertical(true);
-    // On the thread that draws: the surfaces that show this texture follow it within the same frame.
-    connect(layer.get(), &QSGLayer::updateRequested, this, &Texture::Redrawn, Qt::DirectConnection);
-    layerInvalidation = connect(sourceWindow, &QQuickWindow::sceneGraphInvalidated, layer.get(), [this] {
-        const QMutexLocker locked(&AllSources().lock);
-        layer.reset();
-        hasPicture = false;
-    });
-}
-
-/// As the window's scene syncs, while the main thread waits.
-void RenderTexture::ConfigureLayer() {
-    if (!source) {
-        return;
+/// As the window's scene syncs, while the main thread waits: the layers take what the main thread changed,
+/// and those of the textures that left or ended let go of their sources, and go when nothing holds them.
+void RenderTexture::SyncLayers(QQuickWindow* window, std::vector<std::shared_ptr<Layer>>& layers) {
+    std::vector<std::shared_ptr<Layer>> shown;
+    for (RenderTexture* const texture : WithWindows()) {
+        if (texture->sourceWindow == window && texture->source) {
+            texture->layer->Configure(*texture, window);
+            shown.push_back(texture->layer);
+        }
     }
-    if (!layer) {
-        CreateLayer();
+    for (const std::shared_ptr<Layer>& layer : layers) {
+        if (std::ranges::find(shown, layer) == shown.end()) {
+            layer->Leave();
+        }
     }
-    layer->setItem(QQuickItemPrivate::get(source)->itemNode());
-    layer->setRect(QRectF(QPointF(), source->size().expandedTo({1, 1})));
-    layer->setSize(size);
-    layer->setHasMipmaps(HasMipmaps());
-    layer->setRecursive(recursive);
-    layer->setSamples(SupportedSamples(sourceWindow, samples));
-    layer->setLive(live);
-    drawsLive = live;
-    drawsRecursive = recursive;
-    hasPicture = hasPicture || live;
-}
-
-/// As the frame begins to draw, while the main thread may go on with the next.
-void RenderTexture::DrawLayer() {
-    if (!layer || !hasPicture) {
-        return;
-    }
-    LayerDraws::DrawOnce(layer.get());
-    // A live layer is up to date once a frame has been drawn, whether it drew here or for a surface.
-    if (drawsLive) {
-        ++drawCount;
-    }
-    if (readBack) {
-        readBack = layer->toImage().mirrored();
-    }
-    if (drawsLive && drawsRecursive) {
-        DrawingThread::OnMainThread(this, [this] { RequestFrame(); });
-    }
+    layers = std::move(shown);
 }
 
 void RenderTexture::RequestFrame() {

@@ -5,10 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
-#include <atomic>
-
-class QRecursiveMutex;
-class QSGLayer;
+#include <memory>
 
 namespace Vexlin {
 
@@ -44,42 +41,37 @@ public:
     void SetSamples(int count);
     /// Lets the source draw this very texture, and so paint over the picture of the frame before.
     void SetRecursive(bool isRecursive);
-    /// Whether anything was drawn since the texture got its source.
-    bool HasPicture() const { return hasPicture; }
-    /// How many drawn frames the texture has been live in: once it has grown, a change to what the source
-    /// shows has reached the picture.
-    int DrawCount() const { return drawCount; }
+    /// Whether anything was drawn since the texture got its source, as far as the frames synced since.
+    bool HasPicture() const;
+    /// The last frame that drew the texture live, as `DrawingThread::SyncedFrames` counts them: once it is
+    /// past what that gave after a change to what the source shows, the change has reached the picture. A
+    /// frame synced before the change may still be drawing meanwhile.
+    int LastDrawnFrame() const;
 
     QSGTexture* SceneGraphTexture(QQuickWindow* window) override;
 
-    /// Held by the thread that draws while it draws a layer, and by the main thread while it changes one.
-    static QRecursiveMutex& LayersLock();
-
 private:
+    class Layer;
+
     static int SupportedSamples(QQuickWindow* window, int wanted);
     void DropSource();
     void FollowSourceWindow();
     static void HookWindow(QQuickWindow* window);
-    void CreateLayer();
-    void ConfigureLayer();
-    void DrawLayer();
+    static void SyncLayers(QQuickWindow* window, std::vector<std::shared_ptr<Layer>>& layers);
     void RequestFrame();
 
     QSize size;
     QPointer<QQuickItem> source;
     QPointer<QQuickWindow> sourceWindow;
-    std::unique_ptr<QSGLayer> layer;
-    std::optional<QImage> readBack;
     bool live = true;
     bool recursive = false;
-    /// As the last sync found them, for the thread that draws.
-    bool drawsLive = false;
-    bool drawsRecursive = false;
     int samples = 0;
-    /// Read by the main thread while the thread that draws may count.
-    std::atomic<bool> hasPicture = false;
-    std::atomic<int> drawCount = 0;
-    QMetaObject::Connection layerInvalidation;
+    /// Changes of the main thread that the layer takes as the next frame syncs.
+    bool sourceChanged = false;
+    bool wantsReadBack = false;
+    /// What the thread that draws keeps of the texture. It outlives the texture until the frame that may draw
+    /// it has ended.
+    const std::shared_ptr<Layer> layer;
 };
 
 } // namespace Vexlin

@@ -15,7 +15,8 @@ namespace {
 
 /// When the app's one window last had its renderer renewed, in real time; the first is made with it.
 double renewed = 0;
-/// The wait for the first frame of the newest renderer to be drawn, while no frame has been.
+/// The wait for the first frame of the newest renderer to be drawn, while no frame has been. Only the thread
+/// that draws touches it.
 QMetaObject::Connection awaitingFrame;
 
 /// As Qt does when the scene graph goes. The root node holds the content item's node but does not own it, and
@@ -33,23 +34,18 @@ bool DropRenderer(QQuickWindow* window) {
 }
 
 /// Tells of the renewal once the first frame of the new renderer has been swapped: the graphics device lets a
-/// buffer go at the start of the frame after the last that drew from it.
+/// buffer go at the start of the frame after the last that drew from it. On the thread that draws, as the
+/// renderer goes; renewals before that frame are told once, with it.
 void AwaitFrame(QQuickWindow* window) {
     if (!awaitingFrame) {
-        awaitingFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-            QObject::disconnect(std::exchange(awaitingFrame, {}));
-            Renewed.RaiseGuarded();
-        });
+        awaitingFrame = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [window] {
+                QObject::disconnect(std::exchange(awaitingFrame, {}));
+                DrawingThread::OnMainThread(window, [] { Renewed.RaiseGuarded(); });
+            },
+            Qt::DirectConnection);
     }
-}
-
-/// The same, asked on the thread that draws as the renderer goes: the frame that it was drawing when the main
-/// thread asked still had the old one.
-void AwaitFrameDrawnApart(QQuickWindow* window) {
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [window] { DrawingThread::OnMainThread(window, [] { Renewed.RaiseGuarded(); }); },
-        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 } // namespace
@@ -60,13 +56,18 @@ bool Renew(QQuickWindow* window) {
         return false;
     }
     if (DrawingThread::IsSeparate()) {
-        // Before the next frame syncs, on its own thread.
+        // Between frames, on its own thread. The device lets the old buffers go only as it begins a frame,
+        // and the thread that draws begins one before it syncs: dropped at the sync, they would stay a frame
+        // more. A window that is not shown takes no job and keeps its renderer.
+        if (!window->isExposed()) {
+            return false;
+        }
         window->scheduleRenderJob(QRunnable::create([window] {
                                       if (DropRenderer(window)) {
-                                          AwaitFrameDrawnApart(window);
+                                          AwaitFrame(window);
                                       }
                                   }),
-                                  QQuickWindow::BeforeSynchronizingStage);
+                                  QQuickWindow::NoStage);
     } else if (DropRenderer(window)) {
         AwaitFrame(window);
     } else {

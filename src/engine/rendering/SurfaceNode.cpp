@@ -2,7 +2,6 @@
 
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/LayerDraws.h"
-#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/StencilMarks.h"
 #include "engine/rendering/SurfaceMaterial.h"
 
@@ -57,7 +56,6 @@ void SurfaceNode::Show(const Surface& surface) {
 }
 
 void SurfaceNode::preprocess() {
-    const QMutexLocker layers(&RenderTexture::LayersLock());
     for (const TexturePtr& texture : drawing->Textures()) {
         if (auto* drawn = qobject_cast<QSGDynamicTexture*>(texture->SceneGraphTexture(drawing->Window()))) {
             LayerDraws::DrawOnce(drawn);

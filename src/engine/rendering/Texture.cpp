@@ -227,7 +227,7 @@ Color Texture::GetPixel(int x, int y) {
 void Texture::SetImage(const QImage& image) {
     QImage drawable = InDrawableFormat(image);
     {
-        // The copy on the device takes the pixels as it is next drawn, on the thread that draws.
+        // The copy on the device takes the pixels as the next frame first draws it, on the thread that draws.
         const QMutexLocker locked(&drawing);
         pixels = std::move(drawable);
         smallerLevels.clear();
@@ -255,7 +255,10 @@ void Texture::SetMipmaps(bool enabled) {
 
 QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
     const QMutexLocker locked(&drawing);
-    if (std::exchange(uploadIsStale, false)) {
+    // A frame draws from one copy throughout: pixels that come while it draws wait for the next frame, since
+    // what it drew before still reads the copy that it had.
+    const int frame = DrawingThread::SyncedFrames();
+    if (std::exchange(drawnInFrame, frame) != frame && std::exchange(uploadIsStale, false)) {
         if (auto* const plain = dynamic_cast<Upload*>(upload.get())) {
             plain->setImage(pixels);
         } else {

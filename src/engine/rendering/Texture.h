@@ -96,6 +96,8 @@ private:
     std::unique_ptr<QSGTexture> upload;
     /// The pixels changed since the copy on the device was made or last took them.
     bool uploadIsStale = false;
+    /// The frame that last drew from the copy, which keeps it to its end.
+    int drawnInFrame = -1;
     /// Drops the copy when the device goes.
     QMetaObject::Connection uploadInvalidation;
     TextureWrapMode wrapU = TextureWrapMode::Clamp;

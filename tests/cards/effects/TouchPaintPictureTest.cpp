@@ -152,15 +152,15 @@ TEST_F(TouchPaintPictureTest, AWipedMaskRestsUntilATouch) {
     ASSERT_FALSE(paint->IsPainting());
     // Frames of the loop that draw nothing do not end the wipe: it holds until a drawn frame has covered the
     // mask.
-    const int before = paint->Mask()->DrawCount();
+    const int before = paint->Mask()->LastDrawnFrame();
     paint->ResetPaintMaskOnRenderTexture();
     StepFrames(5);
     Draw(2, Seconds(0.1F));
-    const int wiped = paint->Mask()->DrawCount();
+    const int wiped = paint->Mask()->LastDrawnFrame();
     EXPECT_GT(wiped, before);
     Draw(5, Seconds(0.1F));
     EXPECT_TRUE(paint->IsPainting());
-    EXPECT_EQ(paint->Mask()->DrawCount(), wiped);
+    EXPECT_EQ(paint->Mask()->LastDrawnFrame(), wiped);
 
     Touch touch;
     touch.phase = TouchPhase::Began;
@@ -170,13 +170,13 @@ TEST_F(TouchPaintPictureTest, AWipedMaskRestsUntilATouch) {
     // The window may draw a frame more than the test asks for, so the frames asked for are counted as a
     // floor from here on; the touch must wake the paint at once.
     Grab();
-    EXPECT_GE(paint->Mask()->DrawCount(), wiped + 1);
+    EXPECT_GE(paint->Mask()->LastDrawnFrame(), wiped + 1);
 
     // The finger's trail fades in every frame until the delay has passed.
     touch.phase = TouchPhase::Ended;
     controller->TouchAction(TouchPoint(nullptr, touch, hit));
     Draw(5, Seconds(0.1F));
-    EXPECT_GE(paint->Mask()->DrawCount(), wiped + 6);
+    EXPECT_GE(paint->Mask()->LastDrawnFrame(), wiped + 6);
     Draw(90, Seconds(0.1F));
     EXPECT_FALSE(paint->IsPainting());
 }

@@ -1,8 +1,17 @@
+#include "engine/controls/Image.h"
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RenderTexture.h"
-#include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
+#include "tests/support/engine/ToolkitTest.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
+#include <QQuickWindow>
+#include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 namespace Vexlin::Testing {
 namespace {
@@ -72,6 +81,269 @@ TEST_F(TextureTest, APooledTextureComesBackBlankEvenIfItsSourceDied) {
     EXPECT_EQ(RenderTexture::GetTemporary(16, 16), texture);
     EXPECT_NE(RenderTexture::GetTemporary(16, 16), texture);
     EXPECT_EQ(texture->GetPixel(8, 8).a, 0);
+}
+
+using DrawnTextureTest = ToolkitTest;
+
+QImage Filled(QSize size, Qt::GlobalColor color) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// New pixels that come while a frame draws (a video's next picture, under the threaded loop) wait for the
+// next frame: what the frame drew before, a layer or another batch, still reads the copy on the device that
+// it had, and a copy with mipmaps, or one of another size, is a new one.
+TEST_F(DrawnTextureTest, PixelsThatComeWhileAFrameDrawsReachTheNextFrame) {
+    struct Case {
+        bool mipmaps;
+        QSize newSize;
+    };
+    Show(R"(Image { objectName: "picture"; width: 400; height: 400 })");
+    for (const Case& change : {Case{true, {64, 64}}, Case{false, {32, 48}}}) {
+        const TexturePtr picture = Texture::FromImage(Filled({64, 64}, Qt::red));
+        picture->SetMipmaps(change.mipmaps);
+        Named<Image>("picture")->SetTexture(picture);
+        EXPECT_EQ(ColorAt(Grab(), At(200, 200)).name(), "#ff0000");
+
+        QQuickWindow* const window = Engine::Window();
+        QSGTexture* drawnFirst = nullptr;
+        QSGTexture* drawnLater = nullptr;
+        // Only in the frame grabbed: handling events, as showing the window does, may draw one before it when
+        // other windows of the display uncover this one.
+        bool grabbing = false;
+        const QMetaObject::Connection meanwhile = QObject::connect(
+            window, &QQuickWindow::beforeRendering, window,
+            [&] {
+                if (!std::exchange(grabbing, false)) {
+                    return;
+                }
+                // As a layer draws it early in the frame, the main thread's new pixels coming meanwhile.
+                drawnFirst = picture->SceneGraphTexture(window);
+                picture->SetImage(Filled(change.newSize, Qt::blue));
+                drawnLater = picture->SceneGraphTexture(window);
+            },
+            Qt::DirectConnection);
+        ShowWindow();
+        grabbing = true;
+        const QImage during = window->grabWindow();
+        QObject::disconnect(meanwhile);
+        ASSERT_NE(drawnFirst, nullptr) << change.mipmaps;
+
+        EXPECT_EQ(drawnLater, drawnFirst) << change.mipmaps;
+        EXPECT_EQ(ColorAt(during, At(200, 200)).name(), "#ff0000") << change.mipmaps;
+        EXPECT_EQ(ColorAt(Grab(), At(200, 200)).name(), "#0000ff") << change.mipmaps;
+    }
+}
+
+/// A copy on the graphics device that tells which thread deleted it.
+class DeletionWitness : public QSGTexture {
+public:
+    explicit DeletionWitness(std::shared_ptr<std::atomic<QThread*>> deletedOn)
+        : deletedOn(std::move(deletedOn)) {}
+    DeletionWitness(const DeletionWitness&) = delete;
+    DeletionWitness& operator=(const DeletionWitness&) = delete;
+    ~DeletionWitness() override { *deletedOn = QThread::currentThread(); }
+
+    qint64 comparisonKey() const override { return 0; }
+    QSize textureSize() const override { return {1, 1}; }
+    bool hasAlphaChannel() const override { return false; }
+    bool hasMipmaps() const override { return false; }
+
+private:
+    std::shared_ptr<std::atomic<QThread*>> deletedOn;
+};
+
+// A copy that a worker lets go (a texture whose last holder was a worker's job) is deleted by the thread that
+// draws as the next frame syncs, under either loop: not by the worker, while a frame may be drawing from it,
+// and not left for ever.
+TEST_F(DrawnTextureTest, ACopyThatAWorkerLetsGoIsDeletedByTheThreadThatDraws) {
+    Show(R"(Rectangle { width: 100; height: 100; color: "red" })");
+    Grab();
+    const auto syncedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+    const QMetaObject::Connection syncs = QObject::connect(
+        Engine::Window(), &QQuickWindow::beforeSynchronizing, Engine::Window(),
+        [syncedOn] { *syncedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    const auto deletedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+    const std::unique_ptr<QThread> worker(QThread::create(
+        [deletedOn] { DrawingThread::Dispose(std::make_unique<DeletionWitness>(deletedOn)); }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(deletedOn->load(), nullptr) << "The worker deleted it.";
+
+    Grab();
+    QObject::disconnect(syncs);
+    ASSERT_NE(syncedOn->load(), nullptr);
+    EXPECT_EQ(deletedOn->load(), syncedOn->load());
+}
+
+/// Under the threaded loop, holds the frames that the window draws, each before its layers draw, so that the
+/// main thread acts while a frame that synced before is still to draw. Made before any render texture hooks
+/// the window, so that it comes before their layers.
+class HeldFrames {
+public:
+    HeldFrames() {
+        QQuickWindow* const window = Engine::Window();
+        connection = QObject::connect(
+            window, &QQuickWindow::beforeRendering, window,
+            [state = state] {
+                if (state->holding) {
+                    ++state->held;
+                    state->going.tryAcquire(1, Patience);
+                }
+            },
+            Qt::DirectConnection);
+    }
+    HeldFrames(const HeldFrames&) = delete;
+    HeldFrames& operator=(const HeldFrames&) = delete;
+    ~HeldFrames() {
+        LetAllGo();
+        QObject::disconnect(connection);
+    }
+
+    void Hold() { state->holding = true; }
+    void LetOneGo() { state->going.release(); }
+    void LetAllGo() {
+        state->holding = false;
+        state->going.release(Plenty);
+    }
+    /// Whether so many frames in all have come to be held, the main thread handling its events meanwhile.
+    bool Held(int count) const {
+        return Until([this, count] { return state->held >= count; });
+    }
+    static bool Until(const std::function<bool()>& condition) {
+        const QDeadlineTimer deadline(Patience);
+        while (!condition()) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            QThread::usleep(200);
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::chrono::seconds Patience{20};
+    static constexpr int Plenty = 1000;
+    struct State {
+        std::atomic<bool> holding = false;
+        std::atomic<int> held = 0;
+        QSemaphore going;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+    QMetaObject::Connection connection;
+};
+
+// Under the threaded loop the main thread goes on while the frame synced before its change draws: that
+// frame's drawing of a render texture is no sign that the change has reached the picture.
+TEST_F(DrawnTextureTest, OnlyAFrameSyncedAfterAChangeShowsIt) {
+    if (!DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The main thread draws between frames.";
+    }
+    HeldFrames frames;
+    const Ref<SceneObject> source = Instantiate(R"(Rectangle { width: 100; height: 100; color: "red" })");
+    const RenderTexturePtr texture = RenderTexture::Create(16, 16);
+    texture->SetSource(source->Item());
+    Engine::Window()->SetDrawsChanges(true);
+    ShowWindow();
+    ASSERT_TRUE(HeldFrames::Until([&] { return texture->LastDrawnFrame() > 0; }));
+
+    frames.Hold();
+    Engine::Window()->update();
+    ASSERT_TRUE(frames.Held(1));
+    source->Item()->setProperty("color", QColor(Qt::blue));
+    const int syncedBefore = DrawingThread::SyncedFrames();
+    frames.LetOneGo();
+    // The frame after has synced with the change, and waits in its turn.
+    ASSERT_TRUE(frames.Held(2));
+    EXPECT_LE(texture->LastDrawnFrame(), syncedBefore);
+
+    frames.LetAllGo();
+    EXPECT_TRUE(HeldFrames::Until([&] { return texture->LastDrawnFrame() > syncedBefore; }));
+    Engine::Window()->SetDrawsChanges(false);
+    EXPECT_THAT(texture->GetPixel(8, 8), LooksLike("blue"));
+}
+
+/// An item whose node calls back as it is drawn: inside the drawing of the layer that it is the source of.
+class CallsBackAsDrawn : public QQuickItem {
+public:
+    explicit CallsBackAsDrawn(std::function<void()> call) : call(std::move(call)) {
+        setFlag(ItemHasContents);
+    }
+
+protected:
+    // Each update changes what the layer shows, which draws it again.
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        QSGNode* const node = old ? old : new Node(call);
+        node->markDirty(QSGNode::DirtyForceUpdate);
+        return node;
+    }
+
+private:
+    class Node : public QSGNode {
+    public:
+        explicit Node(std::function<void()> call) : call(std::move(call)) { setFlag(UsePreprocess); }
+        void preprocess() override { call(); }
+
+    private:
+        std::function<void()> call;
+    };
+
+    std::function<void()> call;
+};
+
+// Under the threaded loop the main thread takes, gives back, changes and ends render textures while layers
+// draw, waiting for none of them, and the one that ends mid-frame is still drawn to that frame's end.
+TEST_F(DrawnTextureTest, RenderTexturesComeAndGoWhileLayersDraw) {
+    if (!DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The main thread draws between frames.";
+    }
+    struct Drawing {
+        std::atomic<bool> held = false;
+        std::atomic<bool> hold = false;
+        std::atomic<bool> mainThreadWaited = false;
+        QSemaphore mainThreadDone;
+    };
+    const auto drawing = std::make_shared<Drawing>();
+    const Ref<SceneObject> holder = Instantiate(R"(Item {
+        Rectangle { objectName: "red"; width: 100; height: 100; color: "red" }
+        Rectangle { objectName: "blue"; width: 100; height: 100; color: "blue" }
+    })");
+    auto* const drawn = new CallsBackAsDrawn([drawing] {
+        if (drawing->hold.exchange(false)) {
+            drawing->held = true;
+            drawing->mainThreadWaited = !drawing->mainThreadDone.tryAcquire(1, 5000);
+        }
+    });
+    drawn->setSize({100, 100});
+    drawn->setParentItem(holder->Item());
+    QQuickItem* const red = holder->Item()->findChild<QQuickItem*>("red");
+    QQuickItem* const blue = holder->Item()->findChild<QQuickItem*>("blue");
+    const RenderTexturePtr held = RenderTexture::Create(16, 16);
+    held->SetSource(drawn);
+    RenderTexturePtr ending = RenderTexture::Create(16, 16);
+    ending->SetSource(red);
+    Engine::Window()->SetDrawsChanges(true);
+    ShowWindow();
+    ASSERT_TRUE(HeldFrames::Until([&] { return ending->LastDrawnFrame() > 0; }));
+
+    drawing->hold = true;
+    drawn->update();
+    ASSERT_TRUE(HeldFrames::Until([&] { return drawing->held.load(); }));
+    const RenderTexturePtr taken = RenderTexture::GetTemporary(8, 8);
+    taken->SetSource(blue);
+    ending->SetSource(blue);
+    ending->SetLive(false);
+    ending.reset();
+    RenderTexture::ReleaseTemporary(taken);
+    drawing->mainThreadDone.release();
+
+    EXPECT_FALSE(drawing->mainThreadWaited);
+    const int synced = DrawingThread::SyncedFrames();
+    EXPECT_TRUE(HeldFrames::Until([&] { return held->LastDrawnFrame() > synced; }));
+    Engine::Window()->SetDrawsChanges(false);
+    EXPECT_THAT(RenderTexture::Capture(blue, {8, 8}).pixelColor(4, 4), LooksLike("blue"));
 }
 
 } // namespace

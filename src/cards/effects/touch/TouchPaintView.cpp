@@ -1,6 +1,7 @@
 #include "cards/effects/touch/TouchPaintView.h"
 
 #include "engine/objects/SceneObject.h"
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
@@ -168,13 +169,14 @@ Task<> TouchPaintView::ResetPaintMaskOnRenderTexture() {
 /// starts: the wipe holds until a drawn frame has covered the mask, or the routine ends undrawn.
 Task<bool> TouchPaintView::WipeDrawn() {
     RenderTexturePtr mask;
-    int drawsBefore = 0;
+    int syncedBefore = 0;
     brushSinceWipe = false;
     while (isUpdateing && paintCamera) {
         if (renderTexture != mask) {
             mask = renderTexture;
-            drawsBefore = mask ? mask->DrawCount() : 0;
-        } else if (mask && mask->DrawCount() > drawsBefore) {
+            // A frame synced from now on holds the wipe; one synced before it may still be drawing.
+            syncedBefore = DrawingThread::SyncedFrames();
+        } else if (mask && mask->LastDrawnFrame() > syncedBefore) {
             co_return !brushSinceWipe;
         }
         co_await EndOfFrame();
