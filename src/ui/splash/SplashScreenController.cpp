@@ -5,8 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/controls/RawImage.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/ScopeGuard.h"
 #include "engine/geometry/AspectRatioFitter.h"
 #include "engine/geometry/Canvas.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
 #include "platform/device/Device.h"
@@ -14,12 +16,16 @@
 #include "ui/loading/LoadingBar.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/BackButtonManager.h"
+#include "ui/navigation/transitions/TransitionManager.h"
 #include "ui/utility/UIUtility.h"
 
 namespace Vexlin {
 namespace {
 
 constexpr auto PROGRESS_PARAMETER = "progress";
+/// The popups' order. Under it lie the screens and what a screen shows over itself: its guides, tooltips and
+/// toasters.
+constexpr int PopupSortOrder = 700;
 
 void KeepScreenAwake(bool keepsAwake) {
     if (Device::KeepsScreenAwake() != keepsAwake) {
@@ -64,6 +70,30 @@ void SplashScreenController::Init(float percentage, const TexturePtr& splashScre
 
 void SplashScreenController::Hide() {
     canvas->SetCanvasEnabled(false);
+}
+
+bool SplashScreenController::CoverScreensUntilCovered() {
+    const Ref<SplashScreenController> splash = Instance();
+    if (!splash) {
+        return false;
+    }
+    if (splash->coverOfScreens.IsRunning()) {
+        return true;
+    }
+    if (!splash->canvas->isVisible() || !Canvas::IsShown(splash->canvas.Get()) ||
+        TransitionManager::IsReadyForUIChange()) {
+        return false;
+    }
+    // Drawn under the transition as it comes, the screens would show through it; they would also cost the
+    // frames of its coming more than the splash does.
+    Canvas::HoldDrawingBetween(splash->canvas->SortOrder(), PopupSortOrder);
+    splash->coverOfScreens = splash->DrawScreensOnceCovered();
+    return true;
+}
+
+Routine SplashScreenController::DrawScreensOnceCovered() {
+    const ScopeGuard released(&Canvas::ReleaseDrawing);
+    co_await WaitUntil(&TransitionManager::IsReadyForUIChange);
 }
 
 void SplashScreenController::SetProgress(float percentage) {
