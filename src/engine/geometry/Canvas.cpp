@@ -81,7 +81,7 @@ Canvas* Canvas::Around(QQuickItem* item) {
 
 bool Canvas::IsShown(QQuickItem* item) {
     const Canvas* canvas = Around(item);
-    return !canvas || (canvas->CanvasEnabled() && IsShown(canvas->parentItem()));
+    return !canvas || (canvas->CanvasEnabled() && !canvas->held && IsShown(canvas->parentItem()));
 }
 
 void Canvas::componentComplete() {

@@ -25,7 +25,7 @@ public:
     /// The nearest canvas that is `item` or holds it; null when there is none.
     static Canvas* Around(QQuickItem* item);
 
-    /// Whether every canvas around `item` is enabled.
+    /// Whether every canvas around `item` is enabled, and none is held from drawing.
     static bool IsShown(QQuickItem* item);
 
     /// Whether `item` is an off-screen canvas. Cheap enough for every step of a walk up the item tree.

@@ -239,8 +239,8 @@ Task<> NavigationManager::RunNavigation(UrlBuilderPtr url, UrlBuilderPtr previou
     Guarded([&] { VELog::Log(url->Url(), VELog::c_AllTag, true); });
 
     PlayTransition(url);
-    // The run's first screen is made while the transition covers the splash, under it: only what comes after
-    // the first has a screen to leave first.
+    // The run's first screen is made while the transition is still coming over the splash, which keeps it
+    // from showing meanwhile: only a later screen has one before it to leave under the cover.
     const bool madeUnderSplash = !mostRecentlyNavigatedToUrl && !previousUrl && !navigationStack.Top() &&
                                  SplashScreenController::CoverScreensUntilCovered();
     if (!madeUnderSplash && !TransitionManager::IsReadyForUIChange()) {

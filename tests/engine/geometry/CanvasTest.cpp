@@ -31,12 +31,16 @@ TEST_F(CanvasHold, HidesTheOutermostCanvasesOfItsOrdersUntilReleasedAndLeavesThe
     EXPECT_EQ((std::vector{Drawn(splash), Drawn(screen), Drawn(inner), Drawn(popup), Drawn(disabled),
                            Drawn(culled), Drawn(madeMeanwhile), Drawn(risen)}),
               (std::vector{true, false, true, true, false, false, false, false}));
+    // What a held canvas holds does not show, to a test's eyes either.
+    EXPECT_FALSE(Canvas::IsShown(inner.Get()));
+    EXPECT_TRUE(Canvas::IsShown(popup.Get()));
 
     Canvas::ReleaseDrawing();
     EXPECT_FALSE(Canvas::HoldsDrawing());
     EXPECT_EQ((std::vector{Drawn(splash), Drawn(screen), Drawn(inner), Drawn(popup), Drawn(disabled),
                            Drawn(culled), Drawn(madeMeanwhile), Drawn(risen)}),
               (std::vector{true, true, true, true, false, false, true, true}));
+    EXPECT_TRUE(Canvas::IsShown(inner.Get()));
 }
 
 } // namespace

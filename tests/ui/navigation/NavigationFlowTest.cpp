@@ -217,6 +217,7 @@ TEST_F(Navigation, TheFirstScreenIsMadeUnseenWhileTheTransitionComesOverTheSplas
     EXPECT_EQ(HaltingScreen::initialized, QStringList{"RedScreen="});
     EXPECT_EQ(TransitionManager::IsPlaying(), true);
     EXPECT_FALSE(redShows());
+    Screenshot("navigation/first-screen-under-the-coming-transition");
     EXPECT_TRUE(StepUntil([] { return TransitionManager::IsPlaying() == false; }, 1s));
     StepTime(1s);
     EXPECT_TRUE(redShows());
