@@ -62,7 +62,7 @@ private:
     qint64 availableDiskSpace = 0;
     QSet<QString> pathsBeingWritten;
     /// The names of the files in the folder: those found when it was measured, then each one written or
-    /// deleted. A file that goes behind the cache's back reads as empty, and is then forgotten.
+    /// deleted. A file that goes behind the cache's back reads as empty, and is forgotten once it is removed.
     QSet<QString> fileNames;
     CancellationSource purgeCancellationTokenSource;
     Task<> purge;

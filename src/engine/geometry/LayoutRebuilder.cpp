@@ -79,6 +79,23 @@ void ArrangeOutdatedLayouts(QQuickItem* layout) {
     }
 }
 
+QRectF PlaceInWindow(QQuickItem* item) {
+    if (!item->window()) {
+        return {};
+    }
+    // The highest item that waits for its polish may move everything under it, `item` included.
+    QQuickItem* waiting = nullptr;
+    for (QQuickItem* above = item; above; above = above->parentItem()) {
+        if (QQuickItemPrivate::get(above)->polishScheduled) {
+            waiting = above;
+        }
+    }
+    if (waiting) {
+        Settle(waiting);
+    }
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 void Settle(QQuickItem* item) {
     int round = 0;
     while (round < MaxRounds && PolishTree(item)) {

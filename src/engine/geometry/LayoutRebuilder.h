@@ -2,6 +2,8 @@
 
 #include "engine/objects/SceneObject.h"
 
+#include <QRectF>
+
 /// Runs layout now rather than before the next frame: the toolkit's groups, Qt's layouts and positioners, and
 /// text.
 namespace Vexlin::LayoutRebuilder {
@@ -14,6 +16,11 @@ void ForceRebuildAll();
 
 /// Runs only the layout that `item` and the items inside it have asked for.
 void Settle(QQuickItem* item);
+
+/// Where `item` lies on its window, in the window's coordinates, once the layout that it and the items above
+/// it wait for has run: that layout runs now. An item on no window has no place there, and gives an empty
+/// rectangle.
+QRectF PlaceInWindow(QQuickItem* item);
 
 /// Arranges at once each of Qt's layouts nested in `layout` whose arrangement its children have outdated
 /// while it counts as arranged; run before `layout`'s polish.

@@ -22,9 +22,10 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     stage->setTransformOrigin(QQuickItem::TopLeft);
     SetSize(DefaultSize);
     clock.start();
-    // A frame ends once it has been swapped, however it was asked for: Qt also draws when the window is
+    // The spacing counts from a frame's swap, however it was asked for: Qt also draws when the window is
     // exposed. Under the threaded loop the thread that draws hears each step, while the main thread goes on.
-    // A grab draws without beginning a frame or swapping it, and is not one.
+    // A frame that had nothing new to show ends without a swap, and a grab draws without beginning a frame or
+    // ending one: neither is still being drawn once it is over.
     connect(this, &QQuickWindow::beforeFrameBegin, this, [this] { frameBegun = true; }, Qt::DirectConnection);
     connect(
         this, &QQuickWindow::beforeRendering, this,
@@ -35,9 +36,12 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
         },
         Qt::DirectConnection);
     connect(
-        this, &QQuickWindow::frameSwapped, this,
+        this, &QQuickWindow::frameSwapped, this, [this] { swappedAt = clock.elapsed(); },
+        Qt::DirectConnection);
+    connect(
+        this, &QQuickWindow::afterFrameEnd, this,
         [this] {
-            swappedAt = clock.elapsed();
+            endedAt = clock.elapsed();
             frameBegun = false;
         },
         Qt::DirectConnection);
@@ -86,14 +90,16 @@ bool PhoneWindow::event(QEvent* event) {
 
 qint64 PhoneWindow::WaitBeforeDrawing() const {
     const qint64 now = clock.elapsed();
-    const qint64 lastEnd = swappedAt;
+    const qint64 lastSwap = swappedAt;
+    // The end is read first, so that a frame that begins between the two reads counts as being drawn.
+    const qint64 lastEnd = endedAt;
     const qint64 drawing = drawnSince;
     // A frame that the drawing thread has not finished has not ended, and syncing the next one now would hold
-    // the main thread until it has: look again a spacing later, which then counts from its end.
+    // the main thread until it has: look again a spacing later, which then counts from its swap.
     if (drawing > lastEnd && now - drawing < LongestFrame) {
         return frameSpacing.count();
     }
-    return lastEnd == NeverSwapped ? 0 : frameSpacing.count() - (now - lastEnd);
+    return lastSwap == NeverSwapped ? 0 : frameSpacing.count() - (now - lastSwap);
 }
 
 bool PhoneWindow::MayDrawNow() {

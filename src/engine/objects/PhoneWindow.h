@@ -52,8 +52,8 @@ private:
     qint64 WaitBeforeDrawing() const;
 
     static constexpr qint64 NeverSwapped = -1;
-    /// A frame still unswapped this long after it began drawing is taken to have ended, in milliseconds: one
-    /// that the window system or a grab cut short must not hold every later change back.
+    /// A frame still not ended this long after it began drawing is taken to have ended, in milliseconds: one
+    /// that the window system or a lost device cut short must not hold every later change back.
     static constexpr qint64 LongestFrame = 1000;
 
     QQuickItem* stage;
@@ -61,9 +61,10 @@ private:
     std::chrono::milliseconds frameSpacing{0};
     /// Read on both threads: it is started once and only runs on.
     QElapsedTimer clock;
-    /// When the last frame was swapped and when the last one began drawing, on `clock`: the thread that
-    /// draws tells both, and whether the frame it draws has begun.
+    /// When the last frame was swapped, when the last one ended, swapped or not, and when the last one began
+    /// drawing, on `clock`: the thread that draws tells all three, and whether the frame it draws has begun.
     std::atomic<qint64> swappedAt = NeverSwapped;
+    std::atomic<qint64> endedAt = NeverSwapped;
     std::atomic<qint64> drawnSince = NeverSwapped;
     bool frameBegun = false;
     bool drawDeferred = false;

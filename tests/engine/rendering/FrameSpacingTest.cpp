@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +25,8 @@ constexpr int ChangeEveryMilliseconds = 5;
 /// What a timer may fire early by, and what the main thread may be kept by besides a sync.
 constexpr qint64 TimerSlack = 5;
 constexpr qint64 LongestHold = DrawingMilliseconds / 2;
-/// How soon a change after a grab is drawn, once frames are quick again.
+/// How soon a change after a grab, or after a frame that ended without a swap, is drawn once frames are quick
+/// again.
 constexpr qint64 DrawnAfterGrab = 250;
 constexpr int PatienceMilliseconds = 10'000;
 
@@ -183,6 +185,49 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
         }
     }
     EXPECT_GE(spaced, 2);
+}
+
+// A frame that has nothing new to show ends without a swap under the basic loop. It is not one still being
+// drawn: a change after it is drawn as soon as the spacing after the last swap allows.
+TEST_F(FrameSpacing, AFrameEndedWithoutASwapDoesNotHoldTheNextChangeBack) {
+    const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
+    PhoneWindow* const window = Engine::Window();
+    ShowWindow();
+    window->SetDrawsChanges(true);
+    // Counted on the drawing thread, which may still be in a handler as it is disconnected.
+    struct Frames {
+        std::atomic<int> swapped = 0;
+        std::atomic<int> ended = 0;
+    };
+    const auto frames = std::make_shared<Frames>();
+    const QList<QMetaObject::Connection> connections{
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [frames] { ++frames->swapped; },
+            Qt::DirectConnection),
+        QObject::connect(
+            window, &QQuickWindow::afterFrameEnd, window, [frames] { ++frames->ended; },
+            Qt::DirectConnection)};
+    root->Item()->setProperty("color", QColor("blue"));
+    ASSERT_TRUE(WaitFor([&] { return frames->swapped > 0; }));
+    window->SetFrameSpacing(Spacing);
+    QElapsedTimer sinceSwap;
+    sinceSwap.start();
+    WaitFor([&] { return sinceSwap.elapsed() > 2 * Spacing.count(); });
+
+    const int endedBefore = frames->ended;
+    window->requestUpdate();
+    ASSERT_TRUE(WaitFor([&] { return frames->ended > endedBefore; }));
+    const int swappedBefore = frames->swapped;
+    QElapsedTimer sinceChange;
+    sinceChange.start();
+    root->Item()->setProperty("color", QColor("green"));
+    ASSERT_TRUE(WaitFor([&] { return frames->swapped > swappedBefore; }));
+    EXPECT_LT(sinceChange.elapsed(), DrawnAfterGrab) << "The change after a frame without a swap waited.";
+
+    window->SetFrameSpacing({});
+    for (const QMetaObject::Connection& connection : connections) {
+        QObject::disconnect(connection);
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "engine/controls/Button.h"
+#include "engine/events/ScopeGuard.h"
 #include "tests/features/home/ProbeSpotlightItem.h"
 #include "tests/support/engine/ToolkitTest.h"
+#include "ui/scroll/OffScreenContent.h"
+#include "ui/scrolltools/ScrollPorts.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -216,6 +219,96 @@ TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysS
     EXPECT_TRUE(Shown("section"));
     view->Init("Store", 3, [] {}, FeatureState::Off);
     EXPECT_FALSE(Shown("section"));
+}
+
+/// Two modules of a column, 6000 apart, which move below the fold in the frame that their records come,
+/// before the column is laid out again.
+class ModulesBelowTheFold : public ToolkitTest {
+protected:
+    ModulesBelowTheFold() {
+        Show(R"(
+            VStack { objectName: "column"; width: 1125
+                Item { objectName: "gap"; width: 10; height: 0 }
+                SpotlightSection { objectName: "first"
+                    itemTemplate: Component { Item { width: 340; height: 400; ProbeSpotlightItem {} } } }
+                Item { width: 10; height: 6000 }
+                SpotlightSection { objectName: "second"
+                    itemTemplate: Component { Item { width: 340; height: 400; ProbeSpotlightItem {} } } }
+            })");
+        for (const QString& name : {"first", "second"}) {
+            ViewOf(name)->Init(name, 3, {}, FeatureState::On);
+        }
+        Named("gap")->Item()->setHeight(6000);
+    }
+
+    FeatureSpotlightView* ViewOf(const QString& module) const {
+        return Named(module)->Item()->property("view").value<FeatureSpotlightView*>();
+    }
+
+    Ref<ProbeSpotlightItem> ItemInView(const QString& module, int at = 0) const {
+        const Ref<SnapScrollCell> page = Named(module)->Item()->findChild<SnapScrollView*>()->CurrentCell();
+        return page.As<FeatureSpotlightCell>()->Items().at(at).As<ProbeSpotlightItem>();
+    }
+
+    /// What the page in view of a module shows.
+    QStringList ShownBy(const QString& module) const {
+        QStringList shown;
+        const Ref<SnapScrollCell> page = Named(module)->Item()->findChild<SnapScrollView*>()->CurrentCell();
+        for (const auto& item : page.As<FeatureSpotlightCell>()->Items()) {
+            shown << item.As<ProbeSpotlightItem>()->shown;
+        }
+        return shown;
+    }
+};
+
+TEST_F(ModulesBelowTheFold, AModuleOffScreenIsBuiltOnlyAsItComesOnScreen) {
+    // Where the modules will lie counts, not where they lay.
+    ViewOf("first")->SetData(Records(3));
+    ViewOf("second")->SetData(Records(3));
+    EXPECT_EQ(ShownBy("first"), QStringList{});
+    EXPECT_EQ(ShownBy("second"), QStringList{});
+
+    // The screen scrolls to the first: its page is built as it comes, and told that it is the one in view.
+    Named("column")->Item()->setY(-6000);
+    StepFrames(2);
+    EXPECT_EQ(ShownBy("first"), (QStringList{"r0", "r1", "r2"}));
+    EXPECT_EQ(ItemInView("first")->told, QStringList{"selected 0"});
+    EXPECT_EQ(ShownBy("second"), QStringList{}) << "still off screen";
+
+    // The other waits however long the screen stays where it is, and asks nothing of its items meanwhile.
+    StepTime(2s);
+    EXPECT_EQ(ShownBy("second"), QStringList{});
+    Named("column")->Item()->setY(-12500);
+    StepFrames(2);
+    EXPECT_EQ(ShownBy("second"), (QStringList{"r0", "r1", "r2"}));
+}
+
+TEST_F(ModulesBelowTheFold, WhateverLooksForTheirItemsWhereverTheyLieHasThemBuiltAtOnce) {
+    const std::function<bool()> earlierGuide = ScrollPorts::GuideInProgress;
+    const ScopeGuard restore([&] { ScrollPorts::GuideInProgress = earlierGuide; });
+    bool guiding = false;
+    ScrollPorts::GuideInProgress = [&] { return guiding; };
+
+    // A guide begins and asks for every module whole: the pages in view are there at once, as on screen.
+    ViewOf("first")->SetData(Records(3));
+    ViewOf("second")->SetData(Records(3));
+    guiding = true;
+    OffScreenContent::BuildAll();
+    EXPECT_EQ(ShownBy("first"), (QStringList{"r0", "r1", "r2"}));
+    EXPECT_EQ(ShownBy("second"), (QStringList{"r0", "r1", "r2"}));
+    EXPECT_EQ(ItemInView("second", 2)->told, QStringList{"selected 0"});
+
+    // While it leads the user, records that come off screen are built with their layout.
+    ViewOf("first")->SetData(Records(4, "g"));
+    EXPECT_EQ(ShownBy("first"), (QStringList{"g0", "g1", "g2"}));
+
+    // A module left waiting before a guide took the lead without asking is built on the next frame.
+    guiding = false;
+    ViewOf("second")->SetData(Records(5, "w"));
+    EXPECT_NE(ShownBy("second"), (QStringList{"w0", "w1", "w2"})) << "it waits";
+    guiding = true;
+    StepFrames(1);
+    EXPECT_EQ(ShownBy("second"), (QStringList{"w0", "w1", "w2"}));
 }
 
 TEST_F(ToolkitTest, TheAuthoredSectionShowsItsStatesInPlace) {

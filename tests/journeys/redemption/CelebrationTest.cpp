@@ -347,10 +347,9 @@ TEST_F(Celebration, AnUpgradeShowsEachCardLargeCountingDownAndEndsWithTheirList)
 TEST_F(Celebration, AFailedLooseCardFetchStillDeliversTheOpenedPack) {
     const RedemptionResponseDataPtr claim =
         Claim(R"({"packs": {"pack-elite": 1}, "collectibles": {"card-3": 1}})");
-    // Home's award spotlight fetches its cards as it shows; the failure is meant for the claim's own fetch.
-    WaitUntilTrue("home has fetched its award's cards",
-                  [&] { return !sandbox.Requests("collectibles://collectible_binder/find").empty(); });
-    StepTime(1s);
+    // Home's award spotlight, below the fold, fetches its cards only as the screen scrolls to it: once home
+    // has settled, the failure is meant for the claim's own fetch.
+    StepTime(2s);
     sandbox.FailNext("collectibles://collectible_binder/find");
     ExpectProblem("CollectibleService failed to retrieve binder collectibles");
     ExpectProblem("RedemptionAcquisitionHelper.Acquire() Unable to fetch the claim's cards");

@@ -22,6 +22,7 @@
 #include "ui/popups/ErrorPopupEvent.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/tooltips/TooltipManager.h"
+#include "ui/scroll/OffScreenContent.h"
 
 namespace Vexlin::Guide {
 namespace {
@@ -212,6 +213,8 @@ void GuideManager::StartGuide() {
         return;
     }
     Bus().Dispatch(GuideStartedEvent(currentGuide));
+    // Its steps point at their targets wherever they lie: none may be left unbuilt below the fold.
+    OffScreenContent::BuildAll();
     Bus().AddListener<ErrorPopupEvent>(guideListeners.get(), [this] { FinishGuide(); });
     BackButtonManager::SetEnabled(false);
     BeginCurrentGuideStep();

@@ -3,13 +3,16 @@
 #include "core/config/GameConfig.h"
 #include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
+#include "engine/geometry/LayoutRebuilder.h"
 #include "engine/tasks/Waits.h"
 #include "engine/typography/TextItem.h"
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/scroll/OffScreenContent.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <cmath>
 
@@ -18,6 +21,10 @@ namespace {
 
 /// How long the cells out of sight wait after a layout: long enough for the rest of the screen to settle.
 constexpr Seconds WaitingCellsPause = 1s;
+
+/// How far beyond the window's edges a carousel still counts as on screen, as a share of the window's height:
+/// one that the first stretch of a scroll brings in is filled with the screen.
+constexpr double ScreenMargin = 0.25;
 
 /// Whether any of a cell shows within its carousel, where the cell now lies.
 bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
@@ -30,9 +37,21 @@ bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
     return place.intersects(QRectF(0, 0, area->width(), area->height()));
 }
 
+/// Whether a carousel that lies at `place` in its window shows there, or lies near enough to. One on no
+/// window may show anywhere once it has one.
+bool OnScreen(const QQuickItem* carousel, const QRectF& place) {
+    const QQuickWindow* window = carousel->window();
+    if (!window) {
+        return true;
+    }
+    const double margin = window->height() * ScreenMargin;
+    return place.intersects(QRectF(0, -margin, window->width(), window->height() + 2 * margin));
+}
+
 } // namespace
 
 void FeatureSpotlightView::Awake() {
+    OffScreenContent::Needed.Add(this, &FeatureSpotlightView::BuildHeldBackPage);
     if (viewButton) {
         viewButton->Clicked.Add(this, &FeatureSpotlightView::OnViewClicked);
     }
@@ -76,6 +95,10 @@ void FeatureSpotlightView::BindScrollView() {
 void FeatureSpotlightView::InitCells(int startIndex) {
     waitingCells.clear();
     waitingCellsFill.Stop();
+    // A module below the fold waits like a page beside the one in view, so that the screen first shows
+    // sooner, unless something may look for its items wherever they lie.
+    QQuickItem* const carousel = scrollView->Object()->Item();
+    heldBack = OffScreenContent::MayWait() && !OnScreen(carousel, LayoutRebuilder::PlaceInWindow(carousel));
     layingOut = true;
     scrollView->Clear();
     const int pages = static_cast<int>(std::ceil(static_cast<double>(itemData.size()) / visibleItemCount));
@@ -84,7 +107,7 @@ void FeatureSpotlightView::InitCells(int startIndex) {
     scrollIndex = scrollView->CurrentIndex();
 
     // Only now do the cells lie where the carousel put them: those in sight after all are filled at once.
-    for (qsizetype i = 0; i < waitingCells.size();) {
+    for (qsizetype i = 0; !heldBack && i < waitingCells.size();) {
         const Ref<SnapScrollCell> cell = waitingCells[i];
         if (InSight(*cell, *scrollView)) {
             waitingCells.removeAt(i);
@@ -104,7 +127,7 @@ void FeatureSpotlightView::OnCellAdded(const Ref<SnapScrollCell>& cell, int inde
         return;
     }
     waitingCells.removeAll(cell);
-    if (layingOut && index != scrollView->CurrentIndex()) {
+    if (layingOut && (index != scrollView->CurrentIndex() || heldBack)) {
         waitingCells.append(cell);
         return;
     }
@@ -129,6 +152,10 @@ void FeatureSpotlightView::FillWaitingCell(const Ref<SnapScrollCell>& cell) {
     if (cellsRefreshing) {
         spotlightCell->SetDataRefreshing(true);
     }
+    // The page in view was selected while it waited, and its items are told now.
+    if (cell->Index() == scrollView->CurrentIndex()) {
+        spotlightCell->SetSelected(*cell->Index(), false);
+    }
 }
 
 void FeatureSpotlightView::FillWaitingCells() {
@@ -137,9 +164,39 @@ void FeatureSpotlightView::FillWaitingCells() {
     }
 }
 
+bool FeatureSpotlightView::CarouselOnScreen() const {
+    const QQuickItem* carousel = scrollView->Object()->Item();
+    return OnScreen(carousel, carousel->mapRectToScene(QRectF(0, 0, carousel->width(), carousel->height())));
+}
+
+void FeatureSpotlightView::FillWaitingCellsInSight() {
+    for (qsizetype i = 0; i < waitingCells.size();) {
+        const Ref<SnapScrollCell> cell = waitingCells[i];
+        if (cell && InSight(*cell, *scrollView)) {
+            waitingCells.removeAt(i);
+            FillWaitingCell(cell);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void FeatureSpotlightView::BuildHeldBackPage() {
+    if (heldBack) {
+        heldBack = false;
+        FillWaitingCellsInSight();
+    }
+}
+
 Routine FeatureSpotlightView::FillWaitingCellsLater() {
     // It goes on while the section is hidden, and ends with the view.
     const CancellationToken life = DestroyToken();
+    // A module off screen waits for the screen to scroll it within reach: its items, and what they ask of the
+    // server, come once it may show. Then its page in view comes at once, the others as a module's on screen.
+    while (heldBack && !CarouselOnScreen() && OffScreenContent::MayWait()) {
+        co_await NextFrame(life);
+    }
+    BuildHeldBackPage();
     co_await Delay(WaitingCellsPause, life);
     // One cell a frame: a module's page can take tens of milliseconds to build.
     while (!waitingCells.isEmpty()) {
@@ -212,7 +269,8 @@ void FeatureSpotlightView::SetDataState(bool hasData) {
 }
 
 void FeatureSpotlightView::OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex) {
-    if (waitingCells.contains(cell)) {
+    // While the pages are laid out, the page in view waits too when its module is off screen.
+    if (!layingOut && waitingCells.contains(cell)) {
         FillWaitingCells();
     }
     if (const auto spotlightCell = cell.As<FeatureSpotlightCell>()) {

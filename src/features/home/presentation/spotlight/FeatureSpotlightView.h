@@ -22,8 +22,11 @@ namespace Vexlin::Home {
 /// whose pages each hold up to `visibleItemCount` items. It knows nothing of the feature: the module's
 /// controller hands it records, and it lays them out.
 ///
-/// Laying the pages out fills at once only the cells in sight; the cells beside them are filled a second
-/// later, one a frame, or as soon as the carousel moves, so that a module's first appearance costs one page.
+/// Laying the pages out fills at once only the cells in sight: the page in view of a module on screen. The
+/// cells beside it are filled a second later, one a frame, or as soon as the carousel moves, so that a
+/// module's first appearance costs one page. A module off screen fills nothing until the screen scrolls it
+/// within reach, or something looks for its items wherever they lie (`OffScreenContent`); then it fills as
+/// one on screen does. A screen's first appearance costs only the modules that it shows.
 class FeatureSpotlightView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -93,6 +96,13 @@ private:
     void FillWaitingCell(const Ref<SnapScrollCell>& cell);
     /// Fills the cells that a layout left out of sight, at once.
     void FillWaitingCells();
+    /// Fills those of them that have come into the carousel's sight since.
+    void FillWaitingCellsInSight();
+    /// Whether the carousel lies on screen, or near enough to, where the last layout put it.
+    bool CarouselOnScreen() const;
+    /// Fills the page in view that the module held back while off screen; the pages beside it follow as a
+    /// module's on screen do.
+    void BuildHeldBackPage();
     Routine FillWaitingCellsLater();
 
     AUTHORED_REF(LoadingScreenController, loadingScreen);
@@ -113,6 +123,8 @@ private:
     bool initialization = false;
     /// True while `InitCells` lays the pages out.
     bool layingOut = false;
+    /// Whether the last layout left the page in view unfilled, the module lying off screen.
+    bool heldBack = false;
     /// Cells that a layout gave a page out of sight and has not filled yet.
     QList<Ref<SnapScrollCell>> waitingCells;
     Routine waitingCellsFill;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/events/Event.h"
+
+namespace Vexlin {
+
+/// Lets a view leave what lies far off screen unbuilt until a scroll brings it near, as long as nothing looks
+/// for an item by what it is rather than by where it shows: a guide pointing at its step's target, or a
+/// screen reader going through the screen. Views that hold something back ask `MayWait` as they lay out, and
+/// build it at once when `Needed` is raised.
+struct OffScreenContent {
+    /// Whether a view may still leave what lies off screen unbuilt.
+    static bool MayWait();
+
+    /// Whoever is about to look for items wherever they lie calls it first: every view builds what it holds
+    /// back, as if it were on screen.
+    static void BuildAll() { Needed.Raise(); }
+
+    /// Raised by `BuildAll`.
+    static inline Event<> Needed;
+};
+
+} // namespace Vexlin
