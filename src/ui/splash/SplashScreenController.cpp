@@ -23,9 +23,6 @@ namespace Vexlin {
 namespace {
 
 constexpr auto PROGRESS_PARAMETER = "progress";
-/// The popups' order. Under it lie the screens and what a screen shows over itself: its guides, tooltips and
-/// toasters.
-constexpr int PopupSortOrder = 700;
 
 void KeepScreenAwake(bool keepsAwake) {
     if (Device::KeepsScreenAwake() != keepsAwake) {
@@ -80,13 +77,17 @@ bool SplashScreenController::CoverScreensUntilCovered() {
     if (splash->coverOfScreens.IsRunning()) {
         return true;
     }
-    if (!splash->canvas->isVisible() || !Canvas::IsShown(splash->canvas.Get()) ||
+    const Ref<TransitionManager> transitions = TransitionManager::Instance();
+    const Canvas* transitionCanvas = transitions ? Canvas::Around(transitions->Item()) : nullptr;
+    if (!transitionCanvas || !splash->canvas->isVisible() || !Canvas::IsShown(splash->canvas.Get()) ||
         TransitionManager::IsReadyForUIChange()) {
         return false;
     }
     // Drawn under the transition as it comes, the screens would show through it; they would also cost the
-    // frames of its coming more than the splash does.
-    Canvas::HoldDrawingBetween(splash->canvas->SortOrder(), PopupSortOrder);
+    // frames of its coming more than the splash does. What the screen's build opens over itself is held as
+    // well, up to the transition: its guides, tooltips and toasters, and a popup such as the sign-up bonus,
+    // which would otherwise show over the splash.
+    Canvas::HoldDrawingBetween(splash->canvas->SortOrder(), transitionCanvas->SortOrder());
     splash->coverOfScreens = splash->DrawScreensOnceCovered();
     return true;
 }

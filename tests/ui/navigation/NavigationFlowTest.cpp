@@ -206,21 +206,28 @@ TEST_F(Navigation, TheFirstScreenIsMadeUnseenWhileTheTransitionComesOverTheSplas
     Await(Scenes::LoadAsync(SceneNames::Splash())->Finished());
     Scenes::Load(SceneNames::GetAppSceneName("Red"),
                  TemplateFrom("Scene { Canvas { objectName: \"Canvas\"; Rectangle { anchors.fill: parent; "
-                              "color: \"red\" } Item { objectName: \"RedScreen\"; HaltingScreen {} } } }"));
+                              "color: \"red\" } Item { objectName: \"RedScreen\"; HaltingScreen {} } } "
+                              // What the screen's build opens over itself, such as a popup.
+                              "Canvas { sortOrder: 700; Rectangle { width: 40; height: 40; "
+                              "color: \"blue\" } } }"));
     ShowWindow();
     StepFrames();
     const QPointF middle = Engine::Stage()->boundingRect().center();
+    const QPointF corner = Engine::Stage()->boundingRect().topLeft() + QPointF(20, 20);
     const auto redShows = [&] { return Testing::ColorAt(Grab(), middle) == QColor(Qt::red); };
+    const auto popupShows = [&] { return Testing::ColorAt(Grab(), corner) == QColor(Qt::blue); };
 
     Open("Red");
     EXPECT_FALSE(TransitionManager::IsReadyForUIChange());
     EXPECT_EQ(HaltingScreen::initialized, QStringList{"RedScreen="});
     EXPECT_EQ(TransitionManager::IsPlaying(), true);
     EXPECT_FALSE(redShows());
+    EXPECT_FALSE(popupShows());
     Screenshot("navigation/first-screen-under-the-coming-transition");
     EXPECT_TRUE(StepUntil([] { return TransitionManager::IsPlaying() == false; }, 1s));
     StepTime(1s);
     EXPECT_TRUE(redShows());
+    EXPECT_TRUE(popupShows());
 
     // A later screen is made once the transition covers the one before, as ever, however the splash lies.
     Open("Blue");
