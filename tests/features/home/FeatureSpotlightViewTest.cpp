@@ -311,6 +311,40 @@ TEST_F(ModulesBelowTheFold, WhateverLooksForTheirItemsWhereverTheyLieHasThemBuil
     EXPECT_EQ(ShownBy("second"), (QStringList{"w0", "w1", "w2"}));
 }
 
+TEST_F(ModulesBelowTheFold, AModuleThatALayoutMovesOnScreenIsBuiltBeforeThatFrameShows) {
+    ViewOf("first")->SetData(Records(3));
+    ASSERT_EQ(ShownBy("first"), QStringList{});
+
+    // What lay above it shrinks: the column's next layout brings the module into sight at once, in the same
+    // frame, and no frame may show its page empty.
+    Named("gap")->Item()->setHeight(0);
+    StepFrames(1);
+    EXPECT_EQ(ShownBy("first"), (QStringList{"r0", "r1", "r2"}));
+}
+
+TEST_F(ToolkitTest, AModuleHiddenAsItsRecordsComeIsBuiltWithThem) {
+    // Hidden from the start, no layout has sized it yet, and nothing tells where it will show.
+    Show(R"(
+        Item {
+            SpotlightSection { objectName: "section"; visible: false
+                itemTemplate: Component { Item { width: 340; height: 400; ProbeSpotlightItem {} } } }
+        })");
+    const auto view = Named("section")->Item()->property("view").value<FeatureSpotlightView*>();
+    ASSERT_TRUE(view);
+    view->Init("Rewards", 3, {}, FeatureState::On);
+    view->SetData(Records(3));
+
+    // Its controller shows it once its records are in, and the screen may be drawn before another frame.
+    Named("section")->Item()->setVisible(true);
+    Named("section")->Item()->setWidth(1125);
+    const Ref<SnapScrollCell> page = Named("section")->Item()->findChild<SnapScrollView*>()->CurrentCell();
+    QStringList shown;
+    for (const auto& item : page.As<FeatureSpotlightCell>()->Items()) {
+        shown << item.As<ProbeSpotlightItem>()->shown;
+    }
+    EXPECT_EQ(shown, (QStringList{"r0", "r1", "r2"}));
+}
+
 TEST_F(ToolkitTest, TheAuthoredSectionShowsItsStatesInPlace) {
     Show(R"(
         VStack { width: 1125; y: 200

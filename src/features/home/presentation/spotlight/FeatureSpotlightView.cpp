@@ -38,10 +38,11 @@ bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
 }
 
 /// Whether a carousel that lies at `place` in its window shows there, or lies near enough to. One on no
-/// window may show anywhere once it has one.
+/// window may show anywhere once it has one, and so may one that no layout has sized yet: a section hidden
+/// as its records come is laid out only as it shows.
 bool OnScreen(const QQuickItem* carousel, const QRectF& place) {
     const QQuickWindow* window = carousel->window();
-    if (!window) {
+    if (!window || place.isEmpty()) {
         return true;
     }
     const double margin = window->height() * ScreenMargin;
@@ -165,8 +166,10 @@ void FeatureSpotlightView::FillWaitingCells() {
 }
 
 bool FeatureSpotlightView::CarouselOnScreen() const {
-    const QQuickItem* carousel = scrollView->Object()->Item();
-    return OnScreen(carousel, carousel->mapRectToScene(QRectF(0, 0, carousel->width(), carousel->height())));
+    // Where the layout due this frame puts it: one that moves it far, as a module above shrinks or hides,
+    // must not show the page empty for a frame.
+    QQuickItem* const carousel = scrollView->Object()->Item();
+    return OnScreen(carousel, LayoutRebuilder::PlaceInWindow(carousel));
 }
 
 void FeatureSpotlightView::FillWaitingCellsInSight() {

@@ -98,7 +98,7 @@ private:
     void FillWaitingCells();
     /// Fills those of them that have come into the carousel's sight since.
     void FillWaitingCellsInSight();
-    /// Whether the carousel lies on screen, or near enough to, where the last layout put it.
+    /// Whether the carousel lies on screen, or near enough to, once the layout that is due has run.
     bool CarouselOnScreen() const;
     /// Fills the page in view that the module held back while off screen; the pages beside it follow as a
     /// module's on screen do.
