@@ -5,6 +5,7 @@
 #include <private/qquickitem_p.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace Vexlin {
@@ -17,10 +18,20 @@ std::vector<const QQuickItem*>& OffscreenCanvases() {
     return canvases;
 }
 
+std::vector<Canvas*>& AllCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+/// The orders between which outermost canvases are held from drawing, both left out.
+std::optional<std::pair<int, int>> heldOrders;
+
 } // namespace
 
 Canvas::Canvas(QQuickItem* parent) : UiElement(parent) {
+    AllCanvases().push_back(this);
     connect(this, &Canvas::sortOrderChanged, this, &Canvas::ApplySortOrder);
+    connect(this, &Canvas::sortOrderChanged, this, &Canvas::ApplyHold);
     connect(this, &Canvas::canvasEnabledChanged, this, &Canvas::ApplyEnabled);
     connect(this, &Canvas::offscreenChanged, this, &Canvas::ApplyEnabled);
     connect(this, &Canvas::offscreenChanged, this, &Canvas::ApplyOffscreen);
@@ -28,6 +39,30 @@ Canvas::Canvas(QQuickItem* parent) : UiElement(parent) {
 
 Canvas::~Canvas() {
     std::erase(OffscreenCanvases(), this);
+    std::erase(AllCanvases(), this);
+}
+
+void Canvas::HoldDrawingBetween(int above, int below) {
+    heldOrders = {above, below};
+    for (Canvas* canvas : AllCanvases()) {
+        canvas->ApplyHold();
+    }
+}
+
+void Canvas::ReleaseDrawing() {
+    heldOrders.reset();
+    for (Canvas* canvas : AllCanvases()) {
+        canvas->ApplyHold();
+    }
+}
+
+bool Canvas::HoldsDrawing() {
+    return heldOrders.has_value();
+}
+
+bool Canvas::IsHeld() const {
+    return heldOrders && SortOrder() > heldOrders->first && SortOrder() < heldOrders->second &&
+           !Offscreen() && parentItem() && !Around(parentItem());
 }
 
 bool Canvas::IsOffscreenCanvas(const QQuickItem* item) {
@@ -46,7 +81,7 @@ Canvas* Canvas::Around(QQuickItem* item) {
 
 bool Canvas::IsShown(QQuickItem* item) {
     const Canvas* canvas = Around(item);
-    return !canvas || (canvas->CanvasEnabled() && IsShown(canvas->parentItem()));
+    return !canvas || (canvas->CanvasEnabled() && !canvas->held && IsShown(canvas->parentItem()));
 }
 
 void Canvas::componentComplete() {
@@ -55,12 +90,16 @@ void Canvas::componentComplete() {
         GetRectTransform()->Stretch();
     }
     ApplySortOrder();
+    ApplyHold();
 }
 
 void Canvas::itemChange(ItemChange change, const ItemChangeData& data) {
     UiElement::itemChange(change, data);
     if (change == ItemSceneChange && data.window && isComponentComplete()) {
         ApplySortOrder();
+    }
+    if (change == ItemParentHasChanged && isComponentComplete()) {
+        ApplyHold();
     }
 }
 
@@ -77,7 +116,15 @@ void Canvas::ApplySortOrder() {
 }
 
 void Canvas::ApplyEnabled() {
-    QQuickItemPrivate::get(this)->setCulled(!CanvasEnabled() || Offscreen());
+    held = IsHeld();
+    QQuickItemPrivate::get(this)->setCulled(!CanvasEnabled() || Offscreen() || held);
+}
+
+void Canvas::ApplyHold() {
+    // A canvas that the hold leaves as it was is left alone: a scroll view may have culled it.
+    if (held != IsHeld()) {
+        ApplyEnabled();
+    }
 }
 
 void Canvas::ApplyOffscreen() {

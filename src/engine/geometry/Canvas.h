@@ -25,20 +25,30 @@ public:
     /// The nearest canvas that is `item` or holds it; null when there is none.
     static Canvas* Around(QQuickItem* item);
 
-    /// Whether every canvas around `item` is enabled.
+    /// Whether every canvas around `item` is enabled, and none is held from drawing.
     static bool IsShown(QQuickItem* item);
 
     /// Whether `item` is an off-screen canvas. Cheap enough for every step of a walk up the item tree.
     static bool IsOffscreenCanvas(const QQuickItem* item);
+
+    /// Until released, the outermost canvases whose order lies between `above` and `below`, those made
+    /// meanwhile too, are not drawn: for screens that are made while a cover has yet to close over them.
+    static void HoldDrawingBetween(int above, int below);
+    static void ReleaseDrawing();
+    static bool HoldsDrawing();
 
 protected:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    bool IsHeld() const;
     void ApplySortOrder();
     void ApplyEnabled();
+    void ApplyHold();
     void ApplyOffscreen();
+
+    bool held = false;
 };
 
 } // namespace Vexlin

@@ -27,6 +27,7 @@
 #include "ui/navigation/popups/ScenePopupController.h"
 #include "ui/navigation/routing/NavigationLog.h"
 #include "ui/navigation/transitions/TransitionManager.h"
+#include "ui/splash/SplashScreenController.h"
 
 namespace Vexlin {
 namespace {
@@ -238,7 +239,11 @@ Task<> NavigationManager::RunNavigation(UrlBuilderPtr url, UrlBuilderPtr previou
     Guarded([&] { VELog::Log(url->Url(), VELog::c_AllTag, true); });
 
     PlayTransition(url);
-    if (!TransitionManager::IsReadyForUIChange()) {
+    // The run's first screen is made while the transition is still coming over the splash, which keeps it
+    // from showing meanwhile: only a later screen has one before it to leave under the cover.
+    const bool madeUnderSplash = !mostRecentlyNavigatedToUrl && !previousUrl && !navigationStack.Top() &&
+                                 SplashScreenController::CoverScreensUntilCovered();
+    if (!madeUnderSplash && !TransitionManager::IsReadyForUIChange()) {
         LogNavigation("EnableSceneObject WAIT", url);
         co_await WaitUntil(&TransitionManager::IsReadyForUIChange);
         LogNavigation("EnableSceneObject CONTINUE", url);

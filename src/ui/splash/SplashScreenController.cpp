@@ -5,8 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/controls/RawImage.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/ScopeGuard.h"
 #include "engine/geometry/AspectRatioFitter.h"
 #include "engine/geometry/Canvas.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
 #include "platform/device/Device.h"
@@ -14,6 +16,7 @@
 #include "ui/loading/LoadingBar.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/BackButtonManager.h"
+#include "ui/navigation/transitions/TransitionManager.h"
 #include "ui/utility/UIUtility.h"
 
 namespace Vexlin {
@@ -64,6 +67,34 @@ void SplashScreenController::Init(float percentage, const TexturePtr& splashScre
 
 void SplashScreenController::Hide() {
     canvas->SetCanvasEnabled(false);
+}
+
+bool SplashScreenController::CoverScreensUntilCovered() {
+    const Ref<SplashScreenController> splash = Instance();
+    if (!splash) {
+        return false;
+    }
+    if (splash->coverOfScreens.IsRunning()) {
+        return true;
+    }
+    const Ref<TransitionManager> transitions = TransitionManager::Instance();
+    const Canvas* transitionCanvas = transitions ? Canvas::Around(transitions->Item()) : nullptr;
+    if (!transitionCanvas || !splash->canvas->isVisible() || !Canvas::IsShown(splash->canvas.Get()) ||
+        TransitionManager::IsReadyForUIChange()) {
+        return false;
+    }
+    // Drawn under the transition as it comes, the screens would show through it; they would also cost the
+    // frames of its coming more than the splash does. What the screen's build opens over itself is held as
+    // well, up to the transition: its guides, tooltips and toasters, and a popup such as the sign-up bonus,
+    // which would otherwise show over the splash.
+    Canvas::HoldDrawingBetween(splash->canvas->SortOrder(), transitionCanvas->SortOrder());
+    splash->coverOfScreens = splash->DrawScreensOnceCovered();
+    return true;
+}
+
+Routine SplashScreenController::DrawScreensOnceCovered() {
+    const ScopeGuard released(&Canvas::ReleaseDrawing);
+    co_await WaitUntil(&TransitionManager::IsReadyForUIChange);
 }
 
 void SplashScreenController::SetProgress(float percentage) {

@@ -2,6 +2,7 @@
 
 #include "core/startup/MonoBehaviourSingleton.h"
 #include "engine/rendering/Texture.h"
+#include "engine/tasks/Routine.h"
 
 namespace Vexlin {
 
@@ -25,6 +26,11 @@ public:
     void Init(float percentage, const TexturePtr& splashScreenTexture);
     void Hide();
 
+    /// While a transition comes over the splash, the run's first screen can be made: until the window is
+    /// covered, the screens are not drawn, and only the splash shows under the transition. Answers whether it
+    /// is so; a splash that is hidden, or no transition that is coming, leaves it.
+    static bool CoverScreensUntilCovered();
+
     UIState Status() const { return status.value_or(UIState::Default); }
     void SetStatus(UIState state, qint64 totalBytes = 0);
 
@@ -42,6 +48,7 @@ protected:
     void Update() override;
 
 private:
+    Routine DrawScreensOnceCovered();
     void ShowWidgets(UIState state);
     void SetButtonAction(const std::function<void()>& action);
     void OnConfirmed();
@@ -67,6 +74,7 @@ private:
     float completionPercent = 0;
     std::optional<UIState> status;
     std::function<void()> confirmAction;
+    Routine coverOfScreens;
 };
 
 } // namespace Vexlin

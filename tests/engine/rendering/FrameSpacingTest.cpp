@@ -21,6 +21,7 @@ constexpr std::chrono::milliseconds Spacing{50};
 /// make while one is drawn.
 constexpr int DrawingMilliseconds = 300;
 constexpr int ChangingMilliseconds = 1500;
+constexpr int MostChangingMilliseconds = 6000;
 constexpr int ChangeEveryMilliseconds = 5;
 /// What a timer may fire early by, and what the main thread may be kept by besides a sync.
 constexpr qint64 TimerSlack = 5;
@@ -133,9 +134,25 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
 
     Exposures exposures(times->clock);
     window->installEventFilter(&exposures);
+    // The syncs that follow a swap with no exposure of the window between: only those show the spacing.
+    const auto clearSyncs = [&](qint64 before) {
+        QList<std::pair<qint64, qint64>> clear;
+        const QMutexLocker locked(&times->lock);
+        for (const qint64 sync : times->syncs) {
+            const std::optional<qint64> ended = times->SwapBefore(sync);
+            if (ended && sync < before && !exposures.Between(*ended - DrawingMilliseconds, sync)) {
+                clear.append({*ended, sync});
+            }
+        }
+        return clear;
+    };
     qint64 longestHold = 0;
     const qint64 start = times->clock.elapsed();
-    while (times->clock.elapsed() - start < ChangingMilliseconds) {
+    // Other windows of the display can expose this one at any time while tests run beside it: the changes go
+    // on past their time until two syncs have come clear of them.
+    while (times->clock.elapsed() - start < ChangingMilliseconds ||
+           (clearSyncs(times->clock.elapsed()).size() < 2 &&
+            times->clock.elapsed() - start < MostChangingMilliseconds)) {
         const qint64 before = times->clock.elapsed();
         root->Item()->setProperty("color", QColor::fromHsv(int(before % 360), 255, 255));
         QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
@@ -171,20 +188,16 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
         QObject::disconnect(connection);
     }
 
+    const QList<std::pair<qint64, qint64>> spaced = clearSyncs(end);
     const QMutexLocker locked(&times->lock);
     EXPECT_LT(longestHold, LongestHold)
         << "The main thread waited in a sync for a frame being drawn. Syncs "
         << testing::PrintToString(times->syncs) << ", swaps " << testing::PrintToString(times->swaps);
     ASSERT_GE(times->swaps.size(), 2);
-    int spaced = 0;
-    for (const qint64 sync : times->syncs) {
-        const std::optional<qint64> ended = times->SwapBefore(sync);
-        if (ended && sync < end && !exposures.Between(*ended - DrawingMilliseconds, sync)) {
-            EXPECT_GE(sync - *ended, Spacing.count() - TimerSlack) << "The sync at " << sync << " ms";
-            ++spaced;
-        }
+    for (const auto& [ended, sync] : spaced) {
+        EXPECT_GE(sync - ended, Spacing.count() - TimerSlack) << "The sync at " << sync << " ms";
     }
-    EXPECT_GE(spaced, 2);
+    EXPECT_GE(spaced.size(), 2) << "Exposures " << testing::PrintToString(exposures.times);
 }
 
 // A frame that has nothing new to show ends without a swap under the basic loop. It is not one still being

@@ -4,6 +4,7 @@
 #include "engine/objects/ObjectTemplate.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/Pixels.h"
 #include "tests/ui/navigation/HaltingScreen.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -198,6 +199,41 @@ TEST_F(Navigation, TheHistoryButtonGoesBackWhileThereIsABehindAndHomeOtherwise) 
     EXPECT_EQ(Current(), "Red");
     EXPECT_EQ(shown(), "home");
     EXPECT_TRUE(history->HomeButton()->IsInteractable());
+}
+
+TEST_F(Navigation, TheFirstScreenIsMadeUnseenWhileTheTransitionComesOverTheSplash) {
+    Await(Scenes::LoadAsync("Transition")->Finished());
+    Await(Scenes::LoadAsync(SceneNames::Splash())->Finished());
+    Scenes::Load(SceneNames::GetAppSceneName("Red"),
+                 TemplateFrom("Scene { Canvas { objectName: \"Canvas\"; Rectangle { anchors.fill: parent; "
+                              "color: \"red\" } Item { objectName: \"RedScreen\"; HaltingScreen {} } } "
+                              // What the screen's build opens over itself, such as a popup.
+                              "Canvas { sortOrder: 700; Rectangle { width: 40; height: 40; "
+                              "color: \"blue\" } } }"));
+    ShowWindow();
+    StepFrames();
+    const QPointF middle = Engine::Stage()->boundingRect().center();
+    const QPointF corner = Engine::Stage()->boundingRect().topLeft() + QPointF(20, 20);
+    const auto redShows = [&] { return Testing::ColorAt(Grab(), middle) == QColor(Qt::red); };
+    const auto popupShows = [&] { return Testing::ColorAt(Grab(), corner) == QColor(Qt::blue); };
+
+    Open("Red");
+    EXPECT_FALSE(TransitionManager::IsReadyForUIChange());
+    EXPECT_EQ(HaltingScreen::initialized, QStringList{"RedScreen="});
+    EXPECT_EQ(TransitionManager::IsPlaying(), true);
+    EXPECT_FALSE(redShows());
+    EXPECT_FALSE(popupShows());
+    Screenshot("navigation/first-screen-under-the-coming-transition");
+    EXPECT_TRUE(StepUntil([] { return TransitionManager::IsPlaying() == false; }, 1s));
+    StepTime(1s);
+    EXPECT_TRUE(redShows());
+    EXPECT_TRUE(popupShows());
+
+    // A later screen is made once the transition covers the one before, as ever, however the splash lies.
+    Open("Blue");
+    EXPECT_TRUE(HaltingScreen::initialized.endsWith("RedScreen="));
+    EXPECT_TRUE(StepUntil([] { return TransitionManager::IsPlaying() == false; }, 1s));
+    EXPECT_TRUE(HaltingScreen::initialized.endsWith("BlueScreen="));
 }
 
 TEST_F(Navigation, RequestsWaitBehindOneLoadingScreenForTheLastStartUpTasks) {

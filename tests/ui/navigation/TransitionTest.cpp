@@ -53,6 +53,28 @@ TEST_F(Transitions, CoverTheScreenUntilTheirLoopIsReachedAndUncoverItWhenTold) {
     EXPECT_EQ(sounds, (QStringList{"transition_in.wav", "transition_out.wav"}));
 }
 
+TEST_F(Transitions, AnEndAskedForWhileTheyCoverWaitsUntilTheScreenIsCovered) {
+    TransitionManager::Begin();
+    StepFrames();
+    TransitionManager::EndLoop();
+    StepFrames();
+    EXPECT_FALSE(TransitionManager::IsReadyForUIChange());
+    EXPECT_EQ(TransitionManager::IsPlaying(), true);
+    EXPECT_TRUE(StepUntil([] { return TransitionManager::IsPlaying() == false; }, 1s));
+    StepTime(1s);
+    EXPECT_EQ(Showing(), 0);
+
+    // A start while the end waits keeps the cover coming, for the screen that asked for it.
+    TransitionManager::Begin();
+    StepFrames();
+    TransitionManager::EndLoop();
+    TransitionManager::Begin();
+    EXPECT_TRUE(StepUntil(&TransitionManager::IsReadyForUIChange, 1s));
+    StepTime(1s);
+    EXPECT_EQ(TransitionManager::IsPlaying(), true);
+    EXPECT_EQ(Showing(), 1);
+}
+
 TEST_F(Transitions, EndingBeforeAnyBeganOnlyMarksThemStopped) {
     TransitionManager::EndLoop();
     EXPECT_EQ(TransitionManager::IsPlaying(), false);

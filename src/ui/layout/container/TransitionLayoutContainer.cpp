@@ -3,6 +3,7 @@
 #include "core/config/GameConfig.h"
 #include "engine/animation/AnimationEventTrigger.h"
 #include "engine/animation/Animator.h"
+#include "engine/geometry/Canvas.h"
 #include "ui/navigation/transitions/TransitionManager.h"
 
 namespace Vexlin {
@@ -15,9 +16,11 @@ bool CompletesUnanimatedAtOnce() {
     return bundle == Bundle::Zezezuve || bundle == Bundle::Zarora || bundle == Bundle::Soccer;
 }
 
-/// Whether a full-screen transition hides every container, so that a container's move would play unseen.
+/// Whether a full-screen transition hides every container, so that a container's move would play unseen: it
+/// covers the window, or it is still coming over the splash while the screens are not drawn.
 bool UnderFullScreenCover() {
-    return TransitionManager::IsPlaying().value_or(false) && TransitionManager::IsReadyForUIChange();
+    return TransitionManager::IsPlaying().value_or(false) &&
+           (TransitionManager::IsReadyForUIChange() || Canvas::HoldsDrawing());
 }
 
 } // namespace

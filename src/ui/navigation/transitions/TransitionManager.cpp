@@ -1,11 +1,18 @@
 #include "ui/navigation/transitions/TransitionManager.h"
 
+#include "engine/tasks/Tasks.h"
+
 #include <QRandomGenerator>
 
 namespace Vexlin {
 
 void TransitionManager::Begin() {
     const Ref<TransitionManager> manager = Instance();
+    if (manager && manager->ending.IsRunning()) {
+        // It has yet to cover the screen for the screen before, and now covers it for this one.
+        manager->ending.Stop();
+        return;
+    }
     if (!manager || manager->playing == true || manager->transitions.Items().isEmpty()) {
         return;
     }
@@ -22,10 +29,21 @@ void TransitionManager::EndLoop() {
     if (!manager) {
         return;
     }
-    if (const Ref<TransitionAnimation> ending = std::exchange(manager->currentAnimation, nullptr)) {
+    manager->ending.Stop();
+    // A screen made while the transition covers the splash can be ready before the window is covered, and
+    // what lies under the transition must not show until it is.
+    if (IsReadyForUIChange()) {
+        manager->Finish();
+    } else {
+        manager->ending = manager->EndOnceCovered();
+    }
+}
+
+void TransitionManager::Finish() {
+    if (const Ref<TransitionAnimation> ending = std::exchange(currentAnimation, nullptr)) {
         ending->EndLoop();
     }
-    manager->playing = false;
+    playing = false;
 }
 
 bool TransitionManager::IsReadyForUIChange() {
@@ -35,6 +53,11 @@ bool TransitionManager::IsReadyForUIChange() {
 
 std::optional<bool> TransitionManager::IsPlaying() {
     return Instance() ? Instance()->playing : std::nullopt;
+}
+
+Routine TransitionManager::EndOnceCovered() {
+    co_await WaitUntil(&TransitionManager::IsReadyForUIChange);
+    Finish();
 }
 
 } // namespace Vexlin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/tasks/Routine.h"
 #include "ui/navigation/transitions/TransitionAnimation.h"
 
 namespace Vexlin {
@@ -13,7 +14,8 @@ class TransitionManager : public MonoBehaviourSingleton<TransitionManager> {
 public:
     /// Does nothing while a transition plays, or before the transition scene is loaded.
     static void Begin();
-    /// Lets the transition uncover the screen.
+    /// Lets the transition uncover the screen. Asked for while it still covers the screen, it ends once it
+    /// has covered it, and plays until then.
     static void EndLoop();
 
     /// False only while a transition has yet to cover the screen.
@@ -23,9 +25,13 @@ public:
     static std::optional<bool> IsPlaying();
 
 private:
+    void Finish();
+    Routine EndOnceCovered();
+
     AUTHORED_LIST(TransitionAnimation, transitions);
     Ref<TransitionAnimation> currentAnimation;
     std::optional<bool> playing;
+    Routine ending;
 };
 
 } // namespace Vexlin
