@@ -200,6 +200,94 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
     EXPECT_GE(spaced.size(), 2) << "Exposures " << testing::PrintToString(exposures.times);
 }
 
+// While start-up opens its first screen there is no spacing, but a change that comes while a frame is being
+// drawn waits for that frame's end rather than hold the main thread in the sync until then, and the end of
+// the frame draws it at once.
+TEST_F(FrameSpacing, WithoutASpacingAFrameStillBeingDrawnCanHoldBackTheNextSyncUntilItEnds) {
+    if (!DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The main thread draws each frame itself under the basic loop.";
+    }
+    constexpr qint64 SyncAfterEnd = 60;
+    const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
+    PhoneWindow* const window = Engine::Window();
+    ShowWindow();
+    window->SetDrawsChanges(true);
+    const auto times = std::make_shared<DrawingTimes>();
+    times->clock.start();
+    const QMetaObject::Connection first = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [times] { times->Note(times->swaps); },
+        Qt::DirectConnection);
+    root->Item()->setProperty("color", QColor("blue"));
+    const bool drewFirst = WaitFor([&] {
+        const QMutexLocker locked(&times->lock);
+        return !times->swaps.isEmpty();
+    });
+    QObject::disconnect(first);
+    ASSERT_TRUE(drewFirst);
+    {
+        const QMutexLocker locked(&times->lock);
+        times->swaps.clear();
+    }
+    window->SetWaitsForDrawnFrame(true);
+    const QList<QMetaObject::Connection> connections{
+        QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window, [times] { times->Note(times->syncs); },
+            Qt::DirectConnection),
+        QObject::connect(
+            window, &QQuickWindow::beforeRendering, window, [] { QThread::msleep(DrawingMilliseconds); },
+            Qt::DirectConnection),
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [times] { times->Note(times->swaps); },
+            Qt::DirectConnection)};
+
+    Exposures exposures(times->clock);
+    window->installEventFilter(&exposures);
+    // The syncs that follow a swap, each with the swap before it, where no exposure came between.
+    const auto clearSyncs = [&](qint64 before) {
+        QList<std::pair<qint64, qint64>> clear;
+        const QMutexLocker locked(&times->lock);
+        for (const qint64 sync : times->syncs) {
+            const std::optional<qint64> ended = times->SwapBefore(sync);
+            if (ended && sync < before && !exposures.Between(*ended - DrawingMilliseconds, sync)) {
+                clear.append({*ended, sync});
+            }
+        }
+        return clear;
+    };
+    qint64 longestHold = 0;
+    const qint64 start = times->clock.elapsed();
+    while (times->clock.elapsed() - start < ChangingMilliseconds ||
+           (clearSyncs(times->clock.elapsed()).size() < 2 &&
+            times->clock.elapsed() - start < MostChangingMilliseconds)) {
+        const qint64 before = times->clock.elapsed();
+        root->Item()->setProperty("color", QColor::fromHsv(int(before % 360), 255, 255));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
+        const qint64 after = times->clock.elapsed();
+        if (!exposures.Between(before, after)) {
+            longestHold = std::max(longestHold, after - before);
+        }
+    }
+    const qint64 end = times->clock.elapsed();
+    QObject::disconnect(connections[1]);
+    window->SetWaitsForDrawnFrame(false);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, DrawingMilliseconds);
+    window->removeEventFilter(&exposures);
+    for (const QMetaObject::Connection& connection : connections) {
+        QObject::disconnect(connection);
+    }
+
+    const QList<std::pair<qint64, qint64>> drawn = clearSyncs(end);
+    const QMutexLocker locked(&times->lock);
+    EXPECT_LT(longestHold, LongestHold)
+        << "The main thread waited in a sync for a frame being drawn. Syncs "
+        << testing::PrintToString(times->syncs) << ", swaps " << testing::PrintToString(times->swaps);
+    for (const auto& [ended, sync] : drawn) {
+        EXPECT_LT(sync - ended, SyncAfterEnd)
+            << "The change waited past the end of the frame, to " << sync << " ms";
+    }
+    EXPECT_GE(drawn.size(), 2) << "Exposures " << testing::PrintToString(exposures.times);
+}
+
 // A frame that has nothing new to show ends without a swap under the basic loop. It is not one still being
 // drawn: a change after it is drawn as soon as the spacing after the last swap allows.
 TEST_F(FrameSpacing, AFrameEndedWithoutASwapDoesNotHoldTheNextChangeBack) {
