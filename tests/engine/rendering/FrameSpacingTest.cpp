@@ -207,7 +207,8 @@ TEST_F(FrameSpacing, WithoutASpacingAFrameStillBeingDrawnCanHoldBackTheNextSyncU
     if (!DrawingThread::IsSeparate()) {
         GTEST_SKIP() << "The main thread draws each frame itself under the basic loop.";
     }
-    constexpr qint64 SyncAfterEnd = 60;
+    // Far sooner than the longest frame, after which a change is drawn anyway, even on a loaded machine.
+    constexpr qint64 SyncAfterEnd = LongestHold;
     const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
     PhoneWindow* const window = Engine::Window();
     ShowWindow();
