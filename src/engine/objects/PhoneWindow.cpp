@@ -25,10 +25,13 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     // The spacing counts from a frame's swap, however it was asked for: Qt also draws when the window is
     // exposed. Under the threaded loop the thread that draws hears each step, while the main thread goes on.
     // A frame that had nothing new to show ends without a swap, and a grab draws without beginning a frame or
-    // ending one: neither is still being drawn once it is over.
+    // ending one: neither is still being drawn once it is over. A frame counts as being drawn from the end of
+    // its sync, which the main thread is held in: were it marked only as the drawing thread goes on to draw,
+    // a change that came between, while that thread waits for a processor, would sync at once and hold the
+    // main thread until the whole frame was drawn.
     connect(this, &QQuickWindow::beforeFrameBegin, this, [this] { frameBegun = true; }, Qt::DirectConnection);
     connect(
-        this, &QQuickWindow::beforeRendering, this,
+        this, &QQuickWindow::afterSynchronizing, this,
         [this] {
             if (frameBegun) {
                 drawnSince = clock.elapsed();

@@ -72,8 +72,9 @@ private:
     bool waitsForDrawnFrame = false;
     /// Read on both threads: it is started once and only runs on.
     QElapsedTimer clock;
-    /// When the last frame was swapped, when the last one ended, swapped or not, and when the last one began
-    /// drawing, on `clock`: the thread that draws tells all three, and whether the frame it draws has begun.
+    /// When the last frame was swapped, when the last one ended, swapped or not, and when the sync of the
+    /// last one ended, on `clock`: the thread that draws tells all three, and whether the frame it draws has
+    /// begun.
     std::atomic<qint64> swappedAt = NeverSwapped;
     std::atomic<qint64> endedAt = NeverSwapped;
     std::atomic<qint64> drawnSince = NeverSwapped;

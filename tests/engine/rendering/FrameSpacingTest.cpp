@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QThread>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -207,8 +209,10 @@ TEST_F(FrameSpacing, WithoutASpacingAFrameStillBeingDrawnCanHoldBackTheNextSyncU
     if (!DrawingThread::IsSeparate()) {
         GTEST_SKIP() << "The main thread draws each frame itself under the basic loop.";
     }
-    // Far sooner than the longest frame, after which a change is drawn anyway, even on a loaded machine.
-    constexpr qint64 SyncAfterEnd = LongestHold;
+    // A change that no frame's end asks for is drawn once the frame has lasted the longest a frame may, a
+    // second from the start of its drawing: the end asks well before that, even on a loaded machine.
+    constexpr qint64 UnaskedSyncAfterEnd = 1000 - DrawingMilliseconds;
+    constexpr qint64 SyncAfterEnd = UnaskedSyncAfterEnd / 2;
     const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
     PhoneWindow* const window = Engine::Window();
     ShowWindow();
@@ -287,6 +291,105 @@ TEST_F(FrameSpacing, WithoutASpacingAFrameStillBeingDrawnCanHoldBackTheNextSyncU
             << "The change waited past the end of the frame, to " << sync << " ms";
     }
     EXPECT_GE(drawn.size(), 2) << "Exposures " << testing::PrintToString(exposures.times);
+}
+
+// The main thread is let go as a sync ends, and the drawing thread only then goes on to draw what it took. On
+// a loaded machine it may wait a while for a processor first: a change that comes meanwhile must still wait
+// for that frame, spaced or not, rather than sync at once and hold the main thread until the frame is drawn.
+// Here the drawing thread shares one processor with the main thread, at the lowest priority, so that it
+// stands still just after each sync while the main thread runs.
+TEST_F(FrameSpacing, AChangeJustAfterASyncWaitsForTheFrameThatSyncBegan) {
+    if (!DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The main thread draws each frame itself under the basic loop.";
+    }
+    const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
+    PhoneWindow* const window = Engine::Window();
+    ShowWindow();
+    window->SetDrawsChanges(true);
+    struct Frames {
+        std::atomic<int> swapped = 0;
+        std::atomic<bool> armed = false;
+        std::atomic<bool> slowed = false;
+        std::atomic<bool> restoring = false;
+        std::atomic<bool> restored = false;
+        std::atomic<qint64> held = -1;
+        cpu_set_t processor{};
+        cpu_set_t allowed{};
+    };
+    const auto frames = std::make_shared<Frames>();
+    CPU_SET(sched_getcpu(), &frames->processor);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(frames->allowed), &frames->allowed), 0);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(frames->processor), &frames->processor), 0);
+    const QList<QMetaObject::Connection> connections{
+        QObject::connect(
+            window, &QQuickWindow::beforeFrameBegin, window,
+            [frames] {
+                const sched_param priority{};
+                if (!frames->slowed.exchange(true)) {
+                    sched_setaffinity(0, sizeof(frames->processor), &frames->processor);
+                    sched_setscheduler(0, SCHED_IDLE, &priority);
+                } else if (frames->restoring && !frames->restored.exchange(true)) {
+                    // Only a privileged process may raise a thread from the lowest priority again.
+                    sched_setscheduler(0, SCHED_OTHER, &priority);
+                    sched_setaffinity(0, sizeof(frames->allowed), &frames->allowed);
+                }
+            },
+            Qt::DirectConnection),
+        // Still in the sync: the change is made as the main thread is let go.
+        QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [frames, window, item = root->Item()] {
+                if (!frames->armed.exchange(false)) {
+                    return;
+                }
+                QMetaObject::invokeMethod(
+                    window,
+                    [frames, window, item] {
+                        item->setProperty("color", QColor("green"));
+                        QElapsedTimer held;
+                        held.start();
+                        QEvent request(QEvent::UpdateRequest);
+                        QCoreApplication::sendEvent(window, &request);
+                        frames->held = held.elapsed();
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::DirectConnection),
+        QObject::connect(
+            window, &QQuickWindow::beforeRendering, window, [] { QThread::msleep(DrawingMilliseconds); },
+            Qt::DirectConnection),
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [frames] { ++frames->swapped; },
+            Qt::DirectConnection)};
+    const auto holdAfterSync = [&] {
+        root->Item()->setProperty("color", QColor("blue"));
+        EXPECT_TRUE(WaitFor([&] { return frames->slowed.load(); }));
+        frames->held = -1;
+        frames->armed = true;
+        root->Item()->setProperty("color", QColor("red"));
+        EXPECT_TRUE(WaitFor([&] { return frames->held >= 0; }));
+        const int swapped = frames->swapped;
+        // The change waits for the frame's end, or at most the spacing after it.
+        EXPECT_TRUE(WaitFor([&] { return frames->swapped > swapped + 1; }));
+        return frames->held.load();
+    };
+
+    window->SetFrameSpacing(Spacing);
+    EXPECT_LT(holdAfterSync(), LongestHold)
+        << "Spaced, the main thread waited in a sync for the frame before.";
+    window->SetFrameSpacing({});
+    window->SetWaitsForDrawnFrame(true);
+    EXPECT_LT(holdAfterSync(), LongestHold) << "The main thread waited in a sync for the frame before.";
+    window->SetWaitsForDrawnFrame(false);
+
+    QObject::disconnect(connections[2]);
+    frames->restoring = true;
+    root->Item()->setProperty("color", QColor("blue"));
+    EXPECT_TRUE(WaitFor([&] { return frames->restored.load(); }));
+    for (const QMetaObject::Connection& connection : connections) {
+        QObject::disconnect(connection);
+    }
+    sched_setaffinity(0, sizeof(frames->allowed), &frames->allowed);
 }
 
 // A frame that has nothing new to show ends without a swap under the basic loop. It is not one still being
