@@ -24,9 +24,9 @@ constexpr int DragMoves = 8;
 constexpr int MoveMilliseconds = 8;
 /// From one fling to the next, which the list is still coasting from.
 constexpr int FlingMilliseconds = 600;
-/// Where a drag back to earlier cards starts when the fling goes to and fro: a little below the window's
-/// middle, where the app's grid lies under its header, and on past the window's bottom edge, as a mouse held
-/// down may. Started above the middle, it would press on the header and leave the grid as it was.
+/// Where a drag back to earlier cards starts: a little below the window's middle, where the app's grid lies
+/// under its header, and on past the window's bottom edge, as a mouse held down may. Started above the
+/// middle, it would press on the header and leave the grid as it was.
 constexpr double BackDragStartShare = 0.55;
 /// A turn: the mouse sweeps this share of the window's width to each side of its middle, once there and
 /// back in this time, moving as often as a finger is sampled.
@@ -164,8 +164,7 @@ void FrameProbe::Fling(double seconds, FlingPath path) {
         const double direction = back ? -1 : 1;
         for (int step = 0; step <= DragMoves + 1; ++step) {
             const int due = fling * FlingMilliseconds + step * MoveMilliseconds;
-            const double from =
-                path == FlingPath::ToAndFro && back ? BackDragStartShare : 0.5 + direction * DragShare / 2;
+            const double from = back ? BackDragStartShare : 0.5 + DragShare / 2;
             QTimer::singleShot(
                 due, Qt::PreciseTimer, this,
                 [this, step, direction, from, stamp = start + due] { Drag(step, direction, from, stamp); });
