@@ -3,6 +3,7 @@
 #include "engine/events/EngineLog.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/SpriteSheet.h"
+#include "engine/tasks/Release.h"
 #include "engine/tasks/Workers.h"
 
 #include <QQmlFile>
@@ -144,6 +145,11 @@ Texture::Texture(const QImage& image) : pixels(InDrawableFormat(image)) {}
 Texture::~Texture() {
     QObject::disconnect(uploadInvalidation);
     DrawingThread::Dispose(std::move(upload));
+    // A decoded picture's pixels take pages of their own, and giving them back to the system costs the thread
+    // that frees them: on the main thread, the frame that ends a card. Nothing else owns their memory.
+    if (decodedPixels) {
+        ReleaseOnWorker(Decoded{std::move(pixels), std::move(smallerLevels)});
+    }
 }
 
 TexturePtr Texture::FromImage(const QImage& image) {
@@ -151,7 +157,11 @@ TexturePtr Texture::FromImage(const QImage& image) {
 }
 
 TexturePtr Texture::Decode(const QByteArray& bytes) {
-    return TextureOrNull(DecodeImage(bytes));
+    const TexturePtr texture = TextureOrNull(DecodeImage(bytes));
+    if (texture) {
+        texture->decodedPixels = true;
+    }
+    return texture;
 }
 
 Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
@@ -163,6 +173,7 @@ Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
     const TexturePtr texture = TextureOrNull(decoded.picture);
     if (texture) {
         texture->smallerLevels = std::move(decoded.smallerLevels);
+        texture->decodedPixels = true;
     }
     co_return texture;
 }
@@ -231,6 +242,7 @@ void Texture::SetImage(const QImage& image) {
         const QMutexLocker locked(&drawing);
         pixels = std::move(drawable);
         smallerLevels.clear();
+        decodedPixels = false;
         uploadIsStale = upload != nullptr;
     }
     emit Changed();

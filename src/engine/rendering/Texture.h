@@ -94,6 +94,8 @@ private:
     /// A decoded picture brings them from its worker; any other has them made when it first goes.
     std::vector<QImage> smallerLevels;
     std::unique_ptr<QSGTexture> upload;
+    /// The pixels were decoded here, and nothing else owns their memory.
+    bool decodedPixels = false;
     /// The pixels changed since the copy on the device was made or last took them.
     bool uploadIsStale = false;
     /// The frame that last drew from the copy, which keeps it to its end.

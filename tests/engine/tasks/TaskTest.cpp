@@ -1,9 +1,12 @@
 #include "engine/tasks/NextWork.h"
+#include "engine/tasks/Release.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 
 namespace Vexlin::Testing {
@@ -60,6 +63,28 @@ public:
     }
 
     std::unique_ptr<bool> ready = std::make_unique<bool>(false);
+};
+
+/// The threads that the holders of one note ended on.
+struct EndNote {
+    QMutex mutex;
+    QList<QThread*> threads;
+    QSemaphore ended;
+};
+
+struct NotedHolder {
+    explicit NotedHolder(std::shared_ptr<EndNote> note) : note(std::move(note)) {}
+    NotedHolder(NotedHolder&& other) noexcept = default;
+    NotedHolder& operator=(NotedHolder&&) = delete;
+    ~NotedHolder() {
+        if (note) {
+            const QMutexLocker locked(&note->mutex);
+            note->threads << QThread::currentThread();
+            note->ended.release();
+        }
+    }
+
+    std::shared_ptr<EndNote> note;
 };
 
 struct SharedModel : std::enable_shared_from_this<SharedModel> {
@@ -212,6 +237,23 @@ TEST_F(Tasks, AWorkerJobDeliversInTheNextFrame) {
 
     EXPECT_NE(job.Result(), QThread::currentThread());
     EXPECT_THROW(failing.Result(), std::runtime_error);
+}
+
+TEST_F(Tasks, WhatIsReleasedOnAWorkerEndsThereAsItComes) {
+    const auto note = std::make_shared<EndNote>();
+    // One after another, and one while the worker may be ending the others.
+    for (int holder = 0; holder < 3; ++holder) {
+        ReleaseOnWorker(NotedHolder(note));
+    }
+    ASSERT_TRUE(note->ended.tryAcquire(3, 10'000));
+    ReleaseOnWorker(NotedHolder(note));
+    ASSERT_TRUE(note->ended.tryAcquire(1, 10'000));
+
+    const QMutexLocker locked(&note->mutex);
+    ASSERT_EQ(note->threads.size(), 4);
+    for (QThread* thread : note->threads) {
+        EXPECT_NE(thread, QThread::currentThread());
+    }
 }
 
 } // namespace
