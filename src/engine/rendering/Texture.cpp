@@ -143,8 +143,9 @@ private:
 Texture::Texture(const QImage& image) : pixels(InDrawableFormat(image)) {}
 
 Texture::~Texture() {
-    QObject::disconnect(uploadInvalidation);
-    DrawingThread::Dispose(std::move(upload));
+    if (uploadHeld) {
+        DrawingThread::ReleaseCopy(&upload);
+    }
     // A decoded picture's pixels take pages of their own, and giving them back to the system costs the thread
     // that frees them: on the main thread, the frame that ends a card. Nothing else owns their memory.
     if (decodedPixels) {
@@ -265,7 +266,16 @@ void Texture::SetMipmaps(bool enabled) {
     emit Changed();
 }
 
-QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
+QSGTexture* Texture::SceneGraphTexture(QQuickWindow*) {
+    if (!uploadHeld.load(std::memory_order_relaxed)) {
+        // The copy goes with the device, on the thread that draws, however the texture may be ending.
+        DrawingThread::HoldCopy(&upload, [this] {
+            const QMutexLocker invalidated(&drawing);
+            uploadIsStale = false;
+            return std::exchange(upload, {});
+        });
+        uploadHeld = true;
+    }
     const QMutexLocker locked(&drawing);
     // A frame draws from one copy throughout: pixels that come while it draws wait for the next frame, since
     // what it drew before still reads the copy that it had.
@@ -280,11 +290,6 @@ QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
     }
     if (!upload) {
         upload = MakeUpload();
-        uploadInvalidation = connect(window, &QQuickWindow::sceneGraphInvalidated, upload.get(), [this] {
-            const QMutexLocker invalidated(&drawing);
-            upload.reset();
-            uploadIsStale = false;
-        });
     }
     ApplySampling(*upload);
     return upload.get();

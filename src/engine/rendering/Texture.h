@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -100,8 +101,9 @@ private:
     bool uploadIsStale = false;
     /// The frame that last drew from the copy, which keeps it to its end.
     int drawnInFrame = -1;
-    /// Drops the copy when the device goes.
-    QMetaObject::Connection uploadInvalidation;
+    /// Whether the loss of the device takes the copy: set by the thread that draws, once, while it holds the
+    /// texture.
+    std::atomic<bool> uploadHeld = false;
     TextureWrapMode wrapU = TextureWrapMode::Clamp;
     TextureWrapMode wrapV = TextureWrapMode::Clamp;
     bool mipmaps = true;
