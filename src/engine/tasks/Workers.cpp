@@ -53,12 +53,6 @@ private:
     std::function<void()> work;
 };
 
-// Not Qt's global pool, which its image functions wait on from inside a job.
-QThreadPool& Pool() {
-    static QThreadPool pool;
-    return pool;
-}
-
 /// What waits for a worker to end it, whether a worker has been asked to, and whether the program is ending.
 struct Release {
     std::mutex mutex;
@@ -69,16 +63,20 @@ struct Release {
 
 /// Never destroyed, since a holder may end while the program ends: from then on, where it is handed over.
 Release& Releaser() {
-    static Release* const release = [] {
-        // The pool is made first, so that it ends after hand-overs have stopped.
-        Pool();
-        std::atexit([] {
-            const std::scoped_lock lock(Releaser().mutex);
-            Releaser().ending = true;
-        });
-        return new Release;
-    }();
+    static Release* const release = new Release;
     return *release;
+}
+
+// Not Qt's global pool, which its image functions wait on from inside a job.
+QThreadPool& Pool() {
+    static QThreadPool pool;
+    // Hand-overs stop before the pool ends, whenever the first of them comes: one that an object made before
+    // the pool hands over as it ends would otherwise start a job on the pool that has gone.
+    [[maybe_unused]] static const int handOversStop = std::atexit([] {
+        const std::scoped_lock lock(Releaser().mutex);
+        Releaser().ending = true;
+    });
+    return pool;
 }
 
 QThread::Priority ThreadPriorityOf(WorkerPriority priority) {

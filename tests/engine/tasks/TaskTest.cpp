@@ -9,6 +9,9 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <cstdlib>
+#include <thread>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -86,6 +89,36 @@ struct NotedHolder {
 
     std::shared_ptr<EndNote> note;
 };
+
+/// Notes whether it ended on the thread that made it.
+struct EndsHere {
+    explicit EndsHere(bool* ended) : ended(ended) {}
+    EndsHere(EndsHere&& other) noexcept : ended(std::exchange(other.ended, nullptr)), maker(other.maker) {}
+    EndsHere& operator=(EndsHere&&) = delete;
+    ~EndsHere() {
+        if (ended) {
+            *ended = std::this_thread::get_id() == maker;
+        }
+    }
+
+    bool* ended;
+    std::thread::id maker = std::this_thread::get_id();
+};
+
+/// Made before anything else, so that it ends after the workers' pool as the program ends. Once armed, it
+/// hands something over then, and ends the program at once with another code unless that ended in place.
+struct LateHandOver {
+    bool armed = false;
+    ~LateHandOver() {
+        if (armed) {
+            bool endedHere = false;
+            ReleaseOnWorker(EndsHere(&endedHere));
+            if (!endedHere) {
+                std::_Exit(3);
+            }
+        }
+    }
+} lateHandOver;
 
 struct SharedModel : std::enable_shared_from_this<SharedModel> {
     Task<int> Read() {
@@ -254,6 +287,19 @@ TEST_F(Tasks, WhatIsReleasedOnAWorkerEndsThereAsItComes) {
     for (QThread* thread : note->threads) {
         EXPECT_NE(thread, QThread::currentThread());
     }
+}
+
+// The first hand-over of a run may come after the pool has ended: the program still ends cleanly.
+TEST(ReleaseDeathTest, WhatIsHandedOverAfterTheWorkersHaveEndedEndsInPlace) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            lateHandOver.armed = true;
+            // Makes the pool, after the object above.
+            SetWorkerPriority(GetWorkerPriority());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
