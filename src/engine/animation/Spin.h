@@ -15,13 +15,12 @@ class Spin : public Component {
 public:
     using Component::Component;
 
-    AUTHORED(double, secondsPerTurn, 1.0);
-
 protected:
     void OnEnable() override;
     void Update() override;
 
 private:
+    AUTHORED(double, secondsPerTurn, 1.0);
     /// Game time when the item was last shown.
     double shownAt = 0;
 };
