@@ -413,7 +413,7 @@ private:
             roundStep = 0;
         } else if (goal == "opening") {
             BeginOpening();
-        } else if (goal == "fling" || goal == "cells" || goal == "shown") {
+        } else if (goal == "fling" || goal == "fling-to-and-fro" || goal == "cells" || goal == "shown") {
             OpenCollection();
         } else if (goal == "turn") {
             turn.Start();
@@ -517,7 +517,9 @@ private:
                 Engine::Window()->update();
                 return;
             }
-            frames.Fling(FrameProbe::FlingSeconds);
+            frames.Fling(FrameProbe::FlingSeconds, goal == "fling-to-and-fro"
+                                                       ? FrameProbe::FlingPath::ToAndFro
+                                                       : FrameProbe::FlingPath::Onward);
         });
         flingDelay.start();
     }
@@ -899,14 +901,15 @@ int RunApp(int argc, char** argv, const QStringList& arguments) {
     const bool counts = goal == "rounds";
     const int count = counts ? arguments.value(1).toInt() : 0;
     const QStringList folders = arguments.mid(counts ? 2 : 1);
-    static const QStringList goals{"first-frame", "sign-in", "home",  "still", "rounds",
-                                   "opening",     "fling",   "cells", "shown", "turn"};
+    static const QStringList goals{"first-frame", "sign-in", "home",  "still", "rounds",          "opening",
+                                   "fling",       "cells",   "shown", "turn",  "fling-to-and-fro"};
     if (!goals.contains(goal) || folders.size() != 2) {
-        std::fputs("Usage: vexlin-bench app "
-                   "first-frame|sign-in|home|still|opening|fling|cells|shown|turn|rounds COUNT "
-                   "DATA_FOLDER "
-                   "SETTINGS\n",
-                   stderr);
+        std::fputs(
+            "Usage: vexlin-bench app "
+            "first-frame|sign-in|home|still|opening|fling|fling-to-and-fro|cells|shown|turn|rounds COUNT "
+            "DATA_FOLDER "
+            "SETTINGS\n",
+            stderr);
         return UsageError;
     }
 

@@ -17,6 +17,8 @@ namespace Vexlin::Bench {
 /// - `still`: the frames drawn and the processor's use over 10 s of a still home screen.
 /// - `fling`: the main thread's time a frame, at the median and the 99th percentile, and the resident
 ///   memory, while the collection's grid is flung.
+/// - `fling-to-and-fro`: what `fling` reports, the grid flung to and fro near its top, so that a short
+///   collection comes to neither of its ends.
 /// - `cells`: the fling of `fling`, counting the draw batches of each frame against the cells of the grid
 ///   that show: their median ("cell-batches"), and the median batches and cells a frame.
 /// - `turn`: the card detail's 3D card, with an effect, turned in the theater view: its size on the screen,

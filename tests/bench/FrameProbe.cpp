@@ -24,6 +24,10 @@ constexpr int DragMoves = 8;
 constexpr int MoveMilliseconds = 8;
 /// From one fling to the next, which the list is still coasting from.
 constexpr int FlingMilliseconds = 600;
+/// Where a drag back to earlier cards starts: a little below the window's middle, where the app's grid lies
+/// under its header, and on past the window's bottom edge, as a mouse held down may. Started above the
+/// middle, it would press on the header and leave the grid as it was.
+constexpr double BackDragStartShare = 0.55;
 /// A turn: the mouse sweeps this share of the window's width to each side of its middle, once there and
 /// back in this time, moving as often as a finger is sampled.
 constexpr double SweepShare = 0.4;
@@ -145,7 +149,7 @@ void FrameProbe::WatchStill(double seconds) {
     });
 }
 
-void FrameProbe::Fling(double seconds) {
+void FrameProbe::Fling(double seconds, FlingPath path) {
     StartRecording();
     const int flings = std::max(1, int(seconds * MillisecondsPerSecond) / FlingMilliseconds);
     const qint64 start = MouseClock();
@@ -154,13 +158,16 @@ void FrameProbe::Fling(double seconds) {
     // press. A finger's come in order and in time, each stamped with when it was made, even when the app is
     // too busy to take them as they come.
     for (int fling = 0; fling < flings; ++fling) {
-        // Every fourth fling goes back, so that the list turns as well as runs.
-        const double direction = fling % 4 == 3 ? -1 : 1;
+        // Onward, every fourth fling goes back, so that the list turns as well as runs; to and fro, the list
+        // swings between one fling's way and two from its top.
+        const bool back = path == FlingPath::Onward ? fling % 4 == 3 : fling >= 2 && fling % 2 == 0;
+        const double direction = back ? -1 : 1;
         for (int step = 0; step <= DragMoves + 1; ++step) {
             const int due = fling * FlingMilliseconds + step * MoveMilliseconds;
-            QTimer::singleShot(due, Qt::PreciseTimer, this, [this, step, direction, stamp = start + due] {
-                Drag(step, direction, stamp);
-            });
+            const double from = back ? BackDragStartShare : 0.5 + DragShare / 2;
+            QTimer::singleShot(
+                due, Qt::PreciseTimer, this,
+                [this, step, direction, from, stamp = start + due] { Drag(step, direction, from, stamp); });
         }
     }
     QTimer::singleShot(int(seconds * MillisecondsPerSecond), Qt::PreciseTimer, this,
@@ -229,13 +236,14 @@ void FrameProbe::ReportFrames() {
 }
 
 /// Step 0 presses, steps 1 to DragMoves move, and the one after lets go, each stamped `stamp` on the mouse's
-/// clock. Direction 1 drags upwards, towards later cards, and -1 back.
-void FrameProbe::Drag(int step, double direction, qint64 stamp) {
+/// clock. Direction 1 drags upwards, towards later cards, and -1 back, from the share `from` of the window's
+/// height.
+void FrameProbe::Drag(int step, double direction, double from, qint64 stamp) {
     if (!window) {
         return;
     }
     const double height = window->height();
-    const double startY = height * (0.5 + direction * DragShare / 2);
+    const double startY = height * from;
     const QPointF position(window->width() / 2.0,
                            startY - direction * height * DragShare * std::min(step, DragMoves) / DragMoves);
     if (step == 0) {

@@ -40,9 +40,14 @@ public:
     /// Counts frames and processor time for `seconds` of a still window, reports them, then finishes.
     void WatchStill(double seconds);
 
+    /// The way a fling's drags go. Onward runs on through a long list, every fourth drag going back. To and
+    /// fro goes on twice, then back and on by turns, so that the list swings between one drag's way from its
+    /// top and two, and a list too short for the onward way comes to neither of its ends.
+    enum class FlingPath { Onward, ToAndFro };
+
     /// Flings the window's middle up and down with the mouse for `seconds`, measuring the main thread's time
     /// for each frame, then reports the median, the 99th percentile and the resident memory, and finishes.
-    void Fling(double seconds);
+    void Fling(double seconds, FlingPath path = FlingPath::Onward);
 
     /// Holds the mouse down in the window's middle and sweeps it from side to side for `seconds`, so that a
     /// 3D card under it keeps turning; measures and reports as `Fling` does, and the whole process's
@@ -56,7 +61,7 @@ public:
 
 private:
     void OnFrameSwapped();
-    void Drag(int step, double direction, qint64 stamp);
+    void Drag(int step, double direction, double from, qint64 stamp);
     void Sweep(double seconds);
     void StartRecording();
     void ReportFrames();

@@ -315,10 +315,11 @@ private:
     };
 
     /// Flings the app's collection, signed in as the demo collector, whose cards a catalogue of this size
-    /// holds. Saves the pictures that the app showed in the folder `pictures`, when one is given.
-    Fling FlingApp(int catalogue, const QString& pictures = {}) {
+    /// holds, by the app's goal `goal`. Saves the pictures that the app showed in the folder `pictures`, when
+    /// one is given.
+    Fling FlingApp(int catalogue, const QString& pictures = {}, const QString& goal = "fling") {
         const QHash<QString, double> values =
-            FlingAppFor("fling", catalogue,
+            FlingAppFor(goal, catalogue,
                         QStringList{"frame-median", "frame-p99", "resident", "frames"} + PaceKeys, pictures);
         return {values["frame-median"], values["frame-p99"], values["resident"], values["frames"],
                 Pace([&values](const QString& key) { return values.value(key); })};
@@ -370,11 +371,14 @@ private:
     }
 
     /// The fling's main-thread time and the memory after it, with the largest catalogue against the smallest.
+    /// Both go to and fro: the smallest catalogue's collection is too short for the onward fling, which
+    /// would reach its end within three seconds and pull at it for the rest.
     void MeasureCatalogues() {
-        const Fling largest = FlingApp(LargestCatalogue);
-        const Fling smallest = FlingApp(SmallestCatalogue);
+        const Fling largest = FlingApp(LargestCatalogue, {}, "fling-to-and-fro");
+        const Fling smallest = FlingApp(SmallestCatalogue, {}, "fling-to-and-fro");
         Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
-             Against(largest.median, smallest.median)});
+             Against(largest.median, smallest.median) +
+                 QString(", %1 frames against %2").arg(largest.frames).arg(smallest.frames)});
         Add({"Resident memory there", largest.resident / smallest.resident, 1.2, Ratio,
              QString("%1 MB against %2 MB").arg(Megabytes(largest.resident), Megabytes(smallest.resident))});
     }
