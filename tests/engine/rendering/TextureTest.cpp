@@ -1,6 +1,7 @@
 #include "engine/controls/Image.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/SpriteSheet.h"
 #include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/ToolkitTest.h"
 
@@ -354,8 +355,9 @@ TEST_F(DrawnTextureTest, RenderTexturesComeAndGoWhileLayersDraw) {
 // thread runs. Software OpenGL never reports one, so the test raises it as Qt handles one: the scene's nodes
 // go, and the window tells that its scene graph is invalidated, then initialised anew. A picture and a render
 // texture that the main thread lets go meanwhile have their copies deleted by the thread that draws, with the
-// device still standing, not by the main thread as the device goes; and the next frame draws what is still
-// shown, the sprite page's white among it, from copies made anew.
+// device still standing, not by the main thread as the device goes. So do those of a picture and of the
+// sprite page that are still shown, since the device that they were made on is going; and the next frame
+// draws what is still shown, the page's white among it, from copies made anew.
 TEST_F(DrawnTextureTest, CopiesLetGoAsTheDeviceIsLostGoWithItOnTheThreadThatDraws) {
     if (!DrawingThread::IsSeparate()) {
         GTEST_SKIP() << "The main thread handles a loss of the device, between frames.";
@@ -405,6 +407,9 @@ TEST_F(DrawnTextureTest, CopiesLetGoAsTheDeviceIsLostGoWithItOnTheThreadThatDraw
     drawnTo->SetSource(Named("source")->Item());
     const auto picture = std::make_shared<Deletion>();
     const auto layer = std::make_shared<Deletion>();
+    const auto keptCopy = std::make_shared<Deletion>();
+    const auto pageCopy = std::make_shared<Deletion>();
+    const TexturePtr page = SpriteSheet::PlaceOf(Texture::White().get())->page;
     std::atomic<bool> layerDrawn = false;
     const auto watch = [loss](QSGTexture* copy, const std::shared_ptr<Deletion>& deletion) {
         QObject::connect(copy, &QObject::destroyed, [loss, deletion] {
@@ -423,6 +428,9 @@ TEST_F(DrawnTextureTest, CopiesLetGoAsTheDeviceIsLostGoWithItOnTheThreadThatDraw
                     QSGTexture* const drawn = drawnTo->SceneGraphTexture(window);
                     layerDrawn = qobject_cast<QSGDynamicTexture*>(drawn) != nullptr;
                     watch(drawn, layer);
+                    // And those that are still shown, which the device takes along.
+                    watch(kept->SceneGraphTexture(window), keptCopy);
+                    watch(page->SceneGraphTexture(window), pageCopy);
                 }
             },
             Qt::DirectConnection),
@@ -469,7 +477,8 @@ TEST_F(DrawnTextureTest, CopiesLetGoAsTheDeviceIsLostGoWithItOnTheThreadThatDraw
     }
     QObject::disconnect(told);
 
-    for (const auto& [name, deletion] : {std::pair{"picture", picture}, std::pair{"layer", layer}}) {
+    for (const auto& [name, deletion] : {std::pair{"picture", picture}, std::pair{"layer", layer},
+                                         std::pair{"kept picture", keptCopy}, std::pair{"page", pageCopy}}) {
         EXPECT_EQ(deletion->on.load(), loss->drawingThread.load()) << name;
         EXPECT_TRUE(deletion->whileTheDeviceGoes) << name;
     }
