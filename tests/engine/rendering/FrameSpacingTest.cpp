@@ -135,8 +135,8 @@ public:
     }
 
     /// Makes the changes, with each frame drawn slowly, until two syncs have come clear of exposures: other
-    /// windows of the display can expose this one at any time while tests run beside it. Frames are quick
-    /// again once it returns, and their syncs and swaps are still noted.
+    /// windows of the display can expose this one at any time while tests run beside it. Frames begun after
+    /// it returns are quick, and their syncs and swaps are still noted.
     void Run() {
         // The drawing thread may still be in a handler as it is disconnected.
         connections = {QObject::connect(
@@ -163,6 +163,10 @@ public:
         }
         end = times->clock.elapsed();
         QObject::disconnect(connections[1]);
+    }
+
+    /// Handles the events that are pending once the run ends, for at most as long as a slow frame takes.
+    void HandlePendingEvents() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, DrawingMilliseconds);
     }
 
@@ -214,6 +218,7 @@ TEST_F(FrameSpacing, AFrameStillBeingDrawnHoldsBackTheNextSyncButNotTheMainThrea
     ASSERT_TRUE(changes.DrawFirst());
     window->SetFrameSpacing(Spacing);
     changes.Run();
+    changes.HandlePendingEvents();
     const std::shared_ptr<DrawingTimes>& times = changes.times;
 
     // A grab draws without swapping a frame, and must not hold the next change back as one still being drawn.
@@ -266,6 +271,7 @@ TEST_F(FrameSpacing, WithoutASpacingAFrameStillBeingDrawnCanHoldBackTheNextSyncU
     window->SetWaitsForDrawnFrame(true);
     changes.Run();
     window->SetWaitsForDrawnFrame(false);
+    changes.HandlePendingEvents();
     changes.Stop();
 
     const QList<std::pair<qint64, qint64>> drawn = changes.ClearSyncs();
