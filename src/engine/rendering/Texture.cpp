@@ -3,7 +3,6 @@
 #include "engine/events/EngineLog.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/SpriteSheet.h"
-#include "engine/tasks/Release.h"
 #include "engine/tasks/Workers.h"
 
 #include <QQmlFile>
@@ -143,14 +142,8 @@ private:
 Texture::Texture(const QImage& image) : pixels(InDrawableFormat(image)) {}
 
 Texture::~Texture() {
-    if (uploadHeld) {
-        DrawingThread::ReleaseCopy(&upload);
-    }
-    // A decoded picture's pixels take pages of their own, and giving them back to the system costs the thread
-    // that frees them: on the main thread, the frame that ends a card. Nothing else owns their memory.
-    if (decodedPixels) {
-        ReleaseOnWorker(Decoded{std::move(pixels), std::move(smallerLevels)});
-    }
+    QObject::disconnect(uploadInvalidation);
+    DrawingThread::Dispose(std::move(upload));
 }
 
 TexturePtr Texture::FromImage(const QImage& image) {
@@ -158,11 +151,7 @@ TexturePtr Texture::FromImage(const QImage& image) {
 }
 
 TexturePtr Texture::Decode(const QByteArray& bytes) {
-    const TexturePtr texture = TextureOrNull(DecodeImage(bytes));
-    if (texture) {
-        texture->decodedPixels = true;
-    }
-    return texture;
+    return TextureOrNull(DecodeImage(bytes));
 }
 
 Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
@@ -174,7 +163,6 @@ Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
     const TexturePtr texture = TextureOrNull(decoded.picture);
     if (texture) {
         texture->smallerLevels = std::move(decoded.smallerLevels);
-        texture->decodedPixels = true;
     }
     co_return texture;
 }
@@ -243,7 +231,6 @@ void Texture::SetImage(const QImage& image) {
         const QMutexLocker locked(&drawing);
         pixels = std::move(drawable);
         smallerLevels.clear();
-        decodedPixels = false;
         uploadIsStale = upload != nullptr;
     }
     emit Changed();
@@ -266,16 +253,7 @@ void Texture::SetMipmaps(bool enabled) {
     emit Changed();
 }
 
-QSGTexture* Texture::SceneGraphTexture(QQuickWindow*) {
-    if (!uploadHeld.load(std::memory_order_relaxed)) {
-        // The copy goes with the device, on the thread that draws, however the texture may be ending.
-        DrawingThread::HoldCopy(&upload, [this] {
-            const QMutexLocker invalidated(&drawing);
-            uploadIsStale = false;
-            return std::exchange(upload, {});
-        });
-        uploadHeld = true;
-    }
+QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
     const QMutexLocker locked(&drawing);
     // A frame draws from one copy throughout: pixels that come while it draws wait for the next frame, since
     // what it drew before still reads the copy that it had.
@@ -290,6 +268,11 @@ QSGTexture* Texture::SceneGraphTexture(QQuickWindow*) {
     }
     if (!upload) {
         upload = MakeUpload();
+        uploadInvalidation = connect(window, &QQuickWindow::sceneGraphInvalidated, upload.get(), [this] {
+            const QMutexLocker invalidated(&drawing);
+            upload.reset();
+            uploadIsStale = false;
+        });
     }
     ApplySampling(*upload);
     return upload.get();

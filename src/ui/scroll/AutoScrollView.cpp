@@ -245,14 +245,11 @@ void AutoScrollView::OnScrolled() {
 }
 
 void AutoScrollView::CullCells() {
-    QList<QQuickItem*> items;
-    items.reserve(cells.size());
     for (const Ref<AutoScrollCell>& cell : cells) {
         if (cell) {
-            items.append(cell->Item());
+            DrawOnlyInView(cell->Item());
         }
     }
-    DrawOnlyInView(items);
 }
 
 void AutoScrollView::TriggerScrolledEvent() {

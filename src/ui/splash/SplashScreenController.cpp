@@ -94,10 +94,7 @@ bool SplashScreenController::CoverScreensUntilCovered() {
 
 Routine SplashScreenController::DrawScreensOnceCovered() {
     const ScopeGuard released(&Canvas::ReleaseDrawing);
-    // As the frame that covers the window ends, so that the screens are drawn with it.
-    while (!TransitionManager::IsReadyForUIChange()) {
-        co_await EndOfFrame();
-    }
+    co_await WaitUntil(&TransitionManager::IsReadyForUIChange);
 }
 
 void SplashScreenController::SetProgress(float percentage) {

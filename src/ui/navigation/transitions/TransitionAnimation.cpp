@@ -31,10 +31,6 @@ bool TransitionAnimation::IsInLoop() const {
     return !animationController || animationController->GetCurrentStateInfo().IsName(TransitionLoopStateName);
 }
 
-bool TransitionAnimation::IsShowing() const {
-    return animationController && animationController->IsPlaying();
-}
-
 void TransitionAnimation::PlayTransitionInSound() {
     Guarded([&] { SoundManager::Play(AudioClip::Load(transitionInSoundEffect)); });
 }

@@ -22,6 +22,12 @@ Item {
         source: Theme.spinnerImage
         color: Theme.accent
 
-        Spin { secondsPerTurn: 0.9 }
+        NumberAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 900
+            loops: Animation.Infinite
+            running: ring.visible
+        }
     }
 }
