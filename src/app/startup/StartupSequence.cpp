@@ -60,8 +60,12 @@ Task<> StartupSequence::StartupAsync() {
 
     BackgroundLoading::SetNormalBackgroundLoadingPriority(initialPriority);
     ReportFailedSystems();
+    BackgroundLoading::SetOpeningFirstScreen(true);
+    const ScopeGuard opened([] { BackgroundLoading::SetOpeningFirstScreen(false); });
     co_await OpenFirstScreen();
     Finish();
+    // The first screen's answers come, and its first pictures are drawn, while its transition lifts.
+    co_await WaitUntil([] { return !StartupPorts::IsScreenUncovered || StartupPorts::IsScreenUncovered(); });
 }
 
 Task<> StartupSequence::StartFoundation() {

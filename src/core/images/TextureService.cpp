@@ -8,17 +8,24 @@
 #include "engine/text/Format.h"
 #include "platform/http/HttpClient.h"
 
-#include <QRegularExpression>
-
 namespace Vexlin {
 namespace {
 
 constexpr auto ETAG = "ETag";
 constexpr auto UnknownError = "Unknown error";
 
+/// The entity tag without the quotes around it, however many.
 QString HashOf(const HttpResponse& response) {
-    static const QRegularExpression OuterQuotes(R"(^"+|"+$)");
-    return response.Header(ETAG).remove(OuterQuotes);
+    const QString tag = response.Header(ETAG);
+    qsizetype first = 0;
+    qsizetype end = tag.size();
+    while (first < end && tag[first] == '"') {
+        ++first;
+    }
+    while (end > first && tag[end - 1] == '"') {
+        --end;
+    }
+    return tag.mid(first, end - first);
 }
 
 Caching::LRUDiskCache& DiskCache() {

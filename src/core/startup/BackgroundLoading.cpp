@@ -52,4 +52,10 @@ void SetNormalBackgroundLoadingPriority(WorkerPriority initialPriority) {
     SetFrameSpacing({});
 }
 
+void SetOpeningFirstScreen(bool opening) {
+    if (Engine::Exists()) {
+        Engine::Window()->SetWaitsForDrawnFrame(opening);
+    }
+}
+
 } // namespace Vexlin::BackgroundLoading

@@ -5,7 +5,10 @@
 #include "engine/time/Clock.h"
 
 #include <QScopeGuard>
+#include <QTransform>
 #include <QtQuick/private/qquickitem_p.h>
+
+#include <optional>
 
 namespace Vexlin {
 namespace {
@@ -60,14 +63,37 @@ Ref<RectTransform> ScrollRect::Viewport() const {
 }
 
 void ScrollRect::DrawOnlyInView(QQuickItem* item) const {
+    DrawOnlyInView(QList{item});
+}
+
+void ScrollRect::DrawOnlyInView(const QList<QQuickItem*>& items) const {
     const Ref<RectTransform> view = Viewport();
-    if (!item || !view) {
+    if (!view) {
         return;
     }
     const QQuickItem* shown = view->Item();
-    const QRectF place = item->mapRectToItem(shown, item->boundingRect());
-    // Qt Quick's own views leave their cached delegates out of the frame the same way.
-    QQuickItemPrivate::get(item)->setCulled(!place.intersects(shown->boundingRect()));
+    const QRectF inView = shown->boundingRect();
+    const QTransform windowToView = QQuickItemPrivate::get(shown)->windowToItemTransform();
+    std::optional<const QQuickItem*> parent;
+    QTransform parentToWindow;
+    for (QQuickItem* item : items) {
+        if (!item) {
+            continue;
+        }
+        // The same product as mapRectToItem's, in the same order, with the parent's part kept for its
+        // siblings.
+        if (!parent || *parent != item->parentItem()) {
+            parent = item->parentItem();
+            parentToWindow =
+                *parent ? QQuickItemPrivate::get(*parent)->itemToWindowTransform() : QTransform();
+        }
+        QTransform toView = parentToWindow;
+        QQuickItemPrivate* const state = QQuickItemPrivate::get(item);
+        state->itemToParentTransform(toView);
+        toView *= windowToView;
+        // Qt Quick's own views leave their cached delegates out of the frame the same way.
+        state->setCulled(!toView.mapRect(item->boundingRect()).intersects(inView));
+    }
 }
 
 Vector2 ScrollRect::NormalizedPosition() const {

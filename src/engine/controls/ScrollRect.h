@@ -69,6 +69,9 @@ public:
     /// Leaves an item of the content out of the frames while the viewport shows nothing of it, and draws it
     /// again once it comes into view. It stays alive, in place and under the pointer's hit tests.
     void DrawOnlyInView(QQuickItem* item) const;
+    /// The same for each of `items`. A moving grid does this for all its cells every frame, so the way from
+    /// their parent to the viewport is worked out once for the siblings rather than once for each of them.
+    void DrawOnlyInView(const QList<QQuickItem*>& items) const;
 
     void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;

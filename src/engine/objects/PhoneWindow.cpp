@@ -25,10 +25,13 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     // The spacing counts from a frame's swap, however it was asked for: Qt also draws when the window is
     // exposed. Under the threaded loop the thread that draws hears each step, while the main thread goes on.
     // A frame that had nothing new to show ends without a swap, and a grab draws without beginning a frame or
-    // ending one: neither is still being drawn once it is over.
+    // ending one: neither is still being drawn once it is over. A frame counts as being drawn from the end of
+    // its sync, which the main thread is held in: were it marked only as the drawing thread goes on to draw,
+    // a change that came between, while that thread waits for a processor, would sync at once and hold the
+    // main thread until the whole frame was drawn.
     connect(this, &QQuickWindow::beforeFrameBegin, this, [this] { frameBegun = true; }, Qt::DirectConnection);
     connect(
-        this, &QQuickWindow::beforeRendering, this,
+        this, &QQuickWindow::afterSynchronizing, this,
         [this] {
             if (frameBegun) {
                 drawnSince = clock.elapsed();
@@ -43,6 +46,9 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
         [this] {
             endedAt = clock.elapsed();
             frameBegun = false;
+            if (drawAtFrameEnd.exchange(false)) {
+                QMetaObject::invokeMethod(this, &PhoneWindow::DrawDeferred, Qt::QueuedConnection);
+            }
         },
         Qt::DirectConnection);
 }
@@ -81,6 +87,13 @@ void PhoneWindow::SetFrameSpacing(std::chrono::milliseconds spacing) {
     frameSpacing = std::max(spacing, std::chrono::milliseconds(0));
 }
 
+void PhoneWindow::SetWaitsForDrawnFrame(bool waits) {
+    waitsForDrawnFrame = waits;
+    if (!waits && drawAtFrameEnd.exchange(false)) {
+        DrawDeferred();
+    }
+}
+
 bool PhoneWindow::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest && (!drawsChanges || !MayDrawNow())) {
         return true;
@@ -88,16 +101,26 @@ bool PhoneWindow::event(QEvent* event) {
     return QQuickWindow::event(event);
 }
 
-qint64 PhoneWindow::WaitBeforeDrawing() const {
-    const qint64 now = clock.elapsed();
-    const qint64 lastSwap = swappedAt;
+bool PhoneWindow::FrameBeingDrawn(qint64 now) const {
     // The end is read first, so that a frame that begins between the two reads counts as being drawn.
     const qint64 lastEnd = endedAt;
     const qint64 drawing = drawnSince;
+    return drawing > lastEnd && now - drawing < LongestFrame;
+}
+
+qint64 PhoneWindow::WaitBeforeDrawing() const {
+    const qint64 now = clock.elapsed();
+    const qint64 lastSwap = swappedAt;
     // A frame that the drawing thread has not finished has not ended, and syncing the next one now would hold
-    // the main thread until it has: look again a spacing later, which then counts from its swap.
-    if (drawing > lastEnd && now - drawing < LongestFrame) {
-        return frameSpacing.count();
+    // the main thread until it has: look again a spacing later, which then counts from its swap. Without a
+    // spacing, the frame's end asks again, and the longest frame is the latest look.
+    if (FrameBeingDrawn(now)) {
+        if (frameSpacing.count() > 0) {
+            return frameSpacing.count();
+        }
+        if (waitsForDrawnFrame) {
+            return std::max<qint64>(LongestFrame - (now - drawnSince), 1);
+        }
     }
     return lastSwap == NeverSwapped ? 0 : frameSpacing.count() - (now - lastSwap);
 }
@@ -107,15 +130,25 @@ bool PhoneWindow::MayDrawNow() {
     if (wait <= 0) {
         return true;
     }
+    if (waitsForDrawnFrame && frameSpacing.count() == 0) {
+        drawAtFrameEnd = true;
+        // A frame that ended before the flag was up asked nobody: this change is drawn now instead.
+        if (!FrameBeingDrawn(clock.elapsed()) && drawAtFrameEnd.exchange(false)) {
+            return true;
+        }
+    }
     // Qt keeps the change pending; one more request draws it.
     if (!drawDeferred) {
         drawDeferred = true;
-        QTimer::singleShot(std::chrono::milliseconds(wait), this, [this] {
-            drawDeferred = false;
-            requestUpdate();
-        });
+        QTimer::singleShot(std::chrono::milliseconds(wait), this, &PhoneWindow::DrawDeferred);
     }
     return false;
+}
+
+void PhoneWindow::DrawDeferred() {
+    if (std::exchange(drawDeferred, false)) {
+        requestUpdate();
+    }
 }
 
 void PhoneWindow::resizeEvent(QResizeEvent* event) {

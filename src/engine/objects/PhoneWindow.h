@@ -40,6 +40,12 @@ public:
     void SetFrameSpacing(std::chrono::milliseconds spacing);
     std::chrono::milliseconds FrameSpacing() const { return frameSpacing; }
 
+    /// Without a spacing, a change that comes while the drawing thread still draws the last frame is drawn as
+    /// soon as that frame ends, rather than at once: under the threaded loop, syncing it now would hold the
+    /// main thread until then, and a software renderer's first frames of a screen take far longer than a
+    /// frame lasts. Off, every change is drawn at once.
+    void SetWaitsForDrawnFrame(bool waits);
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -50,6 +56,10 @@ private:
     bool MayDrawNow();
     /// How long a change must wait to be drawn, in milliseconds; none if zero or less.
     qint64 WaitBeforeDrawing() const;
+    /// Whether a frame has begun drawing and not ended, as the thread that draws last told.
+    bool FrameBeingDrawn(qint64 now) const;
+    /// Asks again to draw a change that waited.
+    void DrawDeferred();
 
     static constexpr qint64 NeverSwapped = -1;
     /// A frame still not ended this long after it began drawing is taken to have ended, in milliseconds: one
@@ -59,15 +69,19 @@ private:
     QQuickItem* stage;
     bool drawsChanges = true;
     std::chrono::milliseconds frameSpacing{0};
+    bool waitsForDrawnFrame = false;
     /// Read on both threads: it is started once and only runs on.
     QElapsedTimer clock;
-    /// When the last frame was swapped, when the last one ended, swapped or not, and when the last one began
-    /// drawing, on `clock`: the thread that draws tells all three, and whether the frame it draws has begun.
+    /// When the last frame was swapped, when the last one ended, swapped or not, and when the sync of the
+    /// last one ended, on `clock`: the thread that draws tells all three, and whether the frame it draws has
+    /// begun.
     std::atomic<qint64> swappedAt = NeverSwapped;
     std::atomic<qint64> endedAt = NeverSwapped;
     std::atomic<qint64> drawnSince = NeverSwapped;
     bool frameBegun = false;
     bool drawDeferred = false;
+    /// Set while a change waits for the frame being drawn: the thread that draws asks again as it ends.
+    std::atomic<bool> drawAtFrameEnd = false;
 };
 
 } // namespace Vexlin

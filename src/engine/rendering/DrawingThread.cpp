@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <unordered_map>
 #include <vector>
 
 namespace Vexlin::DrawingThread {
@@ -22,6 +23,8 @@ struct Disposed {
     QMutex lock;
     std::vector<std::unique_ptr<QSGTexture>> textures;
     std::vector<std::shared_ptr<const void>> kept;
+    /// Where the owners that live keep their copies on the device, and how each gives its copy up.
+    std::unordered_map<const void*, CopyTaker> held;
     /// Once the graphics device has gone there is nothing left to wait for.
     bool deviceGone = false;
 };
@@ -40,6 +43,13 @@ void DeletePending(bool deviceGoes) {
         textures.swap(Pending().textures);
         kept.swap(Pending().kept);
         Pending().deviceGone = deviceGoes;
+        if (deviceGoes) {
+            // The device may go while the main thread runs (a loss found as a frame ends): an owner that ends
+            // meanwhile gives its copy up under this lock, and so finds it here or already gone.
+            for (const auto& [place, take] : Pending().held) {
+                textures.push_back(take());
+            }
+        }
     }
     // Let go outside the lock: a texture may dispose of another as it goes.
 }
@@ -67,11 +77,23 @@ int SyncedFrames() {
     return syncedFrames;
 }
 
-void Dispose(std::unique_ptr<QSGTexture> texture) {
-    if (texture && !IsDrawing()) {
+void HoldCopy(const void* place, CopyTaker take) {
+    const QMutexLocker locked(&Pending().lock);
+    Pending().held.insert_or_assign(place, std::move(take));
+}
+
+void ReleaseCopy(const void* place) {
+    std::unique_ptr<QSGTexture> copy;
+    {
         const QMutexLocker locked(&Pending().lock);
-        if (!Pending().deviceGone) {
-            Pending().textures.push_back(std::move(texture));
+        const auto found = Pending().held.find(place);
+        if (found == Pending().held.end()) {
+            return;
+        }
+        copy = found->second();
+        Pending().held.erase(found);
+        if (copy && !IsDrawing() && !Pending().deviceGone) {
+            Pending().textures.push_back(std::move(copy));
         }
     }
     // What is left goes here: on the drawing thread, or once no device holds anything of it.

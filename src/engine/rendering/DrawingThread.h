@@ -24,10 +24,20 @@ bool IsDrawing();
 /// the thread that draws, as it draws, the number of the frame under way, which its scene was synced for.
 int SyncedFrames();
 
-/// Deletes a texture's copy on the graphics device, or a layer, on the thread that draws: now if that is this
-/// one, or else (from the main thread or a worker) as the window's next frame syncs, while nothing draws from
-/// it.
-void Dispose(std::unique_ptr<QSGTexture> texture);
+/// How an owner of a copy on the graphics device (a texture's, the sprite page's, a render texture's layer)
+/// gives it up: under the owner's own lock, leaving it without one.
+using CopyTaker = std::function<std::unique_ptr<QSGTexture>()>;
+
+/// Has the copy kept at `place` taken with `take` when the graphics device goes, and deleted on the thread
+/// that draws while the device still stands, until its owner ends (`ReleaseCopy`). Called before the owner's
+/// lock is taken: `take` runs with the lock of the copies held, which no owner takes while holding its own.
+void HoldCopy(const void* place, CopyTaker take);
+
+/// For an owner that ends, on any thread: takes its copy under the lock that a loss of the device holds while
+/// it takes them all, and deletes it on the thread that draws: now if that is this one, or else (from the
+/// main thread or a worker) as the window's next frame syncs, while nothing draws from it. A copy that the
+/// loss took is gone already.
+void ReleaseCopy(const void* place);
 
 /// Keeps `held` until the window's next frame syncs, while the main thread waits, when the thread that draws
 /// lets it go: the end of a texture reaches objects of the main thread, such as the item of a render

@@ -52,10 +52,7 @@ public:
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
 
-    ~Layer() {
-        QObject::disconnect(invalidation);
-        DrawingThread::Dispose(std::move(layer));
-    }
+    ~Layer() { DrawingThread::ReleaseCopy(this); }
 
     /// The texture ends on the main thread: a layer that asks for a new drawing tells nobody from then on.
     void LoseOwner() {
@@ -141,6 +138,11 @@ public:
 
 private:
     void Create(QQuickWindow* shownIn) {
+        // The layer goes with the device, on the thread that draws, even while its texture ends on another.
+        DrawingThread::HoldCopy(this, [this] {
+            hasPicture = false;
+            return std::unique_ptr<QSGTexture>(std::move(layer));
+        });
         window = shownIn;
         QSGRenderContext* context = QQuickWindowPrivate::get(shownIn)->context;
         layer.reset(context->sceneGraphContext()->createLayer(context));
@@ -157,10 +159,6 @@ private:
                 }
             },
             Qt::DirectConnection);
-        invalidation = QObject::connect(shownIn, &QQuickWindow::sceneGraphInvalidated, layer.get(), [this] {
-            layer.reset();
-            hasPicture = false;
-        });
     }
 
     std::unique_ptr<QSGLayer> layer;
@@ -174,7 +172,6 @@ private:
     /// Held only while the layer tells its texture of a new drawing: one ask may lead to another.
     QRecursiveMutex ownerLock;
     RenderTexture* owner;
-    QMetaObject::Connection invalidation;
 };
 
 RenderTexture::RenderTexture(QSize size)

@@ -206,24 +206,23 @@ private:
 class Page : public Texture, public CellPixels {
 public:
     Page() : Texture(QImage()) {}
-    ~Page() override { DrawingThread::Dispose(std::move(upload)); }
+    ~Page() override { DrawingThread::ReleaseCopy(&upload); }
 
     QSize Size() const override { return {PageSize, PageSize}; }
 
-    QSGTexture* SceneGraphTexture(QQuickWindow* window) override {
+    QSGTexture* SceneGraphTexture(QQuickWindow*) override {
+        if (!std::exchange(uploadHeld, true)) {
+            DrawingThread::HoldCopy(&upload, [this] {
+                const QMutexLocker invalidated(&drawing);
+                return std::unique_ptr<QSGTexture>(std::move(upload));
+            });
+        }
         const QMutexLocker locked(&drawing);
         if (!upload) {
             upload = std::make_unique<PageUpload>(*this, drawing);
             for (int cell = 0; cell < CellCount(); ++cell) {
                 upload->Fill(cell);
             }
-            connect(
-                window, &QQuickWindow::sceneGraphInvalidated, this,
-                [this] {
-                    const QMutexLocker invalidated(&drawing);
-                    upload.reset();
-                },
-                Qt::DirectConnection);
         }
         ApplySampling(*upload);
         return upload.get();
@@ -274,6 +273,8 @@ private:
     };
     std::vector<Cell> pictures;
     std::unique_ptr<PageUpload> upload;
+    /// Whether the loss of the device takes the copy; only the thread that draws reads it.
+    bool uploadHeld = false;
 };
 
 QImage EmptyCell() {

@@ -3,6 +3,7 @@
 #include "engine/events/EngineLog.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/SpriteSheet.h"
+#include "engine/tasks/Release.h"
 #include "engine/tasks/Workers.h"
 
 #include <QQmlFile>
@@ -142,8 +143,14 @@ private:
 Texture::Texture(const QImage& image) : pixels(InDrawableFormat(image)) {}
 
 Texture::~Texture() {
-    QObject::disconnect(uploadInvalidation);
-    DrawingThread::Dispose(std::move(upload));
+    if (uploadHeld) {
+        DrawingThread::ReleaseCopy(&upload);
+    }
+    // A decoded picture's pixels take pages of their own, and giving them back to the system costs the thread
+    // that frees them: on the main thread, the frame that ends a card. Nothing else owns their memory.
+    if (decodedPixels) {
+        ReleaseOnWorker(Decoded{std::move(pixels), std::move(smallerLevels)});
+    }
 }
 
 TexturePtr Texture::FromImage(const QImage& image) {
@@ -151,7 +158,11 @@ TexturePtr Texture::FromImage(const QImage& image) {
 }
 
 TexturePtr Texture::Decode(const QByteArray& bytes) {
-    return TextureOrNull(DecodeImage(bytes));
+    const TexturePtr texture = TextureOrNull(DecodeImage(bytes));
+    if (texture) {
+        texture->decodedPixels = true;
+    }
+    return texture;
 }
 
 Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
@@ -163,6 +174,7 @@ Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
     const TexturePtr texture = TextureOrNull(decoded.picture);
     if (texture) {
         texture->smallerLevels = std::move(decoded.smallerLevels);
+        texture->decodedPixels = true;
     }
     co_return texture;
 }
@@ -231,6 +243,7 @@ void Texture::SetImage(const QImage& image) {
         const QMutexLocker locked(&drawing);
         pixels = std::move(drawable);
         smallerLevels.clear();
+        decodedPixels = false;
         uploadIsStale = upload != nullptr;
     }
     emit Changed();
@@ -253,7 +266,16 @@ void Texture::SetMipmaps(bool enabled) {
     emit Changed();
 }
 
-QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
+QSGTexture* Texture::SceneGraphTexture(QQuickWindow*) {
+    if (!uploadHeld.load(std::memory_order_relaxed)) {
+        // The copy goes with the device, on the thread that draws, however the texture may be ending.
+        DrawingThread::HoldCopy(&upload, [this] {
+            const QMutexLocker invalidated(&drawing);
+            uploadIsStale = false;
+            return std::exchange(upload, {});
+        });
+        uploadHeld = true;
+    }
     const QMutexLocker locked(&drawing);
     // A frame draws from one copy throughout: pixels that come while it draws wait for the next frame, since
     // what it drew before still reads the copy that it had.
@@ -268,11 +290,6 @@ QSGTexture* Texture::SceneGraphTexture(QQuickWindow* window) {
     }
     if (!upload) {
         upload = MakeUpload();
-        uploadInvalidation = connect(window, &QQuickWindow::sceneGraphInvalidated, upload.get(), [this] {
-            const QMutexLocker invalidated(&drawing);
-            upload.reset();
-            uploadIsStale = false;
-        });
     }
     ApplySampling(*upload);
     return upload.get();

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -94,12 +95,15 @@ private:
     /// A decoded picture brings them from its worker; any other has them made when it first goes.
     std::vector<QImage> smallerLevels;
     std::unique_ptr<QSGTexture> upload;
+    /// The pixels were decoded here, and nothing else owns their memory.
+    bool decodedPixels = false;
     /// The pixels changed since the copy on the device was made or last took them.
     bool uploadIsStale = false;
     /// The frame that last drew from the copy, which keeps it to its end.
     int drawnInFrame = -1;
-    /// Drops the copy when the device goes.
-    QMetaObject::Connection uploadInvalidation;
+    /// Whether the loss of the device takes the copy: set by the thread that draws, once, while it holds the
+    /// texture.
+    std::atomic<bool> uploadHeld = false;
     TextureWrapMode wrapU = TextureWrapMode::Clamp;
     TextureWrapMode wrapV = TextureWrapMode::Clamp;
     bool mipmaps = true;

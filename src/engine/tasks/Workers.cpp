@@ -3,10 +3,12 @@
 #include "engine/events/Guard.h"
 #include "engine/tasks/NextWork.h"
 #include "engine/tasks/PendingWork.h"
+#include "engine/tasks/Release.h"
 #include "engine/time/FrameLoop.h"
 
 #include <QThreadPool>
 
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -51,9 +53,29 @@ private:
     std::function<void()> work;
 };
 
+/// What waits for a worker to end it, whether a worker has been asked to, and whether the program is ending.
+struct Release {
+    std::mutex mutex;
+    std::vector<std::function<void()>> held;
+    bool asked = false;
+    bool ending = false;
+};
+
+/// Never destroyed, since a holder may end while the program ends: from then on, where it is handed over.
+Release& Releaser() {
+    static Release* const release = new Release;
+    return *release;
+}
+
 // Not Qt's global pool, which its image functions wait on from inside a job.
 QThreadPool& Pool() {
     static QThreadPool pool;
+    // Hand-overs stop before the pool ends, whenever the first of them comes: one that an object made before
+    // the pool hands over as it ends would otherwise start a job on the pool that has gone.
+    [[maybe_unused]] static const int handOversStop = std::atexit([] {
+        const std::scoped_lock lock(Releaser().mutex);
+        Releaser().ending = true;
+    });
     return pool;
 }
 
@@ -92,6 +114,28 @@ void PostToMainThread(std::function<void()> action) {
 
 void Detail::StartJob(std::shared_ptr<TaskState> state, std::function<void()> job) {
     Pool().start(new Job(std::move(state), std::move(job)));
+}
+
+void Detail::HandToReleaser(std::function<void()> holder) {
+    Release& release = Releaser();
+    {
+        const std::scoped_lock lock(release.mutex);
+        if (release.ending) {
+            return;
+        }
+        release.held.push_back(std::move(holder));
+        if (std::exchange(release.asked, true)) {
+            return;
+        }
+    }
+    Pool().start([&release] {
+        std::vector<std::function<void()>> ending;
+        const std::scoped_lock lock(release.mutex);
+        ending = std::exchange(release.held, {});
+        release.asked = false;
+        // What they held ends as the lock is let go, so that a holder handed over meanwhile waits for no
+        // freeing.
+    });
 }
 
 void Detail::RunPostedActions() {

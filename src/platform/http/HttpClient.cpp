@@ -39,6 +39,10 @@ std::shared_future<QList<QSslCertificate>> systemCertificates;
 /// Those with the trusted ones, for other hosts than the deployment's, joined at the first request to one
 /// after trust is configured rather than at each.
 QList<QSslCertificate> authorities;
+/// What `SslConfiguration` made for the deployment's hosts and for the others, until trust changes: making
+/// one copies the whole default configuration, at every request.
+std::optional<QSslConfiguration> deploymentConfiguration;
+std::optional<QSslConfiguration> otherConfiguration;
 /// Qt's network access and every reply live on a thread of their own, which does nothing else. Qt's HTTP
 /// thread, which all connections share, ends each new connection's handshake by calling into the thread of
 /// the reply and waiting for it; with the replies on the main thread, every transfer of the app stood still
@@ -318,6 +322,8 @@ void HttpClient::Configure(const HttpRouting& routing) {
     authorities.clear();
     trustedPath = routing.TrustedCertificate;
     trustedReading = {};
+    deploymentConfiguration.reset();
+    otherConfiguration.reset();
     if (!trustedPath.isEmpty()) {
         trustedReading =
             std::async(std::launch::async, &ReadCertificates, trustedPath, PendingWork(ReadingLabel)).share();
@@ -387,16 +393,23 @@ Task<HttpResponse> HttpClient::Head(const QString& url, const CancellationToken&
 }
 
 QSslConfiguration HttpClient::SslConfiguration(const QString& host) {
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    configuration.setEllipticCurves(KeyExchangeGroups());
     if (trustedReading.valid()) {
         trustedCertificates = std::exchange(trustedReading, {}).get();
         if (trustedCertificates.isEmpty()) {
             EngineLog::Error("There is no certificate to trust in " + trustedPath);
         }
+        deploymentConfiguration.reset();
+        otherConfiguration.reset();
     }
-    if (!trustedCertificates.isEmpty() && IsDeployment(host)) {
+    const bool deployment = !trustedCertificates.isEmpty() && IsDeployment(host);
+    std::optional<QSslConfiguration>& made = deployment ? deploymentConfiguration : otherConfiguration;
+    if (made) {
+        return *made;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    configuration.setEllipticCurves(KeyExchangeGroups());
+    if (deployment) {
         configuration.setCaCertificates(trustedCertificates);
     } else if (!trustedCertificates.isEmpty()) {
         if (authorities.isEmpty()) {
@@ -404,6 +417,7 @@ QSslConfiguration HttpClient::SslConfiguration(const QString& host) {
         }
         configuration.setCaCertificates(authorities);
     }
+    made = configuration;
     return configuration;
 }
 

@@ -245,11 +245,14 @@ void AutoScrollView::OnScrolled() {
 }
 
 void AutoScrollView::CullCells() {
+    QList<QQuickItem*> items;
+    items.reserve(cells.size());
     for (const Ref<AutoScrollCell>& cell : cells) {
         if (cell) {
-            DrawOnlyInView(cell->Item());
+            items.append(cell->Item());
         }
     }
+    DrawOnlyInView(items);
 }
 
 void AutoScrollView::TriggerScrolledEvent() {

@@ -94,7 +94,10 @@ bool SplashScreenController::CoverScreensUntilCovered() {
 
 Routine SplashScreenController::DrawScreensOnceCovered() {
     const ScopeGuard released(&Canvas::ReleaseDrawing);
-    co_await WaitUntil(&TransitionManager::IsReadyForUIChange);
+    // As the frame that covers the window ends, so that the screens are drawn with it.
+    while (!TransitionManager::IsReadyForUIChange()) {
+        co_await EndOfFrame();
+    }
 }
 
 void SplashScreenController::SetProgress(float percentage) {

@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QThread>
+#include <private/qquickitem_p.h>
 
 namespace Vexlin::Testing {
 namespace {
@@ -191,6 +192,38 @@ TEST_F(ScrollRectTest, AStillScreenDrawsNoFrames) {
     };
     EXPECT_GT(framesAskedForIn(20), 0);
     EXPECT_EQ(framesAskedForIn(60), 0);
+}
+
+TEST_F(ScrollRectTest, LeavesOutOfTheFrameJustTheItemsThatTheViewportShowsNothingOf) {
+    // Some items lie in a holder that halves them, and one is turned, so only the whole way from each item to
+    // the viewport tells whether the viewport shows it.
+    Show(R"(ScrollRect { objectName: "view"; width: 1000; height: 1000; horizontal: false
+        Item { width: 1000; height: 4000
+            Item { objectName: "across"; y: 900; width: 100; height: 200 }
+            Item { objectName: "below"; y: 1001; width: 100; height: 100 }
+            Item { objectName: "above"; y: -300; width: 100; height: 200 }
+            Item { objectName: "turned"; x: 450; y: 1010; width: 100; height: 100; rotation: 45 }
+            Item { scale: 0.5; transformOrigin: Item.TopLeft; width: 1000; height: 4000
+                Item { objectName: "halvedIn"; y: 1800; width: 100; height: 100 }
+                Item { objectName: "halvedBelow"; y: 2100; width: 100; height: 100 } } } })");
+    const Ref<ScrollRect> view = Named<ScrollRect>("view");
+    const QStringList names{"across", "below", "above", "turned", "halvedIn", "halvedBelow"};
+    QList<QQuickItem*> items;
+    for (const QString& name : names) {
+        items << Named(name)->Item();
+    }
+    const auto drawn = [&] {
+        view->DrawOnlyInView(items);
+        QList<bool> shown;
+        for (const QQuickItem* item : items) {
+            shown << !QQuickItemPrivate::get(item)->culled;
+        }
+        return shown;
+    };
+    EXPECT_EQ(drawn(), (QList{true, false, false, true, true, false})) << names.join(", ").toStdString();
+
+    view->Content()->SetAnchoredPosition(Axis::Vertical, 1000);
+    EXPECT_EQ(drawn(), (QList{true, true, false, true, false, true})) << names.join(", ").toStdString();
 }
 
 } // namespace

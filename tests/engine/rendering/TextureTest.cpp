@@ -1,14 +1,17 @@
 #include "engine/controls/Image.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/SpriteSheet.h"
 #include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QQuickWindow>
+#include <QSGDynamicTexture>
 #include <QSemaphore>
 #include <QThread>
+#include <private/qquickwindow_p.h>
 
 #include <atomic>
 #include <memory>
@@ -165,8 +168,10 @@ TEST_F(DrawnTextureTest, ACopyThatAWorkerLetsGoIsDeletedByTheThreadThatDraws) {
         Engine::Window(), &QQuickWindow::beforeSynchronizing, Engine::Window(),
         [syncedOn] { *syncedOn = QThread::currentThread(); }, Qt::DirectConnection);
     const auto deletedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
-    const std::unique_ptr<QThread> worker(QThread::create(
-        [deletedOn] { DrawingThread::Dispose(std::make_unique<DeletionWitness>(deletedOn)); }));
+    // An owner's copy, which a worker's job lets go as the owner's last holder.
+    std::unique_ptr<QSGTexture> copy = std::make_unique<DeletionWitness>(deletedOn);
+    DrawingThread::HoldCopy(&copy, [&copy] { return std::move(copy); });
+    const std::unique_ptr<QThread> worker(QThread::create([&copy] { DrawingThread::ReleaseCopy(&copy); }));
     worker->start();
     worker->wait();
     EXPECT_EQ(deletedOn->load(), nullptr) << "The worker deleted it.";
@@ -344,6 +349,143 @@ TEST_F(DrawnTextureTest, RenderTexturesComeAndGoWhileLayersDraw) {
     EXPECT_TRUE(HeldFrames::Until([&] { return held->LastDrawnFrame() > synced; }));
     Engine::Window()->SetDrawsChanges(false);
     EXPECT_THAT(RenderTexture::Capture(blue, {8, 8}).pixelColor(4, 4), LooksLike("blue"));
+}
+
+// A loss of the graphics device found as a frame ends is handled by the thread that draws while the main
+// thread runs. Software OpenGL never reports one, so the test raises it as Qt handles one: the scene's nodes
+// go, and the window tells that its scene graph is invalidated, then initialised anew. A picture and a render
+// texture that the main thread lets go meanwhile have their copies deleted by the thread that draws, with the
+// device still standing, not by the main thread as the device goes. So do those of a picture and of the
+// sprite page that are still shown, since the device that they were made on is going; and the next frame
+// draws what is still shown, the page's white among it, from copies made anew.
+TEST_F(DrawnTextureTest, CopiesLetGoAsTheDeviceIsLostGoWithItOnTheThreadThatDraws) {
+    if (!DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The main thread handles a loss of the device, between frames.";
+    }
+    constexpr int PatienceMilliseconds = 20'000;
+    struct Loss {
+        std::atomic<bool> capturing = false;
+        std::atomic<bool> armed = false;
+        std::atomic<bool> ending = false;
+        std::atomic<bool> raising = false;
+        std::atomic<bool> handled = false;
+        std::atomic<QThread*> drawingThread = nullptr;
+        QSemaphore mainThreadParked;
+        QSemaphore lossBegun;
+        QSemaphore lettingGoDone;
+    };
+    struct Deletion {
+        std::atomic<QThread*> on = nullptr;
+        std::atomic<bool> whileTheDeviceGoes = false;
+    };
+    const auto loss = std::make_shared<Loss>();
+    QQuickWindow* const window = Engine::Window();
+    // The items that lose their nodes ask for a frame from the thread that draws, which Qt lets pass quietly
+    // only where the device really is lost.
+    AllowProblem("Updates can only be scheduled from GUI thread");
+    // Before any copy is made, so that it comes before whatever the copies' owners hear of the loss.
+    const QMetaObject::Connection told = QObject::connect(
+        window, &QQuickWindow::sceneGraphInvalidated, window,
+        [loss] {
+            if (loss->raising) {
+                loss->lossBegun.release();
+                loss->lettingGoDone.tryAcquire(1, PatienceMilliseconds);
+            }
+        },
+        Qt::DirectConnection);
+
+    Show(R"(
+        Image { objectName: "kept"; width: 400; height: 400 }
+        Image { objectName: "box"; x: 500; width: 400; height: 400; color: "#ff8000" }
+        Image { objectName: "let go"; y: 500; width: 400; height: 400 }
+        Rectangle { objectName: "source"; x: 500; y: 500; width: 200; height: 200; color: "blue" })");
+    const TexturePtr kept = Texture::FromImage(Filled({64, 64}, Qt::red));
+    TexturePtr letGo = Texture::FromImage(Filled({64, 64}, Qt::green));
+    RenderTexturePtr drawnTo = RenderTexture::Create(16, 16);
+    Named<Image>("kept")->SetTexture(kept);
+    Named<Image>("let go")->SetTexture(letGo);
+    drawnTo->SetSource(Named("source")->Item());
+    const auto picture = std::make_shared<Deletion>();
+    const auto layer = std::make_shared<Deletion>();
+    const auto keptCopy = std::make_shared<Deletion>();
+    const auto pageCopy = std::make_shared<Deletion>();
+    const TexturePtr page = SpriteSheet::PlaceOf(Texture::White().get())->page;
+    std::atomic<bool> layerDrawn = false;
+    const auto watch = [loss](QSGTexture* copy, const std::shared_ptr<Deletion>& deletion) {
+        QObject::connect(copy, &QObject::destroyed, [loss, deletion] {
+            deletion->on = QThread::currentThread();
+            deletion->whileTheDeviceGoes = loss->raising.load();
+        });
+    };
+    const QList<QMetaObject::Connection> connections{
+        // Each copy, as a frame draws from it.
+        QObject::connect(
+            window, &QQuickWindow::beforeRendering, window,
+            [&, loss] {
+                if (loss->capturing.exchange(false)) {
+                    loss->drawingThread = QThread::currentThread();
+                    watch(letGo->SceneGraphTexture(window), picture);
+                    QSGTexture* const drawn = drawnTo->SceneGraphTexture(window);
+                    layerDrawn = qobject_cast<QSGDynamicTexture*>(drawn) != nullptr;
+                    watch(drawn, layer);
+                    // And those that are still shown, which the device takes along.
+                    watch(kept->SceneGraphTexture(window), keptCopy);
+                    watch(page->SceneGraphTexture(window), pageCopy);
+                }
+            },
+            Qt::DirectConnection),
+        QObject::connect(
+            window, &QQuickWindow::afterFrameEnd, window,
+            [loss, window] {
+                if (!loss->armed.exchange(false)) {
+                    return;
+                }
+                // Qt's own handling walks the items: the main thread waits meanwhile.
+                loss->ending = true;
+                if (!loss->mainThreadParked.tryAcquire(1, PatienceMilliseconds)) {
+                    return;
+                }
+                QQuickWindowPrivate::get(window)->cleanupNodesOnShutdown();
+                loss->raising = true;
+                emit window->sceneGraphInvalidated();
+                loss->raising = false;
+                emit window->sceneGraphInitialized();
+                loss->handled = true;
+            },
+            Qt::DirectConnection)};
+    loss->capturing = true;
+    EXPECT_EQ(ColorAt(Grab(), At(200, 700)).name(), "#00ff00");
+    ASSERT_TRUE(layerDrawn);
+    // Shown no more: the main thread holds each alone, and their copies stay on the device.
+    Named<Image>("let go")->SetTexture(nullptr);
+    drawnTo->SetSource(nullptr);
+    Grab();
+
+    loss->armed = true;
+    Engine::Window()->SetDrawsChanges(true);
+    Named("source")->Item()->setProperty("color", QColor("navy"));
+    ASSERT_TRUE(HeldFrames::Until([&] { return loss->ending.load(); }));
+    loss->mainThreadParked.release();
+    ASSERT_TRUE(loss->lossBegun.tryAcquire(1, PatienceMilliseconds));
+    letGo.reset();
+    drawnTo.reset();
+    loss->lettingGoDone.release();
+    ASSERT_TRUE(HeldFrames::Until([&] { return loss->handled.load(); }));
+    Engine::Window()->SetDrawsChanges(false);
+    for (const QMetaObject::Connection& connection : connections) {
+        QObject::disconnect(connection);
+    }
+    QObject::disconnect(told);
+
+    for (const auto& [name, deletion] : {std::pair{"picture", picture}, std::pair{"layer", layer},
+                                         std::pair{"kept picture", keptCopy}, std::pair{"page", pageCopy}}) {
+        EXPECT_EQ(deletion->on.load(), loss->drawingThread.load()) << name;
+        EXPECT_TRUE(deletion->whileTheDeviceGoes) << name;
+    }
+    const QImage drawn = Grab();
+    EXPECT_EQ(ColorAt(drawn, At(200, 200)).name(), "#ff0000");
+    EXPECT_EQ(ColorAt(drawn, At(700, 200)).name(), "#ff8000");
+    EXPECT_EQ(ColorAt(drawn, At(600, 600)).name(), "#000080");
 }
 
 } // namespace

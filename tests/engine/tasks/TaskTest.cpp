@@ -1,10 +1,16 @@
 #include "engine/tasks/NextWork.h"
+#include "engine/tasks/Release.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QMutex>
+#include <QSemaphore>
 #include <QThread>
+
+#include <cstdlib>
+#include <thread>
 
 namespace Vexlin::Testing {
 namespace {
@@ -61,6 +67,58 @@ public:
 
     std::unique_ptr<bool> ready = std::make_unique<bool>(false);
 };
+
+/// The threads that the holders of one note ended on.
+struct EndNote {
+    QMutex mutex;
+    QList<QThread*> threads;
+    QSemaphore ended;
+};
+
+struct NotedHolder {
+    explicit NotedHolder(std::shared_ptr<EndNote> note) : note(std::move(note)) {}
+    NotedHolder(NotedHolder&& other) noexcept = default;
+    NotedHolder& operator=(NotedHolder&&) = delete;
+    ~NotedHolder() {
+        if (note) {
+            const QMutexLocker locked(&note->mutex);
+            note->threads << QThread::currentThread();
+            note->ended.release();
+        }
+    }
+
+    std::shared_ptr<EndNote> note;
+};
+
+/// Notes whether it ended on the thread that made it.
+struct EndsHere {
+    explicit EndsHere(bool* ended) : ended(ended) {}
+    EndsHere(EndsHere&& other) noexcept : ended(std::exchange(other.ended, nullptr)), maker(other.maker) {}
+    EndsHere& operator=(EndsHere&&) = delete;
+    ~EndsHere() {
+        if (ended) {
+            *ended = std::this_thread::get_id() == maker;
+        }
+    }
+
+    bool* ended;
+    std::thread::id maker = std::this_thread::get_id();
+};
+
+/// Made before anything else, so that it ends after the workers' pool as the program ends. Once armed, it
+/// hands something over then, and ends the program at once with another code unless that ended in place.
+struct LateHandOver {
+    bool armed = false;
+    ~LateHandOver() {
+        if (armed) {
+            bool endedHere = false;
+            ReleaseOnWorker(EndsHere(&endedHere));
+            if (!endedHere) {
+                std::_Exit(3);
+            }
+        }
+    }
+} lateHandOver;
 
 struct SharedModel : std::enable_shared_from_this<SharedModel> {
     Task<int> Read() {
@@ -212,6 +270,36 @@ TEST_F(Tasks, AWorkerJobDeliversInTheNextFrame) {
 
     EXPECT_NE(job.Result(), QThread::currentThread());
     EXPECT_THROW(failing.Result(), std::runtime_error);
+}
+
+TEST_F(Tasks, WhatIsReleasedOnAWorkerEndsThereAsItComes) {
+    const auto note = std::make_shared<EndNote>();
+    // One after another, and one while the worker may be ending the others.
+    for (int holder = 0; holder < 3; ++holder) {
+        ReleaseOnWorker(NotedHolder(note));
+    }
+    ASSERT_TRUE(note->ended.tryAcquire(3, 10'000));
+    ReleaseOnWorker(NotedHolder(note));
+    ASSERT_TRUE(note->ended.tryAcquire(1, 10'000));
+
+    const QMutexLocker locked(&note->mutex);
+    ASSERT_EQ(note->threads.size(), 4);
+    for (QThread* thread : note->threads) {
+        EXPECT_NE(thread, QThread::currentThread());
+    }
+}
+
+// The first hand-over of a run may come after the pool has ended: the program still ends cleanly.
+TEST(ReleaseDeathTest, WhatIsHandedOverAfterTheWorkersHaveEndedEndsInPlace) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            lateHandOver.armed = true;
+            // Makes the pool, after the object above.
+            SetWorkerPriority(GetWorkerPriority());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -190,6 +190,16 @@ TEST_F(HttpClientTest, TheDeploymentsHostsTrustItsCertificatesAloneAndOthersTheS
         EXPECT_EQ(trusted.size(), alone ? 1 : system.size() + 1) << host;
         EXPECT_TRUE(trusted.contains(system.first())) << host;
     }
+
+    // Trust configured again holds for the next request, to the deployment and elsewhere.
+    QFile other(folder.filePath("other.pem"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write(system.last().toPem()) > 0);
+    other.close();
+    HttpClient::Configure({"test", "127.0.0.1:" + QString::number(server.serverPort()), other.fileName()});
+    EXPECT_EQ(HttpClient::SslConfiguration("one.test").caCertificates(), QList{system.last()});
+    const QList<QSslCertificate> elsewhere = HttpClient::SslConfiguration("one.example").caCertificates();
+    EXPECT_EQ(elsewhere.size(), system.size() + 1);
+    EXPECT_EQ(elsewhere.count(system.last()), system.count(system.last()) + 1);
 }
 
 /// A run that configures its trust again, as each test does, and ends before its first request leaves that

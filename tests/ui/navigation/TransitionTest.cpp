@@ -75,6 +75,24 @@ TEST_F(Transitions, AnEndAskedForWhileTheyCoverWaitsUntilTheScreenIsCovered) {
     EXPECT_EQ(Showing(), 1);
 }
 
+// An end that waits for the cover takes effect as the frame whose animation covers the window ends, not a
+// frame later, and they count as uncovered only once they have lifted.
+TEST_F(Transitions, AWaitingEndTakesEffectInTheFrameThatCoversTheScreen) {
+    EXPECT_TRUE(TransitionManager::IsUncovered());
+    TransitionManager::Begin();
+    StepFrames();
+    EXPECT_FALSE(TransitionManager::IsUncovered());
+    TransitionManager::EndLoop();
+    for (int frame = 0; frame < 100 && !TransitionManager::IsReadyForUIChange(); ++frame) {
+        StepFrames();
+    }
+    EXPECT_EQ(TransitionManager::IsPlaying(), false);
+    EXPECT_EQ(Showing(), 1);
+    EXPECT_FALSE(TransitionManager::IsUncovered());
+    EXPECT_TRUE(StepUntil(&TransitionManager::IsUncovered, 1s));
+    EXPECT_EQ(Showing(), 0);
+}
+
 TEST_F(Transitions, EndingBeforeAnyBeganOnlyMarksThemStopped) {
     TransitionManager::EndLoop();
     EXPECT_EQ(TransitionManager::IsPlaying(), false);

@@ -31,6 +31,10 @@ bool TransitionAnimation::IsInLoop() const {
     return !animationController || animationController->GetCurrentStateInfo().IsName(TransitionLoopStateName);
 }
 
+bool TransitionAnimation::IsShowing() const {
+    return animationController && animationController->IsPlaying();
+}
+
 void TransitionAnimation::PlayTransitionInSound() {
     Guarded([&] { SoundManager::Play(AudioClip::Load(transitionInSoundEffect)); });
 }

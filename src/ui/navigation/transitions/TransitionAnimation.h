@@ -23,6 +23,8 @@ public:
 
     /// One without an animator is always in its loop.
     bool IsInLoop() const;
+    /// Whether it covers the screen or is on its way over it or off it; never without an animator.
+    bool IsShowing() const;
 
     // For the events of the transition's clips.
     Q_INVOKABLE void PlayTransitionInSound();

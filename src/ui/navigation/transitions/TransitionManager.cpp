@@ -42,6 +42,7 @@ void TransitionManager::EndLoop() {
 void TransitionManager::Finish() {
     if (const Ref<TransitionAnimation> ending = std::exchange(currentAnimation, nullptr)) {
         ending->EndLoop();
+        endedAnimation = ending;
     }
     playing = false;
 }
@@ -55,8 +56,18 @@ std::optional<bool> TransitionManager::IsPlaying() {
     return Instance() ? Instance()->playing : std::nullopt;
 }
 
+bool TransitionManager::IsUncovered() {
+    const Ref<TransitionManager> manager = Instance();
+    return !manager || (!manager->currentAnimation &&
+                        (!manager->endedAnimation || !manager->endedAnimation->IsShowing()));
+}
+
 Routine TransitionManager::EndOnceCovered() {
-    co_await WaitUntil(&TransitionManager::IsReadyForUIChange);
+    // Looked at as each frame ends, after its animation step: the frame that covers the window ends it,
+    // rather than the next one.
+    while (!IsReadyForUIChange()) {
+        co_await EndOfFrame();
+    }
     Finish();
 }
 

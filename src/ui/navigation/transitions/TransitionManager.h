@@ -24,12 +24,17 @@ public:
     /// No value before the first transition.
     static std::optional<bool> IsPlaying();
 
+    /// Whether no transition covers the screen, comes over it or is still uncovering it.
+    static bool IsUncovered();
+
 private:
     void Finish();
     Routine EndOnceCovered();
 
     AUTHORED_LIST(TransitionAnimation, transitions);
     Ref<TransitionAnimation> currentAnimation;
+    /// The last one told to end, which may still be uncovering the screen.
+    Ref<TransitionAnimation> endedAnimation;
     std::optional<bool> playing;
     Routine ending;
 };

@@ -22,12 +22,6 @@ Item {
         source: Theme.spinnerImage
         color: Theme.accent
 
-        NumberAnimation on rotation {
-            from: 0
-            to: 360
-            duration: 900
-            loops: Animation.Infinite
-            running: ring.visible
-        }
+        Spin { secondsPerTurn: 0.9 }
     }
 }
