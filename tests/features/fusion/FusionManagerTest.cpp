@@ -128,6 +128,8 @@ TEST_F(FusionManagerTest, ACountOnItsWayServesAnAskThatWouldTakeACachedOne) {
     EXPECT_EQ(counted(), 2u) << "a forced ask asks anew";
 
     // A wait skipped while a count is on its way makes a run claimable that the count may miss.
+    // Another session in between leaves nothing cached.
+    SignInAs("FoilFinder");
     SignInAs("DemoCollector");
     const FusionHubModelPtr hub = Await(manager->GetHubFromServer());
     ASSERT_TRUE(hub);

@@ -125,6 +125,8 @@ TEST_F(MissionManagerTest, ACountOnItsWayServesAnAskThatWouldTakeACachedOne) {
     EXPECT_EQ(counted(), 2u) << "a forced ask asks anew";
 
     // Missions made while a count is on its way may be missing from it, so the next ask asks again.
+    // Another session in between leaves nothing cached.
+    SignInAs("FoilFinder");
     SignInAs("DemoCollector");
     sandbox.HoldNext(MissionService::MISSION_COUNT_ENDPOINT);
     const Task<std::optional<int>> before = manager->GetNotificationCountAsync(true);
