@@ -102,6 +102,22 @@ TEST_F(ActivityManagerTest, ChangesAdjustWhatIsCachedAndBelowZeroShowsNone) {
     EXPECT_EQ(sources[ActivityType::Trade].asked, QList<bool>{true});
 }
 
+TEST_F(ActivityManagerTest, ARefreshWithTheAnswerInHandAsksNobodyAndEndsAsTheFetchWould) {
+    manager->SetActivity(ActivityType::Campaigns, 2, false);
+    manager->RefreshActivityWith(ActivityType::Campaigns, 5);
+    EXPECT_TRUE(sources[ActivityType::Campaigns].asked.isEmpty());
+    EXPECT_EQ(changes.back(), Counted(ActivityType::Campaigns, 5));
+    EXPECT_FALSE(manager->GetCachedActivityCount(ActivityType::Campaigns)) << "the refresh cleared the mark";
+    EXPECT_EQ(Await(manager->GetRoosterCount(ActivityType::Campaigns, false, {})), 5);
+
+    // An answer without a count drops the cached one and leaves the type marked, so the next read asks.
+    changes.clear();
+    manager->RefreshActivityWith(ActivityType::Campaigns, std::nullopt);
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(Count(ActivityType::Campaigns, false), 7);
+    EXPECT_EQ(sources[ActivityType::Campaigns].asked.size(), 1);
+}
+
 TEST_F(ActivityManagerTest, TheNewestContestsFetchWinsAndAFailedOneKeepsTheLastGoodCount) {
     FakeSource& contests = sources[ActivityType::Contests];
     const auto older = manager->GetRoosterCount(ActivityType::Contests, true, {});

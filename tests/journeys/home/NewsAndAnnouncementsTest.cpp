@@ -1,3 +1,5 @@
+#include "features/activity/business/ActivityManager.h"
+#include "features/campaigns/business/CampaignManager.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin {
@@ -39,6 +41,20 @@ TEST_F(NewsAndAnnouncements, HomeShowsTheCampaignsTheServerPicks) {
     StepTime(2s);
     Screenshot("home/campaigns");
     EXPECT_FALSE(Requests("campaigns://campaigns/my_home").empty());
+}
+
+TEST_F(NewsAndAnnouncements, TheCampaignsAnswerAlsoGivesTheBadgeItsCountWithoutAskingAgain) {
+    constexpr auto MyHome = "campaigns://campaigns/my_home";
+    LaunchSignedIn("DemoCollector");
+    ScrollTo(Locator("SpotlightCampaign").In("CampaignSpotlight"), "HomeList");
+    StepTime(2s);
+    EXPECT_EQ(Requests(MyHome).size(), 1u);
+    const std::optional<int> claimable = Campaigns::CampaignManager::Instance()->GetCampaignCount();
+    ASSERT_TRUE(claimable);
+    EXPECT_EQ(
+        Await(Activity::ActivityManager::Instance()->GetRoosterCount(ActivityType::Campaigns, false, {})),
+        claimable);
+    EXPECT_EQ(Requests(MyHome).size(), 1u);
 }
 
 } // namespace

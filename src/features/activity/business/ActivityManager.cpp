@@ -134,16 +134,22 @@ void ActivityManager::SetActivityChanged(ActivityType activityType) {
     CountsUpdated.Raise(activityType);
 }
 
-Task<> ActivityManager::StartFetch(ActivityType type) {
+void ActivityManager::RefreshActivityWith(ActivityType activityType, std::optional<int> answered) {
+    forceRefreshActivitysMap.insert(activityType);
+    StartFetch(activityType,
+               [answered](bool, CancellationToken) { return Task<std::optional<int>>::Completed(answered); });
+}
+
+Task<> ActivityManager::StartFetch(ActivityType type, CountSource answer) {
     try {
-        co_await GetRoosterCount(type, true, {});
+        co_await RefreshRoosterData(type, true, {}, std::move(answer));
     } catch (const std::exception&) {
         // The feature that failed reports it; the badge keeps showing nothing new.
     }
 }
 
 Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, bool refresh,
-                                                             CancellationToken token) {
+                                                             CancellationToken token, CountSource answer) {
     std::optional<CancellationSource> contests;
     if (type == ActivityType::Contests) {
         if (const auto older = cancellationTokenSourceMap.constFind(type);
@@ -172,7 +178,9 @@ Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, 
 
     const int session = sessionsEnded;
     std::optional<int> count;
-    if (contests) {
+    if (answer) {
+        count = co_await answer(refresh, token);
+    } else if (contests) {
         count = co_await FetchContests(token);
     } else if (const CountSource source = Sources().value(type)) {
         count = co_await source(refresh, token);

@@ -94,7 +94,13 @@ Task<> CampaignSpotlightController::FetchCampaignData() {
     }
     view->SetData(records, 0);
     if (const auto activity = Activity::ActivityManager::Instance()) {
-        activity->RefreshActivity(ActivityType::Campaigns);
+        // The badge's count comes from this same query: an answer in hand refreshes it without asking again,
+        // and only a failed one leaves the badge's refresh to ask for itself.
+        if (found && campaigns) {
+            activity->RefreshActivityWith(ActivityType::Campaigns, campaigns->GetCampaignCount());
+        } else {
+            activity->RefreshActivity(ActivityType::Campaigns);
+        }
     }
     view->HideLoadingScreen();
 }
