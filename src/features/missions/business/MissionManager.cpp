@@ -151,10 +151,9 @@ void MissionManager::Refresh() {
 }
 
 Task<bool> MissionManager::GenerateMissionsAsync(CancellationToken token) {
-    const bool generated = co_await MissionService::Instance()->GenerateMissionsAsync(token);
-    // A count asked for before the missions were made may not hold them.
-    countAsked = {};
-    co_return generated;
+    // A count asked for before the missions were made may not hold them, even when the answer did not come.
+    const ScopeGuard made([this] { countAsked = {}; });
+    co_return co_await MissionService::Instance()->GenerateMissionsAsync(token);
 }
 
 Task<QList<MissionPtr>> MissionManager::GetFilteredMissions(std::optional<TabMissionFilter> filter) {
