@@ -57,5 +57,26 @@ TEST_F(NewsAndAnnouncements, TheCampaignsAnswerAlsoGivesTheBadgeItsCountWithoutA
     EXPECT_EQ(Requests(MyHome).size(), 1u);
 }
 
+TEST_F(NewsAndAnnouncements, ACampaignsCountReportedWhileHomesAnswerIsOnItsWayIsAskedForAgain) {
+    constexpr auto MyHome = "campaigns://campaigns/my_home";
+    sandbox.HoldNext(MyHome);
+    LaunchSignedIn("DemoCollector");
+    StepUntilHeld();
+    // A campaign's news comes while home's campaigns are on their way: the badge asks at once and hears of
+    // nine, and home's answer, asked for before the news, may not count it.
+    sandbox.AnswerNext(
+        MyHome, {{"status", 200}, {"data", {{"campaigns", boost::json::array()}, {"claimable_count", 9}}}},
+        200, 2);
+    const auto activity = Activity::ActivityManager::Instance();
+    activity->RefreshActivity(ActivityType::Campaigns, 1, true);
+    WaitUntilTrue("the badge's own ask", [&] { return Requests(MyHome).size() == 2; });
+    StepTime(1s);
+    sandbox.ReleaseAnswers();
+    ScrollTo(Locator("SpotlightCampaign").In("CampaignSpotlight"), "HomeList");
+    StepTime(2s);
+    EXPECT_EQ(Requests(MyHome).size(), 3u) << "home's answer makes the badge ask again";
+    EXPECT_EQ(Await(activity->GetRoosterCount(ActivityType::Campaigns, false, {})), 9);
+}
+
 } // namespace
 } // namespace Vexlin

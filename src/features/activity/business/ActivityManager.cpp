@@ -36,6 +36,7 @@ ActivityManager::ActivityManager() {
 
 void ActivityManager::Forget() {
     ++sessionsEnded;
+    forgottenAt = ++reports;
     for (const CancellationSource& source : std::as_const(cancellationTokenSourceMap)) {
         source.Cancel();
     }
@@ -83,6 +84,9 @@ Task<std::optional<int>> ActivityManager::GetRoosterCount(ActivityType roosterTy
 }
 
 void ActivityManager::RefreshActivity(ActivityType activityType, int change, bool forceRefresh) {
+    if (forceRefresh || change != 0) {
+        reportedAt.insert(activityType, ++reports);
+    }
     if (forceRefresh) {
         forceRefreshActivitysMap.insert(activityType);
     }
@@ -108,6 +112,7 @@ void ActivityManager::RefreshActivity(ActivityType activityType, int change, boo
 }
 
 void ActivityManager::SetActivity(ActivityType activityType, int count, bool forceRefresh) {
+    reportedAt.insert(activityType, ++reports);
     if (forceRefresh) {
         forceRefreshActivitysMap.insert(activityType);
     }
@@ -130,11 +135,17 @@ std::optional<int> ActivityManager::GetCachedActivityCount(ActivityType activity
 }
 
 void ActivityManager::SetActivityChanged(ActivityType activityType) {
+    reportedAt.insert(activityType, ++reports);
     forceRefreshActivitysMap.insert(activityType);
     CountsUpdated.Raise(activityType);
 }
 
-void ActivityManager::RefreshActivityWith(ActivityType activityType, std::optional<int> answered) {
+void ActivityManager::RefreshActivityWith(ActivityType activityType, std::optional<int> answered,
+                                          int askedAt) {
+    if (reportedAt.value(activityType) > askedAt || forgottenAt > askedAt) {
+        RefreshActivity(activityType);
+        return;
+    }
     forceRefreshActivitysMap.insert(activityType);
     StartFetch(activityType,
                [answered](bool, CancellationToken) { return Task<std::optional<int>>::Completed(answered); });
