@@ -5,6 +5,7 @@
 #include "features/home/presentation/HomeScreenController.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace Vexlin::Testing {
@@ -100,6 +101,59 @@ TEST_F(ActivityManagerTest, ChangesAdjustWhatIsCachedAndBelowZeroShowsNone) {
     // A change with nothing cached stores nothing, and fetches.
     manager->RefreshActivity(ActivityType::Trade, 2, false);
     EXPECT_EQ(sources[ActivityType::Trade].asked, QList<bool>{true});
+}
+
+TEST_F(ActivityManagerTest, ARefreshWithTheAnswerInHandAsksNobodyAndEndsAsTheFetchWould) {
+    manager->SetActivity(ActivityType::Campaigns, 2, false);
+    manager->RefreshActivityWith(ActivityType::Campaigns, 5, manager->ReportsSoFar());
+    EXPECT_TRUE(sources[ActivityType::Campaigns].asked.isEmpty());
+    EXPECT_EQ(changes.back(), Counted(ActivityType::Campaigns, 5));
+    EXPECT_FALSE(manager->GetCachedActivityCount(ActivityType::Campaigns)) << "the refresh cleared the mark";
+    EXPECT_EQ(Await(manager->GetRoosterCount(ActivityType::Campaigns, false, {})), 5);
+
+    // An answer without a count drops the cached one and leaves the type marked, so the next read asks.
+    changes.clear();
+    manager->RefreshActivityWith(ActivityType::Campaigns, std::nullopt, manager->ReportsSoFar());
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(Count(ActivityType::Campaigns, false), 7);
+    EXPECT_EQ(sources[ActivityType::Campaigns].asked.size(), 1);
+}
+
+TEST_F(ActivityManagerTest, AnAnswerInHandAskedBeforeTheCountChangedMakesTheSourceAskAgain) {
+    FakeSource& campaigns = sources[ActivityType::Campaigns];
+    const auto asked = [&] { return campaigns.asked.size(); };
+    // Each change below is reported while the caller's query is on its way, so its answer may predate it.
+    const QList<std::pair<const char*, std::function<void()>>> reports = {
+        {"a forced refresh", [&] { manager->RefreshActivity(ActivityType::Campaigns, 1, true); }},
+        {"an adjustment", [&] { manager->RefreshActivity(ActivityType::Campaigns, -1, false); }},
+        {"a stored count", [&] { manager->SetActivity(ActivityType::Campaigns, 4, false); }},
+        {"a mark", [&] { manager->SetActivityChanged(ActivityType::Campaigns); }},
+        {"another session", [] { AuthorizationManager::SignedOut.RaiseGuarded(); }},
+    };
+    for (const auto& [name, report] : reports) {
+        SCOPED_TRACE(name);
+        manager->SetActivity(ActivityType::Campaigns, 2, false);
+        const int askedAt = manager->ReportsSoFar();
+        report();
+        for (qsizetype which = 0; which < campaigns.pending.size(); ++which) {
+            campaigns.Answer(9, which);
+        }
+        const qsizetype before = asked();
+        changes.clear();
+        manager->RefreshActivityWith(ActivityType::Campaigns, 2, askedAt);
+        ASSERT_EQ(asked(), before + 1) << "the source is asked as a forced refresh asks it";
+        EXPECT_EQ(campaigns.asked.back(), true);
+        campaigns.Answer(9, campaigns.pending.size() - 1);
+        EXPECT_EQ(changes.back(), Counted(ActivityType::Campaigns, 9)) << "the answer in hand is not shown";
+    }
+
+    // A change to another type is no reason to ask.
+    const int askedAt = manager->ReportsSoFar();
+    manager->SetActivityChanged(ActivityType::Contests);
+    const qsizetype before = asked();
+    manager->RefreshActivityWith(ActivityType::Campaigns, 3, askedAt);
+    EXPECT_EQ(asked(), before);
+    EXPECT_EQ(changes.back(), Counted(ActivityType::Campaigns, 3));
 }
 
 TEST_F(ActivityManagerTest, TheNewestContestsFetchWinsAndAFailedOneKeepsTheLastGoodCount) {

@@ -112,6 +112,41 @@ TEST_F(FusionManagerTest, TheHubListsTheUsersGroupsRunsAndProgress) {
     EXPECT_EQ(Await(manager->GetNumClaimableCrafts(true)), 1) << "a failed count keeps the last one";
 }
 
+TEST_F(FusionManagerTest, ACountOnItsWayServesAnAskThatWouldTakeACachedOne) {
+    const auto counted = [this] { return sandbox.Requests(FusionService::CLAIMABLE_CRAFTS_ENDPOINT).size(); };
+    sandbox.HoldNext(FusionService::CLAIMABLE_CRAFTS_ENDPOINT);
+    const Task<std::optional<int>> forced = manager->GetNumClaimableCrafts(true);
+    StepUntilHeld();
+    const Task<std::optional<int>> joined = manager->GetNumClaimableCrafts(false);
+    StepFrames(3);
+    EXPECT_EQ(counted(), 1u) << "the ask without force waits for the count on its way";
+    const Task<std::optional<int>> again = manager->GetNumClaimableCrafts(true);
+    sandbox.ReleaseAnswers();
+    EXPECT_EQ(Await(forced), 1);
+    EXPECT_EQ(Await(joined), 1);
+    EXPECT_EQ(Await(again), 1);
+    EXPECT_EQ(counted(), 2u) << "a forced ask asks anew";
+
+    // A wait skipped while a count is on its way makes a run claimable that the count may miss.
+    // Another session in between leaves nothing cached.
+    SignInAs("FoilFinder");
+    SignInAs("DemoCollector");
+    const FusionHubModelPtr hub = Await(manager->GetHubFromServer());
+    ASSERT_TRUE(hub);
+    const FusionDefinitionModelPtr pair = Find(hub, "fusion-matched-pair");
+    sandbox.HoldNext(FusionService::CLAIMABLE_CRAFTS_ENDPOINT);
+    const Task<std::optional<int>> before = manager->GetNumClaimableCrafts(true);
+    StepUntilHeld();
+    EXPECT_TRUE(Await(manager->SkipFusionAsync(pair->CraftingDefinitionId(), pair->CraftingInstanceId(),
+                                               pair->PayOffGems())));
+    const Task<std::optional<int>> after = manager->GetNumClaimableCrafts(false);
+    StepFrames(3);
+    EXPECT_EQ(counted(), 4u);
+    sandbox.ReleaseAnswers();
+    Await(before);
+    EXPECT_EQ(Await(after), 2) << "the skipped run is counted";
+}
+
 TEST_F(FusionManagerTest, ARecipeIsStartedSkippedAndClaimedAndItsEndIsAnnouncedOnce) {
     sandbox.Control("records", {{"collection", "fusion_recipes"},
                                 {"record", {{"id", "fusion-silver-forge"}, {"crafting_time", 60}}}});

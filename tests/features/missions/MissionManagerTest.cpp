@@ -109,6 +109,37 @@ TEST_F(MissionManagerTest, AnotherUsersSignInKeepsNothingOfTheMissionsBefore) {
     EXPECT_EQ(Fetches(), fetches + 1) << "the next read asks for the new user's missions";
 }
 
+TEST_F(MissionManagerTest, ACountOnItsWayServesAnAskThatWouldTakeACachedOne) {
+    const auto counted = [this] { return sandbox.Requests(MissionService::MISSION_COUNT_ENDPOINT).size(); };
+    sandbox.HoldNext(MissionService::MISSION_COUNT_ENDPOINT);
+    const Task<std::optional<int>> forced = manager->GetNotificationCountAsync(true);
+    StepUntilHeld();
+    const Task<std::optional<int>> joined = manager->GetNotificationCountAsync(false);
+    StepFrames(3);
+    EXPECT_EQ(counted(), 1u) << "the ask without force waits for the count on its way";
+    const Task<std::optional<int>> again = manager->GetNotificationCountAsync(true);
+    sandbox.ReleaseAnswers();
+    EXPECT_EQ(Await(forced), 1);
+    EXPECT_EQ(Await(joined), 1);
+    EXPECT_EQ(Await(again), 1);
+    EXPECT_EQ(counted(), 2u) << "a forced ask asks anew";
+
+    // Missions made while a count is on its way may be missing from it, so the next ask asks again.
+    // Another session in between leaves nothing cached.
+    SignInAs("FoilFinder");
+    SignInAs("DemoCollector");
+    sandbox.HoldNext(MissionService::MISSION_COUNT_ENDPOINT);
+    const Task<std::optional<int>> before = manager->GetNotificationCountAsync(true);
+    StepUntilHeld();
+    EXPECT_TRUE(Await(manager->GenerateMissionsAsync()));
+    const Task<std::optional<int>> after = manager->GetNotificationCountAsync(false);
+    StepFrames(3);
+    EXPECT_EQ(counted(), 4u);
+    sandbox.ReleaseAnswers();
+    EXPECT_EQ(Await(before), 1);
+    EXPECT_EQ(Await(after), 1);
+}
+
 TEST_F(MissionManagerTest, AClaimDeliversLowersTheCountAndASecondIsNotFound) {
     Listen();
     manager->MakeDirty();

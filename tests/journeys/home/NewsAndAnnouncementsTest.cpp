@@ -1,3 +1,5 @@
+#include "features/activity/business/ActivityManager.h"
+#include "features/campaigns/business/CampaignManager.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin {
@@ -39,6 +41,41 @@ TEST_F(NewsAndAnnouncements, HomeShowsTheCampaignsTheServerPicks) {
     StepTime(2s);
     Screenshot("home/campaigns");
     EXPECT_FALSE(Requests("campaigns://campaigns/my_home").empty());
+}
+
+TEST_F(NewsAndAnnouncements, TheCampaignsAnswerAlsoGivesTheBadgeItsCountWithoutAskingAgain) {
+    constexpr auto MyHome = "campaigns://campaigns/my_home";
+    LaunchSignedIn("DemoCollector");
+    ScrollTo(Locator("SpotlightCampaign").In("CampaignSpotlight"), "HomeList");
+    StepTime(2s);
+    EXPECT_EQ(Requests(MyHome).size(), 1u);
+    const std::optional<int> claimable = Campaigns::CampaignManager::Instance()->GetCampaignCount();
+    ASSERT_TRUE(claimable);
+    EXPECT_EQ(
+        Await(Activity::ActivityManager::Instance()->GetRoosterCount(ActivityType::Campaigns, false, {})),
+        claimable);
+    EXPECT_EQ(Requests(MyHome).size(), 1u);
+}
+
+TEST_F(NewsAndAnnouncements, ACampaignsCountReportedWhileHomesAnswerIsOnItsWayIsAskedForAgain) {
+    constexpr auto MyHome = "campaigns://campaigns/my_home";
+    sandbox.HoldNext(MyHome);
+    LaunchSignedIn("DemoCollector");
+    StepUntilHeld();
+    // A campaign's news comes while home's campaigns are on their way: the badge asks at once and hears of
+    // nine, and home's answer, asked for before the news, may not count it.
+    sandbox.AnswerNext(
+        MyHome, {{"status", 200}, {"data", {{"campaigns", boost::json::array()}, {"claimable_count", 9}}}},
+        200, 2);
+    const auto activity = Activity::ActivityManager::Instance();
+    activity->RefreshActivity(ActivityType::Campaigns, 1, true);
+    WaitUntilTrue("the badge's own ask", [&] { return Requests(MyHome).size() == 2; });
+    StepTime(1s);
+    sandbox.ReleaseAnswers();
+    ScrollTo(Locator("SpotlightCampaign").In("CampaignSpotlight"), "HomeList");
+    StepTime(2s);
+    EXPECT_EQ(Requests(MyHome).size(), 3u) << "home's answer makes the badge ask again";
+    EXPECT_EQ(Await(activity->GetRoosterCount(ActivityType::Campaigns, false, {})), 9);
 }
 
 } // namespace

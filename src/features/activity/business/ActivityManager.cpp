@@ -36,6 +36,7 @@ ActivityManager::ActivityManager() {
 
 void ActivityManager::Forget() {
     ++sessionsEnded;
+    forgottenAt = ++reports;
     for (const CancellationSource& source : std::as_const(cancellationTokenSourceMap)) {
         source.Cancel();
     }
@@ -83,6 +84,9 @@ Task<std::optional<int>> ActivityManager::GetRoosterCount(ActivityType roosterTy
 }
 
 void ActivityManager::RefreshActivity(ActivityType activityType, int change, bool forceRefresh) {
+    if (forceRefresh || change != 0) {
+        reportedAt.insert(activityType, ++reports);
+    }
     if (forceRefresh) {
         forceRefreshActivitysMap.insert(activityType);
     }
@@ -108,6 +112,7 @@ void ActivityManager::RefreshActivity(ActivityType activityType, int change, boo
 }
 
 void ActivityManager::SetActivity(ActivityType activityType, int count, bool forceRefresh) {
+    reportedAt.insert(activityType, ++reports);
     if (forceRefresh) {
         forceRefreshActivitysMap.insert(activityType);
     }
@@ -130,20 +135,32 @@ std::optional<int> ActivityManager::GetCachedActivityCount(ActivityType activity
 }
 
 void ActivityManager::SetActivityChanged(ActivityType activityType) {
+    reportedAt.insert(activityType, ++reports);
     forceRefreshActivitysMap.insert(activityType);
     CountsUpdated.Raise(activityType);
 }
 
-Task<> ActivityManager::StartFetch(ActivityType type) {
+void ActivityManager::RefreshActivityWith(ActivityType activityType, std::optional<int> answered,
+                                          int askedAt) {
+    if (reportedAt.value(activityType) > askedAt || forgottenAt > askedAt) {
+        RefreshActivity(activityType);
+        return;
+    }
+    forceRefreshActivitysMap.insert(activityType);
+    StartFetch(activityType,
+               [answered](bool, CancellationToken) { return Task<std::optional<int>>::Completed(answered); });
+}
+
+Task<> ActivityManager::StartFetch(ActivityType type, CountSource answer) {
     try {
-        co_await GetRoosterCount(type, true, {});
+        co_await RefreshRoosterData(type, true, {}, std::move(answer));
     } catch (const std::exception&) {
         // The feature that failed reports it; the badge keeps showing nothing new.
     }
 }
 
 Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, bool refresh,
-                                                             CancellationToken token) {
+                                                             CancellationToken token, CountSource answer) {
     std::optional<CancellationSource> contests;
     if (type == ActivityType::Contests) {
         if (const auto older = cancellationTokenSourceMap.constFind(type);
@@ -172,7 +189,9 @@ Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, 
 
     const int session = sessionsEnded;
     std::optional<int> count;
-    if (contests) {
+    if (answer) {
+        count = co_await answer(refresh, token);
+    } else if (contests) {
         count = co_await FetchContests(token);
     } else if (const CountSource source = Sources().value(type)) {
         count = co_await source(refresh, token);

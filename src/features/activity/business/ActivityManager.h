@@ -46,6 +46,15 @@ public:
     /// Adds `change` to the cached count, and fetches when forced or when nothing is known yet.
     void RefreshActivity(ActivityType activityType, int change, bool forceRefresh);
     void RefreshActivity(ActivityType activityType) { RefreshActivity(activityType, 0, true); }
+    /// The forced refresh of RefreshActivity(type) for a caller that has just had the type's count from the
+    /// very query its source would send: `answered` stands for the source's answer, so that nothing is asked
+    /// twice. Marks, cache, mark clearing and the change raised are those of the fetch. `askedAt` is
+    /// ReportsSoFar() when that query was sent: when the type's count was reported changed since, or the
+    /// session ended, the answer may predate the change and the source is asked as RefreshActivity(type)
+    /// asks.
+    void RefreshActivityWith(ActivityType activityType, std::optional<int> answered, int askedAt);
+    /// Where the reports of changed counts have got to, for a caller to hand back to RefreshActivityWith.
+    int ReportsSoFar() const { return reports; }
     /// Stores a count that a feature already knows.
     void SetActivity(ActivityType activityType, int count, bool forceRefresh);
     /// The cached count of a type while it is marked stale; otherwise no value.
@@ -58,10 +67,12 @@ private:
     /// Lets go of the counts of the user whose session ended; the badges showing one show none until they
     /// ask again.
     void Forget();
-    Task<std::optional<int>> RefreshRoosterData(ActivityType type, bool refresh, CancellationToken token);
+    /// `answer`, when given, is asked in place of the type's source.
+    Task<std::optional<int>> RefreshRoosterData(ActivityType type, bool refresh, CancellationToken token,
+                                                CountSource answer = {});
     Task<std::optional<int>> FetchContests(CancellationToken token);
     /// A fetch nobody waits for: its failure is the feature's to report.
-    Task<> StartFetch(ActivityType type);
+    Task<> StartFetch(ActivityType type, CountSource answer = {});
 
     QHash<ActivityType, std::optional<int>> countMap;
     QSet<ActivityType> forceRefreshActivitysMap;
@@ -72,6 +83,11 @@ private:
     bool isListening = false;
     /// Counts the sessions ended, so that a count asked for in an earlier one is dropped.
     int sessionsEnded = 0;
+    /// Counts the changes reported (adjustments, stored counts, marks) and the sessions ended; `reportedAt`
+    /// holds the last one of each type and `forgottenAt` that of the last session's end.
+    int reports = 0;
+    QHash<ActivityType, int> reportedAt;
+    int forgottenAt = 0;
 
     static QHash<ActivityType, CountSource>& Sources();
 };

@@ -31,6 +31,7 @@ void FusionManager::Forget() {
     // stop, and the next user's first fetch starts theirs afresh.
     ++sessionsEnded;
     craftsToClaim.reset();
+    countAsked = {};
     expirationTimer.Stop();
     localNotificationTimer.Stop();
     hubModel.reset();
@@ -88,6 +89,8 @@ Task<FusionManager::ClaimResult> FusionManager::ClaimFusionAsync(QString fusionI
             VELog::LogError(QString("Failed to claim a fusion: ") + error.what());
         }
     }
+    // A count asked for before the claim may still hold the claimed run.
+    countAsked = {};
     if (!claim || !claim->RedemptionResponseData) {
         ShowServerError();
         co_return {};
@@ -111,6 +114,7 @@ Task<FusionManager::ClaimResult> FusionManager::ClaimFusionAsync(QString fusionI
 Task<bool> FusionManager::SkipFusionAsync(QString definitionId, QString instanceId, int skipCost) {
     const bool skipped = co_await FusionService::Instance()->SkipCraftAsync(std::move(definitionId),
                                                                             std::move(instanceId), skipCost);
+    countAsked = {};
     if (!skipped) {
         ShowServerError();
         co_return false;
@@ -126,6 +130,14 @@ Task<std::optional<int>> FusionManager::GetNumClaimableCrafts(bool refresh) {
     if (!refresh && craftsToClaim) {
         co_return craftsToClaim;
     }
+    // An ask that would take a cached count takes the one on its way as well; a forced one asks anew.
+    if (refresh || !countAsked.IsRunning()) {
+        countAsked = AskClaimableCount();
+    }
+    co_return co_await countAsked;
+}
+
+Task<std::optional<int>> FusionManager::AskClaimableCount() {
     const int session = sessionsEnded;
     if (const std::optional<int> count = co_await FusionService::Instance()->GetClaimableCraftsCountOnly()) {
         if (session == sessionsEnded) {
@@ -212,6 +224,8 @@ void FusionManager::SendCraftsUpdatedEvent(const QString& craftId) {
             }
         }
     }
+    // A run has become claimable since any count on its way was asked for.
+    countAsked = {};
     GlobalEventDispatcher::Dispatcher().Dispatch(FusionClaimAvailableEvent(found));
 }
 

@@ -46,6 +46,8 @@ public:
     /// A success brings the profile's gems up to date; a failure shows the server-error popup.
     Task<bool> SkipFusionAsync(QString definitionId, QString instanceId, int skipCost);
     /// The cached count unless `refresh`; the previous count, or none, when the server does not answer.
+    /// Without `refresh` and with nothing cached, a count already asked for is awaited rather than asked
+    /// again.
     Task<std::optional<int>> GetNumClaimableCrafts(bool refresh);
 
     Task<FusionService::Result<std::optional<FusionService::UpgradeableSetsPage>>>
@@ -68,9 +70,12 @@ private:
     /// Checks once a second, the first time at once, and calls back once the date is reached.
     Task<> RefreshExpired(DateTime date);
     void SendCraftsUpdatedEvent(const QString& craftId);
+    Task<std::optional<int>> AskClaimableCount();
 
     FusionHubModelPtr hubModel;
     std::optional<int> craftsToClaim;
+    /// The count asked for last, while nothing that may change it has happened since it was asked.
+    Task<std::optional<int>> countAsked;
     /// Counts the sessions ended, so that a count or hub asked for in an earlier one is not kept.
     int sessionsEnded = 0;
     Routine expirationTimer;

@@ -46,6 +46,7 @@ void MissionManager::Forget() {
     cachedMissions = nullptr;
     cachedQuestData = nullptr;
     missionCount.reset();
+    countAsked = {};
     isDirty = true;
 }
 
@@ -150,6 +151,8 @@ void MissionManager::Refresh() {
 }
 
 Task<bool> MissionManager::GenerateMissionsAsync(CancellationToken token) {
+    // A count asked for before the missions were made may not hold them, even when the answer did not come.
+    const ScopeGuard made([this] { countAsked = {}; });
     co_return co_await MissionService::Instance()->GenerateMissionsAsync(token);
 }
 
@@ -173,6 +176,14 @@ Task<std::optional<int>> MissionManager::GetNotificationCountAsync(bool forceRef
     if (!forceRefresh && missionCount) {
         co_return missionCount;
     }
+    // An ask that would take a cached count takes the one on its way as well; a forced one asks anew.
+    if (forceRefresh || !countAsked.IsRunning()) {
+        countAsked = AskMissionCount();
+    }
+    co_return co_await countAsked;
+}
+
+Task<std::optional<int>> MissionManager::AskMissionCount() {
     const int session = sessionsEnded;
     const std::optional<int> count = co_await MissionService::Instance()->GetMissionCountOnly();
     if (session != sessionsEnded) {
@@ -204,6 +215,8 @@ Task<MissionManager::ClaimOutcome> MissionManager::ClaimMissionAsync(MissionPtr 
         answer = co_await MissionService::Instance()->ClaimMissionAsync(
             profiles ? profiles->ProfileId() : QString(), id);
     }
+    // A count asked for before the claim may still hold the claimed mission.
+    countAsked = {};
     if (answer.Response && answer.Response->Data) {
         const Redemption::RedemptionResponseDataPtr redemption = answer.Response->Data->redemptionData;
         if (!co_await Redemption::RedemptionAcquisitionHelper::AcquireAsync(redemption, false, nullptr)) {

@@ -48,6 +48,8 @@ public:
     void GenerateMissions() { GetMissionsAsync(); }
     /// Tells the screens and fetches, without waiting.
     void Refresh();
+    /// The cached count unless `forceRefresh`. Without it and with nothing cached, a count already asked for
+    /// is awaited rather than asked again.
     Task<std::optional<int>> GetNotificationCountAsync(bool forceRefresh);
     void MarkMissionsViewed(const Missions& missions);
     Task<ClaimOutcome> ClaimMissionAsync(MissionPtr mission);
@@ -69,11 +71,14 @@ private:
     void Announce(const MissionsPtr& missions, const QuestDataPtr& questData);
     Routine RefreshCountdown(QuestDataPtr questData);
     void LoadViewedMissions();
+    Task<std::optional<int>> AskMissionCount();
 
     Routine refreshCoroutine;
     MissionsPtr cachedMissions;
     QuestDataPtr cachedQuestData;
     std::optional<int> missionCount;
+    /// The count asked for last, while nothing that may change it has happened since it was asked.
+    Task<std::optional<int>> countAsked;
     QSet<QString> viewedMissionKeys;
     bool isProcessing = false;
     /// Counts the sessions ended, so that an answer asked for in an earlier one is dropped.

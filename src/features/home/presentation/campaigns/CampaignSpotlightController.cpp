@@ -83,6 +83,8 @@ void CampaignSpotlightController::Start() {
 Task<> CampaignSpotlightController::FetchCampaignData() {
     view->ShowLoadingScreen();
     const auto campaigns = Campaigns::CampaignManager::Instance();
+    const auto counts = Activity::ActivityManager::Instance();
+    const int askedAt = counts ? counts->ReportsSoFar() : 0;
     const auto found = campaigns ? co_await campaigns->GetCampaignSpotlightsInfoAsync() : std::nullopt;
     QList<SpotlightDataPtr> records;
     for (const CampaignModelPtr& campaign : found.value_or(QList<CampaignModelPtr>())) {
@@ -94,7 +96,14 @@ Task<> CampaignSpotlightController::FetchCampaignData() {
     }
     view->SetData(records, 0);
     if (const auto activity = Activity::ActivityManager::Instance()) {
-        activity->RefreshActivity(ActivityType::Campaigns);
+        // The badge's count comes from this same query: an answer in hand refreshes it without asking again,
+        // unless the count was reported changed while it was on its way; a failed one leaves the badge's
+        // refresh to ask for itself.
+        if (found && campaigns && activity == counts) {
+            activity->RefreshActivityWith(ActivityType::Campaigns, campaigns->GetCampaignCount(), askedAt);
+        } else {
+            activity->RefreshActivity(ActivityType::Campaigns);
+        }
     }
     view->HideLoadingScreen();
 }
