@@ -67,7 +67,11 @@ void LRUDiskCache::Add(const QString& key, const QByteArray& data) {
         return;
     }
     if (availableDiskSpace - data.size() < DefaultUnwritableSpace || totalSize > maxSize) {
-        ClearSpace();
+        // A key that has a file is left alone, and starts no purge. The look on the disk can be here, since a
+        // full cache is rare: a purge takes it down to below its limit.
+        if (!QFile::exists(GetPath(key))) {
+            ClearSpace();
+        }
         return;
     }
     Write(key, data);

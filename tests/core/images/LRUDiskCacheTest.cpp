@@ -123,5 +123,28 @@ TEST_F(ImageDiskCache, AddsWithoutLookingAtTheDiskFromTheThreadThatAddsAndKeepsA
     EXPECT_EQ(cache.TotalSize(), 3);
 }
 
+TEST_F(ImageDiskCache, AnAddOfAKeyThatHasAFileStartsNoPurgeWhenTheCacheIsOverItsLimit) {
+    Testing::UseSettings("[Cache]\nMediumCacheModeSize = 1\nHighCacheModeSize = 2");
+    Caching::LRUDiskCache cache("Images", CacheMode::High);
+    for (const char* key : {"a", "b", "c"}) {
+        cache.Add(key, QByteArray(800'000, 'x'));
+    }
+    StepFrames(2);
+    ASSERT_EQ(cache.TotalSize(), 2'400'000);
+
+    cache.Add("a", "other");
+    StepFrames(5);
+    EXPECT_EQ(cache.TotalSize(), 2'400'000);
+    for (const char* key : {"a", "b", "c"}) {
+        EXPECT_TRUE(cache.IsFileInCache(key)) << key;
+    }
+
+    ExpectProblem("total file size");
+    cache.Add("new", "x");
+    StepFrames(5);
+    EXPECT_FALSE(cache.IsFileInCache("new"));
+    EXPECT_EQ(cache.TotalSize(), 1'600'000);
+}
+
 } // namespace
 } // namespace Vexlin
