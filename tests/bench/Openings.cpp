@@ -2,9 +2,11 @@
 
 #include "core/localization/I2Loc.h"
 #include "engine/geometry/Canvas.h"
+#include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Engine.h"
 #include "tests/bench/AppRun.h"
 #include "tests/bench/FrameProbe.h"
+#include "tests/support/app/Sight.h"
 #include "ui/navigation/NavigationManager.h"
 
 #include <QQuickItem>
@@ -117,12 +119,14 @@ void TapThrough::Begin(const Opening& opening) {
     next = 0;
     lastPlace.reset();
     framesAtRest = 0;
+    hindrance.clear();
 }
 
 bool TapThrough::Step(bool settled) {
     if (opening == nullptr || next >= opening->taps.size()) {
         return true;
     }
+    hindrance.clear();
     if (!settled || NavigationManager::NavigationLocked()) {
         framesAtRest = 0;
         return false;
@@ -136,10 +140,18 @@ bool TapThrough::Step(bool settled) {
         lastPlace.reset();
         return false;
     }
-    const QPointF place = Middle(button);
+    // Where a finger lands on it: the middle of what shows of it.
+    const QPointF place = ScreenSpace::ToWindow(Testing::Sight::VisibleRect(button).Center());
     framesAtRest = lastPlace == place ? framesAtRest + 1 : 0;
     lastPlace = place;
     if (framesAtRest < RestFrames) {
+        return false;
+    }
+    // A button that shows may still not take the tap. A full-screen transition takes the pointer wherever it
+    // lies until it has gone, the curtain's fade over the whole window to its last frame: a tap as the new
+    // screen already shows through it would be lost.
+    hindrance = Testing::Sight::WhyNotTappable(button);
+    if (!hindrance.isEmpty()) {
         return false;
     }
     ++next;
@@ -157,7 +169,8 @@ QString TapThrough::Awaited() const {
         return {};
     }
     const TapTarget& target = opening->taps[next];
-    return target.within.isEmpty() ? target.term : target.term + " in " + target.within;
+    const QString button = target.within.isEmpty() ? target.term : target.term + " in " + target.within;
+    return hindrance.isEmpty() ? button : button + ", which " + hindrance;
 }
 
 QString DescribeShown(QQuickItem* item) {

@@ -36,8 +36,8 @@ struct Opening {
 const std::vector<Opening>& Openings();
 
 /// Taps an opening's buttons in turn, each once the screen has settled and the button shows at rest, fully
-/// opaque, while nothing holds the navigation, as a collector waits for a button to stop moving before
-/// tapping it.
+/// opaque, with nothing over it that would take the tap, while nothing holds the navigation, as a collector
+/// waits for a button to stop moving and to show clear of what covered it before tapping it.
 class TapThrough {
 public:
     void Begin(const Opening& opening);
@@ -53,6 +53,8 @@ private:
     std::size_t next = 0;
     std::optional<QPointF> lastPlace;
     int framesAtRest = 0;
+    /// Why the button at rest would not take a tap yet, such as what lies over it; empty when nothing does.
+    QString hindrance;
     QElapsedTimer lastTap;
 };
 

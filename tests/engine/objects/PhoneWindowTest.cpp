@@ -1,3 +1,4 @@
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RendererRenewal.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -15,6 +16,24 @@ constexpr int ChangeEveryMilliseconds = 10;
 /// and go.
 constexpr int UncoveredFrames = 4;
 constexpr int PatienceMilliseconds = 10'000;
+
+/// How many times the window has been exposed since the count was last set.
+class ExposuresCounted : public QObject {
+public:
+    explicit ExposuresCounted(QWindow* window) : window(window) { window->installEventFilter(this); }
+    ~ExposuresCounted() override { window->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Expose ? 1 : 0;
+        return false;
+    }
+
+private:
+    QWindow* const window;
+};
 
 /// Handles Qt's events, in real time, until the condition holds or the patience runs out.
 bool WaitFor(const std::function<bool()>& condition, int patience = PatienceMilliseconds) {
@@ -50,6 +69,46 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
     const int drawnWhileChanging = drawn;
     rectangle->setProperty("color", QColor("green"));
     EXPECT_TRUE(WaitFor([&] { return drawn > drawnWhileChanging; }));
+}
+
+// While start-up waits for drawn frames, a change that comes while a frame is being drawn waits for its end.
+// The thread that draws tells a frame's steps as Qt does, the next frame begun and synced within the
+// millisecond that the last one ended in, as it often is when the main thread was waiting to sync.
+TEST_F(Window, AFrameSyncedAsTheLastOneEndsIsBeingDrawnUntilItsOwnEnd) {
+    if (DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The thread that draws tells the steps of its own frames.";
+    }
+    const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
+    PhoneWindow* const window = Engine::Window();
+    ShowWindow();
+    window->SetDrawsChanges(true);
+    int synced = 0;
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] { ++synced; });
+    ASSERT_TRUE(WaitFor([&] { return synced > 0; }));
+    window->SetWaitsForDrawnFrame(true);
+
+    // The window system has the window drawn whenever it is uncovered, as other windows of the display come
+    // and go: a try that saw it exposed tells nothing, and is made again.
+    ExposuresCounted exposures(window);
+    bool checked = false;
+    for (int attempt = 0; attempt < UncoveredFrames && !checked; ++attempt) {
+        emit window->afterFrameEnd();
+        emit window->beforeFrameBegin();
+        emit window->afterSynchronizing();
+        synced = 0;
+        exposures.count = 0;
+        root->Item()->setProperty("color", QColor::fromHsv(attempt * 60, 255, 255));
+        WaitFor([] { return false; }, 100);
+        checked = exposures.count == 0;
+        if (checked) {
+            EXPECT_EQ(synced, 0) << "The change was synced while the frame was being drawn.";
+        }
+
+        emit window->afterFrameEnd();
+        EXPECT_TRUE(WaitFor([&] { return synced > 0; }));
+    }
+    window->SetWaitsForDrawnFrame(false);
+    EXPECT_TRUE(checked) << "Every try saw the window exposed.";
 }
 
 // A renewed renderer draws the scene as the one before it did, and its changes after; one younger than its
