@@ -113,19 +113,10 @@ TEST_F(FusionManagerTest, TheHubListsTheUsersGroupsRunsAndProgress) {
 }
 
 TEST_F(FusionManagerTest, ACountOnItsWayServesAnAskThatWouldTakeACachedOne) {
+    ExpectAnAskWithoutForceToJoinTheCountOnItsWay(
+        FusionService::CLAIMABLE_CRAFTS_ENDPOINT,
+        [this](bool refresh) { return manager->GetNumClaimableCrafts(refresh); }, 1);
     const auto counted = [this] { return sandbox.Requests(FusionService::CLAIMABLE_CRAFTS_ENDPOINT).size(); };
-    sandbox.HoldNext(FusionService::CLAIMABLE_CRAFTS_ENDPOINT);
-    const Task<std::optional<int>> forced = manager->GetNumClaimableCrafts(true);
-    StepUntilHeld();
-    const Task<std::optional<int>> joined = manager->GetNumClaimableCrafts(false);
-    StepFrames(3);
-    EXPECT_EQ(counted(), 1u) << "the ask without force waits for the count on its way";
-    const Task<std::optional<int>> again = manager->GetNumClaimableCrafts(true);
-    sandbox.ReleaseAnswers();
-    EXPECT_EQ(Await(forced), 1);
-    EXPECT_EQ(Await(joined), 1);
-    EXPECT_EQ(Await(again), 1);
-    EXPECT_EQ(counted(), 2u) << "a forced ask asks anew";
 
     // A wait skipped while a count is on its way makes a run claimable that the count may miss.
     // Another session in between leaves nothing cached.

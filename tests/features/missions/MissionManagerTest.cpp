@@ -110,19 +110,10 @@ TEST_F(MissionManagerTest, AnotherUsersSignInKeepsNothingOfTheMissionsBefore) {
 }
 
 TEST_F(MissionManagerTest, ACountOnItsWayServesAnAskThatWouldTakeACachedOne) {
+    ExpectAnAskWithoutForceToJoinTheCountOnItsWay(
+        MissionService::MISSION_COUNT_ENDPOINT,
+        [this](bool refresh) { return manager->GetNotificationCountAsync(refresh); }, 1);
     const auto counted = [this] { return sandbox.Requests(MissionService::MISSION_COUNT_ENDPOINT).size(); };
-    sandbox.HoldNext(MissionService::MISSION_COUNT_ENDPOINT);
-    const Task<std::optional<int>> forced = manager->GetNotificationCountAsync(true);
-    StepUntilHeld();
-    const Task<std::optional<int>> joined = manager->GetNotificationCountAsync(false);
-    StepFrames(3);
-    EXPECT_EQ(counted(), 1u) << "the ask without force waits for the count on its way";
-    const Task<std::optional<int>> again = manager->GetNotificationCountAsync(true);
-    sandbox.ReleaseAnswers();
-    EXPECT_EQ(Await(forced), 1);
-    EXPECT_EQ(Await(joined), 1);
-    EXPECT_EQ(Await(again), 1);
-    EXPECT_EQ(counted(), 2u) << "a forced ask asks anew";
 
     // Missions made while a count is on its way may be missing from it, so the next ask asks again.
     // Another session in between leaves nothing cached.

@@ -74,6 +74,23 @@ void SandboxTest::StepUntilHeld(int count) {
     }
 }
 
+void SandboxTest::ExpectAnAskWithoutForceToJoinTheCountOnItsWay(
+    const QString& endpoint, const std::function<Task<std::optional<int>>(bool)>& ask, int count) {
+    const auto counted = [&] { return sandbox.Requests(endpoint).size(); };
+    sandbox.HoldNext(endpoint);
+    const Task<std::optional<int>> forced = ask(true);
+    StepUntilHeld();
+    const Task<std::optional<int>> joined = ask(false);
+    StepFrames(3);
+    EXPECT_EQ(counted(), 1u) << "the ask without force waits for the count on its way";
+    const Task<std::optional<int>> again = ask(true);
+    sandbox.ReleaseAnswers();
+    EXPECT_EQ(Await(forced), count);
+    EXPECT_EQ(Await(joined), count);
+    EXPECT_EQ(Await(again), count);
+    EXPECT_EQ(counted(), 2u) << "a forced ask asks anew";
+}
+
 QStringList SandboxTest::AwaitedWork() {
     const QStringList work = EngineTest::AwaitedWork();
     const bool isAllTransfers = std::ranges::all_of(

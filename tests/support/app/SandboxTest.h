@@ -3,6 +3,9 @@
 #include "tests/support/app/SandboxProcess.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <functional>
+#include <optional>
+
 namespace Vexlin::Testing {
 
 /// What the fixtures with a sandbox share. The sandbox's clock starts at the engine's, and frames do not wait
@@ -23,6 +26,12 @@ protected:
 
     /// Steps frames until the sandbox keeps back this many answers.
     void StepUntilHeld(int count = 1);
+
+    /// Asks for a count forced, while the sandbox keeps its answer back, then without force, then forced
+    /// again: the ask without force, with nothing cached, waits for the count on its way, and the forced one
+    /// asks anew. Each gives `count`.
+    void ExpectAnAskWithoutForceToJoinTheCountOnItsWay(
+        const QString& endpoint, const std::function<Task<std::optional<int>>(bool)>& ask, int count);
 
     QStringList AwaitedWork() override;
 
