@@ -63,27 +63,37 @@ void LRUDiskCache::ChangeMode(CacheMode mode) {
 }
 
 void LRUDiskCache::Add(const QString& key, const QByteArray& data) {
-    const QString path = GetPath(key);
-    if (pathsBeingWritten.contains(path) || QFile::exists(path) || data.size() > maxSize ||
-        purge.IsRunning()) {
+    if (keysBeingWritten.contains(key) || data.size() > maxSize || purge.IsRunning()) {
         return;
     }
     if (availableDiskSpace - data.size() < DefaultUnwritableSpace || totalSize > maxSize) {
-        ClearSpace();
+        // A key that has a file is left alone, and starts no purge. The look on the disk can be here, since a
+        // full cache is rare: a purge takes it down to below its limit.
+        if (!QFile::exists(GetPath(key))) {
+            ClearSpace();
+        }
         return;
     }
-    Write(path, data);
+    Write(key, data);
 }
 
-Task<> LRUDiskCache::Write(QString path, QByteArray data) {
-    pathsBeingWritten.insert(path);
+Task<> LRUDiskCache::Write(QString key, QByteArray data) {
+    keysBeingWritten.insert(key);
     AdjustTotalSize(data.size());
-    if (co_await RunOnWorker([path, data] { return WriteFile(path, data); })) {
-        fileNames.insert(QFileInfo(path).fileName());
+    // The file's name, the look for a file that is there already and the writing are the worker's: a picture
+    // is added as it arrives, often in a frame that builds a row of cards, and a look-up on the disk can take
+    // longer than the rest of that frame.
+    const auto [name, written] = co_await RunOnWorker([folder = directoryPath, key, data] {
+        const QString name = FileName(key);
+        const QString path = folder + '/' + name;
+        return std::pair(name, !QFile::exists(path) && WriteFile(path, data));
+    });
+    if (written) {
+        fileNames.insert(name);
     } else {
         AdjustTotalSize(-data.size());
     }
-    pathsBeingWritten.remove(path);
+    keysBeingWritten.remove(key);
 }
 
 Task<QByteArray> LRUDiskCache::Read(const QString& key) const {

@@ -21,7 +21,8 @@ public:
 
     void ChangeMode(CacheMode mode);
 
-    /// Does nothing when the key has a file, during a purge, or when there is no room.
+    /// Does nothing when the key has a file, during a purge, or when there is no room. Whether it has one is
+    /// found out on the worker that writes the file, or, when there is no room, before a purge is started.
     void Add(const QString& key, const QByteArray& data);
 
     /// Empty when the file cannot be read.
@@ -47,7 +48,7 @@ public:
 
 private:
     void OnSwrveInitialized();
-    Task<> Write(QString path, QByteArray data);
+    Task<> Write(QString key, QByteArray data);
     void ClearSpace();
     Task<> Purge(qint64 desiredSize, CancellationToken token);
     void StopCurrentPurge();
@@ -60,7 +61,7 @@ private:
     qint64 maxSize = 0;
     qint64 totalSize = 0;
     qint64 availableDiskSpace = 0;
-    QSet<QString> pathsBeingWritten;
+    QSet<QString> keysBeingWritten;
     /// The names of the files in the folder: those found when it was measured, then each one written or
     /// deleted. A file that goes behind the cache's back reads as empty, and is forgotten once it is removed.
     QSet<QString> fileNames;

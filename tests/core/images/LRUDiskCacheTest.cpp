@@ -7,6 +7,29 @@
 #include <QDir>
 #include <QFile>
 
+#include <dlfcn.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+/// The thread whose look-ups on the disk are counted, and how many it made. Qt asks whether a file is there
+/// with access().
+std::atomic<std::thread::id> countedThread;
+std::atomic<int> countedLookUps = 0;
+
+} // namespace
+
+extern "C" int access(const char* path, int mode) {
+    using Access = int (*)(const char*, int);
+    static const auto system = reinterpret_cast<Access>(dlsym(RTLD_NEXT, "access"));
+    if (std::this_thread::get_id() == countedThread.load()) {
+        ++countedLookUps;
+    }
+    return system(path, mode);
+}
+
 namespace Vexlin {
 namespace {
 
@@ -76,6 +99,51 @@ TEST_F(ImageDiskCache, KnowsTheFilesOfItsFolderAndForgetsOneDeletedBehindItsBack
     EXPECT_FALSE(cache.IsFileInCache("again"));
     StepFrames(2);
     EXPECT_TRUE(cache.IsFileInCache("again"));
+}
+
+TEST_F(ImageDiskCache, AddsWithoutLookingAtTheDiskFromTheThreadThatAddsAndKeepsAFileThatIsThere) {
+    Caching::LRUDiskCache cache("Images", CacheMode::Medium);
+    QFile placed(cache.GetPath("placed behind its back"));
+    ASSERT_TRUE(placed.open(QIODevice::WriteOnly));
+    ASSERT_EQ(placed.write("earlier"), 7);
+    placed.close();
+
+    countedThread = std::this_thread::get_id();
+    cache.Add("placed behind its back", "later");
+    cache.Add("new", "new");
+    cache.Add("new", "again");
+    countedThread = std::thread::id();
+    EXPECT_EQ(countedLookUps, 0);
+    StepFrames(2);
+
+    EXPECT_EQ(Await(cache.Read("placed behind its back")), "earlier");
+    EXPECT_FALSE(cache.IsFileInCache("placed behind its back"));
+    EXPECT_EQ(Await(cache.Read("new")), "new");
+    EXPECT_TRUE(cache.IsFileInCache("new"));
+    EXPECT_EQ(cache.TotalSize(), 3);
+}
+
+TEST_F(ImageDiskCache, AnAddOfAKeyThatHasAFileStartsNoPurgeWhenTheCacheIsOverItsLimit) {
+    Testing::UseSettings("[Cache]\nMediumCacheModeSize = 1\nHighCacheModeSize = 2");
+    Caching::LRUDiskCache cache("Images", CacheMode::High);
+    for (const char* key : {"a", "b", "c"}) {
+        cache.Add(key, QByteArray(800'000, 'x'));
+    }
+    StepFrames(2);
+    ASSERT_EQ(cache.TotalSize(), 2'400'000);
+
+    cache.Add("a", "other");
+    StepFrames(5);
+    EXPECT_EQ(cache.TotalSize(), 2'400'000);
+    for (const char* key : {"a", "b", "c"}) {
+        EXPECT_TRUE(cache.IsFileInCache(key)) << key;
+    }
+
+    ExpectProblem("total file size");
+    cache.Add("new", "x");
+    StepFrames(5);
+    EXPECT_FALSE(cache.IsFileInCache("new"));
+    EXPECT_EQ(cache.TotalSize(), 1'600'000);
 }
 
 } // namespace

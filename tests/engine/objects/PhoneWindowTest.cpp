@@ -17,6 +17,24 @@ constexpr int ChangeEveryMilliseconds = 10;
 constexpr int UncoveredFrames = 4;
 constexpr int PatienceMilliseconds = 10'000;
 
+/// How many times the window has been exposed since the count was last set.
+class ExposuresCounted : public QObject {
+public:
+    explicit ExposuresCounted(QWindow* window) : window(window) { window->installEventFilter(this); }
+    ~ExposuresCounted() override { window->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Expose ? 1 : 0;
+        return false;
+    }
+
+private:
+    QWindow* const window;
+};
+
 /// Handles Qt's events, in real time, until the condition holds or the patience runs out.
 bool WaitFor(const std::function<bool()>& condition, int patience = PatienceMilliseconds) {
     QElapsedTimer waited;
@@ -69,17 +87,28 @@ TEST_F(Window, AFrameSyncedAsTheLastOneEndsIsBeingDrawnUntilItsOwnEnd) {
     ASSERT_TRUE(WaitFor([&] { return synced > 0; }));
     window->SetWaitsForDrawnFrame(true);
 
-    emit window->afterFrameEnd();
-    emit window->beforeFrameBegin();
-    emit window->afterSynchronizing();
-    synced = 0;
-    root->Item()->setProperty("color", QColor("blue"));
-    WaitFor([] { return false; }, 100);
-    EXPECT_EQ(synced, 0) << "The change was synced while the frame was being drawn.";
+    // The window system has the window drawn whenever it is uncovered, as other windows of the display come
+    // and go: a try that saw it exposed tells nothing, and is made again.
+    ExposuresCounted exposures(window);
+    bool checked = false;
+    for (int attempt = 0; attempt < UncoveredFrames && !checked; ++attempt) {
+        emit window->afterFrameEnd();
+        emit window->beforeFrameBegin();
+        emit window->afterSynchronizing();
+        synced = 0;
+        exposures.count = 0;
+        root->Item()->setProperty("color", QColor::fromHsv(attempt * 60, 255, 255));
+        WaitFor([] { return false; }, 100);
+        checked = exposures.count == 0;
+        if (checked) {
+            EXPECT_EQ(synced, 0) << "The change was synced while the frame was being drawn.";
+        }
 
-    emit window->afterFrameEnd();
-    EXPECT_TRUE(WaitFor([&] { return synced > 0; }));
+        emit window->afterFrameEnd();
+        EXPECT_TRUE(WaitFor([&] { return synced > 0; }));
+    }
     window->SetWaitsForDrawnFrame(false);
+    EXPECT_TRUE(checked) << "Every try saw the window exposed.";
 }
 
 // A renewed renderer draws the scene as the one before it did, and its changes after; one younger than its
