@@ -75,6 +75,38 @@ TEST_F(ActivityManagerTest, KeptCountsAnswerFromTheCacheAndOthersAskTheirFeature
     EXPECT_FALSE(Await(manager->GetRoosterCount(ActivityType::Threads, true, {})));
 }
 
+TEST_F(ActivityManagerTest, AMarkedCountReadWithoutForceAsksTheFeatureAfreshOnce) {
+    // Mail is kept here, trades only in the trade manager: a mark makes both ask their feature with force.
+    for (const ActivityType type : {ActivityType::Mail, ActivityType::Trade}) {
+        SCOPED_TRACE(int(type));
+        FakeSource& source = sources[type];
+        manager->SetActivity(type, 3, false);
+        manager->SetActivityChanged(type);
+        changes.clear();
+        const auto read = manager->GetRoosterCount(type, false, {});
+        ASSERT_EQ(source.asked, QList<bool>{true})
+            << "the feature may only have the count from before the change";
+        source.Answer(5);
+        EXPECT_EQ(Await(read), 5);
+        EXPECT_EQ(changes, QList<Counted>{Counted(type, 5)});
+        EXPECT_FALSE(manager->GetCachedActivityCount(type)) << "the read cleared the mark";
+
+        // A mark whose fetch brought no count stays, so the next read asks afresh again; then it is cleared.
+        manager->SetActivityChanged(type);
+        const auto failed = manager->GetRoosterCount(type, false, {});
+        source.Answer(std::nullopt, 1);
+        EXPECT_FALSE(Await(failed));
+        EXPECT_EQ(Count(type, false), 7);
+        if (type == ActivityType::Trade) {
+            EXPECT_EQ(Count(type, false), 7);
+        } else {
+            EXPECT_EQ(Await(manager->GetRoosterCount(type, false, {})), 7);
+        }
+        EXPECT_EQ(source.asked.mid(1),
+                  (type == ActivityType::Trade ? QList<bool>{true, true, false} : QList<bool>{true, true}));
+    }
+}
+
 TEST_F(ActivityManagerTest, ChangesAdjustWhatIsCachedAndBelowZeroShowsNone) {
     manager->SetActivity(ActivityType::Campaigns, 2, false);
     manager->RefreshActivity(ActivityType::Campaigns, 1, true);

@@ -1,3 +1,5 @@
+#include "features/activity/business/ActivityManager.h"
+#include "features/fusion/business/FusionManager.h"
 #include "features/fusion/data/FusionService.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 
@@ -57,6 +59,27 @@ TEST_F(FusionHub, TheFusionTabListsTheGroupsAndARecipeIsStartedSkippedAndClaimed
     StepTime(1s);
     EXPECT_EQ(Requests(FusionService::MY_CRAFTS_ENDPOINT).size(), fetches);
     Screenshot("fusion/claimed");
+}
+
+TEST_F(FusionHub, ARunThatEndsHasTheNextReadOfTheFusionBadgeAskTheServer) {
+    LaunchSignedIn();
+    const auto asked = [this] { return Requests(FusionService::CLAIMABLE_CRAFTS_ENDPOINT).size(); };
+    const auto badge = [this] {
+        return Await(Activity::ActivityManager::Instance()->GetRoosterCount(ActivityType::Fusion, false, {}));
+    };
+    ASSERT_TRUE(Await(Fusion::FusionManager::Instance()->GetHubFromServer()));
+    EXPECT_EQ(badge(), 1);
+    size_t before = asked();
+    EXPECT_EQ(badge(), 1);
+    EXPECT_EQ(asked(), before) << "a count nothing has changed comes from the fusion manager's cache";
+
+    // The demo collector's matched pair ends within the half hour; its end marks the count stale.
+    StepTime(26min, 1min);
+    before = asked();
+    EXPECT_EQ(badge(), 2) << "the run that ended is counted";
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(badge(), 2);
+    EXPECT_EQ(asked(), before + 1) << "the read cleared the mark";
 }
 
 } // namespace

@@ -186,15 +186,17 @@ Task<std::optional<int>> ActivityManager::RefreshRoosterData(ActivityType type, 
     }
     countMap.remove(type);
     const bool wasMarked = forceRefreshActivitysMap.remove(type);
+    // A marked count is stale here and in the feature's own cache alike, so the feature is asked afresh.
+    const bool fetchRefresh = refresh || wasMarked;
 
     const int session = sessionsEnded;
     std::optional<int> count;
     if (answer) {
-        count = co_await answer(refresh, token);
+        count = co_await answer(fetchRefresh, token);
     } else if (contests) {
         count = co_await FetchContests(token);
     } else if (const CountSource source = Sources().value(type)) {
-        count = co_await source(refresh, token);
+        count = co_await source(fetchRefresh, token);
     }
 
     const bool superseded = contests && contests->IsCancelled();

@@ -40,6 +40,11 @@ MissionManager::MissionManager() {
     AuthorizationManager::SignedOut.Add(this, &MissionManager::Forget);
 }
 
+MissionManager::~MissionManager() {
+    // The guards of a fetch or a generation still on its way write members: they run while those are whole.
+    EndLifetime();
+}
+
 void MissionManager::Forget() {
     ++sessionsEnded;
     refreshCoroutine.Stop();

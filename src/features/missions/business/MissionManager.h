@@ -36,6 +36,7 @@ public:
     static constexpr double LongestRetrySeconds = 300;
 
     MissionManager();
+    ~MissionManager() override;
 
     std::optional<bool> Enabled() const override { return true; }
     Task<bool> StartupAsync() override;
