@@ -29,12 +29,15 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     // its sync, which the main thread is held in: were it marked only as the drawing thread goes on to draw,
     // a change that came between, while that thread waits for a processor, would sync at once and hold the
     // main thread until the whole frame was drawn.
+    // A frame is told as being drawn by a flag, not by comparing when it began with when the last one ended:
+    // the next sync often comes within the millisecond that the frame before it ended in.
     connect(this, &QQuickWindow::beforeFrameBegin, this, [this] { frameBegun = true; }, Qt::DirectConnection);
     connect(
         this, &QQuickWindow::afterSynchronizing, this,
         [this] {
             if (frameBegun) {
                 drawnSince = clock.elapsed();
+                beingDrawn = true;
             }
         },
         Qt::DirectConnection);
@@ -44,7 +47,7 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
     connect(
         this, &QQuickWindow::afterFrameEnd, this,
         [this] {
-            endedAt = clock.elapsed();
+            beingDrawn = false;
             frameBegun = false;
             if (drawAtFrameEnd.exchange(false)) {
                 QMetaObject::invokeMethod(this, &PhoneWindow::DrawDeferred, Qt::QueuedConnection);
@@ -102,10 +105,7 @@ bool PhoneWindow::event(QEvent* event) {
 }
 
 bool PhoneWindow::FrameBeingDrawn(qint64 now) const {
-    // The end is read first, so that a frame that begins between the two reads counts as being drawn.
-    const qint64 lastEnd = endedAt;
-    const qint64 drawing = drawnSince;
-    return drawing > lastEnd && now - drawing < LongestFrame;
+    return beingDrawn && now - drawnSince < LongestFrame;
 }
 
 qint64 PhoneWindow::WaitBeforeDrawing() const {

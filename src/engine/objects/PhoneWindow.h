@@ -72,12 +72,12 @@ private:
     bool waitsForDrawnFrame = false;
     /// Read on both threads: it is started once and only runs on.
     QElapsedTimer clock;
-    /// When the last frame was swapped, when the last one ended, swapped or not, and when the sync of the
-    /// last one ended, on `clock`: the thread that draws tells all three, and whether the frame it draws has
-    /// begun.
+    /// When the last frame was swapped and when the sync of the last one ended, on `clock`, and whether a
+    /// frame is being drawn, from the end of its sync to its end, swapped or not: the thread that draws tells
+    /// all three, and whether the frame it draws has begun.
     std::atomic<qint64> swappedAt = NeverSwapped;
-    std::atomic<qint64> endedAt = NeverSwapped;
     std::atomic<qint64> drawnSince = NeverSwapped;
+    std::atomic<bool> beingDrawn = false;
     bool frameBegun = false;
     bool drawDeferred = false;
     /// Set while a change waits for the frame being drawn: the thread that draws asks again as it ends.

@@ -1,3 +1,4 @@
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RendererRenewal.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -50,6 +51,35 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
     const int drawnWhileChanging = drawn;
     rectangle->setProperty("color", QColor("green"));
     EXPECT_TRUE(WaitFor([&] { return drawn > drawnWhileChanging; }));
+}
+
+// While start-up waits for drawn frames, a change that comes while a frame is being drawn waits for its end.
+// The thread that draws tells a frame's steps as Qt does, the next frame begun and synced within the
+// millisecond that the last one ended in, as it often is when the main thread was waiting to sync.
+TEST_F(Window, AFrameSyncedAsTheLastOneEndsIsBeingDrawnUntilItsOwnEnd) {
+    if (DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "The thread that draws tells the steps of its own frames.";
+    }
+    const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
+    PhoneWindow* const window = Engine::Window();
+    ShowWindow();
+    window->SetDrawsChanges(true);
+    int synced = 0;
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] { ++synced; });
+    ASSERT_TRUE(WaitFor([&] { return synced > 0; }));
+    window->SetWaitsForDrawnFrame(true);
+
+    emit window->afterFrameEnd();
+    emit window->beforeFrameBegin();
+    emit window->afterSynchronizing();
+    synced = 0;
+    root->Item()->setProperty("color", QColor("blue"));
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(synced, 0) << "The change was synced while the frame was being drawn.";
+
+    emit window->afterFrameEnd();
+    EXPECT_TRUE(WaitFor([&] { return synced > 0; }));
+    window->SetWaitsForDrawnFrame(false);
 }
 
 // A renewed renderer draws the scene as the one before it did, and its changes after; one younger than its

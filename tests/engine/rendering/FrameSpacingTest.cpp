@@ -95,11 +95,16 @@ struct DrawingTimes {
     }
 
     /// The last frame swapped before `time`, if any.
-    std::optional<qint64> SwapBefore(qint64 time) const {
+    std::optional<qint64> SwapBefore(qint64 time) const { return LastBefore(swaps, time); }
+    /// The last sync begun before `time`, if any.
+    std::optional<qint64> SyncBefore(qint64 time) const { return LastBefore(syncs, time); }
+
+private:
+    static std::optional<qint64> LastBefore(const QList<qint64>& times, qint64 time) {
         std::optional<qint64> last;
-        for (const qint64 swap : swaps) {
-            if (swap <= time) {
-                last = swap;
+        for (const qint64 each : times) {
+            if (each <= time) {
+                last = each;
             }
         }
         return last;
@@ -190,8 +195,12 @@ private:
         QList<std::pair<qint64, qint64>> clear;
         const QMutexLocker locked(&times->lock);
         for (const qint64 sync : times->syncs) {
+            // An exposure that comes while a frame is drawn is handled at its end, whenever it came: the
+            // frame's own sync is where to look from.
             const std::optional<qint64> ended = times->SwapBefore(sync);
-            if (ended && sync < before && !exposures.Between(*ended - DrawingMilliseconds, sync)) {
+            const std::optional<qint64> began = ended ? times->SyncBefore(*ended - 1) : std::nullopt;
+            if (ended && sync < before &&
+                !exposures.Between(began.value_or(*ended - DrawingMilliseconds), sync)) {
                 clear.append({*ended, sync});
             }
         }

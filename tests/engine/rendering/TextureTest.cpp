@@ -185,6 +185,12 @@ TEST_F(DrawnTextureTest, ACopyThatAWorkerLetsGoIsDeletedByTheThreadThatDraws) {
 /// Under the threaded loop, holds the frames that the window draws, each before its layers draw, so that the
 /// main thread acts while a frame that synced before is still to draw. Made before any render texture hooks
 /// the window, so that it comes before their layers.
+///
+/// A held frame keeps the drawing thread from syncing the next, and a main thread that comes to sync
+/// meanwhile waits in Qt until it may: had it handled its events while a frame was held, one more request to
+/// draw would hold it until the hold gave out. So the main thread syncs each frame to be held itself, with
+/// none held, and waits for the hold without handling events; only frames synced since `Hold` are held, each
+/// once.
 class HeldFrames {
 public:
     HeldFrames() {
@@ -192,9 +198,13 @@ public:
         connection = QObject::connect(
             window, &QQuickWindow::beforeRendering, window,
             [state = state] {
-                if (state->holding) {
+                const int synced = DrawingThread::SyncedFrames();
+                if (state->holding && synced > state->lastHeldSync) {
+                    state->lastHeldSync = synced;
                     ++state->held;
-                    state->going.tryAcquire(1, Patience);
+                    if (!state->going.tryAcquire(1, Patience)) {
+                        state->gaveOut = true;
+                    }
                 }
             },
             Qt::DirectConnection);
@@ -206,16 +216,39 @@ public:
         QObject::disconnect(connection);
     }
 
-    void Hold() { state->holding = true; }
+    void Hold() {
+        state->lastHeldSync = DrawingThread::SyncedFrames();
+        state->holding = true;
+    }
     void LetOneGo() { state->going.release(); }
     void LetAllGo() {
         state->holding = false;
         state->going.release(Plenty);
     }
-    /// Whether so many frames in all have come to be held, the main thread handling its events meanwhile.
-    bool Held(int count) const {
-        return Until([this, count] { return state->held >= count; });
+    /// Syncs one frame, and waits for it to be held: the so many'th in all.
+    bool SyncHeld(int count) const {
+        SyncOne();
+        return WithoutEventsUntil([this, count] { return state->held >= count; });
     }
+    /// Whether a held frame went on because nobody let it go.
+    bool GaveOut() const { return state->gaveOut; }
+
+    /// Syncs the window's next frame now, waiting for the frame being drawn, if any, to end first.
+    static void SyncOne() {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(Engine::Window(), &request);
+    }
+    static bool WithoutEventsUntil(const std::function<bool()>& condition) {
+        const QDeadlineTimer deadline(Patience);
+        while (!condition()) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QThread::usleep(200);
+        }
+        return true;
+    }
+    /// For waits with no frame held.
     static bool Until(const std::function<bool()>& condition) {
         const QDeadlineTimer deadline(Patience);
         while (!condition()) {
@@ -233,7 +266,9 @@ private:
     static constexpr int Plenty = 1000;
     struct State {
         std::atomic<bool> holding = false;
+        std::atomic<int> lastHeldSync = 0;
         std::atomic<int> held = 0;
+        std::atomic<bool> gaveOut = false;
         QSemaphore going;
     };
     std::shared_ptr<State> state = std::make_shared<State>();
@@ -256,13 +291,14 @@ TEST_F(DrawnTextureTest, OnlyAFrameSyncedAfterAChangeShowsIt) {
 
     frames.Hold();
     Engine::Window()->update();
-    ASSERT_TRUE(frames.Held(1));
+    ASSERT_TRUE(frames.SyncHeld(1));
     source->Item()->setProperty("color", QColor(Qt::blue));
     const int syncedBefore = DrawingThread::SyncedFrames();
     frames.LetOneGo();
     // The frame after has synced with the change, and waits in its turn.
-    ASSERT_TRUE(frames.Held(2));
+    ASSERT_TRUE(frames.SyncHeld(2));
     EXPECT_LE(texture->LastDrawnFrame(), syncedBefore);
+    EXPECT_FALSE(frames.GaveOut());
 
     frames.LetAllGo();
     EXPECT_TRUE(HeldFrames::Until([&] { return texture->LastDrawnFrame() > syncedBefore; }));
@@ -304,9 +340,12 @@ TEST_F(DrawnTextureTest, RenderTexturesComeAndGoWhileLayersDraw) {
     if (!DrawingThread::IsSeparate()) {
         GTEST_SKIP() << "The main thread draws between frames.";
     }
+    // A frame synced before the hold is asked for goes on: the main thread's sync of the next would wait for
+    // it.
     struct Drawing {
         std::atomic<bool> held = false;
         std::atomic<bool> hold = false;
+        std::atomic<int> syncedBeforeHold = 0;
         std::atomic<bool> mainThreadWaited = false;
         QSemaphore mainThreadDone;
     };
@@ -316,7 +355,7 @@ TEST_F(DrawnTextureTest, RenderTexturesComeAndGoWhileLayersDraw) {
         Rectangle { objectName: "blue"; width: 100; height: 100; color: "blue" }
     })");
     auto* const drawn = new CallsBackAsDrawn([drawing] {
-        if (drawing->hold.exchange(false)) {
+        if (DrawingThread::SyncedFrames() > drawing->syncedBeforeHold && drawing->hold.exchange(false)) {
             drawing->held = true;
             drawing->mainThreadWaited = !drawing->mainThreadDone.tryAcquire(1, 5000);
         }
@@ -333,9 +372,11 @@ TEST_F(DrawnTextureTest, RenderTexturesComeAndGoWhileLayersDraw) {
     ShowWindow();
     ASSERT_TRUE(HeldFrames::Until([&] { return ending->LastDrawnFrame() > 0; }));
 
+    drawing->syncedBeforeHold = DrawingThread::SyncedFrames();
     drawing->hold = true;
     drawn->update();
-    ASSERT_TRUE(HeldFrames::Until([&] { return drawing->held.load(); }));
+    HeldFrames::SyncOne();
+    ASSERT_TRUE(HeldFrames::WithoutEventsUntil([&] { return drawing->held.load(); }));
     const RenderTexturePtr taken = RenderTexture::GetTemporary(8, 8);
     taken->SetSource(blue);
     ending->SetSource(blue);
@@ -366,6 +407,7 @@ TEST_F(DrawnTextureTest, CopiesLetGoAsTheDeviceIsLostGoWithItOnTheThreadThatDraw
     struct Loss {
         std::atomic<bool> capturing = false;
         std::atomic<bool> armed = false;
+        std::atomic<int> syncedBeforeArming = 0;
         std::atomic<bool> ending = false;
         std::atomic<bool> raising = false;
         std::atomic<bool> handled = false;
@@ -437,7 +479,10 @@ TEST_F(DrawnTextureTest, CopiesLetGoAsTheDeviceIsLostGoWithItOnTheThreadThatDraw
         QObject::connect(
             window, &QQuickWindow::afterFrameEnd, window,
             [loss, window] {
-                if (!loss->armed.exchange(false)) {
+                // A frame synced before the loss was armed goes on: the main thread's sync of the next waits
+                // for it, and then for no other.
+                if (DrawingThread::SyncedFrames() <= loss->syncedBeforeArming ||
+                    !loss->armed.exchange(false)) {
                     return;
                 }
                 // Qt's own handling walks the items: the main thread waits meanwhile.
@@ -461,10 +506,12 @@ TEST_F(DrawnTextureTest, CopiesLetGoAsTheDeviceIsLostGoWithItOnTheThreadThatDraw
     drawnTo->SetSource(nullptr);
     Grab();
 
+    loss->syncedBeforeArming = DrawingThread::SyncedFrames();
     loss->armed = true;
     Engine::Window()->SetDrawsChanges(true);
     Named("source")->Item()->setProperty("color", QColor("navy"));
-    ASSERT_TRUE(HeldFrames::Until([&] { return loss->ending.load(); }));
+    HeldFrames::SyncOne();
+    ASSERT_TRUE(HeldFrames::WithoutEventsUntil([&] { return loss->ending.load(); }));
     loss->mainThreadParked.release();
     ASSERT_TRUE(loss->lossBegun.tryAcquire(1, PatienceMilliseconds));
     letGo.reset();
