@@ -255,6 +255,12 @@ private:
 
     /// Whatever is known of an item and of all above it: what holds an item that changed has changed too.
     void Forget(const QQuickItem* item) {
+        // An item that holds nothing now keeps no record, known or not: those above may be worked out while
+        // it holds nothing, and the next child it takes must reach them.
+        if (item && QQuickItemPrivate::get(item)->childItems.isEmpty()) {
+            records.remove(item);
+            item = item->parentItem();
+        }
         for (; item; item = item->parentItem()) {
             const auto record = records.find(item);
             if (record != records.end()) {

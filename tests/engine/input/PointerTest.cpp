@@ -248,6 +248,8 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
     for (const bool drawn : {false, true}) {
         for (const Change& change : changes) {
             Show(scene);
+            // Until a frame is drawn, every item of the new scene counts as changed.
+            Grab();
             change.prepare();
             EXPECT_EQ(hit(), change.before) << change.what;
             change.change();
@@ -258,6 +260,38 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
             Destroy(root);
             StepFrames();
         }
+    }
+}
+
+TEST_F(PointerTest, ALookFindsWhatAnItemHoldsAgainAfterItHeldNothingForALook) {
+    // The list lies in a small holder and its row far outside it. Once the row has gone and a look has
+    // passed, the row that comes back is found, whether looked for at once or after a frame has been drawn.
+    const QString scene = R"(Button { objectName: 'button'; anchors.fill: parent }
+        Item { width: 10; height: 10
+               Item { objectName: 'list'; width: 10; height: 10
+                      Button { objectName: 'row'; x: 500; y: 500; width: 200; height: 200 } } }
+        Item { objectName: 'elsewhere'; x: 900; y: 1200; width: 10; height: 10 })";
+    const auto hit = [] {
+        const Ref<SceneObject> found = HitTest::Topmost(At(600, 600));
+        return found ? found->Name() : QString();
+    };
+    for (const bool drawn : {false, true}) {
+        Show(scene);
+        QQuickItem* const list = Named("list")->Item();
+        QQuickItem* const row = Named("row")->Item();
+        // Until a frame is drawn, every item of the new scene counts as changed.
+        Grab();
+        EXPECT_EQ(hit(), "row");
+        row->setParentItem(Named("elsewhere")->Item());
+        Grab();
+        EXPECT_EQ(hit(), "button");
+        row->setParentItem(list);
+        if (drawn) {
+            Grab();
+        }
+        EXPECT_EQ(hit(), "row") << (drawn ? "after a frame was drawn" : "at once");
+        Destroy(root);
+        StepFrames();
     }
 }
 
