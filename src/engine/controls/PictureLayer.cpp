@@ -277,7 +277,34 @@ void PictureLayer::LetGo(QQuickWindow* from) {
     root = nullptr;
 }
 
+bool PictureLayer::HolderChanged() const {
+    const QQuickItem* const holder = parentItem();
+    if (!holder || !shownIn) {
+        return true;
+    }
+    // Qt lists each item whose place, size, transform, opacity, clip, children, parent, visibility or content
+    // changed until the sync that takes it; an item that leaves the holder marks its old parent. The list is
+    // short on a screen at rest and long while much moves, so a look that would cost more than looking at
+    // every picture gives up.
+    std::size_t budget = 8 * pictures.size() + 64;
+    for (const QQuickItem* changed = QQuickWindowPrivate::get(shownIn)->dirtyItemList; changed;
+         changed = QQuickItemPrivate::get(changed)->nextDirtyItem) {
+        for (const QQuickItem* step = changed; step; step = step->parentItem()) {
+            if (step == holder || budget-- == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void PictureLayer::LetGoOfStrays() {
+    // Nothing under the holder changed: every picture's place, and whether the layer may draw it, are as the
+    // last sync left them.
+    following = HolderChanged();
+    if (!following) {
+        return;
+    }
     for (auto drawn = pictures.begin(); drawn != pictures.end();) {
         if (Holds(drawn->item)) {
             ++drawn;
@@ -293,7 +320,7 @@ void PictureLayer::LetGoOfStrays() {
 
 void PictureLayer::Follow() {
     QSGTransformNode* const own = QQuickItemPrivate::get(this)->itemNodeInstance;
-    if (!root || !own || !own->parent()) {
+    if (!following || !root || !own || !own->parent()) {
         return;
     }
     const QMatrix4x4 fromShared = own->matrix().inverted();

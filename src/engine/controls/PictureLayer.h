@@ -78,9 +78,14 @@ private:
     void LetGoOfStrays();
     /// Once the window has synchronised its items: follows each picture's own place.
     void Follow();
+    /// As the window starts to synchronise: whether anything under the layer's holder may have changed since
+    /// the last sync, which alone can move a picture, take it out of the layer or bring it in.
+    bool HolderChanged() const;
 
     /// The pictures, in the order that their items draw.
     std::vector<Drawn> pictures;
+    /// Whether the pictures are looked at in this sync: only when something under the holder changed.
+    bool following = true;
     /// The layer's own node, once made.
     QSGNode* root = nullptr;
     QPointer<QQuickWindow> shownIn;

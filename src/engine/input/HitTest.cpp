@@ -18,6 +18,10 @@
 #include <private/qquickitem_p.h>
 #include <private/qquickmousearea_p.h>
 #include <private/qquickrectangle_p.h>
+#include <private/qquickwindow_p.h>
+
+#include <cmath>
+#include <limits>
 
 namespace Vexlin::HitTest {
 namespace {
@@ -165,6 +169,188 @@ private:
     qsizetype sweepAt = MinimumSweep;
 };
 
+/// What an item and everything under it cover, in the item's own coordinates, kept from one walk to the
+/// next for the items of the engine's window, so that a walk passes over a child whose whole subtree the
+/// point misses without a look at anything inside it. Hidden and set-apart items count too: they may come
+/// back without a change to the items above them.
+///
+/// Qt lists each item of a window whose place, size, transform, content, children or parent changes, or that
+/// comes to the window, until the next frame syncs. Every listed item and all above it are worked out again
+/// when next asked. The list is read as each walk begins and as each frame syncs, before the sync empties
+/// it: under the threaded loop that is on the thread that draws, while the main thread waits.
+class SubtreeBounds final : public QObject {
+public:
+    static SubtreeBounds& Instance() {
+        static QPointer<SubtreeBounds> instance;
+        if (!instance || instance->window != Engine::Window()) {
+            delete instance.get();
+            instance = new SubtreeBounds(Engine::Window());
+        }
+        return *instance;
+    }
+
+    /// Forgets what the items that changed since the last look covered.
+    void TakeChanges() {
+        if (!window) {
+            return;
+        }
+        for (QQuickItem* item = QQuickWindowPrivate::get(window)->dirtyItemList; item;
+             item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+            Forget(item);
+        }
+    }
+
+    /// Whether a point, in the item's coordinates, may lie on the item or anything under it.
+    bool MayHold(QQuickItem* item, QPointF point) {
+        const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
+        if (state->childItems.isEmpty() || state->window != window || !window) {
+            // As the walk has always judged an item without children, and, outside the window, where no
+            // change is listed, any other.
+            return !state->childItems.isEmpty() || Rect(item->boundingRect()).Contains(Vector2(point));
+        }
+        return Of(item).Holds(point);
+    }
+
+private:
+    /// An upright box; empty while its minimum lies past its maximum.
+    struct Box {
+        static constexpr double Far = std::numeric_limits<double>::infinity();
+        double left = Far;
+        double top = Far;
+        double right = -Far;
+        double bottom = -Far;
+
+        static Box Everywhere() { return {-Far, -Far, Far, Far}; }
+
+        bool IsEmpty() const { return left > right || top > bottom; }
+
+        void Add(const QRectF& rect) {
+            left = std::min(left, rect.left());
+            top = std::min(top, rect.top());
+            right = std::max(right, rect.right());
+            bottom = std::max(bottom, rect.bottom());
+        }
+
+        /// A margin keeps the answer on the safe side of rounding: the walk maps the point into each item,
+        /// where the box was mapped out of it.
+        bool Holds(QPointF point) const {
+            constexpr double Margin = 0.01;
+            return point.x() >= left - Margin && point.x() <= right + Margin && point.y() >= top - Margin &&
+                   point.y() <= bottom + Margin;
+        }
+    };
+
+    struct Record {
+        QPointer<const QQuickItem> item;
+        Box box;
+        bool known = false;
+    };
+
+    explicit SubtreeBounds(QQuickWindow* window) : QObject(window), window(window) {
+        if (window) {
+            connect(window, &QQuickWindow::beforeSynchronizing, this, &SubtreeBounds::TakeChanges,
+                    Qt::DirectConnection);
+        }
+    }
+
+    /// Whatever is known of an item and of all above it: what holds an item that changed has changed too.
+    void Forget(const QQuickItem* item) {
+        // An item that holds nothing now keeps no record, known or not: those above may be worked out while
+        // it holds nothing, and the next child it takes must reach them.
+        if (item && QQuickItemPrivate::get(item)->childItems.isEmpty()) {
+            records.remove(item);
+            item = item->parentItem();
+        }
+        for (; item; item = item->parentItem()) {
+            const auto record = records.find(item);
+            if (record != records.end()) {
+                // Once one above is forgotten, so are all above that: a record becomes known only after
+                // all below it.
+                if (!record->known && record->item == item) {
+                    return;
+                }
+                record->known = false;
+            }
+        }
+    }
+
+    const Box& Of(QQuickItem* item) {
+        auto record = records.find(item);
+        if (record == records.end() || record->item != item) {
+            SweepIfGrown();
+            record = records.insert(item, {.item = item});
+        }
+        if (!record->known) {
+            const Box box = Covered(item);
+            // Working out the children may have grown the table.
+            record = records.find(item);
+            record->box = box;
+            record->known = true;
+        }
+        return record->box;
+    }
+
+    Box Covered(QQuickItem* item) {
+        Box box;
+        const QRectF own = item->boundingRect();
+        if (own.width() > 0 && own.height() > 0) {
+            box.Add(own);
+        }
+        for (QQuickItem* child : QQuickItemPrivate::get(item)->childItems) {
+            const QQuickItemPrivate* state = QQuickItemPrivate::get(child);
+            Box inChild;
+            if (state->childItems.isEmpty()) {
+                const QRectF rect = child->boundingRect();
+                if (rect.width() <= 0 || rect.height() <= 0) {
+                    continue;
+                }
+                inChild.Add(rect);
+            } else {
+                inChild = Of(child);
+            }
+            if (inChild.IsEmpty()) {
+                continue;
+            }
+            const QRectF rect(QPointF(inChild.left, inChild.top), QPointF(inChild.right, inChild.bottom));
+            if (!std::isfinite(rect.left()) || !std::isfinite(rect.top()) || !std::isfinite(rect.right()) ||
+                !std::isfinite(rect.bottom())) {
+                return Box::Everywhere();
+            }
+            if (state->transforms.isEmpty() && state->scale() == 1 && state->rotation() == 0) {
+                box.Add(rect.translated(child->position()));
+                continue;
+            }
+            QTransform toParent;
+            state->itemToParentTransform(toParent);
+            // A perspective may fold the far side over; nothing is left out then.
+            if (toParent.type() == QTransform::TxProject) {
+                return Box::Everywhere();
+            }
+            box.Add(toParent.mapRect(rect));
+        }
+        if (!std::isfinite(box.left) && !box.IsEmpty()) {
+            return Box::Everywhere();
+        }
+        return box;
+    }
+
+    /// Items that have gone leave their records behind.
+    void SweepIfGrown() {
+        if (records.size() < sweepAt) {
+            return;
+        }
+        for (auto record = records.begin(); record != records.end();) {
+            record = record->item.isNull() ? records.erase(record) : std::next(record);
+        }
+        sweepAt = std::max(MinimumSweep, records.size() * 2);
+    }
+
+    static constexpr qsizetype MinimumSweep = 1024;
+    QPointer<QQuickWindow> window;
+    QHash<const QQuickItem*, Record> records;
+    qsizetype sweepAt = MinimumSweep;
+};
+
 bool IsSeenRectangle(const QQuickRectangle* rectangle) {
     if (!rectangle || (rectangle->color().alpha() == 0 && !rectangle->gradient().isQObject())) {
         return false;
@@ -214,6 +400,7 @@ class Walk {
 public:
     /// Without an event, no raycasters are asked.
     explicit Walk(PointerEventData* event, Reach reach = Reach::Everything) : event(event), reach(reach) {
+        bounds.TakeChanges();
         if (!event) {
             return;
         }
@@ -293,8 +480,8 @@ private:
             }
             point = toParent.inverted().map(pointInParent);
         }
-        // An item without children that the point misses takes nothing, and no raycaster is asked at it.
-        if (state->childItems.isEmpty() && !Rect(child->boundingRect()).Contains(Vector2(point))) {
+        // An item that the point misses, with all under it, takes nothing, and no raycaster is asked in it.
+        if (!bounds.MayHold(child, point)) {
             return;
         }
         const Parts& parts = records.Of(child);
@@ -322,6 +509,7 @@ private:
     }
 
     PartsOnRecord& records = PartsOnRecord::Instance();
+    SubtreeBounds& bounds = SubtreeBounds::Instance();
     PointerEventData* event;
     Vector2 screenPoint = event ? event->position : Vector2();
     Reach reach;

@@ -20,7 +20,7 @@ protected:
             Item {
                 objectName: "scene"
                 width: 500; height: 600
-                Rectangle { width: 500; height: 600; color: "#204080" }
+                Rectangle { objectName: "backdrop"; width: 500; height: 600; color: "#204080" }
                 Item {
                     objectName: "holder"
                     width: 500; height: 600
@@ -99,6 +99,16 @@ TEST_F(PictureLayerTest, APictureOnTheLayerDrawsAsInItsOwnPlaceWhateverItsHolder
          "0.5",
          {}},
         {"moved", "", [this] { Item("first")->setX(61.75); }},
+        // Frames in which nothing under the holder changed leave the pictures alone, but not the next.
+        {"faded after frames that changed only what lies beside it", "",
+         [this] {
+             for (const char* colour : {"#306090", "#4070a0"}) {
+                 Item("backdrop")->setProperty("color", QColor(colour));
+                 Grab();
+             }
+             Item("first")->setOpacity(0.5);
+             Item("picture")->setY(12);
+         }},
         {"hidden", "", [this] { Item("first")->setVisible(false); }},
         {"shown again", "",
          [this] {

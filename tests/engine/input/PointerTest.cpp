@@ -203,6 +203,98 @@ TEST_F(PointerTest, EachMoveFindsWhatLiesUnderThePointerNow) {
     }
 }
 
+TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemChanged) {
+    // The target lies far outside the small items that hold it, so only what lies under them tells whether a
+    // look must go in. Each change is looked at at once and, again from the start, after a frame has been
+    // drawn.
+    const QString scene = R"(Button { objectName: 'button'; anchors.fill: parent }
+        Item { id: holder; objectName: 'holder'; width: 10; height: 10; transform: Translate { id: shift }
+               function shiftBy(distance) { shift.x = distance }
+               function make() { Qt.createQmlObject('import Vexlin; Button { objectName: "made"; x: 550; '
+                                                    + 'y: 550; width: 100; height: 100 }', inner) }
+               Item { id: inner; objectName: 'inner'; width: 10; height: 10
+                      Item { width: 1; height: 1 }
+                      Button { objectName: 'target'; x: 500; y: 500; width: 200; height: 200 } } }
+        Item { objectName: 'elsewhere'; x: 900; y: 1200; width: 10; height: 10; Item { width: 1; height: 1 } })";
+    const auto item = [this](const char* name) { return Named(name)->Item(); };
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        QString before, after;
+        std::function<void()> prepare = [] {};
+    };
+    const std::vector<Change> changes{
+        {"the target moves away", [&] { item("target")->setX(800); }, "target", "button"},
+        {"the item that holds it moves", [&] { item("inner")->setY(600); }, "target", "button"},
+        {"the target grows under the point", [&] { item("target")->setWidth(200); }, "button", "target",
+         [&] { item("target")->setWidth(50); }},
+        {"the item that holds it turns it under the point", [&] { item("inner")->setRotation(180); },
+         "button", "target", [&] { item("target")->setPosition({-690, -690}); }},
+        {"the item that holds it is scaled", [&] { item("inner")->setScale(2); }, "target", "button"},
+        {"a transform shifts the holder",
+         [&] { QMetaObject::invokeMethod(item("holder"), "shiftBy", Q_ARG(QVariant, 300)); }, "target",
+         "button"},
+        {"the target moves under another item", [&] { item("target")->setParentItem(item("elsewhere")); },
+         "target", "button"},
+        {"it comes back", [&] { item("target")->setParentItem(item("inner")); }, "button", "target",
+         [&] { item("target")->setParentItem(item("elsewhere")); }},
+        {"QML makes a button under the point", [&] { QMetaObject::invokeMethod(item("holder"), "make"); },
+         "button", "made", [&] { item("target")->setX(800); }},
+    };
+    const auto hit = [] {
+        const Ref<SceneObject> found = HitTest::Topmost(At(600, 600));
+        return found ? found->Name() : QString();
+    };
+    for (const bool drawn : {false, true}) {
+        for (const Change& change : changes) {
+            Show(scene);
+            // Until a frame is drawn, every item of the new scene counts as changed.
+            Grab();
+            change.prepare();
+            EXPECT_EQ(hit(), change.before) << change.what;
+            change.change();
+            if (drawn) {
+                Grab();
+            }
+            EXPECT_EQ(hit(), change.after) << change.what << (drawn ? ", after a frame was drawn" : "");
+            Destroy(root);
+            StepFrames();
+        }
+    }
+}
+
+TEST_F(PointerTest, ALookFindsWhatAnItemHoldsAgainAfterItHeldNothingForALook) {
+    // The list lies in a small holder and its row far outside it. Once the row has gone and a look has
+    // passed, the row that comes back is found, whether looked for at once or after a frame has been drawn.
+    const QString scene = R"(Button { objectName: 'button'; anchors.fill: parent }
+        Item { width: 10; height: 10
+               Item { objectName: 'list'; width: 10; height: 10
+                      Button { objectName: 'row'; x: 500; y: 500; width: 200; height: 200 } } }
+        Item { objectName: 'elsewhere'; x: 900; y: 1200; width: 10; height: 10 })";
+    const auto hit = [] {
+        const Ref<SceneObject> found = HitTest::Topmost(At(600, 600));
+        return found ? found->Name() : QString();
+    };
+    for (const bool drawn : {false, true}) {
+        Show(scene);
+        QQuickItem* const list = Named("list")->Item();
+        QQuickItem* const row = Named("row")->Item();
+        // Until a frame is drawn, every item of the new scene counts as changed.
+        Grab();
+        EXPECT_EQ(hit(), "row");
+        row->setParentItem(Named("elsewhere")->Item());
+        Grab();
+        EXPECT_EQ(hit(), "button");
+        row->setParentItem(list);
+        if (drawn) {
+            Grab();
+        }
+        EXPECT_EQ(hit(), "row") << (drawn ? "after a frame was drawn" : "at once");
+        Destroy(root);
+        StepFrames();
+    }
+}
+
 TEST_F(PointerTest, AnObjectMayGoInTheMiddleOfAGesture) {
     Show("Item { objectName: 'target'; anchors.fill: parent }");
     Named("target")->AddComponent<TapRecorder>(log);
