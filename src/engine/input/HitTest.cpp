@@ -101,6 +101,20 @@ private:
     }
 };
 
+/// Records of items kept by address: once there are `sweepAt` of them, those whose item has gone are dropped,
+/// and the next sweep waits until twice as many as are left.
+constexpr qsizetype MinimumSweep = 1024;
+template <typename Records>
+void SweepGoneIfGrown(Records& records, qsizetype& sweepAt) {
+    if (records.size() < sweepAt) {
+        return;
+    }
+    for (auto record = records.begin(); record != records.end();) {
+        record = record->item.isNull() ? records.erase(record) : std::next(record);
+    }
+    sweepAt = std::max(MinimumSweep, records.size() * 2);
+}
+
 /// The parts of the items that walks have met, kept from one move of the pointer to the next: a walk meets
 /// most of the window at every move, and finding an item's components takes a look at each of its children,
 /// items included. Components come and go as children of their item, so an item's record is dropped when a
@@ -154,17 +168,8 @@ private:
     }
 
     /// Items that went without a word to their parent leave their records behind.
-    void SweepIfGrown() {
-        if (records.size() < sweepAt) {
-            return;
-        }
-        for (auto record = records.begin(); record != records.end();) {
-            record = record->item.isNull() ? records.erase(record) : std::next(record);
-        }
-        sweepAt = std::max(MinimumSweep, records.size() * 2);
-    }
+    void SweepIfGrown() { SweepGoneIfGrown(records, sweepAt); }
 
-    static constexpr qsizetype MinimumSweep = 1024;
     QHash<const QObject*, Record> records;
     qsizetype sweepAt = MinimumSweep;
 };
@@ -335,17 +340,8 @@ private:
     }
 
     /// Items that have gone leave their records behind.
-    void SweepIfGrown() {
-        if (records.size() < sweepAt) {
-            return;
-        }
-        for (auto record = records.begin(); record != records.end();) {
-            record = record->item.isNull() ? records.erase(record) : std::next(record);
-        }
-        sweepAt = std::max(MinimumSweep, records.size() * 2);
-    }
+    void SweepIfGrown() { SweepGoneIfGrown(records, sweepAt); }
 
-    static constexpr qsizetype MinimumSweep = 1024;
     QPointer<QQuickWindow> window;
     QHash<const QQuickItem*, Record> records;
     qsizetype sweepAt = MinimumSweep;
