@@ -33,7 +33,21 @@ extern "C" int access(const char* path, int mode) {
 namespace Vexlin {
 namespace {
 
-using ImageDiskCache = Testing::EngineTest;
+class ImageDiskCache : public Testing::EngineTest {
+protected:
+    /// Gives the medium mode one megabyte and the high mode two.
+    static void UseSmallModes() {
+        Testing::UseSettings("[Cache]\nMediumCacheModeSize = 1\nHighCacheModeSize = 2");
+    }
+
+    /// Adds "a", "b" and "c", so many bytes each, and lets their writes end.
+    void AddThree(Caching::LRUDiskCache& cache, int bytes) {
+        for (const char* key : {"a", "b", "c"}) {
+            cache.Add(key, QByteArray(bytes, 'x'));
+        }
+        StepFrames(2);
+    }
+};
 
 TEST_F(ImageDiskCache, KeepsEveryKeyApartAndInsideItsFolder) {
     Caching::LRUDiskCache cache("Images", CacheMode::Medium);
@@ -56,12 +70,9 @@ TEST_F(ImageDiskCache, KeepsEveryKeyApartAndInsideItsFolder) {
 }
 
 TEST_F(ImageDiskCache, ASmallerModePurgesWhatWasReadLongestAgo) {
-    Testing::UseSettings("[Cache]\nMediumCacheModeSize = 1\nHighCacheModeSize = 2");
+    UseSmallModes();
     Caching::LRUDiskCache cache("Images", CacheMode::High);
-    for (const char* key : {"a", "b", "c"}) {
-        cache.Add(key, QByteArray(400'000, 'x'));
-    }
-    StepFrames(2);
+    AddThree(cache, 400'000);
     for (const char* key : {"b", "c", "a"}) {
         Await(cache.Read(key));
         StepTime(2s);
@@ -124,12 +135,9 @@ TEST_F(ImageDiskCache, AddsWithoutLookingAtTheDiskFromTheThreadThatAddsAndKeepsA
 }
 
 TEST_F(ImageDiskCache, AnAddOfAKeyThatHasAFileStartsNoPurgeWhenTheCacheIsOverItsLimit) {
-    Testing::UseSettings("[Cache]\nMediumCacheModeSize = 1\nHighCacheModeSize = 2");
+    UseSmallModes();
     Caching::LRUDiskCache cache("Images", CacheMode::High);
-    for (const char* key : {"a", "b", "c"}) {
-        cache.Add(key, QByteArray(800'000, 'x'));
-    }
-    StepFrames(2);
+    AddThree(cache, 800'000);
     ASSERT_EQ(cache.TotalSize(), 2'400'000);
 
     cache.Add("a", "other");
