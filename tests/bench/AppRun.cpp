@@ -18,6 +18,7 @@
 #include "tests/bench/ResidentParts.h"
 #include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/scroll/AutoScrollCell.h"
@@ -573,6 +574,28 @@ private:
         return root != nullptr ? count(root) : 0;
     }
 
+    /// A pool of loading overlays keeps, up to its bound, as many as were ever out at once: one more area
+    /// that loads beside the others, as a slow answer lets happen, makes one that stays for good. Filled to
+    /// the bound before the first count, with as many shown and hidden again at once, the pools make no more
+    /// afterwards but in place of one that is never given back.
+    static void FillLoadingOverlayPools() {
+        const Ref<LoadingManager> manager = LoadingManager::Instance();
+        if (!manager) {
+            return;
+        }
+        for (const LoadingScreenType type :
+             {LoadingScreenType::Default, LoadingScreenType::Dynamic, LoadingScreenType::Texture,
+              LoadingScreenType::Universal, LoadingScreenType::DefaultNoOverlay}) {
+            std::vector<Ref<SceneObject>> shown;
+            for (int count = 0; count < LoadingManager::MaxTargetedLoadScreenPoolCount; ++count) {
+                shown.push_back(manager->ShowTargetedLoadingScreen(manager->Object(), type));
+            }
+            for (const Ref<SceneObject>& overlay : shown) {
+                manager->HideTargetedLoadingScreen(overlay, type);
+            }
+        }
+    }
+
     /// One round is the store, the collection, its first card's detail, trades, the feed, contests,
     /// campaigns, the season's progression, settings and home, each opened as a user would: the first two and
     /// home by their tabs, the card with a tap, the others by tapping their entries in the menu.
@@ -585,6 +608,9 @@ private:
             std::fprintf(stderr, "Round %d: resident %.1f MB: %s; nodes drawn %d\n", round,
                          FrameProbe::ResidentBytes() / (1024.0 * 1024.0),
                          qUtf8Printable(ResidentParts::Describe()), DrawnNodes());
+        }
+        if (step == 0 && round == WarmUpRounds && !collected) {
+            FillLoadingOverlayPools();
         }
         if (step == 0 && round >= WarmUpRounds && !collected) {
             residentSamples.push_back(FrameProbe::ResidentBytes());
