@@ -3,7 +3,6 @@
 #include "core/config/GameConfig.h"
 #include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
-#include "engine/geometry/LayoutRebuilder.h"
 #include "engine/tasks/Waits.h"
 #include "engine/typography/TextItem.h"
 #include "ui/layout/container/LayoutContainer.h"
@@ -12,7 +11,6 @@
 #include "ui/scroll/OffScreenContent.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 
 #include <cmath>
 
@@ -21,10 +19,6 @@ namespace {
 
 /// How long the cells out of sight wait after a layout: long enough for the rest of the screen to settle.
 constexpr Seconds WaitingCellsPause = 1s;
-
-/// How far beyond the window's edges a carousel still counts as on screen, as a share of the window's height:
-/// one that the first stretch of a scroll brings in is filled with the screen.
-constexpr double ScreenMargin = 0.25;
 
 /// Whether any of a cell shows within its carousel, where the cell now lies.
 bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
@@ -35,18 +29,6 @@ bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
     const QQuickItem* area = carousel.Object()->Item();
     const QRectF place = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
     return place.intersects(QRectF(0, 0, area->width(), area->height()));
-}
-
-/// Whether a carousel that lies at `place` in its window shows there, or lies near enough to. One on no
-/// window may show anywhere once it has one, and so may one that no layout has sized yet: a section hidden
-/// as its records come is laid out only as it shows.
-bool OnScreen(const QQuickItem* carousel, const QRectF& place) {
-    const QQuickWindow* window = carousel->window();
-    if (!window || place.isEmpty()) {
-        return true;
-    }
-    const double margin = window->height() * ScreenMargin;
-    return place.intersects(QRectF(0, -margin, window->width(), window->height() + 2 * margin));
 }
 
 } // namespace
@@ -98,8 +80,7 @@ void FeatureSpotlightView::InitCells(int startIndex) {
     waitingCellsFill.Stop();
     // A module below the fold waits like a page beside the one in view, so that the screen first shows
     // sooner, unless something may look for its items wherever they lie.
-    QQuickItem* const carousel = scrollView->Object()->Item();
-    heldBack = OffScreenContent::MayWait() && !OnScreen(carousel, LayoutRebuilder::PlaceInWindow(carousel));
+    heldBack = OffScreenContent::MayWait() && !OffScreenContent::NearScreen(scrollView->Object()->Item());
     layingOut = true;
     scrollView->Clear();
     const int pages = static_cast<int>(std::ceil(static_cast<double>(itemData.size()) / visibleItemCount));
@@ -166,10 +147,7 @@ void FeatureSpotlightView::FillWaitingCells() {
 }
 
 bool FeatureSpotlightView::CarouselOnScreen() const {
-    // Where the layout due this frame puts it: one that moves it far, as a module above shrinks or hides,
-    // must not show the page empty for a frame.
-    QQuickItem* const carousel = scrollView->Object()->Item();
-    return OnScreen(carousel, LayoutRebuilder::PlaceInWindow(carousel));
+    return OffScreenContent::NearScreen(scrollView->Object()->Item());
 }
 
 void FeatureSpotlightView::FillWaitingCellsInSight() {
