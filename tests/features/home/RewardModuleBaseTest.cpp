@@ -1,5 +1,8 @@
+#include "engine/typography/TextItem.h"
 #include "tests/features/home/ProbeRow.h"
 #include "tests/support/engine/ToolkitTest.h"
+#include "ui/design/components/ButtonPresenter.h"
+#include "ui/scroll/OffScreenContent.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -29,6 +32,55 @@ TEST_F(RewardModuleBaseTest, HidingMidPassDropsItsAnswerAndShowingAgainFetchesAn
     StepFrames();
     EXPECT_FALSE(row->IsLoading());
     EXPECT_EQ(row->Count(0), 2);
+}
+
+TEST_F(RewardModuleBaseTest, ARowBelowTheFoldMakesItsButtonsAsItComesWithTheLatestCounts) {
+    Show(R"(VStack { objectName: "column"; width: 1125
+                Item { width: 10; height: 6000 }
+                Item { objectName: "row"; width: 1125; height: 300
+                    ProbeRow { buttonTemplate: ActivityButtonTemplate {} } } })");
+    const Ref<ProbeRow> row = Named("row")->GetComponent<ProbeRow>();
+    row->makesButtons = true;
+    const auto pass = [&](int count) {
+        row->FetchAsync();
+        row->answers.last().TrySetResult(count);
+        StepFrames();
+    };
+    const auto countShown = [&]() -> QString {
+        const Ref<ButtonPresenter> button = row->ButtonOf(0);
+        if (!button) {
+            return "no button";
+        }
+        QStringList texts;
+        for (const Ref<TextItem>& text : button->Object()->GetComponentsInChildren<TextItem>()) {
+            texts << text->PlainText();
+        }
+        return texts.join(" | ");
+    };
+
+    // Off screen, the count is kept but its button waits, through a newer pass.
+    pass(2);
+    EXPECT_EQ(row->Count(0), 2);
+    EXPECT_EQ(countShown(), "no button");
+    pass(5);
+    EXPECT_EQ(countShown(), "no button");
+
+    // The screen scrolls to it: the button comes before that frame shows, with the latest count.
+    Named("column")->Item()->setY(-6000);
+    StepFrames(1);
+    EXPECT_EQ(countShown(), "Trades | 3+ updates");
+    pass(1);
+    EXPECT_EQ(countShown(), "Trades | 1 update") << "on screen, at once";
+
+    // Away again, a count of none takes the button; the next one waits, until something looks for items
+    // wherever they lie.
+    Named("column")->Item()->setY(0);
+    pass(0);
+    EXPECT_EQ(countShown(), "no button");
+    pass(3);
+    EXPECT_EQ(countShown(), "no button");
+    OffScreenContent::BuildAll();
+    EXPECT_EQ(countShown(), "Trades | 3 updates");
 }
 
 } // namespace
