@@ -261,7 +261,9 @@ void FeatureSpotlightView::OnCellSelected(const Ref<SnapScrollCell>& cell, int i
 }
 
 void FeatureSpotlightView::OnScrolledEvent(float position, int index, TransitionType transitionType) {
-    // The carousel moves toward the cells beside the page in sight: they are filled before they show.
+    // The carousel moves toward the cells beside the page in sight: they are filled before they show. A new
+    // size fills them too: a strip of stacked cards is as tall as its tallest page built so far, and one whose
+    // page in view makes it grow so settles its height before it is drawn, not a second later under the eye.
     if (transitionType != TransitionType::Initialization) {
         FillWaitingCells();
     }
