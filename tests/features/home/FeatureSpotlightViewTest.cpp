@@ -210,6 +210,36 @@ TEST_F(FeatureSpotlightViewTest, PagesOutOfSightAreFilledLaterOrAsSoonAsTheCarou
     EXPECT_FALSE(view);
 }
 
+TEST_F(FeatureSpotlightViewTest, ANewSizeFillsEachPageBesideOnceAndItsSecondCellLater) {
+    view->Init("Offers", 3, {}, FeatureState::On);
+    view->SetData(Records(6));
+    const auto cellsOf = [&](int page, bool filled) {
+        int count = 0;
+        for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+            const bool hasItems = !cell.As<FeatureSpotlightCell>()->Items().isEmpty();
+            count += cell->Index() == page && hasItems == filled ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(cellsOf(1, false), 2) << "two pages: the ring holds the second on both sides of the first";
+
+    // A strip that grows as its page in view is built builds the page beside at once, since its height
+    // counts on every page; the page's second cell waits its turn, and then shows the same records.
+    carousel->Object()->Item()->setHeight(600);
+    EXPECT_EQ(cellsOf(1, true), 1);
+    FillPagesOutOfSight();
+    EXPECT_EQ(cellsOf(1, true), 2);
+    for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+        if (cell->Index() == 1) {
+            QStringList names;
+            for (const auto& item : cell.As<FeatureSpotlightCell>()->Items()) {
+                names << item.As<ProbeSpotlightItem>()->shown;
+            }
+            EXPECT_EQ(names, (QStringList{"r3", "r4", "r5"}));
+        }
+    }
+}
+
 TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysSo) {
     view->Init("Store", 3, [] {}, FeatureState::TempOff);
     EXPECT_TRUE(Shown("off"));

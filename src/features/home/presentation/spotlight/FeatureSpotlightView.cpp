@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vexlin::Home {
@@ -162,6 +163,27 @@ void FeatureSpotlightView::FillWaitingCellsInSight() {
     }
 }
 
+void FeatureSpotlightView::FillWaitingPagesOnce() {
+    const auto shown = [this](int page) {
+        return std::ranges::any_of(scrollView->GetCells(), [&](const Ref<SnapScrollCell>& cell) {
+            return cell && cell->Index() == page && cell.As<FeatureSpotlightCell>() &&
+                   !waitingCells.contains(cell);
+        });
+    };
+    // Looked for afresh after each: a page built may resize the carousel, and that fills cells too.
+    for (;;) {
+        const auto next = std::ranges::find_if(waitingCells, [&](const Ref<SnapScrollCell>& cell) {
+            return cell && cell->Index() && (InSight(*cell, *scrollView) || !shown(*cell->Index()));
+        });
+        if (next == waitingCells.end()) {
+            return;
+        }
+        const Ref<SnapScrollCell> cell = *next;
+        waitingCells.erase(next);
+        FillWaitingCell(cell);
+    }
+}
+
 void FeatureSpotlightView::BuildHeldBackPage() {
     if (heldBack) {
         heldBack = false;
@@ -262,9 +284,12 @@ void FeatureSpotlightView::OnCellSelected(const Ref<SnapScrollCell>& cell, int i
 
 void FeatureSpotlightView::OnScrolledEvent(float position, int index, TransitionType transitionType) {
     // The carousel moves toward the cells beside the page in sight: they are filled before they show. A new
-    // size fills them too: a strip of stacked cards is as tall as its tallest page built so far, and one whose
-    // page in view makes it grow so settles its height before it is drawn, not a second later under the eye.
-    if (transitionType != TransitionType::Initialization) {
+    // size fills each page too: a strip of stacked cards is as tall as its tallest page built so far, and one
+    // whose page in view makes it grow so settles its height before it is drawn, not a second later under the
+    // eye. A second cell of the same page adds nothing to that, and waits.
+    if (transitionType == TransitionType::DimensionsChange) {
+        FillWaitingPagesOnce();
+    } else if (transitionType != TransitionType::Initialization) {
         FillWaitingCells();
     }
     if (!scrollIndex || transitionType == TransitionType::Move || index == *scrollIndex) {
