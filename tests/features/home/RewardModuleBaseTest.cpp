@@ -1,8 +1,11 @@
+#include "engine/controls/ScrollRect.h"
 #include "engine/typography/TextItem.h"
 #include "tests/features/home/ProbeRow.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/scroll/OffScreenContent.h"
+
+#include <QQuickWindow>
 
 namespace Vexlin::Testing {
 namespace {
@@ -81,6 +84,35 @@ TEST_F(RewardModuleBaseTest, ARowBelowTheFoldMakesItsButtonsAsItComesWithTheLate
     EXPECT_EQ(countShown(), "no button");
     OffScreenContent::BuildAll();
     EXPECT_EQ(countShown(), "Trades | 3 updates");
+}
+
+TEST_F(RewardModuleBaseTest, AFlingThatCarriesAWaitingRowIntoSightInOneFrameShowsItsButtons) {
+    Show(R"(ScrollPage { objectName: "list"
+                Item { width: 10; height: 3000 }
+                Item { objectName: "row"; width: 400; height: 300
+                    ProbeRow { buttonTemplate: ActivityButtonTemplate {} } }
+                Item { width: 10; height: 6000 } })");
+    const Ref<ProbeRow> row = Named("row")->GetComponent<ProbeRow>();
+    row->makesButtons = true;
+    row->FetchAsync();
+    row->answers.last().TrySetResult(2);
+    StepFrames();
+    ASSERT_FALSE(row->ButtonOf(0)) << "below the fold, the button waits";
+
+    // A coast of more than the screen's reach a frame: the row comes from beyond it into sight at once.
+    Named<ScrollRect>("list")->SetVelocity({0, 60000});
+    QQuickItem* const item = Named("row")->Item();
+    const QRectF window(0, 0, item->window()->width(), item->window()->height());
+    bool seen = false;
+    for (int frame = 0; frame < 10 && !seen; ++frame) {
+        StepFrames(1);
+        seen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(window);
+        if (seen) {
+            EXPECT_TRUE(row->ButtonOf(0))
+                << "the first frame that shows the row shows its button, frame " << frame;
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 } // namespace

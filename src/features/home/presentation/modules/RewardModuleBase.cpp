@@ -162,10 +162,14 @@ void RewardModuleBase::MakeHeldBackButtons() {
 
 Routine RewardModuleBase::MakeHeldBackButtonsLater() {
     const CancellationToken life = DestroyToken();
-    // Before the frame that a scroll or a layout brings the row within reach in.
+    // Looked at as each frame's late updates end, before it is drawn: a fling coasts in its late update, and
+    // one fast enough carries the row from beyond reach into sight within a single frame.
     while (!heldBack.isEmpty() && OffScreenContent::MayWait() &&
            !OffScreenContent::NearScreen(Object()->Item())) {
-        co_await NextFrame(life);
+        co_await EndOfFrame();
+        if (life.IsCancelled()) {
+            co_return;
+        }
     }
     MakeHeldBackButtons();
 }
