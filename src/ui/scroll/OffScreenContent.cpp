@@ -30,4 +30,12 @@ bool OffScreenContent::NearScreen(QQuickItem* item) {
     return place.intersects(QRectF(0, -margin, window->width(), window->height() + 2 * margin));
 }
 
+bool OffScreenContent::BelowReach(QQuickItem* item) {
+    if (NearScreen(item)) {
+        return false;
+    }
+    const QRectF place = LayoutRebuilder::PlaceInWindow(item);
+    return place.top() > item->window()->height() * (1 + ScreenMargin);
+}
+
 } // namespace Vexlin

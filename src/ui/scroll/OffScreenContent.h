@@ -20,6 +20,10 @@ struct OffScreenContent {
     /// show anywhere once it has one, and so may one that no layout has sized yet.
     static bool NearScreen(QQuickItem* item);
 
+    /// Whether `item` lies below its window, beyond the reach that `NearScreen` gives. Something that grows
+    /// there moves nothing in view, where growing above the window would push what shows down.
+    static bool BelowReach(QQuickItem* item);
+
     /// Whoever is about to look for items wherever they lie calls it first: every view builds what it holds
     /// back, as if it were on screen.
     static void BuildAll() { Needed.Raise(); }

@@ -37,7 +37,7 @@ TEST_F(RewardModuleBaseTest, HidingMidPassDropsItsAnswerAndShowingAgainFetchesAn
     EXPECT_EQ(row->Count(0), 2);
 }
 
-TEST_F(RewardModuleBaseTest, ARowBelowTheFoldMakesItsButtonsAsItComesWithTheLatestCounts) {
+TEST_F(RewardModuleBaseTest, ARowBelowTheFoldMakesItsButtonsAsItComesWithTheLatestCountsAndOneAboveAtOnce) {
     Show(R"(VStack { objectName: "column"; width: 1125
                 Item { width: 10; height: 6000 }
                 Item { objectName: "row"; width: 1125; height: 300
@@ -84,6 +84,14 @@ TEST_F(RewardModuleBaseTest, ARowBelowTheFoldMakesItsButtonsAsItComesWithTheLate
     EXPECT_EQ(countShown(), "no button");
     OffScreenContent::BuildAll();
     EXPECT_EQ(countShown(), "Trades | 3 updates");
+
+    // Far above the screen, a new button comes at once: made later, as the collector scrolls back, the row
+    // would grow and push down what shows then.
+    Named("column")->Item()->setY(-9000);
+    pass(0);
+    EXPECT_EQ(countShown(), "no button");
+    pass(2);
+    EXPECT_EQ(countShown(), "Trades | 2 updates");
 }
 
 TEST_F(RewardModuleBaseTest, AFlingThatCarriesAWaitingRowIntoSightInOneFrameShowsItsButtons) {

@@ -134,7 +134,9 @@ Task<> RewardModuleBase::RunPass(QList<int> types) {
 
 void RewardModuleBase::UpdateButtons(const QList<int>& types) {
     // Decided once for the whole update: every button made moves the layout that the next look would run.
-    UpdateButtons(types, OffScreenContent::MayWait() && !OffScreenContent::NearScreen(Object()->Item()));
+    // Only a row below the screen waits: one above it grows at once, as it would unheld, rather than pushing
+    // what shows down later, while the collector scrolls back to it.
+    UpdateButtons(types, OffScreenContent::MayWait() && OffScreenContent::BelowReach(Object()->Item()));
 }
 
 void RewardModuleBase::UpdateButtons(const QList<int>& types, bool holdBack) {
@@ -165,7 +167,7 @@ Routine RewardModuleBase::MakeHeldBackButtonsLater() {
     // Looked at as each frame's late updates end, before it is drawn: a fling coasts in its late update, and
     // one fast enough carries the row from beyond reach into sight within a single frame.
     while (!heldBack.isEmpty() && OffScreenContent::MayWait() &&
-           !OffScreenContent::NearScreen(Object()->Item())) {
+           OffScreenContent::BelowReach(Object()->Item())) {
         co_await EndOfFrame();
         if (life.IsCancelled()) {
             co_return;
