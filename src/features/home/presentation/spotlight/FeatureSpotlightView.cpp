@@ -196,8 +196,13 @@ Routine FeatureSpotlightView::FillWaitingCellsLater() {
     const CancellationToken life = DestroyToken();
     // A module off screen waits for the screen to scroll it within reach: its items, and what they ask of the
     // server, come once it may show. Then its page in view comes at once, the others as a module's on screen.
+    // It looks as each frame's late updates end, before the frame is drawn: a fling coasts in its late
+    // update, and one fast enough carries the module from beyond reach into sight within a single frame.
     while (heldBack && !CarouselOnScreen() && OffScreenContent::MayWait()) {
-        co_await NextFrame(life);
+        co_await EndOfFrame();
+        if (life.IsCancelled()) {
+            co_return;
+        }
     }
     BuildHeldBackPage();
     co_await Delay(WaitingCellsPause, life);
