@@ -1,5 +1,6 @@
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/ScrollRect.h"
 #include "engine/events/ScopeGuard.h"
 #include "tests/features/home/ProbeSpotlightItem.h"
 #include "tests/support/engine/ToolkitTest.h"
@@ -210,6 +211,36 @@ TEST_F(FeatureSpotlightViewTest, PagesOutOfSightAreFilledLaterOrAsSoonAsTheCarou
     EXPECT_FALSE(view);
 }
 
+TEST_F(FeatureSpotlightViewTest, ANewSizeFillsEachPageBesideOnceAndItsSecondCellLater) {
+    view->Init("Offers", 3, {}, FeatureState::On);
+    view->SetData(Records(6));
+    const auto cellsOf = [&](int page, bool filled) {
+        int count = 0;
+        for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+            const bool hasItems = !cell.As<FeatureSpotlightCell>()->Items().isEmpty();
+            count += cell->Index() == page && hasItems == filled ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(cellsOf(1, false), 2) << "two pages: the ring holds the second on both sides of the first";
+
+    // A strip that grows as its page in view is built builds the page beside at once, since its height
+    // counts on every page; the page's second cell waits its turn, and then shows the same records.
+    carousel->Object()->Item()->setHeight(600);
+    EXPECT_EQ(cellsOf(1, true), 1);
+    FillPagesOutOfSight();
+    EXPECT_EQ(cellsOf(1, true), 2);
+    for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+        if (cell->Index() == 1) {
+            QStringList names;
+            for (const auto& item : cell.As<FeatureSpotlightCell>()->Items()) {
+                names << item.As<ProbeSpotlightItem>()->shown;
+            }
+            EXPECT_EQ(names, (QStringList{"r3", "r4", "r5"}));
+        }
+    }
+}
+
 TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysSo) {
     view->Init("Store", 3, [] {}, FeatureState::TempOff);
     EXPECT_TRUE(Shown("off"));
@@ -320,6 +351,42 @@ TEST_F(ModulesBelowTheFold, AModuleThatALayoutMovesOnScreenIsBuiltBeforeThatFram
     Named("gap")->Item()->setHeight(0);
     StepFrames(1);
     EXPECT_EQ(ShownBy("first"), (QStringList{"r0", "r1", "r2"}));
+}
+
+TEST_F(ToolkitTest, AFlingThatCarriesAWaitingModuleIntoSightInOneFrameShowsItsPage) {
+    Show(R"(ScrollPage { objectName: "list"
+                Item { width: 10; height: 3000 }
+                SpotlightSection { objectName: "module"
+                    itemTemplate: Component { Item { width: 340; height: 400; ProbeSpotlightItem {} } } }
+                Item { width: 10; height: 6000 } })");
+    auto* const view = Named("module")->Item()->property("view").value<FeatureSpotlightView*>();
+    view->Init("module", 3, {}, FeatureState::On);
+    view->SetData(Records(3));
+    StepFrames();
+    const auto shown = [&] {
+        QStringList names;
+        const Ref<SnapScrollCell> page = Named("module")->Item()->findChild<SnapScrollView*>()->CurrentCell();
+        for (const auto& item : page.As<FeatureSpotlightCell>()->Items()) {
+            names << item.As<ProbeSpotlightItem>()->shown;
+        }
+        return names;
+    };
+    ASSERT_EQ(shown(), QStringList{}) << "below the fold, its page waits";
+
+    // A coast of more than the screen's reach a frame: the module comes from beyond it into sight at once.
+    Named<ScrollRect>("list")->SetVelocity({0, 60000});
+    QQuickItem* const item = Named("module")->Item();
+    const QRectF window(0, 0, item->window()->width(), item->window()->height());
+    bool seen = false;
+    for (int frame = 0; frame < 10 && !seen; ++frame) {
+        StepFrames(1);
+        seen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(window);
+        if (seen) {
+            EXPECT_EQ(shown(), (QStringList{"r0", "r1", "r2"}))
+                << "the first frame that shows the module shows its page, frame " << frame;
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(ToolkitTest, AModuleHiddenAsItsRecordsComeIsBuiltWithThem) {

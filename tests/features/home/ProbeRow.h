@@ -17,11 +17,27 @@ public:
 
     /// One per pass begun, answered by the test.
     QList<TaskCompletionSource<int>> answers;
+    /// Whether a positive count shows on a button, as the activity row's do.
+    bool makesButtons = false;
 
 protected:
+    void Awake() override {
+        buttonDefinitions.insert_or_assign(0, ButtonData(std::nullopt, "Home/ACTIVITY_TRADE_TITLE",
+                                                         "Home/ACTIVITY_COUNT_UPDATE", {}, {}, {}));
+        RewardModuleBase::Awake();
+    }
     int TypeCount() const override { return 1; }
     void OnCanvasBecomeVisible(bool) override {}
-    void InitButton(int, int) override {}
+    void InitButton(int type, int count) override {
+        if (!makesButtons) {
+            return;
+        }
+        if (count > 0) {
+            CreateButton(*Definition(type), type, count);
+        } else {
+            DestroyButton(type);
+        }
+    }
     QString RowName() const override { return "ProbeRow"; }
     QList<Task<>> CreateTasks(CancellationToken ct, const QList<int>&) override {
         answers.append(TaskCompletionSource<int>());

@@ -98,18 +98,35 @@ void PollSpotlightPage::Init(const QString& id, const Announcements::PollPageDat
                              OwnedCallback<> typeCb) {
     AnnouncementSpotlightPage::Init(data.Title, data.Body, type, std::move(typeCb));
     ResetButtons();
-    for (const Announcements::PollOptionData& option : data.PollOptionData) {
+    pollId = id;
+    options = data.PollOptionData;
+    onOption = std::move(onOptionCb);
+    optionsDue = true;
+    if (IsActiveAndEnabled()) {
+        MakeOptionButtons();
+    }
+    onRateAndReview = std::move(onReview);
+    rateAndReviewButtonText->SetText(data.ReviewText);
+}
+
+void PollSpotlightPage::OnEnable() {
+    MakeOptionButtons();
+}
+
+void PollSpotlightPage::MakeOptionButtons() {
+    if (!std::exchange(optionsDue, false)) {
+        return;
+    }
+    for (const Announcements::PollOptionData& option : options) {
         const Ref<PollSpotlightOptionButton> button =
             buttonTemplate.Instantiate<PollSpotlightOptionButton>(buttonParent.GetRef());
         if (!button) {
             continue;
         }
         buttons.append(button);
-        button->Init(id, option, onOptionCb);
+        button->Init(pollId, option, onOption);
         button->SetActive(true);
     }
-    onRateAndReview = std::move(onReview);
-    rateAndReviewButtonText->SetText(data.ReviewText);
 }
 
 } // namespace Vexlin::Home

@@ -119,7 +119,8 @@ protected:
     OwnedCallback<> onRateAndReview;
 };
 
-/// The poll of what to improve: one button per answer, and a review button.
+/// The poll of what to improve: one button per answer, and a review button. The answers' buttons are made
+/// as the page shows: a card that opens on another page does not build the poll's.
 class PollSpotlightPage : public AnnouncementSpotlightPage,
                           public PollPageButtons<PollSpotlightOptionButton> {
     Q_OBJECT
@@ -133,13 +134,23 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
+    /// Makes the buttons of the answers given last, unless they are made already.
+    void MakeOptionButtons();
+
     AUTHORED_TEMPLATE(buttonTemplate);
     /// Where the answers go, in order.
     AUTHORED_REQUIRED(SceneObject, buttonParent);
     AUTHORED_REQUIRED(Button, rateAndReviewButton);
     AUTHORED_REQUIRED(TextItem, rateAndReviewButtonText);
+
+    QString pollId;
+    QList<Announcements::PollOptionData> options;
+    OwnedCallback<QString, QString> onOption;
+    /// The answers given last have no buttons yet.
+    bool optionsDue = false;
 };
 
 } // namespace Vexlin::Home

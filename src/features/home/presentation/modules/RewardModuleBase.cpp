@@ -18,6 +18,7 @@
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/scroll/OffScreenContent.h"
 #include "ui/utility/UIUtility.h"
 
 namespace Vexlin::Home {
@@ -54,6 +55,7 @@ Ref<ButtonPresenter> RewardModuleBase::ButtonOf(int type) const {
 }
 
 void RewardModuleBase::Awake() {
+    OffScreenContent::Needed.Add(this, &RewardModuleBase::MakeHeldBackButtons);
     ClaimableModuleBase::Awake();
     allTypes.clear();
     for (int type = 0; type < TypeCount(); ++type) {
@@ -68,6 +70,7 @@ void RewardModuleBase::Awake() {
 void RewardModuleBase::OnDestroy() {
     DestroyButtons();
     countdown.Stop();
+    heldBackMaking.Stop();
     if (cts) {
         cts->Cancel();
     }
@@ -122,14 +125,65 @@ Task<> RewardModuleBase::RunPass(QList<int> types) {
         }
     }
     SetLoading(false);
-    for (const auto& [type, count] : activityCounts) {
-        InitButton(type, count);
+    QList<int> known;
+    for (const auto& entry : activityCounts) {
+        known.append(entry.first);
     }
+    UpdateButtons(known);
+}
+
+void RewardModuleBase::UpdateButtons(const QList<int>& types) {
+    // Decided once for the whole update: every button made moves the layout that the next look would run.
+    // Only a row below the screen waits: one above it grows at once, as it would unheld, rather than pushing
+    // what shows down later, while the collector scrolls back to it.
+    UpdateButtons(types, OffScreenContent::MayWait() && OffScreenContent::BelowReach(Object()->Item()));
+}
+
+void RewardModuleBase::UpdateButtons(const QList<int>& types, bool holdBack) {
+    holdingBack = holdBack;
+    for (const int type : types) {
+        const auto count = activityCounts.find(type);
+        if (count != activityCounts.end()) {
+            InitButton(type, count->second);
+        }
+    }
+    holdingBack = false;
     OnButtonsUpdated();
+    if (!heldBack.isEmpty() && !heldBackMaking.IsRunning()) {
+        // It goes on while the row is hidden, and ends with the row.
+        heldBackMaking = MakeHeldBackButtonsLater().Detach();
+    }
+}
+
+void RewardModuleBase::MakeHeldBackButtons() {
+    const QList<int> types = std::exchange(heldBack, {});
+    if (!types.isEmpty()) {
+        UpdateButtons(types, false);
+    }
+}
+
+Routine RewardModuleBase::MakeHeldBackButtonsLater() {
+    const CancellationToken life = DestroyToken();
+    // Looked at as each frame's late updates end, before it is drawn: a fling coasts in its late update, and
+    // one fast enough carries the row from beyond reach into sight within a single frame.
+    while (!heldBack.isEmpty() && OffScreenContent::MayWait() &&
+           OffScreenContent::BelowReach(Object()->Item())) {
+        co_await EndOfFrame();
+        if (life.IsCancelled()) {
+            co_return;
+        }
+    }
+    MakeHeldBackButtons();
 }
 
 Ref<ButtonPresenter> RewardModuleBase::CreateButton(const ButtonData& definition, int type, int count) {
     Ref<ButtonPresenter> button = ButtonOf(type);
+    if (!button && holdingBack) {
+        if (!heldBack.contains(type)) {
+            heldBack.append(type);
+        }
+        return {};
+    }
     if (!button) {
         const Ref<SceneObject> parent = buttonParent ? buttonParent.GetRef() : Object();
         button = buttonTemplate.Instantiate<ButtonPresenter>(parent);
@@ -152,6 +206,7 @@ Ref<ButtonPresenter> RewardModuleBase::CreateButton(const ButtonData& definition
         button->SetIcon(0, definition.IconData);
         button->SetText(0, StringAndParams(definition.TitleTerm));
         buttons[type] = button;
+        heldBack.removeAll(type);
     }
     button->SetText(1, StringAndParams::Raw(definition.GetCountText(count)));
     return button;
@@ -176,6 +231,7 @@ void RewardModuleBase::OnButtonsUpdated() {
 }
 
 void RewardModuleBase::DestroyButton(int type) {
+    heldBack.removeAll(type);
     const auto found = buttons.find(type);
     if (found == buttons.end()) {
         return;
@@ -211,8 +267,7 @@ void RewardModuleBase::OnMysteryBoxUpdated(int mysteryBoxType, DateTime nextClai
         StartMysteryBoxTimer(mysteryBoxType, nextClaimableTime);
     }
     if (refreshButton) {
-        InitButton(mysteryBoxType, activityCounts[mysteryBoxType]);
-        OnButtonsUpdated();
+        UpdateButtons({mysteryBoxType});
     }
 }
 

@@ -21,6 +21,10 @@ namespace Vexlin::Home {
 /// count (a number, "3+", or a countdown) and an icon. It fetches every count at once when it is created,
 /// when its screen comes back and when asked, and it runs the whole free mystery-box cycle of a row. The
 /// kinds are the values 0, 1, 2... of the concrete row's enumeration.
+///
+/// A row that lies off screen as its counts come makes no new button until the screen scrolls it within
+/// reach, or something looks for items wherever they lie (`OffScreenContent`); its counts, the buttons it
+/// has and its empty notice follow every pass at once. A screen's first appearance costs only what it shows.
 class RewardModuleBase : public ClaimableModuleBase {
     Q_OBJECT
 
@@ -86,8 +90,11 @@ protected:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    /// Makes the kind's button once, and shows its count.
+    /// Makes the kind's button once, and shows its count. While the row's updates lie off screen, a kind
+    /// without a button gets none yet, and is updated again as the row comes within reach.
     Ref<ButtonPresenter> CreateButton(const ButtonData& definition, int type, int count);
+    /// Runs `InitButton` for each kind given with its count, then `OnButtonsUpdated`.
+    void UpdateButtons(const QList<int>& types);
     void OrderButtons();
     void OnButtonsUpdated();
     void DestroyButton(int type);
@@ -114,6 +121,11 @@ private:
     Task<> RunPass(QList<int> types);
     Routine MysteryBoxCountdown(int mysteryBoxType, DateTime nextClaimableTime);
     Task<> ClaimMysteryBox(int mysteryBoxType);
+    /// `UpdateButtons`, holding back the buttons not made yet or not.
+    void UpdateButtons(const QList<int>& types, bool holdBack);
+    /// Makes the buttons that waited while the row lay off screen.
+    void MakeHeldBackButtons();
+    Routine MakeHeldBackButtonsLater();
 
     AUTHORED_REF(Canvas, canvas);
     /// One button, copied beside `buttonParent`'s other children.
@@ -122,6 +134,11 @@ private:
 
     Routine countdown;
     bool passCutShort = false;
+    /// True while an update of the buttons runs with the row off screen.
+    bool holdingBack = false;
+    /// The kinds whose buttons wait for the row to come within reach.
+    QList<int> heldBack;
+    Routine heldBackMaking;
 };
 
 } // namespace Vexlin::Home

@@ -3,7 +3,6 @@
 #include "core/config/GameConfig.h"
 #include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
-#include "engine/geometry/LayoutRebuilder.h"
 #include "engine/tasks/Waits.h"
 #include "engine/typography/TextItem.h"
 #include "ui/layout/container/LayoutContainer.h"
@@ -12,8 +11,8 @@
 #include "ui/scroll/OffScreenContent.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vexlin::Home {
@@ -21,10 +20,6 @@ namespace {
 
 /// How long the cells out of sight wait after a layout: long enough for the rest of the screen to settle.
 constexpr Seconds WaitingCellsPause = 1s;
-
-/// How far beyond the window's edges a carousel still counts as on screen, as a share of the window's height:
-/// one that the first stretch of a scroll brings in is filled with the screen.
-constexpr double ScreenMargin = 0.25;
 
 /// Whether any of a cell shows within its carousel, where the cell now lies.
 bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
@@ -35,18 +30,6 @@ bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
     const QQuickItem* area = carousel.Object()->Item();
     const QRectF place = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
     return place.intersects(QRectF(0, 0, area->width(), area->height()));
-}
-
-/// Whether a carousel that lies at `place` in its window shows there, or lies near enough to. One on no
-/// window may show anywhere once it has one, and so may one that no layout has sized yet: a section hidden
-/// as its records come is laid out only as it shows.
-bool OnScreen(const QQuickItem* carousel, const QRectF& place) {
-    const QQuickWindow* window = carousel->window();
-    if (!window || place.isEmpty()) {
-        return true;
-    }
-    const double margin = window->height() * ScreenMargin;
-    return place.intersects(QRectF(0, -margin, window->width(), window->height() + 2 * margin));
 }
 
 } // namespace
@@ -98,8 +81,7 @@ void FeatureSpotlightView::InitCells(int startIndex) {
     waitingCellsFill.Stop();
     // A module below the fold waits like a page beside the one in view, so that the screen first shows
     // sooner, unless something may look for its items wherever they lie.
-    QQuickItem* const carousel = scrollView->Object()->Item();
-    heldBack = OffScreenContent::MayWait() && !OnScreen(carousel, LayoutRebuilder::PlaceInWindow(carousel));
+    heldBack = OffScreenContent::MayWait() && !OffScreenContent::NearScreen(scrollView->Object()->Item());
     layingOut = true;
     scrollView->Clear();
     const int pages = static_cast<int>(std::ceil(static_cast<double>(itemData.size()) / visibleItemCount));
@@ -166,10 +148,7 @@ void FeatureSpotlightView::FillWaitingCells() {
 }
 
 bool FeatureSpotlightView::CarouselOnScreen() const {
-    // Where the layout due this frame puts it: one that moves it far, as a module above shrinks or hides,
-    // must not show the page empty for a frame.
-    QQuickItem* const carousel = scrollView->Object()->Item();
-    return OnScreen(carousel, LayoutRebuilder::PlaceInWindow(carousel));
+    return OffScreenContent::NearScreen(scrollView->Object()->Item());
 }
 
 void FeatureSpotlightView::FillWaitingCellsInSight() {
@@ -181,6 +160,27 @@ void FeatureSpotlightView::FillWaitingCellsInSight() {
         } else {
             ++i;
         }
+    }
+}
+
+void FeatureSpotlightView::FillWaitingPagesOnce() {
+    const auto shown = [this](int page) {
+        return std::ranges::any_of(scrollView->GetCells(), [&](const Ref<SnapScrollCell>& cell) {
+            return cell && cell->Index() == page && cell.As<FeatureSpotlightCell>() &&
+                   !waitingCells.contains(cell);
+        });
+    };
+    // Looked for afresh after each: a page built may resize the carousel, and that fills cells too.
+    for (;;) {
+        const auto next = std::ranges::find_if(waitingCells, [&](const Ref<SnapScrollCell>& cell) {
+            return cell && cell->Index() && (InSight(*cell, *scrollView) || !shown(*cell->Index()));
+        });
+        if (next == waitingCells.end()) {
+            return;
+        }
+        const Ref<SnapScrollCell> cell = *next;
+        waitingCells.erase(next);
+        FillWaitingCell(cell);
     }
 }
 
@@ -196,8 +196,13 @@ Routine FeatureSpotlightView::FillWaitingCellsLater() {
     const CancellationToken life = DestroyToken();
     // A module off screen waits for the screen to scroll it within reach: its items, and what they ask of the
     // server, come once it may show. Then its page in view comes at once, the others as a module's on screen.
+    // It looks as each frame's late updates end, before the frame is drawn: a fling coasts in its late
+    // update, and one fast enough carries the module from beyond reach into sight within a single frame.
     while (heldBack && !CarouselOnScreen() && OffScreenContent::MayWait()) {
-        co_await NextFrame(life);
+        co_await EndOfFrame();
+        if (life.IsCancelled()) {
+            co_return;
+        }
     }
     BuildHeldBackPage();
     co_await Delay(WaitingCellsPause, life);
@@ -283,8 +288,13 @@ void FeatureSpotlightView::OnCellSelected(const Ref<SnapScrollCell>& cell, int i
 }
 
 void FeatureSpotlightView::OnScrolledEvent(float position, int index, TransitionType transitionType) {
-    // The carousel moves toward the cells beside the page in sight: they are filled before they show.
-    if (transitionType != TransitionType::Initialization) {
+    // The carousel moves toward the cells beside the page in sight: they are filled before they show. A new
+    // size fills each page too: a strip of stacked cards is as tall as its tallest page built so far, and one
+    // whose page in view makes it grow so settles its height before it is drawn, not a second later under the
+    // eye. A second cell of the same page adds nothing to that, and waits.
+    if (transitionType == TransitionType::DimensionsChange) {
+        FillWaitingPagesOnce();
+    } else if (transitionType != TransitionType::Initialization) {
         FillWaitingCells();
     }
     if (!scrollIndex || transitionType == TransitionType::Move || index == *scrollIndex) {

@@ -98,6 +98,9 @@ private:
     void FillWaitingCells();
     /// Fills those of them that have come into the carousel's sight since.
     void FillWaitingCellsInSight();
+    /// Fills those in sight, and one cell of each page that no cell shows yet: a ring of few pages holds a
+    /// page in more than one cell, and its second copy waits its turn.
+    void FillWaitingPagesOnce();
     /// Whether the carousel lies on screen, or near enough to, once the layout that is due has run.
     bool CarouselOnScreen() const;
     /// Fills the page in view that the module held back while off screen; the pages beside it follow as a
