@@ -76,7 +76,11 @@ SceneObject* SceneObject::Existing(const QQuickItem* item) {
 }
 
 Ref<SceneObject> SceneObject::Of(const Ref<QObject>& itemOrComponent) {
-    for (QObject* candidate = itemOrComponent.Get(); candidate; candidate = candidate->parent()) {
+    QObject* const given = itemOrComponent.Get();
+    if (given && given->metaObject() == &staticMetaObject) {
+        return static_cast<SceneObject*>(given);
+    }
+    for (QObject* candidate = given; candidate; candidate = candidate->parent()) {
         if (auto* const item = qobject_cast<QQuickItem*>(candidate)) {
             SceneObject* const existing = Existing(item);
             return existing ? existing : new SceneObject(item);
