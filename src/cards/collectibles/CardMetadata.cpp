@@ -8,6 +8,18 @@ QString HexColorOf(int color) {
     return "#" + QString::number(color, 16).rightJustified(6, '0');
 }
 
+Color ColorOf(int color) {
+    constexpr int LargestRgb = 0xFFFFFF;
+    constexpr int SmallestRgba = 0x10000000;
+    if (color >= 0 && color <= LargestRgb) {
+        return Color::FromRgb(color);
+    }
+    if (color >= SmallestRgba) {
+        return Color::FromBytes(color >> 24, color >> 16, color >> 8, color);
+    }
+    return Color::Clear();
+}
+
 int ParallelModel::CompareTo(const ParallelModel& other) const {
     if (SortIndex != other.SortIndex) {
         return SortIndex < other.SortIndex ? -1 : 1;

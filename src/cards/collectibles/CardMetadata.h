@@ -12,6 +12,10 @@ struct CollectibleLayerModel;
 
 /// "#" and the colour in lower-case hexadecimal, at least six digits.
 QString HexColorOf(int color);
+/// The colour that `HexColorOf(color)` writes: red, green and blue in six digits, with alpha in eight, and
+/// transparent black for a number that takes seven or is negative. Read without the text, since a grid asks
+/// it for every card that it builds.
+Color ColorOf(int color);
 
 /// A variant tier of cards, with its place in the server's order.
 class ParallelModel {
@@ -28,7 +32,7 @@ public:
     int SortKey() const { return dto.SortKey; }
     QString HexColor() const { return HexColorOf(dto.Color); }
     /// Transparent black when the colour does not parse.
-    Color GetColor() const { return Color::TryParse(HexColor()).value_or(Color::Clear()); }
+    Color GetColor() const { return ColorOf(dto.Color); }
 
     bool Equals(const ParallelModel* other) const { return other && other->Id() == Id(); }
     /// Server order first, then the higher bonus.
@@ -56,7 +60,7 @@ public:
     bool ShowAffiliation() const { return dto.ShowAffiliationInCDV; }
     QString ExternalKey() const { return dto.ExternalKey; }
     QString HexColor() const { return HexColorOf(dto.Color); }
-    Color GetColor() const { return Color::TryParse(HexColor()).value_or(Color::Clear()); }
+    Color GetColor() const { return ColorOf(dto.Color); }
     /// Null when the league is unknown.
     std::shared_ptr<const LeagueDTO> League() const;
 

@@ -108,6 +108,14 @@ void DisplayableItemLayer::CleanupInPlace() {
     Cleanup();
 }
 
+void DisplayableItemLayer::HideInPlace() {
+    for (const Ref<CollectibleLayerWidgetGroup>& group : widgetGroups) {
+        if (group && group->widget) {
+            group->widget->SetActive(false);
+        }
+    }
+}
+
 void DisplayableItemLayer::Cleanup() {
     if (!layerIsEnabled) {
         layerIsEnabled = true;

@@ -56,6 +56,9 @@ public:
     /// As `Cleanup`, for an item rebuilt in place: the widgets stay where they stand, for the item's next
     /// build to take up there, or `Cleanup` to take back.
     void CleanupInPlace();
+    /// Hides the widgets where they stand, for a layer that its item keeps without showing, until `Init`
+    /// shows them again or `Cleanup` takes them back.
+    void HideInPlace();
     virtual void ChangeEnableComplete(bool /*isEnabled*/) {}
     virtual void ChangeVisibilityComplete(bool /*isVisible*/) {}
     virtual bool ShouldBeVisible() const { return !restrictLayer && layerIsEnabled; }

@@ -200,8 +200,14 @@ void DisplayableItemLayerController::Initialize(
     const std::shared_ptr<const IDisplayableItemModel>& model,
     const std::shared_ptr<const DisplayableItemCreationData>& data) {
     BuildLayers(model, data);
-    // Layers of the item before that this one does not show.
-    ReleaseKeptLayers();
+    // The layers of the items before that this one does not show wait hidden where they stand, for a later
+    // item that shows them. Sent back to the pool, each would be moved out of the item and in again, its
+    // widgets with it, and a grid of cards with counts and without would send one back most builds.
+    for (const auto& [type, layer] : keptLayers) {
+        if (layer) {
+            layer->HideInPlace();
+        }
+    }
 }
 
 void DisplayableItemLayerController::BuildLayers(
@@ -399,7 +405,6 @@ void DisplayableItemLayerController::ReleaseKeptLayers() {
 }
 
 void DisplayableItemLayerController::CleanupForRebuild() {
-    ReleaseKeptLayers();
     // Each is cleaned as on its way back to the pool, but stays where it is, its widgets in their places: the
     // next build takes them up there, and those of a layer that it does not show go back with their layer.
     // Moving a badge out and in again would cost the card's rebuild, and the renderer a rebuild of its whole

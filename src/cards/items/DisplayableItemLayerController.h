@@ -149,7 +149,8 @@ public:
                     const std::shared_ptr<const DisplayableItemCreationData>& creationData);
     void Cleanup();
     /// Lets go of the item's layers but keeps them where they are, for the next `Initialize` to take up
-    /// those of the types it builds; it gives the others back.
+    /// those of the types it builds; the others wait there hidden, for a later one, until `Cleanup` gives
+    /// them back.
     void CleanupForRebuild();
 
     Ref<DisplayableItemLayer> GetLayer(LayerType type) const { return layers.Get(type); }
@@ -194,7 +195,8 @@ private:
     AUTHORED_LIST(LayerAnchorSettings, anchorConfigurations);
 
     OrderedMap<LayerType, Ref<DisplayableItemLayer>> layers;
-    /// The layers of the item before, while the next item is built in place.
+    /// The layers of the items before, cleaned where they stand: while the next item is built in place, and
+    /// hidden after it for those of the types that it does not show.
     OrderedMap<LayerType, Ref<DisplayableItemLayer>> keptLayers;
 };
 

@@ -259,7 +259,14 @@ Task<bool> DisplayableItemView::ExecuteActionOnSubViews(Task<bool> baseTask, con
             tasks.append(face.view->ExecuteAction(id, parameters));
         }
     }
-    const QList<bool> results = co_await WhenAll(std::move(tasks));
+    if (const std::optional<bool> done = EndedAtOnce(tasks)) {
+        return Task<bool>::Completed(*done);
+    }
+    return AwaitSubViewRuns(std::move(tasks));
+}
+
+Task<bool> DisplayableItemView::AwaitSubViewRuns(QList<Task<bool>> runs) {
+    const QList<bool> results = co_await WhenAll(std::move(runs));
     co_return std::ranges::all_of(results, [](bool done) { return done; });
 }
 

@@ -84,6 +84,7 @@ public:
     Task<bool> SetInteractionNormal(ActionParamsPtr parameters, CancellationToken token) override;
     Task<bool> SetInteractionPressed(ActionParamsPtr parameters, CancellationToken token) override;
     Task<bool> ExecuteActionOnSubViews(Task<bool> baseTask, const QString& id, ActionParamsPtr parameters);
+    Task<bool> AwaitSubViewRuns(QList<Task<bool>> runs);
     Task<bool> Rotate180(ActionParamsPtr parameters, CancellationToken token);
     Task<bool> PlayAnimation(ActionParamsPtr parameters, CancellationToken token);
 

@@ -132,7 +132,18 @@ Task<bool> DisplayableItemViewBase::ExecuteAction(const QString& id, ActionParam
     for (const ActionPtr& action : actions) {
         tasks.append(action->ExecuteAction(parameters, token));
     }
+    // A view runs the actions of its state at every build; most need no wait for their outcome.
+    if (const std::optional<bool> done = EndedAtOnce(tasks)) {
+        return Task<bool>::Completed(*done);
+    }
     return AwaitRun(std::move(tasks));
+}
+
+std::optional<bool> DisplayableItemViewBase::EndedAtOnce(const QList<Task<bool>>& runs) {
+    if (!std::ranges::all_of(runs, &Task<bool>::IsSucceeded)) {
+        return std::nullopt;
+    }
+    return std::ranges::all_of(runs, [](const Task<bool>& run) { return run.Result(); });
 }
 
 Task<bool> DisplayableItemViewBase::AwaitRun(QList<Task<bool>> tasks) {

@@ -88,6 +88,10 @@ public:
     Q_SIGNAL void buildCompleted();
 
 protected:
+    /// The outcome of runs that have all ended as they started, as most do, changing their objects inside the
+    /// call: whether each did what it was asked. None while any still runs, or failed.
+    static std::optional<bool> EndedAtOnce(const QList<Task<bool>>& runs);
+
     virtual void OnBuildComplete(const Templates::TemplatableModelPtr& model,
                                  const DisplayableItemCreationDataPtr& creationData);
     /// The base clean-up forgets what it learnt of the art, since a pooled view shows another item next.

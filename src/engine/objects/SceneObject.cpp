@@ -40,6 +40,13 @@ QList<QQuickItem*> SiblingsOf(QQuickItem* item) {
     return item->parentItem() ? item->parentItem()->childItems() : QList{item};
 }
 
+/// The scene object of each item that has one. Asked for at nearly every step that names an item, it is
+/// found here rather than among the item's children, which a widget has dozens of.
+QHash<const QQuickItem*, SceneObject*>& Handles() {
+    static auto* const handles = new QHash<const QQuickItem*, SceneObject*>;
+    return *handles;
+}
+
 Task<> DestroyLater(Ref<QObject> target, Seconds delay) {
     co_await DelayScaled(delay);
     Destroy(target);
@@ -49,6 +56,13 @@ Task<> DestroyLater(Ref<QObject> target, Seconds delay) {
 
 SceneObject::SceneObject(QQuickItem* item)
     : QObject(item), item(item), instanceId(Lifecycle::NextInstanceId()) {
+    Handles().insert(item, this);
+    connect(this, &QObject::destroyed, [this, item] {
+        const auto found = Handles().constFind(item);
+        if (found != Handles().cend() && *found == this) {
+            Handles().erase(found);
+        }
+    });
     // What QML changes takes effect at the next phase of the frame: no component runs inside a binding.
     const auto refreshSoon = [item] { Lifecycle::RefreshSoon(item); };
     connect(item, &QQuickItem::visibleChanged, this, refreshSoon);
@@ -56,11 +70,17 @@ SceneObject::SceneObject(QQuickItem* item)
 }
 
 SceneObject* SceneObject::Existing(const QQuickItem* item) {
-    return item->findChild<SceneObject*>(QString(), Qt::FindDirectChildrenOnly);
+    SceneObject* const found = Handles().value(item);
+    // Only as long as it is the item's own child, as one that is made for the item is.
+    return found && found->parent() == item ? found : nullptr;
 }
 
 Ref<SceneObject> SceneObject::Of(const Ref<QObject>& itemOrComponent) {
-    for (QObject* candidate = itemOrComponent.Get(); candidate; candidate = candidate->parent()) {
+    QObject* const given = itemOrComponent.Get();
+    if (given && given->metaObject() == &staticMetaObject) {
+        return static_cast<SceneObject*>(given);
+    }
+    for (QObject* candidate = given; candidate; candidate = candidate->parent()) {
         if (auto* const item = qobject_cast<QQuickItem*>(candidate)) {
             SceneObject* const existing = Existing(item);
             return existing ? existing : new SceneObject(item);

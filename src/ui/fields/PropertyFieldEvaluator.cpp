@@ -28,7 +28,7 @@ Task<TaskOutcome> PropertyFieldEvaluator::Evaluate(PropertyFieldModelPtr model) 
         EngineLog::Warning(text);
         co_return TaskOutcome::Failure(text);
     }
-    const std::optional<qint64> property = model->PropertyKeys().Parse(key, Qt::CaseSensitive);
+    const std::optional<qint64> property = PropertyOf(*model);
     if (!property) {
         const PropertyField& target = *field;
         const IPropertyFieldModel& source = *model;
@@ -39,6 +39,15 @@ Task<TaskOutcome> PropertyFieldEvaluator::Evaluate(PropertyFieldModelPtr model) 
     }
     field->SetMeta([self = Ref(this), model] { return self ? self->GeMeta(model) : QString(); });
     co_return co_await field->SetValue(model->GetPropertyFieldValue(*property));
+}
+
+std::optional<qint64> PropertyFieldEvaluator::PropertyOf(const IPropertyFieldModel& model) {
+    // A list builds the same view for model after model of one kind, so the key is read once for each kind.
+    const EnumTable& keys = model.PropertyKeys();
+    if (parsed.keys != &keys || parsed.key != key) {
+        parsed = {&keys, key, keys.Parse(key, Qt::CaseSensitive)};
+    }
+    return parsed.property;
 }
 
 void PropertyFieldEvaluator::Cleanup() {

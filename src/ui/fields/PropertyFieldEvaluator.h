@@ -28,8 +28,17 @@ public:
     Ref<PropertyField> Field() const { return propertyField; }
 
 private:
+    /// The model's property that the key names, if any.
+    std::optional<qint64> PropertyOf(const IPropertyFieldModel& model);
+
     AUTHORED(QString, key);
     AUTHORED_REF(PropertyField, propertyField);
+    /// The key as last read, and the table of keys it was read in.
+    struct {
+        const EnumTable* keys = nullptr;
+        QString key;
+        std::optional<qint64> property;
+    } parsed;
 };
 
 } // namespace Vexlin::Fields

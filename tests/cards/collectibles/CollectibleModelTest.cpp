@@ -3,6 +3,8 @@
 #include "engine/records/Json.h"
 #include "tests/support/app/ServerTest.h"
 
+#include <limits>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -139,6 +141,27 @@ TEST_F(CollectibleModelTest, NamesAndBoostsReadAsTheCardDetailShowsThem) {
     EXPECT_EQ(BaseCollectibleModel::FormatBoost(1.25F), "1.25");
     EXPECT_EQ(HexColorOf(0), "#000000");
     EXPECT_EQ(HexColorOf(4096), "#001000");
+}
+
+TEST_F(CollectibleModelTest, ANumberedColourReadsAsItsTextWould) {
+    struct Case {
+        int number;
+        Color color;
+    };
+    for (const Case& c :
+         {Case{0, Color::FromBytes(0, 0, 0)}, Case{4096, Color::FromBytes(0, 0x10, 0)},
+          Case{0xFFD700, Color::FromBytes(0xFF, 0xD7, 0)}, Case{0xFFFFFF, Color::FromBytes(0xFF, 0xFF, 0xFF)},
+          // Seven digits name no colour, eight give the alpha too.
+          Case{0x1000000, Color::Clear()}, Case{0xFFFFFFF, Color::Clear()},
+          Case{0x10203040, Color::FromBytes(0x10, 0x20, 0x30, 0x40)},
+          Case{0x7FFFFFFF, Color::FromBytes(0x7F, 0xFF, 0xFF, 0xFF)}, Case{-1, Color::Clear()},
+          Case{std::numeric_limits<int>::min(), Color::Clear()}}) {
+        EXPECT_EQ(ColorOf(c.number), c.color) << c.number;
+        EXPECT_EQ(ColorOf(c.number), Color::TryParse(HexColorOf(c.number)).value_or(Color::Clear()))
+            << c.number;
+    }
+    EXPECT_EQ(manager->GetParallel("gold")->GetColor(), Color::FromRgb(16766720));
+    EXPECT_EQ(manager->GetAffiliation("t1")->GetColor(), Color::FromRgb(255));
 }
 
 TEST_F(CollectibleModelTest, UpgradeValuesFollowTheLevelStreakAndLayers) {

@@ -212,19 +212,77 @@ TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceKeepsTheLayersItStillShowsA
     EXPECT_EQ(badge->Parent(), corner);
     EXPECT_EQ(badge->SiblingIndex(), place);
 
+    // A layer that the next card does not show waits hidden where it stands, for a later card that shows it.
     ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c2", 1), data));
     StepFrames();
     EXPECT_EQ(item->LayerController()->GetLayer<DisplayableItemRemoveLayer>(), remove);
     EXPECT_TRUE(remove->Object()->IsChildOf(item->Object()));
-    EXPECT_FALSE(count->Object()->IsChildOf(item->Object())) << "a layer it does not show goes back";
+    EXPECT_FALSE(badge->IsActive());
     int secondRemoves = 0;
     ExpectNothingOfTheFirstItem(item, remove, removes, secondRemoves);
 
     ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c3", 5), data));
     StepFrames();
+    EXPECT_EQ(item->LayerController()->GetLayer(LayerType::Count), count);
     EXPECT_EQ(TextOf(item, "CountText"), "5");
-    EXPECT_TRUE(item->Object()->FindDescendant("TopRight")->FindDescendant("CountText"));
+    EXPECT_TRUE(Shows(item, "CountText"));
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(badge->SiblingIndex(), place);
     EXPECT_EQ(item->LayerController()->LayerTypes(), layers);
+
+    // Given back, the item gives back the hidden layer too, and the next item from the pool shows nothing of
+    // it.
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c4", 1), data));
+    StepFrames();
+    factory->Destroy(item);
+    EXPECT_FALSE(count->Object()->IsChildOf(item->Object()));
+    const Ref<ItemProbeController> next = Create(std::make_shared<ItemProbeModel>("c5", 1), layers);
+    EXPECT_FALSE(next->LayerController()->GetLayer(LayerType::Count));
+    EXPECT_FALSE(Shows(next, "CountText"));
+    EXPECT_FALSE(count->Object()->IsChildOf(next->Object()));
+}
+
+TEST_F(DisplayableItemLayerTest, ALayerHiddenInPlaceKeepsItsPlaceAmongThoseShownLater) {
+    ShowWindow();
+    const QList<LayerType> layers{LayerType::Count, LayerType::Restricted, LayerType::Status};
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = layers;
+    const auto card = [](const QString& id, int count, int restricted) {
+        auto model = std::make_shared<ItemProbeModel>(id, count);
+        model->restricted = restricted;
+        return model;
+    };
+    // The count first, then a card without it but with a restricted count, then one with both.
+    const Ref<ItemProbeController> item = Create(card("c1", 3, 0), layers);
+    ASSERT_TRUE(factory->Rebuild(item, card("c2", 1, 2), data));
+    StepFrames();
+    EXPECT_FALSE(Shows(item, "CountText"));
+    EXPECT_TRUE(Shows(item, "RestrictedCount"));
+    ASSERT_TRUE(factory->Rebuild(item, card("c3", 4, 1), data));
+    StepFrames(2);
+    const Ref<ItemProbeController> fresh = Create(card("c3", 4, 1), layers);
+    StepFrames(2);
+    const auto order = [](const Ref<ItemProbeController>& shown) {
+        QStringList names;
+        for (const Ref<SceneObject>& badge : shown->Object()->FindDescendant("TopRight")->Children()) {
+            for (const QString& name : {"CountText", "RestrictedCount"}) {
+                if (badge->IsActive() && badge->FindDescendant(name)) {
+                    names.append(name);
+                }
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(order(item), QStringList({"CountText", "RestrictedCount"}));
+    EXPECT_EQ(order(item), order(fresh));
+    EXPECT_EQ(TextOf(item, "CountText"), "4");
+    EXPECT_EQ(TextOf(item, "RestrictedCount"), "1");
+    const auto place = [](const Ref<ItemProbeController>& shown, const QString& name) {
+        const QQuickItem* label = shown->Object()->FindDescendant(name)->Item();
+        return label->mapRectToItem(shown->Item(), label->boundingRect());
+    };
+    EXPECT_EQ(place(item, "CountText"), place(fresh, "CountText"));
+    EXPECT_EQ(place(item, "RestrictedCount"), place(fresh, "RestrictedCount"));
 }
 
 TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) {

@@ -53,6 +53,29 @@ TEST_F(EvaluatorGroupTest, HandsEachBindingItsValueAndTheWholeModelToDirectField
     EXPECT_TRUE(Field("Title")->GetMeta().isNull());
 }
 
+/// A model of another kind, whose keys stand for other numbers than the card's.
+enum class OtherKey { Rarity, Name };
+
+class ProbeOtherModel : public PropertyFieldModel<OtherKey> {
+public:
+    Value GetPropertyFieldValue(OtherKey key) const override { return EnumName(key) + " of the other"; }
+    QString PropertyFieldMeta(OtherKey key) const override { return EnumName(key); }
+};
+
+TEST_F(EvaluatorGroupTest, EachKindOfModelHasItsKeysReadInItsOwnTable) {
+    const auto other = std::make_shared<ProbeOtherModel>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(group->Evaluate(card).Result(), TaskOutcome::Success());
+        EXPECT_EQ(Field("Rarity")->shown, Value("Epic"));
+        EXPECT_EQ(Field("Title")->shown, Value("Aria Vance"));
+        group->Cleanup();
+        EXPECT_EQ(group->Evaluate(other).Result(), TaskOutcome::Success());
+        EXPECT_EQ(Field("Rarity")->shown, Value("Rarity of the other"));
+        EXPECT_EQ(Field("Title")->shown, Value("Name of the other"));
+        group->Cleanup();
+    }
+}
+
 TEST_F(EvaluatorGroupTest, JoinsTheTextsOfFailedBindingsInOrder) {
     Field("Rarity")->succeed = false;
     Field("Rarity")->error = "no rarity";
