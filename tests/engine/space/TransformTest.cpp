@@ -122,8 +122,9 @@ TEST_F(TransformTest, APhysicsRaycasterHitsWhatBothMasksAndTheWorldOfWhicheverCa
     })");
     const Ref<SceneObject> eye = root->Find("Eye");
     const Ref<PhysicsRaycaster> raycaster = eye->GetComponent<PhysicsRaycaster>();
+    const Vector2 middle = raycaster->EventCamera()->WorldToScreenPoint({}).XY();
     const auto hits = [&] {
-        PointerEventData event{.position = raycaster->EventCamera()->WorldToScreenPoint({}).XY()};
+        PointerEventData event{.position = middle};
         RaycastResults results;
         raycaster->Raycast(event, results);
         QStringList names;
