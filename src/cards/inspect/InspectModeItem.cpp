@@ -77,10 +77,13 @@ void InspectModeItem::CalculateEnclosedBounds(const Ref<Transform>& localRoot, C
     } else {
         inspectableBounds.CalculateCorners(boundsTransform, colliderMinSize, colliderMaxSize, {});
     }
-    Vector3 minimum = localRoot->InverseTransformPoint(inspectableBounds.GetCorners()[0]);
+    // Inspect mode asks this at every frame of a turn: the root's placing is inverted once, not for each
+    // corner.
+    const QMatrix4x4 toLocal = localRoot->LocalToWorld().inverted();
+    Vector3 minimum = toLocal.map(inspectableBounds.GetCorners()[0].ToQt());
     Vector3 maximum = minimum;
     for (const Vector3& corner : inspectableBounds.GetCorners()) {
-        const Vector3 local = localRoot->InverseTransformPoint(corner);
+        const Vector3 local = toLocal.map(corner.ToQt());
         minimum = Vector3::Min(minimum, local);
         maximum = Vector3::Max(maximum, local);
     }
@@ -117,9 +120,10 @@ void InspectModeItem::CalculateOffsets(const Ref<Transform>& localRoot, float no
     if (!localRoot) {
         return;
     }
-    const Vector3 right = localRoot->Right();
-    const Vector3 up = localRoot->Up();
-    const Vector3 forward = localRoot->Forward();
+    const Quaternion rotation = localRoot->Rotation();
+    const Vector3 right = rotation * Vector3::Right();
+    const Vector3 up = rotation * Vector3::Up();
+    const Vector3 forward = rotation * Vector3::Forward();
     zoomOffsetVector = forward * GetZoomDistanceAt(normalizedZoom);
     panOffset = boundsOffsetPoint + right * (normalizedPan.x * panOffsetMax.x) +
                 up * (normalizedPan.y * panOffsetMax.y);

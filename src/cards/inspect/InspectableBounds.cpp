@@ -6,11 +6,13 @@ namespace Vexlin::InspectMode {
 
 InspectableBounds::Corners InspectableBounds::WorldCorners(const Ref<Transform>& root, Vector3 minSize,
                                                            Vector3 maxSize, Vector3 offset) {
+    // One placing for all eight: working it out climbs every transform above the root.
+    const QMatrix4x4 toWorld = root->LocalToWorld();
     Corners result{};
     for (int i = 0; i < 8; ++i) {
         const Vector3 local{(i & 4) != 0 ? maxSize.x : minSize.x, (i & 2) != 0 ? maxSize.y : minSize.y,
                             (i & 1) != 0 ? maxSize.z : minSize.z};
-        result[i] = root->TransformPoint(local) + offset;
+        result[i] = Vector3(toWorld.map(local.ToQt())) + offset;
     }
     return result;
 }

@@ -6,12 +6,29 @@
 #include <QQuickItem>
 
 namespace Vexlin {
+namespace {
+
+/// Shows the visitor the components of an item in the order of `Lifecycle::ComponentsOf`, until it returns
+/// true, without making their list: the pointer and the transforms look up components at every frame.
+bool VisitComponents(const QObject* holder, const std::function<bool(QObject*)>& visitor) {
+    for (QObject* child : holder->children()) {
+        if (auto* const component = qobject_cast<Component*>(child); component && visitor(component)) {
+            return true;
+        }
+        if (!child->isQuickItemType() && !child->children().isEmpty() && VisitComponents(child, visitor)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 bool ComponentLookup::Visit(QQuickItem* item, Reach reach, const Visitor& visitor) {
     if (!item) {
         return false;
     }
-    if (visitor(item) || std::ranges::any_of(Lifecycle::ComponentsOf(item), std::cref(visitor))) {
+    if (visitor(item) || VisitComponents(item, visitor)) {
         return true;
     }
     if (reach == Reach::Own) {

@@ -11,7 +11,16 @@ void MaterialPropertyBlock::SetInt(const QString& name, int value) {
 }
 
 void MaterialPropertyBlock::SetVector(const QString& name, QVector4D value) {
-    SetVectorArray(name, {value});
+    // Effects set a value or two at every frame: one already there is written over in its place, without a
+    // new list for it.
+    QList<QVector4D>& values = numbers[name];
+    if (values.size() != 1) {
+        values = {value};
+        OnValuesChanged();
+    } else if (values.constFirst() != value) {
+        values.first() = value;
+        OnValuesChanged();
+    }
 }
 
 void MaterialPropertyBlock::SetColor(const QString& name, Color value) {

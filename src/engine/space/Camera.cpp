@@ -20,9 +20,13 @@ int antiAliasing = 0;
 /// Smoothing needs a texture of its own between the view and the screen.
 void ApplyAntiAliasing(QQuickItem& view, int samples) {
     QQuickItemLayer* layer = QQuickItemPrivate::get(&view)->layer();
-    const QSizeF pixels =
-        view.mapRectToScene(view.boundingRect()).size() * Engine::Window()->devicePixelRatio();
-    layer->setSize(pixels.toSize());
+    // Every camera comes here at every frame, most of them drawing straight to the screen or not at all; only
+    // a layer that draws needs its size, which it is given before it is turned on.
+    if (samples > 1) {
+        const QSizeF pixels =
+            view.mapRectToScene(view.boundingRect()).size() * Engine::Window()->devicePixelRatio();
+        layer->setSize(pixels.toSize());
+    }
     layer->setSamples(samples);
     layer->setSmooth(true);
     layer->setEnabled(samples > 1);
@@ -112,8 +116,16 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector2 point) const {
-    const Vector3 origin = ScreenToWorldPoint(Vector3(point, NearClipPlane()));
-    const Vector3 far = ScreenToWorldPoint(Vector3(point, FarClipPlane()));
+    // As `ScreenToWorldPoint` at both ends, with the point's place in the picture and the camera's in the
+    // world worked out once: the pointer casts a ray at every move.
+    const Vector2 inPicture = ScreenToViewportPoint(Vector3(point, 0)).XY();
+    const QMatrix4x4 toWorld = CameraToWorld();
+    const auto at = [&](float distance) {
+        const Vector3 local((inPicture * 2 - Vector2::One()) * HalfSizeAt(distance), distance);
+        return Vector3(toWorld.map(local.ToQt()));
+    };
+    const Vector3 origin = at(NearClipPlane());
+    const Vector3 far = at(FarClipPlane());
     return {origin, (far - origin).Normalized()};
 }
 
@@ -200,15 +212,15 @@ CameraShot Camera::TakeShot() const {
         if (!IsInWorld(item)) {
             continue;
         }
-        const int layer = Transform::LayerOf(item);
-        if (!RenderLayer::IsInMask(layer, CullingMask())) {
+        const Transform::Placing placing = Transform::PlacingOf(item);
+        if (!RenderLayer::IsInMask(placing.layer, CullingMask())) {
             continue;
         }
-        auto lights = lightsByLayer.find(layer);
+        auto lights = lightsByLayer.find(placing.layer);
         if (lights == lightsByLayer.end()) {
-            lights = lightsByLayer.insert(layer, LightsOn(layer));
+            lights = lightsByLayer.insert(placing.layer, LightsOn(placing.layer));
         }
-        result.subjects.push_back({renderer, renderer->Revision(), Transform::LocalToWorldOf(item), *lights});
+        result.subjects.push_back({renderer, renderer->Revision(), placing.localToWorld, *lights});
     }
     return result;
 }

@@ -65,6 +65,9 @@ public:
     float Aspect() const;
     /// Whether the object is on a layer, and in the world, that this camera sees.
     bool Sees(const QQuickItem* item) const;
+    /// Whether the object is in the camera's world, whatever its layer: for a ray cast that has taken the
+    /// camera's layers into its own mask.
+    bool IsInWorld(const QQuickItem* item) const;
     /// For a `Raycaster`: the item that shows the picture, or the viewport while none is shown.
     QQuickItem* PointerSurface() const;
 
@@ -93,7 +96,6 @@ private:
     bool IsDrawing() const;
     QQuickItem* PictureSource() const;
     bool FeedsTarget() const;
-    bool IsInWorld(const QQuickItem* item) const;
     QQuickItem* ScreenArea() const;
     QMatrix4x4 CameraToWorld() const;
     /// Half the width and height seen at a distance.

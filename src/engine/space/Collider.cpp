@@ -83,8 +83,11 @@ bool MayMeetBox(const Ray& ray, const QMatrix4x4& toWorld, const Bounds& box) {
 } // namespace
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray) {
+    return Raycast(ray, Transform::LocalToWorldOf(Item()));
+}
+
+std::optional<RaycastHit> Collider::Raycast(const Ray& ray, const QMatrix4x4& toWorld) {
     const MeshPtr mesh = Shape();
-    const QMatrix4x4 toWorld = Transform::LocalToWorldOf(Item());
     if (!mesh || !MayMeetBox(ray, toWorld, mesh->GetBounds())) {
         return std::nullopt;
     }

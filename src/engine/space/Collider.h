@@ -5,6 +5,8 @@
 #include "engine/rendering/Mesh.h"
 #include "engine/space/EnabledList.h"
 
+#include <QMatrix4x4>
+
 namespace Vexlin {
 
 class Collider;
@@ -27,6 +29,8 @@ public:
     using Component::Component;
 
     std::optional<RaycastHit> Raycast(const Ray& ray);
+    /// The same, with the placing of the collider's object in the world known already.
+    std::optional<RaycastHit> Raycast(const Ray& ray, const QMatrix4x4& toWorld);
 
 protected:
     /// In the object's own space; null for none.

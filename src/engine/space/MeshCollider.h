@@ -14,10 +14,17 @@ public:
     using Collider::Collider;
 
 protected:
+    /// Every ray asks for it, so the filter found is kept for as long as it lives: a component stays with its
+    /// object.
     MeshPtr Shape() const override {
-        const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+        if (!filter) {
+            filter = GetComponent<MeshFilter>();
+        }
         return filter ? filter->GetMesh() : nullptr;
     }
+
+private:
+    mutable Ref<MeshFilter> filter;
 };
 
 } // namespace Vexlin

@@ -8,10 +8,11 @@ namespace Vexlin::Physics {
 QList<RaycastHit> RaycastAll(const Ray& ray, int layerMask) {
     QList<RaycastHit> hits;
     for (Collider* collider : EnabledList<Collider>::All()) {
-        if (!RenderLayer::IsInMask(Transform::LayerOf(collider->Item()), layerMask)) {
+        const Transform::Placing placing = Transform::PlacingOf(collider->Item());
+        if (!RenderLayer::IsInMask(placing.layer, layerMask)) {
             continue;
         }
-        if (const std::optional<RaycastHit> hit = collider->Raycast(ray)) {
+        if (const std::optional<RaycastHit> hit = collider->Raycast(ray, placing.localToWorld)) {
             hits.append(*hit);
         }
     }

@@ -17,10 +17,15 @@ public:
 
     using Raycaster::Raycaster;
 
-    Ref<Camera> EventCamera() const { return GetComponent<Camera>(); }
+    /// The object's camera. The pointer asks for it several times at each move, so the one found is kept for
+    /// as long as it lives: a component stays with its object.
+    Ref<Camera> EventCamera() const;
 
     void Raycast(PointerEventData& event, RaycastResults& results) override;
     QQuickItem* Surface() const override;
+
+private:
+    mutable Ref<Camera> camera;
 };
 
 } // namespace Vexlin

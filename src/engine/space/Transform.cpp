@@ -12,11 +12,24 @@ Ref<Transform> Transform::Of(const Ref<QObject>& object) {
 }
 
 QMatrix4x4 Transform::LocalToWorldOf(const QQuickItem* item) {
-    const Transform* transform = AtOrAbove(item);
+    std::optional<int> layer;
+    return LocalToWorldFrom(AtOrAbove(item), layer);
+}
+
+Transform::Placing Transform::PlacingOf(const QQuickItem* item) {
+    std::optional<int> layer;
+    const QMatrix4x4 matrix = LocalToWorldFrom(AtOrAbove(item), layer);
+    return {matrix, layer.value_or(RenderLayer::Default)};
+}
+
+QMatrix4x4 Transform::LocalToWorldFrom(const Transform* transform, std::optional<int>& layer) {
     if (!transform) {
         return {};
     }
-    QMatrix4x4 matrix = LocalToWorldOf(transform->Item()->parentItem());
+    if (!layer) {
+        layer = transform->ownLayer;
+    }
+    QMatrix4x4 matrix = LocalToWorldFrom(transform->Parent(), layer);
     matrix.translate(transform->LocalPosition().ToQt());
     matrix.rotate(transform->localRotation.ToQt());
     matrix.scale(transform->LocalScale().ToQt());

@@ -25,9 +25,16 @@ public:
 
     /// The transform of an object, given as itself, its item or a component. One is added if it has none.
     static Ref<Transform> Of(const Ref<QObject>& object);
-    /// These two work for any item, and add nothing.
+    /// These three work for any item, and add nothing.
     static QMatrix4x4 LocalToWorldOf(const QQuickItem* item);
     static int LayerOf(const QQuickItem* item);
+    /// Both of the above, from one climb through the transforms above the item: a camera and a ray ask both
+    /// of each object at every frame.
+    struct Placing {
+        QMatrix4x4 localToWorld;
+        int layer;
+    };
+    static Placing PlacingOf(const QQuickItem* item);
 
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion rotation);
@@ -73,6 +80,9 @@ signals:
 
 private:
     static const Transform* AtOrAbove(const QQuickItem* item);
+    /// The transform's placing in the world; `layer` takes the first own layer met on the way up, if it has
+    /// none yet.
+    static QMatrix4x4 LocalToWorldFrom(const Transform* transform, std::optional<int>& layer);
     const Transform* Parent() const { return AtOrAbove(Item()->parentItem()); }
     Quaternion ParentRotation() const;
     Vector3 AuthoredAngles() const { return authoredAngles.value_or(LocalEulerAngles()); }

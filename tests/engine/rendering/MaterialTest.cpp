@@ -147,6 +147,29 @@ TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
                                                LooksLike("#404040")));
 }
 
+TEST_F(MaterialTest, AValueSetAgainTellsOfAChangeOnlyWhenItDiffersAndLeavesEarlierCopiesAsTheyWere) {
+    const Ref<Material> material = Author(R"(color: "#c08000")");
+    Show(material);
+    EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike("#c08000"));
+    int changes = 0;
+    QObject::connect(material.Get(), &Material::Changed, [&changes] { ++changes; });
+    const MaterialPropertyBlock before = *material;
+    const QVector4D original = before.GetVector(ShaderProperties::MainColor);
+
+    material->SetColor(ShaderProperties::MainColor, Color(0, 0, 1));
+    material->SetColor(ShaderProperties::MainColor, Color(0, 0, 1));
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(ColorAt(Grab(), Middle), LooksLike("blue"));
+    EXPECT_EQ(before.GetVector(ShaderProperties::MainColor), original);
+    EXPECT_NE(material->GetVector(ShaderProperties::MainColor), original);
+
+    // A value stands in for a whole array of the same name.
+    material->SetFloatArray("_Weights", {1, 2});
+    material->SetFloat("_Weights", 3);
+    EXPECT_EQ(material->GetVectorArray("_Weights"), QList<QVector4D>({{3, 0, 0, 0}}));
+    EXPECT_EQ(changes, 3);
+}
+
 TEST_F(MaterialTest, AnUnknownShaderIsReportedAndDrawnMagenta) {
     ExpectProblem("There is no shader named Shimmer");
     const Ref<Material> material = Author(R"(shader: "Shimmer")");

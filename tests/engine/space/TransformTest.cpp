@@ -1,5 +1,6 @@
 #include "engine/space/Transform.h"
 #include "engine/space/Physics.h"
+#include "engine/space/PhysicsRaycaster.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin::Testing {
@@ -89,6 +90,58 @@ TEST_F(TransformTest, ARayMeetsATurnedStretchedShapeUpToItsEdgesAndNoFurther) {
                 << corner.x << ", " << corner.y << " at " << share;
         }
     }
+}
+
+TEST_F(TransformTest, APhysicsRaycasterHitsWhatBothMasksAndTheWorldOfWhicheverCameraItHasLetThrough) {
+    // Boxes one behind the other on the camera's axis. A layer comes from the nearest transform above that
+    // has one of its own.
+    const Ref<SceneObject> root = Instantiate(R"(Item {
+        SpaceObject {
+            objectName: "Eye"; localPosition: Qt.vector3d(0, 0, -10)
+            Camera { cullingMask: ~(1 << RenderLayer.Background); world: seen }
+            PhysicsRaycaster { eventMask: ~(1 << RenderLayer.Foreground) }
+        }
+        SpaceObject { objectName: "Elsewhere"; localPosition: Qt.vector3d(0, 0, -4); BoxCollider {} }
+        SpaceObject {
+            id: seen
+            SpaceObject { objectName: "Near"; localPosition: Qt.vector3d(0, 0, -2); BoxCollider {} }
+            SpaceObject {
+                renderLayer: RenderLayer.Foreground
+                SpaceObject { objectName: "Ahead"; BoxCollider {} }
+                SpaceObject {
+                    renderLayer: RenderLayer.Default
+                    SpaceObject { objectName: "Middle"; localPosition: Qt.vector3d(0, 0, 2); BoxCollider {} }
+                }
+            }
+            SpaceObject {
+                renderLayer: RenderLayer.Background
+                SpaceObject { objectName: "Behind"; localPosition: Qt.vector3d(0, 0, 4); BoxCollider {} }
+            }
+            SpaceObject { objectName: "Far"; localPosition: Qt.vector3d(0, 0, 6); BoxCollider {} }
+        }
+    })");
+    const Ref<SceneObject> eye = root->Find("Eye");
+    const Ref<PhysicsRaycaster> raycaster = eye->GetComponent<PhysicsRaycaster>();
+    const Vector2 middle = raycaster->EventCamera()->WorldToScreenPoint({}).XY();
+    const auto hits = [&] {
+        PointerEventData event{.position = middle};
+        RaycastResults results;
+        raycaster->Raycast(event, results);
+        QStringList names;
+        for (const RaycastResult& result : results) {
+            names << result.object->Name();
+        }
+        return names;
+    };
+
+    EXPECT_EQ(hits(), QStringList({"Near", "Middle", "Far"}));
+
+    // The raycaster asks whichever camera its object has now.
+    Destroy(raycaster->EventCamera());
+    StepFrames();
+    EXPECT_EQ(hits(), QStringList());
+    eye->AddComponent<Camera>();
+    EXPECT_EQ(hits(), QStringList({"Elsewhere", "Near", "Middle", "Behind", "Far"}));
 }
 
 } // namespace

@@ -23,8 +23,9 @@ void MaskedPhysicsRaycaster::FeedTouch() {
     }
     fedFrame = Clock::FrameCount();
     const Touch touch = Input::Touches().front();
-    for (const RaycastHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(touch.position), EventMask())) {
-        if (!camera->Sees(hit.collider->Item())) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(camera->ScreenPointToRay(touch.position), EventMask() & camera->CullingMask())) {
+        if (!camera->IsInWorld(hit.collider->Item())) {
             continue;
         }
         const Ref<ITouchActionReceiver> receiver = hit.collider->GetComponent<ITouchActionReceiver>();
