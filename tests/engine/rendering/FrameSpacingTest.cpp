@@ -89,9 +89,12 @@ struct DrawingTimes {
     QList<qint64> syncs;
     QList<qint64> swaps;
 
+    /// Read before the lock is taken: the main thread takes it to look at the times while it changes what
+    /// is shown, and one kept from a processor while it holds it would otherwise have the frame noted late.
     void Note(QList<qint64>& times) {
+        const qint64 now = clock.elapsed();
         const QMutexLocker locked(&lock);
-        times.append(clock.elapsed());
+        times.append(now);
     }
 
     /// The last frame swapped before `time`, if any.
