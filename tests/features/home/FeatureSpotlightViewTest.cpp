@@ -2,6 +2,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/events/ScopeGuard.h"
+#include "tests/features/home/FlingIntoSight.h"
 #include "tests/features/home/ProbeSpotlightItem.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/scroll/OffScreenContent.h"
@@ -374,19 +375,12 @@ TEST_F(ToolkitTest, AFlingThatCarriesAWaitingModuleIntoSightInOneFrameShowsItsPa
     ASSERT_EQ(shown(), QStringList{}) << "below the fold, its page waits";
 
     // A coast of more than the screen's reach a frame: the module comes from beyond it into sight at once.
-    Named<ScrollRect>("list")->SetVelocity({0, 60000});
-    QQuickItem* const item = Named("module")->Item();
-    const QRectF window(0, 0, item->window()->width(), item->window()->height());
-    bool seen = false;
-    for (int frame = 0; frame < 10 && !seen; ++frame) {
-        StepFrames(1);
-        seen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(window);
-        if (seen) {
+    EXPECT_TRUE(FlingIntoSight(
+        *Named<ScrollRect>("list"), Named("module")->Item(), [&] { StepFrames(1); },
+        [&](int frame) {
             EXPECT_EQ(shown(), (QStringList{"r0", "r1", "r2"}))
                 << "the first frame that shows the module shows its page, frame " << frame;
-        }
-    }
-    EXPECT_TRUE(seen);
+        }));
 }
 
 TEST_F(ToolkitTest, AModuleHiddenAsItsRecordsComeIsBuiltWithThem) {

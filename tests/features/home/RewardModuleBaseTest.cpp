@@ -1,5 +1,6 @@
 #include "engine/controls/ScrollRect.h"
 #include "engine/typography/TextItem.h"
+#include "tests/features/home/FlingIntoSight.h"
 #include "tests/features/home/ProbeRow.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/design/components/ButtonPresenter.h"
@@ -108,19 +109,12 @@ TEST_F(RewardModuleBaseTest, AFlingThatCarriesAWaitingRowIntoSightInOneFrameShow
     ASSERT_FALSE(row->ButtonOf(0)) << "below the fold, the button waits";
 
     // A coast of more than the screen's reach a frame: the row comes from beyond it into sight at once.
-    Named<ScrollRect>("list")->SetVelocity({0, 60000});
-    QQuickItem* const item = Named("row")->Item();
-    const QRectF window(0, 0, item->window()->width(), item->window()->height());
-    bool seen = false;
-    for (int frame = 0; frame < 10 && !seen; ++frame) {
-        StepFrames(1);
-        seen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(window);
-        if (seen) {
+    EXPECT_TRUE(FlingIntoSight(
+        *Named<ScrollRect>("list"), Named("row")->Item(), [&] { StepFrames(1); },
+        [&](int frame) {
             EXPECT_TRUE(row->ButtonOf(0))
                 << "the first frame that shows the row shows its button, frame " << frame;
-        }
-    }
-    EXPECT_TRUE(seen);
+        }));
 }
 
 } // namespace
