@@ -44,6 +44,27 @@ void StartPerformanceMonitor() {
     PerformanceManager::Instance()->StartMonitor();
 }
 
+bool TransitionStopped() {
+    return !StartupPorts::IsTransitionPlaying || StartupPorts::IsTransitionPlaying() == false;
+}
+
+Task<> PollTransitionStopped() {
+    co_await WaitUntil(&TransitionStopped);
+}
+
+/// Ends once the screen transition has stopped playing: as it reports it, or else at the start of a frame. It
+/// stops as a frame ends, once it covers the window, so what waits on it goes in that frame, not the next.
+Task<> AwaitTransitionStopped() {
+    if (TransitionStopped()) {
+        co_return;
+    }
+    const TaskCompletionSource<> reported;
+    const Subscription subscription =
+        StartupPorts::TransitionStopped.Add(Lifetime::Forever(), [reported] { reported.TrySetResult(); });
+    const ScopeGuard unsubscribe([subscription] { StartupPorts::TransitionStopped.Remove(subscription); });
+    co_await WhenAny(reported.GetTask(), PollTransitionStopped());
+}
+
 } // namespace
 
 Task<> StartupSequence::StartupAsync() {
@@ -239,8 +260,7 @@ void StartupSequence::InitLoadingBar() {
 
 Task<> StartupSequence::WaitForTransitionToDestroySplashScreen() {
     co_await immediateScenesTask;
-    co_await WaitUntil(
-        [] { return !StartupPorts::IsTransitionPlaying || StartupPorts::IsTransitionPlaying() == false; });
+    co_await AwaitTransitionStopped();
     if (const Ref<SplashScreenController> splash = SplashScreenController::Instance()) {
         splash->Hide();
     }

@@ -45,6 +45,7 @@ const Wiring navigation([] {
     SessionPorts::InitializeNavigation = &InitializeNavigation;
     StartupPorts::PostStartupNavigateAsync = &PostStartupNavigate;
     StartupPorts::IsTransitionPlaying = &TransitionManager::IsPlaying;
+    TransitionManager::Stopped.Add(Lifetime::Forever(), [] { StartupPorts::TransitionStopped.Raise(); });
     StartupPorts::IsScreenUncovered = &TransitionManager::IsUncovered;
     NavigationPorts::ShowGuestPopup = &Login::LoginNavigationHandler::ShowGuestPopup;
     PopupPorts::ShowScenePopup = [](const ScenePopupData& data, const QString& sceneName, const QString& url,

@@ -27,6 +27,8 @@ struct StartupPorts {
     static inline std::function<Task<>(QList<Task<>> pendingTasks)> PostStartupNavigateAsync;
     /// No value before the first screen transition.
     static inline std::function<std::optional<bool>()> IsTransitionPlaying;
+    /// Raised as the screen transition stops playing.
+    static inline Event<> TransitionStopped;
     /// Whether no screen transition covers the screen, comes over it or is still uncovering it.
     static inline std::function<bool()> IsScreenUncovered;
 

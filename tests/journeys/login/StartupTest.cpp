@@ -1,14 +1,45 @@
 #include "core/startup/StartupManager.h"
 #include "core/startup/StartupProgress.h"
+#include "engine/objects/Engine.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/http/Reachability.h"
 #include "tests/support/app/Journey.h"
+#include "ui/navigation/transitions/TransitionManager.h"
+
+#include <QQuickItem>
 
 namespace Vexlin::Testing {
 namespace {
 
 using Startup = Journey;
+
+bool ShowsSplash(const QQuickItem* item) {
+    if (!item->isVisible()) {
+        return false;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    return item->objectName() == "SplashCanvas" ||
+           std::ranges::any_of(children, [](const QQuickItem* child) { return ShowsSplash(child); });
+}
+
+// The splash lies under the change of screen to home, and goes as the frame that finds the window covered
+// ends, not a frame later.
+TEST_F(Startup, WithAStoredSessionTheSplashGoesInTheFrameThatTheChangeOfScreenCoversIt) {
+    EarlierRun([this] { LaunchSignedIn(); });
+    QObject listener;
+    std::optional<bool> splashAsCovered;
+    FrameLoop::Ending.Add(&listener, [&] {
+        if (!splashAsCovered && TransitionManager::IsPlaying() == false) {
+            splashAsCovered = ShowsSplash(Engine::Stage());
+        }
+    });
+    Launch();
+    WaitFor("DemoCollector");
+    WaitUntilTrue("start-up has ended", [] { return StartupProgress::IsStarted; });
+    EXPECT_EQ(splashAsCovered, false);
+}
 
 TEST_F(Startup, WithAStoredSessionHoldsTheBarBelowTheTopUntilHomeOpens) {
     EarlierRun([this] { LaunchSignedIn(); });

@@ -76,28 +76,59 @@ TEST_F(Transitions, AnEndAskedForWhileTheyCoverWaitsUntilTheScreenIsCovered) {
 }
 
 // An end that waits for the cover takes effect as the frame whose animation covers the window ends, not a
-// frame later, and they count as uncovered only once they have lifted.
+// frame later, and is reported there; they count as uncovered only once they have lifted.
 TEST_F(Transitions, AWaitingEndTakesEffectInTheFrameThatCoversTheScreen) {
+    QList<std::optional<bool>> stops;
+    TransitionManager::Stopped.Add(&listener, [&] { stops.append(TransitionManager::IsPlaying()); });
     EXPECT_TRUE(TransitionManager::IsUncovered());
     TransitionManager::Begin();
     StepFrames();
     EXPECT_FALSE(TransitionManager::IsUncovered());
     TransitionManager::EndLoop();
     for (int frame = 0; frame < 100 && !TransitionManager::IsReadyForUIChange(); ++frame) {
+        EXPECT_TRUE(stops.isEmpty());
         StepFrames();
     }
     EXPECT_EQ(TransitionManager::IsPlaying(), false);
+    EXPECT_EQ(stops, QList<std::optional<bool>>{false});
     EXPECT_EQ(Showing(), 1);
     EXPECT_FALSE(TransitionManager::IsUncovered());
     EXPECT_TRUE(StepUntil(&TransitionManager::IsUncovered, 1s));
     EXPECT_EQ(Showing(), 0);
 }
 
+// What a waiting end's stop sets off may begin the next transition at once, and that one plays to its own
+// end.
+TEST_F(Transitions, OneBegunAsTheWaitingEndStopsPlaysOnItsOwn) {
+    int begun = 0;
+    TransitionManager::Stopped.Add(&listener, [&] {
+        if (begun++ == 0) {
+            TransitionManager::Begin();
+        }
+    });
+    TransitionManager::Begin();
+    StepFrames();
+    TransitionManager::EndLoop();
+    EXPECT_TRUE(StepUntil([&] { return begun == 1; }, 1s));
+    EXPECT_EQ(TransitionManager::IsPlaying(), true);
+    EXPECT_TRUE(StepUntil(&TransitionManager::IsReadyForUIChange, 1s));
+    StepTime(1s);
+    EXPECT_EQ(TransitionManager::IsPlaying(), true);
+    TransitionManager::EndLoop();
+    EXPECT_EQ(TransitionManager::IsPlaying(), false);
+    EXPECT_EQ(begun, 2);
+}
+
 TEST_F(Transitions, EndingBeforeAnyBeganOnlyMarksThemStopped) {
+    int stops = 0;
+    TransitionManager::Stopped.Add(&listener, [&] { ++stops; });
     TransitionManager::EndLoop();
     EXPECT_EQ(TransitionManager::IsPlaying(), false);
     StepFrames(3);
     EXPECT_EQ(Showing(), 0);
+    // Stopped once, it is not reported again.
+    TransitionManager::EndLoop();
+    EXPECT_EQ(stops, 1);
 }
 
 } // namespace

@@ -44,7 +44,11 @@ void TransitionManager::Finish() {
         ending->EndLoop();
         endedAnimation = ending;
     }
+    const bool stops = playing != false;
     playing = false;
+    if (stops) {
+        Stopped.RaiseGuarded();
+    }
 }
 
 bool TransitionManager::IsReadyForUIChange() {
@@ -68,6 +72,8 @@ Routine TransitionManager::EndOnceCovered() {
     while (!IsReadyForUIChange()) {
         co_await EndOfFrame();
     }
+    // Done waiting: a transition begun by what its stop sets off is one of its own.
+    ending = {};
     Finish();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/events/Event.h"
 #include "engine/tasks/Routine.h"
 #include "ui/navigation/transitions/TransitionAnimation.h"
 
@@ -23,6 +24,9 @@ public:
 
     /// No value before the first transition.
     static std::optional<bool> IsPlaying();
+    /// Raised as `IsPlaying` turns false, within the step that ends the transition: once it covers the
+    /// window, that is as a frame ends.
+    static inline Event<> Stopped;
 
     /// Whether no transition covers the screen, comes over it or is still uncovering it.
     static bool IsUncovered();
